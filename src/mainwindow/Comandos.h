@@ -36,14 +36,13 @@ public:
 class TComandos {
 public:
     using TAcao = std::function<void()>;
-    explicit TComandos(IAbreAba& janela) : janela_(janela) {}
+    TComandos(IAbreAba& janela, core::TContextoAplicacao& contexto) : janela_(janela), contexto_(contexto) {}
 
     void Registra(const QString& chave, TAcao acao);
     // A screen made by a creator (owner given): as a tab, or as a modal dialog released when it closes.
     void RegistraTela(const QString& chave, const core::TFormClass& classe, TModoTela modo, TChave chaveMenu);
-    template <class T>
-    void Tela(const QString& chave, TModoTela modo, TChave chaveMenu) {
-        RegistraTela(chave, core::FormClass<T>(), modo, chaveMenu);
+    template <class T> void Tela(const QString& chave, TModoTela modo, TChave chaveMenu) {
+        RegistraTela(chave, core::FormClass<T>(contexto_), modo, chaveMenu);
     }
 
     // A screen known only by its creator (the register screens): a dialog runs modally and
@@ -60,6 +59,7 @@ public:
 
 private:
     IAbreAba& janela_;
+    core::TContextoAplicacao& contexto_; // handed to the screens it makes
     QHash<QString, TAcao> acoes_;
 };
 

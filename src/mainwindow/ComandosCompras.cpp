@@ -17,11 +17,11 @@ namespace qelt::mainwindow {
 void TfrmPrincipal::registraComandosCompras() {
     Comandos.Registra("MnCompra", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnCompra"));
-        AbreAba(core::FormClass<purchases::TfrmCompra>());
+        AbreAba(core::FormClass<purchases::TfrmCompra>(contexto_));
     });
     Comandos.Registra("MnDevolucaodeCompra", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnDevolucaodeCompra"));
-        AbreAba(core::FormClass<purchases::TfrmDevolucaoCompra>());
+        AbreAba(core::FormClass<purchases::TfrmDevolucaoCompra>(contexto_));
     });
     const auto modal = [this](const char* menu, auto cria) {
         Comandos.Registra(menu, [this, menu, cria] {
@@ -30,9 +30,12 @@ void TfrmPrincipal::registraComandosCompras() {
             ui::ExecModal(*tela);
         });
     };
-    modal("MnImportaXMLCo", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaCompra>(d); });
-    modal("MnImportarNFCe", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXML>(d); });
-    modal("MnImportarNFeVenda", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXMLNFe>(d); });
+    modal("MnImportaXMLCo",
+          [](QWidget* d) { return std::make_unique<purchases::TfrmImportaCompra>(core::Contexto(), d); });
+    modal("MnImportarNFCe",
+          [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXML>(core::Contexto(), d); });
+    modal("MnImportarNFeVenda",
+          [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXMLNFe>(core::Contexto(), d); });
     // the adjustment screen's mode: 1 physical, 2 fiscal
     for (const auto& [menu, tag] : {std::pair{"MnAcerta", 1}, std::pair{"MnAjustaEstoqueFiscal", 2}})
         modal(menu, [tag](QWidget* d) {
@@ -48,7 +51,7 @@ void TfrmPrincipal::registraComandosCompras() {
           [](QWidget* d) { return std::make_unique<purchases::TFrmInventario>(core::Contexto(), d); });
     Comandos.Registra("MnNotasFornecedorLerXML", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnNotasFornecedorLerXML"));
-        AbreAba(core::FormClass<nfe::TFrmManifesto>());
+        AbreAba(core::FormClass<nfe::TFrmManifesto>(contexto_));
     });
 }
 

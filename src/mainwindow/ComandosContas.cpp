@@ -9,11 +9,11 @@ namespace qelt::mainwindow {
 void TfrmPrincipal::registraComandosContas() {
     Comandos.RegistraCriador(QStringLiteral("MnContasReceber"), [](QWidget* dono) -> QWidget* {
         core::Contexto().UsaMenu(QStringLiteral("MnContasReceber"));
-        return finance::CriaConsReceber(dono);
+        return finance::CriaConsReceber(core::Contexto(), dono);
     });
     Comandos.RegistraCriador(QStringLiteral("MnContasPagar"), [](QWidget* dono) -> QWidget* {
         core::Contexto().UsaMenu(QStringLiteral("MnContasPagar"));
-        return finance::CriaConsPagar(dono);
+        return finance::CriaConsPagar(core::Contexto(), dono);
     });
 }
 

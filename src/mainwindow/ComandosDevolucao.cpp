@@ -7,8 +7,9 @@ namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosDevolucao() {
     Comandos.RegistraCriador(QStringLiteral("MnDevolucaodeVenda"), [](QWidget* dono) {
-        core::Contexto().UsaMenu(QStringLiteral("MnDevolucaodeVenda")); // the screen's rights are read under it
-        return pos::CriaDevolucao(dono);
+        core::Contexto().UsaMenu(
+            QStringLiteral("MnDevolucaodeVenda")); // the screen's rights are read under it
+        return pos::CriaDevolucao(core::Contexto(), dono);
     });
 }
 

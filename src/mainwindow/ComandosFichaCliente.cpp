@@ -8,7 +8,7 @@ namespace qelt::mainwindow {
 void TfrmPrincipal::registraComandosFichaCliente() {
     Comandos.RegistraCriador(QStringLiteral("MnFichadeCliente"), [](QWidget* dono) {
         core::Contexto().UsaMenu(QStringLiteral("MnFichadeCliente")); // the screen's rights are read under it
-        return finance::CriaFichaCliente(dono);
+        return finance::CriaFichaCliente(core::Contexto(), dono);
     });
 }
 

@@ -6,17 +6,21 @@
 namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosFinanceiro() {
-    const std::pair<const char*, QWidget* (*)(QWidget*)> telas[] = {
-        {"MnContas", finance::CriaContas},
-        {"MnPlanoContas", finance::CriaPlanoContas},
-        {"MnTransfConta", finance::CriaTransferencia},
-        {"MnLivroCaixa", finance::CriaLivroCaixa},
-        {"MnRecibo", finance::CriaRecibo},
+    using TCria = std::function<QWidget*(QWidget*)>;
+    const auto comContexto = [this](QWidget* (*cria)(core::TContextoAplicacao&, QWidget*)) -> TCria {
+        return [this, cria](QWidget* dono) { return cria(contexto_, dono); };
+    };
+    const std::pair<const char*, TCria> telas[] = {
+        {"MnContas", comContexto(finance::CriaContas)},
+        {"MnPlanoContas", comContexto(finance::CriaPlanoContas)},
+        {"MnTransfConta", comContexto(finance::CriaTransferencia)},
+        {"MnLivroCaixa", comContexto(finance::CriaLivroCaixa)},
+        {"MnRecibo", comContexto(finance::CriaRecibo)},
     };
     for (const auto& [menu, cria] : telas) {
         const QString chave = QString::fromLatin1(menu);
-        Comandos.RegistraCriador(chave, [chave, cria](QWidget* dono) {
-            core::Contexto().UsaMenu(chave); // the screen's rights are read under it
+        Comandos.RegistraCriador(chave, [this, chave, cria](QWidget* dono) {
+            contexto_.UsaMenu(chave); // the screen's rights are read under it
             return cria(dono);
         });
     }

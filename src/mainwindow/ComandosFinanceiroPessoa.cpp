@@ -7,7 +7,7 @@ namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosFinanceiroPessoa() {
     registers::RegistraFinanceiroPessoa(
-        [](QWidget* dono, int pessoa) { finance::AbreConsReceberCaixa(dono, pessoa); });
+        [](QWidget* dono, int pessoa) { finance::AbreConsReceberCaixa(core::Contexto(), dono, pessoa); });
 }
 
 } // namespace qelt::mainwindow

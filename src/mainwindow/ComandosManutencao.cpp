@@ -44,12 +44,12 @@ TEscolhePlanilha& escolhePlanilha() {
 }
 
 void AbreScriptManutencao(QWidget* dono) {
-    core::TfrmScript form(dono);
+    core::TfrmScript form(core::Contexto(), dono);
     ui::ExecModal(form);
 }
 
 void AbreAtualizacao(QWidget* dono, const QString& pergunta = QString()) {
-    core::TFrmAtualiza form(dono);
+    core::TFrmAtualiza form(core::Contexto(), dono);
     if (!pergunta.isEmpty()) form.lblPergunta->setText(pergunta);
     ui::ExecModal(form);
 }
@@ -69,7 +69,7 @@ void VerificaAtualizacao(QWidget* dono) {
     u.CABundle = c.CABundle;
     u.PastaPrograma = os::ProgramFolder();
     u.AbreFormulario = [dono] {
-        core::TFrmAtualiza form(dono);
+        core::TFrmAtualiza form(core::Contexto(), dono);
         form.Termina = [&form] { form.accept(); };
         ui::ExecModal(form);
         return form.Instalou();
@@ -192,8 +192,9 @@ void TfrmPrincipal::registraComandosManutencao() {
             core::TRespostasImportacao r;
             r.Pergunta = [janela](const QString& texto, core::TBotoesImportacao botoes) {
                 ui::TModalResult resposta = ui::TModalResult::mrCancel;
-                const ui::TMsgButtons b = botoes == core::TBotoesImportacao::SimNao ? ui::TMsgButtons::mbYesNo
-                                                                                    : ui::TMsgButtons::mbYesNoCancel;
+                const ui::TMsgButtons b = botoes == core::TBotoesImportacao::SimNao
+                                              ? ui::TMsgButtons::mbYesNo
+                                              : ui::TMsgButtons::mbYesNoCancel;
                 if (janela)
                     NaJanelaImportacao(janela, [&] {
                         resposta = ui::MessageBox(texto, QString(), b, ui::TMsgIcon::mtConfirmation);

@@ -28,9 +28,9 @@ void TfrmPrincipal::registraComandosNFCe() {
         if (!core::Dados) return;
         core::Contexto().UsaMenu(QStringLiteral("MnNFCe"));
         if (EmpresaEmiteSatListaNFCe())
-            AbreAba(core::FormClass<sat::TfrmSat>());
+            AbreAba(core::FormClass<sat::TfrmSat>(contexto_));
         else
-            AbreAba(core::FormClass<nfce::TfrmNFCe>());
+            AbreAba(core::FormClass<nfce::TfrmNFCe>(contexto_));
     });
 }
 

@@ -12,17 +12,19 @@ namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosNFCeMonitor() {
     // no menu name is stored before it opens
-    Comandos.Registra("dxContigencias", [this] { nfce::AbreMonitorContingencia(this); });
+    Comandos.Registra("dxContigencias", [this] { nfce::AbreMonitorContingencia(core::Contexto(), this); });
     // the step of the exit path (FecharSistema) between the confirmation and the end
     Comandos.Registra("MonitorContingenciaSaida", [this] {
         if (!core::Dados) return;
         core::TDados& d = *core::Dados;
-        if (nfce::MonitorNaSaidaNFCe(d.Conexao, d.Getcomputer())) nfce::AbreMonitorContingencia(this);
+        if (nfce::MonitorNaSaidaNFCe(d.Conexao, d.Getcomputer()))
+            nfce::AbreMonitorContingencia(core::Contexto(), this);
     });
-    pos::RegistraTelaVenda(QStringLiteral("TfrmNFCe"), [](QWidget* dono, const QVariantMap&) {
-        nfce::AbreListaNFCeModal(dono);
-        return QVariantMap{};
-    });
+    pos::RegistraTelaVenda(QStringLiteral("TfrmNFCe"),
+                           [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+                               nfce::AbreListaNFCeModal(contexto, dono);
+                               return QVariantMap{};
+                           });
 }
 
 } // namespace qelt::mainwindow

@@ -17,18 +17,18 @@ void TfrmPrincipal::registraComandosOrdens() {
         core::Contexto().UsaMenu(QStringLiteral("MnServicos"));
         if (core::Dados->qryEmpresa.Active() &&
             core::Dados->qryEmpresa.FieldByName("LOJA_ROUPA").AsString() == QLatin1String("S"))
-            Comandos.AbreModal(core::FormClass<orders::TfrmConsOS_Roupa>());
+            Comandos.AbreModal(core::FormClass<orders::TfrmConsOS_Roupa>(contexto_));
         else
-            AbreAba(core::FormClass<orders::TfrmConsOS>());
+            AbreAba(core::FormClass<orders::TfrmConsOS>(contexto_));
     });
     Comandos.Registra("MnOrcamento", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnOrcamento"));
-        AbreAba(core::FormClass<orders::TfrmOrcamento>());
+        AbreAba(core::FormClass<orders::TfrmOrcamento>(contexto_));
     });
     Comandos.Registra("MnSincronizar",
-                      [this] { Comandos.AbreModal(core::FormClass<orders::TFrmSincronizar>()); });
+                      [this] { Comandos.AbreModal(core::FormClass<orders::TFrmSincronizar>(contexto_)); });
     Comandos.Registra("MnPedidosWeb",
-                      [this] { Comandos.AbreModal(core::FormClass<orders::TFrmPedidoWeb>()); });
+                      [this] { Comandos.AbreModal(core::FormClass<orders::TFrmPedidoWeb>(contexto_)); });
 }
 
 } // namespace qelt::mainwindow

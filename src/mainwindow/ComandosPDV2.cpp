@@ -12,13 +12,13 @@ namespace qelt::mainwindow {
 namespace {
 
 // A cash terminal is warned of NFC-e issued offline before today, then the screen shows.
-template <class T> void AbreTelaPDV2() {
+template <class T> void AbreTelaPDV2(core::TContextoAplicacao& contexto) {
     core::TDados& d = *core::Dados;
     const bool caixa = pos::CampoTerminalPDV(d.Conexao, d.NomeTerminal, "EH_CAIXA") == "S";
     if (caixa && pos::HaNFCeOfflineAnterior(d.Conexao))
         d.mensagens(QStringLiteral("Existem NFC-e OFFline emitidos em data anterior!\r\nSegundo normativa: É "
                                    "necessário transmiti-los em no máximo 24 horas após emissão."));
-    T tela;
+    T tela(contexto);
     ui::ExecModal(tela);
 }
 
@@ -29,7 +29,7 @@ void TfrmPrincipal::registraComandosPDV2() {
         core::Contexto().UsaMenu(QStringLiteral("dxBarLargeButton52"));
         core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
         core::Dados->ChecaPDV();
-        AbreTelaPDV2<pos::TFrmPDV_Novo>();
+        AbreTelaPDV2<pos::TFrmPDV_Novo>(core::Contexto());
     });
     // Takes over the home tab's button: the terminal's PDV_NOVO chooses the screen.
     Comandos.Registra("btnPDV_FormPadrao", [] {
@@ -39,9 +39,9 @@ void TfrmPrincipal::registraComandosPDV2() {
         d.ChecaPDV();
         if (pos::CampoTerminalPDV(d.Conexao, d.NomeTerminal, "PDV_NOVO") == "S") {
             core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
-            AbreTelaPDV2<pos::TFrmPDV_Novo>();
+            AbreTelaPDV2<pos::TFrmPDV_Novo>(core::Contexto());
         } else {
-            AbreTelaPDV2<pos::TFrmPDV>();
+            AbreTelaPDV2<pos::TFrmPDV>(core::Contexto());
         }
     });
 }

@@ -9,7 +9,7 @@ namespace qelt::mainwindow {
 void TfrmPrincipal::registraComandosProdutos() {
     Comandos.Registra("MnProdutos", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnProdutos"));
-        AbreAba(core::FormClass<registers::TfrmProdutos>());
+        AbreAba(core::FormClass<registers::TfrmProdutos>(contexto_));
     });
 }
 

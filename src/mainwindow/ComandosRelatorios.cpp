@@ -16,12 +16,12 @@
 namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosRelatorios() {
-    for (const reports::TComandoRelatorio& c : reports::ComandosRelatorios())
+    for (const reports::TComandoRelatorio& c : reports::ComandosRelatorios(contexto_))
         Comandos.Registra(c.Chave, c.Acao);
     Comandos.Registra("dxNavBar1Item1", [this] {
         CarregaImagem();
         IniciaTimers();
-        AbreAba(core::FormClass<Tfrm_dashboard>());
+        AbreAba(core::FormClass<Tfrm_dashboard>(contexto_));
     });
     Comandos.Registra("MnHistoricodeVendas2", [] {
         TfrmRelatorioVendedor form;
@@ -48,7 +48,7 @@ void TfrmPrincipal::registraComandosRelatorios() {
         ui::ExecModal(form);
     });
     Comandos.Registra("dxApartamentos", [this] {
-        std::unique_ptr<QWidget> tela(registers::CriaQuartos(this));
+        std::unique_ptr<QWidget> tela(registers::CriaQuartos(contexto_, this));
         ui::ExecModal(*static_cast<QDialog*>(tela.get()));
     });
 }

@@ -7,7 +7,9 @@
 namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosSat() {
-    sat::TfrmSat::AbreCadProduto = [](int produto) { registers::TFrmCadProduto::Abre(produto); };
+    sat::TfrmSat::AbreCadProduto = [](int produto) {
+        registers::TFrmCadProduto::Abre(core::Contexto(), produto);
+    };
 }
 
 } // namespace qelt::mainwindow

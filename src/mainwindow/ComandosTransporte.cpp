@@ -12,7 +12,8 @@ void TfrmPrincipal::registraComandosTransporte() {
     Comandos.Tela<transport::TfrmConsMDFe>("MnMDFe", TModoTela::Aba, TChave::Define);
     // each register stores its own key before reading the rights
     for (const transport::TTelaTransporte& t : transport::TelasTransporte())
-        Comandos.RegistraCriador(t.Menu, t.Cria);
+        Comandos.RegistraCriador(t.Menu,
+                                 [this, cria = t.Cria](QWidget* dono) { return cria(contexto_, dono); });
 }
 
 } // namespace qelt::mainwindow

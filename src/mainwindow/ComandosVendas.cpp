@@ -1,9 +1,9 @@
 // The sale commands of the main window: the classic sale screen in its four modes.
 #include "core/dados/Dados.h"
-#include "pos/ConsultasTelaVenda.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "pos/ConsultasTelaVenda.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmParResumoCaixa.h"
 
@@ -22,7 +22,7 @@ void AbreVendas(const QString& modo, bool doTerminal) {
     if (caixa && offline)
         d.mensagens(QStringLiteral("Existem NFC-e OFFline emitidos em data anterior!\r\nSegundo normativa: É "
                                    "necessário transmiti-los em no máximo 24 horas após emissão."));
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     ui::ExecModal(tela);
 }
 
@@ -47,7 +47,7 @@ void TfrmPrincipal::registraComandosVendas() {
     });
     // The navigation item, the menu item and the two ribbon buttons of the closing summary.
     Comandos.Registra("MnResumoCaixa", [] {
-        pos::TfrmParResumoCaixa parametros;
+        pos::TfrmParResumoCaixa parametros(core::Contexto());
         ui::ExecModal(parametros);
     });
     // The home tab's button: the classic screen unless the terminal uses the newer one.
@@ -55,7 +55,8 @@ void TfrmPrincipal::registraComandosVendas() {
         core::Contexto().UsaMenu(QStringLiteral("btnPDV"));
         core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
         core::Dados->ChecaPDV();
-        const QString novo = pos::CampoTerminalPDV(core::Dados->Conexao, core::Dados->NomeTerminal, "PDV_NOVO");
+        const QString novo =
+            pos::CampoTerminalPDV(core::Dados->Conexao, core::Dados->NomeTerminal, "PDV_NOVO");
         if (novo != "S") AbreVendas(core::Dados->FTIpoPDV, false);
     });
 }

@@ -62,7 +62,7 @@ void MostraErro(const std::exception& e) {
 }
 
 TfrmPrincipal::TfrmPrincipal(TTelasEntrada telas, QWidget* parent)
-    : QMainWindow(parent), Comandos(*this), telas_(std::move(telas)) {
+    : QMainWindow(parent), contexto_(core::Contexto()), Comandos(*this, contexto_), telas_(std::move(telas)) {
     instancia = this;
     setObjectName("frmPrincipal");
     setWindowTitle(QStringLiteral("Qelt ERP"));

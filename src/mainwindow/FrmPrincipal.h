@@ -52,6 +52,7 @@ public:
     QTimer Timer1, Timer3, tmrWhatsServer, Timer4;
     data::TQuery qryRelatorio, qryComposicao; // the reports printed from the window
     report::TRelatorio frxReport;
+    core::TContextoAplicacao& contexto_; // the application's: the window hands it to the screens it opens
     TComandos Comandos;
     // The tab manager (empty after "Fechar Todas Janelas" until the next tab command).
     QPointer<core::TTDI> TDI;

@@ -7,19 +7,19 @@
 #include "core/dados/Dados.h"
 #include "core/dados/Execute.h"
 #include "core/dados/SessaoDados.h"
-#include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/acesso/FrmEmpresas.h"
-#include "core/screens/usuarios/FrmPermissoes.h"
 #include "core/screens/acesso/FrmTrocaSenha.h"
+#include "core/screens/controles/FormMsgConfirmacao.h"
+#include "core/screens/usuarios/FrmPermissoes.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FrmCorrecoes.h"
-#include "registers/screens/TelasCadastro.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/screens/TelasCadastro.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ void TfrmPrincipal::registraComandos() {
     Comandos.Tela<core::TFrmTrocaSenha>("MnAlterarSenha", TModoTela::Modal, TChave::Mantem);
     Comandos.Registra("MnUsuarios", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnUsuarios"));
-        core::TFrmUsuarios form(this);
+        core::TFrmUsuarios form(core::Contexto(), this);
         core::Contexto().UsaModoUsuarios(QStringLiteral("Principal"));
         ui::ExecModal(form);
     });
@@ -97,7 +97,9 @@ void TfrmPrincipal::registraComandos() {
     registraComandosPDV2();
     registraComandosOrdens();
     registraComandosTransporte();
-    for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
+    for (const auto& t : registers::TelasCadastro())
+        Comandos.RegistraCriador(t.Menu,
+                                 [this, cria = t.Cria](QWidget* dono) { return cria(contexto_, dono); });
     ajustaComandosDisponiveis();
 }
 

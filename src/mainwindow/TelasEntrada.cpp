@@ -11,7 +11,7 @@ namespace qelt::mainwindow {
 TTelasEntrada TelasEntradaPadrao() {
     TTelasEntrada t;
     t.Empresa = [](QWidget* dono, int codigo) {
-        core::TfrmEmpresa form(dono);
+        core::TfrmEmpresa form(core::Contexto(), dono);
         form.AbreNova();
         form.qryEmpresa.FieldByName("CODIGO").SetAsInteger(codigo);
         form.Recarrega();
@@ -19,11 +19,11 @@ TTelasEntrada TelasEntradaPadrao() {
     };
     t.PrimeiroUsuario = [](QWidget* dono) {
         core::Contexto().UsaModoUsuarios(QStringLiteral("Novo"));
-        core::TFrmUsuarios form(dono);
+        core::TFrmUsuarios form(core::Contexto(), dono);
         ui::ExecModal(form);
     };
     t.Login = [](QWidget* dono) {
-        core::TfrmAcesso form(dono);
+        core::TfrmAcesso form(core::Contexto(), dono);
         ui::ExecModal(form);
     };
     return t;

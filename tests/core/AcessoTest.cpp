@@ -1,4 +1,5 @@
 #include "AcessoFixture.h"
+#include "core/dados/Dados.h"
 
 #include "platform/os/Relogio.h"
 
@@ -42,7 +43,7 @@ public:
 } // namespace
 
 TEST_F(AcessoFixture, OpensAfterTheSplashOfferingActiveUsersAndTheCompanies) {
-    core::TfrmAcesso form;
+    core::TfrmAcesso form(core::Contexto());
     EXPECT_EQ(splashes, 1);
     EXPECT_EQ(form.windowTitle(), "Qelt ERP");
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
@@ -83,7 +84,7 @@ TEST_F(AcessoFixture, RightPasswordSignsInWhateverCaseItIsTypedIn) {
         {"ANA", "Senha1", "ALFA", 1, 2, true},
     };
     for (const auto& c : casos) {
-        core::TfrmAcesso form;
+        core::TfrmAcesso form(core::Contexto());
         form.show();
         form.CbUsuario->hidePopup();
         Seleciona(form.CbUsuario, c.usuario);
@@ -106,7 +107,7 @@ TEST_F(AcessoFixture, RightPasswordSignsInWhateverCaseItIsTypedIn) {
 }
 
 TEST_F(AcessoFixture, WrongPasswordsAreRefusedAndTheFormStays) {
-    core::TfrmAcesso form;
+    core::TfrmAcesso form(core::Contexto());
     form.show();
     form.CbUsuario->hidePopup();
     Seleciona(form.CbUsuario, "BIA");
@@ -134,7 +135,7 @@ TEST_F(AcessoFixture, AfterFiveWrongPasswordsEachFurtherTryWaitsLonger) {
         os::TRelogio* antes;
         ~Volta() { core::TfrmAcesso::SetRelogio(antes); }
     } volta{core::TfrmAcesso::SetRelogio(&relogio)};
-    core::TfrmAcesso form;
+    core::TfrmAcesso form(core::Contexto());
     form.show();
     form.CbUsuario->hidePopup();
     Seleciona(form.CbUsuario, "BIA");
@@ -165,7 +166,7 @@ TEST_F(AcessoFixture, AfterFiveWrongPasswordsEachFurtherTryWaitsLonger) {
 }
 
 TEST_F(AcessoFixture, NoUserChosenAsksForOne) {
-    core::TfrmAcesso form;
+    core::TfrmAcesso form(core::Contexto());
     form.show();
     form.CbUsuario->hidePopup();
     form.CbUsuario->setCurrentIndex(-1);
@@ -177,7 +178,7 @@ TEST_F(AcessoFixture, NoUserChosenAsksForOne) {
 
     // with no active user at all the box stays empty
     Exec("UPDATE USUARIOS SET ATIVO = 'N'");
-    core::TfrmAcesso vazio;
+    core::TfrmAcesso vazio(core::Contexto());
     EXPECT_EQ(vazio.CbUsuario->count(), 0);
     vazio.btnConfirma->click();
     EXPECT_EQ(messages.script.Texts().size(), 2);
@@ -185,7 +186,7 @@ TEST_F(AcessoFixture, NoUserChosenAsksForOne) {
 }
 
 TEST_F(AcessoFixture, OnlyConfirmOrCancelCloseTheForm) {
-    core::TfrmAcesso form;
+    core::TfrmAcesso form(core::Contexto());
     form.show();
     form.CbUsuario->hidePopup();
     EXPECT_FALSE(form.close()); // Alt+F4, system menu
@@ -197,7 +198,7 @@ TEST_F(AcessoFixture, OnlyConfirmOrCancelCloseTheForm) {
 
     for (bool botaoX : {false, true}) {
         dados->vFechaPrograma = false;
-        core::TfrmAcesso f;
+        core::TfrmAcesso f(core::Contexto());
         f.show();
         f.CbUsuario->hidePopup();
         (botaoX ? f.btnFechar : f.btnCancelar)->click();
@@ -212,7 +213,7 @@ TEST_F(AcessoFixture, OnlyConfirmOrCancelCloseTheForm) {
 TEST_F(AcessoFixture, ComputerWithoutTerminalRowEndsTheProgramAfterSigningIn) {
     Exec("DELETE FROM VENDAS_TERMINAIS");
     dados->qryTerminal.Close();
-    core::TfrmAcesso form;
+    core::TfrmAcesso form(core::Contexto());
     form.show();
     form.CbUsuario->hidePopup();
     Seleciona(form.CbUsuario, "ANA");
@@ -230,7 +231,7 @@ TEST_F(AcessoFixture, ComputerWithoutTerminalRowEndsTheProgramAfterSigningIn) {
 }
 
 TEST_F(AcessoFixture, EnterWalksLikeTabAndOneEnterAfterThePasswordSignsIn) {
-    core::TfrmAcesso form;
+    core::TfrmAcesso form(core::Contexto());
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -257,7 +258,7 @@ TEST_F(AcessoFixture, EnterWalksLikeTabAndOneEnterAfterThePasswordSignsIn) {
 }
 
 TEST_F(AcessoFixture, TheFocusedButtonTakesEnter) {
-    core::TfrmAcesso form;
+    core::TfrmAcesso form(core::Contexto());
     form.show();
     QApplication::processEvents();
     QTest::keyClicks(form.edtsenha, "senha1");
@@ -276,7 +277,7 @@ TEST_F(AcessoFixture, HiddenEntriesOpenOnlyWithTheInstallationPasswords) {
     dados->Instalacao.SenhaManutencao = "ABCDEF123456";
     dados->Instalacao.SenhaAtualizacao = "4321";
     {
-        core::TfrmAcesso form;
+        core::TfrmAcesso form(core::Contexto());
         form.show();
         form.CbUsuario->hidePopup();
         const struct {
@@ -308,7 +309,7 @@ TEST_F(AcessoFixture, HiddenEntriesOpenOnlyWithTheInstallationPasswords) {
     // an unset password keeps the entry shut even for an empty text
     dados->Instalacao.SenhaManutencao.clear();
     {
-        core::TfrmAcesso form;
+        core::TfrmAcesso form(core::Contexto());
         mensagens.inputs.push_back("");
         form.Manutencao();
         EXPECT_EQ(scripts, 1);

@@ -1,4 +1,5 @@
 #include "EmpresaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/DMRotinas.h"
 #include "platform/net/TlsTestServer.h"
@@ -42,7 +43,7 @@ TEST_F(EmpresaConsultaFixture, CnpjLookupFillsTheFormFromBothServices) {
       "complemento":"","telefone":"(91) 3729-0000","atividade_principal":[{"code":"47.51-2-01"}]})");
     estabelecimento.DefinirCorpo(R"({"razao_social":"LOJA MODELO LTDA","natureza_juridica":{"id":"2062"},
       "estabelecimento":{"inscricoes_estaduais":[{"inscricao_estadual":"159999995"}]}})");
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     Digita(f.edtIE, "123");
     f.edtCNPJ->setText("11222333000181");
@@ -73,7 +74,7 @@ TEST_F(EmpresaConsultaFixture, CnpjLookupFillsTheFormFromBothServices) {
 }
 
 TEST_F(EmpresaConsultaFixture, CnpjLookupRefusals) {
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     // a natural person: no request
     f.cbTipo->setCurrentIndex(0);
@@ -112,7 +113,7 @@ TEST_F(EmpresaConsultaFixture, CnpjLookupRefusals) {
 TEST_F(EmpresaConsultaFixture, PostalCodeLookupFillsTheAddress) {
     cep.DefinirCorpo(R"({"resultado":"1","uf":"sp","cidade":"São Paulo","bairro":"Sé",
       "tipo_logradouro":"Praça","logradouro":"da Sé"})");
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     Digita(f.edtCEP, "01001000");
     TeclaF2(f.edtCEP);

@@ -1,4 +1,5 @@
 #include "EmpresaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/screens/acesso/FrmEmpresaSegredos.h"
 
@@ -18,7 +19,7 @@ using namespace qelt;
 using core::TfrmEmpresa;
 
 TEST_F(EmpresaFixture, FreshDatabaseOpensOnANewCompanyAndSavingLeavesItsRow) {
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     ASSERT_EQ(f.qryEmpresa.State(), data::TDataSetState::dsInsert);
     f.show();
     EXPECT_EQ(f.windowTitle(), "Dados da Empresa");
@@ -56,7 +57,7 @@ TEST_F(EmpresaFixture, RequiredValuesInOrderEachWithItsMessage) {
                           {"FONE", "Digite o Telefone!"},
                           {"CNAE", "Digite o CNAE!"}};
     for (const Caso& c : casos) {
-        TfrmEmpresa f;
+        TfrmEmpresa f(core::Contexto());
         f.show();
         PreencheValida(f);
         Digita(f.Edits.value(c.coluna), QString(c.coluna) == "CNAE" ? "" : "  ");
@@ -70,7 +71,7 @@ TEST_F(EmpresaFixture, RequiredValuesInOrderEachWithItsMessage) {
         EXPECT_EQ(Sql("SELECT COUNT(*) FROM EMPRESA").toInt(), 0) << c.coluna;
     }
     // a city is required too
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     PreencheValida(f);
     f.qryEmpresa.FieldByName("CIDADE").Clear();
@@ -86,7 +87,7 @@ TEST_F(EmpresaFixture, RequiredValuesInOrderEachWithItsMessage) {
 }
 
 TEST_F(EmpresaFixture, TradeNameTakesTheCompanyNameWhenLeftEmpty) {
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     Digita(f.edtRazao, "MERCADO BOM");
     Digita(f.edtFantasia, "   ");
@@ -97,7 +98,7 @@ TEST_F(EmpresaFixture, TradeNameTakesTheCompanyNameWhenLeftEmpty) {
 
 TEST_F(EmpresaFixture, DocumentChecksByKindOfPerson) {
     { // a natural person needs a valid CPF and no CNAE
-        TfrmEmpresa f;
+        TfrmEmpresa f(core::Contexto());
         f.show();
         PreencheValida(f);
         f.cbTipo->setCurrentIndex(0);
@@ -124,7 +125,7 @@ TEST_F(EmpresaFixture, DocumentChecksByKindOfPerson) {
                           {"11222333000181", "111111111111", ""}, // nor the placeholder registration
                           {"11222333000181", "159999995", ""}};
     for (const Caso& c : casos) {
-        TfrmEmpresa f;
+        TfrmEmpresa f(core::Contexto());
         f.show();
         PreencheValida(f);
         Digita(f.edtCNPJ, c.cnpj);
@@ -146,7 +147,7 @@ TEST_F(EmpresaFixture, DocumentChecksByKindOfPerson) {
 }
 
 TEST_F(EmpresaFixture, CnaeOfAnotherLengthIsRefusedWhenWritten) {
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     Digita(f.edtCNAE, "47512");
     EXPECT_EQ(messages.script.Texts().back(), "Tamanho do CNAE inválido!");
@@ -160,7 +161,7 @@ TEST_F(EmpresaFixture, EditSavesAndTheSharedCompanyQueryFollows) {
     dados->idEmpresa = 1;
     dados->qryEmpresa.Close();
     dados->qryEmpresa.Open();
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     EXPECT_EQ(f.qryEmpresa.State(), data::TDataSetState::dsInactive); // a company exists: the opener decides
     f.AbreEdicao(1);
     f.show();
@@ -175,7 +176,7 @@ TEST_F(EmpresaFixture, EditSavesAndTheSharedCompanyQueryFollows) {
 }
 
 TEST_F(EmpresaFixture, LeaveAsksAndCancelsOnYesOnly) {
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     Digita(f.edtRazao, "NADA");
     messages.script.answers = {ui::TModalResult::mrNo};
@@ -192,7 +193,7 @@ TEST_F(EmpresaFixture, LeaveAsksAndCancelsOnYesOnly) {
 TEST_F(EmpresaFixture, AccessTokenIsStoredEncipheredAndShownMasked) {
     const QString token = "APP_USR-1234-abcd";
     {
-        TfrmEmpresa f;
+        TfrmEmpresa f(core::Contexto());
         f.show();
         PreencheValida(f);
         f.edtAccessToken->setText(token);
@@ -204,7 +205,7 @@ TEST_F(EmpresaFixture, AccessTokenIsStoredEncipheredAndShownMasked) {
     EXPECT_NE(armazenado, token);
     EXPECT_EQ(dados->Crypt("D", armazenado), token);
     {
-        TfrmEmpresa f;
+        TfrmEmpresa f(core::Contexto());
         f.AbreEdicao(1);
         f.show();
         EXPECT_EQ(f.edtAccessToken->text(), token);
@@ -215,7 +216,7 @@ TEST_F(EmpresaFixture, AccessTokenIsStoredEncipheredAndShownMasked) {
     Exec("UPDATE EMPRESA SET ACCESSTOKEN_MERCADOPAGO = :T, CLIENTSECRET_BB = 'segredo-antigo'",
          {{"T", token}});
     EXPECT_EQ(core::LeSegredoEmpresa(token), token);
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.AbreEdicao(1);
     f.show();
     EXPECT_EQ(f.edtAccessToken->text(), token);
@@ -228,7 +229,7 @@ TEST_F(EmpresaFixture, AccessTokenIsStoredEncipheredAndShownMasked) {
 TEST_F(EmpresaFixture, DefaultTaxRowsAreMadeOnceAndCodesAreTestedByLength) {
     InsereEmpresa(7, "A", "A", "PARAGOMINAS", "11222333000181", "");
     for (int vez = 0; vez < 2; ++vez) {
-        TfrmEmpresa f;
+        TfrmEmpresa f(core::Contexto());
         f.AbreEdicao(7);
         f.show();
         f.pcPermissoes->setCurrentIndex(1);
@@ -241,7 +242,7 @@ TEST_F(EmpresaFixture, DefaultTaxRowsAreMadeOnceAndCodesAreTestedByLength) {
                   .toString(),
               QString::fromUtf8("T:TRIBUTADO,F:SUBSTITUIÇÃO TRIBUTARIA,I:ISENTO,N:NÃO TRIBUTADO"));
 
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.AbreEdicao(7);
     f.show();
     f.AbrePorTipoTributacao();
@@ -275,7 +276,7 @@ TEST_F(EmpresaFixture, LogoIsLoadedFromTheChosenBitmapAndCleared) {
     img.fill(Qt::red);
     img.save(&bmp, "BMP");
     bmp.close();
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     f.EscolheArquivoLogo = [&] { return bmp.fileName(); };
     QMouseEvent clique(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
@@ -288,7 +289,7 @@ TEST_F(EmpresaFixture, LogoIsLoadedFromTheChosenBitmapAndCleared) {
 }
 
 TEST_F(EmpresaFixture, ChoosingACityTakesItsStateAndCodes) {
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     const int i = f.cbCidade->findData(3550308);
     ASSERT_GE(i, 0);
@@ -303,7 +304,7 @@ TEST_F(EmpresaFixture, ChoosingACityTakesItsStateAndCodes) {
 }
 
 TEST_F(EmpresaFixture, KeysActOnTheFormExceptInTheCollectionMessage) {
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.show();
     PreencheValida(f);
     auto tecla = [](QWidget* w, int k) {
@@ -325,7 +326,7 @@ TEST_F(EmpresaFixture, KeysActOnTheFormExceptInTheCollectionMessage) {
 TEST_F(EmpresaFixture, ASecondCompanyWithTheSameCnpjIsRefused) {
     InsereEmpresa(1, "MATRIZ", "MATRIZ LTDA", "PARAGOMINAS", "11222333000181", "");
     dados->idEmpresa = 1;
-    TfrmEmpresa f;
+    TfrmEmpresa f(core::Contexto());
     f.AbreNova();
     f.show();
     PreencheValida(f); // the same CNPJ
@@ -340,7 +341,7 @@ TEST_F(EmpresaFixture, ASecondCompanyWithTheSameCnpjIsRefused) {
     f.btnGravar->click();
     EXPECT_EQ(f.result(), QDialog::Accepted) << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM EMPRESA").toInt(), 2);
-    TfrmEmpresa g;
+    TfrmEmpresa g(core::Contexto());
     g.AbreEdicao(1);
     g.show();
     Digita(g.edtFantasia, "MATRIZ NOVA");

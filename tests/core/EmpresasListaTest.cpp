@@ -1,4 +1,5 @@
 #include "EmpresaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/screens/acesso/FrmEmpresas.h"
 
@@ -52,7 +53,7 @@ protected:
 };
 
 TEST_F(EmpresasListaFixture, OpensSortedByCodeWithMarkedTitle) {
-    TfrmConsEmpresa l;
+    TfrmConsEmpresa l(core::Contexto());
     l.show();
     EXPECT_EQ(l.windowTitle(), "Empresa");
     EXPECT_EQ(l.idx, 0);
@@ -70,7 +71,7 @@ TEST_F(EmpresasListaFixture, OpensSortedByCodeWithMarkedTitle) {
 }
 
 TEST_F(EmpresasListaFixture, SearchByColumnBeginsOrContainsAsTheCompanyAsks) {
-    TfrmConsEmpresa l;
+    TfrmConsEmpresa l(core::Contexto());
     l.show();
     l.TituloClick(1);
     EXPECT_EQ(l.Titulo(1), ">>Fantasia");
@@ -100,7 +101,7 @@ TEST_F(EmpresasListaFixture, SearchByColumnBeginsOrContainsAsTheCompanyAsks) {
 
 TEST_F(EmpresasListaFixture, RightsDecideNewAndEdit) {
     Direitos("N", "N");
-    TfrmConsEmpresa l;
+    TfrmConsEmpresa l(core::Contexto());
     int aberturas = 0;
     l.MostraCadastro = [&](core::TfrmEmpresa&) { return ++aberturas, 0; };
     l.show();
@@ -113,7 +114,7 @@ TEST_F(EmpresasListaFixture, RightsDecideNewAndEdit) {
 }
 
 TEST_F(EmpresasListaFixture, EditAndNewOpenTheRegisterAndTheListFollows) {
-    TfrmConsEmpresa l;
+    TfrmConsEmpresa l(core::Contexto());
     l.show();
     l.TituloClick(1);
     l.edtLocalizar->setText("MERCADO");

@@ -117,11 +117,11 @@ TEST_F(SupervisorFixture, SignedInSupervisorGoesOnWithoutPrompt) {
     int prompts = 0;
     ui::SetModalHandler([&](QDialog&) { return ++prompts, 0; });
     dados->eSupervisor = true;
-    EXPECT_TRUE(core::TFrmSupervisor::Libera());
+    EXPECT_TRUE(core::TFrmSupervisor::Libera(core::Contexto()));
     EXPECT_TRUE(dados->vAutorizar);
     EXPECT_EQ(prompts, 0);
     // some steps always prompt, even a supervisor
-    EXPECT_FALSE(core::TFrmSupervisor::Libera(nullptr, true));
+    EXPECT_FALSE(core::TFrmSupervisor::Libera(core::Contexto(), nullptr, true));
     EXPECT_EQ(prompts, 1);
 }
 
@@ -135,7 +135,7 @@ TEST_F(SupervisorFixture, ReleasedByAnActiveSupervisorsOwnPasswordTypedInLowerCa
         habilitadoDurante = botao.isEnabled();
         return anterior(d);
     });
-    EXPECT_TRUE(core::TFrmSupervisor::Libera(&botao));
+    EXPECT_TRUE(core::TFrmSupervisor::Libera(core::Contexto(), &botao));
     EXPECT_TRUE(dados->vAutorizar);
     EXPECT_FALSE(habilitadoDurante);
     EXPECT_TRUE(botao.isEnabled());
@@ -146,33 +146,33 @@ TEST_F(SupervisorFixture, ReleasedByAnActiveSupervisorsOwnPasswordTypedInLowerCa
 TEST_F(SupervisorFixture, RefusalsLeaveTheStepUndone) {
     dados->eSupervisor = false;
     Responde("ANA", "OUTRA2"); // another supervisor's password
-    EXPECT_FALSE(core::TFrmSupervisor::Libera());
+    EXPECT_FALSE(core::TFrmSupervisor::Libera(core::Contexto()));
     EXPECT_FALSE(dados->vAutorizar);
     Responde("", "SENHA1");
-    EXPECT_FALSE(core::TFrmSupervisor::Libera());
+    EXPECT_FALSE(core::TFrmSupervisor::Libera(core::Contexto()));
     Responde("ANA", "SENHA12345678"); // longer than the box takes
-    EXPECT_FALSE(core::TFrmSupervisor::Libera());
+    EXPECT_FALSE(core::TFrmSupervisor::Libera(core::Contexto()));
     EXPECT_EQ(messages.script.Texts(),
               QStringList({"Senha inválida!", "Selecione Usuário", "Senha inválida!"}));
     Responde("ANA", "senha1");
-    EXPECT_TRUE(core::TFrmSupervisor::Libera());
+    EXPECT_TRUE(core::TFrmSupervisor::Libera(core::Contexto()));
 }
 
 TEST_F(SupervisorFixture, WrongPasswordsAtThePromptMakeEvenTheRightOneWait) {
     dados->eSupervisor = false;
     for (int i = 0; i < 5; ++i) {
         Responde("ANA", "errada");
-        EXPECT_FALSE(core::TFrmSupervisor::Libera());
+        EXPECT_FALSE(core::TFrmSupervisor::Libera(core::Contexto()));
     }
     // the count sits in the database, not in the window; while its wait lasts (held an hour
     // here, whatever the machine's speed) even the right password is refused
     EXPECT_EQ(Sql("SELECT FALHAS FROM ACESSO_FALHAS WHERE USUARIO = 1").toInt(), 5);
     Exec("UPDATE ACESSO_FALHAS SET LIBERADO_EM = :L", {{"L", QDateTime::currentDateTime().addSecs(3600)}});
     Responde("ANA", "senha1");
-    EXPECT_FALSE(core::TFrmSupervisor::Libera());
+    EXPECT_FALSE(core::TFrmSupervisor::Libera(core::Contexto()));
     EXPECT_FALSE(dados->vAutorizar);
     EXPECT_TRUE(messages.script.Texts().last().startsWith("Muitas tentativas com senha incorreta."))
         << messages.script.Texts().last().toStdString();
     Responde("BRUNO", "outra2"); // another supervisor is not held back
-    EXPECT_TRUE(core::TFrmSupervisor::Libera());
+    EXPECT_TRUE(core::TFrmSupervisor::Libera(core::Contexto()));
 }

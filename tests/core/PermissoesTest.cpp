@@ -1,4 +1,5 @@
 #include "RegrasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/Aplicacao.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
@@ -72,7 +73,7 @@ TEST_F(PermissoesFixture, HabilitacoesStampsTheFormAndLoadsTheRightsThatHideButt
     Exec("UPDATE PEMISSOES SET INCLUIR = 'N', EDITAR = 'S' WHERE FKUSUARIO = 2 AND FKTELA = 3");
     dados->idUsuario = 2;
     dados->aMenu = "MnUsuarios";
-    core::TFrmUsuarios lista;
+    core::TFrmUsuarios lista(core::Contexto());
     EXPECT_EQ(Sql("SELECT GRUPO FROM TELAS WHERE CODIGO = 3").toString(), "FrmUsuarios");
     EXPECT_FALSE(dados->Permite("INCLUIR"));
     EXPECT_TRUE(dados->Permite("EDITAR"));
@@ -91,7 +92,7 @@ TEST_F(PermissoesFixture, HabilitacoesStampsTheFormAndLoadsTheRightsThatHideButt
 
     // a user without a row for the screen gets every button hidden
     dados->idUsuario = 99;
-    core::TFrmUsuarios outra;
+    core::TFrmUsuarios outra(core::Contexto());
     EXPECT_TRUE(outra.btnNovo->isHidden());
     EXPECT_TRUE(outra.btnEditar->isHidden());
 }
@@ -99,7 +100,7 @@ TEST_F(PermissoesFixture, HabilitacoesStampsTheFormAndLoadsTheRightsThatHideButt
 TEST_F(PermissoesFixture, PermissionsScreenTogglesFiltersByMenuAndChecksAll) {
     dados->AjustaPermissoes();
     dados->idUsuario = 1; // a supervisor changes rights
-    core::TfrmPermissoes tela;
+    core::TfrmPermissoes tela(core::Contexto());
     tela.show();
     ASSERT_EQ(tela.TabControl1->count(), 3);
     EXPECT_EQ(tela.TabControl1->tabText(0), "Todos");
@@ -150,7 +151,7 @@ TEST_F(PermissoesFixture, ApplyAndRestartAsksAndEndsOnlyOnYes) {
         (resposta ? f.btn_confirmar : f.btn_cancelar)->click();
         return 0;
     });
-    core::TfrmPermissoes tela;
+    core::TfrmPermissoes tela(core::Contexto());
     tela.show();
     tela.cxButton1->click();
     EXPECT_EQ(perguntas, QStringList({"Deseja reiniciar o sistema?",

@@ -1,4 +1,5 @@
 #include "AcessoFixture.h"
+#include "core/dados/Dados.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(SplashFixture, ShowsTitleAndVersionsFromTheSettings) {
-    core::TfrmSplash s;
+    core::TfrmSplash s(core::Contexto());
     EXPECT_EQ(s.lblTitulo->text(), "Qelt ERP");
     EXPECT_EQ(s.lblVersao->text(), "BD : " + dados->VersaoBanco + QString::fromUtf8(" Versão: ") +
                                        dados->GetBuildInfo(QCoreApplication::applicationFilePath()));
@@ -51,12 +52,12 @@ TEST_F(SplashFixture, ShowsTitleAndVersionsFromTheSettings) {
     EXPECT_EQ(s.Timer1.interval(), 60);
 
     Exec("UPDATE CONFIG SET TITULO_SISTEMA = NULL, SUB_TITULO_SISTEMA = NULL");
-    core::TfrmSplash vazio;
+    core::TfrmSplash vazio(core::Contexto());
     EXPECT_EQ(vazio.lblTitulo->text(), " ");
 }
 
 TEST_F(SplashFixture, RingCaptionsAndImagesFollowTheLoadingAndItClosesItself) {
-    core::TfrmSplash s;
+    core::TfrmSplash s(core::Contexto());
     s.show();
     EXPECT_TRUE(s.Timer1.isActive());
     EXPECT_EQ(ImagemVisivel(s), s.Image1);
@@ -88,7 +89,7 @@ TEST_F(SplashFixture, RingCaptionsAndImagesFollowTheLoadingAndItClosesItself) {
 }
 
 TEST_F(SplashFixture, ClosesItselfInAboutSixSeconds) {
-    core::TfrmSplash s;
+    core::TfrmSplash s(core::Contexto());
     QElapsedTimer t;
     t.start();
     s.exec();
@@ -116,7 +117,7 @@ TEST_F(SplashFixture, UpdateCheckRunsFirstOnlyWithAddressCompanyAndOnline) {
         dados->IsGlobalOffline = c.online;
         verificacoes = 0;
         posicaoNaVerificacao = -1;
-        core::TfrmSplash s;
+        core::TfrmSplash s(core::Contexto());
         s.show();
         EXPECT_EQ(verificacoes, c.verificacoes) << c.endereco << c.empresa << c.online;
         if (c.verificacoes) {

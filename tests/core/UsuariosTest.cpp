@@ -1,4 +1,5 @@
 #include "RegrasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/ServicoUsuarios.h"
 #include "platform/Exception.h"
@@ -72,7 +73,7 @@ TEST_F(UsuariosFixture, FirstStartRegistersAnActiveSupervisorWithAllRightsAndEnd
         r.btnConfirmar->click();
     });
     {
-        core::TFrmUsuarios lista;
+        core::TFrmUsuarios lista(core::Contexto());
         lista.show(); // runs New at once
         EXPECT_TRUE(supervisorFixo);
         EXPECT_TRUE(supervisorMarcado);
@@ -103,7 +104,7 @@ TEST_F(UsuariosFixture, FirstStartRegistersAnActiveSupervisorWithAllRightsAndEnd
 TEST_F(UsuariosFixture, CancellingTheFirstUserEndsTheProgramAndStoresNothing) {
     dados->aUsuario = "Novo";
     Registro([](core::Tform_usuario_cadastro& r) { r.btnCancelar->click(); });
-    core::TFrmUsuarios lista;
+    core::TFrmUsuarios lista(core::Contexto());
     lista.show();
     EXPECT_TRUE(dados->vFechaPrograma);
     EXPECT_EQ(fimAplicacao, 1);
@@ -116,7 +117,7 @@ TEST_F(UsuariosFixture, RegisterChecksInOrder) {
     dados->idUsuario = 1;
     dados->aMenu = "MnUsuarios";
     dados->aUsuario = "Principal";
-    core::TFrmUsuarios lista;
+    core::TFrmUsuarios lista(core::Contexto());
     lista.show();
     const struct {
         const char *login, *senha, *confirma, *aviso;
@@ -166,7 +167,7 @@ TEST_F(UsuariosFixture, ASecondUserWithTheSameLoginIsRefused) {
     dados->idUsuario = 1;
     dados->aMenu = "MnUsuarios";
     dados->aUsuario = "Principal";
-    core::TFrmUsuarios lista;
+    core::TFrmUsuarios lista(core::Contexto());
     lista.show();
     for (const char* login : {"ANA", "ana", " Ana "}) {
         avisos.clear();
@@ -207,7 +208,7 @@ TEST_F(UsuariosFixture, EditKeepsThePasswordUnlessBothBoxesAreTyped) {
     dados->aMenu = "MnUsuarios";
     dados->aUsuario = "Principal";
     const QString antes = Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 2").toString();
-    core::TFrmUsuarios lista;
+    core::TFrmUsuarios lista(core::Contexto());
     lista.show();
     lista.DBGrid1->setCurrentIndex(lista.DBGrid1->model()->index(1, 0));
     QStringList vistos;
@@ -251,7 +252,7 @@ TEST_F(UsuariosFixture, ShowButtonForSupervisorsAndBadgeWithOnlyHashedValues) {
     dados->eSupervisor = true;
     dados->aMenu = "MnUsuarios";
     dados->aUsuario = "Principal";
-    core::TFrmUsuarios lista;
+    core::TFrmUsuarios lista(core::Contexto());
     lista.show();
     lista.DBGrid1->setCurrentIndex(lista.DBGrid1->model()->index(0, 0));
     Registro([](core::Tform_usuario_cadastro& r) {
@@ -282,7 +283,7 @@ TEST_F(UsuariosFixture, ShowButtonForSupervisorsAndBadgeWithOnlyHashedValues) {
 TEST_F(UsuariosFixture, ChangeOfPassword) {
     CriaUsuario(1, "ANA", "VELHA", false);
     dados->idUsuario = 1;
-    core::TFrmTrocaSenha f;
+    core::TFrmTrocaSenha f(core::Contexto());
     f.show();
     const auto tenta = [&](const QString& atual, const QString& nova, const QString& confirma) {
         for (auto [e, t] :
@@ -337,7 +338,7 @@ TEST_F(UsuariosFixture, LogViewerFiltersWithBoundValues) {
     log(3, hoje.addMonths(-1), "10:00", 1, "NFE", "ENVIO XML", 2, "12");
     Exec("INSERT INTO LOG_DETALHE (CODIGO, LOG_MASTER, HISTORICO) VALUES (1, 2, 'desconto de 10%')");
 
-    core::TfrmHistorico_usuario f;
+    core::TfrmHistorico_usuario f(core::Contexto());
     f.show();
     EXPECT_EQ(f.qryHistorico.RecordCount(), 2);                         // current month only
     EXPECT_EQ(f.qryHistorico.FieldByName("USUARIO").AsString(), "BIA"); // newest first

@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 #include "finance/screens/BaixaLote.h"
 #include "finance/screens/BaixaTitulo.h"
 #include "finance/screens/CadTitulo.h"
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(BaixasTela, EntryFormChecksAndSavesCopies) {
-    finance::TfrmCadReceber cad(0);
+    finance::TfrmCadReceber cad(core::Contexto(), 0);
     EXPECT_FALSE(cad.Salvar());
     EXPECT_EQ(messages.script.Texts().last(), "Digite o Cliente!");
     cad.cbPessoa->setCurrentIndex(cad.cbPessoa->findData(7));
@@ -63,7 +64,7 @@ TEST_F(BaixasTela, EntryFormChecksAndSavesCopies) {
 
 TEST_F(BaixasTela, SingleSettlementOfAnOverdueTitleAndItsReceipt) {
     const int t = Titulo(200, QDate::currentDate().addDays(-10));
-    finance::TfrmBaixaReceber frm(t);
+    finance::TfrmBaixaReceber frm(core::Contexto(), t);
     EXPECT_EQ(frm.lblAtraso->text(), "10 dias de atraso");
     EXPECT_EQ(frm.edtJuros->text(), "6,60");
     EXPECT_EQ(frm.edtSaldo->text(), "206,60");
@@ -91,7 +92,7 @@ TEST_F(BaixasTela, BatchFormTakesThePlanAndPrintsTheBatchReceipt) {
     Titulo(100, venc, "S");
     Titulo(50, venc.addDays(1), "S");
     Titulo(70, venc.addDays(1)); // not marked
-    finance::TfrmBaixaReceberLote frm(7);
+    finance::TfrmBaixaReceberLote frm(core::Contexto(), 7);
     EXPECT_EQ(frm.cbPlano->currentText(), "RECEBIMENTODE CONTAS");
     EXPECT_EQ(frm.edtSaldo->text(), "150,00");
     frm.cbForma->setCurrentIndex(0);
@@ -113,7 +114,7 @@ TEST_F(BaixasTela, BatchReceiptIsPreviewedOnTheTerminalsPrinter) {
     const QDate venc = QDate::currentDate().addDays(2);
     Titulo(100, venc, "S");
     Titulo(50, venc, "S");
-    finance::TfrmBaixaReceberLote frm(7);
+    finance::TfrmBaixaReceberLote frm(core::Contexto(), 7);
     frm.cbForma->setCurrentIndex(0);
     frm.edtTotalRecebido->setText("150,00");
     QStringList impressoras;
@@ -140,7 +141,8 @@ TEST_F(BaixasTela, AccountCardBalanceGuardsAndPrintout) {
     Exec("INSERT INTO PESSOA_CONTA (CODIGO, FKPESSOA, DATA_EMISSAO, HISTORICO, ENTRADA, SAIDA, FKEMPRESA) "
          "VALUES (3, 7, :D, 'PAGOU', 30, 0, 1)",
          {{"D", hoje}});
-    auto* frm = static_cast<finance::TfrmFichaCliente*>(Abre(finance::CriaFichaCliente(nullptr)));
+    auto* frm =
+        static_cast<finance::TfrmFichaCliente*>(Abre(finance::CriaFichaCliente(core::Contexto(), nullptr)));
     EXPECT_EQ(frm->lblSaldo->text(), "-120.00");
     EXPECT_EQ(frm->Modelo().Titulo(0), QString::fromUtf8(">>Código"));
     frm->qryFicha.Locate("CODIGO", 1);

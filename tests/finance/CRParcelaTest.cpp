@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "finance/screens/CRParcela.h"
 
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(CRParcela, GeneratesReplacesAndChecksThePlan) {
     Exec("INSERT INTO CRECEBER (CODIGO, FKEMPRESA, VALOR, SITUACAO) VALUES (40, 1, 1, 'A')");
-    finance::TfrmCRParcela f;
+    finance::TfrmCRParcela f(core::Contexto());
     f.eOpcao = "F";
     f.idVenda = 123;
     f.vValor = 100;
@@ -77,7 +78,7 @@ TEST_F(CRParcela, BookletPrintsEachInstalmentOfTheSale) {
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI) VALUES (7, 'MARIA SOUZA', 'S')");
     Exec("UPDATE EMPRESA SET OBS_CARNE = 'PAGUE EM DIA' WHERE CODIGO = 1");
     ReabreEmpresa();
-    finance::TfrmCRParcela f;
+    finance::TfrmCRParcela f(core::Contexto());
     f.idVenda = 123;
     f.idCliente = 7;
     f.vValor = 100;
@@ -107,7 +108,7 @@ TEST_F(CRParcela, DepositWritesItsCashRowOnlyWithAnAccount) {
     Exec("UPDATE EMPRESA SET ID_PLANO_VENDA = 4 WHERE CODIGO = 1");
     Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO) VALUES (1, 1, 'CAIXA', 'X')");
     Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO) VALUES (2, 1, 'BANCO', 'B')");
-    finance::TFrmContaDeposito d;
+    finance::TFrmContaDeposito d(core::Contexto());
     d.idCodigo = 77;
     d.idForma = 3;
     d.vValor = 250.4;

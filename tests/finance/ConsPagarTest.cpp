@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "finance/screens/ConsPagar.h"
 #include "registers/screens/ModeloLista.h"
@@ -52,7 +53,7 @@ protected:
               {"K", compra}});
     }
     finance::TfrmConsPagar* Tela() {
-        return static_cast<finance::TfrmConsPagar*>(Abre(new finance::TfrmConsPagar));
+        return static_cast<finance::TfrmConsPagar*>(Abre(new finance::TfrmConsPagar(core::Contexto())));
     }
     QStringList Codigos() { return Coluna(dados->qryCP, "CODIGO"); }
     QDate hoje;

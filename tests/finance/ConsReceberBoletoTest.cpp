@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
@@ -72,7 +73,8 @@ protected:
         dtm.VIZeBoleto1.SetVIZeBoletoFC(&impressao);
     }
     finance::TfrmConsReceber* Tela() {
-        auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+        auto* t =
+            static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber(core::Contexto())));
         t->EsperaFiltro();
         t->EsperaFiltro();
         t->ModuloCobranca = &dtm;
@@ -200,7 +202,7 @@ TEST_F(ConsReceberBoleto, BoletosGoToTheAddressGivenOverLoopbackMail) {
 }
 
 TEST_F(ConsReceberBoleto, PlanPrintsTheBoletosOfItsInstalmentsOnlyWhenItAddsUp) {
-    finance::TfrmCRParcela f;
+    finance::TfrmCRParcela f(core::Contexto());
     f.ModuloCobranca = &dtm;
     f.idVenda = 123;
     f.idCliente = 7;

@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "finance/screens/ConsReceber.h"
 #include "registers/screens/ModeloLista.h"
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(ConsReceberDetalhes, ItemsOfTheTitlesSaleAndItsPanel) {
-    auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+    auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber(core::Contexto())));
     t->EsperaFiltro();
     Linha(t, 1);
     EXPECT_EQ(Coluna(t->qryItens, "ITEM"), (QStringList{"1", "2"}));
@@ -76,7 +77,7 @@ TEST_F(ConsReceberDetalhes, ItemsOfTheTitlesSaleAndItsPanel) {
 }
 
 TEST_F(ConsReceberDetalhes, CommandsOnAListByModalityOrDueDateReturnToTheStartDate) {
-    auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+    auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber(core::Contexto())));
     t->EsperaFiltro();
     for (const auto& [coluna, inicio] : {std::pair{6, true}, std::pair{3, true}, std::pair{7, false}}) {
         t->TituloClick(coluna);
@@ -90,7 +91,7 @@ TEST_F(ConsReceberDetalhes, CommandsOnAListByModalityOrDueDateReturnToTheStartDa
 TEST_F(ConsReceberDetalhes, FilterReturnsAtOnceAndTheLatestRequestWins) {
     const auto conexoes = [this] { return Sql("SELECT COUNT(*) FROM MON$ATTACHMENTS").toInt(); };
     const int antes = conexoes();
-    auto* t = new finance::TfrmConsReceber;
+    auto* t = new finance::TfrmConsReceber(core::Contexto());
     t->show();
     t->EsperaFiltro();
     EXPECT_EQ(conexoes(), antes + 1); // the totals' own connection

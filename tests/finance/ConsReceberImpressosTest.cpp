@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "finance/screens/ConsReceber.h"
 #include "platform/os/Os.h"
@@ -62,7 +63,8 @@ protected:
               {"RE", recebidoEm.isValid() ? QVariant(recebidoEm) : QVariant()}});
     }
     finance::TfrmConsReceber* Tela(int cliente) {
-        auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+        auto* t =
+            static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber(core::Contexto())));
         t->EsperaFiltro();
         t->EsperaFiltro();
         t->PresetCliente(cliente);

@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "finance/Parcelas.h"
 #include "finance/screens/BaixaTitulo.h"
@@ -54,7 +55,8 @@ protected:
               {"E", empresa}});
     }
     finance::TfrmConsReceber* Tela() {
-        auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+        auto* t =
+            static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber(core::Contexto())));
         t->EsperaFiltro();
         t->EsperaFiltro();
         t->EsperaFiltro();

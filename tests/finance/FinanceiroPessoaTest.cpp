@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "finance/screens/ConsReceber.h"
 #include "registers/pessoas/screens/CadPessoa.h"
@@ -35,7 +36,7 @@ protected:
                 {{"C", t}, {"K", t == 2 ? 8 : 7}});
         dados->Lote = 42;
         registers::RegistraFinanceiroPessoa(
-            [](QWidget* dono, int pessoa) { finance::AbreConsReceberCaixa(dono, pessoa); });
+            [](QWidget* dono, int pessoa) { finance::AbreConsReceberCaixa(core::Contexto(), dono, pessoa); });
         ui::SetModalHandler([this](QDialog& d) {
             auto* tela = d.findChild<finance::TfrmConsReceber*>();
             if (!tela) return 0;
@@ -64,7 +65,7 @@ protected:
 };
 
 TEST_F(FinanceiroPessoa, ListAndRegisterOpenTheCustomersReceivablesInTillMode) {
-    auto* lista = new registers::TfrmPessoas(nullptr);
+    auto* lista = new registers::TfrmPessoas(core::Contexto(), nullptr);
     telas.emplace_back(lista);
     lista->show();
     ASSERT_TRUE(lista->btnFinanceiro->isEnabled());
@@ -80,7 +81,7 @@ TEST_F(FinanceiroPessoa, ListAndRegisterOpenTheCustomersReceivablesInTillMode) {
 
     ASSERT_TRUE(dados->qryPessoas.Locate("CODIGO", 8));
     dados->qryPessoas.Edit();
-    auto* cadastro = new registers::TfrmCadPessoa(nullptr);
+    auto* cadastro = new registers::TfrmCadPessoa(core::Contexto(), nullptr);
     telas.emplace_back(cadastro);
     cadastro->btnFinanceiro->click();
     ASSERT_EQ(abertos.size(), 2);
@@ -93,7 +94,7 @@ TEST_F(FinanceiroPessoa, ListAndRegisterOpenTheCustomersReceivablesInTillMode) {
     Exec(
         "INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CLI, FORN, ATIVO) VALUES (9, 1, 'FORNECEDOR', 'N', 'S', "
         "'S')");
-    registers::AbreFinanceiroPessoa(nullptr, 9);
+    registers::AbreFinanceiroPessoa(core::Contexto(), nullptr, 9);
     ASSERT_EQ(abertos.size(), 3);
     EXPECT_EQ(abertos[2].Cliente, 9);
     EXPECT_TRUE(abertos[2].Codigos.isEmpty());
@@ -101,11 +102,11 @@ TEST_F(FinanceiroPessoa, ListAndRegisterOpenTheCustomersReceivablesInTillMode) {
 
 TEST_F(FinanceiroPessoa, TillFlagIsPutBackWhenTheScreenFailsAndNoHookLeavesTheButtonOff) {
     registers::RegistraFinanceiroPessoa([](QWidget*, int) { throw std::runtime_error("falhou"); });
-    EXPECT_THROW(registers::AbreFinanceiroPessoa(nullptr, 7), std::runtime_error);
+    EXPECT_THROW(registers::AbreFinanceiroPessoa(core::Contexto(), nullptr, 7), std::runtime_error);
     EXPECT_FALSE(dados->vLancamentoCaixa);
 
     registers::RegistraFinanceiroPessoa(nullptr);
-    registers::TfrmPessoas lista(nullptr);
+    registers::TfrmPessoas lista(core::Contexto(), nullptr);
     lista.show();
     EXPECT_FALSE(lista.btnFinanceiro->isEnabled());
     ASSERT_TRUE(dados->qryPessoas.Locate("CODIGO", 7));

@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "finance/screens/CadCaixa.h"
@@ -52,7 +53,9 @@ protected:
              {"H", historico.isEmpty() ? QVariant() : QVariant(historico)}});
         if (!mais.isEmpty()) Exec("UPDATE CAIXA SET " + mais + " WHERE CODIGO = :C", {{"C", codigo}});
     }
-    finance::TfrmCaixa* Tela() { return static_cast<finance::TfrmCaixa*>(Abre(new finance::TfrmCaixa)); }
+    finance::TfrmCaixa* Tela() {
+        return static_cast<finance::TfrmCaixa*>(Abre(new finance::TfrmCaixa(core::Contexto())));
+    }
     static QStringList Totais(finance::TfrmCaixa* t) {
         return {t->lblValorSaldoAnterior->text(), t->lblValorEntrada->text(), t->lblValorSaida->text(),
                 t->lblValorSaldo->text()};

@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "finance/screens/CRParcela.h"
 
@@ -15,7 +16,7 @@ class PlanoGrade : public FinancasFixture {
 protected:
     void SetUp() override {
         FinancasFixture::SetUp();
-        f = std::make_unique<finance::TfrmCRParcela>();
+        f = std::make_unique<finance::TfrmCRParcela>(core::Contexto());
         f->eOpcao = "F";
         f->idVenda = 321;
         f->vValor = 100;

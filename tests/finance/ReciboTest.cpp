@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/DMImpressao.h"
 #include "core/screens/acesso/FrmSupervisor.h"
@@ -34,7 +35,9 @@ protected:
              "SITUACAO) VALUES (:C, :E, :D, :N, 'ALUGUEL DE MARCO', ' SALA 2', :V, :S)",
              {{"C", codigo}, {"E", empresa}, {"D", data}, {"N", nominal}, {"V", valor}, {"S", situacao}});
     }
-    finance::TfrmRecibo* Tela() { return static_cast<finance::TfrmRecibo*>(Abre(new finance::TfrmRecibo)); }
+    finance::TfrmRecibo* Tela() {
+        return static_cast<finance::TfrmRecibo*>(Abre(new finance::TfrmRecibo(core::Contexto())));
+    }
 };
 } // namespace
 

@@ -34,9 +34,11 @@ protected:
     }
     TTelaCadastro* Contas() {
         dados->aMenu.clear();
-        return static_cast<TTelaCadastro*>(Abre(finance::CriaContas(nullptr)));
+        return static_cast<TTelaCadastro*>(Abre(finance::CriaContas(core::Contexto(), nullptr)));
     }
-    TTelaCadastro* Plano() { return static_cast<TTelaCadastro*>(Abre(finance::CriaPlanoContas(nullptr))); }
+    TTelaCadastro* Plano() {
+        return static_cast<TTelaCadastro*>(Abre(finance::CriaPlanoContas(core::Contexto(), nullptr)));
+    }
     static void Digita(TTelaCadastro& t, const QString& texto) {
         t.edtLoc->clear();
         QTest::keyClicks(t.edtLoc, texto);

@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "finance/screens/Transferencia.h"
 
@@ -17,7 +18,7 @@ protected:
         Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO) VALUES (1, 1, 'CAIXA GERAL', 'X')");
         Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO) VALUES (2, 1, 'BANCO', 'B')");
         Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO) VALUES (3, 1, 'PDV', 'S')");
-        t = static_cast<finance::TfrmTransferencia*>(Abre(new finance::TfrmTransferencia));
+        t = static_cast<finance::TfrmTransferencia*>(Abre(new finance::TfrmTransferencia(core::Contexto())));
     }
     static void Escolhe(QComboBox* c, const QString& texto) { c->setCurrentIndex(c->findText(texto)); }
     finance::TfrmTransferencia* t = nullptr;

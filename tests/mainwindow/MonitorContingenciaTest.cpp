@@ -90,7 +90,7 @@ TEST_F(MonitorContingencia, TheCommandAlwaysOpensTheMonitorAndTheSaleScreenOpens
     EXPECT_EQ(telas, QStringList{"Notas em contigência"});
     EXPECT_EQ(dados->aMenu, "MnOutro");
     ASSERT_TRUE(pos::TelaVendaDisponivel("TfrmNFCe"));
-    pos::AbreTelaVenda("TfrmNFCe", principal.get());
+    pos::AbreTelaVenda(core::Contexto(), "TfrmNFCe", principal.get());
     EXPECT_EQ(telas, (QStringList{"Notas em contigência", "lista"}));
 }
 

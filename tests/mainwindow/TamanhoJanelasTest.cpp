@@ -1,4 +1,5 @@
 #include "PrincipalFixture.h"
+#include "core/dados/Dados.h"
 
 #include "dfe/screens/DmNFe.h"
 #include "nfe/screens/CadNFe.h"
@@ -35,13 +36,13 @@ protected:
 TEST_F(TamanhoJanelas, EveryRegisterWindowFits1366x768) {
     dfe::TdmNFe dmNFe; // the NF-e entry's data module, as the program creates it
     std::vector<std::pair<QString, std::function<QWidget*()>>> janelas = {
-        {"TFrmCadProduto", [] { return new registers::TFrmCadProduto; }},
-        {"TfrmCadPessoa", [] { return new registers::TfrmCadPessoa; }},
-        {"TfrmCadNFe2", [] { return new nfe::TfrmCadNFe2; }},
-        {"TfrmCadNFe", [] { return new nfe::TfrmCadNFe; }},
+        {"TFrmCadProduto", [] { return new registers::TFrmCadProduto(core::Contexto()); }},
+        {"TfrmCadPessoa", [] { return new registers::TfrmCadPessoa(core::Contexto()); }},
+        {"TfrmCadNFe2", [] { return new nfe::TfrmCadNFe2(core::Contexto()); }},
+        {"TfrmCadNFe", [] { return new nfe::TfrmCadNFe(core::Contexto()); }},
     };
     for (const auto& t : registers::TelasCadastro())
-        janelas.emplace_back(t.Menu, [&t] { return t.Cria(nullptr); });
+        janelas.emplace_back(t.Menu, [&t] { return t.Cria(core::Contexto(), nullptr); });
     const QSize area = ui::AreaJanela();
     for (const auto& [nome, cria] : janelas) {
         SCOPED_TRACE(nome.toStdString());

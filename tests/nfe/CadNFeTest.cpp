@@ -1,4 +1,5 @@
 #include "NFeTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "nfe/screens/CadNFe.h"
 #include "nfe/screens/CadNFe2.h"
@@ -32,7 +33,7 @@ void escolhe(QComboBox* c, const QString& valor) {
 } // namespace
 
 TEST_F(NFeTelaFixture, NotaDeDevolucaoSoGravaDepoisDeReferenciar) {
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     EXPECT_EQ(f.edtNumero->text(), "100");
     QTest::keyClick(&f, Qt::Key_F2);
@@ -89,8 +90,8 @@ TEST_F(NFeTelaFixture, EstadosHabilitamComoATabelaNasDuasTelas) {
                           {"7", false, true, false, true, false}};
     for (const auto& c : casos) {
         const int cod = NotaGravada(c.situacao);
-        nfe::TfrmCadNFe2 principal;
-        nfe::TfrmCadNFe antiga;
+        nfe::TfrmCadNFe2 principal(core::Contexto());
+        nfe::TfrmCadNFe antiga(core::Contexto());
         for (nfe::TfrmNFe* f :
              {static_cast<nfe::TfrmNFe*>(&principal), static_cast<nfe::TfrmNFe*>(&antiga)}) {
             SCOPED_TRACE(c.situacao);
@@ -107,12 +108,12 @@ TEST_F(NFeTelaFixture, EstadosHabilitamComoATabelaNasDuasTelas) {
     }
     // an authorised note is not opened for editing
     const int transmitida = NotaGravada("2");
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     EXPECT_THROW(f.AbreNota(transmitida), nfe::ENFe);
 }
 
 TEST_F(NFeTelaFixture, SegundoTerminalComOMesmoNumeroERecusado) {
-    nfe::TfrmCadNFe2 a, b;
+    nfe::TfrmCadNFe2 a(core::Contexto()), b(core::Contexto());
     a.AbreNova(nfe::TOrigemNFe::Lista);
     b.AbreNova(nfe::TOrigemNFe::Lista);
     ASSERT_EQ(a.edtNumero->text(), b.edtNumero->text());
@@ -128,7 +129,7 @@ TEST_F(NFeTelaFixture, SegundoTerminalComOMesmoNumeroERecusado) {
 }
 
 TEST_F(NFeTelaFixture, FormaAntigaReferenciaPelaEdicaoEFinalidadeNaoGrava) {
-    nfe::TfrmCadNFe f;
+    nfe::TfrmCadNFe f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::FechaVenda, {9, 12, {}});
     EXPECT_EQ(f.cbFinalidade->count(), 4);
     EXPECT_EQ(f.btnGravar->text(), "F2 | Gravar");
@@ -146,7 +147,7 @@ TEST_F(NFeTelaFixture, FormaAntigaReferenciaPelaEdicaoEFinalidadeNaoGrava) {
 }
 
 TEST_F(NFeTelaFixture, ComandosDeImportacaoParamNasChecagens) {
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     f.edtCFOP->setText("");
     QTest::keyClick(&f, Qt::Key_F6);
@@ -168,7 +169,7 @@ TEST_F(NFeTelaFixture, ObservacoesDaVendaEDaNota) {
         d.btnConcluirClick();
         EXPECT_EQ(d.vObservacao, "entregar a tarde");
     }
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNota(NotaGravada("1"));
     dialogos["frmFPGObservacoes"] = [](QDialog& d) {
         auto& dlg = static_cast<nfe::TfrmFPGObservacoes&>(d);
@@ -187,9 +188,9 @@ TEST_F(NFeTelaFixture, ItemDigitadoNasDuasTelasEPainelDeCombustivel) {
     for (int forma = 0; forma < 2; ++forma) {
         std::unique_ptr<nfe::TfrmNFe> f;
         if (forma == 0)
-            f = std::make_unique<nfe::TfrmCadNFe2>();
+            f = std::make_unique<nfe::TfrmCadNFe2>(core::Contexto());
         else
-            f = std::make_unique<nfe::TfrmCadNFe>();
+            f = std::make_unique<nfe::TfrmCadNFe>(core::Contexto());
         f->AbreNova(nfe::TOrigemNFe::Lista);
         escolhe(f->cbCliente, "9");
         f->AdicionaItem(1, 3);
@@ -220,7 +221,7 @@ TEST_F(NFeTelaFixture, ItemDigitadoNasDuasTelasEPainelDeCombustivel) {
 TEST_F(NFeTelaFixture, PainelDeProdutosAdicionaAlteraEExclui) {
     Exec(
         "UPDATE PRODUTO SET PR_VENDA = 2.5, QTD_ATUAL = 12, CFOP = '5102', CSTICMS = '000' WHERE CODIGO = 1");
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     escolhe(f.cbCliente, "9");
     // a typed code finds the product; a letter opens the search
@@ -269,13 +270,13 @@ TEST_F(NFeTelaFixture, PainelDeProdutosAdicionaAlteraEExclui) {
               "Tem certeza que excluir item?|Tem certeza que excluir item?");
 
     // a note filled from an order takes no typed items
-    nfe::TfrmCadNFe2 pedido;
+    nfe::TfrmCadNFe2 pedido(core::Contexto());
     pedido.AbreNova(nfe::TOrigemNFe::PedidoVenda, {9, 5, {}});
     EXPECT_FALSE(pedido.pnlProduto->isEnabled());
 }
 
 TEST_F(NFeTelaFixture, ImpostosDigitadosRecalculamOItemEProdutoAbreOCadastro) {
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     escolhe(f.cbCliente, "9");
     f.AdicionaItem(1, 2); // 2 × 10.00
@@ -300,7 +301,7 @@ TEST_F(NFeTelaFixture, ImpostosDigitadosRecalculamOItemEProdutoAbreOCadastro) {
 }
 
 TEST_F(NFeTelaFixture, EscESairPerguntamAntesDeFecharANota) {
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     f.show();
     const QString pergunta = QStringLiteral("Tem Certeza de que deseja sair da tela?");

@@ -2,6 +2,7 @@
 // and PDF, a CT-e through a stand-in component, refusals and failures; every message read
 // back with Python's email package.
 #include "ImpressaoNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "dfe/screens/FrmStatus.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -129,7 +130,7 @@ TEST_F(EmailTela, EmailSimplesComOsArquivosDaLista) {
 }
 
 TEST_F(EmailTela, NotaFiscalComXmlEPdfDoComponente) {
-    nfe::TfrmCadNFe2 nota;
+    nfe::TfrmCadNFe2 nota(core::Contexto());
     const int cod = NotaAberta(nota);
     nota.btnVisualizar->click();
     nota.hide();

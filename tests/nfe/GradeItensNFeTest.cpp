@@ -1,5 +1,6 @@
 // The item grid of both entry forms, typed in place offscreen.
 #include "NFeTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "nfe/screens/CadNFe.h"
 #include "nfe/screens/CadNFe2.h"
@@ -35,7 +36,7 @@ TEST_F(NFeTelaFixture, GradeDaFormaAntigaEditaPeloServicoEMoveEstoque) {
     auto estoque = [&](int p) {
         return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :P", {{"P", p}}).toDouble();
     };
-    nfe::TfrmCadNFe f;
+    nfe::TfrmCadNFe f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     f.cbCliente->setCurrentIndex(f.cbCliente->findData("9"));
     f.show();
@@ -111,7 +112,7 @@ TEST_F(NFeTelaFixture, GradeDaFormaAntigaEditaPeloServicoEMoveEstoque) {
 }
 
 TEST_F(NFeTelaFixture, GradeDaFormaPrincipalSoEditaCodigosEFechadaNaoEdita) {
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     f.cbCliente->setCurrentIndex(f.cbCliente->findData("9"));
     f.AdicionaItem(1, 2);
@@ -129,7 +130,7 @@ TEST_F(NFeTelaFixture, GradeDaFormaPrincipalSoEditaCodigosEFechadaNaoEdita) {
 
     // a note in contingency: read-only grid, no empty row in the older form either
     const int cod = NotaGravada("7");
-    nfe::TfrmCadNFe antiga;
+    nfe::TfrmCadNFe antiga(core::Contexto());
     antiga.AbreNota(cod);
     EXPECT_EQ(antiga.grdItens->rowCount(), 1);
     EXPECT_EQ(antiga.grdItens->editTriggers(), QAbstractItemView::NoEditTriggers);

@@ -1,4 +1,5 @@
 #include "NFeTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "nfe/screens/CadNFe2.h"
 #include "nfe/screens/ImportarNFe.h"
@@ -45,7 +46,7 @@ TEST_F(ImportarNFeTela, NFCePelaSerieDigitadaEBotaoVoltaEmTodoCaminho) {
     Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO) VALUES (1, 40, 1, 2, 4, "
          "3)");
     const int cod = NotaGravada("1");
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNota(cod);
     int vezes = 0;
     dialogos["frmImportarNFe"] = [&](QDialog& d) {
@@ -92,7 +93,7 @@ TEST_F(ImportarNFeTela, OrdemMarcadaNaListaEntraNaNotaEViraI) {
     Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD, PRECO) VALUES (1, 3, 2, 5, 1)");
     Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD, PRECO) VALUES (2, 4, 1, 1, 20)");
     const int cod = NotaGravada("1");
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNota(cod);
     dialogos["frmListaImport"] = [&](QDialog& d) {
         auto& l = static_cast<nfe::TfrmListaImport&>(d);
@@ -135,7 +136,7 @@ TEST_F(ImportarNFeTela, VendasMarcadasNaListaSomamSeusDescontos) {
     Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, SITUACAO) VALUES "
          "(4, 8, 1, 1, 3, 10, 'N')");
     const int cod = NotaGravada("1");
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNota(cod);
     bool importa = false;
     dialogos["frmListaPedidoImpNFe"] = [&](QDialog& d) {

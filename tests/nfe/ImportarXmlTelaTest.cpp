@@ -1,6 +1,7 @@
 // "Importar XML" of the NF-e entry form: a supplier's invoice linked and sent into a return.
 #include "../purchases/servicos/NotaFornecedor.h"
 #include "NFeTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/screens/CadNFe2.h"
@@ -14,7 +15,7 @@
 using namespace qelt;
 
 TEST_F(NFeTelaFixture, ImportarXmlSendsTheLinkedItemsIntoTheReturnAndReferencesTheSupplierKey) {
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNova(nfe::TOrigemNFe::Lista);
     f.cbCliente->setCurrentIndex(f.cbCliente->findData("10"));
     f.cbFinalidade->setCurrentIndex(f.cbFinalidade->findData("3"));
@@ -55,6 +56,7 @@ TEST_F(NFeTelaFixture, ImportarXmlSendsTheLinkedItemsIntoTheReturnAndReferencesT
                   {{"N", cod}})
                   .toString(),
               "6202/000/1");
-    EXPECT_EQ(Sql("SELECT REFERENCIA FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", cod}}).toString(), nota.chave);
+    EXPECT_EQ(Sql("SELECT REFERENCIA FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", cod}}).toString(),
+              nota.chave);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XML_DETAIL").toInt(), 0);
 }

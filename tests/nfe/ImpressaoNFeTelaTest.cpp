@@ -2,6 +2,7 @@
 // of an authorised note through a loopback SMTP server, and the status pop-up; offscreen on
 // a real database, PDFs read back with pdftotext and the mail with Python's email package.
 #include "ImpressaoNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "dfe/MailDFe.h"
 #include "dfe/screens/FrmStatus.h"
@@ -44,7 +45,7 @@ TEST_F(ImpressaoNFeTela, ComponenteConfiguradoDoRegistroDeParametros) {
         SCOPED_TRACE(k.aguardar.toInt());
         Exec("UPDATE VENDAS_PARAMETROS SET AGUARDAR = :A, AMBIENTE = :M WHERE EMPRESA = 1",
              {{"A", k.aguardar}, {"M", k.ambiente}});
-        nfe::TfrmCadNFe2 f;
+        nfe::TfrmCadNFe2 f(core::Contexto());
         const fn::TConfiguracoesNFe& c = f.Componente().Configuracoes();
         EXPECT_EQ(c.WebServices().AguardarConsultaRet, k.esperaMs);
         EXPECT_EQ(c.WebServices().Ambiente, k.tpAmb);
@@ -63,7 +64,7 @@ TEST_F(ImpressaoNFeTela, ComponenteConfiguradoDoRegistroDeParametros) {
     Exec("UPDATE VENDAS_PARAMETROS SET AGUARDAR = NULL, INTERVALO = NULL, TENTATIVAS = NULL, "
          "VISUALIZAERROSCHEMA = 'S' WHERE EMPRESA = 1");
     {
-        nfe::TfrmCadNFe2 f;
+        nfe::TfrmCadNFe2 f(core::Contexto());
         const fn::TConfiguracoesNFe& c = f.Componente().Configuracoes();
         EXPECT_TRUE(c.Geral().ExibirErroSchema);
         EXPECT_EQ(Sql("SELECT AGUARDAR FROM VENDAS_PARAMETROS").toUInt(),
@@ -76,8 +77,8 @@ TEST_F(ImpressaoNFeTela, ComponenteConfiguradoDoRegistroDeParametros) {
 
     // a save reapplies the settings in the main form only
     Exec("UPDATE VENDAS_PARAMETROS SET AGUARDAR = 5 WHERE EMPRESA = 1");
-    nfe::TfrmCadNFe2 principal;
-    nfe::TfrmCadNFe antiga;
+    nfe::TfrmCadNFe2 principal(core::Contexto());
+    nfe::TfrmCadNFe antiga(core::Contexto());
     Exec("UPDATE VENDAS_PARAMETROS SET AGUARDAR = 7 WHERE EMPRESA = 1");
     for (nfe::TfrmNFe* f : {static_cast<nfe::TfrmNFe*>(&principal), static_cast<nfe::TfrmNFe*>(&antiga)}) {
         f->AbreNota(NotaGravada("1"));
@@ -91,7 +92,7 @@ TEST_F(ImpressaoNFeTela, ComponenteConfiguradoDoRegistroDeParametros) {
     // no settings row: the warning, and the component stays as it was
     Exec("DELETE FROM VENDAS_PARAMETROS");
     messages.script.shown.clear();
-    nfe::TfrmCadNFe2 semParametros;
+    nfe::TfrmCadNFe2 semParametros(core::Contexto());
     EXPECT_EQ(messages.script.Texts().join("|"), "Configure os parametros para emissão do NFCe!");
     EXPECT_EQ(semParametros.Componente().Configuracoes().WebServices().Ambiente, fiscal::taHomologacao);
 }
@@ -136,7 +137,7 @@ TEST_F(ImpressaoNFeTela, OpcoesDasOutrasTelasNaMesmaConfiguracao) {
 }
 
 TEST_F(ImpressaoNFeTela, VisualizarMontaDeNovoACadaVezEMostraOPdf) {
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     const int cod = NotaAberta(f);
     ASSERT_TRUE(f.btnVisualizar->isEnabled());
     messages.script.shown.clear();
@@ -183,7 +184,7 @@ TEST_F(ImpressaoNFeTela, VisualizarMontaDeNovoACadaVezEMostraOPdf) {
 }
 
 TEST_F(ImpressaoNFeTela, ImprimirSegueASituacao) {
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     const int cod = NotaAberta(f);
     f.btnVisualizar->click();
     ASSERT_EQ(previas, 1);
@@ -213,7 +214,7 @@ TEST_F(ImpressaoNFeTela, EmailDaNotaAutorizadaComXmlEPdf) {
          "'Envio@Exemplo.com.br', EMAILSENHA = :S, EMAILSSL = 'N' WHERE EMPRESA = 1",
          {{"P", smtp.Porta()}, {"S", dados->Crypt("C", "senha-do-correio")}});
     Exec("UPDATE PESSOA SET EMAIL1 = 'Compras@Atacado.com.br' WHERE CODIGO = 10");
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     const int cod = NotaAberta(f);
     f.btnVisualizar->click();
     Exec("UPDATE NFE_MASTER SET SITUACAO = '2' WHERE CODIGO = :C", {{"C", cod}});
@@ -247,7 +248,7 @@ TEST_F(ImpressaoNFeTela, EmailDaNotaAutorizadaComXmlEPdf) {
 }
 
 TEST_F(ImpressaoNFeTela, StatusDoComponenteNoPopUpUnico) {
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.Componente().SetStatus(fn::stNFeRecepcao);
     ASSERT_NE(dmNFe->frmStatus(), nullptr);
     dfe::TfrmStatus* popup = dmNFe->frmStatus();
@@ -256,7 +257,7 @@ TEST_F(ImpressaoNFeTela, StatusDoComponenteNoPopUpUnico) {
     f.Componente().SetStatus(fn::stIdle);
     EXPECT_FALSE(popup->isVisible());
     // another form's component reaches the same pop-up
-    nfe::TfrmCadNFe outra;
+    nfe::TfrmCadNFe outra(core::Contexto());
     outra.Componente().SetStatus(fn::stNFeEmail);
     EXPECT_EQ(dmNFe->frmStatus(), popup);
     EXPECT_TRUE(popup->isVisible());

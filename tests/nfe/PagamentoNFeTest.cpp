@@ -3,6 +3,7 @@
 // poppler tools and zbar) and recorded in the collection manager.
 #include "../core/boleto/BancoLoopback.h"
 #include "NFeTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "finance/cobranca/DtmCBR.h"
@@ -59,7 +60,8 @@ protected:
              "MS_LOCAL_PAGAMENTO, WEBSERVICE_CLIENT_ID, WEBSERVICE_CLIENT_SECRET) VALUES (1, 1, 'lPadrao', "
              "'DM', 'SIM', '18', 'Pagável em qualquer banco', 'cliente', :S)",
              {{"S", core::CifraConfiguracao("C", "segredo")}});
-        QFile ini(QDir(db.Folder()).filePath(QFileInfo(os::ProgramExeName()).completeBaseName() + "_Boleto.ini"));
+        QFile ini(
+            QDir(db.Folder()).filePath(QFileInfo(os::ProgramExeName()).completeBaseName() + "_Boleto.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Cedente]\r\nNome=Loja\r\nCNPJCPF=11222333000181\r\nTipoPessoa=1\r\nCONVENIO=1207113\r\n"
                   "[Banco]\r\nTipoCobranca=1\r\n[Conta]\r\nConta=12345\r\nDigitoConta=6\r\nAgencia=1234\r\n"
@@ -75,7 +77,8 @@ protected:
         // a note of 10 × 10.00 to customer 10, paid "À PRAZO"
         nota = NotaGravada("1");
         Exec("UPDATE NFE_DETALHE SET QTD = 10, TOTAL = 100 WHERE FKNFE = :N", {{"N", nota}});
-        Exec("UPDATE NFE_MASTER SET INDPAG = 1, TOTAL = 100, SUBTOTAL = 100 WHERE CODIGO = :N", {{"N", nota}});
+        Exec("UPDATE NFE_MASTER SET INDPAG = 1, TOTAL = 100, SUBTOTAL = 100 WHERE CODIGO = :N",
+             {{"N", nota}});
     }
     void TearDown() override {
         collection::RegistrarBoletoWS({});
@@ -84,7 +87,7 @@ protected:
     }
 
     std::unique_ptr<nfe::TfrmCadNFe2> Abre() {
-        auto f = std::make_unique<nfe::TfrmCadNFe2>();
+        auto f = std::make_unique<nfe::TfrmCadNFe2>(core::Contexto());
         f->ModuloBoleto = forte.get();
         f->AbreNota(nota);
         f->pgcPaginas->setCurrentWidget(f->tabPagamento);
@@ -151,7 +154,8 @@ TEST_F(PagamentoNFe, ParcelasGeradasViramBoletosRegistradosUmaVez) {
     for (const nfe::TLinhaNFe& p : f->Parcelas()) {
         const int cod = p.I("CODIGO");
         const QString pdf = p.S("PATH_PDF_BOLETO");
-        EXPECT_TRUE(pdf.startsWith(QDir(db.Folder()).filePath("Boleto/" + QDate::currentDate().toString("MMyyyy"))));
+        EXPECT_TRUE(
+            pdf.startsWith(QDir(db.Folder()).filePath("Boleto/" + QDate::currentDate().toString("MMyyyy"))));
         const QString linha =
             Sql("SELECT LINHA_DIGITAVEL FROM BOLETO_GERENCIADOR WHERE FK_NFE_FATURA = :C AND FK_CRECEBER = 0 "
                 "AND PATH_PDF_BOLETO = :P",
@@ -236,7 +240,8 @@ TEST_F(PagamentoNFe, FalhasDoBancoDoPdfEDoGerenciador) {
          "EXCEPTION E_TESTE_GERENCIADOR; END");
     f->btnGerarBoletos->click();
     ASSERT_EQ(messages.script.shown.size(), 1u);
-    EXPECT_TRUE(messages.script.shown[0].text.startsWith("Falha ao Gravar no Gerenciador de Boleto.\r\nFalha: \r\n"));
+    EXPECT_TRUE(
+        messages.script.shown[0].text.startsWith("Falha ao Gravar no Gerenciador de Boleto.\r\nFalha: \r\n"));
     EXPECT_TRUE(QFile::exists(Caminho(cod)));
     EXPECT_EQ(Grade(*f)[0].right(3), "SIM");
 }

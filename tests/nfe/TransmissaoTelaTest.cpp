@@ -3,6 +3,7 @@
 // Nothing here reaches the network: the sends that would are covered by the service's tests
 // against the loopback authority.
 #include "NFeTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "fiscal/core/CertificadosTeste.h"
 #include "nfe/screens/CadNFe.h"
@@ -43,9 +44,9 @@ TEST_F(TransmissaoTelaTest, ContingenciaPelasDuasTelas) {
         SCOPED_TRACE(forma);
         std::unique_ptr<nfe::TfrmNFe> f;
         if (forma == 0)
-            f = std::make_unique<nfe::TfrmCadNFe2>();
+            f = std::make_unique<nfe::TfrmCadNFe2>(core::Contexto());
         else
-            f = std::make_unique<nfe::TfrmCadNFe>();
+            f = std::make_unique<nfe::TfrmCadNFe>(core::Contexto());
         const int cod = NotaGravada("1");
         Exec(
             "UPDATE NFE_MASTER SET MOTIVO_CONTIGENCIA = 'SEM INTERNET DESDE AS OITO HORAS' WHERE CODIGO = :C",
@@ -77,7 +78,7 @@ TEST_F(TransmissaoTelaTest, ContingenciaPelasDuasTelas) {
 TEST_F(TransmissaoTelaTest, EnvioRecusadoPeloUsuarioESemConfiguracao) {
     Exec("UPDATE VENDAS_PARAMETROS SET FORMAEMISSAO = 0 WHERE EMPRESA = 1");
     const int cod = NotaGravada("1");
-    nfe::TfrmCadNFe2 f;
+    nfe::TfrmCadNFe2 f(core::Contexto());
     f.AbreNota(cod);
     f.show();
     QTest::keyClick(&f, Qt::Key_F2);

@@ -1,4 +1,5 @@
 #include "OrdemTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/ContextoAplicacao.h"
 #include "core/dados/SessaoDados.h"
@@ -31,7 +32,8 @@ protected:
     }
     QStringList Coluna(const orders::TfrmConsOS& t, int c) {
         QStringList r;
-        for (int i = 0; i < t.Lista->DBGrid1->rowCount(); ++i) r << t.Lista->DBGrid1->item(i, c)->text();
+        for (int i = 0; i < t.Lista->DBGrid1->rowCount(); ++i)
+            r << t.Lista->DBGrid1->item(i, c)->text();
         return r;
     }
     static int Autoriza(QDialog&) {
@@ -41,10 +43,11 @@ protected:
 };
 
 TEST_F(ConsOSTest, OpensOnThisMonthNewestFirstAndKeepsTheListOnANonNumberSearch) {
-    for (int i = 0; i < 3; ++i) Ordem(1, 1);
+    for (int i = 0; i < 3; ++i)
+        Ordem(1, 1);
     Exec("UPDATE OS_MASTER SET DATA_EMISSAO = DATEADD(-40 DAY TO CURRENT_DATE) WHERE CODIGO = 2");
     Exec("UPDATE OS_MASTER SET NOME = 'MARIA JOSE' WHERE CODIGO = 3");
-    orders::TfrmConsOS t;
+    orders::TfrmConsOS t(core::Contexto());
     t.show();
     EXPECT_EQ(Coluna(t, 0), QStringList({"3", "1"}));
     t.Lista->TituloClicado(4);
@@ -55,10 +58,11 @@ TEST_F(ConsOSTest, OpensOnThisMonthNewestFirstAndKeepsTheListOnANonNumberSearch)
     EXPECT_EQ(Coluna(t, 0).size(), 2);
     t.Lista->edtLoc->setText("CEM");
     t.Lista->Filtra();
-    EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Digite um número para pesquisar nesta coluna."));
+    EXPECT_EQ(messages.script.Texts().last(),
+              QString::fromUtf8("Digite um número para pesquisar nesta coluna."));
     EXPECT_EQ(Coluna(t, 0).size(), 2);
     t.Lista->TabSet1->setCurrentIndex(3); // "Cancelada"
-    EXPECT_EQ(Coluna(t, 0).size(), 2);   // still refused: the list stays
+    EXPECT_EQ(Coluna(t, 0).size(), 2);    // still refused: the list stays
     t.Lista->edtLoc->setText("100,00");
     t.Lista->Filtra();
     EXPECT_TRUE(Coluna(t, 0).isEmpty());
@@ -71,7 +75,7 @@ TEST_F(ConsOSTest, ReopeningAFinishedOrderNeedsTheSupervisorAndReturnsTheGradeWi
     const int os = Ordem(4, 2);
     TServicoOrdemServico(core::SessaoAtual()).Finaliza(os);
     ASSERT_DOUBLE_EQ(Grade(41), 3);
-    orders::TfrmConsOS t;
+    orders::TfrmConsOS t(core::Contexto());
     t.show();
     dialogos["FrmSupervisor"] = [](QDialog&) { return 0; }; // closed without the password
     t.cxAlterarClick();
@@ -104,7 +108,7 @@ TEST_F(ConsOSTest, ReopeningAFinishedOrderNeedsTheSupervisorAndReturnsTheGradeWi
 TEST_F(ConsOSTest, CancellingReturnsTheStockAndACancelledOrderIsFinal) {
     const int os = Ordem(1, 4);
     ASSERT_DOUBLE_EQ(Estoque(1), 6);
-    orders::TfrmConsOS t;
+    orders::TfrmConsOS t(core::Contexto());
     t.show();
     t.cxCancelarClick();
     EXPECT_EQ(Situacao(os), "C");
@@ -132,7 +136,7 @@ TEST_F(ConsOSTest, CancellingReturnsTheStockAndACancelledOrderIsFinal) {
 // A new order: its first line by bar code saves it; grid edits move the stock by the
 // difference; finishing lowers the grade stock and closes the entry.
 TEST_F(ConsOSTest, TheEntryAddsLinesByBarCodeAndGridAndFinishes) {
-    orders::TfrmConsOS t;
+    orders::TfrmConsOS t(core::Contexto());
     t.show();
     int numero = 0;
     dialogos["frmCadOS"] = [&](QDialog& d) {
@@ -167,8 +171,10 @@ TEST_F(ConsOSTest, TheEntryAddsLinesByBarCodeAndGridAndFinishes) {
     t.cxNovoClick();
     ASSERT_GT(numero, 0);
     EXPECT_EQ(Situacao(numero), "F");
-    EXPECT_EQ(Sql("SELECT NOME FROM OS_MASTER WHERE CODIGO = :C", {{"C", numero}}).toString(), "JOAO DA SILVA");
-    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL_GERAL FROM OS_MASTER WHERE CODIGO = :C", {{"C", numero}}).toDouble(), 545);
+    EXPECT_EQ(Sql("SELECT NOME FROM OS_MASTER WHERE CODIGO = :C", {{"C", numero}}).toString(),
+              "JOAO DA SILVA");
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL_GERAL FROM OS_MASTER WHERE CODIGO = :C", {{"C", numero}}).toDouble(),
+                     545);
     EXPECT_EQ(Sql("SELECT FK_GRADE FROM OS_DETALHE WHERE FK_PRODUTO = 4").toInt(), 41);
     EXPECT_DOUBLE_EQ(Grade(41), 4);
     EXPECT_TRUE(messages.script.Texts().contains("Tem certeza que FINALIZAR OS?"));
@@ -180,7 +186,7 @@ TEST_F(ConsOSTest, TheDescriptionColumnSearchesTheTabsProducts) {
     Exec("UPDATE EMPRESA SET PESQUISA_POR_PARTE = 'S'");
     dados->qryEmpresa.Close();
     dados->qryEmpresa.Open();
-    orders::TfrmConsOS t;
+    orders::TfrmConsOS t(core::Contexto());
     t.show();
     QStringList produtos;
     dialogos["frmCadOS"] = [&](QDialog& d) {
@@ -189,7 +195,8 @@ TEST_F(ConsOSTest, TheDescriptionColumnSearchesTheTabsProducts) {
         e.DBGridEh2->item(0, 1)->setText("par");
         e.DBGridEh2->item(1, 1)->setText("3");
         e.DBGridEh2->item(2, 1)->setText("MAO"); // a service: not on this tab, kept as typed
-        for (int r = 0; r < e.DBGridEh2->rowCount() - 1; ++r) produtos << e.DBGridEh2->item(r, 1)->text();
+        for (int r = 0; r < e.DBGridEh2->rowCount() - 1; ++r)
+            produtos << e.DBGridEh2->item(r, 1)->text();
         return 0;
     };
     t.cxNovoClick();

@@ -1,4 +1,5 @@
 #include "OrdemTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/SessaoDados.h"
 #include "orders/OrdemServico.h"
@@ -41,7 +42,7 @@ protected:
 TEST_F(ImpressaoOSTest, TheFourTemplatesPrintTheOrder) {
     for (const char* modelo : {"RelOS", "RelOSEntrada", "RelOSEntrega", "RelOS80"}) {
         const QString pdf = db.Folder() + "/" + modelo + ".pdf";
-        orders::ImprimeOS(orders::TTipoOrdem::Servico, os, QLatin1String(modelo), pdf);
+        orders::ImprimeOS(core::Contexto(), orders::TTipoOrdem::Servico, os, QLatin1String(modelo), pdf);
         const QString texto = PdfTexto(pdf);
         EXPECT_TRUE(texto.contains(QString::fromUtf8("Nº %1").arg(os))) << modelo << texto.toStdString();
         EXPECT_TRUE(texto.contains("JOAO DA SILVA")) << modelo;
@@ -51,25 +52,31 @@ TEST_F(ImpressaoOSTest, TheFourTemplatesPrintTheOrder) {
         EXPECT_TRUE(texto.contains("ANA ATENDENTE")) << modelo;
     }
     QFile::remove(db.Folder() + "/Relatorio/RelOSEntrada.qrel");
-    EXPECT_EQ(test::MensagemDe([&] { orders::ImprimeOS(orders::TTipoOrdem::Servico, os, "RelOSEntrada", "/dev/null"); }),
+    EXPECT_EQ(test::MensagemDe([&] {
+                  orders::ImprimeOS(core::Contexto(), orders::TTipoOrdem::Servico, os, "RelOSEntrada",
+                                    "/dev/null");
+              }),
               QString::fromUtf8("Relatório não encontrado: RelOSEntrada"));
 }
 
 TEST_F(ImpressaoOSTest, SendingQueuesThePdfForTenOrElevenCharacters) {
-    orders::TfrmConsOS t;
+    orders::TfrmConsOS t(core::Contexto());
     t.show();
     messages.script.inputs = {"919999999"};
     t.cxWppClick();
     EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Numero de Celular Inválido!"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 0);
-    const QString pdf = QDir(db.Folder()).filePath(
-        QStringLiteral("PDF/OS Numero %1-Data %2.pdf").arg(os).arg(QDate::currentDate().toString("dd.MM.yyyy")));
+    const QString pdf = QDir(db.Folder())
+                            .filePath(QStringLiteral("PDF/OS Numero %1-Data %2.pdf")
+                                          .arg(os)
+                                          .arg(QDate::currentDate().toString("dd.MM.yyyy")));
     EXPECT_TRUE(QFile::exists(pdf)); // the PDF stays
     EXPECT_TRUE(PdfTexto(pdf).contains("PARAFUSO"));
     for (const char* numero : {"9199999999", "91999999999"}) {
         messages.script.inputs = {QLatin1String(numero)};
         t.cxWppClick();
-        EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Sua O.S. será enviada para o número informado."));
+        EXPECT_EQ(messages.script.Texts().last(),
+                  QString::fromUtf8("Sua O.S. será enviada para o número informado."));
     }
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP WHERE CAMINHO_ANEXO = :P", {{"P", pdf}}).toInt(), 2);
     EXPECT_EQ(Sql("SELECT MENSAGEM FROM MENSAGEM_ZAP WHERE CODIGO = 1").toString(),

@@ -1,4 +1,5 @@
 #include "OrdemTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/ContextoAplicacao.h"
 #include "core/dados/SessaoDados.h"
@@ -31,7 +32,8 @@ protected:
     void SetUp() override {
         OrdemTelaFixture::SetUp();
         Exec("INSERT INTO TELAS (CODIGO, TELA) VALUES (901, 'MnOrcamento')");
-        Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, INCLUIR, EDITAR, EXCLUIR) VALUES (1, 901, 'S', "
+        Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, INCLUIR, EDITAR, EXCLUIR) VALUES (1, "
+             "901, 'S', "
              "'S', 'S', 'S')");
         Exec("UPDATE PRODUTO SET REFERENCIA = 'RF-' || CODIGO");
         Exec("UPDATE PRODUTO SET EMPRESA = 2 WHERE CODIGO = 5");
@@ -53,7 +55,9 @@ protected:
         s.InsereItem(orc, 3, "FILTRO", qtd, 20, 0);
         return orc;
     }
-    QString Situacao(int orc) { return Sql("SELECT SITUACAO FROM ORCAMENTO WHERE CODIGO = :C", {{"C", orc}}).toString(); }
+    QString Situacao(int orc) {
+        return Sql("SELECT SITUACAO FROM ORCAMENTO WHERE CODIGO = :C", {{"C", orc}}).toString();
+    }
     // The search dialog picks the first product whose description holds the text.
     void EscolheNaPesquisa(const QString& texto) {
         dialogos["frmPesqProdOrc"] = [texto](QDialog& d) {
@@ -70,7 +74,7 @@ protected:
 // and the grid's search, then save and finish.
 TEST_F(OrcamentoTelaTest, QuoteSavedAndFinishedWithItemsFromBothRoads) {
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, VENDEDOR_PADRAO) VALUES (1, 3)");
-    orders::TfrmCadOrcamento t;
+    orders::TfrmCadOrcamento t(core::Contexto());
     t.AbreNovo();
     const int proposto = t.OrcamentoAtual().value("CODIGO").toInt();
     t.DBEdit27->setText("JOAO");
@@ -121,7 +125,7 @@ TEST_F(OrcamentoTelaTest, QuoteSavedAndFinishedWithItemsFromBothRoads) {
 
 TEST_F(OrcamentoTelaTest, RequiredFieldsAndARefusedDiscountAddNothing) {
     Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO = 10 WHERE CODIGO = 1");
-    orders::TfrmCadOrcamento t;
+    orders::TfrmCadOrcamento t(core::Contexto());
     t.AbreNovo();
     t.cbVendedor->setCurrentIndex(-1);
     t.btnFinalizarClick();
@@ -141,7 +145,8 @@ TEST_F(OrcamentoTelaTest, RequiredFieldsAndARefusedDiscountAddNothing) {
     t.edtDesVProd->setText("15,00");
     t.edtDesVProdExit();
     EXPECT_EQ(abertos, QStringList({"FrmSupervisor"}));
-    EXPECT_TRUE(messages.script.Texts().contains(QString::fromUtf8("ATENÇÃO! Desconto maior que o máximo permitido!")));
+    EXPECT_TRUE(messages.script.Texts().contains(
+        QString::fromUtf8("ATENÇÃO! Desconto maior que o máximo permitido!")));
     EXPECT_EQ(t.edtDesPProd->text(), "0,00");
     EXPECT_EQ(t.edtDesVProd->text(), "0,00");
     EXPECT_TRUE(t.Itens().empty());
@@ -155,7 +160,7 @@ TEST_F(OrcamentoTelaTest, RequiredFieldsAndARefusedDiscountAddNothing) {
 // be added; the product register stays closed to a user the menu does not show it to.
 TEST_F(OrcamentoTelaTest, ProductBoxRoadsAndTheRegisterRight) {
     Exec("UPDATE PRODUTO SET PR_VENDA = 0 WHERE CODIGO = 4");
-    orders::TfrmCadOrcamento t;
+    orders::TfrmCadOrcamento t(core::Contexto());
     t.AbreNovo();
     t.cbTipoBuscaProd->setCurrentIndex(3); // "Descrição"
     t.edtBuscaProd->setText("PARA");
@@ -193,7 +198,7 @@ TEST_F(OrcamentoTelaTest, ProductBoxRoadsAndTheRegisterRight) {
 TEST_F(OrcamentoTelaTest, EditingAnItemPriceChecksLimitsAndTheMaximumDiscount) {
     Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO = 10 WHERE CODIGO = 1");
     const int orc = Quote("A");
-    orders::TfrmCadOrcamento t;
+    orders::TfrmCadOrcamento t(core::Contexto());
     t.AbreOrcamento(orc, orders::TModoOrcamento::Alterar);
     t.DBGridEh1->setCurrentCell(0, 2);
     messages.script.inputs = {"1000000"};
@@ -215,7 +220,7 @@ TEST_F(OrcamentoTelaTest, EditingAnItemPriceChecksLimitsAndTheMaximumDiscount) {
 TEST_F(OrcamentoTelaTest, ProductSearchKeepsCriteriaAndColumns) {
     data::TQuery q(&core::Dados->Conexao);
     {
-        orders::TfrmPesqProdOrc p(q, TServicoOrcamento::SqlBuscaAvancada());
+        orders::TfrmPesqProdOrc p(core::Contexto(), q, TServicoOrcamento::SqlBuscaAvancada());
         p.edtBusca->setText("F");
         EXPECT_EQ(p.DBGrid->rowCount(), 3); // active products of the company: not 2 (inactive) nor 5
         Tecla(&p, Qt::Key_F2);
@@ -246,7 +251,7 @@ TEST_F(OrcamentoTelaTest, ProductSearchKeepsCriteriaAndColumns) {
     EXPECT_FALSE(ini.ReadBool("PesquisaProdutoOrcamento", "TfrmPesqProdOrc.chkReferencia", true));
     EXPECT_EQ(ini.ReadInteger("PesquisaProdutoOrcamento", "Width.Coluna01", 0), 300);
     EXPECT_FALSE(ini.ReadBool("PesquisaProdOrcamento", "TfrmPersGridPesqProdOrc.chkQtdAtual", true));
-    orders::TfrmPesqProdOrc outra(q, TServicoOrcamento::SqlBuscaAvancada());
+    orders::TfrmPesqProdOrc outra(core::Contexto(), q, TServicoOrcamento::SqlBuscaAvancada());
     EXPECT_TRUE(outra.chkDescricao->isChecked());
     EXPECT_TRUE(outra.DBGrid->isColumnHidden(7));
     EXPECT_EQ(outra.DBGrid->columnWidth(1), 300);
@@ -256,7 +261,7 @@ TEST_F(OrcamentoTelaTest, ProductSearchKeepsCriteriaAndColumns) {
 // opens at once; viewing cannot save.
 TEST_F(OrcamentoTelaTest, ListReopensViewsAndCancels) {
     const int finalizado = Quote("F"), importado = Quote("I"), cancelado = Quote("C");
-    orders::TfrmOrcamento t;
+    orders::TfrmOrcamento t(core::Contexto());
     t.show();
     ASSERT_EQ(t.DBGrid1->rowCount(), 3);
     EXPECT_EQ(t.lblTotal->text(), "60,00");
@@ -286,7 +291,8 @@ TEST_F(OrcamentoTelaTest, ListReopensViewsAndCancels) {
     EXPECT_EQ(Situacao(importado), "A");
     t.DBGrid1->setCurrentCell(2, 0);
     t.cxAlterarClick();
-    EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Orçamento Cancelado não pode ser Alterado!"));
+    EXPECT_EQ(messages.script.Texts().last(),
+              QString::fromUtf8("Orçamento Cancelado não pode ser Alterado!"));
     t.cxCancelarClick();
     EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Orçamento já está CANCELADO!"));
     EXPECT_EQ(Situacao(cancelado), "C");
@@ -311,7 +317,7 @@ TEST_F(OrcamentoTelaTest, ListPrintsMailsAndQueuesThePdf) {
     const int orc = Quote("A", 3);
     Exec("UPDATE PESSOA SET EMAIL1 = 'Joao@Exemplo.com' WHERE CODIGO = 20");
     Exec("UPDATE ORCAMENTO SET NUMERO_WHATSAPP = '(91) 98888-7777' WHERE CODIGO = :C", {{"C", orc}});
-    orders::TfrmOrcamento t;
+    orders::TfrmOrcamento t(core::Contexto());
     t.show();
     t.Button2->click(); // "Bobina"
     QFile txt(os::ProgramFolder() + "/orcamento.txt");
@@ -345,6 +351,7 @@ TEST_F(OrcamentoTelaTest, ListPrintsMailsAndQueuesThePdf) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 0);
     t.cxWhatsClick(); // the number offered, bare
     EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Solicatação enviada com sucesso!"));
-    EXPECT_EQ(Sql("SELECT CAMINHO_ANEXO FROM MENSAGEM_ZAP").toString(), os::ProgramFolder() + "/Temp/ORCAMENTO1.pdf");
+    EXPECT_EQ(Sql("SELECT CAMINHO_ANEXO FROM MENSAGEM_ZAP").toString(),
+              os::ProgramFolder() + "/Temp/ORCAMENTO1.pdf");
     EXPECT_TRUE(QFile::exists(os::ProgramFolder() + "/Temp/ORCAMENTO1.pdf"));
 }

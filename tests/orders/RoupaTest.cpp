@@ -1,4 +1,5 @@
 #include "OrdemTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/ContextoAplicacao.h"
 #include "core/dados/SessaoDados.h"
@@ -28,7 +29,8 @@ protected:
     }
     QStringList Pecas(const orders::TfrmCadOS_Roupa& e, int coluna) {
         QStringList r;
-        for (int i = 0; i < e.DBGridEh1->rowCount(); ++i) r << e.DBGridEh1->item(i, coluna)->text();
+        for (int i = 0; i < e.DBGridEh1->rowCount(); ++i)
+            r << e.DBGridEh1->item(i, coluna)->text();
         return r;
     }
     std::function<QString(QWidget*)> anterior = orders::TfrmCadOS_Roupa::EscolheArquivo();
@@ -81,7 +83,8 @@ TEST_F(RoupaTest, PiecesColoursTotalsFinishingAndThePrintoutsImages) {
         EXPECT_EQ(e.edtDescontoValor->text(), "20,00");
         EXPECT_EQ(e.edtTotal->text(), "180,00");
         e.edtEntrada->setText("50,00");
-        for (int i = 0; i < 3; ++i) e.AdicionaImagem();
+        for (int i = 0; i < 3; ++i)
+            e.AdicionaImagem();
         e.cxFinalizarClick();
         EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Informe a data do témino do serviço!"));
         EXPECT_EQ(Situacao(numero), "A");
@@ -89,7 +92,7 @@ TEST_F(RoupaTest, PiecesColoursTotalsFinishingAndThePrintoutsImages) {
         e.cxFinalizarClick();
         return 0;
     };
-    orders::TfrmConsOS_Roupa lista;
+    orders::TfrmConsOS_Roupa lista(core::Contexto());
     lista.show();
     lista.bbNovoClick();
     ASSERT_GT(numero, 0);
@@ -104,9 +107,11 @@ TEST_F(RoupaTest, PiecesColoursTotalsFinishingAndThePrintoutsImages) {
     QProcess p;
     p.start("pdfimages", {"-list", pdf});
     ASSERT_TRUE(p.waitForFinished(60000));
-    const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList linhas =
+        QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).mid(2);
     QStringList larguras;
-    for (const QString& l : linhas) larguras << l.simplified().split(' ').value(3);
+    for (const QString& l : linhas)
+        larguras << l.simplified().split(' ').value(3);
     EXPECT_EQ(larguras, QStringList({"40", "50"})) << linhas.join('\n').toStdString();
     QProcess t;
     t.start("pdftotext", {"-layout", pdf, "-"});
@@ -134,7 +139,7 @@ TEST_F(RoupaTest, AFinishedOrderChangesOnlyWithTheSupervisorAndCancellingReturns
     }
     s.FinalizaUniforme(os);
     ASSERT_DOUBLE_EQ(Estoque(3), 8);
-    orders::TfrmConsOS_Roupa lista;
+    orders::TfrmConsOS_Roupa lista(core::Contexto());
     lista.show();
     lista.bbAlterarClick();
     EXPECT_EQ(abertos, QStringList({"FrmSupervisor"}));

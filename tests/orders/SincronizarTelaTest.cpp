@@ -1,4 +1,5 @@
 #include "OrdemTelaFixture.h"
+#include "core/dados/Dados.h"
 
 #include "app/ServidorApp.h"
 #include "orders/screens/PedidoWeb.h"
@@ -37,7 +38,7 @@ protected:
 TEST_F(SincronizarTelaTest, ExecutarPushesTheCheckedRegistersAndReportsAFailure) {
     EXPECT_NE(Sql("SELECT SENHA_APP FROM CONFIG").toString(), config.Senha);
     Exec("UPDATE PESSOA SET EMPRESA = 1");
-    orders::TFrmSincronizar f;
+    orders::TFrmSincronizar f(core::Contexto());
     EXPECT_EQ(f.windowTitle(), "Sincronizar");
     for (QCheckBox* c : {f.chkClientes, f.chkCidades, f.chkProdutos, f.chkVendedores})
         EXPECT_FALSE(c->isChecked());
@@ -72,7 +73,7 @@ TEST_F(SincronizarTelaTest, BaixarBringsTheOpenOrdersAndEmptiesTheGrid) {
                                      "VALUES (5, '2026-05-02', 1, 'A', 40, 40, 0, 3); INSERT INTO "
                                      "orcamento_item (fk_orcamento, fk_produto, qtd, "
                                      "preco, total) VALUES (5, 3, 2, 20, 40)");
-    orders::TFrmPedidoWeb f;
+    orders::TFrmPedidoWeb f(core::Contexto());
     EXPECT_EQ(f.windowTitle(), "Pedidos Web");
     EXPECT_EQ(f.DBGrid1->rowCount(), 0); // not read on opening
     f.btnAtualizar->click();

@@ -1,5 +1,6 @@
 #include "purchases/screens/CadCompra.h"
 #include "CompraTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/screens/CadCompraColunas.h"
@@ -49,7 +50,7 @@ TEST_F(CompraTelaFixture, TypedPurchaseByKeySupplierProductBoxTypeAheadAndGrid) 
         busca.bbVincular->click();
         return int(QDialog::Accepted);
     };
-    TfrmCadCompra tela;
+    TfrmCadCompra tela(core::Contexto());
     const int id = CompraDigitada(tela);
     ASSERT_GT(id, 0) << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(tela.lblSituacao->text(), "ALTERANDO");
@@ -90,7 +91,7 @@ TEST_F(CompraTelaFixture, TypedPurchaseByKeySupplierProductBoxTypeAheadAndGrid) 
 }
 
 TEST_F(CompraTelaFixture, TheGridDialogRefusesABreakdownThatMissesTheItem) {
-    TfrmCadCompra tela;
+    TfrmCadCompra tela(core::Contexto());
     const int id = CompraDigitada(tela); // no product chosen in the search: no item
     ASSERT_GT(id, 0);
     EXPECT_EQ(tela.DBGrid1->rowCount(), 0);
@@ -145,7 +146,7 @@ protected:
 };
 
 TEST_F(FinalizaTelaFixture, FinishingInThreeInstalmentsAndACancelledDialogChangesNothing) {
-    TfrmCadCompra tela;
+    TfrmCadCompra tela(core::Contexto());
     const int id = Prepara(tela);
     tela.chkGeraCP->setChecked(true);
     Exec("INSERT INTO CPAGAR (CODIGO, FK_COMPRA, VALOR) VALUES (900, :C, 5)", {{"C", id}});
@@ -186,7 +187,7 @@ TEST_F(FinalizaTelaFixture, FinishingInThreeInstalmentsAndACancelledDialogChange
 }
 
 TEST_F(FinalizaTelaFixture, APurchaseFromXmlWithItsDuplicatesFinishesWithoutTheDialog) {
-    TfrmCadCompra tela;
+    TfrmCadCompra tela(core::Contexto());
     const int id = Prepara(tela);
     Exec("UPDATE COMPRA SET LEUXML = 'S', LEU_DUPLICATA = 'S', GERA_CP = 'S' WHERE ID = :C", {{"C", id}});
     Exec("INSERT INTO CPAGAR (CODIGO, FK_COMPRA, VALOR, DOC) VALUES (901, :C, 100, '1/1')", {{"C", id}});
@@ -203,7 +204,7 @@ TEST_F(FinalizaTelaFixture, APurchaseFromXmlWithItsDuplicatesFinishesWithoutTheD
 }
 
 TEST_F(CompraTelaFixture, FinishRefusesWhatIsMissing) {
-    TfrmCadCompra tela;
+    TfrmCadCompra tela(core::Contexto());
     tela.AbreCompra(0);
     tela.show();
     tela.btnFinalizar->click();
@@ -214,7 +215,7 @@ TEST_F(CompraTelaFixture, FinishRefusesWhatIsMissing) {
 TEST_F(CompraTelaFixture, TheLinkingSearchAsksBeforeReplacingALink) {
     Exec("INSERT INTO XMLPRODUTO (CODIGO, ID_FORNECEDOR, ID_PRODUTO_LOCAL, ID_PRODUTO_FORN) VALUES (1, 9, 1, "
          "'A1')");
-    purchases::TfrmPesquisaProduto busca;
+    purchases::TfrmPesquisaProduto busca(core::Contexto());
     busca.FFornecedor = 9;
     busca.FProduto = "B2";
     busca.EdtProdutoP->setText("cafe");
@@ -231,7 +232,7 @@ TEST_F(CompraTelaFixture, TheLinkingSearchAsksBeforeReplacingALink) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XMLPRODUTO").toInt(), 0);
 
     // leaving the product search returns nothing, whatever an earlier search chose
-    purchases::TfrmSearchProduto outra;
+    purchases::TfrmSearchProduto outra(core::Contexto());
     dados->vCodProduto2 = 4;
     outra.EdtProdutoP->setText("CAFE");
     outra.bbSair->click();

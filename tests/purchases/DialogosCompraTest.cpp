@@ -1,4 +1,5 @@
 #include "CompraTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/screens/CadCompra.h"
@@ -38,7 +39,7 @@ int Coluna(QTableWidget* g, const QString& titulo) {
 
 TEST_F(CompraTelaFixture, ReadjustingAViewedPurchaseWritesTheTypedMargin) {
     const int id = CompraDeDez();
-    purchases::TfrmCadCompra tela;
+    purchases::TfrmCadCompra tela(core::Contexto());
     tela.AbreCompra(id);
     tela.show();
     tela.ModoVisualizacao();
@@ -62,7 +63,7 @@ TEST_F(CompraTelaFixture, ReadjustingAViewedPurchaseWritesTheTypedMargin) {
 
 TEST_F(CompraTelaFixture, MarginDeleteAndLeaving) {
     const int id = CompraDeDez();
-    purchases::TfrmCadCompra tela;
+    purchases::TfrmCadCompra tela(core::Contexto());
     tela.AbreCompra(id);
     tela.show();
     tela.btnAplicarMargem->click();
@@ -97,7 +98,7 @@ TEST_F(CompraTelaFixture, BatchDialogStartsARowWhileTheItemIsNotCovered) {
     Exec("INSERT INTO PRODUTO_LOTES (CODIGO, FK_PRODUTO, DESCRICAO, VALIDADE) VALUES (52, 1, 'L2', "
          "'2027-03-31')");
     const int id = CompraDeDez();
-    purchases::TfrmCadCompra tela;
+    purchases::TfrmCadCompra tela(core::Contexto());
     tela.AbreCompra(id);
     tela.show();
     int linhas = 0;

@@ -1,10 +1,11 @@
 // The XML import screen offscreen: reading a file, linking by search and finishing into the
 // purchase entry.
+#include "purchases/screens/FrmXml.h"
 #include "CompraTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "purchases/screens/CadCompra.h"
-#include "purchases/screens/FrmXml.h"
 #include "purchases/screens/PesquisaProdutos.h"
 #include "servicos/NotaFornecedor.h"
 
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(FrmXmlTela, ReadsTheChosenFileKeepsACopyAndKeepsTheStagingWhenNothingNewIsRead) {
-    purchases::TFrmXml tela;
+    purchases::TFrmXml tela(core::Contexto());
     QString escolhido = Arquivo("nota.xml", Nota().Xml().toUtf8());
     tela.EscolheArquivo = [&] { return escolhido; };
     tela.show();
@@ -74,12 +75,12 @@ TEST_F(FrmXmlTela, ReadsTheChosenFileKeepsACopyAndKeepsTheStagingWhenNothingNewI
     EXPECT_TRUE(tela.btnImportar->isEnabled());
     EXPECT_EQ(tela.DBGrid1->rowCount(), 2);
 
-    purchases::TFrmXml reaberta; // the user's staging is shown again
+    purchases::TFrmXml reaberta(core::Contexto()); // the user's staging is shown again
     EXPECT_EQ(reaberta.DBGrid1->rowCount(), 2);
 }
 
 TEST_F(FrmXmlTela, LinksBySearchAndFinishesIntoThePurchaseEntry) {
-    purchases::TFrmXml tela;
+    purchases::TFrmXml tela(core::Contexto());
     tela.JaLeuXml = true; // as the download screen hands a stored note in
     tela.VIZeNFe.NotasFiscais().LoadFromString(Nota().Xml());
     tela.show();
@@ -118,11 +119,12 @@ TEST_F(FrmXmlTela, LinksBySearchAndFinishesIntoThePurchaseEntry) {
     EXPECT_TRUE(messages.script.shown.back().text.contains("- ACUCAR DO FORNECEDOR"));
     ASSERT_GT(aberta, 0);
     EXPECT_TRUE(ajusta);
-    EXPECT_EQ(Sql("SELECT STATUS || CFOP FROM COMPRA C JOIN COMPRA_ITENS I ON I.FK_COMPRA = C.ID WHERE C.ID = :C "
-                  "AND I.FK_PRODUTO = 1",
-                  {{"C", aberta}})
-                  .toString(),
-              "A1405");
+    EXPECT_EQ(
+        Sql("SELECT STATUS || CFOP FROM COMPRA C JOIN COMPRA_ITENS I ON I.FK_COMPRA = C.ID WHERE C.ID = :C "
+            "AND I.FK_PRODUTO = 1",
+            {{"C", aberta}})
+            .toString(),
+        "A1405");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", aberta}}).toInt(), 1);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XML_DETAIL").toInt(), 0);
 }

@@ -1,4 +1,5 @@
 #include "CompraTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "purchases/screens/ImportaLote.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(ImportaLoteTelaTest, AFolderIsListedProcessedAndItsFailuresListed) {
-    purchases::TfrmImportaCompra t;
+    purchases::TfrmImportaCompra t(core::Contexto());
     t.EscolheArquivo = [] { return QString(); };
     t.btnTodosClick();
     EXPECT_EQ(Ultima(), QString::fromUtf8("Arquivo inválido!"));

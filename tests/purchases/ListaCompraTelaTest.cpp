@@ -1,5 +1,6 @@
 #include "CompraTelaFixture.h"
 #include "core/ContextoAplicacao.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/os/Os.h"
 #include "purchases/DevolucaoCompra.h"
@@ -76,7 +77,7 @@ TEST_F(ListaCompraTelaTest, OpensOnThisMonthNewestFirstAndTheButtonsFollowTheRig
     const int a = Compra(1, false), b = Compra(1, false), antiga = Compra(1, false);
     Exec("UPDATE COMPRA SET DTEMISSAO = DATEADD(-40 DAY TO CURRENT_DATE) WHERE ID = :I", {{"I", antiga}});
     Direitos("N");
-    purchases::TfrmCompra t;
+    purchases::TfrmCompra t(core::Contexto());
     t.show();
     EXPECT_EQ(Ids(t.DBGrid1), (QList<int>{b, a}));
     EXPECT_TRUE(t.DBGrid1->horizontalHeaderItem(0)->text().startsWith(">>"));
@@ -101,7 +102,7 @@ TEST_F(ListaCompraTelaTest, OpensOnThisMonthNewestFirstAndTheButtonsFollowTheRig
 TEST_F(ListaCompraTelaTest, AFinishedPurchaseReopensOnlyAfterTheSupervisor) {
     const double antes = Estoque();
     const int id = Compra(3, true);
-    purchases::TfrmCompra t;
+    purchases::TfrmCompra t(core::Contexto());
     t.show();
     t.DBGrid1->setCurrentCell(0, 0);
     dialogos["FrmSupervisor"] = [](QDialog&) { return 0; }; // closed without a password
@@ -139,7 +140,7 @@ TEST_F(ListaCompraTelaTest, PrintsTheDanfeOfAStoredXmlElseThePurchaseReport) {
     const int digitada = Compra(1, false);
     const int lida = Compra(1, false);
     Exec("UPDATE COMPRA SET XML = :X WHERE ID = :I", {{"X", test::TNotaTeste{}.Xml()}, {"I", lida}});
-    purchases::TfrmCompra t;
+    purchases::TfrmCompra t(core::Contexto());
     QStringList danfes;
     t.ImprimeDanfe = [&](const QString& xml) { danfes << xml; };
     QStringList relatorios;
@@ -170,7 +171,7 @@ TEST_F(ListaCompraTelaTest, TheMonthPackageHoldsFinishedPurchasesWithXmlOnly) {
     for (const auto& [id, n] : {std::pair{c1, &n1}, std::pair{c2, &n2}, std::pair{aberta, &n3}})
         Exec("UPDATE COMPRA SET XML = :X, CHAVE = :C WHERE ID = :I",
              {{"X", n->Xml()}, {"C", n->chave}, {"I", id}});
-    purchases::TfrmCompra t;
+    purchases::TfrmCompra t(core::Contexto());
     t.show();
     t.maskInicio->setText("15/01/2024");
     t.maskFim->setText("10/02/2024");
@@ -211,7 +212,7 @@ TEST_F(ListaCompraTelaTest, TheMonthPackageHoldsFinishedPurchasesWithXmlOnly) {
 TEST_F(ListaCompraTelaTest, AReturnIsImportedTypedAndFinishedFromItsList) {
     const int compra = Compra(10, true);
     const double antes = Estoque();
-    purchases::TfrmDevolucaoCompra lista;
+    purchases::TfrmDevolucaoCompra lista(core::Contexto());
     lista.show();
     dialogos["frmCadDevolucaoCompra"] = [&](QDialog& d) {
         auto& e = static_cast<purchases::TfrmCadDevolucaoCompra&>(d);

@@ -1,6 +1,7 @@
 // Faults a new user met on the register screens: names thrown away, searches taking typed
 // "%" as a wildcard or missing accents, numbers saved as zero, codes against their kind.
 #include "CadastroFixture.h"
+#include "core/dados/Dados.h"
 
 #include "registers/screens/TelasCadastro.h"
 
@@ -123,7 +124,7 @@ TEST_F(AjustesTelas, NumberFieldsRefuseTextsAndValuesOutOfRange) {
 }
 
 TEST_F(AjustesTelas, IcmsTableFindsATwoLetterState) {
-    telas.emplace_back(registers::TelaCadastro("MnTabelaICMS")->Cria(nullptr));
+    telas.emplace_back(registers::TelaCadastro("MnTabelaICMS")->Cria(core::Contexto(), nullptr));
     telas.back()->show();
     auto* loc = telas.back()->findChild<QLineEdit*>("edtLoc");
     QAbstractItemModel* m = telas.back()->findChild<QTableView*>("DBGrid1")->model();

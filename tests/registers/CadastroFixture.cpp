@@ -1,4 +1,5 @@
 #include "CadastroFixture.h"
+#include "core/dados/Dados.h"
 
 #include "platform/os/Os.h"
 #include "registers/screens/TelasCadastro.h"
@@ -34,12 +35,14 @@ void CadastroFixture::SetUp() {
     conn = std::make_unique<data::TConnection>("cadastros" + QString::number(++n));
     conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
 
-    Exec("UPDATE OR INSERT INTO CIDADE (CODIGO, DESCRICAO, CODUF, UF) VALUES (1505502, 'PARAGOMINAS', 15, 'PA') MATCHING (CODIGO)");
+    Exec("UPDATE OR INSERT INTO CIDADE (CODIGO, DESCRICAO, CODUF, UF) VALUES (1505502, 'PARAGOMINAS', 15, "
+         "'PA') MATCHING (CODIGO)");
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, CNPJ, UF, ID_CIDADE, CIDADE) VALUES (1, 'LOJA', "
          "'LOJA LTDA', '12.345.678/0001-95', 'PA', 1505502, 'PARAGOMINAS')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +
+                "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();
@@ -102,7 +105,7 @@ registers::TTelaCadastro* CadastroFixture::Abre(const QString& menu) {
         return nullptr;
     }
     dados->aMenu.clear();
-    telas.emplace_back(t->Cria(nullptr));
+    telas.emplace_back(t->Cria(core::Contexto(), nullptr));
     QWidget* w = telas.back().get();
     auto* tela = qobject_cast<registers::TTelaCadastro*>(w);
     if (!tela) tela = w->findChild<registers::TTelaCadastro*>();

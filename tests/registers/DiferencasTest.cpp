@@ -163,7 +163,7 @@ TEST_F(Diferencas, ServiceCodesAreTypedAndEscAsksBeforeLeaving) {
     Direitos("MnGrupo", false, false); // no rights are read here
     dados->idUsuario = 99;
     std::unique_ptr<registers::TTelaCadastro> tela(
-        static_cast<registers::TTelaCadastro*>(registers::CriaLCP(nullptr)));
+        static_cast<registers::TTelaCadastro*>(registers::CriaLCP(core::Contexto(), nullptr)));
     tela->show();
     EXPECT_EQ(tela->windowTitle(), QString::fromUtf8("Lista de Serviços"));
     EXPECT_EQ(Coluna(*tela, "CODIGO"), (QStringList{"0105", "0107"}));

@@ -1,5 +1,6 @@
 // The CFOP register and the ICMS rate table.
 #include "CadastroFixture.h"
+#include "core/dados/Dados.h"
 
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/TelasCadastro.h"
@@ -25,7 +26,7 @@ protected:
              {{"C", codigo}, {"D", descricao}, {"A", ativo}});
     }
     QWidget* AbreIcms() {
-        telas.emplace_back(registers::TelaCadastro("MnTabelaICMS")->Cria(nullptr));
+        telas.emplace_back(registers::TelaCadastro("MnTabelaICMS")->Cria(core::Contexto(), nullptr));
         telas.back()->show();
         return telas.back().get();
     }

@@ -10,7 +10,7 @@ namespace {
 class Quartos : public CadastroFixture {
 protected:
     registers::TTelaCadastro* AbreQuartos() {
-        telas.emplace_back(registers::CriaQuartos(nullptr));
+        telas.emplace_back(registers::CriaQuartos(core::Contexto(), nullptr));
         auto* tela = static_cast<registers::TTelaCadastro*>(telas.back().get());
         tela->show();
         return tela;

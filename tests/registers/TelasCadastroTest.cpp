@@ -1,6 +1,7 @@
 // The command entries the main window wires: each menu item makes its screen, stores its
 // key for the rights and says by its kind whether it is a modal dialog or a tab.
 #include "CadastroFixture.h"
+#include "core/dados/Dados.h"
 
 #include "registers/screens/TelasCadastro.h"
 
@@ -36,7 +37,7 @@ TEST_F(TelasCadastro, EveryCommandMakesItsScreen) {
         const registers::TTelaCadastroMenu* t = registers::TelaCadastro(QString::fromLatin1(e.menu));
         ASSERT_NE(t, nullptr) << e.menu;
         dados->aMenu.clear();
-        std::unique_ptr<QWidget> w(t->Cria(nullptr));
+        std::unique_ptr<QWidget> w(t->Cria(core::Contexto(), nullptr));
         EXPECT_EQ(dados->aMenu, QString::fromLatin1(e.menu));
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(e.titulo)) << e.menu;
         EXPECT_EQ(qobject_cast<QDialog*>(w.get()) != nullptr, e.modal) << e.menu;

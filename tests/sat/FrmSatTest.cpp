@@ -1,4 +1,5 @@
 #include "SatFixture.h"
+#include "core/dados/Dados.h"
 
 #include "platform/net/ServidorSmtpTeste.h"
 #include "sat/screens/FrmSat.h"
@@ -49,7 +50,7 @@ protected:
         sat::TfrmSat::EsperaGerarMs = 0;
     }
     std::unique_ptr<sat::TfrmSat> Tela() {
-        auto f = std::make_unique<sat::TfrmSat>();
+        auto f = std::make_unique<sat::TfrmSat>(core::Contexto());
         f->edtInicio->setDate(QDate(2026, 3, 1));
         f->edtFim->setDate(QDate(2026, 3, 31));
         f->show();

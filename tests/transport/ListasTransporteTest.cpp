@@ -1,5 +1,6 @@
 // The CT-e, CT-e OS and MDF-e lists over the XML files of the configured folders.
 #include "TransporteFixture.h"
+#include "core/dados/Dados.h"
 
 #include "fiscal/cte/ws/Conhecimentos.h"
 #include "fiscal/cte/ws/VizeCTe.h"
@@ -67,7 +68,7 @@ protected:
         return doc.CTe().infCTe.Id.mid(3);
     }
     template <class T> T& Abre() {
-        auto* t = new T(nullptr);
+        auto* t = new T(core::Contexto(), nullptr);
         telas.emplace_back(t);
         t->show();
         return *t;

@@ -24,7 +24,7 @@ protected:
         for (const auto& t : qelt::transport::TelasTransporte()) {
             if (t.Menu != menu) continue;
             dados->aMenu.clear();
-            telas.emplace_back(t.Cria(nullptr));
+            telas.emplace_back(t.Cria(qelt::core::Contexto(), nullptr));
             telas.back()->show();
             return qobject_cast<qelt::registers::TTelaCadastro*>(telas.back().get());
         }

@@ -7,7 +7,7 @@
 namespace qelt::core {
 
 void TDados::ConsultaCliente(int& iCodCliente, QString& sRazao, QString& sFantasia) {
-    const auto frm = std::make_unique<TfrmConsCliente>();
+    const auto frm = std::make_unique<TfrmConsCliente>(core::Contexto());
     ui::ExecModal(*frm);
     iCodCliente = frm->iCodCliente;
     sRazao = frm->sRazao;

@@ -6,12 +6,12 @@
 
 namespace qelt::finance {
 
-bool Aprovado(QWidget* dono, bool pedir) {
+bool Aprovado(core::TContextoAplicacao& contexto, QWidget* dono, bool pedir) {
     const core::TDados& d = *core::Dados;
-    core::Contexto().Autoriza(true);
+    contexto.Autoriza(true);
     if (pedir && !d.eSupervisor) {
-        core::Contexto().Autoriza(false);
-        core::TFrmSupervisor supervisor(dono);
+        contexto.Autoriza(false);
+        core::TFrmSupervisor supervisor(contexto, dono);
         ui::ExecModal(supervisor);
     }
     return d.vAutorizar;

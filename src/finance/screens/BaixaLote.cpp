@@ -37,8 +37,8 @@ qint64 CentavosCortados(double reais) {
 }
 } // namespace
 
-TfrmBaixaLote::TfrmBaixaLote(TLado lado, int pessoa, QWidget* parent)
-    : QDialog(parent), idCliente(pessoa), lado_(lado) {
+TfrmBaixaLote::TfrmBaixaLote(core::TContextoAplicacao& contexto, TLado lado, int pessoa, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), idCliente(pessoa), lado_(lado) {
     const bool r = lado == TLado::Receber;
     setObjectName(r ? "frmBaixaReceberLote" : "frmBaixaPagarLote");
     setWindowTitle(r ? QString::fromUtf8("Baixar - Contas à Receber em Lote")
@@ -109,7 +109,7 @@ TfrmBaixaLote::TfrmBaixaLote(TLado lado, int pessoa, QWidget* parent)
     connect(edtTotalRecebido, &QLineEdit::editingFinished, this, &TfrmBaixaLote::DescontoPercExit);
     InstalaTeclas(this, this);
 
-    const TServicoListas listas(core::SessaoAtual());
+    const TServicoListas listas(contexto_.Sessao());
     campos::Carrega(cbPlano, listas.Planos(r ? QStringLiteral("C") : QStringLiteral("D")));
     campos::Carrega(cbConta, listas.Contas());
     campos::Carrega(cbForma, listas.FormasPagamento());
@@ -118,7 +118,7 @@ TfrmBaixaLote::TfrmBaixaLote(TLado lado, int pessoa, QWidget* parent)
         campos::SelecionaTexto(cbConta, QStringLiteral("CAIXA GERAL"));
     }
 
-    TServicoBaixas servico(core::SessaoAtual());
+    TServicoBaixas servico(contexto_.Sessao());
     lote_ = servico.PreparaLote(lado, pessoa);
     lote_.Caixa = {Dados->vLancamentoCaixa, Dados->vidLote};
     codigo_ = servico.ProximoLote(lado);
@@ -224,7 +224,7 @@ bool TfrmBaixaLote::Salvar() {
     }
     if (!lote_.Data.isValid()) lote_.Data = QDate::currentDate();
     try {
-        codigo_ = TServicoBaixas(core::SessaoAtual()).BaixaLote(lote_);
+        codigo_ = TServicoBaixas(contexto_.Sessao()).BaixaLote(lote_);
     } catch (const std::exception& e) {
         ui::ShowMessage(QString::fromUtf8(e.what()));
         return false;
@@ -240,7 +240,7 @@ bool TfrmBaixaLote::Salvar() {
 void TfrmBaixaLote::ImprimeComprovante() {
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelReciboBobinaLote"))) return;
-    const TServicoComprovantes comprovantes(core::SessaoAtual());
+    const TServicoComprovantes comprovantes(contexto_.Sessao());
     data::TQuery recibo, cliente, restante;
     comprovantes.AbreLote(recibo, codigo_);
     comprovantes.AbreCliente(cliente, idCliente);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/Baixas.h"
 
 #include <QDialog>
@@ -13,8 +14,11 @@ namespace qelt::finance {
 // One payment from one person against all the titles marked for it.
 class TfrmBaixaLote : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmBaixaLote(TLado lado, int pessoa, QWidget* parent = nullptr);
+    TfrmBaixaLote(core::TContextoAplicacao& contexto, TLado lado, int pessoa, QWidget* parent = nullptr);
 
     QTableWidget* grdTitulos;
     QLineEdit* edtLote;
@@ -59,15 +63,15 @@ private:
 class TfrmBaixaReceberLote : public TfrmBaixaLote {
     Q_OBJECT
 public:
-    explicit TfrmBaixaReceberLote(int cliente, QWidget* parent = nullptr)
-        : TfrmBaixaLote(TLado::Receber, cliente, parent) {}
+    explicit TfrmBaixaReceberLote(core::TContextoAplicacao& contexto, int cliente, QWidget* parent = nullptr)
+        : TfrmBaixaLote(contexto, TLado::Receber, cliente, parent) {}
 };
 
 class TfrmBaixaPagarLote : public TfrmBaixaLote {
     Q_OBJECT
 public:
-    explicit TfrmBaixaPagarLote(int fornecedor, QWidget* parent = nullptr)
-        : TfrmBaixaLote(TLado::Pagar, fornecedor, parent) {}
+    explicit TfrmBaixaPagarLote(core::TContextoAplicacao& contexto, int fornecedor, QWidget* parent = nullptr)
+        : TfrmBaixaLote(contexto, TLado::Pagar, fornecedor, parent) {}
 };
 
 } // namespace qelt::finance

@@ -26,7 +26,8 @@ namespace qelt::finance {
 
 using core::Dados;
 
-TfrmBaixaTitulo::TfrmBaixaTitulo(TLado lado, int titulo, QWidget* parent) : QDialog(parent), lado_(lado) {
+TfrmBaixaTitulo::TfrmBaixaTitulo(core::TContextoAplicacao& contexto, TLado lado, int titulo, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), lado_(lado) {
     const bool r = lado == TLado::Receber;
     setObjectName(r ? "frmBaixaReceber" : "frmBaixaPagar");
     setWindowTitle(r ? QString::fromUtf8("Baixar - Contas à Receber")
@@ -102,11 +103,11 @@ TfrmBaixaTitulo::TfrmBaixaTitulo(TLado lado, int titulo, QWidget* parent) : QDia
     connect(edtPercDesconto, &QLineEdit::editingFinished, this, &TfrmBaixaTitulo::PercDescontoExit);
     InstalaTeclas(this, this);
 
-    const TServicoListas listas(core::SessaoAtual());
+    const TServicoListas listas(contexto_.Sessao());
     campos::Carrega(cbForma, listas.FormasPagamento());
     campos::Carrega(cbPlano, listas.Planos(r ? QStringLiteral("C") : QStringLiteral("D")));
     campos::Carrega(cbConta, listas.Contas());
-    TServicoBaixas servico(core::SessaoAtual());
+    TServicoBaixas servico(contexto_.Sessao());
     baixa_ = servico.Prepara(lado, titulo);
     baixa_.Caixa = {Dados->vLancamentoCaixa, Dados->vidLote};
     campos::PoeData(edtData, baixa_.Data);
@@ -186,7 +187,7 @@ bool TfrmBaixaTitulo::Salvar() {
     }
     btnSalvar->setEnabled(false);
     try {
-        resultado_ = TServicoBaixas(core::SessaoAtual()).Baixa(baixa_);
+        resultado_ = TServicoBaixas(contexto_.Sessao()).Baixa(baixa_);
     } catch (const std::exception& e) {
         btnSalvar->setEnabled(true);
         ui::ShowMessage(QStringLiteral("Erro ao Baixar parcela!\r") + QString::fromUtf8(e.what()));
@@ -209,7 +210,7 @@ void TfrmBaixaTitulo::ImprimeComprovante() {
     if (!resultado_.Recebimento) return;
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelReciboBobina"))) return;
-    const TServicoComprovantes comprovantes(core::SessaoAtual());
+    const TServicoComprovantes comprovantes(contexto_.Sessao());
     data::TQuery recibo, cliente;
     comprovantes.AbreRecebimento(recibo, resultado_.Recebimento);
     comprovantes.AbreCliente(cliente, baixa_.Pessoa);

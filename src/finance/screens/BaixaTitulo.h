@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/Baixas.h"
 
 #include <QDialog>
@@ -14,8 +15,11 @@ namespace qelt::finance {
 // and the receipt printed on the roll.
 class TfrmBaixaTitulo : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmBaixaTitulo(TLado lado, int titulo, QWidget* parent = nullptr);
+    TfrmBaixaTitulo(core::TContextoAplicacao& contexto, TLado lado, int titulo, QWidget* parent = nullptr);
 
     QLineEdit* edtData;
     QLineEdit* edtValorParcela;
@@ -60,15 +64,15 @@ private:
 class TfrmBaixaReceber : public TfrmBaixaTitulo {
     Q_OBJECT
 public:
-    explicit TfrmBaixaReceber(int titulo, QWidget* parent = nullptr)
-        : TfrmBaixaTitulo(TLado::Receber, titulo, parent) {}
+    explicit TfrmBaixaReceber(core::TContextoAplicacao& contexto, int titulo, QWidget* parent = nullptr)
+        : TfrmBaixaTitulo(contexto, TLado::Receber, titulo, parent) {}
 };
 
 class TfrmBaixaPagar : public TfrmBaixaTitulo {
     Q_OBJECT
 public:
-    explicit TfrmBaixaPagar(int titulo, QWidget* parent = nullptr)
-        : TfrmBaixaTitulo(TLado::Pagar, titulo, parent) {}
+    explicit TfrmBaixaPagar(core::TContextoAplicacao& contexto, int titulo, QWidget* parent = nullptr)
+        : TfrmBaixaTitulo(contexto, TLado::Pagar, titulo, parent) {}
 };
 
 } // namespace qelt::finance

@@ -50,13 +50,13 @@ void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet
     titulo.Mensagem = QStringList{config.Texto("INSTRUCAO1")};
 }
 
-void EmiteBoletosReceber(cobranca::TdtmCBR* modulo, data::TDataSet& titulos,
-                         const std::function<void()>& abre) {
+void EmiteBoletosReceber(core::TContextoAplicacao& contexto, cobranca::TdtmCBR* modulo,
+                         data::TDataSet& titulos, const std::function<void()>& abre) {
     std::unique_ptr<cobranca::TdtmCBR> proprio;
     cobranca::TdtmCBR* dtm = modulo ? modulo : cobranca::dtmCBR;
     if (!dtm) {
         proprio = std::make_unique<cobranca::TdtmCBR>();
-        proprio->Sessao = core::SessaoAtual();
+        proprio->Sessao = contexto.Sessao();
         dtm = proprio.get();
     }
     dtm->ConfigurarBoleta();

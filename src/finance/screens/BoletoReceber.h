@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <functional>
 
 namespace qelt::collection {
@@ -24,7 +25,7 @@ void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet
 // EMAIL1): loads the settings (their errors stop the run before any title is numbered),
 // numbers the titles that have no boleto number, fills and prints the list and offers to
 // mail it. `modulo` none: the program's collection module, or one made for the run.
-void EmiteBoletosReceber(cobranca::TdtmCBR* modulo, data::TDataSet& titulos,
-                         const std::function<void()>& abre);
+void EmiteBoletosReceber(core::TContextoAplicacao& contexto, cobranca::TdtmCBR* modulo,
+                         data::TDataSet& titulos, const std::function<void()>& abre);
 
 } // namespace qelt::finance

@@ -42,8 +42,8 @@ qint64 CentavosDoTexto(const QString& texto) {
 }
 } // namespace
 
-TfrmCRParcela::TfrmCRParcela(QWidget* parent)
-    : QDialog(parent), qryParcelas(&Dados->Conexao), qryBoleto(&Dados->Conexao) {
+TfrmCRParcela::TfrmCRParcela(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qryParcelas(&Dados->Conexao), qryBoleto(&Dados->Conexao) {
     setObjectName("frmCRParcela");
     setWindowTitle(QStringLiteral("Contas Receber | Parcelas"));
     edtTotal = new QLineEdit(this);
@@ -153,8 +153,7 @@ void TfrmCRParcela::AbrePlano() {
     qryParcelas.ParamByName("V").SetAsInteger(idVenda);
     qryParcelas.ParamByName("O").SetAsString(eOpcao);
     qryParcelas.Open();
-    lblTotalParcelas->setText(
-        FormataValor(TServicoPlanoParcelas(core::SessaoAtual()).Total(idVenda, eOpcao)));
+    lblTotalParcelas->setText(FormataValor(TServicoPlanoParcelas(contexto_.Sessao()).Total(idVenda, eOpcao)));
 }
 
 void TfrmCRParcela::ProximaCelula() {
@@ -201,7 +200,7 @@ bool TfrmCRParcela::AlteraParcela(int linha, int coluna, const QVariant& valor) 
     default:
         return false;
     }
-    TServicoPlanoParcelas(core::SessaoAtual()).AlteraParcela(codigo, doc, vencimento, centavos);
+    TServicoPlanoParcelas(contexto_.Sessao()).AlteraParcela(codigo, doc, vencimento, centavos);
     AbrePlano();
     qryParcelas.Locate("CODIGO", codigo);
     cxGrid->setCurrentIndex(modelo_->index(qryParcelas.RecNo() - 1, coluna));
@@ -220,7 +219,7 @@ bool TfrmCRParcela::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TfrmCRParcela::Gerar() {
-    TServicoPlanoParcelas servico(core::SessaoAtual());
+    TServicoPlanoParcelas servico(contexto_.Sessao());
     const int parcelas = edtParcela->text().toInt();
     const int intervalo = edtIntervalo->text().toInt();
     if (const auto r = TServicoPlanoParcelas::Recusa(parcelas, intervalo)) {
@@ -254,23 +253,23 @@ void TfrmCRParcela::Excluir() {
         if (uuid && !uuid->AsString().isEmpty())
             Dados->DeletaRemessa(qryParcelas.FieldByName("REMESSA_ARQUIVO").AsString(), uuid->AsString());
     }
-    TServicoPlanoParcelas(core::SessaoAtual()).Exclui(idVenda, eOpcao);
+    TServicoPlanoParcelas(contexto_.Sessao()).Exclui(idVenda, eOpcao);
     AbrePlano();
 }
 
 void TfrmCRParcela::Avancar() {
     const qint64 total = CentavosDoTexto(edtTotal->text());
-    if (const auto r = TServicoPlanoParcelas(core::SessaoAtual()).ConfereTotal(idVenda, eOpcao, total)) {
+    if (const auto r = TServicoPlanoParcelas(contexto_.Sessao()).ConfereTotal(idVenda, eOpcao, total)) {
         ui::ShowMessage(*r);
         return;
     }
-    core::Contexto().ChamaImpressao(true);
+    contexto_.ChamaImpressao(true);
     PodeFechar = true;
     accept();
 }
 
 void TfrmCRParcela::Carne() {
-    TServicoPlanoParcelas servico(core::SessaoAtual());
+    TServicoPlanoParcelas servico(contexto_.Sessao());
     if (const auto r = servico.ConfereTotal(idVenda, eOpcao, CentavosDoTexto(edtTotal->text()))) {
         ui::ShowMessage(*r);
         return;
@@ -279,20 +278,21 @@ void TfrmCRParcela::Carne() {
 }
 
 void TfrmCRParcela::Boleto() {
-    TServicoPlanoParcelas servico(core::SessaoAtual());
+    TServicoPlanoParcelas servico(contexto_.Sessao());
     if (const auto r = servico.ConfereTotal(idVenda, eOpcao, CentavosDoTexto(edtTotal->text()))) {
         ui::ShowMessage(*r);
         return;
     }
     cxBoleto->setEnabled(false);
     const auto volta = qScopeGuard([this] { cxBoleto->setEnabled(true); });
-    TServicoImpressosReceber s(core::SessaoAtual());
+    TServicoImpressosReceber s(contexto_.Sessao());
     s.AbreBoletosPlano(qryBoleto, idVenda, eOpcao);
     if (qryBoleto.IsEmpty()) {
         ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
         return;
     }
-    EmiteBoletosReceber(ModuloCobranca, qryBoleto, [&] { s.AbreBoletosPlano(qryBoleto, idVenda, eOpcao); });
+    EmiteBoletosReceber(contexto_, ModuloCobranca, qryBoleto,
+                        [&] { s.AbreBoletosPlano(qryBoleto, idVenda, eOpcao); });
 }
 
 void TfrmCRParcela::ImprimeCarne(bool bobina) {
@@ -310,7 +310,7 @@ void TfrmCRParcela::ImprimeCarne(bool bobina) {
 
 void TfrmCRParcela::Voltar() {
     PodeFechar = true;
-    core::Contexto().ChamaImpressao(false);
+    contexto_.ChamaImpressao(false);
     QDialog::reject();
 }
 
@@ -346,13 +346,14 @@ void TfrmCRParcela::keyPressEvent(QKeyEvent* e) {
     });
 }
 
-TFrmContaDeposito::TFrmContaDeposito(QWidget* parent) : QDialog(parent) {
+TFrmContaDeposito::TFrmContaDeposito(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("FrmContaDeposito");
     setWindowTitle(QStringLiteral("Conta do Depósito"));
     cbConta = new QComboBox(this);
     cbConta->setObjectName("cbConta");
     cbConta->addItem(QString(), 0);
-    for (const TItemLista& c : TServicoPlanoParcelas(core::SessaoAtual()).ContasBancarias())
+    for (const TItemLista& c : TServicoPlanoParcelas(contexto_.Sessao()).ContasBancarias())
         cbConta->addItem(c.Texto, c.Codigo);
     btnAvancar = new QPushButton(QStringLiteral("F4 | Concluir"), this);
     btnAvancar->setObjectName("btnAvancar");
@@ -378,16 +379,15 @@ void TFrmContaDeposito::Avancar() {
         return;
     }
     // the cash row goes in before the sale is told it may go on
-    TServicoPlanoParcelas(core::SessaoAtual())
-        .GravaDeposito(idCodigo, idForma, conta, qRound64(vValor * 100));
-    core::Contexto().ChamaImpressao(true);
+    TServicoPlanoParcelas(contexto_.Sessao()).GravaDeposito(idCodigo, idForma, conta, qRound64(vValor * 100));
+    contexto_.ChamaImpressao(true);
     PodeFechar = true;
     accept();
 }
 
 void TFrmContaDeposito::Voltar() {
     PodeFechar = true;
-    core::Contexto().ChamaImpressao(false);
+    contexto_.ChamaImpressao(false);
     QDialog::reject();
 }
 

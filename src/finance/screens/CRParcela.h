@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -26,8 +27,11 @@ namespace qelt::finance {
 // afterwards: True when the operator concluded.
 class TfrmCRParcela : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCRParcela(QWidget* parent = nullptr);
+    explicit TfrmCRParcela(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmCRParcela() override;
 
     QString eOpcao = QStringLiteral("F");
@@ -79,8 +83,11 @@ private:
 // The bank account a sale paid by deposit went into; Conclude writes its cash row.
 class TFrmContaDeposito : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmContaDeposito(QWidget* parent = nullptr);
+    explicit TFrmContaDeposito(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     int idCodigo = 0, idForma = 0;
     double vValor = 0;

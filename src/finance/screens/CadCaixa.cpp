@@ -34,7 +34,8 @@ QLineEdit* Maiusculas(QLineEdit* ed) {
 }
 } // namespace
 
-TfrmCadCaixa::TfrmCadCaixa(int codigo, QWidget* parent) : QDialog(parent), qryLancamento(&Dados->Conexao) {
+TfrmCadCaixa::TfrmCadCaixa(core::TContextoAplicacao& contexto, int codigo, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qryLancamento(&Dados->Conexao) {
     setObjectName("frmCadCaixa");
     setWindowTitle(QString::fromUtf8("Lançamento Financeiro"));
     const auto edit = [this](const char* nome) {
@@ -91,7 +92,7 @@ TfrmCadCaixa::TfrmCadCaixa(int codigo, QWidget* parent) : QDialog(parent), qryLa
     InstalaTeclas(this, this);
 
     Dados->UsaNumerador(qryLancamento, "CAIXA", "CODIGO");
-    TServicoLivroCaixa(core::SessaoAtual()).AbreLancamento(qryLancamento, codigo);
+    TServicoLivroCaixa(contexto_.Sessao()).AbreLancamento(qryLancamento, codigo);
     if (codigo == 0 || qryLancamento.IsEmpty()) {
         qryLancamento.Append();
         qryLancamento.FieldByName("EMISSAO").SetValue(QDate::currentDate());
@@ -109,7 +110,7 @@ TfrmCadCaixa::TfrmCadCaixa(int codigo, QWidget* parent) : QDialog(parent), qryLa
     edtDoc->setText(l.FieldByName("DOC").AsString());
     const data::TQuery& e = Dados->qryEmpresa;
     edtEmpresa->setText(e.Active() && !e.IsEmpty() ? e.FieldByName("FANTASIA").AsString() : QString());
-    const TServicoListas listas(core::SessaoAtual());
+    const TServicoListas listas(contexto_.Sessao());
     carrega(cbPlano, listas.Planos(), l.FieldByName("FKPLANO").Value());
     carrega(cbConta, listas.Contas(), l.FieldByName("FKCONTA").Value());
     carrega(cbFpg, listas.FormasPagamento(), l.FieldByName("FPG").Value());

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/Listas.h"
 #include "platform/data/Query.h"
 
@@ -14,8 +15,11 @@ namespace qelt::finance {
 // existing row.
 class TfrmCadCaixa : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmCadCaixa(int codigo, QWidget* parent = nullptr);
+    TfrmCadCaixa(core::TContextoAplicacao& contexto, int codigo, QWidget* parent = nullptr);
 
     data::TQuery qryLancamento;
     QLineEdit* edtCodigo;

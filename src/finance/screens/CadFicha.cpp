@@ -17,8 +17,9 @@
 
 namespace qelt::finance {
 
-TfrmCadFicha::TfrmCadFicha(bool credito, const TLancamentoFicha& lancamento, QWidget* parent)
-    : QDialog(parent), credito_(credito), lancamento_(lancamento) {
+TfrmCadFicha::TfrmCadFicha(core::TContextoAplicacao& contexto, bool credito,
+                           const TLancamentoFicha& lancamento, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), credito_(credito), lancamento_(lancamento) {
     setObjectName(credito ? "frmCadFichaClieR" : "frmCadFichaCliente");
     setWindowTitle(credito ? QStringLiteral("Receber Ficha de Clientes")
                            : QStringLiteral("Cadastro de Ficha de Clientes"));
@@ -74,7 +75,7 @@ TfrmCadFicha::TfrmCadFicha(bool credito, const TLancamentoFicha& lancamento, QWi
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     InstalaTeclas(this, this);
 
-    const TServicoListas listas(core::SessaoAtual());
+    const TServicoListas listas(contexto_.Sessao());
     campos::Carrega(cbCliente, listas.Pessoas(TLado::Receber));
     campos::Carrega(cbPlano, listas.Planos(QStringLiteral("C")));
     campos::Carrega(cbConta, listas.Contas());
@@ -121,7 +122,7 @@ bool TfrmCadFicha::Salvar() {
             edtValor->setFocus();
         return false;
     }
-    lancamento_.Codigo = TServicoFicha(core::SessaoAtual()).Grava(l, credito_);
+    lancamento_.Codigo = TServicoFicha(contexto_.Sessao()).Grava(l, credito_);
     accept();
     return true;
 }

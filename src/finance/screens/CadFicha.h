@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/FichaCliente.h"
 
 #include <QDialog>
@@ -13,8 +14,12 @@ namespace qelt::finance {
 // customer's account card.
 class TfrmCadFicha : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmCadFicha(bool credito, const TLancamentoFicha& lancamento, QWidget* parent = nullptr);
+    TfrmCadFicha(core::TContextoAplicacao& contexto, bool credito, const TLancamentoFicha& lancamento,
+                 QWidget* parent = nullptr);
 
     QLineEdit* edtCodigo;
     QLineEdit* edtEmissao;
@@ -41,15 +46,17 @@ private:
 class TfrmCadFichaCliente : public TfrmCadFicha {
     Q_OBJECT
 public:
-    explicit TfrmCadFichaCliente(const TLancamentoFicha& l, QWidget* parent = nullptr)
-        : TfrmCadFicha(false, l, parent) {}
+    explicit TfrmCadFichaCliente(core::TContextoAplicacao& contexto, const TLancamentoFicha& l,
+                                 QWidget* parent = nullptr)
+        : TfrmCadFicha(contexto, false, l, parent) {}
 };
 
 class TfrmCadFichaClieR : public TfrmCadFicha {
     Q_OBJECT
 public:
-    explicit TfrmCadFichaClieR(const TLancamentoFicha& l, QWidget* parent = nullptr)
-        : TfrmCadFicha(true, l, parent) {}
+    explicit TfrmCadFichaClieR(core::TContextoAplicacao& contexto, const TLancamentoFicha& l,
+                               QWidget* parent = nullptr)
+        : TfrmCadFicha(contexto, true, l, parent) {}
 };
 
 } // namespace qelt::finance

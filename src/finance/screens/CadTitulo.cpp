@@ -22,7 +22,8 @@ namespace qelt::finance {
 
 using core::Dados;
 
-TfrmCadTitulo::TfrmCadTitulo(TLado lado, int codigo, QWidget* parent) : QDialog(parent), lado_(lado) {
+TfrmCadTitulo::TfrmCadTitulo(core::TContextoAplicacao& contexto, TLado lado, int codigo, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), lado_(lado) {
     const bool r = lado == TLado::Receber;
     setObjectName(r ? "frmCadReceber" : "frmCadPagar");
     setWindowTitle(r ? QString::fromUtf8("Lançamento de Contas à Receber")
@@ -79,13 +80,13 @@ TfrmCadTitulo::TfrmCadTitulo(TLado lado, int codigo, QWidget* parent) : QDialog(
     InstalaTeclas(this, this);
 
     // the customers (or suppliers) as "name | CNPJ", reloaded with the title
-    const TServicoListas listas(core::SessaoAtual());
+    const TServicoListas listas(contexto_.Sessao());
     campos::Carrega(cbPessoa, listas.PessoasComDocumento(lado));
     original_.Empresa = Dados->idEmpresa;
     original_.Data = QDate::currentDate();
     original_.Tipo = QStringLiteral("T");
     if (codigo > 0) {
-        if (auto t = TServicoLancamentos(core::SessaoAtual()).Le(lado, codigo)) original_ = std::move(*t);
+        if (auto t = TServicoLancamentos(contexto_.Sessao()).Le(lado, codigo)) original_ = std::move(*t);
         // editing never makes copies
         edtParcelas->setEnabled(false);
     }
@@ -127,7 +128,7 @@ bool TfrmCadTitulo::Salvar() {
             cbPessoa->setFocus();
         return false;
     }
-    const int codigo = TServicoLancamentos(core::SessaoAtual()).Grava(lado_, t, edtParcelas->value());
+    const int codigo = TServicoLancamentos(contexto_.Sessao()).Grava(lado_, t, edtParcelas->value());
     edtCodigo->setText(QString::number(codigo));
     accept();
     return true;

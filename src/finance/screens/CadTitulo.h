@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/Lancamentos.h"
 
 #include <QDialog>
@@ -13,9 +14,12 @@ namespace qelt::finance {
 // Entry of one receivable or payable title with its monthly copies.
 class TfrmCadTitulo : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
     // codigo 0: a new title.
-    TfrmCadTitulo(TLado lado, int codigo, QWidget* parent = nullptr);
+    TfrmCadTitulo(core::TContextoAplicacao& contexto, TLado lado, int codigo, QWidget* parent = nullptr);
 
     QLineEdit* edtCodigo;
     QLineEdit* edtEmissao;
@@ -46,15 +50,15 @@ private:
 class TfrmCadReceber : public TfrmCadTitulo {
     Q_OBJECT
 public:
-    explicit TfrmCadReceber(int codigo, QWidget* parent = nullptr)
-        : TfrmCadTitulo(TLado::Receber, codigo, parent) {}
+    explicit TfrmCadReceber(core::TContextoAplicacao& contexto, int codigo, QWidget* parent = nullptr)
+        : TfrmCadTitulo(contexto, TLado::Receber, codigo, parent) {}
 };
 
 class TfrmCadPagar : public TfrmCadTitulo {
     Q_OBJECT
 public:
-    explicit TfrmCadPagar(int codigo, QWidget* parent = nullptr)
-        : TfrmCadTitulo(TLado::Pagar, codigo, parent) {}
+    explicit TfrmCadPagar(core::TContextoAplicacao& contexto, int codigo, QWidget* parent = nullptr)
+        : TfrmCadTitulo(contexto, TLado::Pagar, codigo, parent) {}
 };
 
 } // namespace qelt::finance

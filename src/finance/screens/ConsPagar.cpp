@@ -40,7 +40,8 @@ const char* const kTitulosPagar[] = {"...",        "Número",     "Emissão", "P
 const double kLargurasPagar[] = {0.02, 0.05, 0.05, 0.06, 0.18, 0.2, 0.06, 0.05, 0.05, 0.05, 0.05, 0.06, 0.05};
 } // namespace
 
-TfrmConsPagar::TfrmConsPagar(QWidget* parent) : QWidget(parent), qryPagamentos(&Dados->Conexao) {
+TfrmConsPagar::TfrmConsPagar(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryPagamentos(&Dados->Conexao) {
     setObjectName("frmConsPagar");
     setWindowTitle(QStringLiteral("Contas Pagar"));
 
@@ -197,7 +198,7 @@ TfrmConsPagar::TfrmConsPagar(QWidget* parent) : QWidget(parent), qryPagamentos(&
             });
     InstalaTeclas(this, this);
 
-    core::Contexto().UsaMenu(QStringLiteral("MnContasPagar"));
+    contexto_.UsaMenu(QStringLiteral("MnContasPagar"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     podeIncluir_ = Dados->Permite("INCLUIR");
     podeEditar_ = Dados->Permite("EDITAR");
@@ -211,7 +212,7 @@ TfrmConsPagar::TfrmConsPagar(QWidget* parent) : QWidget(parent), qryPagamentos(&
     maskFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     {
         const QSignalBlocker b(cbFornecedor);
-        for (const TItemLista& f : TServicoConsultaPagar(core::SessaoAtual()).Fornecedores())
+        for (const TItemLista& f : TServicoConsultaPagar(contexto_.Sessao()).Fornecedores())
             cbFornecedor->addItem(f.Texto, f.Codigo);
     }
     TituloClick(1);
@@ -255,7 +256,7 @@ void TfrmConsPagar::Filtrar() {
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
     q.Open();
-    Totais = TServicoConsultaPagar(core::SessaoAtual()).Totais(f);
+    Totais = TServicoConsultaPagar(contexto_.Sessao()).Totais(f);
     lTotalPagar->setText(FormataValor(Totais.Saldo));
     lTotalPago->setText(FormataValor(Totais.Pago));
     AbrePagamentos();
@@ -310,19 +311,19 @@ void TfrmConsPagar::CelulaClick(int linha) {
     if (!q.Active() || linha < 0) return;
     q.SetRecNo(linha + 1);
     const int codigo = q.FieldByName("CODIGO").AsInteger();
-    if (!TServicoConsultaPagar(core::SessaoAtual()).AlternaMarca(codigo, Dados->idUsuario)) return;
+    if (!TServicoConsultaPagar(contexto_.Sessao()).AlternaMarca(codigo, Dados->idUsuario)) return;
     q.Refresh();
     q.Locate("CODIGO", codigo);
 }
 
 void TfrmConsPagar::SelecionaTodos(bool marcar) {
-    TServicoConsultaPagar(core::SessaoAtual()).MarcaTodos(filtro(), marcar, Dados->idUsuario);
+    TServicoConsultaPagar(contexto_.Sessao()).MarcaTodos(filtro(), marcar, Dados->idUsuario);
     Atualizar();
 }
 
 void TfrmConsPagar::EscolheFornecedor() {
     const int fornecedor = cbFornecedor->currentData().toInt();
-    if (fornecedor > 0) TServicoConsultaPagar(core::SessaoAtual()).LimpaMarcas(fornecedor);
+    if (fornecedor > 0) TServicoConsultaPagar(contexto_.Sessao()).LimpaMarcas(fornecedor);
     Filtrar();
     edtLoc->setFocus();
 }
@@ -338,7 +339,7 @@ void TfrmConsPagar::Atualizar() {
 
 void TfrmConsPagar::Novo() {
     if (!podeIncluir_) return;
-    TfrmCadPagar cad(0, this);
+    TfrmCadPagar cad(contexto_, 0, this);
     ui::ExecModal(cad);
     Atualizar();
 }
@@ -346,8 +347,8 @@ void TfrmConsPagar::Novo() {
 void TfrmConsPagar::Alterar() {
     data::TQuery& q = Dados->qryCP;
     if (!podeEditar_ || !q.Active() || q.IsEmpty()) return;
-    if (!PodeAlterarTitulo(q) || !Aprovado(this)) return;
-    TfrmCadPagar cad(q.FieldByName("CODIGO").AsInteger(), this);
+    if (!PodeAlterarTitulo(q) || !Aprovado(contexto_, this)) return;
+    TfrmCadPagar cad(contexto_, q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(cad);
     Atualizar();
 }
@@ -355,7 +356,7 @@ void TfrmConsPagar::Alterar() {
 void TfrmConsPagar::Baixar() {
     data::TQuery& q = Dados->qryCP;
     if (!podeEditar_ || !q.Active() || !PodeBaixarTitulo(q)) return;
-    TfrmBaixaPagar baixa(q.FieldByName("CODIGO").AsInteger(), this);
+    TfrmBaixaPagar baixa(contexto_, q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(baixa);
     Atualizar();
 }
@@ -377,14 +378,14 @@ void TfrmConsPagar::BaixaLote() {
         ui::ShowMessage(QString::fromUtf8("Conta já baixada!"));
         return;
     }
-    if (TServicoConsultaPagar(core::SessaoAtual()).Marcados(fornecedor) < 2) {
+    if (TServicoConsultaPagar(contexto_.Sessao()).Marcados(fornecedor) < 2) {
         ui::ShowMessage(QString::fromUtf8(
             "Não é possivel fazer baixa em lote para apenas um registro!\nFaça a baixa individual!"));
         Filtrar();
         return;
     }
     {
-        TfrmBaixaPagarLote lote(fornecedor, this);
+        TfrmBaixaPagarLote lote(contexto_, fornecedor, this);
         ui::ExecModal(lote);
     }
     Filtrar();
@@ -395,7 +396,7 @@ void TfrmConsPagar::Estornar() {
     if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja ESTORNAR parcela paga?"),
                       QString::fromUtf8("Confirmação")))
         return;
-    TServicoEstornos(core::SessaoAtual())
+    TServicoEstornos(contexto_.Sessao())
         .Estorna(TLado::Pagar, qryPagamentos.FieldByName("CODIGO").AsInteger());
     ui::ShowMessage(QString::fromUtf8("Estorno de título efetuado com sucesso!"));
     Atualizar();
@@ -404,13 +405,13 @@ void TfrmConsPagar::Estornar() {
 void TfrmConsPagar::Excluir() {
     data::TQuery& q = Dados->qryCP;
     if (!podeExcluir_ || !q.Active() || q.IsEmpty()) return;
-    TServicoConsultaPagar servico(core::SessaoAtual());
+    TServicoConsultaPagar servico(contexto_.Sessao());
     const int codigo = q.FieldByName("CODIGO").AsInteger();
     if (const auto recusa = servico.RecusaExcluir(codigo)) {
         ui::ShowMessage(*recusa);
         return;
     }
-    if (!Aprovado(this)) return;
+    if (!Aprovado(contexto_, this)) return;
     if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja excluir Lançamento?"),
                       QString::fromUtf8("Confirmação")))
         return;
@@ -476,8 +477,8 @@ bool TfrmConsPagar::eventFilter(QObject* o, QEvent* e) {
     return tratada || QWidget::eventFilter(o, e);
 }
 
-QWidget* CriaConsPagar(QWidget* parent) {
-    return new TfrmConsPagar(parent);
+QWidget* CriaConsPagar(core::TContextoAplicacao& contexto, QWidget* parent) {
+    return new TfrmConsPagar(contexto, parent);
 }
 
 } // namespace qelt::finance

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/ConsultaPagar.h"
 #include "platform/data/Query.h"
 
@@ -24,8 +25,11 @@ namespace qelt::finance {
 // module's shared payable query.
 class TfrmConsPagar : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConsPagar(QWidget* parent = nullptr);
+    explicit TfrmConsPagar(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmConsPagar() override;
 
     QComboBox* cbFornecedor;
@@ -75,6 +79,6 @@ private:
 };
 
 // The "Contas à Pagar" command's screen.
-QWidget* CriaConsPagar(QWidget* parent);
+QWidget* CriaConsPagar(core::TContextoAplicacao& contexto, QWidget* parent);
 
 } // namespace qelt::finance

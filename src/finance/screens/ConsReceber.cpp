@@ -48,8 +48,8 @@ const double kLargurasReceber[] = {0.02,  0.055, 0.055, 0.06,  0.15, 0.2,  0.06,
 
 } // namespace
 
-TfrmConsReceber::TfrmConsReceber(QWidget* parent)
-    : QWidget(parent), qryRecebimentos(&Dados->Conexao), qryClienteVD(&Dados->Conexao),
+TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryRecebimentos(&Dados->Conexao), qryClienteVD(&Dados->Conexao),
       qryCRTotal(&Dados->Conexao), qryCRG(&Dados->Conexao), qryRecebidas(&Dados->Conexao),
       qryPV(&Dados->Conexao), qryPV_Itens(&Dados->Conexao), qryCRR(&Dados->Conexao),
       qryVendasFPG2(&Dados->Conexao), qryCRBoleto(&Dados->Conexao), qryItens(&Dados->Conexao) {
@@ -250,7 +250,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
     connect(dbGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { registers::Protegido([this, c] { TituloClick(c); }); });
     connect(btnConsCliFor, &QPushButton::clicked, this, p([this] {
-                registers::TfrmConsCliForNFe picker(this);
+                registers::TfrmConsCliForNFe picker(contexto_, this);
                 ui::ExecModal(picker);
                 PresetCliente(picker.iCodigo);
                 dbGrid1->setFocus();
@@ -260,7 +260,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
 
     // rights as the payables browser reads them; till mode has its own limits
     if (!modoCaixa_) {
-        core::Contexto().UsaMenu(QStringLiteral("MnContasReceber"));
+        contexto_.UsaMenu(QStringLiteral("MnContasReceber"));
         Dados->Habilitacoes(Dados->aMenu, objectName());
         podeIncluir_ = Dados->Permite("INCLUIR");
         podeEditar_ = Dados->Permite("EDITAR");
@@ -290,7 +290,7 @@ TfrmConsReceber::~TfrmConsReceber() {
 void TfrmConsReceber::carregaClientes() {
     const QSignalBlocker b(cbCliente);
     cbCliente->clear();
-    for (const TItemLista& c : TServicoConsultaReceber(core::SessaoAtual()).Clientes())
+    for (const TItemLista& c : TServicoConsultaReceber(contexto_.Sessao()).Clientes())
         cbCliente->addItem(c.Texto, c.Codigo);
     cbCliente->setCurrentIndex(0);
 }
@@ -333,7 +333,7 @@ void TfrmConsReceber::Filtrar() {
     } catch (const Exception&) {
         return; // a period that is no date keeps the list shown
     }
-    if (!fundo_) fundo_ = std::make_unique<TFiltroReceberFundo>(Dados->Conexao.Params(), core::SessaoAtual());
+    if (!fundo_) fundo_ = std::make_unique<TFiltroReceberFundo>(Dados->Conexao.Params(), contexto_.Sessao());
     const int geracao = ++geracao_;
     ++pendentes_;
     fundo_->Pede(geracao, f, this, [this, f](const TResultadoFiltroReceber& r) {
@@ -356,7 +356,7 @@ void TfrmConsReceber::aplicaFiltro(const TFiltroReceber& f, const TResultadoFilt
             if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
         q.Open();
         // the background connection failed: the totals are read here
-        Totais = r.Totais ? *r.Totais : TServicoConsultaReceber(core::SessaoAtual()).Totais(f);
+        Totais = r.Totais ? *r.Totais : TServicoConsultaReceber(contexto_.Sessao()).Totais(f);
         vTotalMarcadoAtual = Reais(Totais.Marcado);
     } catch (...) {
         escreveMarcado();
@@ -424,8 +424,7 @@ void TfrmConsReceber::CelulaClick(int linha) {
     if (!q.Active() || linha < 0) return;
     q.SetRecNo(linha + 1);
     const int codigo = q.FieldByName("CODIGO").AsInteger();
-    const qint64 mudanca =
-        TServicoConsultaReceber(core::SessaoAtual()).AlternaMarca(codigo, Dados->idUsuario);
+    const qint64 mudanca = TServicoConsultaReceber(contexto_.Sessao()).AlternaMarca(codigo, Dados->idUsuario);
     if (mudanca == 0) return;
     vTotalMarcadoAtual += Reais(mudanca);
     // the list shows the new mark without losing its place
@@ -436,7 +435,7 @@ void TfrmConsReceber::CelulaClick(int linha) {
 }
 
 void TfrmConsReceber::SelecionaTodos(bool marcar) {
-    TServicoConsultaReceber(core::SessaoAtual()).MarcaTodos(filtro(), marcar);
+    TServicoConsultaReceber(contexto_.Sessao()).MarcaTodos(filtro(), marcar);
     Atualizar();
 }
 
@@ -450,7 +449,7 @@ void TfrmConsReceber::Atualizar() {
 
 void TfrmConsReceber::Novo() {
     if (modoCaixa_ || !podeIncluir_) return;
-    TfrmCadReceber cad(0, this);
+    TfrmCadReceber cad(contexto_, 0, this);
     ui::ExecModal(cad);
     Atualizar();
     focoAposComando();
@@ -459,8 +458,8 @@ void TfrmConsReceber::Novo() {
 void TfrmConsReceber::Editar() {
     data::TQuery& q = Dados->qryCR;
     if (modoCaixa_ || !podeEditar_ || !q.Active() || q.IsEmpty()) return;
-    if (!PodeAlterarTitulo(q) || !Aprovado(this)) return;
-    TfrmCadReceber cad(q.FieldByName("CODIGO").AsInteger(), this);
+    if (!PodeAlterarTitulo(q) || !Aprovado(contexto_, this)) return;
+    TfrmCadReceber cad(contexto_, q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(cad);
     Atualizar();
     focoAposComando();
@@ -469,7 +468,7 @@ void TfrmConsReceber::Editar() {
 void TfrmConsReceber::Baixar() {
     data::TQuery& q = Dados->qryCR;
     if (!podeEditar_ || !q.Active() || !PodeBaixarTitulo(q)) return;
-    TfrmBaixaReceber baixa(q.FieldByName("CODIGO").AsInteger(), this);
+    TfrmBaixaReceber baixa(contexto_, q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(baixa);
     Atualizar();
     focoAposComando();
@@ -488,7 +487,7 @@ void TfrmConsReceber::BaixaLote() {
         ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
         return;
     }
-    TServicoAcoesReceber acoes(core::SessaoAtual());
+    TServicoAcoesReceber acoes(contexto_.Sessao());
     const QVector<int> marcados = acoes.Marcados(cliente);
     // one marked title is settled alone; none settles the current one
     if (marcados.size() == 1) q.Locate("CODIGO", marcados.first());
@@ -504,10 +503,10 @@ void TfrmConsReceber::BaixaLote() {
         });
     });
     if (marcados.size() > 1) {
-        TfrmBaixaReceberLote lote(cliente, this);
+        TfrmBaixaReceberLote lote(contexto_, cliente, this);
         ui::ExecModal(lote);
     } else {
-        TfrmBaixaReceber baixa(q.FieldByName("CODIGO").AsInteger(), this);
+        TfrmBaixaReceber baixa(contexto_, q.FieldByName("CODIGO").AsInteger(), this);
         ui::ExecModal(baixa);
     }
 }
@@ -515,13 +514,13 @@ void TfrmConsReceber::BaixaLote() {
 void TfrmConsReceber::Excluir() {
     data::TQuery& q = Dados->qryCR;
     if (modoCaixa_ || !podeExcluir_ || !q.Active() || q.IsEmpty()) return;
-    TServicoAcoesReceber acoes(core::SessaoAtual());
+    TServicoAcoesReceber acoes(contexto_.Sessao());
     const int codigo = q.FieldByName("CODIGO").AsInteger();
     if (const auto recusa = acoes.RecusaExcluir(codigo)) {
         ui::ShowMessage(*recusa);
         return;
     }
-    if (!Aprovado(this)) return;
+    if (!Aprovado(contexto_, this)) return;
     if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja excluir Lançamento?"),
                       QString::fromUtf8("Confirmação")))
         return;
@@ -531,7 +530,7 @@ void TfrmConsReceber::Excluir() {
 }
 
 void TfrmConsReceber::Cobranca() {
-    const core::TSessao sessao = core::SessaoAtual();
+    const core::TSessao sessao = contexto_.Sessao();
     const QVector<TCobranca> cobrancas =
         TServicoAcoesReceber(sessao).Cobrancas(cbCliente->currentData().toInt());
     const data::TQuery& e = Dados->qryEmpresa;
@@ -573,7 +572,7 @@ void TfrmConsReceber::AbreRecebimentos() {
 void TfrmConsReceber::Estornar() {
     if (!podeEditar_ || !qryRecebimentos.Active() || qryRecebimentos.IsEmpty()) return;
     const int recebimento = qryRecebimentos.FieldByName("CODIGO").AsInteger();
-    TServicoEstornos estornos(core::SessaoAtual());
+    TServicoEstornos estornos(contexto_.Sessao());
     if (modoCaixa_) {
         if (const auto recusa = estornos.RecusaCaixa(recebimento, Dados->vidLote)) {
             ui::ShowMessage(*recusa);
@@ -648,8 +647,8 @@ bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
     return tratada || QWidget::eventFilter(o, e);
 }
 
-QWidget* CriaConsReceber(QWidget* parent) {
-    return new TfrmConsReceber(parent);
+QWidget* CriaConsReceber(core::TContextoAplicacao& contexto, QWidget* parent) {
+    return new TfrmConsReceber(contexto, parent);
 }
 
 } // namespace qelt::finance

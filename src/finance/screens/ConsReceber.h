@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/ConsultaReceber.h"
 #include "platform/data/Query.h"
 
@@ -34,8 +35,11 @@ struct TResultadoFiltroReceber;
 // hides new, edit and print and deletes nothing.
 class TfrmConsReceber : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConsReceber(QWidget* parent = nullptr);
+    explicit TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmConsReceber() override;
 
     QComboBox* cbCliente;
@@ -143,9 +147,9 @@ private:
 };
 
 // The "Contas à Receber" command's screen.
-QWidget* CriaConsReceber(QWidget* parent);
+QWidget* CriaConsReceber(core::TContextoAplicacao& contexto, QWidget* parent);
 // The browser in a modal window for the till-mode openers (customer register and list,
 // point of sale), on the customer given (0: all). The opener sets the till flags.
-void AbreConsReceberCaixa(QWidget* dono, int cliente);
+void AbreConsReceberCaixa(core::TContextoAplicacao& contexto, QWidget* dono, int cliente);
 
 } // namespace qelt::finance

@@ -7,10 +7,10 @@
 
 namespace qelt::finance {
 
-void AbreConsReceberCaixa(QWidget* dono, int cliente) {
+void AbreConsReceberCaixa(core::TContextoAplicacao& contexto, QWidget* dono, int cliente) {
     QDialog janela(dono);
     janela.setObjectName("frmConsReceberCaixa");
-    auto* tela = new TfrmConsReceber(&janela);
+    auto* tela = new TfrmConsReceber(contexto, &janela);
     janela.setWindowTitle(tela->windowTitle());
     auto* lay = new QVBoxLayout(&janela);
     lay->setContentsMargins(0, 0, 0, 0);

@@ -59,7 +59,7 @@ void TfrmConsReceber::Dividas() {
         cbCliente->setFocus();
         return;
     }
-    TServicoImpressosReceber s(core::SessaoAtual());
+    TServicoImpressosReceber s(contexto_.Sessao());
     s.AbreCliente(qryClienteVD, cliente);
     s.AbreTotal(qryCRTotal, cliente);
     s.AbreDividas(qryCRG, cliente);
@@ -79,7 +79,7 @@ void TfrmConsReceber::Comprovantes() {
     // the edits' dates, whether the period box is ticked or not
     const QDate inicio = TServicoConsultaReceber::Data(maskInicio->text());
     const QDate fim = TServicoConsultaReceber::Data(maskFim->text());
-    TServicoImpressosReceber s(core::SessaoAtual());
+    TServicoImpressosReceber s(contexto_.Sessao());
     s.AbreRecebidas(qryRecebidas, cliente, inicio, fim);
     s.AbreCliente(qryClienteVD, cliente);
     report::TRelatorio rel;
@@ -97,7 +97,7 @@ void TfrmConsReceber::ImprimirVenda() {
     data::TQuery& cr = Dados->qryCR;
     if (!cr.Active() || cr.IsEmpty()) return;
     const int venda = cr.FieldByName("FK_VENDA").AsInteger();
-    TServicoImpressosReceber s(core::SessaoAtual());
+    TServicoImpressosReceber s(contexto_.Sessao());
     int cliente = 0;
     if (!s.AbreVenda(qryPV, venda, cliente)) return; // a title entered by hand has no sale
     s.AbreCliente(qryClienteVD, cliente);
@@ -164,7 +164,7 @@ void TfrmConsReceber::ImprimeCarne(bool bobina) {
                 marcados << cr.RowValue(r, codigo).toInt();
     }
     data::TQuery carne(&Dados->Conexao);
-    TServicoImpressosReceber(core::SessaoAtual()).AbreCarne(carne, marcados);
+    TServicoImpressosReceber(contexto_.Sessao()).AbreCarne(carne, marcados);
     report::TRelatorio rel;
     if (!rel.LoadFromFile(bobina ? QStringLiteral("CarneBobina") : QStringLiteral("Carne"))) return;
     rel.RegistrarDataSet("frxDBReceber", carne);
@@ -193,13 +193,13 @@ void TfrmConsReceber::Boleto() {
         ui::ShowMessage(QString::fromUtf8("Conta já baixada!"));
         return;
     }
-    TServicoImpressosReceber s(core::SessaoAtual());
+    TServicoImpressosReceber s(contexto_.Sessao());
     s.AbreBoletos(qryCRBoleto, cliente);
     if (qryCRBoleto.IsEmpty()) {
         ui::ShowMessage(QStringLiteral("Clique na aba Receber e selecione as Parcelas!"));
         return;
     }
-    EmiteBoletosReceber(ModuloCobranca, qryCRBoleto, [&] { s.AbreBoletos(qryCRBoleto, cliente); });
+    EmiteBoletosReceber(contexto_, ModuloCobranca, qryCRBoleto, [&] { s.AbreBoletos(qryCRBoleto, cliente); });
     SelecionaTodos(ChckSeleciona->isChecked());
     focoAposComando();
 }

@@ -13,7 +13,8 @@ namespace {
 
 class TfrmContas : public registers::TTelaCadastro {
 public:
-    TfrmContas(registers::TDefinicaoCadastro d, QWidget* parent) : TTelaCadastro(std::move(d), parent) {
+    TfrmContas(core::TContextoAplicacao& contexto, registers::TDefinicaoCadastro d, QWidget* parent)
+        : TTelaCadastro(contexto, std::move(d), parent) {
         btnImprimir->setText(QStringLiteral("F5 | Imprimir"));
         core::Dados->qryPesqUsuario.Close();
         core::Dados->qryPesqUsuario.Open();
@@ -44,7 +45,7 @@ protected:
 
 } // namespace
 
-QWidget* CriaContas(QWidget* parent) {
+QWidget* CriaContas(core::TContextoAplicacao& contexto, QWidget* parent) {
     using namespace registers;
     TDefinicaoCadastro d;
     d.Forma = "frmContas";
@@ -78,7 +79,7 @@ QWidget* CriaContas(QWidget* parent) {
     d.SelecaoFundo = QColor(0xC0, 0xC0, 0xC0);
     d.SelecaoTexto = Qt::black;
     d.SelecaoNegrito = true;
-    return new TfrmContas(std::move(d), parent);
+    return new TfrmContas(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::finance

@@ -31,7 +31,8 @@ const char* const kTitulosFicha[] = {"Código", "Emissão", "Cliente", "Históri
 const double kLargurasFicha[] = {0.058, 0.058, 0.3, 0.3, 0.07, 0.07};
 } // namespace
 
-TfrmFichaCliente::TfrmFichaCliente(QWidget* parent) : QWidget(parent), qryFicha(&Dados->Conexao) {
+TfrmFichaCliente::TfrmFichaCliente(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryFicha(&Dados->Conexao) {
     setObjectName("frmFichaCliente");
     setWindowTitle(QStringLiteral("Ficha de Clientes"));
     lblLocalizar = new QLabel(QStringLiteral("Localizar"), this);
@@ -115,7 +116,7 @@ TfrmFichaCliente::TfrmFichaCliente(QWidget* parent) : QWidget(parent), qryFicha(
     const QDate hoje = QDate::currentDate();
     edtInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     edtFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-    core::Contexto().UsaMenu(QStringLiteral("MnFichadeCliente"));
+    contexto_.UsaMenu(QStringLiteral("MnFichadeCliente"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     podeIncluir_ = Dados->Permite("INCLUIR");
     podeEditar_ = Dados->Permite("EDITAR");
@@ -168,7 +169,7 @@ void TfrmFichaCliente::TituloClick(int coluna) {
 void TfrmFichaCliente::Atualiza() {
     const TFiltroFicha f = filtro();
     // the opening balance needs a date: without one the list stays as it was
-    SaldoAnterior = TServicoFicha(core::SessaoAtual()).SaldoAnterior(f);
+    SaldoAnterior = TServicoFicha(contexto_.Sessao()).SaldoAnterior(f);
     QVariantMap valores;
     const QString sql = TServicoFicha::SqlLista(f, Dados->idEmpresa, valores);
     qryFicha.Close();
@@ -205,18 +206,18 @@ void TfrmFichaCliente::AtualizaMantendo() {
 
 TLancamentoFicha TfrmFichaCliente::atual() {
     if (!qryFicha.Active() || qryFicha.IsEmpty()) return {};
-    return TServicoFicha(core::SessaoAtual()).Le(qryFicha.FieldByName("CODIGO").AsInteger());
+    return TServicoFicha(contexto_.Sessao()).Le(qryFicha.FieldByName("CODIGO").AsInteger());
 }
 
 void TfrmFichaCliente::Novo(bool credito) {
     if (credito ? !podeEditar_ : !podeIncluir_) return;
-    TLancamentoFicha l = TServicoFicha(core::SessaoAtual()).Novo();
+    TLancamentoFicha l = TServicoFicha(contexto_.Sessao()).Novo();
     l.Pessoa = Dados->idEmpresa; // as the card has always opened; the user picks the customer
     if (credito) {
-        TfrmCadFichaClieR cad(l, this);
+        TfrmCadFichaClieR cad(contexto_, l, this);
         ui::ExecModal(cad);
     } else {
-        TfrmCadFichaCliente cad(l, this);
+        TfrmCadFichaCliente cad(contexto_, l, this);
         ui::ExecModal(cad);
     }
     Atualiza();
@@ -231,12 +232,12 @@ void TfrmFichaCliente::Alterar() {
         return;
     }
     if (!l.Codigo) return;
-    if (!Aprovado(this)) return;
+    if (!Aprovado(contexto_, this)) return;
     if (l.Debito()) {
-        TfrmCadFichaCliente cad(l, this);
+        TfrmCadFichaCliente cad(contexto_, l, this);
         ui::ExecModal(cad);
     } else {
-        TfrmCadFichaClieR cad(l, this);
+        TfrmCadFichaClieR cad(contexto_, l, this);
         ui::ExecModal(cad);
     }
     AtualizaMantendo();
@@ -250,11 +251,11 @@ void TfrmFichaCliente::Excluir() {
         ui::ShowMessage(recusa);
         return;
     }
-    if (!l.Codigo || !Aprovado(this)) return;
+    if (!l.Codigo || !Aprovado(contexto_, this)) return;
     if (!ui::AskYesNo(QStringLiteral("Deseja realmente excluir lançamento"),
                       QString::fromUtf8("Confirmação")))
         return;
-    TServicoFicha(core::SessaoAtual()).Exclui(l.Codigo);
+    TServicoFicha(contexto_.Sessao()).Exclui(l.Codigo);
     Atualiza();
 }
 
@@ -326,8 +327,8 @@ bool TfrmFichaCliente::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-QWidget* CriaFichaCliente(QWidget* parent) {
-    return new TfrmFichaCliente(parent);
+QWidget* CriaFichaCliente(core::TContextoAplicacao& contexto, QWidget* parent) {
+    return new TfrmFichaCliente(contexto, parent);
 }
 
 } // namespace qelt::finance

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/FichaCliente.h"
 #include "platform/data/Query.h"
 
@@ -20,8 +21,11 @@ namespace qelt::finance {
 // balance before it, debits and credits entered here, sale and automatic entries guarded.
 class TfrmFichaCliente : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmFichaCliente(QWidget* parent = nullptr);
+    explicit TfrmFichaCliente(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmFichaCliente() override;
 
     data::TQuery qryFicha;
@@ -61,6 +65,6 @@ private:
     bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
 };
 
-QWidget* CriaFichaCliente(QWidget* parent);
+QWidget* CriaFichaCliente(core::TContextoAplicacao& contexto, QWidget* parent);
 
 } // namespace qelt::finance

@@ -1,13 +1,14 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 // The finance screens, each made by its own file, by the main-menu command that opens it.
 class QWidget;
 
 namespace qelt::finance {
 
-QWidget* CriaContas(QWidget* parent);      // modal
-QWidget* CriaPlanoContas(QWidget* parent); // modal
-QWidget* CriaTransferencia(QWidget* parent);
-QWidget* CriaLivroCaixa(QWidget* parent);
-QWidget* CriaRecibo(QWidget* parent);
+QWidget* CriaContas(core::TContextoAplicacao& contexto, QWidget* parent);      // modal
+QWidget* CriaPlanoContas(core::TContextoAplicacao& contexto, QWidget* parent); // modal
+QWidget* CriaTransferencia(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaLivroCaixa(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaRecibo(core::TContextoAplicacao& contexto, QWidget* parent);
 
 } // namespace qelt::finance

@@ -45,8 +45,8 @@ QDate DataDoTexto(const QLineEdit* e) {
 }
 } // namespace
 
-TfrmCaixa::TfrmCaixa(QWidget* parent)
-    : QWidget(parent), qryCaixa(&Dados->Conexao), qryResumo(&Dados->Conexao) {
+TfrmCaixa::TfrmCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryCaixa(&Dados->Conexao), qryResumo(&Dados->Conexao) {
     setObjectName("frmCaixa");
     setWindowTitle(QStringLiteral("Caixa"));
 
@@ -151,7 +151,7 @@ TfrmCaixa::TfrmCaixa(QWidget* parent)
     const QDate hoje = QDate::currentDate();
     edtInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     edtFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-    core::Contexto().UsaMenu(QStringLiteral("MnLivroCaixa"));
+    contexto_.UsaMenu(QStringLiteral("MnLivroCaixa"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     podeIncluir_ = Dados->Permite("INCLUIR");
     podeEditar_ = Dados->Permite("EDITAR");
@@ -182,7 +182,7 @@ void TfrmCaixa::CarregaContas() {
     const QSignalBlocker b(cbConta);
     cbConta->clear();
     cbConta->addItem(QStringLiteral("<todas as contas>"), 0);
-    for (const TItemLista& c : TServicoListas(core::SessaoAtual()).Contas())
+    for (const TItemLista& c : TServicoListas(contexto_.Sessao()).Contas())
         cbConta->addItem(c.Texto, c.Codigo);
     cbConta->setCurrentIndex(std::max(0, cbConta->findData(atual)));
 }
@@ -245,7 +245,7 @@ void TfrmCaixa::Atualiza(bool manterPosicao) {
     qryCaixa.Open();
     if (atual.isValid()) qryCaixa.Locate("CODIGO", atual);
 
-    const TServicoLivroCaixa servico(core::SessaoAtual());
+    const TServicoLivroCaixa servico(contexto_.Sessao());
     Totais = servico.Totais(f);
     lblValorSaldoAnterior->setText(FormataValor(Totais.SaldoAnterior));
     lblValorEntrada->setText(FormataValor(Totais.Entrada));
@@ -257,27 +257,27 @@ void TfrmCaixa::Atualiza(bool manterPosicao) {
 
 void TfrmCaixa::Novo() {
     if (!podeIncluir_) return;
-    TfrmCadCaixa cad(0, this);
+    TfrmCadCaixa cad(contexto_, 0, this);
     ui::ExecModal(cad);
     Atualiza(true);
 }
 
 void TfrmCaixa::Alterar() {
     if (!podeEditar_) return;
-    TServicoLivroCaixa servico(core::SessaoAtual());
+    TServicoLivroCaixa servico(contexto_.Sessao());
     if (const auto recusa = servico.RecusaAlterar(&qryCaixa)) {
         ui::ShowMessage(recusa->Mensagem);
         return;
     }
-    if (!Aprovado(this)) return;
-    TfrmCadCaixa cad(qryCaixa.FieldByName("CODIGO").AsInteger(), this);
+    if (!Aprovado(contexto_, this)) return;
+    TfrmCadCaixa cad(contexto_, qryCaixa.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(cad);
     Atualiza(true);
 }
 
 void TfrmCaixa::Excluir() {
     if (!podeExcluir_) return;
-    TServicoLivroCaixa servico(core::SessaoAtual());
+    TServicoLivroCaixa servico(contexto_.Sessao());
     if (const auto recusa = servico.RecusaExcluir(&qryCaixa)) {
         if (recusa->Erro)
             ui::ShowError(recusa->Mensagem);
@@ -285,7 +285,7 @@ void TfrmCaixa::Excluir() {
             ui::ShowMessage(recusa->Mensagem);
         return;
     }
-    if (!Aprovado(this)) return;
+    if (!Aprovado(contexto_, this)) return;
     if (!ui::AskYesNo(QStringLiteral("Deseja realmente excluir conta?"), QString::fromUtf8("Confirmação")))
         return;
     const int transferencia = qryCaixa.FieldByName("TRANSFERENCIA").AsInteger();
@@ -404,8 +404,8 @@ bool TfrmCaixa::eventFilter(QObject* o, QEvent* e) {
     return tratada || QWidget::eventFilter(o, e);
 }
 
-QWidget* CriaLivroCaixa(QWidget* parent) {
-    return new TfrmCaixa(parent);
+QWidget* CriaLivroCaixa(core::TContextoAplicacao& contexto, QWidget* parent) {
+    return new TfrmCaixa(contexto, parent);
 }
 
 } // namespace qelt::finance

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/LivroCaixa.h"
 #include "platform/data/Query.h"
 
@@ -23,8 +24,11 @@ namespace qelt::finance {
 // recorded, corrected and deleted here under a supervisor's approval.
 class TfrmCaixa : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCaixa(QWidget* parent = nullptr);
+    explicit TfrmCaixa(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmCaixa() override;
 
     data::TQuery qryCaixa;  // the list

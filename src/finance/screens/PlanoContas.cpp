@@ -15,7 +15,8 @@ namespace {
 
 class TfrmPlano : public registers::TTelaCadastro {
 public:
-    TfrmPlano(registers::TDefinicaoCadastro d, QWidget* parent) : TTelaCadastro(std::move(d), parent) {
+    TfrmPlano(core::TContextoAplicacao& contexto, registers::TDefinicaoCadastro d, QWidget* parent)
+        : TTelaCadastro(contexto, std::move(d), parent) {
         if (auto* conta = qobject_cast<QLineEdit*>(Editor("CONTA_COMPLETA")))
             conta->setInputMask(QStringLiteral("0.00.00.00.00.0000-0;_"));
         // the pattern's title click makes the sorted title bold; here it is only marked
@@ -40,7 +41,7 @@ protected:
 
 } // namespace
 
-QWidget* CriaPlanoContas(QWidget* parent) {
+QWidget* CriaPlanoContas(core::TContextoAplicacao& contexto, QWidget* parent) {
     using namespace registers;
     TDefinicaoCadastro d;
     d.Forma = "frmPlano";
@@ -68,7 +69,7 @@ QWidget* CriaPlanoContas(QWidget* parent) {
     d.SelecaoFundo = QColor(0xC0, 0xC0, 0xC0);
     d.SelecaoTexto = Qt::black;
     d.SelecaoNegrito = true;
-    return new TfrmPlano(std::move(d), parent);
+    return new TfrmPlano(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::finance

@@ -44,7 +44,8 @@ QString TextoEmpresa(const char* campo) {
 }
 } // namespace
 
-TfrmRecibo::TfrmRecibo(QWidget* parent) : QWidget(parent), qryRecibo(&Dados->Conexao) {
+TfrmRecibo::TfrmRecibo(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryRecibo(&Dados->Conexao) {
     setObjectName("frmRecibo");
     setWindowTitle(QStringLiteral("Recibo"));
     grpFiltro = new QGroupBox(QStringLiteral("F12 Filtro"), this);
@@ -146,7 +147,7 @@ TfrmRecibo::TfrmRecibo(QWidget* parent) : QWidget(parent), qryRecibo(&Dados->Con
             });
     InstalaTeclas(this, this);
 
-    core::Contexto().UsaMenu(QStringLiteral("MnRecibo"));
+    contexto_.UsaMenu(QStringLiteral("MnRecibo"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     podeIncluir_ = Dados->Permite("INCLUIR");
     podeEditar_ = Dados->Permite("EDITAR");
@@ -238,7 +239,9 @@ void TfrmRecibo::Novo() {
 
 void TfrmRecibo::Alterar() {
     if (!podeEditar_ || !qryRecibo.Active() || qryRecibo.IsEmpty()) return;
-    if (!Aprovado(this, TServicoRecibo::PedeAprovacao(qryRecibo.FieldByName("SITUACAO").AsString()))) return;
+    if (!Aprovado(contexto_, this,
+                  TServicoRecibo::PedeAprovacao(qryRecibo.FieldByName("SITUACAO").AsString())))
+        return;
     TfrmCadRecibo cad(qryRecibo.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(cad);
     Atualiza(true);
@@ -345,8 +348,8 @@ bool TfrmRecibo::eventFilter(QObject* o, QEvent* e) {
     return tratada || QWidget::eventFilter(o, e);
 }
 
-QWidget* CriaRecibo(QWidget* parent) {
-    return new TfrmRecibo(parent);
+QWidget* CriaRecibo(core::TContextoAplicacao& contexto, QWidget* parent) {
+    return new TfrmRecibo(contexto, parent);
 }
 
 } // namespace qelt::finance

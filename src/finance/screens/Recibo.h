@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/Recibos.h"
 #include "platform/data/Query.h"
 
@@ -21,8 +22,11 @@ namespace qelt::finance {
 // the receipt printer.
 class TfrmRecibo : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmRecibo(QWidget* parent = nullptr);
+    explicit TfrmRecibo(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmRecibo() override;
 
     data::TQuery qryRecibo;

@@ -21,7 +21,8 @@ namespace qelt::finance {
 
 using core::Dados;
 
-TfrmTransferencia::TfrmTransferencia(QWidget* parent) : QWidget(parent) {
+TfrmTransferencia::TfrmTransferencia(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto) {
     setObjectName("frmTransferencia");
     setWindowTitle(QString::fromUtf8("Transferência entre contas"));
     cbOrigem = new QComboBox(this);
@@ -69,7 +70,7 @@ TfrmTransferencia::TfrmTransferencia(QWidget* parent) : QWidget(parent) {
 void TfrmTransferencia::carregaOrigem() {
     const QSignalBlocker b(cbOrigem);
     cbOrigem->clear();
-    for (const TConta& c : TServicoTransferencia(core::SessaoAtual()).Contas())
+    for (const TConta& c : TServicoTransferencia(contexto_.Sessao()).Contas())
         cbOrigem->addItem(c.Descricao, c.Codigo);
     cbOrigem->setCurrentIndex(-1);
     cbOrigemChange();
@@ -78,7 +79,7 @@ void TfrmTransferencia::carregaOrigem() {
 void TfrmTransferencia::cbOrigemChange() {
     cbDestino->clear();
     const int origem = cbOrigem->currentIndex() >= 0 ? cbOrigem->currentData().toInt() : -1;
-    for (const TConta& c : TServicoTransferencia(core::SessaoAtual()).Contas(origem))
+    for (const TConta& c : TServicoTransferencia(contexto_.Sessao()).Contas(origem))
         cbDestino->addItem(c.Descricao, c.Codigo);
     cbDestino->setCurrentIndex(-1);
 }
@@ -105,7 +106,7 @@ void TfrmTransferencia::btnTransferirClick() {
         FechaAba(this);
         return;
     }
-    TServicoTransferencia servico(core::SessaoAtual());
+    TServicoTransferencia servico(contexto_.Sessao());
     const TPedidoTransferencia p = pedido();
     if (const auto recusa = servico.Confere(p)) {
         ui::ShowMessage(recusa->Mensagem);
@@ -150,8 +151,8 @@ bool TfrmTransferencia::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-QWidget* CriaTransferencia(QWidget* parent) {
-    return new TfrmTransferencia(parent);
+QWidget* CriaTransferencia(core::TContextoAplicacao& contexto, QWidget* parent) {
+    return new TfrmTransferencia(contexto, parent);
 }
 
 } // namespace qelt::finance

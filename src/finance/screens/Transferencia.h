@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "finance/Transferencia.h"
 
 #include <QWidget>
@@ -12,8 +13,11 @@ namespace qelt::finance {
 // Moves an amount from one account to another (two cash rows, one unit of work).
 class TfrmTransferencia : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmTransferencia(QWidget* parent = nullptr);
+    explicit TfrmTransferencia(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QComboBox* cbOrigem;
     QComboBox* cbDestino;

@@ -203,8 +203,9 @@ private:
 
 } // namespace
 
-TfrmCorrecaoNFCe::TfrmCorrecaoNFCe(QWidget* owner, int codigo, bool editavel)
-    : QDialog(owner), iNFCe(codigo), Editavel(editavel) {
+TfrmCorrecaoNFCe::TfrmCorrecaoNFCe(core::TContextoAplicacao& contexto, QWidget* owner, int codigo,
+                                   bool editavel)
+    : QDialog(owner), contexto_(contexto), iNFCe(codigo), Editavel(editavel) {
     setObjectName(QStringLiteral("frmCorrecaoNFCe"));
     setWindowTitle(QStringLiteral("Correção de NFCe"));
     for (data::TQuery* q : {&qryNFCeM, &qryNFCeD, &qrySomaNFCe})
@@ -242,7 +243,7 @@ void TfrmCorrecaoNFCe::ligaEventos() {
     };
     // the note may have been sent from another terminal since the form opened
     const auto exige = [this](data::TDataSet&) {
-        if (core::Dados) TCorrecaoNFCe(core::SessaoAtual()).ExigeCorrigivel(iNFCe);
+        if (core::Dados) TCorrecaoNFCe(contexto_.Sessao()).ExigeCorrigivel(iNFCe);
     };
     qryNFCeM.BeforePost = exige;
     qryNFCeD.BeforePost = exige;

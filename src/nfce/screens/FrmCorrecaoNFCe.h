@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 
 #include <QDialog>
@@ -15,8 +16,11 @@ class TModeloCorrecaoNFCe;
 // has settled, or a user without the right to edit, opens read-only.
 class TfrmCorrecaoNFCe : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmCorrecaoNFCe(QWidget* owner, int codigo, bool editavel = true);
+    TfrmCorrecaoNFCe(core::TContextoAplicacao& contexto, QWidget* owner, int codigo, bool editavel = true);
     ~TfrmCorrecaoNFCe() override;
 
     const int iNFCe;

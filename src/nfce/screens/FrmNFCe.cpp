@@ -41,7 +41,8 @@ QString periodoTextoNFCe(const QDate& d) {
 
 } // namespace
 
-TfrmNFCe::TfrmNFCe(QWidget* parent, bool monitor) : QWidget(parent), Monitor(monitor) {
+TfrmNFCe::TfrmNFCe(core::TContextoAplicacao& contexto, QWidget* parent, bool monitor)
+    : QWidget(parent), contexto_(contexto), Monitor(monitor) {
     setObjectName(monitor ? QStringLiteral("frmContigencias") : QStringLiteral("frmNFCe"));
     setWindowTitle(monitor ? QStringLiteral("Notas em contigência") : QStringLiteral("NFC-e"));
     buscas_.setMaxThreadCount(2);

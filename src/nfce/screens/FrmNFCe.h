@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfce/ConsultaListaNFCe.h"
 #include "nfce/ExportaContadorNFCe.h"
@@ -36,8 +37,11 @@ namespace qelt::nfce {
 // The contingency monitor is the same class built with Monitor set: offline notes only, no tabs.
 class TfrmNFCe : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmNFCe(QWidget* parent = nullptr, bool monitor = false);
+    explicit TfrmNFCe(core::TContextoAplicacao& contexto, QWidget* parent = nullptr, bool monitor = false);
     ~TfrmNFCe() override;
 
     const bool Monitor;

@@ -132,7 +132,7 @@ void TfrmNFCe::btnCancelarClick() {
         const QString justificativa =
             ui::Messages().InputBox(QStringLiteral("Cancelamento"),
                                     QStringLiteral("Justificativa do Cancelamento"), QString(), false);
-        TServicoCancelamentoNFCe(core::SessaoAtual(), dfe::dmNFe->VIZeNFe)
+        TServicoCancelamentoNFCe(contexto_.Sessao(), dfe::dmNFe->VIZeNFe)
             .Cancela(codigo.toInt(), justificativa);
         ui::ShowMessage(TServicoCancelamentoNFCe::MensagemSucesso());
     } catch (const EAbort&) {
@@ -208,7 +208,7 @@ void TfrmNFCe::EditarVendaClick() {
     const bool editavel =
         podeEditar_ && TCorrecaoNFCe::SituacaoCorrigivel(campoAtual(QStringLiteral("SITUACAO")).toString());
     {
-        TfrmCorrecaoNFCe correcao(nullptr, codigo.toInt(), editavel);
+        TfrmCorrecaoNFCe correcao(contexto_, nullptr, codigo.toInt(), editavel);
         ui::ExecModal(correcao);
     }
     localiza();

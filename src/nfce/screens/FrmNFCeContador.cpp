@@ -171,7 +171,7 @@ void TfrmNFCe::BitBtn1Click() {
     if (!core::Dados || !dfe::dmNFe || !BitBtn1->isEnabled()) return;
     const QDate inicio = DataContadorTelaNFCe(maskInicio->text());
     const QDate fim = DataContadorTelaNFCe(maskFim->text());
-    const TServicoExportaContadorNFCe servico(core::SessaoAtual());
+    const TServicoExportaContadorNFCe servico(contexto_.Sessao());
     try {
         TServicoExportaContadorNFCe::ValidaPeriodo(inicio, fim);
         servico.VerificaAbertas(inicio, fim);
@@ -230,7 +230,7 @@ void TfrmNFCe::EnviaEmailContador() {
     e.PastaPrograma = os::ProgramFolder();
     e.Usuario = core::Dados->vUsuario;
     e.Computador = core::Dados->Getcomputer();
-    const TServicoExportaContadorNFCe servico(core::SessaoAtual());
+    const TServicoExportaContadorNFCe servico(contexto_.Sessao());
     const TContaContadorNFCe conta = servico.Conta(ContaContador(), [](const QString& cifrada) {
         return core::Dados->Crypt(QStringLiteral("D"), cifrada);
     });

@@ -243,7 +243,7 @@ bool TfrmNFCe::GravaDetalhe(int linha, const QString& campo, const QVariant& val
     const int codigo =
         qryVenda.RowValue(linha, qryVenda.FieldByName(QStringLiteral("CODIGO")).Index()).toInt();
     try {
-        TServicoDetalhesNFCe(core::SessaoAtual()).GravaCampo(codigo, campo, valor, podeEditar_);
+        TServicoDetalhesNFCe(contexto_.Sessao()).GravaCampo(codigo, campo, valor, podeEditar_);
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
         return false;
@@ -262,7 +262,7 @@ void TfrmNFCe::EditaProdutoItem(int linha) {
     if (!qryItem.Active() || qryItem.IsEmpty()) return;
     if (linha >= 0 && linha < qryItem.FetchedCount()) qryItem.SetRecNo(linha + 1);
     const int produto = qryItem.FieldByName(QStringLiteral("ID_PRODUTO")).AsInteger();
-    registers::TFrmCadProduto::Abre(produto, {}, this);
+    registers::TFrmCadProduto::Abre(contexto_, produto, {}, this);
     abreItens(); // a changed description, NCM or CEST shows at once
 }
 

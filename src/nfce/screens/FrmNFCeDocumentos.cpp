@@ -128,7 +128,7 @@ void TfrmNFCe::abreDocumentos() {
 void TfrmNFCe::btnLoteClick() {
     if (!btnLote || btnLote->isHidden() || !core::Dados) return;
     try {
-        TServicoDocumentosNFCe(core::SessaoAtual()).LimpaDocumentos();
+        TServicoDocumentosNFCe(contexto_.Sessao()).LimpaDocumentos();
         abreDocumentos();
         for (int i = 0; i < PagUtilidade->count(); ++i)
             PagUtilidade->setTabVisible(i, PagUtilidade->widget(i) == tabDocumentos);
@@ -146,11 +146,11 @@ void TfrmNFCe::btnLoteClick() {
 }
 
 void TfrmNFCe::AdicionaOrcamento() {
-    TServicoDocumentosNFCe(core::SessaoAtual()).AdicionaOrcamento(edtNumero->text());
+    TServicoDocumentosNFCe(contexto_.Sessao()).AdicionaOrcamento(edtNumero->text());
 }
 
 void TfrmNFCe::AdicionaPedido() {
-    TServicoDocumentosNFCe(core::SessaoAtual()).AdicionaPedido(edtNumero->text());
+    TServicoDocumentosNFCe(contexto_.Sessao()).AdicionaPedido(edtNumero->text());
 }
 
 void TfrmNFCe::btnAdicionarClick() {
@@ -178,7 +178,7 @@ void TfrmNFCe::btnTransmitirLoteClick() {
         atual = qryDocumento.FieldByName(QStringLiteral("CODIGO")).AsInteger();
     }
     try {
-        const TLoteNFCe r = TServicoDocumentosNFCe(core::SessaoAtual()).TransmiteLote(atual);
+        const TLoteNFCe r = TServicoDocumentosNFCe(contexto_.Sessao()).TransmiteLote(atual);
         for (const QString& m : r.Mensagens)
             ui::ShowMessage(m);
         if (r.Nota != 0) localiza();
@@ -204,7 +204,7 @@ bool TfrmNFCe::teclaLote(QObject* o, QKeyEvent* k) {
     const QModelIndex i = DBGrid3->currentIndex();
     qryDocumento.SetRecNo(i.isValid() ? i.row() + 1 : 1);
     try {
-        TServicoDocumentosNFCe(core::SessaoAtual())
+        TServicoDocumentosNFCe(contexto_.Sessao())
             .ExcluiDocumento(qryDocumento.FieldByName(QStringLiteral("CODIGO")).AsInteger());
     } catch (const Exception& e) {
         ui::ShowError(e.Message());

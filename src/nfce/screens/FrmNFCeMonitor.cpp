@@ -142,7 +142,7 @@ QList<int> TfrmNFCe::codigosDaLinhaAtual() {
 }
 
 bool TfrmNFCe::reenviaNotas(const QList<int>& codigos, bool todos) {
-    TServicoReenvioNFCe servico(core::SessaoAtual());
+    TServicoReenvioNFCe servico(contexto_.Sessao());
     try {
         for (int codigo : codigos)
             for (const QString& m : servico.ReenviaNFCe(VIZeNFe, codigo, todos).Mensagens)
@@ -182,11 +182,11 @@ void TfrmNFCe::Transmitir() {
 
 namespace {
 
-void abreNFCeEmDialogo(QWidget* dono, bool monitor) {
+void abreNFCeEmDialogo(core::TContextoAplicacao& contexto, QWidget* dono, bool monitor) {
     QDialog dialogo(dono);
     auto* caixa = new QVBoxLayout(&dialogo);
     caixa->setContentsMargins(0, 0, 0, 0);
-    auto* tela = new TfrmNFCe(&dialogo, monitor);
+    auto* tela = new TfrmNFCe(contexto, &dialogo, monitor);
     caixa->addWidget(tela);
     dialogo.setObjectName(tela->objectName() + QStringLiteral("Dialogo"));
     dialogo.setWindowTitle(tela->windowTitle());
@@ -196,12 +196,12 @@ void abreNFCeEmDialogo(QWidget* dono, bool monitor) {
 
 } // namespace
 
-void AbreMonitorContingencia(QWidget* dono) {
-    abreNFCeEmDialogo(dono, true);
+void AbreMonitorContingencia(core::TContextoAplicacao& contexto, QWidget* dono) {
+    abreNFCeEmDialogo(contexto, dono, true);
 }
 
-void AbreListaNFCeModal(QWidget* dono) {
-    abreNFCeEmDialogo(dono, false);
+void AbreListaNFCeModal(core::TContextoAplicacao& contexto, QWidget* dono) {
+    abreNFCeEmDialogo(contexto, dono, false);
 }
 
 } // namespace qelt::nfce

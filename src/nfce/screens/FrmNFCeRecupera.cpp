@@ -120,7 +120,7 @@ void TfrmNFCe::btnRecuperarClick() {
             qryVenda.SetRecNo(linha + 1);
             codigos << qryVenda.FieldByName(QStringLiteral("CODIGO")).AsInteger();
         }
-        TServicoRecuperaNFCe(core::SessaoAtual())
+        TServicoRecuperaNFCe(contexto_.Sessao())
             .Recupera(codigos, todos, [](int codigo, const QString& xml, double fed, double est, double mun) {
                 const bool ok = dfe::dmNFe->RecuperaNFe(codigo, xml, fed, est, mun, QStringLiteral("NFCe"));
                 QCoreApplication::processEvents();
@@ -138,7 +138,7 @@ void TfrmNFCe::Button2Click() {
     const QString xml = campoAtual(QStringLiteral("XML")).toString();
     if (xml.trimmed().isEmpty()) return;
     try {
-        RegravaNFCeXML(core::SessaoAtual(), VIZeNFe, codigo.toInt(), xml);
+        RegravaNFCeXML(contexto_.Sessao(), VIZeNFe, codigo.toInt(), xml);
     } catch (const std::exception& e) {
         ui::ShowError(MensagemRecuperaNFCe(e));
         return;
@@ -150,14 +150,14 @@ void TfrmNFCe::CorrigeDivergencias() {
     if (!core::Dados) return;
     const QDate inicio = DataPeriodoNFCe(maskInicio->text());
     const QDate fim = DataPeriodoNFCe(maskFim->text());
-    TServicoRecuperaNFCe(core::SessaoAtual()).CorrigeDivergencias(VIZeNFe, inicio, fim);
+    TServicoRecuperaNFCe(contexto_.Sessao()).CorrigeDivergencias(VIZeNFe, inicio, fim);
 }
 
 void TfrmNFCe::Corrige_trocoClick() {
     const QVariant codigo = campoAtual(QStringLiteral("CODIGO"));
     if (!codigo.isValid() || !core::Dados) return;
     try {
-        TServicoRecuperaNFCe(core::SessaoAtual()).CorrigeTroco(codigo.toInt());
+        TServicoRecuperaNFCe(contexto_.Sessao()).CorrigeTroco(codigo.toInt());
     } catch (const std::exception& e) {
         ui::ShowError(MensagemRecuperaNFCe(e));
         return;
@@ -167,7 +167,8 @@ void TfrmNFCe::Corrige_trocoClick() {
 
 void TfrmNFCe::GravaInutilizacao(const QString& serie, int inicial, int final) {
     if (!core::Dados) return;
-    TServicoInutilizacaoNFCe(core::SessaoAtual()).GravaInutilizacao(serie, inicial, final, QDate::currentDate());
+    TServicoInutilizacaoNFCe(contexto_.Sessao())
+        .GravaInutilizacao(serie, inicial, final, QDate::currentDate());
     QCoreApplication::processEvents();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "nfe/screens/FrmNFe.h"
 
 namespace qelt::nfe {
@@ -7,7 +8,8 @@ namespace qelt::nfe {
 class TfrmCadNFe : public TfrmNFe {
     Q_OBJECT
 public:
-    explicit TfrmCadNFe(QWidget* parent = nullptr) : TfrmNFe(TFormaNFe::Antiga, parent) {
+    explicit TfrmCadNFe(core::TContextoAplicacao& contexto, QWidget* parent = nullptr)
+        : TfrmNFe(contexto, TFormaNFe::Antiga, parent) {
         setObjectName(QStringLiteral("frmCadNFe"));
     }
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "nfe/screens/FrmNFe.h"
 
 namespace qelt::nfe {
@@ -7,7 +8,8 @@ namespace qelt::nfe {
 class TfrmCadNFe2 : public TfrmNFe {
     Q_OBJECT
 public:
-    explicit TfrmCadNFe2(QWidget* parent = nullptr) : TfrmNFe(TFormaNFe::Principal, parent) {
+    explicit TfrmCadNFe2(core::TContextoAplicacao& contexto, QWidget* parent = nullptr)
+        : TfrmNFe(contexto, TFormaNFe::Principal, parent) {
         setObjectName(QStringLiteral("frmCadNFe2"));
     }
 };

@@ -56,7 +56,8 @@ const QColor kCorParNFe(0xF5, 0xF8, 0xFA);
 
 } // namespace
 
-TfrmConsNFe::TfrmConsNFe(QWidget* parent) : QWidget(parent) {
+TfrmConsNFe::TfrmConsNFe(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("frmConsNFe"));
     setWindowTitle(QStringLiteral("Nota Fiscal Eletrônica - NFe"));
     buscas_.setMaxThreadCount(2);
@@ -379,7 +380,7 @@ void TfrmConsNFe::ReferenciaAlterada() {
 }
 
 void TfrmConsNFe::btnConsCliForClick() {
-    registers::TfrmConsCliForNFe consulta(this);
+    registers::TfrmConsCliForNFe consulta(contexto_, this);
     ui::ExecModal(consulta);
     if (consulta.iCodigo > 0) {
         cbReferencia->setText(QString::number(consulta.iCodigo));
@@ -420,7 +421,7 @@ bool TfrmConsNFe::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TfrmConsNFe::abreEntrada(int codigo) {
-    TfrmCadNFe2 entrada(this);
+    TfrmCadNFe2 entrada(contexto_, this);
     try {
         if (codigo) {
             entrada.AbreNota(codigo);

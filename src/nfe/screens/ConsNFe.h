@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/ConsultaListaNFe.h"
 #include "nfe/PacoteMesNFe.h"
@@ -36,8 +37,11 @@ namespace qelt::nfe {
 // shows the last one started.
 class TfrmConsNFe : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConsNFe(QWidget* parent = nullptr);
+    explicit TfrmConsNFe(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmConsNFe() override;
 
     // The list's own NF-e component and its A4 DANFE.

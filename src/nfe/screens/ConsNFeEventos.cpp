@@ -119,7 +119,7 @@ void TfrmConsNFe::cancela(const QString& xml, int codigo) {
     }
     try {
         const TResultadoEventoNFe r =
-            TServicoEventosNFe(core::SessaoAtual(), VIZeNFe).Cancela(xml, just, codigo);
+            TServicoEventosNFe(contexto_.Sessao(), VIZeNFe).Cancela(xml, just, codigo);
         ui::ShowMessage(r.Mensagem);
     } catch (const std::exception& e) {
         qWarning("Cancelamento de NF-e: %s", e.what());
@@ -161,7 +161,7 @@ void TfrmConsNFe::btnCorrecaoClick() {
     if (!codigo.isValid()) return;
     TReativaNFe reativa(btnCorrecao, ocupado_);
     const QString texto = memCorrecao->toPlainText();
-    TServicoEventosNFe servico(core::SessaoAtual(), VIZeNFe);
+    TServicoEventosNFe servico(contexto_.Sessao(), VIZeNFe);
     try {
         // Stored before it goes out: a letter that fails keeps its number.
         const int sequencia = servico.GravaCarta(codigo.toInt(), texto, QDate::currentDate());
@@ -214,7 +214,7 @@ void TfrmConsNFe::btnInutilizarClick() {
                                     ->text() +
                                 QStringLiteral("' não é um número inteiro válido"));
             const TResultadoEventoNFe r =
-                TServicoEventosNFe(core::SessaoAtual(), VIZeNFe).Inutiliza(p, QDate::currentDate());
+                TServicoEventosNFe(contexto_.Sessao(), VIZeNFe).Inutiliza(p, QDate::currentDate());
             ui::ShowMessage(r.Mensagem);
         } catch (const std::exception& e) {
             qWarning("Inutilização de NF-e: %s", e.what());
@@ -233,7 +233,7 @@ void TfrmConsNFe::cxRecuperarClick() {
         try {
             if (ConfiguraComponente()) {
                 const TResultadoEventoNFe r =
-                    TServicoEventosNFe(core::SessaoAtual(), VIZeNFe)
+                    TServicoEventosNFe(contexto_.Sessao(), VIZeNFe)
                         .Recupera(codigo.toInt(), campoAtual(QStringLiteral("XML")).toString());
                 if (r.Ok) {
                     VIZeNFe.SetDANFE(&VIZeNFeDANFeRL1);

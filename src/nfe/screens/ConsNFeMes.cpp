@@ -138,7 +138,7 @@ void TfrmConsNFe::GeraListaPDF(const TPacoteMesNFe& pacote, const QDate& inicio,
 void TfrmConsNFe::BitBtn1Click() {
     const QDate inicio = QDate::fromString(maskInicio->text(), QStringLiteral("dd/MM/yyyy"));
     const QDate fim = QDate::fromString(maskFim->text(), QStringLiteral("dd/MM/yyyy"));
-    const TPacoteMesNFe pacote(core::SessaoAtual());
+    const TPacoteMesNFe pacote(contexto_.Sessao());
     try {
         pacote.Valida(inicio, fim);
     } catch (const std::exception& e) {
@@ -248,7 +248,7 @@ void TfrmConsNFe::cxWhatsAppClick() {
             if (QFileInfo::exists(pdf)) {
                 const QString numero = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
                                                                QStringLiteral("Número:"), QString(), false);
-                TServicoWhatsNFe(core::SessaoAtual()).Envia(codigo.toInt(), numero, pdf, xml);
+                TServicoWhatsNFe(contexto_.Sessao()).Envia(codigo.toInt(), numero, pdf, xml);
                 ui::ShowMessage(QStringLiteral("Sua NFe será enviada para o Número informado."));
             }
         } catch (const std::exception& e) {

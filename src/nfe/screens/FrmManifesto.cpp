@@ -20,7 +20,8 @@
 
 namespace qelt::nfe {
 
-TFrmManifesto::TFrmManifesto(QWidget* parent) : QWidget(parent) {
+TFrmManifesto::TFrmManifesto(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("FrmManifesto"));
     setWindowTitle(QStringLiteral("Manifesto Notas"));
     auto* raiz = new QVBoxLayout(this);
@@ -110,7 +111,7 @@ void TFrmManifesto::showEvent(QShowEvent* e) {
 
 TServicoManifestoNFe TFrmManifesto::servico() {
     dfe::dmNFe->ConfiguraNFe(QStringLiteral("NFe"));
-    return TServicoManifestoNFe(core::SessaoAtual(), dfe::dmNFe->VIZeNFe);
+    return TServicoManifestoNFe(contexto_.Sessao(), dfe::dmNFe->VIZeNFe);
 }
 
 void TFrmManifesto::TituloClicado(int coluna) {
@@ -293,7 +294,7 @@ void TFrmManifesto::btnGerarClick() {
         const QString xml = servico().XmlDaNota(codigo);
         btnGerar->setEnabled(false);
         {
-            purchases::TFrmXml frm(this);
+            purchases::TFrmXml frm(contexto_, this);
             frm.JaLeuXml = true;
             frm.VIZeNFe.NotasFiscais().Clear();
             frm.VIZeNFe.NotasFiscais().LoadFromString(xml);

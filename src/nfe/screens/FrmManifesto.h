@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "nfe/ManifestoNFe.h"
 
 #include <QWidget>
@@ -15,8 +16,11 @@ namespace qelt::nfe {
 // environment, manifested and read into a purchase. The commands need the edit right.
 class TFrmManifesto : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmManifesto(QWidget* parent = nullptr);
+    explicit TFrmManifesto(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QLabel *lblChave, *lblTotal, *lblLoc, *lblEmpresa;
     QLineEdit *maskInicio, *maskFim, *edtLoc;

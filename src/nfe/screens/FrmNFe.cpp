@@ -84,9 +84,9 @@ constexpr int kColunasSoPrincipal = 6; // the last ones
 
 } // namespace
 
-TfrmNFe::TfrmNFe(TFormaNFe forma, QWidget* parent)
-    : QDialog(parent), forma_(forma), servico_(core::SessaoAtual(), forma),
-      servicoParcelas_(core::SessaoAtual()) {
+TfrmNFe::TfrmNFe(core::TContextoAplicacao& contexto, TFormaNFe forma, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), forma_(forma), servico_(contexto_.Sessao(), forma),
+      servicoParcelas_(contexto_.Sessao()) {
     setWindowTitle(QStringLiteral("Emissao de NFe"));
     montaTela();
     criaComponente();
@@ -380,7 +380,7 @@ bool TfrmNFe::protege(const std::function<void()>& f) {
 
 void TfrmNFe::carregaListas() {
     carregando_ = true;
-    auto& banco = core::SessaoAtual().Banco();
+    auto& banco = contexto_.Sessao().Banco();
     auto enche = [&](QComboBox* c, const QString& sql, const QVariantMap& params = {}) {
         c->clear();
         data::TQuery q(&banco);
@@ -432,11 +432,11 @@ void TfrmNFe::AbreNota(int codigo) {
 
 void TfrmNFe::mostraNota() {
     carregando_ = true;
-    edtEmpresa->setText(core::SessaoAtual().Banco().Connected()
-                            ? FantasiaEmpresaNFe(core::SessaoAtual().Banco(), nota_.V("FKEMPRESA"))
+    edtEmpresa->setText(contexto_.Sessao().Banco().Connected()
+                            ? FantasiaEmpresaNFe(contexto_.Sessao().Banco(), nota_.V("FKEMPRESA"))
                             : QString());
     selecionaValor(cbCliente, nota_.V("ID_CLIENTE"));
-    const TDestinoNFe dest = DestinoNFe(core::SessaoAtual().Banco(), nota_.I("ID_CLIENTE"));
+    const TDestinoNFe dest = DestinoNFe(contexto_.Sessao().Banco(), nota_.I("ID_CLIENTE"));
     edtUF->setText(dest.UF);
     edtCNPJ->setText(dest.CNPJ);
     edtCFOP->setText(nota_.S("CFOP"));
@@ -534,14 +534,15 @@ void TfrmNFe::aplicaEstado() {
         pgcPaginas->setTabEnabled(i, ativa);
     }
     tabTotais->setEnabled(h.AbasCabecalho);
-    const bool crt1 = CRTEmpresaNFe(core::SessaoAtual().Banco(), nota_.V("FKEMPRESA")) == 1;
+    const bool crt1 = CRTEmpresaNFe(contexto_.Sessao().Banco(), nota_.V("FKEMPRESA")) == 1;
     grdItens->setColumnHidden(4, crt1);
     grdItens->setColumnHidden(5, !crt1);
     mostraImportarXml();
     const bool aberta = nota_.S("SITUACAO") == "1";
-    grdParcelas->setEditTriggers(aberta ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                              QAbstractItemView::AnyKeyPressed
-                                        : QAbstractItemView::NoEditTriggers);
+    grdParcelas->setEditTriggers(aberta
+                                     ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                           QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
     edtParcelas->setEnabled(aberta);
     btnGerar->setEnabled(aberta);
     grpCartao->setEnabled(h.Cabecalho);
@@ -598,7 +599,7 @@ void TfrmNFe::Recarrega() {
 
 void TfrmNFe::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    const int forma = FormaEmissaoNFe(core::SessaoAtual().Banco(), nota_.V("FKEMPRESA"));
+    const int forma = FormaEmissaoNFe(contexto_.Sessao().Banco(), nota_.V("FKEMPRESA"));
     setWindowTitle(forma != 0 ? QStringLiteral("Emissão de NFe - EM CONTINGÊNCIA")
                               : QStringLiteral("Emissão de NFe"));
     btnTransmitir->setEnabled(Habilitacao(nota_.S("SITUACAO"), forma_).Transmitir);

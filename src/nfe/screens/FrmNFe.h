@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "nfe/ParcelasNFe.h"
 #include "nfe/Registro.h"
 #include "nfe/RegrasNFe.h"
@@ -49,8 +50,11 @@ const QStringList& ColunasGradeItens();
 // The variant decides captions, tabs and the older form's differences.
 class TfrmNFe : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmNFe(TFormaNFe forma, QWidget* parent);
+    TfrmNFe(core::TContextoAplicacao& contexto, TFormaNFe forma, QWidget* parent);
     ~TfrmNFe() override;
 
     // The form's own NF-e component, set from the company's settings row before each use.

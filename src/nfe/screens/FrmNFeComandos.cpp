@@ -6,8 +6,8 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/screens/FPGObservacoes.h"
 #include "nfe/screens/FrmNFe.h"
-#include "nfe/screens/ImportarXmlFornecedor.h"
 #include "nfe/screens/ImportarNFe.h"
+#include "nfe/screens/ImportarXmlFornecedor.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/CadPessoa.h"
@@ -62,7 +62,7 @@ void TfrmNFe::cbClienteExit() {
 }
 
 void TfrmNFe::btnPesquisaClienteClick() {
-    registers::TfrmConsCliForNFe pesquisa(this);
+    registers::TfrmConsCliForNFe pesquisa(contexto_, this);
     ui::ExecModal(pesquisa);
     if (pesquisa.iCodigo <= 0) return;
     leCabecalho();
@@ -80,7 +80,7 @@ void TfrmNFe::btnCadastrarClienteClick() {
         data::TQuery& p = core::Dados->qryPessoas;
         if (!p.Active()) p.Open();
         p.Append();
-        registers::TfrmCadPessoa cadastro(this);
+        registers::TfrmCadPessoa cadastro(contexto_, this);
         ui::ExecModal(cadastro);
     });
     btnCadastrarCliente->setEnabled(true);
@@ -100,7 +100,7 @@ void TfrmNFe::btnAlterarClienteClick() {
         if (!p.Active()) p.Open();
         if (!p.Locate(QStringLiteral("CODIGO"), cliente)) return;
         p.Edit();
-        registers::TfrmCadPessoa cadastro(this);
+        registers::TfrmCadPessoa cadastro(contexto_, this);
         ui::ExecModal(cadastro);
     });
     btnAlterarCliente->setEnabled(true);
@@ -113,7 +113,7 @@ void TfrmNFe::btnTransportadoraClick() {
         data::TQuery& t = core::Dados->qryTransp;
         if (!t.Active()) t.Open();
         registers::TfrmCadTransp::NovaTransportadora(t);
-        registers::TfrmCadTransp cadastro(this);
+        registers::TfrmCadTransp cadastro(contexto_, this);
         ui::ExecModal(cadastro);
     });
     btnTransportadora->setEnabled(true);
@@ -178,7 +178,7 @@ void TfrmNFe::btnImportarMovimentoClick() {
     if (!btnImportarMovimento->isEnabled()) return;
     leCabecalho();
     if (!protege([&] { servico_.VerificaImportarMovimento(nota_); })) return;
-    TfrmImportarNFe dlg(*this, this);
+    TfrmImportarNFe dlg(contexto_, *this, this);
     ui::ExecModal(dlg);
     // the dialog wrote header, items and references through the note service
     mostraNota();
@@ -193,7 +193,7 @@ void TfrmNFe::actImportarXmlClick() {
         ui::ShowError(e.Message());
         return;
     }
-    TImportar_XML importacao(servico_, nota_, this);
+    TImportar_XML importacao(contexto_, servico_, nota_, this);
     importacao.vCodNFe = nota_.I("CODIGO");
     importacao.Operacao = nota_.I("FINALIDADE");
     ui::ExecModal(importacao);
@@ -235,7 +235,7 @@ int TfrmNFe::AdicionaItem(int produto, double qtd) {
 void TfrmNFe::btnOKCombClick() {
     protege([&] {
         if (itemCombustivel_ > 0)
-            GravaCombustivelNFe(core::SessaoAtual().Banco(), itemCombustivel_, edtCodANP->text(),
+            GravaCombustivelNFe(contexto_.Sessao().Banco(), itemCombustivel_, edtCodANP->text(),
                                 edtDescANP->text(), cbUFComb->currentText());
     });
     pnlCFOPComb->hide();

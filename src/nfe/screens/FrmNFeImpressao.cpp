@@ -74,7 +74,7 @@ void TfrmNFe::cxPreviewClick() {
     op.VendaPresencial = forma_ == TFormaNFe::Principal ? actVendaPresencial->isChecked()
                                                         : !edtCodPresencial->text().trimmed().isEmpty();
     protege([&] {
-        TServicoImpressaoNFe servico(core::SessaoAtual());
+        TServicoImpressaoNFe servico(contexto_.Sessao());
         componente_->NotasFiscais().Clear();
         const TImpressaoNFe r = servico.Visualizacao(*componente_, nota_.I("CODIGO"), op);
         if (!r.Mensagem.isEmpty()) {
@@ -95,7 +95,7 @@ void TfrmNFe::cxPreviewClick() {
 void TfrmNFe::cxImprimirClick() {
     if (!btnImprimir->isEnabled()) return;
     protege([&] {
-        const TImpressaoNFe r = TServicoImpressaoNFe(core::SessaoAtual()).Impressao(nota_.I("CODIGO"));
+        const TImpressaoNFe r = TServicoImpressaoNFe(contexto_.Sessao()).Impressao(nota_.I("CODIGO"));
         if (!r.Imprime) return;
         componente_->NotasFiscais().Clear();
         componente_->NotasFiscais().LoadFromString(r.XML);
@@ -107,7 +107,7 @@ void TfrmNFe::cxImprimirClick() {
 }
 
 void TfrmNFe::EnviaEmailNFe() {
-    const TEmailNFe e = TServicoImpressaoNFe(core::SessaoAtual()).Email(nota_.I("CODIGO"));
+    const TEmailNFe e = TServicoImpressaoNFe(contexto_.Sessao()).Email(nota_.I("CODIGO"));
     if (!e.Envia) return;
     componente_->NotasFiscais().Clear();
     componente_->NotasFiscais().LoadFromString(e.XML);

@@ -134,7 +134,7 @@ void TfrmNFe::edtCodigoEnter() {
 
 void TfrmNFe::PesquisaProduto() {
     if (cbCliente->count() == 0) return;
-    purchases::TfrmSearchProduto pesquisa(this);
+    purchases::TfrmSearchProduto pesquisa(contexto_, this);
     pesquisa.EdtProdutoP->setText(edtCodigo->text());
     ui::ExecModal(pesquisa);
     const TLinhaNFe p =
@@ -228,7 +228,7 @@ void TfrmNFe::grdItensDuploClique() {
 
 void TfrmNFe::btnNovoProdutoClick() {
     if (!btnNovoProduto->isEnabled()) return;
-    registers::TFrmCadProduto::Abre(-1, {}, this);
+    registers::TFrmCadProduto::Abre(contexto_, -1, {}, this);
 }
 
 void TfrmNFe::btnAlterarProdutoClick() {
@@ -241,7 +241,7 @@ void TfrmNFe::btnAlterarProdutoClick() {
     const int linha = grdItens->currentRow();
     if (itens.empty()) return;
     const size_t i = linha < 0 || size_t(linha) >= itens.size() ? 0 : size_t(linha);
-    registers::TFrmCadProduto::Abre(itens[i].I("ID_PRODUTO"), {}, this);
+    registers::TFrmCadProduto::Abre(contexto_, itens[i].I("ID_PRODUTO"), {}, this);
 }
 
 void TfrmNFe::impostoEditado(int linha, int coluna) {

@@ -22,7 +22,7 @@ void TfrmNFe::btnTransmitirClick() {
     btnTransmitir->setEnabled(false);
     pgcPaginas->setCurrentWidget(tabItens);
     QApplication::processEvents();
-    TServicoTransmissaoNFe transmissao(core::SessaoAtual(), forma_);
+    TServicoTransmissaoNFe transmissao(contexto_.Sessao(), forma_);
     transmissao.Pergunta = [](const QString& pergunta) {
         return ui::MessageBox(pergunta, QStringLiteral("NFe"), ui::TMsgButtons::mbYesNo,
                               ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes;

@@ -1,4 +1,5 @@
 #include "nfe/screens/ImportarNFe.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/SessaoDados.h"
 #include "nfe/screens/FrmNFe.h"
@@ -33,8 +34,8 @@ private:
 
 } // namespace
 
-TfrmImportarNFe::TfrmImportarNFe(TfrmNFe& form, QWidget* parent)
-    : QDialog(parent), form_(form), servico_(core::SessaoAtual(), form.Servico()) {
+TfrmImportarNFe::TfrmImportarNFe(core::TContextoAplicacao& contexto, TfrmNFe& form, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), form_(form), servico_(contexto_.Sessao(), form.Servico()) {
     setObjectName(QStringLiteral("frmImportarNFe"));
     setWindowTitle(QStringLiteral("Importar"));
     auto* l = new QGridLayout(this);
@@ -138,7 +139,7 @@ void TfrmImportarNFe::btnNFCeClick() {
 }
 
 void TfrmImportarNFe::abreLista(int tipo) {
-    TfrmListaImport lista(form_, this);
+    TfrmListaImport lista(contexto_, form_, this);
     lista.Tag = tipo;
     ui::ExecModal(lista);
     // the list made (or not) its own import; this dialog is done either way
@@ -146,7 +147,7 @@ void TfrmImportarNFe::abreLista(int tipo) {
 }
 
 void TfrmImportarNFe::importaVendasDaLista() {
-    TfrmListaPedidoImpNFe lista(this);
+    TfrmListaPedidoImpNFe lista(contexto_, this);
     ui::ExecModal(lista);
     if (!lista.bImporta) {
         ui::ShowMessage(QStringLiteral("Nenhuma Venda Selecionada!"));

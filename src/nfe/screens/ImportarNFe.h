@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "nfe/ImportaNFe.h"
 
 #include <QDialog>
@@ -15,8 +16,11 @@ class TfrmNFe;
 // in a list), a purchase or sale return, a service order, a web order or an NFC-e.
 class TfrmImportarNFe : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmImportarNFe(TfrmNFe& form, QWidget* parent = nullptr);
+    explicit TfrmImportarNFe(core::TContextoAplicacao& contexto, TfrmNFe& form, QWidget* parent = nullptr);
 
     QLineEdit* edtNumero;
     QPushButton *btnOrcamento, *btnVenda, *btnDevCompra, *btnDevVenda, *btnOS, *btnPedidoWeb, *btnNFCe;

@@ -6,8 +6,9 @@
 
 namespace qelt::nfe {
 
-TImportar_XML::TImportar_XML(TServicoNFe& notas, TLinhaNFe& nota, QWidget* parent)
-    : TFrmXml(purchases::TVarianteXml::NFe, parent), notas_(notas), nota_(nota) {
+TImportar_XML::TImportar_XML(core::TContextoAplicacao& contexto, TServicoNFe& notas, TLinhaNFe& nota,
+                             QWidget* parent)
+    : TFrmXml(contexto, purchases::TVarianteXml::NFe, parent), notas_(notas), nota_(nota) {
     setObjectName("Importar_XML");
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "nfe/ServicoNFe.h"
 #include "purchases/screens/FrmXml.h"
 
@@ -10,7 +11,8 @@ namespace qelt::nfe {
 class TImportar_XML : public purchases::TFrmXml {
     Q_OBJECT
 public:
-    TImportar_XML(TServicoNFe& notas, TLinhaNFe& nota, QWidget* parent = nullptr);
+    TImportar_XML(core::TContextoAplicacao& contexto, TServicoNFe& notas, TLinhaNFe& nota,
+                  QWidget* parent = nullptr);
     int vCodNFe = 0;
     int Operacao = 0; // the note's purpose (FINALIDADE)
 

@@ -16,8 +16,8 @@
 
 namespace qelt::nfe {
 
-TfrmListaImport::TfrmListaImport(TfrmNFe& form, QWidget* parent)
-    : QDialog(parent), form_(form), servico_(core::SessaoAtual(), form.Servico()) {
+TfrmListaImport::TfrmListaImport(core::TContextoAplicacao& contexto, TfrmNFe& form, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), form_(form), servico_(contexto_.Sessao(), form.Servico()) {
     setObjectName(QStringLiteral("frmListaImport"));
     setWindowTitle(QStringLiteral("Listar Importação"));
     setAttribute(Qt::WA_DeleteOnClose, false);

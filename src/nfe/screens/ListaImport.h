@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "nfe/ImportaNFe.h"
 
 #include <QDialog>
@@ -15,8 +16,11 @@ class TfrmNFe;
 // ticked ones go into the entry form's note, and imported service orders become "I".
 class TfrmListaImport : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmListaImport(TfrmNFe& form, QWidget* parent = nullptr);
+    explicit TfrmListaImport(core::TContextoAplicacao& contexto, TfrmNFe& form, QWidget* parent = nullptr);
 
     int Tag = 2;
     QDateEdit *edtDTini, *edtDTfim;

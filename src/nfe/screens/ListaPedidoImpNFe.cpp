@@ -57,9 +57,9 @@ void largurasNFe(QTableWidget* g, std::initializer_list<int> partes, int largura
 
 } // namespace
 
-TfrmListaPedidoImpNFe::TfrmListaPedidoImpNFe(QWidget* parent)
-    : QDialog(parent), vOrdem(QStringLiteral(" ASC")), notas_(core::SessaoAtual()),
-      servico_(core::SessaoAtual(), notas_) {
+TfrmListaPedidoImpNFe::TfrmListaPedidoImpNFe(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), vOrdem(QStringLiteral(" ASC")), notas_(contexto_.Sessao()),
+      servico_(contexto_.Sessao(), notas_) {
     setObjectName(QStringLiteral("frmListaPedidoImpNFe"));
     setWindowTitle(QStringLiteral("Lista Pedidos Importação NFe"));
     auto* l = new QVBoxLayout(this);

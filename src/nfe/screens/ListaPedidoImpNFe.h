@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "nfe/ImportaNFe.h"
 
 #include <QDialog>
@@ -17,8 +18,11 @@ namespace qelt::nfe {
 // and payments; the user marks sales and the import dialog reads them back.
 class TfrmListaPedidoImpNFe : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmListaPedidoImpNFe(QWidget* parent = nullptr);
+    explicit TfrmListaPedidoImpNFe(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     bool bImporta = false;
     double vTotalMarcadoAtual = 0;

@@ -24,7 +24,7 @@ namespace qelt::orders {
 
 namespace {
 
-const QStringList kAndamentos = {"ESPERANDO", "ORÇAMENTO", "PENDENTE APROVAÇÃO", "AGUARDANDO PEÇA",
+const QStringList kAndamentos = {"ESPERANDO",  "ORÇAMENTO", "PENDENTE APROVAÇÃO", "AGUARDANDO PEÇA",
                                  "EXECUTANDO", "PRONTO",    "FINALIZADO"};
 const QStringList kTiposServico = {"NORMAL", "GARANTIA", "INTERNO", "EXTERNO"};
 const QStringList kCombustiveis = {"FLEX", "GASOLINA", "ALCOOL", "DIESEL", "GAS NATURAL", "ELETRICO"};
@@ -47,12 +47,14 @@ void maiusculas(QLineEdit* e) {
 
 } // namespace
 
-TfrmCadOS::TfrmCadOS(QWidget* parent)
-    : QDialog(parent), servico_(core::SessaoAtual()), config_(TConsultasOS(core::SessaoAtual()).Config()) {
+TfrmCadOS::TfrmCadOS(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao()),
+      config_(TConsultasOS(contexto_.Sessao()).Config()) {
     setObjectName(QStringLiteral("frmCadOS"));
     setWindowTitle(QStringLiteral("Lançamento OS"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(QStringLiteral("<b>Ordem de Serviço</b><br>Lançamento da Ordem de Serviço"), this);
+    auto* titulo =
+        new QLabel(QStringLiteral("<b>Ordem de Serviço</b><br>Lançamento da Ordem de Serviço"), this);
     raiz->addWidget(titulo);
     PageControl1 = new QTabWidget(this);
     auto* principal = new QWidget;
@@ -66,7 +68,8 @@ TfrmCadOS::TfrmCadOS(QWidget* parent)
     montaAdicionais(adicionais);
     montaItens(itens);
     montaRodape(raiz);
-    for (QLineEdit* e : findChildren<QLineEdit*>()) maiusculas(e);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        maiusculas(e);
 }
 
 void TfrmCadOS::montaPrincipal(QWidget* pagina) {
@@ -110,9 +113,11 @@ void TfrmCadOS::montaPrincipal(QWidget* pagina) {
 
     auto* datas = new QGroupBox(QStringLiteral("Datas e Horários"), pagina);
     auto* fd = new QFormLayout(datas);
-    const std::pair<const char*, const char*> camposData[] = {
-        {"Previsão Entrega", "PREVISAO_ENTREGA"}, {"Data Início", "DATA_INICIO"}, {"Hora início", "HORA_INICIO"},
-        {"Data Término", "DATA_TERMINO"},         {"Hora Término", "HORA_TERMINO"}};
+    const std::pair<const char*, const char*> camposData[] = {{"Previsão Entrega", "PREVISAO_ENTREGA"},
+                                                              {"Data Início", "DATA_INICIO"},
+                                                              {"Hora início", "HORA_INICIO"},
+                                                              {"Data Término", "DATA_TERMINO"},
+                                                              {"Hora Término", "HORA_TERMINO"}};
     for (const auto& [rotulo, coluna] : camposData) {
         auto* e = edit(datas);
         e->setObjectName(QLatin1String(coluna));
@@ -128,8 +133,8 @@ void TfrmCadOS::montaPrincipal(QWidget* pagina) {
 
     // equipment of a service provider, a vehicle for any other activity
     const bool equipamento = config_.Atividade == QStringLiteral("Prestador de Serviços");
-    grpEquipamento = new QGroupBox(equipamento ? QStringLiteral("Dados do Equipamento") : QStringLiteral("Dados do Veículo"),
-                                   pagina);
+    grpEquipamento = new QGroupBox(
+        equipamento ? QStringLiteral("Dados do Equipamento") : QStringLiteral("Dados do Veículo"), pagina);
     auto* fe = new QFormLayout(grpEquipamento);
     const auto liga = [&](const char* rotulo, const char* coluna, int max, TCamposOS::TTipo tipo) {
         auto* e = edit(grpEquipamento, max);
@@ -175,7 +180,8 @@ void TfrmCadOS::montaPrincipal(QWidget* pagina) {
     connect(grdClientes, &QTableWidget::cellDoubleClicked, this, [this] { escolheCliente(); });
     connect(DBEdit31, &QLineEdit::editingFinished, this, &TfrmCadOS::DBEdit31Exit);
     connect(DBLookupComboboxEh2, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && i < int(atendentes_.size())) DBEdit31->setText(atendentes_[size_t(i)].value("CODIGO").toString());
+        if (i >= 0 && i < int(atendentes_.size()))
+            DBEdit31->setText(atendentes_[size_t(i)].value("CODIGO").toString());
     });
     edtNome->installEventFilter(this);
 }
@@ -183,10 +189,11 @@ void TfrmCadOS::montaPrincipal(QWidget* pagina) {
 void TfrmCadOS::montaAdicionais(QWidget* pagina) {
     auto* g = new QGroupBox(QStringLiteral("Informações Adicionais"), pagina);
     auto* f = new QFormLayout(g);
-    const std::pair<const char*, const char*> memos[] = {{"Problema relatado pelo cliente", "PROBLEMA"},
-                                                         {"Acessórios ou situação do objeto na entrada", "ACESSORIOS"},
-                                                         {"Observações gerais do serviço", "OBSERVACOES"},
-                                                         {"Diagnóstico do técnico após análise", "LAUDO"}};
+    const std::pair<const char*, const char*> memos[] = {
+        {"Problema relatado pelo cliente", "PROBLEMA"},
+        {"Acessórios ou situação do objeto na entrada", "ACESSORIOS"},
+        {"Observações gerais do serviço", "OBSERVACOES"},
+        {"Diagnóstico do técnico após análise", "LAUDO"}};
     for (const auto& [rotulo, coluna] : memos) {
         auto* m = new QPlainTextEdit(g);
         m->setObjectName(QLatin1String(coluna));
@@ -251,11 +258,12 @@ void TfrmCadOS::montaRodape(QLayout* raiz) {
 }
 
 void TfrmCadOS::carregaListas() {
-    TConsultasOS c(core::SessaoAtual());
+    TConsultasOS c(contexto_.Sessao());
     atendentes_ = c.Atendentes();
     tecnicos_ = c.Tecnicos();
     DBLookupComboboxEh2->clear();
-    for (const auto& a : atendentes_) DBLookupComboboxEh2->addItem(a.value("FANTASIA").toString());
+    for (const auto& a : atendentes_)
+        DBLookupComboboxEh2->addItem(a.value("FANTASIA").toString());
     produtos_ = c.Produtos(tipoDaAba() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
     cxProdutos->setVisible(core::Dados->vLiberaProduto);
     cxPessoas->setVisible(core::Dados->vLiberaPessoa);
@@ -277,7 +285,8 @@ void TfrmCadOS::AbreOrdem(int codigo, TModoOS modo) {
     carregaListas();
     mostraOrdem();
     const bool edita = modo != TModoOS::Visualizar;
-    for (QWidget* w : std::initializer_list<QWidget*>{cxFinalizar, Panel2, Panel3, PageControl1}) w->setEnabled(edita);
+    for (QWidget* w : std::initializer_list<QWidget*>{cxFinalizar, Panel2, Panel3, PageControl1})
+        w->setEnabled(edita);
     PageControl1->setCurrentIndex(0);
 }
 
@@ -285,13 +294,15 @@ void TfrmCadOS::mostraOrdem() {
     mostrando_ = true;
     edtCodigo->setText(ordem_.value("CODIGO").toString());
     campos_.Mostra(ordem_);
-    DBEdit31->setText(ordem_.value("FK_ATENDENDE").toInt() > 0 ? ordem_.value("FK_ATENDENDE").toString() : QString());
+    DBEdit31->setText(ordem_.value("FK_ATENDENDE").toInt() > 0 ? ordem_.value("FK_ATENDENDE").toString()
+                                                               : QString());
     DBLookupComboboxEh2->setCurrentIndex(-1);
     for (int i = 0; i < int(atendentes_.size()); ++i)
         if (atendentes_[size_t(i)].value("CODIGO").toInt() == ordem_.value("FK_ATENDENDE").toInt())
             DBLookupComboboxEh2->setCurrentIndex(i);
     if (auto* e = findChild<QLabel*>(QStringLiteral("lblEmissao")))
-        e->setText(ordem_.value("DATA_EMISSAO").toDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
+        e->setText(ordem_.value("DATA_EMISSAO").toDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                   QLatin1Char(' ') +
                    ordem_.value("HORA_ENTRADA").toTime().toString(QStringLiteral("HH:mm")));
     mostraSituacao();
     mostraTotais();
@@ -301,14 +312,17 @@ void TfrmCadOS::mostraOrdem() {
 
 void TfrmCadOS::mostraSituacao() {
     const QString s = ordem_.value("SITUACAO").toString();
-    const std::pair<const char*, const char*> paineis[] = {
-        {"A", "ABERTO|#008000"}, {"F", "FECHADO|#000080"}, {"C", "CANCELADO|#800000"}, {"T", "TRANSFORMADA|"}};
+    const std::pair<const char*, const char*> paineis[] = {{"A", "ABERTO|#008000"},
+                                                           {"F", "FECHADO|#000080"},
+                                                           {"C", "CANCELADO|#800000"},
+                                                           {"T", "TRANSFORMADA|"}};
     for (const auto& [codigo, texto] : paineis) {
         if (s != QLatin1String(codigo)) continue;
         const QStringList partes = QString::fromLatin1(texto).split(QLatin1Char('|'));
         lblSituacao->setText(partes[0]);
-        lblSituacao->setStyleSheet(partes[1].isEmpty() ? QStringLiteral("color: palette(mid)")
-                                                       : QStringLiteral("color: white; background: ") + partes[1]);
+        lblSituacao->setStyleSheet(partes[1].isEmpty()
+                                       ? QStringLiteral("color: palette(mid)")
+                                       : QStringLiteral("color: white; background: ") + partes[1]);
     }
     lblSituacao->show();
 }
@@ -343,7 +357,7 @@ void TfrmCadOS::garanteOrdem() {
 
 void TfrmCadOS::edtNomeChange(const QString& texto) {
     if (texto == vPessoa) return;
-    clientes_ = TConsultasOS(core::SessaoAtual()).Clientes(texto, config_.PesquisaPorParte);
+    clientes_ = TConsultasOS(contexto_.Sessao()).Clientes(texto, config_.PesquisaPorParte);
     grdClientes->setRowCount(int(clientes_.size()));
     for (int i = 0; i < int(clientes_.size()); ++i) {
         grdClientes->setItem(i, 0, new QTableWidgetItem(clientes_[size_t(i)].value("RAZAO").toString()));
@@ -372,7 +386,8 @@ void TfrmCadOS::DBEdit31Exit() {
         ordem_["FK_ATENDENDE"] = codigo;
         if (codigo == 0) DBEdit31->clear();
         for (int i = 0; i < int(atendentes_.size()); ++i)
-            if (atendentes_[size_t(i)].value("CODIGO").toInt() == codigo) DBLookupComboboxEh2->setCurrentIndex(i);
+            if (atendentes_[size_t(i)].value("CODIGO").toInt() == codigo)
+                DBLookupComboboxEh2->setCurrentIndex(i);
     } catch (const Exception& e) {
         DBEdit31->clear();
         ordem_["FK_ATENDENDE"] = 0;
@@ -417,7 +432,8 @@ void TfrmCadOS::cxFinalizarClick() {
             ui::ShowMessage(QStringLiteral("Informe os Itens da OS!"));
             return;
         }
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que FINALIZAR OS?"), QStringLiteral("Confirmação"))) return;
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que FINALIZAR OS?"), QStringLiteral("Confirmação")))
+            return;
         servico_.Finaliza(ordem_.value("CODIGO").toInt());
         accept();
     } catch (const Exception& e) {
@@ -435,14 +451,14 @@ void TfrmCadOS::reject() {
 
 void TfrmCadOS::cxProdutosClick() {
     if (!cxProdutos->isVisible()) return;
-    Protege([&] { registers::TFrmCadProduto::Abre(-1, {}, this); });
+    Protege([&] { registers::TFrmCadProduto::Abre(contexto_, -1, {}, this); });
     carregaListas();
 }
 
 void TfrmCadOS::cxPessoasClick() {
     if (!cxPessoas->isVisible()) return;
     cxPessoas->setEnabled(false);
-    CadastraPessoa(this);
+    CadastraPessoa(contexto_, this);
     cxPessoas->setEnabled(true);
     carregaListas();
 }

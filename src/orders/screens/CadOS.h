@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/ConsultasOS.h"
 #include "orders/OrdemServico.h"
 #include "orders/screens/CamposOS.h"
@@ -25,8 +26,11 @@ enum class TModoOS { Novo, Alterar, Visualizar };
 // discounts and totals, and finishing.
 class TfrmCadOS : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCadOS(QWidget* parent = nullptr);
+    explicit TfrmCadOS(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     // The list's part: a new order, or a stored one to change or view.
     void AbreNova();
@@ -42,7 +46,8 @@ public:
     QComboBox *cbAndamento, *cbTipoServico, *DBLookupComboboxEh2, *cbCombustivel;
     QTableWidget *grdClientes, *DBGridEh2;
     QTabBar* TabControl1;
-    QLabel *lblSituacao, *lblSubPecas, *lblSubServicos, *lblSubGeral, *lblTotPecas, *lblTotServicos, *lblTotGeral;
+    QLabel *lblSituacao, *lblSubPecas, *lblSubServicos, *lblSubGeral, *lblTotPecas, *lblTotServicos,
+        *lblTotGeral;
     QLineEdit *edtPercPecas, *edtValorPecas, *edtPercServicos, *edtValorServicos;
     QPushButton *cxGravar, *cxFinalizar, *cxProdutos, *cxPessoas, *cxSair, *cxAbrir, *cxFechar;
 

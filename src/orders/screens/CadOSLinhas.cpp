@@ -1,5 +1,6 @@
 // The lines of the repair order entry: the grid of the tab's kind, the bar-code box and
 // the start and finish of service lines.
+#include "core/dados/Dados.h"
 #include "orders/screens/CadOS.h"
 #include "orders/screens/GradeOS.h"
 
@@ -32,9 +33,10 @@ void TfrmCadOS::montaItens(QWidget* pagina) {
     l->addWidget(TabControl1);
     auto* meio = new QHBoxLayout;
     DBGridEh2 = new QTableWidget(0, cColunas, pagina);
-    DBGridEh2->setHorizontalHeaderLabels({QStringLiteral("Cód."), QStringLiteral("Pesquisar por Código ou Descrição"),
-                                          QStringLiteral("Qtd."), QStringLiteral("Preço"), QStringLiteral("Total"),
-                                          QStringLiteral("Técnico"), QStringLiteral("Concluído Em")});
+    DBGridEh2->setHorizontalHeaderLabels(
+        {QStringLiteral("Cód."), QStringLiteral("Pesquisar por Código ou Descrição"), QStringLiteral("Qtd."),
+         QStringLiteral("Preço"), QStringLiteral("Total"), QStringLiteral("Técnico"),
+         QStringLiteral("Concluído Em")});
     DBGridEh2->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     DBGridEh2->installEventFilter(this);
     meio->addWidget(DBGridEh2, 1);
@@ -62,12 +64,14 @@ void TfrmCadOS::montaItens(QWidget* pagina) {
         gravaLinhaDaGrade(r, c);
     });
     connect(DBGridEh2, &QTableWidget::currentCellChanged, this, [this](int r) {
-        const QString s = r >= 0 && r < int(linhas_.size()) ? linhas_[size_t(r)].value("SITUACAO").toString() : QString();
+        const QString s =
+            r >= 0 && r < int(linhas_.size()) ? linhas_[size_t(r)].value("SITUACAO").toString() : QString();
         const bool servico = tipoDaAba() == QLatin1String("S") && r >= 0 && r < int(linhas_.size());
         cxAbrir->setEnabled(servico && s != QLatin1String("A"));
         cxFechar->setEnabled(servico && s == QLatin1String("A"));
     });
-    for (QPushButton* b : {cxAbrir, cxFechar}) connect(b, &QPushButton::clicked, this, &TfrmCadOS::cxAbrirClick);
+    for (QPushButton* b : {cxAbrir, cxFechar})
+        connect(b, &QPushButton::clicked, this, &TfrmCadOS::cxAbrirClick);
 }
 
 QString TfrmCadOS::tipoDaAba() const {
@@ -87,7 +91,8 @@ void TfrmCadOS::mostraLinhas() {
     DBGridEh2->setRowCount(int(linhas_.size()) + (edita ? 1 : 0)); // the blank last row is a new line
     for (int r = 0; r < DBGridEh2->rowCount(); ++r) {
         const TLinhaOS l = r < int(linhas_.size()) ? linhas_[size_t(r)] : TLinhaOS();
-        const QString textos[] = {l.value("FK_PRODUTO").toInt() > 0 ? l.value("FK_PRODUTO").toString() : QString(),
+        const QString textos[] = {l.value("FK_PRODUTO").toInt() > 0 ? l.value("FK_PRODUTO").toString()
+                                                                    : QString(),
                                   l.value("DISCRIMINACAO").toString(),
                                   l.isEmpty() ? QString() : Valor(l.value("QTD").toDouble(), 3),
                                   l.isEmpty() ? QString() : Valor(l.value("PRECO").toDouble()),
@@ -104,7 +109,8 @@ void TfrmCadOS::mostraLinhas() {
         if (!edita || l.isEmpty()) continue;
         auto* tec = new QComboBox(DBGridEh2);
         tec->addItem(QString(), 0);
-        for (const auto& t : tecnicos_) tec->addItem(t.value("FANTASIA").toString(), t.value("CODIGO"));
+        for (const auto& t : tecnicos_)
+            tec->addItem(t.value("FANTASIA").toString(), t.value("CODIGO"));
         tec->setCurrentIndex(std::max(0, tec->findData(l.value("FK_FUNCIONARIO").toInt())));
         connect(tec, &QComboBox::activated, this, [this, r, tec] {
             if (mostrando_) return;
@@ -123,7 +129,9 @@ void TfrmCadOS::mostraLinhas() {
 void TfrmCadOS::gravaLinhaDaGrade(int row, int col) {
     const bool nova = row >= int(linhas_.size());
     TLinhaOS linha = nova ? servico_.NovaLinha(0, tipoDaAba()) : linhas_[size_t(row)];
-    const auto texto = [&](int c) { return DBGridEh2->item(row, c) ? DBGridEh2->item(row, c)->text().trimmed() : QString(); };
+    const auto texto = [&](int c) {
+        return DBGridEh2->item(row, c) ? DBGridEh2->item(row, c)->text().trimmed() : QString();
+    };
     try {
         int produto = texto(cCodigo).toInt();
         bool achou = false;
@@ -153,8 +161,8 @@ void TfrmCadOS::gravaLinhaDaGrade(int row, int col) {
         if (nova && linha.value("DISCRIMINACAO").toString().isEmpty()) return; // still being typed
         TServicoOrdemServico::ValidaQtdPreco(linha);
         if (linha.value("FK_PRODUTO").toInt() > 0 &&
-            TConsultasOS(core::SessaoAtual()).UsaGrade(linha.value("FK_PRODUTO").toInt())) {
-            TFrmGradeOS grade(this);
+            TConsultasOS(contexto_.Sessao()).UsaGrade(linha.value("FK_PRODUTO").toInt())) {
+            TFrmGradeOS grade(contexto_, this);
             grade.AbreGrade(linha.value("FK_PRODUTO").toInt());
             grade.idGrade = 0;
             ui::ExecModal(grade);
@@ -169,7 +177,8 @@ void TfrmCadOS::gravaLinhaDaGrade(int row, int col) {
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
-    ordem_ = servico_.Existe(ordem_.value("CODIGO").toInt()) ? servico_.Ordem(ordem_.value("CODIGO").toInt()) : ordem_;
+    ordem_ = servico_.Existe(ordem_.value("CODIGO").toInt()) ? servico_.Ordem(ordem_.value("CODIGO").toInt())
+                                                             : ordem_;
     carregaListas();
     mostraTotais();
     mostraLinhas();
@@ -198,7 +207,8 @@ void TfrmCadOS::edtProdutoEnter() {
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
-    ordem_ = servico_.Existe(ordem_.value("CODIGO").toInt()) ? servico_.Ordem(ordem_.value("CODIGO").toInt()) : ordem_;
+    ordem_ = servico_.Existe(ordem_.value("CODIGO").toInt()) ? servico_.Ordem(ordem_.value("CODIGO").toInt())
+                                                             : ordem_;
     mostraTotais();
     mostraLinhas();
     DBGridEh2->setCurrentCell(std::max(0, int(linhas_.size()) - 1), cCodigo);
@@ -211,7 +221,7 @@ void TfrmCadOS::cxAbrirClick() {
     const int codigo = LinhaDaGrade(r);
     if (codigo <= 0 || tipoDaAba() != QLatin1String("S")) return;
     const QString s = linhas_[size_t(r)].value("SITUACAO").toString().trimmed();
-    const QString pergunta = s.isEmpty()                ? QStringLiteral("Tem certeza que Iniciar Serviço?")
+    const QString pergunta = s.isEmpty()               ? QStringLiteral("Tem certeza que Iniciar Serviço?")
                              : s == QLatin1String("F") ? QStringLiteral("Tem certeza que Reiniciar Serviço?")
                                                        : QStringLiteral("Tem certeza que Finalizar Serviço?");
     if (!ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return;

@@ -30,9 +30,9 @@ enum { pQtd, pTamanho, pNumero, pNome, pProduto, pDetalhe, pPreco, pTotal, pColu
 
 // The colours of the panel: the stored name and the grid's type colour.
 const std::pair<const char*, QColor> kCores[] = {
-    {"Preto", QColor(Qt::black)},           {"Amarelo", QColor(Qt::yellow)},     {"Verde", QColor(Qt::green)},
-    {"Cinza", QColor(128, 128, 128)},       {"Azul Claro", QColor(166, 202, 240)}, {"Lilas", QColor(128, 0, 128)},
-    {"Azul Escuro", QColor(Qt::blue)},      {"Branco", QColor(Qt::black)}};
+    {"Preto", QColor(Qt::black)},      {"Amarelo", QColor(Qt::yellow)},       {"Verde", QColor(Qt::green)},
+    {"Cinza", QColor(128, 128, 128)},  {"Azul Claro", QColor(166, 202, 240)}, {"Lilas", QColor(128, 0, 128)},
+    {"Azul Escuro", QColor(Qt::blue)}, {"Branco", QColor(Qt::black)}};
 
 QColor corDoTexto(const QString& cor) {
     for (const auto& [nome, c] : kCores)
@@ -50,7 +50,8 @@ std::function<QString(QWidget*)>& TfrmCadOS_Roupa::EscolheArquivo() {
     return escolhe;
 }
 
-TfrmCadOS_Roupa::TfrmCadOS_Roupa(QWidget* parent) : QDialog(parent), servico_(core::SessaoAtual(), TTipoOrdem::Uniforme) {
+TfrmCadOS_Roupa::TfrmCadOS_Roupa(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao(), TTipoOrdem::Uniforme) {
     setObjectName(QStringLiteral("frmCadOS_Roupa"));
     setWindowTitle(QStringLiteral("Cadastro de Ordem de Serviço - Descontinuado"));
     monta();
@@ -77,7 +78,8 @@ void TfrmCadOS_Roupa::monta() {
     edtCodigo->setReadOnly(true);
     edtDataPedido = novo(QStringLiteral("Data do Pedido"));
     edtDataEntrega = novo(QStringLiteral("Data da Entrega"));
-    for (QLineEdit* d : {edtDataPedido, edtDataEntrega}) d->setInputMask(QStringLiteral("99/99/9999;_"));
+    for (QLineEdit* d : {edtDataPedido, edtDataEntrega})
+        d->setInputMask(QStringLiteral("99/99/9999;_"));
     cbCliente = new QComboBox(pedido);
     f->addRow(QStringLiteral("Cliente"), cbCliente);
     edtFone = novo(QStringLiteral("Fone 1"));
@@ -98,8 +100,9 @@ void TfrmCadOS_Roupa::monta() {
 
     auto* meio = new QHBoxLayout;
     DBGridEh1 = new QTableWidget(0, pColunas, pedido);
-    DBGridEh1->setHorizontalHeaderLabels({QStringLiteral("Qtd."), QStringLiteral("Tam"), QStringLiteral("Numero"),
-                                          QStringLiteral("Nome"), QStringLiteral("Descrição"), QStringLiteral("Detalhe"),
+    DBGridEh1->setHorizontalHeaderLabels({QStringLiteral("Qtd."), QStringLiteral("Tam"),
+                                          QStringLiteral("Numero"), QStringLiteral("Nome"),
+                                          QStringLiteral("Descrição"), QStringLiteral("Detalhe"),
                                           QStringLiteral("Preço"), QStringLiteral("Total")});
     meio->addWidget(DBGridEh1, 1);
     pnGerar = new QWidget(pedido);
@@ -192,13 +195,13 @@ void TfrmCadOS_Roupa::monta() {
     connect(cxSair, &QPushButton::clicked, this, &TfrmCadOS_Roupa::cxSairClick);
     connect(cxProdutos, &QPushButton::clicked, this, [this] {
         if (!core::Dados->vLiberaProduto) return;
-        Protege([&] { registers::TFrmCadProduto::Abre(-1, {}, this); });
-        produtos_ = TConsultasOS(core::SessaoAtual()).Produtos(QString());
+        Protege([&] { registers::TFrmCadProduto::Abre(contexto_, -1, {}, this); });
+        produtos_ = TConsultasOS(contexto_.Sessao()).Produtos(QString());
         mostraPecas();
     });
     connect(cxPessoas, &QPushButton::clicked, this, [this] {
         if (!core::Dados->vLiberaPessoa) return;
-        CadastraPessoa(this);
+        CadastraPessoa(contexto_, this);
     });
     connect(DBGridEh1, &QTableWidget::cellDoubleClicked, this, [this](int r) { PecaDuploClique(r); });
     connect(DBGridEh1, &QTableWidget::cellChanged, this, [this](int r, int c) {
@@ -208,7 +211,8 @@ void TfrmCadOS_Roupa::monta() {
         Image1->clear();
         if (r < 0 || r >= int(imagens_.size())) return;
         const QString arquivo = imagens_[size_t(r)].value("CAMINHO").toString();
-        if (QFileInfo::exists(arquivo)) Image1->setPixmap(QPixmap(arquivo).scaled(Image1->size(), Qt::KeepAspectRatio));
+        if (QFileInfo::exists(arquivo))
+            Image1->setPixmap(QPixmap(arquivo).scaled(Image1->size(), Qt::KeepAspectRatio));
     });
     connect(edtDescontoPerc, &QLineEdit::editingFinished, this, &TfrmCadOS_Roupa::descontoPercentualExit);
     connect(edtSubTotal, &QLineEdit::editingFinished, this, &TfrmCadOS_Roupa::descontoPercentualExit);
@@ -226,23 +230,27 @@ void TfrmCadOS_Roupa::AbreOrdem(int codigo, TModoOS modo) {
     ordem_ = servico_.Ordem(codigo);
     mostraOrdem();
     const bool edita = modo != TModoOS::Visualizar;
-    for (QWidget* w : std::initializer_list<QWidget*>{cxFinalizar, pnGerar, cxGravar}) w->setEnabled(edita);
-    DBGridEh1->setEditTriggers(edita ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    for (QWidget* w : std::initializer_list<QWidget*>{cxFinalizar, pnGerar, cxGravar})
+        w->setEnabled(edita);
+    DBGridEh1->setEditTriggers(edita ? QAbstractItemView::AllEditTriggers
+                                     : QAbstractItemView::NoEditTriggers);
 }
 
 void TfrmCadOS_Roupa::mostraOrdem() {
     mostrando_ = true;
-    TConsultasOS c(core::SessaoAtual());
+    TConsultasOS c(contexto_.Sessao());
     clientes_ = c.ClientesFornecedores();
     tecidos_ = c.TiposTecido();
     produtos_ = c.Produtos(QString());
     cbCliente->clear();
     cbCliente->addItem(QString(), 0);
-    for (const auto& p : clientes_) cbCliente->addItem(p.value("RAZAO").toString(), p.value("CODIGO"));
+    for (const auto& p : clientes_)
+        cbCliente->addItem(p.value("RAZAO").toString(), p.value("CODIGO"));
     cbCliente->setCurrentIndex(std::max(0, cbCliente->findData(ordem_.value("FK_CLIENTE").toInt())));
     cbTecido->clear();
     cbTecido->addItem(QString(), 0);
-    for (const auto& t : tecidos_) cbTecido->addItem(t.value("DESCRICAO").toString(), t.value("CODIGO"));
+    for (const auto& t : tecidos_)
+        cbTecido->addItem(t.value("DESCRICAO").toString(), t.value("CODIGO"));
     cbTecido->setCurrentIndex(std::max(0, cbTecido->findData(ordem_.value("FK_TIPO_TECIDO").toInt())));
     cxProdutos->setVisible(core::Dados->vLiberaProduto);
     cxPessoas->setVisible(core::Dados->vLiberaPessoa);
@@ -276,10 +284,14 @@ void TfrmCadOS_Roupa::mostraPecas() {
     DBGridEh1->setRowCount(int(pecas_.size()));
     for (int r = 0; r < int(pecas_.size()); ++r) {
         const TLinhaOS& p = pecas_[size_t(r)];
-        const QString textos[] = {Valor(p.value("QTD").toDouble(), 0), p.value("TAMANHO").toString(),
-                                  p.value("NUMERO").toString(),          p.value("NOME").toString(),
-                                  p.value("VIRTUAL_DESCRICAO").toString(), p.value("DETALHE").toString(),
-                                  Valor(p.value("PRECO").toDouble()),    Valor(p.value("TOTAL").toDouble())};
+        const QString textos[] = {Valor(p.value("QTD").toDouble(), 0),
+                                  p.value("TAMANHO").toString(),
+                                  p.value("NUMERO").toString(),
+                                  p.value("NOME").toString(),
+                                  p.value("VIRTUAL_DESCRICAO").toString(),
+                                  p.value("DETALHE").toString(),
+                                  Valor(p.value("PRECO").toDouble()),
+                                  Valor(p.value("TOTAL").toDouble())};
         const QColor cor = corDoTexto(p.value("COR").toString());
         for (int c = 0; c < pColunas; ++c) {
             auto* it = new QTableWidgetItem(textos[c]);
@@ -290,12 +302,14 @@ void TfrmCadOS_Roupa::mostraPecas() {
         if (modo_ == TModoOS::Visualizar) continue;
         auto* prod = new QComboBox(DBGridEh1);
         prod->addItem(QString(), 0);
-        for (const auto& pr : produtos_) prod->addItem(pr.value("DESCRICAO").toString(), pr.value("CODIGO"));
+        for (const auto& pr : produtos_)
+            prod->addItem(pr.value("DESCRICAO").toString(), pr.value("CODIGO"));
         prod->setCurrentIndex(std::max(0, prod->findData(p.value("FK_PRODUTO").toInt())));
         connect(prod, &QComboBox::activated, this, [this, r, prod] {
             Protege([&] {
                 TLinhaOS peca = pecas_[size_t(r)];
-                if (prod->currentData().toInt() > 0) servico_.AplicaProduto(peca, prod->currentData().toInt());
+                if (prod->currentData().toInt() > 0)
+                    servico_.AplicaProduto(peca, prod->currentData().toInt());
                 servico_.GravaLinha(peca);
             });
             ordem_ = servico_.Ordem(ordem_.value("CODIGO").toInt());
@@ -357,7 +371,8 @@ void TfrmCadOS_Roupa::BitBtn2Click() {
         garanteOrdem();
         servico_.GeraPecas(ordem_.value("CODIGO").toInt(), Edit1->text());
     });
-    ordem_ = servico_.Existe(ordem_.value("CODIGO").toInt()) ? servico_.Ordem(ordem_.value("CODIGO").toInt()) : ordem_;
+    ordem_ = servico_.Existe(ordem_.value("CODIGO").toInt()) ? servico_.Ordem(ordem_.value("CODIGO").toInt())
+                                                             : ordem_;
     mostraTotais();
     mostraPecas();
     mostraImagens();
@@ -384,7 +399,9 @@ void TfrmCadOS_Roupa::BitBtn1Click() {
 void TfrmCadOS_Roupa::gravaPecaDaGrade(int row) {
     if (row < 0 || row >= int(pecas_.size())) return;
     TLinhaOS p = pecas_[size_t(row)];
-    const auto texto = [&](int c) { return DBGridEh1->item(row, c) ? DBGridEh1->item(row, c)->text().trimmed() : QString(); };
+    const auto texto = [&](int c) {
+        return DBGridEh1->item(row, c) ? DBGridEh1->item(row, c)->text().trimmed() : QString();
+    };
     p["QTD"] = LeValor(texto(pQtd));
     p["TAMANHO"] = texto(pTamanho).left(10);
     p["NUMERO"] = texto(pNumero).left(10);
@@ -470,7 +487,8 @@ void TfrmCadOS_Roupa::keyPressEvent(QKeyEvent* e) {
         BitBtn2Click();
         return;
     case Qt::Key_Escape:
-        if (!DBGridEh1->hasFocus() && !ui::AskYesNo(QStringLiteral("Tem certeza de que deseja sair?"))) return;
+        if (!DBGridEh1->hasFocus() && !ui::AskYesNo(QStringLiteral("Tem certeza de que deseja sair?")))
+            return;
         cxSairClick();
         return;
     case Qt::Key_Return:

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/ConsultasOS.h"
 #include "orders/OrdemServico.h"
 #include "orders/screens/CadOS.h"
@@ -20,8 +21,11 @@ namespace qelt::orders {
 // artwork images.
 class TfrmCadOS_Roupa : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCadOS_Roupa(QWidget* parent = nullptr);
+    explicit TfrmCadOS_Roupa(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     void AbreNova();
     void AbreOrdem(int codigo, TModoOS modo);
@@ -36,8 +40,8 @@ public:
     QTableWidget *DBGridEh1, *DBGrid1;
     QWidget *pnCores, *pnGerar;
     QLabel *lblSituacao, *Image1;
-    QPushButton *BitBtn2, *btnCores, *BitBtn1, *btnAddImagem, *btnExcluiImagem, *cxGravar, *cxFinalizar, *cxProdutos,
-        *cxPessoas, *cxSair;
+    QPushButton *BitBtn2, *btnCores, *BitBtn1, *btnAddImagem, *btnExcluiImagem, *cxGravar, *cxFinalizar,
+        *cxProdutos, *cxPessoas, *cxSair;
 
     void BitBtn2Click(); // generates the pieces
     void EscolheCor(const QString& cor);

@@ -49,9 +49,9 @@ void emMaiusculas(QLineEdit* e) {
 
 } // namespace
 
-TfrmCadOrcamento::TfrmCadOrcamento(QWidget* parent)
-    : QDialog(parent), qryPesProdAvanc(&core::Dados->Conexao), servico_(core::SessaoAtual()),
-      config_(servico_.Config()) {
+TfrmCadOrcamento::TfrmCadOrcamento(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qryPesProdAvanc(&core::Dados->Conexao),
+      servico_(contexto_.Sessao()), config_(servico_.Config()) {
     setObjectName(QStringLiteral("frmCadOrcamento"));
     setWindowTitle(QStringLiteral("Lançamento de Orçamento"));
     auto* raiz = new QVBoxLayout(this);
@@ -62,7 +62,8 @@ TfrmCadOrcamento::TfrmCadOrcamento(QWidget* parent)
     meio->addWidget(montaResumo());
     raiz->addLayout(meio, 1);
     raiz->addWidget(montaBotoes());
-    for (QLineEdit* e : findChildren<QLineEdit*>()) emMaiusculas(e);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        emMaiusculas(e);
     liga();
     sSQLBuscaAvancada = TServicoOrcamento::SqlBuscaAvancada();
     carregaVendedores();
@@ -104,21 +105,32 @@ QWidget* TfrmCadOrcamento::montaCabecalho() {
     cbVendedor = new QComboBox(Panel3);
     edtFormaPagamento = caixa(Panel3, 60);
     edtValidade = caixa(Panel3, 4);
-    const std::pair<const char*, QWidget*> linhas[] = {
-        {"CPF/CNPJ", edtCNPJ}, {"Endereço", edtEndereco},  {"Número", edtNumeroEnd}, {"Bairro", edtBairro},
-        {"Cidade", edtCidade}, {"CEP", edtCEP},            {"UF", cbUF},             {"Fone Fixo", edtFone},
-        {"WhatsApp", edtCelular}, {"Vendedor", cbVendedor}, {"Forma de Pagamento", edtFormaPagamento}};
-    for (const auto& [rotulo, w] : linhas) f->addRow(QString::fromUtf8(rotulo), w);
+    const std::pair<const char*, QWidget*> linhas[] = {{"CPF/CNPJ", edtCNPJ},
+                                                       {"Endereço", edtEndereco},
+                                                       {"Número", edtNumeroEnd},
+                                                       {"Bairro", edtBairro},
+                                                       {"Cidade", edtCidade},
+                                                       {"CEP", edtCEP},
+                                                       {"UF", cbUF},
+                                                       {"Fone Fixo", edtFone},
+                                                       {"WhatsApp", edtCelular},
+                                                       {"Vendedor", cbVendedor},
+                                                       {"Forma de Pagamento", edtFormaPagamento}};
+    for (const auto& [rotulo, w] : linhas)
+        f->addRow(QString::fromUtf8(rotulo), w);
     auto* validade = new QHBoxLayout;
     validade->addWidget(edtValidade);
     validade->addWidget(new QLabel(QStringLiteral("dias"), Panel3));
     f->addRow(QStringLiteral("Validade"), validade);
     using T = TCamposOS::TTipo;
     const std::pair<const char*, QLineEdit*> textos[] = {
-        {"CLIENTE", DBEdit27}, {"CNPJ", edtCNPJ}, {"ENDERECO", edtEndereco}, {"NUMERO", edtNumeroEnd},
-        {"BAIRRO", edtBairro}, {"CIDADE", edtCidade}, {"CEP", edtCEP}, {"TELEFONE", edtFone},
-        {"CELULAR", edtCelular}, {"FORMA_PAGAMENTO", edtFormaPagamento}};
-    for (const auto& [coluna, e] : textos) campos_.Liga(QLatin1String(coluna), e, T::Texto);
+        {"CLIENTE", DBEdit27},     {"CNPJ", edtCNPJ},
+        {"ENDERECO", edtEndereco}, {"NUMERO", edtNumeroEnd},
+        {"BAIRRO", edtBairro},     {"CIDADE", edtCidade},
+        {"CEP", edtCEP},           {"TELEFONE", edtFone},
+        {"CELULAR", edtCelular},   {"FORMA_PAGAMENTO", edtFormaPagamento}};
+    for (const auto& [coluna, e] : textos)
+        campos_.Liga(QLatin1String(coluna), e, T::Texto);
     campos_.Liga(QStringLiteral("VALIDADE"), edtValidade, T::Inteiro);
     campos_.Liga(QStringLiteral("UF"), cbUF, T::Lista, kUFs);
     return Panel3;
@@ -134,8 +146,8 @@ QWidget* TfrmCadOrcamento::montaCaixaProduto() {
         l->addLayout(c);
     };
     cbTipoBuscaProd = new QComboBox(g);
-    cbTipoBuscaProd->addItems({QStringLiteral("Código"), QStringLiteral("Cód. Barras"), QStringLiteral("Referência"),
-                               QStringLiteral("Descrição")});
+    cbTipoBuscaProd->addItems({QStringLiteral("Código"), QStringLiteral("Cód. Barras"),
+                               QStringLiteral("Referência"), QStringLiteral("Descrição")});
     edtBuscaProd = caixa(g);
     edtDescProd = caixa(g);
     edtDescProd->setReadOnly(true);
@@ -147,7 +159,8 @@ QWidget* TfrmCadOrcamento::montaCaixaProduto() {
     edtDesVProd = caixa(g);
     edSubTotalProduto = caixa(g);
     edTotalLiquidoProduto = caixa(g);
-    for (QLineEdit* e : {edSubTotalProduto, edTotalLiquidoProduto}) e->setReadOnly(true);
+    for (QLineEdit* e : {edSubTotalProduto, edTotalLiquidoProduto})
+        e->setReadOnly(true);
     DBGridBuscaProd = new QTableWidget(0, 1, g);
     DBGridBuscaProd->setHorizontalHeaderLabels({QStringLiteral("DESCRICAO")});
     DBGridBuscaProd->setColumnWidth(0, 308);
@@ -178,9 +191,8 @@ QWidget* TfrmCadOrcamento::montaCaixaProduto() {
     // a code or a bar code is digits only
     auto* soDigitos = new QRegularExpressionValidator(digitos, edtBuscaProd);
     edtBuscaProd->setValidator(soDigitos);
-    connect(cbTipoBuscaProd, &QComboBox::currentIndexChanged, edtBuscaProd, [this, soDigitos](int i) {
-        edtBuscaProd->setValidator(i <= 1 ? soDigitos : nullptr);
-    });
+    connect(cbTipoBuscaProd, &QComboBox::currentIndexChanged, edtBuscaProd,
+            [this, soDigitos](int i) { edtBuscaProd->setValidator(i <= 1 ? soDigitos : nullptr); });
     return g;
 }
 
@@ -206,12 +218,14 @@ QWidget* TfrmCadOrcamento::montaPaginas() {
     auto* li = new QVBoxLayout(itens);
     li->addWidget(new QLabel(QStringLiteral("     Clique na tecla [DELETE] para excluir ITEM"), itens));
     DBGridEh1 = new QTableWidget(0, 10, itens);
-    DBGridEh1->setHorizontalHeaderLabels({QStringLiteral("Cód."), QStringLiteral("Pesquisar por Código ou Descrição"),
-                                          QStringLiteral("Quant."), QStringLiteral("Un."), QStringLiteral("Preço"),
-                                          QStringLiteral("Sub Total"), QStringLiteral("Desconto"),
-                                          QStringLiteral("Total"), QStringLiteral("Grade"), QStringLiteral("Local")});
+    DBGridEh1->setHorizontalHeaderLabels(
+        {QStringLiteral("Cód."), QStringLiteral("Pesquisar por Código ou Descrição"),
+         QStringLiteral("Quant."), QStringLiteral("Un."), QStringLiteral("Preço"),
+         QStringLiteral("Sub Total"), QStringLiteral("Desconto"), QStringLiteral("Total"),
+         QStringLiteral("Grade"), QStringLiteral("Local")});
     const int larguras[] = {49, 335, 56, 40, 66, 83, 66, 66, 96, 89};
-    for (int i = 0; i < 10; ++i) DBGridEh1->setColumnWidth(i, larguras[i]);
+    for (int i = 0; i < 10; ++i)
+        DBGridEh1->setColumnWidth(i, larguras[i]);
     DBGridEh1->setAlternatingRowColors(true);
     DBGridEh1->setToolTip(QStringLiteral("Dê Duplo Click para Alterar os Dados Produto"));
     DBGridEh1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -228,8 +242,8 @@ QWidget* TfrmCadOrcamento::montaBotoes() {
     Panel1 = new QGroupBox(this);
     auto* l = new QHBoxLayout(Panel1);
     const std::pair<QPushButton**, const char*> botoes[] = {
-        {&btnSalvar, "F2 - Salvar"},     {&btnFinalizar, "F3 - Finalizar"}, {&btnProdutos, "F6 | Produtos"},
-        {&btnPessoas, "F7 | Pessoas"},   {&btnSair, "Esc | Sair"},          {&btnConsulta, "Consulta | F10"}};
+        {&btnSalvar, "F2 - Salvar"},   {&btnFinalizar, "F3 - Finalizar"}, {&btnProdutos, "F6 | Produtos"},
+        {&btnPessoas, "F7 | Pessoas"}, {&btnSair, "Esc | Sair"},          {&btnConsulta, "Consulta | F10"}};
     for (const auto& [b, t] : botoes) {
         *b = new QPushButton(QString::fromUtf8(t), Panel1);
         (*b)->setAutoDefault(false);
@@ -246,7 +260,8 @@ void TfrmCadOrcamento::liga() {
     connect(btnPessoas, &QPushButton::clicked, this, &TfrmCadOrcamento::btnPessoasClick);
     connect(btnSair, &QPushButton::clicked, this, &TfrmCadOrcamento::reject);
     connect(btnConsulta, &QPushButton::clicked, this, &TfrmCadOrcamento::ConsultaProdutos);
-    connect(btnEditarValorProduto, &QPushButton::clicked, this, &TfrmCadOrcamento::btnEditarValorProdutoClick);
+    connect(btnEditarValorProduto, &QPushButton::clicked, this,
+            &TfrmCadOrcamento::btnEditarValorProdutoClick);
     connect(btnConfirmarProd, &QPushButton::clicked, this, &TfrmCadOrcamento::btnConfirmarProdClick);
     connect(btnCancelarProd, &QPushButton::clicked, this, &TfrmCadOrcamento::btnCancelarProdClick);
     connect(DBEdit27, &QLineEdit::textEdited, this, &TfrmCadOrcamento::DBEdit27Change);
@@ -273,11 +288,13 @@ void TfrmCadOrcamento::liga() {
 void TfrmCadOrcamento::carregaVendedores() {
     vendedores_ = servico_.Vendedores();
     cbVendedor->clear();
-    for (const TLinhaOrc& v : vendedores_) cbVendedor->addItem(v.value("NOME").toString(), v.value("CODIGO"));
+    for (const TLinhaOrc& v : vendedores_)
+        cbVendedor->addItem(v.value("NOME").toString(), v.value("CODIGO"));
 }
 
 void TfrmCadOrcamento::habilita(bool edita) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel3, Panel2, PageControl1}) w->setEnabled(edita);
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel3, Panel2, PageControl1})
+        w->setEnabled(edita);
     // a quote only looked at is neither saved nor finished
     btnSalvar->setEnabled(edita);
     btnFinalizar->setEnabled(edita);
@@ -309,7 +326,7 @@ void TfrmCadOrcamento::AbreOrcamento(int codigo, TModoOrcamento modo) {
 void TfrmCadOrcamento::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Protege([] { core::Dados->AjustaCamposNovos(QStringLiteral("orcamento")); });
-    const auto& estado = core::Contexto().Estado();
+    const auto& estado = contexto_.Estado();
     btnProdutos->setVisible(estado.LiberaProduto);
     btnPessoas->setVisible(estado.LiberaPessoa);
     ExibeBuscaProduto(false);
@@ -321,8 +338,7 @@ void TfrmCadOrcamento::mostra() {
     edtNumero->setText(orc_.value("CODIGO").toString());
     campos_.Mostra(orc_);
     cbVendedor->setCurrentIndex(cbVendedor->findData(orc_.value("FKVENDEDOR").toInt()));
-    static const QHash<QString, QString> situacoes{
-        {"A", "ABERTO"}, {"F", "FECHADO"}, {"C", "CANCELADO"}};
+    static const QHash<QString, QString> situacoes{{"A", "ABERTO"}, {"F", "FECHADO"}, {"C", "CANCELADO"}};
     lblSituacao->setText(situacoes.value(orc_.value("SITUACAO").toString()));
     mostraTotais();
     mostraItens();
@@ -351,7 +367,8 @@ void TfrmCadOrcamento::garanteOrcamento() {
 }
 
 void TfrmCadOrcamento::aplicaTotais(const TLinhaOrc& t) {
-    for (const char* c : {"SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL"}) orc_[QLatin1String(c)] = t.value(c);
+    for (const char* c : {"SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL"})
+        orc_[QLatin1String(c)] = t.value(c);
     mostraTotais();
 }
 
@@ -372,7 +389,7 @@ bool TfrmCadOrcamento::VerificaDescontoMaximo(double percentual) {
     try {
         if (!servico_.ExcedeDescontoMaximo(percentual)) return true;
         ui::ShowMessage(QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
-        return core::TFrmSupervisor::Libera(nullptr);
+        return core::TFrmSupervisor::Libera(contexto_, nullptr);
     } catch (const Exception&) {
         return false;
     }
@@ -488,18 +505,18 @@ void TfrmCadOrcamento::btnFinalizarClick() {
 
 void TfrmCadOrcamento::btnProdutosClick() {
     if (btnProdutos->isHidden()) return;
-    Protege([&] { registers::TFrmCadProduto::Abre(-1, {}, this); });
+    Protege([&] { registers::TFrmCadProduto::Abre(contexto_, -1, {}, this); });
 }
 
 void TfrmCadOrcamento::btnPessoasClick() {
     if (btnPessoas->isHidden()) return;
     btnPessoas->setEnabled(false);
-    CadastraPessoa(this);
+    CadastraPessoa(contexto_, this);
     btnPessoas->setEnabled(true);
 }
 
 void TfrmCadOrcamento::ConsultaProdutos() {
-    TfrmPesqProdOrc pesquisa(qryPesProdAvanc, sSQLBuscaAvancada, this);
+    TfrmPesqProdOrc pesquisa(contexto_, qryPesProdAvanc, sSQLBuscaAvancada, this);
     ui::ExecModal(pesquisa);
 }
 
@@ -531,7 +548,8 @@ void TfrmCadOrcamento::keyPressEvent(QKeyEvent* e) {
         return;
     case Qt::Key_Escape:
         // the grid cancels its own edit first
-        if (QWidget* f = QApplication::focusWidget(); f && f != DBGridEh1 && DBGridEh1->isAncestorOf(f)) return;
+        if (QWidget* f = QApplication::focusWidget(); f && f != DBGridEh1 && DBGridEh1->isAncestorOf(f))
+            return;
         reject();
         return;
     case Qt::Key_Return:

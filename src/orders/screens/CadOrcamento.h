@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/ServicoOrcamento.h"
 #include "orders/screens/CamposOS.h"
 #include "platform/data/Query.h"
@@ -23,8 +24,11 @@ enum class TModoOrcamento { Novo, Alterar, Visualizar };
 // the item grid (each written at once with the quote's totals), discounts, save and finish.
 class TfrmCadOrcamento : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCadOrcamento(QWidget* parent = nullptr);
+    explicit TfrmCadOrcamento(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     // The list's part: a new quote, or a stored one to change (back to "A") or to view.
     void AbreNovo();

@@ -1,5 +1,6 @@
 // The quote entry's two roads for items: the product box and the item grid.
 #include "core/ContextoAplicacao.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CadOrcamento.h"
@@ -30,7 +31,8 @@ bool ehEnter(int k) {
 // "#0.00#####": two decimals at least, up to seven.
 QString percentualTexto(double v) {
     QString t = Valor(v, 7);
-    while (t.endsWith(QLatin1Char('0')) && t.indexOf(QLatin1Char(',')) < t.size() - 3) t.chop(1);
+    while (t.endsWith(QLatin1Char('0')) && t.indexOf(QLatin1Char(',')) < t.size() - 3)
+        t.chop(1);
     return t;
 }
 
@@ -47,10 +49,15 @@ void TfrmCadOrcamento::mostraItens() {
         const auto n = [&](const char* c) { return i.isEmpty() ? QString() : Valor(i.value(c).toDouble()); };
         const QString descricao = config_.PesquisaPorParte ? i.value("DESCRICAO").toString()
                                                            : i.value("VIRTUAL_PRODUTO").toString();
-        const QString textos[] = {i.value("FK_PRODUTO").toString(), descricao,
+        const QString textos[] = {i.value("FK_PRODUTO").toString(),
+                                  descricao,
                                   i.isEmpty() ? QString() : Valor(i.value("QTD").toDouble(), 3),
-                                  i.value("VIRTUAL_UNIDADE").toString(), n("PRECO"), n("TOTAL"), n("DESCONTO"),
-                                  n("VIRTUAL_TOT_C_DESC"), i.value("VIRTUAL_GRADE").toString(),
+                                  i.value("VIRTUAL_UNIDADE").toString(),
+                                  n("PRECO"),
+                                  n("TOTAL"),
+                                  n("DESCONTO"),
+                                  n("VIRTUAL_TOT_C_DESC"),
+                                  i.value("VIRTUAL_GRADE").toString(),
                                   i.value("VIRTUAL_LOCAL").toString()};
         for (int c = 0; c < 10; ++c) {
             auto* it = new QTableWidgetItem(textos[c]);
@@ -87,7 +94,8 @@ void TfrmCadOrcamento::edtBuscaProdChange(const QString& texto) {
     produtosBusca_ = servico_.ProdutosPorDescricao(texto);
     DBGridBuscaProd->setRowCount(int(produtosBusca_.size()));
     for (int i = 0; i < int(produtosBusca_.size()); ++i)
-        DBGridBuscaProd->setItem(i, 0, new QTableWidgetItem(produtosBusca_[size_t(i)].value("DESCRICAO").toString()));
+        DBGridBuscaProd->setItem(
+            i, 0, new QTableWidgetItem(produtosBusca_[size_t(i)].value("DESCRICAO").toString()));
     if (!produtosBusca_.empty()) DBGridBuscaProd->setCurrentCell(0, 0);
     ExibeBuscaProduto(!produtosBusca_.empty());
 }
@@ -109,7 +117,7 @@ void TfrmCadOrcamento::edtBuscaProdEnter() {
             if (DBGridBuscaProd->isVisible() || DBGridBuscaProd->height() > 0) DBGridBuscaProd->setFocus();
             return;
         }
-        TfrmPesqProdOrc pesquisa(qryPesProdAvanc, sSQLBuscaAvancada, this);
+        TfrmPesqProdOrc pesquisa(contexto_, qryPesProdAvanc, sSQLBuscaAvancada, this);
         ui::ExecModal(pesquisa);
         if (!qryPesProdAvanc.Active() || qryPesProdAvanc.IsEmpty()) return;
         const TLinhaOrc p = servico_.ProdutoPorCodigo(qryPesProdAvanc.FieldByName("CODIGO").AsInteger());
@@ -142,8 +150,8 @@ void TfrmCadOrcamento::edtQtdProdExit() {
     if (LeValor(edtQtdProd->text()) <= 0) {
         edtQtdProd->setText(QStringLiteral("1,00"));
         if (!edtDescProd->text().isEmpty()) {
-            ui::MessageBox(QStringLiteral("Valor Invalido!"), QStringLiteral("Quantidade"), ui::TMsgButtons::mbOK,
-                           ui::TMsgIcon::mtError);
+            ui::MessageBox(QStringLiteral("Valor Invalido!"), QStringLiteral("Quantidade"),
+                           ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
             edtQtdProd->setFocus();
         }
         return;
@@ -212,7 +220,8 @@ void TfrmCadOrcamento::btnCancelarProdClick() {
 void TfrmCadOrcamento::InsereItemProduto() {
     garanteOrcamento();
     servico_.InsereItem(codigo(), produtoBox_.value("CODIGO").toInt(), edtDescProd->text(),
-                        LeValor(edtQtdProd->text()), LeValor(edtVlUnitarioProd->text()), LeValor(edtDesVProd->text()));
+                        LeValor(edtQtdProd->text()), LeValor(edtVlUnitarioProd->text()),
+                        LeValor(edtDesVProd->text()));
     mostraItens();
     DBGridEh1->setCurrentCell(int(itens_.size()) - 1, kColCodigo);
     CalculaTotais();
@@ -251,7 +260,7 @@ void TfrmCadOrcamento::PesquisaNaGrade(int row) {
     vQtd = 1;
     vPesquisa = DBGridEh1->item(row, kColDescricao) ? DBGridEh1->item(row, kColDescricao)->text() : QString();
     mostraItens(); // the line typed is given up
-    TfrmPesqProdOrc pesquisa(qryPesProdAvanc, sSQLBuscaAvancada, this);
+    TfrmPesqProdOrc pesquisa(contexto_, qryPesProdAvanc, sSQLBuscaAvancada, this);
     pesquisa.edtBusca->setText(vPesquisa);
     ui::ExecModal(pesquisa);
     if (pesquisa.bSelecionado && qryPesProdAvanc.Active() && !qryPesProdAvanc.IsEmpty()) {
@@ -301,12 +310,13 @@ void TfrmCadOrcamento::ExcluiItemAtual() {
 void TfrmCadOrcamento::AbreProdutoAtual() {
     const int r = DBGridEh1->currentRow();
     if (r < 0 || r >= int(itens_.size())) return;
-    if (!core::Contexto().Estado().LiberaProduto) {
-        ui::ShowMessage(QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
+    if (!contexto_.Estado().LiberaProduto) {
+        ui::ShowMessage(
+            QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
         return;
     }
     const int produto = itens_[size_t(r)].value("FK_PRODUTO").toInt();
-    Protege([&] { registers::TFrmCadProduto::Abre(produto, {}, this); });
+    Protege([&] { registers::TFrmCadProduto::Abre(contexto_, produto, {}, this); });
     mostraItens();
 }
 
@@ -324,7 +334,10 @@ void TfrmCadOrcamento::btnEditarValorProdutoClick() {
                                      Valor(item.value("PRECO").toDouble()), false)
                            .trimmed();
             bool ok = false;
-            QString(resposta).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            QString(resposta)
+                .remove(QLatin1Char('.'))
+                .replace(QLatin1Char(','), QLatin1Char('.'))
+                .toDouble(&ok);
             if (ok || resposta.isEmpty()) break;
         }
         if (resposta.isEmpty()) throw EOrcamento(QStringLiteral("'' não é um valor numérico válido"));
@@ -332,7 +345,7 @@ void TfrmCadOrcamento::btnEditarValorProdutoClick() {
         // a price cut deeper than the maximum discount is the supervisor's
         if (servico_.PrecoPedeSupervisor(item.value("CODIGO").toInt(), preco)) {
             ui::ShowMessage(QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
-            if (!core::TFrmSupervisor::Libera(btnEditarValorProduto))
+            if (!core::TFrmSupervisor::Libera(contexto_, btnEditarValorProduto))
                 throw EOrcamento(QStringLiteral("Desconto não autorizado!"));
         }
         servico_.AlteraPreco(item.value("CODIGO").toInt(), preco);
@@ -341,8 +354,8 @@ void TfrmCadOrcamento::btnEditarValorProdutoClick() {
         ui::MessageBox(QStringLiteral("Valor alterado! "), QStringLiteral("Orçamento"), ui::TMsgButtons::mbOK,
                        ui::TMsgIcon::mtInformation);
     } catch (const Exception& e) {
-        ui::MessageBox(QStringLiteral("Falha: ") + e.Message(), QStringLiteral("Orçamento"), ui::TMsgButtons::mbOK,
-                       ui::TMsgIcon::mtError);
+        ui::MessageBox(QStringLiteral("Falha: ") + e.Message(), QStringLiteral("Orçamento"),
+                       ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
     }
     btnEditarValorProduto->setEnabled(true);
 }
@@ -370,7 +383,8 @@ bool TfrmCadOrcamento::eventFilter(QObject* o, QEvent* e) {
         if (o == edtDesVProd) edtDesVProdExit();
         if (o == edtPercentual) edtPercentualExit();
         if (o == edtDesconto) edtDescontoExit();
-        if ((o == DBEdit27 || o == DBGridPessooa) && destino != DBEdit27 && destino != DBGridPessooa) pnPessoaExit();
+        if ((o == DBEdit27 || o == DBGridPessooa) && destino != DBEdit27 && destino != DBGridPessooa)
+            pnPessoaExit();
         if (o == edtValidade) {
             PageControl1->setCurrentIndex(0);
             edtBuscaProd->setFocus();
@@ -378,7 +392,8 @@ bool TfrmCadOrcamento::eventFilter(QObject* o, QEvent* e) {
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int tecla = k->key();
-        if (o == DBEdit27 && (tecla == Qt::Key_Up || tecla == Qt::Key_Down) && DBGridPessooa->rowCount() > 0) {
+        if (o == DBEdit27 && (tecla == Qt::Key_Up || tecla == Qt::Key_Down) &&
+            DBGridPessooa->rowCount() > 0) {
             const int r = std::clamp(DBGridPessooa->currentRow() + (tecla == Qt::Key_Down ? 1 : -1), 0,
                                      DBGridPessooa->rowCount() - 1);
             DBGridPessooa->setCurrentCell(r, 0);

@@ -25,8 +25,8 @@ void Protege(const std::function<void()>& f) {
     }
 }
 
-void CadastraPessoa(QWidget* dono) {
-    registers::TfrmCadPessoa cadastro(dono);
+void CadastraPessoa(core::TContextoAplicacao& contexto, QWidget* dono) {
+    registers::TfrmCadPessoa cadastro(contexto, dono);
     Protege([&] {
         data::TQuery& p = core::Dados->qryPessoas;
         if (!p.Active()) p.Open();
@@ -60,7 +60,8 @@ void TCamposOS::Mostra(const TLinhaOS& ordem) const {
             break;
         case TTipo::Lista: {
             auto* cb = static_cast<QComboBox*>(c.Edit);
-            const int i = c.Valores.isEmpty() ? cb->findText(v.toString()) : int(c.Valores.indexOf(v.toString()));
+            const int i =
+                c.Valores.isEmpty() ? cb->findText(v.toString()) : int(c.Valores.indexOf(v.toString()));
             cb->setCurrentIndex(i);
             break;
         }

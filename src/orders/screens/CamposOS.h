@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/OrdemServico.h"
 
 #include <QStringList>
@@ -32,7 +33,7 @@ private:
 // Runs a step of an entry; a failure is shown and the entry goes on.
 void Protege(const std::function<void()>& f);
 // The person register on a new person, from an entry's "+ Pessoa".
-void CadastraPessoa(QWidget* dono);
+void CadastraPessoa(core::TContextoAplicacao& contexto, QWidget* dono);
 
 // Money and quantities as the screens show them.
 QString Valor(double v, int casas = 2);

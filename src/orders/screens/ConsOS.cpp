@@ -20,16 +20,18 @@
 
 namespace qelt::orders {
 
-TfrmConsOS::TfrmConsOS(QWidget* parent) : QWidget(parent) {
+TfrmConsOS::TfrmConsOS(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("frmConsOS"));
     setWindowTitle(core::Dados->qryParametro.Active()
-                       ? core::Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString() + " - Ordem de Serviço"
+                       ? core::Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString() +
+                             " - Ordem de Serviço"
                        : QStringLiteral(" - Ordem de Serviço"));
     auto* l = new QVBoxLayout(this);
     auto* menu = new QGroupBox(QStringLiteral("Menu"), this);
     auto* ml = new QHBoxLayout(menu);
     const std::pair<QPushButton**, const char*> botoes[] = {
-        {&cxNovo, "Novo F2"},          {&cxAlterar, "Alterar F3"},      {&cxCancelar, "Cancelar F4"},
+        {&cxNovo, "Novo F2"},           {&cxAlterar, "Alterar F3"},       {&cxCancelar, "Cancelar F4"},
         {&cxAtualizar, "Atualizar F5"}, {&cxVisualizar, "Visualizar F6"}, {&cxImprimir, "Imprimir F7"},
         {&cxWpp, "Enviar F8"}};
     for (const auto& [b, t] : botoes) {
@@ -38,7 +40,7 @@ TfrmConsOS::TfrmConsOS(QWidget* parent) : QWidget(parent) {
         ml->addWidget(*b);
     }
     l->addWidget(menu);
-    Lista = new TListaOS(TTipoOrdem::Servico,
+    Lista = new TListaOS(contexto_, TTipoOrdem::Servico,
                          {{"Número>>", "Numero", "CODIGO", 0.05},
                           {"Nº  Série", "Nº Série", "NUMERO_SERIE", 0.09},
                           {"Data Inicio", "Data Inicio", "DATA_INICIO", 0.07},
@@ -56,7 +58,8 @@ TfrmConsOS::TfrmConsOS(QWidget* parent) : QWidget(parent) {
     btnEntrega = new QPushButton(QStringLiteral("Entrega O.S"), pnlImpressao);
     btnBobina = new QPushButton(QStringLiteral("Bobina"), pnlImpressao);
     btnSairImpressao = new QPushButton(QStringLiteral("Sair"), pnlImpressao);
-    for (QPushButton* b : {btnVisualizar, btnEntrada, btnEntrega, btnBobina, btnSairImpressao}) pl->addWidget(b);
+    for (QPushButton* b : {btnVisualizar, btnEntrada, btnEntrega, btnBobina, btnSairImpressao})
+        pl->addWidget(b);
     pnlImpressao->hide();
     l->addWidget(pnlImpressao);
 
@@ -80,7 +83,7 @@ TfrmConsOS::TfrmConsOS(QWidget* parent) : QWidget(parent) {
     connect(btnBobina, &QPushButton::clicked, this, [this] { Imprime(QStringLiteral("RelOS80")); });
     Lista->DuploClique = [this] { cxAlterarClick(); };
 
-    core::Contexto().UsaMenu(QStringLiteral("MnServicos"));
+    contexto_.UsaMenu(QStringLiteral("MnServicos"));
     core::Dados->Habilitacoes(QStringLiteral("MnServicos"), objectName());
     cxNovo->setEnabled(core::Dados->Permite(QStringLiteral("INCLUIR")));
     cxAlterar->setEnabled(core::Dados->Permite(QStringLiteral("EDITAR")));
@@ -99,7 +102,7 @@ void TfrmConsOS::showEvent(QShowEvent* e) {
 void TfrmConsOS::cxNovoClick() {
     if (!cxNovo->isEnabled()) return;
     TListaOS::Executa(nullptr, [&] {
-        TfrmCadOS entrada(this);
+        TfrmCadOS entrada(contexto_, this);
         entrada.AbreNova();
         ui::ExecModal(entrada);
     });
@@ -112,8 +115,8 @@ void TfrmConsOS::cxAlterarClick() {
     TListaOS::Executa(nullptr, [&] {
         if (!Lista->LiberaAlteracao(cxAlterar, QStringLiteral("Tem certeza que deseja REABRIR OS?"))) return;
         // the status and the grade quantities change together, once confirmed
-        TServicoOrdemServico(core::SessaoAtual()).Reabre(codigo);
-        TfrmCadOS entrada(this);
+        TServicoOrdemServico(contexto_.Sessao()).Reabre(codigo);
+        TfrmCadOS entrada(contexto_, this);
         entrada.AbreOrdem(codigo, TModoOS::Alterar);
         ui::ExecModal(entrada);
     });
@@ -128,7 +131,7 @@ void TfrmConsOS::cxVisualizarClick() {
     const int codigo = Lista->CodigoAtual();
     if (codigo <= 0) return;
     TListaOS::Executa(cxVisualizar, [&] {
-        TfrmCadOS entrada(this);
+        TfrmCadOS entrada(contexto_, this);
         entrada.AbreOrdem(codigo, TModoOS::Visualizar);
         ui::ExecModal(entrada);
     });
@@ -136,7 +139,8 @@ void TfrmConsOS::cxVisualizarClick() {
 
 void TfrmConsOS::Imprime(const QString& modelo) {
     const int codigo = Lista->CodigoAtual();
-    if (codigo > 0) TListaOS::Executa(cxImprimir, [&] { ImprimeOS(TTipoOrdem::Servico, codigo, modelo); });
+    if (codigo > 0)
+        TListaOS::Executa(cxImprimir, [&] { ImprimeOS(contexto_, TTipoOrdem::Servico, codigo, modelo); });
 }
 
 void TfrmConsOS::cxWppClick() {
@@ -149,11 +153,11 @@ void TfrmConsOS::cxWppClick() {
         const QString pasta = QDir(os::ProgramFolder()).filePath(QStringLiteral("PDF"));
         QDir().mkpath(pasta);
         const QString arquivo = TListaOrdens::ArquivoPdf(pasta, codigo, Lista->EmissaoAtual());
-        ImprimeOS(TTipoOrdem::Servico, codigo, QStringLiteral("RelOS"), arquivo);
+        ImprimeOS(contexto_, TTipoOrdem::Servico, codigo, QStringLiteral("RelOS"), arquivo);
         if (!QFile::exists(arquivo)) return;
-        const QString numero =
-            ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"), {}, false);
-        TListaOrdens(core::SessaoAtual(), TTipoOrdem::Servico).EnviaWhats(codigo, arquivo, numero);
+        const QString numero = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
+                                                       QStringLiteral("Número:"), {}, false);
+        TListaOrdens(contexto_.Sessao(), TTipoOrdem::Servico).EnviaWhats(codigo, arquivo, numero);
         ui::ShowMessage(QStringLiteral("Sua O.S. será enviada para o número informado."));
     });
     Lista->edtLoc->setFocus();

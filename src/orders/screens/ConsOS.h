@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/screens/ListaOSTela.h"
 
 #include <QWidget>
@@ -12,8 +13,11 @@ namespace qelt::orders {
 // printouts and the order as a PDF for WhatsApp.
 class TfrmConsOS : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConsOS(QWidget* parent = nullptr);
+    explicit TfrmConsOS(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     TListaOS* Lista;
     QPushButton *cxNovo, *cxAlterar, *cxCancelar, *cxAtualizar, *cxVisualizar, *cxImprimir, *cxWpp;

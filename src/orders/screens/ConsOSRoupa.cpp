@@ -15,12 +15,13 @@
 
 namespace qelt::orders {
 
-TfrmConsOS_Roupa::TfrmConsOS_Roupa(QWidget* parent) : QDialog(parent) {
+TfrmConsOS_Roupa::TfrmConsOS_Roupa(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("frmConsOS_Roupa"));
     setWindowTitle(QStringLiteral("Ordem de Serviços"));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(new QLabel(TConsultasOS(core::SessaoAtual()).Config().Fantasia, this));
-    Lista = new TListaOS(TTipoOrdem::Uniforme,
+    l->addWidget(new QLabel(TConsultasOS(contexto_.Sessao()).Config().Fantasia, this));
+    Lista = new TListaOS(contexto_, TTipoOrdem::Uniforme,
                          {{"Número>>", "Numero", "CODIGO", 0.08},
                           {"Data do Pedido", "Data Pedido", "DATA_INICIO", 0.10},
                           {"Data Entrega", "Data Entrega", "DATA_TERMINO", 0.10},
@@ -31,7 +32,7 @@ TfrmConsOS_Roupa::TfrmConsOS_Roupa(QWidget* parent) : QDialog(parent) {
     l->addWidget(Lista, 1);
     auto* barra = new QHBoxLayout;
     const std::pair<QPushButton**, const char*> botoes[] = {
-        {&bbNovo, "F2\nAbrir"},          {&bbAlterar, "F3\nAlterar"},   {&btnCancelar, "F4\nCancelar"},
+        {&bbNovo, "F2\nAbrir"},           {&bbAlterar, "F3\nAlterar"},  {&btnCancelar, "F4\nCancelar"},
         {&btnAtualizar, "F5\nAtualizar"}, {&bbView, "F6\nVer Detalhe"}, {&btnImp, "F7\nImprimir"}};
     for (const auto& [b, t] : botoes) {
         *b = new QPushButton(QString::fromUtf8(t), this);
@@ -60,7 +61,7 @@ void TfrmConsOS_Roupa::showEvent(QShowEvent* e) {
 
 void TfrmConsOS_Roupa::bbNovoClick() {
     TListaOS::Executa(nullptr, [&] {
-        TfrmCadOS_Roupa entrada(this);
+        TfrmCadOS_Roupa entrada(contexto_, this);
         entrada.AbreNova();
         ui::ExecModal(entrada);
     });
@@ -73,8 +74,8 @@ void TfrmConsOS_Roupa::bbAlterarClick() {
     TListaOS::Executa(nullptr, [&] {
         // a finished order changes only with the supervisor, as in the repair list
         if (!Lista->LiberaAlteracao(bbAlterar)) return;
-        TServicoOrdemServico(core::SessaoAtual(), TTipoOrdem::Uniforme).Reabre(codigo);
-        TfrmCadOS_Roupa entrada(this);
+        TServicoOrdemServico(contexto_.Sessao(), TTipoOrdem::Uniforme).Reabre(codigo);
+        TfrmCadOS_Roupa entrada(contexto_, this);
         entrada.AbreOrdem(codigo, TModoOS::Alterar);
         ui::ExecModal(entrada);
     });
@@ -89,7 +90,7 @@ void TfrmConsOS_Roupa::bbViewClick() {
     const int codigo = Lista->CodigoAtual();
     if (codigo <= 0) return;
     TListaOS::Executa(bbView, [&] {
-        TfrmCadOS_Roupa entrada(this);
+        TfrmCadOS_Roupa entrada(contexto_, this);
         entrada.AbreOrdem(codigo, TModoOS::Visualizar);
         ui::ExecModal(entrada);
     });
@@ -98,7 +99,9 @@ void TfrmConsOS_Roupa::bbViewClick() {
 void TfrmConsOS_Roupa::btnImpClick(const QString& pdf) {
     const int codigo = Lista->CodigoAtual();
     if (codigo > 0)
-        TListaOS::Executa(btnImp, [&] { ImprimeOS(TTipoOrdem::Uniforme, codigo, QStringLiteral("RelOS_Roupas"), pdf); });
+        TListaOS::Executa(btnImp, [&] {
+            ImprimeOS(contexto_, TTipoOrdem::Uniforme, codigo, QStringLiteral("RelOS_Roupas"), pdf);
+        });
 }
 
 void TfrmConsOS_Roupa::keyPressEvent(QKeyEvent* e) {

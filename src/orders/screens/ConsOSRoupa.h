@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/screens/ListaOSTela.h"
 
 #include <QDialog>
@@ -11,8 +12,11 @@ namespace qelt::orders {
 // supervisor for a finished order, and the printout with the artwork.
 class TfrmConsOS_Roupa : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConsOS_Roupa(QWidget* parent = nullptr);
+    explicit TfrmConsOS_Roupa(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     TListaOS* Lista;
     QPushButton *bbNovo, *bbAlterar, *btnCancelar, *btnAtualizar, *bbView, *btnImp;

@@ -11,7 +11,8 @@
 
 namespace qelt::orders {
 
-TFrmGradeOS::TFrmGradeOS(QWidget* parent) : QDialog(parent) {
+TFrmGradeOS::TFrmGradeOS(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("FrmGradeOS"));
     setWindowTitle(QStringLiteral("Grade de Produto"));
     grdGrade = new QTableWidget(0, 2, this);
@@ -25,12 +26,13 @@ TFrmGradeOS::TFrmGradeOS(QWidget* parent) : QDialog(parent) {
 }
 
 void TFrmGradeOS::AbreGrade(int produto) {
-    linhas_ = TConsultasOS(core::SessaoAtual()).Grades(produto);
+    linhas_ = TConsultasOS(contexto_.Sessao()).Grades(produto);
     grdGrade->setRowCount(int(linhas_.size()));
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (int i = 0; i < int(linhas_.size()); ++i) {
         grdGrade->setItem(i, 0, new QTableWidgetItem(linhas_[size_t(i)].value("DESCRICAO").toString()));
-        grdGrade->setItem(i, 1, new QTableWidgetItem(br.toString(linhas_[size_t(i)].value("PRECO").toDouble(), 'f', 2)));
+        grdGrade->setItem(
+            i, 1, new QTableWidgetItem(br.toString(linhas_[size_t(i)].value("PRECO").toDouble(), 'f', 2)));
     }
     if (!linhas_.empty()) grdGrade->setCurrentCell(0, 0);
 }

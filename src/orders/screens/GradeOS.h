@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/OrdemServico.h"
 
 #include <QDialog>
@@ -10,8 +11,11 @@ namespace qelt::orders {
 // "Grade de Produto": one size/colour row of a line's product.
 class TFrmGradeOS : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmGradeOS(QWidget* parent = nullptr);
+    explicit TFrmGradeOS(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     void AbreGrade(int produto);
 
     int idGrade = 0;   // the chosen PRODUTO_GRADE row, 0 for none

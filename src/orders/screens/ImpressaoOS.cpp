@@ -8,9 +8,11 @@
 
 namespace qelt::orders {
 
-void ImprimeOS(TTipoOrdem tipo, int ordem, const QString& modelo, const QString& pdf) {
-    const TListaOrdens lista(core::SessaoAtual(), tipo);
-    data::TQuery master(&core::Dados->Conexao), detalhe(&core::Dados->Conexao), imagens(&core::Dados->Conexao);
+void ImprimeOS(core::TContextoAplicacao& contexto, TTipoOrdem tipo, int ordem, const QString& modelo,
+               const QString& pdf) {
+    const TListaOrdens lista(contexto.Sessao(), tipo);
+    data::TQuery master(&core::Dados->Conexao), detalhe(&core::Dados->Conexao),
+        imagens(&core::Dados->Conexao);
     lista.PreparaImpressao(master, detalhe, imagens, ordem);
     master.Open();
     detalhe.Open();

@@ -7,8 +7,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
 
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,8 +22,10 @@
 
 namespace qelt::orders {
 
-TListaOS::TListaOS(TTipoOrdem tipo, std::vector<TColuna> colunas, QWidget* parent)
-    : QWidget(parent), tipo_(tipo), colunas_(std::move(colunas)), qryOS_Master(&core::Dados->Conexao) {
+TListaOS::TListaOS(core::TContextoAplicacao& contexto, TTipoOrdem tipo, std::vector<TColuna> colunas,
+                   QWidget* parent)
+    : QWidget(parent), contexto_(contexto), tipo_(tipo), colunas_(std::move(colunas)),
+      qryOS_Master(&core::Dados->Conexao) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Finalizada", "Cancelada"}, this));
@@ -36,7 +38,8 @@ TListaOS::TListaOS(TTipoOrdem tipo, std::vector<TColuna> colunas, QWidget* paren
     l->addLayout(rodape);
 
     QStringList titulos;
-    for (const auto& c : colunas_) titulos << c.Titulo;
+    for (const auto& c : colunas_)
+        titulos << c.Titulo;
     DBGrid1->setHorizontalHeaderLabels(titulos);
 
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { Filtra(); });
@@ -54,8 +57,9 @@ TListaOS::TListaOS(TTipoOrdem tipo, std::vector<TColuna> colunas, QWidget* paren
         if (DuploClique) DuploClique();
     });
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int r) {
-        lblDescricao->setText(r >= 0 && DBGrid1->columnCount() > 5 && DBGrid1->item(r, 5) ? DBGrid1->item(r, 5)->text()
-                                                                                           : QString());
+        lblDescricao->setText(r >= 0 && DBGrid1->columnCount() > 5 && DBGrid1->item(r, 5)
+                                  ? DBGrid1->item(r, 5)->text()
+                                  : QString());
     });
     edtLoc->installEventFilter(this);
 }
@@ -72,7 +76,8 @@ void TListaOS::TituloClicado(int coluna) {
     idx = coluna;
     edtLoc->clear();
     QStringList titulos;
-    for (const auto& c : colunas_) titulos << c.Rotulo;
+    for (const auto& c : colunas_)
+        titulos << c.Rotulo;
     lblLocalizar->setText(QStringLiteral("Localizar <<") + titulos[coluna] + QStringLiteral(">>"));
     titulos[coluna] = QStringLiteral(">>") + titulos[coluna];
     DBGrid1->setHorizontalHeaderLabels(titulos);
@@ -98,7 +103,7 @@ void TListaOS::Filtra() {
     f.Aba = TabSet1->currentIndex();
     f.Descendente = Descendente;
     try {
-        TListaOrdens(core::SessaoAtual(), tipo_).PreparaLista(qryOS_Master, f);
+        TListaOrdens(contexto_.Sessao(), tipo_).PreparaLista(qryOS_Master, f);
         qryOS_Master.Open();
     } catch (const EOrdemServico& e) {
         ui::ShowMessage(e.Message()); // the list shown stays
@@ -177,9 +182,11 @@ void TListaOS::CancelaAtual(QWidget* botao) {
     const int codigo = CodigoAtual();
     if (codigo <= 0) return;
     Executa(nullptr, [&] {
-        TServicoOrdemServico servico(core::SessaoAtual(), tipo_);
-        if (servico.PedeSupervisorParaCancelar(codigo) && !core::TFrmSupervisor::Libera(botao)) return;
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR OS?"), QStringLiteral("Confirmação"))) return;
+        TServicoOrdemServico servico(contexto_.Sessao(), tipo_);
+        if (servico.PedeSupervisorParaCancelar(codigo) && !core::TFrmSupervisor::Libera(contexto_, botao))
+            return;
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR OS?"), QStringLiteral("Confirmação")))
+            return;
         servico.Cancela(codigo); // every line and piece back to stock
         ui::ShowMessage(QStringLiteral("OS Cancelado Com Sucesso!"));
     });
@@ -187,9 +194,10 @@ void TListaOS::CancelaAtual(QWidget* botao) {
 }
 
 bool TListaOS::LiberaAlteracao(QWidget* botao, const QString& pergunta) const {
-    const bool supervisor = TServicoOrdemServico(core::SessaoAtual(), tipo_).PedeSupervisorParaAlterar(CodigoAtual());
+    const bool supervisor =
+        TServicoOrdemServico(contexto_.Sessao(), tipo_).PedeSupervisorParaAlterar(CodigoAtual());
     if (!pergunta.isEmpty() && !ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return false;
-    return !supervisor || core::TFrmSupervisor::Libera(botao);
+    return !supervisor || core::TFrmSupervisor::Libera(contexto_, botao);
 }
 
 bool TListaOS::eventFilter(QObject* o, QEvent* e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/ListaOrdens.h"
 #include "platform/data/Query.h"
 
@@ -17,12 +18,16 @@ namespace qelt::orders {
 // searched by the column whose title was clicked, the total of the listed orders.
 class TListaOS : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
     struct TColuna {
         QString Titulo, Rotulo, Campo; // the title shown first, after a click, the column
-        double Largura; // share of the screen width
+        double Largura;                // share of the screen width
     };
-    TListaOS(TTipoOrdem tipo, std::vector<TColuna> colunas, QWidget* parent = nullptr);
+    TListaOS(core::TContextoAplicacao& contexto, TTipoOrdem tipo, std::vector<TColuna> colunas,
+             QWidget* parent = nullptr);
 
     QTabBar* TabSet1;
     QTableWidget* DBGrid1;

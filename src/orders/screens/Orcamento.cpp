@@ -44,7 +44,8 @@ void comBotao(QPushButton* botao, const std::function<void()>& f) {
 
 } // namespace
 
-TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&core::Dados->Conexao) {
+TfrmOrcamento::TfrmOrcamento(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryOrcamento(&core::Dados->Conexao) {
     setObjectName(QStringLiteral("frmOrcamento"));
     setWindowTitle(QStringLiteral("Orçamentos"));
     auto* l = new QVBoxLayout(this);
@@ -53,7 +54,8 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     l->addWidget(TabSet1 = ui::Abas({"Todos", "Aberto", "Fechado", "Cancelado", "Importado"}, this));
     DBGrid1 = ui::GradeLista(7, this);
     const int larguras[] = {80, 90, 550, 80, 170, 38, 90};
-    for (int i = 0; i < 7; ++i) DBGrid1->setColumnWidth(i, larguras[i]);
+    for (int i = 0; i < 7; ++i)
+        DBGrid1->setColumnWidth(i, larguras[i]);
     l->addWidget(DBGrid1, 1);
     auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL  |"), QStringLiteral("0,00"), lblTotal, this);
     rodape->addStretch(1);
@@ -72,7 +74,8 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     Button1 = new QPushButton(QStringLiteral("Visualizar"), pnlImpressao);
     Button2 = new QPushButton(QStringLiteral("Bobina"), pnlImpressao);
     Button3 = new QPushButton(QStringLiteral("Sair"), pnlImpressao);
-    for (QPushButton* b : {Button1, Button2, Button3}) pl->addWidget(b);
+    for (QPushButton* b : {Button1, Button2, Button3})
+        pl->addWidget(b);
     pnlImpressao->hide();
     l->addWidget(pnlImpressao);
 
@@ -90,9 +93,10 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     connect(Button1, &QPushButton::clicked, this, &TfrmOrcamento::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmOrcamento::ImprimeBobina);
     connect(Button3, &QPushButton::clicked, pnlImpressao, &QWidget::hide);
-    for (QObject* o : std::initializer_list<QObject*>{edtLoc, maskInicio, maskFim, DBGrid1}) o->installEventFilter(this);
+    for (QObject* o : std::initializer_list<QObject*>{edtLoc, maskInicio, maskFim, DBGrid1})
+        o->installEventFilter(this);
 
-    core::Contexto().UsaMenu(QStringLiteral("MnOrcamento"));
+    contexto_.UsaMenu(QStringLiteral("MnOrcamento"));
     core::Dados->Habilitacoes(QStringLiteral("MnOrcamento"), objectName());
     cxNovo->setVisible(core::Dados->Permite(QStringLiteral("INCLUIR")));
     cxAlterar->setVisible(core::Dados->Permite(QStringLiteral("EDITAR")));
@@ -111,7 +115,8 @@ void TfrmOrcamento::TituloClicado(int coluna) {
     idx = coluna >= 0 && coluna < 7 ? coluna : 0;
     edtLoc->clear();
     QStringList titulos;
-    for (const char* t : kTitulos) titulos << QString::fromUtf8(t);
+    for (const char* t : kTitulos)
+        titulos << QString::fromUtf8(t);
     lblLocalizar->setText(QStringLiteral("Localizar <<") + titulos[idx] + QStringLiteral(">>"));
     titulos[idx] = QStringLiteral(">>") + titulos[idx];
     DBGrid1->setHorizontalHeaderLabels(titulos);
@@ -141,7 +146,7 @@ void TfrmOrcamento::MontaFiltro() {
     DBGrid1->setRowCount(0);
     lblTotal->setText(Valor(0));
     try {
-        TListaOrcamentos(core::SessaoAtual()).PreparaLista(qryOrcamento, f);
+        TListaOrcamentos(contexto_.Sessao()).PreparaLista(qryOrcamento, f);
         qryOrcamento.Open();
     } catch (const Exception& e) {
         qryOrcamento.Close(); // the list is left closed
@@ -196,7 +201,7 @@ void TfrmOrcamento::cxAtualizarClick() {
 void TfrmOrcamento::cxNovoClick() {
     if (cxNovo->isHidden()) return;
     Protege([&] {
-        TfrmCadOrcamento entrada(this);
+        TfrmCadOrcamento entrada(contexto_, this);
         entrada.AbreNovo();
         ui::ExecModal(entrada);
     });
@@ -207,20 +212,21 @@ void TfrmOrcamento::cxNovoClick() {
 void TfrmOrcamento::cxAlterarClick() {
     const int codigo = CodigoAtual();
     if (cxAlterar->isHidden() || codigo <= 0) return;
-    const QString situacao = TListaOrcamentos(core::SessaoAtual()).Situacao(codigo);
+    const QString situacao = TListaOrcamentos(contexto_.Sessao()).Situacao(codigo);
     if (situacao == QLatin1String("C")) {
         ui::ShowMessage(QStringLiteral("Orçamento Cancelado não pode ser Alterado!"));
         return;
     }
     bool autorizado = true;
     if (situacao == QLatin1String("F")) {
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja REABRIR ORÇAMENTO"), QStringLiteral("Confirmação")))
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja REABRIR ORÇAMENTO"),
+                          QStringLiteral("Confirmação")))
             return;
-        autorizado = core::TFrmSupervisor::Libera(cxAlterar); // a supervisor signed in goes on
+        autorizado = core::TFrmSupervisor::Libera(contexto_, cxAlterar); // a supervisor signed in goes on
     }
     comBotao(cxAlterar, [&] {
         if (!autorizado) return;
-        TfrmCadOrcamento entrada(this);
+        TfrmCadOrcamento entrada(contexto_, this);
         entrada.AbreOrcamento(codigo, TModoOrcamento::Alterar);
         ui::ExecModal(entrada);
     });
@@ -231,13 +237,15 @@ void TfrmOrcamento::cxCancelarClick() {
     const int codigo = CodigoAtual();
     if (cxCancelar->isHidden() || codigo <= 0) return;
     comBotao(cxCancelar, [&] {
-        TListaOrcamentos lista(core::SessaoAtual());
+        TListaOrcamentos lista(contexto_.Sessao());
         if (lista.Situacao(codigo) == QLatin1String("C")) {
             ui::ShowMessage(QStringLiteral("Orçamento já está CANCELADO!"));
             return;
         }
-        if (lista.PedeSupervisor(codigo) && !core::TFrmSupervisor::Libera(cxCancelar)) return;
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR ORÇAMENTO?"), QStringLiteral("Confirmação"))) return;
+        if (lista.PedeSupervisor(codigo) && !core::TFrmSupervisor::Libera(contexto_, cxCancelar)) return;
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR ORÇAMENTO?"),
+                          QStringLiteral("Confirmação")))
+            return;
         lista.Cancela(codigo);
         situacoes_[DBGrid1->currentRow()] = QStringLiteral("C"); // the row stays until the next rebuild
         ui::ShowMessage(QStringLiteral("Orçamento Cancelado Com Sucesso!"));
@@ -248,7 +256,7 @@ void TfrmOrcamento::cxViewClick() {
     const int codigo = CodigoAtual();
     if (codigo <= 0) return;
     comBotao(cxView, [&] {
-        TfrmCadOrcamento entrada(this);
+        TfrmCadOrcamento entrada(contexto_, this);
         entrada.AbreOrcamento(codigo, TModoOrcamento::Visualizar);
         ui::ExecModal(entrada);
     });
@@ -260,7 +268,7 @@ QString TfrmOrcamento::exportaPdf(int codigo, const QString& nome) {
     QDir().mkpath(pasta);
     const QString arquivo = QDir(pasta).filePath(nome);
     data::TQuery orcamento(&core::Dados->Conexao), itens(&core::Dados->Conexao);
-    TListaOrcamentos(core::SessaoAtual()).PreparaImpressao(orcamento, itens, codigo);
+    TListaOrcamentos(contexto_.Sessao()).PreparaImpressao(orcamento, itens, codigo);
     orcamento.Open();
     itens.Open();
     report::TRelatorio rel;
@@ -286,7 +294,7 @@ void TfrmOrcamento::Button1Click() {
 void TfrmOrcamento::ImprimeBobina() {
     Protege([&] {
         const QStringList linhas =
-            TListaOrcamentos(core::SessaoAtual()).TextoBobina(CodigoAtual(), QDateTime::currentDateTime());
+            TListaOrcamentos(contexto_.Sessao()).TextoBobina(CodigoAtual(), QDateTime::currentDateTime());
         if (core::DMImpressao) {
             core::DMImpressao->ConfiguraImpressora();
             core::DMImpressao->ImprimeLogo();
@@ -296,7 +304,8 @@ void TfrmOrcamento::ImprimeBobina() {
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EOrcamento(QStringLiteral("Não foi possível gravar ") + arquivo.fileName());
         QTextStream s(&arquivo);
-        for (const QString& l : linhas) s << l << "\r\n";
+        for (const QString& l : linhas)
+            s << l << "\r\n";
     });
 }
 
@@ -312,7 +321,7 @@ void TfrmOrcamento::cxEmailClick() {
         email.vTituloAnexo = assunto;
         email.eNotaFiscal = false;
         email.AnexaArquivo = true;
-        email.edtEmail->setText(TListaOrcamentos(core::SessaoAtual()).EmailCliente(codigo));
+        email.edtEmail->setText(TListaOrcamentos(contexto_.Sessao()).EmailCliente(codigo));
         email.EdtAssunto->setText(assunto);
         email.edtMensagem->setText(QStringLiteral("SEGUE EM ANEXO ") + assunto);
         email.LstAnexo->clear();
@@ -327,9 +336,10 @@ void TfrmOrcamento::cxWhatsClick() {
     comBotao(cxWhats, [&] {
         const QString pdf = exportaPdf(codigo, QStringLiteral("ORCAMENTO%1.pdf").arg(codigo));
         if (!QFile::exists(pdf)) throw EOrcamento(QStringLiteral("O PDF do orçamento não foi gerado."));
-        const TListaOrcamentos lista(core::SessaoAtual());
-        const QString numero = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
-                                                       QStringLiteral("Número:"), lista.NumeroWhats(codigo), false);
+        const TListaOrcamentos lista(contexto_.Sessao());
+        const QString numero =
+            ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"),
+                                    lista.NumeroWhats(codigo), false);
         lista.EnviaWhats(codigo, pdf, numero);
         ui::ShowMessage(QStringLiteral("Solicatação enviada com sucesso!")); // only once queued
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/ListaOrcamentos.h"
 #include "platform/data/Query.h"
 
@@ -18,14 +19,18 @@ namespace qelt::orders {
 // entry; the report, the receipt printout and "orcamento.txt", e-mail and WhatsApp.
 class TfrmOrcamento : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmOrcamento(QWidget* parent = nullptr);
+    explicit TfrmOrcamento(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QTabBar* TabSet1;
     QTableWidget* DBGrid1;
     QLineEdit *maskInicio, *maskFim, *edtLoc;
     QLabel *lblLocalizar, *lblTotal;
-    QPushButton *btnFiltrar, *cxNovo, *cxAlterar, *cxCancelar, *cxAtualizar, *cxImp, *cxView, *cxEmail, *cxWhats;
+    QPushButton *btnFiltrar, *cxNovo, *cxAlterar, *cxCancelar, *cxAtualizar, *cxImp, *cxView, *cxEmail,
+        *cxWhats;
     QGroupBox* pnlImpressao;
     QPushButton *Button1, *Button2, *Button3;
     data::TQuery qryOrcamento;

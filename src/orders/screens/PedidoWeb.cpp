@@ -16,7 +16,8 @@
 
 namespace qelt::orders {
 
-TFrmPedidoWeb::TFrmPedidoWeb(QWidget* parent, TConexaoApp* app) : QDialog(parent), app_(app) {
+TFrmPedidoWeb::TFrmPedidoWeb(core::TContextoAplicacao& contexto, QWidget* parent, TConexaoApp* app)
+    : QDialog(parent), contexto_(contexto), app_(app) {
     setObjectName(QStringLiteral("FrmPedidoWeb"));
     setWindowTitle(QStringLiteral("Pedidos Web"));
     auto* l = new QVBoxLayout(this);
@@ -54,7 +55,7 @@ void TFrmPedidoWeb::btnSalvarClick() {
 void TFrmPedidoWeb::trabalha(QPushButton* botao, bool baixar) {
     TrabalhaNoApp(botao, propria_, app_, [&](TConexaoApp& app) {
         if (baixar) {
-            TServicoPedidoWeb web(core::SessaoAtual(), app);
+            TServicoPedidoWeb web(contexto_.Sessao(), app);
             web.ImportaClientes();
             web.ImportaPedidos();
             ui::ShowMessage(QStringLiteral("Sincronização Conluida!"));
@@ -64,7 +65,7 @@ void TFrmPedidoWeb::trabalha(QPushButton* botao, bool baixar) {
 }
 
 void TFrmPedidoWeb::mostraPedidos() {
-    const QList<QVariantMap> pedidos = TServicoPedidoWeb(core::SessaoAtual(), *app_).PedidosAbertos();
+    const QList<QVariantMap> pedidos = TServicoPedidoWeb(contexto_.Sessao(), *app_).PedidosAbertos();
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     DBGrid1->setRowCount(0);
     for (const QVariantMap& p : pedidos) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/ConexaoApp.h"
 
 #include <QDialog>
@@ -13,9 +14,13 @@ namespace qelt::orders {
 // registered there.
 class TFrmPedidoWeb : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
     // Without a connection of the caller's the screen opens its own from the settings.
-    explicit TFrmPedidoWeb(QWidget* parent = nullptr, TConexaoApp* app = nullptr);
+    explicit TFrmPedidoWeb(core::TContextoAplicacao& contexto, QWidget* parent = nullptr,
+                           TConexaoApp* app = nullptr);
     ~TFrmPedidoWeb() override;
 
     QPushButton *btnAtualizar, *btnSalvar;

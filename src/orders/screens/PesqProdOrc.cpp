@@ -28,12 +28,18 @@ struct TColunaPesq {
     const char* Caixa; // the column choice's check box
 };
 const TColunaPesq kColunasPesq[TfrmPesqProdOrc::kColunas] = {
-    {"CODIGO", "Cód.:", 45, "chkCodigo"},           {"DESCRICAO", "Descrição", 230, "chkDescricao"},
-    {"CODBARRA", "Cód. Barras", 115, "chkCodBarras"}, {"REFERENCIA", "Referência", 90, "chkReferencia"},
-    {"APLICACAO", "Aplicação", 120, "chkAplicacao"}, {"MARCA", "Marca", 75, "chkMarca"},
-    {"GRUPO", "Grupo", 75, "chkGrupo"},              {"QTD_ATUAL", "Estoque", 70, "chkQtdAtual"},
-    {"PR_VENDA", "Venda R$", 70, "chkPrVenda"},      {"PR_CARTAO", "Cartão R$", 70, "chkPrCartao"},
-    {"DATA_PRECO", "Dt. Preço", 74, "chkDataPreco"}, {"QTD_MIN", "Qtd. Minimo", 80, "chkQtdMin"}};
+    {"CODIGO", "Cód.:", 45, "chkCodigo"},
+    {"DESCRICAO", "Descrição", 230, "chkDescricao"},
+    {"CODBARRA", "Cód. Barras", 115, "chkCodBarras"},
+    {"REFERENCIA", "Referência", 90, "chkReferencia"},
+    {"APLICACAO", "Aplicação", 120, "chkAplicacao"},
+    {"MARCA", "Marca", 75, "chkMarca"},
+    {"GRUPO", "Grupo", 75, "chkGrupo"},
+    {"QTD_ATUAL", "Estoque", 70, "chkQtdAtual"},
+    {"PR_VENDA", "Venda R$", 70, "chkPrVenda"},
+    {"PR_CARTAO", "Cartão R$", 70, "chkPrCartao"},
+    {"DATA_PRECO", "Dt. Preço", 74, "chkDataPreco"},
+    {"QTD_MIN", "Qtd. Minimo", 80, "chkQtdMin"}};
 
 const char* const kCriterios[] = {"chkCodBarras", "chkDescricao", "chkReferencia",
                                   "chkAplicacao", "chkMarca",     "chkGrupo"};
@@ -58,8 +64,9 @@ QString TfrmPesqProdOrc::ArquivoPosicao() {
     return os::ProgramFolder() + QStringLiteral("/Position.ini");
 }
 
-TfrmPesqProdOrc::TfrmPesqProdOrc(data::TQuery& qryPesProdAvanc, QString sSQLBuscaAvancada, QWidget* parent)
-    : QDialog(parent), qry_(qryPesProdAvanc), sql_(std::move(sSQLBuscaAvancada)) {
+TfrmPesqProdOrc::TfrmPesqProdOrc(core::TContextoAplicacao& contexto, data::TQuery& qryPesProdAvanc,
+                                 QString sSQLBuscaAvancada, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qry_(qryPesProdAvanc), sql_(std::move(sSQLBuscaAvancada)) {
     setObjectName(QStringLiteral("frmPesqProdOrc"));
     setWindowTitle(QStringLiteral("Pesquisa de produtos Orçamento"));
     auto* l = new QVBoxLayout(this);
@@ -80,7 +87,8 @@ TfrmPesqProdOrc::TfrmPesqProdOrc(data::TQuery& qryPesProdAvanc, QString sSQLBusc
     l->addLayout(criterios);
     DBGrid = new QTableWidget(0, kColunas, this);
     QStringList titulos;
-    for (const auto& c : kColunasPesq) titulos << QString::fromUtf8(c.Titulo);
+    for (const auto& c : kColunasPesq)
+        titulos << QString::fromUtf8(c.Titulo);
     DBGrid->setHorizontalHeaderLabels(titulos);
     DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,11 +129,13 @@ void TfrmPesqProdOrc::showEvent(QShowEvent* e) {
 void TfrmPesqProdOrc::CarregaConfiguracao() {
     const platform::TIniFile ini(ArquivoPosicao());
     for (int i = 0; i < 6; ++i)
-        Criterios[size_t(i)]->setChecked(
-            ini.ReadBool(kSecaoPesquisa, QStringLiteral("TfrmPesqProdOrc.") + QLatin1String(kCriterios[i]), false));
+        Criterios[size_t(i)]->setChecked(ini.ReadBool(
+            kSecaoPesquisa, QStringLiteral("TfrmPesqProdOrc.") + QLatin1String(kCriterios[i]), false));
     for (int i = 0; i < kColunas; ++i) {
-        DBGrid->setColumnWidth(i, ini.ReadInteger(kSecaoPesquisa, QStringLiteral("Width.Coluna%1").arg(i, 2, 10, QLatin1Char('0')),
-                                                  kColunasPesq[i].Largura));
+        DBGrid->setColumnWidth(
+            i,
+            ini.ReadInteger(kSecaoPesquisa, QStringLiteral("Width.Coluna%1").arg(i, 2, 10, QLatin1Char('0')),
+                            kColunasPesq[i].Largura));
         DBGrid->setColumnHidden(i, !ini.ReadBool(kSecaoColunas, chaveColuna(i), true));
     }
 }
@@ -144,10 +154,11 @@ void TfrmPesqProdOrc::GravaConfiguracao() {
 
 void TfrmPesqProdOrc::Pesquisar() {
     TServicoOrcamento::TCriterios c{};
-    for (size_t i = 0; i < c.size(); ++i) c[i] = Criterios[i]->isChecked();
+    for (size_t i = 0; i < c.size(); ++i)
+        c[i] = Criterios[i]->isChecked();
     DBGrid->setRowCount(0);
     try {
-        TServicoOrcamento(core::SessaoAtual()).PreparaBuscaAvancada(qry_, sql_, c, edtBusca->text());
+        TServicoOrcamento(contexto_.Sessao()).PreparaBuscaAvancada(qry_, sql_, c, edtBusca->text());
         qry_.Open();
     } catch (const Exception&) {
         qry_.Close(); // a failed search leaves the grid empty
@@ -157,7 +168,9 @@ void TfrmPesqProdOrc::Pesquisar() {
         const int r = DBGrid->rowCount();
         DBGrid->insertRow(r);
         for (int i = 0; i < kColunas; ++i)
-            DBGrid->setItem(r, i, new QTableWidgetItem(textoDaCelula(qry_.FieldByName(QLatin1String(kColunasPesq[i].Campo)).Value(), i)));
+            DBGrid->setItem(r, i,
+                            new QTableWidgetItem(textoDaCelula(
+                                qry_.FieldByName(QLatin1String(kColunasPesq[i].Campo)).Value(), i)));
     }
     qry_.First();
     if (DBGrid->rowCount() > 0) DBGrid->setCurrentCell(0, 1);
@@ -200,7 +213,8 @@ bool TfrmPesqProdOrc::eventFilter(QObject* o, QEvent* e) {
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     if (o == edtBusca && DBGrid->rowCount() > 0) {
         if (k == Qt::Key_Up || k == Qt::Key_Down) {
-            const int r = std::clamp(DBGrid->currentRow() + (k == Qt::Key_Down ? 1 : -1), 0, DBGrid->rowCount() - 1);
+            const int r =
+                std::clamp(DBGrid->currentRow() + (k == Qt::Key_Down ? 1 : -1), 0, DBGrid->rowCount() - 1);
             DBGrid->setCurrentCell(r, 1);
             return true;
         }

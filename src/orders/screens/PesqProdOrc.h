@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/ServicoOrcamento.h"
 #include "platform/data/Query.h"
 
@@ -19,8 +20,12 @@ namespace qelt::orders {
 // current row is the product picked (bSelecionado).
 class TfrmPesqProdOrc : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmPesqProdOrc(data::TQuery& qryPesProdAvanc, QString sSQLBuscaAvancada, QWidget* parent = nullptr);
+    TfrmPesqProdOrc(core::TContextoAplicacao& contexto, data::TQuery& qryPesProdAvanc,
+                    QString sSQLBuscaAvancada, QWidget* parent = nullptr);
 
     static constexpr int kColunas = 12;
     bool bSelecionado = false;

@@ -42,7 +42,8 @@ void TrabalhaNoApp(QPushButton* botao, std::unique_ptr<TConexaoApp>& propria, TC
     botao->setEnabled(true);
 }
 
-TFrmSincronizar::TFrmSincronizar(QWidget* parent, TConexaoApp* app) : QDialog(parent), app_(app) {
+TFrmSincronizar::TFrmSincronizar(core::TContextoAplicacao& contexto, QWidget* parent, TConexaoApp* app)
+    : QDialog(parent), contexto_(contexto), app_(app) {
     setObjectName(QStringLiteral("FrmSincronizar"));
     setWindowTitle(QStringLiteral("Sincronizar"));
     auto* l = new QVBoxLayout(this);
@@ -78,7 +79,7 @@ void TFrmSincronizar::btnSalvarClick() {
         }
     };
     TrabalhaNoApp(btnSalvar, propria_, app_, [&](TConexaoApp& app) {
-        TServicoSincronizar s(core::SessaoAtual(), app);
+        TServicoSincronizar s(contexto_.Sessao(), app);
         ProgressBar1->setValue(0);
         const std::pair<QCheckBox*, int (TServicoSincronizar::*)()> passos[] = {
             {chkClientes, &TServicoSincronizar::Clientes},

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "orders/ConexaoApp.h"
 
 #include <QDialog>
@@ -22,9 +23,13 @@ void TrabalhaNoApp(QPushButton* botao, std::unique_ptr<TConexaoApp>& propria, TC
 // "Sincronizar": pushes the checked registers of the signed-in company to the sales app.
 class TFrmSincronizar : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
     // Without a connection of the caller's the screen opens its own from the settings.
-    explicit TFrmSincronizar(QWidget* parent = nullptr, TConexaoApp* app = nullptr);
+    explicit TFrmSincronizar(core::TContextoAplicacao& contexto, QWidget* parent = nullptr,
+                             TConexaoApp* app = nullptr);
     ~TFrmSincronizar() override;
 
     QCheckBox *chkClientes, *chkCidades, *chkProdutos, *chkVendedores;

@@ -14,9 +14,9 @@ namespace qelt::pos {
 
 namespace {
 
-bool abreParcelasLanca(const TPedidoParcelas& p) {
+bool abreParcelasLanca(core::TContextoAplicacao& contexto, const TPedidoParcelas& p) {
     if (!core::Dados) return false;
-    finance::TfrmCRParcela f(QApplication::activeWindow());
+    finance::TfrmCRParcela f(contexto, QApplication::activeWindow());
     f.edtTotal->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(p.Valor, 'f', 2).remove('.'));
     f.vValor = p.Valor;
     f.idForma = p.Forma;
@@ -26,15 +26,15 @@ bool abreParcelasLanca(const TPedidoParcelas& p) {
     f.edtParcela->setText(p.Parcelas);
     f.edtIntervalo->setText(p.Intervalo);
     f.eOpcao = p.Opcao;
-    core::Contexto().ChamaImpressao(false);
+    contexto.ChamaImpressao(false);
     ui::ExecModal(f);
     return core::Dados->vChamaImpressao;
 }
 
-bool abreDepositoLanca(const TPedidoDeposito& d) {
+bool abreDepositoLanca(core::TContextoAplicacao& contexto, const TPedidoDeposito& d) {
     if (!core::Dados) return false;
-    finance::TFrmContaDeposito f(QApplication::activeWindow());
-    core::Contexto().ChamaImpressao(false);
+    finance::TFrmContaDeposito f(contexto, QApplication::activeWindow());
+    contexto.ChamaImpressao(false);
     f.idCodigo = d.Venda;
     f.idForma = d.Forma;
     f.vValor = d.Valor;
@@ -50,8 +50,10 @@ int selecionaParcelasLanca(int parcelas) {
 
 } // namespace
 
-void InstalaDialogosLancamento(bool novo) {
-    TDialogosLancamento d{abreParcelasLanca, abreDepositoLanca, {}};
+void InstalaDialogosLancamento(core::TContextoAplicacao& contexto, bool novo) {
+    TDialogosLancamento d{[&contexto](const TPedidoParcelas& p) { return abreParcelasLanca(contexto, p); },
+                          [&contexto](const TPedidoDeposito& x) { return abreDepositoLanca(contexto, x); },
+                          {}};
     if (novo) d.SelecionaParcelas = selecionaParcelasLanca;
     DefineDialogosLancamento(d);
 }

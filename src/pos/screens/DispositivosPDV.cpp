@@ -14,10 +14,10 @@
 
 namespace qelt::pos {
 
-void ImprimeTicketVenda(int venda, const QString& modelo) {
+void ImprimeTicketVenda(core::TContextoAplicacao& contexto, int venda, const QString& modelo) {
     core::TDados* Dados = core::Dados;
     data::TQuery cabecalho(&Dados->Conexao), itens(&Dados->Conexao), cliente(&Dados->Conexao);
-    TServicoComandosVenda(core::SessaoAtual()).AbreTicketVenda(venda, cabecalho, itens, cliente);
+    TServicoComandosVenda(contexto.Sessao()).AbreTicketVenda(venda, cabecalho, itens, cliente);
     report::TRelatorio rel;
     if (!rel.LoadFromFile(modelo)) throw Exception("Relatório não encontrado: " + modelo);
     rel.RegistrarDataSet(QStringLiteral("frxDBPV"), cabecalho);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QString>
 
 namespace qelt::devices {
@@ -11,7 +12,7 @@ namespace qelt::pos {
 
 // The sale's ticket on the given template, to the terminal's port (a ".pdf" port writes the
 // file instead of printing).
-void ImprimeTicketVenda(int venda, const QString& modelo);
+void ImprimeTicketVenda(core::TContextoAplicacao& contexto, int venda, const QString& modelo);
 
 // Sets the scale up from the terminal row and turns it on; a failure shows the scale message.
 void ConfiguraBalancaTerminal(devices::TVizeBalanca& balanca);

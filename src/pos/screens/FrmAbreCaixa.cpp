@@ -18,7 +18,8 @@ namespace qelt::pos {
 
 using core::Dados;
 
-TfrmAbreCaixa::TfrmAbreCaixa(ITelaVenda* tela, QWidget* parent) : QDialog(parent), tela_(tela) {
+TfrmAbreCaixa::TfrmAbreCaixa(core::TContextoAplicacao& contexto, ITelaVenda* tela, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), tela_(tela) {
     setObjectName("frmAbreCaixa");
     setWindowFlag(Qt::FramelessWindowHint);
     auto* l = new QVBoxLayout(this);
@@ -57,7 +58,7 @@ TfrmAbreCaixa::TfrmAbreCaixa(ITelaVenda* tela, QWidget* parent) : QDialog(parent
 
     // A user who is not a supervisor always gets the receipt.
     if (!Dados->eSupervisor) CheckBox1->setEnabled(false);
-    for (const TCaixaPDV& c : TServicoCaixaPDV(core::SessaoAtual()).CaixasDisponiveis())
+    for (const TCaixaPDV& c : TServicoCaixaPDV(contexto_.Sessao()).CaixasDisponiveis())
         cbCaixa->addItem(c.Descricao, c.Codigo);
     cbCaixa->setCurrentIndex(-1);
 }
@@ -68,7 +69,7 @@ void TfrmAbreCaixa::showEvent(QShowEvent* e) {
         Label11->setText(Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString() +
                          " - Abertura de Caixa");
     cbCaixa->setFocus();
-    const int padrao = TServicoCaixaPDV(core::SessaoAtual()).CaixaPadrao();
+    const int padrao = TServicoCaixaPDV(contexto_.Sessao()).CaixaPadrao();
     if (padrao > 0) {
         const int i = cbCaixa->findData(padrao);
         if (i >= 0) cbCaixa->setCurrentIndex(i);
@@ -101,18 +102,18 @@ void TfrmAbreCaixa::btnAbrirClick() {
     if (Dados->Tela != "PDV") return;
     const int caixa = cbCaixa->currentIndex() >= 0 ? cbCaixa->currentData().toInt() : 0;
     if (caixa <= 0) {
-        ui::ShowMessage(TServicoCaixaPDV(core::SessaoAtual()).AvisoSelecioneCaixa());
+        ui::ShowMessage(TServicoCaixaPDV(contexto_.Sessao()).AvisoSelecioneCaixa());
         return;
     }
     if (edtValor->text().trimmed().isEmpty()) edtValor->setText(QStringLiteral("0"));
     TAberturaCaixa a;
     try {
-        a = TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(caixa, edtValor->text());
+        a = TServicoCaixaPDV(contexto_.Sessao()).AbreCaixa(caixa, edtValor->text());
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
         return;
     }
-    core::Contexto().UsaCaixa(caixa, a.Lote);
+    contexto_.UsaCaixa(caixa, a.Lote);
     // The till is open and its rows stored: a printing failure is reported, not undone.
     if (CheckBox1->isChecked()) {
         try {
@@ -128,7 +129,8 @@ void TfrmAbreCaixa::btnAbrirClick() {
     accept();
 }
 
-TfrmAbreCaixa_New::TfrmAbreCaixa_New(ITelaVenda* tela, QWidget* parent) : TfrmAbreCaixa(tela, parent) {
+TfrmAbreCaixa_New::TfrmAbreCaixa_New(core::TContextoAplicacao& contexto, ITelaVenda* tela, QWidget* parent)
+    : TfrmAbreCaixa(contexto, tela, parent) {
     setObjectName("frmAbreCaixa_New");
     tituloDoSistema_ = false;
     Label11->setText(QStringLiteral("Abertura de Caixa"));

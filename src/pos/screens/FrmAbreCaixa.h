@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -13,8 +14,11 @@ class ITelaVenda;
 // The till opening: one closed till handed to the signed-in user with its change fund.
 class TfrmAbreCaixa : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmAbreCaixa(ITelaVenda* tela, QWidget* parent = nullptr);
+    explicit TfrmAbreCaixa(core::TContextoAplicacao& contexto, ITelaVenda* tela, QWidget* parent = nullptr);
 
     int iTipo = 1;
     QLabel* Label11;
@@ -42,7 +46,8 @@ private:
 class TfrmAbreCaixa_New : public TfrmAbreCaixa {
     Q_OBJECT
 public:
-    explicit TfrmAbreCaixa_New(ITelaVenda* tela, QWidget* parent = nullptr);
+    explicit TfrmAbreCaixa_New(core::TContextoAplicacao& contexto, ITelaVenda* tela,
+                               QWidget* parent = nullptr);
 
     QLabel* lblSubtitulo;
 };

@@ -20,7 +20,8 @@ QString moedaBusca(double v) {
 
 } // namespace
 
-TFrmBuscaPreco::TFrmBuscaPreco(QWidget* parent) : QDialog(parent) {
+TFrmBuscaPreco::TFrmBuscaPreco(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("FrmBuscaPreco");
     setWindowTitle(QStringLiteral("Busca Preço"));
     auto* l = new QVBoxLayout(this);
@@ -43,7 +44,7 @@ void TFrmBuscaPreco::showEvent(QShowEvent* e) {
 }
 
 void TFrmBuscaPreco::Busca() {
-    const TPrecoConsulta p = TServicoConsultasVenda(core::SessaoAtual()).BuscaPreco(edtBusca->text());
+    const TPrecoConsulta p = TServicoConsultasVenda(contexto_.Sessao()).BuscaPreco(edtBusca->text());
     if (!p.Achou) {
         lblProduto->clear();
         lblPreco->clear();
@@ -53,7 +54,8 @@ void TFrmBuscaPreco::Busca() {
     lblPreco->setText("R$ " + moedaBusca(p.PrVenda));
 }
 
-TfrmPesquisa::TfrmPesquisa(QWidget* parent) : QDialog(parent) {
+TfrmPesquisa::TfrmPesquisa(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmPesquisa");
     setWindowTitle(QStringLiteral("Pesquisa Detalhada"));
     auto* l = new QVBoxLayout(this);
@@ -103,7 +105,7 @@ void TfrmPesquisa::showEvent(QShowEvent* e) {
 }
 
 void TfrmPesquisa::Pesquisa() {
-    linhas_ = TServicoConsultasVenda(core::SessaoAtual())
+    linhas_ = TServicoConsultasVenda(contexto_.Sessao())
                   .Pesquisa({edtCod->text(), edtDescricao->text(), edtReferencia->text(),
                              edtAplicacao->text(), edtMarca->text(), edtBarra->text()});
     DBGrid1->setRowCount(0);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoConsultasVenda.h"
 
 #include <QDialog>
@@ -12,8 +13,11 @@ namespace qelt::pos {
 // The price check: a bar code, description or reference shows its product and price.
 class TFrmBuscaPreco : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmBuscaPreco(QWidget* parent = nullptr);
+    explicit TFrmBuscaPreco(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QLineEdit* edtBusca;
     QLabel *lblProduto, *lblPreco;
     void Busca();
@@ -25,8 +29,11 @@ protected:
 // The detailed product search; returns the chosen product's description.
 class TfrmPesquisa : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmPesquisa(QWidget* parent = nullptr);
+    explicit TfrmPesquisa(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QLineEdit *edtCod, *edtDescricao, *edtReferencia, *edtAplicacao, *edtMarca, *edtBarra;
     QPushButton* btnF8;
     QTableWidget* DBGrid1;

@@ -37,7 +37,8 @@ QLineEdit* caixaRapida(QWidget* pai, int tamanho, const char* nome) {
 
 } // namespace
 
-TfrmCadPessoaRapido::TfrmCadPessoaRapido(int codigo, QWidget* parent) : QDialog(parent) {
+TfrmCadPessoaRapido::TfrmCadPessoaRapido(core::TContextoAplicacao& contexto, int codigo, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmCadPessoaRapido");
     setWindowTitle(QStringLiteral("Cadastro de Cliente"));
     auto* f = new QFormLayout(this);
@@ -108,7 +109,7 @@ TfrmCadPessoaRapido::TfrmCadPessoaRapido(int codigo, QWidget* parent) : QDialog(
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
-    pessoa_ = TServicoCadastroRapido(core::SessaoAtual()).Abre(codigo);
+    pessoa_ = TServicoCadastroRapido(contexto_.Sessao()).Abre(codigo);
     mostra();
 }
 
@@ -177,7 +178,7 @@ void TfrmCadPessoaRapido::BuscaCep() {
         return;
     }
     const core::TEnderecoCEP& e = enderecos.front();
-    TServicoCadastroRapido(core::SessaoAtual())
+    TServicoCadastroRapido(contexto_.Sessao())
         .PreencheEndereco(pessoa_, {e.Tipo_Logradouro, e.Logradouro, e.Bairro, e.Complemento, e.Municipio,
                                     e.UF, e.IBGE_Municipio});
     mostra();
@@ -186,7 +187,7 @@ void TfrmCadPessoaRapido::BuscaCep() {
 void TfrmCadPessoaRapido::Salvar() {
     edtNome->setFocus();
     lista(pessoa_);
-    TServicoCadastroRapido servico(core::SessaoAtual());
+    TServicoCadastroRapido servico(contexto_.Sessao());
     try {
         if (servico.NomeDuplicado(edtNome->text(), edtCodigo->text().toInt()) &&
             !ui::AskYesNo(QStringLiteral("Já existe pessoa cadastrada com este NOME!\r\nDeseja Continuar?"),

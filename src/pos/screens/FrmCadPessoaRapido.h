@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoCadastroRapido.h"
 
 #include <QComboBox>
@@ -17,8 +18,11 @@ namespace qelt::pos {
 // one (code 0 or unknown) with the counter's defaults.
 class TfrmCadPessoaRapido : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCadPessoaRapido(int codigo, QWidget* parent = nullptr);
+    explicit TfrmCadPessoaRapido(core::TContextoAplicacao& contexto, int codigo, QWidget* parent = nullptr);
     ~TfrmCadPessoaRapido() override;
 
     QLineEdit *edtNome, *edtApelido, *edtCep, *edtNumero, *edtBairro, *edtComplemento, *edtCodMun,

@@ -68,7 +68,8 @@ bool EditandoRowConfigPDV(const data::TDataSet& ds) {
 
 } // namespace
 
-TfrmConfig_PDV::TfrmConfig_PDV(QWidget* owner) : QDialog(owner), qryTerminal(&Dados->Conexao) {
+TfrmConfig_PDV::TfrmConfig_PDV(core::TContextoAplicacao& contexto, QWidget* owner)
+    : QDialog(owner), contexto_(contexto), qryTerminal(&Dados->Conexao) {
     setObjectName("frmConfig_PDV");
     setWindowTitle(QStringLiteral("Configurações do PDV"));
     setWindowFlag(Qt::FramelessWindowHint);
@@ -79,7 +80,7 @@ TfrmConfig_PDV::TfrmConfig_PDV(QWidget* owner) : QDialog(owner), qryTerminal(&Da
                                             QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
     };
     // 1: this computer's row.
-    TServicoConfigPDV(core::SessaoAtual()).AbreTerminais(qryTerminal);
+    TServicoConfigPDV(contexto_.Sessao()).AbreTerminais(qryTerminal);
     if (!Dados->qryParametro.Active()) Dados->qryParametro.Open();
 
     auto* raiz = new QVBoxLayout(this);
@@ -311,7 +312,7 @@ QWidget* TfrmConfig_PDV::paginaLayoutImp() {
     connect(cbLayout80, &QComboBox::activated, this,
             [this](int i) { protegido([this, i] { EscolheLayout(cbLayout80->itemData(i).toInt()); }); });
     connect(cbLayoutA4, &QComboBox::activated, this, [this](int) {
-        protegido([this] { TServicoConfigPDV(core::SessaoAtual()).GravaLayout(qryTerminal); });
+        protegido([this] { TServicoConfigPDV(contexto_.Sessao()).GravaLayout(qryTerminal); });
     });
     return w;
 }
@@ -413,7 +414,7 @@ void TfrmConfig_PDV::Salvar() {
         if (!EditandoRowConfigPDV(empresa)) empresa.Edit();
         empresa.FieldByName("OBSNFCE").SetAsString(memRodape->toPlainText());
     }
-    TServicoConfigPDV(core::SessaoAtual()).Grava(qryTerminal, empresa, Dados->qryParametro);
+    TServicoConfigPDV(contexto_.Sessao()).Grava(qryTerminal, empresa, Dados->qryParametro);
     ui::ShowMessage(
         QStringLiteral("Dados gravado com sucesso! Reinicie o sistema para aplicar as configurações."));
     fechando_ = true;
@@ -422,7 +423,7 @@ void TfrmConfig_PDV::Salvar() {
 
 void TfrmConfig_PDV::Sair() {
     Vinculos.Grava(&qryTerminal);
-    TServicoConfigPDV(core::SessaoAtual()).Sai(qryTerminal);
+    TServicoConfigPDV(contexto_.Sessao()).Sai(qryTerminal);
     // Company and CONFIG edits wait for the save: leaving drops them, so the shared rows are
     // not left half-edited for whoever posts them next.
     for (data::TQuery* q : {&Dados->qryEmpresa, &Dados->qryParametro})
@@ -444,24 +445,24 @@ void TfrmConfig_PDV::EscolheLayout(int layout) {
     if (qryTerminal.IsEmpty()) return;
     if (!EditandoRowConfigPDV(qryTerminal)) qryTerminal.Edit();
     qryTerminal.FieldByName("LAYOUT_IMP").SetAsInteger(layout);
-    TServicoConfigPDV(core::SessaoAtual()).GravaLayout(qryTerminal);
+    TServicoConfigPDV(contexto_.Sessao()).GravaLayout(qryTerminal);
     mostraPrevia(layout);
 }
 
 void TfrmConfig_PDV::EscolheFundo(const QString& cor) {
-    TServicoConfigPDV(core::SessaoAtual()).GravaFundo(Dados->qryParametro, cor);
+    TServicoConfigPDV(contexto_.Sessao()).GravaFundo(Dados->qryParametro, cor);
     Vinculos.Carrega(&Dados->qryParametro);
 }
 
 void TfrmConfig_PDV::CarregaLogomarca(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível abrir ") + arquivo);
-    TServicoConfigPDV(core::SessaoAtual()).GravaLogomarca(Dados->qryEmpresa, f.readAll());
+    TServicoConfigPDV(contexto_.Sessao()).GravaLogomarca(Dados->qryEmpresa, f.readAll());
     mostraLogo();
 }
 
 void TfrmConfig_PDV::LimparLogomarca() {
-    TServicoConfigPDV(core::SessaoAtual()).LimpaLogomarca(Dados->qryEmpresa);
+    TServicoConfigPDV(contexto_.Sessao()).LimpaLogomarca(Dados->qryEmpresa);
     imgLogo->setPixmap(QPixmap());
 }
 

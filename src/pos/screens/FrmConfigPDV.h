@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/screens/configuracoes/Vinculos.h"
 #include "platform/data/Query.h"
 #include "platform/devices/VizeBalanca.h"
@@ -23,8 +24,11 @@ namespace qelt::pos {
 // background of the 2.0 screen.
 class TfrmConfig_PDV : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConfig_PDV(QWidget* owner = nullptr);
+    explicit TfrmConfig_PDV(core::TContextoAplicacao& contexto, QWidget* owner = nullptr);
     ~TfrmConfig_PDV() override;
 
     // The three path lists: serial ports, "RAW:" + each printer, then the fixed devices.

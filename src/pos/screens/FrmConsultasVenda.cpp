@@ -97,23 +97,23 @@ void TFrmConsPessoaVenda::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e); // Esc rejects without a row
 }
 
-TFrmConsVendedor::TFrmConsVendedor(QWidget* parent)
-    : TFrmConsPessoaVenda(parent, QStringLiteral("Lista de Vendedores"), true) {
+TFrmConsVendedor::TFrmConsVendedor(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TFrmConsPessoaVenda(parent, QStringLiteral("Lista de Vendedores"), true), contexto_(contexto) {
     setObjectName("FrmConsVendedor");
 }
 
 QList<TPessoaConsulta> TFrmConsVendedor::busca(const QString& texto) const {
-    return TServicoConsultasVenda(core::SessaoAtual()).Vendedores(texto);
+    return TServicoConsultasVenda(contexto_.Sessao()).Vendedores(texto);
 }
 
-TFrmConsEntregador::TFrmConsEntregador(QWidget* parent)
-    : TFrmConsPessoaVenda(parent, QStringLiteral("Lista de Entregadores"), false) {
+TFrmConsEntregador::TFrmConsEntregador(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TFrmConsPessoaVenda(parent, QStringLiteral("Lista de Entregadores"), false), contexto_(contexto) {
     setObjectName("FrmConsEntregador");
     DBGrid1->setStyleSheet(QString());
 }
 
 QList<TPessoaConsulta> TFrmConsEntregador::busca(const QString& texto) const {
-    return TServicoConsultasVenda(core::SessaoAtual()).Entregadores(texto);
+    return TServicoConsultasVenda(contexto_.Sessao()).Entregadores(texto);
 }
 
 } // namespace qelt::pos

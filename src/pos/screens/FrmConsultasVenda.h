@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoConsultasVenda.h"
 
 #include <QDialog>
@@ -33,8 +34,11 @@ private:
 
 class TFrmConsVendedor : public TFrmConsPessoaVenda {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmConsVendedor(QWidget* parent = nullptr);
+    explicit TFrmConsVendedor(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     int idVendedor = 0;
 
 protected:
@@ -44,8 +48,11 @@ protected:
 
 class TFrmConsEntregador : public TFrmConsPessoaVenda {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmConsEntregador(QWidget* parent = nullptr);
+    explicit TFrmConsEntregador(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     int idEntregador = 0; // preset by the opener with the sale's delivery person
 
 protected:

@@ -22,7 +22,8 @@ namespace qelt::pos {
 
 using core::Dados;
 
-TfrmCreditoTrocaPDV::TfrmCreditoTrocaPDV(QWidget* parent) : QDialog(parent) {
+TfrmCreditoTrocaPDV::TfrmCreditoTrocaPDV(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmCreditoTrocaPDV");
     setWindowTitle(QStringLiteral("Credito Troca PDV"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
@@ -108,7 +109,7 @@ bool TfrmCreditoTrocaPDV::eventFilter(QObject* o, QEvent* e) {
 void TfrmCreditoTrocaPDV::edtBuscaChange() {
     linhas_.clear();
     try {
-        linhas_ = TServicoCreditoCliente(core::SessaoAtual()).PesquisaClientes(edtBusca->text());
+        linhas_ = TServicoCreditoCliente(contexto_.Sessao()).PesquisaClientes(edtBusca->text());
     } catch (const std::exception&) {
         linhas_.clear(); // a failed search only empties the grid
     }
@@ -135,7 +136,7 @@ void TfrmCreditoTrocaPDV::btnFinalizarClick() {
     TClienteCredito c;
     try {
         c = GravaCredito ? GravaCredito(cliente)
-                         : TServicoCreditoCliente(core::SessaoAtual()).AdicionaCredito(cliente, rValorTroca);
+                         : TServicoCreditoCliente(contexto_.Sessao()).AdicionaCredito(cliente, rValorTroca);
     } catch (const Exception& e) {
         ui::ShowError(e.Message()); // nothing was recorded
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoCreditoCliente.h"
 
 #include <QDialog>
@@ -14,8 +15,11 @@ namespace qelt::pos {
 // code in edtBusca, shows the dialog and reads bFinalizou.
 class TfrmCreditoTrocaPDV : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCreditoTrocaPDV(QWidget* parent = nullptr);
+    explicit TfrmCreditoTrocaPDV(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     double rValorTroca = 0;
     bool bFinalizou = false;

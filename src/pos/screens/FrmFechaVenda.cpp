@@ -47,10 +47,12 @@ QLineEdit* caixaFecha(bool leitura) {
 
 } // namespace
 
-TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget* parent)
-    : QDialog(parent), venda_(venda), caixa_(terminalCaixa), novo_(novo), servico_(core::SessaoAtual()) {
+TfrmFechaVenda::TfrmFechaVenda(core::TContextoAplicacao& contexto, int venda, bool terminalCaixa, bool novo,
+                               QWidget* parent)
+    : QDialog(parent), contexto_(contexto), venda_(venda), caixa_(terminalCaixa), novo_(novo),
+      servico_(contexto_.Sessao()) {
     setObjectName(novo ? QStringLiteral("TfrmFechaVenda_N") : QStringLiteral("TfrmFechaVenda"));
-    InstalaDialogosLancamento(novo);
+    InstalaDialogosLancamento(contexto_, novo);
     setWindowTitle(QStringLiteral("Forma de Pagamento"));
     auto* raiz = new QVBoxLayout(this);
 
@@ -228,7 +230,8 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     connect(JvSpinEdit1, &QSpinBox::valueChanged, this, [this] { JvSpinEdit1Change(); });
     connect(edtPercenutal, &QLineEdit::editingFinished, this, [this] { edtPercenutalExit(); });
     connect(edtDesconto, &QLineEdit::editingFinished, this, [this] { edtDescontoExit(); });
-    connect(edtPercentualAcrescimo, &QLineEdit::editingFinished, this, [this] { edtPercentualAcrescimoExit(); });
+    connect(edtPercentualAcrescimo, &QLineEdit::editingFinished, this,
+            [this] { edtPercentualAcrescimoExit(); });
     connect(edtAcrescimo, &QLineEdit::editingFinished, this, [this] { edtAcrescimoExit(); });
 }
 
@@ -445,8 +448,8 @@ TPerguntasFechamento TfrmFechaVenda::perguntas() {
     p.Confirma = [](const QString& m) { return ui::AskYesNo(m); };
     p.AutorizaSupervisor = [this] {
         if (!core::Dados) return false;
-        core::Contexto().Autoriza(false);
-        core::TFrmSupervisor s(this);
+        contexto_.Autoriza(false);
+        core::TFrmSupervisor s(contexto_, this);
         ui::ExecModal(s);
         Supervisor = s.cbEmpresa->currentText();
         return core::Dados->vAutorizar;
@@ -478,7 +481,7 @@ void TfrmFechaVenda::btnConcluirClick() {
             PageControl1->setCurrentWidget(TabFinaliza);
         } else if (r == TServicoFechaVenda::TResultadoConclusao::Concluida) {
             ProcessaPix();
-            TImpressaoFechaVenda(venda_, this).ImprimeComprovanteCredito();
+            TImpressaoFechaVenda(contexto_, venda_, this).ImprimeComprovanteCredito();
             lblTrocoFinal->setText(fmtFecha(servico_.Cabecalho(venda_).Troco));
             PageControl1->setCurrentWidget(TabFinaliza);
             setWindowTitle(QStringLiteral("Tipo de Impressão"));
@@ -579,7 +582,8 @@ void TfrmFechaVenda::focaValorGrade() {
 }
 
 void TfrmFechaVenda::edtPercenutalExit() {
-    saiCaixaDesconto(edtPercenutal, &TDescontoVenda::Percentual, &TDescontoVenda::SaiPercentualDesconto, false);
+    saiCaixaDesconto(edtPercenutal, &TDescontoVenda::Percentual, &TDescontoVenda::SaiPercentualDesconto,
+                     false);
 }
 
 void TfrmFechaVenda::edtDescontoExit() {
@@ -598,13 +602,14 @@ void TfrmFechaVenda::edtPercentualAcrescimoExit() {
 }
 
 void TfrmFechaVenda::edtAcrescimoExit() {
-    if (saiCaixaDesconto(edtAcrescimo, &TDescontoVenda::Acrescimo, &TDescontoVenda::SaiValorAcrescimo, true) &&
+    if (saiCaixaDesconto(edtAcrescimo, &TDescontoVenda::Acrescimo, &TDescontoVenda::SaiValorAcrescimo,
+                         true) &&
         caixa_)
         focaValorGrade();
 }
 
 void TfrmFechaVenda::lblSelecionarClienteClick() {
-    const QVariantMap r = AbreTelaVenda(QStringLiteral("TfrmConsCliForNFe"), this);
+    const QVariantMap r = AbreTelaVenda(contexto_, QStringLiteral("TfrmConsCliForNFe"), this);
     const int codigo = r.value("vCodigo").toInt();
     if (codigo > 0) {
         const QString nome = r.value("vNome").toString();
@@ -616,14 +621,15 @@ void TfrmFechaVenda::lblSelecionarClienteClick() {
         if (servico_.LimiteDisponivel(codigo, limite)) {
             Panel16->show();
             lblLimite->setText("R$ " + QString::number(limite));
-            lblLimite->setStyleSheet(limite < 0 ? QStringLiteral("color: red") : QStringLiteral("color: green"));
+            lblLimite->setStyleSheet(limite < 0 ? QStringLiteral("color: red")
+                                                : QStringLiteral("color: green"));
         }
     }
     if (servico_.Totais(venda_).Resta == 0) JVDBGrid1->setFocus();
 }
 
 void TfrmFechaVenda::actTabelaExecute() {
-    const QVariantMap r = AbreTelaVenda(QStringLiteral("TFrmConsVendedor"), this);
+    const QVariantMap r = AbreTelaVenda(contexto_, QStringLiteral("TFrmConsVendedor"), this);
     if (r.value("idVendedor").toInt() > 0) {
         servico_.DefineVendedor(venda_, r.value("idVendedor").toInt());
         lblVendedor->setText(r.value("vNome").toString());
@@ -635,7 +641,7 @@ void TfrmFechaVenda::actObsExecute() {
     if (PageControl1->currentWidget() != TabPrecoNormal)
         return; // the order command comes with the finishing page
     const QString obs =
-        AbreTelaVenda(QStringLiteral("TfrmFPGObservacoes"), this).value("vObservacao").toString();
+        AbreTelaVenda(contexto_, QStringLiteral("TfrmFPGObservacoes"), this).value("vObservacao").toString();
     if (obs.isEmpty()) return;
     servico_.GravaObservacoes(venda_, obs);
     QString tracos;
@@ -670,10 +676,10 @@ void TfrmFechaVenda::actCPFExecute() {
     // replaces the typed one.
     if (servico_.TerminalUsaTef() && TelaVendaDisponivel(QStringLiteral("TFrmTEF"))) {
         try {
-            const QString pinpad =
-                AbreTelaVenda(QStringLiteral("TFrmTEF"), this, {{"Operacao", QStringLiteral("CapturarCPF")}})
-                    .value("CPF")
-                    .toString();
+            const QString pinpad = AbreTelaVenda(contexto_, QStringLiteral("TFrmTEF"), this,
+                                                 {{"Operacao", QStringLiteral("CapturarCPF")}})
+                                       .value("CPF")
+                                       .toString();
             if (!pinpad.isEmpty()) servico_.GravaCpfNota(venda_, pinpad);
         } catch (const Exception& e) {
             ui::ShowError(e.Message());
@@ -783,8 +789,8 @@ void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
 }
 
 TAbreTelaVenda AbreFechaVenda(bool novo) {
-    return [novo](QWidget* dono, const QVariantMap& e) {
-        TfrmFechaVenda f(e.value("Venda").toInt(), e.value("Caixa").toBool(), novo, dono);
+    return [novo](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap& e) {
+        TfrmFechaVenda f(contexto, e.value("Venda").toInt(), e.value("Caixa").toBool(), novo, dono);
         f.Hospedagem = !novo && e.value("Hospedagem").toBool();
         ui::ExecModal(f);
         return QVariantMap{{"vFinalizou", f.vFinalizou}, {"Label5", f.Label5}, {"Label4", f.Label4}};

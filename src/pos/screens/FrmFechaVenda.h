@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoEmissaoNFCe.h"
 #include "pos/ServicoFechaVenda.h"
 #include "pos/ServicoPixFechamento.h"
@@ -21,8 +22,12 @@ namespace qelt::pos {
 // where the lines are filled and the sale concluded, and the finishing page it hands over to.
 class TfrmFechaVenda : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmFechaVenda(int venda, bool terminalCaixa, bool novo = false, QWidget* parent = nullptr);
+    explicit TfrmFechaVenda(core::TContextoAplicacao& contexto, int venda, bool terminalCaixa,
+                            bool novo = false, QWidget* parent = nullptr);
 
     bool vFinalizou = false;
     bool Hospedagem = false;

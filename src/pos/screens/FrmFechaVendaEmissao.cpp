@@ -46,7 +46,7 @@ void abreGavetaNFCe() {
 } // namespace
 
 TServicoEmissaoNFCe TfrmFechaVenda::servicoEmissao() const {
-    TServicoEmissaoNFCe s(core::SessaoAtual(), loteEmissaoTela());
+    TServicoEmissaoNFCe s(contexto_.Sessao(), loteEmissaoTela());
     s.Progresso = [this](int p) { const_cast<TfrmFechaVenda*>(this)->progressoFinaliza(p); };
     return s;
 }
@@ -62,7 +62,7 @@ void TfrmFechaVenda::configuraNFCe(const TConfiguracaoEmissao& c) {
         dm.ImpressoraA4NFCe(QStringLiteral("NFCe"));
     else
         dm.ImpressoraBobina(QStringLiteral("NFCe"));
-    dfe::ConfiguraNFeDaEmpresa(core::SessaoAtual(), dm.VIZeNFe, QStringLiteral("NFCe"), &dm.VIZeIntegrador1,
+    dfe::ConfiguraNFeDaEmpresa(contexto_.Sessao(), dm.VIZeNFe, QStringLiteral("NFCe"), &dm.VIZeIntegrador1,
                                [](const QString& s) { return core::LeSegredoConfiguracao(s); });
 }
 
@@ -71,7 +71,7 @@ void TfrmFechaVenda::ConfissaoDivida(const TConfiguracaoEmissao& c, bool porForm
     if (!(core::Dados && core::Dados->vChamaImpressao)) return;
     if (c.TipoImpressora != "1" && c.TipoImpressora != "2") return;
     report::TRelatorio rel;
-    TImpressaoFechaVenda impressao(venda_, this);
+    TImpressaoFechaVenda impressao(contexto_, venda_, this);
     // a missing template prints nothing, as the order printouts do
     if (!impressao.PreparaPedido(rel, c.TipoImpressora == "1" ? QStringLiteral("RelConfissaoDividaA4")
                                                               : QStringLiteral("RelConfissaoDividaCupom")))
@@ -108,7 +108,7 @@ void TfrmFechaVenda::imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta
     }
     if (!c.Imprime) ConfissaoDivida(c, true);
     if (c.ExibeEstoqueFiscal && core::Dados && core::Dados->vMudouEstoque)
-        TImpressaoFechaVenda(venda_, this).ImprimePedidoBobina();
+        TImpressaoFechaVenda(contexto_, venda_, this).ImprimePedidoBobina();
 }
 
 void TfrmFechaVenda::imprimeOffline(const TConfiguracaoEmissao& c) {
@@ -130,7 +130,7 @@ void TfrmFechaVenda::imprimeOffline(const TConfiguracaoEmissao& c) {
                                  n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
         ConfissaoDivida(c, true);
         if (c.ExibeEstoqueFiscal && core::Dados && core::Dados->vMudouEstoque)
-            TImpressaoFechaVenda(venda_, this).ImprimePedidoBobina();
+            TImpressaoFechaVenda(contexto_, venda_, this).ImprimePedidoBobina();
     } catch (const Exception& e) {
         // a failed printout leaves the finished sale as it is
         ofereceVisualizacaoNFCe(e.Message());
@@ -197,7 +197,7 @@ void TfrmFechaVenda::cxTransmitirClick() {
         if (DocumentoDaVenda(c) == TDocumentoVenda::CFe) {
             cxTransmitir->setEnabled(true);
             EmiteCFeSAT(
-                c.TipoAplicativo, [this] { TServicoNFCe(core::SessaoAtual()).GravaNFCe(venda_); },
+                c.TipoAplicativo, [this] { TServicoNFCe(contexto_.Sessao()).GravaNFCe(venda_); },
                 [this, c] { ConfissaoDivida(c, false); });
             return;
         }
@@ -205,7 +205,7 @@ void TfrmFechaVenda::cxTransmitirClick() {
         progressoFinaliza(0);
         progressoFinaliza(25);
         TipoEmissao = QStringLiteral("ON");
-        if (c.ExibeEstoqueFiscal) TImpressaoFechaVenda::VerificaEstoqueFiscal(venda_, this);
+        if (c.ExibeEstoqueFiscal) TImpressaoFechaVenda::VerificaEstoqueFiscal(contexto_, venda_, this);
         TServicoEmissaoNFCe s = servicoEmissao();
         const TResultadoEmissaoNFCe r = s.EmiteNFCe(moduloNFCe().VIZeNFe, venda_);
         fecha = mostraResultado(r, c);
@@ -230,7 +230,7 @@ void TfrmFechaVenda::cxOfflineClick() {
         ConfereVersaoEmissao(c);
         configuraNFCe(c);
         TipoEmissao = QStringLiteral("OFF");
-        if (c.ExibeEstoqueFiscal) TImpressaoFechaVenda::VerificaEstoqueFiscal(venda_, this);
+        if (c.ExibeEstoqueFiscal) TImpressaoFechaVenda::VerificaEstoqueFiscal(contexto_, venda_, this);
         // this sale's note, built here: never what the component held for another sale
         const TResultadoEmissaoNFCe r = servicoEmissao().EmiteNFCeOffline(moduloNFCe().VIZeNFe, venda_);
         fecha = mostraResultado(r, c);
@@ -250,7 +250,7 @@ void TfrmFechaVenda::FinalizaSemTransmitir() {
     cxFinalizar->setEnabled(false);
     try {
         if (!ClicouPedido) progressoFinaliza(0);
-        TServicoFinalizaVenda(core::SessaoAtual(), loteEmissaoTela())
+        TServicoFinalizaVenda(contexto_.Sessao(), loteEmissaoTela())
             .FinalizaVenda(venda_, QStringLiteral("N"));
         if (!ClicouPedido) progressoFinaliza(25);
         servico_.ApagaPagamentosZerados(venda_);
@@ -281,7 +281,7 @@ void TfrmFechaVenda::cxPedidoClick() {
                                                            QStringLiteral("Confirmação"))
                                            : novo_;
             if (imprime) {
-                TImpressaoFechaVenda impressao(venda_, this);
+                TImpressaoFechaVenda impressao(contexto_, venda_, this);
                 impressao.Hospedagem = Hospedagem;
                 impressao.Entrega = chkEndereco->isChecked();
                 if (c.TipoImpressora == "1") {

@@ -43,7 +43,8 @@ QString TelaVendaAtual() {
     return Dados && !Dados->FTIpoPDV.isEmpty() ? Dados->FTIpoPDV : QStringLiteral("PDV");
 }
 
-TfrmImportar::TfrmImportar(QWidget* parent, TVendaTela venda) : QDialog(parent), venda_(std::move(venda)) {
+TfrmImportar::TfrmImportar(core::TContextoAplicacao& contexto, QWidget* parent, TVendaTela venda)
+    : QDialog(parent), contexto_(contexto), venda_(std::move(venda)) {
     setObjectName(venda_.Novo ? "frmImportar_N" : "frmImportar");
     setWindowTitle(QStringLiteral("Importar"));
     auto* l = new QVBoxLayout(this);
@@ -132,7 +133,7 @@ QTableWidget* TfrmImportar::grade(TPaginaImportar p) const {
 TServicoImportacao TfrmImportar::servico() const {
     TPoliticaVenda p;
     p.EstoqueNaEntrada = !venda_.Novo;
-    return TServicoImportacao(core::SessaoAtual(), p);
+    return TServicoImportacao(contexto_.Sessao(), p);
 }
 
 void TfrmImportar::showEvent(QShowEvent* e) {
@@ -278,8 +279,8 @@ void TfrmImportar::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-TfrmImportarPDV::TfrmImportarPDV(QWidget* parent, TVendaTela venda)
-    : QDialog(parent), venda_(std::move(venda)) {
+TfrmImportarPDV::TfrmImportarPDV(core::TContextoAplicacao& contexto, QWidget* parent, TVendaTela venda)
+    : QDialog(parent), contexto_(contexto), venda_(std::move(venda)) {
     setObjectName(venda_.Novo ? "frmImportarPDV_N" : "frmImportarPDV");
     setWindowTitle(QStringLiteral("Importar"));
     setWindowFlags(windowFlags() | Qt::Tool);
@@ -308,7 +309,7 @@ void TfrmImportarPDV::showEvent(QShowEvent* e) {
 
 void TfrmImportarPDV::Abre(TPaginaImportar p) {
     {
-        TfrmImportar d(this, venda_);
+        TfrmImportar d(contexto_, this, venda_);
         d.SelecionaPagina(p);
         if (p == TPaginaImportar::PreVenda) d.resize(607, d.height());
         ui::ExecModal(d);
@@ -340,8 +341,8 @@ void TfrmImportarPDV::keyPressEvent(QKeyEvent* e) {
 }
 
 TAbreTelaVenda AbreImportarPDV(bool novo) {
-    return [novo](QWidget* dono, const QVariantMap& e) {
-        TfrmImportarPDV m(dono,
+    return [novo](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap& e) {
+        TfrmImportarPDV m(contexto, dono,
                           {e.value("Venda").toInt(), e.value("Tela", TelaVendaAtual()).toString(), novo});
         ui::ExecModal(m);
         return QVariantMap{{"Venda", m.VendaReaberta}, {"Importou", m.Importou}};

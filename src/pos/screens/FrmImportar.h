@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoImportacao.h"
 #include "pos/screens/TelasVenda.h"
 
@@ -28,8 +29,11 @@ enum class TPaginaImportar { Pedido, Orcamento, OS, PreVenda };
 // current, still empty sale.
 class TfrmImportar : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmImportar(QWidget* parent, TVendaTela venda);
+    TfrmImportar(core::TContextoAplicacao& contexto, QWidget* parent, TVendaTela venda);
 
     void SelecionaPagina(TPaginaImportar p);
     TPaginaImportar Pagina() const { return pagina_; }
@@ -69,8 +73,11 @@ private:
 // The import menu: four sources, each opening the dialog on its page.
 class TfrmImportarPDV : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmImportarPDV(QWidget* parent, TVendaTela venda);
+    TfrmImportarPDV(core::TContextoAplicacao& contexto, QWidget* parent, TVendaTela venda);
 
     QPushButton *Button1, *Button2, *Button3, *btnPreVenda;
     void Abre(TPaginaImportar p);

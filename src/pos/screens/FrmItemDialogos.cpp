@@ -275,8 +275,9 @@ TfrmSerial::TfrmSerial(QWidget* parent) : QDialog(parent) {
     edtSerial->setFocus();
 }
 
-TfrmEstoque_FI_Insuficiente::TfrmEstoque_FI_Insuficiente(int venda, QWidget* parent)
-    : QDialog(parent), venda_(venda) {
+TfrmEstoque_FI_Insuficiente::TfrmEstoque_FI_Insuficiente(core::TContextoAplicacao& contexto, int venda,
+                                                         QWidget* parent)
+    : QDialog(parent), contexto_(contexto), venda_(venda) {
     setObjectName("frmEstoque_FI_Insuficiente");
     setWindowTitle(QStringLiteral("Lista de Produtos com Estoque Fiscal Insuficiente"));
     auto* l = new QVBoxLayout(this);
@@ -290,7 +291,7 @@ TfrmEstoque_FI_Insuficiente::TfrmEstoque_FI_Insuficiente(int venda, QWidget* par
     btnCorrigir = new QPushButton(QStringLiteral("F5  Corrigir Produtos"), this);
     l->addWidget(btnCorrigir);
     connect(btnCorrigir, &QPushButton::clicked, this, &TfrmEstoque_FI_Insuficiente::btnCorrigirClick);
-    for (const TItemSemFiscal& i : TServicoEstoqueFiscal(core::SessaoAtual()).Itens(venda_)) {
+    for (const TItemSemFiscal& i : TServicoEstoqueFiscal(contexto_.Sessao()).Itens(venda_)) {
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
         DBGrid1->setItem(r, 0, celulaItem(QString::number(i.Item), true));
@@ -314,9 +315,9 @@ void TfrmEstoque_FI_Insuficiente::keyPressEvent(QKeyEvent* e) {
 void TfrmEstoque_FI_Insuficiente::btnCorrigirClick() {
     btnCorrigir->setEnabled(false);
     try {
-        core::Contexto().MudouEstoque(TServicoEstoqueFiscal(core::SessaoAtual()).CorrigeProdutos(venda_));
+        contexto_.MudouEstoque(TServicoEstoqueFiscal(contexto_.Sessao()).CorrigeProdutos(venda_));
     } catch (const Exception& e) {
-        core::Contexto().MudouEstoque(false);
+        contexto_.MudouEstoque(false);
         btnCorrigir->setEnabled(true);
         ui::ShowError(e.Message());
         return;
@@ -331,8 +332,8 @@ void TfrmEstoque_FI_Insuficiente::btnCorrigirClick() {
     accept();
 }
 
-bool DescontoItemVenda(QWidget* dono, int item, bool textoDaLinha, double descontoMaximo,
-                       const std::function<bool(bool)>& aprovado) {
+bool DescontoItemVenda(core::TContextoAplicacao& contexto, QWidget* dono, int item, bool textoDaLinha,
+                       double descontoMaximo, const std::function<bool(bool)>& aprovado) {
     data::TQuery q(&Dados->Conexao);
     q.SetSQL(QStringLiteral("SELECT vd.ITEM, %1 AS PRODUTO, vd.TOTAL, vd.PRECO, vd.QTD, vd.VDESCONTO, "
                             "vd.PDESCONTO, vd.VALOR_ITEM FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON "
@@ -350,7 +351,8 @@ bool DescontoItemVenda(QWidget* dono, int item, bool textoDaLinha, double descon
     d.DescontoP = q.FieldByName("PDESCONTO").AsFloat();
     d.ValorTotal = q.FieldByName("VALOR_ITEM").AsFloat();
     ui::ExecModal(d);
-    const double percentual = LerNumero(d.EdtPorcentagem->text(), 0), valor = LerNumero(d.edtPreco->text(), 0);
+    const double percentual = LerNumero(d.EdtPorcentagem->text(), 0),
+                 valor = LerNumero(d.edtPreco->text(), 0);
     if (TServicoComandosVenda::DescontoAcimaDoMaximo(percentual, descontoMaximo)) {
         ui::ShowMessage(QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
         if (!aprovado(true)) {
@@ -358,7 +360,7 @@ bool DescontoItemVenda(QWidget* dono, int item, bool textoDaLinha, double descon
             return false;
         }
     }
-    TServicoComandosVenda(core::SessaoAtual()).DescontoItem(item, percentual, valor);
+    TServicoComandosVenda(contexto.Sessao()).DescontoItem(item, percentual, valor);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,8 +73,8 @@ private:
 // Asks the discount of a sale item and gives it; above the company's maximum the supervisor
 // approves (`aprovado(true)`). The label shows the line's own product text when `textoDaLinha`,
 // else the product's description. False when nothing was given.
-bool DescontoItemVenda(QWidget* dono, int item, bool textoDaLinha, double descontoMaximo,
-                       const std::function<bool(bool)>& aprovado);
+bool DescontoItemVenda(core::TContextoAplicacao& contexto, QWidget* dono, int item, bool textoDaLinha,
+                       double descontoMaximo, const std::function<bool(bool)>& aprovado);
 
 // The serial number of the product being rung up.
 class TfrmSerial : public QDialog {
@@ -86,8 +87,11 @@ public:
 // The sale's items without fiscal stock, and their substitutes for the NFC-e.
 class TfrmEstoque_FI_Insuficiente : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmEstoque_FI_Insuficiente(int venda, QWidget* parent = nullptr);
+    TfrmEstoque_FI_Insuficiente(core::TContextoAplicacao& contexto, int venda, QWidget* parent = nullptr);
     QTableWidget* DBGrid1;
     QPushButton* btnCorrigir;
     int Itens() const { return DBGrid1->rowCount(); }

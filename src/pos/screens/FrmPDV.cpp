@@ -10,8 +10,8 @@
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/screens/FrmAbreCaixa.h"
 #include "pos/screens/FrmItemDialogos.h"
-#include "pos/screens/PaginasMesas.h"
 #include "pos/screens/FrmSuprimentoSangria.h"
+#include "pos/screens/PaginasMesas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,7 +50,7 @@ QString moedaPDV(double v) {
 
 } // namespace
 
-TFrmPDV::TFrmPDV(QWidget* parent) : QDialog(parent) {
+TFrmPDV::TFrmPDV(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(parent), contexto_(contexto) {
     setObjectName("FrmPDV");
     setWindowTitle(QStringLiteral("PDV"));
     setWindowFlag(Qt::FramelessWindowHint);
@@ -112,7 +112,7 @@ TFrmPDV::TFrmPDV(QWidget* parent) : QDialog(parent) {
     raiz->addWidget(dxStatusBar1);
 
     // 3-6: the product search, the terminal, the mode's pages, price tables and quick till.
-    servico_ = std::make_unique<TServicoVenda>(core::SessaoAtual());
+    servico_ = std::make_unique<TServicoVenda>(contexto_.Sessao());
     vSql = servico_->SqlPesquisa();
     Dados->qryTerminal.Close();
     Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->NomeTerminal);
@@ -147,7 +147,7 @@ TFrmPDV::TFrmPDV(QWidget* parent) : QDialog(parent) {
     Dados->qryConfig.Open();
     ehCaixaRapido = servico_->Config().CaixaRapido;
     connect(PageControl2, &QTabWidget::currentChanged, this, [this](int) {
-        core::Contexto().UsaModoVenda(Pagina().Modo);
+        contexto_.UsaModoVenda(Pagina().Modo);
         if (isVisible()) FormShow();
     });
     connect(&Timer1, &QTimer::timeout, this, [this] {
@@ -156,7 +156,7 @@ TFrmPDV::TFrmPDV(QWidget* parent) : QDialog(parent) {
     });
     Timer1.start(1000);
     criaComandos();
-    mesas_ = std::make_unique<TPaginasMesas>(*this);
+    mesas_ = std::make_unique<TPaginasMesas>(contexto_, *this);
 }
 
 TFrmPDV::~TFrmPDV() = default;
@@ -273,9 +273,9 @@ void TFrmPDV::FormShow() {
     cxButton12->setText("CANCELAR VENDA\r\nF6");
     cxButton7->setText("RECUPERAR VENDA\r\nF1");
     cxButton5->setText("PAGAMENTO\r\nF7");
-    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
+    contexto_.UsaTelaVenda(QStringLiteral("PDV"));
     PesquisaProduto = true;
-    servico_->DefineConfig(TServicoVenda::CarregaConfig(core::SessaoAtual()));
+    servico_->DefineConfig(TServicoVenda::CarregaConfig(contexto_.Sessao()));
     const TConfigPDV& cfg = servico_->Config();
     // 4: an order terminal takes no money.
     const bool pedido = cfg.TermPedido == "S";
@@ -311,7 +311,7 @@ void TFrmPDV::FormShow() {
             this, [this] { reject(); }, Qt::QueuedConnection);
         return;
     }
-    core::Contexto().DefineTerminalCaixa(cfg.EhCaixa == "S");
+    contexto_.DefineTerminalCaixa(cfg.EhCaixa == "S");
     try {
         // 9: the table and room lists; a database without them sells on the counter.
         for (data::TQuery* lista : {&Dados->qryMesas, &Dados->qryQuartos}) {
@@ -324,10 +324,10 @@ void TFrmPDV::FormShow() {
         }
         // 10-11: the operator's till.
         if (Dados->TerminalCaixa) {
-            const TCaixaPDV c = TServicoCaixaPDV(core::SessaoAtual()).CaixaAberto();
+            const TCaixaPDV c = TServicoCaixaPDV(contexto_.Sessao()).CaixaAberto();
             CaixaAberto = c.Codigo > 0;
             if (CaixaAberto) {
-                core::Contexto().UsaCaixa(c.Codigo, c.Lote);
+                contexto_.UsaCaixa(c.Codigo, c.Lote);
                 habilitacampos(true);
                 btnAbrir->setText("FECHAR CAIXA\r\nF2");
                 btnCaixaTag = 2;
@@ -348,9 +348,9 @@ void TFrmPDV::FormShow() {
         VendaExiste();
         // 13: the till opening is offered while the operator holds no open till.
         if (!CaixaAberto) {
-            TfrmAbreCaixa abre(this, this);
+            TfrmAbreCaixa abre(contexto_, this, this);
             abre.iTipo = 1;
-            core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
+            contexto_.UsaTelaVenda(QStringLiteral("PDV"));
             ui::ExecModal(abre);
         }
     } catch (const Exception& e) {
@@ -368,7 +368,7 @@ void TFrmPDV::FormShow() {
 }
 
 void TFrmPDV::MostraCaixa() {
-    const TCaixaPDV c = TServicoCaixaPDV(core::SessaoAtual()).CaixaAberto();
+    const TCaixaPDV c = TServicoCaixaPDV(contexto_.Sessao()).CaixaAberto();
     if (c.Codigo == 0) {
         setWindowTitle(QStringLiteral(" "));
         stConta->clear();
@@ -380,7 +380,7 @@ void TFrmPDV::MostraCaixa() {
     setWindowTitle(QStringLiteral(" PDV - Venda de Balcão"));
     stConta->setText("Conta:" + c.Descricao);
     stUsuario->setText("Usuário:" + Dados->vUsuario);
-    core::Contexto().DescreveCaixa(c.Descricao);
+    contexto_.DescreveCaixa(c.Descricao);
 }
 
 void TFrmPDV::habilitacampos(bool Value) {
@@ -704,10 +704,7 @@ void TFrmPDV::promptGrade(TPaginaVenda& p, bool adicionar) {
     TFrmGrade g(this, produtoAtual()->Codigo, this);
     ui::ExecModal(g);
     FGrade = g.idGrade;
-    const double preco =
-        servico_->QtdGrade(FGrade) >= 0
-            ? PrecoGradePDV(Dados->Conexao, FGrade)
-            : 0;
+    const double preco = servico_->QtdGrade(FGrade) >= 0 ? PrecoGradePDV(Dados->Conexao, FGrade) : 0;
     if (preco > 0) {
         p.Preco->setText(FormataValor(preco));
         p.Total->setText(FormataValor(ArredondaABNT(LerNumero(p.Qtd->text(), 1) * preco)));
@@ -784,15 +781,15 @@ void TFrmPDV::adiciona(TPaginaVenda& p) {
 
 void TFrmPDV::AbrirCaixa() {
     if (btnCaixaTag != 1 || !btnAbrir->isEnabled()) return;
-    TfrmAbreCaixa abre(this, this);
-    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
+    TfrmAbreCaixa abre(contexto_, this, this);
+    contexto_.UsaTelaVenda(QStringLiteral("PDV"));
     ui::ExecModal(abre);
 }
 
 void TFrmPDV::Suprimento(const QString& tipo) {
     if (cxButton22->isHidden() || !cxButton22->isEnabled()) return;
-    core::Contexto().Autoriza(true);
-    TFrmSuprimento_Sangria s(this, this);
+    contexto_.Autoriza(true);
+    TFrmSuprimento_Sangria s(contexto_, this, this);
     s.vTipo = tipo;
     ui::ExecModal(s);
 }

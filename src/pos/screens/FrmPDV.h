@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/devices/VizeBalanca.h"
 #include "pos/MapaTeclasPDV.h"
 #include "pos/ServicoComandosVenda.h"
@@ -39,8 +40,11 @@ struct TPaginaVenda {
 // page with its own entry fields over one sale engine.
 class TFrmPDV : public QDialog, public ITelaVenda {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmPDV(QWidget* parent = nullptr);
+    explicit TFrmPDV(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TFrmPDV() override;
 
     // Routines other dialogs call.

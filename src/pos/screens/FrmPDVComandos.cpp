@@ -10,14 +10,14 @@
 #include "platform/ui/Dialogs.h"
 #include "pos/Balanca.h"
 #include "pos/ConsultasTelaVenda.h"
+#include "pos/screens/DispositivosPDV.h"
 #include "pos/screens/FrmBuscaPreco.h"
 #include "pos/screens/FrmConsultasVenda.h"
-#include "pos/screens/DispositivosPDV.h"
 #include "pos/screens/FrmItemDialogos.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmResumoCaixa.h"
-#include "pos/screens/PaginasMesas.h"
 #include "pos/screens/FrmTrocaPDV.h"
+#include "pos/screens/PaginasMesas.h"
 #include "pos/screens/TelasVenda.h"
 #include "registers/pessoas/screens/Pessoas.h"
 
@@ -32,9 +32,7 @@ namespace qelt::pos {
 
 using core::Dados;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void TFrmPDV::criaComandos() {
     connect(&VIZeBAL1, &devices::TVizeBalanca::LePesoTerminado, this,
@@ -85,7 +83,7 @@ void TFrmPDV::criaComandos() {
     connect(cxButton1, &QPushButton::clicked, this, [this] { Executa(TComandoPDV::Sair); });
     connect(cxButton2, &QPushButton::clicked, this, [this] { window()->showMinimized(); });
     connect(cxButton19, &QPushButton::clicked, this, [this] {
-        if (aprovado()) AbreTelaVenda("TfrmConfig_PDV", this);
+        if (aprovado()) AbreTelaVenda(contexto_, "TfrmConfig_PDV", this);
     });
 
     cxButton23->setText(QStringLiteral("F9"));
@@ -114,7 +112,7 @@ void TFrmPDV::criaComandos() {
     connect(cxOrcamento, &QPushButton::clicked, this, [this] { Orcamento(); });
     connect(cxButton10, &QPushButton::clicked, this, [this] {
         AlternaMais();
-        TfrmPesquisa p(this);
+        TfrmPesquisa p(contexto_, this);
         ui::ExecModal(p);
         if (!p.vDescricao.trimmed().isEmpty()) {
             Pagina().Produto->setText(p.vDescricao);
@@ -134,13 +132,14 @@ void TFrmPDV::criaComandos() {
                                 {"Tela", Dados->FTIpoPDV.isEmpty() ? "PDV" : Dados->FTIpoPDV}};
             if (t == "TfrmTrocaPDV") {
                 if (!TelaVendaDisponivel(t)) {
-                    AbreTelaVenda(t, this); // says it is not available yet; no exchange row is left
+                    AbreTelaVenda(contexto_, t,
+                                  this); // says it is not available yet; no exchange row is left
                     return;
                 }
                 entrada["Troca"] =
-                    TServicoComandosVenda(core::SessaoAtual()).NovaTroca(venda_, Dados->Lote, Dados->idCaixa);
+                    TServicoComandosVenda(contexto_.Sessao()).NovaTroca(venda_, Dados->Lote, Dados->idCaixa);
             }
-            const QVariantMap r = AbreTelaVenda(t, this, entrada);
+            const QVariantMap r = AbreTelaVenda(contexto_, t, this, entrada);
             // The imported items, or the reopened sale when this mode shows it.
             if (t == "TfrmImportarPDV" && r.value("Importou").toBool()) {
                 if (r.value("Venda").toInt() > 0) venda_ = r.value("Venda").toInt();
@@ -206,7 +205,7 @@ void TFrmPDV::Executa(TComandoPDV c) {
         Caixa();
         return;
     case TComandoPDV::BuscaPreco:
-        if (!cxButton12->isHidden()) AbreTelaVenda("TFrmBuscaPreco", this);
+        if (!cxButton12->isHidden()) AbreTelaVenda(contexto_, "TFrmBuscaPreco", this);
         return;
     case TComandoPDV::Vendedor:
         AlternaMais();
@@ -262,19 +261,19 @@ void TFrmPDV::Executa(TComandoPDV c) {
         return;
     case TComandoPDV::Receber: {
         if (cxButton12->isHidden() || servico_->Config().TermPedido == "S") return;
-        const auto noCaixa = core::Contexto().LancaNoCaixa(); // ends also when the screen fails
-        AbreTelaVenda("TfrmConsReceber", this);
+        const auto noCaixa = contexto_.LancaNoCaixa(); // ends also when the screen fails
+        AbreTelaVenda(contexto_, "TfrmConsReceber", this);
         return;
     }
     case TComandoPDV::Cliente:
-        AbreTelaVenda(Dados->FTIpoPDV == "DELIVERY" ? "TfrmCadPessoaRapido" : "TfrmPessoas", this);
+        AbreTelaVenda(contexto_, Dados->FTIpoPDV == "DELIVERY" ? "TfrmCadPessoaRapido" : "TfrmPessoas", this);
         return;
     case TComandoPDV::Reimprimir:
         AlternaMais();
-        AbreTelaVenda("TfrmReimprimir", this);
+        AbreTelaVenda(contexto_, "TfrmReimprimir", this);
         return;
     case TComandoPDV::Tef:
-        AbreTelaVenda("TFrmTEF", this);
+        AbreTelaVenda(contexto_, "TFrmTEF", this);
         return;
     case TComandoPDV::ImprimePedido:
     case TComandoPDV::ImprimeItem: {
@@ -287,13 +286,14 @@ void TFrmPDV::Executa(TComandoPDV c) {
                           QStringLiteral(" Confirmação ")))
             return;
         if (item ? qtdItens() == 0 : Pagina().Modo == "HOSPEDAGEM") return;
-        AbreTelaVenda("TfrmMesas", this, {{"Comando", int(c)}, {"Venda", venda_}, {"Item", itemAtual()}});
+        AbreTelaVenda(contexto_, "TfrmMesas", this,
+                      {{"Comando", int(c)}, {"Venda", venda_}, {"Item", itemAtual()}});
         return;
     }
     case TComandoPDV::TransfereMesa:
     case TComandoPDV::AtualizaMesa:
     case TComandoPDV::AbrirMesa:
-        AbreTelaVenda("TfrmMesas", this, {{"Comando", int(c)}, {"Venda", venda_}});
+        AbreTelaVenda(contexto_, "TfrmMesas", this, {{"Comando", int(c)}, {"Venda", venda_}});
         return;
     }
 }
@@ -318,10 +318,10 @@ QString TFrmPDV::empresaPDV(const char* coluna) const {
 }
 
 bool TFrmPDV::aprovado(bool sempre) {
-    core::Contexto().Autoriza(true);
+    contexto_.Autoriza(true);
     if (sempre || !Dados->eSupervisor) {
-        core::Contexto().Autoriza(false);
-        core::TFrmSupervisor supervisor(this);
+        contexto_.Autoriza(false);
+        core::TFrmSupervisor supervisor(contexto_, this);
         ui::ExecModal(supervisor);
     }
     return Dados->vAutorizar;
@@ -350,14 +350,14 @@ void TFrmPDV::HabilitaMesa() {
 }
 
 void TFrmPDV::imprimeVenda(const QString& modelo) {
-    ImprimeTicketVenda(venda_, modelo);
+    ImprimeTicketVenda(contexto_, venda_, modelo);
 }
 
 bool TFrmPDV::encerra(TDestinoVenda destino, const QString& pergunta, bool supervisor) {
     if (!ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return false;
     if (supervisor && empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return false;
     const QVariant mesa = Pagina().Modo == "PDV" || Pagina().Modo == "DELIVERY" ? QVariant() : mesaAtual();
-    TServicoComandosVenda(core::SessaoAtual()).EncerraVenda(venda_, destino, mesa);
+    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino, mesa);
     if (destino == TDestinoVenda::PreVenda || destino == TDestinoVenda::Orcamento) {
         try {
             imprimeVenda(destino == TDestinoVenda::PreVenda ? QStringLiteral("RelPrevenda80mm")
@@ -376,7 +376,7 @@ bool TFrmPDV::encerra(TDestinoVenda destino, const QString& pergunta, bool super
 void TFrmPDV::btnCancVendaClick() {
     if (cxButton12->isHidden()) return;
     const QString aviso =
-        TServicoComandosVenda(core::SessaoAtual()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
+        TServicoComandosVenda(contexto_.Sessao()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
     const QString modo = Pagina().Modo;
     const QString pergunta = modo == "RESTAURANTE"  ? "Deseja Cancelar Mesa?\r\n"
                              : modo == "HOSPEDAGEM" ? "Deseja Cancelar Apartamento?\r\n"
@@ -389,7 +389,7 @@ void TFrmPDV::btnCancVendaClick() {
     }
     if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
     const QVariant mesa = modo == "PDV" || modo == "DELIVERY" ? QVariant() : mesaAtual();
-    TServicoComandosVenda(core::SessaoAtual()).EncerraVenda(venda_, TDestinoVenda::Cancelada, mesa);
+    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, TDestinoVenda::Cancelada, mesa);
     VendaExiste();
     resetaCampos();
     VendaExiste();
@@ -400,7 +400,7 @@ void TFrmPDV::cxButton3Click() {
     pnl_more->hide();
     if (cxButton12->isHidden()) return;
     const QString aviso =
-        TServicoComandosVenda(core::SessaoAtual()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
+        TServicoComandosVenda(contexto_.Sessao()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
     const QString modo = Pagina().Modo;
     const QString pergunta = modo == "RESTAURANTE"  ? "Deseja congelar Mesa?\r\n"
                              : modo == "HOSPEDAGEM" ? "Deseja congelar apartamento?\r\n"
@@ -413,7 +413,7 @@ void TFrmPDV::cxButton3Click() {
     }
     if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
     const QVariant mesa = modo == "PDV" || modo == "DELIVERY" ? QVariant() : mesaAtual();
-    TServicoComandosVenda(core::SessaoAtual()).EncerraVenda(venda_, TDestinoVenda::Congelada, mesa);
+    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, TDestinoVenda::Congelada, mesa);
     VendaExiste();
     resetaCampos();
     VendaExiste();
@@ -438,13 +438,13 @@ void TFrmPDV::Orcamento() {
 void TFrmPDV::cxButton7Click() {
     pnl_more->hide();
     const QVariantMap r =
-        AbreTelaVenda("TfrmRecCongelar", this,
+        AbreTelaVenda(contexto_, "TfrmRecCongelar", this,
                       {{"Recuperou", false}, {"Tela", Dados->FTIpoPDV.isEmpty() ? "PDV" : Dados->FTIpoPDV}});
     if (!r.value("Recuperou").toBool()) return;
     const int venda = r.value("Venda").toInt();
     if (venda <= 0) return;
     // The restored sale takes its stock again even when another mode shows it.
-    TServicoComandosVenda(core::SessaoAtual()).RetomaVenda(venda);
+    TServicoComandosVenda(contexto_.Sessao()).RetomaVenda(venda);
     if (r.contains("Exibe") && !r.value("Exibe").toBool()) return;
     venda_ = venda;
     mostraItens();
@@ -454,7 +454,7 @@ void TFrmPDV::btnDelItemClick() {
     if (cxButton12->isHidden()) return;
     const int item = itemAtual();
     try {
-        TServicoComandosVenda c(core::SessaoAtual());
+        TServicoComandosVenda c(contexto_.Sessao());
         const QString aviso = c.AvisoNfce(venda_, TModoAvisoNfce::ExcluirItem);
         if (item > 0 && ui::AskYesNo("Deseja excluir produto?\r\n" + aviso, QStringLiteral("Confirmação")) &&
             (empresaPDV("EXCLUI_PDV") != "S" || Dados->eSupervisor || aprovado()))
@@ -470,16 +470,16 @@ void TFrmPDV::btnDescontoClick() {
     if (!cxButton6->isEnabled() || empresaPDV("DESCONTO_ITEM_PDV") != "S") return;
     const int item = itemAtual();
     if (item <= 0 || !aprovado()) return;
-    if (!DescontoItemVenda(this, item, false, empresaPDV("DESCONTO_MAXIMO").toDouble(),
+    if (!DescontoItemVenda(contexto_, this, item, false, empresaPDV("DESCONTO_MAXIMO").toDouble(),
                            [this](bool sempre) { return aprovado(sempre); }))
         return;
     mostraItens();
 }
 
 void TFrmPDV::Vendedor() {
-    const QVariantMap r = AbreTelaVenda("TFrmConsVendedor", this);
+    const QVariantMap r = AbreTelaVenda(contexto_, "TFrmConsVendedor", this);
     if (CaixaAberto)
-        TServicoComandosVenda(core::SessaoAtual()).DefineVendedor(venda_, r.value("idVendedor").toInt());
+        TServicoComandosVenda(contexto_.Sessao()).DefineVendedor(venda_, r.value("idVendedor").toInt());
     stVendedor->setText("Vendedor:" + r.value("vNome").toString());
 }
 
@@ -491,7 +491,7 @@ void TFrmPDV::Pagar() {
     }
     if (cxButton5->isHidden()) return;
     const bool delivery = Dados->FTIpoPDV == "DELIVERY";
-    TServicoComandosVenda c(core::SessaoAtual());
+    TServicoComandosVenda c(contexto_.Sessao());
     try {
         c.PreparaPagamento({venda_, delivery});
     } catch (const EPagamentoRecusado& e) {
@@ -510,10 +510,10 @@ void TFrmPDV::Pagar() {
         return;
     }
     c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
-    core::Contexto().UsaTelaVenda(QStringLiteral("FPG"));
+    contexto_.UsaTelaVenda(QStringLiteral("FPG"));
     QVariantMap r;
     try {
-        r = AbreTelaVenda("TfrmFechaVenda", this,
+        r = AbreTelaVenda(contexto_, "TfrmFechaVenda", this,
                           {{"Venda", venda_},
                            {"Tag", empresaPDV("TABELA_PRECO") == "S" ? 2 : 1},
                            {"Hospedagem", Pagina().Modo == "HOSPEDAGEM"},
@@ -527,7 +527,7 @@ void TFrmPDV::Pagar() {
         if (!caixa) FecharPrevenda();
         ProximaVenda();
     }
-    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
+    contexto_.UsaTelaVenda(QStringLiteral("PDV"));
     mostraItens();
     focaProduto();
 }
@@ -544,17 +544,17 @@ void TFrmPDV::FecharCaixa() {
     if (!ui::AskYesNo(QStringLiteral("Tem certeza de que deseja Fechar Caixa?"),
                       QStringLiteral("Confirmação")))
         return;
-    core::Contexto().PodeFecharCaixa(false);
+    contexto_.PodeFecharCaixa(false);
     const int aberta = servico_->BuscaVendaAberta(Pagina().Modo, mesaAtual());
     if (TelaVendaDisponivel("TfrmResumoCaixa"))
         AbreTelaVenda(
-            "TfrmResumoCaixa", this,
+            contexto_, "TfrmResumoCaixa", this,
             {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"VwResumo", false}});
     else
-        AbreResumoCaixa(this, false, aberta); // its finalization closes the till with the summary
+        AbreResumoCaixa(contexto_, this, false, aberta); // its finalization closes the till with the summary
     if (!Dados->vPodeFecharCaixa) return;
     // Done already by the finalization above; a summary from elsewhere leaves it to this step.
-    TServicoComandosVenda(core::SessaoAtual()).FechaCaixa(Dados->idCaixa, aberta);
+    TServicoComandosVenda(contexto_.Sessao()).FechaCaixa(Dados->idCaixa, aberta);
     fechou = true;
     close();
 }
@@ -564,8 +564,8 @@ void TFrmPDV::Disponivel() {
     if (pedido) {
         // Unset approval: a supervisor goes on only with an approval still standing.
         if (!Dados->eSupervisor) {
-            core::Contexto().Autoriza(false);
-            core::TFrmSupervisor s(this);
+            contexto_.Autoriza(false);
+            core::TFrmSupervisor s(contexto_, this);
             ui::ExecModal(s);
         }
         if (!Dados->vAutorizar) return;
@@ -574,20 +574,20 @@ void TFrmPDV::Disponivel() {
     }
     if (TelaVendaDisponivel("TfrmResumoCaixa"))
         AbreTelaVenda(
-            "TfrmResumoCaixa", this,
+            contexto_, "TfrmResumoCaixa", this,
             {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"Disponivel", true}});
     else
-        AbreResumoCaixa(this, true);
+        AbreResumoCaixa(contexto_, this, true);
 }
 
 void TFrmPDV::TabelaPreco() {
     if (qtdItens() > 0 && !Dados->eSupervisor && !aprovado()) return;
-    const QVariantMap r = AbreTelaVenda("TfrmTabelaPDV", this);
+    const QVariantMap r = AbreTelaVenda(contexto_, "TfrmTabelaPDV", this);
     const int tabela = r.value("idTabela").toInt();
     if (tabela < 1) return;
     Label6->setText(r.value("vNome").toString());
     idTabela = tabela;
-    TServicoComandosVenda(core::SessaoAtual()).RepreciaTabela(venda_, idTabela);
+    TServicoComandosVenda(contexto_.Sessao()).RepreciaTabela(venda_, idTabela);
     mostraItens();
 }
 

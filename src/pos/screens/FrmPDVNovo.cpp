@@ -61,15 +61,15 @@ QColor corFundoPDV2(const QString& texto) {
 
 } // namespace
 
-TFrmPDV_Novo::TFrmPDV_Novo(QWidget* parent)
-    : QDialog(parent),
-      servico_(std::make_unique<TServicoVenda>(core::SessaoAtual(), TServicoVendaPDV2::Politica())) {
+TFrmPDV_Novo::TFrmPDV_Novo(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto),
+      servico_(std::make_unique<TServicoVenda>(contexto_.Sessao(), TServicoVendaPDV2::Politica())) {
     setObjectName("FrmPDV_Novo");
     setWindowFlag(Qt::FramelessWindowHint);
     criaTela();
     criaCaptions();
     // 3: the counter only.
-    core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
+    contexto_.UsaModoVenda(QStringLiteral("PDV"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     // 5-7: this terminal, the price tables, the entry mode.
     Dados->qryTerminal.Close();
@@ -424,9 +424,9 @@ void TFrmPDV_Novo::FormShow() {
     lblRodape->setText(
         rodape.trimmed().isEmpty() ? QString::fromUtf8("AGRADECEMOS A PREFERÊNCIA, VOLTE SEMPRE!") : rodape);
     // 5-9.
-    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
+    contexto_.UsaTelaVenda(QStringLiteral("PDV"));
     PesquisaProduto = true;
-    servico_->DefineConfig(TServicoVenda::CarregaConfig(core::SessaoAtual()));
+    servico_->DefineConfig(TServicoVenda::CarregaConfig(contexto_.Sessao()));
     const TConfigPDV& cfg = servico_->Config();
     pnlTabela->setVisible(cfg.TabelaPreco == "S");
     if (cfg.TabelaPreco == "S" && cbTabela->count() == 0) {
@@ -456,13 +456,13 @@ void TFrmPDV_Novo::FormShow() {
             this, [this] { reject(); }, Qt::QueuedConnection);
         return;
     }
-    core::Contexto().DefineTerminalCaixa(cfg.EhCaixa == "S");
+    contexto_.DefineTerminalCaixa(cfg.EhCaixa == "S");
     TRotuloAtalho* rotCaixa = Ajuda->Rotulo(TComandoPDV2::Caixa);
     if (Dados->TerminalCaixa) {
         // 12: the operator's till.
-        const TCaixaPDV c = TServicoCaixaPDV(core::SessaoAtual()).CaixaAberto();
+        const TCaixaPDV c = TServicoCaixaPDV(contexto_.Sessao()).CaixaAberto();
         if (c.Codigo > 0) {
-            core::Contexto().UsaCaixa(c.Codigo, c.Lote);
+            contexto_.UsaCaixa(c.Codigo, c.Lote);
             habilitacampos(true);
             btnCaixa->setText("FECHAR CAIXA\r\nF2");
             rotCaixa->setText("F2 - Fechar caixa");
@@ -507,7 +507,7 @@ void TFrmPDV_Novo::habilitacampos(bool Value) {
 }
 
 void TFrmPDV_Novo::MostraCaixa() {
-    const TCaixaPDV c = TServicoCaixaPDV(core::SessaoAtual()).CaixaAberto();
+    const TCaixaPDV c = TServicoCaixaPDV(contexto_.Sessao()).CaixaAberto();
     if (c.Codigo == 0) {
         setWindowTitle(Dados->TerminalCaixa ? QStringLiteral(" ") : QStringLiteral("PV - Pedido de Venda"));
         lblCaixa->clear();
@@ -518,7 +518,7 @@ void TFrmPDV_Novo::MostraCaixa() {
     setWindowTitle(QStringLiteral(" PDV - Venda de Balcão"));
     lblCaixa->setText(c.Descricao);
     lblOperador->setText(Dados->vUsuario);
-    core::Contexto().DescreveCaixa(c.Descricao);
+    contexto_.DescreveCaixa(c.Descricao);
 }
 
 void TFrmPDV_Novo::CaixaFoiAberto() {
@@ -577,11 +577,11 @@ void TFrmPDV_Novo::FecharPrevenda() {
 }
 
 void TFrmPDV_Novo::AbrirCaixa() {
-    TfrmAbreCaixa_New abre(this, this);
+    TfrmAbreCaixa_New abre(contexto_, this, this);
     abre.iTipo = 1;
-    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
+    contexto_.UsaTelaVenda(QStringLiteral("PDV"));
     ui::ExecModal(abre);
-    CaixaAberto = TServicoCaixaPDV(core::SessaoAtual()).CaixaAberto().Codigo > 0;
+    CaixaAberto = TServicoCaixaPDV(contexto_.Sessao()).CaixaAberto().Codigo > 0;
     if (CaixaAberto) {
         focaProduto();
         btnCaixa->setText("FECHAR CAIXA\r\nF2");
@@ -594,17 +594,17 @@ void TFrmPDV_Novo::FecharCaixa() {
     if (!ui::AskYesNo(QStringLiteral("Tem certeza de que deseja Fechar Caixa?"),
                       QStringLiteral("Confirmação")))
         return;
-    core::Contexto().PodeFecharCaixa(false);
+    contexto_.PodeFecharCaixa(false);
     const int aberta = servico_->BuscaVendaAberta(QStringLiteral("PDV"));
     if (TelaVendaDisponivel("TfrmResumoCaixa"))
         AbreTelaVenda(
-            "TfrmResumoCaixa", this,
+            contexto_, "TfrmResumoCaixa", this,
             {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"VwResumo", false}});
     else
-        AbreResumoCaixa(this, false, aberta);
+        AbreResumoCaixa(contexto_, this, false, aberta);
     focaProduto();
     if (!Dados->vPodeFecharCaixa) return;
-    TServicoComandosVenda(core::SessaoAtual()).FechaCaixa(Dados->idCaixa, aberta);
+    TServicoComandosVenda(contexto_.Sessao()).FechaCaixa(Dados->idCaixa, aberta);
     fechou = true;
     close();
 }
@@ -617,7 +617,7 @@ void TFrmPDV_Novo::Pagar() {
         PreVenda();
     }
     if (Ajuda->Rotulo(TComandoPDV2::Pagar)->isHidden()) return;
-    TServicoComandosVenda c(core::SessaoAtual());
+    TServicoComandosVenda c(contexto_.Sessao());
     try {
         c.PreparaPagamento({venda_, false});
     } catch (const EPagamentoRecusado& e) {
@@ -635,11 +635,11 @@ void TFrmPDV_Novo::Pagar() {
         return;
     }
     c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
-    core::Contexto().UsaTelaVenda(QStringLiteral("FPG"));
+    contexto_.UsaTelaVenda(QStringLiteral("FPG"));
     QVariantMap r;
     try {
         r = AbreTelaVenda(
-            "TfrmFechaVenda_N", this,
+            contexto_, "TfrmFechaVenda_N", this,
             {{"Venda", venda_}, {"Tag", empresaPDV("TABELA_PRECO") == "S" ? 2 : 1}, {"Caixa", caixa}});
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
@@ -654,7 +654,7 @@ void TFrmPDV_Novo::Pagar() {
         if (!caixa) FecharPrevenda();
         ProximaVenda();
     }
-    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
+    contexto_.UsaTelaVenda(QStringLiteral("PDV"));
     mostraItens();
     mostraFoto();
     focaProduto();
@@ -662,9 +662,9 @@ void TFrmPDV_Novo::Pagar() {
 
 void TFrmPDV_Novo::Vendedor() {
     if (Ajuda->Rotulo(TComandoPDV2::Vendedor)->isHidden()) return;
-    const QVariantMap r = AbreTelaVenda("TFrmConsVendedor", this);
+    const QVariantMap r = AbreTelaVenda(contexto_, "TFrmConsVendedor", this);
     if (venda_ > 0 && (CaixaAberto || !Dados->TerminalCaixa) && r.contains("idVendedor"))
-        TServicoComandosVenda(core::SessaoAtual()).DefineVendedor(venda_, r.value("idVendedor").toInt());
+        TServicoComandosVenda(contexto_.Sessao()).DefineVendedor(venda_, r.value("idVendedor").toInt());
     if (r.contains("vNome")) lblVendedor->setText(r.value("vNome").toString());
     focaProduto();
 }
@@ -672,7 +672,7 @@ void TFrmPDV_Novo::Vendedor() {
 bool TFrmPDV_Novo::encerra(TDestinoVenda destino, const QString& pergunta, bool supervisor) {
     if (!ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return false;
     if (supervisor && empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return false;
-    TServicoComandosVenda(core::SessaoAtual()).EncerraVenda(venda_, destino);
+    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino);
     if (destino == TDestinoVenda::Cancelada) GrpTroca->hide();
     if (destino == TDestinoVenda::PreVenda || destino == TDestinoVenda::Orcamento) {
         try {
@@ -693,7 +693,7 @@ void TFrmPDV_Novo::CancelarVenda() {
     Ajuda->hide();
     if (Ajuda->Rotulo(TComandoPDV2::Cancelar)->isHidden()) return;
     const QString aviso =
-        TServicoComandosVenda(core::SessaoAtual()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
+        TServicoComandosVenda(contexto_.Sessao()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
     encerra(TDestinoVenda::Cancelada, "Deseja cancelar venda?\r\n" + aviso, true);
     VendaExiste();
 }
@@ -701,7 +701,7 @@ void TFrmPDV_Novo::CancelarVenda() {
 void TFrmPDV_Novo::Congelar() {
     if (Ajuda->Rotulo(TComandoPDV2::Cancelar)->isHidden()) return;
     const QString aviso =
-        TServicoComandosVenda(core::SessaoAtual()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
+        TServicoComandosVenda(contexto_.Sessao()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
     encerra(TDestinoVenda::Congelada, "Deseja congelar a venda?\r\n" + aviso, true);
 }
 

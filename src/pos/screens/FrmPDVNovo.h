@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/devices/VizeBalanca.h"
 #include "pos/MapaTeclasPDV2.h"
 #include "pos/ServicoComandosVenda.h"
@@ -25,8 +26,11 @@ class TAjudaPDV2;
 // shortcut scheme and the shortcut help panel.
 class TFrmPDV_Novo : public QDialog, public ITelaVenda {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmPDV_Novo(QWidget* parent = nullptr);
+    explicit TFrmPDV_Novo(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TFrmPDV_Novo() override;
 
     // ITelaVenda: what the till, supply and grid dialogs reach.

@@ -98,7 +98,7 @@ bool TFrmPDV_Novo::eventFilter(QObject* o, QEvent* e) {
         cbTabela->currentIndex() >= 0) {
         protegido([this] {
             idTabela = cbTabela->currentData().toInt();
-            TServicoComandosVenda(core::SessaoAtual()).RepreciaTabela(venda_, idTabela);
+            TServicoComandosVenda(contexto_.Sessao()).RepreciaTabela(venda_, idTabela);
             mostraItens();
         });
         return false;
@@ -196,7 +196,7 @@ void TFrmPDV_Novo::Executa(TComandoPDV2 c) {
             QWidget* w;
             ~Clareia() { w->setWindowOpacity(1.0); }
         } clareia{this};
-        AbreTelaVenda("TfrmNFCe", this);
+        AbreTelaVenda(contexto_, "TfrmNFCe", this);
     }
         focaProduto();
         return;
@@ -253,19 +253,19 @@ void TFrmPDV_Novo::Executa(TComandoPDV2 c) {
         return;
     case C::Receber: {
         if (!visivel(C::Receber) || pedido) return;
-        const auto noCaixa = core::Contexto().LancaNoCaixa(); // ends also when the screen fails
-        AbreTelaVenda("TfrmConsReceber", this);
+        const auto noCaixa = contexto_.LancaNoCaixa(); // ends also when the screen fails
+        AbreTelaVenda(contexto_, "TfrmConsReceber", this);
         return;
     }
     case C::BuscaPreco:
-        if (visivel(C::BuscaPreco)) AbreTelaVenda("TFrmBuscaPreco", this);
+        if (visivel(C::BuscaPreco)) AbreTelaVenda(contexto_, "TFrmBuscaPreco", this);
         return;
     case C::Cliente:
         if (!visivel(C::Cliente)) return;
-        AbreTelaVenda("TfrmPessoas", this);
+        AbreTelaVenda(contexto_, "TfrmPessoas", this);
         return;
     case C::Reimprimir:
-        if (visivel(C::Reimprimir)) AbreTelaVenda("TfrmReimprimir", this);
+        if (visivel(C::Reimprimir)) AbreTelaVenda(contexto_, "TfrmReimprimir", this);
         return;
     case C::Troca:
         Troca();
@@ -277,7 +277,7 @@ void TFrmPDV_Novo::Executa(TComandoPDV2 c) {
         Orcamento();
         return;
     case C::ListaVendas:
-        AbreTelaVenda("TfrmPedidoVenda", this);
+        AbreTelaVenda(contexto_, "TfrmPedidoVenda", this);
         focaProduto();
         return;
     case C::RemoverLeitor:
@@ -304,10 +304,10 @@ void TFrmPDV_Novo::AlternaAjuda() {
 }
 
 bool TFrmPDV_Novo::aprovado(bool sempre) {
-    core::Contexto().Autoriza(true);
+    contexto_.Autoriza(true);
     if (sempre || !Dados->eSupervisor) {
-        core::Contexto().Autoriza(false);
-        core::TFrmSupervisor supervisor(this);
+        contexto_.Autoriza(false);
+        core::TFrmSupervisor supervisor(contexto_, this);
         ui::ExecModal(supervisor);
     }
     return Dados->vAutorizar;
@@ -316,8 +316,8 @@ bool TFrmPDV_Novo::aprovado(bool sempre) {
 void TFrmPDV_Novo::Disponivel() {
     if (servico_->Config().TermPedido == "S") {
         if (!Dados->eSupervisor) {
-            core::Contexto().Autoriza(false);
-            core::TFrmSupervisor s(this);
+            contexto_.Autoriza(false);
+            core::TFrmSupervisor s(contexto_, this);
             ui::ExecModal(s);
         }
         if (!Dados->vAutorizar) return;
@@ -326,34 +326,34 @@ void TFrmPDV_Novo::Disponivel() {
     }
     if (TelaVendaDisponivel("TfrmResumoCaixa"))
         AbreTelaVenda(
-            "TfrmResumoCaixa", this,
+            contexto_, "TfrmResumoCaixa", this,
             {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"Disponivel", true}});
     else
-        AbreResumoCaixa(this, true);
+        AbreResumoCaixa(contexto_, this, true);
 }
 
 void TFrmPDV_Novo::ResumoCaixa() {
     TRotuloAtalho* r = Ajuda->Rotulo(TComandoPDV2::ResumoCaixa);
     if (r->isHidden() || !r->isEnabled()) return;
-    AbreResumoCaixaConsulta(this);
+    AbreResumoCaixaConsulta(contexto_, this);
 }
 
 void TFrmPDV_Novo::Importar() {
-    AbreTelaVenda("TfrmImportarPDV_N", this, {{"Venda", venda_}});
+    AbreTelaVenda(contexto_, "TfrmImportarPDV_N", this, {{"Venda", venda_}});
     VendaExiste();
-    TServicoVendaPDV2(core::SessaoAtual()).CompletaDescricoes(venda_);
+    TServicoVendaPDV2(contexto_.Sessao()).CompletaDescricoes(venda_);
     mostraItens();
     focaProduto();
 }
 
 void TFrmPDV_Novo::Recuperar() {
-    const QVariantMap r = AbreTelaVenda("TfrmRecCongelar_N", this, {{"Recuperou", false}});
+    const QVariantMap r = AbreTelaVenda(contexto_, "TfrmRecCongelar_N", this, {{"Recuperou", false}});
     if (r.value("Recuperou").toBool()) {
         const int venda = r.value("Venda").toInt();
         if (venda > 0) venda_ = venda;
         RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
     }
-    TServicoVendaPDV2(core::SessaoAtual()).CompletaDescricoes(venda_);
+    TServicoVendaPDV2(contexto_.Sessao()).CompletaDescricoes(venda_);
     mostraItens();
     focaProduto();
 }
@@ -365,12 +365,13 @@ void TFrmPDV_Novo::Troca() {
         return;
     }
     if (!TelaVendaDisponivel("TfrmTrocaPDV_N")) {
-        AbreTelaVenda("TfrmTrocaPDV_N", this);
+        AbreTelaVenda(contexto_, "TfrmTrocaPDV_N", this);
         return;
     }
     const int troca =
-        TServicoComandosVenda(core::SessaoAtual()).NovaTroca(venda_, Dados->Lote, Dados->idCaixa);
-    const QVariantMap r = AbreTelaVenda("TfrmTrocaPDV_N", this, {{"Venda", venda_}, {"Troca", troca}});
+        TServicoComandosVenda(contexto_.Sessao()).NovaTroca(venda_, Dados->Lote, Dados->idCaixa);
+    const QVariantMap r =
+        AbreTelaVenda(contexto_, "TfrmTrocaPDV_N", this, {{"Venda", venda_}, {"Troca", troca}});
     data::TQuery v(&Dados->Conexao);
     v.SetSQL("SELECT FEZ_TROCA, VALOR_TROCA FROM VENDAS_MASTER WHERE CODIGO = :C");
     v.ParamByName("C").SetAsInteger(venda_);
@@ -384,7 +385,7 @@ void TFrmPDV_Novo::Troca() {
 
 void TFrmPDV_Novo::Configuracoes() {
     if (!aprovado()) return;
-    AbreTelaVenda("TfrmConfig_PDV", this);
+    AbreTelaVenda(contexto_, "TfrmConfig_PDV", this);
     focaProduto();
 }
 
@@ -393,15 +394,15 @@ void TFrmPDV_Novo::Sangria(const QString& tipo) {
         Dados->Conexao.CommitRetaining();
         if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
     }
-    core::Contexto().Autoriza(true);
-    TFrmSuprimento_Sangria_N s(this, this);
+    contexto_.Autoriza(true);
+    TFrmSuprimento_Sangria_N s(contexto_, this, this);
     s.vTipo = tipo;
     ui::ExecModal(s);
     focaProduto();
 }
 
 void TFrmPDV_Novo::imprimeVenda(const QString& modelo) {
-    ImprimeTicketVenda(venda_, modelo);
+    ImprimeTicketVenda(contexto_, venda_, modelo);
 }
 
 } // namespace qelt::pos

@@ -389,7 +389,7 @@ void TFrmPDV_Novo::Aumenta() {
     const int item = ItemAtual();
     if (item <= 0) return;
     QCoreApplication::processEvents();
-    TServicoVendaPDV2(core::SessaoAtual()).Aumenta(item);
+    TServicoVendaPDV2(contexto_.Sessao()).Aumenta(item);
     mostraItens();
     focaProduto();
 }
@@ -398,7 +398,7 @@ void TFrmPDV_Novo::Diminui(bool removeNoUm) {
     const int item = ItemAtual();
     if (item <= 0) return;
     QCoreApplication::processEvents();
-    const double qtd = TServicoVendaPDV2(core::SessaoAtual()).Diminui(item);
+    const double qtd = TServicoVendaPDV2(contexto_.Sessao()).Diminui(item);
     mostraItens();
     focaProduto();
     if (removeNoUm && qtd == 1) ExcluirItem();
@@ -410,7 +410,7 @@ void TFrmPDV_Novo::ExcluirItem() {
     const int item = ItemAtual();
     if (item > 0) {
         const int linha = grdItens->currentRow() >= 0 ? grdItens->currentRow() : grdItens->rowCount() - 1;
-        TServicoComandosVenda c(core::SessaoAtual());
+        TServicoComandosVenda c(contexto_.Sessao());
         const QString aviso = c.AvisoNfce(venda_, TModoAvisoNfce::ExcluirItem);
         const QString pergunta = "Deseja excluir produto?\r\n" + grdItens->item(linha, 0)->text() + "-" +
                                  grdItens->item(linha, 2)->text() + "\r\n" + aviso;
@@ -432,7 +432,7 @@ void TFrmPDV_Novo::DescontoItem() {
     if (!r->isEnabled() || QtdItens() == 0 || empresaPDV("DESCONTO_ITEM_PDV") != "S") return;
     const int item = ItemAtual();
     if (item <= 0 || !aprovado()) return;
-    if (!DescontoItemVenda(this, item, true, empresaPDV("DESCONTO_MAXIMO").toDouble(),
+    if (!DescontoItemVenda(contexto_, this, item, true, empresaPDV("DESCONTO_MAXIMO").toDouble(),
                            [this](bool sempre) { return aprovado(sempre); }))
         return;
     mostraItens();
@@ -441,14 +441,14 @@ void TFrmPDV_Novo::DescontoItem() {
 
 void TFrmPDV_Novo::TabelaPreco() {
     if (QtdItens() > 0 && !Dados->eSupervisor && !aprovado()) return;
-    const QVariantMap r = AbreTelaVenda("TfrmTabelaPDV", this);
+    const QVariantMap r = AbreTelaVenda(contexto_, "TfrmTabelaPDV", this);
     const int tabela = r.value("idTabela").toInt();
     if (tabela > 0) {
         lblTabela->setText(r.value("vNome").toString());
         const int i = cbTabela->findData(tabela);
         if (i >= 0) cbTabela->setCurrentIndex(i);
         idTabela = tabela;
-        if (QtdItens() > 0) TServicoComandosVenda(core::SessaoAtual()).RepreciaTabela(venda_, idTabela);
+        if (QtdItens() > 0) TServicoComandosVenda(contexto_.Sessao()).RepreciaTabela(venda_, idTabela);
         mostraItens();
     }
     focaProduto();
@@ -460,11 +460,12 @@ void TFrmPDV_Novo::BuscaAvancada() {
     lblMensagem->show();
     grdItens->show();
     if (!TelaVendaDisponivel("TfrmSearchProduto")) {
-        AbreTelaVenda("TfrmSearchProduto", this); // says it is not available yet
+        AbreTelaVenda(contexto_, "TfrmSearchProduto", this); // says it is not available yet
         focaProduto();
         return;
     }
-    const QString descricao = AbreTelaVenda("TfrmSearchProduto", this).value("vDescricao").toString();
+    const QString descricao =
+        AbreTelaVenda(contexto_, "TfrmSearchProduto", this).value("vDescricao").toString();
     if (descricao.isEmpty()) {
         ui::ShowMessage(QString::fromUtf8("Produto não encontrado!"));
         focaProduto();

@@ -17,7 +17,8 @@ namespace qelt::pos {
 
 using core::Dados;
 
-TfrmParResumoCaixa::TfrmParResumoCaixa(QWidget* parent) : QDialog(parent) {
+TfrmParResumoCaixa::TfrmParResumoCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmParResumoCaixa");
     setWindowTitle(QStringLiteral("Parâmetros - Resumo  Caixa"));
     auto* f = new QFormLayout(this);
@@ -59,7 +60,7 @@ bool TfrmParResumoCaixa::eventFilter(QObject* o, QEvent* e) {
 void TfrmParResumoCaixa::CarregaCaixas() {
     cbCaixa->clear();
     const int usuario = CbUsuario->currentData().isValid() ? CbUsuario->currentData().toInt() : -1;
-    for (const TTurnoCaixa& t : TServicoResumoCaixa::Turnos(core::SessaoAtual(), usuario, MaskInicio->date()))
+    for (const TTurnoCaixa& t : TServicoResumoCaixa::Turnos(contexto_.Sessao(), usuario, MaskInicio->date()))
         cbCaixa->addItem(t.Periodo, QVariantList{t.Lote, t.Descricao});
     cbCaixa->setCurrentIndex(-1);
 }
@@ -75,9 +76,9 @@ void TfrmParResumoCaixa::btnImpClick() {
     }
     const QVariantList turno = cbCaixa->currentData().toList();
     const int lote = turno.value(0).toInt(), usuario = CbUsuario->currentData().toInt();
-    const TFechamentoGravado f = TServicoResumoCaixa(core::SessaoAtual(), lote, usuario).FechamentoGravado();
+    const TFechamentoGravado f = TServicoResumoCaixa(contexto_.Sessao(), lote, usuario).FechamentoGravado();
     if (f.Existe) {
-        TfrmResumoCaixa r(this);
+        TfrmResumoCaixa r(contexto_, this);
         r.Tag = 2;
         r.Reimpressao = true;
         r.btnRecibo->show();
@@ -91,7 +92,7 @@ void TfrmParResumoCaixa::btnImpClick() {
         ui::ExecModal(r);
         return;
     }
-    TfrmResumoCaixaOld o(this);
+    TfrmResumoCaixaOld o(contexto_, this);
     o.setWindowTitle("Fechamento de Caixa - Usuário:" + Dados->vUsuario);
     o.pnImpressao->show();
     o.Tag = 2;

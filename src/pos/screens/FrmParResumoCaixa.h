@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -10,8 +11,11 @@ namespace qelt::pos {
 // the current one as a reprint when the closing stored its amounts, otherwise the older one.
 class TfrmParResumoCaixa : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmParResumoCaixa(QWidget* parent = nullptr);
+    explicit TfrmParResumoCaixa(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QDateEdit* MaskInicio;
     QComboBox *CbUsuario, *cbCaixa;

@@ -40,8 +40,8 @@ QString valorCongelado(double v) {
 
 } // namespace
 
-TfrmRecCongelar::TfrmRecCongelar(QWidget* parent, TVendaTela venda)
-    : QDialog(parent), venda_(std::move(venda)) {
+TfrmRecCongelar::TfrmRecCongelar(core::TContextoAplicacao& contexto, QWidget* parent, TVendaTela venda)
+    : QDialog(parent), contexto_(contexto), venda_(std::move(venda)) {
     setObjectName(venda_.Novo ? "frmRecCongelar_N" : "frmRecCongelar");
     setWindowTitle(QStringLiteral("Importar"));
     auto* l = new QVBoxLayout(this);
@@ -100,7 +100,7 @@ void TfrmRecCongelar::showEvent(QShowEvent* e) {
 
 void TfrmRecCongelar::Atualiza() {
     try {
-        vendas_ = TServicoImportacao(core::SessaoAtual()).VendasCongeladas();
+        vendas_ = TServicoImportacao(contexto_.Sessao()).VendasCongeladas();
     } catch (const Exception& x) {
         vendas_.clear();
         ui::ShowError(x.Message());
@@ -125,7 +125,7 @@ void TfrmRecCongelar::mostraItens() {
     if (vendas_.isEmpty() || r < 0 || r >= vendas_.size()) return;
     QList<TItemCongelado> itens;
     try {
-        itens = TServicoImportacao(core::SessaoAtual()).ItensCongelados(vendas_[r].Codigo);
+        itens = TServicoImportacao(contexto_.Sessao()).ItensCongelados(vendas_[r].Codigo);
     } catch (const Exception& x) {
         ui::ShowError(x.Message());
         return;
@@ -148,7 +148,7 @@ void TfrmRecCongelar::btnVendaGravadaClick() {
     const TLinhaImportacao v = vendas_[r >= 0 && r < vendas_.size() ? r : 0];
     try {
         const QString tela =
-            TServicoImportacao(core::SessaoAtual())
+            TServicoImportacao(contexto_.Sessao())
                 .RecuperaVenda(v.Codigo, v.Situacao, {Dados ? Dados->idCaixa : 0, Dados ? Dados->Lote : 0});
         VendaRecuperada = v.Codigo;
         Exibe = tela == venda_.Tela;
@@ -188,8 +188,8 @@ void TfrmRecCongelar::keyPressEvent(QKeyEvent* e) {
 }
 
 TAbreTelaVenda AbreRecCongelar(bool novo) {
-    return [novo](QWidget* dono, const QVariantMap& e) {
-        TfrmRecCongelar d(dono, {0, e.value("Tela", TelaVendaAtual()).toString(), novo});
+    return [novo](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap& e) {
+        TfrmRecCongelar d(contexto, dono, {0, e.value("Tela", TelaVendaAtual()).toString(), novo});
         d.Recuperou = false;
         ui::ExecModal(d);
         return QVariantMap{{"Recuperou", d.Recuperou}, {"Venda", d.VendaRecuperada}, {"Exibe", d.Exibe}};

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoImportacao.h"
 #include "pos/screens/FrmImportar.h"
 #include "pos/screens/TelasVenda.h"
@@ -14,8 +15,11 @@ namespace qelt::pos {
 // that makes it the sale screen's current sale again.
 class TfrmRecCongelar : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmRecCongelar(QWidget* parent, TVendaTela venda);
+    TfrmRecCongelar(core::TContextoAplicacao& contexto, QWidget* parent, TVendaTela venda);
 
     QTableWidget *grdVendas, *grdItens;
     QGroupBox *gbItens, *gbFiltro;

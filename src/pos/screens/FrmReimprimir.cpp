@@ -24,8 +24,8 @@ QDate dataReimpressao(const QString& texto) {
 
 } // namespace
 
-TfrmReimprimir::TfrmReimprimir(QWidget* parent, TImprimeNota imprime)
-    : QDialog(parent), imprime_(std::move(imprime)) {
+TfrmReimprimir::TfrmReimprimir(core::TContextoAplicacao& contexto, QWidget* parent, TImprimeNota imprime)
+    : QDialog(parent), contexto_(contexto), imprime_(std::move(imprime)) {
     setObjectName("frmReimprimir");
     setWindowTitle(QStringLiteral("Reimprimir NFCe"));
     if (!imprime_)
@@ -76,7 +76,7 @@ void TfrmReimprimir::Pesquisar() {
     notas_.clear();
     DBGrid1->setRowCount(0);
     try {
-        notas_ = TServicoReimpressao(core::SessaoAtual())
+        notas_ = TServicoReimpressao(contexto_.Sessao())
                      .Lista(dataReimpressao(maskInicio->text()), dataReimpressao(maskFim->text()));
     } catch (const Exception& x) {
         ui::ShowError(x.Message()); // the list stays closed
@@ -102,7 +102,7 @@ void TfrmReimprimir::Imprimir() {
     try {
         const int numero = notas_[r].Numero;
         if (numero == 0) throw Exception(QStringLiteral("Informe o número da NFC-e"));
-        const auto nota = TServicoReimpressao(core::SessaoAtual()).Nota(numero);
+        const auto nota = TServicoReimpressao(contexto_.Sessao()).Nota(numero);
         if (!nota) throw Exception(QStringLiteral("NFC-e não encontrado!"));
         imprime_(nota->Xml, nota->Situacao, QStringLiteral("NFCe"), nota->TribFed, nota->TribMun,
                  nota->TribEst);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoReimpressao.h"
 
 #include <QDialog>
@@ -12,13 +13,17 @@ namespace qelt::pos {
 // The NFC-e notes of a period, and one of them printed again.
 class TfrmReimprimir : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
     // How a note is printed: the NF-e data module's ImprimirNFe (XML, situation, kind and
     // the federal, municipal and state tax totals).
     using TImprimeNota =
         std::function<void(const QString&, const QString&, const QString&, double, double, double)>;
 
-    explicit TfrmReimprimir(QWidget* parent = nullptr, TImprimeNota imprime = {});
+    explicit TfrmReimprimir(core::TContextoAplicacao& contexto, QWidget* parent = nullptr,
+                            TImprimeNota imprime = {});
 
     QLineEdit *maskInicio, *maskFim;
     QPushButton *btnPesquisar, *btnImprimir;

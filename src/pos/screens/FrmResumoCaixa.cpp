@@ -43,7 +43,8 @@ void listaResumo(data::TMemDataSet& d, const char* texto, const char* valor,
 
 } // namespace
 
-TfrmResumoCaixa::TfrmResumoCaixa(QWidget* parent) : QDialog(parent) {
+TfrmResumoCaixa::TfrmResumoCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmResumoCaixa");
     setWindowTitle(QStringLiteral("Qelt ERP"));
     auto* raiz = new QVBoxLayout(this);
@@ -106,7 +107,7 @@ TfrmResumoCaixa::TfrmResumoCaixa(QWidget* parent) : QDialog(parent) {
 }
 
 TServicoResumoCaixa TfrmResumoCaixa::servico() const {
-    return TServicoResumoCaixa(core::SessaoAtual(), FLote, FUsuario);
+    return TServicoResumoCaixa(contexto_.Sessao(), FLote, FUsuario);
 }
 
 void TfrmResumoCaixa::showEvent(QShowEvent* e) {
@@ -201,7 +202,7 @@ void TfrmResumoCaixa::btnFinalizarClick() {
         ui::ShowError(e.Message());
         return;
     }
-    core::Contexto().PodeFecharCaixa(true);
+    contexto_.PodeFecharCaixa(true);
     try {
         Imprime();
     } catch (const Exception& e) {
@@ -327,8 +328,8 @@ void TfrmResumoCaixa::Imprime() {
     rel.Imprimir(printer);
 }
 
-void AbreResumoCaixa(QWidget* dono, bool disponivel, int vendaAberta) {
-    TfrmResumoCaixa r(dono);
+void AbreResumoCaixa(core::TContextoAplicacao& contexto, QWidget* dono, bool disponivel, int vendaAberta) {
+    TfrmResumoCaixa r(contexto, dono);
     r.FUsuario = Dados->idUsuario;
     r.FLote = Dados->Lote;
     r.Tag = 1;
@@ -338,8 +339,8 @@ void AbreResumoCaixa(QWidget* dono, bool disponivel, int vendaAberta) {
     ui::ExecModal(r);
 }
 
-void AbreResumoCaixaConsulta(QWidget* dono) {
-    TfrmResumoCaixa r(dono);
+void AbreResumoCaixaConsulta(core::TContextoAplicacao& contexto, QWidget* dono) {
+    TfrmResumoCaixa r(contexto, dono);
     r.FUsuario = Dados->idUsuario;
     r.FLote = Dados->Lote;
     r.Tag = 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoResumoCaixa.h"
 
 #include <QDialog>
@@ -12,8 +13,11 @@ namespace qelt::pos {
 // (VwResumo), the available amounts, and the reprint of a past batch (tag 2).
 class TfrmResumoCaixa : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmResumoCaixa(QWidget* parent = nullptr);
+    explicit TfrmResumoCaixa(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     int FLote = 0, FUsuario = 0, Tag = 1;
     bool VwResumo = false, Reimpressao = false;
@@ -48,8 +52,9 @@ private:
 
 // Opens the summary for the current shift of the signed-in operator: the till close
 // (VwResumo false) or the available amounts (disponivel true).
-void AbreResumoCaixa(QWidget* dono, bool disponivel, int vendaAberta = -1);
+void AbreResumoCaixa(core::TContextoAplicacao& contexto, QWidget* dono, bool disponivel,
+                     int vendaAberta = -1);
 // The summary command of the sale screens: the current shift shown, nothing to finalize.
-void AbreResumoCaixaConsulta(QWidget* dono);
+void AbreResumoCaixaConsulta(core::TContextoAplicacao& contexto, QWidget* dono);
 
 } // namespace qelt::pos

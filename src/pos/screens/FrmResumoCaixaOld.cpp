@@ -26,7 +26,8 @@ QString moedaResumoOld(double v) {
 
 } // namespace
 
-TfrmResumoCaixaOld::TfrmResumoCaixaOld(QWidget* parent) : QDialog(parent) {
+TfrmResumoCaixaOld::TfrmResumoCaixaOld(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmResumoCaixaOld");
     setWindowFlag(Qt::FramelessWindowHint);
     auto* raiz = new QVBoxLayout(this);
@@ -71,7 +72,7 @@ TfrmResumoCaixaOld::TfrmResumoCaixaOld(QWidget* parent) : QDialog(parent) {
     pnImpressao->hide();
     raiz->addWidget(pnImpressao);
     connect(cxButton_fechar, &QPushButton::clicked, this, [this] {
-        core::Contexto().PodeFecharCaixa(false);
+        contexto_.PodeFecharCaixa(false);
         close();
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
@@ -108,7 +109,7 @@ void TfrmResumoCaixaOld::FormShow() {
     lblTEntrada->setText(moedaResumoOld(entrada));
     lblTSaida->setText(moedaResumoOld(saida));
     lblTTotal->setText(moedaResumoOld(entrada - saida));
-    Label3->setText(moedaResumoOld(TServicoResumoCaixa(core::SessaoAtual(), FLote, FUsuario).Dinheiro()));
+    Label3->setText(moedaResumoOld(TServicoResumoCaixa(contexto_.Sessao(), FLote, FUsuario).Dinheiro()));
     for (QWidget* w : std::initializer_list<QWidget*>{Label7, edtValor, btnRecibo, btnFinalizar})
         w->hide();
 }
@@ -192,8 +193,7 @@ void TfrmResumoCaixaOld::Imprime() {
     rel.Variavel("PARAMETROS", "DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " | USUÁRIO: " +
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();
-    const QString porta =
-        CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
+    const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
     if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         rel.ExportarPDF(porta);
         return;

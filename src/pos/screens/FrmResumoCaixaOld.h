@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,11 @@ namespace qelt::pos {
 // recorded: its lines, totals and cash balance, and their printout. It stores nothing.
 class TfrmResumoCaixaOld : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmResumoCaixaOld(QWidget* parent = nullptr);
+    explicit TfrmResumoCaixaOld(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     int FLote = 0, FUsuario = 0, Tag = 2;
     QTableWidget* DBGridEh1;

@@ -23,8 +23,9 @@ namespace qelt::pos {
 
 using core::Dados;
 
-TFrmSuprimento_Sangria::TFrmSuprimento_Sangria(ITelaVenda* tela, QWidget* parent)
-    : QDialog(parent), tela_(tela) {
+TFrmSuprimento_Sangria::TFrmSuprimento_Sangria(core::TContextoAplicacao& contexto, ITelaVenda* tela,
+                                               QWidget* parent)
+    : QDialog(parent), contexto_(contexto), tela_(tela) {
     setObjectName("FrmSuprimento_Sangria");
     setWindowTitle(QStringLiteral("Sangria / Retirada"));
     auto* l = new QVBoxLayout(this);
@@ -100,7 +101,7 @@ void TFrmSuprimento_Sangria::btnGravarClick() {
     m.Caixa = Dados->idCaixa;
     m.Lote = Dados->Lote;
     m.Pdv2 = pdv2_;
-    TServicoCaixaPDV servico(core::SessaoAtual());
+    TServicoCaixaPDV servico(contexto_.Sessao());
     TMovimentoGravado g;
     try {
         g = servico.GravaMovimento(m);
@@ -130,8 +131,9 @@ void TFrmSuprimento_Sangria::btnGravarClick() {
     }
 }
 
-TFrmSuprimento_Sangria_N::TFrmSuprimento_Sangria_N(ITelaVenda* tela, QWidget* parent)
-    : TFrmSuprimento_Sangria(tela, parent) {
+TFrmSuprimento_Sangria_N::TFrmSuprimento_Sangria_N(core::TContextoAplicacao& contexto, ITelaVenda* tela,
+                                                   QWidget* parent)
+    : TFrmSuprimento_Sangria(contexto, tela, parent) {
     setObjectName("FrmSuprimento_Sangria_N");
     pdv2_ = true;
 }

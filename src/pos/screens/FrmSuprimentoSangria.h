@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -12,8 +13,12 @@ class ITelaVenda;
 // Cash supply ("2") and withdrawal ("1") of the open till, with the signed receipt.
 class TFrmSuprimento_Sangria : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmSuprimento_Sangria(ITelaVenda* tela, QWidget* parent = nullptr);
+    explicit TFrmSuprimento_Sangria(core::TContextoAplicacao& contexto, ITelaVenda* tela,
+                                    QWidget* parent = nullptr);
 
     QString vTipo;
     QLineEdit* DBEditEh1; // amount
@@ -40,7 +45,8 @@ private:
 class TFrmSuprimento_Sangria_N : public TFrmSuprimento_Sangria {
     Q_OBJECT
 public:
-    explicit TFrmSuprimento_Sangria_N(ITelaVenda* tela, QWidget* parent = nullptr);
+    explicit TFrmSuprimento_Sangria_N(core::TContextoAplicacao& contexto, ITelaVenda* tela,
+                                      QWidget* parent = nullptr);
 };
 
 } // namespace qelt::pos

@@ -1,4 +1,5 @@
 #include "pos/screens/FrmTEF.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/SessaoDados.h"
 #include "platform/ini/IniFile.h"
@@ -25,7 +26,7 @@ QString arquivoInstalacaoTef() {
 
 } // namespace
 
-TFrmTEF::TFrmTEF(QWidget* parent) : QDialog(parent) {
+TFrmTEF::TFrmTEF(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("TFrmTEF"));
     setWindowTitle(QStringLiteral("TEF"));
     auto* raiz = new QVBoxLayout(this);
@@ -138,7 +139,7 @@ void TFrmTEF::btAdministrativoClick() {
     LimparOperacao();
     Operacao = 5;
     try {
-        const TConfigTEF c = LeConfigTEF(core::SessaoAtual());
+        const TConfigTEF c = LeConfigTEF(contexto_.Sessao());
         ConfigurarTEF(c);
         AtivarTEF(c.Gerenciador);
         VIZeTEFD1.ADM();
@@ -192,10 +193,10 @@ void TFrmTEF::VIZeTEFD1GravarLog(const QString& linha) {
 }
 
 TAbreTelaVenda AbreTEF() {
-    return [](QWidget* dono, const QVariantMap& e) -> QVariantMap {
-        TFrmTEF tef(dono);
+    return [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap& e) -> QVariantMap {
+        TFrmTEF tef(contexto, dono);
         if (e.value("Operacao").toString() == QLatin1String("CapturarCPF")) {
-            const TConfigTEF c = LeConfigTEF(core::SessaoAtual());
+            const TConfigTEF c = LeConfigTEF(contexto.Sessao());
             tef.ConfigurarTEF(c);
             tef.AtivarTEF(c.Gerenciador);
             return {{"CPF", tef.CapturarCPF()}};

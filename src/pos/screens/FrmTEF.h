@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/devices/VizeTEFD.h"
 #include "pos/screens/TelasVenda.h"
 
@@ -17,8 +18,11 @@ struct TConfigTEF;
 // administrative menu and for a CPF keyed on the PIN pad, nothing else.
 class TFrmTEF : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmTEF(QWidget* parent = nullptr);
+    explicit TFrmTEF(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QWidget* pMensagem;
     QLabel *pMensagemOperador, *pMensagemCliente;

@@ -9,7 +9,8 @@
 
 namespace qelt::pos {
 
-TfrmTabelaPDV::TfrmTabelaPDV(QWidget* parent) : QDialog(parent) {
+TfrmTabelaPDV::TfrmTabelaPDV(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmTabelaPDV");
     setWindowTitle(QStringLiteral("Tabelas de Preço"));
     // No title-bar buttons.
@@ -34,7 +35,7 @@ TfrmTabelaPDV::TfrmTabelaPDV(QWidget* parent) : QDialog(parent) {
 void TfrmTabelaPDV::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     try {
-        tabelas_ = TServicoReimpressao(core::SessaoAtual()).TabelasAtivas();
+        tabelas_ = TServicoReimpressao(contexto_.Sessao()).TabelasAtivas();
     } catch (const Exception& x) {
         ui::ShowError(x.Message());
     }

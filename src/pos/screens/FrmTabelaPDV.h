@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoReimpressao.h"
 
 #include <QDialog>
@@ -9,8 +10,11 @@ namespace qelt::pos {
 // Picks one of the active price tables for the sale.
 class TfrmTabelaPDV : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmTabelaPDV(QWidget* parent = nullptr);
+    explicit TfrmTabelaPDV(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     int idTabela = 0;
     QString vNome;
     QTableWidget* DBGrid1;

@@ -12,8 +12,9 @@
 
 namespace qelt::pos {
 
-TfrmTransfComanda::TfrmTransfComanda(TFrmPDV& tela, TTipoMesa tipo, QWidget* parent)
-    : QDialog(parent), tela_(tela), tipo_(tipo) {
+TfrmTransfComanda::TfrmTransfComanda(core::TContextoAplicacao& contexto, TFrmPDV& tela, TTipoMesa tipo,
+                                     QWidget* parent)
+    : QDialog(parent), contexto_(contexto), tela_(tela), tipo_(tipo) {
     setObjectName("frmTransfComanda");
     setWindowTitle(QStringLiteral("Transferir Mesa / Comanda"));
     auto* l = new QGridLayout(this);
@@ -48,7 +49,7 @@ void TfrmTransfComanda::Transferir() {
     t.Caixa = core::Dados->idCaixa;
     t.Lote = core::Dados->Lote;
     try {
-        const TResultadoTransferencia r = TServicoMesas(core::SessaoAtual()).Transfere(t);
+        const TResultadoTransferencia r = TServicoMesas(contexto_.Sessao()).Transfere(t);
         tela_.Mesas().AposTransferencia(r, t.Destino.trimmed().toInt(), tipo_);
     } catch (const Exception& e) {
         ui::ShowError(e.Message());

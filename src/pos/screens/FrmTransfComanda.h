@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoMesas.h"
 
 #include <QDialog>
@@ -13,8 +14,12 @@ class TFrmPDV;
 // Moves what was consumed at one table (or room) to another of the sale screen's mode.
 class TfrmTransfComanda : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmTransfComanda(TFrmPDV& tela, TTipoMesa tipo, QWidget* parent = nullptr);
+    TfrmTransfComanda(core::TContextoAplicacao& contexto, TFrmPDV& tela, TTipoMesa tipo,
+                      QWidget* parent = nullptr);
 
     QLabel *Label4, *Label2; // origin and destination captions
     QLineEdit *edtOrigem, *edtDestino;

@@ -1,4 +1,5 @@
 #include "pos/screens/FrmTrocaPDV.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
@@ -72,8 +73,10 @@ bool TfrmEntradaSaidaTroca::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-TfrmTrocaPDV::TfrmTrocaPDV(int venda, int troca, bool novo, QWidget* parent)
-    : QDialog(parent), vFK_VENDA(venda), troca_(core::SessaoAtual(), venda, troca), novo_(novo) {
+TfrmTrocaPDV::TfrmTrocaPDV(core::TContextoAplicacao& contexto, int venda, int troca, bool novo,
+                           QWidget* parent)
+    : QDialog(parent), contexto_(contexto), vFK_VENDA(venda), troca_(contexto_.Sessao(), venda, troca),
+      novo_(novo) {
     setObjectName(novo ? "frmTrocaPDV_N" : "frmTrocaPDV");
     setWindowTitle(QStringLiteral("Troca"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -282,13 +285,13 @@ void TfrmTrocaPDV::btnFPGClick() {
         ui::MessageBox(QStringLiteral("Deseja adicionar o restante do valor como credito para o cliente?"),
                        QStringLiteral("Troca PDV"), ui::TMsgButtons::mbYesNo,
                        ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes) {
-        TfrmCreditoTrocaPDV credito(this);
+        TfrmCreditoTrocaPDV credito(contexto_, this);
         credito.rValorTroca = std::round((rValorPagar - total) * 100) / 100;
         credito.edtVlrCredito->setText(formataTroca(credito.rValorTroca));
         // The credit and the exchange are stored together.
         credito.GravaCredito = [this, &credito, total](int cliente) {
             troca_.ConcluiComCredito(total, cliente, credito.rValorTroca);
-            return TServicoCreditoCliente(core::SessaoAtual()).Cliente(cliente);
+            return TServicoCreditoCliente(contexto_.Sessao()).Cliente(cliente);
         };
         ui::ExecModal(credito);
         if (credito.bFinalizou) {
@@ -323,8 +326,9 @@ void TfrmTrocaPDV::done(int r) {
 }
 
 TAbreTelaVenda AbreTrocaPDV(bool novo) {
-    return [novo](QWidget* dono, const QVariantMap& entrada) {
-        TfrmTrocaPDV tela(entrada.value("Venda").toInt(), entrada.value("Troca").toInt(), novo, dono);
+    return [novo](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap& entrada) {
+        TfrmTrocaPDV tela(contexto, entrada.value("Venda").toInt(), entrada.value("Troca").toInt(), novo,
+                          dono);
         ui::ExecModal(tela);
         if (!tela.Concluida()) return QVariantMap{};
         if (dono) {

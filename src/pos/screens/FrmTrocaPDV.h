@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoTroca.h"
 #include "pos/screens/TelasVenda.h"
 
@@ -30,8 +31,12 @@ protected:
 // credit. `novo`: the twin of the 2.0 sale screen (label format "#,##0.00").
 class TfrmTrocaPDV : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmTrocaPDV(int venda, int troca, bool novo = false, QWidget* parent = nullptr);
+    TfrmTrocaPDV(core::TContextoAplicacao& contexto, int venda, int troca, bool novo = false,
+                 QWidget* parent = nullptr);
 
     int vFK_VENDA;
     double rValorPagar = 0;

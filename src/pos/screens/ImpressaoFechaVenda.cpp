@@ -37,10 +37,11 @@ int loteImpressao() {
 
 } // namespace
 
-TImpressaoFechaVenda::TImpressaoFechaVenda(int venda, QWidget* dono) : venda_(venda), dono_(dono) {}
+TImpressaoFechaVenda::TImpressaoFechaVenda(core::TContextoAplicacao& contexto, int venda, QWidget* dono)
+    : contexto_(contexto), venda_(venda), dono_(dono) {}
 
 TServicoFinalizaVenda TImpressaoFechaVenda::servico() const {
-    return TServicoFinalizaVenda(core::SessaoAtual(), loteImpressao());
+    return TServicoFinalizaVenda(contexto_.Sessao(), loteImpressao());
 }
 
 void TImpressaoFechaVenda::FinalizaVenda(const QString& flag) {
@@ -161,11 +162,12 @@ void TImpressaoFechaVenda::ImprimeComprovanteCredito() {
     }
 }
 
-void TImpressaoFechaVenda::VerificaEstoqueFiscal(int venda, QWidget* dono) {
-    TServicoFinalizaVenda s(core::SessaoAtual(), loteImpressao());
-    if (core::Dados) core::Contexto().MudouEstoque(false);
+void TImpressaoFechaVenda::VerificaEstoqueFiscal(core::TContextoAplicacao& contexto, int venda,
+                                                 QWidget* dono) {
+    TServicoFinalizaVenda s(contexto.Sessao(), loteImpressao());
+    if (core::Dados) contexto.MudouEstoque(false);
     if (!s.ChecaEstoqueFiscal(venda)) return;
-    TfrmEstoque_FI_Insuficiente d(venda, dono);
+    TfrmEstoque_FI_Insuficiente d(contexto, venda, dono);
     if (d.Itens() > 0) ui::ExecModal(d);
     if (!(core::Dados && core::Dados->vMudouEstoque) && s.ChecaEstoqueFiscal(venda))
         throw Exception(QStringLiteral("Existem produtos sem estoque fiscal!"));

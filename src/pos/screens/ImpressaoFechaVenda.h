@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/ServicoFinalizaVenda.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ namespace qelt::pos {
 // receipt; and the finishing of the sale row for the screen's commands.
 class TImpressaoFechaVenda {
 public:
-    explicit TImpressaoFechaVenda(int venda, QWidget* dono = nullptr);
+    explicit TImpressaoFechaVenda(core::TContextoAplicacao& contexto, int venda, QWidget* dono = nullptr);
 
     bool Entrega = false;    // "Imprimir Endereço do Cliente" ticked
     bool Hospedagem = false; // the sale came from the hotel rooms
@@ -43,13 +44,14 @@ public:
     // The fiscal issue's stock protocol: the short items' dialog, then "Existem produtos
     // sem estoque fiscal!" unless it substituted them. The data module's flag starts clear
     // for every sale, so one sale's correction never lets another through.
-    static void VerificaEstoqueFiscal(int venda, QWidget* dono);
+    static void VerificaEstoqueFiscal(core::TContextoAplicacao& contexto, int venda, QWidget* dono);
 
 private:
     TServicoFinalizaVenda servico() const;
     // PreparaPedido, raising when the template is not there.
     void exigePedido(report::TRelatorio& rel, const QString& nome);
     void salvaTexto(const QString& arquivo, const QStringList& linhas) const;
+    core::TContextoAplicacao& contexto_;
     int venda_;
     QWidget* dono_;
     std::unique_ptr<TDadosPedido> dados_;

@@ -43,7 +43,7 @@ void TfrmFechaVenda::FinalizaSemNFe() {
 }
 
 void TfrmFechaVenda::GeraNFeVenda() {
-    TServicoNFeVenda s(core::SessaoAtual(), loteNFeFecha());
+    TServicoNFeVenda s(contexto_.Sessao(), loteNFeFecha());
     int nfe = 0;
     try {
         nfe = s.GeraNFeVenda(venda_);
@@ -57,7 +57,7 @@ void TfrmFechaVenda::GeraNFeVenda() {
         QCoreApplication::processEvents();
         bool transmitida = false;
         {
-            nfe::TfrmCadNFe f(this);
+            nfe::TfrmCadNFe f(contexto_, this);
             f.setProperty("Tag", 1);
             try {
                 f.AbreNota(nfe);

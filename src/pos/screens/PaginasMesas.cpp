@@ -44,15 +44,18 @@ TFrmPDV* telaDoDono(QWidget* dono) {
 // The screens this area builds, reached through the sale screen's registry.
 void registraTelasMesas() {
     if (!TelaVendaDisponivel("TfrmMesas"))
-        RegistraTelaVenda("TfrmMesas", [](QWidget* dono, const QVariantMap& e) {
-            if (TFrmPDV* t = telaDoDono(dono)) t->Mesas().Comando(TComandoPDV(e.value("Comando").toInt()));
-            return QVariantMap{};
-        });
+        RegistraTelaVenda("TfrmMesas",
+                          [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap& e) {
+                              if (TFrmPDV* t = telaDoDono(dono))
+                                  t->Mesas().Comando(TComandoPDV(e.value("Comando").toInt()));
+                              return QVariantMap{};
+                          });
     if (!TelaVendaDisponivel("TfrmCadPessoaRapido"))
-        RegistraTelaVenda("TfrmCadPessoaRapido", [](QWidget* dono, const QVariantMap&) {
-            if (TFrmPDV* t = telaDoDono(dono)) t->Mesas().ComandoCliente();
-            return QVariantMap{};
-        });
+        RegistraTelaVenda("TfrmCadPessoaRapido",
+                          [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+                              if (TFrmPDV* t = telaDoDono(dono)) t->Mesas().ComandoCliente();
+                              return QVariantMap{};
+                          });
 }
 
 QLabel* faixaMesas(QWidget* pai, int altura, int fonte) {
@@ -69,7 +72,8 @@ QString dataMesas(const data::TQuery& lista, const char* campo) {
 
 } // namespace
 
-TPaginasMesas::TPaginasMesas(TFrmPDV& tela) : QObject(&tela), Relogio(&os::RelogioSistema()), tela_(tela) {
+TPaginasMesas::TPaginasMesas(core::TContextoAplicacao& contexto, TFrmPDV& tela)
+    : QObject(&tela), contexto_(contexto), Relogio(&os::RelogioSistema()), tela_(tela) {
     registraTelasMesas();
     separaPainel(tela_.tabRestaurante, "PanelRestaurante", montaMesas());
     separaPainel(tela_.TabHospedagem, "PanelHosp", montaQuartos());
@@ -311,7 +315,7 @@ void TPaginasMesas::DuploCliqueMesa(int codigo) {
     data::TQuery& lista = Dados->qryMesas;
     if (!lista.Active() || lista.IsEmpty()) return;
     try {
-        TServicoMesas(core::SessaoAtual()).Ocupa(codigo, TTipoMesa::Mesa);
+        TServicoMesas(contexto_.Sessao()).Ocupa(codigo, TTipoMesa::Mesa);
     } catch (const Exception& e) {
         recarrega(lista, codigo); // show what the other terminal did
         ui::ShowError(e.Message());
@@ -376,7 +380,7 @@ void TPaginasMesas::HabilitaQuarto() {
     if (!ocupado) return;
     Label16->setText("Check-in: " + dataMesas(lista, "CHECKIN"));
     Label17->setText("Check-out: " + dataMesas(lista, "CHECKOUT"));
-    lblCliente->setText("Cliente: " + TServicoMesas(core::SessaoAtual()).NomeVenda(tela_.venda_));
+    lblCliente->setText("Cliente: " + TServicoMesas(contexto_.Sessao()).NomeVenda(tela_.venda_));
 }
 
 void TPaginasMesas::CliqueQuarto(int codigo) {
@@ -416,7 +420,7 @@ void TPaginasMesas::CheckIn(int codigo) {
         }
         THospede hospede;
         {
-            registers::TfrmConsCliForNFe consulta(&tela_);
+            registers::TfrmConsCliForNFe consulta(contexto_, &tela_);
             ui::ExecModal(consulta);
             hospede = {consulta.iCodigo, consulta.iNome, consulta.iCNPJ};
         }
@@ -426,7 +430,7 @@ void TPaginasMesas::CheckIn(int codigo) {
         ui::ExecModal(datas);
         const QDate entrada = datas.MaskInicio->date(), saida = datas.MaskFim->date();
         if (entrada.isValid()) {
-            TServicoMesas(core::SessaoAtual()).CheckIn(codigo, tela_.venda_, hospede, entrada, saida);
+            TServicoMesas(contexto_.Sessao()).CheckIn(codigo, tela_.venda_, hospede, entrada, saida);
             Label16->setText("Check-in: " + entrada.toString(QStringLiteral("dd/MM/yyyy")));
             Label17->setText("Check-out: " + saida.toString(QStringLiteral("dd/MM/yyyy")));
         }
@@ -456,7 +460,7 @@ void TPaginasMesas::MarcaQuarto(int codigo, const QString& situacao) {
     data::TQuery& lista = Dados->qryQuartos;
     if (!lista.Active() || lista.IsEmpty()) return;
     try {
-        TServicoMesas(core::SessaoAtual()).MarcaQuarto(codigo, situacao);
+        TServicoMesas(contexto_.Sessao()).MarcaQuarto(codigo, situacao);
         recarrega(lista, codigo);
         tela_.VendaExiste();
         HabilitaQuarto();
@@ -473,7 +477,7 @@ void TPaginasMesas::Transferir() {
     // Only the tables and rooms pages know which kind the numbers are.
     if (!paginaMesas() && !paginaQuartos()) return;
     const TTipoMesa tipo = paginaQuartos() ? TTipoMesa::Quarto : TTipoMesa::Mesa;
-    TfrmTransfComanda d(tela_, tipo, &tela_);
+    TfrmTransfComanda d(contexto_, tela_, tipo, &tela_);
     if (tipo == TTipoMesa::Quarto) {
         d.Label4->setText(QStringLiteral("Apartamento Origem"));
         d.Label2->setText(QStringLiteral("Apartamento Destino"));
@@ -505,7 +509,7 @@ void TPaginasMesas::AposPagamento() {
     if (!paginaMesas() && !paginaQuartos()) return;
     const int codigo = mesaCorrente(lista);
     if (codigo <= 0) return;
-    TServicoMesas(core::SessaoAtual()).LiberaAposPagamento(codigo);
+    TServicoMesas(contexto_.Sessao()).LiberaAposPagamento(codigo);
     recarrega(lista, codigo);
     if (paginaQuartos())
         HabilitaQuarto();

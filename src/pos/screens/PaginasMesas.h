@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/os/Relogio.h"
 #include "pos/MapaTeclasPDV.h"
 #include "pos/ServicoMesas.h"
@@ -31,8 +32,11 @@ struct TPaginaVenda;
 // and the kitchen, bar and delivery tickets. The states change through the sale engine.
 class TPaginasMesas : public QObject {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TPaginasMesas(TFrmPDV& tela);
+    explicit TPaginasMesas(core::TContextoAplicacao& contexto, TFrmPDV& tela);
     ~TPaginasMesas() override;
 
     // Tables page.

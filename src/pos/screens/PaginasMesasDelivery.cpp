@@ -149,7 +149,7 @@ void TPaginasMesas::imprime(const QString& porta, const QStringList& linhas, con
 }
 
 void TPaginasMesas::ImprimeItemMesa(int item) {
-    TTicketMesa t = TServicoDelivery(core::SessaoAtual()).TicketMesa(tela_.venda_);
+    TTicketMesa t = TServicoDelivery(contexto_.Sessao()).TicketMesa(tela_.venda_);
     t.Agora = Relogio->Agora();
     for (const TItemTicket& i : t.Itens)
         if (i.Item == item) {
@@ -159,7 +159,7 @@ void TPaginasMesas::ImprimeItemMesa(int item) {
 }
 
 void TPaginasMesas::ImprimePedidoMesa() {
-    const TServicoDelivery s(core::SessaoAtual());
+    const TServicoDelivery s(contexto_.Sessao());
     TTicketMesa t = s.TicketMesa(tela_.venda_);
     t.Agora = Relogio->Agora();
     // An order ticket that fails stops the ones still to come.
@@ -168,7 +168,7 @@ void TPaginasMesas::ImprimePedidoMesa() {
 }
 
 void TPaginasMesas::ImprimePedidoDelivery() {
-    TServicoDelivery s(core::SessaoAtual());
+    TServicoDelivery s(contexto_.Sessao());
     if (tela_.venda_ > 0) s.GravaObservacoes(tela_.venda_, memoObservacoes->toPlainText());
     TTicketDelivery t = s.TicketDelivery(tela_.venda_);
     t.Agora = Relogio->Agora();
@@ -199,7 +199,7 @@ QString TPaginasMesas::Fone() const {
 }
 
 void TPaginasMesas::PesquisaFone() {
-    const QList<TClienteFone> r = TServicoDelivery(core::SessaoAtual()).PesquisaFone(Fone());
+    const QList<TClienteFone> r = TServicoDelivery(contexto_.Sessao()).PesquisaFone(Fone());
     DBGridClie->setRowCount(0);
     for (const TClienteFone& c : r) {
         const int i = DBGridClie->rowCount();
@@ -215,7 +215,7 @@ void TPaginasMesas::PesquisaFone() {
 }
 
 void TPaginasMesas::SaiFone() {
-    TServicoDelivery s(core::SessaoAtual());
+    TServicoDelivery s(contexto_.Sessao());
     if (tela_.venda_ > 0) s.GravaObservacoes(tela_.venda_, memoObservacoes->toPlainText());
     DBGridClie->hide();
     if (Fone().isEmpty()) return;
@@ -230,7 +230,7 @@ void TPaginasMesas::SaiFone() {
 }
 
 void TPaginasMesas::AbrePedidoCliente(int cliente) {
-    const TPedidoCliente p = TServicoDelivery(core::SessaoAtual()).PedidoAberto(cliente);
+    const TPedidoCliente p = TServicoDelivery(contexto_.Sessao()).PedidoAberto(cliente);
     if (p.Venda > 0) {
         // A sale of another mode is not shown on the delivery page.
         carrega(p.Tela == "DELIVERY" ? p.Venda : 0);
@@ -245,7 +245,7 @@ void TPaginasMesas::AbrePedidoCliente(int cliente) {
         edtFone->setFocus();
     }
     memoObservacoes->setPlainText(
-        tela_.venda_ > 0 ? TServicoDelivery(core::SessaoAtual()).Observacoes(tela_.venda_) : QString());
+        tela_.venda_ > 0 ? TServicoDelivery(contexto_.Sessao()).Observacoes(tela_.venda_) : QString());
 }
 
 void TPaginasMesas::CadastroRapido(int codigo) {
@@ -255,7 +255,7 @@ void TPaginasMesas::CadastroRapido(int codigo) {
         return;
     }
     {
-        TfrmCadPessoaRapido f(codigo, &tela_);
+        TfrmCadPessoaRapido f(contexto_, codigo, &tela_);
         ui::ExecModal(f);
     }
     try {
@@ -276,7 +276,7 @@ void TPaginasMesas::ComandoCliente() {
 void TPaginasMesas::MostraCliente() {
     if (!paginaDelivery()) return;
     mostraEntregador();
-    const TClienteVenda c = TServicoDelivery(core::SessaoAtual()).ClienteVenda(tela_.venda_);
+    const TClienteVenda c = TServicoDelivery(contexto_.Sessao()).ClienteVenda(tela_.venda_);
     if (c.Padrao) {
         edtCliente->setText(QStringLiteral("CLIENTE NÃO FOI LOCALIZADO"));
         pnEndereco->clear();

@@ -78,7 +78,7 @@ void TPaginasMesas::AposItens() {
     QTableWidget* g = tela_.TabHospedagem.Itens;
     QHash<int, QString> notas;
     if (tela_.venda_ > 0)
-        for (const TItemTicket& i : TServicoDelivery(core::SessaoAtual()).ItensTicket(tela_.venda_))
+        for (const TItemTicket& i : TServicoDelivery(contexto_.Sessao()).ItensTicket(tela_.venda_))
             notas.insert(i.Item, i.Observacao);
     for (int r = 0; r < g->rowCount(); ++r) {
         const QTableWidgetItem* codigo = g->item(r, 0);
@@ -88,20 +88,19 @@ void TPaginasMesas::AposItens() {
 }
 
 void TPaginasMesas::mostraEntregador() {
-    const TEntregadorVenda e = tela_.venda_ > 0
-                                   ? TServicoDelivery(core::SessaoAtual()).Entregador(tela_.venda_)
-                                   : TEntregadorVenda{};
+    const TEntregadorVenda e =
+        tela_.venda_ > 0 ? TServicoDelivery(contexto_.Sessao()).Entregador(tela_.venda_) : TEntregadorVenda{};
     lblEntregador->setText(e.Nome);
     btnEntregador->setEnabled(tela_.venda_ > 0);
 }
 
 void TPaginasMesas::EscolheEntregador() {
     if (tela_.venda_ <= 0) return;
-    TServicoDelivery s(core::SessaoAtual());
+    TServicoDelivery s(contexto_.Sessao());
     const TEntregadorVenda atual = s.Entregador(tela_.venda_);
     int escolhido = atual.Codigo;
     {
-        TFrmConsEntregador d(&tela_);
+        TFrmConsEntregador d(contexto_, &tela_);
         d.idEntregador = atual.Codigo;
         d.vNome = atual.Nome;
         ui::ExecModal(d);

@@ -25,7 +25,7 @@ namespace {
 } // namespace
 
 void TfrmFechaVenda::ProcessaPix() {
-    const TPassoPix p = TServicoPixFechamento(core::SessaoAtual()).Prepara(venda_, bPixJaFeito);
+    const TPassoPix p = TServicoPixFechamento(contexto_.Sessao()).Prepara(venda_, bPixJaFeito);
     if (p.Caminho == TPassoPix::Gateway)
         GeraCobrancaPix(p);
     else if (p.Caminho == TPassoPix::Estatico)
@@ -54,7 +54,7 @@ void TfrmFechaVenda::GeraCobrancaPix(const TPassoPix& p) {
         bPixJaFeito = f.bAprovado;
     }
     if (!bPixJaFeito) pixCanceladoFecha();
-    TServicoPixFechamento(core::SessaoAtual()).MarcaPixRecebido(venda_);
+    TServicoPixFechamento(contexto_.Sessao()).MarcaPixRecebido(venda_);
 }
 
 void TfrmFechaVenda::GeraPixEstatico(const TPassoPix& p) {
@@ -68,7 +68,7 @@ void TfrmFechaVenda::GeraPixEstatico(const TPassoPix& p) {
         bPixJaFeito = f.bAprovado;
     }
     if (!bPixJaFeito) pixCanceladoFecha();
-    TServicoPixFechamento(core::SessaoAtual()).MarcaPixRecebido(venda_);
+    TServicoPixFechamento(contexto_.Sessao()).MarcaPixRecebido(venda_);
 }
 
 } // namespace qelt::pos

@@ -28,7 +28,7 @@ bool TfrmFechaVenda::EmiteCFeSAT(const QString& tipoAplicativo, const std::funct
             ProgressBar1->setValue(50);
             QCoreApplication::processEvents();
         };
-        TServicoCFeSat(core::SessaoAtual(), core::Dados ? core::Dados->Lote : 0)
+        TServicoCFeSat(contexto_.Sessao(), core::Dados ? core::Dados->Lote : 0)
             .EmiteCFeSAT(sat::DMSat->VIZeSAT1, e);
         ProgressBar1->setValue(100);
     } catch (const EExtratoCFeSat& x) {

@@ -1,4 +1,5 @@
 #include "pos/screens/TelasVenda.h"
+#include "core/dados/Dados.h"
 
 #include "finance/screens/ConsReceber.h"
 #include "nfe/screens/FPGObservacoes.h"
@@ -9,14 +10,13 @@
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmImportar.h"
 #include "pos/screens/FrmRecCongelar.h"
-#include "pos/screens/FrmSelParcelas.h"
 #include "pos/screens/FrmReimprimir.h"
+#include "pos/screens/FrmSelParcelas.h"
 #include "pos/screens/FrmTEF.h"
 #include "pos/screens/FrmTabelaPDV.h"
 #include "pos/screens/FrmTrocaPDV.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 #include "registers/pessoas/screens/Pessoas.h"
-
 
 #include <QHash>
 
@@ -38,64 +38,64 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
         {QStringLiteral("TFrmTEF"), AbreTEF()},
         // The area's lookups and dialogs both sale screens open.
         {QStringLiteral("TFrmConsVendedor"),
-         [](QWidget* dono, const QVariantMap&) {
-             TFrmConsVendedor v(dono);
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+             TFrmConsVendedor v(contexto, dono);
              ui::ExecModal(v);
              return QVariantMap{{"idVendedor", v.idVendedor}, {"vNome", v.vNome}};
          }},
         {QStringLiteral("TFrmBuscaPreco"),
-         [](QWidget* dono, const QVariantMap&) {
-             TFrmBuscaPreco b(dono);
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+             TFrmBuscaPreco b(contexto, dono);
              ui::ExecModal(b);
              return QVariantMap{};
          }},
         // The receivables in cash mode: the caller sets the batch and the cash flag around it.
         {QStringLiteral("TfrmConsReceber"),
-         [](QWidget* dono, const QVariantMap&) {
-             finance::AbreConsReceberCaixa(dono, 0);
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+             finance::AbreConsReceberCaixa(contexto, dono, 0);
              return QVariantMap{};
          }},
         // The people register opened on a new record.
         {QStringLiteral("TfrmPessoas"),
-         [](QWidget* dono, const QVariantMap&) {
-             registers::MostraPessoasModal(dono);
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+             registers::MostraPessoasModal(contexto, dono);
              return QVariantMap{};
          }},
         {QStringLiteral("TfrmTabelaPDV"),
-         [](QWidget* dono, const QVariantMap&) {
-             TfrmTabelaPDV t(dono);
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+             TfrmTabelaPDV t(contexto, dono);
              ui::ExecModal(t);
              return QVariantMap{{"idTabela", t.idTabela}, {"vNome", t.vNome}};
          }},
         {QStringLiteral("TfrmReimprimir"),
-         [](QWidget* dono, const QVariantMap&) {
-             TfrmReimprimir r(dono);
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+             TfrmReimprimir r(contexto, dono);
              ui::ExecModal(r);
              return QVariantMap{};
          }},
         {QStringLiteral("TfrmTrocaPDV"), AbreTrocaPDV(false)},
         {QStringLiteral("TfrmTrocaPDV_N"), AbreTrocaPDV(true)},
         {QStringLiteral("TfrmConfig_PDV"),
-         [](QWidget* dono, const QVariantMap&) {
-             TfrmConfig_PDV c(dono);
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+             TfrmConfig_PDV c(contexto, dono);
              ui::ExecModal(c);
              return QVariantMap{};
          }},
         {QStringLiteral("TfrmSelParcelas"),
-         [](QWidget* dono, const QVariantMap& e) {
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap& e) {
              AbreSelParcelas(dono, e.value("Parcelas").toInt());
              return QVariantMap{};
          }},
         // The people area's customer lookup, handing back the chosen person.
         {QStringLiteral("TfrmConsCliForNFe"),
-         [](QWidget* dono, const QVariantMap&) {
-             registers::TfrmConsCliForNFe c(dono);
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+             registers::TfrmConsCliForNFe c(contexto, dono);
              ui::ExecModal(c);
              return QVariantMap{{"vCodigo", c.iCodigo}, {"vNome", c.iNome}, {"vCNPJ", c.iCNPJ}};
          }},
         // The issuing screens' observations dialog in its plain mode: the sale's text.
         {QStringLiteral("TfrmFPGObservacoes"),
-         [](QWidget* dono, const QVariantMap&) {
+         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
              nfe::TfrmFPGObservacoes o(dono);
              ui::ExecModal(o);
              return QVariantMap{{"vObservacao", o.vObservacao}};
@@ -122,13 +122,14 @@ bool TelaVendaDisponivel(const QString& nome) {
     return telasVenda().contains(nome);
 }
 
-QVariantMap AbreTelaVenda(const QString& nome, QWidget* dono, const QVariantMap& entrada) {
+QVariantMap AbreTelaVenda(core::TContextoAplicacao& contexto, const QString& nome, QWidget* dono,
+                          const QVariantMap& entrada) {
     const auto it = telasVenda().constFind(nome);
     if (it == telasVenda().cend()) {
         ui::ShowMessage(QStringLiteral("Tela ainda não disponível nesta versão."));
         return {};
     }
-    return (*it)(dono, entrada);
+    return (*it)(contexto, dono, entrada);
 }
 
 } // namespace qelt::pos

@@ -77,7 +77,8 @@ const TCaixaTotal kTotais[] = {
 
 } // namespace
 
-TfrmCadCompra::TfrmCadCompra(QWidget* parent) : QDialog(parent), servico_(core::SessaoAtual()) {
+TfrmCadCompra::TfrmCadCompra(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao()) {
     setObjectName("frmCadCompra");
     setWindowTitle(QStringLiteral("Compras"));
     auto* layout = new QVBoxLayout(this);
@@ -364,7 +365,7 @@ void TfrmCadCompra::edtFornecedorChange(const QString& texto) {
     const QString t = texto.trimmed();
     const QString razao = servico_.Config().PesquisaPorParte ? '%' + t + '%' : t + '%';
     const auto fornecedores = LeLinhas(
-        core::SessaoAtual().Banco(),
+        contexto_.Sessao().Banco(),
         QStringLiteral("SELECT CODIGO, RAZAO, UF, CNPJ FROM PESSOA WHERE FORN = 'S' AND (RAZAO LIKE :RAZAO "
                        "OR CNPJ LIKE :CNPJ) ORDER BY RAZAO"),
         {{"RAZAO", razao}, {"CNPJ", t.left(14) + '%'}});
@@ -421,12 +422,12 @@ void TfrmCadCompra::AtualizaST() {
 
 void TfrmCadCompra::btnProdutosClick() {
     if (!Dados->vLiberaProduto) return;
-    registers::TFrmCadProduto::Abre(-1, {}, this);
+    registers::TFrmCadProduto::Abre(contexto_, -1, {}, this);
 }
 
 void TfrmCadCompra::btnPessoasClick() {
     if (!Dados->vLiberaPessoa) return;
-    registers::TfrmCadPessoa cadastro(this);
+    registers::TfrmCadPessoa cadastro(contexto_, this);
     protege([&] {
         data::TQuery& p = Dados->qryPessoas;
         if (!p.Active()) p.Open();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "purchases/Registro.h"
 #include "purchases/ServicoCompra.h"
 
@@ -20,8 +21,11 @@ namespace qelt::purchases {
 // taxes and proposed prices, and the finish into stock, prices and payables.
 class TfrmCadCompra : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCadCompra(QWidget* parent = nullptr);
+    explicit TfrmCadCompra(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     // The opener's part: the purchase to show (0: a new one) and the supplier name at opening.
     void AbreCompra(int id);

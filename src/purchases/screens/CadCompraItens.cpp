@@ -86,10 +86,10 @@ void TfrmCadCompra::itemAlterado(int row, int col) {
         } else if (col == kColDescricao) {
             // lookup mode: the typed text picks the first product it starts
             const auto p = LeLinha(
-                core::SessaoAtual().Banco(),
+                contexto_.Sessao().Banco(),
                 QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE EMPRESA = :E AND ATIVO = 'S' "
                                "AND DESCRICAO LIKE :D ORDER BY DESCRICAO"),
-                {{"E", core::SessaoAtual().Empresa}, {"D", texto.toUpper() + '%'}});
+                {{"E", contexto_.Sessao().Empresa}, {"D", texto.toUpper() + '%'}});
             if (p)
                 servico_.AplicaProduto(item, p->I("CODIGO"));
             else
@@ -136,9 +136,9 @@ bool TfrmCadCompra::gravaItem(int row, bool comLote) {
 }
 
 void TfrmCadCompra::passoGrade(const TRegistro& item) {
-    TServicoGradeLote g(core::SessaoAtual());
+    TServicoGradeLote g(contexto_.Sessao());
     if (!g.UsaGrade(item.I("FK_PRODUTO"))) return;
-    TFrmGradeCo dlg(this);
+    TFrmGradeCo dlg(contexto_, this);
     dlg.GeraGrade(item.I("FK_PRODUTO"), compra_.I("ID"), item.I("ID"));
     dlg.AbreGrade(item.I("ID"));
     dlg.edtQTD->setText(QString::number(item.N("QTD"), 'f', 3));
@@ -146,9 +146,9 @@ void TfrmCadCompra::passoGrade(const TRegistro& item) {
 }
 
 void TfrmCadCompra::passoLote(const TRegistro& item) {
-    TServicoGradeLote g(core::SessaoAtual());
+    TServicoGradeLote g(contexto_.Sessao());
     if (!g.UsaLote(item.I("FK_PRODUTO"))) return;
-    TFrmLoteCo dlg(compra_.I("ID"), item.I("ID"), item.I("FK_PRODUTO"), this);
+    TFrmLoteCo dlg(contexto_, compra_.I("ID"), item.I("ID"), item.I("FK_PRODUTO"), this);
     dlg.GeraLote(item.I("FK_PRODUTO"), compra_.I("ID"), item.I("ID"));
     dlg.AbreLote(item.I("ID"));
     dlg.edtQTD->setText(QString::number(item.N("QTD"), 'f', 3));
@@ -171,12 +171,12 @@ void TfrmCadCompra::aplicaProdutoFiltrado(int row) {
     const bool digitos = !vLetras.isEmpty() &&
                          std::all_of(vLetras.begin(), vLetras.end(), [](QChar c) { return c.isDigit(); });
     const auto p =
-        LeLinha(core::SessaoAtual().Banco(),
+        LeLinha(contexto_.Sessao().Banco(),
                 digitos ? QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE EMPRESA = :E AND ATIVO = "
                                          "'S' AND CODIGO = :C ORDER BY DESCRICAO")
                         : QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE EMPRESA = :E AND ATIVO = "
                                          "'S' AND DESCRICAO LIKE :C ORDER BY DESCRICAO"),
-                {{"E", core::SessaoAtual().Empresa},
+                {{"E", contexto_.Sessao().Empresa},
                  {"C", digitos ? QVariant(vLetras.toLongLong()) : QVariant('%' + vLetras + '%')}});
     if (!p || p->I("CODIGO") <= 0) return;
     protege([&] {
@@ -252,10 +252,10 @@ void TfrmCadCompra::EdtProdutoEnter() {
     protege([this] {
         if (!gravaCabecalho(true)) return;
         const QString texto = EdtProduto->text();
-        TfrmSearchProduto busca(this);
+        TfrmSearchProduto busca(contexto_, this);
         // "3*CAFE": the quantity before the star, the search after it
         busca.EdtProdutoP->setText(texto.contains('*') ? texto.mid(texto.indexOf('*') + 1) : texto);
-        core::Contexto().EscolheProdutoCompra(0);
+        contexto_.EscolheProdutoCompra(0);
         ui::ExecModal(busca);
         CodProd = Dados->vCodProduto2;
         if (CodProd <= 0) return;
@@ -277,7 +277,7 @@ void TfrmCadCompra::DBGrid1DblClick() {
     }
     const int r = DBGrid1->currentRow();
     if (r < 0 || r >= int(itens_.size()) || itens_[size_t(r)].I("FK_PRODUTO") <= 0) return;
-    registers::TFrmCadProduto::Abre(itens_[size_t(r)].I("FK_PRODUTO"), {}, this);
+    registers::TFrmCadProduto::Abre(contexto_, itens_[size_t(r)].I("FK_PRODUTO"), {}, this);
 }
 
 void TfrmCadCompra::btnAplicarMargemClick() {
@@ -298,7 +298,7 @@ void TfrmCadCompra::btnAplicarMargemClick() {
 }
 
 void TfrmCadCompra::btnReajusteClick() {
-    TFrmReajustePrecoC dlg(this);
+    TFrmReajustePrecoC dlg(contexto_, this);
     protege([&] {
         dlg.Abre(compra_.I("ID"));
         ui::ExecModal(dlg);
@@ -309,14 +309,14 @@ void TfrmCadCompra::btnReajusteClick() {
 void TfrmCadCompra::btnEtiquetaClick() {
     try {
         if (itens_.empty()) return;
-        TServicoFinalizaCompra(core::SessaoAtual()).Etiquetas(compra_.I("ID"), Dados->cdsProduto);
+        TServicoFinalizaCompra(contexto_.Sessao()).Etiquetas(compra_.I("ID"), Dados->cdsProduto);
     } catch (const std::exception& e) {
         ui::ShowMessage(QStringLiteral("Falha: \r\n") + QString::fromUtf8(e.what()));
     }
 }
 
 void TfrmCadCompra::AjustaPreco_Estoque() {
-    protege([this] { TServicoFinalizaCompra(core::SessaoAtual()).AjustaPrecos(compra_.I("ID")); });
+    protege([this] { TServicoFinalizaCompra(contexto_.Sessao()).AjustaPrecos(compra_.I("ID")); });
 }
 
 void TfrmCadCompra::btnFinalizarClick() {
@@ -325,7 +325,7 @@ void TfrmCadCompra::btnFinalizarClick() {
         QPushButton* b;
         ~TReabilita() { b->setEnabled(true); }
     } reabilita{btnFinalizar};
-    TServicoFinalizaCompra finaliza(core::SessaoAtual());
+    TServicoFinalizaCompra finaliza(contexto_.Sessao());
     try {
         if (digitado()) gravaCabecalho(false);
         leCabecalho();
@@ -341,14 +341,14 @@ void TfrmCadCompra::btnFinalizarClick() {
     const bool gerar = chkGeraCP->isChecked();
     std::optional<TPlanoParcelas> plano;
     if (finaliza.PassoFinanceiro(compra_, gerar) == TPassoFinanceiro::Dialogo) {
-        TfrmCPParcela dlg(compra_.I("ID"), compra_.N("TOTAL"), this);
-        core::Contexto().PodeFecharCompra(false);
-        core::Contexto().ChamaImpressao(false);
+        TfrmCPParcela dlg(contexto_, compra_.I("ID"), compra_.N("TOTAL"), this);
+        contexto_.PodeFecharCompra(false);
+        contexto_.ChamaImpressao(false);
         ui::ExecModal(dlg);
         if (!Dados->vPodeFecharCompra || !dlg.Plano()) return; // the purchase stays as it was
         plano = dlg.Plano();
     } else {
-        core::Contexto().PodeFecharCompra(true);
+        contexto_.PodeFecharCompra(true);
     }
     try {
         finaliza.Finaliza(compra_.I("ID"), gerar, plano);

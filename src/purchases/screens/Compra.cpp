@@ -44,7 +44,8 @@ QString PastaXmlCompra() {
 
 } // namespace
 
-TfrmCompra::TfrmCompra(QWidget* parent) : QWidget(parent), qryCompra(&core::Dados->Conexao) {
+TfrmCompra::TfrmCompra(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryCompra(&core::Dados->Conexao) {
     setObjectName(QStringLiteral("frmCompra"));
     setWindowTitle(QStringLiteral("Compras"));
     auto* l = new QVBoxLayout(this);
@@ -107,7 +108,7 @@ TfrmCompra::TfrmCompra(QWidget* parent) : QWidget(parent), qryCompra(&core::Dado
         dfe::dmNFe->ImprimirNFe(xml, QStringLiteral("T"), QStringLiteral("NFe"), 0, 0, 0);
     };
 
-    core::Contexto().UsaMenu(QStringLiteral("MnCompra"));
+    contexto_.UsaMenu(QStringLiteral("MnCompra"));
     core::Dados->Habilitacoes(QStringLiteral("MnCompra"), objectName());
     cxNovo->setVisible(core::Dados->Permite(QStringLiteral("INCLUIR")));
     cxLerXML->setVisible(core::Dados->Permite(QStringLiteral("INCLUIR")));
@@ -150,7 +151,7 @@ void TfrmCompra::MontaFiltro() {
     f.Texto = edtLoc->text();
     f.Aba = TabSet1->currentIndex();
     try {
-        TListaCompras(core::SessaoAtual()).PreparaLista(qryCompra, f);
+        TListaCompras(contexto_.Sessao()).PreparaLista(qryCompra, f);
         qryCompra.Open();
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
@@ -196,8 +197,8 @@ void TfrmCompra::cxAtualizarClick() {
 }
 
 void TfrmCompra::abreEntrada(int id, bool visualizar) {
-    TfrmCadCompra entrada(this);
-    entrada.vpessoa = id > 0 ? TListaCompras(core::SessaoAtual()).Compra(id).S("NOME") : QString();
+    TfrmCadCompra entrada(contexto_, this);
+    entrada.vpessoa = id > 0 ? TListaCompras(contexto_.Sessao()).Compra(id).S("NOME") : QString();
     entrada.AbreCompra(id);
     if (visualizar) entrada.ModoVisualizacao();
     ui::ExecModal(entrada);
@@ -215,12 +216,12 @@ void TfrmCompra::cxAlterarClick() {
     if (cxAlterar->isHidden() || id <= 0) return;
     bool abriu = false;
     ComBotao(cxAlterar, [&] {
-        TListaCompras lista(core::SessaoAtual());
+        TListaCompras lista(contexto_.Sessao());
         if (lista.ValidaReabertura(id)) {
             if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja REABRIR COMPRA?"),
                               QStringLiteral("Confirmação")))
                 return;
-            if (!core::TFrmSupervisor::Libera(cxAlterar)) return;
+            if (!core::TFrmSupervisor::Libera(contexto_, cxAlterar)) return;
             lista.Reabre(id);
         }
         abriu = true;
@@ -235,8 +236,8 @@ void TfrmCompra::cxCancelarClick() {
     const int id = CompraAtual();
     if (cxCancelar->isHidden() || id <= 0) return;
     ComBotao(cxCancelar, [&] {
-        TListaCompras lista(core::SessaoAtual());
-        if (lista.ValidaCancelamento(id) && !core::TFrmSupervisor::Libera(cxCancelar)) return;
+        TListaCompras lista(contexto_.Sessao());
+        if (lista.ValidaCancelamento(id) && !core::TFrmSupervisor::Libera(contexto_, cxCancelar)) return;
         cxCancelar->setEnabled(false); // the supervisor prompt gives it back
         if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR COMPRA?"), QStringLiteral("Confirmação")))
             return;
@@ -257,7 +258,7 @@ void TfrmCompra::cxImprimirClick() {
     const int id = CompraAtual();
     if (id <= 0) return;
     ComBotao(cxImprimir, [&] {
-        TListaCompras lista(core::SessaoAtual());
+        TListaCompras lista(contexto_.Sessao());
         const QString xml = lista.Compra(id).S("XML");
         if (!xml.trimmed().isEmpty()) {
             ImprimeDanfe(xml);
@@ -280,7 +281,7 @@ void TfrmCompra::cxImprimirClick() {
 void TfrmCompra::cxLerXMLClick() {
     if (cxLerXML->isHidden()) return;
     ComBotao(nullptr, [&] {
-        TFrmXml xml(this);
+        TFrmXml xml(contexto_, this);
         xml.JaLeuXml = false;
         ui::ExecModal(xml);
     });
@@ -290,7 +291,7 @@ void TfrmCompra::cxLerXMLClick() {
 void TfrmCompra::cxPDFClick() {
     QDate inicio, fim;
     if (!periodo(inicio, fim)) return;
-    const TPacoteCompras pacote(core::SessaoAtual(), PastaXmlCompra());
+    const TPacoteCompras pacote(contexto_.Sessao(), PastaXmlCompra());
     QDir().mkpath(pacote.Pasta(inicio));
     edtArquivo->setText(pacote.Zip(inicio));
     edtCaminho->setText(pacote.Pasta(inicio) + QLatin1Char('/'));
@@ -307,7 +308,7 @@ void TfrmCompra::btnGerarClick() {
         return;
     }
     ComBotao(btnGerar, [&] {
-        const TPacoteCompras pacote(core::SessaoAtual(), PastaXmlCompra());
+        const TPacoteCompras pacote(contexto_.Sessao(), PastaXmlCompra());
         const QString periodoTexto = maskInicio->text() + QStringLiteral(" a ") + maskFim->text();
         pacote.Gera(
             inicio, fim,

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "purchases/ListaCompras.h"
 
@@ -20,8 +21,11 @@ namespace qelt::purchases {
 // the entry, "Ler XML", the printout and the month's package of XML files.
 class TfrmCompra : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCompra(QWidget* parent = nullptr);
+    explicit TfrmCompra(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QLabel* lblEmpresa;
     QLineEdit *maskInicio, *maskFim, *edtLoc;

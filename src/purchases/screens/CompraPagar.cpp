@@ -18,8 +18,9 @@ namespace qelt::purchases {
 
 using core::Dados;
 
-TfrmCPParcela::TfrmCPParcela(int idCompra_, double vValor_, QWidget* parent)
-    : QDialog(parent), idCompra(idCompra_), vValor(vValor_), plano_(idCompra_, vValor_) {
+TfrmCPParcela::TfrmCPParcela(core::TContextoAplicacao& contexto, int idCompra_, double vValor_,
+                             QWidget* parent)
+    : QDialog(parent), contexto_(contexto), idCompra(idCompra_), vValor(vValor_), plano_(idCompra_, vValor_) {
     setObjectName("frmCPParcela");
     setWindowTitle(QStringLiteral("Contas à Pagar - Parcelas"));
     auto* layout = new QVBoxLayout(this);
@@ -126,8 +127,8 @@ void TfrmCPParcela::cxExcluirClick() {
 }
 
 void TfrmCPParcela::cxVoltarClick() {
-    core::Contexto().PodeFecharCompra(false);
-    core::Contexto().ChamaImpressao(false);
+    contexto_.PodeFecharCompra(false);
+    contexto_.ChamaImpressao(false);
     concluido_.reset();
     reject();
 }
@@ -141,8 +142,8 @@ void TfrmCPParcela::cxAvancarClick() {
         return;
     }
     concluido_ = plano_;
-    core::Contexto().PodeFecharCompra(true);
-    core::Contexto().ChamaImpressao(true);
+    contexto_.PodeFecharCompra(true);
+    contexto_.ChamaImpressao(true);
     accept();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "purchases/PlanoParcelas.h"
 
 #include <QDialog>
@@ -15,8 +16,11 @@ namespace qelt::purchases {
 // finished. It edits a pending plan; the finish writes it once the dialog concludes.
 class TfrmCPParcela : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmCPParcela(int idCompra, double vValor, QWidget* parent = nullptr);
+    TfrmCPParcela(core::TContextoAplicacao& contexto, int idCompra, double vValor, QWidget* parent = nullptr);
 
     int idCompra;
     double vValor;

@@ -50,8 +50,8 @@ QString TextoQuantidade(double v) {
 // ---------------------------------------------------------------------------------------
 // Entry
 
-TfrmCadDevolucaoCompra::TfrmCadDevolucaoCompra(QWidget* parent)
-    : QDialog(parent), servico_(core::SessaoAtual()) {
+TfrmCadDevolucaoCompra::TfrmCadDevolucaoCompra(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao()) {
     setObjectName(QStringLiteral("frmCadDevolucaoCompra"));
     setWindowTitle(QStringLiteral("Lançamento de Devolução de Compra"));
     auto* l = new QVBoxLayout(this);
@@ -250,8 +250,8 @@ bool TfrmCadDevolucaoCompra::eventFilter(QObject* o, QEvent* e) {
 // ---------------------------------------------------------------------------------------
 // List
 
-TfrmDevolucaoCompra::TfrmDevolucaoCompra(QWidget* parent)
-    : QWidget(parent), qryDevolucao(&core::Dados->Conexao) {
+TfrmDevolucaoCompra::TfrmDevolucaoCompra(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryDevolucao(&core::Dados->Conexao) {
     setObjectName(QStringLiteral("frmDevolucaoCompra"));
     setWindowTitle(QStringLiteral("Devolução de Compra"));
     auto* l = new QVBoxLayout(this);
@@ -279,7 +279,7 @@ TfrmDevolucaoCompra::TfrmDevolucaoCompra(QWidget* parent)
     connect(cxImprimir, &QPushButton::clicked, this, &TfrmDevolucaoCompra::cxImprimirClick);
     edtLoc->installEventFilter(this);
 
-    core::Contexto().UsaMenu(QStringLiteral("MnDevolucaodeCompra"));
+    contexto_.UsaMenu(QStringLiteral("MnDevolucaodeCompra"));
     core::Dados->Habilitacoes(QStringLiteral("MnDevolucaodeCompra"), objectName());
     cxNovo->setVisible(core::Dados->Permite(QStringLiteral("INCLUIR")));
     cxAlterar->setVisible(core::Dados->Permite(QStringLiteral("EDITAR")));
@@ -314,7 +314,7 @@ void TfrmDevolucaoCompra::MontaFiltro() {
     f.Texto = edtLoc->text();
     f.Aba = TabSet1->currentIndex();
     try {
-        TServicoDevolucaoCompra(core::SessaoAtual()).PreparaLista(qryDevolucao, f);
+        TServicoDevolucaoCompra(contexto_.Sessao()).PreparaLista(qryDevolucao, f);
         qryDevolucao.Open();
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
@@ -350,7 +350,7 @@ int TfrmDevolucaoCompra::DevolucaoAtual() const {
 
 void TfrmDevolucaoCompra::abre(int codigo, TModoDevolucao modo) {
     ComBotao(nullptr, [&] {
-        TfrmCadDevolucaoCompra entrada(this);
+        TfrmCadDevolucaoCompra entrada(contexto_, this);
         entrada.Abre(codigo, modo);
         ui::ExecModal(entrada);
     });
@@ -366,7 +366,7 @@ void TfrmDevolucaoCompra::cxAlterarClick() {
     const int codigo = DevolucaoAtual();
     if (cxAlterar->isHidden() || codigo <= 0) return;
     try {
-        if (TServicoDevolucaoCompra(core::SessaoAtual()).Devolucao(codigo).S("SITUACAO") ==
+        if (TServicoDevolucaoCompra(contexto_.Sessao()).Devolucao(codigo).S("SITUACAO") ==
             QLatin1String("F")) {
             ui::ShowMessage(QStringLiteral("Devolução FINALIZADA não pode ser alterada!"));
             return;
@@ -388,7 +388,7 @@ void TfrmDevolucaoCompra::cxImprimirClick() {
     if (codigo <= 0) return;
     ComBotao(cxImprimir, [&] {
         data::TQuery cabecalho, itens;
-        TServicoDevolucaoCompra(core::SessaoAtual()).PreparaImpressao(cabecalho, itens, codigo);
+        TServicoDevolucaoCompra(contexto_.Sessao()).PreparaImpressao(cabecalho, itens, codigo);
         cabecalho.Open();
         itens.Open();
         report::TRelatorio rel;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "purchases/DevolucaoCompra.h"
 
@@ -21,8 +22,11 @@ enum class TModoDevolucao { Novo, Alterar, Visualizar };
 // the returned quantities typed, stored and finished.
 class TfrmCadDevolucaoCompra : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCadDevolucaoCompra(QWidget* parent = nullptr);
+    explicit TfrmCadDevolucaoCompra(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     void Abre(int codigo, TModoDevolucao modo);
     const TRegistro& Devolucao() const { return devolucao_; }
@@ -56,8 +60,11 @@ private:
 // "Devolução de Compra": the company's purchase returns of a period by status tab.
 class TfrmDevolucaoCompra : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmDevolucaoCompra(QWidget* parent = nullptr);
+    explicit TfrmDevolucaoCompra(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QLineEdit *maskInicio, *maskFim, *edtLoc;
     QPushButton* btnFiltrar;

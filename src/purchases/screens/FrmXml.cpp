@@ -34,11 +34,16 @@ const struct {
     const char* titulo;
     const char* campo;
     int casas;
-} kColunasFornecedor[] = {{"Código", "ID_PRODUTO_FOR", -1},    {"Cód.Barra", "CODBARRA", -1},
-                          {"NCM", "NCM", -1},                  {"CFOP", "CFOP_E", -1},
-                          {"CST", "CST_E", -1},                {"Descrição", "DESCRICAO_FORNECEDOR", -1},
-                          {"Quantidade", "QUANT_E", 4},        {"Unidade", "UND_E", -1},
-                          {"Preço", "PRECO_E", 4},             {"Preço com Desconto", "PRECO_S", 4},
+} kColunasFornecedor[] = {{"Código", "ID_PRODUTO_FOR", -1},
+                          {"Cód.Barra", "CODBARRA", -1},
+                          {"NCM", "NCM", -1},
+                          {"CFOP", "CFOP_E", -1},
+                          {"CST", "CST_E", -1},
+                          {"Descrição", "DESCRICAO_FORNECEDOR", -1},
+                          {"Quantidade", "QUANT_E", 4},
+                          {"Unidade", "UND_E", -1},
+                          {"Preço", "PRECO_E", 4},
+                          {"Preço com Desconto", "PRECO_S", 4},
                           {"Total", "TOTAL", 2}};
 
 const char* const kConfirmaDesvincular = "Tem certeza de que deseja desvincular os produtos desta nota";
@@ -57,28 +62,41 @@ bool sim(const QString& texto) {
 
 } // namespace
 
-TFrmXml::TFrmXml(QWidget* parent) : TFrmXml(TVarianteXml::Compra, parent) {}
+TFrmXml::TFrmXml(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TFrmXml(contexto, TVarianteXml::Compra, parent) {}
 
-TFrmXml::TFrmXml(TVarianteXml variante, QWidget* parent)
-    : QDialog(parent), servico_(core::SessaoAtual(), variante) {
+TFrmXml::TFrmXml(core::TContextoAplicacao& contexto, TVarianteXml variante, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao(), variante) {
     setObjectName("FrmXml");
     if (variante == TVarianteXml::Compra)
-        colunas_ = {{"Código", "ID_PRODUTO_LOC", 0, 0, 4}, {"Descrição", "DESCRICAO_LOCAL", 100, -1, 24},
-                    {"Und", "UND_S", 3, -1, 2},            {"CFOP", "CFOP_E", 4, -1, 4},
-                    {"CST", "CST_E", 4, -1, 4},            {"Qtd.Emb.", "EMBALAGEM", 0, 4, 4},
-                    {"Qtd.Unid.", "QUANT_S", 0, 4, 4},     {"Qtd.Total", "QTD_TOTAL", 0, 4, 4}};
+        colunas_ = {{"Código", "ID_PRODUTO_LOC", 0, 0, 4},
+                    {"Descrição", "DESCRICAO_LOCAL", 100, -1, 24},
+                    {"Und", "UND_S", 3, -1, 2},
+                    {"CFOP", "CFOP_E", 4, -1, 4},
+                    {"CST", "CST_E", 4, -1, 4},
+                    {"Qtd.Emb.", "EMBALAGEM", 0, 4, 4},
+                    {"Qtd.Unid.", "QUANT_S", 0, 4, 4},
+                    {"Qtd.Total", "QTD_TOTAL", 0, 4, 4}};
     else
-        colunas_ = {{"Código", "ID_PRODUTO_LOC", 0, 0, 4},  {"Descrição", "DESCRICAO_LOCAL", 100, -1, 24},
-                    {"Und", "UND_S", 3, -1, 2},             {"Quantidade", "QTD_TOTAL", 0, 4, 6},
-                    {"Valor unitário", "PRECO_E", 0, 4, 6}, {"Frete", "FRETE", 0, 2, 0},
-                    {"Aliq. ICMS", "ALIQ_ICMS", 0, 2, 0},   {"Base ICMS", "BASE_ICMS", 0, 2, 0},
-                    {"Valor ICMS", "VL_ICMS", 0, 2, 0},     {"Valor FCP", "VFCP", 0, 2, 0},
-                    {"Redução de Base", "REDBC", 0, 2, 0},  {"Aliq. ST", "ALIQ_ST", 0, 2, 0},
-                    {"Base ST", "BASE_ST", 0, 2, 0},        {"Valor ST", "VL_ST", 0, 2, 0},
+        colunas_ = {{"Código", "ID_PRODUTO_LOC", 0, 0, 4},
+                    {"Descrição", "DESCRICAO_LOCAL", 100, -1, 24},
+                    {"Und", "UND_S", 3, -1, 2},
+                    {"Quantidade", "QTD_TOTAL", 0, 4, 6},
+                    {"Valor unitário", "PRECO_E", 0, 4, 6},
+                    {"Frete", "FRETE", 0, 2, 0},
+                    {"Aliq. ICMS", "ALIQ_ICMS", 0, 2, 0},
+                    {"Base ICMS", "BASE_ICMS", 0, 2, 0},
+                    {"Valor ICMS", "VL_ICMS", 0, 2, 0},
+                    {"Valor FCP", "VFCP", 0, 2, 0},
+                    {"Redução de Base", "REDBC", 0, 2, 0},
+                    {"Aliq. ST", "ALIQ_ST", 0, 2, 0},
+                    {"Base ST", "BASE_ST", 0, 2, 0},
+                    {"Valor ST", "VL_ST", 0, 2, 0},
                     {"Valor FCP ST", "VFCP_ST", 0, 2, 0}};
     setWindowTitle(QStringLiteral("Importar XML"));
     EscolheArquivo = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Xml (*.Xml *.xml);;Todos (*)"));
+        return QFileDialog::getOpenFileName(this, QString(), QString(),
+                                            QStringLiteral("Xml (*.Xml *.xml);;Todos (*)"));
     };
     auto* layout = new QVBoxLayout(this);
     auto* faixa = new QHBoxLayout;
@@ -178,16 +196,24 @@ void TFrmXml::Recarrega() {
     for (int r = 0; r < int(itens_.size()); ++r)
         for (int c = 0; c < int(std::size(kColunasFornecedor)); ++c)
             gridFornecedor->setItem(
-                r, c, new QTableWidgetItem(textoCampo(itens_[size_t(r)], kColunasFornecedor[c].campo,
-                                                      kColunasFornecedor[c].casas)));
+                r, c,
+                new QTableWidgetItem(
+                    textoCampo(itens_[size_t(r)], kColunasFornecedor[c].campo, kColunasFornecedor[c].casas)));
     QString totais;
     if (const auto cab = servico_.Cabecalho()) {
-        const std::pair<const char*, const char*> campos[] = {
-            {"Fornecedor", "VIRTUAL_FORNECEDOR"}, {"Nota", "NOTA_FISCAL"},     {"Produtos", "SUB_TOTAL"},
-            {"Frete", "FRETE"},                   {"Seguro", "SEGURO"},        {"Outras", "OUTRAS_DESPESAS"},
-            {"Desconto", "DESCONTO"},             {"Base ICMS", "BASE_ICMS"},  {"ICMS", "TOTAL_ICMS"},
-            {"Base ST", "BASE_ST"},               {"ST", "TOTAL_ST"},          {"IPI", "TOTAL_IPI"},
-            {"Total", "TOTAL"}};
+        const std::pair<const char*, const char*> campos[] = {{"Fornecedor", "VIRTUAL_FORNECEDOR"},
+                                                              {"Nota", "NOTA_FISCAL"},
+                                                              {"Produtos", "SUB_TOTAL"},
+                                                              {"Frete", "FRETE"},
+                                                              {"Seguro", "SEGURO"},
+                                                              {"Outras", "OUTRAS_DESPESAS"},
+                                                              {"Desconto", "DESCONTO"},
+                                                              {"Base ICMS", "BASE_ICMS"},
+                                                              {"ICMS", "TOTAL_ICMS"},
+                                                              {"Base ST", "BASE_ST"},
+                                                              {"ST", "TOTAL_ST"},
+                                                              {"IPI", "TOTAL_IPI"},
+                                                              {"Total", "TOTAL"}};
         for (const auto& [titulo, campo] : campos)
             totais += QString::fromUtf8(titulo) + ": " + cab->S(QLatin1String(campo)) + "\n";
     }
@@ -198,7 +224,7 @@ void TFrmXml::mostraLinha(int r) {
     const QSignalBlocker bloqueio(DBGrid1);
     const TRegistro& l = itens_[size_t(r)];
     // a linked row is blue; an unlinked one whose text no longer matches is red
-    const QColor cor = l.I("ID_PRODUTO_LOC") > 0 ? QColor(Qt::blue)
+    const QColor cor = l.I("ID_PRODUTO_LOC") > 0             ? QColor(Qt::blue)
                        : l.S("CHECAR") == QLatin1String("S") ? QColor(Qt::red)
                                                              : QColor(Qt::black);
     for (int c = 0; c < int(colunas_.size()); ++c) {
@@ -232,7 +258,8 @@ TRegistro* TFrmXml::atual() {
 
 void TFrmXml::proximaLinha() {
     const int r = DBGrid1->currentRow();
-    if (r + 1 < DBGrid1->rowCount()) DBGrid1->setCurrentCell(r + 1, DBGrid1->currentColumn() < 0 ? 0 : DBGrid1->currentColumn());
+    if (r + 1 < DBGrid1->rowCount())
+        DBGrid1->setCurrentCell(r + 1, DBGrid1->currentColumn() < 0 ? 0 : DBGrid1->currentColumn());
 }
 
 void TFrmXml::protege(QPushButton* botao, const std::function<void()>& acao) {
@@ -279,11 +306,12 @@ void TFrmXml::finaliza() {
                        ui::TMsgIcon::mtWarning) != ui::TModalResult::mrYes)
         return;
     int id = 0;
-    const QString fornecedor = servico_.Cabecalho() ? servico_.Cabecalho()->S("VIRTUAL_FORNECEDOR") : QString();
+    const QString fornecedor =
+        servico_.Cabecalho() ? servico_.Cabecalho()->S("VIRTUAL_FORNECEDOR") : QString();
     protege(btnFinalizar, [&] { id = compra.Finaliza(); });
     Recarrega();
     if (id <= 0) return;
-    TfrmCadCompra entrada(this);
+    TfrmCadCompra entrada(contexto_, this);
     entrada.AbreCompra(id);
     entrada.vpessoa = fornecedor;
     entrada.chkAjustaPV->setChecked(true);
@@ -301,17 +329,18 @@ void TFrmXml::btnLocClick() {
     const auto cab = servico_.Cabecalho();
     if (!cab) return;
     btnLoc->setEnabled(false);
-    core::Contexto().EscolheProduto(0);
+    contexto_.EscolheProduto(0);
     {
-        TfrmPesquisaProduto pesquisa(this);
+        TfrmPesquisaProduto pesquisa(contexto_, this);
         pesquisa.FFornecedor = cab->I("ID_FORNECEDOR");
         pesquisa.FProduto = item->S("DESCRICAO_LOCAL");
         pesquisa.idx = 2;
-        pesquisa.EdtProdutoP->setText(servico_.Config().ConsiderarNome ? item->S("DESCRICAO_FORNECEDOR").left(40)
-                                                                       : item->S("VIRTUAL_DESCRICAO"));
+        pesquisa.EdtProdutoP->setText(servico_.Config().ConsiderarNome
+                                          ? item->S("DESCRICAO_FORNECEDOR").left(40)
+                                          : item->S("VIRTUAL_DESCRICAO"));
         ui::ExecModal(pesquisa);
     }
-    const int produto = core::Contexto().Estado().ProdutoEscolhido;
+    const int produto = contexto_.Estado().ProdutoEscolhido;
     protege(btnLoc, [&] {
         if (produto == 0) return;
         const auto p = servico_.produto(produto);
@@ -337,9 +366,9 @@ void TFrmXml::btnCadastrarClick() {
             }
         }
         const QVariantMap inicio = vinculos.NovoProdutoDoItem(*item);
-        core::Contexto().EscolheProduto(0);
+        contexto_.EscolheProduto(0);
         const int codigo = registers::TFrmCadProduto::Abre(
-            -1,
+            contexto_, -1,
             [&](registers::TFrmCadProduto& f) {
                 for (auto it = inicio.begin(); it != inicio.end(); ++it)
                     if (data::TField* campo = f.qryProdutos.FindField(it.key())) campo->SetValue(it.value());
@@ -382,7 +411,7 @@ void TFrmXml::BtnPrecoClick() {
     if (!cab) return;
     try {
         TServicoCompraXml(servico_).MarcaReajuste();
-        TFrmReajustePreco reajuste(this);
+        TFrmReajustePreco reajuste(contexto_, this);
         reajuste.Abre(cab->I("CODIGO"));
         ui::ExecModal(reajuste);
     } catch (const std::exception& e) {
@@ -392,13 +421,14 @@ void TFrmXml::BtnPrecoClick() {
 }
 
 void TFrmXml::DBGrid1DblClick() {
-    if (!core::Contexto().Estado().LiberaProduto) {
-        ui::ShowMessage(QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
+    if (!contexto_.Estado().LiberaProduto) {
+        ui::ShowMessage(
+            QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
         return;
     }
     const TRegistro* item = atual();
     if (!item || item->I("ID_PRODUTO_LOC") < 1) return;
-    registers::TFrmCadProduto::Abre(item->I("ID_PRODUTO_LOC"), {}, this);
+    registers::TFrmCadProduto::Abre(contexto_, item->I("ID_PRODUTO_LOC"), {}, this);
     Recarrega();
 }
 

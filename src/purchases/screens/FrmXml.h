@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "purchases/ImportacaoXml.h"
 
@@ -18,8 +19,11 @@ namespace qelt::purchases {
 // holds the note loads it into VIZeNFe and sets JaLeuXml before "Importar XML".
 class TFrmXml : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmXml(QWidget* parent = nullptr);
+    explicit TFrmXml(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     bool JaLeuXml = false;
     fiscal::nfe::TVizeNFe VIZeNFe; // parses only; writes the copy into Xml_Compra
@@ -28,8 +32,8 @@ public:
 
     QPushButton *btnImportar, *btnFinalizar, *btnCadastrar, *btnLoc, *btnDesvincular, *btnGrupo, *btnCadAuto,
         *btnDesvincularTodos, *BtnPreco, *btnSobre;
-    QTableWidget* DBGrid1;         // the staged items as the shop sees them
-    QTableWidget* gridFornecedor;  // "Detalhes Itens - Fornecedor"
+    QTableWidget* DBGrid1;        // the staged items as the shop sees them
+    QTableWidget* gridFornecedor; // "Detalhes Itens - Fornecedor"
     QTabWidget* PageControl1;
     QLabel* pnlAguarde;
     QLabel* lblTotais;
@@ -48,7 +52,7 @@ public:
 
 protected:
     // The NF-e variant's screen: its own columns, no registering, no readjustment.
-    TFrmXml(TVarianteXml variante, QWidget* parent);
+    TFrmXml(core::TContextoAplicacao& contexto, TVarianteXml variante, QWidget* parent);
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     // What "Finalizar Importação" writes.

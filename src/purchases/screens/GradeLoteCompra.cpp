@@ -31,7 +31,8 @@ QString numeroGrade(double v, int casas) {
 
 } // namespace
 
-TFrmGradeCo::TFrmGradeCo(QWidget* parent) : QDialog(parent), servico_(core::SessaoAtual()) {
+TFrmGradeCo::TFrmGradeCo(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao()) {
     setObjectName("FrmGradeCo");
     setWindowTitle(QStringLiteral("Compra | Grade de Produto"));
     auto* layout = new QVBoxLayout(this);
@@ -89,8 +90,9 @@ void TFrmGradeCo::done(int r) {
     QDialog::done(r);
 }
 
-TFrmLoteCo::TFrmLoteCo(int compra, int item, int produto, QWidget* parent)
-    : QDialog(parent), servico_(core::SessaoAtual()), compra_(compra), item_(item), produto_(produto) {
+TFrmLoteCo::TFrmLoteCo(core::TContextoAplicacao& contexto, int compra, int item, int produto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao()), compra_(compra), item_(item),
+      produto_(produto) {
     setObjectName("FrmLoteCo");
     setWindowTitle(QStringLiteral("Compra | Lote de Produto"));
     auto* layout = new QVBoxLayout(this);
@@ -244,7 +246,7 @@ void TFrmLoteCo::done(int r) {
         return;
     try {
         TServicoGradeLote::ConfereLote(
-            LeConfigCompra(core::SessaoAtual().Banco(), core::SessaoAtual().Empresa).VerificaQtdLote,
+            LeConfigCompra(contexto_.Sessao().Banco(), contexto_.Sessao().Empresa).VerificaQtdLote,
             LeNumero(edtQTD->text()), TServicoGradeLote::Soma(servico_.AbreLote(item_)));
     } catch (const ECompra& e) {
         ui::ShowMessage(e.Message());

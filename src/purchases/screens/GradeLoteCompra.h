@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "purchases/Registro.h"
 #include "purchases/ServicoGradeLote.h"
 
@@ -14,8 +15,11 @@ namespace qelt::purchases {
 // "Compra | Grade de Produto": the quantity of one item by size/colour line.
 class TFrmGradeCo : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmGradeCo(QWidget* parent = nullptr);
+    explicit TFrmGradeCo(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     void GeraGrade(int produto, int compra, int item);
     void AbreGrade(int item);
 
@@ -34,8 +38,12 @@ private:
 // "Compra | Lote de Produto": the batches of one item with their validity.
 class TFrmLoteCo : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TFrmLoteCo(int compra, int item, int produto, QWidget* parent = nullptr);
+    TFrmLoteCo(core::TContextoAplicacao& contexto, int compra, int item, int produto,
+               QWidget* parent = nullptr);
     void GeraLote(int produto, int compra, int item);
     void AbreLote(int item);
 

@@ -105,28 +105,31 @@ void TfrmImportaLote::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-TfrmImportaCompra::TfrmImportaCompra(QWidget* parent)
+TfrmImportaCompra::TfrmImportaCompra(core::TContextoAplicacao& contexto, QWidget* parent)
     : TfrmImportaLote(QStringLiteral("frmImportaCompra"), QStringLiteral("Importar Compra em Lote"),
-                      QStringLiteral("Importação Finalizada!"), parent) {}
+                      QStringLiteral("Importação Finalizada!"), parent),
+      contexto_(contexto) {}
 
 std::unique_ptr<TImportaLote> TfrmImportaCompra::Importador() const {
-    return std::make_unique<TImportaCompraLote>(core::SessaoAtual());
+    return std::make_unique<TImportaCompraLote>(contexto_.Sessao());
 }
 
-TfrmImportaXML::TfrmImportaXML(QWidget* parent)
+TfrmImportaXML::TfrmImportaXML(core::TContextoAplicacao& contexto, QWidget* parent)
     : TfrmImportaLote(QStringLiteral("frmImportaXML"), QStringLiteral("Importar XML de NFCe"),
-                      QStringLiteral("NFC-e Importado com sucesso!"), parent) {}
+                      QStringLiteral("NFC-e Importado com sucesso!"), parent),
+      contexto_(contexto) {}
 
 std::unique_ptr<TImportaLote> TfrmImportaXML::Importador() const {
-    return std::make_unique<TImportaEmitidasLote>(core::SessaoAtual(), 65);
+    return std::make_unique<TImportaEmitidasLote>(contexto_.Sessao(), 65);
 }
 
-TfrmImportaXMLNFe::TfrmImportaXMLNFe(QWidget* parent)
+TfrmImportaXMLNFe::TfrmImportaXMLNFe(core::TContextoAplicacao& contexto, QWidget* parent)
     : TfrmImportaLote(QStringLiteral("frmImportaXMLNFe"), QStringLiteral("Importar XML de NFe"),
-                      QStringLiteral("NF-e Importado com sucesso!"), parent) {}
+                      QStringLiteral("NF-e Importado com sucesso!"), parent),
+      contexto_(contexto) {}
 
 std::unique_ptr<TImportaLote> TfrmImportaXMLNFe::Importador() const {
-    return std::make_unique<TImportaEmitidasLote>(core::SessaoAtual(), 55);
+    return std::make_unique<TImportaEmitidasLote>(contexto_.Sessao(), 55);
 }
 
 } // namespace qelt::purchases

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "purchases/ImportaLote.h"
 
 #include <QDialog>
@@ -42,8 +43,11 @@ private:
 // "Importar Compra em Lote"
 class TfrmImportaCompra : public TfrmImportaLote {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmImportaCompra(QWidget* parent = nullptr);
+    explicit TfrmImportaCompra(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
 protected:
     std::unique_ptr<TImportaLote> Importador() const override;
@@ -52,8 +56,11 @@ protected:
 // "Importar XML de NFCe"
 class TfrmImportaXML : public TfrmImportaLote {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmImportaXML(QWidget* parent = nullptr);
+    explicit TfrmImportaXML(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
 protected:
     std::unique_ptr<TImportaLote> Importador() const override;
@@ -62,8 +69,11 @@ protected:
 // "Importar XML de NFe"
 class TfrmImportaXMLNFe : public TfrmImportaLote {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmImportaXMLNFe(QWidget* parent = nullptr);
+    explicit TfrmImportaXMLNFe(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
 protected:
     std::unique_ptr<TImportaLote> Importador() const override;

@@ -130,8 +130,8 @@ void TFormPesquisaProdutoBase::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-TfrmSearchProduto::TfrmSearchProduto(QWidget* parent)
-    : TFormPesquisaProdutoBase(parent, true, QStringLiteral("F2 | Selecionar")) {
+TfrmSearchProduto::TfrmSearchProduto(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TFormPesquisaProdutoBase(parent, true, QStringLiteral("F2 | Selecionar")), contexto_(contexto) {
     setObjectName("frmSearchProduto");
     qryPesqProd.AfterOpen = [](data::TDataSet& q) {
         const char* titulos[][2] = {{"CODIGO", "Código"},
@@ -148,19 +148,19 @@ TfrmSearchProduto::TfrmSearchProduto(QWidget* parent)
 
 bool TfrmSearchProduto::escolhe() {
     vCodigoProduto = qryPesqProd.FieldByName("CODIGO").AsInteger();
-    core::Contexto().EscolheProdutoCompra(vCodigoProduto);
+    contexto_.EscolheProdutoCompra(vCodigoProduto);
     vDescricao = qryPesqProd.FieldByName("DESCRICAO").AsString();
     vPreco = qryPesqProd.FieldByName("PR_VENDA").AsFloat();
     return true;
 }
 
 void TfrmSearchProduto::bbSairClick() {
-    core::Contexto().EscolheProdutoCompra(0);
+    contexto_.EscolheProdutoCompra(0);
     reject();
 }
 
-TfrmPesquisaProduto::TfrmPesquisaProduto(QWidget* parent)
-    : TFormPesquisaProdutoBase(parent, false, QStringLiteral("F2 | Vincular")) {
+TfrmPesquisaProduto::TfrmPesquisaProduto(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TFormPesquisaProdutoBase(parent, false, QStringLiteral("F2 | Vincular")), contexto_(contexto) {
     setObjectName("frmPesquisaProduto");
     qryPesqProd.AfterOpen = [](data::TDataSet& q) {
         const char* titulos[][2] = {{"CODIGO", "Código"},
@@ -176,7 +176,7 @@ TfrmPesquisaProduto::TfrmPesquisaProduto(QWidget* parent)
 
 bool TfrmPesquisaProduto::escolhe() {
     const int produto = qryPesqProd.FieldByName("CODIGO").AsInteger();
-    TServicoVinculo vinculos(core::SessaoAtual());
+    TServicoVinculo vinculos(contexto_.Sessao());
     if (const int vinculo = vinculos.VinculoExistente(FFornecedor, produto, FProduto)) {
         if (ui::MessageBox(QStringLiteral("Produto já está vinculado! Deseja Fazer Novo Vínculo?"),
                            QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
@@ -184,12 +184,12 @@ bool TfrmPesquisaProduto::escolhe() {
             return false;
         vinculos.RemoveVinculo(vinculo);
     }
-    core::Contexto().EscolheProduto(produto);
+    contexto_.EscolheProduto(produto);
     return true;
 }
 
 void TfrmPesquisaProduto::bbSairClick() {
-    core::Contexto().EscolheProduto(0);
+    contexto_.EscolheProduto(0);
     reject();
 }
 

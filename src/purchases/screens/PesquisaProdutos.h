@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Query.h"
 
@@ -40,8 +41,11 @@ private:
 // Chooses an active product to add to a document; shows its stock.
 class TfrmSearchProduto : public TFormPesquisaProdutoBase {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmSearchProduto(QWidget* parent = nullptr);
+    explicit TfrmSearchProduto(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QString vDescricao;
     int vCodigoProduto = 0;
     double vPreco = 0;
@@ -54,8 +58,11 @@ protected:
 // Chooses the product a supplier's item is linked to, after checking the supplier's links.
 class TfrmPesquisaProduto : public TFormPesquisaProdutoBase {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmPesquisaProduto(QWidget* parent = nullptr);
+    explicit TfrmPesquisaProduto(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     int FFornecedor = 0;
     QString FProduto;
     int idx = 0;

@@ -12,8 +12,8 @@
 
 namespace qelt::purchases {
 
-TFormReajuste::TFormReajuste(TVarianteReajuste variante, QWidget* parent)
-    : QDialog(parent), servico_(core::SessaoAtual(), variante) {
+TFormReajuste::TFormReajuste(core::TContextoAplicacao& contexto, TVarianteReajuste variante, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao(), variante) {
     setWindowTitle(QStringLiteral("Qelt ERP - Reajuste de preço."));
     if (variante == TVarianteReajuste::Compra) {
         colunas_ = {{"Código", "FK_PRODUTO", false, 0},
@@ -132,11 +132,13 @@ void TFormReajuste::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-TFrmReajustePrecoC::TFrmReajustePrecoC(QWidget* parent) : TFormReajuste(TVarianteReajuste::Compra, parent) {
+TFrmReajustePrecoC::TFrmReajustePrecoC(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TFormReajuste(contexto, TVarianteReajuste::Compra, parent) {
     setObjectName("FrmReajustePrecoC");
 }
 
-TFrmReajustePreco::TFrmReajustePreco(QWidget* parent) : TFormReajuste(TVarianteReajuste::Preparada, parent) {
+TFrmReajustePreco::TFrmReajustePreco(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TFormReajuste(contexto, TVarianteReajuste::Preparada, parent) {
     setObjectName("FrmReajustePreco");
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "purchases/ServicoReajuste.h"
 
 #include <QDialog>
@@ -13,6 +14,9 @@ namespace qelt::purchases {
 // staged invoice, before the prices reach the products. The variant is the service's policy.
 class TFormReajuste : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
     void Abre(int id);
     QTableWidget* DBGrid1;
@@ -24,7 +28,7 @@ public:
     void btnCadAutoClick();
 
 protected:
-    TFormReajuste(TVarianteReajuste variante, QWidget* parent);
+    TFormReajuste(core::TContextoAplicacao& contexto, TVarianteReajuste variante, QWidget* parent);
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -46,14 +50,14 @@ private:
 class TFrmReajustePrecoC : public TFormReajuste {
     Q_OBJECT
 public:
-    explicit TFrmReajustePrecoC(QWidget* parent = nullptr);
+    explicit TFrmReajustePrecoC(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 };
 
 // On the items of a staged supplier invoice; the staged prices are used by the import.
 class TFrmReajustePreco : public TFormReajuste {
     Q_OBJECT
 public:
-    explicit TFrmReajustePreco(QWidget* parent = nullptr);
+    explicit TFrmReajustePreco(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 };
 
 } // namespace qelt::purchases

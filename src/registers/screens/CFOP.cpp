@@ -17,7 +17,8 @@ namespace {
 
 class TfrmCFOP : public TTelaCadastro {
 public:
-    TfrmCFOP(TDefinicaoCadastro d, QWidget* parent) : TTelaCadastro(std::move(d), parent) {
+    TfrmCFOP(core::TContextoAplicacao& contexto, registers::TDefinicaoCadastro d, QWidget* parent)
+        : TTelaCadastro(contexto, std::move(d), parent) {
         vOrdem = QStringLiteral("ASC");
         AplicaPermissoes(true, PodeEditar());
         codigo()->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,4}"), codigo()));
@@ -75,7 +76,7 @@ private:
 
 } // namespace
 
-QWidget* CriaCFOP(QWidget* parent) {
+QWidget* CriaCFOP(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmCFOP";
     d.Titulo = "CFOP";
@@ -106,7 +107,7 @@ QWidget* CriaCFOP(QWidget* parent) {
     d.Situacao = true;
     d.BotaoGravar = "F5 | Salvar";
     d.BotaoCancelar = "ESC | Sair";
-    return EmAba(new TfrmCFOP(std::move(d), nullptr), parent);
+    return EmAba(new TfrmCFOP(contexto, std::move(d), nullptr), parent);
 }
 
 } // namespace qelt::registers

@@ -64,7 +64,8 @@ public:
 
 } // namespace
 
-TfrmCadTransp::TfrmCadTransp(QWidget* parent) : QDialog(parent) {
+TfrmCadTransp::TfrmCadTransp(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmCadTransp");
     setWindowTitle(QStringLiteral("Cadastro de Transportadora / Motorista"));
 
@@ -212,7 +213,7 @@ void TfrmCadTransp::showEvent(QShowEvent* e) {
 }
 
 void TfrmCadTransp::FormShow() {
-    const QVector<TCidadeTransp> cidades = TServicoTransportadora(core::SessaoAtual()).Cidades();
+    const QVector<TCidadeTransp> cidades = TServicoTransportadora(contexto_.Sessao()).Cidades();
     cbCidade->clear();
     for (const TCidadeTransp& c : cidades) {
         cbCidade->addItem(c.Descricao + " - " + c.UF, c.Codigo);
@@ -294,7 +295,7 @@ void TfrmCadTransp::Salvar() {
         return;
     }
     if (!preparaGravacao()) return;
-    TServicoTransportadora(core::SessaoAtual()).Gravar(t);
+    TServicoTransportadora(contexto_.Sessao()).Gravar(t);
     accept();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 
 #include <QDialog>
@@ -22,8 +23,11 @@ namespace qelt::registers {
 // put in insert or edit mode, and the carrier's drivers through qryMotorista.
 class TfrmCadTransp : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCadTransp(QWidget* parent = nullptr);
+    explicit TfrmCadTransp(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmCadTransp() override;
 
     // A new carrier row as every opener prepares it: next code, active, the signed-in

@@ -17,7 +17,7 @@ protected:
     // who created or last changed the row
     void GravaCampos() override {
         TTelaCadastro::GravaCampos();
-        Lista().FieldByName("FK_USUARIO").SetAsInteger(core::SessaoAtual().Usuario);
+        Lista().FieldByName("FK_USUARIO").SetAsInteger(contexto_.Sessao().Usuario);
     }
 };
 
@@ -27,8 +27,9 @@ QList<QPair<QString, QString>> Cidades() {
     if (q.Active()) q.Close();
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
-        lista.append({q.FieldByName("CODIGO").AsString(),
-                      q.FieldByName("DESCRICAO").AsString() + QStringLiteral(" - ") + q.FieldByName("UF").AsString()});
+        lista.append(
+            {q.FieldByName("CODIGO").AsString(),
+             q.FieldByName("DESCRICAO").AsString() + QStringLiteral(" - ") + q.FieldByName("UF").AsString()});
     return lista;
 }
 
@@ -42,7 +43,7 @@ QList<QPair<QString, QString>> Estados() {
 
 } // namespace
 
-QWidget* CriaContador(QWidget* parent) {
+QWidget* CriaContador(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmContador";
     QString titulo = core::Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString().trimmed();
@@ -65,9 +66,9 @@ QWidget* CriaContador(QWidget* parent) {
                 {"edtFone", "FONE", "Fone", TTipoCampo::Texto, {}, 12},
                 {"edtEmail", "EMAIL", "Email", TTipoCampo::Texto, {}, 70}};
     d.Tabela = "CONTADOR";
-    d.Padroes = [](data::TDataSet& ds) {
+    d.Padroes = [&contexto](data::TDataSet& ds) {
         ds.FieldByName("FK_EMPRESA").SetAsInteger(core::Dados->EmpresaAtual());
-        ds.FieldByName("FK_USUARIO").SetAsInteger(core::SessaoAtual().Usuario);
+        ds.FieldByName("FK_USUARIO").SetAsInteger(contexto.Sessao().Usuario);
     };
     d.Relatorio = "RelContador";
     d.DataSetRelatorio = "frxDBContador";
@@ -75,7 +76,7 @@ QWidget* CriaContador(QWidget* parent) {
     d.SelecaoTexto = Qt::black;
     d.SelecaoNegrito = true;
     d.BotaoCancelar = "Esc | Sair";
-    return new TfrmContador(std::move(d), parent);
+    return new TfrmContador(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

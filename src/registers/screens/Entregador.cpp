@@ -5,7 +5,7 @@
 
 namespace qelt::registers {
 
-QWidget* CriaEntregador(QWidget* parent) {
+QWidget* CriaEntregador(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmEntregador";
     d.Titulo = "Entregador";
@@ -18,7 +18,7 @@ QWidget* CriaEntregador(QWidget* parent) {
     d.Tabela = "ENTREGADOR";
     d.Relatorio = "RelEntregador";
     d.DataSetRelatorio = "frxDBEntregador";
-    return new TTelaCadastro(std::move(d), parent);
+    return new TTelaCadastro(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

@@ -80,7 +80,10 @@ void LeDecimal(const QString& texto, data::TField& f) {
 
 class TfrmFPG : public TTelaCadastro {
 public:
-    TfrmFPG(TDefinicaoCadastro d, QWidget* parent) : TTelaCadastro(std::move(d), parent) { criaCampos(); }
+    TfrmFPG(core::TContextoAplicacao& contexto, registers::TDefinicaoCadastro d, QWidget* parent)
+        : TTelaCadastro(contexto, std::move(d), parent) {
+        criaCampos();
+    }
 
     QComboBox* cbConta;
     QGroupBox* rgMovimento;
@@ -97,7 +100,7 @@ public:
 
 protected:
     void FormShow() override {
-        const TListaItens contas = TServicoFormaPagamento(core::SessaoAtual()).Contas();
+        const TListaItens contas = TServicoFormaPagamento(contexto_.Sessao()).Contas();
         cbConta->clear();
         cbConta->addItem(QString(), QVariant());
         for (const TItemLista& c : contas)
@@ -329,7 +332,7 @@ private:
 
 } // namespace
 
-QWidget* CriaFPG(QWidget* parent) {
+QWidget* CriaFPG(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmFPG";
     d.Titulo = "Formas de Pagamento";
@@ -368,7 +371,7 @@ QWidget* CriaFPG(QWidget* parent) {
     d.BotaoAlterar = "Editar";
     d.BotaoGravar = "Salvar";
     d.BotaoCancelar = "Cancelar";
-    return new TfrmFPG(std::move(d), parent);
+    return new TfrmFPG(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

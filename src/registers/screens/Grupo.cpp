@@ -5,7 +5,7 @@
 
 namespace qelt::registers {
 
-QWidget* CriaGrupo(QWidget* parent) {
+QWidget* CriaGrupo(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmGrupo";
     d.Titulo = "Grupos";
@@ -26,7 +26,7 @@ QWidget* CriaGrupo(QWidget* parent) {
     };
     d.Relatorio = "RelGrupo";
     d.DataSetRelatorio = "frxDBGrupo";
-    return new TTelaCadastro(std::move(d), parent);
+    return new TTelaCadastro(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

@@ -191,7 +191,7 @@ protected:
 
 } // namespace
 
-QWidget* CriaICMS(QWidget* parent) {
+QWidget* CriaICMS(core::TContextoAplicacao&, QWidget* parent) {
     return new TFrmICMS(parent);
 }
 

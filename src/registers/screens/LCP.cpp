@@ -17,7 +17,8 @@ namespace {
 
 class TfrmLCP : public TTelaCadastro {
 public:
-    TfrmLCP(TDefinicaoCadastro d, QWidget* parent) : TTelaCadastro(std::move(d), parent) {
+    TfrmLCP(core::TContextoAplicacao& contexto, registers::TDefinicaoCadastro d, QWidget* parent)
+        : TTelaCadastro(contexto, std::move(d), parent) {
         btnSair = new QPushButton(QStringLiteral("Esc | Sair"), pgLista);
         btnSair->setObjectName("btnSair");
         btnSair->setAutoDefault(false);
@@ -68,7 +69,7 @@ private:
 
 } // namespace
 
-QWidget* CriaLCP(QWidget* parent) {
+QWidget* CriaLCP(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmLCP";
     d.Titulo = QStringLiteral("Lista de Serviços");
@@ -83,7 +84,7 @@ QWidget* CriaLCP(QWidget* parent) {
     d.Padroes = [](data::TDataSet& ds) { ds.FieldByName("ATIVO").SetAsString("S"); };
     d.Relatorio = "RelLCP";
     d.DataSetRelatorio = "frxDBLCP";
-    return new TfrmLCP(std::move(d), parent);
+    return new TfrmLCP(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

@@ -5,7 +5,7 @@
 
 namespace qelt::registers {
 
-QWidget* CriaMarca(QWidget* parent) {
+QWidget* CriaMarca(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmMarca";
     d.Titulo = "Marcas";
@@ -21,7 +21,7 @@ QWidget* CriaMarca(QWidget* parent) {
     d.Padroes = [](data::TDataSet& ds) { ds.FieldByName("ATIVO").SetAsString("S"); };
     d.Relatorio = "RelMarca";
     d.DataSetRelatorio = "frxDBMarca";
-    return new TTelaCadastro(std::move(d), parent);
+    return new TTelaCadastro(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

@@ -64,7 +64,7 @@ protected:
 
 } // namespace
 
-QWidget* CriaMesas(QWidget* parent) {
+QWidget* CriaMesas(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmMesas";
     d.Titulo = "Mesas";
@@ -80,7 +80,7 @@ QWidget* CriaMesas(QWidget* parent) {
     d.Tabela = "MESAS";
     d.BotaoNovo = "F2 | Gerar";
     d.EscFecha = true;
-    return new TfrmMesas(std::move(d), parent);
+    return new TfrmMesas(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

@@ -44,8 +44,8 @@ public:
 
 } // namespace
 
-QWidget* CriaQuartos(QWidget* parent) {
-    core::Contexto().UsaMenu(QStringLiteral("MnQuartos"));
+QWidget* CriaQuartos(core::TContextoAplicacao& contexto, QWidget* parent) {
+    contexto.UsaMenu(QStringLiteral("MnQuartos"));
     TDefinicaoCadastro d;
     d.Forma = "frmQuartos";
     d.Titulo = "Qelt ERP - Apartamentos";
@@ -61,7 +61,7 @@ QWidget* CriaQuartos(QWidget* parent) {
     d.Tabela = "MESAS";
     d.BotaoNovo = "F2 | Gerar";
     d.EscFecha = true;
-    return new TfrmQuartos(std::move(d), parent);
+    return new TfrmQuartos(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

@@ -1,22 +1,23 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 // The screens of the registers, each made by its own file.
 class QWidget;
 
 namespace qelt::registers {
 
-QWidget* CriaGrupo(QWidget* parent);
-QWidget* CriaUnidade(QWidget* parent);
-QWidget* CriaMarca(QWidget* parent);
-QWidget* CriaLCP(QWidget* parent);
-QWidget* CriaVendedor(QWidget* parent);
-QWidget* CriaEntregador(QWidget* parent);
-QWidget* CriaTabelaPreco(QWidget* parent);
-QWidget* CriaMesas(QWidget* parent);
-QWidget* CriaFPG(QWidget* parent);
-QWidget* CriaTransportadora(QWidget* parent); // tab content
-QWidget* CriaCFOP(QWidget* parent);           // tab content
-QWidget* CriaICMS(QWidget* parent);
-QWidget* CriaContador(QWidget* parent);
+QWidget* CriaGrupo(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaUnidade(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaMarca(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaLCP(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaVendedor(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaEntregador(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaTabelaPreco(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaMesas(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaFPG(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaTransportadora(core::TContextoAplicacao& contexto, QWidget* parent); // tab content
+QWidget* CriaCFOP(core::TContextoAplicacao& contexto, QWidget* parent);           // tab content
+QWidget* CriaICMS(core::TContextoAplicacao& contexto, QWidget* parent);
+QWidget* CriaContador(core::TContextoAplicacao& contexto, QWidget* parent);
 // A tab holding a list-and-register screen: a plain widget with the screen's caption.
 QWidget* EmAba(class TTelaCadastro* tela, QWidget* parent);
 

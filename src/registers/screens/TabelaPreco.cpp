@@ -6,7 +6,7 @@
 
 namespace qelt::registers {
 
-QWidget* CriaTabelaPreco(QWidget* parent) {
+QWidget* CriaTabelaPreco(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmTabelaPreco";
     d.Titulo = QStringLiteral("Tabela de Preço");
@@ -36,7 +36,7 @@ QWidget* CriaTabelaPreco(QWidget* parent) {
     d.EscFecha = true;
     d.Relatorio = "RelTabelaPreco";
     d.DataSetRelatorio = "frxDBTabela";
-    return new TTelaCadastro(std::move(d), parent);
+    return new TTelaCadastro(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

@@ -26,8 +26,9 @@ namespace qelt::registers {
 
 using core::Dados;
 
-TTelaCadastro::TTelaCadastro(TDefinicaoCadastro definicao, QWidget* parent)
-    : QDialog(parent), def_(std::move(definicao)) {
+TTelaCadastro::TTelaCadastro(core::TContextoAplicacao& contexto, TDefinicaoCadastro definicao,
+                             QWidget* parent)
+    : QDialog(parent), contexto_(contexto), def_(std::move(definicao)) {
     setObjectName(def_.Forma);
     setWindowTitle(def_.Titulo);
     resize(640, 460);
@@ -48,7 +49,7 @@ TTelaCadastro::TTelaCadastro(TDefinicaoCadastro definicao, QWidget* parent)
     criaControles();
 
     // opening: the menu the rights are kept under, then the rights themselves
-    if (!def_.Menu.isEmpty()) core::Contexto().UsaMenu(def_.Menu);
+    if (!def_.Menu.isEmpty()) contexto_.UsaMenu(def_.Menu);
     if (def_.Permissoes) {
         Dados->Habilitacoes(Dados->aMenu, def_.Forma);
         AplicaPermissoes(Dados->Permite("INCLUIR"), Dados->Permite("EDITAR"));

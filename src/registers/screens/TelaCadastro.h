@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "registers/screens/Protegido.h"
 
@@ -95,8 +96,12 @@ struct TDefinicaoCadastro {
 // every register; a register that differs overrides the hooks below in its own file.
 class TTelaCadastro : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TTelaCadastro(TDefinicaoCadastro definicao, QWidget* parent = nullptr);
+    TTelaCadastro(core::TContextoAplicacao& contexto, TDefinicaoCadastro definicao,
+                  QWidget* parent = nullptr);
     ~TTelaCadastro() override;
 
     data::TQuery& Lista() const { return *query_; }

@@ -8,11 +8,11 @@ namespace qelt::registers {
 namespace {
 // Each of these commands stores its key in TDados::aMenu before the screen is created; the
 // screen reads the user's rights under it.
-TTelaCadastroMenu Comando(const char* menu, QWidget* (*cria)(QWidget*)) {
+TTelaCadastroMenu Comando(const char* menu, QWidget* (*cria)(core::TContextoAplicacao&, QWidget*)) {
     const QString chave = QString::fromLatin1(menu);
-    return {chave, [chave, cria](QWidget* parent) {
-                core::Contexto().UsaMenu(chave);
-                return cria(parent);
+    return {chave, [chave, cria](core::TContextoAplicacao& contexto, QWidget* parent) {
+                contexto.UsaMenu(chave);
+                return cria(contexto, parent);
             }};
 }
 } // namespace

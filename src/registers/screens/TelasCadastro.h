@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QString>
 #include <functional>
 #include <vector>
@@ -13,7 +14,7 @@ namespace qelt::registers {
 // Each is created on demand and released by its opener.
 struct TTelaCadastroMenu {
     QString Menu; // item name of the main menu ("MnGrupo")
-    std::function<QWidget*(QWidget* parent)> Cria;
+    std::function<QWidget*(core::TContextoAplicacao& contexto, QWidget* parent)> Cria;
 };
 
 const std::vector<TTelaCadastroMenu>& TelasCadastro();

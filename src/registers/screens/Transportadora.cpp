@@ -24,7 +24,8 @@ const int kLarguras[] = {5, 25, 21, 10, 10, 19, 4}; // percent of the screen wid
 
 class TfrmTransportadora : public TTelaCadastro {
 public:
-    TfrmTransportadora(TDefinicaoCadastro d, QWidget* parent) : TTelaCadastro(std::move(d), parent) {
+    TfrmTransportadora(core::TContextoAplicacao& contexto, registers::TDefinicaoCadastro d, QWidget* parent)
+        : TTelaCadastro(contexto, std::move(d), parent) {
         btnAtualizar = new QPushButton(QStringLiteral("F5 | Atualizar"), pgLista);
         btnAtualizar->setObjectName("btnAtualizar");
         btnAtualizar->setAutoDefault(false);
@@ -46,7 +47,7 @@ public:
             }
         } fim{this};
         if (!Lista().Active()) AtualizaLista();
-        TfrmCadTransp cadastro(this);
+        TfrmCadTransp cadastro(contexto_, this);
         TfrmCadTransp::NovaTransportadora(Lista());
         ui::ExecModal(cadastro);
     }
@@ -61,7 +62,7 @@ public:
                 t->edtLoc->setFocus();
             }
         } fim{this};
-        TfrmCadTransp cadastro(this);
+        TfrmCadTransp cadastro(contexto_, this);
         Lista().Edit();
         ui::ExecModal(cadastro);
     }
@@ -123,7 +124,7 @@ QWidget* EmAba(TTelaCadastro* tela, QWidget* parent) {
     return aba;
 }
 
-QWidget* CriaTransportadora(QWidget* parent) {
+QWidget* CriaTransportadora(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmTransportadora";
     d.Titulo = "Transportadores";
@@ -148,7 +149,7 @@ QWidget* CriaTransportadora(QWidget* parent) {
     d.SelecaoNegrito = true;
     d.Relatorio = "RelTransportadora";
     d.DataSetRelatorio = "frxDBClientes";
-    return EmAba(new TfrmTransportadora(std::move(d), nullptr), parent);
+    return EmAba(new TfrmTransportadora(contexto, std::move(d), nullptr), parent);
 }
 
 } // namespace qelt::registers

@@ -5,7 +5,7 @@
 
 namespace qelt::registers {
 
-QWidget* CriaUnidade(QWidget* parent) {
+QWidget* CriaUnidade(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmUnidade";
     d.Titulo = "Unidade";
@@ -22,7 +22,7 @@ QWidget* CriaUnidade(QWidget* parent) {
     d.SelecaoNegrito = true;
     d.Relatorio = "RelUnidade";
     d.DataSetRelatorio = "frxDBUnidade";
-    return new TTelaCadastro(std::move(d), parent);
+    return new TTelaCadastro(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

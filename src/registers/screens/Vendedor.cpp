@@ -28,8 +28,8 @@ public:
                 QStringLiteral("Exclusão de Registro?"),
                 QStringLiteral("Tem certeza que deseja excluir esse registro?"), this))
             return;
-        core::Contexto().Autoriza(false);
-        core::TFrmSupervisor supervisor(this);
+        contexto_.Autoriza(false);
+        core::TFrmSupervisor supervisor(contexto_, this);
         ui::ExecModal(supervisor);
         if (!core::Dados->vAutorizar) return;
         try {
@@ -52,7 +52,7 @@ protected:
 
 } // namespace
 
-QWidget* CriaVendedor(QWidget* parent) {
+QWidget* CriaVendedor(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmVendedor";
     d.Titulo = "Sistema ERP - Vendedores";
@@ -86,7 +86,7 @@ QWidget* CriaVendedor(QWidget* parent) {
     d.SelecaoNegrito = true;
     d.BotaoGravar = "F5 | Salvar";
     d.BotaoCancelar = "ESC | Sair";
-    return new TfrmVendedor(std::move(d), parent);
+    return new TfrmVendedor(contexto, std::move(d), parent);
 }
 
 } // namespace qelt::registers

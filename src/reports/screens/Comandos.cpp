@@ -11,63 +11,71 @@
 #include "reports/screens/FrmSintegra.h"
 #include "reports/screens/FrmSped.h"
 
+#include <type_traits>
+
 namespace qelt::reports {
 
 namespace {
 
-template <class T, class... A> std::function<void()> Abre(A... args) {
-    return [args...] {
-        T form(args...);
-        ui::ExecModal(form);
+template <class T, class... A> std::function<void()> Abre(core::TContextoAplicacao& contexto, A... args) {
+    return [&contexto, args...] {
+        if constexpr (std::is_constructible_v<T, core::TContextoAplicacao&, A...>) {
+            T form(contexto, args...);
+            ui::ExecModal(form);
+        } else {
+            T form(args...);
+            ui::ExecModal(form);
+        }
     };
 }
 
 // Stores the menu item's key before the dialog exists, as the dialogs that read it expect.
-std::function<void()> ComChave(const QString& chave, std::function<void()> acao) {
-    return [chave, acao] {
-        core::Contexto().UsaMenu(chave);
+std::function<void()> ComChave(core::TContextoAplicacao& contexto, const QString& chave,
+                               std::function<void()> acao) {
+    return [&contexto, chave, acao] {
+        contexto.UsaMenu(chave);
         acao();
     };
 }
 
 } // namespace
 
-QVector<TComandoRelatorio> ComandosRelatorios() {
+QVector<TComandoRelatorio> ComandosRelatorios(core::TContextoAplicacao& contexto) {
     return {
-        {"MnHistoricodeVendas", Abre<TFrmParametros>(QStringLiteral("1"))},
-        {"MnSpedFiscal", Abre<TFrmSpedSf>()},
-        {"MnSpedContribuicoes", Abre<TFrmSpedSP>()},
-        {"MnSintegra", Abre<TfrmSintegra>()},
-        {"dxFecharMes", Abre<TfrmRelMapaFiscal>()},
-        {"MnHistoricodeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
-        {"MnListagemdeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
-        {"MnListagemdeVendas", Abre<TFrmParametros>(QStringLiteral("4"))},
-        {"MnListadeOrcamento", Abre<TfrmParOrcamento>()},
-        {"MnRelvendaProd", Abre<TfrmHistoricoVendaProduto>()},
-        {"MnRelVendasProdClie", Abre<TfrmHistoricoVendaProduto_Cliente>()},
-        {"MnRelVendasProdVdd", Abre<TfrmHistoricoVendaProduto_VDD>()},
-        {"MnComissaodeVendedores", Abre<TfrmParComissao>()},
-        {"MnMapadeAnaliseFinanceira", Abre<TfrmParFPG>()},
-        {"MnDiariodeCaixa", ComChave("MnDiariodeCaixa", Abre<TfrmParDiario>())},
-        {"MnRelVendasCFOPCSOSN1", Abre<TfrmParCSOSN_CFOP>()},
-        {"MnRelaVdProdMono", Abre<TfrmParProdutoMono>()},
-        {"MnProdutosMaisVendidos", Abre<TfrmParProduto>(TRanking::MaisVendidos)},
-        {"MnProdutosmenosvendidos", Abre<TfrmParProduto>(TRanking::MenosVendidos)},
-        {"MnProdutosmaislucrativos", Abre<TfrmParProduto>(TRanking::MaisLucrativos)},
-        {"MnProdutosmenoslucrativos", Abre<TfrmParProduto>(TRanking::MenosLucrativos)},
-        {"MnCurvaABC", Abre<TfrmParCurvaABC>()},
-        {"MnHistoricoProdutos", Abre<TfrmHistoricoProduto>()},
-        {"MnRelProdPrecoAlterados", Abre<TfrmPrecoAlterado>()},
-        {"MnRelEstoqueFiscal", Abre<TfrmParEstoqueFI>()},
-        {"MnInventarioporCSOSN", ComChave("MnInventarioporCSOSN", Abre<TfrmParCSOSNCST>())},
-        {"MnRelatoriodeContasReceber", Abre<TfrmParReceber>()},
-        {"MnRelatoriodeContasPagar", Abre<TfrmParPagar>()},
-        {"MnRelatoriodeLivroCaixa", Abre<TfrmParCaixa>()},
-        {"MnBalancoFinanceiro", Abre<TfrmParBalanco>()},
-        {"MnFluxodeCaixa", ComChave("MnFluxodeCaixa", Abre<TfrmParFinanceiro>())},
-        {"MnRelatoriodeCartao", Abre<TfrmParFinanceiroCartao>()},
-        {"MnRelatorioporPlanodeContas", Abre<TfrmParPlanoConta>()},
-        {"dxBarButton210", Abre<TfrmAuditor_Fiscal>()},
+        {"MnHistoricodeVendas", Abre<TFrmParametros>(contexto, QStringLiteral("1"))},
+        {"MnSpedFiscal", Abre<TFrmSpedSf>(contexto)},
+        {"MnSpedContribuicoes", Abre<TFrmSpedSP>(contexto)},
+        {"MnSintegra", Abre<TfrmSintegra>(contexto)},
+        {"dxFecharMes", Abre<TfrmRelMapaFiscal>(contexto)},
+        {"MnHistoricodeCompras", Abre<TFrmParametros>(contexto, QStringLiteral("3"))},
+        {"MnListagemdeCompras", Abre<TFrmParametros>(contexto, QStringLiteral("3"))},
+        {"MnListagemdeVendas", Abre<TFrmParametros>(contexto, QStringLiteral("4"))},
+        {"MnListadeOrcamento", Abre<TfrmParOrcamento>(contexto)},
+        {"MnRelvendaProd", Abre<TfrmHistoricoVendaProduto>(contexto)},
+        {"MnRelVendasProdClie", Abre<TfrmHistoricoVendaProduto_Cliente>(contexto)},
+        {"MnRelVendasProdVdd", Abre<TfrmHistoricoVendaProduto_VDD>(contexto)},
+        {"MnComissaodeVendedores", Abre<TfrmParComissao>(contexto)},
+        {"MnMapadeAnaliseFinanceira", Abre<TfrmParFPG>(contexto)},
+        {"MnDiariodeCaixa", ComChave(contexto, "MnDiariodeCaixa", Abre<TfrmParDiario>(contexto))},
+        {"MnRelVendasCFOPCSOSN1", Abre<TfrmParCSOSN_CFOP>(contexto)},
+        {"MnRelaVdProdMono", Abre<TfrmParProdutoMono>(contexto)},
+        {"MnProdutosMaisVendidos", Abre<TfrmParProduto>(contexto, TRanking::MaisVendidos)},
+        {"MnProdutosmenosvendidos", Abre<TfrmParProduto>(contexto, TRanking::MenosVendidos)},
+        {"MnProdutosmaislucrativos", Abre<TfrmParProduto>(contexto, TRanking::MaisLucrativos)},
+        {"MnProdutosmenoslucrativos", Abre<TfrmParProduto>(contexto, TRanking::MenosLucrativos)},
+        {"MnCurvaABC", Abre<TfrmParCurvaABC>(contexto)},
+        {"MnHistoricoProdutos", Abre<TfrmHistoricoProduto>(contexto)},
+        {"MnRelProdPrecoAlterados", Abre<TfrmPrecoAlterado>(contexto)},
+        {"MnRelEstoqueFiscal", Abre<TfrmParEstoqueFI>(contexto)},
+        {"MnInventarioporCSOSN", ComChave(contexto, "MnInventarioporCSOSN", Abre<TfrmParCSOSNCST>(contexto))},
+        {"MnRelatoriodeContasReceber", Abre<TfrmParReceber>(contexto)},
+        {"MnRelatoriodeContasPagar", Abre<TfrmParPagar>(contexto)},
+        {"MnRelatoriodeLivroCaixa", Abre<TfrmParCaixa>(contexto)},
+        {"MnBalancoFinanceiro", Abre<TfrmParBalanco>(contexto)},
+        {"MnFluxodeCaixa", ComChave(contexto, "MnFluxodeCaixa", Abre<TfrmParFinanceiro>(contexto))},
+        {"MnRelatoriodeCartao", Abre<TfrmParFinanceiroCartao>(contexto)},
+        {"MnRelatorioporPlanodeContas", Abre<TfrmParPlanoConta>(contexto)},
+        {"dxBarButton210", Abre<TfrmAuditor_Fiscal>(contexto)},
     };
 }
 

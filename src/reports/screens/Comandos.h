@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -11,6 +12,6 @@ struct TComandoRelatorio {
     std::function<void()> Acao;
 };
 
-QVector<TComandoRelatorio> ComandosRelatorios();
+QVector<TComandoRelatorio> ComandosRelatorios(core::TContextoAplicacao& contexto);
 
 } // namespace qelt::reports

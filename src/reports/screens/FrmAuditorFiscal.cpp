@@ -68,7 +68,8 @@ double numero(const QString& s, bool* ok) {
 
 } // namespace
 
-TfrmAuditor_Fiscal::TfrmAuditor_Fiscal(QWidget* parent) : QDialog(parent) {
+TfrmAuditor_Fiscal::TfrmAuditor_Fiscal(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmAuditor_Fiscal");
     setWindowTitle(QStringLiteral("Importar XML"));
     EscolheArquivos = [this] {
@@ -110,7 +111,7 @@ TfrmAuditor_Fiscal::TfrmAuditor_Fiscal(QWidget* parent) : QDialog(parent) {
 }
 
 TServicoAuditor TfrmAuditor_Fiscal::servico() const {
-    return TServicoAuditor(core::SessaoAtual(), os::ProgramFolder());
+    return TServicoAuditor(contexto_.Sessao(), os::ProgramFolder());
 }
 
 void TfrmAuditor_Fiscal::abre() {
@@ -180,12 +181,12 @@ void TfrmAuditor_Fiscal::FormDblClick() {
     if (r < 0 || r >= int(itens_.size())) return;
     const int produto = itens_[size_t(r)].I("ID_PRODUTO_LOC");
     if (produto <= 0) return;
-    if (!core::Contexto().Estado().LiberaProduto) {
+    if (!contexto_.Estado().LiberaProduto) {
         ui::ShowMessage(
             QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
         return;
     }
-    registers::TFrmCadProduto::Abre(produto, {}, this);
+    registers::TFrmCadProduto::Abre(contexto_, produto, {}, this);
     Recarrega();
 }
 
@@ -264,7 +265,7 @@ void TfrmAuditor_Fiscal::dxBarLargeButton2Click() {
 }
 
 void TfrmAuditor_Fiscal::dxBarLargeButton3Click() {
-    const bool libera = core::Contexto().Estado().LiberaProduto;
+    const bool libera = contexto_.Estado().LiberaProduto;
     if (!libera) {
         ui::ShowMessage(
             QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "reports/AuditorFiscal.h"
 
 #include <QDialog>
@@ -15,8 +16,11 @@ namespace qelt::reports {
 // items corrected in the grid, and the linked products' tax settings updated from them.
 class TfrmAuditor_Fiscal : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmAuditor_Fiscal(QWidget* parent = nullptr);
+    explicit TfrmAuditor_Fiscal(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     // The open-file dialog ("Xml|*.Xml|Todos|*", several files); empty: none chosen.
     std::function<QStringList()> EscolheArquivos;

@@ -21,21 +21,24 @@ const QString kTodasEmpresas = QStringLiteral("<todas as empresas>");
 
 } // namespace
 
-TfrmParTitulos::TfrmParTitulos(TTitulos titulos, QWidget* parent)
-    : TfrmParRelatorio(titulos == TTitulos::Receber ? QStringLiteral("Parâmetros - Contas à Receber")
+TfrmParTitulos::TfrmParTitulos(core::TContextoAplicacao& contexto, TTitulos titulos, QWidget* parent)
+    : TfrmParRelatorio(contexto,
+                       titulos == TTitulos::Receber ? QStringLiteral("Parâmetros - Contas à Receber")
                                                     : QStringLiteral("Parâmetros - Contas à Pagar"),
                        parent),
       cbPessoa(titulos == TTitulos::Receber
-                   ? Lookup(QStringLiteral("Selecione Cliente"), TLista::SoClientes, QStringLiteral("<todos os clientes>"))
+                   ? Lookup(QStringLiteral("Selecione Cliente"), TLista::SoClientes,
+                            QStringLiteral("<todos os clientes>"))
                    : Lookup(QStringLiteral("Selecione Cliente"), TLista::Fornecedores,
                             QStringLiteral("<todos os fornecedores>"))),
       cbEmpresa(Lookup(kEmpresa, TLista::Empresas, kTodasEmpresas)), cbSituacao(nullptr), titulos_(titulos) {
     const bool receber = titulos == TTitulos::Receber;
-    cbSituacao = Escolha(QStringLiteral("Situação"), {QStringLiteral("<Todos>"), receber ? "À Receber" : "À Pagar",
-                                                      receber ? "Recebidas" : "Pagas", QStringLiteral("Atrasadas")});
-    cbTipo = Escolha(QStringLiteral("Tipo de Período"), {QStringLiteral("<Todos>"), QStringLiteral("Emissão"),
-                                                        QStringLiteral("Vencimento"),
-                                                        receber ? "Recebimento" : "Pagamento"});
+    cbSituacao =
+        Escolha(QStringLiteral("Situação"), {QStringLiteral("<Todos>"), receber ? "À Receber" : "À Pagar",
+                                             receber ? "Recebidas" : "Pagas", QStringLiteral("Atrasadas")});
+    cbTipo = Escolha(QStringLiteral("Tipo de Período"),
+                     {QStringLiteral("<Todos>"), QStringLiteral("Emissão"), QStringLiteral("Vencimento"),
+                      receber ? "Recebimento" : "Pagamento"});
     Periodo(false);
 }
 
@@ -43,7 +46,7 @@ QString TfrmParTitulos::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Ordem = cbSituacao->currentText();
     f.Chaves = {{"EMPRESA", Chave(cbEmpresa)}, {"PESSOA", Chave(cbPessoa)}};
-    TServicoFinanceiro(core::SessaoAtual()).AbreTitulos(titulos_, f, qryTitulos);
+    TServicoFinanceiro(contexto_.Sessao()).AbreTitulos(titulos_, f, qryTitulos);
     const bool receber = titulos_ == TTitulos::Receber;
     Registra(receber ? "frxDBReceber" : "frxDBPagar", qryTitulos);
     return receber ? "RelReceber" : "RelPagar";
@@ -59,9 +62,10 @@ QVariant TfrmParTitulos::Variavel(const QString& nome) const {
     return TfrmParRelatorio::Variavel(nome);
 }
 
-TfrmParCaixa::TfrmParCaixa(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Caixa"), parent),
-      cbConta(Lookup(QStringLiteral(" Selecione Conta:"), TLista::Contas, QStringLiteral("<todas as contas>"))),
+TfrmParCaixa::TfrmParCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Caixa"), parent),
+      cbConta(
+          Lookup(QStringLiteral(" Selecione Conta:"), TLista::Contas, QStringLiteral("<todas as contas>"))),
       cbPlano(Lookup(QStringLiteral(" Selecione Plano de Conta:"), TLista::Planos,
                      QStringLiteral("<todas os plano de contas>"))),
       cbEmpresa(Lookup(kEmpresa, TLista::Empresas, kTodasEmpresas)) {
@@ -71,14 +75,15 @@ TfrmParCaixa::TfrmParCaixa(QWidget* parent)
 QString TfrmParCaixa::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"CONTA", Chave(cbConta)}, {"PLANO", Chave(cbPlano)}, {"EMPRESA", Chave(cbEmpresa)}};
-    vSaldo = TServicoFinanceiro(core::SessaoAtual()).AbreCaixa(f, qryCaixa, qrySaldo);
+    vSaldo = TServicoFinanceiro(contexto_.Sessao()).AbreCaixa(f, qryCaixa, qrySaldo);
     Registra("frxDBCaixa", qryCaixa);
     Registra("frxDBSaldo", qrySaldo);
     return "RelCaixa";
 }
 
 QString TfrmParCaixa::Parametro() const {
-    if (ckPeriodo->isChecked()) return PeriodoTexto(QString::fromUtf8("PERÍODO DE "), QString::fromUtf8(" ATÉ "));
+    if (ckPeriodo->isChecked())
+        return PeriodoTexto(QString::fromUtf8("PERÍODO DE "), QString::fromUtf8(" ATÉ "));
     if (Chave(cbEmpresa) > 0) return "EMPRESA:" + QString::number(Chave(cbEmpresa));
     if (Chave(cbConta) > 0) return "CONTA:" + QString::number(Chave(cbConta));
     if (Chave(cbPlano) > 0) return "PLANO:" + QString::number(Chave(cbPlano));
@@ -92,8 +97,8 @@ QVariant TfrmParCaixa::Variavel(const QString& nome) const {
     return TfrmParRelatorio::Variavel(nome);
 }
 
-TfrmParBalanco::TfrmParBalanco(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Balanço Financeiro"), parent),
+TfrmParBalanco::TfrmParBalanco(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Balanço Financeiro"), parent),
       cbEmpresa(Lookup(QStringLiteral("Selecione Empresa"), TLista::Empresas, kTodasEmpresas)) {
     Periodo(false);
     const QDate hoje = QDate::currentDate();
@@ -103,18 +108,18 @@ TfrmParBalanco::TfrmParBalanco(QWidget* parent)
 QString TfrmParBalanco::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"EMPRESA", Chave(cbEmpresa)}};
-    TServicoFinanceiro(core::SessaoAtual()).AbreBalanco(f, qryBalanco);
+    TServicoFinanceiro(contexto_.Sessao()).AbreBalanco(f, qryBalanco);
     Registra("frxDBBalanco", qryBalanco);
     return "RelBalancoFi";
 }
 
 QString TfrmParBalanco::Parametro() const {
-    return PeriodoTexto(QString::fromUtf8("PERÍODO DE :"), QString::fromUtf8("ATÉ: ")) + " | EMPRESA:" +
-           cbEmpresa->currentText();
+    return PeriodoTexto(QString::fromUtf8("PERÍODO DE :"), QString::fromUtf8("ATÉ: ")) +
+           " | EMPRESA:" + cbEmpresa->currentText();
 }
 
-TfrmParFinanceiro::TfrmParFinanceiro(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Resumo Financeiro"), parent),
+TfrmParFinanceiro::TfrmParFinanceiro(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Resumo Financeiro"), parent),
       cbEmpresa(Lookup(QStringLiteral("Selecione Empresa"), TLista::Empresas, kTodasEmpresas)) {
     MaskInicio = new QDateEdit(this);
     MaskInicio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -128,7 +133,7 @@ void TfrmParFinanceiro::showEvent(QShowEvent* e) {
 }
 
 QString TfrmParFinanceiro::Imprime() {
-    TServicoFinanceiro(core::SessaoAtual()).AbreResumo(MaskInicio->date(), Chave(cbEmpresa), qryDiario);
+    TServicoFinanceiro(contexto_.Sessao()).AbreResumo(MaskInicio->date(), Chave(cbEmpresa), qryDiario);
     Registra("frxDBDiario", qryDiario);
     return "RelFinanceiro";
 }
@@ -137,8 +142,8 @@ QString TfrmParFinanceiro::Parametro() const {
     return "DATA:" + Data(MaskInicio->date()) + " | EMPRESA:" + cbEmpresa->currentText();
 }
 
-TfrmParFinanceiroCartao::TfrmParFinanceiroCartao(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Financeiro Cartão"), parent),
+TfrmParFinanceiroCartao::TfrmParFinanceiroCartao(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Financeiro Cartão"), parent),
       cbEmpresa(Lookup(kEmpresa, TLista::Empresas, kTodasEmpresas)) {
     cbTipo = Escolha(QStringLiteral("Local"), {QStringLiteral("CAIXA"), QStringLiteral("CONTAS À RECEBER")});
     Periodo();
@@ -148,18 +153,18 @@ QString TfrmParFinanceiroCartao::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"EMPRESA", Chave(cbEmpresa)}};
     std::tie(DTIni, DTFim) = f.Periodo({1900, 1, 1}, {9999, 12, 1});
-    TServicoFinanceiro(core::SessaoAtual()).AbreCartao(f, qryCartao);
+    TServicoFinanceiro(contexto_.Sessao()).AbreCartao(f, qryCartao);
     Registra("frxCartao", qryCartao);
     return "RelFinanceiroCartao";
 }
 
 QString TfrmParFinanceiroCartao::Parametro() const {
-    return "Empresa:" + cbEmpresa->currentText() + " | Periodo de :" + Data(DTIni) + QString::fromUtf8(" até ") +
-           Data(DTFim);
+    return "Empresa:" + cbEmpresa->currentText() + " | Periodo de :" + Data(DTIni) +
+           QString::fromUtf8(" até ") + Data(DTFim);
 }
 
-TfrmParPlanoConta::TfrmParPlanoConta(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Financeiro Plano Conta"), parent),
+TfrmParPlanoConta::TfrmParPlanoConta(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Financeiro Plano Conta"), parent),
       cbEmpresa(Lookup(kEmpresa, TLista::Empresas, kTodasEmpresas)),
       cbPlano(Lookup(QStringLiteral(" Selecione Plano de Contas"), TLista::Planos,
                      QStringLiteral("<Todos os planos de contas >"))) {
@@ -171,15 +176,15 @@ QString TfrmParPlanoConta::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"EMPRESA", Chave(cbEmpresa)}, {"PLANO", Chave(cbPlano)}};
     std::tie(DTIni, DTFim) = f.Periodo({1900, 1, 1}, {9999, 12, 1});
-    TServicoFinanceiro(core::SessaoAtual()).AbrePlano(f, qryPlano);
+    TServicoFinanceiro(contexto_.Sessao()).AbrePlano(f, qryPlano);
     const bool detalhado = f.Tipo == "DETALHADO";
     Registra(detalhado ? "frxPlanoD" : "frxPlanoR", qryPlano);
     return detalhado ? "RelFinanceiroPlanoD" : "RelFinanceiroPlanoR";
 }
 
 QString TfrmParPlanoConta::Parametro() const {
-    return "Empresa:" + cbEmpresa->currentText() + " | Periodo de :" + Data(DTIni) + QString::fromUtf8(" até ") +
-           Data(DTFim);
+    return "Empresa:" + cbEmpresa->currentText() + " | Periodo de :" + Data(DTIni) +
+           QString::fromUtf8(" até ") + Data(DTFim);
 }
 
 } // namespace qelt::reports

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "reports/ServicoFinanceiro.h"
 #include "reports/screens/FrmParRelatorio.h"
@@ -9,7 +10,7 @@ namespace qelt::reports {
 class TfrmParTitulos : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    TfrmParTitulos(TTitulos titulos, QWidget* parent = nullptr);
+    TfrmParTitulos(core::TContextoAplicacao& contexto, TTitulos titulos, QWidget* parent = nullptr);
     QComboBox* cbPessoa;
     QComboBox* cbEmpresa;
     QComboBox* cbSituacao;
@@ -28,20 +29,22 @@ private:
 class TfrmParReceber : public TfrmParTitulos {
     Q_OBJECT
 public:
-    explicit TfrmParReceber(QWidget* parent = nullptr) : TfrmParTitulos(TTitulos::Receber, parent) {}
+    explicit TfrmParReceber(core::TContextoAplicacao& contexto, QWidget* parent = nullptr)
+        : TfrmParTitulos(contexto, TTitulos::Receber, parent) {}
 };
 
 class TfrmParPagar : public TfrmParTitulos {
     Q_OBJECT
 public:
-    explicit TfrmParPagar(QWidget* parent = nullptr) : TfrmParTitulos(TTitulos::Pagar, parent) {}
+    explicit TfrmParPagar(core::TContextoAplicacao& contexto, QWidget* parent = nullptr)
+        : TfrmParTitulos(contexto, TTitulos::Pagar, parent) {}
 };
 
 // The cash book with its balance.
 class TfrmParCaixa : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParCaixa(QWidget* parent = nullptr);
+    explicit TfrmParCaixa(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QComboBox* cbConta;
     QComboBox* cbPlano;
     QComboBox* cbEmpresa;
@@ -58,7 +61,7 @@ protected:
 class TfrmParBalanco : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParBalanco(QWidget* parent = nullptr);
+    explicit TfrmParBalanco(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QComboBox* cbEmpresa;
     data::TQuery qryBalanco;
 
@@ -71,7 +74,7 @@ protected:
 class TfrmParFinanceiro : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParFinanceiro(QWidget* parent = nullptr);
+    explicit TfrmParFinanceiro(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QComboBox* cbEmpresa;
     data::TQuery qryDiario;
 
@@ -85,7 +88,7 @@ protected:
 class TfrmParFinanceiroCartao : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParFinanceiroCartao(QWidget* parent = nullptr);
+    explicit TfrmParFinanceiroCartao(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QComboBox* cbEmpresa;
     data::TQuery qryCartao;
     QDate DTIni, DTFim;
@@ -99,7 +102,7 @@ protected:
 class TfrmParPlanoConta : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParPlanoConta(QWidget* parent = nullptr);
+    explicit TfrmParPlanoConta(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QComboBox* cbEmpresa;
     QComboBox* cbPlano;
     data::TQuery qryPlano;

@@ -1,4 +1,5 @@
 #include "reports/screens/FrmParProdutos.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/SessaoDados.h"
 #include "platform/Exception.h"
@@ -20,10 +21,14 @@ namespace {
 
 QString TituloRanking(TRanking modo) {
     switch (modo) {
-    case TRanking::MaisVendidos: return QStringLiteral("Produtos - Mais Vendidos");
-    case TRanking::MenosVendidos: return QStringLiteral("Produtos - Menos Vendidos");
-    case TRanking::MaisLucrativos: return QStringLiteral("Produtos - Mais Lucrativo");
-    case TRanking::MenosLucrativos: return QStringLiteral("Produtos - Menos Lucrativos");
+    case TRanking::MaisVendidos:
+        return QStringLiteral("Produtos - Mais Vendidos");
+    case TRanking::MenosVendidos:
+        return QStringLiteral("Produtos - Menos Vendidos");
+    case TRanking::MaisLucrativos:
+        return QStringLiteral("Produtos - Mais Lucrativo");
+    case TRanking::MenosLucrativos:
+        return QStringLiteral("Produtos - Menos Lucrativos");
     }
     return {};
 }
@@ -33,8 +38,9 @@ const char* const kTitulosRanking[] = {"", " PRODUTOS MAIS VENDIDOS", " PRODUTOS
 
 } // namespace
 
-TfrmHistoricoProduto::TfrmHistoricoProduto(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Histórico de Produtos"), parent), Produto(new TSeletorProduto(this)) {
+TfrmHistoricoProduto::TfrmHistoricoProduto(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Histórico de Produtos"), parent),
+      Produto(new TSeletorProduto(contexto_, this)) {
     form->addRow(QStringLiteral("Produto"), Produto);
     Periodo();
     FimDoMesAoSair();
@@ -44,14 +50,16 @@ QString TfrmHistoricoProduto::Imprime() {
     ckPeriodo->setFocus(); // a pending change of the product boxes is taken first
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"PRODUTO", Produto->Chave()}};
-    TServicoHistoricoProduto(core::SessaoAtual()).Abre(f, qryHistorico);
+    TServicoHistoricoProduto(contexto_.Sessao()).Abre(f, qryHistorico);
     Registra("frxDBHistorico", qryHistorico);
     return "RelHistoricoProduto";
 }
 
-TfrmParProduto::TfrmParProduto(TRanking modo, QWidget* parent)
-    : TfrmParRelatorio(TituloRanking(modo), parent), Modo(modo), edtQuantidade(new QLineEdit("1", this)) {
-    cbOrdem = Escolha(QStringLiteral("Ordenado Por"), {QStringLiteral("Quantidade"), QStringLiteral("Valor")});
+TfrmParProduto::TfrmParProduto(core::TContextoAplicacao& contexto, TRanking modo, QWidget* parent)
+    : TfrmParRelatorio(contexto, TituloRanking(modo), parent), Modo(modo),
+      edtQuantidade(new QLineEdit("1", this)) {
+    cbOrdem =
+        Escolha(QStringLiteral("Ordenado Por"), {QStringLiteral("Quantidade"), QStringLiteral("Valor")});
     form->setRowVisible(cbOrdem, modo == TRanking::MaisVendidos || modo == TRanking::MenosVendidos);
     edtQuantidade->setValidator(new QIntValidator(0, 999999, edtQuantidade));
     form->addRow(QStringLiteral("Quantidade"), edtQuantidade);
@@ -60,7 +68,8 @@ TfrmParProduto::TfrmParProduto(TRanking modo, QWidget* parent)
 }
 
 QString TfrmParProduto::Imprime() {
-    TServicoProdutos(core::SessaoAtual()).AbreRanking(Modo, edtQuantidade->text().toInt(), Filtro(), qryRanking);
+    TServicoProdutos(contexto_.Sessao())
+        .AbreRanking(Modo, edtQuantidade->text().toInt(), Filtro(), qryRanking);
     const bool vendidos = Modo == TRanking::MaisVendidos || Modo == TRanking::MenosVendidos;
     Registra(vendidos ? "frxDBVendas" : "frxDBLucro", qryRanking);
     return vendidos ? "RelProdutoVenda" : "RelVendasLucro";
@@ -71,13 +80,15 @@ QString TfrmParProduto::Parametro() const {
 }
 
 QVariant TfrmParProduto::Variavel(const QString& nome) const {
-    if (nome == "TITULO") return edtQuantidade->text() + QString::fromLatin1(kTitulosRanking[static_cast<int>(Modo)]);
+    if (nome == "TITULO")
+        return edtQuantidade->text() + QString::fromLatin1(kTitulosRanking[static_cast<int>(Modo)]);
     return TfrmParRelatorio::Variavel(nome);
 }
 
-TfrmParCurvaABC::TfrmParCurvaABC(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmentros Produtos"), parent),
-      cbEmpresa(Lookup(QStringLiteral("Selecione Empresa"), TLista::Empresas, QStringLiteral("<todas as empresas>"))),
+TfrmParCurvaABC::TfrmParCurvaABC(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmentros Produtos"), parent),
+      cbEmpresa(Lookup(QStringLiteral("Selecione Empresa"), TLista::Empresas,
+                       QStringLiteral("<todas as empresas>"))),
       edtInicio(new QLineEdit(this)), edtFim(new QLineEdit(this)) {
     ckPeriodo = new QCheckBox(QStringLiteral("Informar Periodo"), this);
     form->addRow(ckPeriodo);
@@ -102,7 +113,7 @@ QString TfrmParCurvaABC::Imprime() {
             (e == edtInicio ? f.Inicio : f.Fim) = d;
         }
     }
-    const TServicoCurvaAbc servico(core::SessaoAtual());
+    const TServicoCurvaAbc servico(contexto_.Sessao());
     if (servico.Calcula(f) == 0) {
         ui::ShowMessage(QStringLiteral("Não existe nenhum registro para ser visualizado!"));
         return {};
@@ -117,13 +128,13 @@ QString TfrmParCurvaABC::Parametro() const {
     return QString::fromUtf8("PERÍODO DE ") + edtInicio->text() + QString::fromUtf8(" ATÉ ") + edtFim->text();
 }
 
-TfrmPrecoAlterado::TfrmPrecoAlterado(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Produto Preço Alterado"), parent) {
+TfrmPrecoAlterado::TfrmPrecoAlterado(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Produto Preço Alterado"), parent) {
     Periodo();
 }
 
 QString TfrmPrecoAlterado::Imprime() {
-    TServicoProdutos(core::SessaoAtual()).AbrePrecoAlterado(Filtro(), qryProduto);
+    TServicoProdutos(contexto_.Sessao()).AbrePrecoAlterado(Filtro(), qryProduto);
     Registra("frxDBProduto", qryProduto);
     return "RelProdutoPreco";
 }
@@ -133,32 +144,33 @@ QString TfrmPrecoAlterado::Parametro() const {
                                   : QString();
 }
 
-TfrmParEstoqueFI::TfrmParEstoqueFI(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Estoque Fiscal"), parent), Produto(new TSeletorProduto(this)) {
+TfrmParEstoqueFI::TfrmParEstoqueFI(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Estoque Fiscal"), parent),
+      Produto(new TSeletorProduto(contexto_, this)) {
     form->addRow(QStringLiteral("Produto"), Produto);
     cbTipo = Escolha(QStringLiteral("Tipo"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado")});
     cbOrdem = Escolha(QString::fromUtf8("Opção"), {QStringLiteral("Todos"), QStringLiteral("Negativo"),
-                                                  QStringLiteral("Zerado"), QStringLiteral("Positivo")});
+                                                   QStringLiteral("Zerado"), QStringLiteral("Positivo")});
 }
 
 QString TfrmParEstoqueFI::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"PRODUTO", Produto->Chave()}};
-    TServicoProdutos(core::SessaoAtual()).AbreEstoqueFiscal(f, qryInventario);
+    TServicoProdutos(contexto_.Sessao()).AbreEstoqueFiscal(f, qryInventario);
     const bool detalhado = f.Tipo == "Detalhado";
     Registra(detalhado ? "frxDBInventarioD" : "frxDBInventarioR", qryInventario);
     return detalhado ? "RelEstoqueFiscalD" : "RelEstoqueFiscalR";
 }
 
-TfrmParCSOSNCST::TfrmParCSOSNCST(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Inventário CSOSN/CST"), parent) {
+TfrmParCSOSNCST::TfrmParCSOSNCST(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Inventário CSOSN/CST"), parent) {
     Periodo(false);
     const QDate hoje = QDate::currentDate();
     MaskFim->setDate({hoje.year(), hoje.month(), hoje.daysInMonth()});
 }
 
 QString TfrmParCSOSNCST::Imprime() {
-    TServicoProdutos(core::SessaoAtual()).AbreInventarioCsosn(Filtro(), qryInventario);
+    TServicoProdutos(contexto_.Sessao()).AbreInventarioCsosn(Filtro(), qryInventario);
     Registra("frxDBInventario", qryInventario);
     return "RelCsosn_Cst";
 }

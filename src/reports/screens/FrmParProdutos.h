@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "reports/ServicoProdutos.h"
 #include "reports/screens/FrmParRelatorio.h"
@@ -13,7 +14,7 @@ class TSeletorProduto;
 class TfrmHistoricoProduto : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmHistoricoProduto(QWidget* parent = nullptr);
+    explicit TfrmHistoricoProduto(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     TSeletorProduto* Produto;
     data::TQuery qryHistorico;
 
@@ -27,7 +28,7 @@ protected:
 class TfrmParProduto : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    TfrmParProduto(TRanking modo, QWidget* parent = nullptr);
+    TfrmParProduto(core::TContextoAplicacao& contexto, TRanking modo, QWidget* parent = nullptr);
     TRanking Modo;
     QLineEdit* edtQuantidade;
     data::TQuery qryRanking;
@@ -42,7 +43,7 @@ protected:
 class TfrmParCurvaABC : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParCurvaABC(QWidget* parent = nullptr);
+    explicit TfrmParCurvaABC(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QComboBox* cbEmpresa;
     QLineEdit* edtInicio; // typed dates, short format
     QLineEdit* edtFim;
@@ -57,7 +58,7 @@ protected:
 class TfrmPrecoAlterado : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmPrecoAlterado(QWidget* parent = nullptr);
+    explicit TfrmPrecoAlterado(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     data::TQuery qryProduto;
 
 protected:
@@ -69,7 +70,7 @@ protected:
 class TfrmParEstoqueFI : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParEstoqueFI(QWidget* parent = nullptr);
+    explicit TfrmParEstoqueFI(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     TSeletorProduto* Produto;
     data::TQuery qryInventario;
 
@@ -81,7 +82,7 @@ protected:
 class TfrmParCSOSNCST : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParCSOSNCST(QWidget* parent = nullptr);
+    explicit TfrmParCSOSNCST(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     data::TQuery qryInventario;
 
 protected:

@@ -16,8 +16,8 @@
 
 namespace qelt::reports {
 
-TfrmParRelatorio::TfrmParRelatorio(const QString& titulo, QWidget* parent)
-    : QDialog(parent), btnImp(new QPushButton(QStringLiteral("F4 | Imprimir"), this)),
+TfrmParRelatorio::TfrmParRelatorio(core::TContextoAplicacao& contexto, const QString& titulo, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), btnImp(new QPushButton(QStringLiteral("F4 | Imprimir"), this)),
       bbSair(new QPushButton(QStringLiteral("Esc | Sair"), this)), form(new QFormLayout) {
     setWindowTitle(titulo);
     auto* layout = new QVBoxLayout(this);
@@ -54,7 +54,7 @@ void TfrmParRelatorio::showEvent(QShowEvent* e) {
 
 QComboBox* TfrmParRelatorio::Lookup(const QString& rotulo, TLista lista, const QString& todos) {
     auto* box = new QComboBox(this);
-    for (const auto& [chave, texto] : reports::Lista(core::SessaoAtual(), lista, todos))
+    for (const auto& [chave, texto] : reports::Lista(contexto_.Sessao(), lista, todos))
         box->addItem(texto, chave);
     box->setCurrentIndex(qMax(0, box->findData(0)));
     form->addRow(rotulo, box);

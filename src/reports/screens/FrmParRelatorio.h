@@ -1,8 +1,9 @@
 #pragma once
-#include "reports/ConsultaRelatorio.h"
-#include "reports/ListasRelatorio.h"
+#include "core/ContextoAplicacao.h"
 #include "platform/data/DataSet.h"
 #include "platform/report/Relatorio.h"
+#include "reports/ConsultaRelatorio.h"
+#include "reports/ListasRelatorio.h"
 
 #include <QDialog>
 
@@ -20,8 +21,12 @@ namespace qelt::reports {
 // named datasets (the current company always as "frxDBEmpresa").
 class TfrmParRelatorio : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmParRelatorio(const QString& titulo, QWidget* parent = nullptr);
+    explicit TfrmParRelatorio(core::TContextoAplicacao& contexto, const QString& titulo,
+                              QWidget* parent = nullptr);
 
     QCheckBox* ckPeriodo = nullptr; // "Informar Periodo"
     QDateEdit* MaskInicio = nullptr;

@@ -1,4 +1,5 @@
 #include "reports/screens/FrmParVendas.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
@@ -16,9 +17,12 @@ namespace {
 
 QString TituloHistorico(THistoricoVenda t) {
     switch (t) {
-    case THistoricoVenda::Geral: return QStringLiteral("Histórico de Vendas de Produtos - Data");
-    case THistoricoVenda::Cliente: return QStringLiteral("Histórico de Vendas de Produtos p/ Clientes");
-    case THistoricoVenda::Vendedor: return QStringLiteral("Histórico de Vendas de Produtos p/ Vendedor");
+    case THistoricoVenda::Geral:
+        return QStringLiteral("Histórico de Vendas de Produtos - Data");
+    case THistoricoVenda::Cliente:
+        return QStringLiteral("Histórico de Vendas de Produtos p/ Clientes");
+    case THistoricoVenda::Vendedor:
+        return QStringLiteral("Histórico de Vendas de Produtos p/ Vendedor");
     }
     return {};
 }
@@ -28,8 +32,10 @@ const QString kTodasAsEmpresas = QStringLiteral("<todas as empresas>");
 
 } // namespace
 
-TfrmHistoricoVendaProduto::TfrmHistoricoVendaProduto(THistoricoVenda tipo, QWidget* parent)
-    : TfrmParRelatorio(TituloHistorico(tipo), parent), Produto(new TSeletorProduto(this)),
+TfrmHistoricoVendaProduto::TfrmHistoricoVendaProduto(core::TContextoAplicacao& contexto, THistoricoVenda tipo,
+                                                     QWidget* parent)
+    : TfrmParRelatorio(contexto, TituloHistorico(tipo), parent),
+      Produto(new TSeletorProduto(contexto_, this)),
       cbGrupo(Lookup(QStringLiteral("Grupo"), TLista::Grupos, QStringLiteral("  <Todos os Grupos>"))),
       cbCliente(Lookup(QStringLiteral("Cliente"), TLista::Pessoas, QStringLiteral("  <Todos os Clientes>"))),
       tipo_(tipo) {
@@ -45,16 +51,20 @@ TfrmHistoricoVendaProduto::TfrmHistoricoVendaProduto(THistoricoVenda tipo, QWidg
 QString TfrmHistoricoVendaProduto::Imprime() {
     MaskInicio->setFocus(); // a pending change of the product boxes is taken first
     TFiltroRelatorio f = Filtro();
-    f.Chaves = {{"PRODUTO", Produto->Chave()}, {"GRUPO", Chave(cbGrupo)}, {"CLIENTE", Chave(cbCliente)},
+    f.Chaves = {{"PRODUTO", Produto->Chave()},
+                {"GRUPO", Chave(cbGrupo)},
+                {"CLIENTE", Chave(cbCliente)},
                 {"VENDEDOR", Chave(cbVendedor)}};
-    TServicoVendas(core::SessaoAtual()).AbreHistorico(tipo_, f, qryHistorico);
+    TServicoVendas(contexto_.Sessao()).AbreHistorico(tipo_, f, qryHistorico);
     const bool resumo = f.Tipo == "Resumido";
     Registra(resumo ? "frxDBHistoricoR" : "frxDBHistorico", qryHistorico);
     switch (tipo_) {
-    case THistoricoVenda::Geral: return resumo ? "RelProdutoVendaR" : "RelHistoricoVendaProduto";
+    case THistoricoVenda::Geral:
+        return resumo ? "RelProdutoVendaR" : "RelHistoricoVendaProduto";
     case THistoricoVenda::Cliente:
         return resumo ? "RelHistoricoVendaProdutoClienteR" : "RelHistoricoVendaProdutoCliente";
-    case THistoricoVenda::Vendedor: return resumo ? "RelHistoricoVendaProdutoVddR" : "RelHistoricoVendaProdutoVdd";
+    case THistoricoVenda::Vendedor:
+        return resumo ? "RelHistoricoVendaProdutoVddR" : "RelHistoricoVendaProdutoVdd";
     }
     return {};
 }
@@ -66,15 +76,18 @@ QString TfrmHistoricoVendaProduto::Parametro() const {
         if (Chave(cbVendedor)) p += " VENDEDOR:" + cbVendedor->currentText();
     }
     if (tipo_ != THistoricoVenda::Vendedor && Chave(cbGrupo)) p += " GRUPO:" + cbGrupo->currentText();
-    if (ckPeriodo->isChecked()) p += PeriodoTexto(QString::fromUtf8(" PERÍODO DE:"), QString::fromUtf8(" ATÉ "));
+    if (ckPeriodo->isChecked())
+        p += PeriodoTexto(QString::fromUtf8(" PERÍODO DE:"), QString::fromUtf8(" ATÉ "));
     return p.isEmpty() ? QStringLiteral("<Todos>") : p;
 }
 
-TfrmParComissao::TfrmParComissao(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Comissão"), parent),
-      cbVendedor(Lookup(QStringLiteral("Selecione Vendedor"), TLista::Vendedores, QStringLiteral("<todos os vendedores>"))),
+TfrmParComissao::TfrmParComissao(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Comissão"), parent),
+      cbVendedor(Lookup(QStringLiteral("Selecione Vendedor"), TLista::Vendedores,
+                        QStringLiteral("<todos os vendedores>"))),
       cbEmpresa(Lookup(kSelecioneEmpresa, TLista::Empresas, kTodasAsEmpresas)) {
-    cbTipo = Escolha(QStringLiteral("Tipo Relatório"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado")});
+    cbTipo =
+        Escolha(QStringLiteral("Tipo Relatório"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado")});
     Periodo(false);
     form->addRow(new QLabel(QStringLiteral("* Atenção: Só é gerada  comissão de vendas finalizadas."), this));
 }
@@ -82,7 +95,7 @@ TfrmParComissao::TfrmParComissao(QWidget* parent)
 QString TfrmParComissao::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"EMPRESA", Chave(cbEmpresa)}, {"VENDEDOR", Chave(cbVendedor)}};
-    TServicoVendas(core::SessaoAtual()).AbreComissao(f, qryComissao);
+    TServicoVendas(contexto_.Sessao()).AbreComissao(f, qryComissao);
     if (qryComissao.IsEmpty()) {
         ui::ShowMessage(QStringLiteral("Registros não encontrado."));
         return {};
@@ -93,14 +106,15 @@ QString TfrmParComissao::Imprime() {
 }
 
 QString TfrmParComissao::Parametro() const {
-    return PeriodoTexto(QString::fromUtf8("PERÍODO DE "), QString::fromUtf8(" ATÉ ")) + " | EMPRESA: " +
-           cbEmpresa->currentText() + " | VENDEDORES:" + cbVendedor->currentText();
+    return PeriodoTexto(QString::fromUtf8("PERÍODO DE "), QString::fromUtf8(" ATÉ ")) +
+           " | EMPRESA: " + cbEmpresa->currentText() + " | VENDEDORES:" + cbVendedor->currentText();
 }
 
-TfrmParFPG::TfrmParFPG(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Vendas por Forma de Pgto"), parent),
+TfrmParFPG::TfrmParFPG(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Vendas por Forma de Pgto"), parent),
       cbEmpresa(Lookup(kSelecioneEmpresa, TLista::Empresas, kTodasAsEmpresas)),
-      cbUsuario(Lookup(QStringLiteral(" Selecione o Usuário:"), TLista::Usuarios, QStringLiteral("<Todos os usuários>"))),
+      cbUsuario(Lookup(QStringLiteral(" Selecione o Usuário:"), TLista::Usuarios,
+                       QStringLiteral("<Todos os usuários>"))),
       cbVendedor(Lookup(QStringLiteral(" Selecione o Vendedor:"), TLista::Vendedores,
                         QStringLiteral("<Todos os vendedores>"))) {
     Periodo();
@@ -111,8 +125,9 @@ TfrmParFPG::TfrmParFPG(QWidget* parent)
 
 QString TfrmParFPG::Imprime() {
     TFiltroRelatorio f = Filtro();
-    f.Chaves = {{"EMPRESA", Chave(cbEmpresa)}, {"USUARIO", Chave(cbUsuario)}, {"VENDEDOR", Chave(cbVendedor)}};
-    TServicoVendas(core::SessaoAtual()).AbreFormasPagamento(f, qryFPG);
+    f.Chaves = {
+        {"EMPRESA", Chave(cbEmpresa)}, {"USUARIO", Chave(cbUsuario)}, {"VENDEDOR", Chave(cbVendedor)}};
+    TServicoVendas(contexto_.Sessao()).AbreFormasPagamento(f, qryFPG);
     if (f.Tipo == "DETALHADO") {
         Registra("frxDBFPGD", qryFPG);
         return "RelVendasFPGD";
@@ -127,10 +142,11 @@ QString TfrmParFPG::Parametro() const {
            QString::fromUtf8(" até") + Data(MaskFim->date());
 }
 
-TfrmParDiario::TfrmParDiario(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Diário de Caixa"), parent),
+TfrmParDiario::TfrmParDiario(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Diário de Caixa"), parent),
       cbCaixa(Lookup(QStringLiteral("Selecione Caixa"), TLista::Caixas, QStringLiteral("<todos os contas>"))),
-      cbUsuario(Lookup(QStringLiteral("Selecione Usuário"), TLista::Usuarios, QStringLiteral("<Todos os usuários>"))) {
+      cbUsuario(Lookup(QStringLiteral("Selecione Usuário"), TLista::Usuarios,
+                       QStringLiteral("<Todos os usuários>"))) {
     MaskInicio = new QDateEdit(QDate::currentDate(), this);
     MaskInicio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     form->addRow(QStringLiteral("Data"), MaskInicio);
@@ -139,7 +155,7 @@ TfrmParDiario::TfrmParDiario(QWidget* parent)
 QString TfrmParDiario::Imprime() {
     TFiltroRelatorio f;
     f.Chaves = {{"CAIXA", Chave(cbCaixa)}, {"USUARIO", Chave(cbUsuario)}};
-    TServicoVendas(core::SessaoAtual()).AbreDiario(MaskInicio->date(), f, qryDiario);
+    TServicoVendas(contexto_.Sessao()).AbreDiario(MaskInicio->date(), f, qryDiario);
     Registra("frxDBDiario", qryDiario);
     return "RelDiario";
 }
@@ -148,14 +164,14 @@ QString TfrmParDiario::Parametro() const {
     return "DATA:" + Data(MaskInicio->date());
 }
 
-TfrmParCSOSN_CFOP::TfrmParCSOSN_CFOP(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmentros CFOP"), parent) {
+TfrmParCSOSN_CFOP::TfrmParCSOSN_CFOP(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmentros CFOP"), parent) {
     Periodo();
     FimDoMesAoSair();
 }
 
 QString TfrmParCSOSN_CFOP::Imprime() {
-    TServicoVendas(core::SessaoAtual()).AbreCfopCsosn(Filtro(), qryVendas);
+    TServicoVendas(contexto_.Sessao()).AbreCfopCsosn(Filtro(), qryVendas);
     Registra("frxDBVendas", qryVendas);
     return "RelCFOP_CST_CSOSN";
 }
@@ -164,8 +180,9 @@ QString TfrmParCSOSN_CFOP::Parametro() const {
     return PeriodoOuTodos();
 }
 
-TfrmParProdutoMono::TfrmParProdutoMono(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmentros Produto Monofásico"), parent), Produto(new TSeletorProduto(this)) {
+TfrmParProdutoMono::TfrmParProdutoMono(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmentros Produto Monofásico"), parent),
+      Produto(new TSeletorProduto(contexto_, this)) {
     form->addRow(QStringLiteral("Produto"), Produto);
     cbTipo = Escolha(QStringLiteral("Tipo"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado")});
     Periodo();
@@ -175,7 +192,7 @@ TfrmParProdutoMono::TfrmParProdutoMono(QWidget* parent)
 QString TfrmParProdutoMono::Imprime() {
     TFiltroRelatorio f = Filtro();
     f.Chaves = {{"PRODUTO", Produto->Chave()}};
-    TServicoVendas(core::SessaoAtual()).AbreMonofasicos(f, qryVendas);
+    TServicoVendas(contexto_.Sessao()).AbreMonofasicos(f, qryVendas);
     const bool detalhado = f.Tipo == "Detalhado";
     Registra(detalhado ? "frxDBVendasD" : "frxDBVendasR", qryVendas);
     return detalhado ? "RelProdutoMonoD" : "RelProdutoMonoR";

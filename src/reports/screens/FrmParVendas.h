@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "reports/ServicoVendas.h"
 #include "reports/screens/FrmParRelatorio.h"
@@ -11,8 +12,8 @@ class TSeletorProduto;
 class TfrmHistoricoVendaProduto : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmHistoricoVendaProduto(QWidget* parent = nullptr)
-        : TfrmHistoricoVendaProduto(THistoricoVenda::Geral, parent) {}
+    explicit TfrmHistoricoVendaProduto(core::TContextoAplicacao& contexto, QWidget* parent = nullptr)
+        : TfrmHistoricoVendaProduto(contexto, THistoricoVenda::Geral, parent) {}
     TSeletorProduto* Produto;
     QComboBox* cbGrupo;
     QComboBox* cbCliente;
@@ -20,7 +21,7 @@ public:
     data::TQuery qryHistorico;
 
 protected:
-    TfrmHistoricoVendaProduto(THistoricoVenda tipo, QWidget* parent);
+    TfrmHistoricoVendaProduto(core::TContextoAplicacao& contexto, THistoricoVenda tipo, QWidget* parent);
     QString Imprime() override;
     QString Parametro() const override;
 
@@ -31,22 +32,22 @@ private:
 class TfrmHistoricoVendaProduto_Cliente : public TfrmHistoricoVendaProduto {
     Q_OBJECT
 public:
-    explicit TfrmHistoricoVendaProduto_Cliente(QWidget* parent = nullptr)
-        : TfrmHistoricoVendaProduto(THistoricoVenda::Cliente, parent) {}
+    explicit TfrmHistoricoVendaProduto_Cliente(core::TContextoAplicacao& contexto, QWidget* parent = nullptr)
+        : TfrmHistoricoVendaProduto(contexto, THistoricoVenda::Cliente, parent) {}
 };
 
 class TfrmHistoricoVendaProduto_VDD : public TfrmHistoricoVendaProduto {
     Q_OBJECT
 public:
-    explicit TfrmHistoricoVendaProduto_VDD(QWidget* parent = nullptr)
-        : TfrmHistoricoVendaProduto(THistoricoVenda::Vendedor, parent) {}
+    explicit TfrmHistoricoVendaProduto_VDD(core::TContextoAplicacao& contexto, QWidget* parent = nullptr)
+        : TfrmHistoricoVendaProduto(contexto, THistoricoVenda::Vendedor, parent) {}
 };
 
 // Salespeople's commission.
 class TfrmParComissao : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParComissao(QWidget* parent = nullptr);
+    explicit TfrmParComissao(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QComboBox* cbVendedor;
     QComboBox* cbEmpresa;
     data::TQuery qryComissao;
@@ -60,7 +61,7 @@ protected:
 class TfrmParFPG : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParFPG(QWidget* parent = nullptr);
+    explicit TfrmParFPG(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QComboBox* cbEmpresa;
     QComboBox* cbUsuario;
     QComboBox* cbVendedor;
@@ -75,7 +76,7 @@ protected:
 class TfrmParDiario : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParDiario(QWidget* parent = nullptr);
+    explicit TfrmParDiario(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QComboBox* cbCaixa;
     QComboBox* cbUsuario;
     data::TQuery qryDiario;
@@ -89,7 +90,7 @@ protected:
 class TfrmParCSOSN_CFOP : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParCSOSN_CFOP(QWidget* parent = nullptr);
+    explicit TfrmParCSOSN_CFOP(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     data::TQuery qryVendas;
 
 protected:
@@ -101,7 +102,7 @@ protected:
 class TfrmParProdutoMono : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParProdutoMono(QWidget* parent = nullptr);
+    explicit TfrmParProdutoMono(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     TSeletorProduto* Produto;
     data::TQuery qryVendas;
 

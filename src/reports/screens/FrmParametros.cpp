@@ -17,9 +17,10 @@ QString TituloModo(const QString& modo) {
 }
 } // namespace
 
-TFrmParametros::TFrmParametros(const QString& modo, QWidget* parent)
-    : TfrmParRelatorio(TituloModo(modo), parent), vtipo(modo),
-      cbCliente(Lookup(QStringLiteral("Selecione Cliente"), TLista::Clientes, QStringLiteral("<todos os clientes>"))),
+TFrmParametros::TFrmParametros(core::TContextoAplicacao& contexto, const QString& modo, QWidget* parent)
+    : TfrmParRelatorio(contexto, TituloModo(modo), parent), vtipo(modo),
+      cbCliente(Lookup(QStringLiteral("Selecione Cliente"), TLista::Clientes,
+                       QStringLiteral("<todos os clientes>"))),
       cbVendedor(Lookup(QStringLiteral("Selecione Vendedor"), TLista::Vendedores,
                         QStringLiteral("<Todos os vendedores>"))),
       cbFornecedor(Lookup(QStringLiteral("Selecione Fornecedor"), TLista::Fornecedores,
@@ -49,9 +50,10 @@ void TFrmParametros::showEvent(QShowEvent* e) {
 
 QString TFrmParametros::Imprime() {
     TFiltroRelatorio f = Filtro();
-    f.Chaves = {{"CLIENTE", Chave(cbCliente)}, {"VENDEDOR", vtipo == "4" ? Chave(cbVendedor) : 0},
+    f.Chaves = {{"CLIENTE", Chave(cbCliente)},
+                {"VENDEDOR", vtipo == "4" ? Chave(cbVendedor) : 0},
                 {"FORNECEDOR", Chave(cbFornecedor)}};
-    const TServicoHistorico servico(core::SessaoAtual());
+    const TServicoHistorico servico(contexto_.Sessao());
     const bool resumido = f.Tipo == "RESUMIDO";
     if (vtipo == "3") {
         servico.AbreCompras(f, qryCompraD);
@@ -72,7 +74,8 @@ QString TFrmParametros::Imprime() {
     qryRelatorio.AfterScroll = [this, servico](data::TDataSet& m) {
         if (m.IsEmpty()) return;
         const QString tipo = m.FieldByName("TIPO").AsString();
-        servico.AbreDetalhes(tipo, m.FieldByName("ID").AsInteger(), tipo == "NFE" ? qryItensNFe : qryItensVenda,
+        servico.AbreDetalhes(tipo, m.FieldByName("ID").AsInteger(),
+                             tipo == "NFE" ? qryItensNFe : qryItensVenda,
                              tipo == "NFE" ? qryNFE_FPG : qryVendasFPG);
     };
     qryRelatorio.AfterScroll(qryRelatorio);
@@ -86,17 +89,23 @@ QString TFrmParametros::Imprime() {
 
 QString TFrmParametros::Parametro() const {
     QString p;
-    if (vtipo == "1") p = " CLIENTE:" + cbCliente->currentText();
-    else if (vtipo == "3") p = " FORNECEDOR:" + cbFornecedor->currentText();
-    else p = " CLIENTE:" + cbCliente->currentText() + " VENDEDOR:" + cbVendedor->currentText();
-    if (ckPeriodo->isChecked()) p += PeriodoTexto(QString::fromUtf8(" | PERÍODO DE:"), QString::fromUtf8(" ATÉ "));
+    if (vtipo == "1")
+        p = " CLIENTE:" + cbCliente->currentText();
+    else if (vtipo == "3")
+        p = " FORNECEDOR:" + cbFornecedor->currentText();
+    else
+        p = " CLIENTE:" + cbCliente->currentText() + " VENDEDOR:" + cbVendedor->currentText();
+    if (ckPeriodo->isChecked())
+        p += PeriodoTexto(QString::fromUtf8(" | PERÍODO DE:"), QString::fromUtf8(" ATÉ "));
     return p;
 }
 
-TfrmParOrcamento::TfrmParOrcamento(QWidget* parent)
-    : TfrmParRelatorio(QStringLiteral("Parâmetros - Orçamento"), parent),
-      cbEmpresa(Lookup(QStringLiteral(" Selecione a Empresa:"), TLista::Empresas, QStringLiteral("<todas as empresas>"))),
-      cbCliente(Lookup(QStringLiteral("Selecione Clientes"), TLista::SoClientes, QStringLiteral("<todos os clientes>"))),
+TfrmParOrcamento::TfrmParOrcamento(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParRelatorio(contexto, QStringLiteral("Parâmetros - Orçamento"), parent),
+      cbEmpresa(Lookup(QStringLiteral(" Selecione a Empresa:"), TLista::Empresas,
+                       QStringLiteral("<todas as empresas>"))),
+      cbCliente(Lookup(QStringLiteral("Selecione Clientes"), TLista::SoClientes,
+                       QStringLiteral("<todos os clientes>"))),
       cbVendedor(Lookup(QStringLiteral("Selecione Vendedor"), TLista::Vendedores,
                         QStringLiteral("<Todos os vendedores>"))) {
     Periodo();
@@ -105,8 +114,9 @@ TfrmParOrcamento::TfrmParOrcamento(QWidget* parent)
 
 QString TfrmParOrcamento::Imprime() {
     TFiltroRelatorio f = Filtro();
-    f.Chaves = {{"EMPRESA", Chave(cbEmpresa)}, {"CLIENTE", Chave(cbCliente)}, {"VENDEDOR", Chave(cbVendedor)}};
-    TServicoHistorico(core::SessaoAtual()).AbreOrcamentos(f, qryOrcamento);
+    f.Chaves = {
+        {"EMPRESA", Chave(cbEmpresa)}, {"CLIENTE", Chave(cbCliente)}, {"VENDEDOR", Chave(cbVendedor)}};
+    TServicoHistorico(contexto_.Sessao()).AbreOrcamentos(f, qryOrcamento);
     Registra("frxDBOrcamento", qryOrcamento);
     return "RelHistOrcamento";
 }
@@ -117,7 +127,8 @@ QString TfrmParOrcamento::Parametro() const {
         {" EMPRESA:", cbEmpresa}, {" CLIENTE:", cbCliente}, {" VENDEDOR:", cbVendedor}};
     for (const auto& [rotulo, box] : partes)
         if (box->currentIndex() >= 0) p += QString::fromLatin1(rotulo) + box->currentText();
-    if (ckPeriodo->isChecked()) p += PeriodoTexto(QString::fromUtf8(" | PERÍODO DE:"), QString::fromUtf8(" ATÉ "));
+    if (ckPeriodo->isChecked())
+        p += PeriodoTexto(QString::fromUtf8(" | PERÍODO DE:"), QString::fromUtf8(" ATÉ "));
     return p;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "reports/screens/FrmParRelatorio.h"
 
@@ -9,7 +10,8 @@ namespace qelt::reports {
 class TFrmParametros : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TFrmParametros(const QString& vtipo, QWidget* parent = nullptr);
+    explicit TFrmParametros(core::TContextoAplicacao& contexto, const QString& vtipo,
+                            QWidget* parent = nullptr);
 
     QString vtipo;
     QComboBox* cbCliente;
@@ -32,7 +34,7 @@ private:
 class TfrmParOrcamento : public TfrmParRelatorio {
     Q_OBJECT
 public:
-    explicit TfrmParOrcamento(QWidget* parent = nullptr);
+    explicit TfrmParOrcamento(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QComboBox* cbEmpresa;
     QComboBox* cbCliente;

@@ -56,7 +56,8 @@ QDateEdit* CampoDataMapa(QWidget* pai, const char* nome) {
 
 } // namespace
 
-TfrmRelMapaFiscal::TfrmRelMapaFiscal(QWidget* parent) : QDialog(parent), sessao_(core::SessaoAtual()) {
+TfrmRelMapaFiscal::TfrmRelMapaFiscal(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), sessao_(contexto_.Sessao()) {
     setWindowTitle(QStringLiteral("Exportar XML"));
     setWindowFlag(Qt::FramelessWindowHint);
     auto* raiz = new QVBoxLayout(this);

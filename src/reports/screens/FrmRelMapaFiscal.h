@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/Sessao.h"
 #include "reports/MapaFiscal.h"
 
@@ -28,8 +29,11 @@ namespace qelt::reports {
 // its own; their lines reach the memo as they are made.
 class TfrmRelMapaFiscal : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmRelMapaFiscal(QWidget* parent = nullptr);
+    explicit TfrmRelMapaFiscal(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmRelMapaFiscal() override;
 
     // The clock of the period defaults; the system's when null.

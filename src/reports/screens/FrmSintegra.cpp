@@ -58,7 +58,8 @@ void LeCabecalhoSintegra(const QComboBox* convenio, const QComboBox* natureza, c
     p.Finalidade = finalidade->currentText().left(1);
 }
 
-TfrmSintegra::TfrmSintegra(QWidget* parent) : QDialog(parent), sessao_(core::SessaoAtual()) {
+TfrmSintegra::TfrmSintegra(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), sessao_(contexto_.Sessao()) {
     setWindowTitle(QStringLiteral("Sintegra"));
     auto* raiz = new QVBoxLayout(this);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/Sessao.h"
 #include "reports/Sintegra.h"
 
@@ -25,8 +26,11 @@ void LeCabecalhoSintegra(const QComboBox* convenio, const QComboBox* natureza, c
 // reach the memo as they are made.
 class TfrmSintegra : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmSintegra(QWidget* parent = nullptr);
+    explicit TfrmSintegra(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmSintegra() override;
 
     QLineEdit* Edit2;     // CNPJ

@@ -18,10 +18,11 @@
 
 namespace qelt::reports {
 
-TFrmSped::TFrmSped(TTipoSped tipo, QWidget* parent)
-    : QDialog(parent), tipo_(tipo), titulo_(tipo == TTipoSped::Fiscal ? QStringLiteral("Sped Fiscal")
-                                                                      : QStringLiteral("Sped Contribuições")),
-      sessao_(core::SessaoAtual()) {
+TFrmSped::TFrmSped(core::TContextoAplicacao& contexto, TTipoSped tipo, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), tipo_(tipo),
+      titulo_(tipo == TTipoSped::Fiscal ? QStringLiteral("Sped Fiscal")
+                                        : QStringLiteral("Sped Contribuições")),
+      sessao_(contexto_.Sessao()) {
     setWindowTitle(tipo == TTipoSped::Fiscal ? QStringLiteral("Sped Fiscal ") : titulo_);
     auto* form = new QFormLayout(this);
     cbEmpresa = new QComboBox(this);

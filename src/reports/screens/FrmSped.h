@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/Sessao.h"
 #include "reports/ServicoSped.h"
 
@@ -21,8 +22,11 @@ namespace qelt::reports {
 // dialog shows its outcome.
 class TFrmSped : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TFrmSped(TTipoSped tipo, QWidget* parent);
+    TFrmSped(core::TContextoAplicacao& contexto, TTipoSped tipo, QWidget* parent);
     ~TFrmSped() override;
 
     QComboBox* cbEmpresa;
@@ -64,14 +68,16 @@ private:
 class TFrmSpedSf : public TFrmSped {
     Q_OBJECT
 public:
-    explicit TFrmSpedSf(QWidget* parent = nullptr) : TFrmSped(TTipoSped::Fiscal, parent) {}
+    explicit TFrmSpedSf(core::TContextoAplicacao& contexto, QWidget* parent = nullptr)
+        : TFrmSped(contexto, TTipoSped::Fiscal, parent) {}
 };
 
 // The EFD Contribuições file.
 class TFrmSpedSP : public TFrmSped {
     Q_OBJECT
 public:
-    explicit TFrmSpedSP(QWidget* parent = nullptr) : TFrmSped(TTipoSped::Contribuicoes, parent) {}
+    explicit TFrmSpedSP(core::TContextoAplicacao& contexto, QWidget* parent = nullptr)
+        : TFrmSped(contexto, TTipoSped::Contribuicoes, parent) {}
 };
 
 } // namespace qelt::reports

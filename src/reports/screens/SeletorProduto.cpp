@@ -8,11 +8,12 @@
 
 namespace qelt::reports {
 
-TSeletorProduto::TSeletorProduto(QWidget* parent)
-    : QWidget(parent), cbCodigo(new QComboBox(this)), cbRef(new QComboBox(this)), cbProduto(new QComboBox(this)) {
+TSeletorProduto::TSeletorProduto(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), cbCodigo(new QComboBox(this)), cbRef(new QComboBox(this)),
+      cbProduto(new QComboBox(this)) {
     auto* linha = new QHBoxLayout(this);
     linha->setContentsMargins(0, 0, 0, 0);
-    const core::TSessao sessao = core::SessaoAtual();
+    const core::TSessao sessao = contexto_.Sessao();
     const QPair<QComboBox*, QPair<TLista, const char*>> caixas[] = {
         {cbCodigo, {TLista::ProdutoCodigo, "0"}},
         {cbRef, {TLista::ProdutoReferencia, "  <Todos>"}},

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QWidget>
 
 class QComboBox;
@@ -9,8 +10,11 @@ namespace qelt::reports {
 // moves the other two; the report reads the description box's key.
 class TSeletorProduto : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TSeletorProduto(QWidget* parent = nullptr);
+    explicit TSeletorProduto(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QComboBox* cbCodigo;
     QComboBox* cbRef;

@@ -78,7 +78,7 @@ QPushButton* BotaoSat(const QString& texto, QWidget* dono) {
 
 } // namespace
 
-TfrmSat::TfrmSat(QWidget* parent) : QDialog(parent) {
+TfrmSat::TfrmSat(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("frmSat"));
     setWindowTitle(QStringLiteral("SAT -  Cupom Fiscal Eletrônico"));
     auto* raiz = new QVBoxLayout(this);
@@ -254,7 +254,7 @@ TServicoSat TfrmSat::servico() const {
 }
 
 TPacoteSat TfrmSat::pacote() const {
-    core::TSessao s = core::SessaoAtual();
+    core::TSessao s = contexto_.Sessao();
     if (!s.Empresa) s.Empresa = DadosTelaSat().idEmpresa;
     return TPacoteSat(s, os::ProgramFolder(), [](const QString& v) {
         return core::Dados ? core::Dados->Crypt(QStringLiteral("D"), v) : v;
@@ -558,8 +558,8 @@ void TfrmSat::btnCancelarClick() {
         return;
     core::TDados& d = DadosTelaSat();
     if (!d.eSupervisor) {
-        core::Contexto().Autoriza(false);
-        core::TFrmSupervisor sup(this);
+        contexto_.Autoriza(false);
+        core::TFrmSupervisor sup(contexto_, this);
         ui::ExecModal(sup);
         if (!d.vAutorizar) return;
     }
@@ -603,7 +603,7 @@ void TfrmSat::btnRelatorioClick() {
         QPushButton* b;
         ~Reabilita() { b->setEnabled(true); }
     } reabilita{btnRelatorio};
-    core::TSessao s = core::SessaoAtual();
+    core::TSessao s = contexto_.Sessao();
     if (!s.Empresa) s.Empresa = DadosTelaSat().idEmpresa;
     MostraRelatorio(s, edtInicio->date(), edtFim->date());
 }
@@ -642,7 +642,7 @@ void TfrmSat::btnGerarClick() {
         pbGerar->setValue(atual);
         QApplication::processEvents();
     });
-    core::TSessao s = core::SessaoAtual();
+    core::TSessao s = contexto_.Sessao();
     if (!s.Empresa) s.Empresa = DadosTelaSat().idEmpresa;
     GeraRelatorioPDF(s, ini, fim, p.PastaMes(ini));
     if (EsperaGerarMs > 0) QThread::msleep(static_cast<unsigned long>(EsperaGerarMs));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/net/Mail.h"
 #include "sat/PacoteSat.h"
 #include "sat/ServicoSat.h"
@@ -29,8 +30,11 @@ namespace qelt::sat {
 // month's package for the accountant.
 class TfrmSat : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmSat(QWidget* parent = nullptr);
+    explicit TfrmSat(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmSat() override;
 
     // Opens the product register on a product (filled by the registers; a stand-in in tests).

@@ -160,15 +160,15 @@ TDefinicaoCadastro DefinicaoReboques() {
     return d;
 }
 
-template <class T> QWidget* Cria(QWidget* parent) {
-    return new T(parent);
+template <class T> QWidget* Cria(core::TContextoAplicacao& contexto, QWidget* parent) {
+    return new T(contexto, parent);
 }
 
 } // namespace
 
-TfrmParte::TfrmParte(TTipoParte tipo, const QString& forma, const QString& titulo, const QString& menu,
-                     QWidget* parent)
-    : TTelaCadastro(DefinicaoParte(tipo, forma, titulo, menu), parent), tipo_(tipo) {}
+TfrmParte::TfrmParte(core::TContextoAplicacao& contexto, TTipoParte tipo, const QString& forma,
+                     const QString& titulo, const QString& menu, QWidget* parent)
+    : TTelaCadastro(contexto, DefinicaoParte(tipo, forma, titulo, menu), parent), tipo_(tipo) {}
 
 bool TfrmParte::Confere() {
     data::TQuery& q = Lista();
@@ -189,18 +189,19 @@ bool TfrmParte::Confere() {
     return true;
 }
 
-TfrmRemetente::TfrmRemetente(QWidget* parent)
-    : TfrmParte(TTipoParte::Remetente, "frmRemetente", "Remetente", "MnRemetente", parent) {}
+TfrmRemetente::TfrmRemetente(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParte(contexto, TTipoParte::Remetente, "frmRemetente", "Remetente", "MnRemetente", parent) {}
 
-TfrmDestinatario::TfrmDestinatario(QWidget* parent)
-    : TfrmParte(TTipoParte::Destinatario, "frmDestinatario", QStringLiteral("Destinatário"), "MnDestinatario",
-                parent) {}
+TfrmDestinatario::TfrmDestinatario(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParte(contexto, TTipoParte::Destinatario, "frmDestinatario", QStringLiteral("Destinatário"),
+                "MnDestinatario", parent) {}
 
-TfrmTomador::TfrmTomador(QWidget* parent)
-    : TfrmParte(TTipoParte::Tomador, "frmTomador", QStringLiteral("Tomador de Serviço"), "MnTomador",
-                parent) {}
+TfrmTomador::TfrmTomador(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmParte(contexto, TTipoParte::Tomador, "frmTomador", QStringLiteral("Tomador de Serviço"),
+                "MnTomador", parent) {}
 
-TfrmReboques::TfrmReboques(QWidget* parent) : TTelaCadastro(DefinicaoReboques(), parent) {
+TfrmReboques::TfrmReboques(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TTelaCadastro(contexto, DefinicaoReboques(), parent) {
     const data::TQuery& cavalo = Dados->qryVeiculos_cavalo;
     if (cavalo.Active() && !cavalo.IsEmpty())
         setWindowTitle(QStringLiteral("Reboques do veículo ") + Texto(cavalo, "PLACA"));
@@ -215,7 +216,8 @@ void TfrmReboques::Novo() {
     TTelaCadastro::Novo();
 }
 
-TfrmVeiculos::TfrmVeiculos(QWidget* parent) : TTelaCadastro(DefinicaoVeiculos(), parent) {
+TfrmVeiculos::TfrmVeiculos(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TTelaCadastro(contexto, DefinicaoVeiculos(), parent) {
     btnReboques = new QPushButton(QStringLiteral("F7 | Reboques"), pgLista);
     btnReboques->setObjectName("btnReboques");
     btnReboques->setAutoDefault(false);
@@ -229,7 +231,7 @@ void TfrmVeiculos::Reboques() {
         ui::ShowMessage(QStringLiteral("Selecione o veículo do reboque!"));
         return;
     }
-    TfrmReboques reboques(this);
+    TfrmReboques reboques(contexto_, this);
     ui::ExecModal(reboques);
 }
 
@@ -243,7 +245,7 @@ void TfrmVeiculos::Gravar() {
     TTelaCadastro::Gravar();
     if (!editando || !NaLista()) return;
     // trailers keep their tractor when its plate is corrected
-    SegueReboques(core::SessaoAtual(), placaEditada_, Lista().TextoCampo("PLACA"));
+    SegueReboques(contexto_.Sessao(), placaEditada_, Lista().TextoCampo("PLACA"));
     placaEditada_.clear();
 }
 

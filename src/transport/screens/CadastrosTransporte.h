@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "registers/screens/TelaCadastro.h"
 #include "transport/CadastrosTransporte.h"
 
@@ -15,8 +16,8 @@ namespace qelt::transport {
 class TfrmParte : public registers::TTelaCadastro {
     Q_OBJECT
 public:
-    TfrmParte(TTipoParte tipo, const QString& forma, const QString& titulo, const QString& menu,
-              QWidget* parent);
+    TfrmParte(core::TContextoAplicacao& contexto, TTipoParte tipo, const QString& forma,
+              const QString& titulo, const QString& menu, QWidget* parent);
     TTipoParte Tipo() const { return tipo_; }
 
 protected:
@@ -29,26 +30,26 @@ private:
 class TfrmRemetente : public TfrmParte {
     Q_OBJECT
 public:
-    explicit TfrmRemetente(QWidget* parent = nullptr);
+    explicit TfrmRemetente(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 };
 
 class TfrmDestinatario : public TfrmParte {
     Q_OBJECT
 public:
-    explicit TfrmDestinatario(QWidget* parent = nullptr);
+    explicit TfrmDestinatario(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 };
 
 class TfrmTomador : public TfrmParte {
     Q_OBJECT
 public:
-    explicit TfrmTomador(QWidget* parent = nullptr);
+    explicit TfrmTomador(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 };
 
 // The trailers of the current tractor (qryVeiculos_Reboque): a new one takes its plate.
 class TfrmReboques : public registers::TTelaCadastro {
     Q_OBJECT
 public:
-    explicit TfrmReboques(QWidget* parent = nullptr);
+    explicit TfrmReboques(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     void Novo() override;
 };
 
@@ -56,7 +57,7 @@ public:
 class TfrmVeiculos : public registers::TTelaCadastro {
     Q_OBJECT
 public:
-    explicit TfrmVeiculos(QWidget* parent = nullptr);
+    explicit TfrmVeiculos(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QPushButton* btnReboques;
     void Reboques();
     void Editar() override;
@@ -72,7 +73,7 @@ private:
 // The four registers by the menu item that opens them; each stores its key first.
 struct TTelaTransporte {
     QString Menu;
-    std::function<QWidget*(QWidget* parent)> Cria;
+    std::function<QWidget*(core::TContextoAplicacao& contexto, QWidget* parent)> Cria;
 };
 const std::vector<TTelaTransporte>& TelasTransporte();
 

@@ -134,8 +134,9 @@ void TModeloDocumentos::Aplica(int coluna, bool descendente, const QString& busc
 
 // ---- screen ----------------------------------------------------------------------------
 
-TfrmConsDocumentos::TfrmConsDocumentos(TTipoTransporte tipo, const QString& titulo, QWidget* parent)
-    : QWidget(parent), tipo_(tipo) {
+TfrmConsDocumentos::TfrmConsDocumentos(core::TContextoAplicacao& contexto, TTipoTransporte tipo,
+                                       const QString& titulo, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), tipo_(tipo) {
     setWindowTitle(titulo);
     grpLocalizar = new QGroupBox(QStringLiteral("F6 | Localizar "), this);
     grpLocalizar->setObjectName("grpLocalizar");
@@ -199,7 +200,7 @@ void TfrmConsDocumentos::showEvent(QShowEvent* e) {
 }
 
 void TfrmConsDocumentos::Atualizar() {
-    const QString pasta = PastaDocumentos(core::SessaoAtual(), tipo_);
+    const QString pasta = PastaDocumentos(contexto_.Sessao(), tipo_);
     lblPasta->setText(pasta);
     modelo_.Carrega(LeDocumentosTransporte(pasta, tipo_));
     filtra();
@@ -249,18 +250,18 @@ bool TfrmConsDocumentos::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-TfrmConsCTe_Rodo::TfrmConsCTe_Rodo(QWidget* parent)
-    : TfrmConsDocumentos(TTipoTransporte::CTe, QStringLiteral("Consulta CT-e"), parent) {
+TfrmConsCTe_Rodo::TfrmConsCTe_Rodo(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmConsDocumentos(contexto, TTipoTransporte::CTe, QStringLiteral("Consulta CT-e"), parent) {
     setObjectName("frmConsCTe_Rodo");
 }
 
-TfrmConsCTe::TfrmConsCTe(QWidget* parent)
-    : TfrmConsDocumentos(TTipoTransporte::CTeOS, QStringLiteral("Consulta CT-e OS"), parent) {
+TfrmConsCTe::TfrmConsCTe(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmConsDocumentos(contexto, TTipoTransporte::CTeOS, QStringLiteral("Consulta CT-e OS"), parent) {
     setObjectName("frmConsCTe");
 }
 
-TfrmConsMDFe::TfrmConsMDFe(QWidget* parent)
-    : TfrmConsDocumentos(TTipoTransporte::MDFe, QStringLiteral("Consulta MDF-e"), parent) {
+TfrmConsMDFe::TfrmConsMDFe(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TfrmConsDocumentos(contexto, TTipoTransporte::MDFe, QStringLiteral("Consulta MDF-e"), parent) {
     setObjectName("frmConsMDFe");
 }
 

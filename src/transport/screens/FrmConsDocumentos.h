@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "transport/DocumentosTransporte.h"
 
 #include <QAbstractTableModel>
@@ -46,8 +47,12 @@ private:
 // the company's settings name: search box, sort by title click, F5 reads the folder again.
 class TfrmConsDocumentos : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    TfrmConsDocumentos(TTipoTransporte tipo, const QString& titulo, QWidget* parent);
+    TfrmConsDocumentos(core::TContextoAplicacao& contexto, TTipoTransporte tipo, const QString& titulo,
+                       QWidget* parent);
 
     TTipoTransporte Tipo() const { return tipo_; }
     TModeloDocumentos& Modelo() { return modelo_; }
@@ -77,19 +82,19 @@ private:
 class TfrmConsCTe_Rodo : public TfrmConsDocumentos {
     Q_OBJECT
 public:
-    explicit TfrmConsCTe_Rodo(QWidget* parent = nullptr);
+    explicit TfrmConsCTe_Rodo(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 };
 
 class TfrmConsCTe : public TfrmConsDocumentos {
     Q_OBJECT
 public:
-    explicit TfrmConsCTe(QWidget* parent = nullptr);
+    explicit TfrmConsCTe(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 };
 
 class TfrmConsMDFe : public TfrmConsDocumentos {
     Q_OBJECT
 public:
-    explicit TfrmConsMDFe(QWidget* parent = nullptr);
+    explicit TfrmConsMDFe(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 };
 
 } // namespace qelt::transport

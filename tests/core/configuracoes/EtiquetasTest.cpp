@@ -1,4 +1,5 @@
 #include "ConfigFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 #include "core/screens/configuracoes/FrmConfig.h"
@@ -71,7 +72,7 @@ protected:
 };
 
 TEST_F(EtiquetasFixture, LayoutIsCreatedPreviewedAndTestPrinted) {
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     TFrameEtiquetas& t = *f.Etiquetas;
     EXPECT_EQ(t.pcEtiquetas->currentIndex(), 0);
@@ -152,12 +153,12 @@ TEST_F(EtiquetasFixture, LayoutIsCreatedPreviewedAndTestPrinted) {
 
 TEST_F(EtiquetasFixture, BeforeAnyPreviewThreeLabelsPrintAndPortErrorsAreShown) {
     {
-        TfrmConfig f;
+        TfrmConfig f(core::Contexto());
         f.show();
         CriaLayout(f);
         f.Etiquetas->btnGravar->click();
     }
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     TFrameEtiquetas& t = *f.Etiquetas;
     t.btnAlterar->click();
@@ -183,7 +184,7 @@ TEST_F(EtiquetasFixture, ShowingTheTabLeavesTheStoredLayoutsAsTheyAre) {
          "'etqZPLI', "
          "'dpi300')");
     {
-        TfrmConfig f;
+        TfrmConfig f(core::Contexto());
         f.show();
         EXPECT_EQ(f.Etiquetas->cbPorta->currentText(), "LPT1");
         EXPECT_EQ(dados->qryEtiqueta.State(), data::TDataSetState::dsBrowse);

@@ -1,4 +1,5 @@
 #include "ConfigFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/screens/configuracoes/FrmConfig.h"
 #include "fiscal/core/CertificadosTeste.h"
@@ -25,7 +26,7 @@ TDBLista* Lista(TfrmConfig& f, const char* coluna) {
 TEST_F(ConfigFixture, OpeningInsertsTheMissingRowsAndSavingWritesThem) {
     Exec("DELETE FROM CONFIG");
     {
-        TfrmConfig f;
+        TfrmConfig f(core::Contexto());
         f.show();
         EXPECT_EQ(f.windowTitle(), "Configurações");
         EXPECT_EQ(f.lblEmpresa->text(), "MODELO");
@@ -56,7 +57,7 @@ TEST_F(ConfigFixture, OpeningInsertsTheMissingRowsAndSavingWritesThem) {
 
 TEST_F(ConfigFixture, CTeFoldersAlreadySetStayAndTheOldLayoutStays) {
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, PATH_PDF_CTE, VERSAO_CTE) VALUES (1, '/srv/pdf', 1)");
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     EXPECT_EQ(dados->qryConfig.State(), data::TDataSetState::dsEdit);
     EXPECT_EQ(dados->qryConfig.FieldByName("PATH_PDF_CTE").AsString(), "/srv/pdf");
@@ -71,7 +72,7 @@ TEST_F(ConfigFixture, SecretsArePlainOnScreenAndCipherTextInTheDatabase) {
          "VALUES (1, :E, 'token-antigo', :A, :P, 'ABCD1234')",
          {{"E", Cifra("segredo1")}, {"A", Cifra("12345678")}, {"P", Cifra("proxy!")}});
     {
-        TfrmConfig f;
+        TfrmConfig f(core::Contexto());
         f.show();
         EXPECT_EQ(Edit(f, "EMAILSENHA")->text(), "segredo1");
         EXPECT_EQ(Edit(f, "EMAILSENHA")->echoMode(), QLineEdit::Password);
@@ -104,7 +105,7 @@ TEST_F(ConfigFixture, SecretsArePlainOnScreenAndCipherTextInTheDatabase) {
 TEST_F(ConfigFixture, ShortActivationCodeIsRefusedAndTheTypedValueGoesBack) {
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, CODIGO_ATIVACAO) VALUES (1, :A)",
          {{"A", Cifra("12345678")}});
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     TZormDBEdit* e = Edit(f, "CODIGO_ATIVACAO");
     EXPECT_EQ(e->maxLength(), 32);
@@ -119,7 +120,7 @@ TEST_F(ConfigFixture, OpenSSLPresetSetsTheThreeLibrariesAndLeavingEmptiesTheStor
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, TIPO_EMISSAO, CRYPTLIB, HTTPLIB, XMLSIGN, "
          "NUMEROSERIECERTFICADO, "
          "CAMINHO_CERTIFICADO) VALUES (1, 0, '0', '0', '0', 'ABC123', '/tmp/cert.pfx')");
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     f.cbTipoEmissao->Escolhe(1);
     EXPECT_EQ(Lista(f, "CRYPTLIB")->currentText(), "cryOpenSSL");
@@ -136,7 +137,7 @@ TEST_F(ConfigFixture, OpenSSLPresetSetsTheThreeLibrariesAndLeavingEmptiesTheStor
 }
 
 TEST_F(ConfigFixture, RegimeFillsTheSpedValues) {
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     data::TDataSet& s = dados->qrySped_Config;
     f.cbRegime->Escolhe("R");
@@ -161,7 +162,7 @@ TEST_F(ConfigFixture, RegimeFillsTheSpedValues) {
 TEST_F(ConfigFixture, F10SavesF2DoesNothingEscAsksFirst) {
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, EMAILHOST) VALUES (1, 'smtp.antigo')");
     {
-        TfrmConfig f;
+        TfrmConfig f(core::Contexto());
         f.show();
         Digita(Edit(f, "EMAILHOST"), "smtp.novo");
         Tecla(Edit(f, "EMAILHOST"), Qt::Key_F2);
@@ -178,7 +179,7 @@ TEST_F(ConfigFixture, F10SavesF2DoesNothingEscAsksFirst) {
         EXPECT_EQ(Sql("SELECT EMAILHOST FROM VENDAS_PARAMETROS").toString(), "smtp.antigo");
     }
     {
-        TfrmConfig f;
+        TfrmConfig f(core::Contexto());
         f.show();
         EXPECT_EQ(Edit(f, "EMAILHOST")->text(), "smtp.antigo"); // reopening dropped what was typed
         Digita(Edit(f, "EMAILHOST"), "smtp.novo");
@@ -199,7 +200,7 @@ TEST_F(ConfigFixture, CertificateTestShowsTheExpiryAndAFailureKeepsTheRowSaved) 
     const QString validade = esperado.CertDataVenc().toString("dd/MM/yyyy");
 
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA) VALUES (1)");
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     f.cbTipoEmissao->Escolhe(1);
     Digita(Edit(f, "CAMINHO_CERTIFICADO"), arquivo);
@@ -220,7 +221,7 @@ TEST_F(ConfigFixture, CertificateTestShowsTheExpiryAndAFailureKeepsTheRowSaved) 
 TEST_F(ConfigFixture, CancelledChoicesChangeNothingAndFoldersStartWhereTheEditPoints) {
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, NUMEROSERIECERTFICADO, PATHPDF) VALUES (1, 'SERIE1', "
          "'/srv/pdf')");
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     QString inicio;
     f.EscolhePasta = [&](const QString& i) {
@@ -240,13 +241,13 @@ TEST_F(ConfigFixture, CancelledChoicesChangeNothingAndFoldersStartWhereTheEditPo
 
 TEST_F(ConfigFixture, AccountantEmailIsHiddenWithoutAccountantsAndPostedOnLeaving) {
     {
-        TfrmConfig f;
+        TfrmConfig f(core::Contexto());
         f.show();
         EXPECT_FALSE(f.edtEmailContador->isVisible() && f.lblEmailContador->isVisible());
         EXPECT_TRUE(f.edtEmailContador->isHidden());
     }
     Exec("INSERT INTO CONTADOR (CODIGO, NOME, EMAIL) VALUES (1, 'CONTABIL', 'velho@contabil.com')");
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     EXPECT_FALSE(f.edtEmailContador->isHidden());
     EXPECT_EQ(f.edtEmailContador->text(), "velho@contabil.com");
@@ -257,7 +258,7 @@ TEST_F(ConfigFixture, AccountantEmailIsHiddenWithoutAccountantsAndPostedOnLeavin
 
 TEST_F(ConfigFixture, ARefusedSaveKeepsTheScreenEditingWithPlainSecrets) {
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, EMAILSENHA) VALUES (1, :E)", {{"E", Cifra("segredo1")}});
-    TfrmConfig f;
+    TfrmConfig f(core::Contexto());
     f.show();
     Digita(Edit(f, "PREFIXO_BALANCA"), "12"); // the column holds one character
     Tecla(Edit(f, "PREFIXO_BALANCA"), Qt::Key_F10);

@@ -1,4 +1,5 @@
 #include "ConfigFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/screens/configuracoes/FrmTerminais.h"
 
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(TerminaisFixture, OpensOnThisComputersRowAndSavesWithF10) {
-    TfrmTerminais f;
+    TfrmTerminais f(core::Contexto());
     f.show();
     EXPECT_EQ(f.windowTitle(), "Terminais");
     EXPECT_EQ(f.qryTerminais.FieldByName("NOME").AsString(), este);
@@ -72,7 +73,7 @@ TEST_F(TerminaisFixture, OpensOnThisComputersRowAndSavesWithF10) {
 
 TEST_F(TerminaisFixture, EscLeavesSavingWithoutTheSpeedCheckAndF5SavesFromTheOperationList) {
     {
-        TfrmTerminais f;
+        TfrmTerminais f(core::Contexto());
         f.show();
         TZormDBEdit* serie = f.Vinculos.Controle<TZormDBEdit>("SERIE");
         serie->setText("7");
@@ -82,7 +83,7 @@ TEST_F(TerminaisFixture, EscLeavesSavingWithoutTheSpeedCheckAndF5SavesFromTheOpe
     }
     EXPECT_EQ(Coluna("SERIE").toString(), "7");
     {
-        TfrmTerminais f;
+        TfrmTerminais f(core::Contexto());
         f.show();
         f.Vinculos.Controle<TDBLista>("VELOCIDADE")->Escolhe("115200");
         f.cbFlag->Escolhe("P");
@@ -100,7 +101,7 @@ TEST_F(TerminaisFixture, EscLeavesSavingWithoutTheSpeedCheckAndF5SavesFromTheOpe
 }
 
 TEST_F(TerminaisFixture, F4AsksOnceAndDeletesOneRow) {
-    TfrmTerminais f;
+    TfrmTerminais f(core::Contexto());
     f.show();
     messages.script.answers = {ui::TModalResult::mrNo};
     Tecla(f.Vinculos.Controle<TZormDBEdit>("SERIE"), Qt::Key_F4);
@@ -119,21 +120,21 @@ TEST_F(TerminaisFixture, F4AsksOnceAndDeletesOneRow) {
 
 TEST_F(TerminaisFixture, RestaurantModesShowOnlyForRestaurants) {
     {
-        TfrmTerminais f;
+        TfrmTerminais f(core::Contexto());
         f.show();
         EXPECT_TRUE(f.ckDelivery->isHidden());
         EXPECT_TRUE(f.ckMesas->isHidden());
     }
     Exec("UPDATE EMPRESA SET AUTOPECAS = 'Restaurante/Lanchonete'");
     dados->qryEmpresa.Refresh();
-    TfrmTerminais f;
+    TfrmTerminais f(core::Contexto());
     f.show();
     EXPECT_FALSE(f.ckDelivery->isHidden());
     EXPECT_FALSE(f.ckMesas->isHidden());
 }
 
 TEST_F(TerminaisFixture, CompanionProgramsStoreTheFileNameAndTheSatTestSaysWhatItFound) {
-    TfrmTerminais f;
+    TfrmTerminais f(core::Contexto());
     f.show();
     QString titulo;
     f.EscolheArquivo = [&](const QString& t, const QString&, const QString&) {

@@ -1,5 +1,6 @@
 #include "core/manutencao/Atualizador.h"
 #include "ServidorFtps.h"
+#include "core/ContextoAplicacao.h"
 #include "core/manutencao/AutoUpdate.h"
 #include "core/manutencao/screens/FrmAtualiza.h"
 #include "platform/data/Connection.h"
@@ -49,6 +50,7 @@ int Roda(const QString& programa, const QStringList& args, const QByteArray& ent
 // A folder served over loopback HTTP, the signing keys and the program folder to update.
 class AtualizaFixture : public ::testing::Test {
 protected:
+    core::TContextoAplicacao contexto; // the screens' context: no data module here
     void SetUp() override {
         Roda("openssl", {"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out",
                          chaves.filePath("privada.pem")});
@@ -154,7 +156,7 @@ TEST(Versoes, LocalDateFromTheTerminalRowElseAThousandDaysAgo) {
 TEST_F(AtualizaFixture, SignedPackageInstallsRecordsTheDateAndTheSecondTimeIsUpToDate) {
     Publica(
         {{"Kolvemarte", "programa novo"}, {"Relatorio/nota.fr3", "modelo novo"}, {"Leia-me.txt", "notas"}});
-    core::TFrmAtualiza f(Origem(), nullptr);
+    core::TFrmAtualiza f(contexto, Origem(), nullptr);
     int terminou = 0;
     f.Termina = [&] { ++terminou; };
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
@@ -172,7 +174,7 @@ TEST_F(AtualizaFixture, SignedPackageInstallsRecordsTheDateAndTheSecondTimeIsUpT
 
     // the same package again
     msgs.script.shown.clear();
-    core::TFrmAtualiza outra(Origem(), nullptr);
+    core::TFrmAtualiza outra(contexto, Origem(), nullptr);
     outra.Termina = [&] { ++terminou; };
     outra.btnBaixarClick();
     EXPECT_EQ(msgs.script.Texts(), QStringList{"Versão já está atualizada!"});
@@ -220,7 +222,7 @@ TEST_F(AtualizaFixture, RefusedPackagesChangeNoFile) {
         SCOPED_TRACE(c.nome);
         c.prepara();
         msgs.script.shown.clear();
-        core::TFrmAtualiza f(Origem(), nullptr);
+        core::TFrmAtualiza f(contexto, Origem(), nullptr);
         f.Termina = [] { FAIL() << "a refused package must not end the program"; };
         f.btnBaixarClick();
         EXPECT_FALSE(f.Instalou());
@@ -239,7 +241,7 @@ TEST_F(AtualizaFixture, AFailureWhilePlacingTheFilesPutsThePreviousVersionBack) 
              {"Leia-me.txt", "notas"},
              {"Relatorio/nota.fr3/extra.txt", "sob um arquivo"}});
     const QString antes = Conteudo();
-    core::TFrmAtualiza f(Origem(), nullptr);
+    core::TFrmAtualiza f(contexto, Origem(), nullptr);
     f.Termina = [] { FAIL() << "a failed install must not end the program"; };
     f.btnBaixarClick();
     EXPECT_FALSE(f.Instalou());
@@ -255,7 +257,7 @@ TEST_F(AtualizaFixture, AFailureWhilePlacingTheFilesPutsThePreviousVersionBack) 
 // A package without the executable leaves it in place, with its backup beside it.
 TEST_F(AtualizaFixture, APackageWithoutTheExecutableKeepsIt) {
     Publica({{"Relatorio/nota.fr3", "modelo novo"}});
-    core::TFrmAtualiza f(Origem(), nullptr);
+    core::TFrmAtualiza f(contexto, Origem(), nullptr);
     f.Termina = [] {};
     f.btnBaixarClick();
     EXPECT_TRUE(f.Instalou()) << f.lblStatus->text().toStdString();
@@ -270,7 +272,7 @@ TEST_F(AtualizaFixture, TheRunningExecutableGoesToTheAlternateNameWhenTheBackupC
     Grava(programa.filePath("Kolvemarte(Backup)/preso.txt"), "uma pasta no lugar do backup");
     Grava(programa.filePath("Kolvemarte(a)"), "tentativa anterior");
     Publica({{"Kolvemarte", "programa novo"}});
-    core::TFrmAtualiza f(Origem(), nullptr);
+    core::TFrmAtualiza f(contexto, Origem(), nullptr);
     f.Termina = [] {};
     f.btnBaixarClick();
     EXPECT_TRUE(f.Instalou()) << f.lblStatus->text().toStdString();

@@ -1,5 +1,6 @@
 #include "core/manutencao/Backup.h"
 #include "ServidorFtps.h"
+#include "core/ContextoAplicacao.h"
 #include "core/Direitos.h"
 #include "core/SenhaUsuario.h"
 #include "core/TentativasAcesso.h"
@@ -31,6 +32,7 @@ namespace {
 
 class BackupFixture : public ::testing::Test {
 protected:
+    core::TContextoAplicacao contexto; // the screens' context: no data module here
     void SetUp() override {
         static int n = 0;
         conn = std::make_unique<data::TConnection>("backup" + QString::number(++n));
@@ -242,7 +244,7 @@ TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
         q.ParamByName("SUP").SetAsString(supervisor);
         q.ExecSQL();
     }
-    core::TfrmScript f(nullptr, conn.get());
+    core::TfrmScript f(contexto, nullptr, conn.get());
     // at the sign-in's entry nobody is signed in: a supervisor's login and password, each run
     f.Memo1->setPlainText("create table tela_script (a integer);\ninsert into tela_script values (7);");
     msgs.script.inputs = {"SUP", "S3"};

@@ -2,6 +2,7 @@
 // validates against the official schemas and its signature verifies before it is answered, and
 // the files the component keeps validate too.
 #include "DmNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "fiscal/nfe/ws/NFeWsTeste.h"
 #include "nfce/CancelamentoNFCe.h"
@@ -155,7 +156,7 @@ protected:
         return r;
     }
     std::unique_ptr<nfce::TfrmNFCe> Tela() {
-        auto t = std::make_unique<nfce::TfrmNFCe>(nullptr, false);
+        auto t = std::make_unique<nfce::TfrmNFCe>(core::Contexto(), nullptr, false);
         t->show();
         t->AguardaBuscas();
         return t;
@@ -370,8 +371,9 @@ TEST_F(CancelamentoNFCeTest, VoidingAnswersAndBadInput) {
     };
     const QString just = "QUEBRA DE SEQUÊNCIA DE NUMERAÇÃO";
     const QList<Caso> casos = {
-        {256, just, "201", "Inutilizado com sucesso!", true, true},  // already voided
-        {563, just, "202", "563|Rejeicao: Motivo 563", true, false}, // the same range requested before: refused
+        {256, just, "201", "Inutilizado com sucesso!", true, true}, // already voided
+        {563, just, "202", "563|Rejeicao: Motivo 563", true,
+         false}, // the same range requested before: refused
         {241, just, "203", "241|Rejeicao: Motivo 241", true, false}, // any other refusal
         {102, "14 caracteres.", "204", nfce::TServicoInutilizacaoNFCe::MensagemJustificativa(), false, false},
         {102, "15 caracteres..", "205", "Inutilizado com sucesso!", true, true},

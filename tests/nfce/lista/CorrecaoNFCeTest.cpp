@@ -1,6 +1,7 @@
 // The hand correction of a stored note offscreen on a real database: what it refuses, what it
 // stores and when, and which notes it leaves read-only.
 #include "DmNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "nfce/CorrecaoItemNFCe.h"
 #include "nfce/screens/FrmCorrecaoNFCe.h"
@@ -48,7 +49,7 @@ protected:
 };
 
 TEST_F(CorrecaoNFCeTest, RefusesInsertDeleteAndTypingIntoTheSums) {
-    nfce::TfrmCorrecaoNFCe f(nullptr, 7);
+    nfce::TfrmCorrecaoNFCe f(core::Contexto(), nullptr, 7);
     f.show();
     f.gridNFCeD->setCurrentIndex(f.gridNFCeD->model()->index(1, 0));
     struct Caso {
@@ -80,7 +81,7 @@ TEST_F(CorrecaoNFCeTest, RefusesInsertDeleteAndTypingIntoTheSums) {
 }
 
 TEST_F(CorrecaoNFCeTest, ALineIsStoredWhenLeftAndTheSumsFollowWhileTheHeaderKeepsItsTotals) {
-    nfce::TfrmCorrecaoNFCe f(nullptr, 7);
+    nfce::TfrmCorrecaoNFCe f(core::Contexto(), nullptr, 7);
     f.show();
     QAbstractItemModel* linhas = f.gridNFCeD->model();
     const int valor = Coluna(TCorrecaoNFCe::ColunasItens(), "VALOR_ITEM");
@@ -110,7 +111,7 @@ TEST_F(CorrecaoNFCeTest, ALineIsStoredWhenLeftAndTheSumsFollowWhileTheHeaderKeep
 }
 
 TEST_F(CorrecaoNFCeTest, EscClosesAndStoresTheCellBeingTyped) {
-    nfce::TfrmCorrecaoNFCe f(nullptr, 7);
+    nfce::TfrmCorrecaoNFCe f(core::Contexto(), nullptr, 7);
     f.show();
     const int cpf = Coluna(TCorrecaoNFCe::ColunasCapa(), "CPF_NOTA");
     const QModelIndex i = f.gridNFCeM->model()->index(0, cpf);
@@ -142,7 +143,7 @@ TEST_F(CorrecaoNFCeTest, SettledNotesOpenReadOnlyAndANoteSentMeanwhileIsNotChang
     });
     const auto abre = [&editaveis] {
         editaveis.clear();
-        nfce::TfrmNFCe t(nullptr, false);
+        nfce::TfrmNFCe t(core::Contexto(), nullptr, false);
         t.show();
         // transmitted, voided, cancelled, denied; duplicate, recorded, offline
         for (int aba : {0, 2, 5, 6, 1, 3, 4}) {
@@ -158,7 +159,7 @@ TEST_F(CorrecaoNFCeTest, SettledNotesOpenReadOnlyAndANoteSentMeanwhileIsNotChang
     abre();
     EXPECT_EQ(editaveis, (QList<bool>{false, false, false, false, false, false, false}));
 
-    nfce::TfrmCorrecaoNFCe f(nullptr, 7);
+    nfce::TfrmCorrecaoNFCe f(core::Contexto(), nullptr, 7);
     f.show();
     EXPECT_TRUE(f.Editavel);
     Exec("UPDATE NFCE_MASTER SET SITUACAO = 'T' WHERE CODIGO = 7");
@@ -170,7 +171,7 @@ TEST_F(CorrecaoNFCeTest, SettledNotesOpenReadOnlyAndANoteSentMeanwhileIsNotChang
     f.close();
     EXPECT_DOUBLE_EQ(Sql("SELECT QTD FROM NFCE_DETALHE WHERE CODIGO = 71").toDouble(), 1.0);
 
-    nfce::TfrmCorrecaoNFCe leitura(nullptr, 7, false);
+    nfce::TfrmCorrecaoNFCe leitura(core::Contexto(), nullptr, 7, false);
     EXPECT_FALSE(leitura.gridNFCeD->model()->flags(leitura.gridNFCeD->model()->index(0, qtd)) &
                  Qt::ItemIsEditable);
 }

@@ -1,6 +1,7 @@
 // The batch tab of the NFC-e list offscreen: F9 opens it on an empty list, documents are added
 // and deleted, and "Transmitir" records one note and empties the list.
 #include "DmNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "nfce/screens/FrmNFCe.h"
 #include "support/QtPrinters.h"
@@ -49,7 +50,7 @@ protected:
              "2, 10)");
     }
     std::unique_ptr<nfce::TfrmNFCe> Abre(bool monitor = false) {
-        auto t = std::make_unique<nfce::TfrmNFCe>(nullptr, monitor);
+        auto t = std::make_unique<nfce::TfrmNFCe>(core::Contexto(), nullptr, monitor);
         t->show();
         t->AguardaBuscas();
         return t;

@@ -1,6 +1,7 @@
 // The contingency monitor offscreen (opening, its question, its send-all run and keys) and the
 // list's "Detalhes", item pages, product edit, pop-up menu and refused deletes.
 #include "DmNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "nfce/screens/FrmNFCe.h"
 #include "platform/data/DataSetModel.h"
@@ -42,7 +43,7 @@ protected:
              {{"C", codigo}, {"E", empresa}, {"N", numero}, {"SIT", sit}, {"D", data}});
     }
     std::unique_ptr<nfce::TfrmNFCe> Abre(bool monitor) {
-        auto t = std::make_unique<nfce::TfrmNFCe>(nullptr, monitor);
+        auto t = std::make_unique<nfce::TfrmNFCe>(core::Contexto(), nullptr, monitor);
         t->show();
         t->AguardaBuscas();
         return t;

@@ -1,6 +1,7 @@
 // The NFC-e list offscreen: the first list, tabs, search as typed, title sorting, rights and
 // the keys that must do nothing.
 #include "DmNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "nfce/CompartilhaNFCe.h"
 #include "nfce/screens/FrmNFCe.h"
@@ -47,7 +48,7 @@ protected:
              {{"C", codigo}, {"S", serie}, {"N", numero}, {"SIT", sit}, {"T", total}, {"D", data}});
     }
     std::unique_ptr<nfce::TfrmNFCe> Abre(bool monitor = false) {
-        auto t = std::make_unique<nfce::TfrmNFCe>(nullptr, monitor);
+        auto t = std::make_unique<nfce::TfrmNFCe>(core::Contexto(), nullptr, monitor);
         t->show();
         t->AguardaBuscas();
         return t;

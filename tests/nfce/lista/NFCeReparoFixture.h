@@ -2,6 +2,7 @@
 // The NFC-e list on notes of March 2026 signed here, the loopback authority answering the
 // situation query of each with its own digest (cStat 100 authorised, any other refused).
 #include "DmNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "fiscal/nfe/ws/NFeWsTeste.h"
 #include "nfce/screens/FrmNFCe.h"
@@ -54,7 +55,7 @@ protected:
              {{"C", codigo}});
     }
     std::unique_ptr<qelt::nfce::TfrmNFCe> Abre(int aba) {
-        auto t = std::make_unique<qelt::nfce::TfrmNFCe>();
+        auto t = std::make_unique<qelt::nfce::TfrmNFCe>(core::Contexto());
         t->show();
         t->AguardaBuscas();
         t->maskInicio->setText("01/03/2026");

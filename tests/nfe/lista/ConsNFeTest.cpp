@@ -2,6 +2,7 @@
 // held to their buttons, the entry form by situation, and cancellation against the
 // loopback authority.
 #include "DmNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "nfe/screens/CadNFe2.h"
 #include "nfe/screens/ConsNFe.h"
@@ -13,8 +14,8 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QFont>
-#include <QHeaderView>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +71,7 @@ protected:
         c.Relogio = [] { return QDateTime(QDate(2026, 3, 10), QTime(10, 16, 0)); };
     }
     std::unique_ptr<nfe::TfrmConsNFe> Abre() {
-        auto t = std::make_unique<nfe::TfrmConsNFe>();
+        auto t = std::make_unique<nfe::TfrmConsNFe>(core::Contexto());
         t->show();
         t->AguardaBuscas();
         return t;

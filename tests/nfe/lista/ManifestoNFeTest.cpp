@@ -3,6 +3,7 @@
 // validates against the official schemas (the events' signatures verify) before it is answered,
 // and each canned answer validates before it is used.
 #include "DmNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "fiscal/core/documentos/Descompactar.h"
 #include "fiscal/nfe/ws/NFeWsTeste.h"
@@ -278,7 +279,7 @@ TEST_F(ManifestoNFe, TelaSoComDireitoDeEdicaoEnviaEAsTeclasSeguemOsBotoes) {
     dados->aMenu = "MnNotasFornecedorLerXML";
     dados->idUsuario = 1;
     {
-        nfe::TFrmManifesto tela;
+        nfe::TFrmManifesto tela(core::Contexto());
         tela.show();
         EXPECT_FALSE(tela.btnLote->isVisibleTo(&tela));
         QTest::keyClick(tela.edtLoc, Qt::Key_F3);
@@ -289,7 +290,7 @@ TEST_F(ManifestoNFe, TelaSoComDireitoDeEdicaoEnviaEAsTeclasSeguemOsBotoes) {
          "'MnNotasFornecedorLerXML', 'S')");
     Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
          "VALUES (1, 61, 'S', 'N', 'S', 'N', 'S')");
-    nfe::TFrmManifesto tela;
+    nfe::TFrmManifesto tela(core::Contexto());
     tela.show();
     ASSERT_TRUE(tela.btnLote->isVisibleTo(&tela));
     QTest::keyClick(tela.edtLoc, Qt::Key_F3);
@@ -335,7 +336,7 @@ TEST_F(ManifestoNFe, LerXmlBaixaEscrituraEMarcaCQuandoACompraExiste) {
         Exec("INSERT INTO COMPRA (ID, CHAVE) VALUES (1, :K)", {{"K", chave}});
         return 0;
     });
-    nfe::TFrmManifesto tela;
+    nfe::TFrmManifesto tela(core::Contexto());
     tela.show();
     tela.TabSet1->setCurrentIndex(2); // "Aceitas"
     ASSERT_EQ(tela.DBGrid1->rowCount(), 1);

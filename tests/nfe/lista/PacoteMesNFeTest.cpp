@@ -2,6 +2,7 @@
 // PDFs, the list PDF read back with pdftotext, the ZIP read back with unzip, and the queued
 // message row.
 #include "DmNFeFixture.h"
+#include "core/dados/Dados.h"
 
 #include "nfe/PacoteMesNFe.h"
 #include "nfe/WhatsNFe.h"
@@ -61,7 +62,7 @@ protected:
               {"XC", situacao == "3" ? QVariant(xml) : QVariant()}});
     }
     std::unique_ptr<nfe::TfrmConsNFe> Abre(const QString& inicio, const QString& fim) {
-        auto t = std::make_unique<nfe::TfrmConsNFe>();
+        auto t = std::make_unique<nfe::TfrmConsNFe>(core::Contexto());
         t->EsperaPacoteMs = 0;
         t->show();
         t->AguardaBuscas();

@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "platform/devices/VizeBalanca.h"
 #include "platform/devices/VizeBalancaProtocolos.h"
 #include "pos/screens/FrmPDV.h"
@@ -244,7 +245,7 @@ TEST_F(BalancaTela, TheScaleFillsTheQuantityAndABadSetUpIsReported) {
          "'8', "
          "BALANCA_PORTA = :P",
          {{"P", falsa.Porta()}});
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.ConfiguraBalanca();
     ASSERT_TRUE(tela.VIZeBAL1.Ativo()) << messages.script.Texts().join("|").toStdString();
     tela.VIZeBAL1.LePeso(2000);

@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/posprinter/VizePosPrinter.h"
@@ -57,7 +58,7 @@ protected:
 };
 
 TEST_F(ComandosTela, PayHandsTheSaleToTheClosingAndTheNextSaleFollows) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     const int primeira = tela.VendaAtual();
     Entra(tela, "7891000000101");
@@ -66,7 +67,7 @@ TEST_F(ComandosTela, PayHandsTheSaleToTheClosingAndTheNextSaleFollows) {
     // Left without finishing: the sale stays open with its item.
     QVariantMap recebido;
     bool finaliza = false;
-    pos::RegistraTelaVenda("TfrmFechaVenda", [&](QWidget*, const QVariantMap& e) {
+    pos::RegistraTelaVenda("TfrmFechaVenda", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap& e) {
         recebido = e;
         EXPECT_EQ(dados->Tela, "FPG");
         if (finaliza)
@@ -94,11 +95,11 @@ TEST_F(ComandosTela, PayHandsTheSaleToTheClosingAndTheNextSaleFollows) {
 }
 
 TEST_F(ComandosTela, ClosingTheTillWaitsForTheSummarysFinalization) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     bool finaliza = false;
     int resumos = 0;
-    pos::RegistraTelaVenda("TfrmResumoCaixa", [&](QWidget*, const QVariantMap& e) {
+    pos::RegistraTelaVenda("TfrmResumoCaixa", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap& e) {
         ++resumos;
         EXPECT_EQ(e.value("FLote").toInt(), dados->Lote);
         dados->vPodeFecharCaixa = finaliza;
@@ -120,7 +121,7 @@ TEST_F(ComandosTela, ClosingTheTillWaitsForTheSummarysFinalization) {
 }
 
 TEST_F(ComandosTela, EscWithItemsAsksToCancelAndClosesWhateverTheAnswer) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     const int venda = tela.VendaAtual();
     Entra(tela, "7891000000101");
@@ -132,7 +133,7 @@ TEST_F(ComandosTela, EscWithItemsAsksToCancelAndClosesWhateverTheAnswer) {
     EXPECT_FALSE(tela.isVisible());
 
     // Yes: cancelled with its stock back, and a new open sale on the screen.
-    pos::TFrmPDV outra;
+    pos::TFrmPDV outra(core::Contexto());
     outra.FormShow();
     ASSERT_EQ(outra.VendaAtual(), venda);
     const double estoque = N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10");
@@ -144,7 +145,7 @@ TEST_F(ComandosTela, EscWithItemsAsksToCancelAndClosesWhateverTheAnswer) {
 
 TEST_F(ComandosTela, QuotePrintsTheSaleAndGivesItsStockBack) {
     Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", Arquivo("orcamento.pdf")}});
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     const int venda = tela.VendaAtual();
     Entra(tela, "2*7891000000101");
@@ -162,7 +163,7 @@ TEST_F(ComandosTela, QuotePrintsTheSaleAndGivesItsStockBack) {
 
 // One item prints as long as fourteen; the fifteenth makes the ticket longer.
 TEST_F(ComandosTela, AShortQuoteKeepsTheLengthOfFourteenItems) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     const auto altura = [&](int itens) {
         const QString pdf = Arquivo(QStringLiteral("orcamento%1.pdf").arg(itens));
@@ -188,11 +189,11 @@ TEST_F(ComandosTela, AShortQuoteKeepsTheLengthOfFourteenItems) {
 TEST_F(ComandosTela, PriceTableAsksASupervisorOnASaleWithItemsThenReprices) {
     Exec("UPDATE PRODUTO SET PR_VENDA_PRAZO = 14 WHERE CODIGO = 10");
     dados->eSupervisor = false;
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "7891000000101");
     int tabelas = 0;
-    pos::RegistraTelaVenda("TfrmTabelaPDV", [&](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmTabelaPDV", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         ++tabelas;
         return QVariantMap{{"idTabela", 2}, {"vNome", "A PRAZO"}};
     });
@@ -221,7 +222,7 @@ TEST_F(ComandosTela, PriceTableAsksASupervisorOnASaleWithItemsThenReprices) {
 TEST_F(ComandosTela, ButtonsRunTheirCommandsWithTheKeysApproval) {
     Exec("UPDATE EMPRESA SET EXCLUI_PDV = 'S'");
     dados->eSupervisor = false;
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     int prompts = 0, movimentos = 0, configuracoes = 0;
     bool libera = false;
@@ -234,7 +235,7 @@ TEST_F(ComandosTela, ButtonsRunTheirCommandsWithTheKeysApproval) {
         }
         return 0;
     };
-    pos::RegistraTelaVenda("TfrmConfig_PDV", [&](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmConfig_PDV", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         ++configuracoes;
         return QVariantMap{};
     });
@@ -268,7 +269,7 @@ TEST_F(ComandosTela, ButtonsRunTheirCommandsWithTheKeysApproval) {
 // Ctrl+R shows the receivables in cash mode for this batch; Ctrl+C the people register on a
 // new record.
 TEST_F(ComandosTela, ReceivablesAndPeopleRegisterOpenFromTheirShortcuts) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     int receber = 0, pessoas = 0;
     ao = [&](QDialog& d) {
@@ -293,10 +294,10 @@ TEST_F(ComandosTela, ReceivablesAndPeopleRegisterOpenFromTheirShortcuts) {
 
 // Print item and print order ask first and hand the printing to the tables' screen only on Yes.
 TEST_F(ComandosTela, PrintItemAndOrderAskBeforePrinting) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     QList<QVariantMap> impressos;
-    pos::RegistraTelaVenda("TfrmMesas", [&](QWidget*, const QVariantMap& e) {
+    pos::RegistraTelaVenda("TfrmMesas", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap& e) {
         impressos << e;
         return QVariantMap{};
     });
@@ -323,10 +324,10 @@ TEST_F(ComandosTela, PrintItemAndOrderAskBeforePrinting) {
 
 TEST_F(ComandosTela, OrderTerminalRefusesTillKeysButOpensTheDrawer) {
     Exec("UPDATE VENDAS_TERMINAIS SET TERM_PEDIDO = 'S'");
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     int resumos = 0;
-    pos::RegistraTelaVenda("TfrmResumoCaixa", [&](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmResumoCaixa", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         ++resumos;
         return QVariantMap{};
     });
@@ -343,7 +344,7 @@ TEST_F(ComandosTela, OrderTerminalRefusesTillKeysButOpensTheDrawer) {
 
 TEST_F(ComandosTela, ScaleReadingsFillTheQuantityOrNameTheFault) {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     tela.PesoLido(1.234, 1.234);
     EXPECT_EQ(tela.Pagina().Qtd->text(), "1,2340");
@@ -366,7 +367,7 @@ TEST_F(ComandosTela, ScaleReadingsFillTheQuantityOrNameTheFault) {
 TEST_F(ComandosTela, SellerLookupWritesTheChoiceOrZeroAndPriceCheckShowsThePrice) {
     Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (41, 'MARIA', 'S')");
     Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (42, 'MARCOS', 'N')");
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     bool escolhe = true;
     QString preco;

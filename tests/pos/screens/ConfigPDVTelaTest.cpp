@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "pos/screens/FrmConfigPDV.h"
 
 #include <QImage>
@@ -82,7 +83,7 @@ protected:
 };
 
 TEST_F(ConfigPDVTela, PathListsHoldSerialPortsThenRawPrintersThenFixedDevices) {
-    pos::TfrmConfig_PDV f;
+    pos::TfrmConfig_PDV f(core::Contexto());
     Mostra(f);
     const QStringList esperado = {"/dev/ttyS4", "RAW:Caixa", "RAW:PDF",  "/Dev/ttyS0",
                                   "/Dev/ttyS1", "/Dev/USB0", "/Dev/USB1"};
@@ -97,7 +98,7 @@ TEST_F(ConfigPDVTela, PathListsHoldSerialPortsThenRawPrintersThenFixedDevices) {
 }
 
 TEST_F(ConfigPDVTela, SaveWithoutPrinterSpeedIsRefusedYetLeavingKeepsTheTerminal) {
-    pos::TfrmConfig_PDV f;
+    pos::TfrmConfig_PDV f(core::Contexto());
     Mostra(f);
     f.Vinculos.Controle<core::TDBCheck>("USAGAVETA")->setChecked(true);
     f.Vinculos.Controle<core::TDBLista>("FLAG")->Escolhe("O");
@@ -117,7 +118,7 @@ TEST_F(ConfigPDVTela, SaveWithoutPrinterSpeedIsRefusedYetLeavingKeepsTheTerminal
 
 TEST_F(ConfigPDVTela, SaveStoresTerminalCompanyAndConfigColumns) {
     Exec("UPDATE VENDAS_TERMINAIS SET VELOCIDADE = 115200");
-    pos::TfrmConfig_PDV f;
+    pos::TfrmConfig_PDV f(core::Contexto());
     Mostra(f);
     f.Vinculos.Controle<core::TDBCheck>("VENDEDOR_FPG")->setChecked(true);
     f.Vinculos.Controle<core::TDBLista>("BALANCA_MARCA")->Escolhe("5");
@@ -136,7 +137,7 @@ TEST_F(ConfigPDVTela, SaveStoresTerminalCompanyAndConfigColumns) {
 }
 
 TEST_F(ConfigPDVTela, ReceiptLayoutAndBackgroundAreStoredAtOnce) {
-    pos::TfrmConfig_PDV f;
+    pos::TfrmConfig_PDV f(core::Contexto());
     Mostra(f);
     f.cbLayout80->setCurrentIndex(1);
     emit f.cbLayout80->activated(1);
@@ -160,7 +161,7 @@ TEST_F(ConfigPDVTela, ScaleTestReadsTheStoredSettingsAndShowsTheReply) {
          "BALANCA_PORTA = :P",
          {{"P", falsa.Porta()}});
     dados->ChecaPDV();
-    pos::TfrmConfig_PDV f;
+    pos::TfrmConfig_PDV f(core::Contexto());
     Mostra(f);
     EXPECT_FALSE(f.btnLerPeso->isEnabled());
     f.AtivarBalanca();
@@ -191,7 +192,7 @@ TEST_F(ConfigPDVTela, LogoIsStoredWhenChosenAndClearedByTheSave) {
     img.fill(Qt::red);
     const QString arquivo = Arquivo("logo.png");
     ASSERT_TRUE(img.save(arquivo));
-    pos::TfrmConfig_PDV f;
+    pos::TfrmConfig_PDV f(core::Contexto());
     Mostra(f);
     f.CarregaLogomarca(arquivo);
     EXPECT_FALSE(Sql("SELECT LOGOMARCA FROM EMPRESA WHERE CODIGO = 1").toByteArray().isEmpty());

@@ -1,5 +1,6 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/DMRotinas.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/net/TlsTestServer.h"
 #include "platform/os/Relogio.h"
@@ -46,7 +47,7 @@ protected:
     }
     std::unique_ptr<pos::TFrmPDV> Tela(const QString& modo = "DELIVERY") {
         dados->FTIpoPDV = modo;
-        auto t = std::make_unique<pos::TFrmPDV>();
+        auto t = std::make_unique<pos::TFrmPDV>(core::Contexto());
         t->FormShow();
         t->Mesas().Relogio = &relogio;
         return t;
@@ -99,7 +100,7 @@ TEST_F(DeliveryTela, PhoneFindsTheCustomerAndReusesTheOpenSale) {
 
     // Paid: the phone box is emptied for the next customer.
     Fone(*tela, "987654321");
-    pos::RegistraTelaVenda("TfrmFechaVenda", [&](QWidget*, const QVariantMap& e) {
+    pos::RegistraTelaVenda("TfrmFechaVenda", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap& e) {
         Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'F' WHERE CODIGO = :C", {{"C", e.value("Venda")}});
         return QVariantMap{{"vFinalizou", true}};
     });
@@ -208,7 +209,7 @@ TEST_F(DeliveryTela, QuickRegisterFillsTheAddressFromTheCepService) {
     rotinas.UrlCEP = servidor.Url("/cep");
     rotinas.TimeOutMs = 5000;
     core::DMRotinas = &rotinas;
-    pos::TfrmCadPessoaRapido f(0);
+    pos::TfrmCadPessoaRapido f(core::Contexto(), 0);
     f.show();
     EXPECT_EQ(f.edtCodigo->text(), "43");
     EXPECT_EQ(f.cbUF->currentText(), "PA");
@@ -255,7 +256,7 @@ TEST_F(DeliveryTela, PriceTableChoice) {
     Exec("INSERT INTO TABELA_PRECO (CODIGO, DESCRICAO, ATIVO) VALUES (1, 'A VISTA', 'S')");
     Exec("INSERT INTO TABELA_PRECO (CODIGO, DESCRICAO, ATIVO) VALUES (2, 'A PRAZO', 'S')");
     Exec("INSERT INTO TABELA_PRECO (CODIGO, DESCRICAO, ATIVO) VALUES (3, 'ANTIGA', 'N')");
-    pos::TfrmTabelaPDV t;
+    pos::TfrmTabelaPDV t(core::Contexto());
     t.show();
     ASSERT_EQ(t.DBGrid1->rowCount(), 2);
     QTest::keyClick(&t, Qt::Key_Escape);
@@ -286,11 +287,12 @@ TEST_F(DeliveryTela, ReprintListsThePeriodAndPrintsTheChosenNote) {
     nota(4, 0, "T", hoje);
     nota(5, 13, "T", hoje.addDays(-1));
     QStringList impressas;
-    pos::TfrmReimprimir r(nullptr, [&](const QString& xml, const QString& s, const QString& tipo, double f,
-                                       double m, double e) {
-        impressas << xml + "|" + s + "|" + tipo + "|" + QString::number(f) + "|" + QString::number(m) + "|" +
-                         QString::number(e);
-    });
+    pos::TfrmReimprimir r(
+        core::Contexto(), nullptr,
+        [&](const QString& xml, const QString& s, const QString& tipo, double f, double m, double e) {
+            impressas << xml + "|" + s + "|" + tipo + "|" + QString::number(f) + "|" + QString::number(m) +
+                             "|" + QString::number(e);
+        });
     r.show();
     ASSERT_EQ(r.DBGrid1->rowCount(), 3);
     EXPECT_EQ(r.DBGrid1->item(0, 0)->text() + r.DBGrid1->item(1, 0)->text() + r.DBGrid1->item(2, 0)->text(),
@@ -393,9 +395,10 @@ TEST_F(DeliveryTela, DeliveryPersonIsChosenOnTheSaleAndAFailedPaymentEmptiesTheP
     // The closing screen fails: the sale stays open, the phone box is emptied all the same.
     tela->Pagina().Produto->setText("7891000000101");
     tela->EnterProduto();
-    pos::RegistraTelaVenda("TfrmFechaVenda", [&](QWidget*, const QVariantMap&) -> QVariantMap {
-        throw Exception(QStringLiteral("Falha na comunicação com a SEFAZ"));
-    });
+    pos::RegistraTelaVenda("TfrmFechaVenda",
+                           [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) -> QVariantMap {
+                               throw Exception(QStringLiteral("Falha na comunicação com a SEFAZ"));
+                           });
     tela->Executa(pos::TComandoPDV::Pagar);
     pos::RegistraTelaVenda("TfrmFechaVenda", nullptr);
     EXPECT_EQ(messages.script.Texts().last(), QStringLiteral("Falha na comunicação com a SEFAZ"));

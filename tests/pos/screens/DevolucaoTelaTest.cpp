@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "pos/screens/FrmCreditoTrocaPDV.h"
 #include "pos/screens/devolucao/FrmCadDevolucao.h"
 #include "pos/screens/devolucao/FrmConsProdVendaPDV.h"
@@ -99,7 +100,7 @@ protected:
 };
 
 TEST_F(DevolucaoTela, ListShowsTheMonthOrdersByTitleAndRefusesByState) {
-    pos::TfrmDevolucao lista;
+    pos::TfrmDevolucao lista(core::Contexto());
     lista.show();
     EXPECT_EQ(lista.maskInicio->text(),
               QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
@@ -131,7 +132,7 @@ TEST_F(DevolucaoTela, ListShowsTheMonthOrdersByTitleAndRefusesByState) {
 
 TEST_F(DevolucaoTela, NoInsertRightNoNewReturn) {
     Direitos("N");
-    pos::TfrmDevolucao lista;
+    pos::TfrmDevolucao lista(core::Contexto());
     lista.show();
     EXPECT_FALSE(lista.bbNovo->isVisible());
     bool abriu = false;
@@ -144,7 +145,7 @@ TEST_F(DevolucaoTela, NoInsertRightNoNewReturn) {
 }
 
 TEST_F(DevolucaoTela, NewCashRefundIsImportedTypedAndFinalised) {
-    pos::TfrmDevolucao lista;
+    pos::TfrmDevolucao lista(core::Contexto());
     lista.show();
     const double arroz = N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10");
     NaEntrada([](pos::TfrmCadDevolucao& cad) {
@@ -171,7 +172,7 @@ TEST_F(DevolucaoTela, NewCashRefundIsImportedTypedAndFinalised) {
 }
 
 TEST_F(DevolucaoTela, CreditReturnGoesThroughTheCreditDialogOrStaysOpen) {
-    pos::TfrmDevolucao lista;
+    pos::TfrmDevolucao lista(core::Contexto());
     lista.show();
     lista.DBGrid1->selectRow(1);
     ASSERT_EQ(lista.CodigoAtual(), 91);
@@ -204,7 +205,7 @@ TEST_F(DevolucaoTela, CreditReturnGoesThroughTheCreditDialogOrStaysOpen) {
 }
 
 TEST_F(DevolucaoTela, SoldProductLookupHandsTheSaleToTheImport) {
-    pos::TfrmCadDevolucao cad;
+    pos::TfrmCadDevolucao cad(core::Contexto());
     cad.Abre(pos::TfrmCadDevolucao::TModo::Novo);
     ao = [](QDialog& d) -> int {
         auto* c = qobject_cast<pos::TfrmConsProdVendaPDV*>(&d);
@@ -224,7 +225,7 @@ TEST_F(DevolucaoTela, SoldProductLookupHandsTheSaleToTheImport) {
 }
 
 TEST_F(DevolucaoTela, BothTemplatesPrintTheFinalisedReturn) {
-    pos::TfrmDevolucao lista;
+    pos::TfrmDevolucao lista(core::Contexto());
     lista.show();
     for (const char* modelo : {"RelDevolucao", "RelDevolucao80mm"}) {
         const QString pdf = db.Folder() + "/" + modelo + ".pdf";

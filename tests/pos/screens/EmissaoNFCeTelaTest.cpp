@@ -2,6 +2,7 @@
 // its DANFCe (receipt bytes and the PDF whose QR code reads back as the note's), F3 this sale's
 // offline note, F5 the order, F6 the plain finish, and a computer that is not a till.
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/core/CertificadosTeste.h"
@@ -178,7 +179,7 @@ TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
     Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = 'N'");
     const int venda = Venda();
     dados->vChamaImpressao = false;
-    pos::TfrmFechaVenda f(venda, true);
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
     f.PageControl1->setCurrentWidget(f.TabFinaliza);
     QTest::keyClick(&f, Qt::Key_F4);
     EXPECT_EQ(messages.script.Texts(), QStringList());
@@ -229,7 +230,7 @@ TEST_F(EmissaoNFCeTela, F4ViasDoDANFCeNaImpressaoImediata) {
         Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = :V", {{"V", c.visualiza}});
         Exec("UPDATE EMPRESA SET SEGUNDA_VIA_NFCE = :S WHERE CODIGO = 1", {{"S", c.segundaVia}});
         const int venda = Venda();
-        pos::TfrmFechaVenda f(venda, true, c.novo);
+        pos::TfrmFechaVenda f(core::Contexto(), venda, true, c.novo);
         f.PageControl1->setCurrentWidget(f.TabFinaliza);
         QTest::keyClick(&f, Qt::Key_F4);
         EXPECT_EQ(messages.script.Texts().join("|").toStdString(), "");
@@ -265,7 +266,7 @@ TEST_F(EmissaoNFCeTela, F4VisualizaImprimeORelatorioEOPdfMenosNaTela20AposAPergu
         messages.script.answers = {ui::TModalResult::mrNo}; // "cancelar a impressão?" No: it prints
         const int venda = Venda();
         const qsizetype antes = impressos.size();
-        pos::TfrmFechaVenda f(venda, true, c.novo);
+        pos::TfrmFechaVenda f(core::Contexto(), venda, true, c.novo);
         f.PageControl1->setCurrentWidget(f.TabFinaliza);
         QTest::keyClick(&f, Qt::Key_F4);
         EXPECT_EQ(Nota(venda, "SITUACAO").toString(), "T");
@@ -281,13 +282,13 @@ TEST_F(EmissaoNFCeTela, F3EmiteEstaVendaEmContingencia) {
     // the component holds another sale's note: F3 never records it for this one
     const int outra = Venda();
     {
-        pos::TfrmFechaVenda f(outra, true);
+        pos::TfrmFechaVenda f(core::Contexto(), outra, true);
         f.PageControl1->setCurrentWidget(f.TabFinaliza);
         QTest::keyClick(&f, Qt::Key_F3);
         ASSERT_TRUE(f.vFinalizou);
     }
     const int venda = Venda();
-    pos::TfrmFechaVenda f(venda, true);
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
     f.PageControl1->setCurrentWidget(f.TabFinaliza);
     QTest::keyClick(&f, Qt::Key_F3);
     EXPECT_TRUE(f.vFinalizou);
@@ -302,7 +303,7 @@ TEST_F(EmissaoNFCeTela, F3EmiteEstaVendaEmContingencia) {
 
 TEST_F(EmissaoNFCeTela, ComputadorQueNaoECaixaNaoEmite) {
     const int venda = Venda();
-    pos::TfrmFechaVenda f(venda, false);
+    pos::TfrmFechaVenda f(core::Contexto(), venda, false);
     f.PageControl1->setCurrentWidget(f.TabFinaliza);
     f.cxTransmitirClick();
     f.cxOfflineClick();
@@ -317,7 +318,7 @@ TEST_F(EmissaoNFCeTela, F5PedidoEF6FinalizarSemDocumento) {
     Exec("UPDATE VENDAS_TERMINAIS SET IMPRIME = 'S', USAGAVETA = 'N'");
     const int venda = Venda();
     {
-        pos::TfrmFechaVenda f(venda, true);
+        pos::TfrmFechaVenda f(core::Contexto(), venda, true);
         f.PageControl1->setCurrentWidget(f.TabFinaliza);
         messages.script.answers.push_back(ui::TModalResult::mrNo);
         QTest::keyClick(&f, Qt::Key_F6);
@@ -333,7 +334,7 @@ TEST_F(EmissaoNFCeTela, F5PedidoEF6FinalizarSemDocumento) {
     // F5 with a printer kind that prints no order: finished all the same, no note
     Exec("UPDATE VENDAS_TERMINAIS SET IMPRIME = 'N', TIPOIMPRESSORA = '3'");
     const int pedido = Venda();
-    pos::TfrmFechaVenda f(pedido, true);
+    pos::TfrmFechaVenda f(core::Contexto(), pedido, true);
     f.PageControl1->setCurrentWidget(f.TabFinaliza);
     QTest::keyClick(&f, Qt::Key_F5);
     EXPECT_TRUE(f.vFinalizou);

@@ -1,5 +1,6 @@
 #include "VendaTelaFixture.h"
 #include "core/Sessao.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "nfe/screens/FPGObservacoes.h"
 #include "pos/ServicoCaixaPDV.h"
@@ -95,7 +96,7 @@ TEST_F(FechaDialogos, DocumentoAceitoOuRecusadoAoSairDaCaixa) {
 }
 
 TEST_F(FechaDialogos, F6GravaOCpfDaNotaEOPinpadSubstitui) {
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     f.FormShow();
     QString digitado;
     ao = [&](QDialog& d) {
@@ -125,7 +126,7 @@ TEST_F(FechaDialogos, F6GravaOCpfDaNotaEOPinpadSubstitui) {
     // A TEF terminal asks the PIN pad afterwards; its answer replaces the typed one.
     Exec("UPDATE VENDAS_TERMINAIS SET USA_TEF='S'");
     QVariantMap pedido;
-    pos::RegistraTelaVenda("TFrmTEF", [&](QWidget*, const QVariantMap& e) {
+    pos::RegistraTelaVenda("TFrmTEF", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap& e) {
         pedido = e;
         return QVariantMap{{"CPF", "11222333000181"}};
     });
@@ -157,10 +158,10 @@ TEST_F(FechaDialogos, ParcelasMostraOsPaineisAteAQuantidadeDaForma) {
             if (!p->isHidden()) visiveis << p->objectName() + ":" + p->findChild<QLabel*>()->text();
         return 0;
     };
-    pos::AbreTelaVenda("TfrmSelParcelas", nullptr, {{"Parcelas", 4}});
+    pos::AbreTelaVenda(core::Contexto(), "TfrmSelParcelas", nullptr, {{"Parcelas", 4}});
     EXPECT_EQ(visiveis, (QStringList{"p1:Crédito a vista", "p2:Crédito para 2x", "p3:Crédito para 3x",
                                      "p4:Crédito para 4x"}));
-    pos::AbreTelaVenda("TfrmSelParcelas", nullptr, {{"Parcelas", 1}});
+    pos::AbreTelaVenda(core::Contexto(), "TfrmSelParcelas", nullptr, {{"Parcelas", 1}});
     EXPECT_EQ(abertos, 1);
 }
 
@@ -191,7 +192,7 @@ protected:
 };
 
 TEST_F(SaiFechamento, EstornaSoDepoisDoSimEDaEtapaDeFinalizarVoltaAoPagamento) {
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     f.FormShow();
     int fechou = 0;
     QObject::connect(&f, &QDialog::finished, [&] { ++fechou; });
@@ -223,7 +224,7 @@ TEST_F(SaiFechamento, EstornaSoDepoisDoSimEDaEtapaDeFinalizarVoltaAoPagamento) {
 }
 
 TEST_F(SaiFechamento, VendaFinalizadaGravaHoraTotaisEAlertaDeSangriaSoNaClassica) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     dados->Lote = 3;
     Exec("UPDATE VENDAS_MASTER SET TOTAL=42.5, TROCO=7.5 WHERE CODIGO=950");
@@ -241,7 +242,7 @@ TEST_F(SaiFechamento, VendaFinalizadaGravaHoraTotaisEAlertaDeSangriaSoNaClassica
         tela.cxButton17->hide();
         Exec("UPDATE EMPRESA SET VALOR_SANGRIA=:N", {{"N", c.nivel}});
         Exec("UPDATE VENDAS_MASTER SET HORA=NULL WHERE CODIGO=950");
-        pos::TfrmFechaVenda f(950, true, c.novo, &tela);
+        pos::TfrmFechaVenda f(core::Contexto(), 950, true, c.novo, &tela);
         f.vFinalizou = true;
         int fechou = 0;
         QObject::connect(&f, &QDialog::finished, [&] { ++fechou; });
@@ -260,7 +261,7 @@ TEST_F(FechaDialogos, CtrlDeleteApagaALinhaConfirmadaEDividirAConta) {
         "INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, ATALHO) VALUES (3, 'CARTAO', 'C', 'S', "
         "'C')");
     Exec("UPDATE VENDAS_MASTER SET TOTAL=10 WHERE CODIGO=950");
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     f.FormShow();
     ASSERT_EQ(f.JVDBGrid1->rowCount(), 2);
     f.JVDBGrid1->setCurrentCell(0, 2);
@@ -285,7 +286,7 @@ TEST_F(FechaDialogos, LinhaDeCreditoDaTela20ComSeusTextos) {
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CREDITO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, 'JOSE', 1230, "
          "'ISENTO', 'RUA', '2', 'CENTRO')");
     Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE=4 WHERE CODIGO=950");
-    pos::TfrmFechaVenda f(950, true, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true, true);
     f.FormShow();
     Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE=4 WHERE CODIGO=950"); // showing put the walk-in back
     messages.script.inputs = {"60,00", "0", "20,00"};
@@ -313,7 +314,7 @@ namespace {
 TEST_F(FechaDialogos, F2EF5AbremAConsultaDeClientesEAsObservacoesDoSistema) {
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, CLI, ATIVO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, "
          "'JOSE DA SILVA', '529.982.247-25', 'S', 'S', 'ISENTO', 'RUA', '2', 'CENTRO')");
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     f.FormShow();
     QStringList abertos;
     ao = [&](QDialog& d) {
@@ -359,7 +360,7 @@ namespace {
 
 TEST_F(FechaDialogos, AbreConformeOsAjustesDoTerminalEDaEmpresa) {
     {
-        pos::TfrmFechaVenda f(950, true);
+        pos::TfrmFechaVenda f(core::Contexto(), 950, true);
         f.FormShow();
         EXPECT_EQ(f.lblCaixa->text(), "CAIXA ADMINISTRATIVO");
         EXPECT_TRUE(f.Panel13->isHidden());
@@ -369,7 +370,7 @@ TEST_F(FechaDialogos, AbreConformeOsAjustesDoTerminalEDaEmpresa) {
     pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(2, "10,00");
     Exec("UPDATE VENDAS_TERMINAIS SET VENDEDOR_FPG='S'");
     Exec("UPDATE EMPRESA SET PAGAMENTO_DINHEIRO='S', GERAR_NFE_PDV='S'");
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     f.FormShow();
     EXPECT_EQ(f.lblCaixa->text(), "CAIXA 2");
     EXPECT_FALSE(f.Panel13->isHidden());
@@ -402,7 +403,7 @@ TEST_F(FechaDialogos, SairDaGradeComTudoPagoConfereDebitosAntigosDaFicha) {
     Exec("INSERT INTO PESSOA_CONTA (CODIGO, FKPESSOA, ENTRADA, SAIDA, DATA_EMISSAO) VALUES (1, 4, 0, 200, "
          "CURRENT_DATE - 90)");
     Exec("UPDATE EMPRESA SET PRAZO_MAXIMO=30, PAGAMENTO_DINHEIRO='S'");
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     f.FormShow();
     Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE=4 WHERE CODIGO=950");
     f.JvDBGrid1Exit(); // something remains: "Valor a receber" takes it

@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/screens/FrmDescAcres.h"
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(FechaVendaTela, PagaPorLetraEConcluiNaPaginaDeFinalizar) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     const int venda = tela.VendaAtual();
     tela.Pagina().Produto->setText("7891000000101");
@@ -109,7 +110,7 @@ TEST_F(FechaVendaTela, F4RespeitaOsSwitchesDaEmpresa) {
          "(900, 1, "
          "1, 50, 50, 'A')");
     Exec("UPDATE EMPRESA SET HABILITA_DESCONTO_PDV='N', HABILITA_ACRESCIMO='N'");
-    pos::TfrmFechaVenda f(900, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 900, true);
     f.FormShow();
     int dialogos = 0;
     bool semAcrescimo = false;
@@ -153,16 +154,16 @@ TEST_F(FechaVendaTela, ClienteVendedorEObservacoesPelasConsultas) {
          "'ISENTO', 'RUA', '2', 'CENTRO')");
     Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, VL_RESTANTE) VALUES (1, 4, 120)");
     Exec("INSERT INTO VENDEDORES (CODIGO, NOME) VALUES (6, 'PAULO')");
-    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         return QVariantMap{{"vCodigo", 4}, {"vNome", "JOSE"}, {"vCNPJ", "529.982.247-25"}};
     });
-    pos::RegistraTelaVenda("TFrmConsVendedor", [](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TFrmConsVendedor", [](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         return QVariantMap{{"idVendedor", 6}, {"vNome", "PAULO"}};
     });
-    pos::RegistraTelaVenda("TfrmFPGObservacoes", [](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmFPGObservacoes", [](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         return QVariantMap{{"vObservacao", "ENTREGAR A TARDE"}};
     });
-    pos::TfrmFechaVenda f(901, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 901, true);
     f.FormShow();
     EXPECT_EQ(Sql("SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO=901").toInt(), 1); // walk-in on show
     EXPECT_EQ(f.lblVendedor->text(), "LOJA");
@@ -180,9 +181,10 @@ TEST_F(FechaVendaTela, ClienteVendedorEObservacoesPelasConsultas) {
     EXPECT_FALSE(f.Panel16->isHidden());
     EXPECT_EQ(f.lblLimite->text(), "R$ 180");
     // A customer with nothing to show leaves the strip as it was.
-    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (5, 'ANA', 'ISENTO', 'RUA', "
-         "'3', 'CENTRO')");
-    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](QWidget*, const QVariantMap&) {
+    Exec(
+        "INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (5, 'ANA', 'ISENTO', 'RUA', "
+        "'3', 'CENTRO')");
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         return QVariantMap{{"vCodigo", 5}, {"vNome", "ANA"}, {"vCNPJ", ""}};
     });
     f.lblSelecionarClienteClick();
@@ -210,7 +212,7 @@ TEST_F(FechaVendaTela, RegistroDoClientePeloNomeDaVenda) {
         EXPECT_EQ(s.RegistroCliente(c.nome).Codigo, c.codigo) << c.porParte << c.nome;
     }
     Exec("UPDATE EMPRESA SET PESQUISA_POR_PARTE='S'");
-    pos::TfrmFechaVenda f(903, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 903, true);
     f.FormShow(); // on show the record follows the sale's name
     EXPECT_EQ(f.qryCliente.Razao, "ANA SILVA");
     EXPECT_EQ(f.qryCliente.Limite, 70);
@@ -236,32 +238,31 @@ TEST_F(FechaVendaTela, CaixasDeDescontoEAcrescimoAplicamSuasRegras) {
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL, SITUACAO) "
              "VALUES (:V, 1, :S, :D, :A, :S - :D + :A, 'A')",
              {{"V", v}, {"S", c.subtotal}, {"D", c.desconto}, {"A", c.acrescimo}});
-        pos::TfrmFechaVenda f(v, true);
+        pos::TfrmFechaVenda f(core::Contexto(), v, true);
         f.FormShow();
-        QLineEdit* alvo = QString(c.caixa) == "edtPercenutal"   ? f.edtPercenutal
-                          : QString(c.caixa) == "edtDesconto"   ? f.edtDesconto
+        QLineEdit* alvo = QString(c.caixa) == "edtPercenutal"  ? f.edtPercenutal
+                          : QString(c.caixa) == "edtDesconto"  ? f.edtDesconto
                           : QString(c.caixa) == "edtAcrescimo" ? f.edtAcrescimo
-                                                                 : f.edtPercentualAcrescimo;
+                                                               : f.edtPercentualAcrescimo;
         alvo->setText(c.texto);
         emit alvo->editingFinished();
         QStringList lidos;
         for (const char* col : {"DESCONTO", "PERCENTUAL", "ACRESCIMO", "PERCENTUAL_ACRESCIMO", "TOTAL"})
             lidos << QString::number(
-                Sql(QStringLiteral("SELECT %1 FROM VENDAS_MASTER WHERE CODIGO=:V").arg(col), {{"V", v}}).toDouble());
-        EXPECT_EQ(lidos.join('|'), c.esperado)
-            << c.caixa << " " << c.texto;
-        EXPECT_EQ(f.edtVlRestante->text(), QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                               .toString(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=:V",
-                                                             {{"V", v}})
-                                                             .toDouble(),
-                                                         'f', 2));
+                Sql(QStringLiteral("SELECT %1 FROM VENDAS_MASTER WHERE CODIGO=:V").arg(col), {{"V", v}})
+                    .toDouble());
+        EXPECT_EQ(lidos.join('|'), c.esperado) << c.caixa << " " << c.texto;
+        EXPECT_EQ(f.edtVlRestante->text(),
+                  QLocale(QLocale::Portuguese, QLocale::Brazil)
+                      .toString(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", v}}).toDouble(),
+                                'f', 2));
         ++v;
     }
     // Surcharge switched off: its boxes do nothing; a sale from a quote keeps its discount.
     Exec("UPDATE EMPRESA SET HABILITA_ACRESCIMO='N'");
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, DESCONTO, TOTAL, FKORCAMENTO, SITUACAO) "
          "VALUES (920, 1, 50, 5, 45, 7, 'A')");
-    pos::TfrmFechaVenda f(920, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 920, true);
     f.FormShow();
     EXPECT_FALSE(f.PnDesconto->isEnabled());
     EXPECT_FALSE(f.pnACrescimo->isEnabled());
@@ -279,10 +280,10 @@ TEST_F(FechaVendaTela, LinhaDeCreditoPerguntaQuantoUsarDoCredito) {
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
          "(902, 1, "
          "1, 50, 50, 'A')");
-    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         return QVariantMap{{"vCodigo", 4}, {"vNome", "JOSE"}, {"vCNPJ", ""}};
     });
-    pos::TfrmFechaVenda f(902, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 902, true);
     f.FormShow();
     messages.script.inputs = {"40,00", "20,00"};
     f.Letra("R"); // the walk-in customer: the lookup first, then 40,00 is above the credit

@@ -59,7 +59,7 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
     QString pdf(const QString& modelo, bool hospedagem = false) {
-        pos::TImpressaoFechaVenda imp(1);
+        pos::TImpressaoFechaVenda imp(core::Contexto(), 1);
         imp.Hospedagem = hospedagem;
         report::TRelatorio rel;
         if (!imp.PreparaPedido(rel, modelo)) return QStringLiteral("sem modelo");
@@ -104,7 +104,7 @@ TEST_F(FinalizaVendaTela, PedidoNaImpressoraDoTerminalPeloLayout) {
          {{"P", porta.toUpper().replace("/TMP/", "/tmp/")}, {"N", dados->NomeTerminal}});
     dados->qryTerminal.Close();
     int escondeu = 0;
-    pos::TImpressaoFechaVenda imp(1);
+    pos::TImpressaoFechaVenda imp(core::Contexto(), 1);
     imp.EscondeTroca = [&] { ++escondeu; };
     imp.ImprimePedidoBobina();
     ASSERT_TRUE(QFile::exists(porta)); // the printer named in lower case
@@ -135,7 +135,7 @@ TEST_F(FinalizaVendaTela, PedidoSemModeloEAvisadoNaoPulado) {
     const QString programa = os::ProgramFolder();
     QTemporaryDir vazia; // a program folder without the Relatorio templates
     os::SetProgramFolder(vazia.path());
-    pos::TImpressaoFechaVenda imp(1);
+    pos::TImpressaoFechaVenda imp(core::Contexto(), 1);
     int escondeu = 0;
     imp.EscondeTroca = [&] { ++escondeu; };
     QStringList mensagens;
@@ -158,7 +158,7 @@ TEST_F(FinalizaVendaTela, PedidoSemModeloEAvisadoNaoPulado) {
 
 TEST_F(FinalizaVendaTela, TicketsNaBobina) {
     Exec("UPDATE PRODUTO SET IMPRIME_TICKET='S' WHERE CODIGO=10");
-    pos::TImpressaoFechaVenda imp(1);
+    pos::TImpressaoFechaVenda imp(core::Contexto(), 1);
     imp.ImprimeTickets();
     EXPECT_EQ(imp.Memo1.value(2), "<n>****************TICKET No. 0123*****************</n>");
     EXPECT_TRUE(Ler("ticket.txt").startsWith("<n>PADARIA SAO JOAO</n>\r\n</linha_simples>\r\n"));
@@ -166,7 +166,7 @@ TEST_F(FinalizaVendaTela, TicketsNaBobina) {
 }
 
 TEST_F(FinalizaVendaTela, ComprovanteDeCredito) {
-    pos::TImpressaoFechaVenda imp(1);
+    pos::TImpressaoFechaVenda imp(core::Contexto(), 1);
     imp.ImprimeComprovanteCredito(); // no credit line: nothing
     EXPECT_TRUE(Ler("impressora.bin").isEmpty());
     EXPECT_FALSE(QFile::exists(Arquivo("credito.txt")));
@@ -193,7 +193,7 @@ TEST_F(FinalizaVendaTela, EstoqueFiscalDeOutraVendaNaoLiberaEsta) {
         return 0; // closed without correcting
     };
     try {
-        pos::TImpressaoFechaVenda::VerificaEstoqueFiscal(1, nullptr);
+        pos::TImpressaoFechaVenda::VerificaEstoqueFiscal(core::Contexto(), 1, nullptr);
         ADD_FAILURE() << "passed";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Existem produtos sem estoque fiscal!");
@@ -205,7 +205,7 @@ TEST_F(FinalizaVendaTela, EstoqueFiscalDeOutraVendaNaoLiberaEsta) {
         if (auto* f = qobject_cast<pos::TfrmEstoque_FI_Insuficiente*>(&d)) f->btnCorrigirClick();
         return 0;
     };
-    EXPECT_NO_THROW(pos::TImpressaoFechaVenda::VerificaEstoqueFiscal(1, nullptr));
+    EXPECT_NO_THROW(pos::TImpressaoFechaVenda::VerificaEstoqueFiscal(core::Contexto(), 1, nullptr));
     EXPECT_TRUE(dados->vMudouEstoque);
 }
 

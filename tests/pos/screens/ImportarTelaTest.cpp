@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/ServicoComandosVenda.h"
@@ -53,7 +54,7 @@ protected:
 };
 
 TEST_F(ImportarTela, TheClassicScreenImportsAQuoteThroughTheMenu) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     const int venda = tela.VendaAtual();
     int grade = -1;
@@ -103,7 +104,7 @@ TEST_F(ImportarTela, PagesSearchOnShowAndOnlyTheirOwnKeysImport) {
     for (const Caso& c : {Caso{TPaginaImportar::Pedido, false}, Caso{TPaginaImportar::Orcamento, true},
                           Caso{TPaginaImportar::OS, true}, Caso{TPaginaImportar::PreVenda, true}}) {
         messages.script.shown.clear();
-        pos::TfrmImportar d(nullptr, {venda, "PDV", false});
+        pos::TfrmImportar d(core::Contexto(), nullptr, {venda, "PDV", false});
         d.SelecionaPagina(c.Pagina);
         d.show();
         EXPECT_EQ(messages.script.Texts(),
@@ -113,7 +114,7 @@ TEST_F(ImportarTela, PagesSearchOnShowAndOnlyTheirOwnKeysImport) {
     // A pre-sale listed; the other pages' keys find their lists closed.
     Exec("INSERT INTO PRE_VENDA_MASTER (CODIGO, DATA_EMISSAO, SITUACAO, FK_VENDEDOR, TOTAL) VALUES (6, "
          "CURRENT_DATE, 'F', 8, 8)");
-    pos::TfrmImportar d(nullptr, {venda, "PDV", false});
+    pos::TfrmImportar d(core::Contexto(), nullptr, {venda, "PDV", false});
     d.SelecionaPagina(TPaginaImportar::PreVenda);
     d.show();
     ASSERT_EQ(d.grdPreVenda->rowCount(), 1);
@@ -132,7 +133,7 @@ TEST_F(ImportarTela, PagesSearchOnShowAndOnlyTheirOwnKeysImport) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
 
     // A period that is no date: the search fails and the list stays closed.
-    pos::TfrmImportar e(nullptr, {venda, "PDV", false});
+    pos::TfrmImportar e(core::Contexto(), nullptr, {venda, "PDV", false});
     e.SelecionaPagina(TPaginaImportar::Orcamento);
     e.show();
     e.maskInicio->setText("31/02/2026");
@@ -154,7 +155,7 @@ TEST_F(ImportarTela, ReopeningRefusesCancelledAndIssuedSalesAndKeepsTheDialogOpe
     Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SITUACAO) VALUES (2, :V, 8, 'O')", {{"V", boa}});
     Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA, ENTRADA) VALUES (1, 900, :V, 10)", {{"V", boa}});
 
-    pos::TfrmImportar d(nullptr, {atual, "PDV", false});
+    pos::TfrmImportar d(core::Contexto(), nullptr, {atual, "PDV", false});
     d.SelecionaPagina(TPaginaImportar::Pedido);
     d.show();
     EXPECT_EQ(d.grdPedido->rowCount(), 4); // cancelled sales are listed too
@@ -180,7 +181,7 @@ TEST_F(ImportarTela, ReopeningRefusesCancelledAndIssuedSalesAndKeepsTheDialogOpe
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA = :V", {{"V", boa}}).toInt(), 0);
 
     // Another mode's sale opens again but is not shown here.
-    pos::TfrmImportar o(nullptr, {atual, "PDV", false});
+    pos::TfrmImportar o(core::Contexto(), nullptr, {atual, "PDV", false});
     o.SelecionaPagina(TPaginaImportar::Pedido);
     o.show();
     for (int r = 0; r < o.grdPedido->rowCount(); ++r)
@@ -191,7 +192,7 @@ TEST_F(ImportarTela, ReopeningRefusesCancelledAndIssuedSalesAndKeepsTheDialogOpe
 }
 
 TEST_F(ImportarTela, AFrozenSaleIsRestoredOnTheClassicScreenWithItsStock) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     const int congelada = tela.VendaAtual();
     tela.Pagina().Produto->setText("7891000000101");
@@ -249,8 +250,8 @@ TEST_F(ImportarTela, TheNewScreensMenuTellsWhyAQuoteBroughtNothing) {
         }
         return 0;
     };
-    const QVariantMap r =
-        pos::AbreTelaVenda("TfrmImportarPDV_N", nullptr, {{"Venda", venda}, {"Tela", "PDV"}});
+    const QVariantMap r = pos::AbreTelaVenda(core::Contexto(), "TfrmImportarPDV_N", nullptr,
+                                             {{"Venda", venda}, {"Tela", "PDV"}});
     EXPECT_EQ(
         messages.script.Texts(),
         QStringList({"Produto: ARROZ 5KG\r\nEstoque Atual: 1,00\r\nQuantidade no Orçamento: 2,00\r\nNão "
@@ -265,7 +266,7 @@ TEST_F(ImportarTela, TheNewScreensMenuTellsWhyAQuoteBroughtNothing) {
     // In stock: both come in, and the 2.0 screen's items take no stock.
     Exec("UPDATE PRODUTO SET QTD_ATUAL = 2 WHERE CODIGO IN (10, 15)");
     messages.script.shown.clear();
-    pos::AbreTelaVenda("TfrmImportarPDV_N", nullptr, {{"Venda", venda}, {"Tela", "PDV"}});
+    pos::AbreTelaVenda(core::Contexto(), "TfrmImportarPDV_N", nullptr, {{"Venda", venda}, {"Tela", "PDV"}});
     EXPECT_EQ(messages.script.Texts().last(), "Importação realizada com sucesso!");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", venda}}).toInt(), 2);
     EXPECT_EQ(Estoque(10), 2);

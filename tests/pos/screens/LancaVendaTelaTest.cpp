@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/screens/CRParcela.h"
 #include "pos/ServicoCaixaPDV.h"
@@ -47,7 +48,7 @@ protected:
     }
     // Concludes on the closing screen; true when it reached the finishing page.
     bool conclui() {
-        pos::TfrmFechaVenda f(1, true);
+        pos::TfrmFechaVenda f(core::Contexto(), 1, true);
         f.btnConcluirClick();
         return f.PageControl1->currentWidget() == f.TabFinaliza;
     }
@@ -140,7 +141,7 @@ TEST_F(LancaVendaTela, DoPagamentoAoResumoDoCaixa) {
         Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (1, 'CONSUMIDOR', "
              "'ISENTO', "
              "'RUA', '1', 'CENTRO')");
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     const int venda = tela.VendaAtual();
     tela.Pagina().Produto->setText("7891000000101");
@@ -164,7 +165,7 @@ TEST_F(LancaVendaTela, DoPagamentoAoResumoDoCaixa) {
                   .toString(),
               "4.17/0.00 0.00/0.13 4.17/0.00 0.00/0.13 4.16/0.00 0.00/0.12");
 
-    pos::TImpressaoFechaVenda(venda).FinalizaVenda("N");
+    pos::TImpressaoFechaVenda(core::Contexto(), venda).FinalizaVenda("N");
     EXPECT_EQ(Sql("SELECT SITUACAO || FLAG_NFCE || TIPO FROM VENDAS_MASTER WHERE CODIGO=:V", v).toString(),
               "FNV");
     EXPECT_EQ(Sql("SELECT COUNT(*) || '|' || MAX(LOTE) || '|' || MAX(ENTRADA) FROM CONTAS_MOVIMENTO WHERE "
@@ -195,7 +196,7 @@ TEST_F(LancaVendaTela, Tela20MostraAsParcelasDoCartaoEPostaAsDaForma) {
         f->btnConfirmar->click();
         return int(QDialog::Accepted);
     };
-    pos::TfrmFechaVenda f(1, true, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 1, true, true);
     f.btnConcluirClick();
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabFinaliza) << ultimaMensagem().toStdString();
     EXPECT_EQ(abertas, 1);
@@ -203,7 +204,7 @@ TEST_F(LancaVendaTela, Tela20MostraAsParcelasDoCartaoEPostaAsDaForma) {
     EXPECT_EQ(Sql("SELECT LIST(ENTRADA) FROM CAIXA WHERE FKVENDA=1").toString(), "33.33,33.33,33.34");
     // the classic screen does not show it
     abertas = 0;
-    pos::TfrmFechaVenda c(1, true);
+    pos::TfrmFechaVenda c(core::Contexto(), 1, true);
     c.btnConcluirClick();
     EXPECT_EQ(abertas, 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA=1").toInt(), 3);

@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/os/Relogio.h"
 #include "pos/ServicoCaixaPDV.h"
@@ -50,7 +51,7 @@ protected:
     }
     std::unique_ptr<pos::TFrmPDV> Tela(const QString& modo) {
         dados->FTIpoPDV = modo;
-        auto t = std::make_unique<pos::TFrmPDV>();
+        auto t = std::make_unique<pos::TFrmPDV>(core::Contexto());
         t->FormShow();
         t->Mesas().Relogio = &relogio;
         return t;
@@ -72,10 +73,11 @@ protected:
         return p ? p->Imagem() : QStringLiteral("-");
     }
     void Paga() {
-        pos::RegistraTelaVenda("TfrmFechaVenda", [&](QWidget*, const QVariantMap& e) {
-            Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'F' WHERE CODIGO = :C", {{"C", e.value("Venda")}});
-            return QVariantMap{{"vFinalizou", true}};
-        });
+        pos::RegistraTelaVenda(
+            "TfrmFechaVenda", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap& e) {
+                Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'F' WHERE CODIGO = :C", {{"C", e.value("Venda")}});
+                return QVariantMap{{"vFinalizou", true}};
+            });
     }
     os::TRelogioManual relogio{QDateTime(QDate(2026, 3, 9), QTime(20, 5, 1))};
 };

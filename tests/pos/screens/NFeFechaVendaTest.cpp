@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "nfe/screens/CadNFe.h"
 #include "pos/screens/FrmFechaVenda.h"
 
@@ -57,7 +58,7 @@ protected:
 };
 
 TEST_F(NFeFechaVenda, TransmitidaFinalizaAVenda) {
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     int itens = -1, nota = 0;
     Gera(f, [&](nfe::TfrmCadNFe& n, int codigo) {
         itens = Sql("SELECT COUNT(*) FROM NFE_DETALHE WHERE FKNFE=:N", {{"N", codigo}}).toInt();
@@ -75,7 +76,7 @@ TEST_F(NFeFechaVenda, TransmitidaFinalizaAVenda) {
 }
 
 TEST_F(NFeFechaVenda, NaoTransmitidaNaoDeixaNadaEAVendaFicaNaPaginaDeFinalizar) {
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     bool abriu = false;
     Gera(f, [&](nfe::TfrmCadNFe& n, int) {
         abriu = true;
@@ -93,7 +94,7 @@ TEST_F(NFeFechaVenda, NaoTransmitidaNaoDeixaNadaEAVendaFicaNaPaginaDeFinalizar) 
 
 TEST_F(NFeFechaVenda, ConsumidorFinalVoltaAoPagamentoSemNota) {
     cliente = 1;
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     Gera(f, [](nfe::TfrmCadNFe&, int) { ADD_FAILURE() << "no note for the walk-in customer"; });
     EXPECT_EQ(messages.script.Texts().value(1),
               QString::fromUtf8(" ! A T E N Ç Ã O ! \r\nSelecione o Cliente!"));
@@ -102,7 +103,7 @@ TEST_F(NFeFechaVenda, ConsumidorFinalVoltaAoPagamentoSemNota) {
 }
 
 TEST_F(NFeFechaVenda, NaoEmitirFinalizaSemDocumento) {
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     f.FormShow();
     f.PageControl1->setCurrentWidget(f.TabFinaliza);
     messages.script.answers = {ui::TModalResult::mrNo};

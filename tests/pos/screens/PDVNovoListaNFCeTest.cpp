@@ -1,6 +1,7 @@
 // The 2.0 sale screen's "F3 - Listagem NFC-e": the list opens by name over the dimmed screen,
 // and the product field has the focus again when it closes.
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/screens/FrmPDVNovo.h"
@@ -31,14 +32,14 @@ protected:
 };
 
 TEST_F(PDVNovoListaNFCe, F3OpensTheListOverTheDimmedScreenAndGivesTheFocusBack) {
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.show();
     tela.FormShow();
     tela.pnlAtalhos->show();
     QWidget* dono = nullptr;
     bool atalhosEscondidos = false;
     double opacidade = 1;
-    pos::RegistraTelaVenda("TfrmNFCe", [&](QWidget* d, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmNFCe", [&](core::TContextoAplicacao&, QWidget* d, const QVariantMap&) {
         dono = d;
         atalhosEscondidos = tela.pnlAtalhos->isHidden();
         opacidade = tela.windowOpacity();

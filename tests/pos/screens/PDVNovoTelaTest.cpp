@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "pos/MapaTeclasPDV2.h"
 #include "pos/ServicoCaixaPDV.h"
@@ -159,7 +160,7 @@ TEST_F(PDVNovoTela, ResumesItsOpenSaleAndRingsUpWithoutMovingStock) {
     AbreCaixa();
     int venda = 0;
     {
-        pos::TFrmPDV_Novo tela;
+        pos::TFrmPDV_Novo tela(core::Contexto());
         tela.FormShow();
         venda = tela.VendaAtual();
         ASSERT_GT(venda, 0);
@@ -177,7 +178,7 @@ TEST_F(PDVNovoTela, ResumesItsOpenSaleAndRingsUpWithoutMovingStock) {
     EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10"), 20.0);
     EXPECT_EQ(Sql("SELECT TIPO || TELA || SITUACAO FROM VENDAS_MASTER").toString(), "VPDVX");
     // The second opening takes the same sale up again.
-    pos::TFrmPDV_Novo outra;
+    pos::TFrmPDV_Novo outra(core::Contexto());
     outra.FormShow();
     EXPECT_EQ(outra.VendaAtual(), venda);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_MASTER").toInt(), 1);
@@ -187,7 +188,7 @@ TEST_F(PDVNovoTela, ResumesItsOpenSaleAndRingsUpWithoutMovingStock) {
 TEST_F(PDVNovoTela, PlusMinusArrowsAndTheWholesaleSwitch) {
     AbreCaixa();
     Exec("UPDATE PRODUTO SET QTD_ATACADO = 3, PRECO_ATACADO = 10 WHERE CODIGO = 10");
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "7891000000101");
     const auto qtdPreco = [&] {
@@ -227,7 +228,7 @@ TEST_F(PDVNovoTela, PlusMinusArrowsAndTheWholesaleSwitch) {
 
 TEST_F(PDVNovoTela, DeleteWithTextInTheProductFieldDoesNothing) {
     AbreCaixa();
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "7891000000101");
     tela.EdtProdutoP->setFocus();
@@ -241,22 +242,23 @@ TEST_F(PDVNovoTela, DeleteWithTextInTheProductFieldDoesNothing) {
 TEST_F(PDVNovoTela, KeyMapsRunTheSharedCommandsAndTheNewClosing) {
     AbreCaixa();
     QVariantMap fechamento;
-    pos::RegistraTelaVenda("TfrmFechaVenda_N", [&](QWidget*, const QVariantMap& e) {
-        fechamento = e;
-        Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'F' WHERE CODIGO = :V", {{"V", e.value("Venda")}});
-        return QVariantMap{{"vFinalizou", true}, {"Label5", "R$ 12,50"}, {"Label4", "R$ 0,00"}};
-    });
+    pos::RegistraTelaVenda(
+        "TfrmFechaVenda_N", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap& e) {
+            fechamento = e;
+            Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'F' WHERE CODIGO = :V", {{"V", e.value("Venda")}});
+            return QVariantMap{{"vFinalizou", true}, {"Label5", "R$ 12,50"}, {"Label4", "R$ 0,00"}};
+        });
     int listas = 0, tabelas = 0;
-    pos::RegistraTelaVenda("TfrmPedidoVenda", [&](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmPedidoVenda", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         ++listas;
         return QVariantMap{};
     });
-    pos::RegistraTelaVenda("TfrmTabelaPDV", [&](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmTabelaPDV", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         ++tabelas;
         return QVariantMap{};
     });
     {
-        pos::TFrmPDV_Novo tela; // second map
+        pos::TFrmPDV_Novo tela(core::Contexto()); // second map
         tela.FormShow();
         EXPECT_EQ(tela.btnPagar->text(), "FINALIZAR VENDA   F7");
         EXPECT_EQ(tela.Ajuda->Rotulo(TComandoPDV2::Cancelar)->text(), "F6 - Cancelar venda");
@@ -287,7 +289,7 @@ TEST_F(PDVNovoTela, KeyMapsRunTheSharedCommandsAndTheNewClosing) {
     }
     Atalhos("S");
     {
-        pos::TFrmPDV_Novo tela; // first map: F7 cancels, F8 pays
+        pos::TFrmPDV_Novo tela(core::Contexto()); // first map: F7 cancels, F8 pays
         tela.FormShow();
         EXPECT_EQ(tela.btnPagar->text(), "FINALIZAR VENDA   F8");
         EXPECT_TRUE(tela.Ajuda->lblRecuperar1->isHidden());
@@ -317,7 +319,7 @@ TEST_F(PDVNovoTela, AClosedTillEndsTheShowInTheOpeningDialog) {
         if (qobject_cast<pos::TfrmAbreCaixa*>(&d)) ++aberturas;
         return 0;
     };
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     EXPECT_EQ(aberturas, 1);
     EXPECT_FALSE(tela.EdtProdutoP->isEnabled());
@@ -331,15 +333,15 @@ TEST_F(PDVNovoTela, AClosedTillEndsTheShowInTheOpeningDialog) {
 TEST_F(PDVNovoTela, AnOrderTerminalChoosesTheSellerAndSavesAPreSale) {
     Exec("UPDATE VENDAS_TERMINAIS SET EH_CAIXA = 'N', TERM_PEDIDO = 'S'");
     Exec("INSERT INTO VENDEDORES (CODIGO, NOME) VALUES (7, 'BRUNO')");
-    pos::RegistraTelaVenda("TFrmConsVendedor", [](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TFrmConsVendedor", [](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         return QVariantMap{{"idVendedor", 7}, {"vNome", "BRUNO"}};
     });
     bool fechou = false;
-    pos::RegistraTelaVenda("TfrmFechaVenda_N", [&](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmFechaVenda_N", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         fechou = true;
         return QVariantMap{};
     });
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     EXPECT_EQ(tela.windowTitle(), "PV - Pedido de Venda");
     EXPECT_FALSE(tela.Ajuda->Rotulo(TComandoPDV2::Caixa)->isEnabled());
@@ -360,12 +362,12 @@ TEST_F(PDVNovoTela, AnOrderTerminalChoosesTheSellerAndSavesAPreSale) {
 TEST_F(PDVNovoTela, ClosingTheTillAfterTheSummaryClosesTheScreen) {
     AbreCaixa();
     bool resumo = false;
-    pos::RegistraTelaVenda("TfrmResumoCaixa", [&](QWidget*, const QVariantMap& e) {
+    pos::RegistraTelaVenda("TfrmResumoCaixa", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap& e) {
         resumo = e.value("VwResumo") == false && e.value("FUsuario").toInt() == 1;
         dados->vPodeFecharCaixa = true;
         return QVariantMap{};
     });
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "7891000000101");
     messages.script.answers = {ui::TModalResult::mrYes};
@@ -378,7 +380,7 @@ TEST_F(PDVNovoTela, ClosingTheTillAfterTheSummaryClosesTheScreen) {
 
 TEST_F(PDVNovoTela, EscOfTheSecondMapAsksToCancelAndClosesWhateverTheAnswer) {
     AbreCaixa();
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "7891000000101");
     messages.script.answers = {ui::TModalResult::mrNo};
@@ -392,10 +394,10 @@ TEST_F(PDVNovoTela, EscOfTheSecondMapAsksToCancelAndClosesWhateverTheAnswer) {
 TEST_F(PDVNovoTela, AdvancedSearchExchangeAndSimpleQuote) {
     AbreCaixa();
     QString achado;
-    pos::RegistraTelaVenda("TfrmSearchProduto", [&](QWidget*, const QVariantMap&) {
+    pos::RegistraTelaVenda("TfrmSearchProduto", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         return QVariantMap{{"vDescricao", achado}};
     });
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     // Ctrl+T with no items.
     Tecla(tela.EdtProdutoP, Qt::Key_T, Qt::ControlModifier);
@@ -427,7 +429,7 @@ TEST_F(PDVNovoTela, AWeighedProductTakesTheScaleReadingAsItsQuantity) {
          "'8', "
          "TIMEOUT_BAL = 2, BALANCA_PORTA = :P",
          {{"P", balanca.Porta()}});
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     ASSERT_TRUE(tela.VIZeBAL1.Ativo()) << messages.script.Texts().join("|").toStdString();
     Entra(tela, "QUEIJO");
@@ -453,7 +455,7 @@ TEST_F(PDVNovoTela, OpensTheTillAndMovesCashThroughThe20Dialogs) {
         vistos << d.metaObject()->className();
         return 0;
     };
-    pos::TFrmPDV_Novo tela;
+    pos::TFrmPDV_Novo tela(core::Contexto());
     tela.FormShow();
     // the header's own title, not the system's
     EXPECT_EQ(vistos, QStringList{"Abertura de Caixa|Insira o fundo de troco"});

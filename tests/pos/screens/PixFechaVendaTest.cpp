@@ -1,4 +1,5 @@
 #include "PixTelasFixture.h"
+#include "core/dados/Dados.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/GeradorPixMercadoPago.h"
 #include "pos/screens/PixEstatico.h"
@@ -45,7 +46,7 @@ protected:
 };
 
 TEST_F(PixFechaVenda, CancelarParaAConclusaoEConfirmarMarcaALinha) {
-    pos::TfrmFechaVenda f(1, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 1, true);
     QString valor;
     EXPECT_EQ(Processa(f, Qt::Key_Escape, &valor), "PAGAMENTO PIX CANCELADO, VERIFIQUE E TENTE NOVAMENTE!");
     EXPECT_EQ(valor, "25,00");
@@ -68,7 +69,7 @@ TEST_F(PixFechaVenda, GatewayRecebeTodoOPixDaVendaENaoConfirmadoPara) {
     Exec("UPDATE VENDAS_MASTER SET TOTAL=40");
     Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
          "(2, 1, 20, 'I', 15, 'N')");
-    pos::TfrmFechaVenda f(1, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 1, true);
     double valor = 0;
     QString pagador;
     int abertos = 0;

@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/core/certificados/Signature.h"
@@ -105,7 +106,7 @@ protected:
 };
 
 TEST_F(ReimpressaoNfce, ChosenNoteGoesToTheReceiptPrinterWithoutPdf) {
-    pos::TfrmReimprimir r(nullptr); // prints through the NF-e data module
+    pos::TfrmReimprimir r(core::Contexto(), nullptr); // prints through the NF-e data module
     r.show();
     ASSERT_EQ(r.DBGrid1->rowCount(), 2);
     const QString pdf = Arquivo("pdfnfe/") + chave + "-nfe.pdf";

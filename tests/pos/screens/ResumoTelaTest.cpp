@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/screens/FrmPDV.h"
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(ResumoTela, TheTillCloseFinalizesTheExampleShiftAndPrintsIt) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     int vezes = 0;
     ao = [&](QDialog& d) {
@@ -114,7 +115,7 @@ TEST_F(ResumoTela, TheSummaryViewShowsTheShiftWithoutFinalizing) {
         EXPECT_TRUE(r->isVisible());
         return 0;
     };
-    pos::AbreResumoCaixaConsulta(nullptr);
+    pos::AbreResumoCaixaConsulta(core::Contexto(), nullptr);
     EXPECT_EQ(vezes, 1);
     EXPECT_FALSE(dados->vPodeFecharCaixa);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'B'").toInt(), 0);
@@ -123,7 +124,7 @@ TEST_F(ResumoTela, TheSummaryViewShowsTheShiftWithoutFinalizing) {
 }
 
 TEST_F(ResumoTela, TheParametersOpenTheStoredClosingOrTheOlderSummary) {
-    pos::TfrmParResumoCaixa par;
+    pos::TfrmParResumoCaixa par(core::Contexto());
     par.btnImpClick();
     EXPECT_EQ(messages.script.Texts().last(), "Selecione o usuário!");
     par.CbUsuario->setCurrentIndex(par.CbUsuario->findData(1));

@@ -3,6 +3,7 @@
 // debt-confession printout comes after the CF-e for "S" and before it for "M".
 #include "SatFalso.h"
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "sat/screens/DMSat.h"
@@ -121,7 +122,7 @@ TEST_F(SatFechaVendaTela, F4EmiteOCFeEImprimeAConfissaoNaOrdemDoTipo) {
             previas << Situacao();
             return 0;
         };
-        pos::TfrmFechaVenda f(venda, true);
+        pos::TfrmFechaVenda f(core::Contexto(), venda, true);
         f.PageControl1->setCurrentWidget(f.TabFinaliza);
         QTest::keyClick(&f, Qt::Key_F4);
         EXPECT_EQ(messages.script.Texts().join("|").toStdString(), "");

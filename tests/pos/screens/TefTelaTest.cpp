@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmInsereCPF.h"
 #include "pos/screens/TelasVenda.h"
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(TefTela, F6GuardaOCpfDigitadoEDepoisOTeclarDoPinPad) {
     Inicia("11144477735");
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     f.FormShow();
     DigitaCpf("52998224725");
     QTest::keyClick(&f, Qt::Key_F6);
@@ -87,7 +88,7 @@ TEST_F(TefTela, F6GuardaOCpfDigitadoEDepoisOTeclarDoPinPad) {
 
 TEST_F(TefTela, PinPadSemRespostaDeixaODigitadoEMostraOErro) {
     Inicia("");
-    pos::TfrmFechaVenda f(950, true);
+    pos::TfrmFechaVenda f(core::Contexto(), 950, true);
     f.FormShow();
     DigitaCpf("52998224725");
     QTest::keyClick(&f, Qt::Key_F6);
@@ -103,7 +104,7 @@ TEST_F(TefTela, PinPadSemRespostaDeixaODigitadoEMostraOErro) {
 
 TEST_F(TefTela, MenuAdministrativoPeloComandoDaTelaDeVenda) {
     Inicia("");
-    pos::AbreTelaVenda("TFrmTEF", nullptr);
+    pos::AbreTelaVenda(core::Contexto(), "TFrmTEF", nullptr);
     EXPECT_EQ(ultimaMensagem(), "Operação administrativa concluída");
     QFile pedidos(Arquivo("pedidos.log"));
     ASSERT_TRUE(pedidos.open(QIODevice::ReadOnly));

@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "pos/ServicoCaixaPDV.h"
@@ -74,7 +75,7 @@ protected:
 };
 
 TEST_F(TrocaTela, GoodsBroughtBackRaiseStockAndTheExcessGoesToTheCustomersCredit) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "7891000000101");
     const int venda = tela.VendaAtual();
@@ -118,7 +119,7 @@ TEST_F(TrocaTela, GoodsBroughtBackRaiseStockAndTheExcessGoesToTheCustomersCredit
 }
 
 TEST_F(TrocaTela, RefusedCreditKeepsTheWholeValueAndCancelTakesTheStockBack) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "7891000000101");
     const int venda = tela.VendaAtual();
@@ -143,7 +144,7 @@ TEST_F(TrocaTela, RefusedCreditKeepsTheWholeValueAndCancelTakesTheStockBack) {
 }
 
 TEST_F(TrocaTela, ASaleWithoutItemsCannotExchange) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     bool abriu = false;
     ao = [&](QDialog&) {
@@ -156,12 +157,12 @@ TEST_F(TrocaTela, ASaleWithoutItemsCannotExchange) {
 }
 
 TEST_F(TrocaTela, QuantityKeysValueChangeAndLeavingWithEsc) {
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "7891000000101");
     const double feijao = N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 11");
     const int troca = pos::TServicoComandosVenda(core::SessaoAtual()).NovaTroca(tela.VendaAtual(), 1, 1);
-    pos::TfrmTrocaPDV t(tela.VendaAtual(), troca);
+    pos::TfrmTrocaPDV t(core::Contexto(), tela.VendaAtual(), troca);
     t.show();
     ao = [](QDialog& d) -> int {
         auto* q = qobject_cast<pos::TfrmEntradaSaidaTroca*>(&d);

@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "pos/Balanca.h"
 #include "pos/ServicoCaixaPDV.h"
@@ -45,7 +46,7 @@ protected:
 TEST_F(VendaTela, RefusesAComputerWithoutATerminalRow) {
     Exec("DELETE FROM VENDAS_TERMINAIS");
     dados->FTIpoPDV = "PDV";
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     EXPECT_TRUE(messages.script.Texts().contains("Terminal não cadastrado!"));
     EXPECT_TRUE(tela.fechou);
@@ -67,7 +68,7 @@ TEST_F(VendaTela, OpensTheTillWithItsReceiptThenRingsItemsUp) {
         }
         return 0;
     };
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     EXPECT_EQ(aberturas, 1);
     EXPECT_EQ(Sql("SELECT SITUACAO || LOTE || ID_USUARIO FROM CONTAS WHERE CODIGO = 1").toString(), "A11");
@@ -149,7 +150,7 @@ TEST_F(VendaTela, OpensInItsFourModesOnCashAndOrderTerminals) {
     } modos[] = {{"PDV", "V"}, {"DELIVERY", "D"}, {"RESTAURANTE", "R"}, {"HOSPEDAGEM", "H"}};
     for (const auto& m : modos) {
         dados->FTIpoPDV = m.modo;
-        pos::TFrmPDV tela;
+        pos::TFrmPDV tela(core::Contexto());
         tela.FormShow();
         EXPECT_EQ(tela.Pagina().Modo, m.modo);
         EXPECT_EQ(tela.PageControl2->tabBar()->isVisibleTo(&tela), QString(m.modo) != "PDV") << m.modo;
@@ -165,7 +166,7 @@ TEST_F(VendaTela, OpensInItsFourModesOnCashAndOrderTerminals) {
     Exec("DELETE FROM VENDAS_MASTER");
     dados->FTIpoPDV = "PDV";
     {
-        pos::TFrmPDV tela;
+        pos::TFrmPDV tela(core::Contexto());
         tela.FormShow();
         EXPECT_EQ(tela.lbl_StatusCaixa->text(), "PRE-VENDA");
         EXPECT_EQ(tela.cxButton5->text(), "FINALIZAR\r\nF7");
@@ -178,7 +179,7 @@ TEST_F(VendaTela, OpensInItsFourModesOnCashAndOrderTerminals) {
         ofertas += qobject_cast<pos::TfrmAbreCaixa*>(&d) != nullptr;
         return 0;
     };
-    pos::TFrmPDV pedido;
+    pos::TFrmPDV pedido(core::Contexto());
     pedido.FormShow();
     EXPECT_EQ(ofertas, 1); // offered on every show of a terminal that is not a cash terminal
     EXPECT_EQ(Sql("SELECT TIPO FROM VENDAS_MASTER").toString(), "P");
@@ -187,7 +188,7 @@ TEST_F(VendaTela, OpensInItsFourModesOnCashAndOrderTerminals) {
 TEST_F(VendaTela, SupplyAndWithdrawalStoreTheirRowsAndPrintTheReceipt) {
     AbreCaixa(100);
     dados->FTIpoPDV = "PDV";
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     const auto grava = [&](const QString& valor, const QString& historico) {
         ao = [&, valor, historico](QDialog& d) {
@@ -253,7 +254,7 @@ TEST_F(VendaTela, SteppedEntryGoesThroughQuantityAndPrice) {
     Exec("UPDATE EMPRESA SET CAIXA_RAPIDO = 'N'");
     AbreCaixa(0);
     dados->FTIpoPDV = "PDV";
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     pos::TPaginaVenda& p = tela.Pagina();
     EXPECT_FALSE(p.Qtd->isReadOnly());
@@ -331,7 +332,7 @@ TEST_F(VendaTela, WeighedProductsTakeTheScalesReading) {
     Exec("UPDATE PRODUTO SET PRODUTO_PESADO = 'S', CODBARRA = '20' WHERE CODIGO = 15");
     AbreCaixa(0);
     dados->FTIpoPDV = "PDV";
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     BalancaRoteirizada balanca;
     balanca.leituras = {0.75, QString("Balança não responde")};
     tela.DefineBalanca(&balanca);
@@ -352,7 +353,7 @@ TEST_F(VendaTela, TheSearchGridReadsTheNext150RowsAtItsEnd) {
         "'S'); I = I + 1; END END");
     AbreCaixa(0);
     dados->FTIpoPDV = "PDV";
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     pos::TPaginaVenda& p = tela.Pagina();
     p.Produto->setText("PAO");
@@ -371,7 +372,7 @@ TEST_F(VendaTela, TheSearchGridReadsTheNext150RowsAtItsEnd) {
 TEST_F(VendaTela, AQuantityBeforeTheStarThatIsNoNumberWritesNothing) {
     AbreCaixa(0);
     dados->FTIpoPDV = "PDV";
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "2,5,5*ARROZ");
     EXPECT_TRUE(messages.script.Texts().contains("Não foi possível Selecionar Produto!"));
@@ -393,7 +394,7 @@ TEST_F(VendaTela, WithdrawalPromptFollowsTheCashAboveTheCompanysLevel) {
          "0)",
          {{"L", dados->Lote}});
     dados->FTIpoPDV = "PDV";
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     QString valor;
     ao = [&](QDialog& d) {
@@ -420,7 +421,7 @@ TEST_F(VendaTela, WithdrawalPromptFollowsTheCashAboveTheCompanysLevel) {
 TEST_F(VendaTela, ItemDiscountStepGivesTheDiscountAndAsksTheSupervisorAboveTheMaximum) {
     AbreCaixa(0);
     dados->FTIpoPDV = "PDV";
-    pos::TFrmPDV tela;
+    pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
     Entra(tela, "7891000000101");
     const int item = Sql("SELECT CODIGO FROM VENDAS_DETALHE").toInt();
@@ -442,14 +443,14 @@ TEST_F(VendaTela, ItemDiscountStepGivesTheDiscountAndAsksTheSupervisorAboveTheMa
         return false;
     };
     porcentagem = "20";
-    EXPECT_FALSE(pos::DescontoItemVenda(&tela, item, true, 10, nega)); // above 10%: refused
+    EXPECT_FALSE(pos::DescontoItemVenda(core::Contexto(), &tela, item, true, 10, nega)); // above 10%: refused
     EXPECT_EQ(rotulo, "TEXTO DA LINHA");
     EXPECT_EQ(pedidos, 1);
     EXPECT_TRUE(messages.script.Texts().contains("Falha na Autorização"));
     EXPECT_EQ(N("SELECT COALESCE(VDESCONTO, 0) FROM VENDAS_DETALHE"), 0.0);
 
     porcentagem = "10";
-    EXPECT_TRUE(pos::DescontoItemVenda(&tela, item, false, 10, nega));
+    EXPECT_TRUE(pos::DescontoItemVenda(core::Contexto(), &tela, item, false, 10, nega));
     EXPECT_EQ(rotulo, Sql("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 10").toString());
     EXPECT_EQ(pedidos, 1);                                      // within the maximum nobody is asked
     EXPECT_EQ(N("SELECT VDESCONTO FROM VENDAS_DETALHE"), 1.25); // 10% of 12.50

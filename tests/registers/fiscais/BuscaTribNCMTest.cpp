@@ -1,5 +1,6 @@
 #include "registers/fiscais/screens/BuscaTribNCM.h"
 #include "FiscaisFixture.h"
+#include "core/dados/Dados.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "registers/fiscais/ServicoTribNcm.h"
 #include "registers/fiscais/screens/CadTribNcm.h"
@@ -48,7 +49,7 @@ protected:
 };
 
 TEST_F(BuscaTribNCMTest, ListaPesquisaEProdutosDaRegra) {
-    TfrmBuscaTribNCM t;
+    TfrmBuscaTribNCM t(core::Contexto());
     t.show();
     EXPECT_EQ(t.windowTitle(), "Tributação Por NCM - Descontinuado");
     EXPECT_EQ(Ncms(t), (QStringList{"22021000/PA", "22021000/SP", "33051000/PA"}));
@@ -75,7 +76,7 @@ TEST_F(BuscaTribNCMTest, ListaPesquisaEProdutosDaRegra) {
 }
 
 TEST_F(BuscaTribNCMTest, ConfereCfopDaOperacaoDigitada) {
-    TfrmBuscaTribNCM t;
+    TfrmBuscaTribNCM t(core::Contexto());
     t.show();
     t.edtNCM->setText("00000001");
     EXPECT_FALSE(t.ConfereNcm());
@@ -107,7 +108,7 @@ TEST_F(BuscaTribNCMTest, ConfereCfopDaOperacaoDigitada) {
 }
 
 TEST_F(BuscaTribNCMTest, EditorAbreComAChaveERecarrega) {
-    TfrmBuscaTribNCM t;
+    TfrmBuscaTribNCM t(core::Contexto());
     t.show();
     t.edtNCM->setText("22021000");
     t.btnPesquisar->click();
@@ -129,7 +130,7 @@ TEST_F(BuscaTribNCMTest, EditorAbreComAChaveERecarrega) {
 }
 
 TEST_F(BuscaTribNCMTest, ImprimeRegrasEProdutos) {
-    TfrmBuscaTribNCM t;
+    TfrmBuscaTribNCM t(core::Contexto());
     t.show();
     const QString regras = PdfDaPrevia([&] { t.btnImprimir->click(); });
     EXPECT_TRUE(regras.contains("Tributação Por NCM"));

@@ -1,5 +1,6 @@
 #include "registers/fiscais/screens/CadTribNcm.h"
 #include "FiscaisFixture.h"
+#include "core/dados/Dados.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(CadTribNcmTest, NovaRegraSegueAOrdemDoFocoEGrava) {
-    TfrmCadTribNcm t;
+    TfrmCadTribNcm t(core::Contexto());
     t.show();
     EXPECT_EQ(t.windowTitle(), "Cadastro Tributação Por NCM - Descontinuado");
     EXPECT_EQ(t.Foco(), t.edtNCM);
@@ -147,7 +148,7 @@ TEST_F(CadTribNcmTest, NovaRegraSegueAOrdemDoFocoEGrava) {
 }
 
 TEST_F(CadTribNcmTest, TabelaDeReducao) {
-    TfrmCadTribNcm t;
+    TfrmCadTribNcm t(core::Contexto());
     const struct {
         const char *aliq, *reduzida, *reducao;
     } porReduzida[] = {{"25", "12", "48,00"},
@@ -177,7 +178,7 @@ TEST_F(CadTribNcmTest, CarregaAlteraERespeitaAEmpresaDaRegra) {
     for (const bool todas : {false, true}) {
         Exec("UPDATE EMPRESA SET USAR_TRIB_TODAS_EMP = :T", {{"T", todas ? "S" : "N"}});
         {
-            TfrmCadTribNcm t;
+            TfrmCadTribNcm t(core::Contexto());
             Chave(t, "33051000", "PA", "SP", "6102");
             Preenche(t, "12");
             t.Gravar();
@@ -186,7 +187,7 @@ TEST_F(CadTribNcmTest, CarregaAlteraERespeitaAEmpresaDaRegra) {
                   1);
 
         // opened by the list with the key: NCM check, then the CST ICMS field asks and loads
-        TfrmCadTribNcm t;
+        TfrmCadTribNcm t(core::Contexto());
         Chave(t, "33051000", "PA", "SP", "6102");
         LimpaMensagens();
         t.show();
@@ -214,13 +215,13 @@ TEST_F(CadTribNcmTest, CarregaAlteraERespeitaAEmpresaDaRegra) {
 
 TEST_F(CadTribNcmTest, RespostaNaoEDepoisGravarSobrescreve) {
     {
-        TfrmCadTribNcm t;
+        TfrmCadTribNcm t(core::Contexto());
         Chave(t, "22021000", "PA", "PA", "5102");
         Preenche(t, "17");
         t.chkVendaPDV->setChecked(true);
         t.Gravar();
     }
-    TfrmCadTribNcm t;
+    TfrmCadTribNcm t(core::Contexto());
     Chave(t, "22021000", "PA", "PA", "5102");
     messages.script.answers = {ui::TModalResult::mrNo};
     t.EntraCstIcms();
@@ -233,7 +234,7 @@ TEST_F(CadTribNcmTest, RespostaNaoEDepoisGravarSobrescreve) {
 
     // the rule that holds the flag shows it ticked and enabled
     Exec("UPDATE TB_TRIBNCM SET VENDA_PDV = 'S'");
-    TfrmCadTribNcm dono;
+    TfrmCadTribNcm dono(core::Contexto());
     Chave(dono, "22021000", "PA", "PA", "5102");
     messages.script.answers = {ui::TModalResult::mrYes};
     dono.EntraCstIcms();
@@ -242,7 +243,7 @@ TEST_F(CadTribNcmTest, RespostaNaoEDepoisGravarSobrescreve) {
 }
 
 TEST_F(CadTribNcmTest, TextoQueNaoEhNumeroNaoGrava) {
-    TfrmCadTribNcm t;
+    TfrmCadTribNcm t(core::Contexto());
     Chave(t, "22021000", "PA", "PA", "5102");
     Preenche(t, "1,,5");
     t.btnGravar->click();
@@ -252,7 +253,7 @@ TEST_F(CadTribNcmTest, TextoQueNaoEhNumeroNaoGrava) {
 }
 
 TEST_F(CadTribNcmTest, LocalizadoresPreenchemOsCampos) {
-    TfrmCadTribNcm t;
+    TfrmCadTribNcm t(core::Contexto());
     AoAbrir<TConsultaFiscal>([](TConsultaFiscal& d) {
         if (auto* e = dynamic_cast<TfrmConsEstado*>(&d)) e->edtBusca->setText("SP");
         if (auto* n = dynamic_cast<TfrmBuscaNCM*>(&d)) n->edtBusca->setText("3305");
@@ -277,7 +278,7 @@ TEST_F(CadTribNcmTest, LocalizadoresPreenchemOsCampos) {
 }
 
 TEST_F(CadTribNcmTest, TeclasDosCamposEDaTela) {
-    TfrmCadTribNcm t;
+    TfrmCadTribNcm t(core::Contexto());
     auto digita = [](QWidget* w, const QString& texto) {
         for (const QChar c : texto) {
             QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));

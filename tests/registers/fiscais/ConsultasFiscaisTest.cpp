@@ -1,5 +1,6 @@
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 #include "FiscaisFixture.h"
+#include "core/dados/Dados.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -23,7 +24,7 @@ protected:
 };
 
 TEST_F(ConsultasFiscaisTest, NcmListaBuscaPorCodigoOuDescricao) {
-    TfrmBuscaNCM d;
+    TfrmBuscaNCM d(core::Contexto());
     d.show();
     EXPECT_EQ(d.windowTitle(), "Buscar NCM - Descontinuado");
     EXPECT_EQ(Coluna(d, "CODIGO"), (QStringList{"00000000", "19053100", "22021000", "33051000"}));
@@ -45,7 +46,7 @@ TEST_F(ConsultasFiscaisTest, NcmListaBuscaPorCodigoOuDescricao) {
 }
 
 TEST_F(ConsultasFiscaisTest, EstadoPorSiglaOuNome) {
-    TfrmConsEstado d;
+    TfrmConsEstado d(core::Contexto());
     d.show();
     EXPECT_EQ(d.windowTitle(), "Consulta Estado");
     EXPECT_EQ(Coluna(d, "SIGLA").size(), 27);
@@ -56,7 +57,7 @@ TEST_F(ConsultasFiscaisTest, EstadoPorSiglaOuNome) {
     d.edtBusca->setText("  ");
     EXPECT_EQ(Coluna(d, "SIGLA").size(), 27);
 
-    TfrmConsEstado comBusca;
+    TfrmConsEstado comBusca(core::Contexto());
     comBusca.cons = "PA";
     comBusca.show();
     EXPECT_EQ(Coluna(comBusca, "SIGLA"), QStringList{"PA"});
@@ -73,19 +74,19 @@ TEST_F(ConsultasFiscaisTest, CfopPelosFiltrosDaOperacao) {
                  {"S", "I", {"5102"}},
                  {"E", "E", {"2102"}}};
     for (const auto& c : casos) {
-        TfrmConsultaCFOP d;
+        TfrmConsultaCFOP d(core::Contexto());
         d.filtro1 = c.f1;
         d.filtro2 = c.f2;
         d.show();
         EXPECT_EQ(Coluna(d, "CODIGO"), c.codigos) << c.f1.toStdString() << c.f2.toStdString();
     }
-    TfrmConsultaCFOP es;
+    TfrmConsultaCFOP es(core::Contexto());
     es.filtro1 = "ES";
     es.filtro2 = "E";
     es.show();
     es.edtBusca->setText("5102"); // a typed code is found whatever its reach
     EXPECT_EQ(Coluna(es, "CODIGO"), QStringList{"5102"});
-    TfrmConsultaCFOP s;
+    TfrmConsultaCFOP s(core::Contexto());
     s.filtro1 = "S";
     s.filtro2 = "E";
     s.show();
@@ -98,19 +99,19 @@ TEST_F(ConsultasFiscaisTest, CfopPelosFiltrosDaOperacao) {
 }
 
 TEST_F(ConsultasFiscaisTest, CstPisCofinsEIpi) {
-    TfrmConsultaCST cst;
+    TfrmConsultaCST cst(core::Contexto());
     cst.show();
     EXPECT_EQ(cst.windowTitle(), "Consulta CST De ICMS");
     EXPECT_EQ(Coluna(cst, "CODIGO").size(), 15);
     EXPECT_EQ(cst.edtBusca, nullptr);
     EXPECT_EQ(cst.Codigo(), "00"); // the first row when none was chosen
-    TfrmConsultaCST csosn;
+    TfrmConsultaCST csosn(core::Contexto());
     csosn.CSOSNorCST = "CSOSN";
     csosn.show();
     EXPECT_EQ(csosn.windowTitle(), "Consulta CSOSN");
     EXPECT_TRUE(Coluna(csosn, "CODIGO").contains("102"));
 
-    TfrmConsultaPisCofins pis;
+    TfrmConsultaPisCofins pis(core::Contexto());
     pis.tipo = "E";
     pis.show();
     const QStringList entrada = Coluna(pis, "CODIGO");
@@ -119,7 +120,7 @@ TEST_F(ConsultasFiscaisTest, CstPisCofinsEIpi) {
     Escolhe(pis, 0);
     EXPECT_EQ(pis.result(), QDialog::Accepted); // closes on any row
 
-    TfrmConsultaIPI ipi;
+    TfrmConsultaIPI ipi(core::Contexto());
     ipi.tipo = "S";
     ipi.show();
     EXPECT_EQ(ipi.windowTitle(), "Consulta IPI");

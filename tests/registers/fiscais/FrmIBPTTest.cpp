@@ -1,5 +1,6 @@
 #include "registers/fiscais/screens/FrmIBPT.h"
 #include "FiscaisFixture.h"
+#include "core/dados/Dados.h"
 #include "platform/Exception.h"
 #include "support/Paths.h"
 
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(FrmIBPTTest, CaixaDoEstadoPropoeOArquivoEImportaSubstituindoATabela) {
-    TfrmIBPT tela;
+    TfrmIBPT tela(core::Contexto());
     EXPECT_EQ(tela.windowTitle(), "IBPT");
     ASSERT_EQ(tela.cbEstados.size(), 27);
     EXPECT_EQ(tela.pgc->tabText(0), "Dados importados");
@@ -75,7 +76,7 @@ TEST_F(FrmIBPTTest, CaixaDoEstadoPropoeOArquivoEImportaSubstituindoATabela) {
 }
 
 TEST_F(FrmIBPTTest, FalhaNoMeioDeixaATabelaAnteriorInteira) {
-    TfrmIBPT tela;
+    TfrmIBPT tela(core::Contexto());
     const QStringList antes = Codigos();
     tela.edtCaminho->setText(QDir::toNativeSeparators(Estado("SP")));
     tela.OnProgresso = [](int feitos, int) {
@@ -90,7 +91,7 @@ TEST_F(FrmIBPTTest, FalhaNoMeioDeixaATabelaAnteriorInteira) {
 }
 
 TEST_F(FrmIBPTTest, ArquivoQueNaoEhTabelaNaoMexeNaTabela) {
-    TfrmIBPT tela;
+    TfrmIBPT tela(core::Contexto());
     const QStringList antes = Codigos();
     const QString f = db.Folder() + "/invalido.csv";
     QFile::copy(test::SourceDir() + "/tests/fiscal/ibpt/fixtures/invalido.csv", f);
@@ -105,7 +106,7 @@ TEST_F(FrmIBPTTest, ArquivoQueNaoEhTabelaNaoMexeNaTabela) {
 
 // A line of another table refuses the file: the message names the line and the table stays.
 TEST_F(FrmIBPTTest, LinhaDeOutraVersaoRecusaOArquivoInteiro) {
-    TfrmIBPT tela;
+    TfrmIBPT tela(core::Contexto());
     const QStringList antes = Codigos();
     const QString f = db.Folder() + "/misturada.csv";
     QFile arq(f);

@@ -1,5 +1,6 @@
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "PessoasFixture.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "support/QtPrinters.h"
@@ -45,7 +46,7 @@ protected:
         p.Append();
         registers::TServicoPessoa::PreencheNovaPessoa(p, registers::EmpresaDaPessoa(),
                                                       dados->Numerador("PESSOA", "CODIGO", "N", "", ""));
-        auto* c = new TfrmCadPessoa(nullptr);
+        auto* c = new TfrmCadPessoa(core::Contexto(), nullptr);
         telas.emplace_back(c);
         c->show();
         c->activateWindow();

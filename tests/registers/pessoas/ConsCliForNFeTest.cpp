@@ -1,5 +1,6 @@
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 #include "PessoasFixture.h"
+#include "core/dados/Dados.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/pessoas/screens/Pessoas.h"
 #include "support/QtPrinters.h"
@@ -25,7 +26,7 @@ protected:
         Pessoa(5, "SO FUNCIONARIO", "CLI = 'N', FUN = 'S'");
     }
     TfrmConsCliForNFe* Abre() {
-        auto* c = new TfrmConsCliForNFe(nullptr);
+        auto* c = new TfrmConsCliForNFe(core::Contexto(), nullptr);
         telas.emplace_back(c);
         c->show();
         return c;

@@ -1,4 +1,5 @@
 #include "PessoasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/pessoas/screens/Pessoas.h"
@@ -41,7 +42,7 @@ void PessoasFixture::Pessoa(int codigo, const QString& razao, const QString& ext
 }
 
 registers::TfrmPessoas* PessoasFixture::AbreLista() {
-    auto* lista = new registers::TfrmPessoas(nullptr);
+    auto* lista = new registers::TfrmPessoas(core::Contexto(), nullptr);
     telas.emplace_back(lista);
     lista->show();
     return lista;

@@ -233,6 +233,6 @@ TEST_F(PessoasLista, SaleScreensShowTheListModally) {
         d.show();
         return 0;
     });
-    registers::MostraPessoasModal(nullptr);
+    registers::MostraPessoasModal(core::Contexto(), nullptr);
     EXPECT_EQ(aberta, "frmPessoas");
 }

@@ -65,7 +65,7 @@ protected:
             QFile::copy(test::SourceDir() + "/Relatorio/" + f, db.Folder() + "/Relatorio/" + f);
     }
     std::unique_ptr<TfrmProdutos> AbreLista() {
-        auto t = std::make_unique<TfrmProdutos>();
+        auto t = std::make_unique<TfrmProdutos>(core::Contexto());
         t->resize(1000, 600);
         t->show();
         return t;

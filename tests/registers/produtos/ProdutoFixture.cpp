@@ -24,7 +24,8 @@ void ProdutoFixture::SetUp() {
     Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (1, 1, 'GERAL')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +
+                "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();
@@ -66,7 +67,7 @@ int ProdutoFixture::Abre(int codigo, const std::function<void(registers::TFrmCad
         form->hide();
         return r;
     });
-    const int vCod = registers::TFrmCadProduto::Abre(codigo, prepara);
+    const int vCod = registers::TFrmCadProduto::Abre(core::Contexto(), codigo, prepara);
     ui::SetModalHandler([](QDialog&) { return 0; });
     return vCod;
 }

@@ -35,10 +35,11 @@ TOrigemAtualiza TOrigemAtualiza::DoSistema() {
     return o;
 }
 
-TFrmAtualiza::TFrmAtualiza(QWidget* parent) : TFrmAtualiza(TOrigemAtualiza::DoSistema(), parent) {}
+TFrmAtualiza::TFrmAtualiza(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TFrmAtualiza(contexto, TOrigemAtualiza::DoSistema(), parent) {}
 
-TFrmAtualiza::TFrmAtualiza(TOrigemAtualiza origem, QWidget* parent)
-    : QDialog(parent), origem_(std::move(origem)) {
+TFrmAtualiza::TFrmAtualiza(core::TContextoAplicacao& contexto, TOrigemAtualiza origem, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), origem_(std::move(origem)) {
     monta();
 }
 
@@ -167,7 +168,7 @@ void TFrmAtualiza::btnBaixarClick() {
     ui::ShowMessage(QStringLiteral("Download finalizado, reinicie o sistema!"));
     if (Dados && origem_.Conexao == &Dados->Conexao) {
         Dados->AtualizaTerminal();
-        core::Contexto().Fecha();
+        contexto_.Fecha();
     }
     if (Termina)
         Termina();

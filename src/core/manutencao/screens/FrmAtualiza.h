@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/manutencao/Atualizador.h"
 
 #include <QDialog>
@@ -29,9 +30,12 @@ struct TOrigemAtualiza {
 };
 
 class TFrmAtualiza : public QDialog {
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmAtualiza(QWidget* parent = nullptr);
-    TFrmAtualiza(TOrigemAtualiza origem, QWidget* parent);
+    explicit TFrmAtualiza(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
+    TFrmAtualiza(core::TContextoAplicacao& contexto, TOrigemAtualiza origem, QWidget* parent);
 
     QLabel* Image1;
     QLabel* lblPergunta; // "Sistema Desatualizado"; callers may replace it

@@ -35,8 +35,8 @@ TfrmScript::TAbreBackup TfrmScript::SetAbreBackup(TAbreBackup abre) {
     return std::exchange(abreBackupScript(), std::move(abre));
 }
 
-TfrmScript::TfrmScript(QWidget* parent, data::TConnection* conexao)
-    : QDialog(parent), conexao_(conexao ? conexao : &Dados->Conexao) {
+TfrmScript::TfrmScript(core::TContextoAplicacao& contexto, QWidget* parent, data::TConnection* conexao)
+    : QDialog(parent), contexto_(contexto), conexao_(conexao ? conexao : &Dados->Conexao) {
     setObjectName("frmScript");
     setWindowTitle(QStringLiteral("Script"));
     pnlAviso = new QLabel(
@@ -62,7 +62,7 @@ TfrmScript::TfrmScript(QWidget* parent, data::TConnection* conexao)
 
 void TfrmScript::btnExecutarClick() {
     lblMensagem->clear();
-    TSessao sessao = Dados ? SessaoAtual() : TSessao();
+    TSessao sessao = Dados ? contexto_.Sessao() : TSessao();
     sessao.Conexao = conexao_;
     sessao.Terminal = Dados ? Dados->Getcomputer() : os::ComputerName(); // the sign-in's count
     // the supervisor's password, asked again for every run; at the sign-in, his login too

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QDialog>
 #include <functional>
 
@@ -15,8 +16,12 @@ namespace qelt::core {
 // The technician's SQL: always offers a backup first, then runs the text whatever the
 // backup screen ended with.
 class TfrmScript : public QDialog {
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmScript(QWidget* parent = nullptr, data::TConnection* conexao = nullptr);
+    explicit TfrmScript(core::TContextoAplicacao& contexto, QWidget* parent = nullptr,
+                        data::TConnection* conexao = nullptr);
 
     QLabel* pnlAviso;
     QPlainTextEdit* Memo1;

@@ -56,7 +56,8 @@ QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome = nullptr) {
 
 } // namespace
 
-TfrmAcesso::TfrmAcesso(QWidget* owner) : QDialog(owner) {
+TfrmAcesso::TfrmAcesso(core::TContextoAplicacao& contexto, QWidget* owner)
+    : QDialog(owner), contexto_(contexto) {
     setObjectName("frmAcesso");
     setWindowTitle(QStringLiteral("Qelt ERP"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -147,7 +148,7 @@ TfrmAcesso::TfrmAcesso(QWidget* owner) : QDialog(owner) {
     previewTeclas(this);
 
     {
-        TfrmSplash splash(owner);
+        TfrmSplash splash(contexto_, owner);
         ui::ExecModal(splash);
     }
     carregaListas();
@@ -161,7 +162,7 @@ os::TRelogio* TfrmAcesso::SetRelogio(os::TRelogio* relogio) {
 
 bool TfrmAcesso::aguardando(int usuario) {
     const int segundos =
-        TTentativasAcesso(SessaoAtual(), *relogioAcesso()).Espera(usuario, Dados->Getcomputer());
+        TTentativasAcesso(contexto_.Sessao(), *relogioAcesso()).Espera(usuario, Dados->Getcomputer());
     if (segundos <= 0) return false;
     ui::ShowMessage(TTentativasAcesso::MensagemEspera(segundos));
     edtsenha->clear();
@@ -170,7 +171,7 @@ bool TfrmAcesso::aguardando(int usuario) {
 }
 
 void TfrmAcesso::registraFalha(int usuario) {
-    TTentativasAcesso(SessaoAtual(), *relogioAcesso()).RegistraFalha(usuario, Dados->Getcomputer());
+    TTentativasAcesso(contexto_.Sessao(), *relogioAcesso()).RegistraFalha(usuario, Dados->Getcomputer());
 }
 
 TfrmAcesso::TAbreTela TfrmAcesso::SetAbreScript(TAbreTela abre) {
@@ -188,7 +189,7 @@ void TfrmAcesso::previewTeclas(QWidget* w) {
 }
 
 void TfrmAcesso::carregaListas() {
-    const TServicoAcesso acesso(SessaoAtual());
+    const TServicoAcesso acesso(contexto_.Sessao());
     const TListaItens empresas = acesso.Empresas();
     Dados->qryIdiomas.Close();
     Dados->qryIdiomas.Open();
@@ -272,7 +273,7 @@ bool TfrmAcesso::eventFilter(QObject* obj, QEvent* e) {
 
 void TfrmAcesso::btnConfirmaClick() {
     const std::optional<TUsuarioAcesso> usuario =
-        TServicoAcesso(SessaoAtual()).UsuarioPorLogin(CbUsuario->currentText().left(50));
+        TServicoAcesso(contexto_.Sessao()).UsuarioPorLogin(CbUsuario->currentText().left(50));
     if (CbUsuario->currentIndex() < 0 || CbUsuario->currentData().toInt() <= 0) {
         ui::ShowMessage(QStringLiteral("Informe o usuário"));
         return;
@@ -287,10 +288,10 @@ void TfrmAcesso::btnConfirmaClick() {
         edtsenha->clear();
         return;
     }
-    TTentativasAcesso(SessaoAtual(), *relogioAcesso()).RegistraAcerto(codigo, Dados->Getcomputer());
+    TTentativasAcesso(contexto_.Sessao(), *relogioAcesso()).RegistraAcerto(codigo, Dados->Getcomputer());
     fechar = true;
 
-    Contexto().Entra({usuario->Codigo, usuario->Login, CbEmpresa->currentData().toInt(), usuario->Supervisor});
+    contexto_.Entra({usuario->Codigo, usuario->Login, CbEmpresa->currentData().toInt(), usuario->Supervisor});
     Dados->qryEmpresa.Close();
     Dados->qryEmpresa.Open();
     // the chosen company is the active row the rest of the program reads
@@ -305,7 +306,7 @@ void TfrmAcesso::btnConfirmaClick() {
     if (!terminal.Locate("NOME", computador)) {
         ui::ShowMessage(QStringLiteral(
             "Terminal não cadastrado!\r\nAcesse o kolvemarte para realizar o cadastro do terminal"));
-        core::Contexto().Fecha();
+        contexto_.Fecha();
         TerminaAplicacao();
         done(QDialog::Rejected);
         return;
@@ -315,7 +316,7 @@ void TfrmAcesso::btnConfirmaClick() {
 
 void TfrmAcesso::btnCancelarClick() {
     fechar = true;
-    core::Contexto().Fecha();
+    contexto_.Fecha();
     TerminaAplicacao();
     done(QDialog::Rejected);
 }

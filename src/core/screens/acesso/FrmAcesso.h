@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/os/Relogio.h"
 
 #include <QDateTime>
@@ -19,8 +20,11 @@ namespace qelt::core {
 // Creating it shows the splash screen first.
 class TfrmAcesso : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmAcesso(QWidget* owner = nullptr);
+    explicit TfrmAcesso(core::TContextoAplicacao& contexto, QWidget* owner = nullptr);
     ~TfrmAcesso() override;
 
     QWidget* pnlCentral;

@@ -46,8 +46,9 @@ QWidget* rotulado(const QString& legenda, QWidget* controle) {
 
 } // namespace
 
-TfrmEmpresa::TfrmEmpresa(QWidget* owner) : QDialog(owner) {
-    TServicoEmpresa(SessaoAtual()).PreparaCadastro(qryEmpresa, qryCidade, qryPaises, qryProdImpPadrao);
+TfrmEmpresa::TfrmEmpresa(core::TContextoAplicacao& contexto, QWidget* owner)
+    : QDialog(owner), contexto_(contexto) {
+    TServicoEmpresa(contexto_.Sessao()).PreparaCadastro(qryEmpresa, qryCidade, qryPaises, qryProdImpPadrao);
     preparaEmpresa();
 
     setWindowTitle(QStringLiteral("Dados da Empresa"));

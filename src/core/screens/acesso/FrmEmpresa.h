@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/screens/controles/ZormComboBox.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
@@ -30,8 +31,11 @@ class TDMRotinas;
 // form opens itself on a new row, so a bare show registers the first company.
 class TfrmEmpresa : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmEmpresa(QWidget* owner = nullptr);
+    explicit TfrmEmpresa(core::TContextoAplicacao& contexto, QWidget* owner = nullptr);
     ~TfrmEmpresa() override;
 
     data::TQuery qryEmpresa;
@@ -42,8 +46,8 @@ public:
     void AbreNova();
     void AbreEdicao(int codigo);
     // Opens the register on a new company and shows it; the code saved, 0 when none.
-    static int NovaEmpresa(QWidget* owner = nullptr);
-    static bool EditaEmpresa(int codigo, QWidget* owner = nullptr);
+    static int NovaEmpresa(core::TContextoAplicacao& contexto, QWidget* owner = nullptr);
+    static bool EditaEmpresa(core::TContextoAplicacao& contexto, int codigo, QWidget* owner = nullptr);
 
     // Commands
     void Gravar();         // "F5 | Gravar": raises the validator's refusal

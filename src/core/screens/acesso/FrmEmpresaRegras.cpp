@@ -57,7 +57,7 @@ void TfrmEmpresa::FormCreate() {
     qryPaises.Open();
     pcPix->setCurrentIndex(0);
     // a database without a company opens straight on a new one
-    if (TServicoEmpresa(SessaoAtual()).Quantidade() == 0) AbreNova();
+    if (TServicoEmpresa(contexto_.Sessao()).Quantidade() == 0) AbreNova();
     Recarrega();
 }
 
@@ -81,17 +81,17 @@ void TfrmEmpresa::AbreEdicao(int codigo) {
     Recarrega();
 }
 
-int TfrmEmpresa::NovaEmpresa(QWidget* owner) {
-    TfrmEmpresa f(owner);
+int TfrmEmpresa::NovaEmpresa(core::TContextoAplicacao& contexto, QWidget* owner) {
+    TfrmEmpresa f(contexto, owner);
     f.AbreNova();
     const int codigo = f.qryEmpresa.FieldByName(QStringLiteral("CODIGO")).AsInteger();
     ui::ExecModal(f);
-    const bool gravou = TServicoEmpresa(SessaoAtual()).Existe(codigo);
+    const bool gravou = TServicoEmpresa(contexto.Sessao()).Existe(codigo);
     return gravou ? codigo : 0;
 }
 
-bool TfrmEmpresa::EditaEmpresa(int codigo, QWidget* owner) {
-    TfrmEmpresa f(owner);
+bool TfrmEmpresa::EditaEmpresa(core::TContextoAplicacao& contexto, int codigo, QWidget* owner) {
+    TfrmEmpresa f(contexto, owner);
     f.AbreEdicao(codigo);
     return ui::ExecModal(f) == QDialog::Accepted;
 }
@@ -237,7 +237,7 @@ void TfrmEmpresa::AbrePorTipoTributacao() {
     }
     const int empresa =
         qryEmpresa.Active() ? qryEmpresa.FieldByName(QStringLiteral("CODIGO")).AsInteger() : 0;
-    TServicoEmpresa(SessaoAtual()).CriaImpostosPadrao(empresa);
+    TServicoEmpresa(contexto_.Sessao()).CriaImpostosPadrao(empresa);
     qryProdImpPadrao.Close();
     qryProdImpPadrao.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
     qryProdImpPadrao.Open();
@@ -318,7 +318,7 @@ void TfrmEmpresa::Gravar() {
         return;
     }
 
-    const QString emUso = TServicoEmpresa(SessaoAtual())
+    const QString emUso = TServicoEmpresa(contexto_.Sessao())
                               .DocumentoEmUso(qryEmpresa.FieldByName(QStringLiteral("CNPJ")).AsString(),
                                               qryEmpresa.FieldByName(QStringLiteral("CODIGO")).AsInteger());
     if (!emUso.isEmpty()) {
@@ -338,7 +338,7 @@ void TfrmEmpresa::Gravar() {
     }
 
     CifraSegredosPendentes(qryEmpresa);
-    TServicoEmpresa(SessaoAtual()).Gravar(qryEmpresa, &qryProdImpPadrao);
+    TServicoEmpresa(contexto_.Sessao()).Gravar(qryEmpresa, &qryProdImpPadrao);
 
     // every screen reads the new company data at once
     Dados->qryEmpresa.Close();

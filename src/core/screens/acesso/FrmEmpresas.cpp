@@ -52,7 +52,8 @@ private:
 
 const char* const TfrmConsEmpresa::kSQL = " Select * from empresa  where codigo>0 /*where*/ /*ordem*/";
 
-TfrmConsEmpresa::TfrmConsEmpresa(QWidget* owner) : QWidget(owner) {
+TfrmConsEmpresa::TfrmConsEmpresa(core::TContextoAplicacao& contexto, QWidget* owner)
+    : QWidget(owner), contexto_(contexto) {
     setObjectName(QStringLiteral("frmConsEmpresa"));
     setWindowTitle(QStringLiteral("Empresa"));
     qryEmpresas.SetConnection(&Dados->Conexao);
@@ -221,7 +222,7 @@ void TfrmConsEmpresa::btnNovoClick() {
     if (!btnNovo->property("permitido").toBool() || !btnNovo->isEnabled()) return;
     btnNovo->setEnabled(false);
     {
-        TfrmEmpresa f(this);
+        TfrmEmpresa f(contexto_, this);
         try {
             f.AbreNova();
             MostraCadastro(f);
@@ -238,7 +239,7 @@ void TfrmConsEmpresa::btnAlterarClick() {
     if (!btnAlterar->property("permitido").toBool() || !btnAlterar->isEnabled()) return;
     btnAlterar->setEnabled(false);
     try {
-        auto f = std::make_unique<TfrmEmpresa>(this);
+        auto f = std::make_unique<TfrmEmpresa>(contexto_, this);
         if (qryEmpresas.Active() && !qryEmpresas.IsEmpty()) {
             f->AbreEdicao(qryEmpresas.FieldByName(QStringLiteral("CODIGO")).AsInteger());
             MostraCadastro(*f);

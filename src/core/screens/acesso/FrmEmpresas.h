@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Query.h"
 
@@ -19,8 +20,11 @@ class TfrmEmpresa;
 // New and Edit opening the company register. The main window shows it as a tab.
 class TfrmConsEmpresa : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConsEmpresa(QWidget* owner = nullptr);
+    explicit TfrmConsEmpresa(core::TContextoAplicacao& contexto, QWidget* owner = nullptr);
     ~TfrmConsEmpresa() override;
 
     static const char* const kSQL;

@@ -87,7 +87,8 @@ void TProgressoCircular::paintEvent(QPaintEvent*) {
                 text_);
 }
 
-TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner) {
+TfrmSplash::TfrmSplash(core::TContextoAplicacao& contexto, QWidget* owner)
+    : QDialog(owner), contexto_(contexto) {
     setObjectName("frmSplash");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(680, 380);
@@ -134,7 +135,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner) {
 
     lblVersao->setText("BD : " + Dados->VersaoBanco +
                        " Versão: " + Dados->GetBuildInfo(QCoreApplication::applicationFilePath()));
-    Abertura = TServicoConfiguracoes(SessaoAtual()).LeAbertura();
+    Abertura = TServicoConfiguracoes(contexto_.Sessao()).LeAbertura();
     lblTitulo->setText(tituloSistema());
 
     Timer1.setInterval(60);
@@ -158,7 +159,7 @@ void TfrmSplash::showEvent(QShowEvent* e) {
     imgFundo->setGeometry(imgFundo->parentWidget()->rect());
     if (verificou_) return;
     verificou_ = true;
-    const bool temEmpresa = TServicoEmpresa(SessaoAtual()).Quantidade() > 0;
+    const bool temEmpresa = TServicoEmpresa(contexto_.Sessao()).Quantidade() > 0;
     if (!Abertura.FtpServidor.trimmed().isEmpty() && temEmpresa &&
         Dados->IsGlobalOffline /* true: online */ && verificaAtualizacao())
         verificaAtualizacao()(this);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/ServicoConfiguracoes.h"
 
 #include <QDialog>
@@ -33,8 +34,11 @@ private:
 // check when an update address is set, a company exists and the program is online.
 class TfrmSplash : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmSplash(QWidget* owner = nullptr);
+    explicit TfrmSplash(core::TContextoAplicacao& contexto, QWidget* owner = nullptr);
 
     TAberturaSistema Abertura; // the settings row read as it opens
     QLabel* lblTitulo;

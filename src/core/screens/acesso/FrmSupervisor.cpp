@@ -1,9 +1,9 @@
 #include "core/screens/acesso/FrmSupervisor.h"
 
+#include "core/TentativasAcesso.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaUsuario.h"
-#include "core/TentativasAcesso.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/Dialogs.h"
 
@@ -19,7 +19,8 @@
 
 namespace qelt::core {
 
-TFrmSupervisor::TFrmSupervisor(QWidget* parent) : QDialog(parent) {
+TFrmSupervisor::TFrmSupervisor(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("FrmSupervisor");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(380, 240);
@@ -65,7 +66,7 @@ TFrmSupervisor::TFrmSupervisor(QWidget* parent) : QDialog(parent) {
     connect(Edit2, &QLineEdit::textEdited, this, &TFrmSupervisor::Edit2Edited);
     Edit2->installEventFilter(this);
 
-    Supervisores = TServicoAcesso(SessaoAtual()).Supervisores();
+    Supervisores = TServicoAcesso(contexto_.Sessao()).Supervisores();
     for (const TUsuarioAcesso& s : std::as_const(Supervisores))
         cbEmpresa->addItem(s.Login, s.Codigo);
     cbEmpresa->setCurrentIndex(-1);
@@ -97,7 +98,7 @@ void TFrmSupervisor::BitBtn1Click() {
     const auto escolhido = std::find_if(Supervisores.cbegin(), Supervisores.cend(),
                                         [codigo](const TUsuarioAcesso& s) { return s.Codigo == codigo; });
     // the prompt counts wrong passwords like the sign-in, in the database
-    TTentativasAcesso tentativas(SessaoAtual(), os::RelogioSistema());
+    TTentativasAcesso tentativas(contexto_.Sessao(), os::RelogioSistema());
     const QString terminal = Dados ? Dados->Getcomputer() : QString();
     if (const int espera = tentativas.Espera(codigo, terminal); espera > 0) {
         ui::ShowMessage(TTentativasAcesso::MensagemEspera(espera));
@@ -106,7 +107,7 @@ void TFrmSupervisor::BitBtn1Click() {
     }
     if (escolhido != Supervisores.cend() && ConfereSenha(MaiusculasAZ(Edit2->text()), escolhido->Senha)) {
         tentativas.RegistraAcerto(codigo, terminal);
-        core::Contexto().Autoriza(true);
+        contexto_.Autoriza(true);
         accept();
         return;
     }
@@ -115,9 +116,9 @@ void TFrmSupervisor::BitBtn1Click() {
     Edit2->setFocus();
 }
 
-bool TFrmSupervisor::Libera(QWidget* botao, bool sempre) {
+bool TFrmSupervisor::Libera(core::TContextoAplicacao& contexto, QWidget* botao, bool sempre) {
     if (!sempre && Dados->eSupervisor) {
-        core::Contexto().Autoriza(true);
+        contexto.Autoriza(true);
         return true;
     }
     // the button comes back even when the prompt fails to open
@@ -128,8 +129,8 @@ bool TFrmSupervisor::Libera(QWidget* botao, bool sempre) {
         }
     } reabilita{botao};
     if (botao) botao->setEnabled(false);
-    TFrmSupervisor form;
-    core::Contexto().Autoriza(false);
+    TFrmSupervisor form(contexto);
+    contexto.Autoriza(false);
     ui::ExecModal(form);
     return Dados->vAutorizar;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/ServicoAcesso.h"
 
 #include <QDialog>
@@ -14,8 +15,11 @@ namespace qelt::core {
 // types his password; TDados::vAutorizar tells the caller whether the step may go on.
 class TFrmSupervisor : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmSupervisor(QWidget* parent = nullptr);
+    explicit TFrmSupervisor(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QVector<TUsuarioAcesso> Supervisores; // the active supervisors offered
     QLabel* lblTitulo;
@@ -28,7 +32,7 @@ public:
 
     // The calling protocol of a privileged step: a signed-in supervisor goes on at once
     // (unless sempre), otherwise the button is disabled while the prompt is shown.
-    static bool Libera(QWidget* botao = nullptr, bool sempre = false);
+    static bool Libera(core::TContextoAplicacao& contexto, QWidget* botao = nullptr, bool sempre = false);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;

@@ -16,7 +16,8 @@
 
 namespace qelt::core {
 
-TFrmTrocaSenha::TFrmTrocaSenha(QWidget* parent) : QDialog(parent) {
+TFrmTrocaSenha::TFrmTrocaSenha(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("FrmTrocaSenha");
     setWindowTitle(QStringLiteral("Nova Senha"));
     const auto caixa = [this](const char* nome) {
@@ -77,7 +78,8 @@ void TFrmTrocaSenha::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFrmTrocaSenha::btnAlterarClick() {
-    const std::optional<QString> armazenada = TServicoAcesso(SessaoAtual()).SenhaArmazenada(Dados->idUsuario);
+    const std::optional<QString> armazenada =
+        TServicoAcesso(contexto_.Sessao()).SenhaArmazenada(Dados->idUsuario);
     if (!armazenada || !ConfereSenha(edtSenhaAtual->text(), *armazenada)) {
         ui::ShowMessage(QStringLiteral("Senha atual incorreta!"));
         return;
@@ -90,7 +92,7 @@ void TFrmTrocaSenha::btnAlterarClick() {
         ui::ShowMessage(QStringLiteral("A nova senha não pode ficar em branco!"));
         return;
     }
-    if (!TServicoUsuarios(SessaoAtual())
+    if (!TServicoUsuarios(contexto_.Sessao())
              .GravaSenha(Dados->qryUsuarios, Dados->idUsuario, GeraHashSenha(edtNovaSenha->text())))
         return;
     accept();

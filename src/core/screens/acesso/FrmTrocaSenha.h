@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QDialog>
 
 class QLineEdit;
@@ -9,8 +10,11 @@ namespace qelt::core {
 // The signed-in user changes his own password.
 class TFrmTrocaSenha : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmTrocaSenha(QWidget* parent = nullptr);
+    explicit TFrmTrocaSenha(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QLineEdit* edtSenhaAtual;
     QLineEdit* edtNovaSenha;

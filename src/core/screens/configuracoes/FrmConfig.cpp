@@ -76,7 +76,8 @@ QString ErroTextoConfig(const std::exception& e) {
 
 } // namespace
 
-TfrmConfig::TfrmConfig(QWidget* owner) : QDialog(owner) {
+TfrmConfig::TfrmConfig(core::TContextoAplicacao& contexto, QWidget* owner)
+    : QDialog(owner), contexto_(contexto) {
     setWindowTitle(QStringLiteral("Configurações"));
     NFe.SSL().PastaCertificados = os::ProgramFolder() + QStringLiteral("/Certificados");
     EscolhePasta = [this](const QString& inicio) {
@@ -150,7 +151,7 @@ void TfrmConfig::showEvent(QShowEvent* e) {
     if (mostrou_) return;
     mostrou_ = true;
     Etiquetas->AoMostrar();
-    const TServicoConfiguracoes servico(SessaoAtual());
+    const TServicoConfiguracoes servico(contexto_.Sessao());
     const bool temContador = servico.TemContador();
     edtEmailContador->setVisible(temContador);
     lblEmailContador->setVisible(temContador);
@@ -223,7 +224,7 @@ void TfrmConfig::RegimeSaida() {
 void TfrmConfig::EmailContadorSaida() {
     const QString email = edtEmailContador->text().trimmed();
     if (email.isEmpty()) return;
-    registers::GravaEmailContador(SessaoAtual(), email);
+    registers::GravaEmailContador(contexto_.Sessao(), email);
 }
 
 void TfrmConfig::VerificarValidade() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/screens/configuracoes/Vinculos.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "fiscal/core/webservices/DFeComponente.h"
@@ -21,8 +22,11 @@ class TTeclasTela;
 // layouts) and the accountant's e-mail. Saves with F10 (the caption says F2), leaves with Esc.
 class TfrmConfig : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConfig(QWidget* owner = nullptr);
+    explicit TfrmConfig(core::TContextoAplicacao& contexto, QWidget* owner = nullptr);
     ~TfrmConfig() override;
 
     TVinculos Vinculos;

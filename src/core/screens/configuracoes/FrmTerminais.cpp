@@ -51,14 +51,15 @@ void DefineModuloSAT(IModuloSAT* modulo) {
     g_moduloSAT = modulo;
 }
 
-TfrmTerminais::TfrmTerminais(QWidget* owner) : QDialog(owner), qryTerminais(&Dados->Conexao) {
+TfrmTerminais::TfrmTerminais(core::TContextoAplicacao& contexto, QWidget* owner)
+    : QDialog(owner), contexto_(contexto), qryTerminais(&Dados->Conexao) {
     setWindowTitle(QStringLiteral("Terminais"));
     EscolheArquivo = [this](const QString& titulo, const QString& filtro, const QString& inicio) {
         return QFileDialog::getOpenFileName(this, titulo, inicio, filtro);
     };
     AbreArquivo = [](const QString& arquivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
 
-    TServicoConfiguracoes(SessaoAtual()).PreparaTerminais(qryTerminais);
+    TServicoConfiguracoes(contexto_.Sessao()).PreparaTerminais(qryTerminais);
     qryTerminais.Open();
     qryTerminais.Locate("NOME", Dados->Getcomputer());
 
@@ -179,7 +180,7 @@ void TfrmTerminais::showEvent(QShowEvent* e) {
 
 void TfrmTerminais::Gravar() {
     Vinculos.Grava();
-    TServicoConfiguracoes(SessaoAtual()).GravaTerminal(qryTerminais, true);
+    TServicoConfiguracoes(contexto_.Sessao()).GravaTerminal(qryTerminais, true);
     ui::ShowMessage(
         QStringLiteral("Dados gravado com sucesso! Reinicie o sistema para aplicar as configurações."));
     fechando_ = true;
@@ -188,7 +189,7 @@ void TfrmTerminais::Gravar() {
 
 void TfrmTerminais::Sair() {
     Vinculos.Grava();
-    TServicoConfiguracoes(SessaoAtual()).GravaTerminal(qryTerminais, false);
+    TServicoConfiguracoes(contexto_.Sessao()).GravaTerminal(qryTerminais, false);
     fechando_ = true;
     QDialog::reject();
 }
@@ -205,13 +206,13 @@ void TfrmTerminais::Excluir() {
     if (ui::MessageBox(QStringLiteral("Deseja realmente excluir terminal?"), QStringLiteral("Confirmação"),
                        ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes &&
         !qryTerminais.IsEmpty())
-        TServicoConfiguracoes(SessaoAtual()).ExcluiTerminal(qryTerminais);
+        TServicoConfiguracoes(contexto_.Sessao()).ExcluiTerminal(qryTerminais);
     if (qryTerminais.RecNo() > 0) grdTerminais->selectRow(qryTerminais.RecNo() - 1);
     editaAtual();
 }
 
 void TfrmTerminais::TestarSAT() {
-    if (!TServicoConfiguracoes(SessaoAtual()).ModuloDFeConfigurado())
+    if (!TServicoConfiguracoes(contexto_.Sessao()).ModuloDFeConfigurado())
         throw Exception(QStringLiteral("Módulo DF-e ainda não foi configurado, impossível continuar!"));
     IModuloSAT* sat = ModuloSAT();
     if (sat) sat->ConfiguraSAT();

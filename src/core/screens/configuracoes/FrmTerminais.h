@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/screens/configuracoes/Vinculos.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Query.h"
@@ -21,8 +22,11 @@ class TTeclasTela;
 // F10 saves, Esc leaves saving what was typed, F4 deletes the row.
 class TfrmTerminais : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmTerminais(QWidget* owner = nullptr);
+    explicit TfrmTerminais(core::TContextoAplicacao& contexto, QWidget* owner = nullptr);
     ~TfrmTerminais() override;
 
     data::TQuery qryTerminais;

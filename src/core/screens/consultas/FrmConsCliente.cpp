@@ -18,7 +18,8 @@ const QStringList kTitulosConsCliente{"Código", "Razão/Nome", "Fantasia/Apelid
 
 } // namespace
 
-TfrmConsCliente::TfrmConsCliente(QWidget* parent) : QDialog(parent) {
+TfrmConsCliente::TfrmConsCliente(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmConsCliente");
     setWindowTitle(QStringLiteral("Consulta Cliente"));
     auto* l = new QVBoxLayout(this);
@@ -86,7 +87,7 @@ void TfrmConsCliente::TituloClicado(int coluna) {
 
 void TfrmConsCliente::Pesquisa() {
     try {
-        linhas_ = TServicoConsultaCliente(SessaoAtual()).Clientes(idx, edtLoc->text());
+        linhas_ = TServicoConsultaCliente(contexto_.Sessao()).Clientes(idx, edtLoc->text());
     } catch (const Exception&) {
         linhas_.clear(); // a failed search leaves the list empty
     }

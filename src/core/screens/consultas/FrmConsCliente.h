@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/ServicoConsultaCliente.h"
 
 #include <QDialog>
@@ -12,8 +13,11 @@ namespace qelt::core {
 // way returns the highlighted customer.
 class TfrmConsCliente : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConsCliente(QWidget* parent = nullptr);
+    explicit TfrmConsCliente(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     int iCodCliente = 0;
     QString sRazao, sFantasia;
     int idx = 0;

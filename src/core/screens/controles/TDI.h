@@ -3,6 +3,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 
 class QMenu;
@@ -18,10 +19,22 @@ struct TFormClass {
     explicit operator bool() const { return static_cast<bool>(Create); }
 };
 
-template <class T>
-TFormClass FormClass() {
-    return TFormClass{QString::fromLatin1(typeid(T).name()), [](QWidget* owner) -> QWidget* { return new T(owner); },
+class TContextoAplicacao;
+
+template <class T> TFormClass FormClass() {
+    return TFormClass{QString::fromLatin1(typeid(T).name()),
+                      [](QWidget* owner) -> QWidget* { return new T(owner); },
                       [](const QWidget* f) { return dynamic_cast<const T*>(f) != nullptr; }};
+}
+
+// The same for a screen that receives the application context (any other is made as above).
+template <class T> TFormClass FormClass(TContextoAplicacao& contexto) {
+    if constexpr (std::is_constructible_v<T, TContextoAplicacao&, QWidget*>)
+        return TFormClass{QString::fromLatin1(typeid(T).name()),
+                          [&contexto](QWidget* owner) -> QWidget* { return new T(contexto, owner); },
+                          [](const QWidget* f) { return dynamic_cast<const T*>(f) != nullptr; }};
+    else
+        return FormClass<T>();
 }
 
 // The tab strip: a close button on every tab, a middle click closes the tab under the
@@ -98,10 +111,7 @@ public:
     void SetMostrarMenuPopup(bool mostrar);
 
     void MostrarFormulario(const TFormClass& Classe, bool Multi);
-    template <class T>
-    void MostrarFormulario(bool Multi) {
-        MostrarFormulario(FormClass<T>(), Multi);
-    }
+    template <class T> void MostrarFormulario(bool Multi) { MostrarFormulario(FormClass<T>(), Multi); }
     void Fechar(bool Todas);
     QWidget* Formulario(int Pagina) const;
     void VisualizarAbas(IVisualizador& Visualizador, const TFormClass& NaoExibir);

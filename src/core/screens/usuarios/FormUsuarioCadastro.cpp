@@ -9,7 +9,6 @@
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QRandomGenerator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QVBoxLayout>
 
 namespace qelt::core {
@@ -53,10 +53,11 @@ QString Tform_usuario_cadastro::IconeAviso() {
     return os::ProgramFolder() + "/img/aviso.png";
 }
 
-Tform_usuario_cadastro::Tform_usuario_cadastro(data::TQuery& usuario, const QString& operacao,
-                                               data::TQuery& caixas, data::TQuery& vendedores,
-                                               QWidget* parent)
-    : QDialog(parent), Operacao(operacao), qryUsuario(usuario), qryCaixas(caixas), qryVendedores(vendedores) {
+Tform_usuario_cadastro::Tform_usuario_cadastro(core::TContextoAplicacao& contexto, data::TQuery& usuario,
+                                               const QString& operacao, data::TQuery& caixas,
+                                               data::TQuery& vendedores, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), Operacao(operacao), qryUsuario(usuario), qryCaixas(caixas),
+      qryVendedores(vendedores) {
     setObjectName("form_usuario_cadastro");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     lblTitulo = new QLabel(QStringLiteral("CADASTRO DE USUÁRIOS"), this);
@@ -168,7 +169,7 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
         if (recusa->FocoSenha) edtSenha->setFocus();
         return;
     }
-    if (TServicoUsuarios(SessaoAtual())
+    if (TServicoUsuarios(contexto_.Sessao())
             .LoginEmUso(MaiusculasAZ(edtLogin->text()), qryUsuario.FieldByName("CODIGO").AsInteger())) {
         ExibeMensagem(QStringLiteral("ERRO AO INSERIR/ALTERAR USUÁRIO"),
                       TServicoUsuarios::MensagemLoginEmUso(), icone, "ERRO");
@@ -186,7 +187,7 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
     qryUsuario.FieldByName("ATIVO").SetAsString(chkAtivo->isChecked() ? "S" : "N");
     qryUsuario.FieldByName("SUPERVISOR").SetAsString(chkSupervisor->isChecked() ? "S" : "N");
     const int codigo = qryUsuario.FieldByName("CODIGO").AsInteger();
-    TServicoUsuarios(SessaoAtual()).Gravar(qryUsuario);
+    TServicoUsuarios(contexto_.Sessao()).Gravar(qryUsuario);
     if (Dados->aUsuario == "Principal" || Dados->aUsuario == "Novo") accept();
     if (Operacao == "Novo") {
         Dados->AjustaPermissoes();
@@ -205,7 +206,7 @@ void Tform_usuario_cadastro::btnCancelarClick() {
     qryUsuario.Cancel();
     if (Dados->aUsuario == "Novo") {
         Dados->AtualizaTerminal();
-        core::Contexto().Fecha();
+        contexto_.Fecha();
         reject();
         TerminaAplicacao();
         return;

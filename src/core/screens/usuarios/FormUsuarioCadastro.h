@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 
 #include <QDialog>
@@ -15,9 +16,12 @@ namespace qelt::core {
 // ("Novo") or edit ("Alterar") before showing it.
 class Tform_usuario_cadastro : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    Tform_usuario_cadastro(data::TQuery& usuario, const QString& operacao, data::TQuery& caixas,
-                           data::TQuery& vendedores, QWidget* parent = nullptr);
+    Tform_usuario_cadastro(core::TContextoAplicacao& contexto, data::TQuery& usuario, const QString& operacao,
+                           data::TQuery& caixas, data::TQuery& vendedores, QWidget* parent = nullptr);
 
     QString Operacao;
     QLabel* lblTitulo;

@@ -20,8 +20,8 @@
 
 namespace qelt::core {
 
-TfrmHistorico_usuario::TfrmHistorico_usuario(QWidget* parent)
-    : QDialog(parent), qryHistorico(&Dados->Conexao) {
+TfrmHistorico_usuario::TfrmHistorico_usuario(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qryHistorico(&Dados->Conexao) {
     setObjectName("frmHistorico_usuario");
     setWindowTitle(QStringLiteral("Histórico de Usuários"));
     resize(900, 560);
@@ -93,8 +93,8 @@ TfrmHistorico_usuario::TfrmHistorico_usuario(QWidget* parent)
         "WHERE L.DATA BETWEEN :DATA1 AND :DATA2 /*where*/ ORDER BY L.DATA DESC, L.HORA DESC, U.LOGIN");
     qryHistorico.AfterScroll = [this](data::TDataSet&) { carregaDetalhe(); };
 
-    const TServicoUsuarios usuarios(SessaoAtual());
-    enche(cbEmpresa, TServicoAcesso(SessaoAtual()).Empresas(), "<todas as empresas>");
+    const TServicoUsuarios usuarios(contexto_.Sessao());
+    enche(cbEmpresa, TServicoAcesso(contexto_.Sessao()).Empresas(), "<todas as empresas>");
     enche(cbUsuario, usuarios.UsuariosPorLogin(), "<Todos>");
     enche(cbTela, usuarios.TelasDoHistorico());
     enche(cbOperacao, usuarios.OperacoesDoHistorico());
@@ -179,8 +179,8 @@ void TfrmHistorico_usuario::btnLimparClick() {
 void TfrmHistorico_usuario::carregaDetalhe() {
     mmoHistorico->clear();
     if (!qryHistorico.Active() || qryHistorico.IsEmpty()) return;
-    mmoHistorico->setPlainText(
-        TServicoUsuarios(SessaoAtual()).DetalheHistorico(qryHistorico.FieldByName("CODIGO").AsInteger()));
+    mmoHistorico->setPlainText(TServicoUsuarios(contexto_.Sessao())
+                                   .DetalheHistorico(qryHistorico.FieldByName("CODIGO").AsInteger()));
 }
 
 } // namespace qelt::core

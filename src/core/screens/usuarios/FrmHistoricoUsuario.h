@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/Listas.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Query.h"
@@ -19,8 +20,11 @@ namespace qelt::core {
 // operation and record, with the detail text of the current row.
 class TfrmHistorico_usuario : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmHistorico_usuario(QWidget* parent = nullptr);
+    explicit TfrmHistorico_usuario(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     data::TQuery qryHistorico;
     QDateEdit* edtDataInicial;

@@ -38,7 +38,8 @@ public:
 };
 } // namespace
 
-TfrmPermissoes::TfrmPermissoes(QWidget* parent) : QDialog(parent) {
+TfrmPermissoes::TfrmPermissoes(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmPermissoes");
     setWindowTitle(QStringLiteral("Controle de Permissões"));
     setFixedSize(820, 520);
@@ -126,7 +127,7 @@ void TfrmPermissoes::FormShow() {
         while (TabControl1->count() > 0)
             TabControl1->removeTab(0);
         TabControl1->addTab(QStringLiteral("Todos"));
-        for (const QString& tela : TServicoUsuarios(SessaoAtual()).GruposDeTelas())
+        for (const QString& tela : TServicoUsuarios(contexto_.Sessao()).GruposDeTelas())
             TabControl1->addTab(tela.mid(2));
         TabControl1->setCurrentIndex(0);
     }
@@ -199,11 +200,11 @@ void TfrmPermissoes::DBGridEh2CellClick(const QModelIndex& index) {
     if (!direito) return;
     data::TQuery& q = Dados->qryPermissoes;
     q.SetRecNo(index.row() + 1);
-    TServicoUsuarios(SessaoAtual()).AlternaDireito(q, campo);
+    TServicoUsuarios(contexto_.Sessao()).AlternaDireito(q, campo);
 }
 
 void TfrmPermissoes::marcaTodos(const QString& campo, bool marcado) {
-    TServicoUsuarios(SessaoAtual()).MarcaTodos(Dados->qryPermissoes, campo, marcado);
+    TServicoUsuarios(contexto_.Sessao()).MarcaTodos(Dados->qryPermissoes, campo, marcado);
 }
 
 void TfrmPermissoes::cxButton1Click() {
@@ -212,7 +213,7 @@ void TfrmPermissoes::cxButton1Click() {
             QStringLiteral("Reinciar o sistema é necessário para aplicar as novas permissões."), this))
         return;
     Dados->AtualizaTerminal();
-    core::Contexto().Fecha();
+    contexto_.Fecha();
     accept();
     ReiniciaAplicacao(); // the program starts again once this run has closed
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/DataSetModel.h"
 
 #include <QDialog>
@@ -14,8 +15,11 @@ namespace qelt::core {
 // the right, filtered by top-level menu. Every click is stored at once.
 class TfrmPermissoes : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmPermissoes(QWidget* parent = nullptr);
+    explicit TfrmPermissoes(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmPermissoes() override;
 
     QTableView* DBGridEh1;

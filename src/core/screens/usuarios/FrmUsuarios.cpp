@@ -18,8 +18,8 @@
 
 namespace qelt::core {
 
-TFrmUsuarios::TFrmUsuarios(QWidget* parent)
-    : QDialog(parent), qryUsuario(&Dados->Conexao), qryCaixas(&Dados->Conexao),
+TFrmUsuarios::TFrmUsuarios(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qryUsuario(&Dados->Conexao), qryCaixas(&Dados->Conexao),
       qryVendedores(&Dados->Conexao) {
     setObjectName("FrmUsuarios");
     setWindowTitle(QStringLiteral("Qelt ERP - Usuários"));
@@ -63,7 +63,7 @@ TFrmUsuarios::TFrmUsuarios(QWidget* parent)
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFrmUsuarios::btnEditarClick);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 
-    TServicoUsuarios(SessaoAtual()).PreparaCadastro(qryUsuario, qryCaixas, qryVendedores);
+    TServicoUsuarios(contexto_.Sessao()).PreparaCadastro(qryUsuario, qryCaixas, qryVendedores);
     FormCreate();
 }
 
@@ -132,7 +132,7 @@ void TFrmUsuarios::btnNovoClick() {
         qryUsuario.FieldByName("FK_VENDEDOR").SetValue(qryVendedores.FieldByName("CODIGO").Value());
     }
     {
-        Tform_usuario_cadastro cadastro(qryUsuario, "Novo", qryCaixas, qryVendedores, this);
+        Tform_usuario_cadastro cadastro(contexto_, qryUsuario, "Novo", qryCaixas, qryVendedores, this);
         // the first user of a database is always an active supervisor
         cadastro.chkAtivo->setEnabled(!primeiro);
         cadastro.chkSupervisor->setEnabled(!primeiro);
@@ -149,7 +149,7 @@ void TFrmUsuarios::btnEditarClick() {
     if (atual.isValid()) qryUsuario.SetRecNo(atual.row() + 1);
     qryUsuario.Edit();
     {
-        Tform_usuario_cadastro cadastro(qryUsuario, "Alterar", qryCaixas, qryVendedores, this);
+        Tform_usuario_cadastro cadastro(contexto_, qryUsuario, "Alterar", qryCaixas, qryVendedores, this);
         ui::ExecModal(cadastro);
     }
     qryUsuario.Cancel();
@@ -159,7 +159,7 @@ void TFrmUsuarios::btnEditarClick() {
 void TFrmUsuarios::done(int r) {
     if (Dados->aUsuario == "Novo") {
         Dados->AtualizaTerminal();
-        core::Contexto().Fecha();
+        contexto_.Fecha();
         QDialog::done(r);
         TerminaAplicacao();
         return;

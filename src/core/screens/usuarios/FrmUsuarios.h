@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Query.h"
 
@@ -15,8 +16,11 @@ namespace qelt::core {
 // the first user; leaving ends the program).
 class TFrmUsuarios : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmUsuarios(QWidget* parent = nullptr);
+    explicit TFrmUsuarios(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     data::TQuery qryUsuario, qryCaixas, qryVendedores;
     QLabel* lblTitulo;

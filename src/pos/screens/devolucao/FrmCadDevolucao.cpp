@@ -31,7 +31,8 @@ double leNumeroDevolucao(const QString& t, bool* ok) {
 
 } // namespace
 
-TfrmCadDevolucao::TfrmCadDevolucao(QWidget* parent) : QDialog(parent), dev_(core::SessaoAtual()) {
+TfrmCadDevolucao::TfrmCadDevolucao(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), dev_(contexto_.Sessao()) {
     setObjectName("frmCadDevolucao");
     setWindowTitle(QStringLiteral("Devolução de Venda"));
     auto* l = new QVBoxLayout(this);
@@ -287,13 +288,13 @@ bool TfrmCadDevolucao::finaliza() {
         ui::MessageBox(QStringLiteral("Deseja adicionar o valor da Devolução como credito para o cliente?"),
                        QStringLiteral("Devolução de Venda"), ui::TMsgButtons::mbYesNo,
                        ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes) {
-        TfrmCreditoTrocaPDV credito(this);
+        TfrmCreditoTrocaPDV credito(contexto_, this);
         credito.rValorTroca = dev_.Cabecalho().Total;
         credito.edtVlrCredito->setText(formataDevolucao(credito.rValorTroca));
         // The credit is recorded with the whole return, in its one transaction.
         credito.GravaCredito = [this](int cliente) {
             dev_.Finaliza(cliente);
-            return TServicoCreditoCliente(core::SessaoAtual()).Cliente(cliente);
+            return TServicoCreditoCliente(contexto_.Sessao()).Cliente(cliente);
         };
         const int cliente = dev_.ClienteParaCredito();
         if (cliente > 0) credito.edtBusca->setText(QString::number(cliente));

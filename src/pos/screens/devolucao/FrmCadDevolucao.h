@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "pos/DevolucaoVenda.h"
 
 #include <QComboBox>
@@ -15,9 +16,12 @@ namespace qelt::pos {
 // typed, and finalising puts the goods back into stock and settles the money by kind.
 class TfrmCadDevolucao : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
     enum class TModo { Novo, Edicao, Visualizacao };
-    explicit TfrmCadDevolucao(QWidget* parent = nullptr);
+    explicit TfrmCadDevolucao(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     // Opens the screen's return: a new one, or the stored `codigo`.
     void Abre(TModo modo, int codigo = 0);

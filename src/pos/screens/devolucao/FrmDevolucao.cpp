@@ -18,7 +18,8 @@ namespace qelt::pos {
 
 using core::Dados;
 
-TfrmDevolucao::TfrmDevolucao(QWidget* parent) : QWidget(parent), qryDevolucao(&Dados->Conexao) {
+TfrmDevolucao::TfrmDevolucao(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryDevolucao(&Dados->Conexao) {
     setObjectName("frmDevolucao");
     setWindowTitle(QStringLiteral("Devolução de Venda"));
     auto* l = new QVBoxLayout(this);
@@ -191,7 +192,7 @@ void TfrmDevolucao::FiltraDevolucoes() {
     f.Ordem = vOrdem;
     f.Texto = edtLoc->text();
     f.Aba = TabSituacao->currentIndex();
-    TServicoDevolucoes(core::SessaoAtual()).PreparaLista(qryDevolucao, f);
+    TServicoDevolucoes(contexto_.Sessao()).PreparaLista(qryDevolucao, f);
     qryDevolucao.Open();
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (qryDevolucao.First(); !qryDevolucao.Eof(); qryDevolucao.Next()) {
@@ -230,7 +231,7 @@ void TfrmDevolucao::bbNovoClick() {
     if (!bbNovo->isVisible() && !bbNovo->isVisibleTo(this)) return;
     bbNovo->setEnabled(false);
     try {
-        TfrmCadDevolucao cad(this);
+        TfrmCadDevolucao cad(contexto_, this);
         cad.Abre(TfrmCadDevolucao::TModo::Novo);
         ui::ExecModal(cad);
     } catch (const Exception& e) {
@@ -250,7 +251,7 @@ void TfrmDevolucao::bbAlterarClick() {
     }
     bbAlterar->setEnabled(false);
     try {
-        TfrmCadDevolucao cad(this);
+        TfrmCadDevolucao cad(contexto_, this);
         cad.Abre(TfrmCadDevolucao::TModo::Edicao, codigos_[linha]);
         ui::ExecModal(cad);
     } catch (const Exception& e) {
@@ -263,7 +264,7 @@ void TfrmDevolucao::bbAlterarClick() {
 void TfrmDevolucao::bbViewClick() {
     const int codigo = CodigoAtual();
     if (codigo <= 0) return;
-    TfrmCadDevolucao cad(this);
+    TfrmCadDevolucao cad(contexto_, this);
     cad.Abre(TfrmCadDevolucao::TModo::Visualizacao, codigo);
     ui::ExecModal(cad);
 }
@@ -284,7 +285,7 @@ void TfrmDevolucao::Imprime(const QString& modelo, const QString& pdf) {
         f.Fim = QDate(9999, 12, 31);
         f.Coluna = 0;
         f.Texto = QString::number(codigos_[linha]);
-        TServicoDevolucoes(core::SessaoAtual()).PreparaLista(frxDBPV, f);
+        TServicoDevolucoes(contexto_.Sessao()).PreparaLista(frxDBPV, f);
         frxDBPV.Open();
         data::TQuery itens(&Dados->Conexao);
         TServicoDevolucoes::PreparaItens(itens, codigos_[linha]);
@@ -356,8 +357,8 @@ bool TfrmDevolucao::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-QWidget* CriaDevolucao(QWidget* parent) {
-    return new TfrmDevolucao(parent);
+QWidget* CriaDevolucao(core::TContextoAplicacao& contexto, QWidget* parent) {
+    return new TfrmDevolucao(contexto, parent);
 }
 
 } // namespace qelt::pos

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoDevolucoes.h"
 
@@ -15,8 +16,11 @@ namespace qelt::pos {
 // title was clicked; the only way to create, edit, view and print a return.
 class TfrmDevolucao : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmDevolucao(QWidget* parent = nullptr);
+    explicit TfrmDevolucao(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QTabBar* TabSituacao;
     QLineEdit *maskInicio, *maskFim, *edtLoc;
@@ -52,6 +56,6 @@ private:
     bool mostrado_ = false;
 };
 
-QWidget* CriaDevolucao(QWidget* parent);
+QWidget* CriaDevolucao(core::TContextoAplicacao& contexto, QWidget* parent);
 
 } // namespace qelt::pos

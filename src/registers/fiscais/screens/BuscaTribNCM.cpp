@@ -37,10 +37,10 @@ QTableView* gradeTrib(QWidget* dono, const char* nome) {
 
 } // namespace
 
-TfrmBuscaTribNCM::TfrmBuscaTribNCM(QWidget* parent)
-    : QDialog(parent), qryTrib(core::SessaoAtual().Conexao), qryProdutos(core::SessaoAtual().Conexao),
-      qryImpressao(core::SessaoAtual().Conexao),
-      servico_(std::make_unique<TServicoTribNcm>(core::SessaoAtual())) {
+TfrmBuscaTribNCM::TfrmBuscaTribNCM(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qryTrib(contexto_.Sessao().Conexao),
+      qryProdutos(contexto_.Sessao().Conexao), qryImpressao(contexto_.Sessao().Conexao),
+      servico_(std::make_unique<TServicoTribNcm>(contexto_.Sessao())) {
     setObjectName(QStringLiteral("frmBuscaTribNCM"));
     setWindowTitle(QStringLiteral("Tributação Por NCM - Descontinuado"));
     auto edit = [this](const char* nome, int max) {
@@ -246,7 +246,7 @@ void TfrmBuscaTribNCM::abreProdutos() {
 }
 
 bool TfrmBuscaTribNCM::ConfereNcm() {
-    if (TServicoIBPT(core::SessaoAtual()).ExisteNcm(edtNCM->text())) return true;
+    if (TServicoIBPT(contexto_.Sessao()).ExisteNcm(edtNCM->text())) return true;
     ui::ShowMessage(QStringLiteral("NCM não encontrado!"));
     foca(edtNCM);
     return false;
@@ -273,7 +273,7 @@ void TfrmBuscaTribNCM::SaiCfop() {
 }
 
 void TfrmBuscaTribNCM::LocalizaNcm() {
-    TfrmBuscaNCM dlg(this);
+    TfrmBuscaNCM dlg(contexto_, this);
     ui::ExecModal(dlg);
     edtNCM->setText(dlg.Codigo());
     if (edtNCM->text() == QLatin1String("00000000")) {
@@ -286,7 +286,7 @@ void TfrmBuscaTribNCM::LocalizaNcm() {
 }
 
 void TfrmBuscaTribNCM::LocalizaCfop() {
-    TfrmConsultaCFOP dlg(this);
+    TfrmConsultaCFOP dlg(contexto_, this);
     dlg.filtro1 = cfopEouS;
     dlg.filtro2 = cfopEstInt;
     ui::ExecModal(dlg);
@@ -296,7 +296,7 @@ void TfrmBuscaTribNCM::LocalizaCfop() {
 
 void TfrmBuscaTribNCM::editor(bool comChave) {
     {
-        TfrmCadTribNcm tela(this);
+        TfrmCadTribNcm tela(contexto_, this);
         if (comChave) {
             if (!qryTrib.Active() || qryTrib.IsEmpty()) return;
             tela.edtNCM->setText(qryTrib.FieldByName("NCM").AsString().trimmed());

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "registers/fiscais/ServicoTribNcm.h"
 
@@ -23,8 +24,11 @@ class TfrmCadTribNcm;
 // CFOP check of the typed operation, the products of the rule's NCM and both printouts.
 class TfrmBuscaTribNCM : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmBuscaTribNCM(QWidget* parent = nullptr);
+    explicit TfrmBuscaTribNCM(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmBuscaTribNCM() override;
 
     core::TZormEdit *edtNCM, *edtOrigem, *edtDestino, *edtCFOP;

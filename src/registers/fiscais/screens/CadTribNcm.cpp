@@ -31,8 +31,8 @@ bool teclaNumericaTrib(const QKeyEvent* k) {
 
 } // namespace
 
-TfrmCadTribNcm::TfrmCadTribNcm(QWidget* parent)
-    : QDialog(parent), servico_(std::make_unique<TServicoTribNcm>(core::SessaoAtual())) {
+TfrmCadTribNcm::TfrmCadTribNcm(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(std::make_unique<TServicoTribNcm>(contexto_.Sessao())) {
     setObjectName(QStringLiteral("frmCadTribNcm"));
     setWindowTitle(QStringLiteral("Cadastro Tributação Por NCM - Descontinuado"));
     monta();

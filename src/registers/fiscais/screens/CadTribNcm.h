@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "registers/fiscais/ServicoTribNcm.h"
 
 #include <QDialog>
@@ -20,8 +21,11 @@ namespace qelt::registers {
 // key fields the rule list hands over.
 class TfrmCadTribNcm : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCadTribNcm(QWidget* parent = nullptr);
+    explicit TfrmCadTribNcm(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmCadTribNcm() override;
 
     core::TZormEdit *edtNCM, *edtOrigem, *edtDestino, *edtCFOP;

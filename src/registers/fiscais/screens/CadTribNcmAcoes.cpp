@@ -1,5 +1,6 @@
 // The rule editor's actions: the NCM check, the rule loader, code resolution, the
 // reduction table, the lookups and the save.
+#include "core/dados/Dados.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"
@@ -68,7 +69,7 @@ void TfrmCadTribNcm::Abertura() {
 }
 
 bool TfrmCadTribNcm::ConfereNcm() {
-    if (TServicoIBPT(core::SessaoAtual()).ExisteNcm(edtNCM->text())) return true;
+    if (TServicoIBPT(contexto_.Sessao()).ExisteNcm(edtNCM->text())) return true;
     ui::ShowMessage(QStringLiteral("NCM não encontrado!"));
     foca(edtNCM);
     return false;
@@ -230,7 +231,7 @@ void TfrmCadTribNcm::SaiReducao() {
 
 void TfrmCadTribNcm::Localiza(QWidget* campo) {
     if (campo == edtNCM) {
-        TfrmBuscaNCM dlg(this);
+        TfrmBuscaNCM dlg(contexto_, this);
         ui::ExecModal(dlg);
         edtNCM->setText(dlg.Codigo());
         if (edtNCM->text() == QLatin1String("00000000")) {
@@ -241,7 +242,7 @@ void TfrmCadTribNcm::Localiza(QWidget* campo) {
         }
         foca(edtNCM);
     } else if (campo == edtOrigem || campo == edtDestino) {
-        TfrmConsEstado dlg(this);
+        TfrmConsEstado dlg(contexto_, this);
         dlg.cons = QStringLiteral("N");
         ui::ExecModal(dlg);
         const QString sigla = dlg.Codigo();
@@ -249,26 +250,26 @@ void TfrmCadTribNcm::Localiza(QWidget* campo) {
         if (escolheu) static_cast<core::TZormEdit*>(campo)->setText(sigla);
         foca(campo == edtOrigem && escolheu ? static_cast<QWidget*>(edtDestino) : campo);
     } else if (campo == edtCFOP) {
-        TfrmConsultaCFOP dlg(this);
+        TfrmConsultaCFOP dlg(contexto_, this);
         dlg.filtro1 = cfopEouS;
         dlg.filtro2 = cfopEstInt;
         ui::ExecModal(dlg);
         if (dlg.Codigo().toInt() != 0) edtCFOP->setText(dlg.Codigo());
         foca(edtCFOP);
     } else if (campo == edtCSTICMS || campo == edtCSOSN) {
-        TfrmConsultaCST dlg(this);
+        TfrmConsultaCST dlg(contexto_, this);
         dlg.CSOSNorCST = campo == edtCSTICMS ? QStringLiteral("CST") : QStringLiteral("CSOSN");
         ui::ExecModal(dlg);
         static_cast<core::TZormEdit*>(campo)->setText(dlg.Codigo());
         SaiCodigo(static_cast<core::TZormEdit*>(campo));
     } else if (campo == edtCSTE || campo == edtCSTS) {
-        TfrmConsultaPisCofins dlg(this);
+        TfrmConsultaPisCofins dlg(contexto_, this);
         dlg.tipo = campo == edtCSTE ? QStringLiteral("E") : QStringLiteral("S");
         ui::ExecModal(dlg);
         static_cast<core::TZormEdit*>(campo)->setText(dlg.Codigo());
         SaiCodigo(static_cast<core::TZormEdit*>(campo));
     } else if (campo == edtCSTIPI) {
-        TfrmConsultaIPI dlg(this);
+        TfrmConsultaIPI dlg(contexto_, this);
         dlg.tipo = tipoCfop();
         ui::ExecModal(dlg);
         edtCSTIPI->setText(dlg.Codigo());

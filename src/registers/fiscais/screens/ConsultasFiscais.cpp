@@ -28,9 +28,11 @@ void maiusculasConsulta(QLineEdit* e) {
 
 } // namespace
 
-TConsultaFiscal::TConsultaFiscal(QWidget* parent, const QString& caption, const QString& rotuloBusca,
-                                 QString campoCodigo, const QStringList& campos, const QStringList& titulos)
-    : QDialog(parent), qry(core::SessaoAtual().Conexao), campoCodigo_(std::move(campoCodigo)) {
+TConsultaFiscal::TConsultaFiscal(core::TContextoAplicacao& contexto, QWidget* parent, const QString& caption,
+                                 const QString& rotuloBusca, QString campoCodigo, const QStringList& campos,
+                                 const QStringList& titulos)
+    : QDialog(parent), contexto_(contexto), qry(contexto_.Sessao().Conexao),
+      campoCodigo_(std::move(campoCodigo)) {
     setWindowTitle(caption);
     resize(640, 420);
     auto* lay = new QVBoxLayout(this);
@@ -124,8 +126,8 @@ bool TConsultaFiscal::eventFilter(QObject* o, QEvent* e) {
 
 // --- NCM ---
 
-TfrmBuscaNCM::TfrmBuscaNCM(QWidget* parent)
-    : TConsultaFiscal(parent, QStringLiteral("Buscar NCM - Descontinuado"),
+TfrmBuscaNCM::TfrmBuscaNCM(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TConsultaFiscal(contexto, parent, QStringLiteral("Buscar NCM - Descontinuado"),
                       QStringLiteral("Buscar NCM / Descrição"), QStringLiteral("CODIGO"),
                       {"CODIGO", "DESCRICAO"}, {"NCM", "Descrição"}) {
     setObjectName(QStringLiteral("frmBuscaNCM"));
@@ -142,10 +144,10 @@ void TfrmBuscaNCM::Busca(const QString& texto) {
 
 // --- states ---
 
-TfrmConsEstado::TfrmConsEstado(QWidget* parent)
-    : TConsultaFiscal(parent, QStringLiteral("Consulta Estado"), QStringLiteral("Pesquisar Sigla/Estado"),
-                      QStringLiteral("SIGLA"), {"CODIGO", "DESCRICAO", "SIGLA"},
-                      {"Código", "Estado", "Sigla"}) {
+TfrmConsEstado::TfrmConsEstado(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TConsultaFiscal(contexto, parent, QStringLiteral("Consulta Estado"),
+                      QStringLiteral("Pesquisar Sigla/Estado"), QStringLiteral("SIGLA"),
+                      {"CODIGO", "DESCRICAO", "SIGLA"}, {"Código", "Estado", "Sigla"}) {
     setObjectName(QStringLiteral("frmConsEstado"));
 }
 
@@ -164,8 +166,8 @@ void TfrmConsEstado::Busca(const QString& texto) {
 
 // --- CFOP ---
 
-TfrmConsultaCFOP::TfrmConsultaCFOP(QWidget* parent)
-    : TConsultaFiscal(parent, QStringLiteral("Consulta CFOP"), QStringLiteral("Pesquisar CFOP"),
+TfrmConsultaCFOP::TfrmConsultaCFOP(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TConsultaFiscal(contexto, parent, QStringLiteral("Consulta CFOP"), QStringLiteral("Pesquisar CFOP"),
                       QStringLiteral("CODIGO"), {"CODIGO", "DESCRICAO", "OPERACAO", "TIPO"},
                       {"CFOP", "DESCRICAO", "OPERACAO", "TIPO"}) {
     setObjectName(QStringLiteral("frmConsultaCFOP"));
@@ -184,9 +186,9 @@ void TfrmConsultaCFOP::Busca(const QString& texto) {
 
 // --- CST / CSOSN, PIS/COFINS, IPI ---
 
-TfrmConsultaCST::TfrmConsultaCST(QWidget* parent)
-    : TConsultaFiscal(parent, QStringLiteral("Consulta CST De ICMS"), QString(), QStringLiteral("CODIGO"),
-                      {"CODIGO", "DESCRICAO"}, {"Código", "Descrição"}) {
+TfrmConsultaCST::TfrmConsultaCST(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TConsultaFiscal(contexto, parent, QStringLiteral("Consulta CST De ICMS"), QString(),
+                      QStringLiteral("CODIGO"), {"CODIGO", "DESCRICAO"}, {"Código", "Descrição"}) {
     setObjectName(QStringLiteral("frmConsultaCST"));
 }
 
@@ -196,9 +198,9 @@ void TfrmConsultaCST::Lista() {
     Abre(TServicoConsultasFiscais::SituacoesICMS(cst));
 }
 
-TfrmConsultaPisCofins::TfrmConsultaPisCofins(QWidget* parent)
-    : TConsultaFiscal(parent, QStringLiteral("Consulta Pis e Cofins"), QString(), QStringLiteral("CODIGO"),
-                      {"CODIGO", "DESCRICAO"}, {"Código", "Descrição"}) {
+TfrmConsultaPisCofins::TfrmConsultaPisCofins(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TConsultaFiscal(contexto, parent, QStringLiteral("Consulta Pis e Cofins"), QString(),
+                      QStringLiteral("CODIGO"), {"CODIGO", "DESCRICAO"}, {"Código", "Descrição"}) {
     setObjectName(QStringLiteral("frmConsultaPisCofins"));
 }
 
@@ -206,8 +208,8 @@ void TfrmConsultaPisCofins::Lista() {
     Abre(TServicoConsultasFiscais::PisCofins(tipo));
 }
 
-TfrmConsultaIPI::TfrmConsultaIPI(QWidget* parent)
-    : TConsultaFiscal(parent, QStringLiteral("Consulta IPI"), QString(), QStringLiteral("CODIGO"),
+TfrmConsultaIPI::TfrmConsultaIPI(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TConsultaFiscal(contexto, parent, QStringLiteral("Consulta IPI"), QString(), QStringLiteral("CODIGO"),
                       {"CODIGO", "DESCRICAO"}, {"Código", "Descrição"}) {
     setObjectName(QStringLiteral("frmConsultaIPI"));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "registers/fiscais/ServicoConsultasFiscais.h"
 
@@ -16,6 +17,9 @@ class TModeloLista;
 // or closed: the current row's code, the first row's when none was picked.
 class TConsultaFiscal : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
     ~TConsultaFiscal() override;
 
@@ -28,8 +32,9 @@ public:
     void Escolhe();
 
 protected:
-    TConsultaFiscal(QWidget* parent, const QString& caption, const QString& rotuloBusca, QString campoCodigo,
-                    const QStringList& campos, const QStringList& titulos);
+    TConsultaFiscal(core::TContextoAplicacao& contexto, QWidget* parent, const QString& caption,
+                    const QString& rotuloBusca, QString campoCodigo, const QStringList& campos,
+                    const QStringList& titulos);
     virtual void Lista() = 0;
     virtual void Busca(const QString&) {}
     // Whether choosing this row closes the dialog.
@@ -47,7 +52,7 @@ private:
 class TfrmBuscaNCM : public TConsultaFiscal {
     Q_OBJECT
 public:
-    explicit TfrmBuscaNCM(QWidget* parent = nullptr);
+    explicit TfrmBuscaNCM(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
 protected:
     void Lista() override;
@@ -57,7 +62,7 @@ protected:
 class TfrmConsEstado : public TConsultaFiscal {
     Q_OBJECT
 public:
-    explicit TfrmConsEstado(QWidget* parent = nullptr);
+    explicit TfrmConsEstado(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QString cons = QStringLiteral("N");
 
 protected:
@@ -68,7 +73,7 @@ protected:
 class TfrmConsultaCFOP : public TConsultaFiscal {
     Q_OBJECT
 public:
-    explicit TfrmConsultaCFOP(QWidget* parent = nullptr);
+    explicit TfrmConsultaCFOP(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QString filtro1, filtro2;
 
 protected:
@@ -79,7 +84,7 @@ protected:
 class TfrmConsultaCST : public TConsultaFiscal {
     Q_OBJECT
 public:
-    explicit TfrmConsultaCST(QWidget* parent = nullptr);
+    explicit TfrmConsultaCST(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QString CSOSNorCST = QStringLiteral("CST");
 
 protected:
@@ -89,7 +94,7 @@ protected:
 class TfrmConsultaPisCofins : public TConsultaFiscal {
     Q_OBJECT
 public:
-    explicit TfrmConsultaPisCofins(QWidget* parent = nullptr);
+    explicit TfrmConsultaPisCofins(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QString tipo = QStringLiteral("S");
 
 protected:
@@ -100,7 +105,7 @@ protected:
 class TfrmConsultaIPI : public TConsultaFiscal {
     Q_OBJECT
 public:
-    explicit TfrmConsultaIPI(QWidget* parent = nullptr);
+    explicit TfrmConsultaIPI(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     QString tipo = QStringLiteral("S");
 
 protected:

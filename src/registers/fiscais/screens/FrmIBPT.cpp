@@ -33,7 +33,8 @@ const QStringList& TfrmIBPT::Estados() {
     return e;
 }
 
-TfrmIBPT::TfrmIBPT(QWidget* parent) : QDialog(parent), qryIBPT(core::SessaoAtual().Conexao) {
+TfrmIBPT::TfrmIBPT(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qryIBPT(contexto_.Sessao().Conexao) {
     setObjectName(QStringLiteral("frmIBPT"));
     setWindowTitle(QStringLiteral("IBPT"));
     auto* lay = new QVBoxLayout(this);
@@ -164,7 +165,7 @@ void TfrmIBPT::Atualizar() {
     lblChave->setText(QStringLiteral("Chave: ") + leitor.Chave);
     lblFonte->setText(QStringLiteral("Fonte: ") + leitor.Fonte);
     qryIBPT.Close();
-    TServicoIBPT(core::SessaoAtual()).Importa(leitor, [this](int feitos, int total) {
+    TServicoIBPT(contexto_.Sessao()).Importa(leitor, [this](int feitos, int total) {
         if (OnProgresso) OnProgresso(feitos, total);
         if (feitos % 200 == 0 || feitos == total) {
             lblQuantidade->setText(QStringLiteral("Quantidade de itens: %1 / %2").arg(feitos).arg(total));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 
 #include <QDialog>
@@ -20,8 +21,11 @@ class TModeloLista;
 // lines the reader refused.
 class TfrmIBPT : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmIBPT(QWidget* parent = nullptr);
+    explicit TfrmIBPT(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmIBPT() override;
 
     QLineEdit* edtCaminho;

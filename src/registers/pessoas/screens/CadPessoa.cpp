@@ -90,7 +90,8 @@ TEmpresaPessoa EmpresaDaPessoa() {
     return e;
 }
 
-TfrmCadPessoa::TfrmCadPessoa(QWidget* parent) : QDialog(parent) {
+TfrmCadPessoa::TfrmCadPessoa(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
     setObjectName("frmCadPessoa");
     setWindowTitle(QStringLiteral("Qelt ERP - Cadastro de Pessoas"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -562,7 +563,7 @@ bool TfrmCadPessoa::postaPessoa() {
     edtComplemento->setFocus();
     cidadeExit();
     grava();
-    const TServicoPessoa servico(core::SessaoAtual());
+    const TServicoPessoa servico(contexto_.Sessao());
     const TConferenciaPessoa r =
         servico.Conferir(Dados->qryPessoas, EmpresaDaPessoa(), [](const QString& pergunta) {
             return ui::AskYesNo(pergunta, QStringLiteral("Confirmação"));
@@ -593,7 +594,7 @@ void TfrmCadPessoa::AdicionarContato() {
         edtCodigo->setText(p.FieldByName("CODIGO").AsString());
         pgPaginas->setCurrentWidget(grdContatos->parentWidget());
     }
-    TServicoPessoa(core::SessaoAtual())
+    TServicoPessoa(contexto_.Sessao())
         .RegistraContato(p.FieldByName("CODIGO").AsInteger(), DataDoTexto(retorno).toDate(),
                          edtContatoTitulo->text(), memoContatoMotivo->toPlainText());
     edtContatoTitulo->clear();
@@ -608,7 +609,7 @@ void TfrmCadPessoa::listaContatos() {
     // a person not stored yet has no entries
     if (!p.Active() || p.State() == data::TDataSetState::dsInsert) return;
     const std::vector<TContatoPessoa> contatos =
-        TServicoPessoa(core::SessaoAtual()).Contatos(p.FieldByName("CODIGO").AsInteger());
+        TServicoPessoa(contexto_.Sessao()).Contatos(p.FieldByName("CODIGO").AsInteger());
     grdContatos->setRowCount(int(contatos.size()));
     for (int i = 0; i < int(contatos.size()); ++i) {
         const TContatoPessoa& c = contatos[std::size_t(i)];
@@ -646,7 +647,7 @@ void TfrmCadPessoa::abreFinanceiro() {
     const data::TQuery& p = Dados->qryPessoas;
     // the lookup hides the button: no receivables from there
     if (btnFinanceiro->isHidden() || !btnFinanceiro->isEnabled() || !p.Active()) return;
-    AbreFinanceiroPessoa(this, p.FieldByName("CODIGO").AsInteger());
+    AbreFinanceiroPessoa(contexto_, this, p.FieldByName("CODIGO").AsInteger());
 }
 
 bool TfrmCadPessoa::eventFilter(QObject* o, QEvent* e) {
@@ -689,7 +690,7 @@ void TfrmCadPessoa::PesquisarCEP() {
     edtEndereco->setFocus();
     const std::optional<core::TEnderecoCEP> e = rotinas().PrimeiroEnderecoCEP(cep, &Dados->Conexao);
     if (!e || !editando()) return;
-    TServicoPessoa(core::SessaoAtual())
+    TServicoPessoa(contexto_.Sessao())
         .AplicaEndereco(Dados->qryPessoas,
                         {e->Tipo_Logradouro, e->Logradouro, e->Bairro, e->Complemento, e->Municipio, e->UF});
     carrega();
@@ -722,7 +723,7 @@ void TfrmCadPessoa::PesquisarCNPJ() {
         if (d.razao.isEmpty() && d.fantasia.isEmpty() && d.logradouro.isEmpty() && d.municipio.isEmpty())
             return;
         if (!editando()) return;
-        const TServicoPessoa servico(core::SessaoAtual());
+        const TServicoPessoa servico(contexto_.Sessao());
         servico.AplicaCNPJ(
             p, {d.razao, d.fantasia, d.logradouro, d.numero, d.bairro, d.municipio, d.uf, d.cep, d.email});
         if (consultaIEPessoa) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QDialog>
 #include <QMap>
 #include <memory>
@@ -32,8 +33,11 @@ TEmpresaPessoa EmpresaDaPessoa();
 // put in insert or edit mode; ends with the row posted (Salvar) or cancelled.
 class TfrmCadPessoa : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmCadPessoa(QWidget* parent = nullptr);
+    explicit TfrmCadPessoa(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmCadPessoa() override;
 
     QLabel *lblTitulo, *lblSubtitulo, *lblFantasia, *lblNascimento, *lblSexo, *lblECivil, *lblSalario,

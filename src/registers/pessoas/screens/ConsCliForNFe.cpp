@@ -24,7 +24,8 @@ using core::Dados;
 
 TfrmConsCliForNFe* frmConsCliForNFe = nullptr;
 
-TfrmConsCliForNFe::TfrmConsCliForNFe(QWidget* parent) : QDialog(parent), qryPesquisa(&Dados->Conexao) {
+TfrmConsCliForNFe::TfrmConsCliForNFe(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qryPesquisa(&Dados->Conexao) {
     setObjectName("frmConsCliForNFe");
     setWindowTitle(QStringLiteral("Consulta Cliente/Fornecedor NFe"));
     qryPesquisa.setObjectName("qryPesquisa");
@@ -166,7 +167,7 @@ void TfrmConsCliForNFe::Cadastrar() {
             tela->edtLoc->setFocus();
         }
     } reabre{this};
-    TfrmCadPessoa cadastro(this);
+    TfrmCadPessoa cadastro(contexto_, this);
     frmCadPessoa = &cadastro;
     data::TQuery& p = Dados->qryPessoas;
     TServicoPessoa::AbrePessoasDaEmpresa(p, Dados->EmpresaAtual()); // the signed-in company's people

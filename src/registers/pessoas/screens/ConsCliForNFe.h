@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 
 #include <QDialog>
@@ -21,8 +22,11 @@ namespace qelt::registers {
 // chosen person back in iCodigo, iNome and iCNPJ.
 class TfrmConsCliForNFe : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmConsCliForNFe(QWidget* parent = nullptr);
+    explicit TfrmConsCliForNFe(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmConsCliForNFe() override;
 
     int iCodigo = 0;

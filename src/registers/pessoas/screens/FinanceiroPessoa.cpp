@@ -21,10 +21,10 @@ bool FinanceiroPessoaDisponivel() {
     return static_cast<bool>(AberturaFinanceiroPessoa());
 }
 
-void AbreFinanceiroPessoa(QWidget* dono, int pessoa) {
+void AbreFinanceiroPessoa(core::TContextoAplicacao& contexto, QWidget* dono, int pessoa) {
     const TAbreFinanceiroPessoa abre = AberturaFinanceiroPessoa();
     if (!abre) return;
-    const auto noCaixa = core::Contexto().LancaNoCaixa();
+    const auto noCaixa = contexto.LancaNoCaixa();
     abre(dono, pessoa);
 }
 

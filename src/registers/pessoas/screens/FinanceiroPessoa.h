@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <functional>
 
 class QWidget;
@@ -13,6 +14,6 @@ void RegistraFinanceiroPessoa(TAbreFinanceiroPessoa abre);
 bool FinanceiroPessoaDisponivel();
 // Sets TDados.vLancamentoCaixa and vidLote = Lote around the opener, and puts the flag
 // back also when the screen fails. Does nothing when no opener is registered.
-void AbreFinanceiroPessoa(QWidget* dono, int pessoa);
+void AbreFinanceiroPessoa(core::TContextoAplicacao& contexto, QWidget* dono, int pessoa);
 
 } // namespace qelt::registers

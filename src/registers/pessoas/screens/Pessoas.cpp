@@ -47,7 +47,8 @@ struct TReabilita {
 
 } // namespace
 
-TfrmPessoas::TfrmPessoas(QWidget* parent) : QDialog(parent), vSql(kSqlListaPessoas) {
+TfrmPessoas::TfrmPessoas(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), vSql(kSqlListaPessoas) {
     setObjectName("frmPessoas");
     setWindowTitle(QStringLiteral("Contatos"));
 
@@ -124,7 +125,7 @@ TfrmPessoas::TfrmPessoas(QWidget* parent) : QDialog(parent), vSql(kSqlListaPesso
     lay->addLayout(botoes);
 
     // rights of the signed-in user on this screen
-    core::Contexto().UsaMenu(QStringLiteral("MnPessoas"));
+    contexto_.UsaMenu(QStringLiteral("MnPessoas"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     btnNovo->setVisible(Dados->Permite(QStringLiteral("INCLUIR")));
     btnAlterar->setVisible(Dados->Permite(QStringLiteral("EDITAR")));
@@ -232,7 +233,7 @@ void TfrmPessoas::abreCadastro(bool novo) {
     botao->setEnabled(false);
     const TReabilita reabilita{botao};
     data::TQuery& p = Dados->qryPessoas;
-    TfrmCadPessoa cadastro(this);
+    TfrmCadPessoa cadastro(contexto_, this);
     frmCadPessoa = &cadastro;
     if (novo) {
         if (!p.Active()) p.Open();
@@ -260,7 +261,7 @@ void TfrmPessoas::Editar() {
 void TfrmPessoas::abreFinanceiro() {
     const data::TQuery& p = Dados->qryPessoas;
     if (!btnFinanceiro->isEnabled() || !p.Active() || p.IsEmpty()) return;
-    AbreFinanceiroPessoa(this, p.FieldByName("CODIGO").AsInteger());
+    AbreFinanceiroPessoa(contexto_, this, p.FieldByName("CODIGO").AsInteger());
 }
 
 void TfrmPessoas::Atualizar() {
@@ -313,7 +314,7 @@ void TfrmPessoas::AtualizaCEP() {
         return r;
     };
     try {
-        TServicoPessoa(core::SessaoAtual())
+        TServicoPessoa(contexto_.Sessao())
             .AtualizaCEPs(
                 consulta, [this](const QString& linha) { memoCEP->appendPlainText(linha); }, VAlterados);
     } catch (const std::exception&) {
@@ -372,11 +373,11 @@ bool TfrmPessoas::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void MostraPessoasModal(QWidget* dono) {
+void MostraPessoasModal(core::TContextoAplicacao& contexto, QWidget* dono) {
     data::TQuery& p = Dados->qryPessoas;
     if (!p.Active()) p.Open();
     p.Append();
-    TfrmPessoas lista(dono);
+    TfrmPessoas lista(contexto, dono);
     ui::ExecModal(lista);
 }
 

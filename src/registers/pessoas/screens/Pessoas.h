@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include <QDialog>
 #include <memory>
 
@@ -22,8 +23,11 @@ class TModeloLista;
 // refreshes the active persons' addresses from their postal codes.
 class TfrmPessoas : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmPessoas(QWidget* parent = nullptr);
+    explicit TfrmPessoas(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmPessoas() override;
 
     QGroupBox* grpLocalizar;
@@ -70,6 +74,6 @@ private:
 
 // The list as the sale screens' customer command shows it: the shared people query put
 // into insert mode first, the list run modally and released.
-void MostraPessoasModal(QWidget* dono);
+void MostraPessoasModal(core::TContextoAplicacao& contexto, QWidget* dono);
 
 } // namespace qelt::registers

@@ -83,8 +83,8 @@ QTableView* Grade(QWidget* pai, const char* nome) {
 
 } // namespace
 
-TFrmCadProduto::TFrmCadProduto(QWidget* parent)
-    : QDialog(parent), servico_(std::make_unique<TServicoProduto>(core::SessaoAtual())) {
+TFrmCadProduto::TFrmCadProduto(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(std::make_unique<TServicoProduto>(contexto_.Sessao())) {
     setObjectName("FrmCadProduto");
     setWindowTitle(QStringLiteral("Qelt ERP - Cadastro de Produtos"));
     setWindowFlag(Qt::FramelessWindowHint);

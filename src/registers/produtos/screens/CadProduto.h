@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/BuscaGTIN.h"
 #include "registers/produtos/ServicoProduto.h"
@@ -40,13 +41,16 @@ class TOpcoesProduto;
 // show it modally and release it. Afterwards TDados::vCodProduto holds the saved code.
 class TFrmCadProduto : public QDialog {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TFrmCadProduto(QWidget* parent = nullptr);
+    explicit TFrmCadProduto(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TFrmCadProduto() override;
 
     // The whole contract for one product; returns TDados::vCodProduto.
-    static int Abre(int codigo, const std::function<void(TFrmCadProduto&)>& prepara = {},
-                    QWidget* parent = nullptr);
+    static int Abre(core::TContextoAplicacao& contexto, int codigo,
+                    const std::function<void(TFrmCadProduto&)>& prepara = {}, QWidget* parent = nullptr);
 
     data::TQuery qryProdutos, qryGrade, qryComposicao, qrySerial, qryProd, qryCSTE, qryCSTIPI, qryIBPT,
         qryCEST;

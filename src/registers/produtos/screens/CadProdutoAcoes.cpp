@@ -36,8 +36,9 @@ void Reabre(data::TQuery& q) {
 }
 } // namespace
 
-int TFrmCadProduto::Abre(int codigo, const std::function<void(TFrmCadProduto&)>& prepara, QWidget* parent) {
-    TFrmCadProduto form(parent);
+int TFrmCadProduto::Abre(core::TContextoAplicacao& contexto, int codigo,
+                         const std::function<void(TFrmCadProduto&)>& prepara, QWidget* parent) {
+    TFrmCadProduto form(contexto, parent);
     form.qryProdutos.Close();
     form.qryProdutos.ParamByName("ID").SetAsInteger(codigo < 0 ? -1 : codigo);
     form.qryProdutos.Open();
@@ -283,7 +284,7 @@ void TFrmCadProduto::AbreCadastro(const QString& qual) {
     if (!t) return;
     QPushButton* botao = qual == "MnGrupo" ? btnGrupo : qual == "MnUnidades" ? btnUnidade : btnMarca;
     botao->setEnabled(false);
-    std::unique_ptr<QWidget> w(t->Cria(this));
+    std::unique_ptr<QWidget> w(t->Cria(contexto_, this));
     auto* tela = qobject_cast<TTelaCadastro*>(w.get());
     if (tela) ui::ExecModal(*tela);
     botao->setEnabled(true);
@@ -345,9 +346,9 @@ bool TFrmCadProduto::salva(bool pergunta, bool conferePrazo) {
         return false;
     }
     // 11. the stored code is known once the row is posted
-    core::Contexto().EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
+    contexto_.EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
     servico_->Gravar(qryProdutos);
-    core::Contexto().EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
+    contexto_.EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
     RecarregaCampos();
     return true;
 }
@@ -374,7 +375,7 @@ void TFrmCadProduto::done(int r) {
     }
     if (editando()) {
         qryProdutos.Cancel();
-        core::Contexto().EscolheProduto(0);
+        contexto_.EscolheProduto(0);
     }
     fechando_ = true;
     QDialog::done(r);

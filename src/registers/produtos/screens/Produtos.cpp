@@ -76,10 +76,11 @@ private:
     data::TDataSet& ds_;
 };
 
-TfrmProdutos::TfrmProdutos(QWidget* parent) : QWidget(parent) {
+TfrmProdutos::TfrmProdutos(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto) {
     setObjectName("frmProdutos");
     setWindowTitle(QStringLiteral("Produtos"));
-    core::Contexto().UsaMenu(QStringLiteral("MnProdutos"));
+    contexto_.UsaMenu(QStringLiteral("MnProdutos"));
     Dados->Habilitacoes(Dados->aMenu, QStringLiteral("frmProdutos"));
 
     btnNovo = botaoLista(this, QStringLiteral("Novo F2"), "btnNovo");
@@ -246,7 +247,7 @@ void TfrmProdutos::Novo() {
         }
     } fim{this};
     TFrmCadProduto::Abre(
-        -1,
+        contexto_, -1,
         [](TFrmCadProduto& f) {
             data::TQuery& p = f.qryProdutos;
             p.FieldByName("CODIGO").SetAsInteger(Dados->Numerador("PRODUTO", "CODIGO", "N", "", ""));
@@ -300,7 +301,7 @@ void TfrmProdutos::abreRegistro(bool estoqueLivre) {
         }
     } fim{this, codigo, editar};
     TFrmCadProduto::Abre(
-        codigo,
+        contexto_, codigo,
         [estoqueLivre](TFrmCadProduto& f) {
             f.Tag = 0;
             f.edtPesoB->setReadOnly(true);
@@ -318,10 +319,10 @@ void TfrmProdutos::Editar() {
 
 void TfrmProdutos::EditarSupervisor() {
     if (!temLinha()) return;
-    core::Contexto().Autoriza(true);
+    contexto_.Autoriza(true);
     if (!Dados->eSupervisor) {
-        core::Contexto().Autoriza(false);
-        core::TFrmSupervisor supervisor(this);
+        contexto_.Autoriza(false);
+        core::TFrmSupervisor supervisor(contexto_, this);
         ui::ExecModal(supervisor);
     }
     if (Dados->vAutorizar) abreRegistro(true);
@@ -331,7 +332,7 @@ void TfrmProdutos::Duplicar() {
     if (!temLinha()) return;
     int novo = 0;
     try {
-        novo = TServicoListaProdutos(core::SessaoAtual()).Duplica(Lista().FieldByName("CODIGO").AsInteger());
+        novo = TServicoListaProdutos(contexto_.Sessao()).Duplica(Lista().FieldByName("CODIGO").AsInteger());
     } catch (const std::exception&) {
         Pesquisar();
         throw; // a failed copy shows its error
@@ -349,11 +350,11 @@ void TfrmProdutos::Apagar() {
             QStringLiteral("Exclusão de Registro?"),
             QStringLiteral("Tem certeza que deseja excluir esse registro?"), this))
         return;
-    core::Contexto().Autoriza(false);
-    core::TFrmSupervisor supervisor(this);
+    contexto_.Autoriza(false);
+    core::TFrmSupervisor supervisor(contexto_, this);
     ui::ExecModal(supervisor);
     if (!Dados->vAutorizar) return;
-    TServicoListaProdutos(core::SessaoAtual()).Exclui(Lista().FieldByName("CODIGO").AsInteger());
+    TServicoListaProdutos(contexto_.Sessao()).Exclui(Lista().FieldByName("CODIGO").AsInteger());
     Pesquisar();
 }
 

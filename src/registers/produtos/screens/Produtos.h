@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "registers/produtos/ServicoListaProdutos.h"
 
 #include <QWidget>
@@ -29,8 +30,11 @@ class TModeloProdutos;
 // stock report.
 class TfrmProdutos : public QWidget {
     Q_OBJECT
+protected:
+    core::TContextoAplicacao& contexto_; // the application's, from whoever opens the screen
+
 public:
-    explicit TfrmProdutos(QWidget* parent = nullptr);
+    explicit TfrmProdutos(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
     ~TfrmProdutos() override;
 
     data::TQuery& Lista() const;

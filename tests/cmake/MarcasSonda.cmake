@@ -1,0 +1,15 @@
+# A probe's marked lines against what a check printed: each line marked "// refused" must be
+# named ("<file name>: <line>"), no line marked "// allowed" may be.
+function(confere_marcas arquivo saida)
+  get_filename_component(nome ${arquivo} NAME)
+  file(STRINGS ${arquivo} linhas REGEX "// (refused|allowed)")
+  foreach(linha IN LISTS linhas)
+    string(STRIP "${linha}" linha)
+    string(FIND "${saida}" "${nome}: ${linha}" achou)
+    if(linha MATCHES "// refused" AND achou EQUAL -1)
+      message(FATAL_ERROR "Not refused: ${linha}\n${saida}")
+    elseif(linha MATCHES "// allowed" AND NOT achou EQUAL -1)
+      message(FATAL_ERROR "Refused wrongly: ${linha}\n${saida}")
+    endif()
+  endforeach()
+endfunction()

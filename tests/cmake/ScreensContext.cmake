@@ -1,0 +1,30 @@
+# Screens read the session and the context they were given in their constructor, never the
+# data module's (core::SessaoAtual(), core::Contexto()). The data modules, façades over the
+# context, are the exception (files named Dm..., DM..., Dtm...).
+# QELT_SOURCE: the tree checked.
+file(GLOB_RECURSE fontes RELATIVE ${QELT_SOURCE} ${QELT_SOURCE}/src/*.cpp ${QELT_SOURCE}/src/*.h)
+set(falhas FALSE)
+set(quantas 0)
+foreach(arquivo IN LISTS fontes)
+  if(NOT arquivo MATCHES "/screens/")
+    continue()
+  endif()
+  get_filename_component(nome ${arquivo} NAME)
+  if(nome MATCHES "^(Dm|DM|Dtm|dm)[A-Z]")
+    continue()
+  endif()
+  math(EXPR quantas "${quantas} + 1")
+  file(STRINGS ${QELT_SOURCE}/${arquivo} linhas REGEX "(SessaoAtual|Contexto)[ \t]*\\([ \t]*\\)")
+  foreach(linha IN LISTS linhas)
+    if(linha MATCHES "(^|[^A-Za-z0-9_.:]|core::)(SessaoAtual|Contexto)[ \t]*\\([ \t]*\\)")
+      string(STRIP "${linha}" linha)
+      message(NOTICE "${arquivo}: ${linha}")
+      set(falhas TRUE)
+    endif()
+  endforeach()
+endforeach()
+if(falhas)
+  message(FATAL_ERROR "The screens above read the data module's session or context: use the "
+                      "context the constructor receives (contexto_.Sessao()).")
+endif()
+message(STATUS "${quantas} screen files checked: none reads the data module's session or context")
