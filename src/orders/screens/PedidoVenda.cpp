@@ -14,6 +14,7 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
+#include "pos/ServicoEmissaoNFCe.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
 #include <QDialog>
@@ -629,7 +630,48 @@ void TfrmPedidoVenda::cxWhatsClick() {
 }
 
 void TfrmPedidoVenda::btnGerarNFCeClick() {
-    // the NFC-e of a listed sale follows
+    const QVariantMap v = atual();
+    const int venda = v.value("CODIGO").toInt();
+    if (venda <= 0) return;
+    const QString flag = v.value("FLAG_NFCE").toString();
+    auto imprime = [&] {
+        const QVariantMap n = TListaVendas(sessao()).NFCeDaVenda(venda);
+        if (dfe::dmNFe)
+            dfe::dmNFe->ImprimirNFe(n.value("XML").toString(), n.value("SITUACAO").toString(),
+                                    QStringLiteral("NFCe"), n.value("TRIB_FED").toDouble(),
+                                    n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
+    };
+    if (flag == QLatin1String("S")) {
+        comBotao(btnGerarNFCe, [&] {
+            if (ui::MessageBox(QStringLiteral("Nota já transmitida.\r\nDeseja reimprimir?"),
+                               QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
+                               ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes)
+                imprime();
+        });
+        return;
+    }
+    if (flag != QLatin1String("N")) return;
+    comBotao(btnGerarNFCe, [&] {
+        pos::TServicoEmissaoNFCe emissao(sessao(), 0);
+        if (emissao.Configuracao().VersaoDF < 3) {
+            ui::ShowMessage(QStringLiteral("Versão NFCe\r\nInforme a Versão do NFCE "));
+            return;
+        }
+        core::Dados->Conectado();
+        if (!core::Dados->IsGlobalOffline) {
+            ui::ShowMessage(QStringLiteral("Conexão\r\nProblema de a conexão com a INTERNET. "));
+            return;
+        }
+        const pos::TResultadoEmissaoNFCe r = emissao.EmiteNFCeLista(VIZeNFe, venda);
+        for (const QString& m : r.Mensagens)
+            ui::ShowError(m);
+        if (r.Finalizou && ui::MessageBox(QStringLiteral("NFCe Gerada com Sucesso. Deseja Imprimir?"),
+                                          QStringLiteral("Sucesso"), ui::TMsgButtons::mbYesNo,
+                                          ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes)
+            imprime();
+    });
+    MontaFiltro();
+    Seleciona(venda);
 }
 
 void TfrmPedidoVenda::cxNFeClick() {
