@@ -1,6 +1,5 @@
--- The sales list: a company's sales of a period, newest first, and the searches by number,
--- total and seller.
+-- The sales list: a company's sales of a period, newest first by number or by date.
 CREATE INDEX IX_VENDAS_MASTER_LISTA ON VENDAS_MASTER (FKEMPRESA, DATA_EMISSAO);
 CREATE DESCENDING INDEX IX_VENDAS_MASTER_CODIGO_D ON VENDAS_MASTER (CODIGO);
-CREATE INDEX IX_VENDAS_MASTER_VENDEDOR ON VENDAS_MASTER (FK_VENDEDOR);
+CREATE DESCENDING INDEX IX_VENDAS_MASTER_DATA_D ON VENDAS_MASTER (DATA_EMISSAO);
 COMMIT;

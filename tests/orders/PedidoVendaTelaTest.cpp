@@ -1,7 +1,16 @@
 // The sales list offscreen: today's sales newest first, the sort and search column, both tab
 // bars, and the cancel command with its questions.
 #include "OrdemTelaFixture.h"
+#include "finance/screens/CRParcela.h"
+#include "nfe/screens/FrmEmail.h"
 #include "orders/screens/PedidoVenda.h"
+#include "platform/os/Os.h"
+#include "registers/pessoas/screens/ConsCliForNFe.h"
+#include "support/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +38,23 @@ protected:
         Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES (1, "
              "2, 1, 3, 2, 25, "
              "50)");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (1, 'DINHEIRO', 'D')");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (2, 'CREDIARIO', 'F')");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR) VALUES (1, 2, 2, 0)");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR) VALUES (2, 2, 1, 50)");
+        Exec("UPDATE EMPRESA SET EMAIL = 'Loja@Exemplo.com.br' WHERE CODIGO = 1");
+        dados->qryEmpresa.Close();
+        dados->qryEmpresa.Open();
+        // a receipt-printer terminal of layout 1: its PDFs come from the second 80 mm template
+        QDir(os::ProgramFolder()).mkpath("Relatorio");
+        for (const char* m : {"RelPedidoVenda80mmMod02"})
+            ASSERT_TRUE(QFile::copy(test::SourceDir() + "/Relatorio/" + m + ".qrel",
+                                    os::ProgramFolder() + "/Relatorio/" + m + ".qrel"))
+                << m;
+        ASSERT_FALSE(dados->NomeTerminal.isEmpty());
+        Exec("UPDATE OR INSERT INTO VENDAS_TERMINAIS (NOME, TIPOIMPRESSORA, LAYOUT_IMP) VALUES (:N, '2', 1) "
+             "MATCHING (NOME)",
+             {{"N", dados->NomeTerminal}});
     }
     QList<int> Numeros(orders::TfrmPedidoVenda& t) {
         QList<int> r;
@@ -87,6 +113,77 @@ TEST_F(PedidoVendaTela, CancelaPedidoComConfirmacao) {
     EXPECT_EQ(messages.script.Texts().size(), antes);
     EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = 2").toString(), "F");
     EXPECT_DOUBLE_EQ(Estoque(3), 10);
+}
+
+TEST_F(PedidoVendaTela, EmailEWhatsAppDoPedidoComOModeloDoTerminal) {
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    t.Seleciona(2);
+    QString para, assunto, anexo;
+    dialogos["FrmEmail"] = [&](QDialog& d) {
+        auto& e = static_cast<nfe::TFrmEmail&>(d);
+        para = e.edtEmail->text();
+        assunto = e.EdtAssunto->text();
+        anexo = e.LstAnexo->item(0)->text();
+        return 0; // closed without sending
+    };
+    t.btnEmailClick();
+    EXPECT_EQ(para, "loja@exemplo.com.br") << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(assunto, "PEDIDO DE VENDA N.2");
+    EXPECT_TRUE(anexo.endsWith("Temp/PDV.PDF")) << anexo.toStdString();
+    EXPECT_TRUE(QFile::exists(anexo));
+    EXPECT_EQ(t.DBGrid1->rowCount(), 4); // the list is whole again
+
+    for (const char* numero : {"919999900", "9199990000"})
+        messages.script.inputs.push_back(numero);
+    t.cxWhatsClick(); // nine characters: refused
+    t.cxWhatsClick();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 1);
+    const QString pdf = Sql("SELECT ANEXO FROM MENSAGEM_ZAP").toString();
+    EXPECT_TRUE(pdf.endsWith("Temp/PEDIDO2.pdf")) << pdf.toStdString();
+    EXPECT_TRUE(messages.script.Texts().contains("Numero de Celular Inválido!"));
+}
+
+TEST_F(PedidoVendaTela, ContasAReceberDoClienteEscolhido) {
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    t.Seleciona(2);
+    int linhasDuranteConsulta = -1;
+    dialogos["frmConsCliForNFe"] = [&](QDialog& d) {
+        linhasDuranteConsulta = t.DBGrid1->rowCount();
+        static_cast<registers::TfrmConsCliForNFe&>(d).iCodigo = 0; // left without a customer
+        return 0;
+    };
+    bool parcelas = false;
+    dialogos["frmCRParcela"] = [&](QDialog&) {
+        parcelas = true;
+        return 0;
+    };
+    t.btnCReceberClick();
+    EXPECT_EQ(linhasDuranteConsulta, 1); // narrowed to the sale meanwhile
+    EXPECT_FALSE(parcelas);
+    EXPECT_EQ(t.DBGrid1->rowCount(), 4);
+    dialogos["frmConsCliForNFe"] = [&](QDialog& d) {
+        static_cast<registers::TfrmConsCliForNFe&>(d).iCodigo = 21;
+        return 1;
+    };
+    dialogos["frmCRParcela"] = [&](QDialog& d) {
+        auto& p = static_cast<finance::TfrmCRParcela&>(d);
+        EXPECT_EQ(p.idVenda, 2);
+        EXPECT_EQ(p.idCliente, 21);
+        EXPECT_EQ(p.idForma, 1); // the first payment line with a value
+        EXPECT_DOUBLE_EQ(p.vValor, 50);
+        EXPECT_EQ(p.edtTotal->text(), "50.00");
+        EXPECT_EQ(p.edtParcela->text(), "1");
+        EXPECT_EQ(p.edtIntervalo->text(), "30");
+        EXPECT_TRUE(p.PV);
+        EXPECT_EQ(p.eOpcao, "F");
+        parcelas = true;
+        return 0;
+    };
+    t.btnCReceberClick();
+    EXPECT_TRUE(parcelas);
+    EXPECT_EQ(t.CodigoAtual(), 2);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "finance/screens/CRParcela.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/EventosNFe.h"
+#include "nfe/screens/CadNFe2.h"
 #include "nfe/screens/FrmEmail.h"
 #include "orders/screens/CamposOS.h"
 #include "platform/os/Os.h"
@@ -432,7 +433,7 @@ QString TfrmPedidoVenda::modeloPdf() const {
     return QStringLiteral("RelPedidoVenda");
 }
 
-QString TfrmPedidoVenda::pedidoPdf(int venda, const QString& modelo, const QString& arquivo) {
+QString TfrmPedidoVenda::pedidoPdf(int venda, const QString& modelo, const QString& arquivo, bool imprime) {
     const TListaVendas lista(sessao());
     data::TQuery pv(&core::Dados->Conexao), itens(&core::Dados->Conexao), cliente(&core::Dados->Conexao),
         fpg(&core::Dados->Conexao);
@@ -453,6 +454,12 @@ QString TfrmPedidoVenda::pedidoPdf(int venda, const QString& modelo, const QStri
     rel.Variavel(QStringLiteral("FFPG"), lista.TextoFFPG(venda));
     rel.Variavel(QStringLiteral("PAGAMENTOS"), lista.TextoFFPG(venda));
     rel.Variavel(QStringLiteral("PARCELAS"), QString());
+    if (imprime && !arquivo.endsWith(QLatin1String(".pdf"))) {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!arquivo.isEmpty()) printer.setPrinterName(arquivo);
+        rel.Imprimir(printer);
+        return {};
+    }
     if (arquivo.isEmpty()) {
         rel.ShowReport();
         return {};
@@ -507,14 +514,9 @@ void TfrmPedidoVenda::ImprimePedidoBobina() {
         bool ok = false;
         const int layout = t.value("LAYOUT_IMP").toString().trimmed().toInt(&ok);
         if (!ok || layout < 0 || layout > 2) return; // any other layout prints nothing
+        // straight to the receipt printer, no dialog; a port naming a PDF file writes it there
         const QString porta = t.value("PORTA").toString().trimmed().toLower();
-        if (porta.endsWith(QLatin1String(".pdf"))) {
-            pedidoPdf(venda, QLatin1String(modelos[layout]), porta);
-            return;
-        }
-        const QString pdf = pedidoPdf(venda, QLatin1String(modelos[layout]),
-                                      QDir(os::ProgramFolder()).filePath(QStringLiteral("Temp/BOBINA.PDF")));
-        Q_UNUSED(pdf);
+        pedidoPdf(venda, QLatin1String(modelos[layout]), porta, true);
     });
     filtro_.clear();
     MontaFiltro();
@@ -675,7 +677,64 @@ void TfrmPedidoVenda::btnGerarNFCeClick() {
 }
 
 void TfrmPedidoVenda::cxNFeClick() {
-    // the NF-e of a listed sale follows
+    const int venda = CodigoAtual();
+    if (venda <= 0) return;
+    TListaVendas lista(sessao());
+    const QVariantMap nf = lista.NFeDaVenda(venda);
+    if (!nf.isEmpty()) {
+        if (nf.value("SITUACAO").toString() == QLatin1String("2")) {
+            if (ui::MessageBox(QStringLiteral("Nota já transmitida.\r\nDeseja reimprimir?"),
+                               QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
+                               ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
+                return;
+            comBotao(cxNFe, [&] {
+                if (dfe::dmNFe)
+                    dfe::dmNFe->ImprimirNFe(nf.value("XML").toString(), QStringLiteral("2"),
+                                            QStringLiteral("NFe"), nf.value("TRIB_FED").toDouble(),
+                                            nf.value("TRIB_MUN").toDouble(), nf.value("TRIB_EST").toDouble());
+            });
+            return;
+        }
+        if (ui::MessageBox(QStringLiteral("NF-e em aberto\r\nDeseja alterar?"), QStringLiteral("Confirmação"),
+                           ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
+            return;
+        comBotao(cxNFe, [&] {
+            nfe::TfrmCadNFe2 form(this);
+            form.AbreNota(nf.value("CODIGO").toInt());
+            ui::ExecModal(form);
+        });
+        btnAtualizarClick();
+        return;
+    }
+    if (ui::MessageBox(QStringLiteral("Deseja emitir NF-e?"), QStringLiteral("Confirmação"),
+                       ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
+        return;
+    if (lista.ClientePadrao(venda))
+        ui::MessageBox(QStringLiteral(" ! A T E N Ç Ã O ! \r\nSelecione o Cliente!"), QStringLiteral("PDV"),
+                       ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
+    cxNFe->setEnabled(false);
+    int codigo = 0;
+    try {
+        codigo = lista.GeraNFeDaVenda(venda);
+    } catch (const Exception& e) {
+        ui::MessageBox(QStringLiteral("ImportarNFe Falha: ") + e.Message(), QStringLiteral("PDV"),
+                       ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+    }
+    if (codigo > 0) {
+        try {
+            nfe::TfrmCadNFe2 form(this);
+            form.setProperty("Tag", 1);
+            form.AbreNota(codigo);
+            ui::ExecModal(form);
+        } catch (const Exception& e) {
+            ui::MessageBox(QStringLiteral("Gerar NFe Falha: ") + e.Message(), QStringLiteral("PDV"),
+                           ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+        }
+        // the sale carries the note once the form closes, transmitted or not
+        Protege([&] { lista.VinculaNFe(venda, codigo); });
+    }
+    cxNFe->setEnabled(true);
+    btnAtualizarClick();
 }
 
 void TfrmPedidoVenda::keyPressEvent(QKeyEvent* e) {

@@ -68,8 +68,9 @@ private:
     core::TSessao sessao() const;
     QVariantMap atual() const;
     void abreDetalhes();
-    // The order document of the sale as a PDF (file given) or a preview (empty file).
-    QString pedidoPdf(int venda, const QString& modelo, const QString& arquivo);
+    // The order document of the sale as a PDF (file given), a preview (empty file) or, with
+    // imprime, printed on the printer of that name (or into the PDF file it names).
+    QString pedidoPdf(int venda, const QString& modelo, const QString& arquivo, bool imprime = false);
     // The order PDF's template by the terminal's printer kind and layout.
     QString modeloPdf() const;
     void cancelaNFCe(int venda);

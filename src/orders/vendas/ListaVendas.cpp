@@ -6,10 +6,13 @@
 #include "fiscal/nfe/ws/NFeConsulta.h"
 #include "fiscal/nfe/ws/WebServices.h"
 #include "nfce/CancelamentoNFCe.h"
+#include "nfe/ImportaNFe.h"
+#include "nfe/ServicoNFe.h"
 #include "orders/ListaOrdens.h"
 #include "orders/TabelasOS.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoFinalizaVenda.h"
+#include "pos/ServicoNFeVenda.h"
 #include "registers/produtos/LinhasProduto.h"
 #include "registers/produtos/ServicoEstoque.h"
 
@@ -279,6 +282,55 @@ TCancelamentoFiscal TListaVendas::CancelaNFCe(fiscal::nfe::TVizeNFe& comp, int v
         throw EVendaLista(texto);
     }
     return TCancelamentoFiscal::Cancelado;
+}
+
+int TListaVendas::GeraNFeDaVenda(int venda) {
+    const QVariantMap v = Venda(venda);
+    if (v.isEmpty()) throw EVendaLista(QStringLiteral("Venda não encontrada!"));
+    const QString chave = NFCeDaVenda(venda).value("CHAVE").toString().trimmed();
+    nfe::TServicoNFe servico(sessao_);
+    nfe::TDadosOrigem origem;
+    origem.Cliente = v.value("ID_CLIENTE").toInt();
+    origem.Venda = venda;
+    origem.ChaveNFCe = chave;
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    nfe::TLinhaNFe nota = servico.NovaNota(nfe::TOrigemNFe::PedidoVenda, origem);
+    if (nota.S("NOME").trimmed().isEmpty())
+        nota.Set("NOME", data::ExecScalar(banco, "SELECT RAZAO FROM PESSOA WHERE CODIGO = :C",
+                                          {{"C", origem.Cliente}}));
+    servico.GravaCabecalho(nota);
+    const int codigo = nota.I("CODIGO");
+    if (!chave.isEmpty()) servico.InsereReferencia(codigo, chave);
+    nfe::TServicoImportaNFe(sessao_, servico)
+        .ImportaVendaLista(nota, venda, chave.isEmpty() ? QString() : QStringLiteral("5929"));
+    finance::TServicoTitulos(sessao_).VinculaNFe(venda, codigo);
+    const double receber =
+        data::ExecScalar(banco, "SELECT SUM(VALOR) FROM CRECEBER WHERE FK_NFE = :N", {{"N", codigo}})
+            .toDouble();
+    if (receber > 0) {
+        nota = servico.AbreNota(codigo);
+        nota.Set("DINHEIRO", nota.N("TOTAL") - receber);
+        servico.GravaCabecalho(nota);
+    }
+    guarda.Commit();
+    return codigo;
+}
+
+void TListaVendas::VinculaNFe(int venda, int nfe) {
+    const int numero =
+        data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nfe}})
+            .toInt();
+    pos::TServicoNFeVenda(sessao_, 0).VinculaNFe(venda, numero);
+}
+
+bool TListaVendas::ClientePadrao(int venda) const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               "SELECT COUNT(*) FROM VENDAS_MASTER V JOIN VENDAS_PARAMETROS P ON P.EMPRESA = V.FKEMPRESA "
+               "WHERE V.CODIGO = :V AND P.CLIENTE_PADRAO = V.ID_CLIENTE",
+               {{"V", venda}})
+               .toInt() > 0;
 }
 
 int TListaVendas::FormaPrimeiroPagamento(int venda) const {

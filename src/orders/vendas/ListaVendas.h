@@ -85,6 +85,16 @@ public:
     // not answer 101 leaves the row as it was (NaoRealizado); any other failure raises with its text.
     TCancelamentoFiscal CancelaNFCe(fiscal::nfe::TVizeNFe& comp, int venda, const QString& justificativa);
 
+    // The NF-e made from the sale for the entry form: a new open note numbered by company and
+    // series as that form numbers it, CFOP 5929 with the NFC-e's key referenced when the sale
+    // has an NFC-e (5102 otherwise), header and items through the NF-e fill service, the sale's
+    // receivables linked and the cash amount the note's total less them. Returns its CODIGO.
+    int GeraNFeDaVenda(int venda);
+    // The sale carries the note's number, whatever became of the note.
+    void VinculaNFe(int venda, int nfe);
+    // The sale's customer is the fiscal settings' default one.
+    bool ClientePadrao(int venda) const;
+
     // The receivables split: the form of the sale's first payment line with a value (0: none).
     int FormaPrimeiroPagamento(int venda) const;
 
