@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -142,6 +144,32 @@ TEST_F(PedidoVendaTela, EmailEWhatsAppDoPedidoComOModeloDoTerminal) {
     const QString pdf = Sql("SELECT ANEXO FROM MENSAGEM_ZAP").toString();
     EXPECT_TRUE(pdf.endsWith("Temp/PEDIDO2.pdf")) << pdf.toStdString();
     EXPECT_TRUE(messages.script.Texts().contains("Numero de Celular Inválido!"));
+}
+
+TEST_F(PedidoVendaTela, SemModeloOReciboDesenhadoEhUsado) {
+    Exec("UPDATE VENDAS_TERMINAIS SET LAYOUT_IMP = 2"); // its template file is missing
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    t.Seleciona(2);
+    messages.script.inputs = {"91999990000"};
+    t.cxWhatsClick();
+    const QString pdf = Sql("SELECT ANEXO FROM MENSAGEM_ZAP").toString();
+    ASSERT_TRUE(QFile::exists(pdf)) << messages.script.Texts().join("|").toStdString();
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(lido.contains("DAV - DOCUMENTO AUXILIAR DE VENDA")) << lido.toStdString();
+    EXPECT_TRUE(lido.contains("NUMERO: 2"));
+    // the sale number's Code 128 bar code reads back
+    const QString png = QFileInfo(pdf).absolutePath() + "/dav";
+    QProcess pagina;
+    pagina.start("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, png});
+    ASSERT_TRUE(pagina.waitForFinished(60000));
+    QProcess barras;
+    barras.start("zbarimg", {"-q", png + ".png"});
+    ASSERT_TRUE(barras.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(barras.readAllStandardOutput()).trimmed(), "CODE-128:2");
 }
 
 TEST_F(PedidoVendaTela, ContasAReceberDoClienteEscolhido) {

@@ -116,6 +116,50 @@ TEST_F(NFCeListaVendaTest, RecusadaFicaGravadaEEReaproveitada) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 1);
 }
 
+TEST_F(NFCeListaVendaTest, CadaRespostaDecideASituacaoDaLista) {
+    struct Caso {
+        int autorizacao, consulta;
+        const char* nota;  // the note's situation afterwards
+        const char* venda; // SITUACAO || FLAG_NFCE of the sale
+        QStringList mensagens;
+    };
+    const QList<Caso> casos{
+        {110, 0, "G", "A-", {"NFCe Denegada."}},
+        {539, 100, "T", "FS", {}},
+        {539, 217, "D", "A-", {"Retorno NFCe\r\nRetorno:539\r\n - Rejeicao 539", "NFCe Duplicidade."}},
+    };
+    for (const Caso& c : casos) {
+        Roteiro(c.autorizacao, c.consulta);
+        const int venda = VendaSimples();
+        const auto r = Emite(venda);
+        EXPECT_EQ(r.Mensagens, c.mensagens) << c.autorizacao;
+        EXPECT_EQ(Nota(venda, "SITUACAO").toString(), c.nota) << c.autorizacao;
+        EXPECT_EQ(Sql("SELECT SITUACAO || COALESCE(FLAG_NFCE, '-') FROM VENDAS_MASTER WHERE CODIGO = :V",
+                      {{"V", venda}})
+                      .toString(),
+                  c.venda)
+            << c.autorizacao;
+    }
+    EXPECT_EQ(aut.FalhasEsquema(), QStringList());
+}
+
+TEST_F(NFCeListaVendaTest, SemIBPTParaAntesDeEnviarEAGravadaFicaComSeuNumero) {
+    Roteiro(778);
+    const int venda = VendaSimples();
+    Emite(venda);
+    const int enviados = int(aut.Pedidos("nfeAutorizacaoLote").size());
+    Exec("DELETE FROM IBPT WHERE CODIGO = '19059090'");
+    try {
+        Emite(venda);
+        ADD_FAILURE();
+    } catch (const pos::ENFCe& e) {
+        EXPECT_EQ(e.Message(), "NCM do produto 21-PAO\rNão foi encontrado!");
+    }
+    EXPECT_EQ(aut.Pedidos("nfeAutorizacaoLote").size(), enviados);
+    EXPECT_EQ(Nota(venda, "SITUACAO || NUMERO").toString(), "G500");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_DETALHE").toInt(), 2); // the earlier attempt's lines stay
+}
+
 TEST_F(NFCeListaVendaTest, SemProdutoFiscalApagaALinha) {
     const int venda = Venda({{22, 1, 5, 0}}, {{1, 5.0}});
     try {

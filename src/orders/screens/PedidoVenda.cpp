@@ -374,11 +374,11 @@ void TfrmPedidoVenda::cancelaNFe(int venda) {
             ui::ShowMessage(nfe::TServicoEventosNFe::MensagemJustificativaCancelamento());
             return;
         }
-        fiscal::nfe::TVizeNFe comp;
-        if (dfe::dmNFe)
-            dfe::dmNFe->ConfiguraNFe(QStringLiteral("NFe"), dfe::TOpcoesConfiguraNFe::ListaNFe(&comp));
+        // the NF-e module's component, configured for NF-e, as the NF-e list cancels
+        if (!dfe::dmNFe) throw EVendaLista(QStringLiteral("Módulo de NF-e não iniciado."));
+        dfe::dmNFe->ConfiguraNFe(QStringLiteral("NFe"));
         const nfe::TResultadoEventoNFe r =
-            nfe::TServicoEventosNFe(sessao(), comp)
+            nfe::TServicoEventosNFe(sessao(), dfe::dmNFe->VIZeNFe)
                 .Cancela(n.value("XML").toString(), justificativa, n.value("CODIGO").toInt());
         ui::ShowMessage(r.Ok ? QStringLiteral("Cancelamento realizado com sucesso!") : r.Mensagem);
     } catch (const Exception& e) {
@@ -444,7 +444,8 @@ QString TfrmPedidoVenda::pedidoPdf(int venda, const QString& modelo, const QStri
     for (data::TQuery* q : {&pv, &itens, &cliente, &fpg})
         q->Open();
     report::TRelatorio rel;
-    if (!rel.LoadFromFile(modelo)) throw EVendaLista(QStringLiteral("Relatório não encontrado: ") + modelo);
+    // a missing template leaves the designed receipt in place
+    if (!rel.LoadFromFile(modelo)) rel.LoadFromJson(ReciboDavPadrao(), modelo);
     rel.RegistrarDataSet(QStringLiteral("frxDBPV"), pv);
     rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
     rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);

@@ -20,12 +20,14 @@ protected:
     void SetUp() override {
         DmNFeFixture::SetUp();
         aut.Esquema("nfeRecepcaoEvento", EsquemaPL("envEvento_v1.00.xsd"), QStringLiteral("infEvento"));
-        Exec("INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, DATA_EMISSAO, SITUACAO, TOTAL, FLAG_NFCE, ESTOQUE_BAIXADO) "
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, DATA_EMISSAO, SITUACAO, TOTAL, FLAG_NFCE, "
+             "ESTOQUE_BAIXADO) "
              "VALUES (1, 1, CURRENT_DATE, 'A', 25, 'S', 'S')");
         QString digestNota;
         const QString xml = NotaAssinada(65, 40, &chave, &digestNota);
         digest = digestNota;
-        Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, MODELO, SITUACAO, FK_VENDA, XML, CHAVE, "
+        Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, MODELO, SITUACAO, FK_VENDA, XML, "
+             "CHAVE, "
              "DATA_EMISSAO, TOTAL) VALUES (7, 1, '1', 40, '65', 'T', 1, :X, :K, CURRENT_DATE, 25)",
              {{"X", xml}, {"K", chave}});
     }
@@ -89,6 +91,28 @@ TEST_F(CancelaVendaNFCe, CaixaFechadaOuNaoPulamONFCe) {
     EXPECT_EQ(Cancela(), "CT");
     EXPECT_TRUE(aut.Pedidos("nfeRecepcaoEvento").isEmpty());
     EXPECT_EQ(messages.script.Texts().last(), "Pedido de Venda Cancelado com Sucesso!");
+}
+
+TEST_F(CancelaVendaNFCe, NFeDaVendaCanceladaPeloServicoDeEventos) {
+    Exec("DELETE FROM NFCE_MASTER");
+    QString chaveNFe, digestNFe;
+    const QString xml = NotaAssinada(55, 41, &chaveNFe, &digestNFe);
+    Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, MODELO, SITUACAO, XML, CHAVE, MOVIMENTO) "
+         "VALUES "
+         "(9, 1, '1', 41, '55', '2', :X, :K, 'S')",
+         {{"X", xml}, {"K", chaveNFe}});
+    Exec("UPDATE VENDAS_MASTER SET FK_NFE = 41 WHERE CODIGO = 1");
+    EventosRespondem(135);
+    SituacaoResponde(101, digestNFe);
+    messages.script.inputs = {"Nota emitida com erro de valor"};
+    EXPECT_EQ(Cancela(), "C");
+    const QStringList textos = messages.script.Texts();
+    EXPECT_TRUE(textos.contains("Existe uma NFe.\r\nNúmero: 41  Série: 1\r\nChave: " + chaveNFe +
+                                "\r\nDeseja Cancelar essa NFe?"))
+        << textos.join("|").toStdString();
+    EXPECT_TRUE(textos.contains("Cancelamento realizado com sucesso!"));
+    EXPECT_EQ(textos.last(), "Pedido de Venda Cancelado com Sucesso!");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 9").toString(), "3");
 }
 
 } // namespace
