@@ -172,6 +172,38 @@ TEST_F(PedidoVendaTela, SemModeloOReciboDesenhadoEhUsado) {
     EXPECT_EQ(QString::fromUtf8(barras.readAllStandardOutput()).trimmed(), "CODE-128:2");
 }
 
+TEST_F(PedidoVendaTela, WhatsAppDaNFCeComOPdfQueJaExiste) {
+    const QString pasta = os::ProgramFolder() + "/pdf";
+    QDir().mkpath(pasta);
+    Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, PATHPDF) VALUES (1, :P) MATCHING (EMPRESA)",
+         {{"P", pasta + "/"}});
+    const QString chave = "35260511222333000181650010000005001123456780";
+    Exec("UPDATE VENDAS_MASTER SET FLAG_NFCE = 'S' WHERE CODIGO = 2");
+    Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SERIE, FKEMPRESA, CHAVE, SITUACAO) VALUES (1, "
+         "2, 500, "
+         "'1', 1, :K, 'T')",
+         {{"K", chave}});
+    QFile arquivo(pasta + "/" + chave + "-nfe.PDF");
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("%PDF-1.4 existente");
+    arquivo.close();
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    t.Seleciona(2);
+    messages.script.inputs = {"919999900"}; // nine characters: refused
+    t.cxWhatsClick();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 0);
+    messages.script.inputs = {"9199999000012"}; // ten or more go for a note
+    t.cxWhatsClick();
+    EXPECT_EQ(Sql("SELECT ORIGEM || '|' || MENSAGEM FROM MENSAGEM_ZAP").toString(),
+              "NFC-e|Conforme solicitado, segue DANFE da NFCe Número: 500");
+    EXPECT_EQ(QFileInfo(Sql("SELECT ANEXO FROM MENSAGEM_ZAP").toString()).canonicalFilePath(),
+              QFileInfo(arquivo).canonicalFilePath());
+    QFile lido(arquivo.fileName());
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lido.readAll(), "%PDF-1.4 existente"); // not made again
+}
+
 TEST_F(PedidoVendaTela, ContasAReceberDoClienteEscolhido) {
     orders::TfrmPedidoVenda t(dados->Contexto());
     t.show();
