@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 
 #include <QWidget>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -75,6 +76,8 @@ private:
     QString modeloPdf() const;
     void cancelaNFCe(int venda);
     void cancelaNFe(int venda);
+    // Runs a command with its button disabled meanwhile; a failure is shown.
+    static void comBotao(QPushButton* botao, const std::function<void()>& f);
     core::TContextoAplicacao& contexto_;
     QList<QVariantMap> linhas_;
     bool mostrado_ = false;
