@@ -4,14 +4,23 @@
 
 namespace qelt::dfe {
 
+namespace {
+// a sale's note starts offline ("O") unless its caller records it first ("G")
+QVariantMap comSituacao(QVariantMap p) {
+    if (!p.contains(QStringLiteral("SIT"))) p.insert(QStringLiteral("SIT"), QStringLiteral("O"));
+    return p;
+}
+} // namespace
+
 void InsereNFCeVenda(data::TConnection& banco, const QVariantMap& p) {
-    data::ExecStatement(banco,
-                        "INSERT INTO NFCE_MASTER (CODIGO, SERIE, NUMERO, CNF, MODELO, SITUACAO, FK_VENDA, "
-                        "FKEMPRESA, DATA_EMISSAO, DATA_SAIDA, DINHEIRO, OBSERVACOES, ID_CLIENTE, FK_USUARIO, "
-                        "FK_CAIXA, FK_VENDEDOR, CPF_NOTA, TIPO_DESCONTO, TROCO, SUBTOTAL, DESCONTO, OUTROS, "
-                        "TOTAL) VALUES (:C, :SERIE, :NUM, :CNF, :MOD, 'O', :VENDA, :FKEMPRESA, :DE, :DE, "
-                        ":DINHEIRO, :OBS, :CLI, :USU, :CX, :VEND, :CPF, :TD, :TROCO, :SUB, :DESC, :OUT, :TOT)",
-                        p);
+    data::ExecStatement(
+        banco,
+        "INSERT INTO NFCE_MASTER (CODIGO, SERIE, NUMERO, CNF, MODELO, SITUACAO, FK_VENDA, "
+        "FKEMPRESA, DATA_EMISSAO, DATA_SAIDA, DINHEIRO, OBSERVACOES, ID_CLIENTE, FK_USUARIO, "
+        "FK_CAIXA, FK_VENDEDOR, CPF_NOTA, TIPO_DESCONTO, TROCO, SUBTOTAL, DESCONTO, OUTROS, "
+        "TOTAL) VALUES (:C, :SERIE, :NUM, :CNF, :MOD, :SIT, :VENDA, :FKEMPRESA, :DE, :DE, "
+        ":DINHEIRO, :OBS, :CLI, :USU, :CX, :VEND, :CPF, :TD, :TROCO, :SUB, :DESC, :OUT, :TOT)",
+        comSituacao(p));
 }
 
 void AtualizaNFCeVenda(data::TConnection& banco, const QVariantMap& p) {
@@ -24,14 +33,20 @@ void AtualizaNFCeVenda(data::TConnection& banco, const QVariantMap& p) {
                         p);
 }
 
+void ExcluiNFCeVenda(data::TConnection& banco, int codigo) {
+    data::ExecStatement(banco, "DELETE FROM NFCE_DETALHE WHERE FKVENDA = :C", {{"C", codigo}});
+    data::ExecStatement(banco, "DELETE FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", codigo}});
+}
+
 void InsereNFCeLote(data::TConnection& banco, const QVariantMap& p) {
-    data::ExecStatement(banco,
-                        "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, MODELO, SITUACAO, CNF, FKEMPRESA, "
-                        "ID_EMITENTE, DATA_EMISSAO, DATA_SAIDA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, "
-                        "FK_VENDEDOR, TIPO_DESCONTO, DINHEIRO, TROCO, SUBTOTAL, DESCONTO, OUTROS, TOTAL) "
-                        "VALUES (:C, :NUM, :SERIE, '65', 'G', :CNF, :E, :E, :HOJE, :HOJE, :CLI, :USU, :CX, 1, "
-                        "'D', 0, 0, :SUB, 0, 0, 0)",
-                        p);
+    data::ExecStatement(
+        banco,
+        "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, MODELO, SITUACAO, CNF, FKEMPRESA, "
+        "ID_EMITENTE, DATA_EMISSAO, DATA_SAIDA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, "
+        "FK_VENDEDOR, TIPO_DESCONTO, DINHEIRO, TROCO, SUBTOTAL, DESCONTO, OUTROS, TOTAL) "
+        "VALUES (:C, :NUM, :SERIE, '65', 'G', :CNF, :E, :E, :HOJE, :HOJE, :CLI, :USU, :CX, 1, "
+        "'D', 0, 0, :SUB, 0, 0, 0)",
+        p);
 }
 
 int ProximaChaveNFCe(data::TConnection& banco) {
@@ -52,7 +67,8 @@ void InsereItemNFCe(data::TConnection& banco, const QVariantMap& p) {
         "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, ITEM, COD_BARRA, NCM, CFOP, CST, CST_PIS, "
         "CST_COFINS, CSOSN, CEST, TIPO, UNIDADE, QTD, PRECO, VALOR_ITEM, VDESCONTO, OUTROS, ALIQ_ICMS, "
         "BASE_ICMS, VALOR_ICMS, ALIQ_COFINS_ICMS, BASE_COFINS_ICMS, VALOR_COFINS_ICMS, ALIQ_PIS_ICMS, "
-        "BASE_PIS_ICMS, VALOR_PIS_ICMS, BASE_ISS, ALIQ_ISS, VALOR_ISS, TRIB_MUN, TRIB_EST, TRIB_FED, TRIB_IMP) "
+        "BASE_PIS_ICMS, VALOR_PIS_ICMS, BASE_ISS, ALIQ_ISS, VALOR_ISS, TRIB_MUN, TRIB_EST, TRIB_FED, "
+        "TRIB_IMP) "
         "VALUES (:C, :M, :P, :I, :BAR, :NCM, :CFOP, :CST, :CSTS, :CSTS, :CSOSN, :CEST, :TIPO, :UN, :QTD, "
         ":PRECO, :VI, :VD, :OUT, :AI, :BI, :VIC, :AC, :BC, :VC, :AP, :BP, :VP, 0, 0, 0, :TM, :TE, :TF, :TI)",
         p);
@@ -61,10 +77,11 @@ void InsereItemNFCe(data::TConnection& banco, const QVariantMap& p) {
 void GravaSomasNFCe(data::TConnection& banco, const QVariantMap& p, bool comOutros) {
     data::ExecStatement(
         banco,
-        QStringLiteral("UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
-                       "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
-                       "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
-                       "DESCONTO = :DESC, %1TOTAL = :TOT WHERE CODIGO = :C")
+        QStringLiteral(
+            "UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
+            "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
+            "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
+            "DESCONTO = :DESC, %1TOTAL = :TOT WHERE CODIGO = :C")
             .arg(comOutros ? QStringLiteral("OUTROS = :OUT, ") : QString()),
         p);
 }

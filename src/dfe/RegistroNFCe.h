@@ -11,10 +11,13 @@
 namespace qelt::dfe {
 
 // The sale's note: p binds C, SERIE, NUM, CNF, MOD, VENDA, FKEMPRESA, DE, DINHEIRO, OBS, CLI,
-// USU, CX, VEND, CPF, TD, TROCO, SUB, DESC, OUT and TOT.
+// USU, CX, VEND, CPF, TD, TROCO, SUB, DESC, OUT, TOT and optionally SIT (the situation, "O" when
+// not given).
 void InsereNFCeVenda(data::TConnection& banco, const QVariantMap& p);
 // the same note written again from its sale; the buyer chosen on the note is kept
 void AtualizaNFCeVenda(data::TConnection& banco, const QVariantMap& p);
+// a sale's recorded note that got no line: the row goes with its (empty) items
+void ExcluiNFCeVenda(data::TConnection& banco, int codigo);
 // A batch's note (model 65, situation G): p binds C, NUM, SERIE, CNF, E, HOJE, CLI, USU, CX, SUB.
 void InsereNFCeLote(data::TConnection& banco, const QVariantMap& p);
 

@@ -188,8 +188,9 @@ void TServicoImportaNFe::insereItens(TLinhaNFe& nota, TFonteNFe fonte, const std
         item.Set("EVENDA", "S");
         item.Set("COD_BARRA", produto.S("CODBARRA"));
         if (fonte == TFonteNFe::Venda)
-            item.Set("CFOP", ufEmpresa == ufCliente ? produto.S("CFOP").left(4)
-                                                    : produto.V("CFOP_EXTERNO").toString().left(4));
+            item.Set("CFOP", !cfopItens_.isEmpty()     ? cfopItens_
+                             : ufEmpresa == ufCliente ? produto.S("CFOP").left(4)
+                                                      : produto.V("CFOP_EXTERNO").toString().left(4));
         servico_.InsereItem(nota, item);
     }
 }
@@ -207,6 +208,28 @@ void TServicoImportaNFe::Importa(TLinhaNFe& nota, TFonteNFe fonte, int numero) {
         excluiItens(nota);
         insereItens(nota, fonte, itens);
     });
+}
+
+void TServicoImportaNFe::ImportaVendaLista(TLinhaNFe& nota, int venda, const QString& cfopItens) {
+    const auto doc = consulta("SELECT CODIGO, FK_VENDEDOR AS VENDEDOR, ID_CLIENTE AS CLIENTE, DESCONTO FROM "
+                              "VENDAS_MASTER WHERE CODIGO = :N",
+                              {{"N", venda}});
+    if (doc.empty()) throw ENFe(MensagemNaoEncontrado(TFonteNFe::Venda));
+    const auto itens = itensFonte(TFonteNFe::Venda, venda);
+    TLinhaNFe cabecalho = doc.front();
+    cabecalho.Set("DESCONTO", cabecalho.N("DESCONTO") + descontoItens(itens));
+    cfopItens_ = cfopItens;
+    try {
+        transacao(nota, [&] {
+            gravaCabecalho(nota, TFonteNFe::Venda, cabecalho);
+            excluiItens(nota);
+            insereItens(nota, TFonteNFe::Venda, itens);
+        });
+    } catch (...) {
+        cfopItens_.clear();
+        throw;
+    }
+    cfopItens_.clear();
 }
 
 void TServicoImportaNFe::ImportaNFCe(TLinhaNFe& nota, int numero, const QString& serie) {

@@ -43,6 +43,10 @@ public:
 
     // A closed document of that number (every source but the NFC-e): header and items.
     void Importa(TLinhaNFe& nota, TFonteNFe fonte, int numero);
+    // A sale of the sales list, whatever its status: header and items as the sale source
+    // fills them; a CFOP given goes on every item (an order invoiced by NFC-e: 5929), else
+    // each item takes its product's.
+    void ImportaVendaLista(TLinhaNFe& nota, int venda, const QString& cfopItens = {});
     // A transmitted NFC-e of that number and series: header, items and its key referenced once.
     void ImportaNFCe(TLinhaNFe& nota, int numero, const QString& serie);
     // Sales picked in the list: the first one's salesperson and customer, the sum of their
@@ -76,6 +80,7 @@ private:
 
     core::TSessao sessao_;
     TServicoNFe& servico_;
+    QString cfopItens_; // every item's CFOP while a listed sale is filled
 };
 
 } // namespace qelt::nfe

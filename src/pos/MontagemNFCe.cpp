@@ -111,6 +111,29 @@ fn::TpcnFormaPagamento formaPagamentoNFCe(const QString& tipo, const QString& us
     return fn::fpOutro;
 }
 
+// The sales list's map: false for a kind that gives no entry; xPag the fixed description.
+bool formaPagamentoListaNFCe(const QString& tipo, const QString& usaApi, fn::TpcnFormaPagamento& forma,
+                             QString& xPag) {
+    static const QHash<QString, fn::TpcnFormaPagamento> t{
+        {"D", fn::fpDinheiro},       {"Q", fn::fpCheque},
+        {"C", fn::fpCartaoCredito},  {"E", fn::fpCartaoDebito},
+        {"F", fn::fpCreditoLoja},    {"R", fn::fpValeRefeicao},
+        {"P", fn::fpValePresente},   {"B", fn::fpBoletoBancario},
+        {"A", fn::fpTransfBancario}, {"G", fn::fpProgramaFidelidade},
+        {"T", fn::fpOutro},          {"N", fn::fpOutro},
+        {"X", fn::fpOutro},          {"V", fn::fpOutro}};
+    xPag.clear();
+    if (tipo == "I") {
+        forma = usaApi == "S" ? fn::fpPagamentoInstantaneo : fn::fpPagamentoInstantaneoEstatico;
+        return true;
+    }
+    if (!t.contains(tipo)) return false;
+    forma = t.value(tipo);
+    if (tipo == "T") xPag = QStringLiteral("CREDITO TROCA MERCADORIA");
+    if (tipo == "N" || tipo == "X") xPag = QStringLiteral("OUTROS PAGAMENTOS");
+    return true;
+}
+
 } // namespace
 
 void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& tipoEmissao,
@@ -348,15 +371,21 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
                 const QString tipo = sNFCe(f, "TIPO").toUpper();
                 // the cash handed over is the sale's one DINHEIRO, whatever the cash forms
                 if (tipo == "D" && std::exchange(dinheiro, true)) continue;
+                fn::TpcnFormaPagamento forma = formaPagamentoNFCe(tipo, sNFCe(f, "USA_API"));
+                QString xPag = sNFCe(f, "DESCRICAO").left(60);
+                if (opcoes_.PagamentosDaLista &&
+                    !formaPagamentoListaNFCe(tipo, sNFCe(f, "USA_API"), forma, xPag))
+                    continue;
                 fn::TpagCollectionItem* pag = nfe.pag.New();
-                pag->tPag = formaPagamentoNFCe(tipo, sNFCe(f, "USA_API"));
+                pag->tPag = forma;
                 pag->vPag = q4NFCe(nNFCe(f, "VALOR"));
                 if (tipo == "D") {
                     pag->vPag = q4NFCe(nNFCe(venda, "DINHEIRO"));
                     if (troco > 0) nfe.pag.vTroco = q4NFCe(troco);
                 }
-                if (tipo == "C" || tipo == "E" || tipo == "A") pag->tpIntegra = fiscal::tiPagNaoIntegrado;
-                if (pag->tPag == fn::fpOutro) pag->xPag = sNFCe(f, "DESCRICAO").left(60);
+                if (tipo == "C" || tipo == "E" || (tipo == "A" && !opcoes_.PagamentosDaLista))
+                    pag->tpIntegra = fiscal::tiPagNaoIntegrado;
+                if (pag->tPag == fn::fpOutro) pag->xPag = xPag;
             }
             // a voucher or agreement line above what is due gives change too: without it the
             // authority refuses payments above the note's total

@@ -2,6 +2,7 @@
 #include "pos/ServicoEmissaoNFCe.h"
 
 #include "dfe/LinhasNFCe.h"
+#include "dfe/RegistroNFCe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -137,8 +138,12 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
         data::TTransactionGuard g(banco);
         if (situacao == "C") {
             fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-            dfe::GravaNFCeCanceladaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
-                                                 nota.NFe().procNFe.nProt, nota.XMLOriginal(), {}});
+            dfe::GravaNFCeCanceladaVenda(banco, {master,
+                                                 venda,
+                                                 nota.NFe().infNFe.ID.mid(3),
+                                                 nota.NFe().procNFe.nProt,
+                                                 nota.XMLOriginal(),
+                                                 {}});
         } else {
             dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, agora}, situacao);
         }
@@ -151,22 +156,23 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
                        QStringLiteral(" - ") + comp.WebServices().Enviar().xMotivo();
 }
 
+void TServicoEmissaoNFCe::guardaAssinada(fn::TVizeNFe& comp, int master) {
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    comp.NotasFiscais().Assinar();
+    comp.NotasFiscais().Validar();
+    data::TTransactionGuard g(sessao_.Banco());
+    dfe::GravaChaveXMLNFCe(sessao_.Banco(), master, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+    g.Commit();
+}
+
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int venda, int master) {
     TResultadoEmissaoNFCe r;
     r.Master = master;
     r.Situacao = QStringLiteral("O");
-    data::TConnection& banco = sessao_.Banco();
-    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     // the signed note is kept before anything leaves, so an unanswered send can be settled later;
     // a note the schema refuses stops here and never goes offline as "unanswered". The row holds
     // the one document its number went out with: a retry replaces an earlier attempt's.
-    comp.NotasFiscais().Assinar();
-    comp.NotasFiscais().Validar();
-    {
-        data::TTransactionGuard g(banco);
-        dfe::GravaChaveXMLNFCe(banco, master, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
-        g.Commit();
-    }
+    guardaAssinada(comp, master);
     progresso(75);
     bool semResposta = false;
     QString texto;
@@ -283,6 +289,87 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
     r.Finalizou = true;
     r.Offline = true;
     r.Imprime = true;
+    return r;
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, int venda) {
+    TResultadoEmissaoNFCe r;
+    data::TConnection& banco = sessao_.Banco();
+    if (parametroEmissao(banco, "VERSAODF", sessao_.Empresa).toInt() < 3)
+        throw ENFCe(QStringLiteral("Versão NFCe\r\nInforme a Versão do NFCE "));
+    comp.NotasFiscais().Clear();
+    comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
+    TServicoNFCe nfce(sessao_, TOpcoesNFCe::ListaVendas());
+    nfce.ValidaNCM = ValidaNCM;
+    const int master = nfce.GravaNFCe(venda);
+    r.Master = master;
+    r.Situacao = QStringLiteral("G");
+    if (data::ExecScalar(banco, "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C", {{"C", master}})
+            .toInt() == 0) {
+        data::TTransactionGuard g(banco);
+        dfe::ExcluiNFCeVenda(banco, master);
+        g.Commit();
+        throw ENFCe(QStringLiteral("Gerar NFCe\r\n") + QString::fromUtf8(kSemItensNFCe));
+    }
+    nfce.PreencheNFCe(comp, master, QStringLiteral("ON"), Agora);
+    const QString erros = ValidaRegrasNFCe(comp);
+    if (!erros.isEmpty()) {
+        r.Mensagens << erros << QStringLiteral("Validação NFCe\r\nFalha ao Gerar NFCe.");
+        return r;
+    }
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    guardaAssinada(comp, master);
+    QString texto;
+    try {
+        if (comp.Enviar(QStringLiteral("1"), false, true, false) &&
+            comp.WebServices().Enviar().cStat() == 100) {
+            finalizaAutorizada(comp, venda, master, r);
+            return r;
+        }
+    } catch (const Exception& e) {
+        texto = e.Message();
+    }
+    const auto& ws = comp.WebServices();
+    // true when the status settles the attempt; 110 is judged on the sending answer only
+    auto julga = [&](int cStat, const QString& motivo, bool envio) {
+        switch (cStat) {
+        case 101:
+            r.Mensagens << QStringLiteral("NFCe Cancelada.");
+            return true;
+        case 110:
+            if (!envio) return false;
+            r.Mensagens << QStringLiteral("NFCe Denegada.");
+            return true;
+        case 204:
+        case 539: {
+            if (consultaAutorizadaNFCe(comp)) {
+                finalizaAutorizada(comp, venda, master, r);
+                return true;
+            }
+            data::TTransactionGuard g(banco);
+            dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, nota.NFe().Ide.dEmi},
+                                        QStringLiteral("D"));
+            g.Commit();
+            r.Situacao = QStringLiteral("D");
+            r.Mensagens << QStringLiteral("Retorno NFCe\r\nRetorno:") + QString::number(cStat) +
+                               QStringLiteral("\r\n - ") + motivo
+                        << QStringLiteral("NFCe Duplicidade.");
+            return true;
+        }
+        case 563:
+            r.Mensagens << QStringLiteral("NFCe Inutilizada.");
+            return true;
+        default:
+            return false;
+        }
+    };
+    if (julga(ws.Enviar().cStat(), ws.Enviar().xMotivo(), true)) return r;
+    if (julga(ws.Retorno().cStat(), ws.Retorno().xMotivo(), false)) return r;
+    const bool doRetorno = ws.Retorno().cStat() != 0;
+    r.Mensagens << QStringLiteral("Retorno:") +
+                       QString::number(doRetorno ? ws.Retorno().cStat() : ws.Enviar().cStat()) +
+                       QStringLiteral(" - ") + (doRetorno ? ws.Retorno().xMotivo() : ws.Enviar().xMotivo()) +
+                       QStringLiteral("\r\nErro:") + texto;
     return r;
 }
 

@@ -72,6 +72,13 @@ public:
     // the business rules and the sale finished. A failed rule keeps the sale open.
     TResultadoEmissaoNFCe EmiteNFCeOffline(fiscal::nfe::TVizeNFe& comp, int venda);
 
+    // The sales list's issue of a listed sale: rows without non-fiscal products, a new row
+    // recorded "G", the note sent online only. A refused or unanswered send leaves the row "G"
+    // with its number for the next attempt; an unconfirmed duplicate makes it "D"; an
+    // authorised one is "T" with the sale finished. No fiscal product: the row is deleted and
+    // the "Gerar NFCe" message raised.
+    TResultadoEmissaoNFCe EmiteNFCeLista(fiscal::nfe::TVizeNFe& comp, int venda);
+
     // Sends the note the component holds for a stored master row and stores the answer
     // (used by EmiteNFCe; the list's resend calls it after rebuilding the note).
     TResultadoEmissaoNFCe TransmiteNFCe(fiscal::nfe::TVizeNFe& comp, int venda, int master);
@@ -96,6 +103,8 @@ private:
     void marca(fiscal::nfe::TVizeNFe& comp, int venda, int master, const QString& situacao,
                TResultadoEmissaoNFCe& r);
     void finalizaVenda(int venda, int master);
+    // The signed note, valid by the schema, stored on its row before anything leaves.
+    void guardaAssinada(fiscal::nfe::TVizeNFe& comp, int master);
     int preparaLinhas(int venda, TResultadoEmissaoNFCe& r);
     core::TSessao sessao_;
     int lote_;

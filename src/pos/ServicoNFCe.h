@@ -49,11 +49,26 @@ double TaxaIbptNFCe(const QVariant& v);
 // OUTROS is rewritten only when asked: a sale's note keeps the surcharge the sale gave it.
 void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros);
 
+// Where a sale's note departs from the closing screen's: the sales list issues a note of a
+// listed sale afterwards, online only.
+struct TOpcoesNFCe {
+    // Products whose EFISCAL is not "S" get no line; the lines are numbered without gaps.
+    bool SoItensFiscais = false;
+    // The situation of a new master row: "O" while the closing screen issues, "G" recorded.
+    QString SituacaoInicial = QStringLiteral("O");
+    // The list's payment map: "A" transfer (18), "G" loyalty (19), "O" no entry, "T", "N", "X"
+    // and "V" other (99) with the list's fixed descriptions, cards not integrated.
+    bool PagamentosDaLista = false;
+
+    static TOpcoesNFCe ListaVendas();
+};
+
 // The NFC-e record of a sale: the master row (one per sale, found by FK_VENDA) and its item
 // rows, the note built from them, and the answers written back.
 class TServicoNFCe {
 public:
-    explicit TServicoNFCe(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+    explicit TServicoNFCe(core::TSessao sessao, TOpcoesNFCe opcoes = {})
+        : sessao_(std::move(sessao)), opcoes_(std::move(opcoes)) {}
 
     // Whether an NCM is on the official list; without it any eight digits pass.
     std::function<bool(const QString&)> ValidaNCM;
@@ -84,6 +99,7 @@ public:
 private:
     int proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const;
     core::TSessao sessao_;
+    TOpcoesNFCe opcoes_;
 };
 
 } // namespace qelt::pos

@@ -111,6 +111,14 @@ TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& p
     return t;
 }
 
+TOpcoesNFCe TOpcoesNFCe::ListaVendas() {
+    TOpcoesNFCe o;
+    o.SoItensFiscais = true;
+    o.SituacaoInicial = QStringLiteral("G");
+    o.PagamentosDaLista = true;
+    return o;
+}
+
 int TServicoNFCe::MasterDaVenda(int venda) const {
     return data::ExecScalar(sessao_.Banco(),
                             "SELECT FIRST 1 CODIGO FROM NFCE_MASTER WHERE FK_VENDA = :V ORDER BY CODIGO",
@@ -181,6 +189,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
                        "ORDER BY VD.ITEM",
                        {{"CODIGO", venda}});
     for (const QVariantMap& it : itens) {
+        if (opcoes_.SoItensFiscais && it.value("EFISCAL").toString() != QLatin1String("S")) continue;
         TLinha l;
         l.item = it;
         const QVariant sim = it.value("ID_PRODUTO_SIMILAR");
@@ -249,6 +258,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
                       {"NUM", numero},
                       {"CNF", QString::number(fiscal::GerarCodigoNumerico(numero, 8))},
                       {"MOD", modelo},
+                      {"SIT", opcoes_.SituacaoInicial},
                       {"VENDA", venda}});
             try {
                 dfe::InsereNFCeVenda(banco, p);
@@ -276,27 +286,25 @@ int TServicoNFCe::GravaNFCe(int venda) {
         const double total = l.item.value("TOTAL").toDouble();
         const TTributosLinhaNFCe t = TributosLinhaNFCe(total, crt, l.produto, l.ibpt);
         const QVariantMap& pr = l.produto;
-        dfe::InsereItemNFCe(
-            banco,
-            ComTributosNFCe({{"C", ++chave},
-                             {"M", codigo},
-                             {"P", l.idProduto},
-                             {"I", item},
-                             {"BAR", pr.value("CODBARRA")},
-                             {"NCM", l.ncm},
-                             {"CFOP", pr.value("CFOP")},
-                             {"CST", pr.value("CSTICMS")},
-                             {"CSTS", pr.value("CSTS")},
-                             {"CSOSN", pr.value("CSOSN")},
-                             {"CEST", pr.value("CEST")},
-                             {"TIPO", pr.value("TIPO")},
-                             {"UN", pr.value("UNIDADE")},
-                             {"QTD", l.qtd},
-                             {"PRECO", l.preco},
-                             {"VI", l.item.value("VALOR_ITEM")},
-                             {"VD", l.item.value("VDESCONTO")},
-                             {"OUT", l.item.value("ACRESCIMO")}},
-                            t));
+        dfe::InsereItemNFCe(banco, ComTributosNFCe({{"C", ++chave},
+                                                    {"M", codigo},
+                                                    {"P", l.idProduto},
+                                                    {"I", item},
+                                                    {"BAR", pr.value("CODBARRA")},
+                                                    {"NCM", l.ncm},
+                                                    {"CFOP", pr.value("CFOP")},
+                                                    {"CST", pr.value("CSTICMS")},
+                                                    {"CSTS", pr.value("CSTS")},
+                                                    {"CSOSN", pr.value("CSOSN")},
+                                                    {"CEST", pr.value("CEST")},
+                                                    {"TIPO", pr.value("TIPO")},
+                                                    {"UN", pr.value("UNIDADE")},
+                                                    {"QTD", l.qtd},
+                                                    {"PRECO", l.preco},
+                                                    {"VI", l.item.value("VALOR_ITEM")},
+                                                    {"VD", l.item.value("VDESCONTO")},
+                                                    {"OUT", l.item.value("ACRESCIMO")}},
+                                                   t));
         ++item;
     }
 

@@ -1,0 +1,94 @@
+#pragma once
+#include "fiscal/nfe/VizeNFe.h"
+#include "orders/vendas/ListaVendas.h"
+#include "platform/data/Query.h"
+
+#include <QWidget>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace qelt::core {
+class TContextoAplicacao;
+}
+
+namespace qelt::orders {
+
+// "Pedido de Vendas": the company's sales of a period by status and NFC-e tab, searched on
+// the column whose title was clicked, with the current sale's items and payments; cancelling
+// a sale with its notes, its NFC-e or NF-e afterwards, reprints, e-mail, WhatsApp and the
+// receivables of a chosen customer.
+class TfrmPedidoVenda : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmPedidoVenda(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
+
+    QTabBar *TabSet1, *TabNFCe;
+    QTabWidget* PageControl1;
+    QTableWidget *DBGrid1, *DBGrid2, *DBGrid3;
+    QLineEdit *maskInicio, *maskFim, *edtLoc;
+    QLabel *lblLocalizar, *lblTotal;
+    QPushButton *btnFiltrar, *btnCancelar, *btnAtualizar, *btnImp, *btnCReceber, *btnEmail, *btnGerarNFCe,
+        *cxNFe, *cxWhats;
+    QGroupBox* pnlImpressao;
+    QPushButton *Button1, *Button2, *Button3;
+    data::TQuery qryPV, qryPV_Itens, qryPv_Pag, qryVendasFPG;
+    // The screen's own NF-e component (NFC-e issue and cancellation of a listed sale).
+    fiscal::nfe::TVizeNFe VIZeNFe;
+    int idx = 0;
+    QString vOrdem = QStringLiteral(" ASC");
+
+    void MontaFiltro();
+    void TituloClicado(int coluna);
+    void ConfiguraNFCe();
+    void btnAtualizarClick();
+    void btnFiltrarClick();
+    void btnCancelarClick();
+    void btnCReceberClick();
+    void Button1Click();
+    void ImprimePedidoBobina();
+    void btnEmailClick();
+    void cxWhatsClick();
+    void btnGerarNFCeClick();
+    void cxNFeClick();
+    int CodigoAtual() const;
+    void Seleciona(int codigo);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    core::TSessao sessao() const;
+    QVariantMap atual() const;
+    void abreDetalhes();
+    // The order document of the sale as a PDF (file given), a preview (empty file) or, with
+    // imprime, printed on the printer of that name (or into the PDF file it names).
+    QString pedidoPdf(int venda, const QString& modelo, const QString& arquivo, bool imprime = false);
+    // The order PDF's template by the terminal's printer kind and layout.
+    QString modeloPdf() const;
+    void cancelaNFCe(int venda);
+    void cancelaNFe(int venda);
+    // Runs a command with its button disabled meanwhile; a failure is shown.
+    static void comBotao(QPushButton* botao, const std::function<void()>& f);
+    core::TContextoAplicacao& contexto_;
+    QList<QVariantMap> linhas_;
+    bool mostrado_ = false;
+    QString filtro_; // "CODIGO=" + number while an action narrows the list
+};
+
+} // namespace qelt::orders
+
+namespace qelt::orders {
+// A fresh list shown modally (the point-of-sale commands), freed when it closes.
+void AbrePedidoVendaModal(QWidget* dono);
+// The designed receipt an order is printed on when its template file is missing.
+QByteArray ReciboDavPadrao();
+} // namespace qelt::orders

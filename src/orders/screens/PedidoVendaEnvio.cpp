@@ -1,0 +1,237 @@
+// The sales list's reprints and sending: the order document as a preview, on the receipt
+// printer or as a PDF, the NFC-e's DANFCe, e-mail and the WhatsApp queue.
+#include "core/dados/Dados.h"
+#include "dfe/screens/DmNFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "nfe/screens/FrmEmail.h"
+#include "orders/screens/CamposOS.h"
+#include "orders/screens/PedidoVenda.h"
+#include "platform/os/Os.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace qelt::orders {
+
+QString TfrmPedidoVenda::modeloPdf() const {
+    const QVariantMap t = TListaVendas(sessao()).Terminal();
+    if (t.value("TIPOIMPRESSORA").toString().trimmed() == QLatin1String("2")) {
+        switch (t.value("LAYOUT_IMP").toInt()) {
+        case 1:
+            return QStringLiteral("RelPedidoVenda80mmMod02");
+        case 2:
+            return QStringLiteral("RelPedidoVenda80mmMod03");
+        default:
+            return QStringLiteral("RelPedidoVenda80mm");
+        }
+    }
+    return QStringLiteral("RelPedidoVenda");
+}
+
+QString TfrmPedidoVenda::pedidoPdf(int venda, const QString& modelo, const QString& arquivo, bool imprime) {
+    const TListaVendas lista(sessao());
+    data::TQuery pv(&core::Dados->Conexao), itens(&core::Dados->Conexao), cliente(&core::Dados->Conexao),
+        fpg(&core::Dados->Conexao);
+    lista.PreparaVenda(pv, venda);
+    lista.PreparaItens(itens, venda);
+    lista.PreparaCliente(cliente, venda);
+    lista.PreparaPagamentosValor(fpg, venda);
+    for (data::TQuery* q : {&pv, &itens, &cliente, &fpg})
+        q->Open();
+    report::TRelatorio rel;
+    // a missing template leaves the designed receipt in place
+    if (!rel.LoadFromFile(modelo)) rel.LoadFromJson(ReciboDavPadrao(), modelo);
+    rel.RegistrarDataSet(QStringLiteral("frxDBPV"), pv);
+    rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
+    rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+    rel.RegistrarDataSet(QStringLiteral("frxDBCliente"), cliente);
+    rel.RegistrarDataSet(QStringLiteral("frxDBPVFPG"), fpg);
+    rel.Variavel(QStringLiteral("FPG"), lista.TextoFPG(venda));
+    rel.Variavel(QStringLiteral("FFPG"), lista.TextoFFPG(venda));
+    rel.Variavel(QStringLiteral("PAGAMENTOS"), lista.TextoFFPG(venda));
+    rel.Variavel(QStringLiteral("PARCELAS"), QString());
+    if (imprime && !arquivo.endsWith(QLatin1String(".pdf"))) {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!arquivo.isEmpty()) printer.setPrinterName(arquivo);
+        rel.Imprimir(printer);
+        return {};
+    }
+    if (arquivo.isEmpty()) {
+        rel.ShowReport();
+        return {};
+    }
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    rel.ExportarPDF(arquivo);
+    return arquivo;
+}
+
+void TfrmPedidoVenda::Button1Click() {
+    const QVariantMap v = atual();
+    const int venda = v.value("CODIGO").toInt();
+    if (venda <= 0) return;
+    if (v.value("FLAG_NFCE").toString() == QLatin1String("S")) {
+        comBotao(btnImp, [&] {
+            const QVariantMap n = TListaVendas(sessao()).NFCeDaVenda(venda);
+            if (dfe::dmNFe)
+                dfe::dmNFe->ImprimirNFeA4(n.value("XML").toString(), n.value("SITUACAO").toString(),
+                                          QStringLiteral("NFCe"), n.value("TRIB_FED").toDouble(),
+                                          n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
+        });
+        return;
+    }
+    filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
+    MontaFiltro();
+    comBotao(btnImp, [&] { pedidoPdf(venda, QStringLiteral("RelPedidoVenda"), QString()); });
+    filtro_.clear();
+    MontaFiltro();
+    Seleciona(venda);
+}
+
+void TfrmPedidoVenda::ImprimePedidoBobina() {
+    const QVariantMap v = atual();
+    const int venda = v.value("CODIGO").toInt();
+    if (venda <= 0) return;
+    if (v.value("FLAG_NFCE").toString() == QLatin1String("S")) {
+        comBotao(btnImp, [&] {
+            const QVariantMap n = TListaVendas(sessao()).NFCeDaVenda(venda);
+            if (dfe::dmNFe)
+                dfe::dmNFe->ImprimirNFe(n.value("XML").toString(), n.value("SITUACAO").toString(),
+                                        QStringLiteral("NFCe"), n.value("TRIB_FED").toDouble(),
+                                        n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
+        });
+        return;
+    }
+    filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
+    MontaFiltro();
+    comBotao(btnImp, [&] {
+        const QVariantMap t = TListaVendas(sessao()).Terminal();
+        static const char* const modelos[] = {"RelPedidoVenda80mm", "RelPedidoVenda80mmMod02",
+                                              "RelPedidoVenda80mmMod03"};
+        bool ok = false;
+        const int layout = t.value("LAYOUT_IMP").toString().trimmed().toInt(&ok);
+        if (!ok || layout < 0 || layout > 2) return; // any other layout prints nothing
+        // straight to the receipt printer, no dialog; a port naming a PDF file writes it there
+        const QString porta = t.value("PORTA").toString().trimmed().toLower();
+        pedidoPdf(venda, QLatin1String(modelos[layout]), porta, true);
+    });
+    filtro_.clear();
+    MontaFiltro();
+    Seleciona(venda);
+}
+
+void TfrmPedidoVenda::btnEmailClick() {
+    core::Dados->Email.clear();
+    const QVariantMap v = atual();
+    const int venda = v.value("CODIGO").toInt();
+    if (venda <= 0) return;
+    const QString fantasia = core::Dados->qryEmpresa.FieldByName("FANTASIA").AsString();
+    const QString emailEmpresa = core::Dados->qryEmpresa.FieldByName("EMAIL").AsString().toLower();
+    if (v.value("FLAG_NFCE").toString() != QLatin1String("S")) {
+        filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
+        MontaFiltro();
+        comBotao(btnImp, [&] {
+            const QString pdf = pedidoPdf(venda, modeloPdf(),
+                                          QDir(os::ProgramFolder()).filePath(QStringLiteral("Temp/PDV.PDF")));
+            const QString numero = QString::number(venda);
+            nfe::TFrmEmail email(this);
+            email.vNome = fantasia;
+            email.vTipo = QStringLiteral("PDV");
+            email.vTituloAnexo = QStringLiteral("PDV N.") + numero;
+            email.eNotaFiscal = false;
+            email.AnexaArquivo = true;
+            email.edtEmail->setText(emailEmpresa);
+            email.EdtAssunto->setText(QStringLiteral("PEDIDO DE VENDA N.") + numero);
+            email.edtMensagem->setText(QStringLiteral("SEGUE EM ANEXO ") + email.EdtAssunto->text());
+            email.LstAnexo->clear();
+            email.LstAnexo->addItem(pdf);
+            ui::ExecModal(email);
+        });
+        filtro_.clear();
+        MontaFiltro();
+        Seleciona(venda);
+        return;
+    }
+    Protege([&] {
+        const TListaVendas lista(sessao());
+        const QVariantMap n = lista.NFCeDaVenda(venda);
+        auto envia = [&](const QVariantMap& nota, const QString& tipo, const QString& assunto,
+                         const QString& para) {
+            nfe::TFrmEmail email(this);
+            email.vNome = fantasia;
+            email.vTipo = tipo;
+            email.vTituloAnexo.clear();
+            email.eNotaFiscal = true;
+            email.AnexaArquivo = false;
+            email.VIZeNFe1.NotasFiscais().Clear();
+            email.VIZeNFe1.NotasFiscais().LoadFromString(nota.value("XML").toString());
+            email.LstAnexo->clear();
+            email.LstAnexo->addItem(nota.value("CHAVE").toString());
+            email.edtEmail->setText(para);
+            email.EdtAssunto->setText(assunto + nota.value("NUMERO").toString());
+            email.edtMensagem->setText(
+                QStringLiteral("SEGUE EM ANEXO XML E DANFE ") +
+                (tipo == QLatin1String("NFE") ? QStringLiteral("NFE nº") : QStringLiteral("NFC-e nº")) +
+                nota.value("NUMERO").toString());
+            ui::ExecModal(email);
+        };
+        envia(n, QStringLiteral("NFCE"), QStringLiteral("NFC-e nº"), emailEmpresa);
+        if (lista.Venda(venda).value("FK_NFE").toInt() <= 0) return;
+        if (ui::MessageBox(QStringLiteral("Deseja enviar a DANFE?"), QStringLiteral("Confirmação"),
+                           ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
+            return;
+        envia(lista.NFeDaVenda(venda), QStringLiteral("NFE"), QStringLiteral("NFE nº"), core::Dados->Email);
+    });
+}
+
+void TfrmPedidoVenda::cxWhatsClick() {
+    const QVariantMap v = atual();
+    const int venda = v.value("CODIGO").toInt();
+    if (venda <= 0) {
+        ui::ShowMessage(QStringLiteral("Nenhuma venda selecionada."));
+        filtro_.clear();
+        return;
+    }
+    const TListaVendas lista(sessao());
+    if (v.value("FLAG_NFCE").toString() != QLatin1String("S")) {
+        filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
+        MontaFiltro();
+        Protege([&] {
+            const QString pdf =
+                pedidoPdf(venda, modeloPdf(),
+                          QDir(os::ProgramFolder()).filePath(QStringLiteral("Temp/PEDIDO%1.pdf").arg(venda)));
+            if (!QFile::exists(pdf)) return;
+            const QString numero = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
+                                                           QStringLiteral("Número:"), QString(), false);
+            lista.EnviaWhatsPedido(venda, pdf, numero);
+        });
+        filtro_.clear();
+        MontaFiltro();
+        Seleciona(venda);
+        return;
+    }
+    Protege([&] {
+        const QVariantMap n = lista.NFCeDaVenda(venda);
+        const QString pdf = QDir(lista.Parametros().value("PATHPDF").toString())
+                                .filePath(n.value("CHAVE").toString().trimmed() + QStringLiteral("-nfe.PDF"));
+        if (!QFile::exists(pdf) && dfe::dmNFe) {
+            dfe::dmNFe->ImpressoraA4NFCe();
+            dfe::dmNFe->VIZeNFe.NotasFiscais().Clear();
+            dfe::dmNFe->VIZeNFe.NotasFiscais().LoadFromString(n.value("XML").toString());
+            dfe::dmNFe->VIZeNFe.NotasFiscais().ImprimirPDF();
+        }
+        if (!QFile::exists(pdf)) return;
+        const QString numero =
+            ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"),
+                                    lista.WhatsCliente(venda), false);
+        lista.EnviaWhatsNFCe(venda, pdf, numero);
+    });
+}
+
+} // namespace qelt::orders

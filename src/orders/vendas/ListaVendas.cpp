@@ -1,0 +1,410 @@
+#include "orders/vendas/ListaVendas.h"
+
+#include "finance/Titulos.h"
+#include "fiscal/nfe/NotaFiscal.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ws/NFeConsulta.h"
+#include "fiscal/nfe/ws/WebServices.h"
+#include "nfce/CancelamentoNFCe.h"
+#include "nfe/ImportaNFe.h"
+#include "nfe/ServicoNFe.h"
+#include "orders/ListaOrdens.h"
+#include "orders/TabelasOS.h"
+#include "platform/data/Query.h"
+#include "pos/ServicoFinalizaVenda.h"
+#include "pos/ServicoNFeVenda.h"
+#include "registers/produtos/LinhasProduto.h"
+#include "registers/produtos/ServicoEstoque.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace qelt::orders {
+
+namespace {
+
+const char* const kSqlBase =
+    "select PV.*, PES.razao, PES.EMAIL1, PES.Whatsapp, PES.razao as VIRTUAL_CLIENTE, PES.cnpj as "
+    "VIRTUAL_CNPJ, "
+    "PES.endereco as VIRTUAL_ENDERECO, PES.NUMERO as VIRTUAL_NUMERO, PES.BAIRRO as VIRTUAL_BAIRRO, "
+    "ve.nome as vendedor, ve.nome as virtual_vendedor, u.login as virtual_usuario from VENDAS_MASTER PV "
+    "left join pessoa PES on PES.codigo = PV.id_cliente left join vendedores ve on ve.codigo = "
+    "PV.fk_vendedor "
+    "left join usuarios u on u.codigo = pv.fk_usuario /*where*/";
+
+const char* const kJustificativaPadrao = "Nota Fiscal NFCe cancelada por motivos técnicos.";
+
+const QLocale& brasil() {
+    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    return l;
+}
+// "0.00": no thousands separator; ",0.00": with it.
+QString valor(double v, bool milhar) {
+    QString t = brasil().toString(v, 'f', 2);
+    return milhar ? t : t.remove(brasil().groupSeparator());
+}
+
+} // namespace
+
+QString TListaVendas::SqlBase() {
+    return QString::fromLatin1(kSqlBase);
+}
+
+void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
+    QString where = QStringLiteral(" WHERE pv.total > 0 and pv.fkempresa = :EMPRESA and PV.data_emissao >= "
+                                   ":INICIO and PV.data_emissao <= :FIM");
+    QVariantMap p{{"EMPRESA", sessao_.Empresa}, {"INICIO", f.Inicio}, {"FIM", f.Fim}};
+    const QString texto = f.Texto.trimmed();
+    if (!texto.isEmpty()) {
+        bool ok = false;
+        switch (f.Coluna) {
+        case 0: {
+            const qlonglong n = texto.toLongLong(&ok);
+            // no sale has a number that is not a number
+            where += ok ? QStringLiteral(" and pv.codigo = :TEXTO") : QStringLiteral(" and 1 = 0");
+            if (ok) p["TEXTO"] = n;
+            break;
+        }
+        case 4: {
+            const double n = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            where += ok ? QStringLiteral(" and PV.total >= :TEXTO") : QStringLiteral(" and 1 = 0");
+            if (ok) p["TEXTO"] = n;
+            break;
+        }
+        case 3:
+        case 8: {
+            const bool parte =
+                data::ExecScalar(sessao_.Banco(), "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :E",
+                                 {{"E", sessao_.Empresa}})
+                    .toString() == QLatin1String("S");
+            where += f.Coluna == 3 ? QStringLiteral(" and PES.RAZAO like :TEXTO")
+                                   : QStringLiteral(" and VE.Nome like :TEXTO");
+            p["TEXTO"] = (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    static const char* const situacoes[] = {" and (PV.situacao in ('A','F','C','G','X'))",
+                                            " and PV.situacao='A'", " and PV.situacao='G'",
+                                            " and PV.situacao='F'", " and PV.situacao='C'"};
+    where += QLatin1String(situacoes[f.Aba >= 0 && f.Aba <= 4 ? f.Aba : 0]);
+    if (f.AbaNFCe == 0) where += QStringLiteral(" and not(coalesce(PV.necf, 0) > 1)");
+    if (f.AbaNFCe == 1) where += QStringLiteral(" and pv.necf > 1");
+    static const QHash<int, const char*> ordens{{0, "PV.codigo"}, {1, "PV.data_emissao"}, {2, "PV.hora"},
+                                                {3, "PES.RAZAO"}, {4, "PV.total"},        {8, "ve.nome"}};
+    if (ordens.contains(f.Coluna))
+        where += QStringLiteral(" order by ") + QLatin1String(ordens.value(f.Coluna)) +
+                 (f.Descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    q.Close();
+    q.SetSQL(SqlBase());
+    q.ReplaceMarker(QStringLiteral("/*where*/"), where);
+    VinculaParametros(q, p);
+}
+
+void TListaVendas::PreparaVenda(data::TQuery& q, int venda) const {
+    q.Close();
+    q.SetSQL(SqlBase());
+    q.ReplaceMarker(QStringLiteral("/*where*/"), QStringLiteral(" WHERE pv.codigo = :CODIGO"));
+    VinculaParametros(q, {{"CODIGO", venda}});
+}
+
+void TListaVendas::PreparaItens(data::TQuery& q, int venda) const {
+    q.Close();
+    q.SetSQL(
+        QStringLiteral("select pv.*, pro.descricao as produto, pro.descricao as descricao_sl, pro.unidade "
+                       "from VENDAS_DETALHE pv left join produto pro on pro.codigo = pv.id_produto "
+                       "where pv.FKVENDA = :CODIGO order by pv.ITEM"));
+    VinculaParametros(q, {{"CODIGO", venda}});
+}
+
+void TListaVendas::PreparaPagamentos(data::TQuery& q, int venda) const {
+    q.Close();
+    q.SetSQL(QStringLiteral("select vf.*, fp.descricao as Forma, u.nome as NOME_USUARIO from VENDAS_FPG vf "
+                            "left join forma_pagamento fp on fp.codigo = vf.id_forma "
+                            "left join usuarios u on u.codigo = vf.fk_usuario "
+                            "where vf.VENDAS_MASTER = :CODIGO order by fp.descricao"));
+    VinculaParametros(q, {{"CODIGO", venda}});
+}
+
+void TListaVendas::PreparaPagamentosValor(data::TQuery& q, int venda) const {
+    q.Close();
+    q.SetSQL(QStringLiteral("select vf.*, fp.descricao as virtual_forma from VENDAS_FPG vf "
+                            "left join forma_pagamento fp on fp.codigo = vf.id_forma "
+                            "where vf.VENDAS_MASTER = :CODIGO and vf.valor > 0 order by vf.codigo"));
+    VinculaParametros(q, {{"CODIGO", venda}});
+}
+
+void TListaVendas::PreparaCliente(data::TQuery& q, int venda) const {
+    q.Close();
+    q.SetSQL(QStringLiteral(
+        "select codigo, cnpj, ie, razao, fantasia, endereco, numero, bairro, cep, uf, municipio, "
+        "complemento, fone1, celular1 from PESSOA where codigo = (select id_cliente from "
+        "VENDAS_MASTER where codigo = :CODIGO)"));
+    VinculaParametros(q, {{"CODIGO", venda}});
+}
+
+QString TListaVendas::SituacaoVisivel(const QString& s) {
+    static const QHash<QString, QString> t{
+        {"A", "ABERTO"}, {"G", "GRAVADO"}, {"F", "FECHADO"}, {"C", "CANCELADO"}, {"X", "EM ABERTO"}};
+    return t.value(s);
+}
+
+QString TListaVendas::TipoVisivel(const QString& t) {
+    return t == QLatin1String("P")   ? QStringLiteral("PEDIDO")
+           : t == QLatin1String("V") ? QStringLiteral("VENDA")
+                                     : QString();
+}
+
+QVariantMap TListaVendas::Venda(int venda) const {
+    return data::ExecRow(sessao_.Banco(), "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}});
+}
+
+QVariantMap TListaVendas::Terminal() const {
+    return data::ExecRow(sessao_.Banco(), "SELECT * FROM VENDAS_TERMINAIS WHERE NOME = :N",
+                         {{"N", sessao_.Terminal}});
+}
+
+QVariantMap TListaVendas::Parametros() const {
+    return data::ExecRow(sessao_.Banco(), "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
+                         {{"E", sessao_.Empresa}});
+}
+
+bool TListaVendas::TemParcelaRecebida(int venda) const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT SUM(VRECEBIDO) FROM CRECEBER WHERE FK_VENDA=:VENDA",
+                            {{"VENDA", venda}})
+               .toDouble() > 0;
+}
+
+bool TListaVendas::TemDevolucao(int venda) const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               "SELECT SUM(dcd.QTD) FROM DEVOLUCAO_DETALHE dcd JOIN DEVOLUCAO_MASTER dcm ON dcm.codigo = "
+               "dcd.FK_DEVOLUCAO WHERE dcm.FK_VENDA = :VENDA",
+               {{"VENDA", venda}})
+               .toDouble() > 0;
+}
+
+void TListaVendas::ConfereCancelamento(int venda) const {
+    const QVariantMap v = Venda(venda);
+    if (v.isEmpty()) throw EVendaLista(QStringLiteral("Venda não encontrada!"));
+    if (v.value("SITUACAO").toString() == QLatin1String("C"))
+        throw EVendaLista(QStringLiteral("Pedido de Venda já está CANCELADO!"));
+    if (TemParcelaRecebida(venda))
+        throw EVendaLista(
+            QStringLiteral("Venda não pode ser cancelada!\r\nExistem parcelas recebidas desta venda!"));
+    if (TemDevolucao(venda))
+        throw EVendaLista(
+            QStringLiteral("Venda não pode ser cancelada!\r\nExiste Devolução para esta venda!"));
+}
+
+bool TListaVendas::PedeSupervisor(int venda) const {
+    return Venda(venda).value("SITUACAO").toString() == QLatin1String("F") && !sessao_.Supervisor;
+}
+
+void TListaVendas::CancelaVenda(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    ConfereCancelamento(venda);
+    // Stock goes back only from a sale that took it: one whose flag says it gave it back already
+    // ("N") keeps the products as they are, so a second reversal never counts twice.
+    const bool tomouEstoque = Venda(venda).value("ESTOQUE_BAIXADO").toString() != QLatin1String("N");
+    pos::TServicoFinalizaVenda::MarcaVendaCancelada(banco, venda);
+    finance::TServicoTitulos(sessao_).EstornaVenda(venda);
+    const auto itens =
+        data::ExecRows(banco,
+                       "SELECT ID_PRODUTO, QTD, FK_GRADE, ID_SERIAL, OS FROM VENDAS_DETALHE WHERE "
+                       "FKVENDA = :V ORDER BY ITEM, CODIGO",
+                       {{"V", venda}});
+    registers::TServicoEstoque estoque(sessao_);
+    const QString transacao = QStringLiteral("CANCELAMENTO VENDA ") + QString::number(venda);
+    for (const QVariantMap& it : itens) {
+        const int produto = it.value("ID_PRODUTO").toInt();
+        const double qtd = it.value("QTD").toDouble();
+        if (const int serial = it.value("ID_SERIAL").toInt(); serial > 0)
+            registers::EstornaSerial(sessao_, serial);
+        // service-order lines never took stock at the till
+        if (!tomouEstoque || it.value("OS").toString() == QLatin1String("S") || qtd <= 0) continue;
+        estoque.MovimentaNFe(produto, qtd, transacao);
+        if (const int grade = it.value("FK_GRADE").toInt(); grade > 0)
+            estoque.AtualizaGrade(produto, grade, qtd, QStringLiteral("E"), 0);
+        estoque.AtualizaComposicao(produto, qtd, 0, QStringLiteral("E"), QStringLiteral("R"));
+    }
+    guarda.Commit();
+}
+
+QVariantMap TListaVendas::NFCeDaVenda(int venda) const {
+    return data::ExecRow(sessao_.Banco(),
+                         "SELECT FIRST 1 * FROM NFCE_MASTER WHERE FK_VENDA = :V ORDER BY CODIGO",
+                         {{"V", venda}});
+}
+
+QVariantMap TListaVendas::NFeDaVenda(int venda) const {
+    const QVariantMap v = Venda(venda);
+    const int numero = v.value("FK_NFE").toInt();
+    if (numero <= 0) return {};
+    return data::ExecRow(
+        sessao_.Banco(),
+        "SELECT FIRST 1 * FROM NFE_MASTER WHERE NUMERO = :N AND FKEMPRESA = :E ORDER BY CODIGO DESC",
+        {{"N", numero}, {"E", v.value("FKEMPRESA")}});
+}
+
+QString TListaVendas::PerguntaNFCe(const QVariantMap& n) {
+    return QStringLiteral("Existe uma NFCe.\r\nNúmero: ") + n.value("NUMERO").toString() +
+           QStringLiteral("  Série: ") + n.value("SERIE").toString() + QStringLiteral("\r\nChave: ") +
+           n.value("CHAVE").toString() + QStringLiteral("\r\nDeseja Cancelar essa NFCe?");
+}
+
+QString TListaVendas::PerguntaNFe(const QVariantMap& n) {
+    return QStringLiteral("Existe uma NFe.\r\nNúmero: ") + n.value("NUMERO").toString() +
+           QStringLiteral("  Série: ") + n.value("SERIE").toString() + QStringLiteral("\r\nChave: ") +
+           n.value("CHAVE").toString() + QStringLiteral("\r\nDeseja Cancelar essa NFe?");
+}
+
+QString TListaVendas::JustificativaNFCe(const QString& digitada) {
+    return digitada.trimmed().size() < 15 ? QString::fromUtf8(kJustificativaPadrao) : digitada;
+}
+
+TCancelamentoFiscal TListaVendas::CancelaNFCe(fiscal::nfe::TVizeNFe& comp, int venda,
+                                              const QString& justificativa) {
+    const QVariantMap n = NFCeDaVenda(venda);
+    if (n.isEmpty()) throw EVendaLista(QStringLiteral("NFC-e não localizada!"));
+    comp.WebServices().Consulta().Clear();
+    try {
+        nfce::TServicoCancelamentoNFCe(sessao_, comp)
+            .Cancela(n.value("CODIGO").toInt(), JustificativaNFCe(justificativa));
+    } catch (const Exception& e) {
+        const int cStat = comp.WebServices().Consulta().cStat();
+        if (cStat != 0 && cStat != 101) return TCancelamentoFiscal::NaoRealizado;
+        QString texto = e.Message();
+        if (texto.startsWith(QLatin1String("Erro:\r\n"))) texto = texto.mid(7);
+        throw EVendaLista(texto);
+    }
+    return TCancelamentoFiscal::Cancelado;
+}
+
+int TListaVendas::GeraNFeDaVenda(int venda) {
+    const QVariantMap v = Venda(venda);
+    if (v.isEmpty()) throw EVendaLista(QStringLiteral("Venda não encontrada!"));
+    const QString chave = NFCeDaVenda(venda).value("CHAVE").toString().trimmed();
+    nfe::TServicoNFe servico(sessao_);
+    nfe::TDadosOrigem origem;
+    origem.Cliente = v.value("ID_CLIENTE").toInt();
+    origem.Venda = venda;
+    origem.ChaveNFCe = chave;
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    nfe::TLinhaNFe nota = servico.NovaNota(nfe::TOrigemNFe::PedidoVenda, origem);
+    if (nota.S("NOME").trimmed().isEmpty())
+        nota.Set("NOME", data::ExecScalar(banco, "SELECT RAZAO FROM PESSOA WHERE CODIGO = :C",
+                                          {{"C", origem.Cliente}}));
+    servico.GravaCabecalho(nota);
+    const int codigo = nota.I("CODIGO");
+    if (!chave.isEmpty()) servico.InsereReferencia(codigo, chave);
+    nfe::TServicoImportaNFe(sessao_, servico)
+        .ImportaVendaLista(nota, venda, chave.isEmpty() ? QString() : QStringLiteral("5929"));
+    finance::TServicoTitulos(sessao_).VinculaNFe(venda, codigo);
+    const double receber =
+        data::ExecScalar(banco, "SELECT SUM(VALOR) FROM CRECEBER WHERE FK_NFE = :N", {{"N", codigo}})
+            .toDouble();
+    if (receber > 0) {
+        nota = servico.AbreNota(codigo);
+        nota.Set("DINHEIRO", nota.N("TOTAL") - receber);
+        servico.GravaCabecalho(nota);
+    }
+    guarda.Commit();
+    return codigo;
+}
+
+void TListaVendas::VinculaNFe(int venda, int nfe) {
+    const int numero =
+        data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nfe}})
+            .toInt();
+    pos::TServicoNFeVenda(sessao_, 0).VinculaNFe(venda, numero);
+}
+
+bool TListaVendas::ClientePadrao(int venda) const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               "SELECT COUNT(*) FROM VENDAS_MASTER V JOIN VENDAS_PARAMETROS P ON P.EMPRESA = V.FKEMPRESA "
+               "WHERE V.CODIGO = :V AND P.CLIENTE_PADRAO = V.ID_CLIENTE",
+               {{"V", venda}})
+               .toInt() > 0;
+}
+
+int TListaVendas::FormaPrimeiroPagamento(int venda) const {
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT FIRST 1 ID_FORMA FROM VENDAS_FPG WHERE VENDAS_MASTER = :V AND VALOR > 0 "
+                            "ORDER BY CODIGO",
+                            {{"V", venda}})
+        .toInt();
+}
+
+QString TListaVendas::TextoFPG(int venda) const {
+    return QStringLiteral(" TOTAL:") + valor(Venda(venda).value("TOTAL").toDouble(), true);
+}
+
+QString TListaVendas::TextoFFPG(int venda) const {
+    data::TConnection& banco = sessao_.Banco();
+    QString parcelas;
+    for (const QVariantMap& r : data::ExecRows(
+             banco,
+             "SELECT DTVENCIMENTO, VALOR FROM CRECEBER WHERE FK_VENDA = :V ORDER BY DTVENCIMENTO, CODIGO",
+             {{"V", venda}}))
+        parcelas += QStringLiteral(" ") +
+                    r.value("DTVENCIMENTO").toDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                    QStringLiteral(" ") + valor(r.value("VALOR").toDouble(), false);
+    if (!parcelas.trimmed().isEmpty()) parcelas = QStringLiteral(" Parc:") + parcelas;
+    QString pagamentos;
+    for (const QVariantMap& r :
+         data::ExecRows(banco,
+                        "SELECT fp.DESCRICAO, vf.VALOR FROM VENDAS_FPG vf LEFT JOIN "
+                        "FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vf.VENDAS_MASTER "
+                        "= :V AND vf.VALOR > 0 ORDER BY vf.CODIGO",
+                        {{"V", venda}}))
+        pagamentos += QStringLiteral(" ") + r.value("DESCRICAO").toString() + QStringLiteral(":") +
+                      valor(r.value("VALOR").toDouble(), true) + QStringLiteral(" ");
+    return pagamentos + parcelas;
+}
+
+void TListaVendas::EnviaWhatsPedido(int venda, const QString& pdf, const QString& numero) const {
+    TListaOrdens::ConfereCelular(numero);
+    const QVariantMap v = data::ExecRow(sessao_.Banco(),
+                                        "SELECT P.RAZAO AS CLIENTE, E.RAZAO FROM VENDAS_MASTER V LEFT JOIN "
+                                        "PESSOA P ON P.CODIGO = V.ID_CLIENTE "
+                                        "LEFT JOIN EMPRESA E ON E.CODIGO = :E WHERE V.CODIGO = :V",
+                                        {{"E", sessao_.Empresa}, {"V", venda}});
+    EnfileiraZap(sessao_,
+                 {pdf, numero, QStringLiteral("Conforme solicitado, segue Pedido:") + QString::number(venda),
+                  QString(), v.value("CLIENTE").toString(), v.value("RAZAO").toString(),
+                  QStringLiteral("PEDIDO")});
+}
+
+void TListaVendas::EnviaWhatsNFCe(int venda, const QString& pdf, const QString& numero) const {
+    if (numero.size() < 10) throw EVendaLista(QStringLiteral("Numero de Celular Inválido!"));
+    const QVariantMap v = data::ExecRow(sessao_.Banco(),
+                                        "SELECT P.RAZAO AS CLIENTE, E.RAZAO FROM VENDAS_MASTER V LEFT JOIN "
+                                        "PESSOA P ON P.CODIGO = V.ID_CLIENTE "
+                                        "LEFT JOIN EMPRESA E ON E.CODIGO = :E WHERE V.CODIGO = :V",
+                                        {{"E", sessao_.Empresa}, {"V", venda}});
+    EnfileiraZap(sessao_, {pdf, numero,
+                           QStringLiteral("Conforme solicitado, segue DANFE da NFCe Número: ") +
+                               NFCeDaVenda(venda).value("NUMERO").toString(),
+                           QString(), v.value("CLIENTE").toString(), v.value("RAZAO").toString(),
+                           QStringLiteral("NFC-e")});
+}
+
+QString TListaVendas::WhatsCliente(int venda) const {
+    static const QRegularExpression pontuacao(QStringLiteral("[ (),\\-./]"));
+    return data::ExecScalar(
+               sessao_.Banco(),
+               "SELECT P.WHATSAPP FROM VENDAS_MASTER V JOIN PESSOA P ON P.CODIGO = V.ID_CLIENTE WHERE "
+               "V.CODIGO = :V",
+               {{"V", venda}})
+        .toString()
+        .remove(pontuacao)
+        .trimmed();
+}
+
+} // namespace qelt::orders

@@ -1,0 +1,118 @@
+// Cancelling a listed sale with an NFC-e against the loopback authority: the sale is cancelled
+// first, then its note as a step of its own, with the default justification for a short text;
+// a note the authority does not confirm cancelled stays as it was, and a dismissed box skips it.
+#include "DmNFeFixture.h"
+
+#include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/nfe/ws/NFeWsTeste.h"
+#include "orders/screens/PedidoVenda.h"
+#include "platform/data/Query.h"
+
+#include <QTableWidget>
+
+using namespace qelt;
+using qelt::fiscal::nfe::teste::EsquemaPL;
+
+namespace {
+
+class CancelaVendaNFCe : public DmNFeFixture {
+protected:
+    void SetUp() override {
+        DmNFeFixture::SetUp();
+        aut.Esquema("nfeRecepcaoEvento", EsquemaPL("envEvento_v1.00.xsd"), QStringLiteral("infEvento"));
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, DATA_EMISSAO, SITUACAO, TOTAL, FLAG_NFCE, "
+             "ESTOQUE_BAIXADO) "
+             "VALUES (1, 1, CURRENT_DATE, 'A', 25, 'S', 'S')");
+        QString digestNota;
+        const QString xml = NotaAssinada(65, 40, &chave, &digestNota);
+        digest = digestNota;
+        Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, MODELO, SITUACAO, FK_VENDA, XML, "
+             "CHAVE, "
+             "DATA_EMISSAO, TOTAL) VALUES (7, 1, '1', 40, '65', 'T', 1, :X, :K, CURRENT_DATE, 25)",
+             {{"X", xml}, {"K", chave}});
+    }
+    void TearDown() override {
+        EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
+        DmNFeFixture::TearDown();
+    }
+    QString Cancela() {
+        orders::TfrmPedidoVenda t(dados->Contexto());
+        t.show();
+        // the screen's own component talks to the loopback authority as the module's does
+        fiscal::nfe::TVizeNFe& c = t.VIZeNFe;
+        c.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
+        c.Configuracoes().WebServices().SetTimeOut(60000);
+        c.Configuracoes().WebServices().ResourceName = QStringLiteral("VIZeNFeServicos");
+        c.Configuracoes().Arquivos().SetIniServicos(Pasta("servicos.ini"));
+        c.Configuracoes().WebServices().Params.clear();
+        c.CarregarIniParams(false);
+        c.Relogio = [] { return QDateTime(QDate(2026, 3, 10), QTime(10, 16, 0)); };
+        t.Seleciona(1);
+        t.btnCancelarClick();
+        return Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = 1").toString() +
+               Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 7").toString();
+    }
+    QString chave, digest;
+};
+
+TEST_F(CancelaVendaNFCe, JustificativaCurtaLevaOTextoPadrao) {
+    EventosRespondem(135);
+    SituacaoResponde(101, digest);
+    messages.script.inputs = {"14 caracteres."};
+    EXPECT_EQ(Cancela(), "CC") << messages.script.Texts().join("|").toStdString();
+    const QStringList textos = messages.script.Texts();
+    EXPECT_TRUE(textos.contains("Existe uma NFCe.\r\nNúmero: 40  Série: 1\r\nChave: " + chave +
+                                "\r\nDeseja Cancelar essa NFCe?"))
+        << textos.join("|").toStdString();
+    EXPECT_EQ(textos.last(), "Pedido de Venda Cancelado com Sucesso!");
+    ASSERT_FALSE(aut.Pedidos("nfeRecepcaoEvento").isEmpty());
+    const QString evento = QString::fromUtf8(aut.Pedidos("nfeRecepcaoEvento").last().dados);
+    EXPECT_TRUE(evento.contains("<tpEvento>110111</tpEvento>"));
+    EXPECT_TRUE(evento.contains("Nota Fiscal NFCe cancelada por motivos t")) << evento.toStdString();
+}
+
+TEST_F(CancelaVendaNFCe, NaoConfirmadaDeixaANotaComoEstava) {
+    EventosRespondem(573);
+    SituacaoResponde(100, digest);
+    messages.script.inputs = {"Cliente desistiu da compra"};
+    EXPECT_EQ(Cancela(), "CT");
+    EXPECT_TRUE(messages.script.Texts().contains(
+        "Cancelamento não foi realizado!\r\nPor favor, efetue o cancelamento pela listagem de NFCe."));
+    EXPECT_EQ(messages.script.Texts().last(), "Pedido de Venda Cancelado com Sucesso!");
+}
+
+TEST_F(CancelaVendaNFCe, CaixaFechadaOuNaoPulamONFCe) {
+    messages.script.inputs = {QString()}; // the justification box closed
+    EXPECT_EQ(Cancela(), "CT");
+    EXPECT_TRUE(aut.Pedidos("nfeRecepcaoEvento").isEmpty());
+    Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'A' WHERE CODIGO = 1");
+    // the configuration warning at opening, the confirmation, then No to the NFC-e
+    messages.script.answers = {ui::TModalResult::mrOk, ui::TModalResult::mrYes, ui::TModalResult::mrNo};
+    EXPECT_EQ(Cancela(), "CT");
+    EXPECT_TRUE(aut.Pedidos("nfeRecepcaoEvento").isEmpty());
+    EXPECT_EQ(messages.script.Texts().last(), "Pedido de Venda Cancelado com Sucesso!");
+}
+
+TEST_F(CancelaVendaNFCe, NFeDaVendaCanceladaPeloServicoDeEventos) {
+    Exec("DELETE FROM NFCE_MASTER");
+    QString chaveNFe, digestNFe;
+    const QString xml = NotaAssinada(55, 41, &chaveNFe, &digestNFe);
+    Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, MODELO, SITUACAO, XML, CHAVE, MOVIMENTO) "
+         "VALUES "
+         "(9, 1, '1', 41, '55', '2', :X, :K, 'S')",
+         {{"X", xml}, {"K", chaveNFe}});
+    Exec("UPDATE VENDAS_MASTER SET FK_NFE = 41 WHERE CODIGO = 1");
+    EventosRespondem(135);
+    SituacaoResponde(101, digestNFe);
+    messages.script.inputs = {"Nota emitida com erro de valor"};
+    EXPECT_EQ(Cancela(), "C");
+    const QStringList textos = messages.script.Texts();
+    EXPECT_TRUE(textos.contains("Existe uma NFe.\r\nNúmero: 41  Série: 1\r\nChave: " + chaveNFe +
+                                "\r\nDeseja Cancelar essa NFe?"))
+        << textos.join("|").toStdString();
+    EXPECT_TRUE(textos.contains("Cancelamento realizado com sucesso!"));
+    EXPECT_EQ(textos.last(), "Pedido de Venda Cancelado com Sucesso!");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 9").toString(), "3");
+}
+
+} // namespace

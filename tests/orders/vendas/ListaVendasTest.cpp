@@ -1,0 +1,295 @@
+// The sales list's service: the list by period, tabs and search; cancelling a sale (its
+// refusals, and the sale, money, serial and stock undone together); the report's payment text
+// and the WhatsApp queue.
+#include "orders/vendas/ListaVendas.h"
+#include "orders/servicos/SementeOS.h"
+#include "platform/data/Query.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace qelt;
+using orders::TFiltroVendas;
+using orders::TListaVendas;
+
+namespace {
+
+class ListaVendasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        conn = std::make_unique<data::TConnection>("listavendas" + QString::number(++n));
+        conn->SetParams({"SYSDBA", test::SenhaBanco(), "", "", db.Path()});
+        conn->Open();
+        sessao.Conexao = conn.get();
+        sessao.Empresa = 1;
+        sessao.Usuario = 1;
+        SemeiaOrdens([this](const QString& sql, const QVariantMap& p) { Exec(sql, p); });
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (1, 'DINHEIRO', 'D')");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (2, 'CREDIARIO', 'F')");
+    }
+    void TearDown() override { conn.reset(); }
+
+    QVariant Sql(const QString& sql, const QVariantMap& p = {}) { return data::ExecScalar(*conn, sql, p); }
+    void Exec(const QString& sql, const QVariantMap& p = {}) { data::ExecStatement(*conn, sql, p); }
+
+    int Venda(int codigo, const QString& situacao, double total, const QVariantMap& extra = {}) {
+        QVariantMap p{{"C", codigo}, {"S", situacao}, {"T", total}, {"D", QDate::currentDate()}};
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, DATA_EMISSAO, HORA, ID_CLIENTE, FK_VENDEDOR, "
+             "SITUACAO, "
+             "TIPO, SUBTOTAL, TOTAL, FLAG_NFCE, NECF, ESTOQUE_BAIXADO) VALUES (:C, 1, :D, '10:00:00', 20, 3, "
+             ":S, 'V', "
+             ":T, :T, 'N', 0, 'S')",
+             p);
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            Exec("UPDATE VENDAS_MASTER SET " + it.key() + " = :V WHERE CODIGO = :C",
+                 {{"V", it.value()}, {"C", codigo}});
+        return codigo;
+    }
+    void Item(int venda, int item, int produto, double qtd, const QVariantMap& extra = {}) {
+        const int codigo = venda * 100 + item;
+        Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES (:C, "
+             ":V, :I, :P, "
+             ":Q, 10, :T)",
+             {{"C", codigo}, {"V", venda}, {"I", item}, {"P", produto}, {"Q", qtd}, {"T", qtd * 10}});
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            Exec("UPDATE VENDAS_DETALHE SET " + it.key() + " = :V WHERE CODIGO = :C",
+                 {{"V", it.value()}, {"C", codigo}});
+    }
+    QList<int> Lista(const TFiltroVendas& f) {
+        data::TQuery q(conn.get());
+        TListaVendas(sessao).PreparaLista(q, f);
+        q.Open();
+        QList<int> r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("CODIGO").AsInteger();
+        return r;
+    }
+    TFiltroVendas Hoje() {
+        TFiltroVendas f;
+        f.Inicio = f.Fim = QDate::currentDate();
+        return f;
+    }
+    double Estoque(int produto) {
+        return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}}).toDouble();
+    }
+
+    test::TempDatabase db;
+    std::unique_ptr<data::TConnection> conn;
+    core::TSessao sessao;
+};
+
+TEST_F(ListaVendasTest, ListaPorAbasEPesquisa) {
+    Venda(1, "A", 10.50, {{"NECF", 1}});
+    Venda(2, "G", 10.49);
+    Venda(3, "F", 50, {{"NECF", 7}, {"FK_VENDEDOR", 4}});
+    Venda(4, "C", 20);
+    Venda(5, "X", 30);
+    Venda(6, "F", 0);                                                        // no total: never listed
+    Venda(7, "F", 99, {{"DATA_EMISSAO", QDate::currentDate().addDays(-1)}}); // out of the period
+    Venda(8, "F", 15, {{"FKEMPRESA", 2}});                                   // another company
+
+    EXPECT_EQ(Lista(Hoje()), (QList<int>{5, 4, 3, 2, 1}));
+    const QList<QPair<int, QList<int>>> abas{{1, {1}}, {2, {2}}, {3, {3}}, {4, {4}}};
+    for (const auto& [aba, esperado] : abas) {
+        TFiltroVendas f = Hoje();
+        f.Aba = aba;
+        EXPECT_EQ(Lista(f), esperado) << aba;
+    }
+    TFiltroVendas f = Hoje();
+    f.AbaNFCe = 0; // orders: an NFC-e number of 1 still counts as one
+    EXPECT_EQ(Lista(f), (QList<int>{5, 4, 2, 1}));
+    f.AbaNFCe = 1;
+    EXPECT_EQ(Lista(f), (QList<int>{3}));
+
+    struct Caso {
+        int coluna;
+        QString texto;
+        bool desc;
+        QList<int> esperado;
+    };
+    const QList<Caso> casos{
+        {4, "10,5", true, {3, 5, 4, 1}}, // total >= 10.50, by total
+        {4, "10,5", false, {1, 4, 5, 3}},
+        {0, "3", true, {3}},
+        {0, "abc", true, {}}, // a number search that is no number lists nothing
+        {8, "BI", true, {3}}, // seller prefix
+        {3, "JOAO", true, {1, 2, 3, 4, 5}},
+        {3, "SILVA", true, {}},                // from the start of the name
+        {5, "FECHADO", true, {1, 2, 3, 4, 5}}, // a column that neither searches nor sorts
+    };
+    for (const Caso& c : casos) {
+        TFiltroVendas g = Hoje();
+        g.Coluna = c.coluna;
+        g.Texto = c.texto;
+        g.Descendente = c.desc;
+        QList<int> r = Lista(g);
+        if (c.coluna == 5 || c.coluna == 3) std::sort(r.begin(), r.end());
+        EXPECT_EQ(r, c.esperado) << c.coluna << " " << c.texto.toStdString();
+    }
+    Exec("UPDATE EMPRESA SET PESQUISA_POR_PARTE = 'S' WHERE CODIGO = 1");
+    TFiltroVendas parte = Hoje();
+    parte.Coluna = 3;
+    parte.Texto = "SILVA";
+    EXPECT_EQ(Lista(parte).size(), 5);
+}
+
+TEST_F(ListaVendasTest, RecusasDoCancelamentoNaOrdem) {
+    Venda(1, "C", 10);
+    Venda(2, "A", 10);
+    Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, VRECEBIDO) VALUES (1, 2, 10, 5)");
+    Venda(3, "F", 10);
+    Exec("INSERT INTO DEVOLUCAO_MASTER (CODIGO, FK_VENDA) VALUES (1, 3)");
+    Exec("INSERT INTO DEVOLUCAO_DETALHE (CODIGO, FK_DEVOLUCAO, FK_PRODUTO, QTD) VALUES (1, 1, 1, 1)");
+    TListaVendas l(sessao);
+    const QList<QPair<int, QString>> casos{
+        {1, "Pedido de Venda já está CANCELADO!"},
+        {2, "Venda não pode ser cancelada!\r\nExistem parcelas recebidas desta venda!"},
+        {3, "Venda não pode ser cancelada!\r\nExiste Devolução para esta venda!"}};
+    for (const auto& [venda, mensagem] : casos) {
+        try {
+            l.CancelaVenda(venda);
+            ADD_FAILURE() << venda;
+        } catch (const orders::EVendaLista& e) {
+            EXPECT_EQ(e.Message(), mensagem);
+        }
+    }
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = 2").toString(), "A");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER").toInt(), 1);
+    // the supervisor: a finished sale of a user who is not one
+    EXPECT_TRUE(l.PedeSupervisor(3));
+    EXPECT_FALSE(l.PedeSupervisor(2));
+    core::TSessao supervisor = sessao;
+    supervisor.Supervisor = true;
+    EXPECT_FALSE(TListaVendas(supervisor).PedeSupervisor(3));
+}
+
+TEST_F(ListaVendasTest, CancelamentoDesfazVendaDinheiroSerialEEstoque) {
+    Venda(1, "F", 100);
+    Item(1, 1, 1, 2, {{"ID_SERIAL", 77}});
+    Item(1, 2, 4, 1, {{"FK_GRADE", 41}});
+    Item(1, 3, 5, 1);                // a kit: its components come back
+    Item(1, 4, 3, 1, {{"OS", "S"}}); // a service-order line never took stock
+    Exec("INSERT INTO PRODUTO_SERIAL (CODIGO, ID_PRODUTO, NUMERO_SERIE, DOC_SAIDA, SITUACAO, DATA_BAIXA) "
+         "VALUES "
+         "(77, 1, 'SN1', 'VENDA 1', 'B', CURRENT_DATE)");
+    Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, VRECEBIDO) VALUES (1, 1, 50, 0)");
+    Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (2, 1, 50)");
+    Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, FKVENDA, ENTRADA) VALUES (1, 1, 1, 100)");
+    Venda(2, "F", 10, {{"ESTOQUE_BAIXADO", "N"}}); // gave its stock back already
+    Item(2, 1, 3, 4);
+
+    TListaVendas l(sessao);
+    l.CancelaVenda(1);
+    l.CancelaVenda(2);
+    EXPECT_EQ(Sql("SELECT SITUACAO || ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = 1").toString(), "CN");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FK_VENDA = 1").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA = 1").toInt(), 0);
+    EXPECT_EQ(
+        Sql("SELECT COALESCE(DOC_SAIDA, '') || COALESCE(SITUACAO, '') FROM PRODUTO_SERIAL WHERE CODIGO = 77")
+            .toString(),
+        "");
+    EXPECT_DOUBLE_EQ(Estoque(1), 10 + 2 + 2); // its own two and the kit's two
+    EXPECT_DOUBLE_EQ(Estoque(4), 11);
+    EXPECT_DOUBLE_EQ(Sql("SELECT QTD FROM PRODUTO_GRADE WHERE CODIGO = 41").toDouble(), 6);
+    EXPECT_DOUBLE_EQ(Estoque(3), 10);
+    // the stock card follows the quantities given back
+    EXPECT_EQ(
+        Sql("SELECT COUNT(*) FROM ACERTA_ESTOQUE WHERE E_S = 'E' AND TRANSACAO = 'CANCELAMENTO VENDA 1'")
+            .toInt(),
+        3);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = 2").toString(), "C");
+}
+
+TEST_F(ListaVendasTest, TextoDosPagamentosEParcelas) {
+    Venda(1, "F", 100);
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR) VALUES (1, 1, 1, 30)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR) VALUES (2, 1, 2, 70)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR) VALUES (3, 1, 1, 0)");
+    Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, DTVENCIMENTO) VALUES (1, 1, 35, '2026-06-10')");
+    Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, DTVENCIMENTO) VALUES (2, 1, 35, '2026-07-10')");
+    TListaVendas l(sessao);
+    EXPECT_EQ(l.TextoFFPG(1), " DINHEIRO:30,00  CREDIARIO:70,00  Parc: 10/06/2026 35,00 10/07/2026 35,00");
+    EXPECT_EQ(l.TextoFPG(1), " TOTAL:100,00");
+    EXPECT_EQ(l.FormaPrimeiroPagamento(1), 1);
+    Venda(2, "F", 10);
+    EXPECT_EQ(l.TextoFFPG(2), "");
+}
+
+TEST_F(ListaVendasTest, WhatsAppDoPedidoEDaNFCe) {
+    Venda(1, "F", 10);
+    TListaVendas l(sessao);
+    for (const char* numero : {"123456789", "123456789012"})
+        EXPECT_THROW(l.EnviaWhatsPedido(1, "/tmp/p.pdf", numero), Exception) << numero;
+    EXPECT_THROW(l.EnviaWhatsNFCe(1, "/tmp/d.pdf", "123456789"), Exception);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 0);
+    l.EnviaWhatsPedido(1, "/tmp/p.pdf", "9199999000");
+    l.EnviaWhatsPedido(1, "/tmp/p.pdf", "91999990000");
+    l.EnviaWhatsNFCe(1, "/tmp/d.pdf", "919999900001");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP WHERE ORIGEM = 'PEDIDO' AND NOME = 'JOAO DA SILVA' AND "
+                  "EMPRESA = 'OFICINA LTDA' AND MENSAGEM = 'Conforme solicitado, segue Pedido:1'")
+                  .toInt(),
+              2);
+    EXPECT_EQ(Sql("SELECT FONE FROM MENSAGEM_ZAP WHERE ORIGEM = 'NFC-e'").toString().left(4), "5591");
+}
+
+} // namespace
+
+namespace {
+
+class NFeDaVendaTest : public ListaVendasTest {
+protected:
+    void SetUp() override {
+        ListaVendasTest::SetUp();
+        Exec("UPDATE EMPRESA SET NFE_SERIE = 1, N_INICIAL_NFE = 1, USAR_NUMERO_INICIAL = 'N', CRT = 3, "
+             "PUXA_CFOP_PRODUTO = 'N'");
+        Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (5102, 'VENDA', 'S')");
+        Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (5929, 'VENDA COM CUPOM', 'S')");
+        Exec("UPDATE PRODUTO SET CFOP = '5102', NCM = '73181500'");
+        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (500, 1, '1', 40, '2')");
+        // another company's series goes higher and holds the number this one draws next
+        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (501, 2, '1', 90, '2')");
+        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (502, 2, '1', 41, '2')");
+        Venda(1, "F", 100);
+        Item(1, 1, 1, 2);
+        Item(1, 2, 3, 8);
+    }
+    QString Nota(int nfe, const QString& colunas) {
+        return Sql("SELECT " + colunas + " FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nfe}}).toString();
+    }
+};
+
+TEST_F(NFeDaVendaTest, VendaComNFCeDa5929ComAChaveEODinheiroAlemDasParcelas) {
+    const QString chave = "35260511222333000181650010000005001123456780";
+    Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SERIE, FKEMPRESA, CHAVE, SITUACAO) VALUES (1, 1, 500, "
+         "'1', 1, :K, 'T')",
+         {{"K", chave}});
+    Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (1, 1, 30)");
+    Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (2, 1, 30)");
+    TListaVendas l(sessao);
+    const int nfe = l.GeraNFeDaVenda(1);
+    EXPECT_EQ(Nota(nfe, "NUMERO || '|' || SERIE || '|' || CFOP || '|' || SITUACAO || '|' || FKVENDA || '|' || "
+                        "ID_CLIENTE || '|' || FK_VENDEDOR"),
+              "41|1|5929|1|1|20|3");
+    EXPECT_DOUBLE_EQ(Nota(nfe, "TOTAL").toDouble(), 100);
+    EXPECT_DOUBLE_EQ(Nota(nfe, "DINHEIRO").toDouble(), 40);
+    EXPECT_EQ(Sql("SELECT LIST(CFOP) FROM NFE_DETALHE WHERE FKNFE = :N", {{"N", nfe}}).toString(), "5929,5929");
+    EXPECT_EQ(Sql("SELECT LIST(REFERENCIA) FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", nfe}}).toString(), chave);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FK_NFE = :N", {{"N", nfe}}).toInt(), 2);
+    l.VinculaNFe(1, nfe);
+    EXPECT_EQ(Sql("SELECT FK_NFE FROM VENDAS_MASTER WHERE CODIGO = 1").toInt(), 41);
+    // the sale's note is found by its number within the sale's company
+    EXPECT_EQ(l.NFeDaVenda(1).value("CODIGO").toInt(), nfe);
+}
+
+TEST_F(NFeDaVendaTest, VendaSemNFCeDa5102ComOsCFOPsDosProdutos) {
+    TListaVendas l(sessao);
+    const int nfe = l.GeraNFeDaVenda(1);
+    EXPECT_EQ(Nota(nfe, "CFOP"), "5102");
+    EXPECT_EQ(Sql("SELECT LIST(CFOP) FROM NFE_DETALHE WHERE FKNFE = :N", {{"N", nfe}}).toString(), "5102,5102");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", nfe}}).toInt(), 0);
+    EXPECT_DOUBLE_EQ(Nota(nfe, "COALESCE(DINHEIRO, 0)").toDouble(), 0);
+    EXPECT_FALSE(l.ClientePadrao(1));
+}
+
+} // namespace
