@@ -32,13 +32,14 @@ void TfrmPrincipal::registraComandosOrdens() {
     Comandos.Registra("MnListadeVendas", [this] {
         AbreAba(core::TFormClass{
             QString::fromLatin1(typeid(orders::TfrmPedidoVenda).name()),
-            [](QWidget* dono) -> QWidget* { return new orders::TfrmPedidoVenda(core::Contexto(), dono); },
+            [this](QWidget* dono) -> QWidget* { return new orders::TfrmPedidoVenda(contexto_, dono); },
             [](const QWidget* f) { return dynamic_cast<const orders::TfrmPedidoVenda*>(f) != nullptr; }});
     });
-    pos::RegistraTelaVenda(QStringLiteral("TfrmPedidoVenda"), [](QWidget* dono, const QVariantMap&) {
-        orders::AbrePedidoVendaModal(dono);
-        return QVariantMap{};
-    });
+    pos::RegistraTelaVenda(QStringLiteral("TfrmPedidoVenda"),
+                           [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+                               orders::AbrePedidoVendaModal(contexto, dono);
+                               return QVariantMap{};
+                           });
     Comandos.Registra("MnSincronizar",
                       [this] { Comandos.AbreModal(core::FormClass<orders::TFrmSincronizar>(contexto_)); });
     Comandos.Registra("MnPedidosWeb",

@@ -316,7 +316,7 @@ void TfrmPedidoVenda::btnCancelarClick() {
     Protege([&] {
         TListaVendas lista(sessao());
         lista.ConfereCancelamento(venda);
-        if (lista.PedeSupervisor(venda) && !core::TFrmSupervisor::Libera(btnCancelar)) return;
+        if (lista.PedeSupervisor(venda) && !core::TFrmSupervisor::Libera(contexto_, btnCancelar)) return;
         if (ui::MessageBox(QStringLiteral("Tem certeza que CANCELAR PEDIDO?"), QStringLiteral("Confirmação"),
                            ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
             return;
@@ -387,11 +387,11 @@ void TfrmPedidoVenda::btnCReceberClick() {
     filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
     MontaFiltro();
     Protege([&] {
-        registers::TfrmConsCliForNFe consulta(this);
+        registers::TfrmConsCliForNFe consulta(contexto_, this);
         ui::ExecModal(consulta);
         if (consulta.iCodigo <= 0) return;
         contexto_.ChamaImpressao(false);
-        finance::TfrmCRParcela parcela(this);
+        finance::TfrmCRParcela parcela(contexto_, this);
         const double total = v.value("TOTAL").toDouble();
         parcela.edtTotal->setText(QString::number(total, 'f', 2));
         parcela.eOpcao = QStringLiteral("F");
@@ -479,7 +479,7 @@ void TfrmPedidoVenda::cxNFeClick() {
                            ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
             return;
         comBotao(cxNFe, [&] {
-            nfe::TfrmCadNFe2 form(this);
+            nfe::TfrmCadNFe2 form(contexto_, this);
             form.AbreNota(nf.value("CODIGO").toInt());
             ui::ExecModal(form);
         });
@@ -502,7 +502,7 @@ void TfrmPedidoVenda::cxNFeClick() {
     }
     if (codigo > 0) {
         try {
-            nfe::TfrmCadNFe2 form(this);
+            nfe::TfrmCadNFe2 form(contexto_, this);
             form.setProperty("Tag", 1);
             form.AbreNota(codigo);
             ui::ExecModal(form);
@@ -578,11 +578,11 @@ void TfrmPedidoVenda::comBotao(QPushButton* botao, const std::function<void()>& 
     botao->setEnabled(true);
 }
 
-void AbrePedidoVendaModal(QWidget* dono) {
+void AbrePedidoVendaModal(core::TContextoAplicacao& contexto, QWidget* dono) {
     QDialog dialogo(dono);
     auto* caixa = new QVBoxLayout(&dialogo);
     caixa->setContentsMargins(0, 0, 0, 0);
-    auto* tela = new TfrmPedidoVenda(core::Contexto(), &dialogo);
+    auto* tela = new TfrmPedidoVenda(contexto, &dialogo);
     caixa->addWidget(tela);
     dialogo.setObjectName(tela->objectName() + QStringLiteral("Dialogo"));
     dialogo.setWindowTitle(tela->windowTitle());

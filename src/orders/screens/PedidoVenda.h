@@ -88,7 +88,7 @@ private:
 
 namespace qelt::orders {
 // A fresh list shown modally (the point-of-sale commands), freed when it closes.
-void AbrePedidoVendaModal(QWidget* dono);
+void AbrePedidoVendaModal(core::TContextoAplicacao& contexto, QWidget* dono);
 // The designed receipt an order is printed on when its template file is missing.
 QByteArray ReciboDavPadrao();
 } // namespace qelt::orders
