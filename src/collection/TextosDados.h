@@ -11,9 +11,11 @@
 // <folder>:<table>, of another) and list only the codes it words otherwise, adds or drops.
 //
 // Lines, tab-separated:
-//   tabela <name> [base=[<folder>:]<table>]
+//   tabela <name> [base=[<folder>:]<table>] [codigos=<from>-<to>,<code>...]
+//                       (codigos: only these of the base's codes are taken)
 //   <code> <column>...  (a code of the base takes this row in its place; a new code is added)
 //   <code> -            (the base's code is dropped)
+// A table of numeric codes keeps its rows in code order.
 // A text writes a line break, carriage return or tab as "\n", "\r" or "\t".
 namespace qelt::collection::TextosDados {
 
@@ -59,8 +61,12 @@ template <class T> const std::vector<T>& Tabela(QStringView pasta, QStringView t
 }
 
 // A motive table whose rows are "<types, comma-separated> <code> <text>": consecutive rows
-// of the same types make one group.
+// of the same types make one group. A row "<types> * [<folder>:]<table>" puts every row of
+// that code table in the group.
 std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView tabela);
+
+// GruposMotivos's groups as a motive table, read once and kept for the program's life.
+const TTabelaMotivos& Motivos(QStringView pasta, QStringView tabela);
 
 // The type in the second column of the row whose code is given; padrao when none has it.
 TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,
@@ -68,6 +74,9 @@ TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codi
 
 // The code in the second column of the row whose first column is the type; padrao when none.
 QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao);
+
+// The text of the row whose code is the given text (e.g. "01"); nullptr when none has it.
+const char* TextoDoCodigo(QStringView pasta, QStringView tabela, QStringView codigo);
 
 // The text of the code in the table, or nullptr when the table has none.
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo);

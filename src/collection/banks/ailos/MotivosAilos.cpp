@@ -1,6 +1,5 @@
 // Ailos: motive texts of the returns, by layout and occurrence.
 #include "collection/Boleto.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/ailos/BancoAilos.h"
 
@@ -112,14 +111,8 @@ const char* const kRejeicoesAilos240[95] = {
     "95-Contrato não permite o envio de e-mail",
 };
 
-const std::vector<TCodigoTexto> kTarifasAilos240 = TextosCNAB::Textos(TextosCNAB::Tarifas240(), {});
-
-const std::vector<TCodigoTexto>& kLiquidacoesAilos240 = TextosCNAB::Liquidacoes240();
-
 const std::vector<TCodigoTexto>& kRecusasAilos400() {
-    static const std::vector<TCodigoTexto> textos =
-        TextosCNAB::Textos(TextosCNAB::BancoBrasilRecusas400(), TextosDados::Textos(u"ailos", u"Proprias"),
-                           {1, 4, 8, 9, 18, 24, 28, 36, 37, 39, 41, 42, 52, 80, 81, 82, 99});
+    static const std::vector<TCodigoTexto> textos = TextosDados::Textos(u"ailos", u"Recusas400");
     return textos;
 }
 
@@ -141,11 +134,13 @@ QString TVizeBancoAilos::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
                 return QString::fromUtf8(kRejeicoesAilos240[CodMotivo - 1]);
             return u"Ocorrencia(02,03,26)- retorno não mapeado"_s;
         case toRetornoDebitoTarifas:
-            return TextoMotivoAilos(kTarifasAilos240, CodMotivo, "Tarifas, retorno não mapeado");
+            return TextoMotivoAilos(TextosDados::Textos(u"febraban", u"Tarifas240"), CodMotivo,
+                                    "Tarifas, retorno não mapeado");
         case toRetornoBaixado:
         case toRetornoLiquidado:
         case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-            return TextoMotivoAilos(kLiquidacoesAilos240, CodMotivo, "Liquidado, retorno não mapeado");
+            return TextoMotivoAilos(TextosDados::Textos(u"febraban", u"Liquidacoes240"), CodMotivo,
+                                    "Liquidado, retorno não mapeado");
         default:
             return {};
         }

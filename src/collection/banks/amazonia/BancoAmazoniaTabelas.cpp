@@ -1,6 +1,6 @@
 // Banco da Amazônia code tables: occurrence codes of each layout both ways with their
 // descriptions, and the motive texts.
-#include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/amazonia/BancoAmazonia.h"
 
 #include "collection/Boleto.h"
@@ -51,12 +51,9 @@ const TTabelaOcorrencias& OcorrenciasAmazonia400() {
         {toRetornoDespesasSustacaoProtesto, 97},
         {toRetornoDebitoCustasAntecipadas, 98},
     };
-    static const TTabelaOcorrencias tabela(
-        {linhas}, {linhas},
-        TextosCNAB::Textos(TextosCNAB::BancoBrasilOcorrencias400(), {},
-                           {2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23,
-                            24, 25, 28, 31, 32, 33, 34, 35, 36, 37, 38, 39, 44, 46, 72, 96, 97, 98}),
-        2, toRetornoOutrasOcorrencias);
+    static const TTabelaOcorrencias tabela({linhas}, {linhas},
+                                           TextosDados::Textos(u"amazonia", u"Ocorrencias400"), 2,
+                                           toRetornoOutrasOcorrencias);
     return tabela;
 }
 
@@ -87,12 +84,9 @@ const TTabelaOcorrencias& OcorrenciasAmazonia240() {
         {toRetornoChequeDevolvido, 44},
         {toRetornoChequePendenteCompensacao, 50},
     };
-    static const TTabelaOcorrencias tabela(
-        {linhas}, {linhas},
-        TextosCNAB::Textos(
-            TextosCNAB::BancoBrasilOcorrencias240(), {},
-            {2, 3, 4, 5, 6, 9, 11, 12, 13, 14, 15, 17, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30, 44, 50}),
-        2, toRetornoOutrasOcorrencias);
+    static const TTabelaOcorrencias tabela({linhas}, {linhas},
+                                           TextosDados::Textos(u"amazonia", u"Ocorrencias240"), 2,
+                                           toRetornoOutrasOcorrencias);
     return tabela;
 }
 
@@ -104,19 +98,8 @@ const TTabelaOcorrencias& OcorrenciasAmazonia(const TVizeBoleto& boleto) {
 const TTabelaMotivos& MotivosAmazonia(bool cnab240) {
     static const std::vector<TTabelaMotivos::TGrupo> comuns = {
         // Return code 03 reads as a refused entry in both layouts: its motives are these.
-        {{toRetornoComandoRecusado, toRetornoRegistroRecusado},
-         TextosCNAB::Textos(
-             TextosCNAB::BancoBrasilRecusas400(),
-             {{5, "05-Espécie de título inválida para carteira"},
-              {20, "20-Nome/endereco do cliente não informado /ECT/"},
-              {60, "60-Título com prazo superior a 179 dias em transferencia para carteira 51"},
-              {77, "77–Titulo vencido transferido para a conta 1 – Carteira vinculada"},
-              {84, "84-Título não localizado na existencia"}},
-             {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
-              23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
-              43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63,
-              64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 80, 81, 82, 83, 99})},
-        {{toRetornoDebitoTarifas}, TextosCNAB::Textos(TextosCNAB::Tarifas240(), {})},
+        {{toRetornoComandoRecusado, toRetornoRegistroRecusado}, TextosDados::Textos(u"amazonia", u"Recusas")},
+        {{toRetornoDebitoTarifas}, TextosDados::Textos(u"febraban", u"Tarifas240")},
         {{toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio,
           toRetornoLiquidadoPorConta, toRetornoLiquidadoSemRegistro, toRetornoTituloPagoEmCheque},
          {{1, "01-Liquidação normal"},

@@ -1,5 +1,4 @@
 // Banese's occurrence codes (four of them only in CNAB 240) and motive texts.
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 
@@ -36,17 +35,16 @@ namespace {
         toRetornoDesagendamentoDebitoAutomatico, 35                                                          \
     }
 
-const std::vector<TCodigoTexto>& kTextosBanese = TextosCNAB::BaneseOcorrencias();
-
 const TTabelaOcorrencias& OcorrenciasBanese240() {
-    static const TTabelaOcorrencias tabela({{QELT_BANESE_SO_240}, {QELT_BANESE_COMUNS}},
-                                           {{QELT_BANESE_SO_240}, {QELT_BANESE_COMUNS}}, kTextosBanese, 2,
-                                           toRetornoOutrasOcorrencias);
+    static const TTabelaOcorrencias tabela(
+        {{QELT_BANESE_SO_240}, {QELT_BANESE_COMUNS}}, {{QELT_BANESE_SO_240}, {QELT_BANESE_COMUNS}},
+        TextosDados::Textos(u"febraban", u"BaneseOcorrencias"), 2, toRetornoOutrasOcorrencias);
     return tabela;
 }
 
 const TTabelaOcorrencias& OcorrenciasBanese400() {
-    static const TTabelaOcorrencias tabela({{QELT_BANESE_COMUNS}}, {{QELT_BANESE_COMUNS}}, kTextosBanese, 2,
+    static const TTabelaOcorrencias tabela({{QELT_BANESE_COMUNS}}, {{QELT_BANESE_COMUNS}},
+                                           TextosDados::Textos(u"febraban", u"BaneseOcorrencias"), 2,
                                            toRetornoOutrasOcorrencias);
     return tabela;
 }
@@ -58,13 +56,9 @@ const TTabelaMotivos& MotivosBanese() {
     static const TTabelaMotivos tabela({
         {{toRetornoBaixado}, TextosDados::Textos(u"banese", u"MotivosBanese.Baixado")},
         {{toRetornoRegistroRecusado, toRetornoEntradaRejeitadaCarne},
-         TextosCNAB::Textos(TextosCNAB::BanestesRejeicoes(), {},
-                            {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                             18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
-                             35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51,
-                             52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68})},
+         TextosDados::Textos(u"banese", u"Rejeicoes")},
         {{toRetornoLiquidado}, TextosDados::Textos(u"banese", u"MotivosBanese.Liquidado")},
-        {{toRetornoTarifaOcorrencias}, TextosCNAB::Textos(TextosCNAB::BanestesTarifas(), {})},
+        {{toRetornoTarifaOcorrencias}, TextosDados::Textos(u"febraban", u"BanestesTarifas")},
     });
     return tabela;
 }

@@ -1,6 +1,6 @@
 // Banestes: check digits, ASBACE key, bar code, printed fields and code tables.
 #include "collection/banks/banestes/BancoBanestes.h"
-#include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -57,7 +57,7 @@ const TTabelaOcorrencias& OcorrenciasBanestes() {
         {toRetornoRemessaRejeitada, 99},
     };
     static const TTabelaOcorrencias tabela({linhas}, {linhas},
-                                           TextosCNAB::Textos(TextosCNAB::BaneseOcorrencias(), {}), 2,
+                                           TextosDados::Textos(u"febraban", u"BaneseOcorrencias"), 2,
                                            toRetornoOutrasOcorrencias);
     return tabela;
 }

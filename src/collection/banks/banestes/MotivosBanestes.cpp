@@ -1,6 +1,5 @@
 // Banestes motive texts by occurrence.
 #include "collection/BoletoUtil.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/banestes/BancoBanestes.h"
 
@@ -10,16 +9,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const std::vector<TCodigoTexto>& kRejeicoesBanestes = TextosCNAB::BanestesRejeicoes();
-
 const TTabelaMotivos& MotivosBanestes() {
     static const TTabelaMotivos tabela({
         {{toRetornoRegistroConfirmado, toRetornoRegistroRecusado, toRetornoInstrucaoRejeitada,
           toRetornoAlteracaoDadosRejeitados},
-         kRejeicoesBanestes},
+         TextosDados::Textos(u"febraban", u"BanestesRejeicoes")},
         {{toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoBaixado},
          TextosDados::Textos(u"banestes", u"MotivosBanestes.Liquidado")},
-        {{toRetornoDebitoTarifas, toRetornoTarifaOcorrencias}, TextosCNAB::BanestesTarifas()},
+        {{toRetornoDebitoTarifas, toRetornoTarifaOcorrencias},
+         TextosDados::Textos(u"febraban", u"BanestesTarifas")},
         {{toRetornoOutrasOcorrencias},
          TextosDados::Textos(u"banestes", u"MotivosBanestes.OutrasOcorrencias")},
     });

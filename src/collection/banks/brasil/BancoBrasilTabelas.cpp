@@ -2,12 +2,8 @@
 // commands and motive texts, each in its CNAB 240 and CNAB 400 form.
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/brasil/BancoBrasil.h"
-#include "collection/banks/brasil/MotivosBancoBrasil.h"
-
-#include <initializer_list>
 
 namespace qelt::collection {
 
@@ -21,10 +17,6 @@ struct TTipoCodigo {
 };
 
 // Return code to type, the inverse direction (a code appears once per layout).
-const std::vector<TCodigoTexto>& kTextos240 = TextosCNAB::BancoBrasilOcorrencias240();
-
-const std::vector<TCodigoTexto>& kTextos400 = TextosCNAB::BancoBrasilOcorrencias400();
-
 const TTipoCodigo* PorTipo(const std::vector<TTipoCodigo>& tabela, TVizeTipoOcorrencia tipo) {
     for (const TTipoCodigo& linha : tabela)
         if (linha.tipo == tipo) return &linha;
@@ -43,12 +35,6 @@ template <class TLista> QString Texto(const TLista& tabela, int codigo) {
     return {};
 }
 
-bool Em(TVizeTipoOcorrencia tipo, std::initializer_list<TVizeTipoOcorrencia> tipos) {
-    for (const TVizeTipoOcorrencia t : tipos)
-        if (t == tipo) return true;
-    return false;
-}
-
 struct TCodigoRemessa {
     int codigo;
     TVizeTipoOcorrencia tipo;
@@ -59,43 +45,15 @@ QString OutrosMotivos(int motivo) {
 }
 
 QString Motivo240(TVizeTipoOcorrencia tipo, int motivo) {
-    using namespace motivos_bb;
-    QString texto;
-    if (Em(tipo, {toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro}))
-        texto = motivos_bb::Buscar(kLiquidacao240(), motivo);
-    else if (Em(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}))
-        texto = motivos_bb::Buscar(kExclusaoNegativacao(), motivo);
-    else if (Em(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}))
-        texto = motivos_bb::Buscar(kInclusaoNegativacao(), motivo);
-    else if (tipo == toRetornoDebitoTarifas)
-        texto = motivos_bb::Buscar(kTarifas240(), motivo);
-    else if (tipo == toRetornoRegistroRecusado)
-        texto = motivos_bb::Buscar(kRecusa240(), motivo);
-    else
-        texto = OutrosMotivos(motivo);
-
-    QString segundo;
-    if (Em(tipo, {toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta}))
-        segundo = motivos_bb::Buscar(kBaixa240(), motivo);
-    else if (tipo == toRetornoRegistroConfirmado)
-        segundo = motivos_bb::Buscar(kConfirmacao240(), motivo);
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"brasil", u"Motivos240");
+    const QString texto = motivos.Trata(tipo) ? motivos.Texto(tipo, motivo) : OutrosMotivos(motivo);
+    const QString segundo = TextosDados::Motivos(u"brasil", u"Motivos240.Segundo").Texto(tipo, motivo);
     return segundo.isEmpty() ? texto : segundo;
 }
 
 QString Motivo400(TVizeTipoOcorrencia tipo, int motivo) {
-    using namespace motivos_bb;
-    if (Em(tipo,
-           {toRetornoChequePendenteCompensacao, toRetornoLiquidado, toRetornoLiquidadoEmCartorio,
-            toRetornoLiquidadoPorConta, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro}))
-        return motivos_bb::Buscar(kLiquidacao400(), motivo);
-    if (tipo == toRetornoComandoRecusado) return motivos_bb::Buscar(kRecusa400(), motivo);
-    if (Em(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}))
-        return motivos_bb::Buscar(kExclusaoNegativacao(), motivo);
-    if (Em(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}))
-        return motivos_bb::Buscar(kInclusaoNegativacao(), motivo);
-    if (Em(tipo, {toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque}))
-        return motivos_bb::Buscar(kTipoCobranca400(), motivo);
-    return OutrosMotivos(motivo);
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"brasil", u"Motivos400");
+    return motivos.Trata(tipo) ? motivos.Texto(tipo, motivo) : OutrosMotivos(motivo);
 }
 
 } // namespace
@@ -122,7 +80,9 @@ TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
 
 QString TVizeBancoBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    return VIZeBoleto().LayoutRemessa == c240 ? Texto(kTextos240, codigo) : Texto(kTextos400, codigo);
+    return VIZeBoleto().LayoutRemessa == c240
+               ? Texto(TextosDados::Textos(u"febraban", u"BancoBrasilOcorrencias240"), codigo)
+               : Texto(TextosDados::Textos(u"febraban", u"BancoBrasilOcorrencias400"), codigo);
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

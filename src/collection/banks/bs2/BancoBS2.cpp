@@ -3,7 +3,7 @@
 #include "collection/banks/bs2/BancoBS2.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/inter/MotivosInter.h"
+#include "collection/banks/inter/BancoInter.h"
 #include "collection/banks/itau/BancoItau.h"
 
 #include "collection/Banco.h"
@@ -127,7 +127,7 @@ QString TVizeBancoBS2::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
 }
 
 QString TVizeBancoBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return MotivosInter::Descricao(TipoOcorrencia, CodMotivo);
+    return TVizeBancoInter::DescricaoMotivo(TipoOcorrencia, CodMotivo);
 }
 
 TVizeTipoOcorrencia TVizeBancoBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -1,6 +1,6 @@
 // BTG Pactual: identity, nosso número, free field and code tables.
 #include "collection/banks/btg/BancoBTGPactual.h"
-#include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -82,10 +82,7 @@ const TTabelaOcorrencias& OcorrenciasBTG() {
         {{
             {toRetornoTituloSustadoJudicialmente, 62},
         }},
-        TextosCNAB::Textos(
-            TextosCNAB::BancoBrasilOcorrencias240(), {},
-            {2, 3, 4, 5, 6, 9, 11, 12, 13, 14, 15, 17, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30, 44, 50}),
-        0, toRetornoOutrasOcorrencias);
+        TextosDados::Textos(u"btg", u"Ocorrencias240"), 0, toRetornoOutrasOcorrencias);
     return tabela;
 }
 
@@ -195,8 +192,8 @@ const TTabelaMotivos& MotivosBTG() {
              {99, "99-Rejeição da alteração do número do título dado pelo Beneficiário"},
          }},
         {{toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro},
-         TextosCNAB::Textos(TextosCNAB::Liquidacoes240(), {})},
-        {{toRetornoDebitoTarifas}, TextosCNAB::Textos(TextosCNAB::Tarifas240(), {})},
+         TextosDados::Textos(u"febraban", u"Liquidacoes240")},
+        {{toRetornoDebitoTarifas}, TextosDados::Textos(u"febraban", u"Tarifas240")},
     });
     return tabela;
 }

@@ -2,7 +2,6 @@
 // texts, remittance commands and motive texts.
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/caixa/BancoCaixa.h"
 
@@ -110,9 +109,7 @@ struct TComandoCaixa240 {
 // Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
 // as the address change.
 const std::vector<TCodigoTexto>& kTarifasCaixa240() {
-    static const std::vector<TCodigoTexto> textos =
-        TextosCNAB::Textos(TextosCNAB::Tarifas240(), TextosDados::Textos(u"caixa", u"Proprias"),
-                           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16});
+    static const std::vector<TCodigoTexto> textos = TextosDados::Textos(u"caixa", u"Tarifas240");
     return textos;
 }
 

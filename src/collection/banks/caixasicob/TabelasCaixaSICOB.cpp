@@ -2,7 +2,6 @@
 // texts, remittance commands back from their codes, and motive texts.
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
 
@@ -19,8 +18,7 @@ struct TOcorrenciaSICOB {
 };
 
 const std::vector<TCodigoTexto>& kTarifasSICOB() {
-    static const std::vector<TCodigoTexto> textos =
-        TextosCNAB::Textos(TextosCNAB::Tarifas240(), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    static const std::vector<TCodigoTexto> textos = TextosDados::Textos(u"caixasicob", u"Tarifas");
     return textos;
 }
 

@@ -1,8 +1,8 @@
 #include "collection/banks/cresol/TabelasCresolSCRS.h"
 
 #include "collection/BoletoUtil.h"
-#include "collection/banks/bradesco/MotivosBradesco.h"
-#include "collection/banks/bradesco/OcorrenciasBradesco.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 namespace qelt::collection::TabelasCresolSCRS {
 
@@ -46,7 +46,7 @@ std::vector<TMotivoTexto> GrupoRejeicaoCresol() {
     };
     // The other numbers keep Bradesco's wording of the refused instruction, or read as a
     // refusal with their code.
-    const TTabelaMotivosTexto& bradesco = MotivosBradesco::Tabela();
+    const TTabelaMotivosTexto& bradesco = TTabelaMotivosTexto::Dados(u"bradesco", u"Motivos");
     for (int c = 0; c <= 99; ++c) {
         const QString codigo = CampoZ(c, 2);
         if (std::ranges::any_of(v, [&codigo](const TMotivoTexto& m) { return m.codigo == codigo; })) continue;
@@ -170,7 +170,7 @@ QString MotivoCresol(TVizeTipoOcorrencia tipo, const QString& codigo) {
 QString MotivoInteiro(TVizeTipoOcorrencia tipo, int codigo, bool sisprime) {
     static const TTabelaMotivosTexto tabelas[2] = {
         [] {
-            TTabelaMotivosTexto t = MotivosBradesco::Tabela();
+            TTabelaMotivosTexto t = TTabelaMotivosTexto::Dados(u"bradesco", u"Motivos");
             for (auto tp :
                  {toRetornoAbatimentoCancelado, toRetornoAbatimentoConcedido, toRetornoVencimentoAlterado})
                 t.RemoverGrupo(tp);

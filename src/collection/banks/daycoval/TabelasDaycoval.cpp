@@ -2,7 +2,6 @@
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/daycoval/BancoDaycoval.h"
-#include "collection/banks/industrial/TextosAutBank.h"
 
 #include <algorithm>
 
@@ -64,7 +63,8 @@ QString EntradaDaycoval(const QString& codigo) {
                                      [&codigo](const char* c) { return codigo == QLatin1StringView(c); });
     if (!listado) return {};
     if (codigo == u"AA") return u"AA-Serviço de Cobrança inválido"_s;
-    const QString texto = TextosAutBank::Entrada(codigo);
+    const QString texto =
+        QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kEntradasAutBank", codigo));
     return texto.isEmpty() ? QString() : codigo + u'-' + texto;
 }
 

@@ -11,7 +11,6 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
-#include "collection/banks/industrial/TextosAutBank.h"
 #include "collection/banks/pefisa/BancoPefisa.h"
 
 namespace qelt::collection {
@@ -221,13 +220,14 @@ QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     QString texto;
     switch (TipoOcorrencia) {
     case toRetornoRegistroRecusado:
-        texto = TextosAutBank::Entrada(CodMotivo);
+        texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kEntradasAutBank", CodMotivo));
         break;
     case toRetornoBaixaRejeitada:
-        texto = TextosAutBank::Baixa(CodMotivo);
+        texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kBaixasAutBank", CodMotivo));
         break;
     case toRetornoInstrucaoRejeitada:
-        texto = TextosAutBank::Instrucao(CodMotivo);
+        texto =
+            QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kInstrucoesAutBank", CodMotivo));
         break;
     default:
         return {};

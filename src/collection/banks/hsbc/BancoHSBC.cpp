@@ -2,7 +2,6 @@
 // fields and code tables.
 #include "collection/banks/hsbc/BancoHSBC.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/hsbc/MotivosHSBC.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -232,7 +231,13 @@ QString TVizeBancoHSBC::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorre
 }
 
 QString TVizeBancoHSBC::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return motivos_hsbc::Descricao(TipoOcorrencia, CodMotivo);
+    return DescricaoMotivo(TipoOcorrencia, CodMotivo);
+}
+
+QString TVizeBancoHSBC::DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo) {
+    const QString texto = TextosDados::Motivos(u"hsbc", u"TabelaMotivosHSBC").Texto(tipo, motivo);
+    if (!texto.isEmpty()) return texto;
+    return PadLeft(QString::number(motivo), 2, u'0').left(2) + QStringLiteral(" - Outros Motivos");
 }
 
 TVizeTipoOcorrencia TVizeBancoHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -18,6 +18,9 @@ public:
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    // HSBC's motive text of the pair (Banco do Nordeste and Uniprime return the same codes under
+    // the same occurrences); without one, the motive in two digits and " - Outros Motivos".
+    static QString DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo);
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;

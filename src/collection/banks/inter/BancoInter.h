@@ -18,6 +18,9 @@ public:
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    // Inter's motive text (BS2 answers with the same table); a code its group does not hold,
+    // and any occurrence without a group, give the code in two digits and " - Outros Motivos".
+    static QString DescricaoMotivo(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo);
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;

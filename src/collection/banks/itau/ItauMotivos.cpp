@@ -1,7 +1,6 @@
 // Itaú motive texts by occurrence, as the bank's manual words them.
 #include "collection/BoletoUtil.h"
 #include "collection/LayoutCNAB.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/itau/BancoItau.h"
 
@@ -10,14 +9,6 @@ namespace qelt::collection {
 namespace {
 
 // clang-format off
-const std::vector<TCodigoTexto>& kAlteracaoRejeitada = TextosCNAB::ItauAlteracaoRejeitada();
-
-const std::vector<TCodigoTexto>& kInstrucaoRejeitada = TextosCNAB::ItauInstrucaoRejeitada();
-
-const std::vector<TCodigoTexto>& kAlegacaoSacado = TextosCNAB::ItauAlegacaoSacado();
-
-const std::vector<TCodigoTexto>& kProtestoSustado = TextosCNAB::ItauProtestoSustado();
-
 // clang-format on
 
 const TTabelaMotivos& MotivosItau() {
@@ -29,11 +20,14 @@ const TTabelaMotivos& MotivosItau() {
          {std::begin(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kRecusado")),
           std::end(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kRecusado"))}},
         {{toRetornoAlteracaoDadosRejeitados},
-         {std::begin(kAlteracaoRejeitada), std::end(kAlteracaoRejeitada)}},
+         {std::begin(TextosDados::Textos(u"febraban", u"ItauAlteracaoRejeitada")),
+          std::end(TextosDados::Textos(u"febraban", u"ItauAlteracaoRejeitada"))}},
         {{toRetornoBaixaRejeitada},
          {std::begin(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kBaixaRejeitada")),
           std::end(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kBaixaRejeitada"))}},
-        {{toRetornoInstrucaoRejeitada}, {std::begin(kInstrucaoRejeitada), std::end(kInstrucaoRejeitada)}},
+        {{toRetornoInstrucaoRejeitada},
+         {std::begin(TextosDados::Textos(u"febraban", u"ItauInstrucaoRejeitada")),
+          std::end(TextosDados::Textos(u"febraban", u"ItauInstrucaoRejeitada"))}},
         {{toRetornoChequeDevolvido},
          {std::begin(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kChequeDevolvido")),
           std::end(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kChequeDevolvido"))}},
@@ -43,9 +37,12 @@ const TTabelaMotivos& MotivosItau() {
         {{toRetornoInstrucaoCancelada},
          {std::begin(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kInstrucaoCancelada")),
           std::end(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kInstrucaoCancelada"))}},
-        {{toRetornoAlegacaoDoSacado}, {std::begin(kAlegacaoSacado), std::end(kAlegacaoSacado)}},
+        {{toRetornoAlegacaoDoSacado},
+         {std::begin(TextosDados::Textos(u"febraban", u"ItauAlegacaoSacado")),
+          std::end(TextosDados::Textos(u"febraban", u"ItauAlegacaoSacado"))}},
         {{toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-         {std::begin(kProtestoSustado), std::end(kProtestoSustado)}},
+         {std::begin(TextosDados::Textos(u"febraban", u"ItauProtestoSustado")),
+          std::end(TextosDados::Textos(u"febraban", u"ItauProtestoSustado"))}},
         {{toRetornoInstrucaoNegativacaoExpressaRejeitada},
          {std::begin(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kNegativacaoRejeitada")),
           std::end(TextosDados::Tabela<TCodigoTexto>(u"itau", u"kNegativacaoRejeitada"))}},

@@ -3,7 +3,7 @@
 #include "collection/banks/nordeste/BancoNordeste.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/hsbc/MotivosHSBC.h"
+#include "collection/banks/hsbc/BancoHSBC.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -249,7 +249,7 @@ QString TVizeBancoNordeste::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return motivos_hsbc::Descricao(TipoOcorrencia, CodMotivo);
+    return TVizeBancoHSBC::DescricaoMotivo(TipoOcorrencia, CodMotivo);
 }
 
 TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

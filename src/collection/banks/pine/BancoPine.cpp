@@ -1,7 +1,6 @@
 // Banco Pine and Pine through Bradesco: numbering, bar codes, CNAB 400 records, return.
 #include "collection/banks/pine/BancoPine.h"
 #include "collection/DescricoesDados.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
@@ -31,10 +30,6 @@ struct TOcorrenciaPine {
 using TMotivoPine = TCodigoTexto;
 
 // Refused entries (03).
-const std::vector<TCodigoTexto>& kRecusaPine = TextosCNAB::PineRecusas();
-
-const std::vector<TCodigoTexto>& kInstrucaoRejeitadaPine = TextosCNAB::PineInstrucaoRejeitada();
-
 template <class TLista> QString BuscarMotivoPine(const TLista& tabela, int codigo) {
     for (const TCodigoTexto& m : tabela)
         if (m.codigo == codigo) return QString::fromUtf8(m.texto);
@@ -311,12 +306,12 @@ QString TVizeBancoPine::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorre
 QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     QString texto;
     if (TipoOcorrencia == toRetornoRegistroRecusado)
-        texto = BuscarMotivoPine(kRecusaPine, CodMotivo);
+        texto = BuscarMotivoPine(TextosDados::Textos(u"febraban", u"PineRecusas"), CodMotivo);
     else if (TipoOcorrencia == toRetornoBaixaRejeitada)
         texto =
             BuscarMotivoPine(TextosDados::Tabela<TMotivoPine>(u"pine", u"kBaixaRejeitadaPine"), CodMotivo);
     else if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
-        texto = BuscarMotivoPine(kInstrucaoRejeitadaPine, CodMotivo);
+        texto = BuscarMotivoPine(TextosDados::Textos(u"febraban", u"PineInstrucaoRejeitada"), CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
 }
 

@@ -2,7 +2,6 @@
 // by layout, and rejection and settlement motives.
 #include "collection/Boleto.h"
 #include "collection/TextoCNAB.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/santander/BancoSantander.h"
 
@@ -80,8 +79,6 @@ struct TRemessaSantander {
     int codigo400;
 };
 
-const std::vector<TCodigoTexto>& kMotivosRecusa240 = TextosCNAB::SantanderRecusa240();
-
 // The bank's CNAB 400 motive table (three digits each, 137-145 of the detail).
 // clang-format on
 
@@ -136,8 +133,10 @@ QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
         switch (TipoOcorrencia) {
         case toRetornoComandoRecusado:
         case toRetornoRegistroRecusado:
-            return TextoSantander(kMotivosRecusa240.data(),
-                                  kMotivosRecusa240.data() + kMotivosRecusa240.size(), CodMotivo);
+            return TextoSantander(TextosDados::Textos(u"febraban", u"SantanderRecusa240").data(),
+                                  TextosDados::Textos(u"febraban", u"SantanderRecusa240").data() +
+                                      TextosDados::Textos(u"febraban", u"SantanderRecusa240").size(),
+                                  CodMotivo);
         case toRetornoLiquidado:
         case toRetornoLiquidadoEmCartorio:
         case toRetornoLiquidadoPorConta:

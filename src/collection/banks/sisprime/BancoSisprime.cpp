@@ -9,8 +9,8 @@
 #include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/bradesco/OcorrenciasBradesco.h"
 #include "collection/banks/cresol/TabelasCresolSCRS.h"
 
 namespace qelt::collection {

@@ -3,7 +3,6 @@
 #include "collection/banks/sofisa/BancoSofisaItau.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/sofisa/MotivosSofisa.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -86,16 +85,18 @@ QString TVizeBancoSofisaItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia Tipo
 
 QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorrencia TipoOcorrencia,
                                                                  const QString& CodMotivo) {
-    using namespace MotivosSofisa;
     switch (TipoOcorrencia) {
     case toRetornoBaixaRejeitada:
-        return Texto(gsBaixaRejeitada, CodMotivo);
+        return QString::fromUtf8(TextosDados::TextoDoCodigo(u"sofisa", u"kBaixaRejeitadaSofisa", CodMotivo));
     case toRetornoComandoRecusado:
     case toRetornoRegistroRecusado:
         // The CS motive is the Santander arrangement's only.
-        return CodMotivo == u"CS" ? QString() : Texto(gsEntradaRejeitada, CodMotivo);
+        return CodMotivo == u"CS" ? QString()
+                                  : QString::fromUtf8(TextosDados::TextoDoCodigo(
+                                        u"sofisa", u"kEntradaRejeitadaSofisa", CodMotivo));
     case toRetornoInstrucaoRejeitada:
-        return Texto(gsInstrucaoRejeitada, CodMotivo);
+        return QString::fromUtf8(
+            TextosDados::TextoDoCodigo(u"sofisa", u"kInstrucaoRejeitadaSofisa", CodMotivo));
     default:
         return CodMotivo + u" - Outros Motivos"_s;
     }
