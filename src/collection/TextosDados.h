@@ -68,6 +68,14 @@ std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView
 // GruposMotivos's groups as a motive table, read once and kept for the program's life.
 const TTabelaMotivos& Motivos(QStringView pasta, QStringView tabela);
 
+// An occurrence table of rows "<type> <code>" (the first row of a type gives its code, the first
+// of a code its type), the texts of its codes from textos ("[<folder>:]<table>"); read once.
+// paraTipo: another table of the folder whose rows give the types of codes instead.
+const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QStringView textos,
+                                      int codigoPadrao = 2,
+                                      TVizeTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias,
+                                      QStringView paraTipo = {});
+
 // The type in the second column of the row whose code is given; padrao when none has it.
 TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,
                                  TVizeTipoOcorrencia padrao);

@@ -223,4 +223,13 @@ QString TVizeBancoBanestes::CodigoToEspecie240(int Codigo) {
     return Codigo == 32 ? u"BDP"_s : QString();
 }
 
+QString TVizeBancoBanestes::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"banestes", u"Motivos");
+    if (!motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    // The file-level rejections have no fallback text.
+    if (!texto.isEmpty() || TipoOcorrencia == toRetornoOutrasOcorrencias) return texto;
+    return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
+}
+
 } // namespace qelt::collection

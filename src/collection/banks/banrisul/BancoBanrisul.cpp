@@ -204,4 +204,26 @@ void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
+// The code tables are data in the folder's "textos.tsv".
+const TTabelaOcorrencias& TVizeBanrisul::Ocorrencias() const {
+    if (VIZeBoleto().LayoutRemessa == c240)
+        return TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias240", u"OcorrenciasBanrisul240", 2,
+                                        toRetornoOutrasOcorrencias, u"Ocorrencias240.Tipos");
+    return TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias400", u"OcorrenciasBanrisul400");
+}
+
+TVizeTipoOcorrencia TVizeBanrisul::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return Ocorrencias().Tipo(CodOcorrencia);
+}
+
+QString TVizeBanrisul::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return Ocorrencias().Codigo(TipoOcorrencia);
+}
+
+QString TVizeBanrisul::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const QString texto = Ocorrencias().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    if (texto.isEmpty() && VIZeBoleto().LayoutRemessa != c240) return u"Outras ocorrências"_s;
+    return texto;
+}
+
 } // namespace qelt::collection
