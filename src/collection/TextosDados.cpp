@@ -288,6 +288,14 @@ TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codi
     return padrao;
 }
 
+const std::vector<const char*>* LinhaDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo,
+                                            int coluna) {
+    const QString nome = TipoOcorrenciaNome(tipo);
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela))
+        if (int(l.size()) > coluna && QAnyStringView::equal(nome, QUtf8StringView(l[coluna]))) return &l;
+    return nullptr;
+}
+
 QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao) {
     for (const std::vector<const char*>& l : Linhas(pasta, tabela))
         if (l.size() >= 2 && TVizeTipoOcorrencia(TColuna(l[0])) == tipo) return QString::fromUtf8(l[1]);

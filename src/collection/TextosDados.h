@@ -80,6 +80,10 @@ const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QSt
 TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,
                                  TVizeTipoOcorrencia padrao);
 
+// The first row whose given column names the type; nullptr when none.
+const std::vector<const char*>* LinhaDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo,
+                                            int coluna = 1);
+
 // The code in the second column of the row whose first column is the type; padrao when none.
 QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao);
 
