@@ -1,6 +1,7 @@
 #include "collection/TextosDados.h"
 
 #include "collection/BoletoTipos.h"
+#include "collection/BoletoUtil.h"
 #include "collection/DescricoesDados.h"
 
 #include <QDirIterator>
@@ -294,6 +295,18 @@ const std::vector<const char*>* LinhaDoTipo(QStringView pasta, QStringView tabel
     for (const std::vector<const char*>& l : Linhas(pasta, tabela))
         if (int(l.size()) > coluna && QAnyStringView::equal(nome, QUtf8StringView(l[coluna]))) return &l;
     return nullptr;
+}
+
+QString CodigoDaLinha(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao) {
+    const std::vector<const char*>* l = LinhaDoTipo(pasta, tabela, tipo);
+    return l ? CampoZ(int(TColuna((*l)[0])), 2) : padrao.toString();
+}
+
+QString ColunaDoCodigo(QStringView pasta, QStringView tabela, int codigo, int coluna) {
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela))
+        if (int(TColuna(l[0])) == codigo)
+            return int(l.size()) > coluna ? QString::fromUtf8(l[coluna]) : QString();
+    return {};
 }
 
 QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao) {

@@ -84,6 +84,12 @@ TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codi
 const std::vector<const char*>* LinhaDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo,
                                             int coluna = 1);
 
+// Of a table of rows "<code> <type> <text>...": the code, in two digits, of the type's first
+// row (padrao when none), and a column of the code's first row (empty when none).
+QString CodigoDaLinha(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo,
+                      QStringView padrao = {});
+QString ColunaDoCodigo(QStringView pasta, QStringView tabela, int codigo, int coluna = 2);
+
 // The code in the second column of the row whose first column is the type; padrao when none.
 QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao);
 
