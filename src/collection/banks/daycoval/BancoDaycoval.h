@@ -41,6 +41,9 @@ protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
+
+private:
+    static const TTabelaOcorrencias& Ocorrencias();
 };
 
 } // namespace qelt::collection
