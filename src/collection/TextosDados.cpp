@@ -94,15 +94,15 @@ std::vector<std::pair<int, int>> Faixas(const QByteArray& texto, const QString& 
     return faixas;
 }
 
-// "\n", "\r" and "\t" stand for the control characters a text may hold; any other
-// backslash is the character itself.
+// "\n", "\r" and "\t" stand for the control characters a text may hold and "\\" for a
+// backslash; any other backslash is the character itself.
 QByteArray SemEscapes(const QByteArray& texto) {
     if (!texto.contains('\\')) return texto;
     QByteArray limpo;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char c = texto[i], proximo = i + 1 < texto.size() ? texto[i + 1] : '\0';
-        if (c == '\\' && (proximo == 'n' || proximo == 'r' || proximo == 't')) {
-            limpo += proximo == 'n' ? '\n' : (proximo == 'r' ? '\r' : '\t');
+        if (c == '\\' && (proximo == 'n' || proximo == 'r' || proximo == 't' || proximo == '\\')) {
+            limpo += proximo == 'n' ? '\n' : (proximo == 'r' ? '\r' : (proximo == 't' ? '\t' : '\\'));
             ++i;
         } else {
             limpo += c;

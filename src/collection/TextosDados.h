@@ -16,7 +16,8 @@
 //   <code> <column>...  (a code of the base takes this row in its place; a new code is added)
 //   <code> -            (the base's code is dropped)
 // A table of numeric codes keeps its rows in code order.
-// A text writes a line break, carriage return or tab as "\n", "\r" or "\t".
+// A text writes a line break, carriage return or tab as "\n", "\r" or "\t", and a backslash
+// before n, r, t or another backslash as "\\".
 namespace qelt::collection::TextosDados {
 
 // The table's rows in their order; raises when the folder or the table is not declared.

@@ -113,17 +113,19 @@ TEST(LayoutBancos, CodeTablesAsDataStateOnlyTheirDifferencesFromTheirBase) {
                               "2\tdois do banco\n"
                               "3\t-\n"
                               "9\tlinha\\r\\nquebrada em C:\\pasta\n"
+                              "8\tAgência\\\\nosso\n"
                               "tabela\tFiltrada\tbase=Padrao\tcodigos=1-2,4\n"
                               "02\tdois próprio\n"
                               "0\tzero\n",
                               u"teste"_qs, u"teste"_qs);
     const std::vector<TCodigoTexto>* banco = dados.Tabela(u"Banco"_qs);
     ASSERT_TRUE(banco);
-    ASSERT_EQ(banco->size(), 3u);
+    ASSERT_EQ(banco->size(), 4u);
     EXPECT_STREQ(TextosDados::Texto(*banco, 1), "um");
     EXPECT_STREQ(TextosDados::Texto(*banco, 2), "dois do banco");
     EXPECT_EQ(TextosDados::Texto(*banco, 3), nullptr);
     EXPECT_STREQ(TextosDados::Texto(*banco, 9), "linha\r\nquebrada em C:\\pasta");
+    EXPECT_STREQ(TextosDados::Texto(*banco, 8), "Agência\\nosso");
     // Only the listed codes of the base; "02" takes the place of the base's 2; code order kept.
     const std::vector<TCodigoTexto>* filtrada = dados.Tabela(u"Filtrada"_qs);
     ASSERT_TRUE(filtrada);
