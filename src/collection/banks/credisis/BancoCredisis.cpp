@@ -19,80 +19,11 @@ QELT_REGISTRAR_BANCO(TVizeBancoCredisis, cobCrediSIS);
 namespace {
 
 const TTabelaOcorrencias& Ocorrencias240Credisis() {
-    static const TTabelaOcorrencias tabela({{
-                                               {toRetornoRegistroConfirmado, 2},
-                                               {toRetornoRegistroRecusado, 3},
-                                               {toRetornoTransferenciaCarteiraEntrada, 4},
-                                               {toRetornoTransferenciaCarteiraBaixa, 5},
-                                               {toRetornoLiquidado, 6},
-                                               {toRetornoBaixaAutomatica, 9},
-                                               {toRetornoTituloEmSer, 11},
-                                               {toRetornoAbatimentoConcedido, 12},
-                                               {toRetornoAbatimentoCancelado, 13},
-                                               {toRetornoVencimentoAlterado, 14},
-                                               {toRetornoBaixadoFrancoPagamento, 15},
-                                               {toRetornoLiquidadoSemRegistro, 17},
-                                               {toRetornoRecebimentoInstrucaoProtestar, 19},
-                                               {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-                                               {toRetornoEntradaEmCartorio, 23},
-                                               {toRetornoRetiradoDeCartorio, 24},
-                                               {toRetornoBaixaPorProtesto, 25},
-                                               {toRetornoInstrucaoRejeitada, 26},
-                                               {toRetornoAlteracaoUsoCedente, 27},
-                                               {toRetornoDebitoTarifas, 28},
-                                               {toRetornoOcorrenciasDoSacado, 29},
-                                               {toRetornoAlteracaoDadosRejeitados, 30},
-                                               {toRetornoChequeDevolvido, 44},
-                                               {toRetornoChequePendenteCompensacao, 50},
-                                           }},
-                                           {}, TextosDados::Textos(u"credisis", u"Ocorrencias240"), 2,
-                                           toRetornoOutrasOcorrencias);
-    return tabela;
+    return TextosDados::Ocorrencias(u"febraban", u"CodigosBancoBrasil240", u"credisis:Ocorrencias240");
 }
 
 const TTabelaOcorrencias& Ocorrencias400Credisis() {
-    static const TTabelaOcorrencias tabela({{
-                                               {toRetornoRegistroConfirmado, 2},
-                                               {toRetornoComandoRecusado, 3},
-                                               {toRetornoLiquidadoSemRegistro, 5},
-                                               {toRetornoLiquidado, 6},
-                                               {toRetornoLiquidadoPorConta, 7},
-                                               {toRetornoLiquidadoSaldoRestante, 8},
-                                               {toRetornoBaixaAutomatica, 9},
-                                               {toRetornoBaixaSolicitada, 10},
-                                               {toRetornoTituloEmSer, 11},
-                                               {toRetornoAbatimentoConcedido, 12},
-                                               {toRetornoAbatimentoCancelado, 13},
-                                               {toRetornoVencimentoAlterado, 14},
-                                               {toRetornoLiquidadoEmCartorio, 15},
-                                               {toRetornoConfirmacaoAlteracaoJurosMora, 16},
-                                               {toRetornoRecebimentoInstrucaoProtestar, 19},
-                                               {toRetornoDebitoEmConta, 20},
-                                               {toRetornoNomeSacadoAlterado, 21},
-                                               {toRetornoEnderecoSacadoAlterado, 22},
-                                               {toRetornoEntradaEmCartorio, 23},
-                                               {toRetornoProtestoSustado, 24},
-                                               {toRetornoJurosDispensados, 25},
-                                               {toRetornoManutencaoTituloVencido, 28},
-                                               {toRetornoDescontoConcedido, 31},
-                                               {toRetornoDescontoCancelado, 32},
-                                               {toRetornoDescontoRetificado, 33},
-                                               {toRetornoAlterarDataDesconto, 34},
-                                               {toRetornoRecebimentoInstrucaoAlterarJuros, 35},
-                                               {toRetornoRecebimentoInstrucaoDispensarJuros, 36},
-                                               {toRetornoDispensarIndexador, 37},
-                                               {toRetornoDispensarPrazoLimiteRecebimento, 38},
-                                               {toRetornoAlterarPrazoLimiteRecebimento, 39},
-                                               {toRetornoChequeDevolvido, 44},
-                                               {toRetornoChequePendenteCompensacao, 46},
-                                               {toRetornoTipoCobrancaAlterado, 72},
-                                               {toRetornoDespesasProtesto, 96},
-                                               {toRetornoDespesasSustacaoProtesto, 97},
-                                               {toRetornoDebitoCustasAntecipadas, 98},
-                                           }},
-                                           {}, TextosDados::Textos(u"credisis", u"Ocorrencias400"), 2,
-                                           toRetornoOutrasOcorrencias);
-    return tabela;
+    return TextosDados::Ocorrencias(u"credisis", u"Codigos400", u"Ocorrencias400");
 }
 
 const TTabelaMotivos& Motivos240Credisis() {
