@@ -44,6 +44,7 @@ public:
     // The CNAB 240 species code ("99" outside the list) and back (empty when unknown).
     static QString EspecieToCodigo240(const QString& Especie);
     static QString CodigoToEspecie240(int Codigo);
+    static QString EspecieRetorno400(const QString& codigo);
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
