@@ -194,9 +194,8 @@ void TVizeBancoBocomBBM::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoBocomBBM::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+    return TextosDados::TipoDoCodigo(u"bocom", u"kOcorrenciasBocom", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {

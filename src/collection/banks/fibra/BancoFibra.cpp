@@ -236,9 +236,8 @@ QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRemessaRegistrar;
+    return TextosDados::Ocorrencias(u"fibra", u"kRemessasFibra", u"", 2, toRemessaRegistrar)
+        .Tipo(CodOcorrencia);
 }
 
 QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {

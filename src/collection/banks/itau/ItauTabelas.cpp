@@ -115,11 +115,6 @@ struct TMovimentoItau {
     const char* codigo;
 };
 
-struct TCodigoRemessaItau {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-};
-
 struct TLiquidacaoItau {
     const char* codigo;
     const char* texto;
@@ -166,10 +161,7 @@ QString TVizeBancoItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorre
 }
 
 TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessaItau& r :
-         TextosDados::Tabela<TCodigoRemessaItau>(u"itau", u"kCodigosRemessaItau"))
-        if (r.codigo == CodOcorrencia) return r.tipo;
-    return toRemessaRegistrar;
+    return TextosDados::TipoDoCodigo(u"itau", u"kCodigosRemessaItau", CodOcorrencia, toRemessaRegistrar);
 }
 
 QString TVizeBancoItau::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {

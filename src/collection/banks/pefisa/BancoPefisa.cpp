@@ -133,10 +133,8 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::TipoOcorrenciaRetorno(int codigo) {
-    for (const TOcorrenciaCodigo& o :
-         TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kOcorrenciasPefisa"))
-        if (o.codigo == codigo) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+    return TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"", 2, toRetornoOutrasOcorrencias)
+        .Tipo(codigo);
 }
 
 QString TVizeBancoPefisa::CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo) {
@@ -159,9 +157,8 @@ QString TVizeBancoPefisa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcor
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kRemessasPefisa"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRemessaRegistrar;
+    return TextosDados::Ocorrencias(u"pefisa", u"kRemessasPefisa", u"", 2, toRemessaRegistrar)
+        .Tipo(CodOcorrencia);
 }
 
 QString TVizeBancoPefisa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {

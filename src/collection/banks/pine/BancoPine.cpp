@@ -285,9 +285,7 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
 
 TVizeTipoOcorrencia TVizeBancoPine::CodOcorrenciaToTipo(int CodOcorrencia) {
     if (CodOcorrencia == 1) return toRetornoRegistroConfirmado;
-    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toTipoOcorrenciaNenhum;
+    return TextosDados::TipoDoCodigo(u"pine", u"kOcorrenciasPine", CodOcorrencia, toTipoOcorrenciaNenhum);
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {

@@ -35,11 +35,6 @@ struct TMovimentoVotorantim {
     const char* codigo;
 };
 
-struct TCodigoRemessaVotorantim {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-};
-
 // clang-format off
 // clang-format on
 
@@ -234,10 +229,8 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaVotorantim& o :
-         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+    return TextosDados::TipoDoCodigo(u"votorantim", u"kOcorrenciasVotorantim", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoVotorantim::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
@@ -269,10 +262,8 @@ QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia T
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessaVotorantim& r :
-         TextosDados::Tabela<TCodigoRemessaVotorantim>(u"votorantim", u"kCodigosRemessaVotorantim"))
-        if (r.codigo == CodOcorrencia) return r.tipo;
-    return toRemessaRegistrar;
+    return TextosDados::TipoDoCodigo(u"votorantim", u"kCodigosRemessaVotorantim", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection
