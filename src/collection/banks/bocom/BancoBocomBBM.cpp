@@ -199,9 +199,7 @@ TVizeTipoOcorrencia TVizeBancoBocomBBM::CodOcorrenciaToTipo(int CodOcorrencia) {
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return {};
+    return TextosDados::CodigoDaLinha(u"bocom", u"kOcorrenciasBocom", TipoOcorrencia);
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {

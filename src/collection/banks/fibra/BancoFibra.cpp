@@ -21,11 +21,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoFibra, cobBancoFibra);
 
 namespace {
 
-struct TDescricaoFibra {
-    int codigo;
-    const char* texto;
-};
-
 qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
     if (t.DiasDeProtesto() > 0) return t.DiasDeProtesto();
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento())
@@ -209,9 +204,7 @@ QString TVizeBancoFibra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TDescricaoFibra& d : TextosDados::Tabela<TDescricaoFibra>(u"fibra", u"kDescricoesFibra"))
-        if (d.codigo == codigo) return QString::fromUtf8(d.texto);
-    return {};
+    return TextosDados::ColunaDoCodigo(u"fibra", u"kDescricoesFibra", codigo, 1);
 }
 
 // The bank's error table (entries, write-offs and instructions refused).
@@ -241,9 +234,7 @@ TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrenci
 }
 
 QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return u"01"_s;
+    return TextosDados::Ocorrencias(u"fibra", u"kRemessasFibra", u"", 1).Codigo(TipoOcorrencia);
 }
 
 void TVizeBancoFibra::LerRetorno400(QStringList& ARetorno) {

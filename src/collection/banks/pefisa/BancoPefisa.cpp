@@ -138,10 +138,7 @@ TVizeTipoOcorrencia TVizeBancoPefisa::TipoOcorrenciaRetorno(int codigo) {
 }
 
 QString TVizeBancoPefisa::CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo) {
-    for (const TOcorrenciaCodigo& o :
-         TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kOcorrenciasPefisa"))
-        if (o.tipo == tipo) return CampoZ(o.codigo, 2);
-    return u"02"_s;
+    return TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"", 2).Codigo(tipo);
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipo(int CodOcorrencia) {
@@ -162,9 +159,7 @@ TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrenc
 }
 
 QString TVizeBancoPefisa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kRemessasPefisa"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return u"01"_s;
+    return TextosDados::Ocorrencias(u"pefisa", u"kRemessasPefisa", u"", 1).Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoPefisa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -21,12 +21,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoPineBradesco, cobBancoPineBradesco);
 
 namespace {
 
-struct TOcorrenciaPine {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
 using TMotivoPine = TCodigoTexto;
 
 // Refused entries (03).
@@ -289,16 +283,12 @@ TVizeTipoOcorrencia TVizeBancoPine::CodOcorrenciaToTipo(int CodOcorrencia) {
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return {};
+    return TextosDados::CodigoDaLinha(u"pine", u"kOcorrenciasPine", TipoOcorrencia);
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), -1);
-    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
-        if (o.codigo == codigo) return QString::fromUtf8(o.texto);
-    return {};
+    return TextosDados::ColunaDoCodigo(u"pine", u"kOcorrenciasPine", codigo);
 }
 
 QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -20,12 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 
 namespace {
 
-struct TOcorrenciaVotorantim {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
 // clang-format off
 // Code to type (first row of a code wins) and type to code (first row of a type wins).
 // clang-format on
@@ -236,18 +230,12 @@ TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia)
 QString TVizeBancoVotorantim::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoConfInstrucaoAlteracaoDiasBaixaAutomatica) return u"18"_s;
     if (TipoOcorrencia == toRetornoConfAlteracaoDiasBaixaAutomatica) return u"24"_s;
-    for (const TOcorrenciaVotorantim& o :
-         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return u"02"_s;
+    return TextosDados::CodigoDaLinha(u"votorantim", u"kOcorrenciasVotorantim", TipoOcorrencia, u"02");
 }
 
 QString TVizeBancoVotorantim::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrenciaVotorantim& o :
-         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
-        if (o.codigo == codigo) return QString::fromUtf8(o.texto);
-    return {};
+    return TextosDados::ColunaDoCodigo(u"votorantim", u"kOcorrenciasVotorantim", codigo);
 }
 
 QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
