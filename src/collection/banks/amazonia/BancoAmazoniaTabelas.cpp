@@ -75,16 +75,8 @@ const TTabelaMotivos& MotivosAmazonia(bool cnab240) {
 
 } // namespace
 
-QString TVizeBancoAmazonia::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasAmazonia(VIZeBoleto()).Codigo(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoAmazonia::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasAmazonia(VIZeBoleto()).Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoAmazonia::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasAmazonia(VIZeBoleto()).Descricao(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoAmazonia::TabelaOcorrencias() const {
+    return &OcorrenciasAmazonia(VIZeBoleto());
 }
 
 QString TVizeBancoAmazonia::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -183,12 +183,8 @@ const TTabelaOcorrencias& TVizeBancoBanese::Ocorrencias() const {
         u"febraban:BaneseOcorrencias");
 }
 
-TVizeTipoOcorrencia TVizeBancoBanese::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return Ocorrencias().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoBanese::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return Ocorrencias().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoBanese::TabelaOcorrencias() const {
+    return &Ocorrencias();
 }
 
 QString TVizeBancoBanese::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {

@@ -192,16 +192,8 @@ QString TVizeBancoBanestes::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return u"0219"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
 }
 
-QString TVizeBancoBanestes::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBanestes().Descricao(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoBanestes::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBanestes().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoBanestes::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBanestes().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoBanestes::TabelaOcorrencias() const {
+    return &OcorrenciasBanestes();
 }
 
 QString TVizeBancoBanestes::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {

@@ -212,12 +212,8 @@ const TTabelaOcorrencias& TVizeBanrisul::Ocorrencias() const {
     return TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias400", u"OcorrenciasBanrisul400");
 }
 
-TVizeTipoOcorrencia TVizeBanrisul::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return Ocorrencias().Tipo(CodOcorrencia);
-}
-
-QString TVizeBanrisul::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return Ocorrencias().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBanrisul::TabelaOcorrencias() const {
+    return &Ocorrencias();
 }
 
 QString TVizeBanrisul::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {

@@ -118,12 +118,8 @@ QString TVizeBancoBS2::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorren
     return OcorrenciasBS2().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
 }
 
-TVizeTipoOcorrencia TVizeBancoBS2::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBS2().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoBS2::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBS2().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoBS2::TabelaOcorrencias() const {
+    return &OcorrenciasBS2();
 }
 
 QString TVizeBancoBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -247,16 +247,8 @@ const TTabelaOcorrencias& TVizeBancoDaycoval::Ocorrencias() {
                                     u"Ocorrencias.Tipos");
 }
 
-TVizeTipoOcorrencia TVizeBancoDaycoval::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return Ocorrencias().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoDaycoval::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return Ocorrencias().Codigo(TipoOcorrencia);
-}
-
-QString TVizeBancoDaycoval::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return Ocorrencias().Descricao(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoDaycoval::TabelaOcorrencias() const {
+    return &Ocorrencias();
 }
 
 TVizeTipoOcorrencia TVizeBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -218,16 +218,8 @@ QString TVizeBancoHSBC::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return inicio + DigitoGeralCodigoBarras(inicio + campo) + campo;
 }
 
-QString TVizeBancoHSBC::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasHSBC().Codigo(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoHSBC::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasHSBC().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoHSBC::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasHSBC().Descricao(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoHSBC::TabelaOcorrencias() const {
+    return &OcorrenciasHSBC();
 }
 
 QString TVizeBancoHSBC::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

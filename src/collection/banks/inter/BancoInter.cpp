@@ -135,12 +135,8 @@ QString TVizeBancoInter::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
     return OcorrenciasInter().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
 }
 
-TVizeTipoOcorrencia TVizeBancoInter::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasInter().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoInter::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasInter().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoInter::TabelaOcorrencias() const {
+    return &OcorrenciasInter();
 }
 
 QString TVizeBancoInter::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

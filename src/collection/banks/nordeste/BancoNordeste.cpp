@@ -236,16 +236,8 @@ QString TVizeBancoNordeste::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return banco + u'9' + dv + fator + valor + campoLivre;
 }
 
-QString TVizeBancoNordeste::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasNordeste().Codigo(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasNordeste().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoNordeste::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasNordeste().Descricao(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoNordeste::TabelaOcorrencias() const {
+    return &OcorrenciasNordeste();
 }
 
 QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

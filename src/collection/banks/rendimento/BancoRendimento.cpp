@@ -154,16 +154,8 @@ QString TVizeBancoRendimento::MontarCampoCodigoCedente(TVizeTitulo*) {
     return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
 }
 
-QString TVizeBancoRendimento::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasRendimento().Descricao(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoRendimento::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasRendimento().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoRendimento::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasRendimento().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoRendimento::TabelaOcorrencias() const {
+    return &OcorrenciasRendimento();
 }
 
 QString TVizeBancoRendimento::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -179,16 +179,8 @@ QString MotivoMisturadoSafra(const char* texto) {
 // The code tables are data in the folder's "textos.tsv".
 // --- Banco Safra ---
 
-QString TVizeBancoSafra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"safra", u"CodigosSafra", u"OcorrenciasSafra").Descricao(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoSafra::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"safra", u"CodigosSafra", u"OcorrenciasSafra").Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoSafra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"safra", u"CodigosSafra", u"OcorrenciasSafra").Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoSafra::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"safra", u"CodigosSafra", u"OcorrenciasSafra");
 }
 
 QString TVizeBancoSafra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
@@ -205,19 +197,8 @@ TVizeTipoOcorrencia TVizeBancoSafra::CodOcorrenciaToTipoRemessa(int CodOcorrenci
 
 // --- Safra via Bradesco ---
 
-QString TVizeBancoSafraBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"safra", u"CodigosSafraBradesco", u"OcorrenciasSafraBradesco")
-        .Descricao(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoSafraBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"safra", u"CodigosSafraBradesco", u"OcorrenciasSafraBradesco")
-        .Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoSafraBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"safra", u"CodigosSafraBradesco", u"OcorrenciasSafraBradesco")
-        .Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoSafraBradesco::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"safra", u"CodigosSafraBradesco", u"OcorrenciasSafraBradesco");
 }
 
 QString TVizeBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
