@@ -1,6 +1,7 @@
 // Itaú: identity, DAC of the nosso número, free field of the bar code, printed fields,
 // species and inscription codes, and the protest data both remittances share.
 #include "collection/banks/itau/BancoItau.h"
+#include "collection/BoletoUtil.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
@@ -180,6 +181,12 @@ void TVizeBancoItau::EhObrigatorioAgenciaDV() {}
 
 QList<const TDescricaoRegistro*> TVizeBancoItau::DescricoesRegistros() const {
     return DescricoesBase::Todas() + DescricoesDados::Lista(u"itau", u"Todas");
+}
+
+QString TVizeBancoItau::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const QString texto = TextosDados::Motivos(u"itau", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
+    if (!texto.isEmpty()) return texto;
+    return PadLeft(QString::number(CodMotivo), 2, u'0') + QStringLiteral(" - Outros Motivos");
 }
 
 } // namespace qelt::collection
