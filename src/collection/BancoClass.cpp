@@ -109,7 +109,7 @@ const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
-    return tabela ? tabela->Descricao(TipoOcorrencia) : QString();
+    return tabela ? tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt()) : QString();
 }
 TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();

@@ -123,7 +123,7 @@ public:
                                              const QString& Convenio = QString());
     virtual QString TipoDescontoToString(TVizeTipoDesconto AValue);
     // The layout's occurrence table, for a bank that keeps one: the three lookups below then
-    // read it (type of a code, code of a type, text of a type's code). None by default.
+    // read it (type of a code, code of a type, text of TipoOcorrenciaToCod's code). None by default.
     virtual const TTabelaOcorrencias* TabelaOcorrencias() const;
     virtual QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia);
     virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);

@@ -187,10 +187,6 @@ const TTabelaOcorrencias* TVizeBancoBanese::TabelaOcorrencias() const {
     return &Ocorrencias();
 }
 
-QString TVizeBancoBanese::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return Ocorrencias().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-}
-
 QString TVizeBancoBanese::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const TTabelaMotivos& motivos = TextosDados::Motivos(u"banese", u"Motivos");
     if (!motivos.Trata(TipoOcorrencia)) return {};

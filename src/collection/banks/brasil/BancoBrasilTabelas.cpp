@@ -11,35 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TTipoCodigo {
-    TVizeTipoOcorrencia tipo;
-    int codigo;
-};
-
-// Return code to type, the inverse direction (a code appears once per layout).
-const TTipoCodigo* PorTipo(const std::vector<TTipoCodigo>& tabela, TVizeTipoOcorrencia tipo) {
-    for (const TTipoCodigo& linha : tabela)
-        if (linha.tipo == tipo) return &linha;
-    return nullptr;
-}
-
-const TTipoCodigo* PorCodigo(const std::vector<TTipoCodigo>& tabela, int codigo) {
-    for (const TTipoCodigo& linha : tabela)
-        if (linha.codigo == codigo) return &linha;
-    return nullptr;
-}
-
-template <class TLista> QString Texto(const TLista& tabela, int codigo) {
-    for (const TCodigoTexto& linha : tabela)
-        if (linha.codigo == codigo) return QString::fromUtf8(linha.texto);
-    return {};
-}
-
-struct TCodigoRemessa {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-};
-
 QString OutrosMotivos(int motivo) {
     return CampoZ(motivo, 2) + u" - Outros Motivos"_s;
 }
@@ -58,37 +29,18 @@ QString Motivo400(TVizeTipoOcorrencia tipo, int motivo) {
 
 } // namespace
 
-QString TVizeBancoBrasil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const TTipoCodigo* linha =
-        VIZeBoleto().LayoutRemessa == c240
-            ? PorTipo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kTipoCod240"), TipoOcorrencia)
-            : PorTipo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kTipoCod400"), TipoOcorrencia);
-    if (!linha)
-        linha = PorTipo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kTipoCodComum"), TipoOcorrencia);
-    return CampoZ(linha ? linha->codigo : 2, 2);
-}
-
-TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const TTipoCodigo* linha =
-        VIZeBoleto().LayoutRemessa == c240
-            ? PorCodigo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kCodTipo240"), CodOcorrencia)
-            : PorCodigo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kCodTipo400"), CodOcorrencia);
-    if (!linha)
-        linha = PorCodigo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kCodTipoComum"), CodOcorrencia);
-    return linha ? linha->tipo : toRetornoOutrasOcorrencias;
-}
-
-QString TVizeBancoBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+// Each layout's codes take the place of the common ones (the code-to-type tables list the
+// layout's rows before the common ones).
+const TTabelaOcorrencias* TVizeBancoBrasil::TabelaOcorrencias() const {
     return VIZeBoleto().LayoutRemessa == c240
-               ? Texto(TextosDados::Textos(u"febraban", u"BancoBrasilOcorrencias240"), codigo)
-               : Texto(TextosDados::Textos(u"febraban", u"BancoBrasilOcorrencias400"), codigo);
+               ? &TextosDados::Ocorrencias(u"brasil", u"kTipoCod240", u"febraban:BancoBrasilOcorrencias240",
+                                           2, toRetornoOutrasOcorrencias, u"kCodTipo240")
+               : &TextosDados::Ocorrencias(u"brasil", u"kTipoCod400", u"febraban:BancoBrasilOcorrencias400",
+                                           2, toRetornoOutrasOcorrencias, u"kCodTipo400");
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessa& linha : TextosDados::Tabela<TCodigoRemessa>(u"brasil", u"kRemessa"))
-        if (linha.codigo == CodOcorrencia) return linha.tipo;
-    return toRemessaRegistrar;
+    return TextosDados::TipoDoCodigo(u"brasil", u"kRemessa", CodOcorrencia, toRemessaRegistrar);
 }
 
 QString TVizeBancoBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
