@@ -27,61 +27,17 @@ const TTabelaOcorrencias& Ocorrencias400Credisis() {
 }
 
 const TTabelaMotivos& Motivos240Credisis() {
-    static const TTabelaMotivos tabela({
-        {{toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro},
-         {{1, "Por saldo"},
-          {2, "Parcial"},
-          {3, "No proprio banco"},
-          {4, "Compensacao eletronica"},
-          {5, "Compensacao convencional"},
-          {6, "Por meio eletronico"},
-          {7, "Apos feriado local"},
-          {8, "Em cartorio"},
-          {9, "Comandada banco"},
-          {10, "Comandada cliente arquivo"},
-          {11, "Comandada cliente on-line"},
-          {12, "Decurso prazo - cliente"},
-          {13, "Decurso prazo - banco"},
-          {30, "Liquidação no Guichê de Caixa em cheque"}}},
-        {{toRetornoDebitoTarifas}, TextosDados::Textos(u"febraban", u"Tarifas240")},
-        {{toRetornoRegistroRecusado}, TextosDados::Textos(u"credisis", u"Recusas240")},
-    });
-    return tabela;
+    return TextosDados::Motivos(u"credisis", u"Motivos240Credisis");
 }
 
 const TTabelaMotivos& Motivos400Credisis() {
-    static const TTabelaMotivos tabela({
-        {{toRetornoComandoRecusado}, TextosDados::Textos(u"credisis", u"Recusas400")},
-        {{toRetornoLiquidado, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
-          toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro},
-         {{1, "01-Liquidação normal"},
-          {2, "02-Liquidação parcial"},
-          {3, "03-Liquidação por saldo"},
-          {4, "04-Liquidação com cheque a compensar"},
-          {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-          {7, "07-Liquidação na apresentação"},
-          {9, "09-Liquidação em cartório"}}},
-        {{toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque},
-         {{0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-          {52, "52-Reembolso de título vendor ou descontado"}}},
-    });
-    return tabela;
+    return TextosDados::Motivos(u"credisis", u"Motivos400Credisis");
 }
 
 // Looked up after the layout's own group, in both layouts; motive 15 of the write-offs
 // reads by layout.
 const TTabelaMotivos& MotivosComunsCredisis() {
-    static const TTabelaMotivos tabela({
-        {{toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta},
-         TextosDados::Textos(u"credisis", u"Baixas240")},
-        {{toRetornoRegistroConfirmado},
-         {{0, "00-Por meio magnético"},
-          {11, "11-Por via convencional"},
-          {16, "16-Por alteração do código do cedente"},
-          {17, "17-Por alteração da variação"},
-          {18, "18-Por alteração de carteira"}}},
-    });
-    return tabela;
+    return TextosDados::Motivos(u"credisis", u"MotivosComunsCredisis");
 }
 
 } // namespace

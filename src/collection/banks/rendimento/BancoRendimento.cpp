@@ -82,15 +82,7 @@ const TTabelaOcorrencias& OcorrenciasRendimento() {
 }
 
 const TTabelaMotivos& MotivosRendimento() {
-    static const TTabelaMotivos tabela({
-        {{toRetornoRegistroRecusado}, TextosDados::Textos(u"rendimento", u"Recusas")},
-        {{toRetornoBaixadoFrancoPagamento}, TextosDados::Textos(u"rendimento", u"InstrucaoRejeitada")},
-        {{toRetornoLiquidadoEmCartorio},
-         {{5, "05-Solicitação de baixa para título já baixado ou liquidado"},
-          {6, "06-Solicitação de baixa para título não registrado no sistema"},
-          {8, "08-Solicitação de baixa para título em float"}}},
-    });
-    return tabela;
+    return TextosDados::Motivos(u"rendimento", u"MotivosRendimento");
 }
 
 QString ComandoRendimento(TVizeTipoOcorrencia tipo) {
