@@ -104,14 +104,20 @@ QString TVizeBancoClass::TipoDescontoToString(TVizeTipoDesconto AValue) {
     return QString::number(int(AValue)); // the codes follow the ordinals, 0 to 7
 }
 
-QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia) {
-    return {};
+const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
+    return nullptr;
 }
-TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipo(int) {
-    return toRemessaRegistrar;
+QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const TTabelaOcorrencias* tabela = TabelaOcorrencias();
+    return tabela ? tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt()) : QString();
 }
-QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia) {
-    return {};
+TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const TTabelaOcorrencias* tabela = TabelaOcorrencias();
+    return tabela ? tabela->Tipo(CodOcorrencia) : toRemessaRegistrar;
+}
+QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const TTabelaOcorrencias* tabela = TabelaOcorrencias();
+    return tabela ? tabela->Codigo(TipoOcorrencia) : QString();
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int) {
     return {};
@@ -203,9 +209,10 @@ QString TVizeBancoClass::CalcularNomeArquivoRemessa() {
         if (!QFileInfo::exists(candidato)) return candidato;
     }
     // Every number of the day taken: a remittance already written is never replaced.
-    throw EVizeBoleto(QStringLiteral("Todos os nomes de arquivo de remessa do dia (%1*.rem) já existem na pasta "
-                                     "\"%2\". Mova ou renomeie os arquivos já enviados, ou informe o nome do arquivo.")
-                          .arg(base, pasta.isEmpty() ? QStringLiteral(".") : pasta));
+    throw EVizeBoleto(
+        QStringLiteral("Todos os nomes de arquivo de remessa do dia (%1*.rem) já existem na pasta "
+                       "\"%2\". Mova ou renomeie os arquivos já enviados, ou informe o nome do arquivo.")
+            .arg(base, pasta.isEmpty() ? QStringLiteral(".") : pasta));
 }
 
 } // namespace qelt::collection

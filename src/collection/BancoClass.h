@@ -122,6 +122,9 @@ public:
     virtual int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                              const QString& Convenio = QString());
     virtual QString TipoDescontoToString(TVizeTipoDesconto AValue);
+    // The layout's occurrence table, for a bank that keeps one: the three lookups below then
+    // read it (type of a code, code of a type, text of TipoOcorrenciaToCod's code). None by default.
+    virtual const TTabelaOcorrencias* TabelaOcorrencias() const;
     virtual QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia);
     virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
     virtual QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia);

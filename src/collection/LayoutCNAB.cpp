@@ -34,6 +34,16 @@ TTabelaOcorrencias::TTabelaOcorrencias(
         fParaTipo.insert(fParaTipo.end(), parte.begin(), parte.end());
 }
 
+TTabelaOcorrencias TTabelaOcorrencias::DeLinhas(std::vector<TOcorrenciaCodigo> paraCodigo,
+                                                std::vector<TOcorrenciaCodigo> paraTipo,
+                                                std::vector<TCodigoTexto> textos, int codigoPadrao,
+                                                TVizeTipoOcorrencia tipoPadrao) {
+    TTabelaOcorrencias tabela({}, {}, std::move(textos), codigoPadrao, tipoPadrao);
+    tabela.fParaCodigo = std::move(paraCodigo);
+    tabela.fParaTipo = std::move(paraTipo);
+    return tabela;
+}
+
 QString TTabelaOcorrencias::Codigo(TVizeTipoOcorrencia tipo) const {
     const auto it = std::ranges::find(fParaCodigo, tipo, &TOcorrenciaCodigo::tipo);
     return CampoZ(it != fParaCodigo.end() ? it->codigo : fCodigoPadrao, 2);

@@ -109,6 +109,12 @@ public:
                        std::vector<TCodigoTexto> textos, int codigoPadrao, TVizeTipoOcorrencia tipoPadrao,
                        const std::vector<TOcorrenciaCodigo>& paraCodigoBase = {});
 
+    // The same from rows read elsewhere (e.g. a bank's data file).
+    static TTabelaOcorrencias DeLinhas(std::vector<TOcorrenciaCodigo> paraCodigo,
+                                       std::vector<TOcorrenciaCodigo> paraTipo,
+                                       std::vector<TCodigoTexto> textos, int codigoPadrao,
+                                       TVizeTipoOcorrencia tipoPadrao);
+
     // Two digits; the default code when the type is not listed.
     QString Codigo(TVizeTipoOcorrencia tipo) const;
     TVizeTipoOcorrencia Tipo(int codigo) const;

@@ -1,11 +1,13 @@
 #include "collection/TextosDados.h"
 
 #include "collection/BoletoTipos.h"
+#include "collection/BoletoUtil.h"
 #include "collection/DescricoesDados.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -22,10 +24,18 @@ namespace {
 
 struct TBruta {
     QString base;
-    std::vector<QList<QByteArray>> linhas; // code and columns; a lone "-": dropped from the base
+    std::vector<std::pair<int, int>> codigos; // of the base's rows, those kept (all when empty)
+    std::vector<QList<QByteArray>> linhas;    // code and columns; a lone "-": dropped from the base
 };
 
 using TBrutas = std::map<QString, std::map<QString, TBruta>>; // folder, table
+
+// "01" and "1" are the same numeric code.
+bool MesmoCodigo(const QByteArray& a, const QByteArray& b) {
+    bool na = false, nb = false;
+    const int ia = a.toInt(&na), ib = b.toInt(&nb);
+    return na && nb ? ia == ib : a == b;
+}
 
 std::vector<QList<QByteArray>> Resolver(const TBrutas& brutas, const QString& pasta, const QString& nome,
                                         int profundidade = 0) {
@@ -37,9 +47,17 @@ std::vector<QList<QByteArray>> Resolver(const TBrutas& brutas, const QString& pa
     const QString outra = bruta.base.contains(u':') ? bruta.base.section(u':', 0, 0) : pasta;
     std::vector<QList<QByteArray>> linhas =
         Resolver(brutas, outra, bruta.base.section(u':', -1), profundidade + 1);
+    if (!bruta.codigos.empty())
+        std::erase_if(linhas, [&bruta](const QList<QByteArray>& l) {
+            const int codigo = l[0].toInt();
+            return std::none_of(
+                bruta.codigos.begin(), bruta.codigos.end(),
+                [codigo](const std::pair<int, int>& f) { return codigo >= f.first && codigo <= f.second; });
+        });
     for (const QList<QByteArray>& linha : bruta.linhas) {
-        const auto it = std::find_if(linhas.begin(), linhas.end(),
-                                     [&linha](const QList<QByteArray>& l) { return l[0] == linha[0]; });
+        const auto it = std::find_if(linhas.begin(), linhas.end(), [&linha](const QList<QByteArray>& l) {
+            return MesmoCodigo(l[0], linha[0]);
+        });
         if (linha.size() == 2 && linha[1] == "-") {
             if (it != linhas.end()) linhas.erase(it);
         } else if (it != linhas.end()) {
@@ -48,18 +66,43 @@ std::vector<QList<QByteArray>> Resolver(const TBrutas& brutas, const QString& pa
             linhas.push_back(linha);
         }
     }
+    // A table of numeric codes keeps them in order, its own rows among the base's.
+    const bool numericos = std::all_of(linhas.begin(), linhas.end(), [](const QList<QByteArray>& l) {
+        bool numero = false;
+        l[0].toInt(&numero);
+        return numero;
+    });
+    if (numericos)
+        std::stable_sort(linhas.begin(), linhas.end(),
+                         [](const QList<QByteArray>& a, const QList<QByteArray>& b) {
+                             return a[0].toInt() < b[0].toInt();
+                         });
     return linhas;
 }
 
-// "\n", "\r" and "\t" stand for the control characters a text may hold; any other
-// backslash is the character itself.
+// "1-68,70": the codes 1 to 68 and 70.
+std::vector<std::pair<int, int>> Faixas(const QByteArray& texto, const QString& origem, int linha) {
+    std::vector<std::pair<int, int>> faixas;
+    for (const QByteArray& parte : texto.split(',')) {
+        bool a = false, b = true;
+        const int de = parte.split('-').first().toInt(&a);
+        const int ate = parte.contains('-') ? parte.mid(parte.indexOf('-') + 1).toInt(&b) : de;
+        if (!a || !b)
+            throw EVizeBoleto(QStringLiteral("Códigos inválidos em %1, linha %2").arg(origem).arg(linha));
+        faixas.emplace_back(de, ate);
+    }
+    return faixas;
+}
+
+// "\n", "\r" and "\t" stand for the control characters a text may hold and "\\" for a
+// backslash; any other backslash is the character itself.
 QByteArray SemEscapes(const QByteArray& texto) {
     if (!texto.contains('\\')) return texto;
     QByteArray limpo;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char c = texto[i], proximo = i + 1 < texto.size() ? texto[i + 1] : '\0';
-        if (c == '\\' && (proximo == 'n' || proximo == 'r' || proximo == 't')) {
-            limpo += proximo == 'n' ? '\n' : (proximo == 'r' ? '\r' : '\t');
+        if (c == '\\' && (proximo == 'n' || proximo == 'r' || proximo == 't' || proximo == '\\')) {
+            limpo += proximo == 'n' ? '\n' : (proximo == 'r' ? '\r' : (proximo == 't' ? '\t' : '\\'));
             ++i;
         } else {
             limpo += c;
@@ -78,8 +121,15 @@ std::map<QString, TBruta> Ler(const QByteArray& texto, const QString& origem) {
         const QList<QByteArray> partes = linha.split('\t');
         if (partes[0] == "tabela" && partes.size() >= 2) {
             aberta = &tabelas[QString::fromUtf8(partes[1])];
-            if (partes.size() > 2 && partes[2].startsWith("base="))
-                aberta->base = QString::fromUtf8(partes[2].mid(5));
+            for (const QByteArray& opcao : partes.mid(2)) {
+                if (opcao.startsWith("base="))
+                    aberta->base = QString::fromUtf8(opcao.mid(5));
+                else if (opcao.startsWith("codigos="))
+                    aberta->codigos = Faixas(opcao.mid(8), origem, n + 1);
+                else
+                    throw EVizeBoleto(
+                        QStringLiteral("Linha inválida em %1, linha %2").arg(origem).arg(n + 1));
+            }
             continue;
         }
         if (!aberta || partes.size() < 2)
@@ -180,9 +230,56 @@ std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView
                 grupo.tipos.push_back(TColuna(tipo.constData()));
             anteriores = l[0];
         }
-        grupos.back().textos.push_back({TColuna(l[1]), l[2]});
+        if (qstrcmp(l[1], "*") == 0) {
+            // The group takes every row of another code table.
+            const QString outra = QString::fromUtf8(l[2]);
+            const std::vector<TCodigoTexto>& textos =
+                outra.contains(u':') ? Textos(outra.section(u':', 0, 0), outra.section(u':', 1))
+                                     : Textos(pasta, outra);
+            grupos.back().textos.insert(grupos.back().textos.end(), textos.begin(), textos.end());
+        } else {
+            grupos.back().textos.push_back({TColuna(l[1]), l[2]});
+        }
     }
     return grupos;
+}
+
+const TTabelaMotivos& Motivos(QStringView pasta, QStringView tabela) {
+    static std::mutex guarda;
+    static std::map<QString, TTabelaMotivos> lidas;
+    const QString chave = pasta.toString() + u'/' + tabela.toString();
+    const std::lock_guard trava(guarda);
+    auto it = lidas.find(chave);
+    if (it == lidas.end()) it = lidas.emplace(chave, TTabelaMotivos(GruposMotivos(pasta, tabela))).first;
+    return it->second;
+}
+
+const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QStringView textos,
+                                      int codigoPadrao, TVizeTipoOcorrencia tipoPadrao,
+                                      QStringView paraTipo) {
+    static std::mutex guarda;
+    static std::map<QString, TTabelaOcorrencias> lidas;
+    const QString chave = pasta.toString() + u'/' + tabela.toString() + u'/' + textos.toString() + u'/' +
+                          QString::number(codigoPadrao) + u'/' + QString::number(int(tipoPadrao)) + u'/' +
+                          paraTipo.toString();
+    const std::lock_guard trava(guarda);
+    auto it = lidas.find(chave);
+    if (it != lidas.end()) return it->second;
+    const auto ler = [pasta](QStringView nome) {
+        std::vector<TOcorrenciaCodigo> linhas;
+        for (const std::vector<const char*>& l : Linhas(pasta, nome))
+            linhas.push_back({TColuna(l[0]), TColuna(l[1])});
+        return linhas;
+    };
+    const std::vector<TOcorrenciaCodigo> linhas = ler(tabela);
+    const QString t = textos.toString();
+    std::vector<TCodigoTexto> codigos = t.isEmpty()        ? std::vector<TCodigoTexto>()
+                                        : t.contains(u':') ? Textos(t.section(u':', 0, 0), t.section(u':', 1))
+                                                           : Textos(pasta, t);
+    return lidas
+        .emplace(chave, TTabelaOcorrencias::DeLinhas(linhas, paraTipo.isEmpty() ? linhas : ler(paraTipo),
+                                                     std::move(codigos), codigoPadrao, tipoPadrao))
+        .first->second;
 }
 
 TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,
@@ -192,10 +289,36 @@ TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codi
     return padrao;
 }
 
+const std::vector<const char*>* LinhaDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo,
+                                            int coluna) {
+    const QString nome = TipoOcorrenciaNome(tipo);
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela))
+        if (int(l.size()) > coluna && QAnyStringView::equal(nome, QUtf8StringView(l[coluna]))) return &l;
+    return nullptr;
+}
+
+QString CodigoDaLinha(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao) {
+    const std::vector<const char*>* l = LinhaDoTipo(pasta, tabela, tipo);
+    return l ? CampoZ(int(TColuna((*l)[0])), 2) : padrao.toString();
+}
+
+QString ColunaDoCodigo(QStringView pasta, QStringView tabela, int codigo, int coluna) {
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela))
+        if (int(TColuna(l[0])) == codigo)
+            return int(l.size()) > coluna ? QString::fromUtf8(l[coluna]) : QString();
+    return {};
+}
+
 QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao) {
     for (const std::vector<const char*>& l : Linhas(pasta, tabela))
         if (l.size() >= 2 && TVizeTipoOcorrencia(TColuna(l[0])) == tipo) return QString::fromUtf8(l[1]);
     return padrao.toString();
+}
+
+const char* TextoDoCodigo(QStringView pasta, QStringView tabela, QStringView codigo) {
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela))
+        if (l.size() >= 2 && QAnyStringView::equal(codigo, QUtf8StringView(l[0]))) return l[1];
+    return nullptr;
 }
 
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo) {

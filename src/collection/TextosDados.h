@@ -11,10 +11,13 @@
 // <folder>:<table>, of another) and list only the codes it words otherwise, adds or drops.
 //
 // Lines, tab-separated:
-//   tabela <name> [base=[<folder>:]<table>]
+//   tabela <name> [base=[<folder>:]<table>] [codigos=<from>-<to>,<code>...]
+//                       (codigos: only these of the base's codes are taken)
 //   <code> <column>...  (a code of the base takes this row in its place; a new code is added)
 //   <code> -            (the base's code is dropped)
-// A text writes a line break, carriage return or tab as "\n", "\r" or "\t".
+// A table of numeric codes keeps its rows in code order.
+// A text writes a line break, carriage return or tab as "\n", "\r" or "\t", and a backslash
+// before n, r, t or another backslash as "\\".
 namespace qelt::collection::TextosDados {
 
 // The table's rows in their order; raises when the folder or the table is not declared.
@@ -59,15 +62,40 @@ template <class T> const std::vector<T>& Tabela(QStringView pasta, QStringView t
 }
 
 // A motive table whose rows are "<types, comma-separated> <code> <text>": consecutive rows
-// of the same types make one group.
+// of the same types make one group. A row "<types> * [<folder>:]<table>" puts every row of
+// that code table in the group.
 std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView tabela);
+
+// GruposMotivos's groups as a motive table, read once and kept for the program's life.
+const TTabelaMotivos& Motivos(QStringView pasta, QStringView tabela);
+
+// An occurrence table of rows "<type> <code>" (the first row of a type gives its code, the first
+// of a code its type), the texts of its codes from textos ("[<folder>:]<table>"); read once.
+// paraTipo: another table of the folder whose rows give the types of codes instead.
+const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QStringView textos,
+                                      int codigoPadrao = 2,
+                                      TVizeTipoOcorrencia tipoPadrao = toRetornoOutrasOcorrencias,
+                                      QStringView paraTipo = {});
 
 // The type in the second column of the row whose code is given; padrao when none has it.
 TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,
                                  TVizeTipoOcorrencia padrao);
 
+// The first row whose given column names the type; nullptr when none.
+const std::vector<const char*>* LinhaDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo,
+                                            int coluna = 1);
+
+// Of a table of rows "<code> <type> <text>...": the code, in two digits, of the type's first
+// row (padrao when none), and a column of the code's first row (empty when none).
+QString CodigoDaLinha(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo,
+                      QStringView padrao = {});
+QString ColunaDoCodigo(QStringView pasta, QStringView tabela, int codigo, int coluna = 2);
+
 // The code in the second column of the row whose first column is the type; padrao when none.
 QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao);
+
+// The text of the row whose code is the given text (e.g. "01"); nullptr when none has it.
+const char* TextoDoCodigo(QStringView pasta, QStringView tabela, QStringView codigo);
 
 // The text of the code in the table, or nullptr when the table has none.
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo);

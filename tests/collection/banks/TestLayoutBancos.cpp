@@ -112,16 +112,30 @@ TEST(LayoutBancos, CodeTablesAsDataStateOnlyTheirDifferencesFromTheirBase) {
                               "tabela\tBanco\tbase=Padrao\n"
                               "2\tdois do banco\n"
                               "3\t-\n"
-                              "9\tlinha\\r\\nquebrada em C:\\pasta\n",
+                              "9\tlinha\\r\\nquebrada em C:\\pasta\n"
+                              "8\tAgência\\\\nosso\n"
+                              "tabela\tFiltrada\tbase=Padrao\tcodigos=1-2,4\n"
+                              "02\tdois próprio\n"
+                              "0\tzero\n",
                               u"teste"_qs, u"teste"_qs);
     const std::vector<TCodigoTexto>* banco = dados.Tabela(u"Banco"_qs);
     ASSERT_TRUE(banco);
-    ASSERT_EQ(banco->size(), 3u);
+    ASSERT_EQ(banco->size(), 4u);
     EXPECT_STREQ(TextosDados::Texto(*banco, 1), "um");
     EXPECT_STREQ(TextosDados::Texto(*banco, 2), "dois do banco");
     EXPECT_EQ(TextosDados::Texto(*banco, 3), nullptr);
     EXPECT_STREQ(TextosDados::Texto(*banco, 9), "linha\r\nquebrada em C:\\pasta");
+    EXPECT_STREQ(TextosDados::Texto(*banco, 8), "Agência\\nosso");
+    // Only the listed codes of the base; "02" takes the place of the base's 2; code order kept.
+    const std::vector<TCodigoTexto>* filtrada = dados.Tabela(u"Filtrada"_qs);
+    ASSERT_TRUE(filtrada);
+    std::vector<std::pair<int, std::string>> lidas;
+    for (const TCodigoTexto& t : *filtrada)
+        lidas.emplace_back(t.codigo, t.texto);
+    EXPECT_EQ(lidas, (std::vector<std::pair<int, std::string>>{{0, "zero"}, {1, "um"}, {2, "dois próprio"}}));
     EXPECT_THROW(TTabelasDados("tabela\tA\tbase=Falta\n1\tx\n", u"teste"_qs, u"teste"_qs), EVizeBoleto);
+    EXPECT_THROW(TTabelasDados("tabela\tA\tcodigos=1-x\n1\tx\n", u"teste"_qs, u"teste"_qs), EVizeBoleto);
+    EXPECT_THROW(TTabelasDados("tabela\tA\tbasse=B\n1\tx\n", u"teste"_qs, u"teste"_qs), EVizeBoleto);
     EXPECT_THROW(TTabelasDados("1\tsem tabela\n", u"teste"_qs, u"teste"_qs), EVizeBoleto);
     EXPECT_THROW(TextosDados::Textos(u"hsbc", u"inexistente"), EVizeBoleto);
     // A table of other columns is read into the bank's own records, occurrence types by name.

@@ -8,6 +8,7 @@
 #include "collection/DescricoesBase.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
 
@@ -112,6 +113,46 @@ void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
 QList<const TDescricaoRegistro*> TVizeBancoABCBrasil::DescricoesRegistros() const {
     return DescricoesDados::Lista(u"abc", u"Todas400") + DescricoesDados::Lista(u"abc", u"Todas240") +
            QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
+}
+
+// The code tables are data in the folder's "textos.tsv", CNAB 240 stating its differences.
+TVizeTipoOcorrencia TVizeBancoABCBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"abc", VIZeBoleto().LayoutRemessa == c240 ? u"Tipos240" : u"Tipos400",
+                                     CodOcorrencia, toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoABCBrasil::CodigoOcorrenciaOuVazio(TVizeTipoOcorrencia TipoOcorrencia) const {
+    return TextosDados::CodigoDoTipo(
+        u"abc", VIZeBoleto().LayoutRemessa == c240 ? u"Codigos240" : u"Codigos400", TipoOcorrencia, u"");
+}
+
+QString TVizeBancoABCBrasil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const QString codigo = CodigoOcorrenciaOuVazio(TipoOcorrencia);
+    if (codigo.isEmpty()) throw qelt::Exception(u"Tipo de Ocorrência de Retorno não suportada!"_s);
+    return codigo;
+}
+
+QString TVizeBancoABCBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return QString::fromUtf8(
+        TextosDados::TextoDoCodigo(u"abc", u"kDescricoesABC", TipoOcorrenciaToCod(TipoOcorrencia)));
+}
+
+QString TVizeBancoABCBrasil::MotivoDoCodigo(const QString& codigoOcorrencia, const QString& CodMotivo) const {
+    const int codigo = codigoOcorrencia.toInt();
+    const char16_t* tabela = nullptr;
+    if (codigo == 2 || codigo == 3 || codigo == 26 || codigo == 30)
+        tabela = u"kRejeicoesABC";
+    else if (codigo == 28)
+        tabela = u"kTarifasABC";
+    else if (codigo == 6 || codigo == 9 || codigo == 17)
+        tabela = u"kLiquidacoesABC";
+    if (!tabela) return CodMotivo + u" - Outros Motivos"_s;
+    return QString::fromUtf8(TextosDados::TextoDoCodigo(u"abc", tabela, CodMotivo));
+}
+
+QString TVizeBancoABCBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                          const QString& CodMotivo) {
+    return MotivoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia), CodMotivo);
 }
 
 } // namespace qelt::collection

@@ -1,6 +1,7 @@
 // Ailos: identity, the 17-digit nosso número and its digit, bar code free field and the
 // printed fields.
 #include "collection/banks/ailos/BancoAilos.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -132,6 +133,43 @@ QString TVizeBancoAilos::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
            PadLeft(QString::number(InteiroOuZeroAilos(c.Conta() + c.ContaDigito)), 8, u'0') +
            PadLeft(QString::number(InteiroOuZeroAilos(ATitulo->NossoNumero())), 9, u'0') +
            PadRight(ATitulo->Carteira(), fpTamanhoCarteira, u'0');
+}
+
+// The code tables are data in the folder's "textos.tsv", one of each per layout.
+TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(
+        u"ailos", VIZeBoleto().LayoutRemessa == c240 ? u"kOcorrenciasAilos240" : u"kOcorrenciasAilos400",
+        CodOcorrencia, toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoAilos::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const std::vector<const char*>* l = TextosDados::LinhaDoTipo(
+        u"ailos", VIZeBoleto().LayoutRemessa == c240 ? u"kOcorrenciasAilos240" : u"kOcorrenciasAilos400",
+        TipoOcorrencia);
+    return l ? CampoZ(int(TextosDados::TColuna((*l)[0])), 2) : QString();
+}
+
+QString TVizeBancoAilos::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const std::vector<const char*>* l = TextosDados::LinhaDoTipo(
+        u"ailos", VIZeBoleto().LayoutRemessa == c240 ? u"kOcorrenciasAilos240" : u"kOcorrenciasAilos400",
+        TipoOcorrencia);
+    return l ? QString::fromUtf8((*l)[2]) : QString();
+}
+
+TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"ailos", u"Ailos.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
+}
+
+QString TVizeBancoAilos::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const bool c240Layout = VIZeBoleto().LayoutRemessa == c240;
+    const TTabelaMotivos& motivos =
+        TextosDados::Motivos(u"ailos", c240Layout ? u"Motivos240" : u"Motivos400");
+    if (!motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    if (!texto.isEmpty()) return texto;
+    return QString::fromUtf8(TextosDados::TextoDoCodigo(
+        u"ailos", c240Layout ? u"NaoMapeados240" : u"NaoMapeados400", TipoOcorrenciaNome(TipoOcorrencia)));
 }
 
 } // namespace qelt::collection

@@ -2,6 +2,7 @@
 // and the return read by the engine at a 4-digit agency.
 #include "collection/banks/alfa/BancoAlfa.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -151,6 +152,39 @@ void TVizeBancoAlfa::LerRetorno400(QStringList& ARetorno) {
 QList<const TDescricaoRegistro*> TVizeBancoAlfa::DescricoesRegistros() const {
     return {&DescricoesBase::Header400(), &DescricoesDados::Registro(u"alfa", u"DetalheAlfa"),
             &DescricoesDados::Registro(u"alfa", u"MensagemAlfa"), &DescricoesBase::Trailer400()};
+}
+
+// The code tables are data in the folder's "textos.tsv".
+TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"alfa", u"kOcorrenciasAlfa", CodOcorrencia, toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoAlfa::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const std::vector<const char*>* l =
+        TextosDados::LinhaDoTipo(u"alfa", u"kOcorrenciasAlfa", TipoOcorrencia);
+    return l ? CampoZ(int(TextosDados::TColuna((*l)[0])), 2) : u"02"_s;
+}
+
+QString TVizeBancoAlfa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"alfa", u"kOcorrenciasAlfa"))
+        if (int(TextosDados::TColuna(l[0])) == codigo) return QString::fromUtf8(l[2]);
+    return {};
+}
+
+TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::Ocorrencias(u"alfa", u"kRemessasAlfa", u"", 1, toRemessaRegistrar)
+        .Tipo(CodOcorrencia);
+}
+
+QString TVizeBancoAlfa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::Ocorrencias(u"alfa", u"kRemessasAlfa", u"", 1, toRemessaRegistrar)
+        .Codigo(TipoOcorrencia);
+}
+
+QString TVizeBancoAlfa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const QString texto = TextosDados::Motivos(u"alfa", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
 }
 
 } // namespace qelt::collection

@@ -1,6 +1,6 @@
 // Banco da Amazônia code tables: occurrence codes of each layout both ways with their
 // descriptions, and the motive texts.
-#include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/amazonia/BancoAmazonia.h"
 
 #include "collection/Boleto.h"
@@ -13,169 +13,27 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const TTabelaOcorrencias& OcorrenciasAmazonia400() {
-    static const std::initializer_list<TOcorrenciaCodigo> linhas = {
-        {toRetornoRegistroConfirmado, 2},
-        {toRetornoRegistroRecusado, 3},
-        {toRetornoLiquidadoSemRegistro, 5},
-        {toRetornoLiquidado, 6},
-        {toRetornoLiquidadoPorConta, 7},
-        {toRetornoLiquidadoSaldoRestante, 8},
-        {toRetornoBaixaSolicitada, 10},
-        {toRetornoTituloEmSer, 11},
-        {toRetornoAbatimentoConcedido, 12},
-        {toRetornoAbatimentoCancelado, 13},
-        {toRetornoVencimentoAlterado, 14},
-        {toRetornoLiquidadoEmCartorio, 15},
-        {toRetornoConfirmacaoAlteracaoJurosMora, 16},
-        {toRetornoRecebimentoInstrucaoProtestar, 19},
-        {toRetornoDebitoEmConta, 20},
-        {toRetornoNomeSacadoAlterado, 21},
-        {toRetornoEnderecoSacadoAlterado, 22},
-        {toRetornoEntradaEmCartorio, 23},
-        {toRetornoProtestoSustado, 24},
-        {toRetornoJurosDispensados, 25},
-        {toRetornoManutencaoTituloVencido, 28},
-        {toRetornoDescontoConcedido, 31},
-        {toRetornoDescontoCancelado, 32},
-        {toRetornoDescontoRetificado, 33},
-        {toRetornoAlterarDataDesconto, 34},
-        {toRetornoRecebimentoInstrucaoAlterarJuros, 35},
-        {toRetornoRecebimentoInstrucaoDispensarJuros, 36},
-        {toRetornoDispensarIndexador, 37},
-        {toRetornoDispensarPrazoLimiteRecebimento, 38},
-        {toRetornoAlterarPrazoLimiteRecebimento, 39},
-        {toRetornoChequeDevolvido, 44},
-        {toRetornoChequePendenteCompensacao, 46},
-        {toRetornoTipoCobrancaAlterado, 72},
-        {toRetornoDespesasProtesto, 96},
-        {toRetornoDespesasSustacaoProtesto, 97},
-        {toRetornoDebitoCustasAntecipadas, 98},
-    };
-    static const TTabelaOcorrencias tabela(
-        {linhas}, {linhas},
-        TextosCNAB::Textos(TextosCNAB::BancoBrasilOcorrencias400(), {},
-                           {2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23,
-                            24, 25, 28, 31, 32, 33, 34, 35, 36, 37, 38, 39, 44, 46, 72, 96, 97, 98}),
-        2, toRetornoOutrasOcorrencias);
-    return tabela;
+    return TextosDados::Ocorrencias(u"febraban", u"CodigosBancoBrasil400", u"amazonia:Ocorrencias400");
 }
 
 const TTabelaOcorrencias& OcorrenciasAmazonia240() {
-    static const std::initializer_list<TOcorrenciaCodigo> linhas = {
-        {toRetornoRegistroConfirmado, 2},
-        {toRetornoRegistroRecusado, 3},
-        {toRetornoTransferenciaCarteiraEntrada, 4},
-        {toRetornoTransferenciaCarteiraBaixa, 5},
-        {toRetornoLiquidado, 6},
-        {toRetornoBaixaAutomatica, 9},
-        {toRetornoTituloEmSer, 11},
-        {toRetornoAbatimentoConcedido, 12},
-        {toRetornoAbatimentoCancelado, 13},
-        {toRetornoVencimentoAlterado, 14},
-        {toRetornoBaixadoFrancoPagamento, 15},
-        {toRetornoLiquidadoSemRegistro, 17},
-        {toRetornoRecebimentoInstrucaoProtestar, 19},
-        {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-        {toRetornoEntradaEmCartorio, 23},
-        {toRetornoRetiradoDeCartorio, 24},
-        {toRetornoBaixaPorProtesto, 25},
-        {toRetornoInstrucaoRejeitada, 26},
-        {toRetornoAlteracaoUsoCedente, 27},
-        {toRetornoDebitoTarifas, 28},
-        {toRetornoOcorrenciasDoSacado, 29},
-        {toRetornoAlteracaoDadosRejeitados, 30},
-        {toRetornoChequeDevolvido, 44},
-        {toRetornoChequePendenteCompensacao, 50},
-    };
-    static const TTabelaOcorrencias tabela(
-        {linhas}, {linhas},
-        TextosCNAB::Textos(
-            TextosCNAB::BancoBrasilOcorrencias240(), {},
-            {2, 3, 4, 5, 6, 9, 11, 12, 13, 14, 15, 17, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30, 44, 50}),
-        2, toRetornoOutrasOcorrencias);
-    return tabela;
+    return TextosDados::Ocorrencias(u"febraban", u"CodigosBancoBrasil240", u"amazonia:Ocorrencias240");
 }
 
 const TTabelaOcorrencias& OcorrenciasAmazonia(const TVizeBoleto& boleto) {
     return boleto.LayoutRemessa == c240 ? OcorrenciasAmazonia240() : OcorrenciasAmazonia400();
 }
 
-// The motive groups; code 15 of the first group reads by layout.
-const TTabelaMotivos& MotivosAmazonia(bool cnab240) {
-    static const std::vector<TTabelaMotivos::TGrupo> comuns = {
-        // Return code 03 reads as a refused entry in both layouts: its motives are these.
-        {{toRetornoComandoRecusado, toRetornoRegistroRecusado},
-         TextosCNAB::Textos(
-             TextosCNAB::BancoBrasilRecusas400(),
-             {{5, "05-Espécie de título inválida para carteira"},
-              {20, "20-Nome/endereco do cliente não informado /ECT/"},
-              {60, "60-Título com prazo superior a 179 dias em transferencia para carteira 51"},
-              {77, "77–Titulo vencido transferido para a conta 1 – Carteira vinculada"},
-              {84, "84-Título não localizado na existencia"}},
-             {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
-              23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
-              43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63,
-              64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 80, 81, 82, 83, 99})},
-        {{toRetornoDebitoTarifas}, TextosCNAB::Textos(TextosCNAB::Tarifas240(), {})},
-        {{toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio,
-          toRetornoLiquidadoPorConta, toRetornoLiquidadoSemRegistro, toRetornoTituloPagoEmCheque},
-         {{1, "01-Liquidação normal"},
-          {2, "02-Liquidação parcial"},
-          {3, "03-Liquidação por saldo"},
-          {4, "04-Liquidação com cheque a compensar"},
-          {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-          {7, "07-Liquidação na apresentação"},
-          {9, "09-Liquidação em cartório"}}},
-        {{toRetornoRegistroConfirmado},
-         {{0, "00-Por meio magnético"},
-          {11, "11-Por via convencional"},
-          {16, "16-Por alteração do código do cedente"},
-          {17, "17-Por alteração da variação"},
-          {18, "18-Por alteração de carteira"}}},
-        {{toRetornoTipoCobrancaAlterado},
-         {{0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-          {52, "52-Reembolso de título vendor ou descontado"}}},
-    };
-    auto tabela = [](const char* texto15) {
-        std::vector<TTabelaMotivos::TGrupo> grupos = {
-            {{toRetornoBaixado, toRetornoBaixaSolicitada, toRetornoDebitoEmConta},
-             {{0, "00-Solicitada pelo cliente"},
-              {14, "14-Protestado"},
-              {15, texto15},
-              {18, "18-Por alteração de carteira"},
-              {19, "19-Débito automático"},
-              {31, "31-Liquidado anteriormente"},
-              {32, "32-Habilitado em processo"},
-              {33, "33-Incobrável por nosso intermédio"},
-              {34, "34-Transferido para créditos em liquidação"},
-              {46, "46-Por alteração da variação"},
-              {47, "47-Por alteração da variação"},
-              {51, "51-Acerto"},
-              {90, "90-Baixa automática"}}}};
-        grupos.insert(grupos.end(), comuns.begin(), comuns.end());
-        return TTabelaMotivos(std::move(grupos));
-    };
-    static const TTabelaMotivos de400 = tabela("15-Protestado");
-    static const TTabelaMotivos de240 = tabela("15-Título Excluído");
-    return cnab240 ? de240 : de400;
-}
-
 } // namespace
 
-QString TVizeBancoAmazonia::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasAmazonia(VIZeBoleto()).Codigo(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoAmazonia::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasAmazonia(VIZeBoleto()).Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoAmazonia::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasAmazonia(VIZeBoleto()).Descricao(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoAmazonia::TabelaOcorrencias() const {
+    return &OcorrenciasAmazonia(VIZeBoleto());
 }
 
 QString TVizeBancoAmazonia::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return MotivosAmazonia(VIZeBoleto().LayoutRemessa == c240).Texto(TipoOcorrencia, CodMotivo);
+    return TextosDados::Motivos(u"amazonia",
+                                VIZeBoleto().LayoutRemessa == c240 ? u"Motivos240" : u"Motivos400")
+        .Texto(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection

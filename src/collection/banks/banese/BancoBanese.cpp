@@ -176,4 +176,22 @@ void TVizeBancoBanese::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(registro.Texto());
 }
 
+// The code tables are data in the folder's "textos.tsv".
+const TTabelaOcorrencias& TVizeBancoBanese::Ocorrencias() const {
+    return TextosDados::Ocorrencias(
+        u"banese", VIZeBoleto().LayoutRemessa == c240 ? u"Ocorrencias240" : u"Ocorrencias400",
+        u"febraban:BaneseOcorrencias");
+}
+
+const TTabelaOcorrencias* TVizeBancoBanese::TabelaOcorrencias() const {
+    return &Ocorrencias();
+}
+
+QString TVizeBancoBanese::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"banese", u"Motivos");
+    if (!motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s : texto;
+}
+
 } // namespace qelt::collection

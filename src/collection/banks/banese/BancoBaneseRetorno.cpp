@@ -1,5 +1,6 @@
 // Banese returns: CNAB 400 and CNAB 240 (segments T, U and W) through the common readers.
 #include "collection/banks/banese/BancoBanese.h"
+#include "collection/banks/banestes/BancoBanestes.h"
 
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -38,36 +39,6 @@ const TLeitura240& LeituraBanese240() {
         return l;
     }();
     return leitura;
-}
-
-// The species of a CNAB 400 return by its number.
-QString EspecieRetornoBanese400(const QString& codigo) {
-    if (codigo.trimmed().isEmpty()) return u"99"_s;
-    switch (StrToIntDef(codigo.trimmed(), -1)) {
-    case 1:
-    case 21:
-        return u"DM"_s;
-    case 2:
-    case 22:
-        return u"NP"_s;
-    case 3:
-    case 23:
-        return u"NS"_s;
-    case 4:
-    case 24:
-        return u"CS"_s;
-    case 5:
-    case 25:
-        return u"RC"_s;
-    case 10:
-    case 30:
-        return u"LC"_s;
-    case 11:
-    case 31:
-        return u"DS"_s;
-    default:
-        return u"DV"_s;
-    }
 }
 
 QString FormaPagamentoBanese(int codigo) {
@@ -120,7 +91,7 @@ void TVizeBancoBanese::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
             t.DescricaoMotivoRejeicaoComando.append(
                 CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(codigo, 0)));
     }
-    t.EspecieDoc = EspecieRetornoBanese400(Copy(ALinha, 174, 2));
+    t.EspecieDoc = TVizeBancoBanestes::EspecieRetorno400(Copy(ALinha, 174, 2));
     if (StrToInt64Def(Copy(ALinha, 111, 6), 0) > 0) t.DataBaixa = DataDDMMYY(Copy(ALinha, 111, 6));
     t.CodigoLiquidacao = Copy(ALinha, 83, 2);
 }

@@ -1,6 +1,6 @@
 // Banestes: check digits, ASBACE key, bar code, printed fields and code tables.
 #include "collection/banks/banestes/BancoBanestes.h"
-#include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -57,7 +57,7 @@ const TTabelaOcorrencias& OcorrenciasBanestes() {
         {toRetornoRemessaRejeitada, 99},
     };
     static const TTabelaOcorrencias tabela({linhas}, {linhas},
-                                           TextosCNAB::Textos(TextosCNAB::BaneseOcorrencias(), {}), 2,
+                                           TextosDados::Textos(u"febraban", u"BaneseOcorrencias"), 2,
                                            toRetornoOutrasOcorrencias);
     return tabela;
 }
@@ -192,16 +192,8 @@ QString TVizeBancoBanestes::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return u"0219"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
 }
 
-QString TVizeBancoBanestes::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBanestes().Descricao(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoBanestes::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBanestes().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoBanestes::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBanestes().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoBanestes::TabelaOcorrencias() const {
+    return &OcorrenciasBanestes();
 }
 
 QString TVizeBancoBanestes::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
@@ -221,6 +213,15 @@ QString TVizeBancoBanestes::CodigoToEspecie240(int Codigo) {
     if (Codigo >= 1 && Codigo <= int(std::size(kEspeciesBanestes240)))
         return QString::fromUtf16(kEspeciesBanestes240[Codigo - 1]);
     return Codigo == 32 ? u"BDP"_s : QString();
+}
+
+QString TVizeBancoBanestes::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"banestes", u"Motivos");
+    if (!motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    // The file-level rejections have no fallback text.
+    if (!texto.isEmpty() || TipoOcorrencia == toRetornoOutrasOcorrencias) return texto;
+    return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
 }
 
 } // namespace qelt::collection

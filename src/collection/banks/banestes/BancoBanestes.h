@@ -12,9 +12,7 @@ public:
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
@@ -44,6 +42,7 @@ public:
     // The CNAB 240 species code ("99" outside the list) and back (empty when unknown).
     static QString EspecieToCodigo240(const QString& Especie);
     static QString CodigoToEspecie240(int Codigo);
+    static QString EspecieRetorno400(const QString& codigo);
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;

@@ -1,4 +1,5 @@
 // Banestes returns: CNAB 240 (segments T and U) and CNAB 400 through the common readers.
+#include "collection/TextosDados.h"
 #include "collection/banks/banestes/BancoBanestes.h"
 
 #include "collection/Boleto.h"
@@ -40,35 +41,6 @@ const TLeitura400& LeituraBanestes400() {
         return l;
     }();
     return leitura;
-}
-
-QString EspecieRetornoBanestes400(const QString& codigo) {
-    if (codigo.trimmed().isEmpty()) return u"99"_s;
-    switch (StrToIntDef(codigo.trimmed(), -1)) {
-    case 1:
-    case 21:
-        return u"DM"_s;
-    case 2:
-    case 22:
-        return u"NP"_s;
-    case 3:
-    case 23:
-        return u"NS"_s;
-    case 4:
-    case 24:
-        return u"CS"_s;
-    case 5:
-    case 25:
-        return u"RC"_s;
-    case 10:
-    case 30:
-        return u"LC"_s;
-    case 11:
-    case 31:
-        return u"DS"_s;
-    default:
-        return u"DV"_s;
-    }
 }
 
 } // namespace
@@ -179,7 +151,7 @@ void TVizeBancoBanestes::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     TVizeTitulo& t = *ATitulo;
     t.CodigoLiquidacao = Copy(ALinha, 83, 2);
     if (StrToInt64Def(Copy(ALinha, 111, 6), 0) > 0) t.DataBaixa = DataDDMMYY(Copy(ALinha, 111, 6));
-    t.EspecieDoc = EspecieRetornoBanestes400(Copy(ALinha, 174, 2));
+    t.EspecieDoc = EspecieRetorno400(Copy(ALinha, 174, 2));
     t.ValorRecebido = t.ValorPago - t.ValorDespesaCobranca;
     for (int i = 0; i < 5; ++i) {
         QString codigo = Copy(ALinha, 319 + 2 * i, 2);
@@ -189,6 +161,14 @@ void TVizeBancoBanestes::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
             t.DescricaoMotivoRejeicaoComando.append(
                 CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(codigo, 0)));
     }
+}
+
+// The species of a CNAB 400 return by its number (Banese's returns number them alike).
+QString TVizeBancoBanestes::EspecieRetorno400(const QString& codigo) {
+    if (codigo.trimmed().isEmpty()) return u"99"_s;
+    const char* especie = TextosDados::Texto(TextosDados::Textos(u"banestes", u"EspeciesRetorno400"),
+                                             StrToIntDef(codigo.trimmed(), -1));
+    return especie ? QString::fromUtf8(especie) : u"DV"_s;
 }
 
 } // namespace qelt::collection

@@ -204,4 +204,22 @@ void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
+// The code tables are data in the folder's "textos.tsv".
+const TTabelaOcorrencias& TVizeBanrisul::Ocorrencias() const {
+    if (VIZeBoleto().LayoutRemessa == c240)
+        return TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias240", u"OcorrenciasBanrisul240", 2,
+                                        toRetornoOutrasOcorrencias, u"Ocorrencias240.Tipos");
+    return TextosDados::Ocorrencias(u"banrisul", u"Ocorrencias400", u"OcorrenciasBanrisul400");
+}
+
+const TTabelaOcorrencias* TVizeBanrisul::TabelaOcorrencias() const {
+    return &Ocorrencias();
+}
+
+QString TVizeBanrisul::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const QString texto = Ocorrencias().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    if (texto.isEmpty() && VIZeBoleto().LayoutRemessa != c240) return u"Outras ocorrências"_s;
+    return texto;
+}
+
 } // namespace qelt::collection

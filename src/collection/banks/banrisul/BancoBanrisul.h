@@ -14,8 +14,7 @@ public:
     static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);
 
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     void LerRetorno400(QStringList& ARetorno) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;

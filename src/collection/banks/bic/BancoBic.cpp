@@ -11,9 +11,9 @@
 #include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/bradesco/MotivosBradesco.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/bradesco/OcorrenciasBradesco.h"
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 namespace qelt::collection {
 
@@ -39,7 +39,7 @@ QString EspecieBic(const QString& especie) {
 // Bradesco's motive texts with Bic's codes and wording.
 const TTabelaMotivosTexto& MotivosBic() {
     static const TTabelaMotivosTexto tabela([] {
-        TTabelaMotivosTexto t = MotivosBradesco::Tabela();
+        TTabelaMotivosTexto t = TTabelaMotivosTexto::Dados(u"bradesco", u"Motivos");
         for (auto tipo :
              {toRetornoAbatimentoCancelado, toRetornoAbatimentoConcedido, toRetornoVencimentoAlterado})
             t.RemoverGrupo(tipo);

@@ -10,8 +10,8 @@
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/bradesco/MotivosBradesco.h"
-#include "collection/banks/bradesco/OcorrenciasBradesco.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 namespace qelt::collection {
 
@@ -88,7 +88,7 @@ struct TOcorrenciaBocom {
 // Bradesco's motive texts with BOCOM's groups and wording.
 const TTabelaMotivosTexto& MotivosBocom() {
     static const TTabelaMotivosTexto tabela([] {
-        TTabelaMotivosTexto t = MotivosBradesco::Tabela();
+        TTabelaMotivosTexto t = TTabelaMotivosTexto::Dados(u"bradesco", u"Motivos");
         for (auto tipo :
              {toRetornoAbatimentoCancelado, toRetornoAbatimentoConcedido, toRetornoVencimentoAlterado})
             t.RemoverGrupo(tipo);
@@ -194,15 +194,12 @@ void TVizeBancoBocomBBM::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoBocomBBM::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+    return TextosDados::TipoDoCodigo(u"bocom", u"kOcorrenciasBocom", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return {};
+    return TextosDados::CodigoDaLinha(u"bocom", u"kOcorrenciasBocom", TipoOcorrencia);
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {

@@ -2,9 +2,9 @@
 // records and the return adjustments.
 #include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/DescricoesDados.h"
-#include "collection/banks/bradesco/MotivosBradesco.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/bradesco/OcorrenciasBradesco.h"
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -184,7 +184,10 @@ QString TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 
 QString TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                          const QString& CodMotivo) {
-    return MotivosBradesco::Descricao(TipoOcorrencia, CodMotivo);
+    QString texto;
+    if (TTabelaMotivosTexto::Dados(u"bradesco", u"Motivos").Buscar(TipoOcorrencia, CodMotivo, texto))
+        return texto;
+    return CodMotivo + u" - Outros Motivos"_s;
 }
 
 TVizeTipoOcorrencia TVizeBancoBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -215,3 +218,95 @@ QList<const TDescricaoRegistro*> TVizeBancoBradesco::DescricoesRegistros() const
 }
 
 } // namespace qelt::collection
+
+namespace qelt::collection::OcorrenciasBradesco {
+
+namespace {
+
+struct TLinha {
+    int codigo;
+    TVizeTipoOcorrencia tipo;
+    const char* texto;
+};
+
+const TLinha* PorCodigo(const std::vector<TLinha>& t, int codigo) {
+    for (const TLinha& l : t)
+        if (l.codigo == codigo) return &l;
+    return nullptr;
+}
+
+const TLinha* PorTipo(const std::vector<TLinha>& t, TVizeTipoOcorrencia tipo) {
+    for (const TLinha& l : t)
+        if (l.tipo == tipo) return &l;
+    return nullptr;
+}
+
+} // namespace
+
+TVizeTipoOcorrencia Tipo(int codigo, bool c240) {
+    const TLinha* l = c240 ? PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), codigo)
+                           : PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), codigo);
+    if (!l) l = PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), codigo);
+    return l ? l->tipo : toRetornoOutrasOcorrencias;
+}
+
+QString Codigo(TVizeTipoOcorrencia tipo, bool c240) {
+    const TLinha* l = c240 ? PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), tipo)
+                           : PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), tipo);
+    if (!l) l = PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), tipo);
+    return l ? CampoZ(l->codigo, 2) : QStringLiteral("02");
+}
+
+QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43) {
+    const int codigo = Codigo(tipo, c240).toInt();
+    if (c240 && codigo == 43 && avalista43)
+        return QStringLiteral("43-Confirmação da Alteração dos Dados do Sacador/Avalista");
+    const TLinha* l = c240 ? PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), codigo)
+                           : PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), codigo);
+    if (!l) l = PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), codigo);
+    return l ? QString::fromUtf8(l->texto) : QString();
+}
+
+TVizeTipoOcorrencia TipoRemessa(int codigo, bool comandos1011) {
+    return TextosDados::TipoDoCodigo(u"bradesco", comandos1011 ? u"TiposRemessa1011" : u"TiposRemessa",
+                                     codigo, toRemessaRegistrar);
+}
+
+QString CodigoRemessa(TVizeTipoOcorrencia tipo, bool c240) {
+    return TextosDados::CodigoDoTipo(u"bradesco", c240 ? u"Comandos240" : u"Comandos400", tipo, u"01");
+}
+
+} // namespace qelt::collection::OcorrenciasBradesco
+
+namespace qelt::collection::OcorrenciasCorrespondente {
+
+namespace {
+
+struct TLinhaCorrespondente {
+    int codigo;
+    TVizeTipoOcorrencia tipo;
+    const char* texto;
+};
+
+} // namespace
+
+TVizeTipoOcorrencia Tipo(int codigo, bool com29) {
+    if (codigo == 99) return toRetornoRegistroRecusado;
+    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
+        if (l.codigo == codigo && (com29 || codigo != 29)) return l.tipo;
+    return toRetornoOutrasOcorrencias;
+}
+
+QString Codigo(TVizeTipoOcorrencia tipo, bool com29, const QString& padrao) {
+    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
+        if (l.tipo == tipo && (com29 || l.codigo != 29)) return CampoZ(l.codigo, 2);
+    return padrao;
+}
+
+QString DescricaoCodigo(int codigo, bool com29) {
+    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
+        if (l.codigo == codigo && (com29 || codigo != 29)) return QString::fromUtf8(l.texto);
+    return {};
+}
+
+} // namespace qelt::collection::OcorrenciasCorrespondente

@@ -2,9 +2,9 @@
 #include "collection/banks/bradesco/BancoBradescoSicoob.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/bradesco/MotivosBradesco.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/bradesco/OcorrenciasBradesco.h"
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -42,7 +42,7 @@ QString InscricaoSicoobBradesco(TVizePessoa pessoa) {
 // Bradesco's motive texts, with the Sicoob correspondent's codes and wording.
 const TTabelaMotivosTexto& MotivosSicoobBradesco() {
     static const TTabelaMotivosTexto tabela([] {
-        TTabelaMotivosTexto t = MotivosBradesco::Tabela();
+        TTabelaMotivosTexto t = TTabelaMotivosTexto::Dados(u"bradesco", u"Motivos");
         for (auto tipo :
              {toRetornoAbatimentoCancelado, toRetornoAbatimentoConcedido, toRetornoVencimentoAlterado,
               toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio,

@@ -1,8 +1,12 @@
 #include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
+#include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
+#include "collection/TextosDados.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace qelt::collection {
 
@@ -18,6 +22,30 @@ bool TTabelaMotivosTexto::MesmoCodigo(const QString& a, const QString& b) {
     const int na = NumeroDoCodigo(a), nb = NumeroDoCodigo(b);
     if (na >= 0 || nb >= 0) return na == nb;
     return a.trimmed() == b.trimmed();
+}
+
+const TTabelaMotivosTexto& TTabelaMotivosTexto::Dados(QStringView pasta, QStringView tabela) {
+    static std::mutex guarda;
+    static std::map<QString, TTabelaMotivosTexto> lidas;
+    const QString chave = pasta.toString() + u'/' + tabela.toString();
+    const std::lock_guard trava(guarda);
+    auto it = lidas.find(chave);
+    if (it != lidas.end()) return it->second;
+    std::vector<TGrupo> grupos;
+    const char* anteriores = nullptr;
+    for (const std::vector<const char*>& l : TextosDados::Linhas(pasta, tabela)) {
+        if (l.size() != 3)
+            throw EVizeBoleto(
+                QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de motivos").arg(tabela, pasta));
+        if (!anteriores || qstrcmp(anteriores, l[0]) != 0) {
+            TGrupo& grupo = grupos.emplace_back();
+            for (const QByteArray& tipo : QByteArray(l[0]).split(','))
+                grupo.tipos.push_back(TextosDados::TColuna(tipo.constData()));
+            anteriores = l[0];
+        }
+        grupos.back().motivos.push_back({QString::fromUtf8(l[1]), QString::fromUtf8(l[2])});
+    }
+    return lidas.emplace(chave, TTabelaMotivosTexto(std::move(grupos))).first->second;
 }
 
 bool TTabelaMotivosTexto::Trata(TVizeTipoOcorrencia tipo) const {

@@ -26,6 +26,10 @@ public:
     TTabelaMotivosTexto() = default;
     explicit TTabelaMotivosTexto(std::vector<TGrupo> grupos) : fGrupos(std::move(grupos)) {}
 
+    // The folder's motive table of rows "<types, comma-separated> <code> <text>" (consecutive
+    // rows of the same types make one group), read once.
+    static const TTabelaMotivosTexto& Dados(QStringView pasta, QStringView tabela);
+
     // Whether a group lists the type.
     bool Trata(TVizeTipoOcorrencia tipo) const;
     // The text of the code in the type's group; false when the group (or the code) is missing.

@@ -3,7 +3,7 @@
 #include "collection/banks/bs2/BancoBS2.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/inter/MotivosInter.h"
+#include "collection/banks/inter/BancoInter.h"
 #include "collection/banks/itau/BancoItau.h"
 
 #include "collection/Banco.h"
@@ -118,16 +118,12 @@ QString TVizeBancoBS2::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorren
     return OcorrenciasBS2().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
 }
 
-TVizeTipoOcorrencia TVizeBancoBS2::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasBS2().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoBS2::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBS2().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoBS2::TabelaOcorrencias() const {
+    return &OcorrenciasBS2();
 }
 
 QString TVizeBancoBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return MotivosInter::Descricao(TipoOcorrencia, CodMotivo);
+    return TVizeBancoInter::DescricaoMotivo(TipoOcorrencia, CodMotivo);
 }
 
 TVizeTipoOcorrencia TVizeBancoBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -1,4 +1,6 @@
 #include "collection/banks/c6/PlataformaC6.h"
+#include "collection/BoletoUtil.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoClass.h"
 #include "collection/Cedente.h"
@@ -115,6 +117,19 @@ QString CampoLivre(TVizeBancoClass& banco, TVizeTitulo& t) {
 
 QString DigitoFinal(TVizeBancoClass& banco) {
     return banco.Modulo().ModuloFinal == 1 ? u"P"_s : QString::number(banco.Modulo().DigitoFinal);
+}
+
+// The code tables are data in the folder's "textos.tsv".
+QString DescricaoOcorrencia(int codigo) {
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"c6", u"kDescricoesC6"), codigo));
+}
+
+QString MotivoDoGrupo(TVizeTipoOcorrencia tipo, int codigo) {
+    return TextosDados::Motivos(u"c6", u"Motivos").Texto(tipo, codigo);
+}
+
+QString MotivoComum(int codigo) {
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"c6", u"Comuns"), codigo));
 }
 
 } // namespace qelt::collection::PlataformaC6

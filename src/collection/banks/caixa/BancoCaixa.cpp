@@ -1,7 +1,9 @@
 // Caixa Econômica Federal: identity, modality, nosso número and beneficiary check digits,
 // bar code free field and the printed fields.
 #include "collection/banks/caixa/BancoCaixa.h"
+#include "collection/BoletoUtil.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -131,6 +133,59 @@ QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
 
 QList<const TDescricaoRegistro*> TVizeCaixaEconomica::DescricoesRegistros() const {
     return DescricoesDados::Lista(u"caixa", u"Todas");
+}
+
+// The code tables are data in the folder's "textos.tsv"; an occurrence row without text maps
+// its code in only.
+TVizeTipoOcorrencia TVizeCaixaEconomica::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"caixa", EhLayout240() ? u"Retorno240" : u"Retorno400", CodOcorrencia,
+                                     toTipoOcorrenciaNenhum);
+}
+
+QString TVizeCaixaEconomica::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    for (const std::vector<const char*>& l :
+         TextosDados::Linhas(u"caixa", EhLayout240() ? u"Retorno240" : u"Retorno400"))
+        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia && *l[2])
+            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
+    return {};
+}
+
+QString TVizeCaixaEconomica::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+    for (const std::vector<const char*>& l :
+         TextosDados::Linhas(u"caixa", EhLayout240() ? u"Retorno240" : u"Retorno400"))
+        if (int(TextosDados::TColuna(l[0])) == codigo && *l[2]) return QString::fromUtf8(l[2]);
+    return {};
+}
+
+QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const TTabelaMotivos& motivos =
+        TextosDados::Motivos(u"caixa", EhLayout240() ? u"Motivos240" : u"Motivos400");
+    if (!motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    // CNAB 400 words a motive of no text only for a write-off or a liquidation.
+    if (!texto.isEmpty() ||
+        (!EhLayout240() && TipoOcorrencia != toRetornoBaixado && TipoOcorrencia != toRetornoLiquidado))
+        return texto;
+    return CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
+}
+
+QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"caixa", u"Canais"), CodLiquidacao));
+}
+
+// Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
+// as the address change, and 48 is read only.
+TVizeTipoOcorrencia TVizeCaixaEconomica::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"caixa", u"kComandosCaixa240", CodOcorrencia, toRemessaRegistrar);
+}
+
+QString TVizeCaixaEconomica::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"kComandosCaixa240"))
+        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia &&
+            int(TextosDados::TColuna(l[0])) != 48)
+            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
+    return u"01"_s;
 }
 
 } // namespace qelt::collection

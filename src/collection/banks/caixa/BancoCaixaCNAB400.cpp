@@ -15,15 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TComandoCaixa400 {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
 QString ComandoCaixa400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoCaixa400& c : TextosDados::Tabela<TComandoCaixa400>(u"caixa", u"kComandosCaixa400"))
-        if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
-    return u"01"_s;
+    return TextosDados::CodigoDoTipo(u"caixa", u"kComandosCaixa400", tipo, u"01");
 }
 
 struct TEspecieCaixa400 {

@@ -1,7 +1,9 @@
 // Caixa Econômica Federal SICOB: identity, carteiras, nosso-número forms and the check
 // digits, bar code free field and the printed fields.
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
+#include "collection/BoletoUtil.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/caixa/BancoCaixa.h"
 
 #include "collection/Banco.h"
@@ -125,6 +127,34 @@ QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATit
 
 QList<const TDescricaoRegistro*> TVizeCaixaEconomicaSICOB::DescricoesRegistros() const {
     return DescricoesDados::Lista(u"caixasicob", u"Todas");
+}
+
+// The code tables are data in the folder's "textos.tsv", one of occurrences per layout.
+TVizeTipoOcorrencia TVizeCaixaEconomicaSICOB::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"caixasicob", EhLayout240() ? u"kRetornoSICOB240" : u"kRetornoSICOB400",
+                                     CodOcorrencia, toTipoOcorrenciaNenhum);
+}
+
+QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDaLinha(
+        u"caixasicob", EhLayout240() ? u"kRetornoSICOB240" : u"kRetornoSICOB400", TipoOcorrencia);
+}
+
+QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const QString codigo = TipoOcorrenciaToCod(TipoOcorrencia);
+    if (codigo.isEmpty()) return {};
+    return TextosDados::ColunaDoCodigo(
+        u"caixasicob", EhLayout240() ? u"kRetornoSICOB240" : u"kRetornoSICOB400", codigo.toInt());
+}
+
+QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                               int CodMotivo) {
+    return TextosDados::Motivos(u"caixasicob", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
+}
+
+TVizeTipoOcorrencia TVizeCaixaEconomicaSICOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"caixasicob", u"kComandosSICOBVolta", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

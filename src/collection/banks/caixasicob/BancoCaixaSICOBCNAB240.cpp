@@ -16,16 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TComandoSICOB240 {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
 QString ComandoSICOB240(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSICOB240& c :
-         TextosDados::Tabela<TComandoSICOB240>(u"caixasicob", u"kComandosSICOB240"))
-        if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
-    return u"01"_s;
+    return TextosDados::CodigoDoTipo(u"caixasicob", u"kComandosSICOB240", tipo, u"01");
 }
 
 const char* const kEspeciesSICOB240[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC", "NCC",

@@ -15,28 +15,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TComandoSICOB400 {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
 QString ComandoSICOB400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSICOB400& c :
-         TextosDados::Tabela<TComandoSICOB400>(u"caixasicob", u"kComandosSICOB400"))
-        if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
-    return u"01"_s;
+    return TextosDados::CodigoDoTipo(u"caixasicob", u"kComandosSICOB400", tipo, u"01");
 }
 
-struct TEspecieSICOB400 {
-    const char* sigla;
-    const char* codigo;
-};
-
 QString EspecieSICOB400(const QString& especie) {
-    for (const TEspecieSICOB400& e :
-         TextosDados::Tabela<TEspecieSICOB400>(u"caixasicob", u"kEspeciesSICOB400"))
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return u"00"_s;
+    const char* codigo = TextosDados::TextoDoCodigo(u"caixasicob", u"kEspeciesSICOB400", especie);
+    return codigo ? QString::fromUtf8(codigo) : u"00"_s;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // CrediSIS: identity, nosso número and its digit, printed fields, bar code and the code
 // tables of both layouts.
 #include "collection/banks/credisis/BancoCredisis.h"
-#include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -19,181 +19,25 @@ QELT_REGISTRAR_BANCO(TVizeBancoCredisis, cobCrediSIS);
 namespace {
 
 const TTabelaOcorrencias& Ocorrencias240Credisis() {
-    static const TTabelaOcorrencias tabela(
-        {{
-            {toRetornoRegistroConfirmado, 2},
-            {toRetornoRegistroRecusado, 3},
-            {toRetornoTransferenciaCarteiraEntrada, 4},
-            {toRetornoTransferenciaCarteiraBaixa, 5},
-            {toRetornoLiquidado, 6},
-            {toRetornoBaixaAutomatica, 9},
-            {toRetornoTituloEmSer, 11},
-            {toRetornoAbatimentoConcedido, 12},
-            {toRetornoAbatimentoCancelado, 13},
-            {toRetornoVencimentoAlterado, 14},
-            {toRetornoBaixadoFrancoPagamento, 15},
-            {toRetornoLiquidadoSemRegistro, 17},
-            {toRetornoRecebimentoInstrucaoProtestar, 19},
-            {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-            {toRetornoEntradaEmCartorio, 23},
-            {toRetornoRetiradoDeCartorio, 24},
-            {toRetornoBaixaPorProtesto, 25},
-            {toRetornoInstrucaoRejeitada, 26},
-            {toRetornoAlteracaoUsoCedente, 27},
-            {toRetornoDebitoTarifas, 28},
-            {toRetornoOcorrenciasDoSacado, 29},
-            {toRetornoAlteracaoDadosRejeitados, 30},
-            {toRetornoChequeDevolvido, 44},
-            {toRetornoChequePendenteCompensacao, 50},
-        }},
-        {}, TextosCNAB::Textos(TextosCNAB::BancoBrasilOcorrencias240(), {}, {2,  3,  4,  5,  6,  9,  11, 12,
-                                                                             13, 14, 15, 17, 19, 20, 23, 24,
-                                                                             25, 26, 27, 28, 29, 30, 44, 50}),
-        2, toRetornoOutrasOcorrencias);
-    return tabela;
+    return TextosDados::Ocorrencias(u"febraban", u"CodigosBancoBrasil240", u"credisis:Ocorrencias240");
 }
 
 const TTabelaOcorrencias& Ocorrencias400Credisis() {
-    static const TTabelaOcorrencias tabela(
-        {{
-            {toRetornoRegistroConfirmado, 2},
-            {toRetornoComandoRecusado, 3},
-            {toRetornoLiquidadoSemRegistro, 5},
-            {toRetornoLiquidado, 6},
-            {toRetornoLiquidadoPorConta, 7},
-            {toRetornoLiquidadoSaldoRestante, 8},
-            {toRetornoBaixaAutomatica, 9},
-            {toRetornoBaixaSolicitada, 10},
-            {toRetornoTituloEmSer, 11},
-            {toRetornoAbatimentoConcedido, 12},
-            {toRetornoAbatimentoCancelado, 13},
-            {toRetornoVencimentoAlterado, 14},
-            {toRetornoLiquidadoEmCartorio, 15},
-            {toRetornoConfirmacaoAlteracaoJurosMora, 16},
-            {toRetornoRecebimentoInstrucaoProtestar, 19},
-            {toRetornoDebitoEmConta, 20},
-            {toRetornoNomeSacadoAlterado, 21},
-            {toRetornoEnderecoSacadoAlterado, 22},
-            {toRetornoEntradaEmCartorio, 23},
-            {toRetornoProtestoSustado, 24},
-            {toRetornoJurosDispensados, 25},
-            {toRetornoManutencaoTituloVencido, 28},
-            {toRetornoDescontoConcedido, 31},
-            {toRetornoDescontoCancelado, 32},
-            {toRetornoDescontoRetificado, 33},
-            {toRetornoAlterarDataDesconto, 34},
-            {toRetornoRecebimentoInstrucaoAlterarJuros, 35},
-            {toRetornoRecebimentoInstrucaoDispensarJuros, 36},
-            {toRetornoDispensarIndexador, 37},
-            {toRetornoDispensarPrazoLimiteRecebimento, 38},
-            {toRetornoAlterarPrazoLimiteRecebimento, 39},
-            {toRetornoChequeDevolvido, 44},
-            {toRetornoChequePendenteCompensacao, 46},
-            {toRetornoTipoCobrancaAlterado, 72},
-            {toRetornoDespesasProtesto, 96},
-            {toRetornoDespesasSustacaoProtesto, 97},
-            {toRetornoDebitoCustasAntecipadas, 98},
-        }},
-        {},
-        TextosCNAB::Textos(TextosCNAB::BancoBrasilOcorrencias400(), {},
-                           {2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23,
-                            24, 25, 28, 31, 32, 33, 34, 35, 36, 37, 38, 39, 44, 46, 72, 96, 97, 98}),
-        2, toRetornoOutrasOcorrencias);
-    return tabela;
+    return TextosDados::Ocorrencias(u"credisis", u"Codigos400", u"Ocorrencias400");
 }
 
 const TTabelaMotivos& Motivos240Credisis() {
-    static const TTabelaMotivos tabela({
-        {{toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro},
-         {{1, "Por saldo"},
-          {2, "Parcial"},
-          {3, "No proprio banco"},
-          {4, "Compensacao eletronica"},
-          {5, "Compensacao convencional"},
-          {6, "Por meio eletronico"},
-          {7, "Apos feriado local"},
-          {8, "Em cartorio"},
-          {9, "Comandada banco"},
-          {10, "Comandada cliente arquivo"},
-          {11, "Comandada cliente on-line"},
-          {12, "Decurso prazo - cliente"},
-          {13, "Decurso prazo - banco"},
-          {30, "Liquidação no Guichê de Caixa em cheque"}}},
-        {{toRetornoDebitoTarifas}, TextosCNAB::Textos(TextosCNAB::Tarifas240(), {})},
-        {{toRetornoRegistroRecusado},
-         TextosCNAB::Textos(
-             TextosCNAB::SantanderRecusa240(),
-             {{4, "Codigo de movimento nao permitido para carteira"},
-              {6, "Tipo/numero de inscricao do cedente invalidos"},
-              {7, "Agencia/conta/DV invalido"},
-              {11, "Forma de cadastramento do titulo invalido"},
-              {13, "Identificacao da emissao do bloqueto invalida"},
-              {14, "Identificacao da distribuicao do bloqueto invalida"},
-              {25, "Data da emissao posterior a data de entrada"},
-              {27, "Valor/taxa de juros de mora invalido"},
-              {29, "Valor do desconto maior ou igual ao valor do titulo "},
-              {45, "Nome do sacado nao informado"},
-              {46, "Tipo/numero de inscricao do sacado invalidos"},
-              {47, "Endereco do sacado nao informado"},
-              {50, "CEP referente a um banco correspondente"},
-              {54, "Sacador/avalista nao informado"},
-              {55, "Nosso numero no banco correspondente nao informado"},
-              {56, "Codigo do banco correspondente nao informado"},
-              {59, "Valor/percentual da multa invalido"},
-              {61, "Alteracao da agencia cobradora/DV invalida"},
-              {65, "Codigo do banco para debito invalido"},
-              {66, "Agencia/conta/DV para debito invalido"},
-              {67, "Dados para debito incompativel com a identificacao da emissao do bloqueto"},
-              {88, "Arquivo em duplicidade"},
-              {99, "Contrato inexistente"}},
-             {1,  2,  3,  5,  8,  9,  10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 28, 30, 31, 32,
-              33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 48, 49, 51, 52, 53, 57, 58, 60, 62, 63, 64})},
-    });
-    return tabela;
+    return TextosDados::Motivos(u"credisis", u"Motivos240Credisis");
 }
 
 const TTabelaMotivos& Motivos400Credisis() {
-    static const TTabelaMotivos tabela({
-        {{toRetornoComandoRecusado},
-         TextosCNAB::Textos(TextosCNAB::BancoBrasilRecusas400(),
-                            {{15, "15-Prazo limite para recebimento de título vencido inválido"},
-                             {46, "46-Convenio encerrado"}},
-                            {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 18,
-                             19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
-                             36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 47, 48, 49, 50, 51, 52, 53,
-                             54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70,
-                             71, 72, 73, 74, 75, 76, 77, 80, 81, 82, 83, 84, 99})},
-        {{toRetornoLiquidado, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
-          toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro},
-         {{1, "01-Liquidação normal"},
-          {2, "02-Liquidação parcial"},
-          {3, "03-Liquidação por saldo"},
-          {4, "04-Liquidação com cheque a compensar"},
-          {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
-          {7, "07-Liquidação na apresentação"},
-          {9, "09-Liquidação em cartório"}}},
-        {{toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque},
-         {{0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
-          {52, "52-Reembolso de título vendor ou descontado"}}},
-    });
-    return tabela;
+    return TextosDados::Motivos(u"credisis", u"Motivos400Credisis");
 }
 
 // Looked up after the layout's own group, in both layouts; motive 15 of the write-offs
 // reads by layout.
 const TTabelaMotivos& MotivosComunsCredisis() {
-    static const TTabelaMotivos tabela({
-        {{toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta},
-         TextosCNAB::Textos(TextosCNAB::BancoBrasilBaixas240(), {},
-                            {0, 14, 18, 19, 31, 32, 33, 34, 46, 47, 51, 90})},
-        {{toRetornoRegistroConfirmado},
-         {{0, "00-Por meio magnético"},
-          {11, "11-Por via convencional"},
-          {16, "16-Por alteração do código do cedente"},
-          {17, "17-Por alteração da variação"},
-          {18, "18-Por alteração de carteira"}}},
-    });
-    return tabela;
+    return TextosDados::Motivos(u"credisis", u"MotivosComunsCredisis");
 }
 
 } // namespace

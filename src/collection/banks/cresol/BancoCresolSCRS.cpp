@@ -1,7 +1,8 @@
 // Cresol SCRS: Bradesco's numbering and CNAB 400 with the cooperative's tables.
 #include "collection/banks/cresol/BancoCresolSCRS.h"
 #include "collection/DescricoesDados.h"
-#include "collection/banks/cresol/TabelasCresolSCRS.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -254,24 +255,40 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoCresolSCRS::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TabelasCresolSCRS::CodOcorrenciaToTipo(CodOcorrencia, Layout240());
+    return OcorrenciasBradesco::Tipo(CodOcorrencia, Layout240());
 }
 
 QString TVizeBancoCresolSCRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TabelasCresolSCRS::TipoOcorrenciaToCod(TipoOcorrencia, Layout240());
+    return OcorrenciasBradesco::Codigo(TipoOcorrencia, Layout240());
 }
 
 QString TVizeBancoCresolSCRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TabelasCresolSCRS::TipoOcorrenciaToDescricao(TipoOcorrencia, Layout240());
+    return OcorrenciasBradesco::Descricao(TipoOcorrencia, Layout240(), true);
 }
 
 QString TVizeBancoCresolSCRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            const QString& CodMotivo) {
-    return TabelasCresolSCRS::MotivoCresol(TipoOcorrencia, CodMotivo);
+    const TTabelaMotivosTexto& motivos = TTabelaMotivosTexto::Dados(u"cresol", u"Motivos");
+    QString texto;
+    if (motivos.Buscar(TipoOcorrencia, CodMotivo, texto)) return texto;
+    const bool outros = motivos.Trata(TipoOcorrencia) &&
+                        TipoOcorrencia != toRetornoEntradaNegativacaoRejeitada &&
+                        TipoOcorrencia != toRetornoExclusaoNegativacaoRejeitada;
+    return PadLeft(CodMotivo, 2, u'0') +
+           (outros ? u" - Outros Motivos"_s : u" - Motivos não identificados"_s);
+}
+
+// MoneyPlus's and Sisprime's motive texts (Bradesco's groups, worded for the payer as "sacado").
+QString TVizeBancoCresolSCRS::MotivoInteiro(TVizeTipoOcorrencia tipo, int codigo, bool sisprime) {
+    QString texto;
+    if (TTabelaMotivosTexto::Dados(u"cresol", sisprime ? u"MotivosSisprime" : u"MotivosMoneyPlus")
+            .Buscar(tipo, QString::number(codigo), texto))
+        return texto;
+    return PadLeft(QString::number(codigo), 2, u'0') + u" - Outros Motivos"_s;
 }
 
 TVizeTipoOcorrencia TVizeBancoCresolSCRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TabelasCresolSCRS::CodOcorrenciaToTipoRemessa(CodOcorrencia);
+    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia, true);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoCresolSCRS::DescricoesRegistros() const {

@@ -241,4 +241,30 @@ QList<const TDescricaoRegistro*> TVizeBancoDaycoval::DescricoesRegistros() const
             &DescricoesDados::Registro(u"abc", u"NFe400"), &DescricoesBase::Trailer400()};
 }
 
+// The code tables are data in the folder's "textos.tsv".
+const TTabelaOcorrencias& TVizeBancoDaycoval::Ocorrencias() {
+    return TextosDados::Ocorrencias(u"daycoval", u"Ocorrencias", u"Descricoes", 2, toRetornoOutrasOcorrencias,
+                                    u"Ocorrencias.Tipos");
+}
+
+const TTabelaOcorrencias* TVizeBancoDaycoval::TabelaOcorrencias() const {
+    return &Ocorrencias();
+}
+
+TVizeTipoOcorrencia TVizeBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::Ocorrencias(u"daycoval", u"kRemessasDaycoval", u"", 1, toRemessaRegistrar)
+        .Tipo(CodOcorrencia);
+}
+
+QString TVizeBancoDaycoval::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                         const QString& CodMotivo) {
+    const char16_t* tabela = TipoOcorrencia == toRetornoBaixaRejeitada       ? u"kBaixasDaycoval"
+                             : TipoOcorrencia == toRetornoInstrucaoRejeitada ? u"kInstrucoesDaycoval"
+                             : TipoOcorrencia == toRetornoRegistroRecusado   ? u"Entradas"
+                                                                             : nullptr;
+    if (!tabela) return {};
+    const QString texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"daycoval", tabela, CodMotivo));
+    return texto.isEmpty() ? CodMotivo + u"-Motivo desconhecido"_s : texto;
+}
+
 } // namespace qelt::collection

@@ -11,7 +11,6 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
-#include "collection/banks/industrial/TextosAutBank.h"
 #include "collection/banks/pefisa/BancoPefisa.h"
 
 namespace qelt::collection {
@@ -21,11 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoFibra, cobBancoFibra);
 
 namespace {
-
-struct TDescricaoFibra {
-    int codigo;
-    const char* texto;
-};
 
 qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
     if (t.DiasDeProtesto() > 0) return t.DiasDeProtesto();
@@ -210,9 +204,7 @@ QString TVizeBancoFibra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TDescricaoFibra& d : TextosDados::Tabela<TDescricaoFibra>(u"fibra", u"kDescricoesFibra"))
-        if (d.codigo == codigo) return QString::fromUtf8(d.texto);
-    return {};
+    return TextosDados::ColunaDoCodigo(u"fibra", u"kDescricoesFibra", codigo, 1);
 }
 
 // The bank's error table (entries, write-offs and instructions refused).
@@ -221,13 +213,14 @@ QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     QString texto;
     switch (TipoOcorrencia) {
     case toRetornoRegistroRecusado:
-        texto = TextosAutBank::Entrada(CodMotivo);
+        texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kEntradasAutBank", CodMotivo));
         break;
     case toRetornoBaixaRejeitada:
-        texto = TextosAutBank::Baixa(CodMotivo);
+        texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kBaixasAutBank", CodMotivo));
         break;
     case toRetornoInstrucaoRejeitada:
-        texto = TextosAutBank::Instrucao(CodMotivo);
+        texto =
+            QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kInstrucoesAutBank", CodMotivo));
         break;
     default:
         return {};
@@ -236,15 +229,12 @@ QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRemessaRegistrar;
+    return TextosDados::Ocorrencias(u"fibra", u"kRemessasFibra", u"", 2, toRemessaRegistrar)
+        .Tipo(CodOcorrencia);
 }
 
 QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return u"01"_s;
+    return TextosDados::Ocorrencias(u"fibra", u"kRemessasFibra", u"", 1).Codigo(TipoOcorrencia);
 }
 
 void TVizeBancoFibra::LerRetorno400(QStringList& ARetorno) {

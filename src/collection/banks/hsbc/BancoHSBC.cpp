@@ -2,7 +2,6 @@
 // fields and code tables.
 #include "collection/banks/hsbc/BancoHSBC.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/hsbc/MotivosHSBC.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -219,20 +218,18 @@ QString TVizeBancoHSBC::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return inicio + DigitoGeralCodigoBarras(inicio + campo) + campo;
 }
 
-QString TVizeBancoHSBC::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasHSBC().Codigo(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoHSBC::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasHSBC().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoHSBC::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasHSBC().Descricao(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoHSBC::TabelaOcorrencias() const {
+    return &OcorrenciasHSBC();
 }
 
 QString TVizeBancoHSBC::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return motivos_hsbc::Descricao(TipoOcorrencia, CodMotivo);
+    return DescricaoMotivo(TipoOcorrencia, CodMotivo);
+}
+
+QString TVizeBancoHSBC::DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo) {
+    const QString texto = TextosDados::Motivos(u"hsbc", u"TabelaMotivosHSBC").Texto(tipo, motivo);
+    if (!texto.isEmpty()) return texto;
+    return PadLeft(QString::number(motivo), 2, u'0').left(2) + QStringLiteral(" - Outros Motivos");
 }
 
 TVizeTipoOcorrencia TVizeBancoHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -10,7 +10,6 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
-#include "collection/banks/industrial/TextosAutBank.h"
 
 #include <algorithm>
 
@@ -173,13 +172,17 @@ QString TVizeBancoIndustrialBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorre
     QString texto;
     switch (TipoOcorrencia) {
     case toRetornoBaixaRejeitada:
-        if (ListaIndustrial(kBaixaIndustrial, codigo)) texto = TextosAutBank::Baixa(codigo);
+        if (ListaIndustrial(kBaixaIndustrial, codigo))
+            texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kBaixasAutBank", codigo));
         break;
     case toRetornoInstrucaoRejeitada:
-        if (ListaIndustrial(kInstrucaoIndustrial, codigo)) texto = TextosAutBank::Instrucao(codigo);
+        if (ListaIndustrial(kInstrucaoIndustrial, codigo))
+            texto =
+                QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kInstrucoesAutBank", codigo));
         break;
     case toRetornoRegistroRecusado:
-        if (ListaIndustrial(kEntradaIndustrial, codigo)) texto = TextosAutBank::Entrada(codigo);
+        if (ListaIndustrial(kEntradaIndustrial, codigo))
+            texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kEntradasAutBank", codigo));
         break;
     default:
         return {};

@@ -2,7 +2,6 @@
 // code tables.
 #include "collection/banks/inter/BancoInter.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/inter/MotivosInter.h"
 #include "collection/banks/itau/BancoItau.h"
 
 #include "collection/Banco.h"
@@ -136,16 +135,19 @@ QString TVizeBancoInter::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
     return OcorrenciasInter().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
 }
 
-TVizeTipoOcorrencia TVizeBancoInter::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasInter().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoInter::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasInter().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoInter::TabelaOcorrencias() const {
+    return &OcorrenciasInter();
 }
 
 QString TVizeBancoInter::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return MotivosInter::Descricao(TipoOcorrencia, CodMotivo);
+    return DescricaoMotivo(TipoOcorrencia, CodMotivo);
+}
+
+QString TVizeBancoInter::DescricaoMotivo(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const QString texto = TextosDados::Motivos(u"inter", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
+    if (!texto.isEmpty()) return texto;
+    // A longer code keeps its first two digits.
+    return CampoZ(CodMotivo, 2).left(2) + QStringLiteral(" - Outros Motivos");
 }
 
 TVizeTipoOcorrencia TVizeBancoInter::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -1,6 +1,7 @@
 // Itaú: identity, DAC of the nosso número, free field of the bar code, printed fields,
 // species and inscription codes, and the protest data both remittances share.
 #include "collection/banks/itau/BancoItau.h"
+#include "collection/BoletoUtil.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
@@ -180,6 +181,77 @@ void TVizeBancoItau::EhObrigatorioAgenciaDV() {}
 
 QList<const TDescricaoRegistro*> TVizeBancoItau::DescricoesRegistros() const {
     return DescricoesBase::Todas() + DescricoesDados::Lista(u"itau", u"Todas");
+}
+
+QString TVizeBancoItau::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const QString texto = TextosDados::Motivos(u"itau", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
+    if (!texto.isEmpty()) return texto;
+    return PadLeft(QString::number(CodMotivo), 2, u'0') + QStringLiteral(" - Outros Motivos");
+}
+
+namespace {
+
+// The layout bit of the occurrence table's columns.
+int LayoutItau(const TVizeBoleto& boleto) {
+    return boleto.LayoutRemessa == c240 ? 2 : 1;
+}
+
+} // namespace
+
+// The code tables are data in the folder's "textos.tsv".
+const std::vector<TOcorrenciaCodigo>& TVizeBancoItau::CodigosOcorrencia400() {
+    static const std::vector<TOcorrenciaCodigo> codigos = [] {
+        std::vector<TOcorrenciaCodigo> v;
+        for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"Ocorrencias"))
+            if (int(TextosDados::TColuna(l[3])) & 1)
+                v.push_back({TextosDados::TColuna(l[1]), TextosDados::TColuna(l[0])});
+        return v;
+    }();
+    return codigos;
+}
+
+TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const int layout = LayoutItau(VIZeBoleto());
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"Ocorrencias"))
+        if (int(TextosDados::TColuna(l[0])) == CodOcorrencia && (int(TextosDados::TColuna(l[2])) & layout))
+            return TextosDados::TColuna(l[1]);
+    return toRetornoOutrasOcorrencias;
+}
+
+QString TVizeBancoItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int layout = LayoutItau(VIZeBoleto());
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"Ocorrencias"))
+        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia &&
+            (int(TextosDados::TColuna(l[3])) & layout))
+            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
+    return u"02"_s;
+}
+
+QString TVizeBancoItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::ColunaDoCodigo(u"itau", u"Ocorrencias", TipoOcorrenciaToCod(TipoOcorrencia).toInt(),
+                                       4);
+}
+
+TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"itau", u"kCodigosRemessaItau", CodOcorrencia, toRemessaRegistrar);
+}
+
+QString TVizeBancoItau::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDoTipo(
+        u"itau", VIZeBoleto().LayoutRemessa == c240 ? u"kMovimentos240Itau" : u"kMovimentos400Itau",
+        TipoOcorrencia, u"01");
+}
+
+QString TVizeBancoItau::CodigoLiquidacao_Descricao(const QString& CodLiquidacao) {
+    const QString codigo = CodLiquidacao.trimmed();
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"itau", u"kLiquidacoesItau"))
+        if (codigo.compare(QString::fromUtf8(l[0]), Qt::CaseInsensitive) == 0) return QString::fromUtf8(l[1]);
+    return {};
+}
+
+QString TVizeBancoItau::CodEspecieToEspecieDoc(int CodEspecie) {
+    const char* especie = TextosDados::Texto(TextosDados::Textos(u"itau", u"Especies"), CodEspecie);
+    return especie ? QString::fromUtf8(especie) : u"DV"_s;
 }
 
 } // namespace qelt::collection

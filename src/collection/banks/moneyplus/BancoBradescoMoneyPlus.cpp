@@ -10,9 +10,9 @@
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/bradesco/OcorrenciasBradesco.h"
-#include "collection/banks/cresol/TabelasCresolSCRS.h"
+#include "collection/banks/cresol/BancoCresolSCRS.h"
 
 namespace qelt::collection {
 
@@ -180,20 +180,20 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TabelasCresolSCRS::CodOcorrenciaToTipo(CodOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+    return OcorrenciasBradesco::Tipo(CodOcorrencia, VIZeBoleto().LayoutRemessa == c240);
 }
 
 QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TabelasCresolSCRS::TipoOcorrenciaToCod(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+    return OcorrenciasBradesco::Codigo(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
 }
 
 QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TabelasCresolSCRS::TipoOcorrenciaToDescricao(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+    return OcorrenciasBradesco::Descricao(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240, true);
 }
 
 QString TVizeBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                   int CodMotivo) {
-    return TabelasCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, false);
+    return TVizeBancoCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, false);
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

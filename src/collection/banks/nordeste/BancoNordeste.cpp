@@ -3,7 +3,7 @@
 #include "collection/banks/nordeste/BancoNordeste.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/hsbc/MotivosHSBC.h"
+#include "collection/banks/hsbc/BancoHSBC.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -236,20 +236,12 @@ QString TVizeBancoNordeste::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return banco + u'9' + dv + fator + valor + campoLivre;
 }
 
-QString TVizeBancoNordeste::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasNordeste().Codigo(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasNordeste().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoNordeste::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasNordeste().Descricao(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoNordeste::TabelaOcorrencias() const {
+    return &OcorrenciasNordeste();
 }
 
 QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return motivos_hsbc::Descricao(TipoOcorrencia, CodMotivo);
+    return TVizeBancoHSBC::DescricaoMotivo(TipoOcorrencia, CodMotivo);
 }
 
 TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -32,11 +32,6 @@ QString BuscarMotivoOriginal(const std::vector<TMotivoOriginal>& tabela, const Q
     return {};
 }
 
-struct TOcorrenciaOriginal {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-};
-
 QString EspecieOriginal(const QString& especie) {
     static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
                                                {"RC", "05"}, {"AP", "08"}, {"DS", "12"}};
@@ -118,10 +113,8 @@ QString TVizeBancoOriginal::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoOriginal::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaOriginal& o :
-         TextosDados::Tabela<TOcorrenciaOriginal>(u"original", u"kOcorrenciasOriginal"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toTipoOcorrenciaNenhum;
+    return TextosDados::TipoDoCodigo(u"original", u"kOcorrenciasOriginal", CodOcorrencia,
+                                     toTipoOcorrenciaNenhum);
 }
 
 QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -133,17 +133,12 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::TipoOcorrenciaRetorno(int codigo) {
-    for (const TOcorrenciaCodigo& o :
-         TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kOcorrenciasPefisa"))
-        if (o.codigo == codigo) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+    return TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"", 2, toRetornoOutrasOcorrencias)
+        .Tipo(codigo);
 }
 
 QString TVizeBancoPefisa::CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo) {
-    for (const TOcorrenciaCodigo& o :
-         TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kOcorrenciasPefisa"))
-        if (o.tipo == tipo) return CampoZ(o.codigo, 2);
-    return u"02"_s;
+    return TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"", 2).Codigo(tipo);
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipo(int CodOcorrencia) {
@@ -159,15 +154,12 @@ QString TVizeBancoPefisa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcor
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kRemessasPefisa"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRemessaRegistrar;
+    return TextosDados::Ocorrencias(u"pefisa", u"kRemessasPefisa", u"", 2, toRemessaRegistrar)
+        .Tipo(CodOcorrencia);
 }
 
 QString TVizeBancoPefisa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kRemessasPefisa"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return u"01"_s;
+    return TextosDados::Ocorrencias(u"pefisa", u"kRemessasPefisa", u"", 1).Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoPefisa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

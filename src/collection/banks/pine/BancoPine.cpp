@@ -1,7 +1,6 @@
 // Banco Pine and Pine through Bradesco: numbering, bar codes, CNAB 400 records, return.
 #include "collection/banks/pine/BancoPine.h"
 #include "collection/DescricoesDados.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
@@ -22,19 +21,9 @@ QELT_REGISTRAR_BANCO(TVizeBancoPineBradesco, cobBancoPineBradesco);
 
 namespace {
 
-struct TOcorrenciaPine {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
 using TMotivoPine = TCodigoTexto;
 
 // Refused entries (03).
-const std::vector<TCodigoTexto>& kRecusaPine = TextosCNAB::PineRecusas();
-
-const std::vector<TCodigoTexto>& kInstrucaoRejeitadaPine = TextosCNAB::PineInstrucaoRejeitada();
-
 template <class TLista> QString BuscarMotivoPine(const TLista& tabela, int codigo) {
     for (const TCodigoTexto& m : tabela)
         if (m.codigo == codigo) return QString::fromUtf8(m.texto);
@@ -290,33 +279,27 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
 
 TVizeTipoOcorrencia TVizeBancoPine::CodOcorrenciaToTipo(int CodOcorrencia) {
     if (CodOcorrencia == 1) return toRetornoRegistroConfirmado;
-    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toTipoOcorrenciaNenhum;
+    return TextosDados::TipoDoCodigo(u"pine", u"kOcorrenciasPine", CodOcorrencia, toTipoOcorrenciaNenhum);
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return {};
+    return TextosDados::CodigoDaLinha(u"pine", u"kOcorrenciasPine", TipoOcorrencia);
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), -1);
-    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
-        if (o.codigo == codigo) return QString::fromUtf8(o.texto);
-    return {};
+    return TextosDados::ColunaDoCodigo(u"pine", u"kOcorrenciasPine", codigo);
 }
 
 QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     QString texto;
     if (TipoOcorrencia == toRetornoRegistroRecusado)
-        texto = BuscarMotivoPine(kRecusaPine, CodMotivo);
+        texto = BuscarMotivoPine(TextosDados::Textos(u"febraban", u"PineRecusas"), CodMotivo);
     else if (TipoOcorrencia == toRetornoBaixaRejeitada)
         texto =
             BuscarMotivoPine(TextosDados::Tabela<TMotivoPine>(u"pine", u"kBaixaRejeitadaPine"), CodMotivo);
     else if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
-        texto = BuscarMotivoPine(kInstrucaoRejeitadaPine, CodMotivo);
+        texto = BuscarMotivoPine(TextosDados::Textos(u"febraban", u"PineInstrucaoRejeitada"), CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
 }
 

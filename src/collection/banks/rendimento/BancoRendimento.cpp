@@ -2,7 +2,6 @@
 // return.
 #include "collection/banks/rendimento/BancoRendimento.h"
 #include "collection/DescricoesDados.h"
-#include "collection/TextosCNAB.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
@@ -83,41 +82,7 @@ const TTabelaOcorrencias& OcorrenciasRendimento() {
 }
 
 const TTabelaMotivos& MotivosRendimento() {
-    static const TTabelaMotivos tabela({
-        {{toRetornoRegistroRecusado},
-         TextosCNAB::Textos(
-             TextosCNAB::PineRecusas(),
-             {{3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
-              {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
-              {38, "38-Valor de desconto/abatimento não numérico ou inválido"},
-              {39, "39-Valor de abatimento não numérico"},
-              {42, "42-Título já existente em nossos registros. Nosso número não aceito"},
-              {43, "43-Título enviado em duplicidade nesse movimento"},
-              {44, "44-Título zerado ou em branco; ou não numérico na remessa"},
-              {46, "46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente."},
-              {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-              {52, "52-Sacador/Avalista não informado"},
-              {53, "53-Prazo de vencimento do título excede ao da contratação"},
-              {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou "
-                   "prazo para protesto inválido."},
-              {58, "58-Entradas Rejeitadas – Reprovado no Represamento para Análise"}},
-             {4, 6, 8, 10, 14, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30, 36, 37, 54, 55, 56, 60, 87})},
-        {{toRetornoBaixadoFrancoPagamento},
-         TextosCNAB::Textos(TextosCNAB::PineInstrucaoRejeitada(),
-                            {{5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
-                             {30, "30-Existe instrução de não protestar, ativa para o título"},
-                             {37, "37-Título Descontado – Instrução não permitida para a carteira"},
-                             {38, "Valor do abatimento não numérico ou maior que a soma do valor do título + "
-                                  "permanência + multa"},
-                             {53, "53-Prazo de vencimento do título excede ao da contratação"},
-                             {99, "99-Ocorrência desconhecida na remessa"}},
-                            {4, 14, 19, 20, 21, 22, 26, 27, 28, 29, 36, 39, 40, 44, 51, 57})},
-        {{toRetornoLiquidadoEmCartorio},
-         {{5, "05-Solicitação de baixa para título já baixado ou liquidado"},
-          {6, "06-Solicitação de baixa para título não registrado no sistema"},
-          {8, "08-Solicitação de baixa para título em float"}}},
-    });
-    return tabela;
+    return TextosDados::Motivos(u"rendimento", u"MotivosRendimento");
 }
 
 QString ComandoRendimento(TVizeTipoOcorrencia tipo) {
@@ -181,16 +146,8 @@ QString TVizeBancoRendimento::MontarCampoCodigoCedente(TVizeTitulo*) {
     return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
 }
 
-QString TVizeBancoRendimento::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasRendimento().Descricao(TipoOcorrencia);
-}
-
-TVizeTipoOcorrencia TVizeBancoRendimento::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasRendimento().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoRendimento::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasRendimento().Codigo(TipoOcorrencia);
+const TTabelaOcorrencias* TVizeBancoRendimento::TabelaOcorrencias() const {
+    return &OcorrenciasRendimento();
 }
 
 QString TVizeBancoRendimento::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -1,5 +1,6 @@
 // Banco Safra and Safra via Bradesco: check digits, printed fields and bar codes.
 #include "collection/banks/safra/BancoSafra.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 
 #include "collection/Banco.h"
@@ -142,6 +143,75 @@ QString TVizeBancoSafraBradesco::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const QString corpo = u"2379"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
     return u"2379"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
+}
+
+namespace {
+
+// The bank's upper-case wording in mixed case and plain letters, as the Bradesco-style
+// files show it: every word capitalised but the short joining ones.
+QString MotivoMisturadoSafra(const char* texto) {
+    static const QStringList kMinusculas = {u"a"_s,   u"o"_s,   u"e"_s,  u"de"_s, u"da"_s, u"do"_s,
+                                            u"das"_s, u"dos"_s, u"ao"_s, u"em"_s, u"no"_s, u"na"_s};
+    const QString plano = TextoSemAcento(QString::fromUtf8(texto)).toLower();
+    QString saida;
+    saida.reserve(plano.size());
+    qsizetype inicio = 0;
+    while (inicio < plano.size()) {
+        qsizetype fim = plano.indexOf(u' ', inicio);
+        if (fim < 0) fim = plano.size();
+        QString palavra = plano.mid(inicio, fim - inicio);
+        if (!kMinusculas.contains(palavra)) {
+            bool novo = true;
+            for (QChar& c : palavra) {
+                if (novo && c.isLetter()) c = c.toUpper();
+                novo = !c.isLetterOrNumber();
+            }
+        }
+        if (!saida.isEmpty()) saida += u' ';
+        saida += palavra;
+        inicio = fim + 1;
+    }
+    return saida;
+}
+
+} // namespace
+
+// The code tables are data in the folder's "textos.tsv".
+// --- Banco Safra ---
+
+const TTabelaOcorrencias* TVizeBancoSafra::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"safra", u"CodigosSafra", u"OcorrenciasSafra");
+}
+
+QString TVizeBancoSafra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    if (TipoOcorrencia != toRetornoRegistroRecusado) return {};
+    const char* texto = TextosDados::Texto(TextosDados::Textos(u"safra", u"kMotivosSafra"), CodMotivo);
+    if (!texto) return CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s;
+    return CampoZ(CodMotivo, 3) + (CodMotivo <= 12 ? u"-"_s : u" - "_s) + QString::fromUtf8(texto);
+}
+
+TVizeTipoOcorrencia TVizeBancoSafra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"safra", u"Safra.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
+}
+
+// --- Safra via Bradesco ---
+
+const TTabelaOcorrencias* TVizeBancoSafraBradesco::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"safra", u"CodigosSafraBradesco", u"OcorrenciasSafraBradesco");
+}
+
+QString TVizeBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
+    if (CodMotivo == 115) // the bank's own wording of this one
+        return u"115-Especie Doc Invalido Para Modal/Ramo de Atividade (Reservador Cto)"_s;
+    const char* texto = TextosDados::Texto(TextosDados::Textos(u"safra", u"kMotivosSafra"), CodMotivo);
+    if (!texto) return CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s;
+    return CampoZ(CodMotivo, 3) + u'-' + MotivoMisturadoSafra(texto);
+}
+
+TVizeTipoOcorrencia TVizeBancoSafraBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"safra", u"SafraBradesco.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

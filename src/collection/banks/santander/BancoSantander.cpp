@@ -1,6 +1,8 @@
 // Santander: identity, check digit of the nosso número, free field of the bar code,
 // printed fields, species, inscription and protest codes both layouts share.
 #include "collection/banks/santander/BancoSantander.h"
+#include "collection/BoletoUtil.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -238,6 +240,67 @@ QString TVizeBancoSantander::MontarMensagemSegmentoS(TVizeTitulo* ATitulo) {
     for (int i = 2; i < qMin<int>(7, int(m.size())); ++i)
         texto += CampoA(m[i], 40).left(40);
     return CampoA(texto, 200).left(200);
+}
+
+// The code tables are data in the folder's "textos.tsv": occurrences with the type and text
+// of each layout, and codes of types with the code of each layout.
+TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"Ocorrencias"))
+        if (int(TextosDados::TColuna(l[0])) == CodOcorrencia) return TextosDados::TColuna(l[l240 ? 1 : 2]);
+    return toRetornoOutrasOcorrencias;
+}
+
+QString TVizeBancoSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const std::vector<const char*>* l =
+        TextosDados::LinhaDoTipo(u"santander", u"kCodigosSantander", TipoOcorrencia, 0);
+    return l ? CampoZ(int(TextosDados::TColuna((*l)[VIZeBoleto().LayoutRemessa == c240 ? 1 : 2])), 2)
+             : u"02"_s;
+}
+
+QString TVizeBancoSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
+    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"Ocorrencias"))
+        if (int(TextosDados::TColuna(l[0])) == codigo)
+            return QString::fromUtf8(l240 || l.size() < 5 ? l[3] : l[4]);
+    return {};
+}
+
+QString TVizeBancoSantander::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    const std::vector<const char*>* l =
+        TextosDados::LinhaDoTipo(u"santander", u"kRemessaSantander", TipoOcorrencia, 0);
+    return l ? CampoZ(int(TextosDados::TColuna((*l)[VIZeBoleto().LayoutRemessa == c240 ? 1 : 2])), 2)
+             : u"01"_s;
+}
+
+TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"kRemessaSantander"))
+        if (int(TextosDados::TColuna(l[1])) == CodOcorrencia) return TextosDados::TColuna(l[0]);
+    return toRemessaRegistrar;
+}
+
+QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const auto texto = [CodMotivo](QStringView pasta, QStringView tabela) {
+        return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(pasta, tabela), CodMotivo));
+    };
+    if (VIZeBoleto().LayoutRemessa == c240) {
+        switch (TipoOcorrencia) {
+        case toRetornoComandoRecusado:
+        case toRetornoRegistroRecusado:
+            return texto(u"febraban", u"SantanderRecusa240");
+        case toRetornoLiquidado:
+        case toRetornoLiquidadoEmCartorio:
+        case toRetornoLiquidadoPorConta:
+        case toRetornoLiquidadoSaldoRestante:
+        case toRetornoLiquidadoSemRegistro:
+            return texto(u"santander", u"kMotivosLiquidacao240");
+        default:
+            return CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
+        }
+    }
+    const QString motivo = texto(u"santander", u"kMotivos400");
+    return motivo.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : motivo;
 }
 
 } // namespace qelt::collection

@@ -1,7 +1,9 @@
 // Sicoob: identity, the three layout-version modes of the nosso número, check digit, bar
 // code free field and the printed fields.
 #include "collection/banks/sicoob/BancoSicoob.h"
+#include "collection/BoletoUtil.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -99,6 +101,33 @@ QString TVizeBancoSicoob::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 
 QList<const TDescricaoRegistro*> TVizeBancoSicoob::DescricoesRegistros() const {
     return DescricoesDados::Lista(u"sicoob", u"Todas");
+}
+
+// The code tables are data in the folder's "textos.tsv" (the same for CNAB 240 and 400).
+TVizeTipoOcorrencia TVizeBancoSicoob::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"sicoob", u"kCodigoParaTipoSicoob", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoSicoob::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::Ocorrencias(u"sicoob", u"kTipoParaCodigoSicoob", u"kDescricoesSicoob")
+        .Codigo(TipoOcorrencia);
+}
+
+QString TVizeBancoSicoob::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::Ocorrencias(u"sicoob", u"kTipoParaCodigoSicoob", u"kDescricoesSicoob")
+        .TextoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+QString TVizeBancoSicoob::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"sicoob", u"Motivos");
+    if (!motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
+}
+
+TVizeTipoOcorrencia TVizeBancoSicoob::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"sicoob", u"kComandosSicoobVolta", CodOcorrencia, toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

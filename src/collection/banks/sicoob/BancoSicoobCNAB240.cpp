@@ -15,16 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TComandoSicoob240 {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
 QString ComandoSicoob240(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSicoob240& c :
-         TextosDados::Tabela<TComandoSicoob240>(u"sicoob", u"kComandosSicoob240"))
-        if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
-    return u"01"_s;
+    return TextosDados::CodigoDoTipo(u"sicoob", u"kComandosSicoob240", tipo, u"01");
 }
 
 const char* const kEspeciesSicoob240[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC", "NCC",

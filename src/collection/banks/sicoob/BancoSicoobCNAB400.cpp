@@ -14,16 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TComandoSicoob400 {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
 QString ComandoSicoob400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSicoob400& c :
-         TextosDados::Tabela<TComandoSicoob400>(u"sicoob", u"kComandosSicoob400"))
-        if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
-    return u"01"_s;
+    return TextosDados::CodigoDoTipo(u"sicoob", u"kComandosSicoob400", tipo, u"01");
 }
 
 QString EspecieSicoob400(const QString& especieDoc) {

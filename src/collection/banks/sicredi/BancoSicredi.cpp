@@ -1,6 +1,8 @@
 // Sicredi: identity, nosso número and its digit, bar code free field, printed fields and
 // the remittance file names.
 #include "collection/banks/sicredi/BancoSicredi.h"
+#include "collection/BoletoUtil.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -167,6 +169,203 @@ QString TVizeBancoSicredi::DefineDataDesconto(TVizeTitulo* ATitulo, const QStrin
         (t.TipoDesconto == tdValorFixoAteDataInformada || t.TipoDesconto == tdPercentualAteDataInformada))
         return FormatarData(t.DataDesconto, AFormat);
     return QString(AFormat.size(), u'0');
+}
+
+namespace {
+
+struct TOcorrenciaSicredi {
+    int codigo;
+    TVizeTipoOcorrencia tipo;
+    const char* descricao;
+};
+
+const TOcorrenciaSicredi* PorCodigoSicredi(const std::vector<TOcorrenciaSicredi>& tabela, int codigo) {
+    for (const TOcorrenciaSicredi& o : tabela)
+        if (o.codigo == codigo) return &o;
+    return nullptr;
+}
+
+// Some codes name their type in one direction only (code 08 of CNAB 400 reads as "other
+// occurrences", which has no code of its own); entries without a text are read-only.
+const TOcorrenciaSicredi* PorTipoSicredi(const std::vector<TOcorrenciaSicredi>& tabela,
+                                         TVizeTipoOcorrencia tipo) {
+    for (const TOcorrenciaSicredi& o : tabela)
+        if (o.tipo == tipo && o.descricao) return &o;
+    return nullptr;
+}
+
+// Numbers match as numbers ("1" is "01"), letters as text.
+bool MesmoCodigoSicredi(const QString& lido, const char* codigo) {
+    const QString tabela = QString::fromUtf8(codigo);
+    bool okLido = false, okTabela = false;
+    const int nLido = lido.toInt(&okLido);
+    const int nTabela = tabela.toInt(&okTabela);
+    if (okLido && okTabela) return nLido == nTabela;
+    return lido == tabela;
+}
+
+// The text of the code in one of the folder's CNAB 240 motive tables; nullptr when none.
+const char* ProcurarMotivoSicredi(QStringView tabela, const QString& codigo) {
+    for (const std::vector<const char*>& m : TextosDados::Linhas(u"sicredi", tabela))
+        if (MesmoCodigoSicredi(codigo, m[0])) return m[1];
+    return nullptr;
+}
+
+QString CodigoDoisSicredi(const QString& codigo) {
+    return PadLeft(codigo, 2, u'0');
+}
+
+QString Motivo240Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
+    const QString outros = CodigoDoisSicredi(codigo) + u" - Outros motivos"_s;
+    const char* texto = nullptr;
+    switch (tipo) {
+    case toRetornoRegistroConfirmado:
+    case toRetornoRegistroRecusado:
+    case toRetornoInstrucaoRejeitada:
+    case toRetornoAlteracaoDadosRejeitados: {
+        texto = ProcurarMotivoSicredi(u"kRejeicao240", codigo);
+        if (texto) return QString::fromUtf8(texto);
+        bool numerico = false;
+        codigo.toInt(&numerico);
+        return numerico ? outros : QString();
+    }
+    case toRetornoBaixado:
+    case toRetornoBaixadoViaArquivo:
+        texto = ProcurarMotivoSicredi(u"kLiquidacao240", codigo);
+        if (!texto) texto = ProcurarMotivoSicredi(u"kBaixa240", codigo);
+        break;
+    case toRetornoLiquidado:
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+        texto = ProcurarMotivoSicredi(u"kLiquidacao240", codigo);
+        break;
+    case toRetornoDebitoTarifas:
+        texto = ProcurarMotivoSicredi(u"kTarifas240", codigo);
+        break;
+    default:
+        break;
+    }
+    return texto ? QString::fromUtf8(texto) : outros;
+}
+
+// CNAB 400 numeric codes are kept with two digits, so "1" finds "01".
+QString ChaveSicredi400(const QString& codigo) {
+    bool numerico = false;
+    codigo.toInt(&numerico);
+    return numerico ? PadLeft(codigo, 2, u'0') : codigo;
+}
+
+} // namespace
+
+// The motive tables are data in the folder's "textos.tsv".
+QString TVizeBancoSicredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                        const QString& CodMotivo) {
+    const QString codigo = CodMotivo.trimmed();
+    if (VIZeBoleto().LayoutRemessa == c240) return Motivo240Sicredi(TipoOcorrencia, codigo);
+    return Motivo400Sicredi(TipoOcorrencia, codigo);
+}
+
+QString TVizeBancoSicredi::Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
+    const QString chave = ChaveSicredi400(codigo);
+    const QString naoIdentificados = PadLeft(codigo, 2, u'0') + u" - Motivos não identificados"_s;
+    if (tipo == toRetornoEntradaNegativacaoRejeitada || tipo == toRetornoExclusaoNegativacaoRejeitada)
+        return chave == u"S1" ? u"S1 – Rejeitado pela empresa de negativação parceira."_s : naoIdentificados;
+    bool grupo = false;
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"sicredi", u"Motivos400")) {
+        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[0])) != tipo) continue;
+        grupo = true;
+        if (chave == QString::fromUtf8(l[1])) return QString::fromUtf8(l[2]);
+    }
+    return grupo ? PadLeft(codigo, 2, u'0') + u" - Outros Motivos"_s : naoIdentificados;
+}
+
+TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const TOcorrenciaSicredi* o =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorCodigoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi240"),
+                               CodOcorrencia)
+            : PorCodigoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi400"),
+                               CodOcorrencia);
+    if (!o)
+        o = PorCodigoSicredi(
+            TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"), CodOcorrencia);
+    return o ? o->tipo : toRetornoOutrasOcorrencias;
+}
+
+QString TVizeBancoSicredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const TOcorrenciaSicredi* o =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorTipoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi240"),
+                             TipoOcorrencia)
+            : PorTipoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi400"),
+                             TipoOcorrencia);
+    if (!o)
+        o = PorTipoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"),
+                           TipoOcorrencia);
+    if (!o && TipoOcorrencia == toRetornoBaixado) return u"09"_s;
+    return o ? CampoZ(o->codigo, 2) : u"02"_s;
+}
+
+QString TVizeBancoSicredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+    const TOcorrenciaSicredi* o =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorCodigoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi240"),
+                               codigo)
+            : PorCodigoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi400"),
+                               codigo);
+    if (!o || !o->descricao)
+        o = PorCodigoSicredi(
+            TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"), codigo);
+    return o && o->descricao ? QString::fromUtf8(o->descricao) : u"02-Entrada Confirmada"_s;
+}
+
+TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"sicredi", u"Sicredi.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
+}
+
+QString
+TVizeBancoSicredi::CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) {
+    switch (CompOcorrencia) {
+    case TCompDesconto:
+        return u"A"_s;
+    case TCompJurosDia:
+        return u"B"_s;
+    case TCompDescontoDiasAntecipacao:
+        return u"C"_s;
+    case TCompDataLimiteDesconto:
+        return u"D"_s;
+    case TCompCancelaProtestoAutomatico:
+        return u"E"_s;
+    case TCompCarteiraCobranca:
+        return u"F"_s;
+    case TCompCancelaNegativacaoAutomatica:
+        return u"G"_s;
+    default:
+        return u" "_s;
+    }
+}
+
+QString TVizeBancoSicredi::CompOcorrenciaOutrosDadosToDescricao(
+    TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) {
+    switch (CompOcorrencia) {
+    case TCompDesconto:
+        return u"Desconto"_s;
+    case TCompJurosDia:
+        return u"Juros por dia"_s;
+    case TCompDescontoDiasAntecipacao:
+        return u"Desconto por dia de antecipação "_s;
+    case TCompDataLimiteDesconto:
+        return u"Data limite para concessão de desconto"_s;
+    case TCompCancelaProtestoAutomatico:
+        return u"Cancelamento de protesto automático "_s;
+    case TCompCarteiraCobranca:
+        return u"Carteira de cobrança"_s;
+    case TCompCancelaNegativacaoAutomatica:
+        return u"Cancelamento de negativação automática"_s;
+    default:
+        return {};
+    }
 }
 
 } // namespace qelt::collection

@@ -9,9 +9,9 @@
 #include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/bradesco/BancoBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/bradesco/OcorrenciasBradesco.h"
-#include "collection/banks/cresol/TabelasCresolSCRS.h"
+#include "collection/banks/cresol/BancoCresolSCRS.h"
 
 namespace qelt::collection {
 
@@ -264,19 +264,19 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TabelasCresolSCRS::CodOcorrenciaToTipo(CodOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+    return OcorrenciasBradesco::Tipo(CodOcorrencia, VIZeBoleto().LayoutRemessa == c240);
 }
 
 QString TVizeBancoSisprime::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TabelasCresolSCRS::TipoOcorrenciaToCod(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+    return OcorrenciasBradesco::Codigo(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
 }
 
 QString TVizeBancoSisprime::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TabelasCresolSCRS::TipoOcorrenciaToDescricao(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+    return OcorrenciasBradesco::Descricao(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240, true);
 }
 
 QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return TabelasCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, true);
+    return TVizeBancoCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, true);
 }
 
 TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

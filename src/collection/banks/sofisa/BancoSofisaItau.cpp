@@ -3,7 +3,6 @@
 #include "collection/banks/sofisa/BancoSofisaItau.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/sofisa/MotivosSofisa.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -20,15 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoSofisaItau, cobBancoSofisaItau);
 
 namespace {
-
-struct TOcorrenciaSofisaItau {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
-// clang-format off
-// clang-format on
 
 struct TEspecieSofisa {
     const char* sigla;
@@ -61,41 +51,36 @@ QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() con
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaSofisaItau& o :
-         TextosDados::Tabela<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+    return TextosDados::TipoDoCodigo(u"sofisa", u"kOcorrenciasSofisaItau", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
 }
 
 // Sofisa's own codes, so that each type finds its own description (the first code of a
 // type shared by two); a type Sofisa does not return keeps Itaú's code.
 QString TVizeBancoSofisaItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaSofisaItau& o :
-         TextosDados::Tabela<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return TVizeBancoItau::TipoOcorrenciaToCod(TipoOcorrencia);
+    const QString codigo = TextosDados::CodigoDaLinha(u"sofisa", u"kOcorrenciasSofisaItau", TipoOcorrencia);
+    return codigo.isEmpty() ? TVizeBancoItau::TipoOcorrenciaToCod(TipoOcorrencia) : codigo;
 }
 
 QString TVizeBancoSofisaItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaSofisaItau& o :
-         TextosDados::Tabela<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau"))
-        if (o.codigo == codigo) return QString::fromUtf8(o.texto);
-    return {};
+    return TextosDados::ColunaDoCodigo(u"sofisa", u"kOcorrenciasSofisaItau",
+                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorrencia TipoOcorrencia,
                                                                  const QString& CodMotivo) {
-    using namespace MotivosSofisa;
     switch (TipoOcorrencia) {
     case toRetornoBaixaRejeitada:
-        return Texto(gsBaixaRejeitada, CodMotivo);
+        return QString::fromUtf8(TextosDados::TextoDoCodigo(u"sofisa", u"kBaixaRejeitadaSofisa", CodMotivo));
     case toRetornoComandoRecusado:
     case toRetornoRegistroRecusado:
         // The CS motive is the Santander arrangement's only.
-        return CodMotivo == u"CS" ? QString() : Texto(gsEntradaRejeitada, CodMotivo);
+        return CodMotivo == u"CS" ? QString()
+                                  : QString::fromUtf8(TextosDados::TextoDoCodigo(
+                                        u"sofisa", u"kEntradaRejeitadaSofisa", CodMotivo));
     case toRetornoInstrucaoRejeitada:
-        return Texto(gsInstrucaoRejeitada, CodMotivo);
+        return QString::fromUtf8(
+            TextosDados::TextoDoCodigo(u"sofisa", u"kInstrucaoRejeitadaSofisa", CodMotivo));
     default:
         return CodMotivo + u" - Outros Motivos"_s;
     }

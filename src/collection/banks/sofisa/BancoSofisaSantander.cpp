@@ -3,7 +3,6 @@
 #include "collection/banks/sofisa/BancoSofisaSantander.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/sofisa/MotivosSofisa.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -277,22 +276,12 @@ QString
 TVizeBancoSofisaSantander::CodMotivoRejeicaoToDescricaoSofisaSantander(TVizeTipoOcorrencia TipoOcorrencia,
                                                                        const QString& CodMotivo) {
     if (VIZeBoleto().LayoutRemessa != c400) throw qelt::Exception(u"cnab 240 não implementado!"_s);
-    using namespace MotivosSofisa;
-    TGrupoSofisa grupo;
-    switch (TipoOcorrencia) {
-    case toRetornoRemessaRejeitada:
-        grupo = gsEntradaRejeitada;
-        break;
-    case toRetornoBaixaRejeitada:
-        grupo = gsBaixaRejeitada;
-        break;
-    case toRetornoInstrucaoRejeitada:
-        grupo = gsInstrucaoRejeitada;
-        break;
-    default:
-        return {};
-    }
-    const QString texto = Texto(grupo, CodMotivo);
+    const char16_t* tabela = TipoOcorrencia == toRetornoRemessaRejeitada     ? u"kEntradaRejeitadaSofisa"
+                             : TipoOcorrencia == toRetornoBaixaRejeitada     ? u"kBaixaRejeitadaSofisa"
+                             : TipoOcorrencia == toRetornoInstrucaoRejeitada ? u"kInstrucaoRejeitadaSofisa"
+                                                                             : nullptr;
+    if (!tabela) return {};
+    const QString texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"sofisa", tabela, CodMotivo));
     if (texto.isEmpty()) return u"?? Código de motivo não reconhecido!"_s;
     return CodMotivo + u' ' + texto;
 }

@@ -1,6 +1,8 @@
 // Sulcredi: identity, nosso número and its digit, bar code, printed fields, the CNAB 240
 // remittance and the hooks of the return reader.
 #include "collection/banks/sulcredi/BancoSulcredi.h"
+#include "collection/BoletoUtil.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -205,6 +207,34 @@ QString TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTi
 
 QList<const TDescricaoRegistro*> TVizeBancoSulcredi::DescricoesRegistros() const {
     return DescricoesDados::Lista(u"sulcredi", u"Todas");
+}
+
+// The code tables are data in the folder's "textos.tsv".
+TVizeTipoOcorrencia TVizeBancoSulcredi::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"sulcredi", u"kOcorrenciasSulcredi", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoSulcredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDaLinha(u"sulcredi", u"kOcorrenciasSulcredi", TipoOcorrencia, u"02");
+}
+
+QString TVizeBancoSulcredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::ColunaDoCodigo(u"sulcredi", u"kOcorrenciasSulcredi",
+                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+QString TVizeBancoSulcredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const QString texto = TextosDados::Motivos(u"sulcredi", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
+}
+
+TVizeTipoOcorrencia TVizeBancoSulcredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"sulcredi", u"kComandosSulcredi", CodOcorrencia, toRemessaRegistrar);
+}
+
+QString TVizeBancoSulcredi::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDaLinha(u"sulcredi", u"kComandosSulcredi", TipoOcorrencia, u"01");
 }
 
 } // namespace qelt::collection

@@ -1,6 +1,9 @@
 // Unicred do Brasil: identity, check digit, printed nosso número and the codes its
 // details take.
 #include "collection/banks/unicred/BancoUnicredES.h"
+#include "collection/Boleto.h"
+#include "collection/BoletoUtil.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -115,6 +118,58 @@ QString TVizeBancoUnicredES::DefineCodigoMulta400(TVizeCodigoMulta codigo) {
     default:
         return u"3"_s;
     }
+}
+
+// The code tables are data in the folder's "textos.tsv".
+QString TVizeBancoUnicredES::CodComplementoMovimento(const QString& codigo) {
+    if (codigo == u"00") return u"00 - Sem Complemento a informar"_s;
+    bool numero = false;
+    const int valor = codigo.trimmed().toInt(&numero);
+    if (numero) {
+        if (valor < 1) return {};
+        return QString::fromUtf8(
+            TextosDados::Texto(TextosDados::Textos(u"unicred", u"kComplementosNumeroUnicredBR"), valor));
+    }
+    return QString::fromUtf8(
+        TextosDados::TextoDoCodigo(u"unicred", u"kComplementosLetraUnicredBR", codigo.trimmed()));
+}
+
+QString TVizeBancoUnicredES::CodigoLiquidacaoDescricao(int codigo) {
+    return QString::fromUtf8(
+        TextosDados::Texto(TextosDados::Textos(u"unicred", u"kCanaisUnicredBR"), codigo));
+}
+
+TVizeTipoOcorrencia TVizeBancoUnicredES::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"unicred", u"kOcorrenciasUnicredBR", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoUnicredES::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDaLinha(u"unicred", u"kOcorrenciasUnicredBR", TipoOcorrencia, u"02");
+}
+
+QString TVizeBancoUnicredES::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    if (const char* comando = TextosDados::TextoDoCodigo(u"unicred", u"kComandosUnicredBR",
+                                                         TipoOcorrenciaToCodRemessa(TipoOcorrencia)))
+        return QString::fromUtf8(comando);
+    return TextosDados::ColunaDoCodigo(u"unicred", u"kOcorrenciasUnicredBR",
+                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+QString TVizeBancoUnicredES::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
+    const char* texto = TextosDados::Texto(TextosDados::Textos(u"unicred", u"kOrigensUnicredBR"), CodMotivo);
+    return texto ? QString::fromUtf8(texto) : u"XX – Evento Não Mapeado"_s;
+}
+
+TVizeTipoOcorrencia TVizeBancoUnicredES::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"unicred", u"UnicredES.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
+}
+
+QString TVizeBancoUnicredES::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDoTipo(
+        u"unicred", VIZeBoleto().LayoutRemessa == c240 ? u"UnicredES.Comandos240" : u"UnicredES.Comandos400",
+        TipoOcorrencia, u"01");
 }
 
 } // namespace qelt::collection

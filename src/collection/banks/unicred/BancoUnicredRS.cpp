@@ -1,5 +1,7 @@
 // Unicred RS: identity, nosso número check digit, free field and printed nosso número.
 #include "collection/banks/unicred/BancoUnicredRS.h"
+#include "collection/Boleto.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -73,6 +75,60 @@ QString TVizeBancoUnicredRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 
 QList<const TDescricaoRegistro*> TVizeBancoUnicredRS::DescricoesRegistros() const {
     return DescricoesDados::Lista(u"unicred", u"Todas");
+}
+
+// The code tables are data in the folder's "textos.tsv".
+TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"unicred", u"kOcorrenciasUnicredRS", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoUnicredRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDaLinha(u"unicred", u"kOcorrenciasUnicredRS", TipoOcorrencia, u"02");
+}
+
+// An occurrence outside the table is not told as the "02" its code lookup falls back to.
+QString TVizeBancoUnicredRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
+    return TextosDados::ColunaDoCodigo(u"unicred", u"kOcorrenciasUnicredRS",
+                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+// The code of an occurrence outside the table stays with the title.
+void TVizeBancoUnicredRS::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                               const TLeitura400& leitura) {
+    TVizeBancoClass::LerDetalheRetorno400(ALinha, ATitulo, leitura);
+    if (ATitulo->OcorrenciaOriginal.Tipo == toRetornoOutrasOcorrencias)
+        ATitulo->OcorrenciaOriginal.CodigoDesconhecido =
+            Copy(ALinha, leitura.ocorrencia.pos, leitura.ocorrencia.tamanho);
+}
+
+void TVizeBancoUnicredRS::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
+    if (ATitulo->OcorrenciaOriginal.Tipo == toRetornoOutrasOcorrencias)
+        ATitulo->OcorrenciaOriginal.CodigoDesconhecido =
+            Copy(ALinha, fpLeitura240.ocorrencia.pos, fpLeitura240.ocorrencia.tamanho);
+}
+
+QString TVizeBancoUnicredRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const bool c240Layout = VIZeBoleto().LayoutRemessa == c240;
+    const TTabelaMotivos& motivos =
+        TextosDados::Motivos(u"unicred", c240Layout ? u"UnicredRS.Motivos240" : u"UnicredRS.Motivos400");
+    // CNAB 240 words only the motives of its confirmations and refusals.
+    if (c240Layout && !motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
+}
+
+TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"unicred", u"UnicredRS.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
+}
+
+QString TVizeBancoUnicredRS::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TextosDados::CodigoDoTipo(
+        u"unicred", VIZeBoleto().LayoutRemessa == c240 ? u"UnicredRS.Comandos240" : u"UnicredRS.Comandos400",
+        TipoOcorrencia, u"01");
 }
 
 } // namespace qelt::collection

@@ -2,7 +2,7 @@
 // return layouts.
 #include "collection/banks/uniprime/BancoUniprime.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/hsbc/MotivosHSBC.h"
+#include "collection/banks/hsbc/BancoHSBC.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -246,7 +246,7 @@ QString TVizeBancoUniprime::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOc
 
 QString TVizeBancoUniprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     // The same motives under the same occurrences as HSBC's returns.
-    return motivos_hsbc::Descricao(TipoOcorrencia, CodMotivo);
+    return TVizeBancoHSBC::DescricaoMotivo(TipoOcorrencia, CodMotivo);
 }
 
 TVizeTipoOcorrencia TVizeBancoUniprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

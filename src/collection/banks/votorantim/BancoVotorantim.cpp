@@ -20,12 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 
 namespace {
 
-struct TOcorrenciaVotorantim {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
 // clang-format off
 // Code to type (first row of a code wins) and type to code (first row of a type wins).
 // clang-format on
@@ -33,11 +27,6 @@ struct TOcorrenciaVotorantim {
 struct TMovimentoVotorantim {
     TVizeTipoOcorrencia tipo;
     const char* codigo;
-};
-
-struct TCodigoRemessaVotorantim {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
 };
 
 // clang-format off
@@ -234,27 +223,19 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaVotorantim& o :
-         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+    return TextosDados::TipoDoCodigo(u"votorantim", u"kOcorrenciasVotorantim", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoVotorantim::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoConfInstrucaoAlteracaoDiasBaixaAutomatica) return u"18"_s;
     if (TipoOcorrencia == toRetornoConfAlteracaoDiasBaixaAutomatica) return u"24"_s;
-    for (const TOcorrenciaVotorantim& o :
-         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return u"02"_s;
+    return TextosDados::CodigoDaLinha(u"votorantim", u"kOcorrenciasVotorantim", TipoOcorrencia, u"02");
 }
 
 QString TVizeBancoVotorantim::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrenciaVotorantim& o :
-         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
-        if (o.codigo == codigo) return QString::fromUtf8(o.texto);
-    return {};
+    return TextosDados::ColunaDoCodigo(u"votorantim", u"kOcorrenciasVotorantim", codigo);
 }
 
 QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
@@ -269,10 +250,8 @@ QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia T
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessaVotorantim& r :
-         TextosDados::Tabela<TCodigoRemessaVotorantim>(u"votorantim", u"kCodigosRemessaVotorantim"))
-        if (r.codigo == CodOcorrencia) return r.tipo;
-    return toRemessaRegistrar;
+    return TextosDados::TipoDoCodigo(u"votorantim", u"kCodigosRemessaVotorantim", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection
