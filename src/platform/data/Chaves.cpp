@@ -31,23 +31,36 @@ qint64 ProximoValor(TConnection& conn, const QString& gerador) {
 }
 
 int ProximaChave(TConnection& conn, const QString& gerador, const QString& tabela, const QString& campo) {
+    return ReservaChaves(conn, gerador, tabela, 1, campo);
+}
+
+int ReservaChaves(TConnection& conn, const QString& gerador, const QString& tabela, int quantas,
+                  const QString& campo) {
+    confere(gerador);
     confere(tabela);
     confere(campo);
-    const int chave = static_cast<int>(ProximoValor(conn, gerador));
-    const bool tomada =
-        ExecScalar(conn, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :C").arg(tabela, campo),
-                   {{"C", chave}})
-            .toInt() > 0;
-    if (!tomada) return chave;
-    const qint64 maior =
-        ExecScalar(conn, QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(campo, tabela))
-            .toLongLong();
-    // one step past the largest key, shared by every connection drawing from it
-    return static_cast<int>(
-        ExecScalar(conn,
+    quantas = std::max(1, quantas);
+    const auto salta = [&](qint64 passo) {
+        return ExecScalar(
+                   conn,
                    QStringLiteral("SELECT GEN_ID(%1, CAST(:PASSO AS BIGINT)) FROM RDB$DATABASE").arg(gerador),
-                   {{"PASSO", std::max<qint64>(1, maior - chave + 1)}})
-            .toLongLong());
+                   {{"PASSO", passo}})
+            .toLongLong();
+    };
+    qint64 ultima = salta(quantas);
+    const bool tomada =
+        ExecScalar(conn,
+                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN :A AND :B").arg(tabela, campo),
+                   {{"A", ultima - quantas + 1}, {"B", ultima}})
+            .toInt() > 0;
+    if (tomada) {
+        const qint64 maior =
+            ExecScalar(conn, QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(campo, tabela))
+                .toLongLong();
+        // a block past the largest key, shared by every connection drawing from it
+        ultima = salta(std::max<qint64>(0, maior - ultima) + quantas);
+    }
+    return static_cast<int>(ultima - quantas + 1);
 }
 
 int InsereComGerador(TConnection& conn, const QString& gerador, const QString& tabela, const QString& campo,

@@ -23,6 +23,9 @@ qint64 ProximoValor(TConnection& conn, const QString& gerador);
 // keyed by hand or by an older program) is moved past the largest once the drawn key is taken.
 int ProximaChave(TConnection& conn, const QString& gerador, const QString& tabela,
                  const QString& campo = QStringLiteral("CODIGO"));
+// The first of `quantas` consecutive new keys, drawn at once, for the lines of one document.
+int ReservaChaves(TConnection& conn, const QString& gerador, const QString& tabela, int quantas,
+                  const QString& campo = QStringLiteral("CODIGO"));
 
 // Inserts under a key from the generator, drawing again (at most a few times) when the insert
 // is refused as a duplicate. Returns the key used.
