@@ -1,5 +1,6 @@
 #include "pos/ServicoVenda.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -188,7 +189,7 @@ int TServicoVenda::BuscaVendaAberta(const QString& tela, const QVariant& fkMesa)
 int TServicoVenda::InsereVenda(const TNovaVenda& v) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    const int codigo = escalarVenda(banco, "SELECT MAX(CODIGO)MAIOR FROM VENDAS_MASTER").toInt() + 1;
+    const int codigo = data::ProximaChave(banco, "GEN_VENDAS_MASTER_ID", "VENDAS_MASTER");
     const QVariant vendedorUsuario =
         escalarVenda(banco, " select FK_VENDEDOR from USUARIOS where codigo=:id", {{"id", sessao_.Usuario}});
     const int vendedor = vendedorUsuario.isNull() ? config_.VendedorPadrao : vendedorUsuario.toInt();
@@ -390,7 +391,7 @@ void TServicoVenda::composicao(int /*venda*/, int item, int produto, double qtd)
     while (comp.next())
         itens << qMakePair(comp.value(0).toInt(), comp.value(1).toDouble());
     for (const auto& [componente, quantidade] : itens) {
-        const int codigo = escalarVenda(banco, "SELECT MAX(CODIGO)MAIOR FROM VENDAS_COMPOSICAO").toInt() + 1;
+        const int codigo = data::ProximaChave(banco, "GEN_VENDAS_COMPOSICAO_ID", "VENDAS_COMPOSICAO");
         data::ExecStatement(
             banco,
             "INSERT INTO VENDAS_COMPOSICAO (CODIGO, FK_VENDA_DETALHE, ID_PRODUTO, QTD, QTD_DEVOLVIDA) "
