@@ -2,6 +2,7 @@
 
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "registers/pessoas/CidadePessoa.h"
 
@@ -334,7 +335,7 @@ bool TServicoPessoa::MovimentaCredito(int cliente, double valor) const {
 int TServicoPessoa::GravaRapida(bool novo, int codigo, QVariantMap colunas) const {
     data::TTransactionGuard guarda(sessao_.Banco());
     if (novo) {
-        codigo = data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt();
+        codigo = data::ProximaChave(sessao_.Banco(), "GEN_PESSOA_ID", "PESSOA");
         colunas.insert("CODIGO", codigo);
         colunas.insert("EMPRESA", sessao_.Empresa);
         colunas.insert("DT", QDate::currentDate());
@@ -393,9 +394,7 @@ int TServicoPessoa::insereDaNota(QVariantMap colunas) const {
     colunas.insert("EMPRESA", sessao_.Empresa);
     data::TTransactionGuard guarda(sessao_.Banco());
     for (int tentativa = 0;; ++tentativa) {
-        colunas.insert(
-            "CODIGO",
-            data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt());
+        colunas.insert("CODIGO", data::ProximaChave(sessao_.Banco(), "GEN_PESSOA_ID", "PESSOA"));
         QStringList nomes, marcas;
         for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
             if (!identificador.match(it.key()).hasMatch()) throw Exception("Coluna inválida: " + it.key());

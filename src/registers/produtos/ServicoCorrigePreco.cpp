@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoCorrigePreco.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -12,8 +13,8 @@ double CentavosPreco(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 int ProximaChaveAcerta(data::TConnection& banco) {
-    return data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM ACERTA_ESTOQUE"))
-        .toInt();
+    return data::ProximaChave(banco, QStringLiteral("GEN_ACERTA_ESTOQUE_ID"),
+                              QStringLiteral("ACERTA_ESTOQUE"));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoProduto.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/DescricaoColunas.h"
 
 #include <QDate>
@@ -51,8 +52,7 @@ TServicoProduto::TServicoProduto(core::TSessao sessao) : sessao_(std::move(sessa
 
 int TServicoProduto::proximo(const QString& tabela, const QString& campo) {
     // identifiers chosen by this file only
-    return data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(" + campo + "), 0) + 1 FROM " + tabela)
-        .toInt();
+    return data::ProximaChave(sessao_.Banco(), "GEN_" + tabela + "_ID", tabela, campo);
 }
 
 void TServicoProduto::LeConfiguracao() {
