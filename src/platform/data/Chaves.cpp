@@ -48,17 +48,20 @@ int ReservaChaves(TConnection& conn, const QString& gerador, const QString& tabe
             .toLongLong();
     };
     qint64 ultima = salta(quantas);
-    const bool tomada =
+    // an indexed probe: a key at or past the block means the generator is behind the table
+    const bool atras =
         ExecScalar(conn,
-                   QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN :A AND :B").arg(tabela, campo),
-                   {{"A", ultima - quantas + 1}, {"B", ultima}})
+                   QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
+                                  "%1 WHERE %2 >= :A)")
+                       .arg(tabela, campo),
+                   {{"A", ultima - quantas + 1}})
             .toInt() > 0;
-    if (tomada) {
+    if (atras) {
         const qint64 maior =
             ExecScalar(conn, QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(campo, tabela))
                 .toLongLong();
         // a block past the largest key, shared by every connection drawing from it
-        ultima = salta(std::max<qint64>(0, maior - ultima) + quantas);
+        ultima = salta(std::max<qint64>(quantas, maior - ultima + quantas));
     }
     return static_cast<int>(ultima - quantas + 1);
 }

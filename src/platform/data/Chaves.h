@@ -20,7 +20,8 @@ bool EhConflitoAtualizacao(const EDatabaseError& e);
 qint64 ProximoValor(TConnection& conn, const QString& gerador);
 
 // A new key for `tabela`.`campo` from its generator. A generator behind the table's keys (rows
-// keyed by hand or by an older program) is moved past the largest once the drawn key is taken.
+// keyed by hand or by an older program) is moved past the largest, so a new key is never below
+// a key the table already shows.
 int ProximaChave(TConnection& conn, const QString& gerador, const QString& tabela,
                  const QString& campo = QStringLiteral("CODIGO"));
 // The first of `quantas` consecutive new keys, drawn at once, for the lines of one document.

@@ -35,10 +35,13 @@ TEST_F(ChavesTest, KeysStepPastRowsKeyedByHandAndNeverRepeatAcrossConnections) {
     EXPECT_EQ(ProximaChave(b, "G_TESTE", "PRODUTO"), 5);
     ExecStatement(a, "INSERT INTO PRODUTO (CODIGO, DESCRICAO) VALUES (9, 'A MAO')");
     ExecStatement(b, "INSERT INTO PRODUTO (CODIGO, DESCRICAO) VALUES (7, 'A MAO')");
-    // 6 is free; 7 is taken: the generator moves past the largest (9)
-    EXPECT_EQ(ProximaChave(b, "G_TESTE", "PRODUTO"), 6);
-    EXPECT_EQ(ProximaChave(a, "G_TESTE", "PRODUTO"), 10);
-    EXPECT_EQ(ProximaChave(b, "G_TESTE", "PRODUTO"), 11);
+    // 6 is free but below keys the table holds: the generator moves past the largest (9)
+    EXPECT_EQ(ProximaChave(b, "G_TESTE", "PRODUTO"), 10);
+    EXPECT_EQ(ProximaChave(a, "G_TESTE", "PRODUTO"), 11);
+    EXPECT_EQ(ReservaChaves(b, "G_TESTE", "PRODUTO", 3), 12);
+    ExecStatement(a, "INSERT INTO PRODUTO (CODIGO, DESCRICAO) VALUES (20, 'A MAO')");
+    EXPECT_EQ(ReservaChaves(a, "G_TESTE", "PRODUTO", 3), 21); // 15-17 would sit below 20
+    EXPECT_EQ(ProximaChave(b, "G_TESTE", "PRODUTO"), 24);
     EXPECT_THROW(ProximaChave(a, "G_TESTE; DROP", "PRODUTO"), EDatabaseError);
 }
 
