@@ -335,7 +335,8 @@ bool TServicoPessoa::MovimentaCredito(int cliente, double valor) const {
 int TServicoPessoa::GravaRapida(bool novo, int codigo, QVariantMap colunas) const {
     data::TTransactionGuard guarda(sessao_.Banco());
     if (novo) {
-        codigo = data::ProximaChave(sessao_.Banco(), "GEN_PESSOA_ID", "PESSOA");
+        // a code shown at the opening came from the generator: no other terminal holds it
+        if (codigo <= 0) codigo = data::ProximaChave(sessao_.Banco(), "GEN_PESSOA_ID", "PESSOA");
         colunas.insert("CODIGO", codigo);
         colunas.insert("EMPRESA", sessao_.Empresa);
         colunas.insert("DT", QDate::currentDate());

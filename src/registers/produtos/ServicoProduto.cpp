@@ -150,7 +150,9 @@ void TServicoProduto::AntesDeGravar(data::TDataSet& p) {
     if (p.FieldByName("NCM").AsString().size() != 8) throw Exception(QStringLiteral("NCM Inválido!"));
     if (novo) {
         vOperacao = "NOVO";
-        p.FieldByName("CODIGO").SetAsInteger(proximo("PRODUTO", "CODIGO"));
+        // the code shown since New came from the generator: no other terminal holds it
+        if (p.FieldByName("CODIGO").AsInteger() <= 0)
+            p.FieldByName("CODIGO").SetAsInteger(proximo("PRODUTO", "CODIGO"));
         p.FieldByName("ESTOQUE_INICIAL").SetValue(p.FieldByName("QTD_ATUAL").Value());
     }
     if (p.FieldByName("CODBARRA").AsString().trimmed().isEmpty())
