@@ -555,7 +555,7 @@ TEST_F(CargaTerminais, VendasSimultaneasFicamInteirasESemChoques) {
         Espera(retorno, "importação do retorno");
         Espera(baixas, "baixas");
 
-        Confere((c.Terminais + 1) * c.Vendas);
+        Confere(2 * c.Terminais * c.Vendas); // the run on one connection sold as many
         EXPECT_EQ(uma.Vendas, c.Terminais * c.Vendas);
         EXPECT_EQ(varias.Vendas, c.Terminais * c.Vendas);
         EXPECT_GT(Le(pasta.filePath("baixas")).toInt(), 0)
