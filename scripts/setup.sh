@@ -17,6 +17,8 @@ PACKAGES=(
   # Firebird 3: embedded engine, client library and isql-fb/gbak; the client's headers
   # (the data layer describes result columns through the client library in one call)
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
+  # the server binary of scripts/servidor-firebird.sh (the several-terminals load test)
+  firebird3.0-server
   # XML, crypto, HTTP, archives, JSON
   libxml2-dev libxml2-utils xmlsec1 libssl-dev libcurl4-openssl-dev
   libzip-dev zlib1g-dev nlohmann-json3-dev
@@ -47,7 +49,17 @@ if ((${#missing[@]})); then
   echo "Instalando pacotes: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
+  # the Firebird server package would start a system service (and draws its own SYSDBA password
+  # unattended): nothing here uses that service, so services stay down during the install
+  bloqueio=""
+  if [ ! -e /usr/sbin/policy-rc.d ]; then
+    printf '#!/bin/sh\nexit 101\n' > /usr/sbin/policy-rc.d && chmod +x /usr/sbin/policy-rc.d
+    bloqueio=/usr/sbin/policy-rc.d
+  fi
+  trap '[ -n "$bloqueio" ] && rm -f "$bloqueio"' EXIT
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  [ -n "$bloqueio" ] && rm -f "$bloqueio"
+  bloqueio=""
 fi
 
 # --- bank layout tests: the outside bar-code checker (npm, pinned, outside the repository) ---

@@ -7,6 +7,7 @@
 #include "collection/Cedente.h"
 #include "collection/Titulo.h"
 #include "platform/Exception.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"
 
@@ -438,8 +439,7 @@ int TServicoBoleto::GravarNoGerenciadorBoleto(TVizeBoleto& boleto, const QString
 
     auto novoCodigo = [&] {
         if (NovoCodigoGerenciador) return NovoCodigoGerenciador();
-        return data::ExecScalar(conn, u"SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM BOLETO_GERENCIADOR"_s)
-            .toInt();
+        return data::ProximaChave(conn, u"GEN_BOLETO_GERENCIADOR_ID"_s, u"BOLETO_GERENCIADOR"_s);
     };
     // Another terminal may take the same key between the draw and the insert.
     for (int tentativa = 0;; ++tentativa) {

@@ -1,5 +1,6 @@
 #include "core/ServicoPacoteContador.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "platform/net/Mail.h"
@@ -152,10 +153,7 @@ TServicoPacoteContador::TResultado TServicoPacoteContador::Executar() {
 
 int TServicoPacoteContador::insereLog(const TPeriodo& p) {
     data::TTransactionGuard t(*sessao_.Conexao);
-    data::TQuery q(sessao_.Conexao);
-    q.SetSQL("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM LOG_MASTER");
-    q.Open();
-    const int codigo = q.Fields(0).AsInteger();
+    const int codigo = data::ProximaChave(*sessao_.Conexao, "GEN_LOG_MASTER_ID", "LOG_MASTER");
     const QDateTime agora = this->agora();
     data::TQuery i(sessao_.Conexao);
     i.SetSQL("INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, TENTATIVA, TELA, OPERACAO, DESCRICAO) "

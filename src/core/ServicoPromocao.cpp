@@ -2,6 +2,7 @@
 
 #include "core/ServicoConsultas.h"
 #include "platform/Exception.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -49,14 +50,14 @@ int TServicoPromocao::Envia(const TPromocao& p) const {
     const QString mensagem = Mensagem(p);
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    int codigo =
-        data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) FROM MENSAGEM_ZAP")).toInt();
     int enviados = 0;
     for (const TClientePromocao& c : clientes) {
         if (!FoneValido(c.WHATSAPP)) continue;
-        InsereMensagemZap(sessao_, ++codigo,
-                          TMensagemZap{p.Anexo, c.WHATSAPP.toString(), QString(), mensagem, QString(),
-                                       QString(), QString()});
+        InsereMensagemZap(
+            sessao_,
+            data::ProximaChave(banco, QStringLiteral("GEN_MENSAGEM_ZAP_ID"), QStringLiteral("MENSAGEM_ZAP")),
+            TMensagemZap{p.Anexo, c.WHATSAPP.toString(), QString(), mensagem, QString(), QString(),
+                         QString()});
         ++enviados;
     }
     guarda.Commit();

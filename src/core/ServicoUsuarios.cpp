@@ -3,6 +3,7 @@
 #include "core/Direitos.h"
 
 #include "platform/Exception.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QTime>
@@ -266,7 +267,7 @@ QString TServicoUsuarios::DetalheHistorico(int registro) const {
 
 int RegistraLog(data::TConnection& banco, const TLinhaLog& linha) {
     data::TTransactionGuard guarda(banco);
-    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM LOG_MASTER").toInt();
+    const int codigo = data::ProximaChave(banco, "GEN_LOG_MASTER_ID", "LOG_MASTER");
     data::ExecStatement(banco,
                         "INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, TELA, OPERACAO, FK_USUARIO, DESCRICAO, "
                         "REGISTRO, VALOR) VALUES (:C, CURRENT_DATE, :H, :T, :O, :U, :D, :R, :V)",

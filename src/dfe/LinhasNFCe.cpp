@@ -1,6 +1,7 @@
 #include "dfe/LinhasNFCe.h"
 
 #include "platform/Exception.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QStringList>
@@ -110,7 +111,7 @@ void GravaNFCeInutilizada(data::TConnection& banco, int codigo) {
 
 void InsereNFCeInutilizada(data::TConnection& banco, int empresa, int numero, const QString& serie,
                            const QDate& dia) {
-    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFCE_MASTER").toInt();
+    const int codigo = data::ProximaChave(banco, "GEN_NFCE_MASTER_ID", "NFCE_MASTER");
     data::ExecStatement(
         banco,
         "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, CHAVE, MODELO, SERIE, DATA_EMISSAO, DATA_SAIDA, "
@@ -135,7 +136,7 @@ void GravaCampoNFCe(data::TConnection& banco, int codigo, const QString& coluna,
 
 void InsereCartaNFCe(data::TConnection& banco, int codigoNFCe, int sequencia, int empresa, const QDate& dia,
                      const QString& correcao) {
-    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFCE_CARTA").toInt();
+    const int codigo = data::ProximaChave(banco, "GEN_NFCE_CARTA_ID", "NFCE_CARTA");
     data::ExecStatement(
         banco,
         "INSERT INTO NFCE_CARTA (CODIGO, FK_NFCE, SEQUENCIA, FK_EMPRESA, DATA, CORRECAO) VALUES "

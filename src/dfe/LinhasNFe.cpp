@@ -1,5 +1,6 @@
 #include "dfe/LinhasNFe.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 namespace qelt::dfe {
@@ -86,7 +87,7 @@ void GravaNFeInutilizada(data::TConnection& banco, int codigo) {
 
 void InsereNFeInutilizada(data::TConnection& banco, int empresa, int numero, const QString& serie,
                           const QDate& dia) {
-    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFE_MASTER").toInt();
+    const int codigo = data::ProximaChave(banco, "GEN_NFE_MASTER_ID", "NFE_MASTER");
     data::ExecStatement(
         banco,
         "INSERT INTO NFE_MASTER (CODIGO, NUMERO, CHAVE, MODELO, SERIE, DATA_EMISSAO, DATA_SAIDA, "
@@ -101,7 +102,7 @@ void ExcluiNFeNaoAutorizada(data::TConnection& banco, int codigo) {
 
 void InsereCartaNFe(data::TConnection& banco, int codigoNFe, int sequencia, int empresa, const QDate& dia,
                     const QString& correcao) {
-    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFE_CARTA").toInt();
+    const int codigo = data::ProximaChave(banco, "GEN_NFE_CARTA_ID", "NFE_CARTA");
     data::ExecStatement(
         banco,
         "INSERT INTO NFE_CARTA (CODIGO, FK_NFE, SEQUENCIA, FK_EMPRESA, DATA, CORRECAO) VALUES "

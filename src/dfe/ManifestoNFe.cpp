@@ -1,12 +1,12 @@
 #include "dfe/ManifestoNFe.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 namespace qelt::dfe {
 
 int InsereManifestoNFe(data::TConnection& banco, const TManifestoNFe& m) {
-    const int codigo =
-        data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFE_MANIFESTO").toInt();
+    const int codigo = data::ProximaChave(banco, "GEN_NFE_MANIFESTO_ID", "NFE_MANIFESTO");
     data::ExecStatement(
         banco,
         "INSERT INTO NFE_MANIFESTO (CODIGO, CHAVE, SERIE, NUMERO, CNPJ, NOME, IE, NSU, VALOR, "

@@ -1,5 +1,6 @@
 #include "dfe/RegistroNFCe.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 namespace qelt::dfe {
@@ -50,11 +51,11 @@ void InsereNFCeLote(data::TConnection& banco, const QVariantMap& p) {
 }
 
 int ProximaChaveNFCe(data::TConnection& banco) {
-    return data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_MASTER").toInt();
+    return data::ProximaChave(banco, "GEN_NFCE_MASTER_ID", "NFCE_MASTER");
 }
 
-int ProximaChaveItemNFCe(data::TConnection& banco) {
-    return data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_DETALHE").toInt();
+int ProximaChaveItemNFCe(data::TConnection& banco, int quantas) {
+    return data::ReservaChaves(banco, "GEN_NFCE_DETALHE_ID", "NFCE_DETALHE", quantas);
 }
 
 void ExcluiItensNFCe(data::TConnection& banco, int codigo) {

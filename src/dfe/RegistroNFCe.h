@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 
 #include <QDateTime>
@@ -21,9 +22,9 @@ void ExcluiNFCeVenda(data::TConnection& banco, int codigo);
 // A batch's note (model 65, situation G): p binds C, NUM, SERIE, CNF, E, HOJE, CLI, USU, CX, SUB.
 void InsereNFCeLote(data::TConnection& banco, const QVariantMap& p);
 
-// the next free key of NFCE_MASTER and NFCE_DETALHE
+// the next free key of NFCE_MASTER; the first of `quantas` new keys of NFCE_DETALHE
 int ProximaChaveNFCe(data::TConnection& banco);
-int ProximaChaveItemNFCe(data::TConnection& banco);
+int ProximaChaveItemNFCe(data::TConnection& banco, int quantas = 1);
 void ExcluiItensNFCe(data::TConnection& banco, int codigo);
 // One line: p binds C, M (the note), P, I, QTD, PRECO, VI, VD, OUT, BAR, NCM, CFOP, CSOSN, CEST,
 // TIPO, UN, CST, CSTS and the tax amounts AI, BI, VIC, AC, BC, VC, AP, BP, VP, TM, TE, TF, TI.

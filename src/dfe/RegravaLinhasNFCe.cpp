@@ -3,6 +3,7 @@
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 namespace qelt::dfe {
@@ -11,7 +12,10 @@ void RegravaLinhasNFCe(data::TConnection& banco, fiscal::nfe::TNotasFiscais& not
                        const QString& xml) {
     namespace fn = qelt::fiscal::nfe;
     data::ExecStatement(banco, "DELETE FROM NFCE_DETALHE WHERE FKVENDA=:ID", {{"ID", codigo}});
-    int chave = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0) FROM NFCE_DETALHE").toInt();
+    int linhas = 0;
+    for (int n = 0; n < notas.Count(); ++n)
+        linhas += notas.Items(n).NFe().Det.Count();
+    int chave = data::ReservaChaves(banco, "GEN_NFCE_DETALHE_ID", "NFCE_DETALHE", linhas) - 1;
     for (int n = 0; n < notas.Count(); ++n) {
         const fn::TNFe& nfe = notas.Items(n).NFe();
         const auto& t = nfe.Total.ICMSTot;

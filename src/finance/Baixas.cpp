@@ -5,6 +5,7 @@
 #include "finance/Lancamentos.h"
 #include "finance/RegrasBaixa.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QLocale>
@@ -223,33 +224,37 @@ TResultadoBaixa TServicoBaixas::Baixa(const TBaixa& b) {
     if (auto falta = Valida(b)) throw Exception(falta->Mensagem);
     const bool r = b.Lado == TLado::Receber;
     data::TConnection& conn = sessao_.Banco();
-    data::TTransactionGuard guarda(conn);
     TResultadoBaixa res;
-    res.Recebimento = InsereLiquidacao(b, 0);
-    TServicoTitulos titulos(sessao_);
-    if (b.Recebido > 0) {
-        if (r) {
-            CaixaRecebimento(b, res.Recebimento, b.Recebido, b.NomePessoa + QStringLiteral(" - TAXA CARTÃO"),
-                             QStringLiteral("RE"));
-        } else {
-            TMovimentoCaixa m;
-            m.Emissao = b.Data;
-            m.Hora = QTime::currentTime();
-            m.Doc = QStringLiteral("PAG.%1/%2").arg(b.Titulo).arg(res.Recebimento);
-            m.Historico = b.NomePessoa;
-            m.Saida = b.Recebido;
-            m.TipoMovimento = QStringLiteral("PA");
-            m.Conta = b.Conta;
-            m.Plano = b.Plano;
-            // a payment's cash row is always booked as cash
-            m.FormaPagamento = FormaPorTipo(QStringLiteral("D"));
-            m.FkPagar = res.Recebimento;
-            titulos.GravaCaixa(m);
+    // the title's row may be settled by a return file or another terminal meanwhile
+    data::RepeteEmConflito(conn, [&] {
+        data::TTransactionGuard guarda(conn);
+        res = TResultadoBaixa{};
+        res.Recebimento = InsereLiquidacao(b, 0);
+        TServicoTitulos titulos(sessao_);
+        if (b.Recebido > 0) {
+            if (r) {
+                CaixaRecebimento(b, res.Recebimento, b.Recebido,
+                                 b.NomePessoa + QStringLiteral(" - TAXA CARTÃO"), QStringLiteral("RE"));
+            } else {
+                TMovimentoCaixa m;
+                m.Emissao = b.Data;
+                m.Hora = QTime::currentTime();
+                m.Doc = QStringLiteral("PAG.%1/%2").arg(b.Titulo).arg(res.Recebimento);
+                m.Historico = b.NomePessoa;
+                m.Saida = b.Recebido;
+                m.TipoMovimento = QStringLiteral("PA");
+                m.Conta = b.Conta;
+                m.Plano = b.Plano;
+                // a payment's cash row is always booked as cash
+                m.FormaPagamento = FormaPorTipo(QStringLiteral("D"));
+                m.FkPagar = res.Recebimento;
+                titulos.GravaCaixa(m);
+            }
         }
-    }
-    const TSaldoTitulo saldo = titulos.RecalculaTitulo(b.Lado, b.Titulo);
-    if (r && saldo.Situacao == QLatin1String("P") && b.Saldo() >= 2) res.Compensacao = Renegocia(b);
-    guarda.Commit();
+        const TSaldoTitulo saldo = titulos.RecalculaTitulo(b.Lado, b.Titulo);
+        if (r && saldo.Situacao == QLatin1String("P") && b.Saldo() >= 2) res.Compensacao = Renegocia(b);
+        guarda.Commit();
+    });
     return res;
 }
 

@@ -36,8 +36,9 @@ TBaixasRetorno::TBaixasRetorno(core::TSessao sessao)
 TBaixasRetorno::~TBaixasRetorno() = default;
 
 int TBaixasRetorno::NovoCodigo(const char* tabela, int& proximo) {
-    if (proximo <= 0) proximo = ProximoCodigo(sessao_.Banco(), QLatin1String(tabela));
-    return proximo++;
+    // every key from the table's generator: terminals draw from it while the file is imported
+    proximo = ProximoCodigo(sessao_.Banco(), QLatin1String(tabela));
+    return proximo;
 }
 
 TResultadoBaixa TBaixasRetorno::Baixa(const TBaixa& b) {

@@ -8,7 +8,7 @@ namespace qelt::finance {
 
 // The settlements of one bank return file. The caller holds the file's transaction and
 // keeps this object inside it: each statement is prepared once for the file, a title's
-// reads are one, the keys are drawn once and counted on. Each Baixa writes what
+// reads are one, each key comes from its table's generator. Each Baixa writes what
 // TServicoBaixas::Baixa writes for a receivable, and the receivable takes the session's
 // user as the import's.
 class TBaixasRetorno {

@@ -1,5 +1,6 @@
 #include "finance/ContasCaixa.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -73,7 +74,7 @@ void GravaMovimentoVenda(data::TConnection& banco, const TMovimentoVenda& m) {
     }
     // A movement another terminal numbered at the same moment takes the code: draw again.
     for (int tentativa = 0;; ++tentativa) {
-        p["C"] = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM CONTAS_MOVIMENTO");
+        p["C"] = data::ProximaChave(banco, "GEN_CONTAS_MOVIMENTO_ID", "CONTAS_MOVIMENTO");
         try {
             data::ExecStatement(banco,
                                 "INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, ID_USUARIO, "

@@ -1,5 +1,6 @@
 #include "finance/LancamentosCaixa.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -52,7 +53,7 @@ void InsereCaixaFechamento(data::TConnection& banco, const QVariantMap& valores)
 int InsereCaixaVenda(data::TConnection& banco, const QVariantMap& valores) {
     QVariantMap v = valores;
     for (int tentativa = 0;; ++tentativa) {
-        const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM CAIXA").toInt();
+        const int codigo = data::ProximaChave(banco, "GEN_CAIXA_ID", "CAIXA");
         v["CODIGO"] = codigo;
         try {
             data::ExecStatement(
@@ -72,8 +73,7 @@ int InsereCaixaVenda(data::TConnection& banco, const QVariantMap& valores) {
 
 void InsereContaCliente(data::TConnection& banco, int venda, double valor, const QVariant& cliente, int empresa) {
     for (int tentativa = 0;; ++tentativa) {
-        const int codigo =
-            data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM PESSOA_CONTA").toInt();
+        const int codigo = data::ProximaChave(banco, "GEN_PESSOA_CONTA_ID", "PESSOA_CONTA");
         try {
             data::ExecStatement(
                 banco,

@@ -1,5 +1,6 @@
 #include "finance/ServicoCaixa.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -30,11 +31,9 @@ void TServicoCaixa::DepoisDeGravar(const data::TDataSet& ds) {
         else if (saida > 0)
             plano = PlanoDebito;
 
+        const int codigo =
+            data::ProximaChave(sessao_.Banco(), QStringLiteral("GEN_CAIXA_ID"), QStringLiteral("CAIXA"));
         data::TQuery q(&sessao_.Banco());
-        q.SetSQL(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM CAIXA"));
-        q.Open();
-        const int codigo = q.Fields(0).AsInteger();
-        q.Close();
         q.SetSQL(QStringLiteral(
             "INSERT INTO CAIXA (CODIGO, EMPRESA, EMISSAO, DOC, FKPLANO, FKCONTA, HISTORICO, ENTRADA, SAIDA, "
             "SALDO, FK_PAI, BLOQUEADO, FKVENDA, TRANSFERENCIA) VALUES (:CODIGO, :EMPRESA, :EMISSAO, :DOC, "

@@ -1,6 +1,7 @@
 #include "finance/Titulos.h"
 
 #include "finance/Dinheiro.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QFile>
@@ -19,7 +20,7 @@ TSaldoTitulo SaldoTitulo(qint64 valor, qint64 recebido, qint64 juros, qint64 des
 
 int ProximoCodigo(data::TConnection& conn, const QString& tabela) {
     // the table name is the code's own choice, never typed
-    return data::ExecScalar(conn, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM " + tabela).toInt();
+    return data::ProximaChave(conn, "GEN_" + tabela + "_ID", tabela);
 }
 
 TServicoTitulos::TSomas TServicoTitulos::Somas(TLado lado, int titulo) {

@@ -1,9 +1,10 @@
 // Quotes and orders listed by a user and turned into one recorded NFC-e.
 #include "nfce/NFCeDocumentos.h"
 
-#include "fiscal/core/documentos/DFeUtil.h"
 #include "dfe/RegistroNFCe.h"
+#include "fiscal/core/documentos/DFeUtil.h"
 #include "nfce/RecalculaNFCe.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoNFCe.h"
 
@@ -75,8 +76,9 @@ void TServicoDocumentosNFCe::adiciona(const QString& tipo, const QString& numero
         banco,
         "INSERT INTO NFCE_DOCUMENTOS (CODIGO, TIPO, NUMERO, ID_USUARIO, SUBTOTAL, DESCONTO, ACRESCIMO, "
         "TOTAL) "
-        "VALUES ((SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_DOCUMENTOS), :T, :N, :U, :S, :D, :A, :TOT)",
-        {{"T", tipo},
+        "VALUES (:C, :T, :N, :U, :S, :D, :A, :TOT)",
+        {{"C", data::ProximaChave(banco, "GEN_NFCE_DOCUMENTOS_ID", "NFCE_DOCUMENTOS")},
+         {"T", tipo},
          {"N", doc.value("CODIGO")},
          {"U", sessao_.Usuario},
          {"S", doc.value("SUBTOTAL")},

@@ -4,6 +4,7 @@
 #include "finance/Dinheiro.h"
 #include "finance/Parcelas.h"
 #include "nfe/ServicoNFe.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 namespace qelt::nfe {
@@ -78,7 +79,7 @@ bool TServicoParcelasNFe::Gera(TServicoNFe& notas, TLinhaNFe& nota, const QStrin
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     dfe::ExcluiFaturasNFe(banco, nfe);
-    int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) FROM NFE_FATURA").toInt();
+    int codigo = data::ReservaChaves(banco, "GEN_NFE_FATURA_ID", "NFE_FATURA", int(valores.size())) - 1;
     for (int i = 1; i <= valores.size(); ++i) {
         dfe::TFaturaNFe f;
         f.Codigo = ++codigo;
@@ -98,9 +99,8 @@ int TServicoParcelasNFe::InsereParcela(const TLinhaNFe& nota, const QString& num
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     verificaAberta(nota.I("CODIGO"));
-    dfe::TFaturaNFe f = faturaDigitada(
-        data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFE_FATURA").toInt(), numero,
-        vencimento, valor);
+    dfe::TFaturaNFe f = faturaDigitada(data::ProximaChave(banco, "GEN_NFE_FATURA_ID", "NFE_FATURA"), numero,
+                                       vencimento, valor);
     f.Nfe = nota.I("CODIGO");
     f.Empresa = nota.I("FKEMPRESA");
     dfe::InsereFaturaNFe(banco, f);

@@ -7,6 +7,7 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/PostagemNFe.h"
 #include "nfe/TotaisNFe.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
 
@@ -38,7 +39,7 @@ QVariant TServicoNFe::escalar(const QString& sql, const QVariantMap& params) {
 
 int TServicoNFe::proximoCodigo(const QString& tabela) {
     // the table name is one of this file's constants, never outside input
-    return escalar("SELECT COALESCE(MAX(CODIGO), 0) FROM " + tabela).toInt() + 1;
+    return data::ProximaChave(sessao_.Banco(), "GEN_" + tabela + "_ID", tabela);
 }
 
 std::vector<TLinhaNFe> TServicoNFe::linhas(const QString& sql, const QVariantMap& params) {

@@ -3,6 +3,7 @@
 #include "core/ServicoConsultas.h"
 #include "dfe/LinhasNFe.h"
 #include "platform/Exception.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -35,8 +36,7 @@ void TServicoWhatsNFe::Envia(int codigo, const QString& numero, const QString& p
                                    q.FieldByName(QStringLiteral("NUMERO")).AsString());
     dfe::GravaEnvioWhatsNFe(banco, codigo, pdf, numero, xml);
     const int chave =
-        data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MENSAGEM_ZAP"))
-            .toInt();
+        data::ProximaChave(banco, QStringLiteral("GEN_MENSAGEM_ZAP_ID"), QStringLiteral("MENSAGEM_ZAP"));
     core::InsereMensagemZap(sessao_, chave, core::TMensagemZap{pdf, numero, texto, {}, {}, {}, {}});
     guarda.Commit();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ServicoConsultas.h"
 #include "orders/TabelasOS.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QDir>
@@ -149,9 +150,8 @@ void TListaOrdens::EnviaWhats(int ordem, const QString& pdf, const QString& nume
 
 void EnfileiraZap(const core::TSessao& sessao, const core::TMensagemZap& m) {
     for (int tentativa = 0;; ++tentativa) {
-        const int codigo =
-            data::ExecScalar(sessao.Banco(), QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MENSAGEM_ZAP"))
-                .toInt();
+        const int codigo = data::ProximaChave(sessao.Banco(), QStringLiteral("GEN_MENSAGEM_ZAP_ID"),
+                                              QStringLiteral("MENSAGEM_ZAP"));
         try {
             core::InsereMensagemZap(sessao, codigo, m);
             return;

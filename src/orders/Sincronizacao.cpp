@@ -2,6 +2,7 @@
 
 #include "orders/ServicoOrcamento.h"
 #include "platform/brasil/Texto.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "registers/pessoas/ServicoPessoa.h"
 
@@ -229,9 +230,8 @@ int inserePessoa(const core::TSessao& sessao, const QVariantMap& valores) {
     for (auto it = valores.begin(); it != valores.end(); ++it)
         p.FieldByName(it.key()).SetValue(it.value());
     for (int tentativa = 0;; ++tentativa) {
-        const int codigo = data::ExecScalar(sessao.Banco(),
-                                            QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA"))
-                               .toInt();
+        const int codigo =
+            data::ProximaChave(sessao.Banco(), QStringLiteral("GEN_PESSOA_ID"), QStringLiteral("PESSOA"));
         p.FieldByName("CODIGO").SetAsInteger(codigo);
         p.FieldByName("REFERENCIA").SetAsString(QString::number(codigo));
         try {

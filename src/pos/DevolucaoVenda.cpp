@@ -2,6 +2,7 @@
 
 #include "finance/DevolucaoReceber.h"
 #include "finance/LancamentosCaixa.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoCreditoCliente.h"
@@ -23,7 +24,7 @@ qint64 centavosDevolucao(double v) {
 }
 
 int proximoCodigoDevolucao(data::TConnection& banco, const QString& tabela) {
-    return data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM " + tabela).toInt() + 1;
+    return data::ProximaChave(banco, "GEN_" + tabela + "_ID", tabela);
 }
 
 QVariant nuloSeZeroDevolucao(int v) {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace qelt::pos {
 
@@ -23,6 +24,9 @@ void MoveEstoqueItensVenda(const core::TSessao& sessao, int venda, const QString
     QList<Linha> linhas;
     while (q.next())
         linhas << Linha{q.value(0).toInt(), q.value(2).toInt(), q.value(1).toDouble()};
+    // every terminal takes the products' rows in the same order, so two sales never wait on each other
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [](const Linha& a, const Linha& b) { return a.Produto < b.Produto; });
     registers::TServicoEstoque estoque(sessao);
     for (const Linha& l : linhas) {
         estoque.AtualizaEstoque(l.Produto, l.Qtd, 0, tipo, "R");

@@ -1,5 +1,6 @@
 #include "pos/ServicoCadastroRapido.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "registers/pessoas/ServicoPessoa.h"
@@ -42,7 +43,7 @@ TPessoaRapida TServicoCadastroRapido::Abre(int codigo) const {
         p.Codmun = q.value(10).toInt();
         return p;
     }
-    p.Codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt();
+    p.Codigo = data::ProximaChave(banco, "GEN_PESSOA_ID", "PESSOA");
     QSqlQuery e = consultaRapido(banco, "SELECT UF, ID_CIDADE, CIDADE FROM EMPRESA WHERE CODIGO = :E",
                                  {{"E", sessao_.Empresa}});
     if (e.next()) {

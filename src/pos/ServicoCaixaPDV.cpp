@@ -2,6 +2,7 @@
 
 #include "finance/ContasCaixa.h"
 #include "finance/LancamentosCaixa.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/RegrasVenda.h"
@@ -18,7 +19,7 @@ QSqlQuery executaCaixa(data::TConnection& banco, const QString& sql, const QVari
 }
 
 int proximoCodigo(data::TConnection& banco, const QString& tabela) {
-    return data::ExecScalar(banco, "SELECT MAX(CODIGO)MAIOR FROM " + tabela).toInt() + 1;
+    return data::ProximaChave(banco, "GEN_" + tabela + "_ID", tabela);
 }
 
 } // namespace

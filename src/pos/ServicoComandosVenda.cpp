@@ -5,6 +5,7 @@
 #include "finance/Titulos.h"
 #include "pos/EstoqueItensVenda.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoVenda.h"
@@ -149,7 +150,7 @@ void TServicoComandosVenda::RetomaVenda(int venda) {
 int TServicoComandosVenda::NovaTroca(int venda, int lote, int operador) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    const int codigo = data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM TROCA_PDV").toInt() + 1;
+    const int codigo = data::ProximaChave(banco, "GEN_TROCA_PDV_ID", "TROCA_PDV");
     data::ExecStatement(
         banco,
         "INSERT INTO TROCA_PDV (CODIGO, DATE_TROCA, HORA_TROCA, FK_VENDA, LOTE_PDV, OPERADOR) VALUES "

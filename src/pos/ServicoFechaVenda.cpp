@@ -2,6 +2,7 @@
 #include "pos/ServicoLancaVenda.h"
 
 #include "platform/brasil/Documentos.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DescricaoColunas.h"
 #include "platform/data/Query.h"
@@ -19,17 +20,10 @@ namespace qelt::pos {
 
 namespace {
 
-// A payment line's key from the sequence: drawn atomically, so terminals closing sales at the
-// same moment never draw the same one. Rows keyed before the sequence existed (the largest plus
-// one) are stepped over once by moving the sequence past them.
+// A payment line's key from its generator: terminals closing sales at the same moment never
+// draw the same one.
 int novaChavePagamento(data::TConnection& banco) {
-    const int chave =
-        data::ExecScalar(banco, "SELECT GEN_ID(GEN_VENDAS_FPG_ID, 1) FROM RDB$DATABASE").toInt();
-    const int maior = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) FROM VENDAS_FPG").toInt();
-    if (chave > maior) return chave;
-    return data::ExecScalar(banco, "SELECT GEN_ID(GEN_VENDAS_FPG_ID, :PASSO) FROM RDB$DATABASE",
-                            {{"PASSO", maior - chave + 1}})
-        .toInt();
+    return data::ProximaChave(banco, "GEN_VENDAS_FPG_ID", "VENDAS_FPG");
 }
 
 QSqlQuery consultaFecha(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {

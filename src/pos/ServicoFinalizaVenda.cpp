@@ -2,8 +2,9 @@
 
 #include "pos/EstoqueItensVenda.h"
 
-#include "finance/ServicoCaixa.h"
 #include "finance/ContasCaixa.h"
+#include "finance/ServicoCaixa.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 
 #include <QLocale>
@@ -62,7 +63,8 @@ TServicoFinalizaVenda::TServicoFinalizaVenda(core::TSessao sessao, int lote)
 
 void TServicoFinalizaVenda::finaliza(int venda, const QString& sql, const QVariantMap& params) {
     data::TConnection& banco = sessao_.Banco();
-    {
+    // the products' stock rows are shared with the other terminals: a lost conflict runs again
+    data::RepeteEmConflito(banco, [&] {
         data::TTransactionGuard g(banco);
         data::ExecStatement(banco, sql, params);
         // The paid lines of a finished sale are what the till's closing summary counts.
@@ -70,7 +72,7 @@ void TServicoFinalizaVenda::finaliza(int venda, const QString& sql, const QVaria
                             {{"V", venda}});
         baixaEstoque(venda);
         g.Commit();
-    }
+    });
     LancaMovimentoCaixa(venda);
 }
 

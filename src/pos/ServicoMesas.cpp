@@ -1,5 +1,6 @@
 #include "pos/ServicoMesas.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoVenda.h"
@@ -184,8 +185,7 @@ void TServicoMesas::CalcTotalMesa(int venda) {
         while (c.next())
             partes << qMakePair(c.value(0).toInt(), c.value(1).toDouble());
         for (const auto& [componente, quantidade] : partes) {
-            const int codigo =
-                data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) FROM VENDAS_COMPOSICAO").toInt() + 1;
+            const int codigo = data::ProximaChave(banco, "GEN_VENDAS_COMPOSICAO_ID", "VENDAS_COMPOSICAO");
             data::ExecStatement(banco,
                                 "INSERT INTO VENDAS_COMPOSICAO (CODIGO, FK_VENDA_DETALHE, ID_PRODUTO, QTD) "
                                 "VALUES (:C, :I, :P, :Q)",

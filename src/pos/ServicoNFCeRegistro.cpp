@@ -281,7 +281,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
 
     dfe::ExcluiItensNFCe(banco, codigo);
     int item = 1;
-    int chave = dfe::ProximaChaveItemNFCe(banco) - 1;
+    int chave = dfe::ProximaChaveItemNFCe(banco, int(linhas.size())) - 1;
     for (const TLinha& l : linhas) {
         const double total = l.item.value("TOTAL").toDouble();
         const TTributosLinhaNFCe t = TributosLinhaNFCe(total, crt, l.produto, l.ibpt);

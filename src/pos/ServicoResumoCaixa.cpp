@@ -1,6 +1,7 @@
 #include "pos/ServicoResumoCaixa.h"
 
 #include "finance/LancamentosCaixa.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/ConsultasTelaVenda.h"
@@ -78,7 +79,7 @@ void TServicoResumoCaixa::RefazResumo(int caixa) {
     data::ExecStatement(banco, "delete from resumo_caixa where lote=:lote and usuario=:usuario",
                         {{"lote", lote_}, {"usuario", usuario_}});
     for (const TLinhaResumo& l : linhas) {
-        const int codigo = data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM RESUMO_CAIXA").toInt() + 1;
+        const int codigo = data::ProximaChave(banco, "GEN_RESUMO_CAIXA_ID", "RESUMO_CAIXA");
         data::ExecStatement(
             banco,
             "INSERT INTO RESUMO_CAIXA (CODIGO, LOTE, FPG, USUARIO, CAIXA, DATA_HORA, TIPO, HISTORICO, "
@@ -273,7 +274,7 @@ void TServicoResumoCaixa::GravaLinhaFechamento(double dinheiroContado, int caixa
     data::TTransactionGuard guarda(banco);
     data::ExecStatement(banco, "delete from resumo_caixa where lote=:lote and usuario=:usuario and flag='B'",
                         {{"lote", lote_}, {"usuario", usuario_}});
-    const int codigo = data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM RESUMO_CAIXA").toInt() + 1;
+    const int codigo = data::ProximaChave(banco, "GEN_RESUMO_CAIXA_ID", "RESUMO_CAIXA");
     const QVariant fpg = data::ExecScalar(banco, "SELECT MIN(CODIGO) FROM FORMA_PAGAMENTO WHERE TIPO = 'D'");
     data::ExecStatement(
         banco,
@@ -312,7 +313,7 @@ void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa,
             consultaResumo(banco, "SELECT ID_PLANO_VENDA, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E",
                            {{"E", sessao_.Empresa}});
         const bool temEmpresa = emp.next();
-        const int codigo = data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM CAIXA").toInt() + 1;
+        const int codigo = data::ProximaChave(banco, "GEN_CAIXA_ID", "CAIXA");
         const QDateTime agora = QDateTime::currentDateTime();
         finance::InsereCaixaFechamento(banco,
             {{"C", codigo},

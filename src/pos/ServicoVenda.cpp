@@ -1,5 +1,6 @@
 #include "pos/ServicoVenda.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -188,7 +189,7 @@ int TServicoVenda::BuscaVendaAberta(const QString& tela, const QVariant& fkMesa)
 int TServicoVenda::InsereVenda(const TNovaVenda& v) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    const int codigo = escalarVenda(banco, "SELECT MAX(CODIGO)MAIOR FROM VENDAS_MASTER").toInt() + 1;
+    const int codigo = data::ProximaChave(banco, "GEN_VENDAS_MASTER_ID", "VENDAS_MASTER");
     const QVariant vendedorUsuario =
         escalarVenda(banco, " select FK_VENDEDOR from USUARIOS where codigo=:id", {{"id", sessao_.Usuario}});
     const int vendedor = vendedorUsuario.isNull() ? config_.VendedorPadrao : vendedorUsuario.toInt();
@@ -298,65 +299,70 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
 
     int codigo = 0;
     try {
-        data::TTransactionGuard guarda(banco);
-        const QString estoqueVenda =
-            escalarVenda(banco, "SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = :V",
-                         {{"V", item.Venda}})
-                .toString();
-        codigo =
-            escalarVenda(banco, "select GEN_ID(GEN_VENDAS_DETALHE_ID,1) as codigo from RDB$DATABASE").toInt();
-        const int numero =
-            escalarVenda(banco,
-                         "Select coalesce(max(item),0)+1 item from vendas_detalhe where fkvenda=:codigo",
-                         {{"codigo", item.Venda}})
-                .toInt();
-        const double valor = ArredondaABNT(q * p);
-        const QVariant zeroItem =
-            politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
-        data::ExecStatement(banco,
-                            "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
-                            "COD_BARRA, QTD, E_MEDIO, PRECO, "
-                            "VALOR_ITEM, VDESCONTO, TOTAL, SITUACAO, UNIDADE, QTD_DEVOLVIDA, QTD_ATUAL, "
-                            "ACRESCIMO, OS, OBSERVACAO, "
-                            "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, :ID_PRODUTO, "
-                            ":ITEM, :COD_BARRA, :QTD, "
-                            ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
-                            ":ACRESCIMO, NULL, :OBSERVACAO, "
-                            ":FK_GRADE, :ID_SERIAL, :PRODUTO)",
-                            {{"CODIGO", codigo},
-                             {"FKVENDA", item.Venda},
-                             {"FK_MESA", item.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>())
-                                                              : QVariant(item.FkMesa.toInt())},
-                             {"ID_PRODUTO", pr.Codigo},
-                             {"ITEM", numero},
-                             {"COD_BARRA", pr.CodBarra.trimmed()},
-                             {"QTD", q},
-                             {"E_MEDIO", pr.EMedio},
-                             {"PRECO", p},
-                             {"VALOR_ITEM", valor},
-                             {"TOTAL", valor},
-                             {"UNIDADE", pr.Unidade},
-                             {"QTD_ATUAL", pr.QtdAtual - q},
-                             {"OBSERVACAO", item.Observacao},
-                             {"FK_GRADE", item.FkGrade},
-                             {"ID_SERIAL", item.IdSerial},
-                             {"PRODUTO", pr.Descricao.left(100)},
-                             {"VDESCONTO", zeroItem},
-                             {"ACRESCIMO", zeroItem}});
-        if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0)
-            repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
-        TotaisVenda(item.Venda);
-        if (kit) composicao(item.Venda, codigo, pr.Codigo, q);
-        if (politica_.EstoqueNaEntrada && !fechando && estoqueVenda != "N") {
-            registers::TServicoEstoque estoque(sessao_);
-            estoque.AtualizaEstoque(pr.Codigo, q, 0, "S", "R");
-            estoque.AtualizaGrade(pr.Codigo, item.FkGrade, q, "S", 0);
-            estoque.AtualizaComposicao(pr.Codigo, q, 0, "S", "R");
-            if (estoqueVenda.isEmpty())
-                data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = :V",
-                                    {{"V", item.Venda}});
-        }
-        guarda.Commit();
+        // the product's stock row is shared with the other terminals: a lost conflict runs again
+        data::RepeteEmConflito(banco, [&] {
+            data::TTransactionGuard guarda(banco);
+            const QString estoqueVenda =
+                escalarVenda(banco, "SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = :V",
+                             {{"V", item.Venda}})
+                    .toString();
+            codigo = escalarVenda(banco, "select GEN_ID(GEN_VENDAS_DETALHE_ID,1) as codigo from RDB$DATABASE")
+                         .toInt();
+            const int numero =
+                escalarVenda(banco,
+                             "Select coalesce(max(item),0)+1 item from vendas_detalhe where fkvenda=:codigo",
+                             {{"codigo", item.Venda}})
+                    .toInt();
+            const double valor = ArredondaABNT(q * p);
+            const QVariant zeroItem =
+                politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
+            data::ExecStatement(
+                banco,
+                "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
+                "COD_BARRA, QTD, E_MEDIO, PRECO, "
+                "VALOR_ITEM, VDESCONTO, TOTAL, SITUACAO, UNIDADE, QTD_DEVOLVIDA, QTD_ATUAL, "
+                "ACRESCIMO, OS, OBSERVACAO, "
+                "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, :ID_PRODUTO, "
+                ":ITEM, :COD_BARRA, :QTD, "
+                ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
+                ":ACRESCIMO, NULL, :OBSERVACAO, "
+                ":FK_GRADE, :ID_SERIAL, :PRODUTO)",
+                {{"CODIGO", codigo},
+                 {"FKVENDA", item.Venda},
+                 {"FK_MESA", item.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>())
+                                                  : QVariant(item.FkMesa.toInt())},
+                 {"ID_PRODUTO", pr.Codigo},
+                 {"ITEM", numero},
+                 {"COD_BARRA", pr.CodBarra.trimmed()},
+                 {"QTD", q},
+                 {"E_MEDIO", pr.EMedio},
+                 {"PRECO", p},
+                 {"VALOR_ITEM", valor},
+                 {"TOTAL", valor},
+                 {"UNIDADE", pr.Unidade},
+                 {"QTD_ATUAL", pr.QtdAtual - q},
+                 {"OBSERVACAO", item.Observacao},
+                 {"FK_GRADE", item.FkGrade},
+                 {"ID_SERIAL", item.IdSerial},
+                 {"PRODUTO", pr.Descricao.left(100)},
+                 {"VDESCONTO", zeroItem},
+                 {"ACRESCIMO", zeroItem}});
+            if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0)
+                repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
+            TotaisVenda(item.Venda);
+            if (kit) composicao(item.Venda, codigo, pr.Codigo, q);
+            if (politica_.EstoqueNaEntrada && !fechando && estoqueVenda != "N") {
+                registers::TServicoEstoque estoque(sessao_);
+                estoque.AtualizaEstoque(pr.Codigo, q, 0, "S", "R");
+                estoque.AtualizaGrade(pr.Codigo, item.FkGrade, q, "S", 0);
+                estoque.AtualizaComposicao(pr.Codigo, q, 0, "S", "R");
+                if (estoqueVenda.isEmpty())
+                    data::ExecStatement(banco,
+                                        "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = :V",
+                                        {{"V", item.Venda}});
+            }
+            guarda.Commit();
+        });
     } catch (const Exception& e) {
         throw Exception(e.Message() + kSuporte);
     } catch (const std::exception& e) {
@@ -390,7 +396,7 @@ void TServicoVenda::composicao(int /*venda*/, int item, int produto, double qtd)
     while (comp.next())
         itens << qMakePair(comp.value(0).toInt(), comp.value(1).toDouble());
     for (const auto& [componente, quantidade] : itens) {
-        const int codigo = escalarVenda(banco, "SELECT MAX(CODIGO)MAIOR FROM VENDAS_COMPOSICAO").toInt() + 1;
+        const int codigo = data::ProximaChave(banco, "GEN_VENDAS_COMPOSICAO_ID", "VENDAS_COMPOSICAO");
         data::ExecStatement(
             banco,
             "INSERT INTO VENDAS_COMPOSICAO (CODIGO, FK_VENDA_DETALHE, ID_PRODUTO, QTD, QTD_DEVOLVIDA) "

@@ -6,6 +6,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Texto.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Linhas.h"
 #include "platform/data/Query.h"
@@ -196,9 +197,7 @@ void TImportaLote::InsereLinhas(const QString& tabela, const QString& chave,
         for (int tentativa = 0;; ++tentativa) {
             if (proxima == 0)
                 proxima =
-                    data::ExecScalar(
-                        conn, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(chave, tabela))
-                        .toInt();
+                    data::ReservaChaves(conn, "GEN_" + tabela + "_ID", tabela, int(linhas.size()), chave);
             linha.insert(chave, proxima);
             try {
                 insere.Executa(linha);

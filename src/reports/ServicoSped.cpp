@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 #include "platform/brasil/Texto.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "reports/EstagioSped.h"
 #include "reports/PreencheSpedContribuicoes.h"
@@ -136,8 +137,7 @@ TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function
             data::ExecStatement(banco,
                                 QStringLiteral("DELETE FROM %1 WHERE FK_SPED = :S").arg(QLatin1String(t)), s);
     } else {
-        res.CodSped =
-            data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM SPED")).toInt();
+        res.CodSped = data::ProximaChave(banco, QStringLiteral("GEN_SPED_ID"), QStringLiteral("SPED"));
         data::ExecStatement(
             banco,
             QStringLiteral(

@@ -166,6 +166,20 @@ TEST_F(UpgradeTest, SaleItemsTakeKeysFromTheSequence) {
     EXPECT_EQ(Sql("SELECT CODIGO FROM VENDAS_DETALHE WHERE FKVENDA = 3").toInt(), 100);
 }
 
+// The upgrade's generators start past the keys an older database holds; a second start keeps
+// what was drawn since.
+TEST_F(UpgradeTest, KeyGeneratorsStartPastTheKeysTheTablesHold) {
+    Exec("INSERT INTO CAIXA (CODIGO, EMPRESA) VALUES (41, 1)");
+    Exec("INSERT INTO COMPRA (ID) VALUES (7)");
+    Start();
+    ASSERT_EQ(terminations, 0);
+    EXPECT_EQ(Sql("SELECT GEN_ID(GEN_CAIXA_ID, 1) FROM RDB$DATABASE").toInt(), 42);
+    EXPECT_EQ(Sql("SELECT GEN_ID(GEN_COMPRA_ID, 1) FROM RDB$DATABASE").toInt(), 8);
+    EXPECT_EQ(Sql("SELECT GEN_ID(GEN_VENDAS_MASTER_ID, 1) FROM RDB$DATABASE").toInt(), 1);
+    Start();
+    EXPECT_EQ(Sql("SELECT GEN_ID(GEN_CAIXA_ID, 1) FROM RDB$DATABASE").toInt(), 43);
+}
+
 TEST_F(UpgradeTest, VersionsComparedAsText) {
     Start();
     const QByteArray log = UpgradeLog();

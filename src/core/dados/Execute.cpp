@@ -26,6 +26,58 @@ const int kPassos[] = {500, 501, 502, 504, 505, 506, 507, 508, 509, 510, 511, 51
 // The columns of PESSOA that step 509 lets accept nulls, in its order.
 const char* const kColunas509[] = {"IE", "ENDERECO", "NUMERO", "BAIRRO"};
 
+// The tables whose keys come from a generator GEN_<table>_ID (db/schema/111_geradores_atualizacao.sql)
+// and their key columns.
+struct TChaveGerada {
+    const char *tabela, *campo;
+};
+const TChaveGerada kChavesGeradas[] = {
+    {"VENDAS_MASTER", "CODIGO"},
+    {"VENDAS_COMPOSICAO", "CODIGO"},
+    {"TROCA_PDV", "CODIGO"},
+    {"RESUMO_CAIXA", "CODIGO"},
+    {"DEVOLUCAO_MASTER", "CODIGO"},
+    {"DEVOLUCAO_DETALHE", "CODIGO"},
+    {"CAIXA", "CODIGO"},
+    {"CONTAS_MOVIMENTO", "CODIGO"},
+    {"PESSOA_CONTA", "CODIGO"},
+    {"CRECEBER", "CODIGO"},
+    {"CPAGAR", "CODIGO"},
+    {"CRRECEBIMENTO", "CODIGO"},
+    {"CPPAGAMENTO", "CODIGO"},
+    {"CRRECEBIMENTO_LOTE", "CODIGO"},
+    {"CPPAGAMENTO_LOTE", "CODIGO"},
+    {"PESSOA", "CODIGO"},
+    {"PRODUTO", "CODIGO"},
+    {"PRODUTO_GRADE", "CODIGO"},
+    {"PRODUTO_SERIAL", "CODIGO"},
+    {"ACERTA_ESTOQUE", "CODIGO"},
+    {"COMPRA_GRADE", "CODIGO"},
+    {"COMPRA_LOTE", "CODIGO"},
+    {"NFCE_MASTER", "CODIGO"},
+    {"NFCE_DETALHE", "CODIGO"},
+    {"NFCE_CARTA", "CODIGO"},
+    {"NFE_MASTER", "CODIGO"},
+    {"NFE_DETALHE", "CODIGO"},
+    {"NFE_CARTA", "CODIGO"},
+    {"NFE_MANIFESTO", "CODIGO"},
+    {"NFE_FATURA", "CODIGO"},
+    {"NFE_AUTXML", "CODIGO"},
+    {"NFE_REFERENCIA", "CODIGO"},
+    {"LOG_MASTER", "CODIGO"},
+    {"BOLETO_GERENCIADOR", "CODIGO"},
+    {"MENSAGEM_ZAP", "CODIGO"},
+    {"XML_DETAIL", "CODIGO"},
+    {"XMLPRODUTO", "CODIGO"},
+    {"XML_DUPLICATA", "CODIGO"},
+    {"COMPRA", "ID"},
+    {"COMPRA_ITENS", "ID"},
+    {"DEVOLUCA_COMPRA_M", "CODIGO"},
+    {"DEVOLUCAO_COMPRA_D", "CODIGO"},
+    {"SPED", "CODIGO"},
+    {"NFCE_DOCUMENTOS", "CODIGO"},
+};
+
 } // namespace
 
 const QStringList& TfrmExecute::MemoNovo() {
@@ -184,6 +236,7 @@ void TfrmExecute::listaDePassos() {
         }
         totalPagamentoCalculado();
         colunasObrigatorias();
+        geradoresDasChaves();
         Versao_Atualizacao = "514";
         conn.Commit();
         FimAtualizaTela();
@@ -383,6 +436,46 @@ void TfrmExecute::colunasObrigatorias() {
             executaPasso(sql);
             commitERecomeca(); // the flag is checked against rows already filled
         }
+    }
+}
+
+void TfrmExecute::geradoresDasChaves() {
+    // A generator the database lacks starts past the keys its table already holds; one that
+    // exists is left as it is (the draws step past keys written by hand).
+    QStringList faltam;
+    for (const TChaveGerada& c : kChavesGeradas) {
+        const QString gerador = QStringLiteral("GEN_%1_ID").arg(QLatin1String(c.tabela));
+        if (data::ExecScalar(dados_.Conexao,
+                             "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :G",
+                             {{"G", gerador}})
+                .toInt() == 0)
+            faltam << gerador;
+    }
+    if (faltam.isEmpty()) return;
+    for (const QString& gerador : faltam) {
+        const QString sql = "CREATE SEQUENCE " + gerador;
+        vMSG2 = '"' + sql + '"';
+        IniciaAtualizaTela();
+        AtualizaBarra();
+        AtualizaMSG();
+        executaPasso(sql);
+    }
+    commitERecomeca(); // a generator is drawn from once its creation is committed
+    for (const TChaveGerada& c : kChavesGeradas) {
+        const QString gerador = QStringLiteral("GEN_%1_ID").arg(QLatin1String(c.tabela));
+        if (!faltam.contains(gerador)) continue;
+        qint64 maior = 0;
+        try {
+            maior =
+                data::ExecScalar(dados_.Conexao, QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                                                     .arg(QLatin1String(c.campo), QLatin1String(c.tabela)))
+                    .toLongLong();
+        } catch (const data::EDatabaseError&) {
+            continue; // a table this database never had: its generator starts at the beginning
+        }
+        if (maior > 0)
+            data::ExecScalar(dados_.Conexao, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE")
+                                                 .arg(gerador, QString::number(maior)));
     }
 }
 

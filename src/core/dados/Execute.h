@@ -54,6 +54,7 @@ private:
     void passo509();
     void totalPagamentoCalculado();
     void colunasObrigatorias();
+    void geradoresDasChaves();
     void adicionaColunas(int passo);
     void executaPasso(const QString& sql); // in the step list's transaction, logged
     void grava(const QString& sql);

@@ -9,6 +9,7 @@
 #include "finance/Titulos.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "finance/cobranca/ServicosCobranca.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
 
@@ -195,33 +196,37 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
         }();
         const int plano = empresa.value(0).toInt(), conta = empresa.value(1).toInt();
 
-        data::TTransactionGuard guarda(conn);
-        id = TCbrRETORNO(conn).GetNewIDCBR_RETORNO();
-        data::ExecStatement(
-            conn,
-            QStringLiteral("INSERT INTO CBR_RETORNO (ID_EMPRESA, ID_CBR_RETORNO, DTHORA_CADASTRO, ARQUIVO, "
-                           "ARQUIVO_NOME, ARQUIVO_DATA, ARQUIVO_NUMERO, ARQUIVO_LOCAL, ARQUIVO_MD5, "
-                           "ARQUIVO_QUANT_TITULOS, SITUACAO) VALUES (:E, :R, :D, :A, :N, :AD, :AN, :L, :M, "
-                           ":Q, 0)"),
-            {{"E", sessao_.Empresa},
-             {"R", id},
-             {"D", QDateTime::currentDateTime()},
-             {"A", QString::fromLatin1(bytes)},
-             {"N", nome},
-             {"AD", b.DataArquivo.isValid() ? QVariant(b.DataArquivo.startOfDay()) : QVariant()},
-             {"AN", b.NumeroArquivo},
-             {"L", pasta},
-             {"M", md5},
-             {"Q", b.ListadeBoletos().Count()}});
-        {
-            TComandos comandos(conn, sessao_); // gone before the commit ends their transaction
-            for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
-                TItemRetorno item;
-                item.Titulo = b.ListadeBoletos()[i];
-                trataBoleto(comandos, id, i + 1, item, plano, conta);
+        // the receivables it settles may be settled at a terminal meanwhile: a lost conflict runs again
+        data::RepeteEmConflito(conn, [&] {
+            data::TTransactionGuard guarda(conn);
+            id = TCbrRETORNO(conn).GetNewIDCBR_RETORNO();
+            data::ExecStatement(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO CBR_RETORNO (ID_EMPRESA, ID_CBR_RETORNO, DTHORA_CADASTRO, ARQUIVO, "
+                    "ARQUIVO_NOME, ARQUIVO_DATA, ARQUIVO_NUMERO, ARQUIVO_LOCAL, ARQUIVO_MD5, "
+                    "ARQUIVO_QUANT_TITULOS, SITUACAO) VALUES (:E, :R, :D, :A, :N, :AD, :AN, :L, :M, "
+                    ":Q, 0)"),
+                {{"E", sessao_.Empresa},
+                 {"R", id},
+                 {"D", QDateTime::currentDateTime()},
+                 {"A", QString::fromLatin1(bytes)},
+                 {"N", nome},
+                 {"AD", b.DataArquivo.isValid() ? QVariant(b.DataArquivo.startOfDay()) : QVariant()},
+                 {"AN", b.NumeroArquivo},
+                 {"L", pasta},
+                 {"M", md5},
+                 {"Q", b.ListadeBoletos().Count()}});
+            {
+                TComandos comandos(conn, sessao_); // gone before the commit ends their transaction
+                for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+                    TItemRetorno item;
+                    item.Titulo = b.ListadeBoletos()[i];
+                    trataBoleto(comandos, id, i + 1, item, plano, conta);
+                }
             }
-        }
-        guarda.Commit();
+            guarda.Commit();
+        });
         MoverParaBackup(pasta, nome);
     } catch (const std::exception& e) {
         throw ECobranca(QStringLiteral("Erro ao processar os arquivos de retorno:") + "\n" +

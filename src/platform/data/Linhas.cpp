@@ -1,5 +1,6 @@
 #include "platform/data/Linhas.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
 
@@ -43,19 +44,7 @@ void AtualizaLinha(TConnection& conn, const QString& tabela, const QString& chav
 
 int InsereComChave(TConnection& conn, const QString& tabela, const QString& campo,
                    const std::function<void(int)>& insere) {
-    ConfereIdentificador(tabela);
-    ConfereIdentificador(campo);
-    for (int tentativa = 0;; ++tentativa) {
-        const int chave =
-            ExecScalar(conn, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(campo, tabela))
-                .toInt();
-        try {
-            insere(chave);
-            return chave;
-        } catch (const EDatabaseError& e) {
-            if (!e.IsKeyViolation() || tentativa >= 5) throw;
-        }
-    }
+    return InsereComGerador(conn, QStringLiteral("GEN_%1_ID").arg(tabela), tabela, campo, insere);
 }
 
 } // namespace qelt::data

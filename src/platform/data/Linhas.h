@@ -14,8 +14,8 @@ void InsereLinha(TConnection& conn, const QString& tabela, const QVariantMap& va
 void AtualizaLinha(TConnection& conn, const QString& tabela, const QString& chave, const QVariant& valor,
                    const QVariantMap& valores);
 
-// Inserts a row under a key drawn as the table's largest plus one, drawing again when
-// another terminal took it first. Returns the key used.
+// Inserts a row under a key from the table's generator GEN_<tabela>_ID, drawing again when
+// the key was taken. Returns the key used.
 int InsereComChave(TConnection& conn, const QString& tabela, const QString& campo,
                    const std::function<void(int)>& insere);
 

@@ -2,6 +2,7 @@
 
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "registers/pessoas/CidadePessoa.h"
 
@@ -334,20 +335,29 @@ bool TServicoPessoa::MovimentaCredito(int cliente, double valor) const {
 int TServicoPessoa::GravaRapida(bool novo, int codigo, QVariantMap colunas) const {
     data::TTransactionGuard guarda(sessao_.Banco());
     if (novo) {
-        codigo = data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt();
-        colunas.insert("CODIGO", codigo);
         colunas.insert("EMPRESA", sessao_.Empresa);
         colunas.insert("DT", QDate::currentDate());
-        data::ExecStatement(
-            sessao_.Banco(),
-            "INSERT INTO PESSOA (CODIGO, EMPRESA, TIPO, CNPJ, IE, ATIVO, CLI, FORN, FAB, FUN, ADM, "
-            "CCF, SPC, TRAN, FATURA, CHEQUE, LIMITE, SALARIO, ISENTO, DT_CADASTRO, RAZAO, "
-            "FANTASIA, CEP, NUMERO, BAIRRO, COMPLEMENTO, MUNICIPIO, UF, CODMUN, CELULAR1, "
-            "ENDERECO) VALUES (:CODIGO, :EMPRESA, 'FÍSICA', '000.000.000-00', '', 'S', 'S', "
-            "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 0, 0, '2', :DT, :RAZAO, :FANTASIA, "
-            ":CEP, :NUMERO, :BAIRRO, :COMPLEMENTO, :MUNICIPIO, :UF, :CODMUN, :CELULAR1, "
-            ":ENDERECO)",
-            colunas);
+        // the code shown at the opening, unless a row keyed by hand took it meanwhile
+        for (int tentativa = 0;; ++tentativa) {
+            if (codigo <= 0) codigo = data::ProximaChave(sessao_.Banco(), "GEN_PESSOA_ID", "PESSOA");
+            colunas.insert("CODIGO", codigo);
+            try {
+                data::ExecStatement(
+                    sessao_.Banco(),
+                    "INSERT INTO PESSOA (CODIGO, EMPRESA, TIPO, CNPJ, IE, ATIVO, CLI, FORN, FAB, FUN, ADM, "
+                    "CCF, SPC, TRAN, FATURA, CHEQUE, LIMITE, SALARIO, ISENTO, DT_CADASTRO, RAZAO, "
+                    "FANTASIA, CEP, NUMERO, BAIRRO, COMPLEMENTO, MUNICIPIO, UF, CODMUN, CELULAR1, "
+                    "ENDERECO) VALUES (:CODIGO, :EMPRESA, 'FÍSICA', '000.000.000-00', '', 'S', 'S', "
+                    "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 0, 0, '2', :DT, :RAZAO, :FANTASIA, "
+                    ":CEP, :NUMERO, :BAIRRO, :COMPLEMENTO, :MUNICIPIO, :UF, :CODMUN, :CELULAR1, "
+                    ":ENDERECO)",
+                    colunas);
+                break;
+            } catch (const data::EDatabaseError& e) {
+                if (!e.IsKeyViolation() || tentativa >= 5) throw;
+                codigo = 0;
+            }
+        }
     } else {
         colunas.insert("CODIGO", codigo);
         data::ExecStatement(
@@ -393,9 +403,7 @@ int TServicoPessoa::insereDaNota(QVariantMap colunas) const {
     colunas.insert("EMPRESA", sessao_.Empresa);
     data::TTransactionGuard guarda(sessao_.Banco());
     for (int tentativa = 0;; ++tentativa) {
-        colunas.insert(
-            "CODIGO",
-            data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt());
+        colunas.insert("CODIGO", data::ProximaChave(sessao_.Banco(), "GEN_PESSOA_ID", "PESSOA"));
         QStringList nomes, marcas;
         for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
             if (!identificador.match(it.key()).hasMatch()) throw Exception("Coluna inválida: " + it.key());

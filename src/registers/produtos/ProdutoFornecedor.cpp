@@ -1,6 +1,7 @@
 #include "registers/produtos/ProdutoFornecedor.h"
 
 #include "platform/Exception.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QRegularExpression>
@@ -48,7 +49,7 @@ int InsereProdutoImportado(const core::TSessao& sessao, QVariantMap colunas) {
     data::TConnection& conn = *sessao.Conexao;
     data::TTransactionGuard guarda(conn);
     for (int tentativa = 0;; ++tentativa) {
-        const int codigo = data::ExecScalar(conn, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PRODUTO").toInt();
+        const int codigo = data::ProximaChave(conn, "GEN_PRODUTO_ID", "PRODUTO");
         colunas.insert(QStringLiteral("CODIGO"), codigo);
         QStringList nomes, marcas;
         for (auto it = colunas.begin(); it != colunas.end(); ++it) {

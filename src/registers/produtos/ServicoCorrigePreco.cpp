@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoCorrigePreco.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -12,8 +13,8 @@ double CentavosPreco(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 int ProximaChaveAcerta(data::TConnection& banco) {
-    return data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM ACERTA_ESTOQUE"))
-        .toInt();
+    return data::ProximaChave(banco, QStringLiteral("GEN_ACERTA_ESTOQUE_ID"),
+                              QStringLiteral("ACERTA_ESTOQUE"));
 }
 } // namespace
 
@@ -64,8 +65,8 @@ int TServicoCorrigePreco::Executa(int grupo, double percentual,
     const QString insere =
         QString::fromUtf8("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, E_S, TRANSACAO, DATA) "
                           "VALUES (:CODIGO, :PRODUTO, 'P', 'AJUSTE DE PREÇO EM LOTE', :DATA)");
-    // the largest key once, then counted on: a scan per product would grow with the log
-    int chave = ProximaChaveAcerta(banco);
+    // each key from the generator: an indexed look-up per product, no scan of the log
+    int chave = 0;
     int alterados = 0;
     for (int i = 0; i < produtos.size(); ++i) {
         const TProdutoPreco& p = produtos[i];
@@ -76,6 +77,7 @@ int TServicoCorrigePreco::Executa(int grupo, double percentual,
             data::ExecStatement(banco,
                                 QStringLiteral("UPDATE PRODUTO SET PR_VENDA = :PRECO WHERE CODIGO = :CODIGO"),
                                 {{QStringLiteral("PRECO"), preco}, {QStringLiteral("CODIGO"), p.CODIGO}});
+            chave = ProximaChaveAcerta(banco);
             QVariantMap log{{QStringLiteral("CODIGO"), chave},
                             {QStringLiteral("PRODUTO"), p.CODIGO},
                             {QStringLiteral("DATA"), hoje}};
@@ -87,7 +89,6 @@ int TServicoCorrigePreco::Executa(int grupo, double percentual,
                 log.insert(QStringLiteral("CODIGO"), chave);
                 data::ExecStatement(banco, insere, log);
             }
-            ++chave;
         }
         data::ExecStatement(
             banco, QStringLiteral("UPDATE PRODUTO SET MARGEM = :MARGEM WHERE CODIGO = :CODIGO"),

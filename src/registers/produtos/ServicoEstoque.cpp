@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoEstoque.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -296,8 +297,7 @@ void TServicoEstoque::AtualizaEstoqueReal(const QString& aTabela, int aCodigo, c
 
 void TServicoEstoque::registraAcerto(int aProduto, const QString& aSituacao, double aQtd_A, double aQtd_F,
                                      const QString& aTransacao, const QVariant& aFabrica) {
-    const int codigo =
-        data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM ACERTA_ESTOQUE").toInt();
+    const int codigo = data::ProximaChave(sessao_.Banco(), "GEN_ACERTA_ESTOQUE_ID", "ACERTA_ESTOQUE");
     data::ExecStatement(sessao_.Banco(),
                         "INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F, QTD_A, TRANSACAO, "
                         "FK_FABRICA) VALUES (:CODIGO, :PRODUTO, :DATA, :ES, :QF, :QA, :TRANSACAO, :FABRICA)",

@@ -1,4 +1,5 @@
 #include "registers/produtos/ServicoListaProdutos.h"
+#include "platform/data/Chaves.h"
 
 #include <QRegularExpression>
 
@@ -92,7 +93,7 @@ int TServicoListaProdutos::Duplica(int codigo) {
     if (data::ExecScalar(banco, "SELECT COUNT(*) FROM PRODUTO WHERE CODIGO = :C", {{"C", codigo}}).toInt() ==
         0)
         throw Exception(QStringLiteral("Produto %1 não encontrado.").arg(codigo));
-    const int novo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PRODUTO").toInt();
+    const int novo = data::ProximaChave(banco, "GEN_PRODUTO_ID", "PRODUTO");
     // column names come from the catalogue, values stay in the database
     data::ExecStatement(banco,
                         "INSERT INTO PRODUTO (" + destino.join(", ") + ") SELECT " + origem.join(", ") +

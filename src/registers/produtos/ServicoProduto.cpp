@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoProduto.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/DescricaoColunas.h"
 
 #include <QDate>
@@ -51,8 +52,7 @@ TServicoProduto::TServicoProduto(core::TSessao sessao) : sessao_(std::move(sessa
 
 int TServicoProduto::proximo(const QString& tabela, const QString& campo) {
     // identifiers chosen by this file only
-    return data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(" + campo + "), 0) + 1 FROM " + tabela)
-        .toInt();
+    return data::ProximaChave(sessao_.Banco(), "GEN_" + tabela + "_ID", tabela, campo);
 }
 
 void TServicoProduto::LeConfiguracao() {
@@ -150,7 +150,9 @@ void TServicoProduto::AntesDeGravar(data::TDataSet& p) {
     if (p.FieldByName("NCM").AsString().size() != 8) throw Exception(QStringLiteral("NCM Inválido!"));
     if (novo) {
         vOperacao = "NOVO";
-        p.FieldByName("CODIGO").SetAsInteger(proximo("PRODUTO", "CODIGO"));
+        // the code shown since New came from the generator: no other terminal holds it
+        if (p.FieldByName("CODIGO").AsInteger() <= 0)
+            p.FieldByName("CODIGO").SetAsInteger(proximo("PRODUTO", "CODIGO"));
         p.FieldByName("ESTOQUE_INICIAL").SetValue(p.FieldByName("QTD_ATUAL").Value());
     }
     if (p.FieldByName("CODBARRA").AsString().trimmed().isEmpty())

@@ -91,21 +91,22 @@ TEST_F(NFeFixture, NumeroEmUsoRecusadoNaNovaENaEditada) {
     EXPECT_EQ(s.AbreNota(b.I("CODIGO")).I("NUMERO"), 555);
 }
 
-TEST_F(NFeFixture, SegundoTerminalComOMesmoNumeroERecusadoEChaveTomadaESorteadaDeNovo) {
+TEST_F(NFeFixture, SegundoTerminalComOMesmoNumeroERecusadoMasNuncaComAMesmaChave) {
     auto conn2 = Conecta();
     core::TSessao sessao2 = sessao;
     sessao2.Conexao = conn2.get();
     TServicoNFe s1(sessao), s2(sessao2);
     auto a = s1.NovaNota(TOrigemNFe::Lista);
     auto b = s2.NovaNota(TOrigemNFe::Lista);
-    ASSERT_EQ(a.I("CODIGO"), b.I("CODIGO"));
+    ASSERT_NE(a.I("CODIGO"), b.I("CODIGO")); // keys from the generator both terminals draw from
     ASSERT_EQ(a.I("NUMERO"), b.I("NUMERO"));
     s1.GravaCabecalho(a);
     EXPECT_EQ(MensagemDe([&] { s2.GravaCabecalho(b); }), "Já existe nota com esta numeração!");
-    // with a number of its own, the second note gets the next free key
+    // with a number of its own, the second note is stored under the key it drew
+    const int chave = b.I("CODIGO");
     b.Set("NUMERO", a.I("NUMERO") + 1);
     s2.GravaCabecalho(b);
-    EXPECT_EQ(b.I("CODIGO"), a.I("CODIGO") + 1);
+    EXPECT_EQ(b.I("CODIGO"), chave);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_MASTER").toInt(), 2);
 }
 

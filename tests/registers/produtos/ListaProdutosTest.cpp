@@ -159,9 +159,10 @@ TEST_F(ListaProdutos, NewEditAndDuplicateOpenTheRegister) {
     t->Lista().Locate("CODIGO", 78);
     QTest::keyClick(t.get(), Qt::Key_F4);
     ASSERT_EQ(vistos.size(), 3);
-    EXPECT_EQ(vistos[2], "79||0|1|0") << "the copy, opened with the supervisor's edit";
+    // the new product left unsaved drew 79 from the generator: the copy takes the next
+    EXPECT_EQ(vistos[2], "80||0|1|0") << "the copy, opened with the supervisor's edit";
     EXPECT_EQ(abertos.count("qelt::core::TFrmSupervisor"), 1);
-    EXPECT_EQ(Sql("SELECT QTD_FISCAL || '|' || COALESCE(CODBARRA, 'nulo') FROM PRODUTO WHERE CODIGO = 79")
+    EXPECT_EQ(Sql("SELECT QTD_FISCAL || '|' || COALESCE(CODBARRA, 'nulo') FROM PRODUTO WHERE CODIGO = 80")
                   .toString(),
               "7.000|nulo");
 }

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# A Firebird 3 server of its own for development and the load tests: the Debian package's
+# server binary run with its own configuration, security database and the project's database
+# (made from db/ like the embedded one) in one folder, listening on 127.0.0.1 only. No system
+# service is used or needed.
+#
+#   servidor-firebird.sh iniciar <pasta> [porta] [--demo]
+#       Creates <pasta> (it must not hold a running server), picks a free port when none is
+#       given, starts the server and prints the lines of a Banco.ini that reaches it. The
+#       SYSDBA password is drawn at random and kept only in <pasta>/senha (mode 600).
+#   servidor-firebird.sh parar <pasta>
+#       Stops the server started in <pasta> by its process id and waits for it to end.
+#
+# <pasta>/porta, <pasta>/pid, <pasta>/senha and <pasta>/DADOS.FDB are what the callers read.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+FB_LIB=/usr/lib/x86_64-linux-gnu/firebird/3.0
+[ -d "$FB_LIB" ] || FB_LIB="$(dirname "$(dirname "$(readlink -f "$(command -v isql-fb)")")")/lib/firebird/3.0"
+SERVIDOR=/usr/sbin/firebird
+
+uso() {
+  echo "Uso: $0 iniciar <pasta> [porta] [--demo] | parar <pasta>" >&2
+  exit 2
+}
+
+porta_livre() {
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
+}
+
+escuta() { # <porta>: true once something accepts on 127.0.0.1:<porta>
+  python3 -c 'import socket, sys
+s = socket.socket(); s.settimeout(1)
+sys.exit(0 if s.connect_ex(("127.0.0.1", int(sys.argv[1]))) == 0 else 1)' "$1"
+}
+
+vivo() { [ -f "$1/pid" ] && kill -0 "$(cat "$1/pid")" 2>/dev/null; }
+
+iniciar() {
+  local pasta="$1" porta="${2:-}" demo="${3:-}"
+  [ -x "$SERVIDOR" ] || { echo "Servidor Firebird não instalado ($SERVIDOR): instale firebird3.0-server." >&2; exit 3; }
+  mkdir -p "$pasta"
+  pasta="$(cd "$pasta" && pwd)"
+  case "$pasta" in *"'"* | *'"'* | *' '*) echo "Pasta inválida para o servidor: $pasta" >&2; exit 2 ;; esac
+  if vivo "$pasta"; then echo "Já há um servidor nesta pasta (processo $(cat "$pasta/pid"))." >&2; exit 1; fi
+  [ -n "$porta" ] || porta="$(porta_livre)"
+  [[ "$porta" =~ ^[0-9]+$ ]] || { echo "Porta inválida: $porta" >&2; exit 2; }
+
+  # the server's root: the package's message file, character sets and plugins, our own settings
+  for f in firebird.msg intl plugins plugins.conf lib UDF; do
+    [ -e "$FB_LIB/$f" ] && ln -sfn "$FB_LIB/$f" "$pasta/$f"
+  done
+  cat > "$pasta/firebird.conf" <<EOF
+ServerMode = Super
+RemoteBindAddress = 127.0.0.1
+RemoteServicePort = $porta
+SecurityDatabase = $pasta/security3.fdb
+DatabaseAccess = Restrict $pasta
+UdfAccess = None
+AuthServer = Srp
+UserManager = Srp
+WireCrypt = Enabled
+DefaultDbCachePages = 2048
+LockHashSlots = 8191
+EOF
+  cat > "$pasta/databases.conf" <<EOF
+security.db = $pasta/security3.fdb
+{
+	RemoteAccess = false
+}
+qelt = $pasta/DADOS.FDB
+EOF
+
+  export FIREBIRD="$pasta"
+  if [ ! -f "$pasta/security3.fdb" ]; then
+    umask 077
+    head -c 18 /dev/urandom | base64 | tr -d '/+=' > "$pasta/senha"
+    local senha
+    senha="$(cat "$pasta/senha")"
+    isql-fb -q -b <<EOF
+CREATE DATABASE '$pasta/security3.fdb' USER 'SYSDBA';
+INPUT '/usr/share/firebird/3.0/security.sql';
+COMMIT;
+EOF
+    isql-fb -q -b -user SYSDBA "$pasta/security3.fdb" <<EOF
+CREATE USER SYSDBA PASSWORD '$senha' USING PLUGIN Srp;
+COMMIT;
+EOF
+    umask 022
+  fi
+  [ -f "$pasta/DADOS.FDB" ] || "$ROOT/scripts/create-db.sh" "$pasta/DADOS.FDB" $demo
+
+  # the server's own process: its id is what `parar` ends
+  (cd "$pasta" && exec "$SERVIDOR" > "$pasta/servidor.log" 2>&1) &
+  echo $! > "$pasta/pid"
+  echo "$porta" > "$pasta/porta"
+  for _ in $(seq 1 300); do
+    escuta "$porta" && break
+    vivo "$pasta" || { echo "O servidor Firebird não iniciou; veja $pasta/servidor.log e $pasta/firebird.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  escuta "$porta" || { echo "O servidor Firebird não atende na porta $porta." >&2; parar "$pasta"; exit 1; }
+  cat <<EOF
+Servidor Firebird no processo $(cat "$pasta/pid"), em 127.0.0.1:$porta
+Banco.ini:
+[BD]
+IP=127.0.0.1
+PORT=$porta
+Path=$pasta/DADOS.FDB
+USER=SYSDBA
+(a senha do SYSDBA está em $pasta/senha)
+EOF
+}
+
+parar() {
+  local pasta="$1"
+  [ -f "$pasta/pid" ] || { echo "Nenhum servidor iniciado em $pasta." >&2; exit 1; }
+  local pid
+  pid="$(cat "$pasta/pid")"
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid"
+    for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid"
+  fi
+  rm -f "$pasta/pid"
+}
+
+[ $# -ge 2 ] || uso
+case "$1" in
+  iniciar)
+    demo=""
+    args=()
+    for a in "${@:3}"; do [ "$a" = "--demo" ] && demo="--demo" || args+=("$a"); done
+    iniciar "$2" "${args[0]:-}" "$demo"
+    ;;
+  parar) parar "$2" ;;
+  *) uso ;;
+esac
