@@ -1,5 +1,4 @@
--- Stock tools: the stock journal and the inventory book draw their keys from generators.
-CREATE SEQUENCE GEN_ACERTA_ESTOQUE_ID;
+-- Stock tools: the inventory book draws its keys from a generator (the journal's is with the others).
 CREATE SEQUENCE GEN_INVENTARIO_ID;
 CREATE INDEX IX_ACERTA_ESTOQUE_DATA ON ACERTA_ESTOQUE (DATA);
 COMMIT;
