@@ -37,7 +37,7 @@ qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
 // what is not a number or a date.
 struct TCamposRetorno {
     const QString& linha;
-    QString arquivo;
+    const QString& arquivo;
     qsizetype nLinha;
 
     // An amount in cents; unread fields leave the value.
@@ -48,6 +48,25 @@ struct TCamposRetorno {
     QDate Data(const TPosicao& p, const char* campo) const {
         return p.Lida() ? DataRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}) : QDate();
     }
+};
+
+// Makes the titles of one file: the bank's payment place and the clock are taken once, and the
+// list is sized for the file's lines.
+class TNovosTitulos {
+public:
+    TNovosTitulos(TVizeBoleto& boleto, qsizetype linhas)
+        : fBoleto(boleto), fLocal(boleto.Banco().LocalPagamento()), fAgora(AgoraBoleto()) {
+        boleto.ListadeBoletos().Reserve(int(std::min<qsizetype>(linhas, 1 << 20)));
+    }
+    TVizeTitulo* Novo() {
+        TListadeBoletos& lista = fBoleto.ListadeBoletos();
+        return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
+    }
+
+private:
+    TVizeBoleto& fBoleto;
+    const QString fLocal;
+    const QDateTime fAgora;
 };
 
 void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
@@ -117,9 +136,10 @@ int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {
 void TVizeBancoClass::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     const bool zeroConta = fpLeitura240.motivoZeroConta;
     for (int k = 0; k < 5; ++k) {
-        const QString codigo = Copy(ALinha, fpLeitura240.motivos + 2 * k, 2);
-        const QString aparado = codigo.trimmed();
-        if (aparado.isEmpty() || (!zeroConta && aparado == u"00")) continue;
+        const int pos = fpLeitura240.motivos + 2 * k;
+        const QStringView trecho = TrechoRetorno(ALinha, pos, 2).trimmed();
+        if (trecho.isEmpty() || (!zeroConta && trecho == u"00")) continue;
+        const QString codigo = Copy(ALinha, pos, 2);
         AdicionarMotivoRetorno(
             ATitulo, codigo,
             CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, NumeroMotivoRetorno(codigo)));
@@ -286,6 +306,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     LerCabecalhoRetorno400(ARetorno, leitura);
 
     boleto.ListadeBoletos().Clear();
+    TNovosTitulos novos(boleto, ARetorno.size());
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
@@ -297,7 +318,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
             continue;
         }
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1};
-        titulo = boleto.CriarTituloNaLista();
+        titulo = novos.Novo();
         TVizeTitulo& t = *titulo;
         t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();
         t.NumeroDocumento = TrechoRetorno(linha, leitura.numeroDocumento).toString();
@@ -375,6 +396,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     LerCabecalhoRetorno240(ARetorno);
 
     boleto.ListadeBoletos().Clear();
+    TNovosTitulos novos(boleto, ARetorno.size() / 2);
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     const bool todosComoU = leitura.segmentosU == u"*";
     TVizeTitulo* titulo = nullptr;
@@ -385,7 +407,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
         const QChar segmento = linha[13];
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1};
         if (segmento == u'T') {
-            titulo = boleto.CriarTituloNaLista();
+            titulo = novos.Novo();
             TVizeTitulo& t = *titulo;
             t.SeuNumero = SeuNumeroRetorno240(linha);
             t.NumeroDocumento = NumeroDocumentoRetorno240(linha);

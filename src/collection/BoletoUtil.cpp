@@ -81,6 +81,11 @@ int AnoAtual() {
     return ano;
 }
 
+int AnoDeDoisDigitos(int ano) {
+    const int completo = 2000 + ano;
+    return completo > AnoAtual() + 49 ? completo - 100 : completo;
+}
+
 void DefinirRelogioBoleto(std::function<QDateTime()> relogio) {
     Relogio() = std::move(relogio);
 }
@@ -125,10 +130,7 @@ static int DoisDigitosEm(QStringView text, int pos) {
 
 QDate DataDDMMYY(QStringView text) {
     if (text.size() != 6 || !SoDigitos(text)) return {};
-    const int seculo = AnoAtual() + 49;
-    int ano = 2000 + DoisDigitosEm(text, 4);
-    if (ano > seculo) ano -= 100;
-    return QDate(ano, DoisDigitosEm(text, 2), DoisDigitosEm(text, 0));
+    return QDate(AnoDeDoisDigitos(DoisDigitosEm(text, 4)), DoisDigitosEm(text, 2), DoisDigitosEm(text, 0));
 }
 
 QDate DataDDMMYYYY(QStringView text) {

@@ -66,6 +66,8 @@ QDate DataDDMMYY(QStringView text);
 QDate DataDDMMYYYY(QStringView text);
 // The current year (the pivot of two-digit years).
 int AnoAtual();
+// The year of a two-digit one: 2000 on, back a century past 49 years ahead of the current year.
+int AnoDeDoisDigitos(int ano);
 // The date in a mask of d, m and y letters (e.g. "ddmmyyyy", "dd/mm/yy"); zeros for no date.
 QString FormatarData(const QDate& date, const QString& mask);
 

@@ -43,7 +43,10 @@ QString TVizeOcorrencia::Descricao() const {
 }
 
 TVizeTitulo::TVizeTitulo(TVizeBoleto* owner)
-    : LocalPagamento(owner->Banco().LocalPagamento()), DataProcessamento(AgoraBoleto()),
+    : TVizeTitulo(owner, owner->Banco().LocalPagamento(), AgoraBoleto()) {}
+
+TVizeTitulo::TVizeTitulo(TVizeBoleto* owner, const QString& localPagamento, const QDateTime& processamento)
+    : LocalPagamento(localPagamento), DataProcessamento(processamento),
       CarteiraEnvio(owner->Cedente().ResponEmissao == tbCliEmite ? tceCedente : tceBanco),
       CaracTitulo(owner->Cedente().CaracTitulo), fVIZeBoleto(owner) {}
 

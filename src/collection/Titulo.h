@@ -82,6 +82,9 @@ private:
 class TVizeTitulo {
 public:
     explicit TVizeTitulo(TVizeBoleto* owner);
+    // With the bank's payment place and the processing time given: the return readers make
+    // titles by the thousand and take both once per file.
+    TVizeTitulo(TVizeBoleto* owner, const QString& localPagamento, const QDateTime& processamento);
     TVizeTitulo(const TVizeTitulo&) = delete;
     TVizeTitulo& operator=(const TVizeTitulo&) = delete;
 
