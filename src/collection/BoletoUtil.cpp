@@ -4,24 +4,26 @@
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::collection {
 
 QString OnlyNumber(const QString& text) {
+    // Fields are mostly digits already: they are shared rather than copied.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return text;
     return br::SomenteDigitos(text);
 }
 
+// One allocation per field (or none when it fits): remittances pad every field.
 QString PadLeft(const QString& text, int width, QChar fill) {
     if (width <= 0) return {};
-    if (text.size() >= width) return text.left(width);
-    return QString(width - text.size(), fill) + text;
+    return text.rightJustified(width, fill, true);
 }
 
 QString PadRight(const QString& text, int width, QChar fill) {
     if (width <= 0) return {};
-    if (text.size() >= width) return text.left(width);
-    return text + QString(width - text.size(), fill);
+    return text.leftJustified(width, fill, true);
 }
 
 qint64 StrToInt64Def(const QString& text, qint64 def) {
