@@ -116,7 +116,10 @@ int TVizeBancoClass::PosicaoCarteiraRetorno() {
 }
 
 QString TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
+    QString data;
+    data.reserve(10);
+    data.append(TrechoRetorno(ALinha, 138, 2)).append(u'/').append(TrechoRetorno(ALinha, 140, 2));
+    return data.append(u'/').append(TrechoRetorno(ALinha, 142, 4));
 }
 
 QString TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
@@ -452,9 +455,13 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             campos.Valor(leitura.valorOutrasDespesas, "valor de outras despesas", t.ValorOutrasDespesas);
             campos.Valor(leitura.valorOutrosCreditos, "valor de outros créditos", t.ValorOutrosCreditos);
             // The layout gives the date as "dd/mm/yyyy" text; read as its eight digits.
-            const QString dataOcorrencia = QString(DataOcorrenciaRetorno240(linha)).remove(u'/');
-            if (const QDate d =
-                    DataRetorno(dataOcorrencia, 1, 8, {boleto.NomeArqRetorno, i + 1, "data da ocorrência"});
+            const QString dataOcorrencia = DataOcorrenciaRetorno240(linha);
+            char16_t semBarras[16];
+            qsizetype n = 0;
+            for (const QChar c : dataOcorrencia)
+                if (c != u'/' && n < qsizetype(std::size(semBarras))) semBarras[n++] = c.unicode();
+            if (const QDate d = DataRetorno(QStringView(semBarras, n), 1, 8,
+                                            {boleto.NomeArqRetorno, i + 1, "data da ocorrência"});
                 d.isValid())
                 t.DataOcorrencia = d;
             if (const QDate credito = campos.Data(leitura.dataCredito, "data do crédito"); credito.isValid())

@@ -142,20 +142,36 @@ QDate DataDDMMYYYY(QStringView text) {
 }
 
 QString FormatarData(const QDate& date, const QString& mask) {
+    using namespace Qt::Literals::StringLiterals;
     if (!date.isValid()) return QString(mask.size(), u'0');
+    int ano = 0, mes = 0, dia = 0;
+    date.getDate(&ano, &mes, &dia);
     QString out;
-    const QString m = mask.toLower();
+    out.reserve(mask.size());
+    const QStringView m(mask);
+    auto eh = [&](qsizetype i, QLatin1StringView parte) {
+        return m.mid(i, parte.size()).compare(parte, Qt::CaseInsensitive) == 0;
+    };
+    // Digits written in place; what does not fit its width goes through CampoZ.
+    auto acrescentar = [&](int valor, int n) {
+        if (valor < 0 || valor >= (n == 4 ? 10000 : 100)) {
+            out += CampoZ(valor, n);
+            return;
+        }
+        for (int divisor = n == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
+            out += QChar(u'0' + valor / divisor % 10);
+    };
     for (qsizetype i = 0; i < m.size();) {
-        if (m.mid(i, 4) == u"yyyy") {
-            out += CampoZ(date.year(), 4), i += 4;
-        } else if (m.mid(i, 2) == u"yy") {
-            out += CampoZ(date.year() % 100, 2), i += 2;
-        } else if (m.mid(i, 2) == u"dd") {
-            out += CampoZ(date.day(), 2), i += 2;
-        } else if (m.mid(i, 2) == u"mm") {
-            out += CampoZ(date.month(), 2), i += 2;
+        if (eh(i, "yyyy"_L1)) {
+            acrescentar(ano, 4), i += 4;
+        } else if (eh(i, "yy"_L1)) {
+            acrescentar(ano % 100, 2), i += 2;
+        } else if (eh(i, "dd"_L1)) {
+            acrescentar(dia, 2), i += 2;
+        } else if (eh(i, "mm"_L1)) {
+            acrescentar(mes, 2), i += 2;
         } else {
-            out += mask[i], ++i;
+            out += m[i], ++i;
         }
     }
     return out;

@@ -8,6 +8,8 @@
 #include "pix/PixException.h"
 
 #include <QFile>
+#include <algorithm>
+#include <utility>
 
 namespace qelt::collection {
 
@@ -63,10 +65,20 @@ void TVizeTitulo::SetNossoNumero(const QString& value) {
     fNossoNumero = PadLeft(digitos, maximo, u'0');
 }
 
+TVizeBoletoRetornoWS& TVizeTitulo::RetornoWeb() {
+    if (!fRetornoWeb) fRetornoWeb = std::make_unique<TVizeBoletoRetornoWS>();
+    return *fRetornoWeb;
+}
+
+const TVizeBoletoRetornoWS& TVizeTitulo::RetornoWeb() const {
+    static const TVizeBoletoRetornoWS kVazio;
+    return fRetornoWeb ? *fRetornoWeb : kVazio;
+}
+
 QString TVizeTitulo::NossoNumero() {
     const int maximo = TamanhoMaximoNossoNumero(fNossoNumero);
     const bool zerado = fNossoNumero == u"0" || (maximo > 0 && fNossoNumero == QString(maximo, u'0'));
-    const QString& daWeb = fRetornoWeb.DadosRet.TituloRet.NossoNumero;
+    const QString& daWeb = std::as_const(*this).RetornoWeb().DadosRet.TituloRet.NossoNumero;
     if (zerado && !daWeb.isEmpty()) fNossoNumero = daWeb;
     return fNossoNumero;
 }
@@ -74,6 +86,12 @@ QString TVizeTitulo::NossoNumero() {
 void TVizeTitulo::SetCarteira(const QString& value) {
     if (value == fCarteira) return;
     fCarteira = value;
+    // Digits of the bank's width, not all zeros, are the padded number already.
+    const int largura = fVIZeBoleto->Banco().TamanhoCarteira();
+    if (value.size() == largura && !value.isEmpty() &&
+        std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+        std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c != u'0'; }))
+        return;
     bool ok = false;
     const qint64 numero = value.trimmed().toLongLong(&ok);
     if (ok && numero > 0)
@@ -193,7 +211,7 @@ void TVizeTitulo::SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value) {
 TVizeBoletoPIXQRCode* TVizeTitulo::QrCode() {
     if (!fQrCode && !fSemQrCode) fQrCode = std::make_unique<TVizeBoletoPIXQRCode>();
     if (fQrCode && fQrCode->emv.isEmpty()) {
-        const TVizeBoletoTituloRet& ret = fRetornoWeb.DadosRet.TituloRet;
+        const TVizeBoletoTituloRet& ret = std::as_const(*this).RetornoWeb().DadosRet.TituloRet;
         fQrCode->emv = ret.EMV;
         fQrCode->url = ret.URL;
         fQrCode->txId = ret.TxId;
