@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace qelt::collection {
 
@@ -28,7 +29,7 @@ QString PadRight(const QString& text, int width, QChar fill) {
 
 qint64 StrToInt64Def(const QString& text, qint64 def) {
     bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok, 10);
+    const qint64 v = QStringView(text).trimmed().toLongLong(&ok, 10);
     return ok ? v : def;
 }
 
@@ -42,6 +43,25 @@ double RoundABNT(double value, int decimals, double delta) {
 
 qint64 RoundHalfEven(double value) {
     return br::InteiroMeioPar(value);
+}
+
+QString CampoZ(qint64 value, int n) {
+    if (n <= 0) return {};
+    // The digits on the stack, as QString::number writes them; then one string of the field.
+    char16_t digitos[24];
+    int k = 0;
+    quint64 resto = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        digitos[std::size(digitos) - 1 - k++] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto);
+    if (value < 0) digitos[std::size(digitos) - 1 - k++] = u'-';
+    const QStringView texto(digitos + std::size(digitos) - k, k);
+    if (k >= n) return texto.left(n).toString();
+    QString campo;
+    campo.reserve(n);
+    campo.resize(n - k, u'0');
+    return campo.append(texto);
 }
 
 QString CampoValor(double value, int n, int decimals) {

@@ -24,9 +24,8 @@ inline QString CampoA(const QString& value, int n) {
 inline QString CampoB(int n) {
     return QString(n, u' ');
 }
-inline QString CampoZ(qint64 value, int n) {
-    return PadLeft(QString::number(value), n, u'0');
-}
+// The decimal number zero-filled on the left to n characters (a longer one keeps its first n).
+QString CampoZ(qint64 value, int n);
 
 // Characters pos to pos + len - 1 (1-based, as record layouts count); what exists of them.
 inline QString Copy(const QString& text, int pos, int len) {
