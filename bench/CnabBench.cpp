@@ -307,11 +307,12 @@ template <typename F> double Melhor(F&& f) {
 
 // The bare CNAB 400 remittance: each title's 400-character detail (agreement of seven digits,
 // with the same own number, nosso número, document, due date, amount, issue date, payer's
-// document, name, address, CEP, city, state and sequence as the engine's) formatted with
-// memcpy, memset and a digit writer into one preallocated buffer, then one fwrite.
+// document, name, address, CEP, city, state and sequence as the engine's) and its type-5
+// record, formatted with memcpy, memset and a digit writer into one preallocated buffer,
+// then one fwrite.
 size_t Remessa400Crua(const std::vector<TTituloCru>& titulos) {
     static std::vector<char> saida;
-    saida.resize(titulos.size() * 402);
+    saida.resize(titulos.size() * 2 * 402);
     char* p = saida.data();
     int seq = 1;
     for (const TTituloCru& t : titulos) {
@@ -340,6 +341,12 @@ size_t Remessa400Crua(const std::vector<TTituloCru>& titulos) {
         p = Fixo(p, "00 ", 3);
         p = Numero(p, ++seq, 6);
         p = Repetido(p, ' ', 400 - int(p - inicio));
+        p = Fixo(p, "\r\n", 2);
+        // the type-5 record (fine and listing) the engine writes after each detail
+        p = Fixo(p, "5999", 4);
+        p = Repetido(p, '0', 18);
+        p = Repetido(p, ' ', 372);
+        p = Numero(p, ++seq, 6);
         p = Fixo(p, "\r\n", 2);
     }
     return EscreverUmaVez(saida, size_t(p - saida.data()));
