@@ -10,6 +10,7 @@
 #include "collection/Titulo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qelt::collection {
 
@@ -304,7 +305,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TVizeBoleto& boleto = VIZeBoleto();
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    if (StrToIntDef(Copy(ARetorno[0], 77, 3), -1) != NumeroBancoRetorno())
+    if (StrToIntDef(Copy(std::as_const(ARetorno)[0], 77, 3), -1) != NumeroBancoRetorno())
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     LerCabecalhoRetorno400(ARetorno, leitura);
 
@@ -313,7 +314,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
-        const QString& linha = ARetorno[i];
+        const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
         if (linha.isEmpty()) continue;
         const QChar tipoLinha = linha[0];
         if (!leitura.tiposDetalhe.contains(tipoLinha)) {
@@ -390,7 +391,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     TGuardaLayout guarda(*this);
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    const QString& header = ARetorno[0];
+    const QString& header = std::as_const(ARetorno)[0];
     if (StrToIntDef(Copy(header, 1, 3), -1) != NumeroBancoRetorno())
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
 
@@ -405,7 +406,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
-        const QString& linha = ARetorno[i];
+        const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
         if (linha.size() < 14 || linha[7] != u'3') continue;
         const QChar segmento = linha[13];
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1};

@@ -86,12 +86,14 @@ QString TVizeTitulo::NossoNumero() {
 void TVizeTitulo::SetCarteira(const QString& value) {
     if (value == fCarteira) return;
     fCarteira = value;
-    // Digits of the bank's width, not all zeros, are the padded number already.
+    // Digits up to the bank's width, not all zeros, padded as they stand are the padded number.
     const int largura = fVIZeBoleto->Banco().TamanhoCarteira();
-    if (value.size() == largura && !value.isEmpty() &&
+    if (!value.isEmpty() && value.size() <= largura &&
         std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
-        std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c != u'0'; }))
+        std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c != u'0'; })) {
+        if (value.size() < largura) fCarteira = PadLeft(value, largura, u'0');
         return;
+    }
     bool ok = false;
     const qint64 numero = value.trimmed().toLongLong(&ok);
     if (ok && numero > 0)
