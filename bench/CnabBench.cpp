@@ -1,6 +1,8 @@
 // Benchmark, not a test: 10,000-title Banco do Brasil CNAB 240 and 400 remittances and the
-// reading of 10,000-title returns, each against a bare loop that slices or joins the
-// same fields in the same run. Run: build/bench/bench_cnab
+// reading of 10,000-title returns, each against a plain C loop over the same fields and bytes
+// in the same run (remittances: memcpy and digit writers into one buffer and one fwrite;
+// returns: memcpy and in-place digit parsing into plain records). Best of five each; exits
+// non-zero above the targets (remittances 3x, returns 5x). Run: build/bench/bench_cnab
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
@@ -8,10 +10,13 @@
 #include "collection/Titulo.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 using namespace qelt::collection;
 
@@ -53,31 +58,134 @@ void PreencherTitulos(TVizeBoleto& boleto) {
     }
 }
 
-// The bare remittance: the same three 240-character segments per title, from fields
-// joined as they stand.
-QByteArray RemessaCrua(const TVizeBoleto& boleto) {
-    QByteArray saida;
-    int seq = 0;
+// A title's fields as plain bytes, taken from the titles before the bare remittances are timed.
+struct TTituloCru {
+    char nosso[24], documento[16], seu[26], cnpj[16], nome[41], endereco[41], cep[9], cidade[16], uf[3];
+    int nNosso, nDocumento, nSeu, nCnpj, nNome, nEndereco, nCidade;
+    int venc[3], emissao[3]; // day, month, year
+    long long centavos;
+};
+
+int Texto(char* destino, int capacidade, const QString& origem) {
+    const QByteArray b = origem.toLatin1();
+    const int n = int(std::min<qsizetype>(b.size(), capacidade - 1));
+    std::memcpy(destino, b.constData(), size_t(n));
+    destino[n] = 0;
+    return n;
+}
+
+std::vector<TTituloCru> TitulosCrus(const TVizeBoleto& boleto) {
+    std::vector<TTituloCru> crus;
     for (const auto& item : boleto.ListadeBoletos()) {
-        TVizeTitulo& t = *item;
-        const QString p = u"00100013"_qs + PadLeft(QString::number(++seq), 5, u'0') +
-                          u"P 01012345000000067890 "_qs +
-                          PadRight(u"7654321"_qs + t.NossoNumeroArmazenado(), 20) + u"71122"_qs +
-                          PadRight(t.NumeroDocumento, 15) + FormatarData(t.Vencimento(), u"ddmmyyyy"_qs) +
-                          PadLeft(QString::number(qRound64(t.ValorDocumento() * 100)), 15, u'0') +
-                          QString(125, u' ') + PadRight(t.SeuNumero, 25);
-        const QString q = u"00100013"_qs + PadLeft(QString::number(++seq), 5, u'0') + u"Q 011"_qs +
-                          PadLeft(t.Sacado.CNPJCPF, 15, u'0') + PadRight(t.Sacado.NomeSacado, 40) +
-                          PadRight(t.Sacado.Logradouro + u' ' + t.Sacado.Numero, 40) + QString(15, u' ') +
-                          t.Sacado.CEP + PadRight(t.Sacado.Cidade, 15) + t.Sacado.UF + QString(87, u' ');
-        const QString r =
-            u"00100013"_qs + PadLeft(QString::number(++seq), 5, u'0') + u"R 01"_qs + QString(223, u'0');
-        for (const QString* l : {&p, &q, &r}) {
-            saida += l->toLatin1();
-            saida += "\r\n";
-        }
+        const TVizeTitulo& t = *item;
+        TTituloCru c{};
+        c.nNosso = Texto(c.nosso, sizeof c.nosso, t.NossoNumeroArmazenado());
+        c.nDocumento = Texto(c.documento, sizeof c.documento, t.NumeroDocumento);
+        c.nSeu = Texto(c.seu, sizeof c.seu, t.SeuNumero);
+        c.nCnpj = Texto(c.cnpj, sizeof c.cnpj, t.Sacado.CNPJCPF);
+        c.nNome = Texto(c.nome, sizeof c.nome, t.Sacado.NomeSacado);
+        c.nEndereco = Texto(c.endereco, sizeof c.endereco, t.Sacado.Logradouro + u' ' + t.Sacado.Numero);
+        Texto(c.cep, sizeof c.cep, t.Sacado.CEP);
+        c.nCidade = Texto(c.cidade, sizeof c.cidade, t.Sacado.Cidade);
+        Texto(c.uf, sizeof c.uf, t.Sacado.UF);
+        c.venc[0] = t.Vencimento().day(), c.venc[1] = t.Vencimento().month(),
+        c.venc[2] = t.Vencimento().year();
+        c.emissao[0] = t.DataDocumento.day(), c.emissao[1] = t.DataDocumento.month(),
+        c.emissao[2] = t.DataDocumento.year();
+        c.centavos = qRound64(t.ValorDocumento() * 100);
+        crus.push_back(c);
     }
-    return saida;
+    return crus;
+}
+
+// The plain writers of the bare remittances: each fills `n` bytes at `p` and returns the end.
+char* Fixo(char* p, const char* texto, int n) {
+    std::memcpy(p, texto, size_t(n));
+    return p + n;
+}
+char* Alinhado(char* p, const char* texto, int tamanho, int n) { // cut or blank-filled on the right
+    const int k = std::min(tamanho, n);
+    std::memcpy(p, texto, size_t(k));
+    std::memset(p + k, ' ', size_t(n - k));
+    return p + n;
+}
+char* Zeros(char* p, const char* texto, int tamanho, int n) { // zero-filled on the left
+    const int k = std::min(tamanho, n);
+    std::memset(p, '0', size_t(n - k));
+    std::memcpy(p + n - k, texto + tamanho - k, size_t(k));
+    return p + n;
+}
+char* Numero(char* p, long long v, int n) { // the last n digits, zero-filled
+    for (int i = n - 1; i >= 0; --i, v /= 10)
+        p[i] = char('0' + v % 10);
+    return p + n;
+}
+char* Data(char* p, const int* dma, bool quatro) {
+    p = Numero(p, dma[0], 2);
+    p = Numero(p, dma[1], 2);
+    return Numero(p, quatro ? dma[2] : dma[2] % 100, quatro ? 4 : 2);
+}
+char* Repetido(char* p, char c, int n) {
+    std::memset(p, c, size_t(n));
+    return p + n;
+}
+
+// Writes the formatted bytes with one fwrite into a memory stream of their size (the engine
+// writes into a memory buffer too); the bytes written.
+size_t EscreverUmaVez(const std::vector<char>& linhas, size_t tamanho) {
+    static std::vector<char> destino;
+    destino.resize(tamanho + 1);
+    FILE* f = fmemopen(destino.data(), destino.size(), "w");
+    const size_t escritos = std::fwrite(linhas.data(), 1, tamanho, f);
+    std::fclose(f);
+    return escritos;
+}
+
+// The bare CNAB 240 remittance: the P, Q and R segments of each title (the engine's 240
+// characters each, with the same nosso número, document, due date, amount, own number and
+// payer's document, name, address, CEP, city and state) formatted with memcpy, memset and a
+// digit writer into one preallocated buffer, then one fwrite.
+size_t RemessaCrua(const std::vector<TTituloCru>& titulos) {
+    static std::vector<char> saida;
+    saida.resize(titulos.size() * 3 * 242);
+    char* p = saida.data();
+    int seq = 0;
+    for (const TTituloCru& t : titulos) {
+        char nosso[32];
+        std::memcpy(nosso, "7654321", 7);
+        std::memcpy(nosso + 7, t.nosso, size_t(t.nNosso));
+        p = Fixo(p, "00100013", 8);
+        p = Numero(p, ++seq, 5);
+        p = Fixo(p, "P 01012345000000067890 ", 23);
+        p = Alinhado(p, nosso, 7 + t.nNosso, 20);
+        p = Fixo(p, "71122", 5);
+        p = Alinhado(p, t.documento, t.nDocumento, 15);
+        p = Data(p, t.venc, true);
+        p = Numero(p, t.centavos, 15);
+        p = Repetido(p, ' ', 116);
+        p = Alinhado(p, t.seu, t.nSeu, 25);
+        p = Fixo(p, "\r\n", 2);
+
+        p = Fixo(p, "00100013", 8);
+        p = Numero(p, ++seq, 5);
+        p = Fixo(p, "Q 011", 5);
+        p = Zeros(p, t.cnpj, t.nCnpj, 15);
+        p = Alinhado(p, t.nome, t.nNome, 40);
+        p = Alinhado(p, t.endereco, t.nEndereco, 40);
+        p = Repetido(p, ' ', 15);
+        p = Fixo(p, t.cep, 8);
+        p = Alinhado(p, t.cidade, t.nCidade, 15);
+        p = Fixo(p, t.uf, 2);
+        p = Repetido(p, ' ', 87);
+        p = Fixo(p, "\r\n", 2);
+
+        p = Fixo(p, "00100013", 8);
+        p = Numero(p, ++seq, 5);
+        p = Fixo(p, "R 01", 4);
+        p = Repetido(p, '0', 223);
+        p = Fixo(p, "\r\n", 2);
+    }
+    return EscreverUmaVez(saida, size_t(p - saida.data()));
 }
 
 QStringList RetornoDe(int titulos) {
@@ -88,7 +196,7 @@ QStringList RetornoDe(int titulos) {
     QStringList linhas{PadRight(header, 240), PadRight(u"00100011T"_qs, 240)};
     for (int i = 0; i < titulos; ++i) {
         const QString nosso = u"7654321"_qs + PadLeft(QString::number(i + 1), 10, u'0');
-        linhas << PadRight(u"0010001300001T 06012345000000067890 "_qs + PadRight(nosso, 20) + u"7"_qs +
+        linhas << PadRight(u"0010001300001T 06012345000000067890  "_qs + PadRight(nosso, 20) + u"7"_qs +
                                PadRight(u"NF"_qs + QString::number(i + 1), 15) + u"15042025"_qs +
                                PadLeft(QString::number(10000 + i), 15, u'0') + u"001012345"_qs +
                                PadRight(QString::number(i + 1), 25),
@@ -103,39 +211,87 @@ QStringList RetornoDe(int titulos) {
     return linhas;
 }
 
-// The bare reading: the same fields sliced and converted, into plain records.
-struct TCru {
-    QString nosso, documento, seu;
-    double valor = 0, pago = 0, recebido = 0;
-    QDate vencimento, ocorrencia, credito;
-};
-
-QDate DataCrua(const QString& l, int pos) {
-    return QDate(l.mid(pos + 4, 4).toInt(), l.mid(pos + 2, 2).toInt(), l.mid(pos, 2).toInt());
+// The lines as the file's bytes, CR LF after each.
+QByteArray Bytes(const QStringList& linhas) {
+    return (linhas.join(u"\r\n"_qs) + u"\r\n"_qs).toLatin1();
 }
 
-std::vector<TCru> RetornoCru(const QStringList& linhas) {
-    std::vector<TCru> titulos;
-    titulos.reserve(linhas.size() / 2);
-    for (const QString& l : linhas) {
-        if (l.size() < 14 || l[7] != u'3') continue;
-        if (l[13] == u'T') {
-            TCru t;
-            t.nosso = l.mid(44, 10);
-            t.documento = l.mid(58, 15);
-            t.seu = l.mid(105, 25);
-            t.valor = l.mid(81, 15).toLongLong() / 100.0;
-            t.vencimento = DataCrua(l, 73);
-            titulos.push_back(std::move(t));
-        } else if (!titulos.empty()) {
-            TCru& t = titulos.back();
-            t.pago = l.mid(77, 15).toLongLong() / 100.0;
-            t.recebido = l.mid(92, 15).toLongLong() / 100.0;
-            t.ocorrencia = DataCrua(l, 137);
-            t.credito = DataCrua(l, 145);
-        }
+// Plain records of the bare readings: fixed character fields, amounts, dates as numbers.
+struct TDataCru {
+    int dia = 0, mes = 0, ano = 0;
+};
+
+// The n digits at p as a number in place; false on anything that is not a digit.
+bool Digitos(const char* p, int n, long long& v) {
+    v = 0;
+    for (int i = 0; i < n; ++i) {
+        const unsigned d = unsigned(p[i] - '0');
+        if (d > 9) return false;
+        v = v * 10 + d;
     }
-    return titulos;
+    return true;
+}
+
+// "ddmmyyyy" or "ddmmyy" at p in place; all zeros is no date; false on a bad one.
+bool DataCrua(const char* p, int n, TDataCru& d) {
+    long long dia, mes, ano;
+    if (!Digitos(p, 2, dia) || !Digitos(p + 2, 2, mes) || !Digitos(p + 4, n - 4, ano)) return false;
+    if (dia == 0 && mes == 0 && ano == 0) return true;
+    if (n == 6) ano += 2000;
+    if (mes < 1 || mes > 12 || dia < 1 || dia > 31) return false;
+    d = {int(dia), int(mes), int(ano)};
+    return true;
+}
+
+bool Valor(const char* p, int n, double& v) {
+    long long centavos;
+    if (!Digitos(p, n, centavos)) return false;
+    v = double(centavos) / 100.0;
+    return true;
+}
+
+// Calls f(line, length) for each line of the bytes, without its CR LF.
+template <typename F> bool PorLinha(const QByteArray& bytes, F&& f) {
+    const char* p = bytes.constData();
+    const char* const fim = p + bytes.size();
+    while (p < fim) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fim - p)));
+        const char* const proxima = nl ? nl + 1 : fim;
+        if (!nl) nl = fim;
+        if (nl > p && nl[-1] == '\r') --nl;
+        if (!f(p, int(nl - p))) return false;
+        p = proxima;
+    }
+    return true;
+}
+
+struct TCru {
+    char nosso[11], documento[16], seu[26];
+    double valor = 0, pago = 0, recebido = 0;
+    TDataCru vencimento, ocorrencia, credito;
+};
+
+// The bare CNAB 240 reading: a C loop over the file's bytes that takes the same fields of the
+// T and U segments as the engine (nosso número, document, own number, due date and amount of T;
+// paid and received amounts, occurrence and credit dates of U), memcpy for the texts and the
+// digits and dates parsed in place (a non-digit stops it), into preallocated plain records.
+bool RetornoCru(const QByteArray& bytes, std::vector<TCru>& titulos) {
+    titulos.clear();
+    titulos.reserve(size_t(bytes.size() / 484));
+    return PorLinha(bytes, [&](const char* l, int n) {
+        if (n < 240 || l[7] != '3') return true;
+        if (l[13] == 'T') {
+            TCru& t = titulos.emplace_back();
+            std::memcpy(t.nosso, l + 44, 10), t.nosso[10] = 0;
+            std::memcpy(t.documento, l + 58, 15), t.documento[15] = 0;
+            std::memcpy(t.seu, l + 105, 25), t.seu[25] = 0;
+            return Valor(l + 81, 15, t.valor) && DataCrua(l + 73, 8, t.vencimento);
+        }
+        if (titulos.empty()) return true;
+        TCru& t = titulos.back();
+        return Valor(l + 77, 15, t.pago) && Valor(l + 92, 15, t.recebido) &&
+               DataCrua(l + 137, 8, t.ocorrencia) && DataCrua(l + 145, 8, t.credito);
+    });
 }
 
 template <typename F> double Melhor(F&& f) {
@@ -149,34 +305,56 @@ template <typename F> double Melhor(F&& f) {
     return melhor;
 }
 
-// CNAB 400, agreement of seven digits: the remittance of the same titles against a bare
-// join of its detail fields, and a 10,000-title return made from a test fixture's first
-// detail (written by the build's reference generators) against a bare slicing of the same
-// fields.
-QByteArray Remessa400Crua(const TVizeBoleto& boleto) {
-    QByteArray saida;
+// The bare CNAB 400 remittance: each title's 400-character detail (agreement of seven digits,
+// with the same own number, nosso número, document, due date, amount, issue date, payer's
+// document, name, address, CEP, city, state and sequence as the engine's) and its type-5
+// record, formatted with memcpy, memset and a digit writer into one preallocated buffer,
+// then one fwrite.
+size_t Remessa400Crua(const std::vector<TTituloCru>& titulos) {
+    static std::vector<char> saida;
+    saida.resize(titulos.size() * 2 * 402);
+    char* p = saida.data();
     int seq = 1;
-    for (const auto& item : boleto.ListadeBoletos()) {
-        TVizeTitulo& t = *item;
-        const QString d = u"70211222333000181123450006789017654321"_qs + PadRight(t.SeuNumero, 25) +
-                          PadRight(u"7654321"_qs + PadLeft(t.NossoNumeroArmazenado(), 10, u'0'), 17) +
-                          u"0000000000"_qs + u"017"_qs + u"01"_qs + PadRight(t.NumeroDocumento, 10) +
-                          FormatarData(t.Vencimento(), u"ddmmyy"_qs) +
-                          PadLeft(QString::number(qRound64(t.ValorDocumento() * 100)), 13, u'0') +
-                          u"00100000"_qs + u"01N"_qs + FormatarData(t.DataDocumento, u"ddmmyy"_qs) +
-                          QString(55, u'0') + u"01"_qs + PadLeft(t.Sacado.CNPJCPF, 14, u'0') +
-                          PadRight(t.Sacado.NomeSacado, 37) + QString(3, u' ') +
-                          PadRight(t.Sacado.Logradouro + u' ' + t.Sacado.Numero, 40) + QString(12, u' ') +
-                          t.Sacado.CEP + PadRight(t.Sacado.Cidade, 15) + t.Sacado.UF + QString(40, u' ') +
-                          u"00 "_qs + PadLeft(QString::number(++seq), 6, u'0');
-        saida += PadRight(d, 400).toLatin1();
-        saida += "\r\n";
+    for (const TTituloCru& t : titulos) {
+        char* const inicio = p;
+        p = Fixo(p, "70211222333000181123450006789017654321", 38);
+        p = Alinhado(p, t.seu, t.nSeu, 25);
+        p = Fixo(p, "7654321", 7);
+        p = Zeros(p, t.nosso, t.nNosso, 10);
+        p = Fixo(p, "000000000001701", 15);
+        p = Alinhado(p, t.documento, t.nDocumento, 10);
+        p = Data(p, t.venc, false);
+        p = Numero(p, t.centavos, 13);
+        p = Fixo(p, "0010000001N", 11);
+        p = Data(p, t.emissao, false);
+        p = Repetido(p, '0', 55);
+        p = Fixo(p, "01", 2);
+        p = Zeros(p, t.cnpj, t.nCnpj, 14);
+        p = Alinhado(p, t.nome, t.nNome, 37);
+        p = Repetido(p, ' ', 3);
+        p = Alinhado(p, t.endereco, t.nEndereco, 40);
+        p = Repetido(p, ' ', 12);
+        p = Fixo(p, t.cep, 8);
+        p = Alinhado(p, t.cidade, t.nCidade, 15);
+        p = Fixo(p, t.uf, 2);
+        p = Repetido(p, ' ', 40);
+        p = Fixo(p, "00 ", 3);
+        p = Numero(p, ++seq, 6);
+        p = Repetido(p, ' ', 400 - int(p - inicio));
+        p = Fixo(p, "\r\n", 2);
+        // the type-5 record (fine and listing) the engine writes after each detail
+        p = Fixo(p, "5999", 4);
+        p = Repetido(p, '0', 18);
+        p = Repetido(p, ' ', 372);
+        p = Numero(p, ++seq, 6);
+        p = Fixo(p, "\r\n", 2);
     }
-    return saida;
+    return EscreverUmaVez(saida, size_t(p - saida.data()));
 }
 
 QStringList Retorno400De(int titulos) {
-    QFile f(QStringLiteral(QELT_BUILD_DIR "/testdata/gerados/collection/banks/brasil/fixtures/brasil400_convenio7.ret"));
+    QFile f(QStringLiteral(QELT_BUILD_DIR
+                           "/testdata/gerados/collection/banks/brasil/fixtures/brasil400_convenio7.ret"));
     f.open(QIODevice::ReadOnly);
     const QStringList fixture = QString::fromLatin1(f.readAll()).split(u"\r\n"_qs, Qt::SkipEmptyParts);
     QStringList linhas{fixture.first()};
@@ -192,32 +370,28 @@ QStringList Retorno400De(int titulos) {
 }
 
 struct TCru400 {
-    QString nosso, ocorrencia, documento;
+    char nosso[11], ocorrencia[3], documento[11];
     double valor = 0, recebido = 0;
-    QDate ocorrida, vencimento, credito;
+    TDataCru ocorrida, vencimento, credito;
 };
 
-QDate DataCrua6(const QString& l, int pos) {
-    return QDate(2000 + l.mid(pos + 4, 2).toInt(), l.mid(pos + 2, 2).toInt(), l.mid(pos, 2).toInt());
-}
-
-std::vector<TCru400> Retorno400Cru(const QStringList& linhas) {
-    std::vector<TCru400> titulos;
-    titulos.reserve(linhas.size());
-    for (const QString& l : linhas) {
-        if (l.isEmpty() || l[0] != u'7') continue;
-        TCru400 t;
-        t.nosso = l.mid(70, 10);
-        t.ocorrencia = l.mid(108, 2);
-        t.ocorrida = DataCrua6(l, 110);
-        t.documento = l.mid(116, 10);
-        t.vencimento = DataCrua6(l, 146);
-        t.valor = l.mid(152, 13).toLongLong() / 100.0;
-        t.credito = DataCrua6(l, 175);
-        t.recebido = l.mid(253, 13).toLongLong() / 100.0;
-        titulos.push_back(std::move(t));
-    }
-    return titulos;
+// The bare CNAB 400 reading: a C loop over the file's bytes that takes the same fields of each
+// detail "7" as the engine (nosso número, occurrence code and date, document, due date,
+// amount, credit date, amount received), memcpy for the texts and the digits and dates parsed
+// in place (a non-digit stops it), into preallocated plain records.
+bool Retorno400Cru(const QByteArray& bytes, std::vector<TCru400>& titulos) {
+    titulos.clear();
+    titulos.reserve(size_t(bytes.size() / 402));
+    return PorLinha(bytes, [&](const char* l, int n) {
+        if (n < 400 || l[0] != '7') return true;
+        TCru400& t = titulos.emplace_back();
+        std::memcpy(t.nosso, l + 70, 10), t.nosso[10] = 0;
+        std::memcpy(t.ocorrencia, l + 108, 2), t.ocorrencia[2] = 0;
+        std::memcpy(t.documento, l + 116, 10), t.documento[10] = 0;
+        return DataCrua(l + 110, 6, t.ocorrida) && DataCrua(l + 146, 6, t.vencimento) &&
+               Valor(l + 152, 13, t.valor) && DataCrua(l + 175, 6, t.credito) &&
+               Valor(l + 253, 13, t.recebido);
+    });
 }
 
 } // namespace
@@ -227,27 +401,36 @@ int main(int argc, char** argv) {
     TVizeBoleto boleto;
     Preparar(boleto);
     PreencherTitulos(boleto);
+    const std::vector<TTituloCru> crus = TitulosCrus(boleto);
     qint64 bytes = 0;
+    size_t bytesCrus = 0;
     const double remessa = Melhor([&] {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         boleto.GerarRemessaStream(1, buffer);
         bytes = buffer.size();
     });
-    const double remessaCrua = Melhor([&] { bytes += RemessaCrua(boleto).size() * 0; });
+    const double remessaCrua = Melhor([&] { bytesCrus = RemessaCrua(crus); });
 
     const QStringList linhas = RetornoDe(kTitulos);
+    const QByteArray arquivo = Bytes(linhas);
     TVizeBoleto leitor;
     Preparar(leitor);
     const double retorno = Melhor([&] {
         QStringList copia = linhas;
         leitor.Banco().LerRetorno240(copia);
     });
-    const double retornoCru = Melhor([&] { RetornoCru(linhas); });
-    std::printf("CNAB 240 remessa de %d títulos (%lld bytes): %.1f ms; laço cru %.1f ms; razão %.2f\n",
-                kTitulos, bytes, remessa, remessaCrua, remessa / remessaCrua);
-    std::printf("CNAB 240 retorno de %d títulos (%d lidos): %.1f ms; laço cru %.1f ms; razão %.2f\n",
-                kTitulos, int(leitor.ListadeBoletos().Count()), retorno, retornoCru, retorno / retornoCru);
+    std::vector<TCru> crus240;
+    bool lidos = true;
+    const double retornoCru = Melhor([&] { lidos = RetornoCru(arquivo, crus240) && lidos; });
+    std::printf(
+        "CNAB 240 remessa de %d títulos (%lld bytes; laço C %zu): %.2f ms; laço C %.2f ms; razão %.2f "
+        "(meta 3)\n",
+        kTitulos, bytes, bytesCrus, remessa, remessaCrua, remessa / remessaCrua);
+    std::printf("CNAB 240 retorno de %d títulos (%d lidos; laço C %zu): %.2f ms; laço C %.2f ms; razão %.2f "
+                "(meta 5)\n",
+                kTitulos, int(leitor.ListadeBoletos().Count()), crus240.size(), retorno, retornoCru,
+                retorno / retornoCru);
 
     boleto.LayoutRemessa = c400;
     const double remessa400 = Melhor([&] {
@@ -256,21 +439,30 @@ int main(int argc, char** argv) {
         boleto.GerarRemessaStream(1, buffer);
         bytes = buffer.size();
     });
-    const double remessa400Crua = Melhor([&] { bytes += Remessa400Crua(boleto).size() * 0; });
+    const double remessa400Crua = Melhor([&] { bytesCrus = Remessa400Crua(crus); });
     const QStringList linhas400 = Retorno400De(kTitulos);
+    const QByteArray arquivo400 = Bytes(linhas400);
     TVizeBoleto leitor400;
     Preparar(leitor400);
     const double retorno400 = Melhor([&] {
         QStringList copia = linhas400;
         leitor400.Banco().LerRetorno400(copia);
     });
-    const double retorno400Cru = Melhor([&] { Retorno400Cru(linhas400); });
-    std::printf("CNAB 400 remessa de %d títulos (%lld bytes): %.1f ms; laço cru %.1f ms; razão %.2f\n",
-                kTitulos, bytes, remessa400, remessa400Crua, remessa400 / remessa400Crua);
-    std::printf("CNAB 400 retorno de %d títulos (%d lidos): %.1f ms; laço cru %.1f ms; razão %.2f\n",
-                kTitulos, int(leitor400.ListadeBoletos().Count()), retorno400, retorno400Cru,
+    std::vector<TCru400> crus400;
+    const double retorno400Cru = Melhor([&] { lidos = Retorno400Cru(arquivo400, crus400) && lidos; });
+    std::printf(
+        "CNAB 400 remessa de %d títulos (%lld bytes; laço C %zu): %.2f ms; laço C %.2f ms; razão %.2f "
+        "(meta 3)\n",
+        kTitulos, bytes, bytesCrus, remessa400, remessa400Crua, remessa400 / remessa400Crua);
+    std::printf("CNAB 400 retorno de %d títulos (%d lidos; laço C %zu): %.2f ms; laço C %.2f ms; razão %.2f "
+                "(meta 5)\n",
+                kTitulos, int(leitor400.ListadeBoletos().Count()), crus400.size(), retorno400, retorno400Cru,
                 retorno400 / retorno400Cru);
-    const bool ok = remessa / remessaCrua <= 5 && retorno / retornoCru <= 5 && remessa400 / remessa400Crua <= 5 &&
-                    retorno400 / retorno400Cru <= 5;
+    if (!lidos || crus240.size() != size_t(kTitulos) || crus400.size() != size_t(kTitulos)) {
+        std::fprintf(stderr, "os laços C não leram os %d títulos\n", kTitulos);
+        return 1;
+    }
+    const bool ok = remessa / remessaCrua <= 3 && retorno / retornoCru <= 5 &&
+                    remessa400 / remessa400Crua <= 3 && retorno400 / retorno400Cru <= 5;
     return ok ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 // Banco do Brasil return file of 5,000 liquidations (match, receipt, cash row, title,
 // item, one commit) against the bare indexed SELECT, two INSERTs and one UPDATE per
 // boleto under one COMMIT; and generating a 5,000-title remittance against the bare
-// SELECT and INSERT per title plus writing a file of the same size. One run prints both.
+// SELECT and INSERT per title plus writing a file of the same size. One run prints both; the
+// bare sides are prepared once and bound per boleto, with no data layer between them and the
+// driver. Exits non-zero when the import is above 5x its bare statements.
 // Run: build/bench/bench_cobranca
 #include "BaseBench.h"
 #include "finance/cobranca/DtmCBR.h"
@@ -226,5 +228,6 @@ int main(int argc, char** argv) {
     const double bareRemessa = ms(t);
     std::printf("Remessa de %d títulos (%lld bytes): %.1f ms; cru %.1f ms; razão %.2f\n", kBoletos, tamanho,
                 remessa, bareRemessa, remessa / bareRemessa);
-    return 0;
+    // The import's target: 5x its bare statements.
+    return importa / bareImport <= 5 ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "collection/Titulo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qelt::collection {
 
@@ -37,7 +38,7 @@ qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
 // what is not a number or a date.
 struct TCamposRetorno {
     const QString& linha;
-    QString arquivo;
+    const QString& arquivo;
     qsizetype nLinha;
 
     // An amount in cents; unread fields leave the value.
@@ -48,6 +49,25 @@ struct TCamposRetorno {
     QDate Data(const TPosicao& p, const char* campo) const {
         return p.Lida() ? DataRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}) : QDate();
     }
+};
+
+// Makes the titles of one file: the bank's payment place and the clock are taken once, and the
+// list is sized for the file's lines.
+class TNovosTitulos {
+public:
+    TNovosTitulos(TVizeBoleto& boleto, qsizetype linhas)
+        : fBoleto(boleto), fLocal(boleto.Banco().LocalPagamento()), fAgora(AgoraBoleto()) {
+        boleto.ListadeBoletos().Reserve(int(std::min<qsizetype>(linhas, 1 << 20)));
+    }
+    TVizeTitulo* Novo() {
+        TListadeBoletos& lista = fBoleto.ListadeBoletos();
+        return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
+    }
+
+private:
+    TVizeBoleto& fBoleto;
+    const QString fLocal;
+    const QDateTime fAgora;
 };
 
 void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
@@ -97,7 +117,10 @@ int TVizeBancoClass::PosicaoCarteiraRetorno() {
 }
 
 QString TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
+    QString data;
+    data.reserve(10);
+    data.append(TrechoRetorno(ALinha, 138, 2)).append(u'/').append(TrechoRetorno(ALinha, 140, 2));
+    return data.append(u'/').append(TrechoRetorno(ALinha, 142, 4));
 }
 
 QString TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
@@ -117,9 +140,10 @@ int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {
 void TVizeBancoClass::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     const bool zeroConta = fpLeitura240.motivoZeroConta;
     for (int k = 0; k < 5; ++k) {
-        const QString codigo = Copy(ALinha, fpLeitura240.motivos + 2 * k, 2);
-        const QString aparado = codigo.trimmed();
-        if (aparado.isEmpty() || (!zeroConta && aparado == u"00")) continue;
+        const int pos = fpLeitura240.motivos + 2 * k;
+        const QStringView trecho = TrechoRetorno(ALinha, pos, 2).trimmed();
+        if (trecho.isEmpty() || (!zeroConta && trecho == u"00")) continue;
+        const QString codigo = Copy(ALinha, pos, 2);
         AdicionarMotivoRetorno(
             ATitulo, codigo,
             CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, NumeroMotivoRetorno(codigo)));
@@ -281,15 +305,16 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TVizeBoleto& boleto = VIZeBoleto();
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    if (StrToIntDef(Copy(ARetorno[0], 77, 3), -1) != NumeroBancoRetorno())
+    if (StrToIntDef(Copy(std::as_const(ARetorno)[0], 77, 3), -1) != NumeroBancoRetorno())
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     LerCabecalhoRetorno400(ARetorno, leitura);
 
     boleto.ListadeBoletos().Clear();
+    TNovosTitulos novos(boleto, ARetorno.size());
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
-        const QString& linha = ARetorno[i];
+        const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
         if (linha.isEmpty()) continue;
         const QChar tipoLinha = linha[0];
         if (!leitura.tiposDetalhe.contains(tipoLinha)) {
@@ -297,7 +322,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
             continue;
         }
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1};
-        titulo = boleto.CriarTituloNaLista();
+        titulo = novos.Novo();
         TVizeTitulo& t = *titulo;
         t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();
         t.NumeroDocumento = TrechoRetorno(linha, leitura.numeroDocumento).toString();
@@ -366,7 +391,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     TGuardaLayout guarda(*this);
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    const QString& header = ARetorno[0];
+    const QString& header = std::as_const(ARetorno)[0];
     if (StrToIntDef(Copy(header, 1, 3), -1) != NumeroBancoRetorno())
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
 
@@ -375,17 +400,18 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     LerCabecalhoRetorno240(ARetorno);
 
     boleto.ListadeBoletos().Clear();
+    TNovosTitulos novos(boleto, ARetorno.size() / 2);
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     const bool todosComoU = leitura.segmentosU == u"*";
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
-        const QString& linha = ARetorno[i];
+        const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
         if (linha.size() < 14 || linha[7] != u'3') continue;
         const QChar segmento = linha[13];
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1};
         if (segmento == u'T') {
-            titulo = boleto.CriarTituloNaLista();
+            titulo = novos.Novo();
             TVizeTitulo& t = *titulo;
             t.SeuNumero = SeuNumeroRetorno240(linha);
             t.NumeroDocumento = NumeroDocumentoRetorno240(linha);
@@ -430,9 +456,13 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             campos.Valor(leitura.valorOutrasDespesas, "valor de outras despesas", t.ValorOutrasDespesas);
             campos.Valor(leitura.valorOutrosCreditos, "valor de outros créditos", t.ValorOutrosCreditos);
             // The layout gives the date as "dd/mm/yyyy" text; read as its eight digits.
-            const QString dataOcorrencia = QString(DataOcorrenciaRetorno240(linha)).remove(u'/');
-            if (const QDate d =
-                    DataRetorno(dataOcorrencia, 1, 8, {boleto.NomeArqRetorno, i + 1, "data da ocorrência"});
+            const QString dataOcorrencia = DataOcorrenciaRetorno240(linha);
+            char16_t semBarras[16];
+            qsizetype n = 0;
+            for (const QChar c : dataOcorrencia)
+                if (c != u'/' && n < qsizetype(std::size(semBarras))) semBarras[n++] = c.unicode();
+            if (const QDate d = DataRetorno(QStringView(semBarras, n), 1, 8,
+                                            {boleto.NomeArqRetorno, i + 1, "data da ocorrência"});
                 d.isValid())
                 t.DataOcorrencia = d;
             if (const QDate credito = campos.Data(leitura.dataCredito, "data do crédito"); credito.isValid())

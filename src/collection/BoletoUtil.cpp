@@ -4,29 +4,32 @@
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace qelt::collection {
 
 QString OnlyNumber(const QString& text) {
+    // Fields are mostly digits already: they are shared rather than copied.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return text;
     return br::SomenteDigitos(text);
 }
 
+// One allocation per field (or none when it fits): remittances pad every field.
 QString PadLeft(const QString& text, int width, QChar fill) {
     if (width <= 0) return {};
-    if (text.size() >= width) return text.left(width);
-    return QString(width - text.size(), fill) + text;
+    return text.rightJustified(width, fill, true);
 }
 
 QString PadRight(const QString& text, int width, QChar fill) {
     if (width <= 0) return {};
-    if (text.size() >= width) return text.left(width);
-    return text + QString(width - text.size(), fill);
+    return text.leftJustified(width, fill, true);
 }
 
 qint64 StrToInt64Def(const QString& text, qint64 def) {
     bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok, 10);
+    const qint64 v = QStringView(text).trimmed().toLongLong(&ok, 10);
     return ok ? v : def;
 }
 
@@ -40,6 +43,25 @@ double RoundABNT(double value, int decimals, double delta) {
 
 qint64 RoundHalfEven(double value) {
     return br::InteiroMeioPar(value);
+}
+
+QString CampoZ(qint64 value, int n) {
+    if (n <= 0) return {};
+    // The digits on the stack, as QString::number writes them; then one string of the field.
+    char16_t digitos[24];
+    int k = 0;
+    quint64 resto = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        digitos[std::size(digitos) - 1 - k++] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto);
+    if (value < 0) digitos[std::size(digitos) - 1 - k++] = u'-';
+    const QStringView texto(digitos + std::size(digitos) - k, k);
+    if (k >= n) return texto.left(n).toString();
+    QString campo;
+    campo.reserve(n);
+    campo.resize(n - k, u'0');
+    return campo.append(texto);
 }
 
 QString CampoValor(double value, int n, int decimals) {
@@ -79,6 +101,11 @@ int AnoAtual() {
         validoAte = agora + 60;
     }
     return ano;
+}
+
+int AnoDeDoisDigitos(int ano) {
+    const int completo = 2000 + ano;
+    return completo > AnoAtual() + 49 ? completo - 100 : completo;
 }
 
 void DefinirRelogioBoleto(std::function<QDateTime()> relogio) {
@@ -125,10 +152,7 @@ static int DoisDigitosEm(QStringView text, int pos) {
 
 QDate DataDDMMYY(QStringView text) {
     if (text.size() != 6 || !SoDigitos(text)) return {};
-    const int seculo = AnoAtual() + 49;
-    int ano = 2000 + DoisDigitosEm(text, 4);
-    if (ano > seculo) ano -= 100;
-    return QDate(ano, DoisDigitosEm(text, 2), DoisDigitosEm(text, 0));
+    return QDate(AnoDeDoisDigitos(DoisDigitosEm(text, 4)), DoisDigitosEm(text, 2), DoisDigitosEm(text, 0));
 }
 
 QDate DataDDMMYYYY(QStringView text) {
@@ -138,20 +162,36 @@ QDate DataDDMMYYYY(QStringView text) {
 }
 
 QString FormatarData(const QDate& date, const QString& mask) {
+    using namespace Qt::Literals::StringLiterals;
     if (!date.isValid()) return QString(mask.size(), u'0');
+    int ano = 0, mes = 0, dia = 0;
+    date.getDate(&ano, &mes, &dia);
     QString out;
-    const QString m = mask.toLower();
+    out.reserve(mask.size());
+    const QStringView m(mask);
+    auto eh = [&](qsizetype i, QLatin1StringView parte) {
+        return m.mid(i, parte.size()).compare(parte, Qt::CaseInsensitive) == 0;
+    };
+    // Digits written in place; what does not fit its width goes through CampoZ.
+    auto acrescentar = [&](int valor, int n) {
+        if (valor < 0 || valor >= (n == 4 ? 10000 : 100)) {
+            out += CampoZ(valor, n);
+            return;
+        }
+        for (int divisor = n == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
+            out += QChar(u'0' + valor / divisor % 10);
+    };
     for (qsizetype i = 0; i < m.size();) {
-        if (m.mid(i, 4) == u"yyyy") {
-            out += CampoZ(date.year(), 4), i += 4;
-        } else if (m.mid(i, 2) == u"yy") {
-            out += CampoZ(date.year() % 100, 2), i += 2;
-        } else if (m.mid(i, 2) == u"dd") {
-            out += CampoZ(date.day(), 2), i += 2;
-        } else if (m.mid(i, 2) == u"mm") {
-            out += CampoZ(date.month(), 2), i += 2;
+        if (eh(i, "yyyy"_L1)) {
+            acrescentar(ano, 4), i += 4;
+        } else if (eh(i, "yy"_L1)) {
+            acrescentar(ano % 100, 2), i += 2;
+        } else if (eh(i, "dd"_L1)) {
+            acrescentar(dia, 2), i += 2;
+        } else if (eh(i, "mm"_L1)) {
+            acrescentar(mes, 2), i += 2;
         } else {
-            out += mask[i], ++i;
+            out += m[i], ++i;
         }
     }
     return out;

@@ -24,9 +24,8 @@ inline QString CampoA(const QString& value, int n) {
 inline QString CampoB(int n) {
     return QString(n, u' ');
 }
-inline QString CampoZ(qint64 value, int n) {
-    return PadLeft(QString::number(value), n, u'0');
-}
+// The decimal number zero-filled on the left to n characters (a longer one keeps its first n).
+QString CampoZ(qint64 value, int n);
 
 // Characters pos to pos + len - 1 (1-based, as record layouts count); what exists of them.
 inline QString Copy(const QString& text, int pos, int len) {
@@ -66,6 +65,8 @@ QDate DataDDMMYY(QStringView text);
 QDate DataDDMMYYYY(QStringView text);
 // The current year (the pivot of two-digit years).
 int AnoAtual();
+// The year of a two-digit one: 2000 on, back a century past 49 years ahead of the current year.
+int AnoDeDoisDigitos(int ano);
 // The date in a mask of d, m and y letters (e.g. "ddmmyyyy", "dd/mm/yy"); zeros for no date.
 QString FormatarData(const QDate& date, const QString& mask);
 

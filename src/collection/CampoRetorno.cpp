@@ -16,44 +16,81 @@ void RecusarRetorno(const QString& nome, qsizetype linha, const QString& motivo)
 
 namespace {
 
-// The field's characters; what lies past the end of the line counts as blanks.
-QString TrechoCampo(const QString& linha, int pos, int tamanho) {
+// The field's characters, what lies past the end of the line as blanks: for the refusal's text.
+QString TrechoCampo(QStringView linha, int pos, int tamanho) {
     if (pos < 1 || tamanho <= 0) return {};
-    return QStringView(linha).mid(pos - 1, tamanho).toString().leftJustified(tamanho, u' ');
+    return linha.mid(pos - 1, tamanho).toString().leftJustified(tamanho, u' ');
 }
 
-[[noreturn]] void RecusarCampo(const TOrigemCampo& o, int pos, int tamanho, const QString& texto,
+[[noreturn]] void RecusarCampo(const TOrigemCampo& o, QStringView linha, int pos, int tamanho,
                                const QString& motivo) {
     RecusarRetorno(o.arquivo, o.linha,
                    QStringLiteral("campo %1 (posições %2 a %3) \"%4\": %5")
                        .arg(QString::fromUtf8(o.campo))
                        .arg(pos)
                        .arg(pos + tamanho - 1)
-                       .arg(texto, motivo));
+                       .arg(TrechoCampo(linha, pos, tamanho), motivo));
+}
+
+enum class TLeituraDigitos { Vazio, Numero, Invalido };
+
+// The field read in place: all blanks (what lies past the line's end counts as blanks) is
+// empty; digits only give the number; anything else is invalid.
+TLeituraDigitos LerDigitos(QStringView linha, int pos, int tamanho, qint64& valor) {
+    valor = 0;
+    if (pos < 1 || tamanho <= 0) return TLeituraDigitos::Vazio;
+    const qsizetype inicio = pos - 1;
+    const qsizetype fim = std::min<qsizetype>(inicio + tamanho, linha.size());
+    const char16_t* const c = linha.utf16();
+    bool branco = true, digitos = true;
+    for (qsizetype i = inicio; i < fim; ++i) {
+        const unsigned d = unsigned(c[i]) - u'0';
+        if (d <= 9) {
+            valor = valor * 10 + d;
+            branco = false;
+        } else {
+            digitos = false;
+            if (c[i] != u' ') branco = false;
+        }
+    }
+    if (branco) return TLeituraDigitos::Vazio;
+    // A field cut short by the line's end has blanks among its digits; 18 digits still fit a
+    // qint64 and no CNAB numeric field is wider.
+    if (!digitos || fim - inicio < tamanho || tamanho > 18) return TLeituraDigitos::Invalido;
+    return TLeituraDigitos::Numero;
 }
 
 } // namespace
 
-std::optional<qint64> NumeroRetorno(const QString& linha, int pos, int tamanho, const TOrigemCampo& origem) {
-    const QString texto = TrechoCampo(linha, pos, tamanho);
-    if (texto.trimmed().isEmpty()) return std::nullopt;
-    // 18 digits still fit a qint64; no CNAB numeric field is wider.
-    if (tamanho > 18 ||
-        !std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        RecusarCampo(origem, pos, tamanho, texto, QStringLiteral("não é um número (só dígitos, sem sinal)"));
-    return texto.toLongLong();
+std::optional<qint64> NumeroRetorno(QStringView linha, int pos, int tamanho, const TOrigemCampo& origem) {
+    qint64 valor = 0;
+    switch (LerDigitos(linha, pos, tamanho, valor)) {
+    case TLeituraDigitos::Vazio:
+        return std::nullopt;
+    case TLeituraDigitos::Invalido:
+        RecusarCampo(origem, linha, pos, tamanho, QStringLiteral("não é um número (só dígitos, sem sinal)"));
+    case TLeituraDigitos::Numero:
+        break;
+    }
+    return valor;
 }
 
-double ValorRetornoEstrito(const QString& linha, int pos, int tamanho, const TOrigemCampo& origem) {
+double ValorRetornoEstrito(QStringView linha, int pos, int tamanho, const TOrigemCampo& origem) {
     return double(NumeroRetorno(linha, pos, tamanho, origem).value_or(0)) / 100.0;
 }
 
-QDate DataRetorno(const QString& linha, int pos, int tamanho, const TOrigemCampo& origem) {
+QDate DataRetorno(QStringView linha, int pos, int tamanho, const TOrigemCampo& origem) {
     const std::optional<qint64> numero = NumeroRetorno(linha, pos, tamanho, origem);
     if (!numero || *numero == 0) return {};
-    const QString texto = TrechoCampo(linha, pos, tamanho);
-    const QDate data = tamanho == 6 ? DataDDMMYY(texto) : DataDDMMYYYY(texto);
-    if (!data.isValid()) RecusarCampo(origem, pos, tamanho, texto, QStringLiteral("data inválida"));
+    QDate data;
+    if (tamanho == 6 || tamanho == 8) {
+        const qint64 n = *numero;
+        const int dia = int(n / (tamanho == 6 ? 10000 : 1000000));
+        const int mes = int(n / (tamanho == 6 ? 100 : 10000) % 100);
+        const int ano = tamanho == 6 ? AnoDeDoisDigitos(int(n % 100)) : int(n % 10000);
+        data = QDate(ano, mes, dia);
+    }
+    if (!data.isValid()) RecusarCampo(origem, linha, pos, tamanho, QStringLiteral("data inválida"));
     return data;
 }
 

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -167,7 +168,19 @@ void LerArquivosDosBancos(const QString& nome,
 }
 
 const TDescricaoRegistro& Registro(QStringView pasta, QStringView chave) {
-    if (const TDescricaoRegistro* r = Pasta(pasta).Registro(chave.toString())) return *r;
+    // Writers ask per record: each thread keeps its last records, found again without a key made.
+    struct TRecente {
+        QString pasta, chave;
+        const TDescricaoRegistro* registro = nullptr;
+    };
+    thread_local std::array<TRecente, 16> recentes;
+    thread_local unsigned proximo = 0;
+    for (const TRecente& r : recentes)
+        if (r.registro && r.chave == chave && r.pasta == pasta) return *r.registro;
+    if (const TDescricaoRegistro* r = Pasta(pasta).Registro(chave.toString())) {
+        recentes[proximo++ % recentes.size()] = {pasta.toString(), chave.toString(), r};
+        return *r;
+    }
     throw EVizeBoleto(QStringLiteral("Registro \"%1\" do banco \"%2\" não declarado").arg(chave, pasta));
 }
 

@@ -2,6 +2,7 @@
 #include "collection/BoletoTipos.h"
 
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     T* operator[](int index) const { return Objects(index); }
     void Delete(int index) { items_.erase(items_.begin() + Checked(index)); }
     void Clear() { items_.clear(); }
+    void Reserve(int count) { items_.reserve(size_t(std::max(count, 0))); }
     int IndexOf(const T* item) const {
         for (int i = 0; i < Count(); ++i)
             if (items_[i].get() == item) return i;

@@ -2,6 +2,8 @@
 
 #include "collection/BoletoTipos.h"
 
+#include <iterator>
+
 namespace qelt::collection {
 
 namespace {
@@ -10,26 +12,27 @@ bool Variavel(TFormatoCampo formato) {
     return formato != TFormatoCampo::B && formato != TFormatoCampo::K;
 }
 
+// Fills and value are written into the record's reserved text: no string per field.
 void AcrescentarCampo(QString& destino, QStringView valor, const TCampoCNAB& campo) {
     const int largura = campo.Largura();
     const int usado = int(qMin<qsizetype>(valor.size(), largura));
     const int falta = largura - usado;
     switch (campo.formato) {
     case TFormatoCampo::N:
-        destino.append(QString(falta, u'0'));
+        destino.resize(destino.size() + falta, u'0');
         destino.append(valor.left(usado));
         break;
     case TFormatoCampo::D:
-        destino.append(QString(falta, u' '));
+        destino.resize(destino.size() + falta, u' ');
         destino.append(valor.left(usado));
         break;
     case TFormatoCampo::E:
         destino.append(valor.left(usado));
-        destino.append(QString(falta, u'0'));
+        destino.resize(destino.size() + falta, u'0');
         break;
     default:
         destino.append(valor.left(usado));
-        destino.append(QString(falta, u' '));
+        destino.resize(destino.size() + falta, u' ');
         break;
     }
 }
@@ -76,7 +79,7 @@ void TRegistroCNAB::EscreverFixos() {
         if (campo.formato == TFormatoCampo::K)
             fTexto.append(QLatin1StringView(campo.constante));
         else
-            fTexto.append(QString(campo.Largura(), u' '));
+            fTexto.resize(fTexto.size() + campo.Largura(), u' ');
     }
 }
 
@@ -90,7 +93,17 @@ TRegistroCNAB& TRegistroCNAB::operator<<(QStringView valor) {
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
-    const QString texto = QString::number(numero);
+    // The decimal digits on the stack, as QString::number writes them.
+    char16_t digitos[24];
+    qsizetype n = 0;
+    const bool negativo = numero < 0;
+    quint64 resto = negativo ? 0 - quint64(numero) : quint64(numero);
+    do {
+        digitos[std::size(digitos) - 1 - n++] = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto);
+    if (negativo) digitos[std::size(digitos) - 1 - n++] = u'-';
+    const QStringView texto(digitos + std::size(digitos) - n, n);
     const auto& campos = fDescricao.Campos();
     if (fProximo >= campos.size())
         throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));

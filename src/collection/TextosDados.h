@@ -2,6 +2,7 @@
 #include "collection/LayoutCNAB.h"
 
 #include <QStringView>
+#include <array>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -50,14 +51,24 @@ template <class T> std::vector<T> Como(QStringView pasta, QStringView tabela) {
     return registros;
 }
 
-// Como's records, read once and kept for the program's life.
+// Como's records, read once and kept for the program's life. Readers ask per line: each
+// thread keeps its last tables, found again without a lock or a key made.
 template <class T> const std::vector<T>& Tabela(QStringView pasta, QStringView tabela) {
+    struct TRecente {
+        QString pasta, tabela;
+        const std::vector<T>* linhas = nullptr;
+    };
+    thread_local std::array<TRecente, 8> recentes;
+    thread_local unsigned proxima = 0;
+    for (const TRecente& r : recentes)
+        if (r.linhas && r.tabela == tabela && r.pasta == pasta) return *r.linhas;
     static std::mutex guarda;
     static std::map<QString, std::vector<T>> lidas;
     const QString chave = pasta.toString() + u'/' + tabela.toString();
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);
     if (it == lidas.end()) it = lidas.emplace(chave, Como<T>(pasta, tabela)).first;
+    recentes[proxima++ % recentes.size()] = {pasta.toString(), tabela.toString(), &it->second};
     return it->second;
 }
 

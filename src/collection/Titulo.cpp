@@ -8,6 +8,8 @@
 #include "pix/PixException.h"
 
 #include <QFile>
+#include <algorithm>
+#include <utility>
 
 namespace qelt::collection {
 
@@ -43,7 +45,10 @@ QString TVizeOcorrencia::Descricao() const {
 }
 
 TVizeTitulo::TVizeTitulo(TVizeBoleto* owner)
-    : LocalPagamento(owner->Banco().LocalPagamento()), DataProcessamento(AgoraBoleto()),
+    : TVizeTitulo(owner, owner->Banco().LocalPagamento(), AgoraBoleto()) {}
+
+TVizeTitulo::TVizeTitulo(TVizeBoleto* owner, const QString& localPagamento, const QDateTime& processamento)
+    : LocalPagamento(localPagamento), DataProcessamento(processamento),
       CarteiraEnvio(owner->Cedente().ResponEmissao == tbCliEmite ? tceCedente : tceBanco),
       CaracTitulo(owner->Cedente().CaracTitulo), fVIZeBoleto(owner) {}
 
@@ -60,10 +65,20 @@ void TVizeTitulo::SetNossoNumero(const QString& value) {
     fNossoNumero = PadLeft(digitos, maximo, u'0');
 }
 
+TVizeBoletoRetornoWS& TVizeTitulo::RetornoWeb() {
+    if (!fRetornoWeb) fRetornoWeb = std::make_unique<TVizeBoletoRetornoWS>();
+    return *fRetornoWeb;
+}
+
+const TVizeBoletoRetornoWS& TVizeTitulo::RetornoWeb() const {
+    static const TVizeBoletoRetornoWS kVazio;
+    return fRetornoWeb ? *fRetornoWeb : kVazio;
+}
+
 QString TVizeTitulo::NossoNumero() {
     const int maximo = TamanhoMaximoNossoNumero(fNossoNumero);
     const bool zerado = fNossoNumero == u"0" || (maximo > 0 && fNossoNumero == QString(maximo, u'0'));
-    const QString& daWeb = fRetornoWeb.DadosRet.TituloRet.NossoNumero;
+    const QString& daWeb = std::as_const(*this).RetornoWeb().DadosRet.TituloRet.NossoNumero;
     if (zerado && !daWeb.isEmpty()) fNossoNumero = daWeb;
     return fNossoNumero;
 }
@@ -71,6 +86,14 @@ QString TVizeTitulo::NossoNumero() {
 void TVizeTitulo::SetCarteira(const QString& value) {
     if (value == fCarteira) return;
     fCarteira = value;
+    // Digits up to the bank's width, not all zeros, padded as they stand are the padded number.
+    const int largura = fVIZeBoleto->Banco().TamanhoCarteira();
+    if (!value.isEmpty() && value.size() <= largura &&
+        std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+        std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c != u'0'; })) {
+        if (value.size() < largura) fCarteira = PadLeft(value, largura, u'0');
+        return;
+    }
     bool ok = false;
     const qint64 numero = value.trimmed().toLongLong(&ok);
     if (ok && numero > 0)
@@ -190,7 +213,7 @@ void TVizeTitulo::SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value) {
 TVizeBoletoPIXQRCode* TVizeTitulo::QrCode() {
     if (!fQrCode && !fSemQrCode) fQrCode = std::make_unique<TVizeBoletoPIXQRCode>();
     if (fQrCode && fQrCode->emv.isEmpty()) {
-        const TVizeBoletoTituloRet& ret = fRetornoWeb.DadosRet.TituloRet;
+        const TVizeBoletoTituloRet& ret = std::as_const(*this).RetornoWeb().DadosRet.TituloRet;
         fQrCode->emv = ret.EMV;
         fQrCode->url = ret.URL;
         fQrCode->txId = ret.TxId;

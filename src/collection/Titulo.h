@@ -82,6 +82,9 @@ private:
 class TVizeTitulo {
 public:
     explicit TVizeTitulo(TVizeBoleto* owner);
+    // With the bank's payment place and the processing time given: the return readers make
+    // titles by the thousand and take both once per file.
+    TVizeTitulo(TVizeBoleto* owner, const QString& localPagamento, const QDateTime& processamento);
     TVizeTitulo(const TVizeTitulo&) = delete;
     TVizeTitulo& operator=(const TVizeTitulo&) = delete;
 
@@ -177,8 +180,10 @@ public:
     // Filled from the web-service answer when emv is still empty.
     TVizeBoletoPIXQRCode* QrCode();
     void SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value);
-    TVizeBoletoRetornoWS& RetornoWeb() { return fRetornoWeb; }
-    const TVizeBoletoRetornoWS& RetornoWeb() const { return fRetornoWeb; }
+    // Made on first change (a return file's thousands of titles need none); until then the
+    // const one is an empty answer.
+    TVizeBoletoRetornoWS& RetornoWeb();
+    const TVizeBoletoRetornoWS& RetornoWeb() const;
 
     TVizeDadosNFe* CriarNFeNaLista();
     // Print or export this one title through the component's printout.
@@ -214,7 +219,7 @@ private:
     TVizeListadeNFes fListaDadosNFe;
     std::unique_ptr<TVizeBoletoPIXQRCode> fQrCode;
     bool fSemQrCode = false; // set to none on purpose
-    TVizeBoletoRetornoWS fRetornoWeb;
+    std::unique_ptr<TVizeBoletoRetornoWS> fRetornoWeb;
 };
 
 using TListadeBoletos = TOwningList<TVizeTitulo>;

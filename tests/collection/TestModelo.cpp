@@ -255,6 +255,16 @@ TEST_F(TituloBancoTeste, CarteiraNaLarguraDoBanco) {
     EXPECT_EQ(t.Carteira(), u"123");
     t.SetCarteira(QStringLiteral("RG"));
     EXPECT_EQ(t.Carteira(), u"RG");
+    // leading zeros, blanks and all zeros keep the number's rules
+    for (const auto& [dada, guardada] : {std::pair{u"07", u"007"},
+                                         {u"0012", u"012"},
+                                         {u" 7 ", u"007"},
+                                         {u"000", u"000"},
+                                         {u"0", u"0"},
+                                         {u"045", u"045"}}) {
+        t.SetCarteira(QString::fromUtf16(dada));
+        EXPECT_EQ(t.Carteira(), QString::fromUtf16(guardada)) << QString::fromUtf16(dada).toStdString();
+    }
     t.SetNossoNumero(QStringLiteral("77"));
     EXPECT_EQ(t.NossoNumero(), u"00000000077");
 

@@ -1,0 +1,96 @@
+#include "collection/BoletoTipos.h"
+#include "collection/BoletoUtil.h"
+#include "collection/CampoRetorno.h"
+
+#include <gtest/gtest.h>
+
+using namespace qelt::collection;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kArquivo = QStringLiteral("CB0101.RET");
+
+// The refusal's text, or empty when the call did not refuse.
+template <typename F> QString Recusa(F&& f) {
+    try {
+        f();
+    } catch (const EVizeBoleto& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(CampoRetorno, NumerosLidosNoLugar) {
+    struct TCaso {
+        const char16_t* linha;
+        int pos, tamanho;
+        std::optional<qint64> esperado;
+    };
+    const TCaso casos[] = {
+        {u"AB00123CD", 3, 5, 123},
+        {u"AB   CD", 3, 3, std::nullopt},   // blanks: no value
+        {u"AB", 3, 4, std::nullopt},        // wholly past the line's end
+        {u"X000000000000000001", 2, 18, 1}, // 18 digits fit
+        {u"X999999999999999999", 2, 18, 999999999999999999},
+    };
+    for (const TCaso& c : casos)
+        EXPECT_EQ(NumeroRetorno(QString::fromUtf16(c.linha), c.pos, c.tamanho, {kArquivo, 4, "valor"}),
+                  c.esperado)
+            << QString::fromUtf16(c.linha).toStdString();
+}
+
+TEST(CampoRetorno, NumeroRecusadoNomeiaArquivoLinhaECampo) {
+    struct TCaso {
+        const char16_t* linha;
+        int pos, tamanho;
+        const char16_t* trecho;
+    };
+    const TCaso casos[] = {
+        {u"AB-0123CD", 3, 5, u"-0123"}, // a sign
+        {u"AB01 23CD", 3, 5, u"01 23"}, // a blank among the digits
+        {u"AB0012", 3, 5, u"0012 "},    // cut short by the line's end
+        {u"AB12A45", 3, 5, u"12A45"},   // a letter
+        {u"AB ١٢ CD", 3, 4, u" ١٢ "},   // digits of another script
+    };
+    for (const TCaso& c : casos) {
+        const QString texto = Recusa([&] {
+            NumeroRetorno(QString::fromUtf16(c.linha), c.pos, c.tamanho, {kArquivo, 4, "valor pago"});
+        });
+        EXPECT_EQ(texto, QStringLiteral("Arquivo de retorno CB0101.RET recusado: linha 4: campo valor pago "
+                                        "(posições %1 a %2) \"%3\": não é um número (só dígitos, sem sinal)")
+                             .arg(c.pos)
+                             .arg(c.pos + c.tamanho - 1)
+                             .arg(QString::fromUtf16(c.trecho)));
+    }
+    // wider than a qint64 holds
+    EXPECT_FALSE(Recusa([] {
+                     NumeroRetorno(u"0000000000000000001"_s, 1, 19, {kArquivo, 1, "valor"});
+                 }).isEmpty());
+    EXPECT_DOUBLE_EQ(ValorRetornoEstrito(u"  000012345"_s, 3, 9, {kArquivo, 1, "valor"}), 123.45);
+    EXPECT_DOUBLE_EQ(ValorRetornoEstrito(u"           "_s, 3, 9, {kArquivo, 1, "valor"}), 0);
+}
+
+TEST(CampoRetorno, DatasLidasNoLugar) {
+    const TOrigemCampo o{kArquivo, 7, "vencimento"};
+    EXPECT_EQ(DataRetorno(u"X15042025"_s, 2, 8, o), QDate(2025, 4, 15));
+    EXPECT_EQ(DataRetorno(u"X290224"_s, 2, 6, o), QDate(2024, 2, 29));
+    EXPECT_EQ(DataRetorno(u"X00000000"_s, 2, 8, o), QDate());
+    EXPECT_EQ(DataRetorno(u"X      "_s, 2, 6, o), QDate());
+    // two-digit years: 2000 on, a century back once past 49 years ahead
+    const int ano = AnoAtual() + 49;
+    EXPECT_EQ(DataRetorno(QStringLiteral("0101%1").arg(ano % 100, 2, 10, QChar(u'0')), 1, 6, o).year(), ano);
+    EXPECT_EQ(DataRetorno(QStringLiteral("0101%1").arg((ano + 1) % 100, 2, 10, QChar(u'0')), 1, 6, o).year(),
+              ano + 1 - 100);
+
+    for (const QString& linha : {u"X31022025"_s, u"X15132025"_s, u"X15040000"_s, u"X300223"_s})
+        EXPECT_TRUE(Recusa([&] {
+                        DataRetorno(linha, 2, int(linha.size()) - 1, o);
+                    }).endsWith(QStringLiteral("\"%1\": data inválida").arg(linha.mid(1))))
+            << linha.toStdString();
+    // only "ddmmyy" and "ddmmyyyy" are dates
+    EXPECT_FALSE(Recusa([&] { DataRetorno(u"X1504202"_s, 2, 7, o); }).isEmpty());
+    EXPECT_TRUE(Recusa([&] { DataRetorno(u"X15/04/25"_s, 2, 8, o); }).contains(u"não é um número"));
+}
