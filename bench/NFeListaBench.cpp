@@ -123,9 +123,23 @@ int main(int argc, char** argv) {
             primeiros(consulta->Sql, consulta->Params);
         });
         const auto consulta = nfe::MontaConsultaListaNFe(f);
+        // The list's statement alone, prepared once: what is left is the dataset's prepare.
+        QSqlQuery mesma(conn.Database());
+        mesma.setForwardOnly(true);
+        mesma.prepare(consulta->Sql);
+        const double preparada = MediaMsBench([&] {
+            for (auto it = consulta->Params.cbegin(); it != consulta->Params.cend(); ++it)
+                mesma.bindValue(':' + it.key(), it.value());
+            mesma.exec();
+            for (int n = 0; n < 150 && mesma.next(); ++n)
+                for (int i = 0; i < 25; ++i)
+                    mesma.value(i);
+        });
         const double total = MediaMsBench([&] { nfe::TotalListaNFe(conn, *consulta); });
-        std::printf("%-36s %8.2f ms  %.2fx   (bottom total after it: %.2f ms)\n", c.nome, ms, ms / base,
-                    total);
+        std::printf(
+            "%-32s %6.2f ms %5.2fx  (its statement prepared once: %5.2f ms %5.2fx; bottom total after "
+            "it: %5.2f ms)\n",
+            c.nome, ms, ms / base, preparada, preparada / base, total);
         pior = std::max(pior, ms / base);
     }
     std::printf("worst ratio %.2fx (target 2x)\n", pior);
