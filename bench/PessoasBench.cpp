@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         }
         t.Commit();
     }
-    data::ExecStatement(conn, "SET STATISTICS INDEX IX_PESSOA_RAZAO");
+    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PESSOA_MUNICIPIO", "IX_PESSOA_BUSCA_TRECHO"})
+        data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
 
     const auto primeiros = [&conn](const QString& sql, const registers::TPesquisaPessoas& p) {
         data::TQuery q(&conn);
