@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         }
         t.Commit();
     }
-    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PESSOA_MUNICIPIO", "IX_PESSOA_BUSCA_TRECHO"})
+    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PESSOA_BUSCA_TRECHO"})
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
 
     const auto primeiros = [&conn](const QString& sql, const registers::TPesquisaPessoas& p) {
