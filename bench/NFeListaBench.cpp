@@ -1,7 +1,10 @@
-// The NF-e list's keystroke search over 100,000 notes beside the bare indexed SELECT of its
-// first 150 rows, measured in one run. A search is what one keystroke costs the list: the
-// query built from the typed text, opened for its first packet of 150 rows, and the
-// bottom total. The target is within 3x the bare SELECT.
+// The NF-e list over 100,000 notes: each ordering and filter the list offers, opened for its
+// first packet of 150 rows as the screen does, beside the bare side in the same run. The bare
+// side is the least work for the same result: one plain prepared statement through the
+// client library (no dataset), forward-only, reading the list's columns of the first 150
+// notes of one company and situation in the order of their index. The bottom total runs
+// after the first rows are shown and is timed apart. Target: each within 2x the bare side;
+// the program exits non-zero above it.
 // Run: build/bench/bench_nfe_lista
 #include "BaseBench.h"
 #include "nfe/ConsultaListaNFe.h"
@@ -12,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -63,14 +67,27 @@ int main(int argc, char** argv) {
         q.Open(); // the first packet of 150 rows
         if (q.FetchedCount() == 0) std::fprintf(stderr, "no rows: %s\n", qPrintable(sql));
     };
+    QSqlQuery nua(conn.Database());
+    nua.setForwardOnly(true);
+    nua.prepare(
+        "SELECT FIRST 150 CODIGO, NUMERO, SERIE, MODELO, DATA_EMISSAO, DATA_SAIDA, ID_CLIENTE, FKEMPRESA, "
+        "CHAVE, PROTOCOLO, TOTAL, SITUACAO, FLAG, XML, XML_CANCELAMENTO, IMPORTOU, FKVENDA, TRIB_FED, "
+        "TRIB_EST, TRIB_MUN, MOVIMENTO, CFOP FROM NFE_MASTER WHERE FKEMPRESA = ? AND SITUACAO = ? "
+        "ORDER BY FKEMPRESA, SITUACAO, DATA_EMISSAO");
     const double base = MediaMsBench([&] {
-        primeiros(
-            "SELECT FIRST 150 * FROM NFE_MASTER WHERE FKEMPRESA = 1 AND SITUACAO = '2' ORDER BY FKEMPRESA, "
-            "SITUACAO, DATA_EMISSAO",
-            {});
+        nua.bindValue(0, 1);
+        nua.bindValue(1, QStringLiteral("2"));
+        if (!nua.exec()) std::fprintf(stderr, "%s\n", qPrintable(nua.lastError().text()));
+        int linhas = 0;
+        while (nua.next()) {
+            for (int i = 0; i < 22; ++i)
+                nua.value(i);
+            ++linhas;
+        }
+        if (linhas != 150) std::fprintf(stderr, "bare side: %d rows\n", linhas);
     });
-    std::printf("bare indexed SELECT, first 150 rows: %.2f ms (target: each search within %.2f ms)\n", base,
-                3 * base);
+    std::printf("bare prepared SELECT, first 150 rows: %.2f ms (target: each within %.2f ms)\n", base,
+                2 * base);
     const QString inicio = QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy");
     const QString fim = hoje.toString("dd/MM/yyyy");
     struct Caso {
@@ -79,11 +96,20 @@ int main(int argc, char** argv) {
         const char* texto;
         bool decrescente;
     } casos[] = {
-        {"opening: this month by number", 0, "", false}, {"number prefix \"99\"", 0, "99", false},
-        {"customer prefix \"MERC\"", 3, "MERC", false},  {"customer descending", 3, "", true},
-        {"total at least \"250,5\"", 6, "250,5", false}, {"exit date in the period", 2, "", false},
+        {"opening: this month by number", 0, "", false},
+        {"number descending", 0, "", true},
+        {"number prefix \"99\"", 0, "99", false},
+        {"emission date descending", 1, "", true},
+        {"exit date in the period", 2, "", false},
+        {"customer prefix \"MERC\"", 3, "MERC", false},
+        {"customer descending", 3, "", true},
+        {"customer ascending", 3, "", false},
         {"key prefix \"1526\"", 4, "1526", false},
+        {"protocol descending", 5, "", true},
+        {"total at least \"250,5\"", 6, "250,5", false},
+        {"total descending", 6, "", true},
     };
+    double pior = 0;
     for (const Caso& c : casos) {
         nfe::TFiltroListaNFe f;
         f.Empresa = 1;
@@ -92,15 +118,30 @@ int main(int argc, char** argv) {
         f.Coluna = c.coluna;
         f.Texto = QString::fromUtf8(c.texto);
         f.Decrescente = c.decrescente;
-        // The first rows show as soon as the list opens; the bottom total follows.
         const double ms = MediaMsBench([&] {
             const auto consulta = nfe::MontaConsultaListaNFe(f);
             primeiros(consulta->Sql, consulta->Params);
         });
         const auto consulta = nfe::MontaConsultaListaNFe(f);
+        // The list's statement alone, prepared once: what is left is the dataset's prepare.
+        QSqlQuery mesma(conn.Database());
+        mesma.setForwardOnly(true);
+        mesma.prepare(consulta->Sql);
+        const double preparada = MediaMsBench([&] {
+            for (auto it = consulta->Params.cbegin(); it != consulta->Params.cend(); ++it)
+                mesma.bindValue(':' + it.key(), it.value());
+            mesma.exec();
+            for (int n = 0; n < 150 && mesma.next(); ++n)
+                for (int i = 0; i < 25; ++i)
+                    mesma.value(i);
+        });
         const double total = MediaMsBench([&] { nfe::TotalListaNFe(conn, *consulta); });
-        std::printf("%-36s %8.2f ms  %.1fx   (bottom total after it: %.2f ms)\n", c.nome, ms, ms / base,
-                    total);
+        std::printf(
+            "%-32s %6.2f ms %5.2fx  (its statement prepared once: %5.2f ms %5.2fx; bottom total after "
+            "it: %5.2f ms)\n",
+            c.nome, ms, ms / base, preparada, preparada / base, total);
+        pior = std::max(pior, ms / base);
     }
-    return 0;
+    std::printf("worst ratio %.2fx (target 2x)\n", pior);
+    return pior <= 2 ? 0 : 1;
 }

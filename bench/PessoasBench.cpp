@@ -1,6 +1,10 @@
-// The people list's searches over 100,000 persons, each against the bare indexed SELECT of
-// the first 150 rows, measured in one run: a prefix on the name, a text inside the name
-// (the company's "search inside the text"), a prefix on the city and the CPF.
+// The people list's searches over 100,000 persons, each opened for its first packet as the
+// list does, beside the bare side in the same run: a prefix on the name, a text inside the
+// name (the company's "search inside the text", read through the pieces index), a prefix on
+// the city and the CPF. The bare side is the least work for the same result: one plain
+// prepared statement through the client library, forward-only, reading as many rows of the
+// name's index (the bare indexed prefix query) as the search shows. Target: a search inside
+// the name within 3x its bare side; the program exits non-zero above it.
 // Run: build/bench/bench_pessoas
 #include "BaseBench.h"
 #include "platform/data/Query.h"
@@ -10,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 using namespace qelt;
@@ -48,21 +54,30 @@ int main(int argc, char** argv) {
         }
         t.Commit();
     }
-    data::ExecStatement(conn, "SET STATISTICS INDEX IX_PESSOA_RAZAO");
+    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PESSOA_BUSCA_TRECHO"})
+        data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
 
-    const auto primeiros = [&conn](const QString& sql, const QVariant& valor) {
+    const auto primeiros = [&conn](const QString& sql, const registers::TPesquisaPessoas& p) {
         data::TQuery q(&conn);
         q.SetSQL(sql);
-        if (valor.metaType().id() == QMetaType::Int)
-            q.ParamByName("PESQUISA").SetAsInteger(valor.toInt());
-        else if (valor.isValid())
-            q.ParamByName("PESQUISA").SetAsString(valor.toString());
+        registers::ParametrosPesquisaPessoas(q, p);
         q.Open(); // the first packet of 150 rows
-        if (q.FetchedCount() == 0) std::fprintf(stderr, "no rows: %s\n", qPrintable(sql));
+        return q.FetchedCount();
     };
-    const double base =
-        MediaMsBench([&] { primeiros("SELECT FIRST 150 * FROM PESSOA ORDER BY RAZAO", QVariant()); });
-    std::printf("bare indexed SELECT, first 150 rows: %.2f ms\n", base);
+    QSqlQuery nua(conn.Database());
+    nua.setForwardOnly(true);
+    const auto bare = [&](int linhas) {
+        nua.prepare(QStringLiteral("SELECT FIRST %1 * FROM PESSOA WHERE RAZAO STARTING WITH ? ORDER BY RAZAO")
+                        .arg(linhas));
+        const int colunas = nua.record().count();
+        return MediaMsBench([&] {
+            nua.bindValue(0, QStringLiteral("MARIA"));
+            nua.exec();
+            while (nua.next())
+                for (int i = 0; i < colunas; ++i)
+                    nua.value(i);
+        });
+    };
     struct Caso {
         const char* nome;
         int idx;
@@ -72,16 +87,24 @@ int main(int argc, char** argv) {
         {"name prefix \"MARIA\"", 1, "MARIA", false},
         {"name inside \"SOUZA\"", 1, "SOUZA", true},
         {"name inside \"SOUZA 0999\" (few rows)", 1, "SOUZA 0999", true},
+        {"name inside \"ZA 09\"", 1, "ZA 09", true},
+        {"city inside \"AREM\"", 6, "AREM", true},
         {"city prefix \"SANT\"", 6, "SANT", false},
         {"CPF prefix \"123.\"", 3, "123.", false},
         {"no text, customers and active", 1, "", false},
     };
+    double pior = 0;
     for (const Caso& c : casos) {
-        const registers::TPesquisaPessoas p =
-            registers::MontaPesquisaPessoas(c.idx, c.texto, c.porParte, 0, 0, " ASC");
-        const QString sql = QString(registers::kSqlListaPessoas).replace("/*where*/", p.Condicoes);
-        const double ms = MediaMsBench([&] { primeiros(sql, p.Valor); });
-        std::printf("%-40s %8.2f ms  %.1fx\n", c.nome, ms, ms / base);
+        int linhas = 0;
+        const double ms = MediaMsBench([&] {
+            const registers::TPesquisaPessoas p =
+                registers::MontaPesquisaPessoas(conn, c.idx, c.texto, c.porParte, 0, 0, " ASC");
+            linhas = primeiros(registers::SqlPesquisaPessoas(registers::kSqlListaPessoas, p), p);
+        });
+        const double base = bare(std::max(linhas, 1));
+        std::printf("%-40s %4d rows %8.2f ms, bare %6.2f ms: %.2fx\n", c.nome, linhas, ms, base, ms / base);
+        if (c.porParte) pior = std::max(pior, ms / base);
     }
-    return 0;
+    std::printf("worst search inside a name: %.2fx (target 3x)\n", pior);
+    return pior <= 3 ? 0 : 1;
 }

@@ -103,26 +103,62 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
     }
     filtro += QStringLiteral(" and nfe.situacao = :SITUACAO");
     c.Params[QStringLiteral("SITUACAO")] = SituacaoDaAbaNFe(f.Aba >= 0 && f.Aba < kAbasListaNFe ? f.Aba : 0);
-    const QString ordem = QString::fromLatin1(kOrdensListaNFe[coluna]) +
-                          (f.Decrescente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     QString situacoes = QStringLiteral(" CASE NFE.SITUACAO");
     for (int s = 1; s <= 7; ++s)
         situacoes += QStringLiteral(" WHEN '%1' THEN '%2'").arg(s).arg(TextoSituacaoNFe(QString::number(s)));
     situacoes += QStringLiteral(" ELSE '' END AS VIRTUAL_SITUACAO");
-    const QString origem =
-        QStringLiteral(" from NFE_MASTER NFE   LEFT JOIN PESSOA PES ON PES.codigo=NFE.id_cliente  "
-                       "where  nfe.situacao in ('1','2','3','4','5','6','7') ") +
+    const QString colunasNFe = QStringLiteral(
+        " select NFE.CODIGO, NFE.NUMERO, NFE.SERIE, NFE.MODELO, NFE.DATA_EMISSAO, NFE.DATA_SAIDA, "
+        "NFE.ID_CLIENTE, NFE.FKEMPRESA, NFE.CHAVE, NFE.PROTOCOLO, NFE.TOTAL, NFE.SITUACAO, "
+        "NFE.FLAG, NFE.XML, NFE.XML_CANCELAMENTO, NFE.IMPORTOU, NFE.FKVENDA, NFE.TRIB_FED, "
+        "NFE.TRIB_EST, NFE.TRIB_MUN, NFE.MOVIMENTO, NFE.CFOP, ");
+    const QString direcao = f.Decrescente ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    const QString sufixo = f.Decrescente ? QStringLiteral("_D") : QStringLiteral("_A");
+    // The customer's columns read per shown row, so that the notes alone are walked in the
+    // order of an index and the engine stops at the first packet instead of sorting the
+    // period.
+    const QString semJuncao =
+        colunasNFe +
+        QStringLiteral("(SELECT P.RAZAO FROM PESSOA P WHERE P.CODIGO = NFE.ID_CLIENTE) AS RAZAO, "
+                       "(SELECT P.EMAIL1 FROM PESSOA P WHERE P.CODIGO = NFE.ID_CLIENTE) AS EMAIL1,") +
+        situacoes + QStringLiteral(" from NFE_MASTER NFE where 1=1") + filtro;
+    if (coluna != 3) {
+        static const char* const indices[7] = {"NUMERO", "EMISSAO",   "SAIDA", "",
+                                               "CHAVE",  "PROTOCOLO", "TOTAL"};
+        // The period's index only marks the rows; the ordering's index is walked.
+        const QString plano = coluna == 1
+                                  ? (f.Decrescente ? QStringLiteral("ORDER IX_NFE_LISTA_EMISSAO_D")
+                                                   : QStringLiteral("ORDER IX_NFE_MASTER_LISTA"))
+                                  : QStringLiteral("ORDER IX_NFE_LISTA_") + QLatin1String(indices[coluna]) +
+                                        sufixo + QStringLiteral(" INDEX (IX_NFE_MASTER_LISTA)");
+        c.Sql = semJuncao + QStringLiteral(" PLAN (NFE ") + plano + QStringLiteral(") ") +
+                QLatin1String(kOrdensListaNFe[coluna]) + direcao;
+    } else {
+        // By customer: the people walked in name order, each one's notes of the period found by
+        // its index; notes of no registered person (no name) come first ascending, last
+        // descending, as a sort places the missing names.
+        const QString comPessoa =
+            QStringLiteral("SELECT * FROM (") + colunasNFe + QStringLiteral("PES.RAZAO, PES.EMAIL1,") +
+            situacoes +
+            QStringLiteral(" from PESSOA PES JOIN NFE_MASTER NFE ON NFE.id_cliente = PES.codigo where 1=1") +
+            filtro + QStringLiteral(" PLAN JOIN (PES ORDER ") +
+            (f.Decrescente ? QStringLiteral("IX_PESSOA_RAZAO_DESC") : QStringLiteral("IX_PESSOA_RAZAO")) +
+            QStringLiteral(", NFE INDEX (IX_NFE_LISTA_CLIENTE)) order by PES.RAZAO") + direcao +
+            QStringLiteral(")");
+        if (!texto.isEmpty()) {
+            c.Sql = comPessoa; // a name typed: notes of no person never match it
+        } else {
+            const QString semPessoa =
+                QStringLiteral("SELECT * FROM (") + semJuncao +
+                QStringLiteral(" and NOT EXISTS (SELECT 1 FROM PESSOA P WHERE P.CODIGO = NFE.ID_CLIENTE))");
+            c.Sql = f.Decrescente ? comPessoa + QStringLiteral(" UNION ALL ") + semPessoa
+                                  : semPessoa + QStringLiteral(" UNION ALL ") + comPessoa;
+        }
+    }
+    c.SqlTotal =
+        QStringLiteral("select COALESCE(SUM(NFE.TOTAL), 0) from NFE_MASTER NFE   LEFT JOIN PESSOA PES ON "
+                       "PES.codigo=NFE.id_cliente where 1=1") +
         filtro;
-    // The columns the list, its actions and its report read, not every column: the search
-    // sorts whole rows, and the wide text columns of a note would make each keystroke pay
-    // for sorting kilobytes per row.
-    c.Sql = QStringLiteral(
-                " select NFE.CODIGO, NFE.NUMERO, NFE.SERIE, NFE.MODELO, NFE.DATA_EMISSAO, NFE.DATA_SAIDA, "
-                "NFE.ID_CLIENTE, NFE.FKEMPRESA, NFE.CHAVE, NFE.PROTOCOLO, NFE.TOTAL, NFE.SITUACAO, "
-                "NFE.FLAG, NFE.XML, NFE.XML_CANCELAMENTO, NFE.IMPORTOU, NFE.FKVENDA, NFE.TRIB_FED, "
-                "NFE.TRIB_EST, NFE.TRIB_MUN, NFE.MOVIMENTO, NFE.CFOP, PES.razao, PES.EMAIL1,") +
-            situacoes + origem + ordem;
-    c.SqlTotal = QStringLiteral("select COALESCE(SUM(NFE.TOTAL), 0)") + origem;
     return c;
 }
 

@@ -303,7 +303,8 @@ void TfrmConsNFe::localiza() {
 
 void TfrmConsNFe::AguardaBuscas() {
     buscas_.waitForDone();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the search's rows
+    QCoreApplication::processEvents(); // and its total after them
 }
 
 void TfrmConsNFe::aplicaBusca(quint64 geracao, const std::optional<TConsultaListaNFe>& consulta) {
@@ -317,14 +318,31 @@ void TfrmConsNFe::aplicaBusca(quint64 geracao, const std::optional<TConsultaList
     total_ = 0;
     try {
         qryVenda.Open();
-        total_ = TotalListaNFe(core::Dados->Conexao, *consulta);
     } catch (const std::exception& e) {
         qWarning("Lista de NF-e: %s", e.what());
         qryVenda.Close();
     }
-    lblTotal->setText(QStringLiteral("TOTAL DE NF-E  |  ") + QLocale().toCurrencyString(total_));
     if (qryVenda.Active() && !qryVenda.IsEmpty()) DBGrid1->selectRow(0);
     abreItens();
+    // The sum reads every row of the period: it follows once the first rows are on screen.
+    QPointer<TfrmConsNFe> tela(this);
+    QMetaObject::invokeMethod(
+        this,
+        [tela, geracao, consulta] {
+            if (tela) tela->mostraTotal(geracao, *consulta);
+        },
+        Qt::QueuedConnection);
+}
+
+void TfrmConsNFe::mostraTotal(quint64 geracao, const TConsultaListaNFe& consulta) {
+    if (geracao != geracao_ || !core::Dados) return;
+    try {
+        total_ = qryVenda.Active() ? TotalListaNFe(core::Dados->Conexao, consulta) : 0;
+    } catch (const std::exception& e) {
+        qWarning("Lista de NF-e: %s", e.what());
+        total_ = 0;
+    }
+    lblTotal->setText(QStringLiteral("TOTAL DE NF-E  |  ") + QLocale().toCurrencyString(total_));
 }
 
 void TfrmConsNFe::abreItens() {

@@ -123,6 +123,7 @@ private:
     void montaPainelMes();
     QString pastaMesNFe(const QDate& inicio) const;
     void aplicaBusca(quint64 geracao, const std::optional<TConsultaListaNFe>& consulta);
+    void mostraTotal(quint64 geracao, const TConsultaListaNFe& consulta);
     void abreItens();
     void mostraPainel(QWidget* pagina);
     void abreClientes();

@@ -84,6 +84,66 @@ TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porPar
     return r;
 }
 
+namespace {
+
+// Above this many pieces a text is common: walking the column's index finds a packet soon.
+constexpr int kTrechosPoucos = 1000;
+
+} // namespace
+
+TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const QString& texto, bool porParte,
+                                      int papel, int situacao, const QString& ordem) {
+    TPesquisaPessoas r = MontaPesquisaPessoas(idx, texto, porParte, papel, situacao, ordem);
+    idx = std::clamp(idx, 0, 8);
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || !porParte || !(idx == 1 || idx == 2 || idx == 5 || idx == 6)) return r;
+    // Every text holding the typed one holds its trimmed start in a piece that begins where
+    // it does: the pieces give all the rows, the LIKE kept in the conditions decides.
+    const QString trecho = t.left(20);
+    QVariantMap params{{QStringLiteral("CAMPO"), idx}, {QStringLiteral("TRECHO"), trecho}};
+    const int pecas =
+        data::ExecScalar(
+            banco,
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 CODIGO FROM PESSOA_BUSCA WHERE CAMPO = "
+                           ":CAMPO AND TRECHO STARTING WITH :TRECHO)")
+                .arg(kTrechosPoucos),
+            params)
+            .toInt();
+    if (pecas < kTrechosPoucos) {
+        r.CampoBusca = idx;
+        r.Trecho = trecho;
+        return r;
+    }
+    const bool desc = ordem.trimmed() == QLatin1String("DESC");
+    const int ordemEm = r.Condicoes.lastIndexOf(QStringLiteral(" order by "));
+    r.Condicoes.insert(ordemEm, QStringLiteral(" PLAN (PESSOA ORDER IX_PESSOA_") +
+                                    QLatin1String(kColunasPessoas[idx]) +
+                                    (desc ? QStringLiteral("_DESC)") : QStringLiteral(")")));
+    return r;
+}
+
+QString SqlPesquisaPessoas(const QString& modelo, const TPesquisaPessoas& p) {
+    QString sql = modelo;
+    if (p.Trecho.isValid())
+        sql.replace(
+            QStringLiteral("select * from PESSOA where"),
+            QStringLiteral("select PESSOA.* from (SELECT DISTINCT CODIGO + 0 AS CODIGO_BUSCA FROM "
+                           "PESSOA_BUSCA WHERE CAMPO = %1 AND TRECHO STARTING WITH :TRECHO) BUSCA JOIN "
+                           "PESSOA ON PESSOA.CODIGO = BUSCA.CODIGO_BUSCA where")
+                .arg(p.CampoBusca));
+    return sql.replace(QStringLiteral("/*where*/"), p.Condicoes);
+}
+
+void ParametrosPesquisaPessoas(data::TQuery& q, const TPesquisaPessoas& p) {
+    if (p.Valor.isValid()) {
+        if (p.Valor.metaType().id() == QMetaType::Int)
+            q.ParamByName(QStringLiteral("PESQUISA")).SetAsInteger(p.Valor.toInt());
+        else
+            q.ParamByName(QStringLiteral("PESQUISA")).SetAsString(p.Valor.toString());
+    }
+    if (p.Trecho.isValid()) q.ParamByName(QStringLiteral("TRECHO")).SetAsString(p.Trecho.toString());
+}
+
 void TServicoPessoa::AbrePessoasDaEmpresa(data::TQuery& p, int empresa) {
     p.Close();
     p.SetSQL(QStringLiteral("SELECT * FROM PESSOA WHERE (EMPRESA = :EMPRESA)"));

@@ -52,6 +52,10 @@ public:
 struct TPesquisaPessoas {
     QString Condicoes;
     QVariant Valor;
+    // A search inside the text that few people match: the pieces index (PESSOA_BUSCA) of
+    // column CampoBusca gives the people to read, by the start of Trecho (bound to :TRECHO).
+    int CampoBusca = 0;
+    QVariant Trecho;
 };
 // The nine searchable columns of the list, by index.
 extern const char* const kColunasPessoas[9];
@@ -60,6 +64,15 @@ extern const QString kSqlListaPessoas; // "select * from PESSOA where CODIGO>0 /
 // situacao: 0 Ativos, 1 Inativos, 2 Todos; ordem " ASC" or " DESC".
 TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porParte, int papel, int situacao,
                                       const QString& ordem);
+// The same rows, found fast: a search inside the text reads only the people that the pieces
+// index names when they are few, and otherwise walks the column's index in the list's order
+// until the first packet is full.
+TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const QString& texto, bool porParte,
+                                      int papel, int situacao, const QString& ordem);
+// The list's text (kSqlListaPessoas or one of its shape) with the search in place.
+QString SqlPesquisaPessoas(const QString& modelo, const TPesquisaPessoas& p);
+// Binds the search's values to a query made from SqlPesquisaPessoas.
+void ParametrosPesquisaPessoas(data::TQuery& q, const TPesquisaPessoas& p);
 
 // One entry of a person's contact log (PESSOA_CONTATO).
 struct TContatoPessoa {

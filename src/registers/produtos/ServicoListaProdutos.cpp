@@ -1,6 +1,8 @@
 #include "registers/produtos/ServicoListaProdutos.h"
 #include "platform/data/Chaves.h"
 
+#include "platform/data/Query.h"
+
 #include <QRegularExpression>
 
 namespace qelt::registers {
@@ -22,6 +24,28 @@ QString TServicoListaProdutos::ColunaOrdem(int coluna) {
     if (coluna < 0 || coluna > 8) coluna = 3;
     return QLatin1String(kOrdem[coluna]);
 }
+
+namespace {
+
+const QString kOrigemProdutos = QStringLiteral("from Produto PRO ");
+// Above this many pieces a text is common: the plain search finds its rows soon enough.
+constexpr int kTrechosPoucos = 1000;
+
+// A search inside the description or reference that few products match reads only the
+// products whose pieces (PRODUTO_BUSCA) begin with the text; the LIKE still decides.
+bool porTrechos(data::TQuery& q, const QString& trecho) {
+    if (!q.Connection() || !q.SQL().contains(kOrigemProdutos)) return false;
+    QVariantMap params{{QStringLiteral("TRECHO"), trecho}};
+    const int pecas = data::ExecScalar(*q.Connection(),
+                                       QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 CODIGO FROM "
+                                                      "PRODUTO_BUSCA WHERE TRECHO STARTING WITH :TRECHO)")
+                                           .arg(kTrechosPoucos),
+                                       params)
+                          .toInt();
+    return pecas < kTrechosPoucos;
+}
+
+} // namespace
 
 void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) {
     QString filtro;
@@ -49,7 +73,16 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
             " and (pro.DESCRICAO like :LOC escape '\\' or pro.REFERENCIA like :LOC escape '\\')");
     filtro += QStringLiteral(" order by ") + ColunaOrdem(f.Coluna) + (f.Ordem == " DESC" ? " DESC" : " ASC");
     q.Close();
+    q.ReplaceMarker(kOrigemProdutos, kOrigemProdutos);
+    const QString trecho = texto.toUpper().left(20);
+    const bool trechos = !digitos && !texto.isEmpty() && f.PorParte && porTrechos(q, trecho);
+    if (trechos)
+        q.ReplaceMarker(kOrigemProdutos,
+                        QStringLiteral("from (SELECT DISTINCT CODIGO + 0 AS CODIGO_BUSCA FROM "
+                                       "PRODUTO_BUSCA WHERE TRECHO STARTING WITH :TRECHO) BUSCA "
+                                       "JOIN Produto PRO ON PRO.CODIGO = BUSCA.CODIGO_BUSCA "));
     q.ReplaceMarker(QStringLiteral("/*where*/"), filtro);
+    if (trechos) q.ParamByName("TRECHO").SetAsString(trecho);
     if (digitos) {
         q.ParamByName("LOC").SetAsString(texto);
         if (codigoOk) q.ParamByName("LOCCOD").SetAsInteger(codigo);

@@ -209,19 +209,14 @@ void TfrmPessoas::TituloClick(int coluna) {
 }
 
 void TfrmPessoas::Pesquisa() {
-    const TPesquisaPessoas p =
-        MontaPesquisaPessoas(idx, edtLoc->text(), EmpresaDaPessoa().PesquisaPorParte,
-                             tabPapel->currentIndex(), tabSituacao->currentIndex(), vOrdem);
     data::TQuery& q = Dados->qryPessoas;
     q.Close();
-    q.SetSQL(QString(vSql).replace(QStringLiteral("/*where*/"), p.Condicoes));
-    if (p.Valor.isValid()) {
-        if (p.Valor.metaType().id() == QMetaType::Int)
-            q.ParamByName(QStringLiteral("PESQUISA")).SetAsInteger(p.Valor.toInt());
-        else
-            q.ParamByName(QStringLiteral("PESQUISA")).SetAsString(p.Valor.toString());
-    }
     try {
+        const TPesquisaPessoas p =
+            MontaPesquisaPessoas(Dados->Conexao, idx, edtLoc->text(), EmpresaDaPessoa().PesquisaPorParte,
+                                 tabPapel->currentIndex(), tabSituacao->currentIndex(), vOrdem);
+        q.SetSQL(SqlPesquisaPessoas(vSql, p));
+        ParametrosPesquisaPessoas(q, p);
         q.Open();
     } catch (const std::exception&) {
         q.Close(); // a search that fails leaves the list empty, without a message

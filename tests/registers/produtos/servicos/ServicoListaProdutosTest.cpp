@@ -4,6 +4,7 @@
 #include "registers/produtos/ServicoRelEstoque.h"
 
 #include <QDate>
+#include <QRandomGenerator>
 
 using namespace qelt;
 using registers::TFiltroProdutos;
@@ -185,3 +186,60 @@ TEST_F(RelEstoque, FilterChoicesAreActiveByNameWithoutNegativeGroups) {
 }
 
 } // namespace
+
+// A search inside the description or reference read through the pieces index gives the plain
+// LIKE scan's rows: random texts, accents, case and wildcards typed, few rows and many.
+TEST_F(ListaProdutos, SearchInsideTheTextGivesThePlainScansRows) {
+    const char* const partes[] = {"arroz",   "ARROZ", "Feijão",   "FEIJÃO", "CAFÉ", "café", "50%",     "A_B",
+                                  "O'BRIEN", "KG",    "INTEGRAL", "5KG",    "ÓLEO", "X",    "PÃO  DE", "Ç"};
+    QRandomGenerator g(108);
+    const auto texto = [&](int palavras) {
+        QStringList l;
+        for (int i = 0; i < palavras; ++i)
+            l << QString::fromUtf8(partes[g.bounded(int(std::size(partes)))]);
+        return l.join(' ');
+    };
+    QStringList guardados;
+    for (int i = 100; i < 1500; ++i) {
+        const QString descricao = texto(1 + g.bounded(5)), referencia = texto(1).left(20);
+        data::TQuery ins(conn.get());
+        ins.SetSQL("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REFERENCIA, CODBARRA, ATIVO) VALUES (:C, :D, :R, "
+                   "'', :A)");
+        ins.ParamByName("C").SetAsInteger(i);
+        ins.ParamByName("D").SetAsString(descricao);
+        ins.ParamByName("R").SetAsString(referencia);
+        ins.ParamByName("A").SetAsString(i % 3 ? "S" : "N");
+        ins.ExecSQL();
+        guardados << descricao << referencia;
+    }
+    QStringList buscas = {"A", "ARROZ", "FEIJÃO ARROZ", "50%", "%", "_", "A_B", "O'B", "ÇÃO", "PÃO  DE", "Q"};
+    for (int i = 0; i < 30; ++i) {
+        const QString v = guardados[g.bounded(guardados.size())];
+        buscas << v.mid(g.bounded(v.size()), 1 + g.bounded(25));
+    }
+    for (const QString& b : buscas) {
+        if (b.trimmed().isEmpty() || b.trimmed().toLongLong() > 0 || b.trimmed() == "0") continue;
+        const int situacao = g.bounded(3);
+        QString padrao = b.trimmed().toUpper();
+        padrao.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+        data::TQuery plana(conn.get());
+        plana.SetSQL(
+            QString("SELECT CODIGO FROM PRODUTO WHERE CODIGO > 0 AND (DESCRICAO LIKE :L ESCAPE '\\' OR "
+                    "REFERENCIA LIKE :L ESCAPE '\\') %1 ORDER BY CODIGO")
+                .arg(situacao == 0   ? "AND ATIVO = 'S'"
+                     : situacao == 1 ? "AND ATIVO = 'N'"
+                                     : ""));
+        plana.ParamByName("L").SetAsString('%' + padrao + '%');
+        plana.Open();
+        QList<int> esperados;
+        for (; !plana.Eof(); plana.Next())
+            esperados << plana.FieldByName("CODIGO").AsInteger();
+        EXPECT_EQ(Codigos(b, situacao, true), esperados) << b.toStdString() << " " << situacao;
+    }
+    // "A" is common enough to take the plain search, the others read the pieces
+    EXPECT_GE(Sql("SELECT COUNT(*) FROM PRODUTO_BUSCA WHERE TRECHO STARTING WITH 'A'").toInt(), 1000);
+    // the pieces follow a description changed
+    Exec("UPDATE PRODUTO SET DESCRICAO = 'QUEIJO MINAS' WHERE CODIGO = 78");
+    EXPECT_EQ(Codigos("JO MIN", 2, true), QList<int>{78});
+    EXPECT_TRUE(Codigos("BRANCO", 2, true).isEmpty());
+}
