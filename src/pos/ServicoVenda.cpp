@@ -1,5 +1,6 @@
 #include "pos/ServicoVenda.h"
 
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -154,6 +155,13 @@ QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVar
 QList<TProdutoVenda> TServicoVenda::PesquisaDescricao(const QString& texto, double quantidade,
                                                       int inicio) const {
     const QString t = texto.trimmed();
+    // A prefix without wildcards is the same test as STARTING WITH, which the indices serve; a
+    // LIKE on a parameter makes the engine walk every product ahead of the prefix.
+    const bool curingas = t.contains(u'%') || t.contains(u'_');
+    if (config_.PesquisaPorParte != "S" && !curingas)
+        return pesquisa(" AND ((PRO.DESCRICAO STARTING WITH :DESCRICAO) or (PRO.REFERENCIA STARTING WITH "
+                        ":REF)) ORDER BY DESCRICAO",
+                        {{"DESCRICAO", t}, {"REF", t.left(19)}}, quantidade, kLotePesquisa, inicio);
     const QString descricao = config_.PesquisaPorParte == "S" ? "%" + t + "%" : t + "%";
     return pesquisa(" AND ((PRO.DESCRICAO LIKE :DESCRICAO) or (PRO.REFERENCIA LIKE :REF)) ORDER BY DESCRICAO",
                     {{"DESCRICAO", descricao}, {"REF", t.left(19) + "%"}}, quantidade, kLotePesquisa, inicio);
@@ -259,6 +267,8 @@ double TServicoVenda::QtdGrade(int grade) const {
 int TServicoVenda::AdicionaItem(const TItemVenda& item) {
     const TProdutoVenda& pr = item.Produto;
     const double q = item.Quantidade, p = item.Preco;
+    // the checks read in the item's own transaction: one unit of work, not one for each read
+    data::TTransactionGuard unidade(sessao_.Banco());
     checaNfce(item.Venda);
     if (p <= 0) throw EItemRecusado(TRecusaItem::Preco, QStringLiteral("Produto está com o preço inválido"));
     if (q <= 0 || q >= 9999)
@@ -299,17 +309,18 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
     int codigo = 0;
     try {
         data::TTransactionGuard guarda(banco);
-        const QString estoqueVenda =
-            escalarVenda(banco, "SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = :V",
-                         {{"V", item.Venda}})
-                .toString();
-        codigo =
-            escalarVenda(banco, "select GEN_ID(GEN_VENDAS_DETALHE_ID,1) as codigo from RDB$DATABASE").toInt();
-        const int numero =
-            escalarVenda(banco,
-                         "Select coalesce(max(item),0)+1 item from vendas_detalhe where fkvenda=:codigo",
-                         {{"codigo", item.Venda}})
-                .toInt();
+        // the sale's stock mark, the row's key and its number in the sale, in one read
+        QSqlQuery chave = executaVenda(
+            banco,
+            "SELECT V.ESTOQUE_BAIXADO, GEN_ID(GEN_VENDAS_DETALHE_ID, 1), (SELECT COALESCE(MAX(D.ITEM), 0) + "
+            "1 "
+            "FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V) FROM RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON "
+            "V.CODIGO = :V2",
+            {{"V", item.Venda}, {"V2", item.Venda}});
+        if (!chave.next()) throw data::ErroDoComando(chave);
+        const QString estoqueVenda = chave.value(0).toString();
+        codigo = chave.value(1).toInt();
+        const int numero = chave.value(2).toInt();
         const double valor = ArredondaABNT(q * p);
         const QVariant zeroItem =
             politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
@@ -357,6 +368,7 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
                                     {{"V", item.Venda}});
         }
         guarda.Commit();
+        unidade.Commit();
     } catch (const Exception& e) {
         throw Exception(e.Message() + kSuporte);
     } catch (const std::exception& e) {
@@ -426,14 +438,13 @@ double TServicoVenda::TotalNaTela(int venda, const QString& modo) const {
 void TServicoVenda::TotaisVenda(int venda) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    const double s =
-        escalarVenda(banco, "select SUM(vd.valor_item) TOTAL FROM VENDAS_detalhe vd where vd.FKVENDA=:CODIGO",
-                     {{"CODIGO", venda}})
-            .toDouble();
-    QSqlQuery v = executaVenda(
-        banco, "SELECT DESCONTO, ACRESCIMO, FK_OS, FKORCAMENTO FROM VENDAS_MASTER WHERE CODIGO = :C",
-        {{"C", venda}});
+    QSqlQuery v =
+        executaVenda(banco,
+                     "SELECT DESCONTO, ACRESCIMO, FK_OS, FKORCAMENTO, (SELECT SUM(VD.VALOR_ITEM) FROM "
+                     "VENDAS_DETALHE VD WHERE VD.FKVENDA = :C) FROM VENDAS_MASTER WHERE CODIGO = :C2",
+                     {{"C", venda}, {"C2", venda}});
     if (!v.next()) return;
+    const double s = v.value(4).toDouble();
     const double desconto = v.value(0).toDouble(), acrescimo = v.value(1).toDouble();
     const bool origem = v.value(2).toInt() != 0 || v.value(3).toInt() != 0;
     if (s != 0) {
