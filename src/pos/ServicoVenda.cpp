@@ -243,7 +243,11 @@ int TServicoVenda::NumeroNfce(int venda) const {
 }
 
 void TServicoVenda::checaNfce(int venda) const {
-    if (const int n = NumeroNfce(venda))
+    recusaNfce(NumeroNfce(venda));
+}
+
+void TServicoVenda::recusaNfce(int numero) {
+    if (const int n = numero > 0 ? numero : 0)
         throw EItemRecusado(
             TRecusaItem::Nfce,
             "Operação não permitida, Já existe NFC-e gerada para esta venda!\r\nNFC-e Número" +
@@ -269,7 +273,16 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
     const double q = item.Quantidade, p = item.Preco;
     // the checks read in the item's own transaction: one unit of work, not one for each read
     data::TTransactionGuard unidade(sessao_.Banco());
-    checaNfce(item.Venda);
+    // the sale's NFC-e number and whether the product is a kit, in one read
+    QSqlQuery inicio = executaVenda(
+        sessao_.Banco(),
+        "SELECT (SELECT FIRST 1 N.NUMERO FROM NFCE_MASTER N WHERE N.FK_VENDA = :ID AND N.SITUACAO <> 'G' AND "
+        "N.SITUACAO <> 'O' ORDER BY N.CODIGO), (SELECT P.COMPOSICAO FROM PRODUTO P WHERE P.CODIGO = :P) FROM "
+        "RDB$DATABASE",
+        {{"ID", item.Venda}, {"P", pr.Codigo}});
+    if (!inicio.next()) throw data::ErroDoComando(inicio);
+    recusaNfce(inicio.value(0).toInt());
+    const bool composicaoS = inicio.value(1).toString() == "S";
     if (p <= 0) throw EItemRecusado(TRecusaItem::Preco, QStringLiteral("Produto está com o preço inválido"));
     if (q <= 0 || q >= 9999)
         throw EItemRecusado(TRecusaItem::Quantidade,
@@ -291,9 +304,7 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
 
     data::TConnection& banco = sessao_.Banco();
     const bool fechando = item.TelaAtual == "FPG";
-    const bool kit = !fechando && escalarVenda(banco, "select composicao from produto where codigo=:id",
-                                               {{"id", pr.Codigo}})
-                                          .toString() == "S";
+    const bool kit = !fechando && composicaoS;
     if (kit && regras.BloquearEstoqueNegativo) {
         QSqlQuery comp =
             executaVenda(banco,
@@ -361,8 +372,9 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
         if (politica_.EstoqueNaEntrada && !fechando && estoqueVenda != "N") {
             registers::TServicoEstoque estoque(sessao_);
             estoque.AtualizaEstoque(pr.Codigo, q, 0, "S", "R");
-            estoque.AtualizaGrade(pr.Codigo, item.FkGrade, q, "S", 0);
-            estoque.AtualizaComposicao(pr.Codigo, q, 0, "S", "R");
+            // no grade row has a key below 1, and only a kit has components to move
+            if (item.FkGrade > 0) estoque.AtualizaGrade(pr.Codigo, item.FkGrade, q, "S", 0);
+            if (kit) estoque.AtualizaComposicao(pr.Codigo, q, 0, "S", "R");
             if (estoqueVenda.isEmpty())
                 data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = :V",
                                     {{"V", item.Venda}});
