@@ -3,8 +3,8 @@
 // client library: for the item, the indexed SELECT by bar code, the INSERT of the item row and
 // the relative stock UPDATE, each prepared once for the whole run, then per item one transaction
 // and its COMMIT; for the search, the plain indexed prefix SELECT of the columns the sale reads,
-// prepared once, its first 150 rows fetched. Targets: item 2x (wall and CPU), search 3x; the run
-// exits non-zero above them. Run: build/bench/bench_venda
+// prepared once, its first 150 rows fetched in a read-only transaction of each search. Targets: item 2x (wall
+// and CPU), search 3x; the run exits non-zero above them. Run: build/bench/bench_venda
 #include "BaseBench.h"
 #include "core/Sessao.h"
 #include "pos/ServicoVenda.h"
@@ -285,16 +285,17 @@ TTempo BarePrimeiros150(int vezes) {
         "ORDER BY PRO.DESCRICAO";
     TComandoCliente q(&db, &tr, sql.constData(), 1, 27);
     isc_commit_transaction(st, &tr);
-    isc_start_transaction(st, &tr, 1, &db, 0, nullptr);
-    const TTempo t = Mede(
+    // each search in a read-only transaction of its own that sees what is committed, as a
+    // search at the till sees today's products
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+    return Mede(
         [&] {
+            isc_start_transaction(st, &tr, 1, &db, static_cast<unsigned short>(sizeof tpb), tpb);
             q.Texto(0, "CAFE", 4);
             const int n = q.Linhas(&tr, [](const TComandoCliente&) {});
-            if (n != 150) std::exit(3);
+            if (n != 150 || isc_commit_transaction(st, &tr)) std::exit(3);
         },
         vezes);
-    isc_commit_transaction(st, &tr);
-    return t;
 }
 
 bool Confere(const char* nome, double a, double b, double limite) {
