@@ -97,6 +97,10 @@ private:
                TResultadoEmissaoNFCe& r);
     void finalizaVenda(int venda, int master);
     int preparaLinhas(int venda, TResultadoEmissaoNFCe& r);
+    // The note's rows and the count of its lines, in the caller's unit of work.
+    int gravaLinhas(int venda, TResultadoEmissaoNFCe& r, int& itens);
+    void preencheNaLeitura(TServicoNFCe& nfce, fiscal::nfe::TVizeNFe& comp, int master, const QString& tipo,
+                           const QDateTime& emissao);
     core::TSessao sessao_;
     int lote_;
 };
