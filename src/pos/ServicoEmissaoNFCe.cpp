@@ -97,10 +97,16 @@ QString TServicoEmissaoNFCe::ValidaRegrasNFCe(fn::TVizeNFe& comp) {
 }
 
 void TServicoEmissaoNFCe::finalizaVenda(int venda, int master) {
-    const int numero =
-        data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", master}})
-            .toInt();
-    TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), numero);
+    {
+        // the note's number read in the transaction that finishes the sale
+        data::TTransactionGuard g(sessao_.Banco());
+        const int numero =
+            data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFCE_MASTER WHERE CODIGO = :C",
+                             {{"C", master}})
+                .toInt();
+        TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), numero);
+        g.Commit();
+    }
     TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
 }
 
