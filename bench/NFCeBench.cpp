@@ -1,6 +1,7 @@
 // Closing a 50-item sale from concluded to a stored authorised NFC-e and a finished sale (rows,
 // document, signature, schema check, send answered at once by an in-process stub, answer,
-// fiscal stock, sale row), beside our bare signing of the same note, in one run.
+// fiscal stock, sale row), beside our bare signing of the same note, in one run. Target 4x; the
+// run exits non-zero above it.
 // Run: build/bench/bench_nfce ../shared/schemas/PL_009_V4
 #include "BaseBench.h"
 #include "core/Sessao.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <cstdio>
 
 using namespace qelt;
@@ -58,9 +58,12 @@ int vendaBench(data::TConnection& c) {
     return venda;
 }
 
-QString capturaBench(const QString& texto, const QString& padrao) {
-    const auto m = QRegularExpression(padrao).match(texto);
-    return m.hasMatch() ? m.captured(1) : QString();
+// The text between `antes` and the next `depois`: the stub's own work kept to a plain search.
+QString capturaBench(const QString& texto, QLatin1String antes, QLatin1Char depois) {
+    const qsizetype i = texto.indexOf(antes);
+    if (i < 0) return {};
+    const qsizetype inicio = i + antes.size(), fim = texto.indexOf(depois, inicio);
+    return fim < 0 ? QString() : texto.mid(inicio, fim - inicio);
 }
 
 } // namespace
@@ -148,8 +151,8 @@ int main(int argc, char** argv) {
                 "nProt><digVal>%2"
                 "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>"
                 "</retEnviNFe></nfeResultMsg></soap:Body></soap:Envelope>")
-                .arg(capturaBench(dados, QStringLiteral("Id=\"NFe(\\d{44})\"")),
-                     capturaBench(dados, QStringLiteral("<DigestValue>([^<]+)<")));
+                .arg(capturaBench(dados, QLatin1String("Id=\"NFe"), QLatin1Char('"')),
+                     capturaBench(dados, QLatin1String("<DigestValue>"), QLatin1Char('<')));
     };
 
     core::TSessao sessao(&c);
@@ -179,7 +182,7 @@ int main(int argc, char** argv) {
         assinatura += t.nsecsElapsed();
     }
     const double fm = fechamento / 1e6 / kVoltas, a = assinatura / 1e6 / kVoltas;
-    std::printf("fechamento de %d itens: %.2f ms; assinatura pura: %.2f ms; razão %.1fx (limite 25x)\n",
+    std::printf("fechamento de %d itens: %.2f ms; assinatura pura: %.2f ms; razão %.1fx (limite 4x)\n",
                 kItens, fm, a, fm / a);
-    return fm / a <= 25 ? 0 : 1;
+    return fm / a <= 4 ? 0 : 1;
 }

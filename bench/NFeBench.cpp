@@ -1,12 +1,14 @@
 // Saving a 300-item NF-e (apportioning, partition and totals of every item) beside its bare
-// limit in the same run: an UPDATE of each of the 300 item rows, the sum query and a COMMIT.
-// Run: build/bench/bench_nfe
+// limit in the same run: in one transaction, one UPDATE prepared once and run for each of the
+// 300 item rows with the columns the save writes (apportioned values, approximate taxes,
+// interstate partition), the sum query, the header's UPDATE and the COMMIT. Target 4x; the run
+// exits non-zero above it. Run: build/bench/bench_nfe
 #include "BaseBench.h"
 #include "core/Sessao.h"
 #include "nfe/ServicoNFe.h"
 
 #include <QSqlQuery>
-#include <benchmark/benchmark.h>
+#include <cstdio>
 
 using namespace qelt;
 
@@ -61,14 +63,13 @@ BaseNFe& Db() {
     return b;
 }
 
-void SalvaNota(benchmark::State& state) {
+double SalvaNota() {
     nfe::TServicoNFe s(Db().Sessao());
     nfe::TLinhaNFe nota = Db().nota;
-    for (auto _ : state)
-        s.Salva(nota);
+    return MediaMsBench([&] { s.Salva(nota); }, 20);
 }
 
-void SalvaBare(benchmark::State& state) {
+double SalvaBare() {
     data::TConnection& conn = Db().conn;
     const int cod = Db().nota.I("CODIGO");
     QSqlQuery ids(conn.Database());
@@ -76,27 +77,42 @@ void SalvaBare(benchmark::State& state) {
     QList<int> codigos;
     while (ids.next())
         codigos << ids.value(0).toInt();
-    for (auto _ : state) {
-        data::TTransactionGuard t(conn);
-        QSqlQuery up(conn.Database());
-        up.prepare("UPDATE NFE_DETALHE SET DESCONTO = :D, FRETE = :F WHERE CODIGO = :C");
-        for (int c : codigos) {
-            up.bindValue(":D", 0.03);
-            up.bindValue(":F", 0.08);
-            up.bindValue(":C", c);
-            up.exec();
-        }
-        QSqlQuery soma(conn.Database());
-        soma.prepare("SELECT SUM(TOTAL), SUM(FRETE), SUM(DESCONTO) FROM NFE_DETALHE WHERE FKNFE = :N");
-        soma.bindValue(":N", cod);
-        soma.exec();
-        soma.next();
-        t.Commit();
-    }
+    return MediaMsBench(
+        [&] {
+            data::TTransactionGuard t(conn);
+            QSqlQuery up(conn.Database());
+            up.prepare(
+                "UPDATE NFE_DETALHE SET DESCONTO = ?, SEGURO = ?, OUTROS = ?, FRETE = ?, TRIB_IMP = ?, "
+                "TRIB_FED = ?, TRIB_EST = ?, TRIB_MUN = ?, VBCUFDEST = ?, VFCP = ?, PICMSUFDEST = ?, "
+                "PICMSINTER = ?, PICMSINTERPART = ?, VFCPUFDEST = ?, VICMSUFDEST = ?, VICMSUFREMET = ? "
+                "WHERE CODIGO = ?");
+            for (int c : codigos) {
+                for (int k = 0; k < 16; ++k)
+                    up.bindValue(k, 0.03 * k);
+                up.bindValue(16, c);
+                up.exec();
+            }
+            QSqlQuery soma(conn.Database());
+            soma.prepare("SELECT SUM(TOTAL), SUM(FRETE), SUM(DESCONTO) FROM NFE_DETALHE WHERE FKNFE = ?");
+            soma.bindValue(0, cod);
+            soma.exec();
+            soma.next();
+            QSqlQuery master(conn.Database());
+            master.prepare("UPDATE NFE_MASTER SET SUBTOTAL = ?, TOTAL = ? WHERE CODIGO = ?");
+            master.bindValue(0, soma.value(0));
+            master.bindValue(1, soma.value(0));
+            master.bindValue(2, cod);
+            master.exec();
+            t.Commit();
+        },
+        20);
 }
 
 } // namespace
 
-BENCHMARK(SalvaNota)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(SalvaBare)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_MAIN();
+int main() {
+    const double a = SalvaNota(), b = SalvaBare();
+    std::printf("saving a %d-item NF-e: %.2f ms against %.2f ms bare, ratio %.2fx (target 4x)\n", kItens, a,
+                b, a / b);
+    return a / b <= 4 ? 0 : 1;
+}

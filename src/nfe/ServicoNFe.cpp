@@ -202,7 +202,9 @@ void TServicoNFe::GravaCabecalho(TLinhaNFe& nota) {
 }
 
 void TServicoNFe::Salva(TLinhaNFe& nota) {
-    if (Nova(nota) || Itens(nota.I("CODIGO")).empty()) throw ENFe(QStringLiteral("Informe os itens da NF-e"));
+    if (Nova(nota) ||
+        escalar("SELECT FIRST 1 1 FROM NFE_DETALHE WHERE FKNFE = :N", {{"N", nota.I("CODIGO")}}).isNull())
+        throw ENFe(QStringLiteral("Informe os itens da NF-e"));
     if (nota.S("FINALIDADE") != "0") {
         const auto refs = Referencias(nota.I("CODIGO"));
         if (refs.empty() || refs.front().S("REFERENCIA").trimmed().isEmpty())
@@ -501,6 +503,15 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
         difal.Isento = cli.front().S("ISENTO");
     }
     difal.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
+    // the rate of a pair of states, read once for all the items of the note
+    QHash<QString, double> aliquotas;
+    const auto buscaIcms = [&](const QString& o, const QString& d) {
+        const QString par = o + u'|' + d;
+        if (auto it = aliquotas.constFind(par); it != aliquotas.cend()) return *it;
+        const double a = consultas.BuscaIcms(o, d);
+        aliquotas.insert(par, a);
+        return a;
+    };
     for (size_t n = 0; n < itens.size(); ++n) {
         const TLinhaNFe& i = itens[n];
         TLinhaNFe item;
@@ -529,8 +540,7 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
         difal.Total = i.N("TOTAL");
         TParticao p;
         try {
-            p = CalculaDifal(difal,
-                             [&](const QString& o, const QString& d) { return consultas.BuscaIcms(o, d); });
+            p = CalculaDifal(difal, buscaIcms);
         } catch (const ENFe&) {
             throw ENFe("O destinatário " + (cli.empty() ? QString() : cli.front().S("RAZAO")) +
                        " não tem UF cadastrada: informe a UF no cadastro do cliente.");

@@ -98,10 +98,16 @@ QString TServicoEmissaoNFCe::ValidaRegrasNFCe(fn::TVizeNFe& comp) {
 }
 
 void TServicoEmissaoNFCe::finalizaVenda(int venda, int master) {
-    const int numero =
-        data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", master}})
-            .toInt();
-    TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), numero);
+    {
+        // the note's number read in the transaction that finishes the sale
+        data::TTransactionGuard g(sessao_.Banco());
+        const int numero =
+            data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFCE_MASTER WHERE CODIGO = :C",
+                             {{"C", master}})
+                .toInt();
+        TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), numero);
+        g.Commit();
+    }
     TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
 }
 
@@ -225,39 +231,65 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int
     return r;
 }
 
-int TServicoEmissaoNFCe::preparaLinhas(int venda, TResultadoEmissaoNFCe& r) {
+int TServicoEmissaoNFCe::gravaLinhas(int venda, TResultadoEmissaoNFCe& r, int& itens) {
     TServicoNFCe nfce(sessao_);
     nfce.ValidaNCM = ValidaNCM;
     const int master = nfce.GravaNFCe(venda);
     r.Master = master;
     r.Situacao = nfce.Master(master).value("SITUACAO").toString();
-    const int itens =
-        data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C",
-                         {{"C", master}})
-            .toInt();
+    itens = data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C",
+                             {{"C", master}})
+                .toInt();
+    return master;
+}
+
+int TServicoEmissaoNFCe::preparaLinhas(int venda, TResultadoEmissaoNFCe& r) {
+    int itens = 0, master = 0;
+    {
+        // the reads, the rows and their count in one unit of work, kept even with no line to send
+        data::TTransactionGuard g(sessao_.Banco());
+        master = gravaLinhas(venda, r, itens);
+        g.Commit();
+    }
     if (itens == 0) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
     return master;
 }
 
+void TServicoEmissaoNFCe::preencheNaLeitura(TServicoNFCe& nfce, fn::TVizeNFe& comp, int master,
+                                            const QString& tipo, const QDateTime& emissao) {
+    // the document's reads in one transaction, not one each
+    data::TTransactionGuard g(sessao_.Banco());
+    nfce.PreencheNFCe(comp, master, tipo, emissao);
+    g.Commit();
+}
+
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int venda) {
     TResultadoEmissaoNFCe r;
-    if (parametroEmissao(sessao_.Banco(), "VERSAODF", sessao_.Empresa).toInt() < 3)
-        throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
-    progresso(25);
-    comp.NotasFiscais().Clear();
-    comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
     TServicoNFCe nfce(sessao_);
-    // A note already issued offline keeps its number with that document: it is sent as issued,
-    // never replaced by a second, online document of the same number.
-    const QVariantMap m = nfce.Master(nfce.MasterDaVenda(venda));
+    QVariantMap m;
+    int master = 0, itens = 0;
+    {
+        // the checks' reads and the note's rows in one unit of work, kept even with no line to send
+        data::TTransactionGuard g(sessao_.Banco());
+        if (parametroEmissao(sessao_.Banco(), "VERSAODF", sessao_.Empresa).toInt() < 3)
+            throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+        progresso(25);
+        comp.NotasFiscais().Clear();
+        comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
+        // A note already issued offline keeps its number with that document: it is sent as issued,
+        // never replaced by a second, online document of the same number.
+        m = nfce.Master(nfce.MasterDaVenda(venda));
+        master = gravaLinhas(venda, r, itens);
+        g.Commit();
+    }
+    if (itens == 0) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
     const QString chave = m.value("CHAVE").toString().trimmed();
-    const int master = preparaLinhas(venda, r);
     progresso(50);
     if (chave.size() == 44 && chave.at(34) == u'9')
-        nfce.PreencheNFCe(comp, master, QStringLiteral("OFF"),
+        preencheNaLeitura(nfce, comp, master, QStringLiteral("OFF"),
                           QDateTime(m.value("DATA_EMISSAO").toDate(), m.value("HORA_EMISSAO").toTime()));
     else
-        nfce.PreencheNFCe(comp, master, QStringLiteral("ON"), Agora);
+        preencheNaLeitura(nfce, comp, master, QStringLiteral("ON"), Agora);
     return TransmiteNFCe(comp, venda, master);
 }
 
@@ -272,7 +304,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
     const int master = preparaLinhas(venda, r);
     progresso(50);
     TServicoNFCe nfce(sessao_);
-    nfce.PreencheNFCe(comp, master, QStringLiteral("OFF"), Agora);
+    preencheNaLeitura(nfce, comp, master, QStringLiteral("OFF"), Agora);
     comp.NotasFiscais().Assinar();
     progresso(75);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);

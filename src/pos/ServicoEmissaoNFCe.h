@@ -106,6 +106,10 @@ private:
     // The signed note, valid by the schema, stored on its row before anything leaves.
     void guardaAssinada(fiscal::nfe::TVizeNFe& comp, int master);
     int preparaLinhas(int venda, TResultadoEmissaoNFCe& r);
+    // The note's rows and the count of its lines, in the caller's unit of work.
+    int gravaLinhas(int venda, TResultadoEmissaoNFCe& r, int& itens);
+    void preencheNaLeitura(TServicoNFCe& nfce, fiscal::nfe::TVizeNFe& comp, int master, const QString& tipo,
+                           const QDateTime& emissao);
     core::TSessao sessao_;
     int lote_;
 };

@@ -1,6 +1,7 @@
 #include "pos/ServicoVenda.h"
 
 #include "platform/data/Chaves.h"
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -155,6 +156,13 @@ QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVar
 QList<TProdutoVenda> TServicoVenda::PesquisaDescricao(const QString& texto, double quantidade,
                                                       int inicio) const {
     const QString t = texto.trimmed();
+    // A prefix without wildcards is the same test as STARTING WITH, which the indices serve; a
+    // LIKE on a parameter makes the engine walk every product ahead of the prefix.
+    const bool curingas = t.contains(u'%') || t.contains(u'_');
+    if (config_.PesquisaPorParte != "S" && !curingas)
+        return pesquisa(" AND ((PRO.DESCRICAO STARTING WITH :DESCRICAO) or (PRO.REFERENCIA STARTING WITH "
+                        ":REF)) ORDER BY DESCRICAO",
+                        {{"DESCRICAO", t}, {"REF", t.left(19)}}, quantidade, kLotePesquisa, inicio);
     const QString descricao = config_.PesquisaPorParte == "S" ? "%" + t + "%" : t + "%";
     return pesquisa(" AND ((PRO.DESCRICAO LIKE :DESCRICAO) or (PRO.REFERENCIA LIKE :REF)) ORDER BY DESCRICAO",
                     {{"DESCRICAO", descricao}, {"REF", t.left(19) + "%"}}, quantidade, kLotePesquisa, inicio);
@@ -236,7 +244,11 @@ int TServicoVenda::NumeroNfce(int venda) const {
 }
 
 void TServicoVenda::checaNfce(int venda) const {
-    if (const int n = NumeroNfce(venda))
+    recusaNfce(NumeroNfce(venda));
+}
+
+void TServicoVenda::recusaNfce(int numero) {
+    if (const int n = numero > 0 ? numero : 0)
         throw EItemRecusado(
             TRecusaItem::Nfce,
             "Operação não permitida, Já existe NFC-e gerada para esta venda!\r\nNFC-e Número" +
@@ -258,9 +270,27 @@ double TServicoVenda::QtdGrade(int grade) const {
 }
 
 int TServicoVenda::AdicionaItem(const TItemVenda& item) {
+    int codigo = 0;
+    // the product's stock row is shared with the other terminals: a lost conflict runs again
+    data::RepeteEmConflito(sessao_.Banco(), [&] { codigo = adicionaItem(item); });
+    return codigo;
+}
+
+int TServicoVenda::adicionaItem(const TItemVenda& item) {
     const TProdutoVenda& pr = item.Produto;
     const double q = item.Quantidade, p = item.Preco;
-    checaNfce(item.Venda);
+    // the checks read in the item's own transaction: one unit of work, not one for each read
+    data::TTransactionGuard unidade(sessao_.Banco());
+    // the sale's NFC-e number and whether the product is a kit, in one read
+    QSqlQuery inicio = executaVenda(
+        sessao_.Banco(),
+        "SELECT (SELECT FIRST 1 N.NUMERO FROM NFCE_MASTER N WHERE N.FK_VENDA = :ID AND N.SITUACAO <> 'G' AND "
+        "N.SITUACAO <> 'O' ORDER BY N.CODIGO), (SELECT P.COMPOSICAO FROM PRODUTO P WHERE P.CODIGO = :P) FROM "
+        "RDB$DATABASE",
+        {{"ID", item.Venda}, {"P", pr.Codigo}});
+    if (!inicio.next()) throw data::ErroDoComando(inicio);
+    recusaNfce(inicio.value(0).toInt());
+    const bool composicaoS = inicio.value(1).toString() == "S";
     if (p <= 0) throw EItemRecusado(TRecusaItem::Preco, QStringLiteral("Produto está com o preço inválido"));
     if (q <= 0 || q >= 9999)
         throw EItemRecusado(TRecusaItem::Quantidade,
@@ -282,9 +312,7 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
 
     data::TConnection& banco = sessao_.Banco();
     const bool fechando = item.TelaAtual == "FPG";
-    const bool kit = !fechando && escalarVenda(banco, "select composicao from produto where codigo=:id",
-                                               {{"id", pr.Codigo}})
-                                          .toString() == "S";
+    const bool kit = !fechando && composicaoS;
     if (kit && regras.BloquearEstoqueNegativo) {
         QSqlQuery comp =
             executaVenda(banco,
@@ -299,70 +327,71 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
 
     int codigo = 0;
     try {
-        // the product's stock row is shared with the other terminals: a lost conflict runs again
-        data::RepeteEmConflito(banco, [&] {
-            data::TTransactionGuard guarda(banco);
-            const QString estoqueVenda =
-                escalarVenda(banco, "SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = :V",
-                             {{"V", item.Venda}})
-                    .toString();
-            codigo = escalarVenda(banco, "select GEN_ID(GEN_VENDAS_DETALHE_ID,1) as codigo from RDB$DATABASE")
-                         .toInt();
-            const int numero =
-                escalarVenda(banco,
-                             "Select coalesce(max(item),0)+1 item from vendas_detalhe where fkvenda=:codigo",
-                             {{"codigo", item.Venda}})
-                    .toInt();
-            const double valor = ArredondaABNT(q * p);
-            const QVariant zeroItem =
-                politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
-            data::ExecStatement(
-                banco,
-                "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
-                "COD_BARRA, QTD, E_MEDIO, PRECO, "
-                "VALOR_ITEM, VDESCONTO, TOTAL, SITUACAO, UNIDADE, QTD_DEVOLVIDA, QTD_ATUAL, "
-                "ACRESCIMO, OS, OBSERVACAO, "
-                "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, :ID_PRODUTO, "
-                ":ITEM, :COD_BARRA, :QTD, "
-                ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
-                ":ACRESCIMO, NULL, :OBSERVACAO, "
-                ":FK_GRADE, :ID_SERIAL, :PRODUTO)",
-                {{"CODIGO", codigo},
-                 {"FKVENDA", item.Venda},
-                 {"FK_MESA", item.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>())
-                                                  : QVariant(item.FkMesa.toInt())},
-                 {"ID_PRODUTO", pr.Codigo},
-                 {"ITEM", numero},
-                 {"COD_BARRA", pr.CodBarra.trimmed()},
-                 {"QTD", q},
-                 {"E_MEDIO", pr.EMedio},
-                 {"PRECO", p},
-                 {"VALOR_ITEM", valor},
-                 {"TOTAL", valor},
-                 {"UNIDADE", pr.Unidade},
-                 {"QTD_ATUAL", pr.QtdAtual - q},
-                 {"OBSERVACAO", item.Observacao},
-                 {"FK_GRADE", item.FkGrade},
-                 {"ID_SERIAL", item.IdSerial},
-                 {"PRODUTO", pr.Descricao.left(100)},
-                 {"VDESCONTO", zeroItem},
-                 {"ACRESCIMO", zeroItem}});
-            if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0)
-                repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
-            TotaisVenda(item.Venda);
-            if (kit) composicao(item.Venda, codigo, pr.Codigo, q);
-            if (politica_.EstoqueNaEntrada && !fechando && estoqueVenda != "N") {
-                registers::TServicoEstoque estoque(sessao_);
-                estoque.AtualizaEstoque(pr.Codigo, q, 0, "S", "R");
-                estoque.AtualizaGrade(pr.Codigo, item.FkGrade, q, "S", 0);
-                estoque.AtualizaComposicao(pr.Codigo, q, 0, "S", "R");
-                if (estoqueVenda.isEmpty())
-                    data::ExecStatement(banco,
-                                        "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = :V",
-                                        {{"V", item.Venda}});
-            }
-            guarda.Commit();
-        });
+        data::TTransactionGuard guarda(banco);
+        // the sale's stock mark, the row's key and its number in the sale, in one read
+        QSqlQuery chave = executaVenda(
+            banco,
+            "SELECT V.ESTOQUE_BAIXADO, GEN_ID(GEN_VENDAS_DETALHE_ID, 1), (SELECT COALESCE(MAX(D.ITEM), 0) + "
+            "1 "
+            "FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V) FROM RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON "
+            "V.CODIGO = :V2",
+            {{"V", item.Venda}, {"V2", item.Venda}});
+        if (!chave.next()) throw data::ErroDoComando(chave);
+        const QString estoqueVenda = chave.value(0).toString();
+        codigo = chave.value(1).toInt();
+        const int numero = chave.value(2).toInt();
+        const double valor = ArredondaABNT(q * p);
+        const QVariant zeroItem =
+            politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
+        data::ExecStatement(banco,
+                            "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
+                            "COD_BARRA, QTD, E_MEDIO, PRECO, "
+                            "VALOR_ITEM, VDESCONTO, TOTAL, SITUACAO, UNIDADE, QTD_DEVOLVIDA, QTD_ATUAL, "
+                            "ACRESCIMO, OS, OBSERVACAO, "
+                            "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, :ID_PRODUTO, "
+                            ":ITEM, :COD_BARRA, :QTD, "
+                            ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
+                            ":ACRESCIMO, NULL, :OBSERVACAO, "
+                            ":FK_GRADE, :ID_SERIAL, :PRODUTO)",
+                            {{"CODIGO", codigo},
+                             {"FKVENDA", item.Venda},
+                             {"FK_MESA", item.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>())
+                                                              : QVariant(item.FkMesa.toInt())},
+                             {"ID_PRODUTO", pr.Codigo},
+                             {"ITEM", numero},
+                             {"COD_BARRA", pr.CodBarra.trimmed()},
+                             {"QTD", q},
+                             {"E_MEDIO", pr.EMedio},
+                             {"PRECO", p},
+                             {"VALOR_ITEM", valor},
+                             {"TOTAL", valor},
+                             {"UNIDADE", pr.Unidade},
+                             {"QTD_ATUAL", pr.QtdAtual - q},
+                             {"OBSERVACAO", item.Observacao},
+                             {"FK_GRADE", item.FkGrade},
+                             {"ID_SERIAL", item.IdSerial},
+                             {"PRODUTO", pr.Descricao.left(100)},
+                             {"VDESCONTO", zeroItem},
+                             {"ACRESCIMO", zeroItem}});
+        if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0)
+            repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
+        TotaisVenda(item.Venda);
+        if (kit) composicao(item.Venda, codigo, pr.Codigo, q);
+        if (politica_.EstoqueNaEntrada && !fechando && estoqueVenda != "N") {
+            registers::TServicoEstoque estoque(sessao_);
+            estoque.AtualizaEstoque(pr.Codigo, q, 0, "S", "R");
+            // no grade row has a key below 1, and only a kit has components to move
+            if (item.FkGrade > 0) estoque.AtualizaGrade(pr.Codigo, item.FkGrade, q, "S", 0);
+            if (kit) estoque.AtualizaComposicao(pr.Codigo, q, 0, "S", "R");
+            if (estoqueVenda.isEmpty())
+                data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = :V",
+                                    {{"V", item.Venda}});
+        }
+        guarda.Commit();
+        unidade.Commit();
+    } catch (const data::EDatabaseError& e) {
+        if (data::EhConflitoAtualizacao(e)) throw; // the caller runs the item again
+        throw Exception(e.Message() + kSuporte);
     } catch (const Exception& e) {
         throw Exception(e.Message() + kSuporte);
     } catch (const std::exception& e) {
@@ -432,14 +461,13 @@ double TServicoVenda::TotalNaTela(int venda, const QString& modo) const {
 void TServicoVenda::TotaisVenda(int venda) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    const double s =
-        escalarVenda(banco, "select SUM(vd.valor_item) TOTAL FROM VENDAS_detalhe vd where vd.FKVENDA=:CODIGO",
-                     {{"CODIGO", venda}})
-            .toDouble();
-    QSqlQuery v = executaVenda(
-        banco, "SELECT DESCONTO, ACRESCIMO, FK_OS, FKORCAMENTO FROM VENDAS_MASTER WHERE CODIGO = :C",
-        {{"C", venda}});
+    QSqlQuery v =
+        executaVenda(banco,
+                     "SELECT DESCONTO, ACRESCIMO, FK_OS, FKORCAMENTO, (SELECT SUM(VD.VALOR_ITEM) FROM "
+                     "VENDAS_DETALHE VD WHERE VD.FKVENDA = :C) FROM VENDAS_MASTER WHERE CODIGO = :C2",
+                     {{"C", venda}, {"C2", venda}});
     if (!v.next()) return;
+    const double s = v.value(4).toDouble();
     const double desconto = v.value(0).toDouble(), acrescimo = v.value(1).toDouble();
     const bool origem = v.value(2).toInt() != 0 || v.value(3).toInt() != 0;
     if (s != 0) {

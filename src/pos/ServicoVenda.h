@@ -125,7 +125,9 @@ public:
     double TotalNaTela(int venda, const QString& modo) const;
 
 private:
+    int adicionaItem(const TItemVenda& item); // one attempt, in one transaction
     void checaNfce(int venda) const;
+    static void recusaNfce(int numero); // refuses a change once the sale has an NFC-e of that number
     void repreciaAtacado(int venda, int produto, double precoAtacado);
     void composicao(int venda, int item, int produto, double qtd);
     QList<TProdutoVenda> pesquisa(const QString& condicao, const QVariantMap& params, double quantidade,

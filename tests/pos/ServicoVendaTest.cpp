@@ -259,6 +259,9 @@ TEST_F(ServicoVenda, SearchesFollowTheStockRuleAndPageBy150) {
     const auto segunda = todos.PesquisaDescricao("PAO", 1, 150);
     ASSERT_EQ(segunda.size(), 10);
     EXPECT_EQ(segunda.last().Descricao, "PAO 159");
+    // a typed wildcard still stands for any character
+    EXPECT_EQ(todos.PesquisaDescricao("P_O 15", 1).size(), 10);
+    EXPECT_EQ(todos.PesquisaDescricao("P%15_", 1).size(), 10);
 }
 
 // At the counter the screen shows the sale row's total (discount included); at a table, a room

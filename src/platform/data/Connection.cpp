@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace qelt::data {
 
@@ -14,6 +15,7 @@ TConnection::TConnection(QString name) : name_(std::move(name)) {
 }
 
 TConnection::~TConnection() {
+    ForgetStatements();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen()) db.close();
@@ -47,6 +49,7 @@ void TConnection::Open() {
 }
 
 void TConnection::Close() {
+    ForgetStatements();
     QSqlDatabase db = Database();
     if (db.isOpen()) db.close();
     levels_.clear();
@@ -89,7 +92,21 @@ void TConnection::ForgetMetadata() {
 void TConnection::NoteStatement(const QString& sql) {
     static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE|EXECUTE\\s+BLOCK)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
-    if (ddl.match(sql).hasMatch()) ForgetMetadata();
+    if (ddl.match(sql).hasMatch()) {
+        ForgetMetadata();
+        ForgetStatements();
+    }
+}
+
+std::shared_ptr<QSqlQuery>& TConnection::StatementInTransaction(const QString& sql) {
+    // a long unit of work of ever new texts would otherwise hold a statement for each
+    constexpr qsizetype kMaximo = 128;
+    if (statements_.size() >= kMaximo && !statements_.contains(sql)) statements_.clear();
+    return statements_[sql];
+}
+
+void TConnection::ForgetStatements() {
+    statements_.clear();
 }
 
 void TConnection::StartTransaction() { Start(false); }
@@ -128,6 +145,7 @@ void TConnection::EndCommit() {
     if (levels_.isEmpty()) return;
     levels_.removeLast();
     if (!levels_.isEmpty()) return;
+    ForgetStatements();
     QSqlDatabase db = Database();
     const QList<std::function<void()>> depois = std::exchange(onCommit_, {});
     if (!db.commit()) {
@@ -158,6 +176,7 @@ void TConnection::EndRollback() {
     levels_.removeLast();
     if (!levels_.isEmpty()) return;
     onCommit_.clear();
+    ForgetStatements();
     Database().rollback();
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class QSqlQuery;
+
 namespace qelt::data {
 
 // A database error, with the server's text.
@@ -101,6 +103,13 @@ public:
     // Forgets the metadata when the statement changes the database's structure.
     void NoteStatement(const QString& sql);
 
+    // The slot of a statement prepared in the current transaction, by its text (empty until
+    // the caller prepares it): a unit of work runs a statement row after row prepared once.
+    // The driver ties a prepared statement to the transaction it was prepared in, so the
+    // slots are dropped when that transaction ends and by any change of structure.
+    std::shared_ptr<QSqlQuery>& StatementInTransaction(const QString& sql);
+    void ForgetStatements();
+
 private:
     QString name_;
     TConnectionParams params_;
@@ -115,6 +124,7 @@ private:
     QHash<QString, QVector<TColumnInfo>> columns_;
     QHash<QString, QStringList> primaryKeys_;
     QHash<QString, QHash<QString, TDecimalInfo>> decimals_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
 };
 
 // Joins the connection's transaction or starts one; rolls back in its destructor unless

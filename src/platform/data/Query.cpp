@@ -53,6 +53,33 @@ QStringList ScanParams(const QString& sql) {
     return names;
 }
 
+bool IsDdl(const QString& sql) {
+    static const QRegularExpression ddl(
+        QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE|EXECUTE\\s+BLOCK)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(sql).hasMatch();
+}
+
+// The statement of `sql` prepared once in the connection's open transaction, its values bound
+// afresh (a name left out binds null, as on a new statement) and executed.
+std::shared_ptr<QSqlQuery> ExecInTransaction(TConnection& conn, const QString& sql,
+                                             const QVariantMap& params) {
+    std::shared_ptr<QSqlQuery> q = conn.StatementInTransaction(sql);
+    if (!q) {
+        q = std::make_shared<QSqlQuery>(conn.Database());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) throw ErrorOf(*q);
+        conn.StatementInTransaction(sql) = q;
+    } else {
+        for (int i = 0, n = static_cast<int>(q->boundValues().size()); i < n; ++i)
+            q->bindValue(i, QVariant());
+    }
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q->bindValue(':' + it.key(), it.value());
+    if (!q->exec()) throw ErrorOf(*q);
+    return q;
+}
+
 } // namespace
 
 QVariant TParam::Bound() const {
@@ -399,21 +426,33 @@ QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& pa
 }
 
 QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params) {
+    if (conn.InTransaction()) {
+        const std::shared_ptr<QSqlQuery> q = ExecInTransaction(conn, sql, params);
+        return q->next() ? q->value(0) : QVariant();
+    }
     QSqlQuery q = ExecQuery(conn, sql, params);
     return q.next() ? q.value(0) : QVariant();
 }
 
 int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& params) {
     conn.Open();
+    const bool ddl = IsDdl(sql);
+    // a change of structure is never kept prepared, and ends the statements prepared before it
+    if (ddl) conn.ForgetStatements();
     TTransactionGuard guard(conn);
-    QSqlQuery q(conn.Database());
-    if (!q.prepare(sql)) throw ErrorOf(q);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.bindValue(':' + it.key(), it.value());
-    if (!q.exec()) throw ErrorOf(q);
-    const int n = RowsAffected(q, sql);
+    int n = 0;
+    if (ddl) {
+        QSqlQuery q(conn.Database());
+        if (!q.prepare(sql)) throw ErrorOf(q);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.bindValue(':' + it.key(), it.value());
+        if (!q.exec()) throw ErrorOf(q);
+    } else {
+        const std::shared_ptr<QSqlQuery> q = ExecInTransaction(conn, sql, params);
+        n = RowsAffected(*q, sql);
+    }
     guard.Commit();
-    conn.NoteStatement(sql);
+    if (ddl) conn.NoteStatement(sql);
     return n;
 }
 

@@ -397,3 +397,27 @@ TEST_F(QueryTest, ChildrenReadInOneStatementFollowTheirParents) {
     EXPECT_THROW(pulando.Fim(), qelt::Exception);
     EXPECT_THROW(TFilhosEmOrdem(conn, sql, {}, "NENHUMA"), qelt::Exception);
 }
+
+TEST_F(QueryTest, StatementsRunAgainInAUnitOfWorkAndInTheNext) {
+    const QString insere = "INSERT INTO PRODUTO (CODIGO, DESCRICAO, PR_VENDA) VALUES (:C, :D, :P)";
+    const QString preco = "SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = :C";
+    for (const bool confirma : {false, true, true}) {
+        TTransactionGuard t(conn);
+        ExecStatement(conn, insere, {{"C", 10}, {"D", "A"}, {"P", 1.5}});
+        // a value left out this time is null, not the one bound before
+        ExecStatement(conn, insere, {{"C", 11}, {"D", "B"}});
+        EXPECT_DOUBLE_EQ(ExecScalar(conn, preco, {{"C", 10}}).toDouble(), 1.5);
+        EXPECT_TRUE(ExecScalar(conn, preco, {{"C", 11}}).isNull());
+        // a refused row leaves the statement ready for the next one
+        EXPECT_THROW(ExecStatement(conn, insere, {{"C", 10}, {"D", "C"}, {"P", 2}}), EDatabaseError);
+        ExecStatement(conn, insere, {{"C", 12}, {"D", "C"}, {"P", 2}});
+        EXPECT_EQ(
+            ExecStatement(conn, "UPDATE PRODUTO SET PR_VENDA = :P WHERE CODIGO >= :C", {{"P", 3}, {"C", 11}}),
+            2);
+        if (!confirma) continue; // rolled back; the next unit prepares its statements again
+        t.Commit();
+        EXPECT_DOUBLE_EQ(Scalar("SELECT SUM(PR_VENDA) FROM PRODUTO WHERE CODIGO >= 10").toDouble(), 7.5);
+        ExecStatement(conn, "DELETE FROM PRODUTO WHERE CODIGO >= :C", {{"C", 10}});
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PRODUTO").toInt(), 3);
+}
