@@ -343,36 +343,37 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
         const double valor = ArredondaABNT(q * p);
         const QVariant zeroItem =
             politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
-        data::ExecStatement(banco,
-                            "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
-                            "COD_BARRA, QTD, E_MEDIO, PRECO, "
-                            "VALOR_ITEM, VDESCONTO, TOTAL, SITUACAO, UNIDADE, QTD_DEVOLVIDA, QTD_ATUAL, "
-                            "ACRESCIMO, OS, OBSERVACAO, "
-                            "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, :ID_PRODUTO, "
-                            ":ITEM, :COD_BARRA, :QTD, "
-                            ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
-                            ":ACRESCIMO, NULL, :OBSERVACAO, "
-                            ":FK_GRADE, :ID_SERIAL, :PRODUTO)",
-                            {{"CODIGO", codigo},
-                             {"FKVENDA", item.Venda},
-                             {"FK_MESA", item.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>())
-                                                              : QVariant(item.FkMesa.toInt())},
-                             {"ID_PRODUTO", pr.Codigo},
-                             {"ITEM", numero},
-                             {"COD_BARRA", pr.CodBarra.trimmed()},
-                             {"QTD", q},
-                             {"E_MEDIO", pr.EMedio},
-                             {"PRECO", p},
-                             {"VALOR_ITEM", valor},
-                             {"TOTAL", valor},
-                             {"UNIDADE", pr.Unidade},
-                             {"QTD_ATUAL", pr.QtdAtual - q},
-                             {"OBSERVACAO", item.Observacao},
-                             {"FK_GRADE", item.FkGrade},
-                             {"ID_SERIAL", item.IdSerial},
-                             {"PRODUTO", pr.Descricao.left(100)},
-                             {"VDESCONTO", zeroItem},
-                             {"ACRESCIMO", zeroItem}});
+        data::ExecStatement(
+            banco,
+            "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
+            "COD_BARRA, QTD, E_MEDIO, PRECO, "
+            "VALOR_ITEM, VDESCONTO, TOTAL, SITUACAO, UNIDADE, QTD_DEVOLVIDA, QTD_ATUAL, "
+            "ACRESCIMO, OS, OBSERVACAO, "
+            "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, :ID_PRODUTO, "
+            ":ITEM, :COD_BARRA, :QTD, "
+            ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
+            ":ACRESCIMO, NULL, :OBSERVACAO, "
+            ":FK_GRADE, :ID_SERIAL, :PRODUTO)",
+            {{"CODIGO", codigo},
+             {"FKVENDA", item.Venda},
+             {"FK_MESA",
+              item.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(item.FkMesa.toInt())},
+             {"ID_PRODUTO", pr.Codigo},
+             {"ITEM", numero},
+             {"COD_BARRA", pr.CodBarra.trimmed()},
+             {"QTD", q},
+             {"E_MEDIO", pr.EMedio},
+             {"PRECO", p},
+             {"VALOR_ITEM", valor},
+             {"TOTAL", valor},
+             {"UNIDADE", pr.Unidade},
+             {"QTD_ATUAL", pr.QtdAtual - q},
+             {"OBSERVACAO", item.Observacao},
+             {"FK_GRADE", item.FkGrade},
+             {"ID_SERIAL", item.IdSerial},
+             {"PRODUTO", pr.Descricao.left(100)},
+             {"VDESCONTO", zeroItem},
+             {"ACRESCIMO", zeroItem}});
         if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0)
             repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
         TotaisVenda(item.Venda);
