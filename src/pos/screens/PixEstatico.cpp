@@ -49,7 +49,7 @@ QString TrocaAcentosPix(const QString& texto) {
 }
 
 TPixEstatico::TPixEstatico(core::TDados& dados, QWidget* parent)
-    : QDialog(parent), VIZePixCD1(QStringLiteral("VIZePixCD1")),
+    : QDialog(parent), VIZePixCD1(dados.Contexto().InstanciaPIX()),
       VIZePSPBancoDoBrasil1(QStringLiteral("VIZePSPBancoDoBrasil1")), dados_(dados) {
     setObjectName(QStringLiteral("PixEstatico"));
     setWindowTitle(QStringLiteral("Qelt ERP - PIX"));

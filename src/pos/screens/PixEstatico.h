@@ -33,7 +33,7 @@ public:
     bool bAprovado = false;
     std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
 
-    pix::TVizePixCD VIZePixCD1;
+    pix::TVizePixCD& VIZePixCD1; // the context's
     pix::TVizePSPBancoDoBrasil VIZePSPBancoDoBrasil1;
     QLineEdit* edtValorPix;
     QPlainTextEdit* mQRE;
