@@ -1,6 +1,7 @@
 #include "app/Modulos.h"
 
 #include "app/modulos/ModulosDados.h"
+#include "core/ServicoEmpresa.h"
 #include "core/dados/DMImpressao.h"
 #include "core/dados/DMRotinas.h"
 #include "core/dados/Dados.h"
@@ -79,6 +80,7 @@ core::TFabricasComponentes FabricasComponentes() {
     f.Boleto = [](const core::TSessao& s, collection::TVizeBoleto& c) {
         finance::cobranca::ConfiguraBoletoDaEmpresa(s, c);
     };
+    f.PIX = [](const core::TSessao& s, pix::TVizePixCD& c) { core::ConfiguraPixDaEmpresa(s, c); };
     return f;
 }
 

@@ -14,7 +14,7 @@ class TDados;
 namespace qelt::app {
 
 // The service-tier configurations of the context's components: NF-e, SAT and boleto from
-// the company's settings rows.
+// the company's settings rows, the PIX recipient from the company row.
 core::TFabricasComponentes FabricasComponentes();
 
 // The data modules of the run, created once in the fixed order and released in the

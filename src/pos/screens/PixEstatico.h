@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ServicoEmpresa.h"
 #include "pix/PixCD.h"
 #include "pix/PixPSPBancoDoBrasil.h"
 
@@ -65,7 +66,6 @@ private:
     std::exception_ptr falha_;
 };
 
-// The accent table of the recipient's name and city.
-QString TrocaAcentosPix(const QString& texto);
+using core::TrocaAcentosPix;
 
 } // namespace qelt::pos
