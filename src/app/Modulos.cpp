@@ -1,16 +1,20 @@
 #include "app/Modulos.h"
 
 #include "app/modulos/ModulosDados.h"
+#include "core/ServicoEmpresa.h"
 #include "core/dados/DMImpressao.h"
 #include "core/dados/DMRotinas.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/configuracoes/ModuloSAT.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dfe/FabricaNFe.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "printouts/BoletoImpressao.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/produtos/screens/DMEstoque.h"
+#include "sat/ServicoSat.h"
 
 namespace qelt::app {
 
@@ -63,6 +67,23 @@ private:
 };
 } // namespace
 
+core::TFabricasComponentes FabricasComponentes() {
+    // secrets are kept enciphered; one stored before that reads as it stands
+    const auto decifra = [](const QString& s) { return core::LeSegredoConfiguracao(s); };
+    core::TFabricasComponentes f;
+    f.NFe = [decifra](const core::TSessao& s, fiscal::nfe::TVizeNFe& c) {
+        dfe::ConfiguraNFeDaEmpresa(s, c, QStringLiteral("NFe"), nullptr, decifra);
+    };
+    f.SAT = [decifra](const core::TSessao& s, fiscal::sat::TVizeSAT& c) {
+        sat::ConfiguraSATDaEmpresa(s, c, decifra, nullptr);
+    };
+    f.Boleto = [](const core::TSessao& s, collection::TVizeBoleto& c) {
+        finance::cobranca::ConfiguraBoletoDaEmpresa(s, c);
+    };
+    f.PIX = [](const core::TSessao& s, pix::TVizePixCD& c) { core::ConfiguraPixDaEmpresa(s, c); };
+    return f;
+}
+
 TModulos::TModulos() {
     dados_ = std::make_unique<core::TDados>();
     ordem_ << "TDados";
@@ -74,7 +95,9 @@ TModulos::TModulos() {
     cria(new TDadosSped, "TDadosSped");
     cria(new TDadosWeb, "TDadosWeb");
     cria(new core::TDMRotinas(dados_->Instalacao), "TDMRotinas");
-    auto* cbr = new finance::cobranca::TdtmCBR;
+    core::TContextoAplicacao& contexto = dados_->Contexto();
+    contexto.RegistraFabricas(FabricasComponentes());
+    auto* cbr = new finance::cobranca::TdtmCBR(nullptr, &contexto);
     cbr->FonteSessao = [] { return core::SessaoAtual(); };
     cbr->CarregaConfigEmail = [] {
         core::TEmail e;
@@ -84,10 +107,10 @@ TModulos::TModulos() {
     new TImpressaoBoletoModulo(*cbr, cbr->VIZeBoleto1);
     cria(cbr, "TdtmCBR");
     cria(new core::TDMImpressao(*dados_), "TDMImpressao");
-    auto* nfe = new TdmNFe;
+    auto* nfe = new TdmNFe(nullptr, &contexto);
     new TConsultaIEModulo(*nfe);
     cria(nfe, "TdmNFe");
-    auto* sat = new TDMSat;
+    auto* sat = new TDMSat(nullptr, &contexto);
     new TModuloSATApp(*sat);
     cria(sat, "TDMSat");
     cria(new TDmMDFe, "TDmMDFe");

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
+
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -10,6 +12,10 @@ class TDados;
 }
 
 namespace qelt::app {
+
+// The service-tier configurations of the context's components: NF-e, SAT and boleto from
+// the company's settings rows, the PIX recipient from the company row.
+core::TFabricasComponentes FabricasComponentes();
 
 // The data modules of the run, created once in the fixed order and released in the
 // reverse order. When TDados cannot give a usable database (vFechaPrograma) no other

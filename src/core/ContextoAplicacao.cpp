@@ -1,11 +1,96 @@
 #include "core/ContextoAplicacao.h"
 
+#include "collection/Boleto.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/sat/VizeSAT.h"
+#include "pix/PixCD.h"
+
+#include <optional>
 #include <utility>
 
 namespace qelt::core {
 
+namespace {
+
+// One component of the run and who it was last configured for.
+template <class T> struct TVaga {
+    std::unique_ptr<T> componente;
+    TFabricaComponente<T> fabrica;
+    std::optional<std::pair<int, QString>> configuradoPara; // company and terminal
+
+    T& Instancia() {
+        if (!componente) componente = std::make_unique<T>();
+        return *componente;
+    }
+    T& Configurado(const TSessao& s) {
+        T& c = Instancia();
+        if (!fabrica) return c;
+        std::pair<int, QString> chave{s.Empresa, s.Terminal};
+        if (configuradoPara != chave) {
+            configuradoPara.reset(); // a failed configuration is tried again on the next use
+            fabrica(s, c);
+            configuradoPara = std::move(chave);
+        }
+        return c;
+    }
+};
+
+} // namespace
+
+struct TContextoAplicacao::TComponentes {
+    TVaga<fiscal::nfe::TVizeNFe> NFe;
+    TVaga<fiscal::sat::TVizeSAT> SAT;
+    TVaga<collection::TVizeBoleto> Boleto;
+    TVaga<pix::TVizePixCD> PIX;
+
+    void Esquece() {
+        NFe.configuradoPara.reset();
+        SAT.configuradoPara.reset();
+        Boleto.configuradoPara.reset();
+        PIX.configuradoPara.reset();
+    }
+};
+
 TContextoAplicacao::TContextoAplicacao(data::TConnection* conexao, TLeitores leitores)
-    : conexao_(conexao), leitores_(std::move(leitores)) {}
+    : conexao_(conexao), leitores_(std::move(leitores)), componentes_(std::make_unique<TComponentes>()) {}
+
+TContextoAplicacao::~TContextoAplicacao() = default;
+
+void TContextoAplicacao::RegistraFabricas(TFabricasComponentes fabricas) {
+    componentes_->NFe.fabrica = std::move(fabricas.NFe);
+    componentes_->SAT.fabrica = std::move(fabricas.SAT);
+    componentes_->Boleto.fabrica = std::move(fabricas.Boleto);
+    componentes_->PIX.fabrica = std::move(fabricas.PIX);
+    componentes_->Esquece();
+}
+
+fiscal::nfe::TVizeNFe& TContextoAplicacao::NFe() {
+    return componentes_->NFe.Configurado(Sessao());
+}
+fiscal::sat::TVizeSAT& TContextoAplicacao::SAT() {
+    return componentes_->SAT.Configurado(Sessao());
+}
+collection::TVizeBoleto& TContextoAplicacao::Boleto() {
+    return componentes_->Boleto.Configurado(Sessao());
+}
+pix::TVizePixCD& TContextoAplicacao::PIX() {
+    return componentes_->PIX.Configurado(Sessao());
+}
+fiscal::nfe::TVizeNFe& TContextoAplicacao::InstanciaNFe() {
+    return componentes_->NFe.Instancia();
+}
+fiscal::sat::TVizeSAT& TContextoAplicacao::InstanciaSAT() {
+    return componentes_->SAT.Instancia();
+}
+collection::TVizeBoleto& TContextoAplicacao::InstanciaBoleto() {
+    return componentes_->Boleto.Instancia();
+}
+pix::TVizePixCD& TContextoAplicacao::InstanciaPIX() {
+    return componentes_->PIX.Instancia();
+}
+void TContextoAplicacao::ReconfiguraComponentes() {
+    componentes_->Esquece();
+}
 
 TSessao TContextoAplicacao::Sessao() const {
     TSessao s(conexao_);
@@ -30,7 +115,9 @@ void TContextoAplicacao::Entra(const TEntrada& entrada) {
     estado_.Supervisor = entrada.Supervisor;
 }
 
-void TContextoAplicacao::DefineTerminalCaixa(bool caixa) { estado_.TerminalCaixa = caixa; }
+void TContextoAplicacao::DefineTerminalCaixa(bool caixa) {
+    estado_.TerminalCaixa = caixa;
+}
 
 TSessao TContextoAplicacao::UsaCaixa(int caixa, int lote) {
     estado_.Caixa = caixa;
@@ -38,20 +125,30 @@ TSessao TContextoAplicacao::UsaCaixa(int caixa, int lote) {
     return Sessao();
 }
 
-void TContextoAplicacao::DescreveCaixa(const QString& conta) { estado_.Conta = conta; }
+void TContextoAplicacao::DescreveCaixa(const QString& conta) {
+    estado_.Conta = conta;
+}
 
-void TContextoAplicacao::UsaMenu(const QString& chave) { estado_.Menu = chave; }
+void TContextoAplicacao::UsaMenu(const QString& chave) {
+    estado_.Menu = chave;
+}
 
-void TContextoAplicacao::UsaModoUsuarios(const QString& modo) { estado_.ModoUsuarios = modo; }
+void TContextoAplicacao::UsaModoUsuarios(const QString& modo) {
+    estado_.ModoUsuarios = modo;
+}
 
 void TContextoAplicacao::LiberaCadastros(bool produtos, bool pessoas) {
     estado_.LiberaProduto = produtos;
     estado_.LiberaPessoa = pessoas;
 }
 
-void TContextoAplicacao::UsaModoVenda(const QString& modo) { estado_.ModoVenda = modo; }
+void TContextoAplicacao::UsaModoVenda(const QString& modo) {
+    estado_.ModoVenda = modo;
+}
 
-void TContextoAplicacao::UsaTelaVenda(const QString& tela) { estado_.TelaVenda = tela; }
+void TContextoAplicacao::UsaTelaVenda(const QString& tela) {
+    estado_.TelaVenda = tela;
+}
 
 TContextoAplicacao::TLancamentoCaixa::TLancamentoCaixa(TEstadoExecucao& estado)
     : estado_(estado), anterior_(estado.LancamentoCaixa) {
@@ -59,17 +156,37 @@ TContextoAplicacao::TLancamentoCaixa::TLancamentoCaixa(TEstadoExecucao& estado)
     estado_.LancamentoCaixa = true;
 }
 
-TContextoAplicacao::TLancamentoCaixa::~TLancamentoCaixa() { estado_.LancamentoCaixa = anterior_; }
+TContextoAplicacao::TLancamentoCaixa::~TLancamentoCaixa() {
+    estado_.LancamentoCaixa = anterior_;
+}
 
-TContextoAplicacao::TLancamentoCaixa TContextoAplicacao::LancaNoCaixa() { return TLancamentoCaixa(estado_); }
+TContextoAplicacao::TLancamentoCaixa TContextoAplicacao::LancaNoCaixa() {
+    return TLancamentoCaixa(estado_);
+}
 
-void TContextoAplicacao::Autoriza(bool autorizado) { estado_.Autorizado = autorizado; }
-void TContextoAplicacao::ChamaImpressao(bool chama) { estado_.ChamaImpressao = chama; }
-void TContextoAplicacao::PodeFecharCaixa(bool pode) { estado_.PodeFecharCaixa = pode; }
-void TContextoAplicacao::PodeFecharCompra(bool pode) { estado_.PodeFecharCompra = pode; }
-void TContextoAplicacao::MudouEstoque(bool mudou) { estado_.MudouEstoque = mudou; }
-void TContextoAplicacao::EscolheProduto(int produto) { estado_.ProdutoEscolhido = produto; }
-void TContextoAplicacao::EscolheProdutoCompra(int produto) { estado_.ProdutoEscolhidoCompra = produto; }
-void TContextoAplicacao::Fecha(bool fechando) { estado_.Fechando = fechando; }
+void TContextoAplicacao::Autoriza(bool autorizado) {
+    estado_.Autorizado = autorizado;
+}
+void TContextoAplicacao::ChamaImpressao(bool chama) {
+    estado_.ChamaImpressao = chama;
+}
+void TContextoAplicacao::PodeFecharCaixa(bool pode) {
+    estado_.PodeFecharCaixa = pode;
+}
+void TContextoAplicacao::PodeFecharCompra(bool pode) {
+    estado_.PodeFecharCompra = pode;
+}
+void TContextoAplicacao::MudouEstoque(bool mudou) {
+    estado_.MudouEstoque = mudou;
+}
+void TContextoAplicacao::EscolheProduto(int produto) {
+    estado_.ProdutoEscolhido = produto;
+}
+void TContextoAplicacao::EscolheProdutoCompra(int produto) {
+    estado_.ProdutoEscolhidoCompra = produto;
+}
+void TContextoAplicacao::Fecha(bool fechando) {
+    estado_.Fechando = fechando;
+}
 
 } // namespace qelt::core

@@ -3,6 +3,20 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+namespace qelt::fiscal::nfe {
+class TVizeNFe;
+}
+namespace qelt::fiscal::sat {
+class TVizeSAT;
+}
+namespace qelt::collection {
+class TVizeBoleto;
+}
+namespace qelt::pix {
+class TVizePixCD;
+}
 
 namespace qelt::core {
 
@@ -40,6 +54,19 @@ struct TEstadoExecucao {
     bool Fechando = false;
 };
 
+// Sets a component from the rows of the session's company and terminal; raises the
+// component's own message when those rows cannot configure it.
+template <class T> using TFabricaComponente = std::function<void(const TSessao&, T&)>;
+
+// The service-tier configurations of the run's engine components, registered at start-up
+// (the services that read the rows link this library, not the other way round).
+struct TFabricasComponentes {
+    TFabricaComponente<fiscal::nfe::TVizeNFe> NFe;
+    TFabricaComponente<fiscal::sat::TVizeSAT> SAT;
+    TFabricaComponente<collection::TVizeBoleto> Boleto;
+    TFabricaComponente<pix::TVizePixCD> PIX;
+};
+
 // The application's context: it owns the session the services are handed and the state of
 // the run. The data module's run-state members are names for this state; the company row
 // and the screen rights stay in the data module's datasets, read through the readers.
@@ -50,6 +77,9 @@ public:
         std::function<bool(const QString&)> Permite;  // rights of the screen in use
     };
     explicit TContextoAplicacao(data::TConnection* conexao = nullptr, TLeitores leitores = {});
+    ~TContextoAplicacao();
+    TContextoAplicacao(const TContextoAplicacao&) = delete;
+    TContextoAplicacao& operator=(const TContextoAplicacao&) = delete;
 
     TSessao Sessao() const;
     const TEstadoExecucao& Estado() const { return estado_; }
@@ -93,6 +123,23 @@ public:
     void EscolheProduto(int produto);
     void EscolheProdutoCompra(int produto);
 
+    // The run's engine components, one each, built on first use and kept for the run (the
+    // data modules hold them and hook their printouts and callbacks to them). NFe() and the
+    // others give the component configured by its factory for the session's company and
+    // terminal, configuring it again when either changed or after ReconfiguraComponentes();
+    // without a factory the component is given as it stands. Instancia*() never configures.
+    void RegistraFabricas(TFabricasComponentes fabricas);
+    fiscal::nfe::TVizeNFe& NFe();
+    fiscal::sat::TVizeSAT& SAT();
+    collection::TVizeBoleto& Boleto();
+    pix::TVizePixCD& PIX();
+    fiscal::nfe::TVizeNFe& InstanciaNFe();
+    fiscal::sat::TVizeSAT& InstanciaSAT();
+    collection::TVizeBoleto& InstanciaBoleto();
+    pix::TVizePixCD& InstanciaPIX();
+    // The settings were saved: every component is configured afresh on its next use.
+    void ReconfiguraComponentes();
+
     // The run is ending (or, false, goes on after a closing that was called off).
     void Fecha(bool fechando = true);
 
@@ -101,6 +148,8 @@ private:
     data::TConnection* conexao_;
     TLeitores leitores_;
     TEstadoExecucao estado_;
+    struct TComponentes;
+    std::unique_ptr<TComponentes> componentes_;
 };
 
 } // namespace qelt::core

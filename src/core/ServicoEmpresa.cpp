@@ -1,5 +1,7 @@
 #include "core/ServicoEmpresa.h"
 
+#include "pix/PixCD.h"
+#include "pix/PixValidators.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Query.h"
 
@@ -259,6 +261,30 @@ void TServicoEmpresa::AvancaUltimoNSU(data::TConnection& c, int empresa, const Q
     if (ok && atual >= novo) return;
     data::ExecStatement(c, "UPDATE EMPRESA SET ULTIMONSU = :N WHERE CODIGO = :E",
                         {{"N", nsu.trimmed()}, {"E", empresa}});
+}
+
+QString TrocaAcentosPix(const QString& texto) {
+    static const QString com = QStringLiteral("áéíóúÁÉÍÓÚàèìòùÀÈÌÒÙäëïöüÄËÏÖÜãõÃÕâêîôûÂÊÎÔÛçÇñÑ");
+    static const QString sem = QStringLiteral("aeiouAEIOUaeiouAEIOUaeiouAEIOUaoAOaeiouAEIOUcCnN");
+    QString r = texto;
+    for (QChar& c : r) {
+        const qsizetype i = com.indexOf(c);
+        if (i >= 0) c = sem.at(i);
+    }
+    return r;
+}
+
+void ConfiguraPixDaEmpresa(const TSessao& sessao, pix::TVizePixCD& pix) {
+    data::TQuery q(&sessao.Banco());
+    q.SetSQL(QStringLiteral("SELECT FANTASIA, CEP, CIDADE, UF FROM EMPRESA WHERE CODIGO = :E"));
+    q.ParamByName(QStringLiteral("E")).SetAsInteger(sessao.Empresa);
+    q.Open();
+    const auto campo = [&q](const char* nome) { return q.IsEmpty() ? QString() : q.TextoCampo(QLatin1String(nome)); };
+    pix::TVizePixRecebedor& r = pix.Recebedor();
+    r.SetNome(TrocaAcentosPix(campo("FANTASIA")).left(25));
+    r.SetCEP(pix::OnlyNumber(campo("CEP")).left(25));
+    r.SetCidade(TrocaAcentosPix(campo("CIDADE")).left(15));
+    r.SetUF(campo("UF"));
 }
 
 } // namespace qelt::core

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace qelt::pix {
+class TVizePixCD;
+}
+
 namespace qelt::core {
 
 // The rules of the company register: what a company row needs before it is saved, the
@@ -60,5 +64,11 @@ public:
 private:
     TSessao sessao_;
 };
+
+// The accent table of the PIX recipient's name and city.
+QString TrocaAcentosPix(const QString& texto);
+// The PIX component's recipient from the session company's row (trade name, CEP, city and
+// state, cut to what the static QR code carries); empty fields without a row.
+void ConfiguraPixDaEmpresa(const TSessao& sessao, pix::TVizePixCD& pix);
 
 } // namespace qelt::core

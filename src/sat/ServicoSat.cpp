@@ -344,4 +344,12 @@ void TServicoSat::CancelaCFe(TVizeSAT& sat, int codigo) const {
     g.Commit();
 }
 
+TConfigSat ConfiguraSATDaEmpresa(const core::TSessao& sessao, fiscal::sat::TVizeSAT& sat,
+                                 const std::function<QString(const QString&)>& decifra,
+                                 fiscal::TVizeIntegrador* integrador) {
+    const TConfigSat cfg = TServicoSat(sessao, decifra).LeConfiguracao();
+    TServicoSat::AplicaConfiguracao(sat, cfg, sessao.Caixa, integrador);
+    return cfg;
+}
+
 } // namespace qelt::sat

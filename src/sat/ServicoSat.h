@@ -105,4 +105,11 @@ private:
     std::function<QString(const QString&)> decifra_;
 };
 
+// The SAT component set from the session's company settings row and terminal row (the till
+// number the session's), the integrator's too; returns what was read. Raises as
+// LeConfiguracao without the settings row.
+TConfigSat ConfiguraSATDaEmpresa(const core::TSessao& sessao, fiscal::sat::TVizeSAT& sat,
+                                 const std::function<QString(const QString&)>& decifra,
+                                 fiscal::TVizeIntegrador* integrador);
+
 } // namespace qelt::sat

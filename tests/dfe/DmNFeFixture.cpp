@@ -83,7 +83,7 @@ void DmNFeFixture::SetUp() {
          "'EPSON', :P, 48) MATCHING (NOME)",
          {{"N", os::ComputerName()}, {"P", Pasta("Impressora.bin")}});
 
-    dm = std::make_unique<dfe::TdmNFe>();
+    dm = std::make_unique<dfe::TdmNFe>(nullptr, &dados->Contexto()); // as the program builds it
     TVizeNFe& c = dm->VIZeNFe;
     c.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
     c.Configuracoes().WebServices().SetTimeOut(60000);

@@ -2,6 +2,8 @@
 // loopback authority with their master rows, printing and the note's mail.
 #include "DmNFeFixture.h"
 
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dfe/FabricaNFe.h"
 #include "dfe/screens/FrmStatus.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/ws/WebServices.h"
@@ -21,6 +23,31 @@ using qelt::test::TRespostaSoap;
 namespace {
 
 using DmNFe = DmNFeFixture;
+
+// The module works on the context's component, which outlives it: the module unhooks its
+// printouts, mail, integrator and status callback when it goes. The context's own factory
+// configures the same component from the same settings row.
+TEST_F(DmNFe, WorksOnTheContextsComponentAndUnhooksWhenItGoes) {
+    core::TContextoAplicacao& ctx = dados->Contexto();
+    TVizeNFe& comp = ctx.InstanciaNFe();
+    ASSERT_EQ(&dm->VIZeNFe, &comp);
+    EXPECT_EQ(comp.MAIL(), &dm->VIZeMail1);
+    dm.reset();
+    EXPECT_EQ(comp.DANFE(), nullptr);
+    EXPECT_EQ(comp.MAIL(), nullptr);
+    EXPECT_EQ(comp.Integrador(), nullptr);
+    EXPECT_FALSE(comp.OnStatusChange);
+
+    core::TFabricasComponentes f;
+    f.NFe = [](const core::TSessao& s, TVizeNFe& c) {
+        dfe::ConfiguraNFeDaEmpresa(s, c, QStringLiteral("NFCe"), nullptr,
+                                   [](const QString& v) { return core::LeSegredoConfiguracao(v); });
+    };
+    ctx.RegistraFabricas(std::move(f));
+    EXPECT_EQ(&ctx.NFe(), &comp);
+    EXPECT_EQ(comp.Configuracoes().Geral().ModeloDF(), moNFCe);
+    EXPECT_EQ(comp.Configuracoes().Geral().CSC(), "0123456789ABCDEF0123456789ABCDEF");
+}
 
 TEST_F(DmNFe, ConfiguraDoRegistroDeParametros) {
     Parametro("PROXY_SENHA", "segredo-antigo"); // stored before secrets were enciphered
@@ -215,7 +242,6 @@ TEST_F(DmNFe, ImprimeNFCeNaBobinaSemPdf) {
     EXPECT_LT(recibo.indexOf(logo), recibo.indexOf("Documento Auxiliar"));
     EXPECT_FALSE(recibo.contains("CANCELADA"));
     EXPECT_FALSE(QFileInfo::exists(Pasta("pdfnfe/") + chave + "-nfe.pdf")); // the roll gets no PDF
-
 
     QFile::remove(Pasta("pdfnfe/") + chave + "-nfe.pdf");
     QFile::remove(Pasta("Impressora.bin"));

@@ -32,7 +32,7 @@ void NFeTelaFixture::SetUp() {
     dados->qryEmpresa.Close();
     dados->qryEmpresa.Open();
     dados->idUsuario = 1;
-    dmNFe = std::make_unique<dfe::TdmNFe>();
+    dmNFe = std::make_unique<dfe::TdmNFe>(nullptr, &dados->Contexto());
     Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, SERIE_NFE, FORMAEMISSAO) VALUES (1, 1, 0) "
          "MATCHING (EMPRESA)");
     for (int cfop : {5102, 6102, 5405, 5656, 5929})

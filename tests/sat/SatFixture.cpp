@@ -94,7 +94,7 @@ void SatFixture::SetUp() {
     Pagamento(2, 2, 2, 30);
     Pagamento(3, 2, 3, 5);
 
-    dm = std::make_unique<sat::TDMSat>();
+    dm = std::make_unique<sat::TDMSat>(nullptr, &dados->Contexto()); // as the program builds it
     dm->VIZeSAT1.OnGetNumeroSessao = [this](int& s) { s = proximaSessao++; };
     chamadas_ = Pasta("chamadas.txt");
     qputenv("QELT_SAT_CHAMADAS", QFile::encodeName(chamadas_));

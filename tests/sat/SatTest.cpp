@@ -2,6 +2,7 @@
 
 #include "IntegradorFalso.h"
 
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "fiscal/sat/cfe/CFeCanc.h"
 #include "platform/data/Query.h"
 #include "support/Mensagem.h"
@@ -41,6 +42,29 @@ QList<int> Lista(const sat::TServicoSat& s, data::TConnection& db, const sat::TF
 }
 
 } // namespace
+
+// The module works on the context's component, which outlives it: the module unhooks its
+// extract, integrator and secret callbacks when it goes. The context's own factory configures
+// the same component from the same rows, the session's till included.
+TEST_F(SatFixture, WorksOnTheContextsComponentAndUnhooksWhenItGoes) {
+    core::TContextoAplicacao& ctx = dados->Contexto();
+    fiscal::sat::TVizeSAT& comp = ctx.InstanciaSAT();
+    ASSERT_EQ(&dm->VIZeSAT1, &comp);
+    dm.reset();
+    EXPECT_EQ(comp.Extrato(), nullptr);
+    EXPECT_EQ(comp.Integrador(), nullptr);
+    EXPECT_FALSE(comp.OnGetsignAC);
+
+    core::TFabricasComponentes f;
+    f.SAT = [](const core::TSessao& s, fiscal::sat::TVizeSAT& c) {
+        sat::ConfiguraSATDaEmpresa(
+            s, c, [](const QString& v) { return core::LeSegredoConfiguracao(v); }, nullptr);
+    };
+    ctx.RegistraFabricas(std::move(f));
+    EXPECT_EQ(&ctx.SAT(), &comp);
+    EXPECT_EQ(comp.Config.emit_CNPJ, u"61478004000174");
+    EXPECT_EQ(comp.Config.ide_numeroCaixa, 7);
+}
 
 TEST_F(SatFixture, ConfiguraSATReadsSettingsAndHandsSecretsOnlyWhenAsked) {
     dm->ConfiguraSAT();

@@ -96,7 +96,9 @@ NotaFiscal& NotaCarregadaNFe(TVizeNFe& comp) {
 
 } // namespace
 
-TdmNFe::TdmNFe(QObject* parent) : QObject(parent) {
+TdmNFe::TdmNFe(QObject* parent, core::TContextoAplicacao* contexto)
+    : QObject(parent), proprio_(contexto ? nullptr : std::make_unique<TVizeNFe>()),
+      VIZeNFe(contexto ? contexto->InstanciaNFe() : *proprio_) {
     dmNFe = this;
     TConfiguracoesNFe& cfg = VIZeNFe.Configuracoes();
     VIZeNFe.SetMAIL(&VIZeMail1);
@@ -145,7 +147,11 @@ TdmNFe::TdmNFe(QObject* parent) : QObject(parent) {
 }
 
 TdmNFe::~TdmNFe() {
+    // the context's component outlives the module and its printouts
     VIZeNFe.OnStatusChange = nullptr;
+    VIZeNFe.SetDANFE(nullptr);
+    VIZeNFe.SetMAIL(nullptr);
+    VIZeNFe.SetIntegrador(nullptr);
     VIZeMail1.Mail.OnMailProcess = nullptr;
     if (dmNFe == this) dmNFe = nullptr;
 }

@@ -13,6 +13,10 @@
 #include <memory>
 #include <optional>
 
+namespace qelt::core {
+class TContextoAplicacao;
+}
+
 namespace qelt::dfe {
 
 class TfrmStatus;
@@ -28,14 +32,17 @@ using posprinter::TVizePosPaginaCodigo;
 
 // The NF-e data module: the program's one NF-e component with its printouts, mail and MF-e
 // integrator, configured from the company's settings row and this computer's terminal row
-// before every operation, and one call per task for the screens.
+// before every operation, and one call per task for the screens. The component is the
+// context's (a module built without one, as tests do, holds its own).
 class TdmNFe : public QObject {
+    std::unique_ptr<fiscal::nfe::TVizeNFe> proprio_;
+
 public:
-    explicit TdmNFe(QObject* parent = nullptr);
+    explicit TdmNFe(QObject* parent = nullptr, core::TContextoAplicacao* contexto = nullptr);
     ~TdmNFe() override;
 
     // Components. The component comes first so that it outlives the ones linked to it.
-    fiscal::nfe::TVizeNFe VIZeNFe;
+    fiscal::nfe::TVizeNFe& VIZeNFe;
     printouts::danfe::TVizeNFeDANFeA4 VIZeNFeDANFeRL1;
     printouts::danfe::TVizeNFeDANFCe VIZeNFeDANFCeFortesA41;
     printouts::danfe::TVizeNFeDANFCe VIZeNFeDANFCeFortes1;

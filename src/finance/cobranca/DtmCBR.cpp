@@ -1,5 +1,7 @@
 #include "finance/cobranca/DtmCBR.h"
 
+#include "core/ContextoAplicacao.h"
+
 #include "collection/BancoFactory.h"
 #include "finance/cobranca/ServicosCobranca.h"
 #include "platform/data/Query.h"
@@ -37,7 +39,9 @@ TVizeTipoCobranca tipoCobrancaPorNomeCbr(const QString& nome) {
 
 } // namespace
 
-TdtmCBR::TdtmCBR(QObject* parent) : QObject(parent) {
+TdtmCBR::TdtmCBR(QObject* parent, core::TContextoAplicacao* contexto)
+    : QObject(parent), proprio_(contexto ? nullptr : std::make_unique<TVizeBoleto>()),
+      VIZeBoleto1(contexto ? contexto->InstanciaBoleto() : *proprio_) {
     dtmCBR = this;
     // a program built without the bank layouts still starts; ConfigurarBoleta reports it
     if (TVizeBancoFactory::Registrado(cobBancoDoBrasil))
@@ -61,8 +65,7 @@ QString TdtmCBR::Pasta() const {
     return PastaPrograma.isEmpty() ? os::ProgramFolder() : PastaPrograma;
 }
 
-TConfigCobranca TdtmCBR::qryCBR_CONFIG() const {
-    const core::TSessao sessao = SessaoUso();
+TConfigCobranca LeConfigCobranca(const core::TSessao& sessao) {
     data::TQuery q(sessao.Conexao);
     q.SetSQL(QString::fromLatin1(kSqlConfigCobranca));
     q.ParamByName("ID_EMPRESA").SetAsInteger(sessao.Empresa);
@@ -77,15 +80,14 @@ TConfigCobranca TdtmCBR::qryCBR_CONFIG() const {
     return c;
 }
 
-void TdtmCBR::ConfigurarBoleta() {
-    config_ = qryCBR_CONFIG();
-    const TConfigCobranca& c = config_;
-    VIZeBoleto1.LayoutRemessa = c.Texto("CNAB") == QLatin1String("CNAB 400") ? c400 : c240;
+TConfigCobranca ConfiguraBoletoDaEmpresa(const core::TSessao& sessao, collection::TVizeBoleto& boleto) {
+    const TConfigCobranca c = LeConfigCobranca(sessao);
+    boleto.LayoutRemessa = c.Texto("CNAB") == QLatin1String("CNAB 400") ? c400 : c240;
     // the layout keeps its own nosso-número maximum: forcing one width breaks banks whose
     // numbers are longer
-    VIZeBoleto1.Banco().SetTipoCobranca(tipoCobrancaPorNomeCbr(c.Texto("TIPOCOBRANCA")));
+    boleto.Banco().SetTipoCobranca(tipoCobrancaPorNomeCbr(c.Texto("TIPOCOBRANCA")));
 
-    TVizeCedente& ced = VIZeBoleto1.Cedente();
+    TVizeCedente& ced = boleto.Cedente();
     ced.Nome = c.Texto("EMP_RAZAOSOCIAL");
     ced.SetCNPJCPF(c.Texto("EMP_CNPJ"));
     ced.CodigoCedente = c.Texto("CODCEDENTE").trimmed();
@@ -103,16 +105,25 @@ void TdtmCBR::ConfigurarBoleta() {
     ced.UF = c.Texto("EMP_UF");
     ced.Telefone = c.Texto("EMP_TELEFONE");
 
-    VIZeBoleto1.DirArqRetorno = c.Texto("DIRRECEBE");
-    VIZeBoleto1.DirArqRemessa = c.Texto("DIRENVIA");
-    VIZeBoletoFCFortes1.SetDirLogo(QDir(Pasta()).filePath(QStringLiteral("Boleto/Logos")));
+    boleto.DirArqRetorno = c.Texto("DIRRECEBE");
+    boleto.DirArqRemessa = c.Texto("DIRENVIA");
 
     const auto confere = [](const QString& pasta, const char* mensagem) {
         if (pasta.trimmed().isEmpty() || !QFileInfo(pasta).isDir())
             throw ECobranca(QString::fromUtf8(mensagem) + "\n\n" + pasta);
     };
-    confere(VIZeBoleto1.DirArqRetorno, "Diretório de Retorno não existe, favor verificar!");
-    confere(VIZeBoleto1.DirArqRemessa, "Diretório de Remessa não existe, favor verificar!");
+    confere(boleto.DirArqRetorno, "Diretório de Retorno não existe, favor verificar!");
+    confere(boleto.DirArqRemessa, "Diretório de Remessa não existe, favor verificar!");
+    return c;
+}
+
+TConfigCobranca TdtmCBR::qryCBR_CONFIG() const {
+    return LeConfigCobranca(SessaoUso());
+}
+
+void TdtmCBR::ConfigurarBoleta() {
+    VIZeBoletoFCFortes1.SetDirLogo(QDir(Pasta()).filePath(QStringLiteral("Boleto/Logos")));
+    config_ = ConfiguraBoletoDaEmpresa(SessaoUso(), VIZeBoleto1);
 }
 
 void TdtmCBR::EnviarEmal(const QString& email, const QString& Cliente) {

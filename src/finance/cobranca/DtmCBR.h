@@ -8,6 +8,11 @@
 #include <QObject>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
+
+namespace qelt::core {
+class TContextoAplicacao;
+}
 
 namespace qelt::finance::cobranca {
 
@@ -23,15 +28,24 @@ struct TConfigCobranca {
     QString Texto(const char* campo) const { return Campos.value(QString::fromLatin1(campo)).toString(); }
 };
 
+// The company's CBR_CONFIG row joined with EMPRESA; raises when the company has none.
+TConfigCobranca LeConfigCobranca(const core::TSessao& sessao);
+// The boleto component set from the session company's collection settings; raises on missing
+// settings or folders. Returns what was read.
+TConfigCobranca ConfiguraBoletoDaEmpresa(const core::TSessao& sessao, collection::TVizeBoleto& boleto);
+
 // The collection data module: created once at start-up and kept for the run. It holds the
-// boleto component with its printout and mail links, and loads the company's settings into
-// it before every remittance, return import or boleto printout.
+// boleto component (the context's; one built without a context, as tests do, holds its own)
+// with its printout and mail links, and loads the company's settings into it before every
+// remittance, return import or boleto printout.
 class TdtmCBR : public QObject {
+    std::unique_ptr<collection::TVizeBoleto> proprio_;
+
 public:
-    explicit TdtmCBR(QObject* parent = nullptr);
+    explicit TdtmCBR(QObject* parent = nullptr, core::TContextoAplicacao* contexto = nullptr);
     ~TdtmCBR() override;
 
-    collection::TVizeBoleto VIZeBoleto1;
+    collection::TVizeBoleto& VIZeBoleto1;
     collection::TVizeBoletoFCClass VIZeBoletoFCFortes1;
     net::TVizeMail VIZeMail1;
 

@@ -37,19 +37,9 @@ template <class W> W* novo(QWidget* pai, const char* nome, const QRect& geometri
 
 } // namespace
 
-QString TrocaAcentosPix(const QString& texto) {
-    static const QString com = QStringLiteral("áéíóúÁÉÍÓÚàèìòùÀÈÌÒÙäëïöüÄËÏÖÜãõÃÕâêîôûÂÊÎÔÛçÇñÑ");
-    static const QString sem = QStringLiteral("aeiouAEIOUaeiouAEIOUaeiouAEIOUaoAOaeiouAEIOUcCnN");
-    QString r = texto;
-    for (QChar& c : r) {
-        const qsizetype i = com.indexOf(c);
-        if (i >= 0) c = sem.at(i);
-    }
-    return r;
-}
 
 TPixEstatico::TPixEstatico(core::TDados& dados, QWidget* parent)
-    : QDialog(parent), VIZePixCD1(QStringLiteral("VIZePixCD1")),
+    : QDialog(parent), VIZePixCD1(dados.Contexto().InstanciaPIX()),
       VIZePSPBancoDoBrasil1(QStringLiteral("VIZePSPBancoDoBrasil1")), dados_(dados) {
     setObjectName(QStringLiteral("PixEstatico"));
     setWindowTitle(QStringLiteral("Qelt ERP - PIX"));
@@ -124,11 +114,7 @@ void TPixEstatico::showEvent(QShowEvent* e) {
 }
 
 void TPixEstatico::FormShow() {
-    pix::TVizePixRecebedor& r = VIZePixCD1.Recebedor();
-    r.SetNome(TrocaAcentosPix(daEmpresa(dados_, "FANTASIA")).left(25));
-    r.SetCEP(pix::OnlyNumber(daEmpresa(dados_, "CEP")).left(25));
-    r.SetCidade(TrocaAcentosPix(daEmpresa(dados_, "CIDADE")).left(15));
-    r.SetUF(daEmpresa(dados_, "UF"));
+    core::ConfiguraPixDaEmpresa(dados_.Contexto().Sessao(), VIZePixCD1);
     PintarQRCodeEstatico();
     btnConcluir->setFocus();
 }

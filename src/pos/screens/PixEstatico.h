@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ServicoEmpresa.h"
 #include "pix/PixCD.h"
 #include "pix/PixPSPBancoDoBrasil.h"
 
@@ -33,7 +34,7 @@ public:
     bool bAprovado = false;
     std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTime(); };
 
-    pix::TVizePixCD VIZePixCD1;
+    pix::TVizePixCD& VIZePixCD1; // the context's
     pix::TVizePSPBancoDoBrasil VIZePSPBancoDoBrasil1;
     QLineEdit* edtValorPix;
     QPlainTextEdit* mQRE;
@@ -65,7 +66,6 @@ private:
     std::exception_ptr falha_;
 };
 
-// The accent table of the recipient's name and city.
-QString TrocaAcentosPix(const QString& texto);
+using core::TrocaAcentosPix;
 
 } // namespace qelt::pos

@@ -54,7 +54,9 @@ QString DecifraSegredoSat(const QString& armazenado) {
 
 } // namespace
 
-TDMSat::TDMSat(QObject* parent) : QObject(parent) {
+TDMSat::TDMSat(QObject* parent, core::TContextoAplicacao* contexto)
+    : QObject(parent), proprio_(contexto ? nullptr : std::make_unique<fiscal::sat::TVizeSAT>()),
+      VIZeSAT1(contexto ? contexto->InstanciaSAT() : *proprio_) {
     DMSat = this;
     VIZeSAT1.SetIntegrador(&VIZeIntegrador1);
     VIZeSAT1.SetExtrato(&VIZeSATExtratoFortes1);
@@ -106,12 +108,17 @@ TDMSat::~TDMSat() {
     if (DMSat == this) DMSat = nullptr;
 }
 
-TServicoSat TDMSat::Servico() const {
+core::TSessao TDMSat::sessao() const {
     core::TDados& d = DadosSat();
     core::TSessao s = core::SessaoAtual();
     if (!s.Empresa) s.Empresa = d.idEmpresa;
     s.Terminal = d.Getcomputer();
-    return TServicoSat(s, DecifraSegredoSat);
+    s.Caixa = d.idCaixa;
+    return s;
+}
+
+TServicoSat TDMSat::Servico() const {
+    return TServicoSat(sessao(), DecifraSegredoSat);
 }
 
 QString TDMSat::GetPastaCFe() {
@@ -136,9 +143,7 @@ void TDMSat::ConfiguraLog() {
 
 void TDMSat::ConfiguraSAT() {
     ConfiguraLog();
-    const TServicoSat s = Servico();
-    cfg_ = s.LeConfiguracao(); // raises without the company's settings row
-    TServicoSat::AplicaConfiguracao(VIZeSAT1, cfg_, DadosSat().idCaixa, &VIZeIntegrador1);
+    cfg_ = ConfiguraSATDaEmpresa(sessao(), VIZeSAT1, DecifraSegredoSat, &VIZeIntegrador1);
     ConfiguraImpressoraSAT();
 }
 
@@ -240,14 +245,16 @@ void TDMSat::EnviarPagamentoPOS(const QString& aChaveAcessoValidador, const QStr
 void TDMSat::EnviaPagamentoTeste(const QString& aEmitente, double aICMSBase, double aTotalVenda) {
     const QString chave = Servico().ChaveAcessoValidadorTeste();
     if (chave.isEmpty())
-        throw Exception(QStringLiteral("Chave de acesso de teste do validador não informada nas configurações!"));
+        throw Exception(
+            QStringLiteral("Chave de acesso de teste do validador não informada nas configurações!"));
     QString proposto = QStringLiteral("VIZe-");
     for (int i = 0; i < 8; ++i)
         proposto += QChar(u'A' + QRandomGenerator::global()->bounded(26));
-    const QString serial =
-        ui::Messages().InputBox(QStringLiteral("SerialPOS"), QStringLiteral("Informe o Serial do POS"), proposto, false);
-    const auto r = enviaPagamento(chave, QStringLiteral("71402937-0421-7903-2147-803196725038"), QStringLiteral("1"),
-                                  serial, aEmitente, aICMSBase, aTotalVenda, QStringLiteral("Mesa 1234"));
+    const QString serial = ui::Messages().InputBox(
+        QStringLiteral("SerialPOS"), QStringLiteral("Informe o Serial do POS"), proposto, false);
+    const auto r =
+        enviaPagamento(chave, QStringLiteral("71402937-0421-7903-2147-803196725038"), QStringLiteral("1"),
+                       serial, aEmitente, aICMSBase, aTotalVenda, QStringLiteral("Mesa 1234"));
     if (r) ui::ShowMessage(r->XML());
 }
 

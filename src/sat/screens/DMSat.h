@@ -6,24 +6,32 @@
 #include "sat/ServicoSat.h"
 
 #include <QObject>
+#include <memory>
+
+namespace qelt::core {
+class TContextoAplicacao;
+}
 
 namespace qelt::sat {
 
 // The SAT data module: the program's one SAT component with its integrator and extract
 // printers, configured from the database before every use of the device. It hands the
 // component the activation code and the AC signature only when asked, deciphered from the
-// settings, and never logs or shows them.
+// settings, and never logs or shows them. The component is the context's (a module built
+// without one, as tests do, holds its own).
 class TDMSat : public QObject {
+    std::unique_ptr<fiscal::sat::TVizeSAT> proprio_;
+
 public:
-    explicit TDMSat(QObject* parent = nullptr);
+    explicit TDMSat(QObject* parent = nullptr, core::TContextoAplicacao* contexto = nullptr);
     ~TDMSat() override;
 
-    // Components; the component comes last so that it goes first.
+    // Components; the module unhooks its own from the component when it goes.
+    fiscal::sat::TVizeSAT& VIZeSAT1;
     printouts::sat::TVizeSATExtratoA4 VIZeSATExtratoFortes1;
     printouts::sat::TVizeSATExtratoESCPOS VIZeSATExtratoESCPOS1;
     posprinter::TVizePosPrinter VIZePosPrinter1;
     fiscal::TVizeIntegrador VIZeIntegrador1;
-    fiscal::sat::TVizeSAT VIZeSAT1;
 
     void ConfiguraSAT();
     void ConfiguraImpressoraSAT();
@@ -46,6 +54,7 @@ public:
     const TConfigSat& Configuracao() const { return cfg_; }
 
 private:
+    core::TSessao sessao() const;
     static QString GetPastaCFe();
     static QString GetPastaLog();
     void ConfiguraLog();

@@ -88,7 +88,7 @@ protected:
         dados->qryTerminal.ParamByName("NOME").SetAsString(dados->NomeTerminal);
         dados->qryTerminal.Open();
 
-        dm = std::make_unique<dfe::TdmNFe>();
+        dm = std::make_unique<dfe::TdmNFe>(nullptr, &core::Contexto());
         fiscal::nfe::TVizeNFe& c = dm->VIZeNFe;
         c.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
         c.Configuracoes().WebServices().SetTimeOut(60000);

@@ -53,7 +53,7 @@ protected:
         for (const char* p : {"pdf", "pdfnfe"})
             QDir().mkpath(Arquivo(QLatin1String(p)));
 
-        dm = std::make_unique<dfe::TdmNFe>();
+        dm = std::make_unique<dfe::TdmNFe>(nullptr, &core::Contexto());
         fiscal::nfe::TVizeNFe& c = dm->VIZeNFe;
         c.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
         const QString servicos = Arquivo("servicos.ini");

@@ -62,7 +62,7 @@ protected:
         roteiro.close();
         qputenv("QELT_SAT_ROTEIRO", QFile::encodeName(roteiro.fileName()));
         qputenv("QELT_SAT_CHAMADAS", QFile::encodeName(pasta.filePath("chamadas.txt")));
-        dm = std::make_unique<sat::TDMSat>();
+        dm = std::make_unique<sat::TDMSat>(nullptr, &core::Contexto());
         dm->VIZeSAT1.OnGetNumeroSessao = [](int& n) { n = 101; };
     }
     void TearDown() override {
