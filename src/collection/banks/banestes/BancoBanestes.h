@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/DeclaracoesBanco.h"
 
 namespace qelt::collection {
 
@@ -10,8 +10,7 @@ public:
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    QELT_BANCO_CNAB_400_DESCRITO;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     void EhObrigatorioAgenciaDV() override {}
@@ -19,16 +18,9 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    void LerRetorno400(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-
-    unsigned VariantesCNAB() const override;
 
     QString CalcularCampoASBACE(TVizeTitulo* ATitulo);
     // The key of the last bar code, in groups of four.
@@ -45,15 +37,9 @@ public:
     static QString EspecieRetorno400(const QString& codigo);
 
 protected:
-    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
-    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QELT_BANCO_LEITURA_400_240;
     QString DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
-    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                  const TLeitura400& leitura) override;
-    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                              const TLeitura400& leitura) override;
 
 private:
     QString fASBACE;

@@ -1,6 +1,7 @@
 // Banestes remittances: CNAB 240 (segments P, Q, R and S with the lot counts by kind of
 // collection) and CNAB 400.
 #include "collection/DescricoesDados.h"
+#include "collection/banks/DetalheASBACE400.h"
 #include "collection/banks/banestes/BancoBanestes.h"
 
 #include "collection/Boleto.h"
@@ -171,37 +172,24 @@ void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const auto& avalista = s.SacadoAvalista;
-    QString tipoAvalista = u"0"_s;
-    if (!avalista.CNPJCPF.isEmpty())
-        tipoAvalista = avalista.Pessoa == pFisica ? u"1"_s : avalista.Pessoa == pJuridica ? u"2"_s : u"9"_s;
-    // Slips the bank pre-prints count with those it issues.
-    const bool emiteCliente = c.ResponEmissao == tbCliEmite || c.ResponEmissao == tbBancoNaoReemite;
-    QString instrucoes;
-    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento())
-        instrucoes = u"P6"_s + CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
-    else
-        instrucoes = PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
-    const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
-                                     ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                                     : u"000000"_s;
+    const TCamposDetalheASBACE400 campos = CamposDetalheASBACE400(t, c);
     const QString carteira = QString::number(StrToIntDef(t.Carteira().trimmed(), 0)).left(1);
 
     TRegistroCNAB registro(DescricoesDados::Registro(u"banestes", u"DetalheBanestes400"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
              << ContaBanestes400(c) << t.SeuNumero
              << t.NossoNumero().left(8) + CalcularDigitoVerificador(ATitulo)
-             << (t.PercentualMulta > 0 ? u"1"_s : u"0"_s) << CampoValor(t.PercentualMulta, 9) << tipoAvalista
-             << OnlyNumber(avalista.CNPJCPF) << carteira
+             << (t.PercentualMulta > 0 ? u"1"_s : u"0"_s) << CampoValor(t.PercentualMulta, 9)
+             << campos.tipoAvalista << OnlyNumber(avalista.CNPJCPF) << carteira
              << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
              << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 10)
-             << (emiteCliente ? u"00501"_s : u"00000"_s) << (emiteCliente ? u"01"_s : u"21"_s)
-             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
-             << (t.CodigoMoraJuros == cjValorDia ? u"0"_s : u"1"_s) << CampoValor(t.ValorMoraJuros, 12)
-             << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + s.Numero << s.Bairro << s.CEP << s.Cidade << s.UF << t.Mensagem.value(0)
-             << qint64(aRemessa.size() + 1);
+             << (campos.emiteCliente ? u"00501"_s : u"00000"_s) << (campos.emiteCliente ? u"01"_s : u"21"_s)
+             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+             << campos.instrucoes << (t.CodigoMoraJuros == cjValorDia ? u"0"_s : u"1"_s)
+             << CampoValor(t.ValorMoraJuros, 12) << campos.dataDesconto << CampoValor(t.ValorDesconto, 13)
+             << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << campos.tipoSacado
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << s.CEP
+             << s.Cidade << s.UF << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

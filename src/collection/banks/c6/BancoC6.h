@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/DeclaracoesBanco.h"
 
 namespace qelt::collection {
 
@@ -34,11 +34,7 @@ public:
     QString CodigoTipoPagamento(TTipo_Pagamento tipo);
 
 protected:
-    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                  const TLeitura400& leitura) override;
-    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                              const TLeitura400& leitura) override;
+    QELT_BANCO_LEITURA_400;
 };
 
 } // namespace qelt::collection

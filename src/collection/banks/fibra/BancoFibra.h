@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/DeclaracoesBanco.h"
 
 namespace qelt::collection {
 
@@ -9,11 +9,7 @@ class TVizeBancoFibra : public TVizeBancoClass {
 public:
     explicit TVizeBancoFibra(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
-    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
+    QELT_BANCO_BOLETO_PROPRIO;
     int DefinePosicaoNossoNumeroRetorno() override;
     void EhObrigatorioAgenciaDV() override;
     void EhObrigatorioContaDV() override;

@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/DeclaracoesBanco.h"
 
 namespace qelt::collection {
 
@@ -11,32 +11,18 @@ public:
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QELT_BANCO_MOTIVOS_REMESSA;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    QELT_BANCO_CNAB_400_DESCRITO;
     QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
 
     // The operation type of a carteira ("01" gives "21", "I" gives "51"...).
     static QString CarteiraToTipoOperacao(const QString& Carteira);
     // The text of a rejection flag column (280 to 356) of a return detail.
     static QString MotivoRejeicaoColuna(int Coluna);
 
-    unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
-
 protected:
-    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                  const TLeitura400& leitura) override;
-    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                              const TLeitura400& leitura) override;
+    QELT_BANCO_LEITURA_400;
 
 private:
     int fSequencia = 1;

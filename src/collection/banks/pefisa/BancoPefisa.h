@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/DeclaracoesBanco.h"
 
 namespace qelt::collection {
 
@@ -9,18 +9,9 @@ class TVizeBancoPefisa : public TVizeBancoClass {
 public:
     explicit TVizeBancoPefisa(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
-    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
+    QELT_BANCO_BOLETO_PROPRIO;
     void EhObrigatorioAgenciaDV() override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QELT_BANCO_OCORRENCIAS_MOTIVOS;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;

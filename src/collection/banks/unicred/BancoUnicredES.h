@@ -43,11 +43,7 @@ public:
     static QString DefineCodigoMulta400(TVizeCodigoMulta codigo);
 
 protected:
-    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                  const TLeitura400& leitura) override;
-    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                              const TLeitura400& leitura) override;
+    QELT_BANCO_LEITURA_400;
 
 private:
     // The name both headers write: "UNICRED" for lot version 944.
