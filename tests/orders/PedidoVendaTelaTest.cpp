@@ -75,6 +75,15 @@ TEST_F(PedidoVendaTela, AbreComAsVendasDeHojeEFiltraPelasAbas) {
     // the current sale's items
     t.DBGrid1->setCurrentCell(2, 0);
     EXPECT_EQ(t.DBGrid2->rowCount(), 1);
+    // the current row bold on silver; the one left gets its record shade back (record 1: odd)
+    const auto desenho = [&](int r) {
+        const QTableWidgetItem* it = t.DBGrid1->item(r, 3);
+        return it->background().color().name() + (it->font().bold() ? " bold" : "");
+    };
+    EXPECT_EQ(desenho(2), "#c0c0c0 bold");
+    EXPECT_EQ(desenho(0), "#e7ecf1");
+    EXPECT_EQ(desenho(1), "#ffffff");
+    EXPECT_EQ(t.DBGrid1->item(2, 3)->foreground().color(), QColor(0, 128, 0)); // sale 2 finished
     t.TituloClicado(4);
     EXPECT_EQ(Numeros(t), (QList<int>{2, 4, 3, 1}));
     t.TituloClicado(4);
@@ -90,6 +99,21 @@ TEST_F(PedidoVendaTela, AbreComAsVendasDeHojeEFiltraPelasAbas) {
     EXPECT_EQ(Numeros(t), (QList<int>{2}));
     t.TabNFCe->setCurrentIndex(0);
     EXPECT_EQ(Numeros(t), (QList<int>{4, 3, 1}));
+}
+
+TEST(PedidoVendaPainel, PainelDeImpressaoCentradoEAcimaDoMeio) {
+    struct Caso {
+        QSize tela, painel;
+        QPoint esperado;
+    };
+    const Caso casos[] = {
+        {{1000, 650}, {300, 100}, {350, 192}}, // c = 275, 0.3c = 82.5 rounds up
+        {{1001, 651}, {301, 101}, {350, 192}}, // halves in whole pixels
+        {{400, 100}, {300, 100}, {50, 0}},     // as tall as the screen: at the top
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(orders::PosicaoPainelImpressao(c.tela, c.painel), c.esperado)
+            << c.tela.width() << "x" << c.tela.height();
 }
 
 TEST_F(PedidoVendaTela, CancelaPedidoComConfirmacao) {

@@ -448,13 +448,14 @@ void TdmNFe::ImprimirNFeA4(const QString& XML, const QString& Situacao, const QS
     imprimir(XML, Situacao, Tipo, TRIBF, TRIBM, TRIBE, true);
 }
 
-void TdmNFe::ImprimirNFCeRelatorio(const QString& XML, double TRIBF, double TRIBM, double TRIBE,
-                                   bool comPDF) {
+void TdmNFe::ImprimirNFCeRelatorio(const QString& XML, double TRIBF, double TRIBM, double TRIBE, bool comPDF,
+                                   bool visualizar) {
     printouts::danfe::TVizeNFeDANFCe danfe;
     fiscal::nfe::TVizeNFe nfe; // after its printout: it goes first
     nfe.Configuracoes().Geral().SetModeloDF(fiscal::nfe::moNFCe);
     nfe.SetDANFE(&danfe);
     danfe.Layout = VIZeNFeDANFCeFortes1.Layout;
+    danfe.MostraPreview = visualizar;
     danfe.PathPDF = campoConfig("PATHPDF");
     textosDoSistema(danfe);
     danfe.vTribFed = TRIBF;

@@ -72,8 +72,9 @@ public:
                        double TRIBM, double TRIBE);
     // A stored NFC-e printed by a component of its own (the module's note list stays) on the
     // receipt-layout report printout, with the shop's texts and the note's tax burden; its PDF
-    // follows when asked.
-    void ImprimirNFCeRelatorio(const QString& XML, double TRIBF, double TRIBM, double TRIBE, bool comPDF);
+    // follows when asked; with visualizar it is shown in a preview instead of printed.
+    void ImprimirNFCeRelatorio(const QString& XML, double TRIBF, double TRIBM, double TRIBE, bool comPDF,
+                               bool visualizar = false);
     void ImpressoraA4NFe(const QString& Tipo = {});
     void ImpressoraA4NFCe(const QString& Tipo = {});
     void ImpressoraBobina(const QString& Tipo = {});

@@ -93,6 +93,9 @@ TfrmPedidoVenda::TfrmPedidoVenda(core::TContextoAplicacao& contexto, QWidget* pa
     auto* lv = new QVBoxLayout(vendas);
     DBGrid1 = ui::GradeLista(11, vendas);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    QPalette selecao = DBGrid1->palette();
+    selecao.setColor(QPalette::Highlight, QColor(0xC0, 0xC0, 0xC0));
+    DBGrid1->setPalette(selecao);
     lv->addWidget(DBGrid1, 1);
     lv->addWidget(TabNFCe = ui::Abas({"Pedidos", "Cupom", "Todos"}, vendas));
     TabNFCe->setObjectName(QStringLiteral("TabNFCe"));
@@ -136,8 +139,10 @@ TfrmPedidoVenda::TfrmPedidoVenda(core::TContextoAplicacao& contexto, QWidget* pa
     Button3 = new QPushButton(QStringLiteral("Sair"), pnlImpressao);
     for (QPushButton* b : {Button1, Button2, Button3})
         pl->addWidget(b);
+    // floats over the grid, placed when the screen is shown
+    pnlImpressao->setAutoFillBackground(true);
+    pnlImpressao->adjustSize();
     pnlImpressao->hide();
-    l->addWidget(pnlImpressao);
 
     ui::LigaFiltro(TabSet1, edtLoc, btnFiltrar, this, [this] { MontaFiltro(); });
     connect(btnFiltrar, &QPushButton::clicked, this, [this] { edtLoc->setFocus(); });
@@ -145,11 +150,14 @@ TfrmPedidoVenda::TfrmPedidoVenda(core::TContextoAplicacao& contexto, QWidget* pa
     for (QTableWidget* g : {DBGrid1, DBGrid2, DBGrid3})
         connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmPedidoVenda::TituloClicado);
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int r, int, int anterior) {
-        if (r != anterior) abreDetalhes();
+        if (r == anterior) return;
+        realcaLinha(anterior, false);
+        realcaLinha(r, true);
+        abreDetalhes();
     });
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmPedidoVenda::btnCancelarClick);
     connect(btnAtualizar, &QPushButton::clicked, this, &TfrmPedidoVenda::btnAtualizarClick);
-    connect(btnImp, &QPushButton::clicked, pnlImpressao, &QWidget::show);
+    connect(btnImp, &QPushButton::clicked, this, &TfrmPedidoVenda::btnImpClick);
     connect(btnCReceber, &QPushButton::clicked, this, &TfrmPedidoVenda::btnCReceberClick);
     connect(btnEmail, &QPushButton::clicked, this, &TfrmPedidoVenda::btnEmailClick);
     connect(btnGerarNFCe, &QPushButton::clicked, this, &TfrmPedidoVenda::btnGerarNFCeClick);
@@ -173,6 +181,7 @@ void TfrmPedidoVenda::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (mostrado_) return;
     mostrado_ = true;
+    pnlImpressao->move(PosicaoPainelImpressao(size(), pnlImpressao->size()));
     core::Dados->CriaPastas();
     ui::LargurasProporcionais(DBGrid1, {4, 4, 3, 30, 6, 4, 3, 6, 6}, width());
     idx = 0;
@@ -237,7 +246,6 @@ void TfrmPedidoVenda::MontaFiltro() {
         return;
     }
     double total = 0;
-    const QColor impar(0xE7, 0xEC, 0xF1), par(0xFF, 0xFF, 0xFF);
     for (qryPV.First(); !qryPV.Eof(); qryPV.Next()) {
         QVariantMap linha;
         for (int c = 0; c < 11; ++c)
@@ -258,15 +266,44 @@ void TfrmPedidoVenda::MontaFiltro() {
         for (int c = 0; c < 11; ++c) {
             const QVariant v = linha.value(QLatin1String(kCampos[c]));
             auto* it = new QTableWidgetItem(c == 4 ? Valor(v.toDouble()) : texto(v, c));
-            it->setBackground((r + 1) % 2 == 1 ? impar : par);
             it->setForeground(corSituacao(situacao));
             DBGrid1->setItem(r, c, it);
         }
         linhas_ << linha;
+        realcaLinha(r, false);
     }
     lblTotal->setText(Valor(total));
-    if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentCell(0, 0);
+    if (DBGrid1->rowCount() > 0) {
+        DBGrid1->setCurrentCell(0, 0);
+        realcaLinha(0, true);
+    }
     abreDetalhes();
+}
+
+void TfrmPedidoVenda::realcaLinha(int r, bool selecionada) {
+    if (r < 0 || r >= DBGrid1->rowCount()) return;
+    // record numbers count from 1: odd ones shaded
+    const QColor fundo = selecionada        ? QColor(0xC0, 0xC0, 0xC0)
+                         : (r + 1) % 2 == 1 ? QColor(0xE7, 0xEC, 0xF1)
+                                            : QColor(0xFF, 0xFF, 0xFF);
+    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+        QTableWidgetItem* it = DBGrid1->item(r, c);
+        if (!it) continue;
+        it->setBackground(fundo);
+        QFont f = it->font();
+        f.setBold(selecionada);
+        it->setFont(f);
+    }
+}
+
+void TfrmPedidoVenda::btnImpClick() {
+    pnlImpressao->show();
+    pnlImpressao->raise();
+}
+
+QPoint PosicaoPainelImpressao(const QSize& tela, const QSize& painel) {
+    const int c = tela.height() / 2 - painel.height() / 2;
+    return {tela.width() / 2 - painel.width() / 2, c - qRound(0.3 * c)};
 }
 
 int TfrmPedidoVenda::CodigoAtual() const {
@@ -479,6 +516,7 @@ void TfrmPedidoVenda::cxNFeClick() {
                            ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
             return;
         comBotao(cxNFe, [&] {
+            lista.ReabreNFe(nf.value("CODIGO").toInt());
             nfe::TfrmCadNFe2 form(contexto_, this);
             form.AbreNota(nf.value("CODIGO").toInt());
             ui::ExecModal(form);
@@ -526,7 +564,7 @@ void TfrmPedidoVenda::keyPressEvent(QKeyEvent* e) {
         btnAtualizarClick();
         return;
     case Qt::Key_F6:
-        pnlImpressao->show();
+        btnImpClick();
         return;
     case Qt::Key_F9:
         btnEmailClick();

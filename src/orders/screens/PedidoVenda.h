@@ -51,6 +51,7 @@ public:
     void btnFiltrarClick();
     void btnCancelarClick();
     void btnCReceberClick();
+    void btnImpClick();
     void Button1Click();
     void ImprimePedidoBobina();
     void btnEmailClick();
@@ -69,6 +70,8 @@ private:
     core::TSessao sessao() const;
     QVariantMap atual() const;
     void abreDetalhes();
+    // Odd records shaded, the current one bold on silver.
+    void realcaLinha(int r, bool selecionada);
     // The order document of the sale as a PDF (file given), a preview (empty file) or, with
     // imprime, printed on the printer of that name (or into the PDF file it names).
     QString pedidoPdf(int venda, const QString& modelo, const QString& arquivo, bool imprime = false);
@@ -89,6 +92,9 @@ private:
 namespace qelt::orders {
 // A fresh list shown modally (the point-of-sale commands), freed when it closes.
 void AbrePedidoVendaModal(core::TContextoAplicacao& contexto, QWidget* dono);
+// Where the print panel goes over the screen: centred across; down by c less 30% of c, c being
+// half the screen's height less half the panel's.
+QPoint PosicaoPainelImpressao(const QSize& tela, const QSize& painel);
 // The designed receipt an order is printed on when its template file is missing.
 QByteArray ReciboDavPadrao();
 } // namespace qelt::orders

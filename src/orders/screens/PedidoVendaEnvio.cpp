@@ -79,10 +79,11 @@ void TfrmPedidoVenda::Button1Click() {
     if (v.value("FLAG_NFCE").toString() == QLatin1String("S")) {
         comBotao(btnImp, [&] {
             const QVariantMap n = TListaVendas(sessao()).NFCeDaVenda(venda);
+            // the receipt-form DANFCe, as the screen's own DANFCe printer previews it
             if (dfe::dmNFe)
-                dfe::dmNFe->ImprimirNFeA4(n.value("XML").toString(), n.value("SITUACAO").toString(),
-                                          QStringLiteral("NFCe"), n.value("TRIB_FED").toDouble(),
-                                          n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
+                dfe::dmNFe->ImprimirNFCeRelatorio(n.value("XML").toString(), n.value("TRIB_FED").toDouble(),
+                                                  n.value("TRIB_MUN").toDouble(),
+                                                  n.value("TRIB_EST").toDouble(), false, true);
         });
         return;
     }
@@ -161,8 +162,14 @@ void TfrmPedidoVenda::btnEmailClick() {
     Protege([&] {
         const TListaVendas lista(sessao());
         const QVariantMap n = lista.NFCeDaVenda(venda);
+        const QString pastaPdf = lista.Parametros().value("PATHPDF").toString();
+        if (dfe::dmNFe) {
+            dfe::dmNFe->ImpressoraA4NFCe(QStringLiteral("NFCe"));
+            dfe::dmNFe->ConfiguraNFe(QStringLiteral("NFCe"));
+        }
         auto envia = [&](const QVariantMap& nota, const QString& tipo, const QString& assunto,
                          const QString& para) {
+            const bool ehNFe = tipo == QLatin1String("NFE");
             nfe::TFrmEmail email(this);
             email.vNome = fantasia;
             email.vTipo = tipo;
@@ -171,14 +178,25 @@ void TfrmPedidoVenda::btnEmailClick() {
             email.AnexaArquivo = false;
             email.VIZeNFe1.NotasFiscais().Clear();
             email.VIZeNFe1.NotasFiscais().LoadFromString(nota.value("XML").toString());
+            email.VIZeNFe1.Configuracoes().Geral().SetModeloDF(ehNFe ? fiscal::nfe::moNFe
+                                                                     : fiscal::nfe::moNFCe);
             email.LstAnexo->clear();
             email.LstAnexo->addItem(nota.value("CHAVE").toString());
             email.edtEmail->setText(para);
             email.EdtAssunto->setText(assunto + nota.value("NUMERO").toString());
-            email.edtMensagem->setText(
-                QStringLiteral("SEGUE EM ANEXO XML E DANFE ") +
-                (tipo == QLatin1String("NFE") ? QStringLiteral("NFE nº") : QStringLiteral("NFC-e nº")) +
-                nota.value("NUMERO").toString());
+            email.edtMensagem->setText(QStringLiteral("SEGUE EM ANEXO XML E DANFE ") +
+                                       (ehNFe ? QStringLiteral("NFE nº") : QStringLiteral("NFC-e nº")) +
+                                       nota.value("NUMERO").toString());
+            // the DANFE the dialog attaches: the row's approximate taxes, into the PDF folder
+            printouts::danfe::TVizeDANFeBase& danfe =
+                ehNFe ? static_cast<printouts::danfe::TVizeDANFeBase&>(email.VIZeNFeDANFeRL1)
+                      : email.VIZeNFeDANFCeFortesA41;
+            danfe.vTribFed = nota.value("TRIB_FED").toDouble();
+            danfe.vTribEst = nota.value("TRIB_EST").toDouble();
+            danfe.vTribMun = nota.value("TRIB_MUN").toDouble();
+            danfe.PathPDF = pastaPdf;
+            email.VIZeNFe1.SetDANFE(&danfe);
+            if (email.VIZeNFe1.NotasFiscais().Count() > 0) email.VIZeNFe1.NotasFiscais().ImprimirPDF();
             ui::ExecModal(email);
         };
         envia(n, QStringLiteral("NFCE"), QStringLiteral("NFC-e nº"), emailEmpresa);

@@ -13,6 +13,7 @@
 #include "platform/data/Query.h"
 #include "pos/ServicoFinalizaVenda.h"
 #include "pos/ServicoNFeVenda.h"
+#include "registers/pessoas/ServicoPessoa.h"
 #include "registers/produtos/LinhasProduto.h"
 #include "registers/produtos/ServicoEstoque.h"
 
@@ -295,6 +296,10 @@ int TListaVendas::GeraNFeDaVenda(int venda) {
     origem.ChaveNFCe = chave;
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
+    registers::TServicoPessoa(sessao_).CompletaUF(
+        origem.Cliente,
+        data::ExecScalar(banco, "SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
+            .toString());
     nfe::TLinhaNFe nota = servico.NovaNota(nfe::TOrigemNFe::PedidoVenda, origem);
     if (nota.S("NOME").trimmed().isEmpty())
         nota.Set("NOME", data::ExecScalar(banco, "SELECT RAZAO FROM PESSOA WHERE CODIGO = :C",
@@ -315,6 +320,16 @@ int TListaVendas::GeraNFeDaVenda(int venda) {
     }
     guarda.Commit();
     return codigo;
+}
+
+void TListaVendas::ReabreNFe(int nfe) {
+    nfe::TServicoNFe servico(sessao_);
+    nfe::TLinhaNFe nota = servico.AbreNota(nfe);
+    const QVariant serie = Parametros().value("SERIE_NFE");
+    if (!serie.isNull() && !serie.toString().trimmed().isEmpty())
+        nota.Set("SERIE", serie.toString().trimmed());
+    nota.Set("IMPORTOU", QStringLiteral("S"));
+    servico.GravaCabecalho(nota);
 }
 
 void TListaVendas::VinculaNFe(int venda, int nfe) {

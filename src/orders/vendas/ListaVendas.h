@@ -90,6 +90,9 @@ public:
     // has an NFC-e (5102 otherwise), header and items through the NF-e fill service, the sale's
     // receivables linked and the cash amount the note's total less them. Returns its CODIGO.
     int GeraNFeDaVenda(int venda);
+    // An open note of a sale taken up again: the fiscal settings' NF-e series (kept when they
+    // name none) and marked as imported, stored before the entry form shows it.
+    void ReabreNFe(int nfe);
     // The sale carries the note's number, whatever became of the note.
     void VinculaNFe(int venda, int nfe);
     // The sale's customer is the fiscal settings' default one.

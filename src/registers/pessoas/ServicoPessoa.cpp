@@ -392,6 +392,15 @@ bool TServicoPessoa::MovimentaCredito(int cliente, double valor) const {
     return linhas > 0;
 }
 
+void TServicoPessoa::CompletaUF(int pessoa, const QString& uf) const {
+    if (uf.trimmed().isEmpty()) return;
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(),
+                        "UPDATE PESSOA SET UF = :U WHERE CODIGO = :C AND COALESCE(TRIM(UF), '') = ''",
+                        {{"U", uf.trimmed()}, {"C", pessoa}});
+    guarda.Commit();
+}
+
 int TServicoPessoa::GravaRapida(bool novo, int codigo, QVariantMap colunas) const {
     data::TTransactionGuard guarda(sessao_.Banco());
     if (novo) {

@@ -127,6 +127,9 @@ public:
     // A customer's credit moved by valor (> 0 gives, < 0 takes), in the caller's transaction
     // when one is open; false when no person has that code.
     bool MovimentaCredito(int cliente, double valor) const;
+    // A person without a state gets uf (a note made for it needs one), in the caller's
+    // transaction when one is open; a state already there stays.
+    void CompletaUF(int pessoa, const QString& uf) const;
 
     // The contact log of a person, newest first.
     std::vector<TContatoPessoa> Contatos(int pessoa) const;

@@ -1,6 +1,7 @@
 // Cancelling a listed sale with an NFC-e against the loopback authority: the sale is cancelled
 // first, then its note as a step of its own, with the default justification for a short text;
 // a note the authority does not confirm cancelled stays as it was, and a dismissed box skips it.
+// The same sale's NFC-e sent by e-mail with its DANFCe and previewed on the receipt form.
 #include "DmNFeFixture.h"
 
 #include "fiscal/core/CertificadosTeste.h"
@@ -8,6 +9,14 @@
 #include "orders/screens/PedidoVenda.h"
 #include "platform/data/Query.h"
 
+#include "nfe/screens/FrmEmail.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTableWidget>
 
 using namespace qelt;
@@ -113,6 +122,58 @@ TEST_F(CancelaVendaNFCe, NFeDaVendaCanceladaPeloServicoDeEventos) {
     EXPECT_TRUE(textos.contains("Cancelamento realizado com sucesso!"));
     EXPECT_EQ(textos.last(), "Pedido de Venda Cancelado com Sucesso!");
     EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 9").toString(), "3");
+}
+
+TEST_F(CancelaVendaNFCe, EmailDaNFCeLevaOsTributosEAPastaDosPdfs) {
+    Exec("UPDATE NFCE_MASTER SET TRIB_FED = 1.25, TRIB_EST = 2.5, TRIB_MUN = 0.75 WHERE CODIGO = 7");
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    t.Seleciona(1);
+    QString tipo, anexo, mensagem, pastaPdf;
+    double tributos[3] = {};
+    bool abriu = false;
+    ui::SetModalHandler([&](QDialog& d) {
+        auto* e = qobject_cast<nfe::TFrmEmail*>(&d);
+        if (!e) return 0;
+        abriu = true;
+        tipo = e->vTipo;
+        anexo = e->LstAnexo->item(0)->text();
+        mensagem = e->edtMensagem->text();
+        const auto& danfe = e->VIZeNFeDANFCeFortesA41;
+        tributos[0] = danfe.vTribFed;
+        tributos[1] = danfe.vTribEst;
+        tributos[2] = danfe.vTribMun;
+        pastaPdf = danfe.PathPDF;
+        return 0; // closed without sending
+    });
+    t.btnEmailClick();
+    ASSERT_TRUE(abriu) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(tipo, "NFCE");
+    EXPECT_EQ(anexo, chave);
+    EXPECT_EQ(mensagem, "SEGUE EM ANEXO XML E DANFE NFC-e nº40");
+    EXPECT_DOUBLE_EQ(tributos[0], 1.25);
+    EXPECT_DOUBLE_EQ(tributos[1], 2.5);
+    EXPECT_DOUBLE_EQ(tributos[2], 0.75);
+    EXPECT_EQ(QDir::cleanPath(pastaPdf), QDir::cleanPath(Pasta("pdf")));
+    // the DANFCe the dialog attaches was made in that folder
+    EXPECT_FALSE(QDir(Pasta("pdf")).entryList({chave + "*"}, QDir::Files).isEmpty())
+        << QDir(Pasta("pdf")).entryList().join(",").toStdString();
+}
+
+TEST_F(CancelaVendaNFCe, VisualizarDaNFCeNaBobinaDe80mm) {
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    t.Seleciona(1);
+    double largura = 0;
+    ui::SetModalHandler([&](QDialog& d) {
+        if (auto* p = qobject_cast<QPrintPreviewDialog*>(&d))
+            largura = p->printer()->pageLayout().fullRect(QPageLayout::Millimeter).width();
+        return 0;
+    });
+    t.Button1Click();
+    EXPECT_GT(largura, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_LT(largura, 100); // the receipt form, not an A4 sheet
+    EXPECT_TRUE(t.btnImp->isEnabled());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "orders/vendas/ListaVendas.h"
 #include "orders/servicos/SementeOS.h"
 #include "platform/data/Query.h"
+#include "registers/pessoas/ServicoPessoa.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -246,10 +247,13 @@ protected:
         Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (5102, 'VENDA', 'S')");
         Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (5929, 'VENDA COM CUPOM', 'S')");
         Exec("UPDATE PRODUTO SET CFOP = '5102', NCM = '73181500'");
-        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (500, 1, '1', 40, '2')");
+        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (500, 1, '1', 40, "
+             "'2')");
         // another company's series goes higher and holds the number this one draws next
-        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (501, 2, '1', 90, '2')");
-        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (502, 2, '1', 41, '2')");
+        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (501, 2, '1', 90, "
+             "'2')");
+        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (502, 2, '1', 41, "
+             "'2')");
         Venda(1, "F", 100);
         Item(1, 1, 1, 2);
         Item(1, 2, 3, 8);
@@ -261,20 +265,27 @@ protected:
 
 TEST_F(NFeDaVendaTest, VendaComNFCeDa5929ComAChaveEODinheiroAlemDasParcelas) {
     const QString chave = "35260511222333000181650010000005001123456780";
-    Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SERIE, FKEMPRESA, CHAVE, SITUACAO) VALUES (1, 1, 500, "
+    Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SERIE, FKEMPRESA, CHAVE, SITUACAO) VALUES (1, "
+         "1, 500, "
          "'1', 1, :K, 'T')",
          {{"K", chave}});
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (1, 1, 30)");
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (2, 1, 30)");
+    Exec("UPDATE PESSOA SET UF = ' ' WHERE CODIGO = 20");
     TListaVendas l(sessao);
     const int nfe = l.GeraNFeDaVenda(1);
-    EXPECT_EQ(Nota(nfe, "NUMERO || '|' || SERIE || '|' || CFOP || '|' || SITUACAO || '|' || FKVENDA || '|' || "
-                        "ID_CLIENTE || '|' || FK_VENDEDOR"),
+    // the customer without a state takes the company's
+    EXPECT_EQ(Sql("SELECT UF FROM PESSOA WHERE CODIGO = 20").toString(), "PA");
+    EXPECT_EQ(Nota(nfe,
+                   "NUMERO || '|' || SERIE || '|' || CFOP || '|' || SITUACAO || '|' || FKVENDA || '|' || "
+                   "ID_CLIENTE || '|' || FK_VENDEDOR"),
               "41|1|5929|1|1|20|3");
     EXPECT_DOUBLE_EQ(Nota(nfe, "TOTAL").toDouble(), 100);
     EXPECT_DOUBLE_EQ(Nota(nfe, "DINHEIRO").toDouble(), 40);
-    EXPECT_EQ(Sql("SELECT LIST(CFOP) FROM NFE_DETALHE WHERE FKNFE = :N", {{"N", nfe}}).toString(), "5929,5929");
-    EXPECT_EQ(Sql("SELECT LIST(REFERENCIA) FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", nfe}}).toString(), chave);
+    EXPECT_EQ(Sql("SELECT LIST(CFOP) FROM NFE_DETALHE WHERE FKNFE = :N", {{"N", nfe}}).toString(),
+              "5929,5929");
+    EXPECT_EQ(Sql("SELECT LIST(REFERENCIA) FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", nfe}}).toString(),
+              chave);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FK_NFE = :N", {{"N", nfe}}).toInt(), 2);
     l.VinculaNFe(1, nfe);
     EXPECT_EQ(Sql("SELECT FK_NFE FROM VENDAS_MASTER WHERE CODIGO = 1").toInt(), 41);
@@ -286,10 +297,34 @@ TEST_F(NFeDaVendaTest, VendaSemNFCeDa5102ComOsCFOPsDosProdutos) {
     TListaVendas l(sessao);
     const int nfe = l.GeraNFeDaVenda(1);
     EXPECT_EQ(Nota(nfe, "CFOP"), "5102");
-    EXPECT_EQ(Sql("SELECT LIST(CFOP) FROM NFE_DETALHE WHERE FKNFE = :N", {{"N", nfe}}).toString(), "5102,5102");
+    EXPECT_EQ(Sql("SELECT LIST(CFOP) FROM NFE_DETALHE WHERE FKNFE = :N", {{"N", nfe}}).toString(),
+              "5102,5102");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", nfe}}).toInt(), 0);
     EXPECT_DOUBLE_EQ(Nota(nfe, "COALESCE(DINHEIRO, 0)").toDouble(), 0);
     EXPECT_FALSE(l.ClientePadrao(1));
+}
+
+TEST_F(NFeDaVendaTest, NotaReabertaTomaASerieDosParametrosEFicaImportada) {
+    TListaVendas l(sessao);
+    const int nfe = l.GeraNFeDaVenda(1);
+    Exec("UPDATE NFE_MASTER SET IMPORTOU = 'N' WHERE CODIGO = :C", {{"C", nfe}});
+    Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, SERIE_NFE) VALUES (1, '3') MATCHING (EMPRESA)");
+    l.ReabreNFe(nfe);
+    EXPECT_EQ(Nota(nfe, "SERIE || '|' || IMPORTOU || '|' || NUMERO || '|' || SITUACAO"), "3|S|41|1");
+    // settings without a series leave the note's own
+    Exec("UPDATE VENDAS_PARAMETROS SET SERIE_NFE = NULL");
+    l.ReabreNFe(nfe);
+    EXPECT_EQ(Nota(nfe, "SERIE"), "3");
+}
+
+TEST_F(NFeDaVendaTest, EstadoDoClienteSoCompletadoQuandoVazio) {
+    Exec("UPDATE PESSOA SET UF = NULL WHERE CODIGO = 20");
+    Exec("UPDATE PESSOA SET UF = 'MG' WHERE CODIGO = 21");
+    const registers::TServicoPessoa pessoas(sessao);
+    pessoas.CompletaUF(20, "PA");
+    pessoas.CompletaUF(21, "PA");
+    EXPECT_EQ(Sql("SELECT UF FROM PESSOA WHERE CODIGO = 20").toString(), "PA");
+    EXPECT_EQ(Sql("SELECT UF FROM PESSOA WHERE CODIGO = 21").toString(), "MG");
 }
 
 } // namespace
