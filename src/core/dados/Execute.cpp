@@ -89,6 +89,7 @@ const TChaveGerada kChavesGeradas[] = {
     {"SPED_C190", "CODIGO"},
     {"SPED_H005", "CODIGO"},
     {"SPED_H010", "CODIGO"},
+    {"CBR_RETORNO", "ID_CBR_RETORNO"},
 };
 
 } // namespace
