@@ -1,6 +1,7 @@
 #include "finance/Lancamentos.h"
 
 #include "finance/Dinheiro.h"
+#include "finance/MarcasTitulos.h"
 #include "finance/RegrasBaixa.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
@@ -22,16 +23,7 @@ std::optional<core::TCampoFaltando> TServicoLancamentos::Valida(TLado lado, cons
 }
 
 int TServicoLancamentos::ProximoBoleto() {
-    data::TConnection& conn = sessao_.Banco();
-    const int maior =
-        data::ExecScalar(conn,
-                         QStringLiteral("SELECT COALESCE(MAX(NBOLETO), 0) FROM CRECEBER WHERE TIPO = 'B'"))
-            .toInt();
-    if (maior > 0) return maior + 1;
-    const int configurado =
-        data::ExecScalar(conn, QStringLiteral("SELECT FIRST 1 COALESCE(NUMERO_BOLETO, 0) FROM CBR_CONFIG"))
-            .toInt();
-    return configurado < 1 ? 1 : configurado;
+    return ProximoNumeroBoleto(sessao_.Banco());
 }
 
 void TServicoLancamentos::NumeraBoleto(int titulo) {
@@ -39,10 +31,7 @@ void TServicoLancamentos::NumeraBoleto(int titulo) {
     data::TTransactionGuard guarda(conn);
     const QVariant n = data::ExecScalar(
         conn, QStringLiteral("SELECT NBOLETO FROM CRECEBER WHERE CODIGO = :C"), {{"C", titulo}});
-    if (n.isNull())
-        data::ExecStatement(conn,
-                            QStringLiteral("UPDATE CRECEBER SET TIPO = 'B', NBOLETO = :N WHERE CODIGO = :C"),
-                            {{"N", ProximoBoleto()}, {"C", titulo}});
+    if (n.isNull()) MarcaBoleto(conn, titulo, ProximoBoleto());
     guarda.Commit();
 }
 
@@ -114,7 +103,8 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
         p["OBS"] = t.Obs.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t.Obs);
         // a boleto title saved again goes in the next remittance
         const bool boleto = t.Tipo == QLatin1String("B");
-        if (boleto && !t.NumeroBoleto) t.NumeroBoleto = ProximoBoleto();
+        // a title without a number gets one below, where a number another terminal took is
+        // drawn again
         p["NBOLETO"] = t.NumeroBoleto ? QVariant(*t.NumeroBoleto) : QVariant(QMetaType::fromType<int>());
         if (novo) {
             data::ExecStatement(

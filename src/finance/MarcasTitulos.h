@@ -12,7 +12,12 @@ namespace qelt::finance {
 void LimpaMarcaReceber(data::TConnection& banco, int cliente);
 // Clears the selection mark of a supplier's payables.
 void LimpaMarcaPagar(data::TConnection& banco, int fornecedor);
-// Turns a receivable into a boleto under the given number.
-void MarcaBoleto(data::TConnection& banco, int titulo, int numero);
+// The next boleto number: after the largest one of the boleto titles, else the collection
+// settings' first number, at least 1.
+int ProximoNumeroBoleto(data::TConnection& banco);
+// Turns a receivable into a boleto under the given number. When another terminal stored that
+// number for the same company first (the unique key refuses it), the next free one is taken,
+// a few times at most. Returns the number stored.
+int MarcaBoleto(data::TConnection& banco, int titulo, int numero);
 
 } // namespace qelt::finance

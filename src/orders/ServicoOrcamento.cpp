@@ -91,7 +91,8 @@ int TServicoOrcamento::Grava(TLinhaOrc& orc) {
     orc["TOTAL"] = arredonda(numOrc(orc, "SUBTOTAL") - numOrc(orc, "DESCONTO"));
     data::TTransactionGuard guarda(banco);
     if (EhNovo(orc)) {
-        InsereComCodigo(banco, kOrc, ProximoCodigo(banco, kOrc), [&](int c) {
+        // the number shown since the quote was opened, unless another terminal stored it first
+        InsereComCodigo(banco, kOrc, intOrc(orc, "CODIGO"), [&](int c) {
             orc["CODIGO"] = c;
             InsereOS(banco, kOrc, orc);
         });

@@ -1,5 +1,6 @@
 #include "orders/TabelasOS.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QSet>
@@ -83,8 +84,7 @@ void AtualizaOS(data::TConnection& conn, const QString& tabela, int codigo, cons
 int ProximoCodigo(data::TConnection& conn, const QString& tabela, const QString& campo) {
     colunasGravadas(tabela, {}); // known tables only
     if (!colunasDe(tabela).contains(campo)) throw Exception(QStringLiteral("Coluna desconhecida: ") + campo);
-    return data::ExecScalar(conn, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(campo, tabela))
-        .toInt();
+    return data::ProximaChave(conn, QStringLiteral("GEN_%1_ID").arg(tabela), tabela, campo);
 }
 
 int InsereComCodigo(data::TConnection& conn, const QString& tabela, int proposta,

@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Texto.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/FilhosEmOrdem.h"
 #include "platform/data/Query.h"
 
@@ -52,14 +53,17 @@ void TEstagioSped::Executa() {
     if (opcoes_.Inventario) Inventario();
 }
 
-// Keys as the largest plus one, read once per table: the run holds its transaction.
+// The staging tables are shared: another terminal may stage another company at once. Keys come
+// from each table's generator, a block at a time.
 int TEstagioSped::proximo(const QString& tabela) {
-    auto it = chaves_.find(tabela);
-    if (it == chaves_.end())
-        it = chaves_.insert(tabela, data::ExecScalar(sessao_.Banco(),
-                                                     QStringLiteral("SELECT MAX(CODIGO) FROM %1").arg(tabela))
-                                        .toInt());
-    return ++*it;
+    constexpr int kBloco = 64;
+    TBlocoChaves& b = chaves_[tabela];
+    if (b.Proxima >= b.Fim) {
+        b.Proxima =
+            data::ReservaChaves(sessao_.Banco(), QStringLiteral("GEN_%1_ID").arg(tabela), tabela, kBloco);
+        b.Fim = b.Proxima + kBloco;
+    }
+    return b.Proxima++;
 }
 
 int TEstagioSped::insere(const QString& tabela, QVariantMap valores) {

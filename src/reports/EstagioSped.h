@@ -52,7 +52,10 @@ private:
     int sped_;
     QDate inicio_, fim_;
     TOpcoesEstagio opcoes_;
-    QHash<QString, int> chaves_;
+    struct TBlocoChaves {
+        int Proxima = 0, Fim = 0;
+    };
+    QHash<QString, TBlocoChaves> chaves_;
     // one prepared INSERT per table and column list, bound again for every row by
     // position; found by a hash of the names so that no statement text is built per row
     struct TInsercao {

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -44,6 +45,7 @@ protected:
         r.Mensagem = [this](const QString& t) { mensagens << t; };
         r.Progresso = [this](int pos, int max, const QString& rotulo) {
             ultimoProgresso = {pos, max};
+            if (aoProgredir) aoProgredir(pos);
             if (!rotulo.isEmpty()) rotulos << rotulo;
         };
         core::TImportacaoPlanilha imp(tipo, *conn, empresa, {18, 12}, r);
@@ -75,6 +77,7 @@ protected:
     std::deque<TModalResult> respostas;
     QStringList perguntas, mensagens, rotulos;
     std::pair<int, int> ultimoProgresso{-1, -1};
+    std::function<void(int)> aoProgredir;
     int planilhas_ = 0;
 };
 
@@ -98,6 +101,7 @@ TEST_F(Importacao, ProductsFromBothFormatsContinueTheNumberingWithRulesAndDefaul
     for (const QString& arquivo : Planilhas(linhas)) {
         SCOPED_TRACE(arquivo.toStdString());
         Exec("delete from produto");
+        Exec("alter sequence GEN_PRODUTO_ID restart with 0"); // each format on a fresh table
         Exec(QString(kProduto).arg(500).arg(3).arg("111"));
         perguntas.clear();
         mensagens.clear();
@@ -193,6 +197,23 @@ TEST_F(Importacao, ManyRowsInsertAndUpdateOneTransactionEach) {
     EXPECT_FALSE(conn->InTransaction());
 }
 
+TEST_F(Importacao, ProductsAnotherTerminalAddsMeanwhileKeepTheirCodes) {
+    Exec(QString(kProduto).arg(1).arg(3).arg("1"));
+    data::TConnection outra("importacao_outro_terminal");
+    outra.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
+    outra.Open();
+    aoProgredir = [&](int linha) {
+        if (linha == 1) data::ExecStatement(outra, QString(kProduto).arg(3).arg(3).arg("OUTRO"));
+    };
+    respostas = {TModalResult::Nao};
+    ASSERT_TRUE(
+        Importa(TTipoImportacao::Produtos, Planilhas(QJsonArray{QJsonArray{"DESCRICAO"}, QJsonArray{"a"},
+                                                                QJsonArray{"b"}, QJsonArray{"c"}})[0]));
+    EXPECT_EQ(mensagens, QStringList{"Importação concluída com sucesso!"});
+    EXPECT_EQ(Linhas("select codigo, descricao from produto order by codigo"),
+              "1|EXISTENTE\n2|A\n3|EXISTENTE\n4|B\n5|C");
+}
+
 TEST_F(Importacao, HeaderOnlySheetAsksWritesNothingAndCloses) {
     Exec(QString(kProduto).arg(1).arg(3).arg("1"));
     respostas = {TModalResult::Nao};
@@ -220,6 +241,7 @@ TEST_F(Importacao, PeopleKeepPersonOneNumberFromTwoAndLayOutDocuments) {
     });
     for (const QString& arquivo : arquivos) {
         SCOPED_TRACE(arquivo.toStdString());
+        Exec("alter sequence GEN_PESSOA_ID restart with 0"); // each format numbered alike
         respostas = {TModalResult::Sim, TModalResult::Sim};
         ASSERT_TRUE(Importa(TTipoImportacao::Pessoas, arquivo));
         EXPECT_EQ(mensagens.last(), "Importação concluída com sucesso!")

@@ -76,6 +76,20 @@ const TChaveGerada kChavesGeradas[] = {
     {"DEVOLUCAO_COMPRA_D", "CODIGO"},
     {"SPED", "CODIGO"},
     {"NFCE_DOCUMENTOS", "CODIGO"},
+    {"OS_MASTER", "CODIGO"},
+    {"OS_DETALHE", "CODIGO"},
+    {"OS_IMAGEM", "CODIGO"},
+    {"ORCAMENTO", "CODIGO"},
+    {"ORCAMENTO_ITEM", "CODIGO"},
+    {"SPED_PARTICIPANTES", "CODIGO"},
+    {"SPED_PRODUTOS", "CODIGO"},
+    {"SPED_UNIDADE", "CODIGO"},
+    {"SPED_C100", "CODIGO"},
+    {"SPED_C170", "CODIGO"},
+    {"SPED_C190", "CODIGO"},
+    {"SPED_H005", "CODIGO"},
+    {"SPED_H010", "CODIGO"},
+    {"CBR_RETORNO", "ID_CBR_RETORNO"},
 };
 
 } // namespace

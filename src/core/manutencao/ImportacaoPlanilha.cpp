@@ -1,5 +1,6 @@
 #include "core/manutencao/ImportacaoPlanilha.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "platform/spreadsheet/Planilha.h"
 #include "registers/produtos/PlanilhaProduto.h"
@@ -32,8 +33,9 @@ QStringList TImportacaoPlanilha::colunasTabela() {
     return c;
 }
 
-int TImportacaoPlanilha::maiorCodigo() {
-    return data::ExecScalar(conexao_, "select coalesce(max(codigo), 0) from " + regras_.Tabela).toInt();
+// Other terminals add rows to these tables meanwhile: each row's key comes from the table's generator.
+int TImportacaoPlanilha::novoCodigo() {
+    return data::ProximaChave(conexao_, "GEN_" + regras_.Tabela + "_ID", regras_.Tabela);
 }
 
 int TImportacaoPlanilha::codigoCidade(const QString& municipio) {
@@ -82,7 +84,6 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         }
     }
     const bool codigoDaPlanilha = regras_.CodigoDaPlanilhaAoApagar && (apagou || existentes == 0);
-    int proximo = codigoDaPlanilha ? 0 : maiorCodigo() + 1;
 
     const QStringList listaColunas = colunasTabela();
     colunas_ = QSet<QString>(listaColunas.begin(), listaColunas.end());
@@ -110,7 +111,6 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     respostas_.Progresso(0, total, QString());
     std::optional<bool> atualizar; // the answer about an existing barcode holds for the run
     for (int linha = 2; linha <= ultima; ++linha) {
-        const int codigo = codigoDaPlanilha ? 0 : proximo++;
         const auto progresso = [&] {
             const double perc = total > 0 ? (linha - 1) * 100.0 / total : 100.0;
             respostas_.Progresso(linha - 1, total,
@@ -125,7 +125,7 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         }
         try {
             TLinhaImportacao l;
-            regras_.Fixas(l, codigo, empresa_);
+            regras_.Fixas(l, codigoDaPlanilha ? 0 : novoCodigo(), empresa_);
             for (const TColunaPlanilha& c : usadas)
                 regras_.Coluna(l, c.Cabecalho, planilha.Celula(linha, c.Indice).trimmed());
             regras_.Padroes(l, empresa_);

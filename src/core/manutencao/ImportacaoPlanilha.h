@@ -38,7 +38,7 @@ public:
 
 private:
     QStringList colunasTabela();
-    int maiorCodigo();
+    int novoCodigo();
     int codigoCidade(const QString& municipio);
     bool apagaExistentes();
     void insere(const TLinhaImportacao& l);

@@ -1,5 +1,6 @@
 #include "finance/cobranca/ServicosCobranca.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -57,9 +58,10 @@ qint64 TCbrREMESSA::GetNewID() const {
                            "Erro na geração do identificador das Remessas!");
 }
 
+// Two terminals may read return files at once: the key comes from a generator.
 qint64 TCbrRETORNO::GetNewIDCBR_RETORNO() const {
-    return proximoCobranca(conn_, "select MAX(ID_CBR_RETORNO) from CBR_RETORNO", {},
-                           "Erro na geração do identificador dos Retornos!");
+    return data::ProximaChave(conn_, QStringLiteral("GEN_CBR_RETORNO_ID"), QStringLiteral("CBR_RETORNO"),
+                              QStringLiteral("ID_CBR_RETORNO"));
 }
 
 qint64 TCbrRETORNO::GetNewIDCBR_RETORNO_TITULOS(qint64 idRetorno) const {

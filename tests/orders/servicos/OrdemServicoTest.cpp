@@ -190,15 +190,16 @@ TEST_F(OrdemFixture, FinishReopenAndCancelMoveGradeAndStockTogetherWithTheStatus
     EXPECT_DOUBLE_EQ(Grade(41), 5);
 }
 
-TEST_F(OrdemFixture, OrderKeysAreDrawnAgainWhenTaken) {
+TEST_F(OrdemFixture, OrderKeysNeverRepeatAndKeepTheNumberShown) {
     TServicoOrdemServico s(sessao);
     auto a = s.NovaOrdem();
     auto b = s.NovaOrdem();
-    ASSERT_EQ(a["CODIGO"], b["CODIGO"]);
+    EXPECT_NE(a["CODIGO"], b["CODIGO"]); // two terminals opening an order at once
     a["FK_CLIENTE"] = 21;
     const int na = s.Grava(a);
     const int nb = s.Grava(b);
-    EXPECT_NE(na, nb);
+    EXPECT_EQ(na, a["CODIGO"].toInt());
+    EXPECT_EQ(nb, b["CODIGO"].toInt());
     EXPECT_EQ(Campo(na, "NOME").toString(), "MARIA JOSE"); // the name follows the customer
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM OS_MASTER").toInt(), 2);
 }

@@ -351,6 +351,25 @@ TEST_F(SpedFiscalServico, RegeracaoRecusadaNadaMudaAceitaRefazSoEstaExecucao) {
     EXPECT_NE(Linhas(Caminho()), QStringList{"anterior"});
 }
 
+TEST_F(SpedFiscalServico, DuasEmpresasEncenadasAoMesmoTempoEmTerminaisDiferentes) {
+    data::TConnection outra("sped-outro-terminal");
+    outra.SetParams({"SYSDBA", test::SenhaBanco(), "", "", db.Path()});
+    outra.Open();
+    core::TSessao filial = sessao;
+    filial.Conexao = &outra;
+    filial.Empresa = 2;
+    outra.StartTransaction(); // its view is older than the first run's rows
+    const auto primeira = TServicoSped(sessao).Gera(pedido, {});
+    ASSERT_TRUE(primeira.Gerado);
+    const auto daFilial = TServicoSped(filial).Gera(pedido, {});
+    ASSERT_TRUE(daFilial.Gerado);
+    outra.Commit();
+    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(daFilial.CodSped)).toInt(),
+              1);
+    EXPECT_GT(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(primeira.CodSped)).toInt(),
+              1);
+}
+
 TEST_F(SpedFiscalServico, FalhaDeixaBancoEPastaComoAntes) {
     ASSERT_TRUE(TServicoSped(sessao).Gera(pedido, {}).Gerado);
     const QStringList antes = Linhas(Caminho());
