@@ -1,5 +1,7 @@
 // Benchmark, not a test: one sign plus schema validation of a ~10 KB NF-e against a
-// bare RSA-SHA1 signature of the same bytes (in process and with `openssl dgst -sign`).
+// bare RSA-SHA1 signature of the same bytes (in process and with `openssl dgst -sign`). The
+// bare side is the in-process signature: the signing (canonical form, digest, signature of the
+// signed info) should stay within 2x it; exit 1 above.
 // Build it with the project's libraries; run with the fixture folder as argument:
 //   AssinarValidarBench tests/fiscal/core/fixtures ../shared/schemas/PL_009_V4
 #include "fiscal/core/certificados/DFeSSL.h"
@@ -79,5 +81,6 @@ int main(int argc, char** argv) {
         "nota: %lld bytes\nassinar + validar: %.2f ms\nassinar: %.2f ms\nRSA-SHA1 em processo: %.2f ms\n"
         "openssl dgst -sha1 -sign (processo): %.2f ms\n",
         static_cast<long long>(nota.size()), assinarValidar, assinar, rsa, openssl);
-    return 0;
+    std::printf("signing against the bare in-process signature: ratio %.2fx (target 2x)\n", assinar / rsa);
+    return assinar <= 2 * rsa ? 0 : 1;
 }
