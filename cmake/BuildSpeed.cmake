@@ -12,6 +12,40 @@ if(QELT_UNITY)
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endif()
 
+# Line tables are enough for the back traces of a failing test; full debug information
+# tripled the object sizes and the link time. QELT_FULL_DEBUG=ON brings it back.
+option(QELT_FULL_DEBUG "Full debug information in RelWithDebInfo builds" OFF)
+if(NOT QELT_FULL_DEBUG)
+  string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+  string(REPLACE "-g" "-g1" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
+endif()
+
+# A faster linker when the machine has one.
+find_program(QELT_MOLD mold)
+find_program(QELT_LLD ld.lld)
+if(QELT_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(QELT_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# QELT_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# (scripts/sanitize.sh configures a separate tree with it and runs the suite).
+option(QELT_SANITIZE "Build with -fsanitize=address,undefined" OFF)
+if(QELT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# QELT_FUZZ=ON (clang only) instruments every library for libFuzzer and builds fuzz/.
+option(QELT_FUZZ "Build the libFuzzer targets of fuzz/ (clang)" OFF)
+if(QELT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Last, so the hosts take every option above (sanitizers included), as their users do.
 # Five precompiled headers for the whole tree (Qt Core, alone and with the string builder on;
 # Qt Core with Widgets; those two with GoogleTest for the tests), each built once by a small
 # host target and reused by every target of its kind: a header per target cost more than it
@@ -20,6 +54,9 @@ endif()
 # says so if one is refused); QtTest and project headers stay out for that reason.
 # QELT_PCH=OFF builds without.
 option(QELT_PCH "Precompiled headers shared by every target of a kind" ON)
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(QELT_PCH OFF) # the sharing rests on GCC's rule for macros; other compilers build without
+endif()
 set(QELT_PCH_CORE <QtCore/QString> <QtCore/QByteArray> <QtCore/QDate> <QtCore/QDateTime>
     <QtCore/QStringList> <QtCore/QList> <QtCore/QVariant> <QtCore/QHash> <QtCore/QMap> <QtCore/QFile>
     <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QRegularExpression> <QtCore/QLocale> <QtCore/QObject>
@@ -101,37 +138,4 @@ function(qelt_assign_pch)
 endfunction()
 if(QELT_PCH)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qelt_assign_pch)
-endif()
-
-# Line tables are enough for the back traces of a failing test; full debug information
-# tripled the object sizes and the link time. QELT_FULL_DEBUG=ON brings it back.
-option(QELT_FULL_DEBUG "Full debug information in RelWithDebInfo builds" OFF)
-if(NOT QELT_FULL_DEBUG)
-  string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
-  string(REPLACE "-g" "-g1" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
-endif()
-
-# A faster linker when the machine has one.
-find_program(QELT_MOLD mold)
-find_program(QELT_LLD ld.lld)
-if(QELT_MOLD)
-  add_link_options(-fuse-ld=mold)
-elseif(QELT_LLD)
-  add_link_options(-fuse-ld=lld)
-endif()
-
-# QELT_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# (scripts/sanitize.sh configures a separate tree with it and runs the suite).
-option(QELT_SANITIZE "Build with -fsanitize=address,undefined" OFF)
-if(QELT_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
-endif()
-
-# QELT_FUZZ=ON (clang only) instruments every library for libFuzzer and builds fuzz/.
-option(QELT_FUZZ "Build the libFuzzer targets of fuzz/ (clang)" OFF)
-if(QELT_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
 endif()
