@@ -1,5 +1,8 @@
 // Benchmark, not a test: one sign plus schema validation of a ~10 KB NF-e against a
-// bare RSA-SHA1 signature of the same bytes (in process and with `openssl dgst -sign`).
+// bare RSA-SHA1 signature of the same bytes (in process and with `openssl dgst -sign`). The
+// bare side of the signing is the least work a signature needs, in process: libxml2's parse
+// and canonical form of the note, then the SHA-1 digest and RSA signature of those bytes. The
+// signing should stay within 2x it; exit 1 above.
 // Build it with the project's libraries; run with the fixture folder as argument:
 //   AssinarValidarBench tests/fiscal/core/fixtures ../shared/schemas/PL_009_V4
 #include "fiscal/core/certificados/DFeSSL.h"
@@ -11,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
 
 using namespace qelt::fiscal;
 
@@ -57,6 +62,18 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kVezes; ++i)
         ssl.CalcHash(nota, dgstSHA1, outBinary, true);
     const double rsa = t.nsecsElapsed() / 1e6 / kVezes;
+    t.restart();
+    for (int i = 0; i < kVezes; ++i) {
+        xmlDocPtr doc =
+            xmlReadMemory(nota.constData(), int(nota.size()), "nota.xml", "UTF-8", XML_PARSE_NONET);
+        xmlChar* canonica = nullptr;
+        const int n = doc ? xmlC14NDocDumpMemory(doc, nullptr, XML_C14N_1_0, nullptr, 0, &canonica) : -1;
+        if (n < 0) return 2;
+        ssl.CalcHash(QByteArray(reinterpret_cast<const char*>(canonica), n), dgstSHA1, outBinary, true);
+        xmlFree(canonica);
+        xmlFreeDoc(doc);
+    }
+    const double bareAssinar = t.nsecsElapsed() / 1e6 / kVezes;
 
     QTemporaryDir dir;
     QFile chave(dir.filePath(QStringLiteral("k.pem")));
@@ -79,5 +96,8 @@ int main(int argc, char** argv) {
         "nota: %lld bytes\nassinar + validar: %.2f ms\nassinar: %.2f ms\nRSA-SHA1 em processo: %.2f ms\n"
         "openssl dgst -sha1 -sign (processo): %.2f ms\n",
         static_cast<long long>(nota.size()), assinarValidar, assinar, rsa, openssl);
-    return 0;
+    std::printf("signing %.2f ms, bare parse, canonical form and RSA-SHA1 of the note %.2f ms: ratio %.2fx "
+                "(target 2x)\n",
+                assinar, bareAssinar, assinar / bareAssinar);
+    return assinar <= 2 * bareAssinar ? 0 : 1;
 }

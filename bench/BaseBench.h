@@ -5,9 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QTemporaryDir>
-#include <QRandomGenerator>
+#include <QVariantList>
 #include <functional>
 
 namespace qelt::bench {
@@ -39,4 +42,28 @@ inline double MediaMsBench(const std::function<void()>& f, int vezes = 30) {
     for (int i = 0; i < vezes; ++i)
         f();
     return t.nsecsElapsed() / 1e6 / vezes;
+}
+
+// The bare read: the driver's prepare, execute and fetch of every column of the first `linhas`
+// rows, values bound by position; the rows read. `colunas` comes from ColunasBench, counted
+// outside the timing: the driver's record() asks the catalogue once per decimal column.
+inline int LeituraCruaBench(const QSqlDatabase& db, const char* sql, const QVariantList& valores, int colunas,
+                            int linhas = 150) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QString::fromLatin1(sql));
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    q.exec();
+    int n = 0, validos = 0;
+    for (; n < linhas && q.next(); ++n)
+        for (int c = 0; c < colunas; ++c)
+            validos += q.value(c).isValid();
+    return validos >= 0 ? n : 0;
+}
+inline int ColunasBench(const QSqlDatabase& db, const char* sql) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QString::fromLatin1(sql));
+    return q.record().count();
 }

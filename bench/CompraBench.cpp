@@ -1,7 +1,9 @@
 // Adding a purchase item by bar code through the product box on 100,000 products, beside
 // its bare limit in the same run: the indexed SELECT by bar code, one INSERT of the item,
-// the totals UPDATE and a COMMIT. Run: build/bench/bench_compra
+// the totals UPDATE and a COMMIT, each through the driver inside the transaction. Target 3x
+// (wall time). Run: build/bench/bench_compra
 #include "BaseBench.h"
+#include "Razao.h"
 #include "core/Sessao.h"
 #include "platform/data/Query.h"
 #include "purchases/BuscaProduto.h"
@@ -106,4 +108,6 @@ void ItemBare(benchmark::State& state) {
 
 BENCHMARK(ItemPelaCaixa)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(ItemBare)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return qelt::bench::RodaComparando(argc, argv, {{"ItemPelaCaixa", "ItemBare", 3}});
+}

@@ -1,9 +1,11 @@
 // Opening the receivables browser over 100,000 titles of one company ("À Receber", every
 // customer): the first packet of the list and both totals, against the bare indexed
-// SELECT of 150 rows plus one bare SUM of the same filter.
+// SELECT of 150 rows plus one bare SUM of the same filter, straight through the driver.
+// Target 2x.
 // Run: build/bench/bench_contas_receber
-#include "finance/ConsultaReceber.h"
 #include "BaseBench.h"
+#include "Razao.h"
+#include "finance/ConsultaReceber.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -21,8 +23,9 @@ struct Fixture : TBaseBench {
         QSqlQuery q(conn.Database());
         q.exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, CLI) VALUES (1, 'CLIENTE UM', '1', 'S')");
         q.exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, CLI) VALUES (2, 'CLIENTE DOIS', '2', 'S')");
-        q.prepare("INSERT INTO CRECEBER (CODIGO, FKEMPRESA, FKCLIENTE, DATA, DTVENCIMENTO, VALOR, VRECEBIDO, "
-                  "VL_RESTANTE, SITUACAO, TIPO, FLAG) VALUES (:C, 1, :K, :D, :V, 100, :R, :S, :SIT, 'T', :F)");
+        q.prepare(
+            "INSERT INTO CRECEBER (CODIGO, FKEMPRESA, FKCLIENTE, DATA, DTVENCIMENTO, VALOR, VRECEBIDO, "
+            "VL_RESTANTE, SITUACAO, TIPO, FLAG) VALUES (:C, 1, :K, :D, :V, 100, :R, :S, :SIT, 'T', :F)");
         const QDate inicio = QDate::currentDate().addDays(-400);
         for (int i = 1; i <= 100000; ++i) {
             const bool pago = i % 4 == 0;
@@ -49,15 +52,14 @@ Fixture& Db() {
 
 void Bare(benchmark::State& state) {
     Fixture& f = Db();
+    const char* lista =
+        "SELECT * FROM CRECEBER CR WHERE CR.FKEMPRESA = ? AND CR.SITUACAO <> 'T' ORDER BY CR.CODIGO";
+    const char* soma =
+        "SELECT SUM(VL_RESTANTE) FROM CRECEBER CR WHERE CR.FKEMPRESA = ? AND CR.SITUACAO <> 'T'";
+    const int colunas = ColunasBench(f.conn.Database(), lista);
     for (auto _ : state) {
-        data::TQuery q(&f.conn);
-        q.SetSQL("SELECT * FROM CRECEBER CR WHERE CR.FKEMPRESA = :E AND CR.SITUACAO <> 'T' ORDER BY CR.CODIGO");
-        q.ParamByName("E").SetAsInteger(1);
-        q.Open();
-        benchmark::DoNotOptimize(q.FetchedCount());
-        benchmark::DoNotOptimize(data::ExecScalar(
-            f.conn, "SELECT SUM(VL_RESTANTE) FROM CRECEBER CR WHERE CR.FKEMPRESA = :E AND CR.SITUACAO <> 'T'",
-            {{"E", 1}}));
+        benchmark::DoNotOptimize(LeituraCruaBench(f.conn.Database(), lista, {1}, colunas));
+        benchmark::DoNotOptimize(LeituraCruaBench(f.conn.Database(), soma, {1}, 1));
     }
 }
 
@@ -82,4 +84,6 @@ void Abertura(benchmark::State& state) {
 
 BENCHMARK(Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(Abertura)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return qelt::bench::RodaComparando(argc, argv, {{"Abertura", "Bare", 2}});
+}

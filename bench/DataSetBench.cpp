@@ -1,12 +1,17 @@
 // Opening and filtering a 100,000-row product table through the dataset, the way the
 // product list does it: first packet of an ordered query, a prefix filter, a bar-code
-// lookup and a full fetch. Run: build/bench/bench_dataset
+// lookup and a full fetch, each beside its bare side: the driver's own prepare, execute and
+// fetch of the same rows and columns.
+// Targets: 2x for the first packets, 3x for the lookup and the full fetch.
+// Run: build/bench/bench_dataset
 #include "BaseBench.h"
+#include "Razao.h"
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -21,7 +26,8 @@ struct Fixture : TBaseBench {
         TTransactionGuard t(conn);
         QSqlQuery q(conn.Database());
         q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, PR_CUSTO, PR_VENDA, "
-                  "QTD_ATUAL, QTD_FISCAL, NCM, ATIVO) VALUES (:C, 1, :D, :B, 'UN', :PC, :PV, 10, 10, '22021000', 'S')");
+                  "QTD_ATUAL, QTD_FISCAL, NCM, ATIVO) VALUES (:C, 1, :D, :B, 'UN', :PC, :PV, 10, 10, "
+                  "'22021000', 'S')");
         static const char* words[] = {"ARROZ", "FEIJAO", "CAFE", "ACUCAR", "OLEO", "LEITE", "SABAO", "AGUA"};
         for (int i = 1; i <= 100000; ++i) {
             q.bindValue(":C", i);
@@ -54,7 +60,8 @@ void OpenOrderedFirstPacket(benchmark::State& state) {
 void OpenOrderedByIndexFirstPacket(benchmark::State& state) {
     for (auto _ : state) {
         TQuery q(&Db().conn);
-        q.SetSQL("SELECT * FROM PRODUTO /*where*/ PLAN (PRODUTO ORDER IX_PRODUTO_DESCRICAO) ORDER BY DESCRICAO");
+        q.SetSQL(
+            "SELECT * FROM PRODUTO /*where*/ PLAN (PRODUTO ORDER IX_PRODUTO_DESCRICAO) ORDER BY DESCRICAO");
         q.Open();
         benchmark::DoNotOptimize(q.FetchedCount());
     }
@@ -75,15 +82,16 @@ void BareFirstPacket(benchmark::State& state, const char* sql, const char* prefi
         q.exec();
         int n = 0;
         while (n < 150 && q.next()) {
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(q.value(c));
             ++n;
         }
         benchmark::DoNotOptimize(n);
     }
 }
 void BareOrderedByIndexFirstPacket(benchmark::State& state) {
-    BareFirstPacket(state,
-                    "SELECT * FROM PRODUTO PLAN (PRODUTO ORDER IX_PRODUTO_DESCRICAO) ORDER BY DESCRICAO", nullptr);
+    BareFirstPacket(
+        state, "SELECT * FROM PRODUTO PLAN (PRODUTO ORDER IX_PRODUTO_DESCRICAO) ORDER BY DESCRICAO", nullptr);
 }
 void BareFilterByPrefix(benchmark::State& state) {
     BareFirstPacket(state, "SELECT * FROM PRODUTO WHERE DESCRICAO STARTING WITH :P ORDER BY DESCRICAO",
@@ -113,6 +121,38 @@ void LookupByBarCode(benchmark::State& state) {
     }
 }
 
+// The dataset's lookup reads in a transaction of its own: so does its bare side.
+void BareLookupByBarCode(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        Db().conn.StartTransaction();
+        QSqlQuery q(Db().conn.Database());
+        q.setForwardOnly(true);
+        q.prepare("SELECT CODIGO, DESCRICAO, PR_VENDA FROM PRODUTO WHERE CODBARRA = :B");
+        q.bindValue(":B", QString("789%1").arg(++i % 100000 + 1, 10, 10, QChar('0')));
+        if (!q.exec() || !q.next()) state.SkipWithError(qPrintable(q.lastError().text()));
+        benchmark::DoNotOptimize(q.value(0).toInt());
+        q.finish();
+        Db().conn.Commit();
+    }
+}
+
+void BareFetchEveryRow(benchmark::State& state) {
+    for (auto _ : state) {
+        QSqlQuery q(Db().conn.Database());
+        q.setForwardOnly(true);
+        q.exec("SELECT * FROM PRODUTO");
+        const int columns = q.record().count();
+        int n = 0;
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+
 void FetchEveryRow(benchmark::State& state) {
     for (auto _ : state) {
         TQuery q(&Db().conn);
@@ -130,12 +170,16 @@ BENCHMARK(BareOrderedByIndexFirstPacket)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterByPrefix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareFilterByPrefix)->Unit(benchmark::kMillisecond);
 BENCHMARK(LookupByBarCode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareLookupByBarCode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FetchEveryRow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BareFetchEveryRow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Db(); // the 100,000 rows are written before any timing starts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return qelt::bench::RodaComparando(argc, argv,
+                                       {{"OpenOrderedByIndexFirstPacket", "BareOrderedByIndexFirstPacket", 2},
+                                        {"FilterByPrefix", "BareFilterByPrefix", 2},
+                                        {"LookupByBarCode", "BareLookupByBarCode", 3},
+                                        {"FetchEveryRow", "BareFetchEveryRow", 3}});
 }

@@ -1,9 +1,10 @@
 // The product list and the stock movement of every sale item on 100,000 products, each
 // beside its bare limit in the same run: the list opened by description and a prefix search
 // against the bare indexed SELECT of the first 150 rows; AtualizaEstoque against a bare
-// relative UPDATE and COMMIT. Run: build/bench/bench_estoque
-#include "core/Sessao.h"
+// relative UPDATE and COMMIT. Targets 2x. Run: build/bench/bench_estoque
 #include "BaseBench.h"
+#include "Razao.h"
+#include "core/Sessao.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
 #include "registers/produtos/ServicoListaProdutos.h"
@@ -135,7 +136,8 @@ BENCHMARK(BareUpdateCommit)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Db(); // the 100,000 rows are written before any timing starts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return qelt::bench::RodaComparando(argc, argv,
+                                       {{"ListaPorDescricao", "BarePrimeiros150", 2},
+                                        {"ListaPrefixo", "BarePrimeiros150", 2},
+                                        {"AtualizaEstoque", "BareUpdateCommit", 2}});
 }

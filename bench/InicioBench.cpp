@@ -6,9 +6,17 @@
 // the company's sale settings and the users' passwords), every value fetched, close. The server
 // loads each table's metadata on its first read after the database opens, and the wide company and
 // sale settings tables cost the most of it: a bare read of the settings row alone pays little of
-// that, so it is printed for reference only. Target 1.5x. Run: build/bench/bench_inicio
+// that, so it is printed for reference only. Target 1.5x.
+// Then the whole start as a user feels it, each side a process of its own started the same way:
+// from the process start to the main window's first paint and to the sign-in window's, and the
+// resident memory then (bench_inicio_programa: the program's start, the splash's specified time
+// aside), against a bare Qt Widgets program with one connection and one query showing a window
+// and a dialog (bench_inicio_bare). Targets 2x the time, 1.5x the memory.
+// Run: build/bench/bench_inicio
 #include "BaseBench.h"
+#include "InicioMarcas.h"
 #include "app/Modulos.h"
+#include "core/SenhaUsuario.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"
@@ -17,6 +25,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -64,7 +74,8 @@ double LeituraCrua(const QString& banco, const char* sql, int& colunas) {
                 if (colunas == 0) colunas = q.record().count();
                 qsizetype validos = 0;
                 while (q.next())
-                    for (int i = 0; i < colunas; ++i) validos += q.value(i).isValid();
+                    for (int i = 0; i < colunas; ++i)
+                        validos += q.value(i).isValid();
                 ok = validos > 0;
             }
         }
@@ -76,6 +87,37 @@ double LeituraCrua(const QString& banco, const char* sql, int& colunas) {
 double Mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// One whole start: milliseconds from the process start to the main window's and the sign-in's
+// first paint, and the resident memory (MB) then; false when the child failed.
+struct TInicio {
+    double janela = 0, acesso = 0, rss = 0;
+};
+bool IniciaProcesso(const QString& programa, const QStringList& args, TInicio& r) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QELT_BENCH_SENHA", qelt::bench::SenhaBanco());
+    p.setProcessEnvironment(env);
+    const long long inicio = bench::AgoraNs();
+    p.start(programa, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        p.kill();
+        std::fprintf(stderr, "%s: exit %d\n%s", qPrintable(programa), p.exitCode(),
+                     p.readAllStandardError().constData());
+        return false;
+    }
+    for (const QByteArray& linha : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> c = linha.split(' ');
+        if (c.size() != 3) continue;
+        const double ms = (c[1].toLongLong() - inicio) / 1e6;
+        if (c[0] == "janela") r.janela = ms;
+        if (c[0] == "acesso") {
+            r.acesso = ms;
+            r.rss = c[2].toLongLong() / 1024.0; // at the sign-in
+        }
+    }
+    return r.janela > 0 && r.acesso > 0 && r.rss > 0;
 }
 
 } // namespace
@@ -92,7 +134,8 @@ int main(int argc, char** argv) {
     {
         QFile ini(dir.path() + "/Banco.ini");
         if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::bench::SenhaBanco().toUtf8() + "\r\nPATH=" + banco.toUtf8() + "\r\n");
+        ini.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::bench::SenhaBanco().toUtf8() +
+                  "\r\nPATH=" + banco.toUtf8() + "\r\n");
     }
     os::SetProgramFolder(dir.path());
     ui::SetModalHandler([](QDialog&) { return 0; });
@@ -120,10 +163,52 @@ int main(int argc, char** argv) {
         if (bare.back() < 0 || config.back() < 0) return 1;
     }
     const double a = Mediana(inicio), b = Mediana(bare), c = Mediana(config);
-    std::printf("start-up (data modules): %.1f ms, bare connect and query of the same rows: %.1f ms, ratio %.2fx "
-                "(target 1.5x)\n",
-                a, b, a / b);
-    std::printf("for reference, bare connect and query of the settings row alone: %.1f ms (%.2fx)\n", c, a / c);
+    std::printf(
+        "start-up (data modules): %.1f ms, bare connect and query of the same rows: %.1f ms, ratio %.2fx "
+        "(target 1.5x)\n",
+        a, b, a / b);
+    std::printf("for reference, bare connect and query of the settings row alone: %.1f ms (%.2fx)\n", c,
+                a / c);
     std::printf("transactions started by one start: %lld\n", static_cast<long long>(transacoes));
-    return a / b <= 1.5 ? 0 : 1;
+
+    // The sign-in needs a company and a user.
+    {
+        data::TConnection c("bench_inicio_dados");
+        c.SetParams({"SYSDBA", qelt::bench::SenhaBanco(), "", "", banco});
+        c.Open();
+        data::ExecStatement(
+            c, "INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ) VALUES (1, 'LOJA LTDA', 'LOJA', "
+               "'12345678000190')");
+        data::ExecStatement(
+            c,
+            "INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (1, "
+            "'ANA', :S, 'C', 'S', 'S')",
+            {{"S", core::GeraHashSenha("A1")}});
+    }
+    std::vector<double> janela, acesso, rss, janelaBare, acessoBare, rssBare;
+    for (int i = 0; i < 7; ++i) {
+        TInicio p, n;
+        if (!IniciaProcesso(QELT_INICIO_PROGRAMA, {dir.path()}, p) ||
+            !IniciaProcesso(QELT_INICIO_BARE, {banco}, n))
+            return 1;
+        janela.push_back(p.janela);
+        acesso.push_back(p.acesso);
+        rss.push_back(p.rss);
+        janelaBare.push_back(n.janela);
+        acessoBare.push_back(n.acesso);
+        rssBare.push_back(n.rss);
+    }
+    const double jp = Mediana(janela), jb = Mediana(janelaBare), ap = Mediana(acesso),
+                 ab = Mediana(acessoBare), rp = Mediana(rss), rb = Mediana(rssBare);
+    std::printf("whole start, process start to the main window painted: %.0f ms, bare Qt program: %.0f ms, "
+                "ratio %.2fx (target 2x)\n",
+                jp, jb, jp / jb);
+    std::printf(
+        "whole start, process start to the sign-in window painted: %.0f ms, bare Qt program: %.0f ms, "
+        "ratio %.2fx (target 2x)\n",
+        ap, ab, ap / ab);
+    std::printf(
+        "resident memory at the sign-in: %.1f MB, bare Qt program: %.1f MB, ratio %.2fx (target 1.5x)\n", rp,
+        rb, rp / rb);
+    return a / b <= 1.5 && jp / jb <= 2 && ap / ab <= 2 && rp / rb <= 1.5 ? 0 : 1;
 }

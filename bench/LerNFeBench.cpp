@@ -1,6 +1,6 @@
 // Benchmark, not a test: reading a 990-item NF-e with the note reader against a bare
 // libxml2 parse (xmlReadMemory, no validation) of the same bytes. Prints both medians and
-// their ratio; the reader should stay within ten times the bare parse.
+// their ratio; the reader should stay within ten times the bare parse (exit 1 above it).
 //   bench_ler_nfe
 #include "fiscal/nfe/xml/NFeR.h"
 #include "fiscal/nfe/xml/NFeW.h"
@@ -121,5 +121,5 @@ int main() {
     std::printf("nota de %d itens, %lld bytes\nlibxml2 (xmlReadMemory): %.2f ms\nTNFeR.LerXml: %.2f ms\n"
                 "razao: %.1fx\n",
                 itens, static_cast<long long>(bytes.size()), libxml, leitor, leitor / libxml);
-    return itens == 990 ? 0 : 1;
+    return itens == 990 && leitor <= 10 * libxml ? 0 : 1;
 }

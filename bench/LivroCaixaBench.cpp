@@ -1,9 +1,10 @@
 // Refreshing the cash book over 200,000 cash rows of one company: the first 150 rows of
 // the list, the balance before the period, the period's totals and the summary by
 // payment kind, against the bare indexed SELECT of 150 rows plus the bare SUMs of the
-// same conditions. Run: build/bench/bench_livro_caixa
-#include "finance/LivroCaixa.h"
+// same conditions, straight through the driver. Target 2x. Run: build/bench/bench_livro_caixa
 #include "BaseBench.h"
+#include "Razao.h"
+#include "finance/LivroCaixa.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -59,25 +60,23 @@ void Abre(data::TQuery& q, const QString& sql, const QVariantMap& valores) {
     q.Open();
 }
 
-// The bare reads: the first packet of the indexed list and the sums of the same conditions.
+// The bare reads: the first packet of the indexed list and the sums of the same conditions,
+// straight through the driver.
 void Bare(benchmark::State& state) {
     Fixture& f = Db();
-    const QVariantMap v{{"EMPRESA", 1}, {"DATA1", f.filtro.Inicio}, {"DATA2", f.filtro.Fim}};
+    const QVariantList periodo{1, f.filtro.Inicio, f.filtro.Fim};
+    const char* lista =
+        "SELECT * FROM CAIXA C WHERE C.EMPRESA = ? AND C.EMISSAO BETWEEN ? AND ? ORDER BY C.CODIGO DESC";
+    const int colunas = ColunasBench(f.conn.Database(), lista);
     for (auto _ : state) {
-        data::TQuery q(&f.conn);
-        Abre(q,
-             "SELECT * FROM CAIXA C WHERE C.EMPRESA = :EMPRESA AND C.EMISSAO BETWEEN :DATA1 AND :DATA2 "
-             "ORDER BY C.CODIGO DESC",
-             v);
-        benchmark::DoNotOptimize(q.FetchedCount());
-        benchmark::DoNotOptimize(data::ExecScalar(
-            f.conn, "SELECT SUM(ENTRADA - SAIDA) FROM CAIXA WHERE EMPRESA = :EMPRESA AND EMISSAO < :DATA1",
-            v));
-        benchmark::DoNotOptimize(data::ExecScalar(
-            f.conn,
-            "SELECT SUM(ENTRADA), SUM(SAIDA) FROM CAIXA WHERE EMPRESA = :EMPRESA AND EMISSAO BETWEEN :DATA1 "
-            "AND :DATA2",
-            v));
+        benchmark::DoNotOptimize(LeituraCruaBench(f.conn.Database(), lista, periodo, colunas));
+        benchmark::DoNotOptimize(LeituraCruaBench(
+            f.conn.Database(), "SELECT SUM(ENTRADA - SAIDA) FROM CAIXA WHERE EMPRESA = ? AND EMISSAO < ?",
+            {1, f.filtro.Inicio}, 1));
+        benchmark::DoNotOptimize(LeituraCruaBench(
+            f.conn.Database(),
+            "SELECT SUM(ENTRADA), SUM(SAIDA) FROM CAIXA WHERE EMPRESA = ? AND EMISSAO BETWEEN ? AND ?",
+            periodo, 2));
     }
 }
 
@@ -104,4 +103,6 @@ void Refresh(benchmark::State& state) {
 
 BENCHMARK(Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(Refresh)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return qelt::bench::RodaComparando(argc, argv, {{"Refresh", "Bare", 2}});
+}

@@ -1,7 +1,8 @@
 // The NFC-e list over 30,000 notes in the month (and as many in the month before) beside the
 // bare indexed SELECT of 150 rows, measured in one run: what opening the list and each search
 // cost before the first rows show (the query built, opened for its first packet of 150 rows)
-// and the header total that follows them. The target is within 3x the bare SELECT.
+// and the header total that follows them. The target is within 3x the bare SELECT (the
+// driver's prepare, execute and fetch of the same 150 rows); exit 1 above it.
 // Run: build/bench/bench_nfce_lista
 #include "BaseBench.h"
 #include "nfce/ConsultaListaNFCe.h"
@@ -97,16 +98,20 @@ int main(int argc, char** argv) {
     // The bare indexed SELECT of 150 rows of the opening list: the month's transmitted notes in the
     // list's first order, no joins, every column. Reading the period's notes in index order without
     // sorting them is printed beside it: no order of the list can be cheaper than that.
-    const double base = MediaMsBench([&] {
-        primeiros("SELECT FIRST 150 * FROM NFCE_MASTER WHERE FKEMPRESA = 1 AND SITUACAO = 'T' AND "
-                  "DATA_EMISSAO >= :INICIO AND DATA_EMISSAO <= :FIM ORDER BY SERIE, NUMERO DESC",
-                  {{"INICIO", primeiro}, {"FIM", hoje}});
-    }, 10);
-    const double navega = MediaMsBench([&] {
-        primeiros("SELECT FIRST 150 * FROM NFCE_MASTER WHERE FKEMPRESA = 1 AND SITUACAO = 'T' AND "
-                  "DATA_EMISSAO >= :INICIO ORDER BY FKEMPRESA, SITUACAO, DATA_EMISSAO",
-                  {{"INICIO", primeiro}});
-    }, 10);
+    const double base = MediaMsBench(
+        [&] {
+            primeiros("SELECT FIRST 150 * FROM NFCE_MASTER WHERE FKEMPRESA = 1 AND SITUACAO = 'T' AND "
+                      "DATA_EMISSAO >= :INICIO AND DATA_EMISSAO <= :FIM ORDER BY SERIE, NUMERO DESC",
+                      {{"INICIO", primeiro}, {"FIM", hoje}});
+        },
+        10);
+    const double navega = MediaMsBench(
+        [&] {
+            primeiros("SELECT FIRST 150 * FROM NFCE_MASTER WHERE FKEMPRESA = 1 AND SITUACAO = 'T' AND "
+                      "DATA_EMISSAO >= :INICIO ORDER BY FKEMPRESA, SITUACAO, DATA_EMISSAO",
+                      {{"INICIO", primeiro}});
+        },
+        10);
     std::printf(
         "notes in the month: %d\nbare indexed SELECT of 150 rows in the list's order: %.2f ms (target: "
         "within %.2f ms)\nthe same read in index order, no sort: %.2f ms\n",
@@ -128,6 +133,7 @@ int main(int argc, char** argv) {
         {"total at least \"250,5\"", 9, "250,5", false, false},
         {"issue date", 2, "", true, false},
     };
+    bool dentro = true;
     for (const Caso& c : casos) {
         nfce::TFiltroListaNFCe f;
         f.Empresa = 1;
@@ -137,12 +143,15 @@ int main(int argc, char** argv) {
         f.Texto = QString::fromUtf8(c.texto);
         f.Decrescente = c.decrescente;
         f.PesquisaPorParte = c.parte;
-        const double ms = MediaMsBench([&] {
-            const auto consulta = nfce::MontaConsultaListaNFCe(f);
-            primeiros(consulta->Sql, consulta->Params);
-        }, 10);
+        const double ms = MediaMsBench(
+            [&] {
+                const auto consulta = nfce::MontaConsultaListaNFCe(f);
+                primeiros(consulta->Sql, consulta->Params);
+            },
+            10);
         const auto consulta = nfce::MontaConsultaListaNFCe(f);
         const double total = MediaMsBench([&] { nfce::TotalListaNFCe(conn, *consulta); }, 10);
+        dentro = dentro && ms <= 3 * base;
         std::printf("%-40s %8.2f ms  %5.1fx %s  (header total, off the screen's thread: %.2f ms)\n", c.nome,
                     ms, ms / base, ms <= 3 * base ? "ok  " : "SLOW", total);
     }
@@ -182,5 +191,5 @@ int main(int argc, char** argv) {
         },
         3);
     std::printf("opening with every row fetched first: %.2f ms\n", todas);
-    return emOrdem ? 0 : 1;
+    return emOrdem && dentro ? 0 : 1;
 }

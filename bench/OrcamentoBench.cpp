@@ -1,8 +1,9 @@
 // Adding a quote item by bar code on 100,000 products, beside its bare limit in the same run:
 // the bare indexed SELECT by bar code + INSERT of the item row + UPDATE of the quote's totals
-// + COMMIT, as plain prepared statements through the client library.
+// + COMMIT, as plain prepared statements through the client library. Target 5x.
 // Run: build/bench/bench_orcamento
 #include "BaseBench.h"
+#include "Razao.h"
 #include "core/Sessao.h"
 #include "orders/ServicoOrcamento.h"
 
@@ -22,8 +23,9 @@ struct BaseOrcamento : TBaseBench {
         QSqlQuery e(conn.Database());
         e.exec("INSERT INTO EMPRESA (CODIGO, FANTASIA) VALUES (1, 'LOJA')");
         QSqlQuery q(conn.Database());
-        q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, PR_VENDA, PRECO_ATACADO, "
-                  "QTD_ATACADO, ATIVO) VALUES (:C, 1, :D, :B, 'UN', :PV, :PA, 10, 'S')");
+        q.prepare(
+            "INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, PR_VENDA, PRECO_ATACADO, "
+            "QTD_ATACADO, ATIVO) VALUES (:C, 1, :D, :B, 'UN', :PV, :PA, 10, 'S')");
         for (int i = 1; i <= 100000; ++i) {
             q.bindValue(":C", i);
             q.bindValue(":D", QString("PRODUTO %1").arg(i, 6, 10, QChar('0')));
@@ -34,8 +36,9 @@ struct BaseOrcamento : TBaseBench {
         }
         // the quotes the items go into, a few items each as on a counter
         QSqlQuery o(conn.Database());
-        o.prepare("INSERT INTO ORCAMENTO (CODIGO, FKEMPRESA, SITUACAO, SUBTOTAL, DESCONTO, TOTAL) VALUES (:C, 1, "
-                  "'A', 0, 0, 0)");
+        o.prepare(
+            "INSERT INTO ORCAMENTO (CODIGO, FKEMPRESA, SITUACAO, SUBTOTAL, DESCONTO, TOTAL) VALUES (:C, 1, "
+            "'A', 0, 0, 0)");
         for (int i = 1; i <= 2 * kOrcamentos; ++i) {
             o.bindValue(":C", i);
             o.exec();
@@ -88,8 +91,9 @@ void BareItem(benchmark::State& state) {
         s.next();
         const double preco = s.value(2).toDouble();
         QSqlQuery ins(Db().conn.Database());
-        ins.prepare("INSERT INTO ORCAMENTO_ITEM (CODIGO, FK_ORCAMENTO, ITEM, FK_PRODUTO, DESCRICAO, QTD, PRECO, "
-                    "TOTAL) VALUES (:C, :O, :I, :P, :D, 1, :PR, :T)");
+        ins.prepare(
+            "INSERT INTO ORCAMENTO_ITEM (CODIGO, FK_ORCAMENTO, ITEM, FK_PRODUTO, DESCRICAO, QTD, PRECO, "
+            "TOTAL) VALUES (:C, :O, :I, :P, :D, 1, :PR, :T)");
         ins.bindValue(":C", ++chave);
         ins.bindValue(":O", Orcamento(i, kOrcamentos + 1));
         ins.bindValue(":I", i % kItensPorOrcamento + 1);
@@ -115,7 +119,5 @@ BENCHMARK(BareItem)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Db(); // the 100,000 rows are written before any timing starts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return qelt::bench::RodaComparando(argc, argv, {{"ItemPorCodigoDeBarras", "BareItem", 5}});
 }

@@ -12,10 +12,6 @@ if(QELT_UNITY)
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endif()
 
-# With unity files a library's headers are parsed only a few times, and a precompiled header
-# per target cost more than it saved; QELT_PCH=ON brings them back.
-option(QELT_PCH "Precompiled headers per target" OFF)
-
 # Line tables are enough for the back traces of a failing test; full debug information
 # tripled the object sizes and the link time. QELT_FULL_DEBUG=ON brings it back.
 option(QELT_FULL_DEBUG "Full debug information in RelWithDebInfo builds" OFF)
@@ -47,4 +43,99 @@ if(QELT_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Last, so the hosts take every option above (sanitizers included), as their users do.
+# Five precompiled headers for the whole tree (Qt Core, alone and with the string builder on;
+# Qt Core with Widgets; those two with GoogleTest for the tests), each built once by a small
+# host target and reused by every target of its kind: a header per target cost more than it
+# saved. The macros targets define apart (QT_*_LIB, the test folders of QtTest, ours) appear
+# in none of these headers, so GCC accepts one file for all (CMake adds -Winvalid-pch, which
+# says so if one is refused); QtTest and project headers stay out for that reason.
+# QELT_PCH=OFF builds without.
+option(QELT_PCH "Precompiled headers shared by every target of a kind" ON)
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(QELT_PCH OFF) # the sharing rests on GCC's rule for macros; other compilers build without
+endif()
+set(QELT_PCH_CORE <QtCore/QString> <QtCore/QByteArray> <QtCore/QDate> <QtCore/QDateTime>
+    <QtCore/QStringList> <QtCore/QList> <QtCore/QVariant> <QtCore/QHash> <QtCore/QMap> <QtCore/QFile>
+    <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QRegularExpression> <QtCore/QLocale> <QtCore/QObject>
+    <functional> <memory> <vector> <string> <optional> <algorithm> <map> <cmath>)
+set(QELT_PCH_WIDGETS ${QELT_PCH_CORE} <QtGui/QKeyEvent> <QtWidgets/QWidget> <QtWidgets/QDialog>
+    <QtWidgets/QPushButton> <QtWidgets/QLineEdit> <QtWidgets/QLabel> <QtWidgets/QVBoxLayout>
+    <QtWidgets/QHBoxLayout> <QtWidgets/QComboBox> <QtWidgets/QTableView> <QtWidgets/QHeaderView>
+    <QtWidgets/QCheckBox> <QtWidgets/QGroupBox> <QtWidgets/QFormLayout> <QtWidgets/QTabWidget>
+    <QtWidgets/QApplication>)
+if(QELT_PCH)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/qelt_pch/host.cpp CONTENT "// host of a shared precompiled header\n")
+  foreach(kind core core_qsb widgets test test_widgets)
+    add_library(qelt_pch_${kind} OBJECT ${PROJECT_BINARY_DIR}/qelt_pch/host.cpp)
+    set_target_properties(qelt_pch_${kind} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
+  endforeach()
+  target_link_libraries(qelt_pch_core PRIVATE Qt6::Core)
+  target_link_libraries(qelt_pch_core_qsb PRIVATE Qt6::Core)
+  target_compile_definitions(qelt_pch_core_qsb PRIVATE QT_USE_QSTRINGBUILDER)
+  target_link_libraries(qelt_pch_widgets PRIVATE Qt6::Widgets)
+  target_link_libraries(qelt_pch_test PRIVATE Qt6::Core GTest::gtest)
+  target_link_libraries(qelt_pch_test_widgets PRIVATE Qt6::Widgets GTest::gtest)
+  target_precompile_headers(qelt_pch_core PRIVATE ${QELT_PCH_CORE})
+  target_precompile_headers(qelt_pch_core_qsb PRIVATE ${QELT_PCH_CORE})
+  target_precompile_headers(qelt_pch_widgets PRIVATE ${QELT_PCH_WIDGETS})
+  target_precompile_headers(qelt_pch_test PRIVATE ${QELT_PCH_CORE} <gtest/gtest.h>)
+  target_precompile_headers(qelt_pch_test_widgets PRIVATE ${QELT_PCH_WIDGETS} <gtest/gtest.h>)
+endif()
+
+# Gives each library, program and test the shared header of its kind, once every target has
+# its links (deferred to the end of the top directory). Targets with C sources or another
+# Qt switch of their own keep none.
+function(qelt_assign_pch)
+  get_property(targets GLOBAL PROPERTY QELT_LAYERED_TARGETS)
+  get_property(tests GLOBAL PROPERTY QELT_TEST_TARGETS)
+  foreach(target IN LISTS targets tests)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(defines ${target} COMPILE_DEFINITIONS)
+    if(NOT defines)
+      set(defines "")
+    endif()
+    # a Qt switch of its own changes what the Qt headers declare: only the string builder's
+    # has a header of its own (core_qsb)
+    set(qsb FALSE)
+    if(QT_USE_QSTRINGBUILDER IN_LIST defines)
+      set(qsb TRUE)
+      list(REMOVE_ITEM defines QT_USE_QSTRINGBUILDER)
+    endif()
+    if(own OR sources MATCHES "\\.c(;|$)" OR defines MATCHES "(^|;)QT_")
+      continue()
+    endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(NOT links)
+      set(links "")
+    endif()
+    qelt_link_closure(closure ${links})
+    if(NOT Qt6::Core IN_LIST closure)
+      continue()
+    endif()
+    set(kind core)
+    if(Qt6::Widgets IN_LIST closure)
+      set(kind widgets)
+    endif()
+    if(qsb)
+      if(NOT kind STREQUAL "core" OR target IN_LIST tests)
+        continue()
+      endif()
+      set(kind core_qsb)
+    elseif(target IN_LIST tests)
+      if(kind STREQUAL "core")
+        set(kind test)
+      else()
+        set(kind test_widgets)
+      endif()
+    endif()
+    set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM qelt_pch_${kind})
+    add_dependencies(${target} qelt_pch_${kind})
+  endforeach()
+endfunction()
+if(QELT_PCH)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qelt_assign_pch)
 endif()

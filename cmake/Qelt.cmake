@@ -1,6 +1,6 @@
 # qelt_library(<folder-name> LAYER <layer> SOURCES ... LIBS ...): the library of one source
-# folder, target qelt_<name>, with the Qt headers precompiled. LAYER is one of platform,
-# engine, service, screen, program; see "Layers" below for what each may reach.
+# folder, target qelt_<name> (its precompiled header: cmake/BuildSpeed.cmake). LAYER is one
+# of platform, engine, service, screen, program; see "Layers" below for what each may reach.
 function(qelt_library name)
   cmake_parse_arguments(A "" "LAYER" "SOURCES;LIBS" ${ARGN})
   if(NOT A_SOURCES)
@@ -9,10 +9,6 @@ function(qelt_library name)
   add_library(qelt_${name} STATIC ${A_SOURCES})
   qelt_set_layer(qelt_${name} "${A_LAYER}")
   target_link_libraries(qelt_${name} PUBLIC ${A_LIBS})
-  if(QELT_PCH)
-    target_precompile_headers(qelt_${name} PRIVATE <QtCore/QString> <QtCore/QByteArray> <QtCore/QDateTime>
-                              <QtCore/QList> <QtCore/QStringList> <vector> <memory> <string>)
-  endif()
 endfunction()
 
 # qelt_test(<name> SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
@@ -32,10 +28,7 @@ function(qelt_test name)
   else()
     target_link_libraries(tests_${name} PRIVATE qelt_testsupport_core ${A_LIBS})
   endif()
-  if(QELT_PCH)
-    target_precompile_headers(tests_${name} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QByteArray>
-                              ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
-  endif()
+  set_property(GLOBAL APPEND PROPERTY QELT_TEST_TARGETS tests_${name})
   add_dependencies(tests_${name} template_db)
   add_test(NAME ${name} COMMAND tests_${name})
   set_tests_properties(${name} PROPERTIES
