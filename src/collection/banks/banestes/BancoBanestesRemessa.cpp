@@ -188,8 +188,8 @@ void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
              << campos.instrucoes << (t.CodigoMoraJuros == cjValorDia ? u"0"_s : u"1"_s)
              << CampoValor(t.ValorMoraJuros, 12) << campos.dataDesconto << CampoValor(t.ValorDesconto, 13)
              << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << campos.tipoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << s.CEP
-             << s.Cidade << s.UF << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro
+             << OnlyNumber(s.CEP) << s.Cidade << s.UF << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -73,13 +73,13 @@ def banestes400():
     linhas = [
         header,
         detalhe("1001", "00000001", 0, "", "NF1001", "150425", 15000, "N", "0000", 0, "000000", 0, "01",
-                "52998224725", "José da Silva", "Av. Brasil1500", "Jardim América", "01430-000", "São Paulo", "SP",
+                "52998224725", "José da Silva", "Av. Brasil1500", "Jardim América", "01430000", "São Paulo", "SP",
                 "", 2),
         detalhe("1002", "00000002", 200, "", "NF1002", "300425", 234567, "A", "P605", 117, "200425", 2345, "02",
                 "11444777000161", "Metalúrgica Horizonte S.A.", "Rodovia BR-116km 98", "Distrito Industrial",
-                "89219-500", "Joinville", "SC", "", 3),
+                "89219500", "Joinville", "SC", "", 3),
         detalhe("1003", "00000003", 0, CNPJ, "NF1003", "150525", 9990, "N", "0000", 0, "000000", 0, "01",
-                "11144477735", "Maria Aparecida Gonçalves", "Rua XV de Novembro45", "Centro", "80020-310",
+                "11144477735", "Maria Aparecida Gonçalves", "Rua XV de Novembro45", "Centro", "80020310",
                 "Curitiba", "PR", "Referente ao pedido 3344", 4),
         registro(400, [(1, 1, "9"), (2, 394, b(393)), (395, 400, "000005")]),
     ]
