@@ -176,6 +176,13 @@ void TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu
         int codigo = 0;
         QVariant flag;
         if (telas.Locate(QStringLiteral("TELA"), item.Tela)) {
+            // a row as the menu has it stays as it is: most starts change nothing
+            const data::TField &nivel = telas.FieldByName(QStringLiteral("NIVEL")),
+                               &pai = telas.FieldByName(QStringLiteral("PAI"));
+            const bool igual = !nivel.IsNull() && nivel.AsInteger() == item.Nivel && !pai.IsNull() &&
+                               pai.AsInteger() == item.Pai &&
+                               telas.FieldByName(QStringLiteral("NOME")).AsString() == item.Nome;
+            if (igual) continue;
             codigo = telas.FieldByName(QStringLiteral("CODIGO")).AsInteger();
             flag = telas.FieldByName(QStringLiteral("FLAG")).Value(); // an update keeps the row's flag
         } else if (!item.Separador) {
