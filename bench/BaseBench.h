@@ -6,11 +6,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <cstdio>
 #include <functional>
 
 namespace qelt::bench {
@@ -33,6 +35,11 @@ struct TBaseBench {
         conn.Open();
     }
 };
+
+// A statement of the data build; a failure is printed and the run goes on.
+inline void ExecBench(QSqlQuery& q) {
+    if (!q.exec()) std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+}
 
 // Mean milliseconds of a run over `vezes` runs, after one run that warms the cache and the statement.
 inline double MediaMsBench(const std::function<void()>& f, int vezes = 30) {

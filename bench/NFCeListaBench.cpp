@@ -18,14 +18,6 @@
 
 using namespace qelt;
 
-namespace {
-
-void ExecBench(QSqlQuery& q) {
-    if (!q.exec()) std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TBaseBench banco("bench-nfce-lista");

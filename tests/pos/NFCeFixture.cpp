@@ -1,4 +1,5 @@
 #include "NFCeFixture.h"
+#include "NFCeTeste.h"
 
 #include "platform/data/Query.h"
 #include "support/PrazoEnvioNFe.h"
@@ -188,18 +189,8 @@ pos::TServicoEmissaoNFCe NFCeFixture::Emissao() {
 }
 
 void NFCeFixture::Configura(fn::TVizeNFe& c, bool semServidor) {
+    nfce_teste::ConfiguraNFCeTeste(c);
     fn::TConfiguracoesNFe& cf = c.Configuracoes();
-    fiscal::teste::ConfigurarOpenSSL(c.SSL());
-    cf.Certificados().SetSenha(fiscal::teste::kSenha);
-    cf.Certificados().SetDadosPFX(
-        fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
-    cf.Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
-    cf.Geral().SetModeloDF(fn::moNFCe);
-    cf.Geral().SetVersaoDF(fn::ve400);
-    cf.Geral().SetIdCSC(QStringLiteral("1"));
-    cf.Geral().SetCSC(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
-    cf.WebServices().SetUF(QStringLiteral("SP"));
-    cf.WebServices().Ambiente = fiscal::taHomologacao;
     test::PrazoLongo(c);
     cf.WebServices().TimeZoneConf.SetModoDeteccao(fiscal::tzPCN);
     cf.Arquivos().SetPathSalvar(pasta.filePath("docs"));

@@ -11,6 +11,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/data/Query.h"
+#include "pos/NFCeTeste.h"
 #include "pos/ServicoEmissaoNFCe.h"
 #include "pos/ServicoFechaVenda.h"
 #include "pos/ServicoLancaVenda.h"
@@ -64,18 +65,8 @@ std::unique_ptr<data::TConnection> Conecta(const QString& nome) {
 // The NFC-e component of a terminal: the test certificate, CSC, no authority reachable (every
 // note is issued in contingency).
 void ConfiguraNFCe(fn::TVizeNFe& c, const QString& pasta) {
+    nfce_teste::ConfiguraNFCeTeste(c);
     fn::TConfiguracoesNFe& cf = c.Configuracoes();
-    fiscal::teste::ConfigurarOpenSSL(c.SSL());
-    cf.Certificados().SetSenha(fiscal::teste::kSenha);
-    cf.Certificados().SetDadosPFX(
-        fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
-    cf.Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
-    cf.Geral().SetModeloDF(fn::moNFCe);
-    cf.Geral().SetVersaoDF(fn::ve400);
-    cf.Geral().SetIdCSC(QStringLiteral("1"));
-    cf.Geral().SetCSC(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
-    cf.WebServices().SetUF(QStringLiteral("SP"));
-    cf.WebServices().Ambiente = fiscal::taHomologacao;
     cf.Arquivos().SetPathSalvar(pasta + "/docs");
     cf.Arquivos().PathNFe = pasta + "/notas";
     cf.Arquivos().SetPathSchemas(
