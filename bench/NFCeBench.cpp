@@ -9,7 +9,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/data/Query.h"
-#include "pos/ServicoEmissaoNFCe.h"
+#include "pos/fiscal/ServicoEmissaoNFCe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

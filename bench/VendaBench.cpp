@@ -7,7 +7,7 @@
 // and CPU), search 3x; the run exits non-zero above them. Run: build/bench/bench_venda
 #include "BaseBench.h"
 #include "core/Sessao.h"
-#include "pos/ServicoVenda.h"
+#include "pos/venda/ServicoVenda.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>

@@ -1,7 +1,7 @@
 // The sale returns list opens as a tab from the menu and the ribbon.
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
-#include "pos/screens/devolucao/FrmDevolucao.h"
+#include "pos/devolucao/screens/FrmDevolucao.h"
 
 namespace qelt::mainwindow {
 

@@ -6,7 +6,7 @@
 #include "mainwindow/FrmPrincipal.h"
 #include "nfce/MonitorNFCe.h"
 #include "nfce/screens/FrmNFCeMonitor.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/venda/screens/TelasVenda.h"
 
 namespace qelt::mainwindow {
 

@@ -11,7 +11,7 @@
 #include "orders/screens/PedidoVenda.h"
 #include "orders/screens/PedidoWeb.h"
 #include "orders/screens/Sincronizar.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/venda/screens/TelasVenda.h"
 
 namespace qelt::mainwindow {
 

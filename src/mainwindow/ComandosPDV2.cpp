@@ -3,9 +3,9 @@
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/ui/Dialogs.h"
-#include "pos/ConsultasTelaVenda.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/FrmPDVNovo.h"
+#include "pos/venda/ConsultasTelaVenda.h"
+#include "pos/venda/screens/FrmPDV.h"
+#include "pos/venda/screens/FrmPDVNovo.h"
 
 namespace qelt::mainwindow {
 

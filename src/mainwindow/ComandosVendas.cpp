@@ -3,9 +3,9 @@
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
-#include "pos/ConsultasTelaVenda.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/FrmParResumoCaixa.h"
+#include "pos/caixa/screens/FrmParResumoCaixa.h"
+#include "pos/venda/ConsultasTelaVenda.h"
+#include "pos/venda/screens/FrmPDV.h"
 
 namespace qelt::mainwindow {
 

@@ -8,8 +8,8 @@
 #include "fiscal/nfe/ws/WebServices.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
-#include "pos/ServicoFinalizaVenda.h"
-#include "pos/ServicoLancaVenda.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
+#include "pos/fechamento/ServicoLancaVenda.h"
 #include "registers/produtos/LinhasProduto.h"
 #include "registers/produtos/ServicoEstoque.h"
 

@@ -1,6 +1,6 @@
 #include "nfce/CorrecaoItemNFCe.h"
 
-#include "pos/ServicoNFCe.h"
+#include "pos/fiscal/ServicoNFCe.h"
 
 #include "platform/Exception.h"
 #include "platform/data/Query.h"

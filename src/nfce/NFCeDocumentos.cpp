@@ -6,7 +6,7 @@
 #include "nfce/RecalculaNFCe.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
-#include "pos/ServicoNFCe.h"
+#include "pos/fiscal/ServicoNFCe.h"
 
 #include <QDate>
 

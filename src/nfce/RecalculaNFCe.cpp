@@ -3,7 +3,7 @@
 
 #include "dfe/LinhasNFCe.h"
 #include "platform/data/Query.h"
-#include "pos/ServicoNFCe.h"
+#include "pos/fiscal/ServicoNFCe.h"
 
 namespace qelt::nfce {
 

@@ -10,8 +10,8 @@
 #include "fiscal/nfe/ws/WebServices.h"
 #include "nfce/RecalculaNFCe.h"
 #include "platform/data/Query.h"
-#include "pos/ServicoEmissaoNFCe.h"
-#include "pos/ServicoNFCe.h"
+#include "pos/fiscal/ServicoEmissaoNFCe.h"
+#include "pos/fiscal/ServicoNFCe.h"
 #include "registers/produtos/ServicoEstoque.h"
 
 namespace qelt::nfce {

@@ -2,10 +2,10 @@
 
 #include "core/dados/SessaoDados.h"
 #include "platform/brasil/Documentos.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/ServicoFechaVenda.h"
-#include "pos/ServicoFinalizaVenda.h"
-#include "pos/ServicoVenda.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
+#include "pos/venda/ServicoVenda.h"
 
 using namespace qelt;
 

@@ -5,7 +5,7 @@
 
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "nfce/screens/FrmNFCe.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/venda/screens/TelasVenda.h"
 
 #include <QDate>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "SatFalso.h"
 #include "VendaFixture.h"
 #include "fiscal/sat/cfe/CFe.h"
-#include "pos/ServicoCFeSat.h"
+#include "pos/fiscal/ServicoCFeSat.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "VendaFixture.h"
 #include "platform/data/Query.h"
-#include "pos/MapaTeclasPDV.h"
-#include "pos/ServicoComandosVenda.h"
+#include "pos/venda/MapaTeclasPDV.h"
+#include "pos/venda/ServicoComandosVenda.h"
 
 using namespace qelt;
 using pos::TDestinoVenda;

@@ -1,5 +1,5 @@
 #include "VendaFixture.h"
-#include "pos/ServicoConsultasVenda.h"
+#include "pos/venda/ServicoConsultasVenda.h"
 
 using namespace qelt;
 using pos::TServicoConsultasVenda;

@@ -1,5 +1,5 @@
 #include "DevolucaoFixture.h"
-#include "pos/ServicoCreditoCliente.h"
+#include "pos/caixa/ServicoCreditoCliente.h"
 
 using namespace qelt;
 

@@ -1,6 +1,6 @@
 #include "VendaFixture.h"
-#include "pos/ServicoCadastroRapido.h"
-#include "pos/ServicoDelivery.h"
+#include "pos/mesas/ServicoDelivery.h"
+#include "pos/venda/ServicoCadastroRapido.h"
 
 using namespace qelt;
 

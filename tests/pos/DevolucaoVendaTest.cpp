@@ -1,4 +1,4 @@
-#include "pos/DevolucaoVenda.h"
+#include "pos/devolucao/DevolucaoVenda.h"
 #include "DevolucaoFixture.h"
 
 using namespace qelt;

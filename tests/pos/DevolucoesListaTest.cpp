@@ -1,5 +1,5 @@
 #include "DevolucaoFixture.h"
-#include "pos/ServicoDevolucoes.h"
+#include "pos/devolucao/ServicoDevolucoes.h"
 
 using namespace qelt;
 

@@ -1,5 +1,5 @@
 #include "core/servicos/ServicoFixture.h"
-#include "pos/ServicoEstoqueFiscal.h"
+#include "pos/fiscal/ServicoEstoqueFiscal.h"
 #include "support/QtPrinters.h"
 
 using namespace qelt;

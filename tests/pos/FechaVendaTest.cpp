@@ -1,5 +1,5 @@
 #include "VendaFixture.h"
-#include "pos/ServicoFechaVenda.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
 
 #include <QDate>
 #include <chrono>

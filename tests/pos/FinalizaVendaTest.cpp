@@ -1,8 +1,8 @@
 #include "VendaFixture.h"
-#include "pos/ServicoComandosVenda.h"
-#include "pos/ServicoFinalizaVenda.h"
-#include "pos/ServicoResumoCaixa.h"
-#include "pos/ServicoVendaPDV2.h"
+#include "pos/caixa/ServicoResumoCaixa.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
+#include "pos/venda/ServicoComandosVenda.h"
+#include "pos/venda/ServicoVendaPDV2.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
 #include "VendaFixture.h"
-#include "pos/ServicoImportacao.h"
+#include "pos/venda/ServicoImportacao.h"
 
 using namespace qelt;
 using pos::EImportacao;

@@ -1,5 +1,5 @@
 #include "VendaFixture.h"
-#include "pos/ServicoLancaVenda.h"
+#include "pos/fechamento/ServicoLancaVenda.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
 #include "VendaFixture.h"
-#include "pos/ServicoMesas.h"
+#include "pos/mesas/ServicoMesas.h"
 
 using namespace qelt;
 using pos::TServicoMesas;

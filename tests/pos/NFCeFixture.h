@@ -8,7 +8,7 @@
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
-#include "pos/ServicoEmissaoNFCe.h"
+#include "pos/fiscal/ServicoEmissaoNFCe.h"
 #include "support/AutoridadeFiscalTeste.h"
 #include "support/Paths.h"
 

@@ -1,6 +1,6 @@
 #include "VendaFixture.h"
 #include "nfe/ServicoNFe.h"
-#include "pos/ServicoNFeVenda.h"
+#include "pos/fiscal/ServicoNFeVenda.h"
 
 using namespace qelt;
 using pos::TServicoNFeVenda;

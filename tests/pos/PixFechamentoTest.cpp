@@ -1,6 +1,6 @@
 #include "VendaFixture.h"
-#include "pos/ServicoFechaVenda.h"
-#include "pos/ServicoPixFechamento.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
+#include "pos/pagamento/ServicoPixFechamento.h"
 
 using namespace qelt;
 using pos::TPassoPix;

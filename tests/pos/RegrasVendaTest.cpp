@@ -1,4 +1,4 @@
-#include "pos/RegrasVenda.h"
+#include "pos/venda/RegrasVenda.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "VendaFixture.h"
-#include "pos/ServicoFechaVenda.h"
-#include "pos/ServicoFinalizaVenda.h"
-#include "pos/ServicoResumoCaixa.h"
+#include "pos/caixa/ServicoResumoCaixa.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
 
 using namespace qelt;
 using pos::TServicoResumoCaixa;

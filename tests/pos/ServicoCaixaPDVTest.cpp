@@ -1,4 +1,4 @@
-#include "pos/ServicoCaixaPDV.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
 #include "core/servicos/ServicoFixture.h"
 
 using namespace qelt;

@@ -1,4 +1,4 @@
-#include "pos/TicketsMesa.h"
+#include "pos/mesas/TicketsMesa.h"
 
 #include <gtest/gtest.h>
 

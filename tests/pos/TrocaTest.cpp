@@ -1,6 +1,6 @@
 #include "DevolucaoFixture.h"
-#include "pos/ServicoComandosVenda.h"
-#include "pos/ServicoTroca.h"
+#include "pos/devolucao/TrocaPDV.h"
+#include "pos/venda/ServicoComandosVenda.h"
 
 using namespace qelt;
 

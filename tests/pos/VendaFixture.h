@@ -1,6 +1,6 @@
 #pragma once
 #include "core/servicos/ServicoFixture.h"
-#include "pos/ServicoVenda.h"
+#include "pos/venda/ServicoVenda.h"
 
 // Company 1 with its sale parameters and this terminal ("CAIXA01", a cash terminal), the
 // walk-in customer 1 and the user's seller 7, and a small shelf:

@@ -15,7 +15,7 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
-#include "pos/ServicoEmissaoNFCe.h"
+#include "pos/fiscal/ServicoEmissaoNFCe.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
 #include <QDialog>

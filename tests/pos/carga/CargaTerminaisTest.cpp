@@ -12,10 +12,10 @@
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/data/Query.h"
 #include "pos/NFCeTeste.h"
-#include "pos/ServicoEmissaoNFCe.h"
-#include "pos/ServicoFechaVenda.h"
-#include "pos/ServicoLancaVenda.h"
-#include "pos/ServicoVenda.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
+#include "pos/fechamento/ServicoLancaVenda.h"
+#include "pos/fiscal/ServicoEmissaoNFCe.h"
+#include "pos/venda/ServicoVenda.h"
 #include "support/Paths.h"
 
 #include <QCoreApplication>

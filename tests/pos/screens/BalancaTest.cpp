@@ -2,7 +2,7 @@
 #include "core/dados/Dados.h"
 #include "platform/devices/VizeBalanca.h"
 #include "platform/devices/VizeBalancaProtocolos.h"
-#include "pos/screens/FrmPDV.h"
+#include "pos/venda/screens/FrmPDV.h"
 
 #include <QEventLoop>
 #include <QSocketNotifier>

@@ -3,11 +3,11 @@
 #include "core/dados/SessaoDados.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/posprinter/VizePosPrinter.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/screens/FrmBuscaPreco.h"
-#include "pos/screens/FrmConsultasVenda.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/venda/screens/FrmBuscaPreco.h"
+#include "pos/venda/screens/FrmConsultasVenda.h"
+#include "pos/venda/screens/FrmPDV.h"
+#include "pos/venda/screens/TelasVenda.h"
 #include "support/Paths.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
-#include "pos/screens/FrmConfigPDV.h"
+#include "pos/venda/screens/FrmConfigPDV.h"
 
 #include <QImage>
 

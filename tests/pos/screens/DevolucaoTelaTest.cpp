@@ -1,9 +1,9 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
-#include "pos/screens/FrmCreditoTrocaPDV.h"
-#include "pos/screens/devolucao/FrmCadDevolucao.h"
-#include "pos/screens/devolucao/FrmConsProdVendaPDV.h"
-#include "pos/screens/devolucao/FrmDevolucao.h"
+#include "pos/caixa/screens/FrmCreditoTrocaPDV.h"
+#include "pos/devolucao/screens/FrmCadDevolucao.h"
+#include "pos/devolucao/screens/FrmConsProdVendaPDV.h"
+#include "pos/devolucao/screens/FrmDevolucao.h"
 #include "support/Paths.h"
 
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
-#include "pos/screens/FrmFechaVenda.h"
+#include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "support/AutoridadeFiscalTeste.h"
 #include "support/Paths.h"
 

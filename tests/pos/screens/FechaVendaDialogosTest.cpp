@@ -3,12 +3,12 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "nfe/screens/FPGObservacoes.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/screens/FrmFechaVenda.h"
-#include "pos/screens/FrmInsereCPF.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/FrmSelParcelas.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/fechamento/screens/FrmFechaVenda.h"
+#include "pos/fechamento/screens/FrmInsereCPF.h"
+#include "pos/fechamento/screens/FrmSelParcelas.h"
+#include "pos/venda/screens/FrmPDV.h"
+#include "pos/venda/screens/TelasVenda.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/screens/FrmDescAcres.h"
-#include "pos/screens/FrmFechaVenda.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/fechamento/screens/FrmDescAcres.h"
+#include "pos/fechamento/screens/FrmFechaVenda.h"
+#include "pos/venda/screens/FrmPDV.h"
+#include "pos/venda/screens/TelasVenda.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "VendaTelaFixture.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
-#include "pos/screens/FrmItemDialogos.h"
-#include "pos/screens/ImpressaoFechaVenda.h"
+#include "pos/fechamento/screens/ImpressaoFechaVenda.h"
+#include "pos/venda/screens/FrmItemDialogos.h"
 #include "support/Golden.h"
 #include "support/Paths.h"
 

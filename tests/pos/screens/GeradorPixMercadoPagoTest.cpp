@@ -1,8 +1,8 @@
-#include "pos/screens/GeradorPixMercadoPago.h"
 #include "PixTelasFixture.h"
 #include "pix/BRCode.h"
 #include "pix/PIXQRCode.h"
 #include "platform/imagem/QRCodeImage.h"
+#include "pos/pagamento/screens/FrmGeradorPixMercadoPago.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/ServicoComandosVenda.h"
-#include "pos/screens/FrmImportar.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/FrmRecCongelar.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/venda/ServicoComandosVenda.h"
+#include "pos/venda/screens/FrmImportar.h"
+#include "pos/venda/screens/FrmPDV.h"
+#include "pos/venda/screens/FrmRecCongelar.h"
+#include "pos/venda/screens/TelasVenda.h"
 
 #include <QTest>
 

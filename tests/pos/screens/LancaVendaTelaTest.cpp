@@ -2,14 +2,14 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/screens/CRParcela.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/ServicoResumoCaixa.h"
-#include "pos/screens/FrmFechaVenda.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/FrmSelParcelas.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/caixa/ServicoResumoCaixa.h"
+#include "pos/fechamento/screens/FrmFechaVenda.h"
+#include "pos/fechamento/screens/FrmSelParcelas.h"
+#include "pos/venda/screens/FrmPDV.h"
 
-#include "pos/screens/ImpressaoFechaVenda.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/fechamento/screens/ImpressaoFechaVenda.h"
+#include "pos/venda/screens/TelasVenda.h"
 #include <QFrame>
 
 #include <QComboBox>

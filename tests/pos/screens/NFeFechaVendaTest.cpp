@@ -1,7 +1,7 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
 #include "nfe/screens/CadNFe.h"
-#include "pos/screens/FrmFechaVenda.h"
+#include "pos/fechamento/screens/FrmFechaVenda.h"
 
 #include <QTableWidget>
 

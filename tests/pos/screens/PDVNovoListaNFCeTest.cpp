@@ -3,9 +3,9 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/screens/FrmPDVNovo.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/venda/screens/FrmPDVNovo.h"
+#include "pos/venda/screens/TelasVenda.h"
 
 #include <QApplication>
 

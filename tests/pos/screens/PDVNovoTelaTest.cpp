@@ -1,13 +1,13 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "pos/MapaTeclasPDV2.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/screens/AjudaPDV2.h"
-#include "pos/screens/FrmAbreCaixa.h"
-#include "pos/screens/FrmPDVNovo.h"
-#include "pos/screens/FrmSuprimentoSangria.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/caixa/screens/FrmAbreCaixa.h"
+#include "pos/caixa/screens/FrmSuprimentoSangria.h"
+#include "pos/venda/MapaTeclasPDV2.h"
+#include "pos/venda/screens/AjudaPDV2.h"
+#include "pos/venda/screens/FrmPDVNovo.h"
+#include "pos/venda/screens/TelasVenda.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

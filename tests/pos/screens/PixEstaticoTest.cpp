@@ -1,4 +1,4 @@
-#include "pos/screens/PixEstatico.h"
+#include "pos/pagamento/screens/PixEstatico.h"
 #include "PixTelasFixture.h"
 #include "pix/BRCode.h"
 

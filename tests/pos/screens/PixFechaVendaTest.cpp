@@ -1,8 +1,8 @@
 #include "PixTelasFixture.h"
 #include "core/dados/Dados.h"
-#include "pos/screens/FrmFechaVenda.h"
-#include "pos/screens/GeradorPixMercadoPago.h"
-#include "pos/screens/PixEstatico.h"
+#include "pos/fechamento/screens/FrmFechaVenda.h"
+#include "pos/pagamento/screens/FrmGeradorPixMercadoPago.h"
+#include "pos/pagamento/screens/PixEstatico.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "pos/screens/QrCodePng.h"
+#include "pos/pagamento/screens/QrCodePng.h"
 
 #include <QBuffer>
 #include <QFile>

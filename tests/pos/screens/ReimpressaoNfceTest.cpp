@@ -5,7 +5,7 @@
 #include "fiscal/core/certificados/Signature.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/xml/NotaTeste.h"
-#include "pos/screens/FrmReimprimir.h"
+#include "pos/fiscal/screens/FrmReimprimir.h"
 #include "support/Paths.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/FrmParResumoCaixa.h"
-#include "pos/screens/FrmResumoCaixa.h"
-#include "pos/screens/FrmResumoCaixaOld.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/caixa/screens/FrmParResumoCaixa.h"
+#include "pos/caixa/screens/FrmResumoCaixa.h"
+#include "pos/caixa/screens/FrmResumoCaixaOld.h"
+#include "pos/venda/screens/FrmPDV.h"
 #include "support/Paths.h"
 
 #include <QFile>

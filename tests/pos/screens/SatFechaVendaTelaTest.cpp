@@ -5,7 +5,7 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
-#include "pos/screens/FrmFechaVenda.h"
+#include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "sat/screens/DMSat.h"
 #include "support/Paths.h"
 

@@ -1,8 +1,8 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
-#include "pos/screens/FrmFechaVenda.h"
-#include "pos/screens/FrmInsereCPF.h"
-#include "pos/screens/TelasVenda.h"
+#include "pos/fechamento/screens/FrmFechaVenda.h"
+#include "pos/fechamento/screens/FrmInsereCPF.h"
+#include "pos/venda/screens/TelasVenda.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,12 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/posprinter/VizePosPrinter.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/ServicoComandosVenda.h"
-#include "pos/ServicoCreditoCliente.h"
-#include "pos/screens/FrmCreditoTrocaPDV.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/FrmTrocaPDV.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/caixa/ServicoCreditoCliente.h"
+#include "pos/caixa/screens/FrmCreditoTrocaPDV.h"
+#include "pos/devolucao/screens/FrmTrocaPDV.h"
+#include "pos/venda/ServicoComandosVenda.h"
+#include "pos/venda/screens/FrmPDV.h"
 #include "support/Golden.h"
 
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "pos/Balanca.h"
-#include "pos/ServicoCaixaPDV.h"
-#include "pos/screens/FrmAbreCaixa.h"
-#include "pos/screens/FrmItemDialogos.h"
-#include "pos/screens/FrmPDV.h"
-#include "pos/screens/FrmSuprimentoSangria.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/caixa/screens/FrmAbreCaixa.h"
+#include "pos/caixa/screens/FrmSuprimentoSangria.h"
+#include "pos/venda/Balanca.h"
+#include "pos/venda/screens/FrmItemDialogos.h"
+#include "pos/venda/screens/FrmPDV.h"
 #include "support/QtPrinters.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,250 @@
+#include "pos/caixa/ServicoCaixaPDV.h"
+
+#include "finance/ContasCaixa.h"
+#include "finance/LancamentosCaixa.h"
+#include "platform/data/Chaves.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "pos/venda/RegrasVenda.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace qelt::pos {
+
+namespace {
+
+QSqlQuery executaCaixa(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {
+    return data::ExecQuery(banco, sql, params);
+}
+
+int proximoCodigo(data::TConnection& banco, const QString& tabela) {
+    return data::ProximaChave(banco, "GEN_" + tabela + "_ID", tabela);
+}
+
+} // namespace
+
+TServicoCaixaPDV::TServicoCaixaPDV(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+QList<TCaixaPDV> TServicoCaixaPDV::CaixasDisponiveis() const {
+    QSqlQuery q = executaCaixa(sessao_.Banco(),
+                               "SELECT CODIGO, DESCRICAO FROM CONTAS WHERE TIPO = 'S' AND ATIVO = 'S' AND "
+                               "(SITUACAO IS NULL OR SITUACAO = 'F') ORDER BY DESCRICAO");
+    QList<TCaixaPDV> r;
+    while (q.next()) {
+        TCaixaPDV c;
+        c.Codigo = q.value(0).toInt();
+        c.Descricao = q.value(1).toString();
+        r << c;
+    }
+    return r;
+}
+
+int TServicoCaixaPDV::CaixaPadrao() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT FK_CAIXA FROM USUARIOS WHERE CODIGO=:ID",
+                            {{"ID", sessao_.Usuario}})
+        .toInt();
+}
+
+TCaixaPDV TServicoCaixaPDV::CaixaAberto() const {
+    QSqlQuery q = executaCaixa(sessao_.Banco(),
+                               "select CODIGO, DATA_ABERTURA, LOTE, SITUACAO, DESCRICAO from contas where "
+                               "id_usuario=:id AND SITUACAO='A'",
+                               {{"id", sessao_.Usuario}});
+    TCaixaPDV c;
+    if (q.next()) {
+        c.Codigo = q.value(0).toInt();
+        c.DataAbertura = q.value(1).toDate();
+        c.Lote = q.value(2).toInt();
+        c.Descricao = q.value(4).toString();
+    }
+    return c;
+}
+
+int TServicoCaixaPDV::FormaDinheiro() const {
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT FIRST 1 CODIGO FROM FORMA_PAGAMENTO WHERE TIPO = 'D' ORDER BY CODIGO")
+        .toInt();
+}
+
+TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto) {
+    if (caixa <= 0) throw ECaixaRecusado(AvisoSelecioneCaixa());
+    data::TConnection& banco = sessao_.Banco();
+    // Everything that can refuse the opening is checked before anything is stored.
+    double valor = 0;
+    if (!valorTexto.trimmed().isEmpty() && !LerNumeroEstrito(valorTexto, valor))
+        throw ECaixaRecusado(QStringLiteral("Erro ao abrir caixa!\rValor inválido: ") + valorTexto.trimmed());
+    if (valor < 0)
+        throw ECaixaRecusado(QStringLiteral("Erro ao abrir caixa!\rValor inválido: ") + valorTexto.trimmed());
+    QSqlQuery e =
+        executaCaixa(banco, "SELECT ID_PLANO_ABERTURA, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E",
+                     {{"E", sessao_.Empresa}});
+    const bool temEmpresa = e.next();
+    const QVariant plano = temEmpresa ? e.value(0) : QVariant();
+    const int caixaGeral = temEmpresa ? e.value(1).toInt() : 0;
+    if (valor > 0 && plano.isNull())
+        throw ECaixaRecusado(QStringLiteral("Erro ao abrir caixa!\rPlano de contas não foi encontrado!\r"
+                                            "Informe o \"Plano de Contas Abertura de Caixa\" em "
+                                            "Configurações > Empresa."));
+    const QString descricao =
+        data::ExecScalar(banco, "SELECT DESCRICAO FROM CONTAS WHERE CODIGO = :C", {{"C", caixa}}).toString();
+
+    TAberturaCaixa r;
+    r.Caixa = caixa;
+    r.Valor = valor;
+    // A batch another terminal drew at the same moment fails the unique check of open
+    // batches; the opening then draws again.
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            data::TTransactionGuard guarda(banco);
+            // Past every batch moved and every batch an open till holds.
+            r.Lote = data::ExecScalar(
+                         banco, "SELECT MAX(L) FROM (SELECT MAX(LOTE) L FROM CONTAS_MOVIMENTO UNION ALL "
+                                "SELECT MAX(LOTE) FROM CONTAS WHERE SITUACAO = 'A')")
+                         .toInt() +
+                     1;
+            const int abertos = finance::AbreContaCaixa(banco, caixa, r.Lote, sessao_.Usuario);
+            if (abertos == 0) throw ECaixaRecusado(QStringLiteral("Caixa já está aberto!"));
+            r.Movimento = proximoCodigo(banco, "CONTAS_MOVIMENTO");
+            finance::InsereMovimentoAbertura(banco, r.Movimento, caixa, QTime::currentTime(), valor, r.Lote,
+                                             sessao_.Usuario);
+            if (valor > 0)
+                finance::InsereCaixaAberturaTerminal(banco,
+                                                     {{"C", proximoCodigo(banco, "CAIXA")},
+                                                      {"E", sessao_.Empresa},
+                                                      {"SAIDA", valor},
+                                                      {"H", ("ABERTURA DE CAIXA -" + descricao).left(50)},
+                                                      {"HORA", QTime::currentTime()},
+                                                      {"U", sessao_.Usuario},
+                                                      {"PLANO", plano.toInt()},
+                                                      {"CONTA", caixaGeral},
+                                                      {"FPG", FormaDinheiro()}});
+            guarda.Commit();
+            return r;
+        } catch (const ECaixaRecusado& x) {
+            throw ECaixaRecusado("Erro ao abrir caixa!\r" + x.Message());
+        } catch (const data::EDatabaseError& x) {
+            if (x.IsKeyViolation() && tentativa < 3) continue;
+            throw Exception("Erro ao abrir caixa!\r" + x.Message());
+        }
+    }
+}
+
+QString TServicoCaixaPDV::AvisoSelecioneCaixa() const {
+    const int tills =
+        data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM CONTAS WHERE TIPO = 'S' AND ATIVO = 'S' AND "
+                                          "(SITUACAO IS NULL OR SITUACAO = 'F')")
+            .toInt();
+    if (tills > 0) return QStringLiteral("Selecione caixa!");
+    return QStringLiteral(
+        "Selecione caixa!\rNenhum caixa livre: cadastre um caixa (tipo \"Caixa\", ativo) em "
+        "Financeiro > Outras Funções > Caixas.");
+}
+
+double TServicoCaixaPDV::SaldoCaixa(int lote, bool pdv2) const {
+    const QVariantMap p{{"LOTE", lote}, {"U", sessao_.Usuario}};
+    data::TConnection& banco = sessao_.Banco();
+    const double entradas = data::ExecScalar(banco,
+                                             "SELECT COALESCE(SUM(ENTRADA), 0) - COALESCE(SUM(SAIDA), 0) "
+                                             "FROM CONTAS_MOVIMENTO WHERE LOTE = :LOTE AND "
+                                             "ID_USUARIO = :U AND FKVENDA = 0",
+                                             p)
+                                .toDouble();
+    const double recebidos =
+        data::ExecScalar(banco,
+                         pdv2
+                             ? "SELECT SUM(r.VALOR_RECEBIDO) FROM CRRECEBIMENTO r JOIN FORMA_PAGAMENTO fp ON "
+                               "fp.CODIGO = r.FK_FORMA_PGTO WHERE r.FKUSUARIO = :U AND r.ID_SUBCAIXA = :LOTE "
+                               "AND fp.TIPO = 'D'"
+                             : "SELECT SUM(VALOR_RECEBIDO) FROM CRRECEBIMENTO WHERE FKUSUARIO = :U AND "
+                               "ID_SUBCAIXA = :LOTE",
+                         p)
+            .toDouble();
+    const double vendas =
+        data::ExecScalar(banco,
+                         QStringLiteral("SELECT SUM(%1) FROM CONTAS_MOVIMENTO cm "
+                                        "JOIN VENDAS_MASTER vm ON vm.CODIGO = cm.FKVENDA "
+                                        "JOIN VENDAS_FPG vf ON vf.VENDAS_MASTER = vm.CODIGO "
+                                        "JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA "
+                                        "WHERE cm.LOTE = :LOTE AND cm.ID_USUARIO = :U AND cm.FKVENDA > 0 AND "
+                                        "vm.DINHEIRO > 0 AND vm.SITUACAO = 'F' AND fp.TIPO = 'D'%2")
+                             .arg(pdv2 ? QStringLiteral("vf.TOTAL")
+                                       : QStringLiteral("vm.DINHEIRO - COALESCE(vm.TROCO, 0)"),
+                                  pdv2 ? QString() : QStringLiteral(" AND vf.ID_FORMA <> 9")),
+                         p)
+            .toDouble();
+    return entradas + recebidos + vendas;
+}
+
+double TServicoCaixaPDV::DinheiroDoLote(int lote) const {
+    const QVariantMap p{{"lote", lote}, {"usuario", sessao_.Usuario}};
+    data::TConnection& banco = sessao_.Banco();
+    const double entrada =
+        data::ExecScalar(banco,
+                         "select sum(vf.total) as entrada from contas_movimento cm left join "
+                         "vendas_fpg vf on vf.vendas_master=cm.fkvenda where cm.lote=:lote and "
+                         "cm.id_usuario=:usuario and vf.tipo='D'",
+                         p)
+            .toDouble();
+    const double saida =
+        data::ExecScalar(
+            banco, "select sum(saida) from contas_movimento where lote=:lote and id_usuario=:usuario", p)
+            .toDouble();
+    return entrada - saida;
+}
+
+TMovimentoGravado TServicoCaixaPDV::GravaMovimento(const TMovimentoCaixa& m) {
+    const bool sangria = m.Tipo == "1";
+    if (m.Historico.trimmed().isEmpty()) throw ECaixaRecusado(QStringLiteral("Informe o HISTÓRICO!"));
+    data::TConnection& banco = sessao_.Banco();
+    // Supplies need the plan entry too: their cash-book entry cannot be written without it.
+    if (m.Plano.trimmed().isEmpty()) throw ECaixaRecusado(QStringLiteral("Selecione Tipo de Conta!"));
+    if (m.Valor <= 0) throw ECaixaRecusado(QStringLiteral("Informe o VALOR!"));
+    bool ok = false;
+    const int plano = m.Plano.trimmed().toInt(&ok);
+    if (!ok || data::ExecScalar(banco, "SELECT CODIGO FROM PLANO WHERE CODIGO = :C", {{"C", plano}}).isNull())
+        throw ECaixaRecusado(QStringLiteral("Plano de contas não foi encontrado!"));
+    if (sangria) {
+        const double saldo = SaldoCaixa(m.Lote, m.Pdv2);
+        if (saldo < m.Valor)
+            throw ECaixaRecusado(m.Pdv2 ? QStringLiteral("Saldo do caixa insuficiente!")
+                                        : "Saldo do caixa insuficiente!\rSaldo:" +
+                                              QString::number(saldo, 'f', 2));
+    }
+    const int caixaGeral = data::ExecScalar(banco, "SELECT ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E",
+                                            {{"E", sessao_.Empresa}})
+                               .toInt();
+    TMovimentoGravado r;
+    r.Data = QDate::currentDate();
+    r.Hora = QTime::currentTime();
+    data::TTransactionGuard guarda(banco);
+    r.Codigo = proximoCodigo(banco, "CONTAS_MOVIMENTO");
+    const double entrada = sangria ? 0 : m.Valor, saida = sangria ? m.Valor : 0;
+    finance::InsereMovimentoConta(banco, {.Codigo = r.Codigo,
+                                          .Caixa = m.Caixa,
+                                          .Usuario = sessao_.Usuario,
+                                          .Lote = m.Lote,
+                                          .Data = r.Data,
+                                          .Hora = r.Hora,
+                                          .Historico = m.Historico.left(50),
+                                          .Entrada = entrada,
+                                          .Saida = saida});
+    finance::InsereCaixaSangriaSuprimento(banco,
+                                          {{"C", proximoCodigo(banco, "CAIXA")},
+                                           {"D", r.Data},
+                                           {"D2", r.Data},
+                                           {"E", sessao_.Empresa},
+                                           {"DOC", (sangria ? "RET." : "SUP.") + QString::number(r.Codigo)},
+                                           {"ENT", entrada},
+                                           {"SAI", saida},
+                                           {"HIST", m.Historico.left(50)},
+                                           {"PLANO", plano},
+                                           {"HORA", QTime::currentTime()},
+                                           {"U", sessao_.Usuario},
+                                           {"CONTA", caixaGeral},
+                                           {"FPG", FormaDinheiro()}});
+    guarda.Commit();
+    return r;
+}
+
+} // namespace qelt::pos

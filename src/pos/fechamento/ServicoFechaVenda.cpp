@@ -1,0 +1,730 @@
+#include "pos/fechamento/ServicoFechaVenda.h"
+#include "pos/fechamento/ServicoLancaVenda.h"
+
+#include "platform/brasil/Documentos.h"
+#include "platform/data/Chaves.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DescricaoColunas.h"
+#include "platform/data/Query.h"
+#include "registers/pessoas/ServicoPessoa.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
+
+namespace qelt::pos {
+
+namespace {
+
+// A payment line's key from its generator: terminals closing sales at the same moment never
+// draw the same one.
+int novaChavePagamento(data::TConnection& banco) {
+    return data::ProximaChave(banco, "GEN_VENDAS_FPG_ID", "VENDAS_FPG");
+}
+
+QSqlQuery consultaFecha(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {
+    return data::ExecQuery(banco, sql, params);
+}
+
+double numFecha(data::TConnection& banco, const QString& sql, const QVariantMap& params) {
+    return data::ExecScalar(banco, sql, params).toDouble();
+}
+
+QString moedaFecha(double v) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+// The supervisor or a confirmation after a debt message, as every check of the conclusion asks.
+bool autorizaFecha(const TPerguntasFechamento& p) {
+    if (p.UsuarioSupervisor) return p.Confirma && p.Confirma(QStringLiteral("Deseja continuar a venda?"));
+    return p.AutorizaSupervisor && p.AutorizaSupervisor();
+}
+
+void avisaFecha(const TPerguntasFechamento& p, const QString& m) {
+    if (p.Aviso) p.Aviso(m);
+}
+
+} // namespace
+
+double ArredondaFechamento(double v) {
+    const double c = v / 0.01;
+    return std::trunc(v < 0 ? c - 0.5 : c + 0.5) * 0.01;
+}
+
+void TDescontoVenda::SaiPercentualDesconto() {
+    if (DeOsOuOrcamento) return;
+    Desconto = ArredondaFechamento(Percentual * Subtotal / 100);
+    if (Percentual > 0) PercentualAcrescimo = Acrescimo = 0;
+}
+
+void TDescontoVenda::SaiValorDesconto() {
+    if (Subtotal > 0) Percentual = ArredondaFechamento(Desconto / Subtotal * 100);
+    if (Desconto > 0) PercentualAcrescimo = Acrescimo = 0;
+}
+
+void TDescontoVenda::SaiPercentualAcrescimo() {
+    Acrescimo = ArredondaFechamento(PercentualAcrescimo * Subtotal / 100);
+    if (PercentualAcrescimo > 0 && !DeOsOuOrcamento) Percentual = Desconto = 0;
+}
+
+void TDescontoVenda::SaiValorAcrescimo() {
+    if (Subtotal > 0) PercentualAcrescimo = ArredondaFechamento(Acrescimo / Subtotal * 100);
+    if (Acrescimo > 0 && PercentualAcrescimo > 0 && !DeOsOuOrcamento) Percentual = Desconto = 0;
+}
+
+void TDescontoVenda::DescontoDado(double valor, double percentualDigitado) {
+    Desconto = valor;
+    Percentual = Subtotal > 0 ? ArredondaFechamento(valor / Subtotal * 100) : percentualDigitado;
+}
+
+void TDescontoVenda::AcrescimoDado(double valor, double percentualDigitado) {
+    Acrescimo = valor;
+    PercentualAcrescimo = Subtotal > 0 ? ArredondaFechamento(valor / Subtotal * 100) : percentualDigitado;
+}
+
+TServicoFechaVenda::TServicoFechaVenda(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+QString TServicoFechaVenda::LetraLinha(int posicao) {
+    if (posicao < 0 || posicao > 24) return {};
+    if (posicao <= 20) return QString(QChar('A' + posicao));
+    return QString(QChar('W' + (posicao - 21)));
+}
+
+void TServicoFechaVenda::GeraLinhasPagamento(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard t(banco);
+    double credLoja = -1;
+    QSqlQuery f = consultaFecha(
+        banco,
+        "SELECT fp.CODIGO, fp.TIPO FROM FORMA_PAGAMENTO fp WHERE fp.ATIVO='S' AND NOT EXISTS("
+        "SELECT 1 FROM VENDAS_FPG v WHERE v.VENDAS_MASTER=:V AND v.ID_FORMA=fp.CODIGO) ORDER BY fp.CODIGO",
+        {{"V", venda}});
+    while (f.next()) {
+        const QString tipo = f.value(1).toString();
+        double valor = 0;
+        if (tipo == "F") {
+            if (credLoja < 0) {
+                credLoja = 0;
+                const QVariant roupa = data::ExecScalar(
+                    banco, "SELECT LOJA_ROUPA FROM EMPRESA WHERE CODIGO=:E", {{"E", sessao_.Empresa}});
+                if (roupa.toString() == "S")
+                    credLoja = std::max(
+                        0.0, numFecha(banco,
+                                      "SELECT os.TOTAL_GERAL - os.TOTAL_PRODUTOS FROM OS_MASTER os "
+                                      "JOIN VENDAS_MASTER vm ON vm.FK_OS=os.CODIGO WHERE vm.CODIGO=:V",
+                                      {{"V", venda}}));
+            }
+            valor = credLoja;
+        }
+        const int codigo = novaChavePagamento(banco);
+        data::ExecStatement(banco,
+                            " Insert INTO VENDAS_FPG(CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TROCO, "
+                            "FK_USUARIO, SITUACAO, FEZ_TEF, Tipo) VALUES(:CODIGO, :VENDAS_MASTER, :ID_FORMA, "
+                            ":VALOR, 0, :FK_USUARIO, NULL, 'N', :TIPO)",
+                            {{"CODIGO", codigo},
+                             {"VENDAS_MASTER", venda},
+                             {"ID_FORMA", f.value(0)},
+                             {"VALOR", valor},
+                             {"FK_USUARIO", sessao_.Usuario},
+                             {"TIPO", tipo}});
+    }
+    t.Commit();
+}
+
+void TServicoFechaVenda::ZeraPagamentos(int venda) {
+    data::TTransactionGuard t(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(),
+                        "update vendas_fpg set valor=0 where vendas_master=:codigo and "
+                        "coalesce(FEZ_TEF,'N')='N' and coalesce(FEZ_PIX,'N')='N'",
+                        {{"codigo", venda}});
+    t.Commit();
+}
+
+void TServicoFechaVenda::LancaValor(int linha, double valor) {
+    const QLocale reais(QLocale::Portuguese, QLocale::Brazil);
+    if (valor < 0) throw EFechamentoVenda(QStringLiteral("Valor do pagamento não pode ser negativo!"));
+    // the smaller of what the column holds and what a fiscal note's totals carry (13 digits)
+    const double coluna =
+        data::MaiorValorColuna(sessao_.Banco(), QStringLiteral("VENDAS_FPG"), QStringLiteral("VALOR"));
+    const double maior = coluna > 0 ? std::min(coluna, kMaiorPagamento) : kMaiorPagamento;
+    if (valor > maior + 0.005)
+        throw EFechamentoVenda(
+            QStringLiteral("Valor do pagamento passa do limite (R$ %1)!").arg(reais.toString(maior, 'f', 2)));
+    data::TTransactionGuard t(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_FPG SET VALOR=:V WHERE CODIGO=:C",
+                        {{"V", ArredondaFechamento(valor)}, {"C", linha}});
+    t.Commit();
+}
+
+QString TServicoFechaVenda::PerguntaValor(int linha, double valor) const {
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery l =
+        consultaFecha(banco, "SELECT VENDAS_MASTER, TIPO FROM VENDAS_FPG WHERE CODIGO=:C", {{"C", linha}});
+    if (!l.next() || l.value(1).toString() != QLatin1String("D")) return {};
+    const int venda = l.value(0).toInt();
+    const double total =
+        numFecha(banco, "SELECT COALESCE(TOTAL,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}});
+    const double outras =
+        numFecha(banco, "SELECT COALESCE(SUM(VALOR),0) FROM VENDAS_FPG WHERE VENDAS_MASTER=:V AND CODIGO<>:C",
+                 {{"V", venda}, {"C", linha}});
+    const double troco = ArredondaFechamento(valor + outras - total);
+    if (troco <= kTrocoAlto) return {};
+    const QLocale reais(QLocale::Portuguese, QLocale::Brazil);
+    return QStringLiteral(
+               "Valor em dinheiro de R$ %1 para uma venda de R$ %2 dá troco de R$ %3.\r\nConfirma o valor?")
+        .arg(reais.toString(valor, 'f', 2), reais.toString(total, 'f', 2), reais.toString(troco, 'f', 2));
+}
+
+int TServicoFechaVenda::LinhaDoAtalho(int venda, const QString& letra) const {
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT FIRST 1 v.CODIGO FROM VENDAS_FPG v JOIN FORMA_PAGAMENTO fp ON "
+                            "fp.CODIGO=v.ID_FORMA WHERE v.VENDAS_MASTER=:V AND UPPER(fp.ATALHO)=:L "
+                            "ORDER BY v.CODIGO",
+                            {{"V", venda}, {"L", letra.toUpper()}})
+        .toInt();
+}
+
+TTotaisPagamento TServicoFechaVenda::Totais(int venda) const {
+    TTotaisPagamento r;
+    data::TConnection& banco = sessao_.Banco();
+    r.Total = numFecha(banco, "SELECT COALESCE(TOTAL,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}});
+    QSqlQuery q = consultaFecha(banco,
+                                "SELECT COUNT(*), COALESCE(SUM(CASE WHEN TIPO='D' THEN VALOR END),0), "
+                                "COALESCE(SUM(CASE WHEN TIPO<>'D' OR TIPO IS NULL THEN VALOR END),0) "
+                                "FROM VENDAS_FPG WHERE VENDAS_MASTER=:V",
+                                {{"V", venda}});
+    q.next();
+    r.TemLinhas = q.value(0).toInt() > 0;
+    r.Dinheiro = q.value(1).toDouble();
+    r.Outros = q.value(2).toDouble();
+    const double pago = ArredondaFechamento(r.Dinheiro + r.Outros);
+    r.Pago = pago;
+    r.Resta = !r.TemLinhas ? r.Total : std::max(0.0, ArredondaFechamento(r.Total - pago));
+    if (r.Dinheiro > 0 && pago > r.Total)
+        r.Troco = std::max(0.0, ArredondaFechamento(r.Dinheiro - (r.Total - r.Outros)));
+    return r;
+}
+
+QList<TLinhaPagamento> TServicoFechaVenda::Linhas(int venda) const {
+    QList<TLinhaPagamento> r;
+    QSqlQuery q = consultaFecha(sessao_.Banco(),
+                                "select fpg.CODIGO, fpg.ID_FORMA, fp.DESCRICAO, fpg.TIPO, fp.ATALHO, "
+                                "COALESCE(fpg.VALOR,0) from vendas_fpg  fpg left join FORMA_PAGAMENTO fp on "
+                                "fp.CODIGO=fpg.ID_FORMA where fpg.vendas_master=:CODIGO order by fpg.codigo",
+                                {{"CODIGO", venda}});
+    while (q.next())
+        r.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
+                  q.value(4).toString(), q.value(5).toDouble()});
+    return r;
+}
+
+TCabecalhoFechamento TServicoFechaVenda::Cabecalho(int venda) const {
+    TCabecalhoFechamento c;
+    QSqlQuery q = consultaFecha(sessao_.Banco(),
+                                "select COALESCE(vm.NOME, pe.razao), ve.nome, COALESCE(vm.SUBTOTAL,0), "
+                                "COALESCE(vm.TOTAL,0), COALESCE(vm.TROCO,0), COALESCE(pe.LIMITE,0) from "
+                                "VENDAS_MASTER vm left join pessoa pe on pe.codigo=vm.id_cliente left join "
+                                "vendedores ve on ve.codigo=vm.fk_vendedor where vm.codigo=:cod",
+                                {{"cod", venda}});
+    if (q.next()) {
+        c.Cliente = q.value(0).toString();
+        c.Vendedor = q.value(1).toString();
+        c.Subtotal = q.value(2).toDouble();
+        c.Total = q.value(3).toDouble();
+        c.Troco = q.value(4).toDouble();
+        c.Limite = q.value(5).toDouble();
+    }
+    return c;
+}
+
+void TServicoFechaVenda::ConferePagamento(int venda) {
+    const TTotaisPagamento t = Totais(venda);
+    const double total = ArredondaFechamento(t.Total);
+    if (ArredondaFechamento(t.Outros) > total)
+        throw EFechamentoVenda(QStringLiteral("Valor do pagamento está incorreto!"));
+    if (t.Pago < total)
+        throw EFechamentoVenda(QStringLiteral("Total do pagamento menor que Total da Venda!"));
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET DINHEIRO=:D, TROCO=:T WHERE CODIGO=:V",
+                        {{"D", t.Dinheiro}, {"T", t.Troco}, {"V", venda}});
+    g.Commit();
+    GravaTrocoDinheiro(venda);
+}
+
+void TServicoFechaVenda::GravaTrocoDinheiro(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    qint64 troco = qRound64(
+        numFecha(banco, "SELECT COALESCE(TROCO,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}) * 100);
+    data::TTransactionGuard g(banco);
+    // A line's TOTAL (computed) is the money that stayed: what was handed over less the change.
+    // An earlier attempt's change is cleared first, so the sums of the closing never count it.
+    data::ExecStatement(banco,
+                        "update vendas_fpg set troco=0 where vendas_master=:venda and "
+                        "coalesce(troco,0)<>0",
+                        {{"venda", venda}});
+    if (troco > 0) {
+        QSqlQuery q = consultaFecha(banco,
+                                    "select vf.codigo, vf.valor from vendas_fpg vf where vf.tipo='D' and "
+                                    "vf.valor>0 and vf.vendas_master=:venda order by vf.codigo",
+                                    {{"venda", venda}});
+        QList<QPair<QVariant, qint64>> linhas;
+        while (q.next())
+            linhas.append({q.value(0), qRound64(q.value(1).toDouble() * 100)});
+        // The change comes out of the cash lines in order; one line holds it unless it is smaller.
+        for (int i = 0; i < linhas.size() && troco > 0; ++i) {
+            const qint64 parte = i + 1 == linhas.size() ? troco : std::min(troco, linhas[i].second);
+            data::ExecStatement(banco, "update vendas_fpg set troco=:troco where codigo=:codigo",
+                                {{"troco", double(parte) / 100.0}, {"codigo", linhas[i].first}});
+            troco -= parte;
+        }
+    }
+    g.Commit();
+}
+
+void TServicoFechaVenda::ApagaPagamentosZerados(int venda) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(),
+                        "delete from vendas_fpg  where vendas_master=:codigo and valor=0 and "
+                        "coalesce(fez_tef,'N')='N'",
+                        {{"codigo", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::SomaPagamentosTroca(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    const double troca = numFecha(banco,
+                                  "select coalesce(sum(valor),0) as TOTAL from vendas_fpg  vfpg left join "
+                                  "forma_pagamento fpg on fpg.codigo=vfpg.id_forma where "
+                                  "vfpg.vendas_master=:CODIGO and fpg.geracr='T'",
+                                  {{"CODIGO", venda}});
+    data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET TOTAL_TROCA=:T WHERE CODIGO=:V",
+                        {{"T", troca}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::RateiaDescontoAcrescimo(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    QSqlQuery vm = consultaFecha(banco,
+                                 "SELECT COALESCE(SUBTOTAL,0), COALESCE(DESCONTO,0), COALESCE(ACRESCIMO,0) "
+                                 "FROM VENDAS_MASTER WHERE CODIGO=:V",
+                                 {{"V", venda}});
+    if (!vm.next()) return;
+    const double subtotal = vm.value(0).toDouble(), desconto = vm.value(1).toDouble(),
+                 acrescimo = vm.value(2).toDouble();
+    // With no subtotal there is nothing to share by: the items keep their value whole.
+    const bool semBase = subtotal <= 0;
+    double somaD = 0, somaA = 0;
+    QSqlQuery it = consultaFecha(banco,
+                                 "SELECT CODIGO, COALESCE(VALOR_ITEM,0) FROM VENDAS_DETALHE WHERE FKVENDA=:V "
+                                 "ORDER BY ITEM, CODIGO",
+                                 {{"V", venda}});
+    QList<std::pair<int, double>> itens;
+    while (it.next())
+        itens.append({it.value(0).toInt(), it.value(1).toDouble()});
+    for (const auto& [codigo, valor] : itens) {
+        const double parte = semBase ? 0 : valor / subtotal;
+        const double d = semBase ? 0 : ArredondaFechamento(desconto * parte);
+        const double a = semBase ? 0 : ArredondaFechamento(acrescimo * parte);
+        data::ExecStatement(
+            banco,
+            "update VENDAS_DETALHE set VDESCONTO=:DESCONTO, ACRESCIMO=:ACRESCIMO, TOTAL=:TOTAL "
+            "WHERE CODIGO=:COD",
+            {{"DESCONTO", d},
+             {"ACRESCIMO", a},
+             {"TOTAL", ArredondaFechamento(valor - d + a)},
+             {"COD", codigo}});
+        somaD += d;
+        somaA += a;
+    }
+    if (!semBase && !itens.isEmpty()) {
+        const double restoD = ArredondaFechamento(desconto - somaD);
+        const double restoA = ArredondaFechamento(acrescimo - somaA);
+        const QVariant maior =
+            data::ExecScalar(banco,
+                             "select first 1 codigo, coalesce(max(total),0) total from "
+                             "vendas_detalhe where fkvenda=:cod group by 1 order by 2 desc, 1",
+                             {{"cod", venda}});
+        // The remainder also moves the item's TOTAL, so the items add up to the sale.
+        if (restoD != 0 || restoA != 0)
+            data::ExecStatement(banco,
+                                "update VENDAS_DETALHE set VDESCONTO=VDESCONTO+:D, ACRESCIMO=ACRESCIMO+:A, "
+                                "TOTAL=TOTAL-:D+:A WHERE CODIGO=:COD",
+                                {{"D", restoD}, {"A", restoA}, {"COD", maior}});
+    }
+    g.Commit();
+}
+
+TDescontoVenda TServicoFechaVenda::LeDesconto(int venda) const {
+    TDescontoVenda d;
+    QSqlQuery q = consultaFecha(sessao_.Banco(),
+                                "SELECT COALESCE(SUBTOTAL,0), COALESCE(DESCONTO,0), COALESCE(PERCENTUAL,0), "
+                                "COALESCE(ACRESCIMO,0), COALESCE(PERCENTUAL_ACRESCIMO,0), COALESCE(FK_OS,0), "
+                                "COALESCE(FKORCAMENTO,0) FROM VENDAS_MASTER WHERE CODIGO=:V",
+                                {{"V", venda}});
+    if (q.next()) {
+        d.Subtotal = q.value(0).toDouble();
+        d.Desconto = q.value(1).toDouble();
+        d.Percentual = q.value(2).toDouble();
+        d.Acrescimo = q.value(3).toDouble();
+        d.PercentualAcrescimo = q.value(4).toDouble();
+        d.DeOsOuOrcamento = q.value(5).toInt() != 0 || q.value(6).toInt() != 0;
+    }
+    return d;
+}
+
+void TServicoFechaVenda::GravaDesconto(int venda, const TDescontoVenda& d) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE VENDAS_MASTER SET DESCONTO=:D, PERCENTUAL=:P, ACRESCIMO=:A, PERCENTUAL_ACRESCIMO=:PA, "
+        "TOTAL=COALESCE(SUBTOTAL,0)-:D+:A-COALESCE(VALOR_TROCA,0) WHERE CODIGO=:V",
+        {{"D", d.Desconto},
+         {"P", d.Percentual},
+         {"A", d.Acrescimo},
+         {"PA", d.PercentualAcrescimo},
+         {"V", venda}});
+    g.Commit();
+}
+
+TSwitchesDesconto TServicoFechaVenda::Switches() const {
+    TSwitchesDesconto s;
+    QSqlQuery q =
+        consultaFecha(sessao_.Banco(),
+                      "SELECT HABILITA_DESCONTO_PDV, HABILITA_ACRESCIMO, PAGAMENTO_DINHEIRO FROM EMPRESA "
+                      "WHERE CODIGO=:E",
+                      {{"E", sessao_.Empresa}});
+    if (q.next()) {
+        s.Desconto = q.value(0).toString() == "S";
+        s.Acrescimo = q.value(1).toString() == "S";
+        s.PagamentoDinheiro = q.value(2).toString() == "S";
+    }
+    return s;
+}
+
+namespace {
+
+QString documentoLimpoFecha(const QString& d) {
+    QString s = d;
+    s.remove(QRegularExpression(QStringLiteral("[\\s(),\\-./]")));
+    return s == QLatin1String("00000000000") ? QString() : s;
+}
+
+} // namespace
+
+void TServicoFechaVenda::ClientePadraoNoShow(int venda) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET ID_CLIENTE=:C WHERE CODIGO=:V",
+                        {{"C", clientePadrao()}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::DefineCliente(int venda, int codigo, const QString& nome, const QString& documento) {
+    if (codigo <= 0) return;
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(
+        sessao_.Banco(), "UPDATE VENDAS_MASTER SET ID_CLIENTE=:C, CPF_NOTA=:D, NOME=:N WHERE CODIGO=:V",
+        {{"C", codigo}, {"D", documentoLimpoFecha(documento)}, {"N", nome.left(100)}, {"V", venda}});
+    g.Commit();
+}
+
+bool TServicoFechaVenda::LimiteDisponivel(int cliente, double& valor) const {
+    data::TConnection& banco = sessao_.Banco();
+    if (data::ExecScalar(banco, "SELECT COUNT(*) FROM CRECEBER WHERE FKCLIENTE =:RAZAO", {{"RAZAO", cliente}})
+            .toInt() == 0)
+        return false;
+    const double aberto = numFecha(banco, "SELECT SUM(VL_RESTANTE) FROM CRECEBER WHERE FKCLIENTE =:RAZAO2",
+                                   {{"RAZAO2", cliente}});
+    const double limite = numFecha(banco, "SELECT LIMITE FROM PESSOA WHERE CODIGO=:C", {{"C", cliente}});
+    valor = ArredondaFechamento(limite - aberto);
+    return valor != 0;
+}
+
+void TServicoFechaVenda::DefineVendedor(int venda, int vendedor) {
+    if (vendedor <= 0) return;
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET FK_VENDEDOR=:F WHERE CODIGO=:V",
+                        {{"F", vendedor}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::GravaObservacoes(int venda, const QString& texto) {
+    if (texto.isEmpty()) return;
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET OBSERVACOES=:O WHERE CODIGO=:V",
+                        {{"O", texto}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::GravaCpfNota(int venda, const QString& documento) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET CPF_NOTA=:D WHERE CODIGO=:V",
+                        {{"D", documentoLimpoFecha(documento)}, {"V", venda}});
+    g.Commit();
+}
+
+double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao, bool novo) const {
+    QSqlQuery q =
+        consultaFecha(sessao_.Banco(),
+                      novo ? QStringLiteral("select p.codigo, p.razao, p.credito from pessoa p where "
+                                            "p.codigo = :codigo")
+                           : QStringLiteral("select p.codigo, p.razao, p.credito from pessoa p where "
+                                            "p.codigo=:codigo "),
+                      {{"codigo", cliente(venda)}});
+    const double credito = q.next() ? q.value(2).toDouble() : 0;
+    razao = q.isValid() ? q.value(1).toString() : QString();
+    if (credito <= 0)
+        throw EFechamentoVenda(
+            novo ? QStringLiteral("Cliente não possui crédito!\r\nEscolha outra forma de pagamento!")
+                 : QStringLiteral("Cliente não possui credito!\r\nescolha outra forma de pagamento!"));
+    return credito;
+}
+
+void TServicoFechaVenda::UsaCredito(int linha, double valor, double resta, double credito, bool novo) {
+    if (novo) {
+        if (valor <= 0 || valor > credito || valor > resta)
+            throw EFechamentoVenda(QStringLiteral("Valor inválido, digite um valor válido!"));
+    } else if (resta < valor || credito < valor || valor < 0) {
+        throw EFechamentoVenda(QStringLiteral("Valor invalido digite um valor valido!"));
+    }
+    if (valor > 0) LancaValor(linha, valor);
+}
+
+int TServicoFechaVenda::cliente(int venda) const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO=:V",
+                            {{"V", venda}})
+        .toInt();
+}
+
+int TServicoFechaVenda::clientePadrao() const {
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT FIRST 1 CLIENTE_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA=:E",
+                            {{"E", sessao_.Empresa}})
+        .toInt();
+}
+
+double TServicoFechaVenda::somaLinhas(int venda, const QString& tipos) const {
+    // tipos is one of this file's literal lists, never outside input.
+    return numFecha(sessao_.Banco(),
+                    " select SUM(fpg.valor) from vendas_fpg  fpg  where fpg.vendas_master=:CODIGO and "
+                    " fpg.tipo in (" +
+                        tipos + ") and valor>0",
+                    {{"CODIGO", venda}});
+}
+
+void TServicoFechaVenda::VerificaCredito(int venda) {
+    const QVariant c =
+        data::ExecScalar(sessao_.Banco(), "select p.credito from pessoa p where p.codigo=:codigo",
+                         {{"codigo", cliente(venda)}});
+    if (c.toDouble() == 0)
+        throw EFechamentoVenda(
+            QStringLiteral("Cliente não possui credito!\r\nescolha outra forma de pagamento!"));
+}
+
+bool TServicoFechaVenda::VerificaSaldoCredito(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    const double credito = numFecha(banco, "select p.credito from pessoa p where p.codigo=:codigo",
+                                    {{"codigo", cliente(venda)}});
+    QSqlQuery q = consultaFecha(
+        banco, "select valor from vendas_fpg where tipo = 'T' and valor > 0 and vendas_master =:cod",
+        {{"cod", venda}});
+    bool tem = false;
+    while (q.next()) {
+        tem = true;
+        if (credito < q.value(0).toDouble())
+            throw EFechamentoVenda(
+                QStringLiteral("Cliente não possui credito suficiente!\r\nescolha outra forma "
+                               "de pagamento para completar o valor!"));
+    }
+    return tem;
+}
+
+void TServicoFechaVenda::ValidaCPFCNPJ(int venda) const {
+    const QString doc = data::ExecScalar(sessao_.Banco(),
+                                         "SELECT CPF_NOTA FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}})
+                            .toString()
+                            .remove(QRegularExpression(QStringLiteral("\\D")))
+                            .trimmed();
+    if (doc.isEmpty() || doc == QLatin1String("00000000000")) return;
+    if (doc.size() != 11 && doc.size() != 14)
+        throw EFechamentoVenda(QStringLiteral("Tamanho do CPF/CNPJ Inválido!"));
+    // Checked whatever the company's kind: a wrong document must never reach the note.
+    const QString erro = doc.size() == 11 ? br::ValidarDocCPF(doc) : br::ValidarDocCNPJ(doc);
+    if (!erro.isEmpty()) throw EFechamentoVenda(erro);
+}
+
+bool TServicoFechaVenda::VerificaParcelasAtraso(int venda, const TPerguntasFechamento& p) {
+    if (somaLinhas(venda, "'Q','F','T'") <= 0) return true;
+    bool resultado = true;
+    if (cliente(venda) == clientePadrao()) {
+        if (p.SelecionaCliente) p.SelecionaCliente();
+        resultado = false;
+    }
+    const double atraso =
+        numFecha(sessao_.Banco(),
+                 " select coalesce(sum(VL_RESTANTE),0) from CRECEBER  where FKCLIENTE=:id and "
+                 "dtvencimento<CURRENT_DATE and situacao <> 'T'",
+                 {{"id", cliente(venda)}});
+    if (atraso > 0) {
+        avisaFecha(p, QStringLiteral("ATENÇÃO! Existem parcelas em atraso!"));
+        if (p.UsuarioSupervisor) return true;
+        return p.AutorizaSupervisor && p.AutorizaSupervisor();
+    }
+    return resultado;
+}
+
+bool TServicoFechaVenda::VerificaPrazoConta(int venda, const TPerguntasFechamento& p) {
+    const double conta = somaLinhas(venda, "'N'");
+    if (conta <= 0) return true;
+    if (cliente(venda) == clientePadrao()) {
+        if (p.SelecionaCliente) p.SelecionaCliente();
+        return false;
+    }
+    data::TConnection& banco = sessao_.Banco();
+    const QVariant prazoV =
+        data::ExecScalar(banco, "SELECT PRAZO_MAXIMO FROM EMPRESA WHERE CODIGO=:E", {{"E", sessao_.Empresa}});
+    if (prazoV.isNull()) {
+        avisaFecha(
+            p, QStringLiteral(
+                   "Atenção! Vá em cadastro de empresa, configurações e informe o Prazo Máximo da Nota!"));
+        return false;
+    }
+    const int prazo = prazoV.toInt();
+    if (prazo <= 0) return true;
+    const int id = cliente(venda);
+    const double saldo =
+        numFecha(banco, " select sum(entrada - saida) from pessoa_conta  where fkpessoa=:id", {{"id", id}});
+    const double debito = saldo < 0 ? -saldo : 0;
+    if (debito <= 0) return true;
+    const double entradas = numFecha(
+        banco,
+        " select sum(entrada)from pessoa_conta  where entrada>0 and fkpessoa=:id and data_emissao>:data",
+        {{"id", id}, {"data", QDate::currentDate().addDays(-prazo)}});
+    if (entradas != 0) return true;
+    avisaFecha(p, "ATENÇÃO! EXISTEM DÉBITOS A MAIS DE " + QString::number(prazo) +
+                      " DIAS\rEM NOME DESTE CLIENTE.\r"
+                      "TOTAL DO DÉBITO ....:" +
+                      moedaFecha(debito));
+    return autorizaFecha(p);
+}
+
+bool TServicoFechaVenda::VerificaLimiteCliente(int venda, const TPerguntasFechamento& p) {
+    const int id = cliente(venda);
+    if (id == clientePadrao()) return true;
+    data::TConnection& banco = sessao_.Banco();
+    const double limite = numFecha(banco, " select limite from pessoa  where codigo=:id", {{"id", id}});
+    if (limite < somaLinhas(venda, "'X','C','E','D'")) return true;
+    if (data::ExecScalar(banco, "SELECT CHECA_LIMITE FROM EMPRESA WHERE CODIGO=:E", {{"E", sessao_.Empresa}})
+            .toString() != "S")
+        return true;
+    const double prazo = somaLinhas(venda, "'Q','F','N'");
+    // Open receivables plus what the account card owes (a negative card balance is debt).
+    const double receber =
+        numFecha(banco,
+                 "select coalesce(sum(cr.VL_RESTANTE),0) from CRECEBER cr where cr.FKCLIENTE=:id "
+                 "and coalesce(cr.situacao,'') <> 'T'",
+                 {{"id", id}});
+    const double cartao = numFecha(
+        banco, "select coalesce(sum(pc.entrada-pc.saida),0) from pessoa_conta pc where pc.fkpessoa=:id",
+        {{"id", id}});
+    const double debitos = std::max(0.0, receber) + (cartao < 0 ? -cartao : 0);
+    if (limite >= ArredondaFechamento(prazo + debitos)) return true;
+    avisaFecha(p, "ATENÇÃO! VENDA À PRAZO ACIMA DO LIMITE PERMITIDO P/ O CLIENTE\rLIMITE DO CLIENTE....:" +
+                      moedaFecha(limite) + "\rTOTAL DE DÉBITOS ....:" + moedaFecha(debitos) +
+                      "\rTOTAL DA VENDA ......:" + moedaFecha(prazo) +
+                      "\rTOTAL................:" + moedaFecha(prazo + debitos));
+    return autorizaFecha(p);
+}
+
+void TServicoFechaVenda::BaixaCredito(int venda, double valor) {
+    if (valor <= 0) return;
+    registers::TServicoPessoa(sessao_).MovimentaCredito(cliente(venda), -valor);
+}
+
+TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConclusao& c,
+                                                                    const TPerguntasFechamento& p) {
+    data::TConnection& banco = sessao_.Banco();
+    const int venda = c.Venda;
+    if (c.Lote > 0) {
+        data::TTransactionGuard g(banco);
+        data::ExecStatement(banco,
+                            "UPDATE VENDAS_MASTER SET LOTE=:LOTE WHERE CODIGO=:CODIGO AND COALESCE(LOTE,0)=0",
+                            {{"LOTE", c.Lote}, {"CODIGO", venda}});
+        g.Commit();
+    }
+    const double credito = somaLinhas(venda, "'T'");
+    if (credito > 0) {
+        VerificaCredito(venda);
+        VerificaSaldoCredito(venda);
+    }
+    QSqlQuery vm =
+        consultaFecha(banco,
+                      "SELECT pe.RAZAO, vm.FK_VENDEDOR, COALESCE(vm.PERCENTUAL,0), "
+                      "COALESCE(vm.PERCENTUAL_ACRESCIMO,0) FROM VENDAS_MASTER vm LEFT JOIN PESSOA pe "
+                      "ON pe.CODIGO=vm.ID_CLIENTE WHERE vm.CODIGO=:V",
+                      {{"V", venda}});
+    if (!vm.next()) throw EFechamentoVenda(QStringLiteral("Venda não encontrada!"));
+    if (vm.value(0).toString().trimmed().isEmpty()) {
+        avisaFecha(p, QStringLiteral("Selecione um cliente!"));
+        return TResultadoConclusao::Recusada;
+    }
+    if (vm.value(1).isNull()) {
+        avisaFecha(p, QStringLiteral("Selecione um vendedor!"));
+        return TResultadoConclusao::Recusada;
+    }
+    QSqlQuery e =
+        consultaFecha(banco,
+                      "SELECT COALESCE(DESCONTO_MAXIMO,0), COALESCE(ACRESCIMO_MAXIMO,0) FROM EMPRESA "
+                      "WHERE CODIGO=:E",
+                      {{"E", sessao_.Empresa}});
+    const double descMax = e.next() ? e.value(0).toDouble() : 0, acresMax = e.value(1).toDouble();
+    const double acrescimo =
+        c.PercentualAcrescimoTela >= 0 ? c.PercentualAcrescimoTela : vm.value(3).toDouble();
+    // A signed-in supervisor goes on without the password dialog.
+    const auto aprovado = [&] {
+        return p.UsuarioSupervisor || (p.AutorizaSupervisor && p.AutorizaSupervisor());
+    };
+    // The login named in the log: the supervisor who approved, else the signed-in one.
+    const auto quem = [&] {
+        const QString s = !p.UsuarioSupervisor && p.LoginSupervisor ? p.LoginSupervisor() : QString();
+        return s.isEmpty() ? p.Usuario : s;
+    };
+    if (descMax > 0 && vm.value(2).toDouble() > descMax) {
+        avisaFecha(p, QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
+        if (!aprovado()) return TResultadoConclusao::Recusada;
+        if (c.Novo) registraAprovacao(venda, QStringLiteral("DESCONTO"), quem());
+    }
+    if (acresMax > 0 && acrescimo > acresMax) {
+        avisaFecha(p, QStringLiteral("ATENÇÃO! Acrescimo maior que o máximo permitido!"));
+        if (!aprovado()) return TResultadoConclusao::Recusada;
+        if (c.Novo) registraAprovacao(venda, QStringLiteral("ACRESCIMO"), quem());
+    }
+    if (data::ExecScalar(banco, "SELECT COUNT(*) FROM VENDAS_TERMINAIS WHERE NOME=:N",
+                         {{"N", sessao_.Terminal}})
+            .toInt() == 0) {
+        avisaFecha(p, QStringLiteral("Terminal não cadastrado!"));
+        return TResultadoConclusao::Recusada;
+    }
+    if (!c.TerminalCaixa) return TResultadoConclusao::SoFinalizar;
+    RateiaDescontoAcrescimo(venda);
+    ConferePagamento(venda);
+    if (!ChecagensCliente(venda, p)) return TResultadoConclusao::Recusada;
+    if (!TServicoLancaVenda(sessao_).LancaEConfere(venda)) return TResultadoConclusao::Recusada;
+    // The credit leaves the balance once, here, for what the credit lines took.
+    if (credito > 0) BaixaCredito(venda, credito);
+    creditoBaixado_ += std::max(0.0, credito);
+    return TResultadoConclusao::Concluida;
+}
+
+bool TServicoFechaVenda::ChecagensCliente(int venda, const TPerguntasFechamento& p) {
+    ValidaCPFCNPJ(venda);
+    return VerificaParcelasAtraso(venda, p) && VerificaPrazoConta(venda, p) &&
+           VerificaLimiteCliente(venda, p);
+}
+
+} // namespace qelt::pos

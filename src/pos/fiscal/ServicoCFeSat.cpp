@@ -1,0 +1,108 @@
+#include "pos/fiscal/ServicoCFeSat.h"
+#include "pos/fiscal/ServicoNFCe.h"
+
+#include "dfe/MontagemCFe.h"
+
+#include "fiscal/sat/VizeSAT.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
+
+#include <QRegularExpression>
+#include <utility>
+
+namespace qelt::pos {
+
+TServicoCFeSat::TServicoCFeSat(core::TSessao sessao, int lote) : sessao_(std::move(sessao)), lote_(lote) {}
+
+void TServicoCFeSat::PreencheCFeSAT(fiscal::sat::TVizeSAT& sat, int venda, int idCaixa) const {
+    data::TConnection& banco = sessao_.Banco();
+    const int nfce =
+        data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM NFCE_MASTER WHERE FK_VENDA=:V", {{"V", venda}})
+            .toInt();
+    data::TQuery v(&banco);
+    v.SetSQL(
+        QStringLiteral("SELECT ID_CLIENTE, CPF_NOTA, TOTAL, DINHEIRO FROM VENDAS_MASTER WHERE CODIGO=:V"));
+    v.ParamByName("V").SetAsInteger(venda);
+    v.Open();
+    const dfe::TReferenciaCFe ref{v.FieldByName("ID_CLIENTE").AsInteger(),
+                                  v.TextoCampo(QStringLiteral("CPF_NOTA")), v.FieldByName("TOTAL").AsFloat(),
+                                  v.FieldByName("DINHEIRO").AsFloat()};
+    try {
+        if (nfce <= 0) // no note: nothing of an earlier sale may go out
+            throw ECFeSat(QStringLiteral("Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de "
+                                         "produtos\r e marque a opção Permitir Venda"));
+        dfe::PreencheCFe(banco, sessao_.Empresa, sat, nfce, idCaixa, &ref);
+    } catch (const ECFeSat&) {
+        throw;
+    } catch (const Exception& e) {
+        throw ECFeSat(e.Message());
+    } catch (const std::exception& e) {
+        throw ECFeSat(QString::fromUtf8(e.what()));
+    }
+}
+
+void TServicoCFeSat::EnviaCFeSAT(fiscal::sat::TVizeSAT& sat) {
+    const auto falha = [&](const QString& msg) {
+        return ECFeSat((QStringLiteral("Ocorreu o seguinte erro ao tentar enviar o CF-e:\r\n") + msg +
+                        QStringLiteral("\r\n\r\n%1 - %2"))
+                           .arg(sat.Resposta.codigoDeErro())
+                           .arg(sat.Resposta.mensagemRetorno()));
+    };
+    try {
+        sat.EnviarDadosVenda();
+    } catch (const Exception& e) {
+        throw falha(e.Message());
+    } catch (const std::exception& e) {
+        throw falha(QString::fromUtf8(e.what()));
+    }
+}
+
+void TServicoCFeSat::sequenciaSat(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeSat& e) {
+    sat.DesInicializar();
+    sat.Inicializar();
+    if (!sat.ConsultarSAT().contains(QLatin1String("8000"))) throw ECFeSat(sat.ConsultarSAT());
+    PreencheCFeSAT(sat, e.Venda, e.IdCaixa);
+    if (e.Progresso) e.Progresso();
+    EnviaCFeSAT(sat);
+    if (sat.Resposta.codigoDeRetorno() != 6000)
+        throw ECFeSat(
+            QStringLiteral("%1 - %2").arg(sat.Resposta.codigoDeErro()).arg(sat.Resposta.mensagemRetorno()));
+    // Recorded before the extract: the device has issued it whatever the printer does.
+    static const QRegularExpression naoDigito(QStringLiteral("\\D"));
+    const QString chave = QString(sat.CFe.infCFe.ID).remove(naoDigito);
+    GravaCFeSAT(e.Venda, QString(), chave, QString::fromUtf8(sat.CFe.AsXMLString()), sat.CFe.ide.dhEmi,
+                sat.CFe.ide.nCFe, sat.CFe.ide.nserieSAT);
+    try {
+        sat.ImprimirExtrato();
+    } catch (const Exception& x) {
+        throw EExtratoCFeSat(x.Message());
+    } catch (const std::exception& x) {
+        throw EExtratoCFeSat(QString::fromUtf8(x.what()));
+    }
+}
+
+void TServicoCFeSat::EmiteCFeSAT(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeSat& e) {
+    if (e.GravaNFCe) e.GravaNFCe();
+    const bool antes = e.TipoAplicativo == QLatin1String("M");
+    if (antes && e.ImprimeConfissao) e.ImprimeConfissao();
+    sequenciaSat(sat, e);
+    if (!antes && e.ImprimeConfissao) e.ImprimeConfissao();
+}
+
+void TServicoCFeSat::GravaCFeSAT(int venda, const QString& protocolo, const QString& chave,
+                                 const QString& xml, const QDateTime& emissao, int nCFe, int nserieSAT) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    const int codigo =
+        data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM NFCE_MASTER WHERE FK_VENDA=:V", {{"V", venda}})
+            .toInt();
+    if (codigo <= 0) throw ECFeSat(QStringLiteral("Registro da NFC-e da venda não encontrado!"));
+    TServicoNFCe(sessao_).GravaCFeSAT(venda, protocolo, chave, xml, emissao, QString::number(nCFe),
+                                      QString::number(nserieSAT));
+    TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), nCFe);
+    TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
+    g.Commit();
+}
+
+} // namespace qelt::pos

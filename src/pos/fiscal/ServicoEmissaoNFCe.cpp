@@ -1,0 +1,477 @@
+// Sending a sale's NFC-e, acting on the answer, and the offline note when nothing answered.
+#include "pos/fiscal/ServicoEmissaoNFCe.h"
+
+#include "dfe/LinhasNFCe.h"
+#include "dfe/RegistroNFCe.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ws/NFeConsulta.h"
+#include "fiscal/nfe/ws/NFeRecepcao.h"
+#include "fiscal/nfe/ws/WebServices.h"
+#include "platform/data/Query.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
+#include "registers/produtos/ServicoEstoque.h"
+
+#include <QElapsedTimer>
+#include <QTime>
+
+namespace qelt::pos {
+
+namespace fn = qelt::fiscal::nfe;
+
+namespace {
+
+const char* const kSemItensNFCe =
+    "Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de produtos\r e "
+    "marque a opção Permitir Venda";
+
+bool consultaAutorizadaNFCe(fn::TVizeNFe& comp) {
+    try {
+        comp.Consultar();
+    } catch (const Exception&) {
+        return false;
+    }
+    return comp.WebServices().Consulta().cStat() == 100;
+}
+
+QVariant parametroEmissao(data::TConnection& c, const char* coluna, int empresa) {
+    return data::ExecScalar(
+        c, QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS WHERE EMPRESA = :E").arg(QLatin1String(coluna)),
+        {{"E", empresa}});
+}
+
+} // namespace
+
+TDesfechoNFCe DespachaRespostaNFCe(fn::TVizeNFe& comp, bool semResposta, const QString& textoErro) {
+    const int envio = comp.WebServices().Enviar().cStat();
+    const int retorno = comp.WebServices().Retorno().cStat();
+    auto consulta = [&comp] {
+        return consultaAutorizadaNFCe(comp) ? TDesfechoNFCe::Autorizada : TDesfechoNFCe::Duplicada;
+    };
+    switch (envio) {
+    case 100:
+        return TDesfechoNFCe::Autorizada;
+    case 101:
+        return TDesfechoNFCe::Cancelada;
+    case 110:
+        return TDesfechoNFCe::Denegada;
+    case 204:
+    case 539:
+        return consulta();
+    case 206:
+    case 563:
+        return TDesfechoNFCe::Duplicada;
+    default:
+        break;
+    }
+    switch (retorno) {
+    case 101:
+        return TDesfechoNFCe::Cancelada;
+    case 204:
+    case 539:
+        return consulta();
+    case 206:
+    case 563:
+        return TDesfechoNFCe::Duplicada;
+    default:
+        break;
+    }
+    if (textoErro.toUpper().contains(QLatin1String("DUPLICIDADE"))) return consulta();
+    if (semResposta || (envio == 0 && retorno == 0)) {
+        // the note may have got through before the line dropped: asked by its key first
+        if (consultaAutorizadaNFCe(comp)) return TDesfechoNFCe::Autorizada;
+        return TDesfechoNFCe::SemResposta;
+    }
+    return TDesfechoNFCe::Rejeitada;
+}
+
+QString TServicoEmissaoNFCe::ValidaRegrasNFCe(fn::TVizeNFe& comp) {
+    QElapsedTimer t;
+    t.start();
+    QString erros;
+    if (comp.NotasFiscais().ValidarRegrasdeNegocios(erros)) return {};
+    const QTime tempo = QTime(0, 0).addMSecs(int(t.elapsed()));
+    return QStringLiteral("Erros encontrados\r") + erros + QStringLiteral("\r\n\rTempo: ") +
+           tempo.toString(QStringLiteral("hh:mm:ss:zzz"));
+}
+
+void TServicoEmissaoNFCe::finalizaVenda(int venda, int master) {
+    {
+        // the note's number read in the transaction that finishes the sale
+        data::TTransactionGuard g(sessao_.Banco());
+        const int numero =
+            data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFCE_MASTER WHERE CODIGO = :C",
+                             {{"C", master}})
+                .toInt();
+        TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), numero);
+        g.Commit();
+    }
+    TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
+}
+
+void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int master,
+                                             TResultadoEmissaoNFCe& r) {
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    nota.GravarXML();
+    data::TConnection& banco = sessao_.Banco();
+    const QDateTime agora = QDateTime::currentDateTime();
+    {
+        data::TTransactionGuard g(banco);
+        dfe::GravaNFCeAutorizadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
+                                              nota.NFe().procNFe.nProt, nota.XMLOriginal(), agora});
+        const QString exibe =
+            data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
+                             {{"E", sessao_.Empresa}})
+                .toString();
+        // out of the fiscal stock, only where the company keeps one
+        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), master,
+                                                                  QStringLiteral("S"), exibe);
+        g.Commit();
+    }
+    finalizaVenda(venda, master);
+    r.Situacao = QStringLiteral("T");
+    r.Finalizou = true;
+    r.Imprime = true;
+}
+
+void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const QString& situacao,
+                                TResultadoEmissaoNFCe& r) {
+    data::TConnection& banco = sessao_.Banco();
+    const QDateTime agora = QDateTime::currentDateTime();
+    {
+        data::TTransactionGuard g(banco);
+        if (situacao == "C") {
+            fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+            dfe::GravaNFCeCanceladaVenda(banco, {master,
+                                                 venda,
+                                                 nota.NFe().infNFe.ID.mid(3),
+                                                 nota.NFe().procNFe.nProt,
+                                                 nota.XMLOriginal(),
+                                                 {}});
+        } else {
+            dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, agora}, situacao);
+        }
+        g.Commit();
+    }
+    finalizaVenda(venda, master);
+    r.Situacao = situacao;
+    r.Finalizou = true;
+    r.Mensagens << QStringLiteral("Retorno:") + QString::number(comp.WebServices().Enviar().cStat()) +
+                       QStringLiteral(" - ") + comp.WebServices().Enviar().xMotivo();
+}
+
+void TServicoEmissaoNFCe::guardaAssinada(fn::TVizeNFe& comp, int master) {
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    comp.NotasFiscais().Assinar();
+    comp.NotasFiscais().Validar();
+    data::TTransactionGuard g(sessao_.Banco());
+    dfe::GravaChaveXMLNFCe(sessao_.Banco(), master, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+    g.Commit();
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int venda, int master) {
+    TResultadoEmissaoNFCe r;
+    r.Master = master;
+    r.Situacao = QStringLiteral("O");
+    // the signed note is kept before anything leaves, so an unanswered send can be settled later;
+    // a note the schema refuses stops here and never goes offline as "unanswered". The row holds
+    // the one document its number went out with: a retry replaces an earlier attempt's.
+    guardaAssinada(comp, master);
+    progresso(75);
+    bool semResposta = false;
+    QString texto;
+    try {
+        if (comp.Enviar(QStringLiteral("1"), false, true, false)) {
+            if (comp.WebServices().Enviar().cStat() == 100) finalizaAutorizada(comp, venda, master, r);
+            return r;
+        }
+        return r;
+    } catch (const fiscal::EVizeDFeExceptionTimeOut& e) {
+        semResposta = true;
+        texto = e.Message();
+    } catch (const Exception& e) {
+        texto = e.Message();
+    }
+    switch (DespachaRespostaNFCe(comp, semResposta, texto)) {
+    case TDesfechoNFCe::Autorizada:
+        finalizaAutorizada(comp, venda, master, r);
+        break;
+    case TDesfechoNFCe::Cancelada:
+        marca(comp, venda, master, QStringLiteral("C"), r);
+        break;
+    case TDesfechoNFCe::Denegada:
+        marca(comp, venda, master, QStringLiteral("X"), r);
+        break;
+    case TDesfechoNFCe::Duplicada:
+        marca(comp, venda, master, QStringLiteral("D"), r);
+        break;
+    case TDesfechoNFCe::Rejeitada: {
+        // the authority answered: nothing goes offline, the operator mends the sale
+        const auto& ws = comp.WebServices();
+        const bool doRetorno = ws.Enviar().cStat() == 0 || ws.Enviar().cStat() == 103;
+        const int cStat = doRetorno ? ws.Retorno().cStat() : ws.Enviar().cStat();
+        const QString motivo = doRetorno ? ws.Retorno().xMotivo() : ws.Enviar().xMotivo();
+        r.Mensagens << (cStat != 0 ? QStringLiteral("Retorno:") + QString::number(cStat) +
+                                         QStringLiteral(" - ") + motivo
+                                   : texto);
+        break;
+    }
+    case TDesfechoNFCe::SemResposta: {
+        r.Mensagens << QStringLiteral(
+            "Falha na conexão com o servidor SEFAZ!\nNFCe será emitido em contingência!");
+        // The unanswered online attempt is not filed: only a document the authority holds goes
+        // to the folder of sent notes, and the offline note takes the number's place.
+        TResultadoEmissaoNFCe off = EmiteNFCeOffline(comp, venda);
+        off.Mensagens = r.Mensagens + off.Mensagens;
+        return off;
+    }
+    }
+    return r;
+}
+
+int TServicoEmissaoNFCe::gravaLinhas(int venda, TResultadoEmissaoNFCe& r, int& itens) {
+    TServicoNFCe nfce(sessao_);
+    nfce.ValidaNCM = ValidaNCM;
+    const int master = nfce.GravaNFCe(venda);
+    r.Master = master;
+    r.Situacao = nfce.Master(master).value("SITUACAO").toString();
+    itens = data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C",
+                             {{"C", master}})
+                .toInt();
+    return master;
+}
+
+int TServicoEmissaoNFCe::preparaLinhas(int venda, TResultadoEmissaoNFCe& r) {
+    int itens = 0, master = 0;
+    {
+        // the reads, the rows and their count in one unit of work, kept even with no line to send
+        data::TTransactionGuard g(sessao_.Banco());
+        master = gravaLinhas(venda, r, itens);
+        g.Commit();
+    }
+    if (itens == 0) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
+    return master;
+}
+
+void TServicoEmissaoNFCe::preencheNaLeitura(TServicoNFCe& nfce, fn::TVizeNFe& comp, int master,
+                                            const QString& tipo, const QDateTime& emissao) {
+    // the document's reads in one transaction, not one each
+    data::TTransactionGuard g(sessao_.Banco());
+    nfce.PreencheNFCe(comp, master, tipo, emissao);
+    g.Commit();
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int venda) {
+    TResultadoEmissaoNFCe r;
+    TServicoNFCe nfce(sessao_);
+    QVariantMap m;
+    int master = 0, itens = 0;
+    {
+        // the checks' reads and the note's rows in one unit of work, kept even with no line to send
+        data::TTransactionGuard g(sessao_.Banco());
+        if (parametroEmissao(sessao_.Banco(), "VERSAODF", sessao_.Empresa).toInt() < 3)
+            throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+        progresso(25);
+        comp.NotasFiscais().Clear();
+        comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
+        // A note already issued offline keeps its number with that document: it is sent as issued,
+        // never replaced by a second, online document of the same number.
+        m = nfce.Master(nfce.MasterDaVenda(venda));
+        master = gravaLinhas(venda, r, itens);
+        g.Commit();
+    }
+    if (itens == 0) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
+    const QString chave = m.value("CHAVE").toString().trimmed();
+    progresso(50);
+    if (chave.size() == 44 && chave.at(34) == u'9')
+        preencheNaLeitura(nfce, comp, master, QStringLiteral("OFF"),
+                          QDateTime(m.value("DATA_EMISSAO").toDate(), m.value("HORA_EMISSAO").toTime()));
+    else
+        preencheNaLeitura(nfce, comp, master, QStringLiteral("ON"), Agora);
+    return TransmiteNFCe(comp, venda, master);
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, int venda) {
+    TResultadoEmissaoNFCe r;
+    if (parametroEmissao(sessao_.Banco(), "VERSAODF", sessao_.Empresa).toInt() < 3)
+        throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+    progresso(25);
+    comp.NotasFiscais().Clear();
+    comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
+    // always this sale's rows and note, never what the component held before
+    const int master = preparaLinhas(venda, r);
+    progresso(50);
+    TServicoNFCe nfce(sessao_);
+    preencheNaLeitura(nfce, comp, master, QStringLiteral("OFF"), Agora);
+    comp.NotasFiscais().Assinar();
+    progresso(75);
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    r.Situacao = QStringLiteral("O");
+    // A document the rules refuse is not issued: it is not stored as the number's offline note.
+    const QString erros = ValidaRegrasNFCe(comp);
+    if (!erros.isEmpty()) {
+        r.Mensagens << erros;
+        return r;
+    }
+    nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+    finalizaVenda(venda, master);
+    progresso(100);
+    r.Finalizou = true;
+    r.Offline = true;
+    r.Imprime = true;
+    return r;
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, int venda) {
+    TResultadoEmissaoNFCe r;
+    data::TConnection& banco = sessao_.Banco();
+    if (parametroEmissao(banco, "VERSAODF", sessao_.Empresa).toInt() < 3)
+        throw ENFCe(QStringLiteral("Versão NFCe\r\nInforme a Versão do NFCE "));
+    comp.NotasFiscais().Clear();
+    comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
+    TServicoNFCe nfce(sessao_, TOpcoesNFCe::ListaVendas());
+    nfce.ValidaNCM = ValidaNCM;
+    const int master = nfce.GravaNFCe(venda);
+    r.Master = master;
+    r.Situacao = QStringLiteral("G");
+    if (data::ExecScalar(banco, "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C", {{"C", master}})
+            .toInt() == 0) {
+        data::TTransactionGuard g(banco);
+        dfe::ExcluiNFCeVenda(banco, master);
+        g.Commit();
+        throw ENFCe(QStringLiteral("Gerar NFCe\r\n") + QString::fromUtf8(kSemItensNFCe));
+    }
+    nfce.PreencheNFCe(comp, master, QStringLiteral("ON"), Agora);
+    const QString erros = ValidaRegrasNFCe(comp);
+    if (!erros.isEmpty()) {
+        r.Mensagens << erros << QStringLiteral("Validação NFCe\r\nFalha ao Gerar NFCe.");
+        return r;
+    }
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    guardaAssinada(comp, master);
+    QString texto;
+    try {
+        if (comp.Enviar(QStringLiteral("1"), false, true, false) &&
+            comp.WebServices().Enviar().cStat() == 100) {
+            finalizaAutorizada(comp, venda, master, r);
+            return r;
+        }
+    } catch (const Exception& e) {
+        texto = e.Message();
+    }
+    const auto& ws = comp.WebServices();
+    // true when the status settles the attempt; 110 is judged on the sending answer only
+    auto julga = [&](int cStat, const QString& motivo, bool envio) {
+        switch (cStat) {
+        case 101:
+            r.Mensagens << QStringLiteral("NFCe Cancelada.");
+            return true;
+        case 110:
+            if (!envio) return false;
+            r.Mensagens << QStringLiteral("NFCe Denegada.");
+            return true;
+        case 204:
+        case 539: {
+            if (consultaAutorizadaNFCe(comp)) {
+                finalizaAutorizada(comp, venda, master, r);
+                return true;
+            }
+            data::TTransactionGuard g(banco);
+            dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, nota.NFe().Ide.dEmi},
+                                        QStringLiteral("D"));
+            g.Commit();
+            r.Situacao = QStringLiteral("D");
+            r.Mensagens << QStringLiteral("Retorno NFCe\r\nRetorno:") + QString::number(cStat) +
+                               QStringLiteral("\r\n - ") + motivo
+                        << QStringLiteral("NFCe Duplicidade.");
+            return true;
+        }
+        case 563:
+            r.Mensagens << QStringLiteral("NFCe Inutilizada.");
+            return true;
+        default:
+            return false;
+        }
+    };
+    if (julga(ws.Enviar().cStat(), ws.Enviar().xMotivo(), true)) return r;
+    if (julga(ws.Retorno().cStat(), ws.Retorno().xMotivo(), false)) return r;
+    const bool doRetorno = ws.Retorno().cStat() != 0;
+    r.Mensagens << QStringLiteral("Retorno:") +
+                       QString::number(doRetorno ? ws.Retorno().cStat() : ws.Enviar().cStat()) +
+                       QStringLiteral(" - ") + (doRetorno ? ws.Retorno().xMotivo() : ws.Enviar().xMotivo()) +
+                       QStringLiteral("\r\nErro:") + texto;
+    return r;
+}
+
+void ConfereVersaoEmissao(const TConfiguracaoEmissao& c) {
+    if (c.VersaoDF < 3) throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+}
+
+TDocumentoVenda DocumentoDaVenda(const TConfiguracaoEmissao& c) {
+    ConfereVersaoEmissao(c);
+    if (c.TipoAplicativo == "S" || c.TipoAplicativo == "M") return TDocumentoVenda::CFe;
+    if (c.TipoAplicativo != "N")
+        throw ENFCe(QStringLiteral("Tipo de aplicativo fiscal não configurado para emissão: \"") +
+                    c.TipoAplicativo + QStringLiteral("\""));
+    return TDocumentoVenda::NFCe;
+}
+
+TConfiguracaoEmissao TServicoEmissaoNFCe::Configuracao() const {
+    data::TConnection& banco = sessao_.Banco();
+    TConfiguracaoEmissao c;
+    data::TQuery q(&banco);
+    q.SetSQL(QStringLiteral(
+        "SELECT P.TIPO_APLICATIVO, P.VERSAODF, E.EXIBE_ESTOQUE_FISCAL, E.IMPRIME_VIALOJA, "
+        "E.SEGUNDA_VIA_NFCE FROM EMPRESA E LEFT JOIN VENDAS_PARAMETROS P ON P.EMPRESA = E.CODIGO "
+        "WHERE E.CODIGO = :E"));
+    q.ParamByName(QStringLiteral("E")).Value = sessao_.Empresa;
+    q.Open();
+    if (!q.Eof()) {
+        c.TipoAplicativo = q.FieldByName("TIPO_APLICATIVO").AsString().trimmed();
+        c.VersaoDF = q.FieldByName("VERSAODF").AsInteger();
+        c.ExibeEstoqueFiscal = q.FieldByName("EXIBE_ESTOQUE_FISCAL").AsString() == "S";
+        c.ImprimeViaLoja = q.FieldByName("IMPRIME_VIALOJA").AsString() == "S";
+        c.SegundaViaNFCe = q.FieldByName("SEGUNDA_VIA_NFCE").AsString() == "S";
+    }
+    data::TQuery t(&banco);
+    t.SetSQL(QStringLiteral(
+        "SELECT TIPOIMPRESSORA, USAGAVETA, VISUALIZA, IMPRIME, NVIAS, PORTA FROM VENDAS_TERMINAIS "
+        "WHERE NOME = :N"));
+    t.ParamByName(QStringLiteral("N")).Value = sessao_.Terminal;
+    t.Open();
+    if (!t.Eof()) {
+        c.TipoImpressora = t.FieldByName("TIPOIMPRESSORA").AsString().trimmed();
+        c.UsaGaveta = t.FieldByName("USAGAVETA").AsString() == "S";
+        c.Visualiza = t.FieldByName("VISUALIZA").AsString() == "S";
+        c.Imprime = t.FieldByName("IMPRIME").AsString() == "S";
+        c.NVias = t.FieldByName("NVIAS").AsInteger();
+        c.Porta = t.FieldByName("PORTA").AsString();
+    }
+    return c;
+}
+
+int TServicoEmissaoNFCe::LinhasConfissaoDivida(int venda, bool porForma) const {
+    const QString selecao =
+        porForma ? QStringLiteral("vfpg.ID_FORMA = 9 and") : QStringLiteral("vfpg.TIPO = 'F' and");
+    return data::ExecScalar(sessao_.Banco(),
+                            "select count(*) from vendas_fpg vfpg where vfpg.vendas_master=:venda and " +
+                                selecao + " vfpg.TOTAL > 0",
+                            {{"venda", venda}})
+        .toInt();
+}
+
+void TServicoEmissaoNFCe::GravaResumoPagamentos(int venda, const QString& resumo) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET FORMA_PAGAMENTO = :F WHERE CODIGO = :V",
+                        {{"F", resumo}, {"V", venda}});
+    g.Commit();
+}
+
+QVariantMap TServicoEmissaoNFCe::NotaDaVenda(int venda) const {
+    TServicoNFCe s(sessao_);
+    return s.Master(s.MasterDaVenda(venda));
+}
+
+} // namespace qelt::pos

@@ -1,0 +1,331 @@
+// The sale copied into NFCE_MASTER and NFCE_DETALHE before its fiscal document is built.
+#include "pos/fiscal/ServicoNFCe.h"
+
+#include "core/ServicoConfiguracoes.h"
+#include "dfe/RegistroNFCe.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "platform/brasil/Arredondamento.h"
+#include "platform/data/Query.h"
+
+#include <QHash>
+#include <QLocale>
+
+namespace qelt::pos {
+
+namespace {
+
+double r2NFCe(double v) {
+    return br::ArredondarMeioAcima(v, 2);
+}
+
+bool ncmOitoDigitos(const QString& ncm) {
+    if (ncm.size() != 8) return false;
+    for (QChar ch : ncm)
+        if (!ch.isDigit()) return false;
+    return true;
+}
+
+} // namespace
+
+double TaxaIbptNFCe(const QVariant& v) {
+    QString t = v.toString().trimmed();
+    if (t.isEmpty()) return 0;
+    t.replace('.', ',');
+    bool ok = false;
+    const double r = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    return ok ? r : 0;
+}
+
+QVariantMap ComTributosNFCe(QVariantMap params, const TTributosLinhaNFCe& t) {
+    params.insert(QVariantMap{{"AI", t.AliqIcms},
+                              {"BI", t.BaseIcms},
+                              {"VIC", t.ValorIcms},
+                              {"AC", t.AliqCofins},
+                              {"BC", t.BaseCofins},
+                              {"VC", t.ValorCofins},
+                              {"AP", t.AliqPis},
+                              {"BP", t.BasePis},
+                              {"VP", t.ValorPis},
+                              {"TM", t.TribMun},
+                              {"TE", t.TribEst},
+                              {"TF", t.TribFed},
+                              {"TI", t.TribImp}});
+    return params;
+}
+
+QString SqlSomaNFCe() {
+    return QStringLiteral(
+        "select SUM(vd.valor_item) TOTAL, SUM(vd.base_icms) BASE_ICMS, SUM(vd.valor_icms) VALOR_ICMS, "
+        "SUM(vd.base_pis_icms) BASE_PIS_ICMS, SUM(vd.valor_pis_icms) VALOR_PIS_ICMS, "
+        "SUM(vd.base_cofins_icms) "
+        "BASE_COF_ICMS, SUM(vd.valor_cofins_icms) VALOR_COF_ICMS, SUM(vd.base_iss) BASE_ISS, "
+        "SUM(vd.valor_iss) "
+        "VALOR_ISS, SUM(vd.trib_mun) TOTALMUN, SUM(vd.trib_fed) TOTALFED, SUM(vd.trib_est) TOTALEST, "
+        "SUM(vd.trib_imp) TOTALIMP, sum(vd.vdesconto) descontos, sum(vd.outros) outros FROM nfce_detalhe vd "
+        "where vd.FKVENDA=:CODIGO");
+}
+
+void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros) {
+    const QVariantMap s = data::ExecRow(banco, SqlSomaNFCe(), {{"CODIGO", codigo}});
+    auto n = [&s](const char* c) { return r2NFCe(s.value(QLatin1String(c)).toDouble()); };
+    QVariantMap p{{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
+                  {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
+                  {"BS", n("BASE_ISS")},
+                  {"VS", n("VALOR_ISS")},
+                  {"BP", n("BASE_PIS_ICMS")},
+                  {"VP", n("VALOR_PIS_ICMS")},
+                  {"BC", n("BASE_COF_ICMS")},
+                  {"VC", n("VALOR_COF_ICMS")},
+                  {"TM", n("TOTALMUN")},
+                  {"TI", n("TOTALIMP")},
+                  {"TE", n("TOTALEST")},
+                  {"TF", n("TOTALFED")},
+                  {"SUB", n("TOTAL")},
+                  {"DESC", n("DESCONTOS")},
+                  {"TOT", r2NFCe(n("TOTAL") - n("DESCONTOS") + n("OUTROS"))},
+                  {"C", codigo}};
+    if (gravaOutros) p.insert(QStringLiteral("OUT"), n("OUTROS"));
+    dfe::GravaSomasNFCe(banco, p, gravaOutros);
+}
+
+TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
+                                     const QVariantMap& ibpt) {
+    TTributosLinhaNFCe t;
+    const bool normal = crt != 1;
+    const double icm = produto.value("ALIQ_ICM").toDouble();
+    const double cof = produto.value("ALIQ_COF").toDouble();
+    const double pis = produto.value("ALIQ_PIS").toDouble();
+    t.AliqIcms = normal ? icm : 0;
+    t.BaseIcms = normal && t.AliqIcms > 0 ? total : 0;
+    t.ValorIcms = normal ? r2NFCe(total * icm / 100) : 0;
+    t.AliqCofins = cof;
+    t.BaseCofins = cof > 0 ? total : 0;
+    t.ValorCofins = r2NFCe(total * cof / 100);
+    t.AliqPis = pis;
+    t.BasePis = pis > 0 ? total : 0;
+    t.ValorPis = r2NFCe(total * pis / 100);
+    t.TribMun = r2NFCe(total * TaxaIbptNFCe(ibpt.value("MUNICIPAL")) / 100);
+    t.TribEst = r2NFCe(total * TaxaIbptNFCe(ibpt.value("ESTADUAL")) / 100);
+    t.TribFed = r2NFCe(total * TaxaIbptNFCe(ibpt.value("NACIONALFEDERAL")) / 100);
+    t.TribImp = r2NFCe(total * TaxaIbptNFCe(ibpt.value("IMPORTADOSFEDERAL")) / 100);
+    return t;
+}
+
+TOpcoesNFCe TOpcoesNFCe::ListaVendas() {
+    TOpcoesNFCe o;
+    o.SoItensFiscais = true;
+    o.SituacaoInicial = QStringLiteral("G");
+    o.PagamentosDaLista = true;
+    return o;
+}
+
+int TServicoNFCe::MasterDaVenda(int venda) const {
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT FIRST 1 CODIGO FROM NFCE_MASTER WHERE FK_VENDA = :V ORDER BY CODIGO",
+                            {{"V", venda}})
+        .toInt();
+}
+
+QVariantMap TServicoNFCe::Master(int codigo) const {
+    return data::ExecRow(sessao_.Banco(), "SELECT * FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", codigo}});
+}
+
+int TServicoNFCe::proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const {
+    const QVariant inicial = terminal.value("NUMERACAO_INICIAL");
+    // the first note of a series is its initial number, or 1: a note numbered 0 is refused
+    const int primeiro = inicial.isNull() || inicial.toInt() <= 0 ? 1 : inicial.toInt();
+    usouInicial = false;
+    if (terminal.value("USAR_NUMERO_INICIAL").toString() == "S") {
+        usouInicial = true;
+        return primeiro;
+    }
+    const int maior =
+        data::ExecScalar(sessao_.Banco(),
+                         "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
+                         "FKEMPRESA=:EMPRESA",
+                         {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", empresa}})
+            .toInt();
+    return maior != 0 ? maior + 1 : primeiro;
+}
+
+int TServicoNFCe::GravaNFCe(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    const QVariantMap v =
+        data::ExecRow(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}});
+    if (v.isEmpty()) throw ENFCe(QStringLiteral("Venda não encontrada!"));
+    const int empresa = v.value("FKEMPRESA").toInt();
+    const QVariantMap terminal =
+        data::ExecRow(banco, "SELECT * FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", sessao_.Terminal}});
+    const QVariantMap emp = data::ExecRow(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
+    const QVariantMap conf =
+        data::ExecRow(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
+    const int crt = emp.value("CRT").toInt();
+    const bool similar = emp.value("EXIBE_ESTOQUE_FISCAL").toString() == "S";
+
+    // Every line with its product and IBPT row first: a missing IBPT row stops the issue before
+    // anything is written, and the product register is never changed here.
+    struct TLinha {
+        QVariantMap item, produto, ibpt;
+        int idProduto;
+        double qtd, preco;
+        QString ncm;
+    };
+    QList<TLinha> linhas;
+    QHash<int, QVariantMap> produtos;
+    QHash<QString, QVariantMap> ibpts;
+    // every product of the sale in one read
+    for (const QVariantMap& p : data::ExecRows(
+             banco,
+             "SELECT CODIGO, DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
+             "ALIQ_ICM, "
+             "ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO IN (SELECT ID_PRODUTO FROM VENDAS_DETALHE WHERE "
+             "FKVENDA = :V) OR CODIGO IN (SELECT ID_PRODUTO_SIMILAR FROM VENDAS_DETALHE WHERE FKVENDA = :V)",
+             {{"V", venda}}))
+        produtos.insert(p.value("CODIGO").toInt(), p);
+    const auto itens =
+        data::ExecRows(banco,
+                       "select VD.*, pro.DESCRICAO AS DESCRICAO_SL, pro.EFISCAL FROM VENDAS_DETALHE VD "
+                       "left join produto pro on pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO "
+                       "ORDER BY VD.ITEM",
+                       {{"CODIGO", venda}});
+    for (const QVariantMap& it : itens) {
+        if (opcoes_.SoItensFiscais && it.value("EFISCAL").toString() != QLatin1String("S")) continue;
+        TLinha l;
+        l.item = it;
+        const QVariant sim = it.value("ID_PRODUTO_SIMILAR");
+        if (similar && !sim.isNull() && sim.toInt() != 0) {
+            l.idProduto = sim.toInt();
+            l.qtd = 1;
+            l.preco = it.value("VALOR_ITEM").toDouble();
+        } else {
+            l.idProduto = it.value("ID_PRODUTO").toInt();
+            l.qtd = it.value("QTD").toDouble();
+            l.preco = it.value("PRECO").toDouble();
+        }
+        if (!produtos.contains(l.idProduto))
+            produtos.insert(
+                l.idProduto,
+                data::ExecRow(
+                    banco,
+                    "SELECT DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
+                    "ALIQ_ICM, ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO = :ID",
+                    {{"ID", l.idProduto}}));
+        l.produto = produtos.value(l.idProduto);
+        const QString ncm = l.produto.value("NCM").toString().trimmed();
+        const bool valido = ValidaNCM ? ValidaNCM(ncm) : ncmOitoDigitos(ncm);
+        l.ncm = valido ? ncm : QStringLiteral("00000000");
+        if (!ibpts.contains(ncm))
+            ibpts.insert(
+                ncm, data::ExecRow(banco,
+                                   "select NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL from IBPT "
+                                   "WHERE CODIGO=:CODIGO",
+                                   {{"CODIGO", ncm}}));
+        l.ibpt = ibpts.value(ncm);
+        if (l.ibpt.isEmpty())
+            throw ENFCe(QStringLiteral("NCM do produto ") + QString::number(l.idProduto) + "-" +
+                        l.produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!"));
+        linhas << l;
+    }
+
+    data::TTransactionGuard g(banco);
+    int codigo = MasterDaVenda(venda);
+    const QDate hoje = QDate::currentDate();
+    const QVariantMap sempre{{"SERIE", terminal.value("SERIE")},
+                             {"FKEMPRESA", empresa},
+                             {"DE", hoje},
+                             {"DINHEIRO", v.value("DINHEIRO")},
+                             {"OBS", v.value("OBSERVACOES")},
+                             {"CLI", v.value("ID_CLIENTE")},
+                             {"USU", v.value("FK_USUARIO")},
+                             {"CX", v.value("FK_CAIXA")},
+                             {"VEND", v.value("FK_VENDEDOR")},
+                             {"CPF", v.value("CPF_NOTA")},
+                             {"TD", v.value("TIPO_DESCONTO")},
+                             {"TROCO", v.value("TROCO")},
+                             {"SUB", v.value("SUBTOTAL")},
+                             {"DESC", v.value("DESCONTO")},
+                             {"OUT", v.value("ACRESCIMO")},
+                             {"TOT", v.value("SUBTOTAL").toDouble() - v.value("DESCONTO").toDouble() +
+                                         v.value("ACRESCIMO").toDouble()}};
+    if (codigo == 0) {
+        bool usouInicial = false;
+        int numero = proximoNumero(terminal, empresa, usouInicial);
+        const QString modelo = conf.value("TIPO_APLICATIVO").toString() == "S" ? "59" : "65";
+        for (int tentativa = 0;; ++tentativa) {
+            codigo = dfe::ProximaChaveNFCe(banco);
+            QVariantMap p = sempre;
+            p.insert({{"C", codigo},
+                      {"NUM", numero},
+                      {"CNF", QString::number(fiscal::GerarCodigoNumerico(numero, 8))},
+                      {"MOD", modelo},
+                      {"SIT", opcoes_.SituacaoInicial},
+                      {"VENDA", venda}});
+            try {
+                dfe::InsereNFCeVenda(banco, p);
+                break;
+            } catch (const data::EDatabaseError& e) {
+                // another terminal of the series took the number (or the key): draw afresh
+                if (!e.IsKeyViolation() || tentativa >= 5) throw;
+                bool ignora = false;
+                QVariantMap t = terminal;
+                t.remove("USAR_NUMERO_INICIAL");
+                numero = std::max(numero + 1, proximoNumero(t, empresa, ignora));
+            }
+        }
+        if (usouInicial) core::TServicoConfiguracoes::NumeroInicialUsadoTerminal(banco, sessao_.Terminal);
+    } else {
+        QVariantMap p = sempre;
+        p.insert("C", codigo);
+        dfe::AtualizaNFCeVenda(banco, p);
+    }
+
+    dfe::ExcluiItensNFCe(banco, codigo);
+    int item = 1;
+    int chave = dfe::ProximaChaveItemNFCe(banco, int(linhas.size())) - 1;
+    for (const TLinha& l : linhas) {
+        const double total = l.item.value("TOTAL").toDouble();
+        const TTributosLinhaNFCe t = TributosLinhaNFCe(total, crt, l.produto, l.ibpt);
+        const QVariantMap& pr = l.produto;
+        dfe::InsereItemNFCe(banco, ComTributosNFCe({{"C", ++chave},
+                                                    {"M", codigo},
+                                                    {"P", l.idProduto},
+                                                    {"I", item},
+                                                    {"BAR", pr.value("CODBARRA")},
+                                                    {"NCM", l.ncm},
+                                                    {"CFOP", pr.value("CFOP")},
+                                                    {"CST", pr.value("CSTICMS")},
+                                                    {"CSTS", pr.value("CSTS")},
+                                                    {"CSOSN", pr.value("CSOSN")},
+                                                    {"CEST", pr.value("CEST")},
+                                                    {"TIPO", pr.value("TIPO")},
+                                                    {"UN", pr.value("UNIDADE")},
+                                                    {"QTD", l.qtd},
+                                                    {"PRECO", l.preco},
+                                                    {"VI", l.item.value("VALOR_ITEM")},
+                                                    {"VD", l.item.value("VDESCONTO")},
+                                                    {"OUT", l.item.value("ACRESCIMO")}},
+                                                   t));
+        ++item;
+    }
+
+    GravaTotaisNFCe(banco, codigo, crt, false);
+    g.Commit();
+    return codigo;
+}
+
+void TServicoNFCe::GravaNFCeOffline(int venda, const QString& chave, const QString& xml) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    dfe::GravaNFCeContingenciaVenda(banco, venda, chave, xml, QDateTime::currentDateTime());
+    g.Commit();
+}
+
+void TServicoNFCe::GravaCFeSAT(int venda, const QString& protocolo, const QString& chave, const QString& xml,
+                               const QDateTime& emissao, const QString& numeroCFe, const QString& serieSAT) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    dfe::GravaCFeSATVenda(banco, venda, protocolo, chave, xml, emissao, numeroCFe, serieSAT);
+    g.Commit();
+}
+
+} // namespace qelt::pos

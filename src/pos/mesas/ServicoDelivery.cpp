@@ -1,0 +1,196 @@
+#include "pos/mesas/ServicoDelivery.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace qelt::pos {
+
+namespace {
+
+QSqlQuery consultaDelivery(data::TConnection& banco, const QString& sql, const QVariantMap& params) {
+    return data::ExecQuery(banco, sql, params);
+}
+
+QString textoDelivery(const QSqlQuery& q, int i) {
+    return q.value(i).toString();
+}
+
+} // namespace
+
+TServicoDelivery::TServicoDelivery(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+QList<TClienteFone> TServicoDelivery::PesquisaFone(const QString& digitos) const {
+    QSqlQuery q = consultaDelivery(sessao_.Banco(),
+                                   "SELECT codigo, fantasia, endereco, numero, bairro, municipio, uf, cep, "
+                                   "complemento, celular1 FROM pessoa where (celular1 like :fone) order by "
+                                   "fantasia",
+                                   {{"fone", "%" + digitos.trimmed() + "%"}});
+    QList<TClienteFone> r;
+    while (q.next()) {
+        TClienteFone c;
+        c.Codigo = q.value(0).toInt();
+        c.Fantasia = textoDelivery(q, 1);
+        c.Endereco = textoDelivery(q, 2);
+        c.Numero = textoDelivery(q, 3);
+        c.Bairro = textoDelivery(q, 4);
+        c.Municipio = textoDelivery(q, 5);
+        c.Uf = textoDelivery(q, 6);
+        c.Cep = textoDelivery(q, 7);
+        c.Complemento = textoDelivery(q, 8);
+        c.Celular = textoDelivery(q, 9);
+        r << c;
+    }
+    return r;
+}
+
+TPedidoCliente TServicoDelivery::PedidoAberto(int cliente) const {
+    QSqlQuery q = consultaDelivery(sessao_.Banco(),
+                                   "select CODIGO, TELA from vendas_master where ID_CLIENTE=:CODIGO and "
+                                   "situacao='X' order by CODIGO",
+                                   {{"CODIGO", cliente}});
+    TPedidoCliente p;
+    if (q.next()) {
+        p.Venda = q.value(0).toInt();
+        p.Tela = textoDelivery(q, 1);
+    }
+    return p;
+}
+
+TClienteVenda TServicoDelivery::ClienteVenda(int venda) const {
+    QSqlQuery q = consultaDelivery(
+        sessao_.Banco(),
+        "SELECT vm.ID_CLIENTE, p.RAZAO, p.CELULAR1, p.ENDERECO, p.NUMERO, p.BAIRRO, p.COMPLEMENTO, "
+        "(SELECT FIRST 1 CLIENTE_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = vm.FKEMPRESA) FROM "
+        "VENDAS_MASTER vm LEFT JOIN PESSOA p ON p.CODIGO = vm.ID_CLIENTE WHERE vm.CODIGO = :V",
+        {{"V", venda}});
+    TClienteVenda c;
+    if (!q.next()) return c;
+    c.Codigo = q.value(0).toInt();
+    c.Padrao = q.value(0).isNull() || c.Codigo == q.value(7).toInt();
+    c.Razao = textoDelivery(q, 1);
+    c.Celular = textoDelivery(q, 2);
+    c.Endereco = textoDelivery(q, 3);
+    c.Numero = textoDelivery(q, 4);
+    c.Bairro = textoDelivery(q, 5);
+    c.Complemento = textoDelivery(q, 6);
+    return c;
+}
+
+QList<TItemTicket> TServicoDelivery::ItensTicket(int venda) const {
+    QSqlQuery q =
+        consultaDelivery(sessao_.Banco(),
+                         "SELECT vd.ID_PRODUTO, p.DESCRICAO, vd.OBSERVACAO, p.TIPO_ALIMENTO, vd.QTD, "
+                         "vd.PRECO, vd.VALOR_ITEM, vd.CODIGO FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON "
+                         "p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :V ORDER BY vd.ITEM, vd.CODIGO",
+                         {{"V", venda}});
+    QList<TItemTicket> r;
+    while (q.next()) {
+        TItemTicket i;
+        i.Codigo = textoDelivery(q, 0);
+        i.Descricao = textoDelivery(q, 1);
+        i.Observacao = textoDelivery(q, 2);
+        i.TipoAlimento = textoDelivery(q, 3).trimmed();
+        i.Qtd = q.value(4).toDouble();
+        i.Preco = q.value(5).toDouble();
+        i.ValorItem = q.value(6).toDouble();
+        i.Item = q.value(7).toInt();
+        r << i;
+    }
+    return r;
+}
+
+TTicketMesa TServicoDelivery::TicketMesa(int venda) const {
+    data::TConnection& banco = sessao_.Banco();
+    TTicketMesa t;
+    t.Fantasia =
+        data::ExecScalar(banco, "SELECT FANTASIA FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
+            .toString();
+    t.Colunas = data::ExecScalar(banco, "SELECT COLUNAS FROM VENDAS_TERMINAIS WHERE NOME = :N",
+                                 {{"N", sessao_.Terminal}})
+                    .toString()
+                    .trimmed()
+                    .toInt();
+    t.Pedido = venda;
+    t.Mesa = data::ExecScalar(banco, "SELECT FK_MESA FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
+    t.Itens = ItensTicket(venda);
+    return t;
+}
+
+TTicketDelivery TServicoDelivery::TicketDelivery(int venda) const {
+    const TTicketMesa m = TicketMesa(venda);
+    TTicketDelivery t;
+    t.Fantasia = m.Fantasia;
+    t.Colunas = m.Colunas;
+    t.Pedido = venda;
+    t.Itens = m.Itens;
+    QSqlQuery q = consultaDelivery(sessao_.Banco(),
+                                   "SELECT DATA_EMISSAO, OBSERVACOES FROM VENDAS_MASTER WHERE CODIGO = :V",
+                                   {{"V", venda}});
+    if (q.next()) {
+        t.Emissao = q.value(0).toDate();
+        t.Observacoes = textoDelivery(q, 1);
+    }
+    const TClienteVenda c = ClienteVenda(venda);
+    t.Cliente = c.Razao;
+    t.Endereco = c.Endereco;
+    t.Numero = c.Numero;
+    t.Complemento = c.Complemento;
+    t.Bairro = c.Bairro;
+    t.Celular = c.Celular;
+    t.Entregador = Entregador(venda).Nome;
+    return t;
+}
+
+QString TServicoDelivery::CaminhoBar() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT CAMINHO_BAR FROM VENDAS_TERMINAIS WHERE NOME = :N",
+                            {{"N", sessao_.Terminal}})
+        .toString();
+}
+
+QString TServicoDelivery::CaminhoCozinha() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT CAMINHO_COZINHA FROM VENDAS_TERMINAIS WHERE NOME = :N",
+                            {{"N", sessao_.Terminal}})
+        .toString();
+}
+
+QString TServicoDelivery::Observacoes(int venda) const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT OBSERVACOES FROM VENDAS_MASTER WHERE CODIGO = :V",
+                            {{"V", venda}})
+        .toString();
+}
+
+void TServicoDelivery::GravaObservacoes(int venda, const QString& texto) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET OBSERVACOES = :O WHERE CODIGO = :V",
+                        {{"O", texto.left(580)}, {"V", venda}});
+    guarda.Commit();
+}
+
+TEntregadorVenda TServicoDelivery::Entregador(int venda) const {
+    QSqlQuery q =
+        consultaDelivery(sessao_.Banco(),
+                         "SELECT v.FK_ENTREGADOR, e.NOME FROM VENDAS_MASTER v LEFT JOIN ENTREGADOR e "
+                         "ON e.CODIGO = v.FK_ENTREGADOR WHERE v.CODIGO = :V",
+                         {{"V", venda}});
+    TEntregadorVenda r;
+    if (q.next()) {
+        r.Codigo = q.value(0).toInt();
+        r.Nome = textoDelivery(q, 1);
+    }
+    return r;
+}
+
+void TServicoDelivery::GravaEntregador(int venda, int entregador) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    data::ExecStatement(
+        banco, "UPDATE VENDAS_MASTER SET FK_ENTREGADOR = :E WHERE CODIGO = :V",
+        {{"E", entregador > 0 ? QVariant(entregador) : QVariant(QMetaType::fromType<int>())}, {"V", venda}});
+    guarda.Commit();
+}
+
+} // namespace qelt::pos

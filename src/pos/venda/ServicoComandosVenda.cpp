@@ -1,0 +1,291 @@
+#include "pos/venda/ServicoComandosVenda.h"
+
+#include "core/ServicoUsuarios.h"
+#include "finance/ContasCaixa.h"
+#include "finance/Titulos.h"
+#include "pos/venda/EstoqueItensVenda.h"
+
+#include "platform/data/Chaves.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "pos/venda/ServicoVenda.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTime>
+
+namespace qelt::pos {
+
+namespace {
+
+QSqlQuery consultaComando(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {
+    return data::ExecQuery(banco, sql, params);
+}
+
+QString horaComando() {
+    return QTime::currentTime().toString("hh:mm:ss");
+}
+
+} // namespace
+
+TServicoComandosVenda::TServicoComandosVenda(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+QString TServicoComandosVenda::AvisoNfce(int venda, TModoAvisoNfce modo) const {
+    if (venda <= 0) return {};
+    QSqlQuery q =
+        consultaComando(sessao_.Banco(), "select NUMERO, SITUACAO from nfce_master where fk_venda=:venda",
+                        {{"venda", venda}});
+    if (!q.next()) return {};
+    const QVariant situacao = q.value(1);
+    const QString s = situacao.toString();
+    const bool avisa =
+        modo == TModoAvisoNfce::CancelaVenda ? !situacao.isNull() && s != "C" : s != "C" && s != "O";
+    if (!avisa) return {};
+    return "Existe NFC-e emitida para esta venda!\r\nNúmero NFCe...:" + q.value(0).toString();
+}
+
+void TServicoComandosVenda::RemoveItem(const TRemocaoItem& r) {
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery i =
+        consultaComando(banco,
+                        "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vm.FK_USUARIO FROM VENDAS_DETALHE vd "
+                        "LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA WHERE vd.CODIGO = :C",
+                        {{"C", r.Item}});
+    if (!i.next()) return;
+    const int venda = i.value(0).toInt();
+    const QString produto = i.value(1).toString();
+    const double qtd = i.value(2).toDouble();
+    const QVariant usuario = i.value(3);
+    // The log row names a removal that happened: it is stored with it, not before it.
+    data::TTransactionGuard guarda(banco);
+    core::RegistraLog(banco, {QStringLiteral("PDV"), QStringLiteral("CANCELAMENTO"), usuario,
+                              r.Operador + " - CANCELAMENTO", produto, qtd, horaComando()});
+    TServicoVenda venda_(sessao_);
+    venda_.RemoveItem(r.Item);
+    const double soma =
+        data::ExecScalar(banco, "SELECT SUM(VALOR_ITEM) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
+                         {{"V", venda}})
+            .toDouble();
+    data::ExecStatement(banco,
+                        "UPDATE VENDAS_MASTER SET SUBTOTAL = :S, DESCONTO = CASE WHEN COALESCE(FK_OS, 0) = 0 "
+                        "AND COALESCE(FKORCAMENTO, 0) = 0 THEN 0 ELSE DESCONTO END WHERE CODIGO = :V",
+                        {{"S", soma}, {"V", venda}});
+    venda_.TotaisVenda(venda);
+    guarda.Commit();
+}
+
+bool TServicoComandosVenda::DescontoAcimaDoMaximo(double percentual, double maximo) {
+    return maximo > 0 && percentual > maximo;
+}
+
+bool TServicoComandosVenda::DescontoItem(int item, double percentual, double valor) {
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery i = consultaComando(banco, "SELECT FKVENDA, PRECO, TOTAL FROM VENDAS_DETALHE WHERE CODIGO = :C",
+                                  {{"C", item}});
+    if (!i.next()) return false;
+    const int venda = i.value(0).toInt();
+    const double preco = i.value(1).toDouble(), total = i.value(2).toDouble();
+    if (valor <= 0 || qFuzzyCompare(valor, preco)) return false;
+    data::TTransactionGuard guarda(banco);
+    // TOTAL is the value before any item discount: a new discount replaces the last one.
+    data::ExecStatement(banco,
+                        "UPDATE VENDAS_DETALHE SET VDESCONTO = :VD, PDESCONTO = :PD, VALOR_ITEM = :VL "
+                        "WHERE CODIGO = :C",
+                        {{"VD", valor}, {"PD", percentual}, {"VL", total - valor}, {"C", item}});
+    TServicoVenda(sessao_).TotaisVenda(venda);
+    guarda.Commit();
+    return true;
+}
+
+void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
+    data::TConnection& banco = sessao_.Banco();
+    // Only a sale whose items hold stock gives it back, and the flag follows so that no later
+    // reversal (a restore elsewhere, then a cancel) gives it back twice. Taking it again is for
+    // a sale whose stock was given back ("N"), or one frozen before the flag followed ("S").
+    const QString baixado =
+        data::ExecScalar(banco, "SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}})
+            .toString();
+    if (tipo == "E" ? baixado != "S" : baixado != "S" && baixado != "N") return;
+    data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = :B WHERE CODIGO = :V",
+                        {{"B", tipo == "E" ? QStringLiteral("N") : QStringLiteral("S")}, {"V", venda}});
+    MoveEstoqueItensVenda(sessao_, venda, tipo, false);
+}
+
+void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa) {
+    data::TConnection& banco = sessao_.Banco();
+    {
+        data::TTransactionGuard guarda(banco);
+        QSqlQuery v =
+            consultaComando(banco, "SELECT FEZ_TROCA FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
+        if (v.next()) {
+            const QString troca = v.value(0).toString();
+            finance::TServicoTitulos(sessao_).EstornaVenda(venda);
+            const char* situacao = destino == TDestinoVenda::Cancelada   ? "C"
+                                   : destino == TDestinoVenda::Orcamento ? "O"
+                                                                         : "A";
+            data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET SITUACAO = :S, HORA = :H WHERE CODIGO = :V",
+                                {{"S", QString::fromLatin1(situacao)}, {"H", horaComando()}, {"V", venda}});
+            if (destino == TDestinoVenda::Cancelada && troca == "S")
+                data::ExecStatement(banco, "delete from TROCA_PDV where FK_VENDA=:id", {{"id", venda}});
+            moveEstoque(venda, "E");
+        }
+        if (!mesa.isNull() && mesa.toInt() > 0)
+            data::ExecStatement(banco, "UPDATE MESAS SET SITUACAO = 'L' WHERE CODIGO = :M",
+                                {{"M", mesa.toInt()}});
+        guarda.Commit();
+    }
+}
+
+void TServicoComandosVenda::RetomaVenda(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    moveEstoque(venda, "S");
+    data::ExecStatement(banco,
+                        "UPDATE VENDAS_MASTER SET DATA_EMISSAO = :D, DATA_SAIDA = :D2 WHERE CODIGO = :V",
+                        {{"D", QDate::currentDate()}, {"D2", QDate::currentDate()}, {"V", venda}});
+    guarda.Commit();
+}
+
+int TServicoComandosVenda::NovaTroca(int venda, int lote, int operador) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    const int codigo = data::ProximaChave(banco, "GEN_TROCA_PDV_ID", "TROCA_PDV");
+    data::ExecStatement(
+        banco,
+        "INSERT INTO TROCA_PDV (CODIGO, DATE_TROCA, HORA_TROCA, FK_VENDA, LOTE_PDV, OPERADOR) VALUES "
+        "(:C, :D, :H, :V, :L, :O)",
+        {{"C", codigo},
+         {"D", QDate::currentDate()},
+         {"H", horaComando()},
+         {"V", venda},
+         {"L", lote},
+         {"O", operador}});
+    guarda.Commit();
+    return codigo;
+}
+
+void TServicoComandosVenda::DefineVendedor(int venda, int vendedor) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET FK_VENDEDOR = :F WHERE CODIGO = :V",
+                        {{"F", vendedor}, {"V", venda}});
+    guarda.Commit();
+}
+
+int TServicoComandosVenda::RepreciaTabela(int venda, int tabela) {
+    // Only tables 1 and 2 have a price column; any other keeps the prices rather than 0.
+    if (tabela != 1 && tabela != 2) return 0;
+    data::TConnection& banco = sessao_.Banco();
+    const QString coluna = tabela == 2 ? QStringLiteral("PR_VENDA_PRAZO") : QStringLiteral("PR_VENDA");
+    QSqlQuery q = consultaComando(banco,
+                                  "SELECT vd.CODIGO, vd.QTD, p." + coluna +
+                                      ", p.PRECO_VARIAVEL FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON "
+                                      "p.CODIGO = vd.ID_PRODUTO WHERE vd.FkVenda = :Ven ORDER BY vd.CODIGO",
+                                  {{"Ven", venda}});
+    struct Linha {
+        int Codigo;
+        double Qtd, Preco;
+    };
+    QList<Linha> linhas;
+    while (q.next())
+        if (q.value(3).toString() != "S")
+            linhas << Linha{q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble()};
+    if (linhas.isEmpty()) return 0;
+    data::TTransactionGuard guarda(banco);
+    for (const Linha& l : linhas) {
+        const double preco = std::round(l.Preco * 10000) / 10000; // currency, four decimals
+        data::ExecStatement(
+            banco, "UPDATE VENDAS_DETALHE SET PRECO = :P, VALOR_ITEM = :V, TOTAL = :T WHERE CODIGO = :C",
+            {{"P", preco}, {"V", l.Qtd * preco}, {"T", l.Qtd * preco}, {"C", l.Codigo}});
+    }
+    TServicoVenda(sessao_).TotaisVenda(venda);
+    guarda.Commit();
+    return int(linhas.size());
+}
+
+void TServicoComandosVenda::PreparaPagamento(const TPagamentoVenda& p) {
+    data::TConnection& banco = sessao_.Banco();
+    const QVariant padrao = data::ExecScalar(
+        banco, "SELECT CLIENTE_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", sessao_.Empresa}});
+    if (padrao.isNull())
+        throw EPagamentoRecusado(
+            QStringLiteral("Vá é em configurações e informe o código do cliente Consumidor Final!"));
+    QSqlQuery v =
+        consultaComando(banco,
+                        "SELECT vm.FEZ_TROCA, vm.VALOR_TROCA, vm.TOTAL, vm.ID_CLIENTE, vm.NOME, p.RAZAO "
+                        "FROM VENDAS_MASTER vm LEFT JOIN PESSOA p ON p.CODIGO = "
+                        "vm.ID_CLIENTE WHERE vm.CODIGO = :V",
+                        {{"V", p.Venda}});
+    if (!v.next()) return;
+    const double troca = v.value(1).toDouble(), total = v.value(2).toDouble();
+    if (v.value(0).toString() == "S" && std::round(troca * 100) > std::round(total * 100))
+        throw EPagamentoRecusado(QStringLiteral(
+            "Para realizar a troca, o valor da venda precisa ser maior que os itens devolvidos!"));
+    if (p.Delivery && v.value(3).toInt() == padrao.toInt())
+        throw EPagamentoRecusado(QStringLiteral("Informe o Cliente!"));
+    if (v.value(4).toString().isEmpty()) {
+        data::TTransactionGuard guarda(banco);
+        data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET NOME = :N WHERE CODIGO = :V",
+                            {{"N", v.value(5).toString().left(100)}, {"V", p.Venda}});
+        guarda.Commit();
+    }
+}
+
+void TServicoComandosVenda::PreparaFechamento(int venda, int lote, bool caixaAberto) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    data::ExecStatement(banco,
+                        "UPDATE VENDAS_MASTER SET LOTE=:LOTE WHERE CODIGO=:CODIGO AND COALESCE(LOTE, 0) = 0",
+                        {{"LOTE", lote}, {"CODIGO", venda}});
+    // Lines of an earlier, unfinished closing start again; lines paid through TEF or collected
+    // by PIX keep theirs.
+    data::ExecStatement(banco,
+                        "update vendas_fpg set valor=0 where vendas_master=:codigo and FEZ_TEF='N' and "
+                        "coalesce(FEZ_PIX,'N')='N'",
+                        {{"codigo", venda}});
+    if (caixaAberto)
+        data::ExecStatement(
+            banco, "UPDATE VENDAS_MASTER SET FK_VENDEDOR = 1 WHERE CODIGO = :V AND FK_VENDEDOR IS NULL",
+            {{"V", venda}});
+    guarda.Commit();
+}
+
+void TServicoComandosVenda::FechaCaixa(int caixa, int vendaAberta) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    if (vendaAberta > 0) finance::TServicoTitulos(sessao_).EstornaVenda(vendaAberta);
+    finance::FechaContaCaixa(banco, caixa);
+    guarda.Commit();
+}
+
+void TServicoComandosVenda::AbreTicketVenda(int venda, data::TQuery& cabecalho, data::TQuery& itens,
+                                            data::TQuery& cliente) const {
+    cabecalho.SetSQL(
+        "SELECT vm.*, v.NOME AS VENDEDOR FROM VENDAS_MASTER vm LEFT JOIN VENDEDORES v ON v.CODIGO = "
+        "vm.FK_VENDEDOR WHERE vm.CODIGO = :C");
+    cabecalho.ParamByName("C").SetAsInteger(venda);
+    cabecalho.Open();
+    // The blank rows come from joins that match nothing, so they carry every column as null.
+    itens.SetSQL(QStringLiteral(
+                     "WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N "
+                     "WHERE I < %1) "
+                     "SELECT t.* FROM ("
+                     "SELECT vd.*, p.DESCRICAO AS DESCRICAO_SL, 0 AS LINHA_EM_BRANCO FROM VENDAS_DETALHE vd "
+                     "LEFT JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :C "
+                     "UNION ALL "
+                     "SELECT vd.*, p.DESCRICAO, N.I FROM N LEFT JOIN VENDAS_DETALHE vd ON 1 = 0 "
+                     "LEFT JOIN PRODUTO p ON 1 = 0 "
+                     "WHERE N.I <= %1 - (SELECT COUNT(*) FROM VENDAS_DETALHE d WHERE d.FKVENDA = :C)"
+                     ") t ORDER BY t.LINHA_EM_BRANCO, t.ITEM")
+                     .arg(kLinhasMinimasTicket));
+    itens.ParamByName("C").SetAsInteger(venda);
+    itens.Open();
+    cliente.SetSQL(
+        "SELECT p.* FROM PESSOA p JOIN VENDAS_MASTER vm ON vm.ID_CLIENTE = p.CODIGO WHERE vm.CODIGO = "
+        ":C");
+    cliente.ParamByName("C").SetAsInteger(venda);
+    cliente.Open();
+}
+
+} // namespace qelt::pos

@@ -1,0 +1,531 @@
+#include "pos/venda/ServicoVenda.h"
+
+#include "platform/data/Chaves.h"
+#include "platform/data/ComandosPreparados.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "registers/produtos/ServicoEstoque.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+#include <algorithm>
+
+namespace qelt::pos {
+
+namespace {
+
+const QString kSuporte = QStringLiteral("\r\nEntre em contato com o suporte!");
+
+QSqlQuery executaVenda(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {
+    return data::ExecQuery(banco, sql, params);
+}
+
+QVariant escalarVenda(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {
+    QSqlQuery q = executaVenda(banco, sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QString textoVenda(const QSqlQuery& q, const char* coluna) {
+    return q.value(QLatin1String(coluna)).toString();
+}
+
+const QString kColunasPesquisa = QStringLiteral(
+    "PRO.CODIGO, PRO.DESCRICAO, PRO.CFOP, PRO.CODBARRA, PRO.NCM, PRO.REFERENCIA, PRO.PR_VENDA, "
+    "PRO.PRECO_ATACADO, PRO.QTD_ATACADO, PRO.QTD_ATUAL, PRO.QTD_FISCAL, PRO.UNIDADE, "
+    "PRO.EFISCAL,PRO.E_MEDIO, "
+    "PRO.LOCALIZACAO, PRO.PRODUTO_PESADO, PRO.PRECO_PROMO_VAREJO,PRO.PRECO_PROMO_ATACADO, "
+    "PRO.PRECO_VARIAVEL, "
+    "PRO.DESCONTO, PRO.INICIO_PROMOCAO,PRO.FIM_PROMOCAO, PRO.SERVICO, PRO.REMEDIO, PRO.GRADE, PRO.SERIAL, "
+    "PRO.PREFIXO_BALANCA");
+
+} // namespace
+
+TServicoVenda::TServicoVenda(core::TSessao sessao, TPoliticaVenda politica)
+    : sessao_(std::move(sessao)), politica_(politica), config_(CarregaConfig(sessao_)) {}
+
+TConfigPDV TServicoVenda::CarregaConfig(const core::TSessao& sessao) {
+    TConfigPDV c;
+    c.Empresa = sessao.Empresa;
+    data::TConnection& banco = sessao.Banco();
+    {
+        QSqlQuery q = executaVenda(
+            banco,
+            "SELECT CAIXA_RAPIDO, CHECA_ESTOQUE_FISCAL, BLOQUEAR_PRECO, BLOQUEAR_ESTOQUE_NEGATIVO, "
+            "DESCONTO_PROD_PROMO, PESQUISA_POR_PARTE, LER_PESO, TABELA_PRECO, "
+            "EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
+            {{"E", sessao.Empresa}});
+        if (q.next()) {
+            c.CaixaRapido = textoVenda(q, "CAIXA_RAPIDO");
+            c.ChecaEstoqueFiscal = textoVenda(q, "CHECA_ESTOQUE_FISCAL");
+            c.BloquearPreco = textoVenda(q, "BLOQUEAR_PRECO");
+            c.BloquearEstoqueNegativo = textoVenda(q, "BLOQUEAR_ESTOQUE_NEGATIVO");
+            c.DescontoProdPromo = textoVenda(q, "DESCONTO_PROD_PROMO");
+            c.PesquisaPorParte = textoVenda(q, "PESQUISA_POR_PARTE");
+            c.LerPeso = textoVenda(q, "LER_PESO");
+            c.TabelaPreco = textoVenda(q, "TABELA_PRECO");
+            c.ExibeEstoqueFiscal = textoVenda(q, "EXIBE_ESTOQUE_FISCAL");
+        }
+    }
+    {
+        QSqlQuery q = executaVenda(banco,
+                                   "SELECT PREFIXO_BALANCA, MODELO_BALANCA, CLIENTE_PADRAO, VENDEDOR_PADRAO "
+                                   "FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
+                                   {{"E", sessao.Empresa}});
+        if (q.next()) {
+            c.PrefixoBalanca = textoVenda(q, "PREFIXO_BALANCA");
+            c.ModeloBalanca = q.value("MODELO_BALANCA").toInt();
+            c.ClientePadrao = q.value("CLIENTE_PADRAO").toInt();
+            c.VendedorPadrao = q.value("VENDEDOR_PADRAO").toInt();
+        }
+    }
+    QSqlQuery t = executaVenda(banco,
+                               "SELECT EH_CAIXA, TERM_PEDIDO, PDV, DELIVERY, RESTAURANTE, PDV_NOVO FROM "
+                               "VENDAS_TERMINAIS WHERE NOME = :N",
+                               {{"N", sessao.Terminal}});
+    if (t.next()) {
+        c.TerminalExiste = true;
+        c.EhCaixa = textoVenda(t, "EH_CAIXA");
+        c.TermPedido = textoVenda(t, "TERM_PEDIDO");
+        c.Pdv = textoVenda(t, "PDV");
+        c.Delivery = textoVenda(t, "DELIVERY");
+        c.Restaurante = textoVenda(t, "RESTAURANTE");
+        c.PdvNovo = textoVenda(t, "PDV_NOVO");
+    }
+    return c;
+}
+
+QString TServicoVenda::SqlPesquisa() const {
+    if (config_.ChecaEstoqueFiscal == "N")
+        return " SELECT " + kColunasPesquisa +
+               " FROM PRODUTO PRO WHERE (PRO.EMPRESA=:EMP) and (PRO.QTD_ATUAL>0) AND (PRO.ATIVO='S') "
+               "/*where*/";
+    return " SELECT " + kColunasPesquisa +
+           " FROM PRODUTO PRO WHERE (PRO.EMPRESA=:EMP) AND (PRO.ATIVO='S')  /*where*/";
+}
+
+QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVariantMap& params,
+                                             double quantidade, int primeiros, int inicio) const {
+    QString sql = SqlPesquisa().replace("/*where*/", condicao);
+    sql.replace(QLatin1String(" SELECT "),
+                QStringLiteral(" SELECT FIRST %1 SKIP %2 ").arg(primeiros).arg(inicio < 0 ? 0 : inicio));
+    QVariantMap p = params;
+    p["EMP"] = sessao_.Empresa;
+    QSqlQuery q = executaVenda(sessao_.Banco(), sql, p);
+    const QDate hoje = QDate::currentDate();
+    QList<TProdutoVenda> r;
+    while (q.next()) {
+        // By position: the driver describes a column by name with a catalogue query.
+        TProdutoVenda v;
+        const auto t = [&q](int i) { return q.value(i).toString(); };
+        const auto n = [&q](int i) { return q.value(i).toDouble(); };
+        v.Codigo = q.value(0).toInt();
+        v.Descricao = t(1);
+        v.Cfop = t(2);
+        v.CodBarra = t(3);
+        v.Ncm = t(4);
+        v.Referencia = t(5);
+        v.Precos.PrVenda = n(6);
+        v.Precos.PrecoAtacado = n(7);
+        v.Precos.QtdAtacado = n(8);
+        v.QtdAtual = n(9);
+        v.QtdFiscal = n(10);
+        v.Unidade = t(11);
+        v.Efiscal = t(12);
+        v.EMedio = n(13);
+        v.Localizacao = t(14);
+        v.ProdutoPesado = t(15);
+        v.Precos.PromoVarejo = n(16);
+        v.Precos.PromoAtacado = n(17);
+        v.PrecoVariavel = t(18);
+        v.Desconto = n(19);
+        v.Precos.InicioPromocao = q.value(20).toDate();
+        v.Precos.FimPromocao = q.value(21).toDate();
+        v.Servico = t(22);
+        v.Remedio = t(23);
+        v.Grade = t(24);
+        v.Serial = t(25);
+        v.PrefixoBalanca = t(26);
+        v.VirtualPreco = VirtualPreco(v.Precos, quantidade, hoje);
+        r << v;
+    }
+    return r;
+}
+
+QList<TProdutoVenda> TServicoVenda::PesquisaDescricao(const QString& texto, double quantidade,
+                                                      int inicio) const {
+    const QString t = texto.trimmed();
+    // A prefix without wildcards is the same test as STARTING WITH, which the indices serve; a
+    // LIKE on a parameter makes the engine walk every product ahead of the prefix.
+    const bool curingas = t.contains(u'%') || t.contains(u'_');
+    if (config_.PesquisaPorParte != "S" && !curingas)
+        return pesquisa(" AND ((PRO.DESCRICAO STARTING WITH :DESCRICAO) or (PRO.REFERENCIA STARTING WITH "
+                        ":REF)) ORDER BY DESCRICAO",
+                        {{"DESCRICAO", t}, {"REF", t.left(19)}}, quantidade, kLotePesquisa, inicio);
+    const QString descricao = config_.PesquisaPorParte == "S" ? "%" + t + "%" : t + "%";
+    return pesquisa(" AND ((PRO.DESCRICAO LIKE :DESCRICAO) or (PRO.REFERENCIA LIKE :REF)) ORDER BY DESCRICAO",
+                    {{"DESCRICAO", descricao}, {"REF", t.left(19) + "%"}}, quantidade, kLotePesquisa, inicio);
+}
+
+QList<TProdutoVenda> TServicoVenda::PesquisaCodigo(const QString& numero, double quantidade) const {
+    // The internal code only as a number: a longer text (a bar code) cannot be one.
+    bool ok = false;
+    const int codigo = numero.left(6).toInt(&ok);
+    return pesquisa(" AND ((PRO.CODBARRA=:BARRA) or (PRO.REFERENCIA=:REF) or (PRO.CODIGO =:CODIGO)) ORDER BY "
+                    "PRO.CODBARRA",
+                    {{"BARRA", numero.left(14)}, {"REF", numero.left(19)}, {"CODIGO", ok ? codigo : -1}},
+                    quantidade, 1, 0);
+}
+
+QList<TProdutoVenda> TServicoVenda::PesquisaBalanca(const QString& etiqueta, double quantidade) const {
+    return pesquisa(" AND (PRO.PREFIXO_BALANCA=:PREFIXO) ORDER BY PRO.PREFIXO_BALANCA",
+                    {{"PREFIXO", etiqueta.left(7)}}, quantidade, 1, 0);
+}
+
+int TServicoVenda::BuscaVendaAberta(const QString& tela, const QVariant& fkMesa) const {
+    QString sql = " select max(CODIGO)CODIGO from VENDAS_MASTER where SITUACAO = 'X' and  terminal = :ID and "
+                  "fkempresa = :emp and tela=:tela";
+    QVariantMap p{{"ID", sessao_.Terminal}, {"emp", sessao_.Empresa}, {"tela", tela}};
+    if (!fkMesa.isNull()) {
+        sql += " and fk_mesa=:mesa";
+        p["mesa"] = fkMesa.toInt();
+    }
+    return escalarVenda(sessao_.Banco(), sql, p).toInt();
+}
+
+int TServicoVenda::InsereVenda(const TNovaVenda& v) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    const int codigo = data::ProximaChave(banco, "GEN_VENDAS_MASTER_ID", "VENDAS_MASTER");
+    const QVariant vendedorUsuario =
+        escalarVenda(banco, " select FK_VENDEDOR from USUARIOS where codigo=:id", {{"id", sessao_.Usuario}});
+    const int vendedor = vendedorUsuario.isNull() ? config_.VendedorPadrao : vendedorUsuario.toInt();
+    const QDate hoje = QDate::currentDate();
+    data::ExecStatement(
+        banco,
+        "INSERT INTO VENDAS_MASTER (CODIGO, DATA_EMISSAO, DATA_SAIDA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, "
+        "FK_VENDEDOR, CPF_NOTA, SUBTOTAL, TIPO_DESCONTO, DESCONTO, TROCO, DINHEIRO, TOTAL, SITUACAO, "
+        "TERMINAL, "
+        "FKEMPRESA, PERCENTUAL, TIPO, NECF, FKORCAMENTO, FK_MESA, LOTE, GERA_FINANCEIRO, "
+        "PERCENTUAL_ACRESCIMO, "
+        "ACRESCIMO, FK_TABELA, PEDIDO, OS, FK_OS, TOTAL_TROCA, FORMA_PAGAMENTO, FK_ENTREGADOR, TELA, HORA, "
+        "FLAG_NFCE, ESTOQUE_BAIXADO) VALUES (:CODIGO, :DATA_EMISSAO, :DATA_SAIDA, :ID_CLIENTE, :FK_USUARIO, "
+        ":FK_CAIXA, :FK_VENDEDOR, '', 0, 'D', 0, 0, 0, 0, 'X', :TERMINAL, :FKEMPRESA, 0, :TIPO, NULL, NULL, "
+        ":FK_MESA, :LOTE, NULL, NULL, 0, 1, NULL, NULL, NULL, NULL, NULL, NULL, :TELA, :HORA, NULL, "
+        ":ESTOQUE)",
+        {{"CODIGO", codigo},
+         {"DATA_EMISSAO", hoje},
+         {"DATA_SAIDA", hoje},
+         {"ID_CLIENTE", v.Cliente > 0 ? v.Cliente : config_.ClientePadrao},
+         {"FK_USUARIO", sessao_.Usuario},
+         {"FK_CAIXA", v.Caixa},
+         {"FK_VENDEDOR", vendedor},
+         {"TERMINAL", sessao_.Terminal},
+         {"FKEMPRESA", sessao_.Empresa},
+         {"TIPO", v.Tipo},
+         {"FK_MESA", v.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(v.FkMesa.toInt())},
+         {"LOTE", v.Lote},
+         {"TELA", v.Tela},
+         {"HORA", QTime::currentTime().toString("hh:mm:ss")},
+         {"ESTOQUE", politica_.EstoqueNaEntrada ? "S" : "N"}});
+    guarda.Commit();
+    return codigo;
+}
+
+int TServicoVenda::NumeroNfce(int venda) const {
+    QSqlQuery q = executaVenda(sessao_.Banco(),
+                               "select NUMERO FROM NFCE_MASTER WHERE FK_VENDA=:ID AND SITUACAO<>'G' AND "
+                               "SITUACAO<>'O' ORDER BY CODIGO",
+                               {{"ID", venda}});
+    if (!q.next()) return 0;
+    const int n = q.value(0).toInt();
+    return n > 0 ? n : 0;
+}
+
+void TServicoVenda::checaNfce(int venda) const {
+    recusaNfce(NumeroNfce(venda));
+}
+
+void TServicoVenda::recusaNfce(int numero) {
+    if (const int n = numero > 0 ? numero : 0)
+        throw EItemRecusado(
+            TRecusaItem::Nfce,
+            "Operação não permitida, Já existe NFC-e gerada para esta venda!\r\nNFC-e Número" +
+                QString::number(n));
+}
+
+int TServicoVenda::BuscaSerial(int produto, const QString& serie) const {
+    const QVariant c = escalarVenda(
+        sessao_.Banco(), " select codigo from produto_serial where id_produto=:id and numero_serie=:serie",
+        {{"id", produto}, {"serie", serie}});
+    if (c.isNull()) throw EItemRecusado(TRecusaItem::Nenhuma, QStringLiteral("Serial não foi encontrado!"));
+    return c.toInt();
+}
+
+double TServicoVenda::QtdGrade(int grade) const {
+    return escalarVenda(sessao_.Banco(), " select qtd from PRODUTO_GRADE where CODIGO=:cod ",
+                        {{"cod", grade}})
+        .toDouble();
+}
+
+int TServicoVenda::AdicionaItem(const TItemVenda& item) {
+    int codigo = 0;
+    // the product's stock row is shared with the other terminals: a lost conflict runs again
+    data::RepeteEmConflito(sessao_.Banco(), [&] { codigo = adicionaItem(item); });
+    return codigo;
+}
+
+int TServicoVenda::adicionaItem(const TItemVenda& item) {
+    const TProdutoVenda& pr = item.Produto;
+    const double q = item.Quantidade, p = item.Preco;
+    // the checks read in the item's own transaction: one unit of work, not one for each read
+    data::TTransactionGuard unidade(sessao_.Banco());
+    // the sale's NFC-e number and whether the product is a kit, in one read
+    QSqlQuery inicio = executaVenda(
+        sessao_.Banco(),
+        "SELECT (SELECT FIRST 1 N.NUMERO FROM NFCE_MASTER N WHERE N.FK_VENDA = :ID AND N.SITUACAO <> 'G' AND "
+        "N.SITUACAO <> 'O' ORDER BY N.CODIGO), (SELECT P.COMPOSICAO FROM PRODUTO P WHERE P.CODIGO = :P) FROM "
+        "RDB$DATABASE",
+        {{"ID", item.Venda}, {"P", pr.Codigo}});
+    if (!inicio.next()) throw data::ErroDoComando(inicio);
+    recusaNfce(inicio.value(0).toInt());
+    const bool composicaoS = inicio.value(1).toString() == "S";
+    if (p <= 0) throw EItemRecusado(TRecusaItem::Preco, QStringLiteral("Produto está com o preço inválido"));
+    if (q <= 0 || q >= 9999)
+        throw EItemRecusado(TRecusaItem::Quantidade,
+                            QStringLiteral("Produto está com a quantidade inválida"));
+
+    TProdutoChecado chk;
+    chk.Precos = pr.Precos;
+    chk.QtdAtual = pr.QtdAtual;
+    chk.Desconto = pr.Desconto;
+    chk.Servico = pr.Servico == "S";
+    chk.Grade = pr.Grade == "S";
+    TRegrasEmpresa regras;
+    regras.BloquearEstoqueNegativo = config_.BloquearEstoqueNegativo == "S";
+    regras.DescontoProdPromo = config_.DescontoProdPromo == "S";
+    const double qtdGrade = chk.Grade && regras.BloquearEstoqueNegativo ? QtdGrade(item.FkGrade) : 0;
+    const TChecagemItem c = ChecaItem(chk, p, q, pr.VirtualPreco, regras, item.TelaAtual == "PDV", qtdGrade,
+                                      QDate::currentDate());
+    if (!c.Aceito()) throw EItemRecusado(c.Recusa, c.Mensagem);
+
+    data::TConnection& banco = sessao_.Banco();
+    const bool fechando = item.TelaAtual == "FPG";
+    const bool kit = !fechando && composicaoS;
+    if (kit && regras.BloquearEstoqueNegativo) {
+        QSqlQuery comp =
+            executaVenda(banco,
+                         "select pc.quantidade, p.qtd_atual from produto_composicao pc "
+                         "left join produto p on p.codigo = pc.id_produto where pc.fk_produto=:produto",
+                         {{"produto", pr.Codigo}});
+        while (comp.next())
+            if (comp.value(1).toDouble() < comp.value(0).toDouble() * q)
+                throw EItemRecusado(TRecusaItem::Kit,
+                                    QStringLiteral("Estoque Insuficinete dos Itens deste KIT !"));
+    }
+
+    int codigo = 0;
+    try {
+        data::TTransactionGuard guarda(banco);
+        // the sale's stock mark, the row's key and its number in the sale, in one read
+        QSqlQuery chave = executaVenda(
+            banco,
+            "SELECT V.ESTOQUE_BAIXADO, GEN_ID(GEN_VENDAS_DETALHE_ID, 1), (SELECT COALESCE(MAX(D.ITEM), 0) + "
+            "1 "
+            "FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V) FROM RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON "
+            "V.CODIGO = :V2",
+            {{"V", item.Venda}, {"V2", item.Venda}});
+        if (!chave.next()) throw data::ErroDoComando(chave);
+        const QString estoqueVenda = chave.value(0).toString();
+        codigo = chave.value(1).toInt();
+        const int numero = chave.value(2).toInt();
+        const double valor = ArredondaABNT(q * p);
+        const QVariant zeroItem =
+            politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
+        data::ExecStatement(
+            banco,
+            "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
+            "COD_BARRA, QTD, E_MEDIO, PRECO, "
+            "VALOR_ITEM, VDESCONTO, TOTAL, SITUACAO, UNIDADE, QTD_DEVOLVIDA, QTD_ATUAL, "
+            "ACRESCIMO, OS, OBSERVACAO, "
+            "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, :ID_PRODUTO, "
+            ":ITEM, :COD_BARRA, :QTD, "
+            ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
+            ":ACRESCIMO, NULL, :OBSERVACAO, "
+            ":FK_GRADE, :ID_SERIAL, :PRODUTO)",
+            {{"CODIGO", codigo},
+             {"FKVENDA", item.Venda},
+             {"FK_MESA",
+              item.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(item.FkMesa.toInt())},
+             {"ID_PRODUTO", pr.Codigo},
+             {"ITEM", numero},
+             {"COD_BARRA", pr.CodBarra.trimmed()},
+             {"QTD", q},
+             {"E_MEDIO", pr.EMedio},
+             {"PRECO", p},
+             {"VALOR_ITEM", valor},
+             {"TOTAL", valor},
+             {"UNIDADE", pr.Unidade},
+             {"QTD_ATUAL", pr.QtdAtual - q},
+             {"OBSERVACAO", item.Observacao},
+             {"FK_GRADE", item.FkGrade},
+             {"ID_SERIAL", item.IdSerial},
+             {"PRODUTO", pr.Descricao.left(100)},
+             {"VDESCONTO", zeroItem},
+             {"ACRESCIMO", zeroItem}});
+        if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0)
+            repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
+        TotaisVenda(item.Venda);
+        if (kit) composicao(item.Venda, codigo, pr.Codigo, q);
+        if (politica_.EstoqueNaEntrada && !fechando && estoqueVenda != "N") {
+            registers::TServicoEstoque estoque(sessao_);
+            estoque.AtualizaEstoque(pr.Codigo, q, 0, "S", "R");
+            // no grade row has a key below 1, and only a kit has components to move
+            if (item.FkGrade > 0) estoque.AtualizaGrade(pr.Codigo, item.FkGrade, q, "S", 0);
+            if (kit) estoque.AtualizaComposicao(pr.Codigo, q, 0, "S", "R");
+            if (estoqueVenda.isEmpty())
+                data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = :V",
+                                    {{"V", item.Venda}});
+        }
+        guarda.Commit();
+        unidade.Commit();
+    } catch (const data::EDatabaseError& e) {
+        if (data::EhConflitoAtualizacao(e)) throw; // the caller runs the item again
+        throw Exception(e.Message() + kSuporte);
+    } catch (const Exception& e) {
+        throw Exception(e.Message() + kSuporte);
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8(e.what()) + kSuporte);
+    }
+    return codigo;
+}
+
+void TServicoVenda::repreciaAtacado(int venda, int produto, double precoAtacado) {
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery grupos =
+        executaVenda(banco,
+                     "select  vd.id_produto, pro.qtd_atacado, pro.preco_atacado, vd.qtd, SUM(vd.qtd) QTD  "
+                     "from vendas_detalhe vd left join produto pro on pro.codigo=vd.id_produto where "
+                     "vd.fkvenda=:vd and vd.id_produto=:id group by 1,2,3,4 having "
+                     "sum(vd.qtd)>=pro.qtd_atacado order by 1",
+                     {{"vd", venda}, {"id", produto}});
+    if (!grupos.next()) return;
+    data::ExecStatement(banco,
+                        "UPDATE VENDAS_DETALHE SET PRECO = :P, VALOR_ITEM = QTD * :P2 WHERE FKVENDA = :V AND "
+                        "ID_PRODUTO = :ID",
+                        {{"P", precoAtacado}, {"P2", precoAtacado}, {"V", venda}, {"ID", produto}});
+}
+
+void TServicoVenda::composicao(int /*venda*/, int item, int produto, double qtd) {
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery comp =
+        executaVenda(banco, "select id_produto,quantidade from produto_composicao where fk_produto=:produto",
+                     {{"produto", produto}});
+    QList<QPair<int, double>> itens;
+    while (comp.next())
+        itens << qMakePair(comp.value(0).toInt(), comp.value(1).toDouble());
+    for (const auto& [componente, quantidade] : itens) {
+        const int codigo = data::ProximaChave(banco, "GEN_VENDAS_COMPOSICAO_ID", "VENDAS_COMPOSICAO");
+        data::ExecStatement(
+            banco,
+            "INSERT INTO VENDAS_COMPOSICAO (CODIGO, FK_VENDA_DETALHE, ID_PRODUTO, QTD, QTD_DEVOLVIDA) "
+            "VALUES (:CODIGO, :FK_VENDA_DETALHE, :ID_PRODUTO, :QTD, NULL)",
+            {{"CODIGO", codigo},
+             {"FK_VENDA_DETALHE", item},
+             {"ID_PRODUTO", componente},
+             {"QTD", quantidade * qtd}});
+    }
+}
+
+TSomaVenda TServicoVenda::Soma(int venda) const {
+    QSqlQuery q = executaVenda(sessao_.Banco(), "SELECT SUBTOTAL, TOTAL FROM VENDAS_MASTER WHERE CODIGO = :C",
+                               {{"C", venda}});
+    TSomaVenda s;
+    if (q.next()) {
+        s.Subtotal = q.value(0).toDouble();
+        s.Total = q.value(1).toDouble();
+    }
+    return s;
+}
+
+double TServicoVenda::TotalNaTela(int venda, const QString& modo) const {
+    if (modo == QLatin1String("PDV")) return Soma(venda).Total;
+    const double itens =
+        escalarVenda(sessao_.Banco(),
+                     "SELECT COALESCE(SUM(VALOR_ITEM), 0) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
+                     {{"V", venda}})
+            .toDouble();
+    return std::max(itens, 0.0);
+}
+
+void TServicoVenda::TotaisVenda(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    QSqlQuery v =
+        executaVenda(banco,
+                     "SELECT DESCONTO, ACRESCIMO, FK_OS, FKORCAMENTO, (SELECT SUM(VD.VALOR_ITEM) FROM "
+                     "VENDAS_DETALHE VD WHERE VD.FKVENDA = :C) FROM VENDAS_MASTER WHERE CODIGO = :C2",
+                     {{"C", venda}, {"C2", venda}});
+    if (!v.next()) return;
+    const double s = v.value(4).toDouble();
+    const double desconto = v.value(0).toDouble(), acrescimo = v.value(1).toDouble();
+    const bool origem = v.value(2).toInt() != 0 || v.value(3).toInt() != 0;
+    if (s != 0) {
+        data::ExecStatement(
+            banco,
+            "UPDATE VENDAS_MASTER SET SUBTOTAL=:SUBTOTAL, TOTAL=:TOTAL,  PERCENTUAL=:PERCENTUAL, "
+            "PERCENTUAL_ACRESCIMO=:PERCENTUAL_ACRESCIMO WHERE CODIGO=:CODIGO",
+            {{"SUBTOTAL", s},
+             {"TOTAL", s - desconto + acrescimo},
+             {"PERCENTUAL", desconto / s * 100},
+             {"PERCENTUAL_ACRESCIMO", acrescimo / s * 100},
+             {"CODIGO", venda}});
+    } else if (!origem) {
+        data::ExecStatement(
+            banco,
+            "UPDATE VENDAS_MASTER SET SUBTOTAL=0,TOTAL=0, ACRESCIMO=0, DESCONTO=0, PERCENTUAL=0, "
+            "PERCENTUAL_ACRESCIMO=0 WHERE CODIGO=:CODIGO",
+            {{"CODIGO", venda}});
+    } else {
+        // A sale from a quote or service order keeps its discount for when items come back.
+        data::ExecStatement(
+            banco,
+            "UPDATE VENDAS_MASTER SET SUBTOTAL=0,TOTAL=0, ACRESCIMO=0, PERCENTUAL_ACRESCIMO=0 "
+            "WHERE CODIGO=:CODIGO",
+            {{"CODIGO", venda}});
+    }
+    guarda.Commit();
+}
+
+void TServicoVenda::RemoveItem(int item) {
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery i =
+        executaVenda(banco,
+                     "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vd.FK_GRADE, vd.OS, vm.ESTOQUE_BAIXADO "
+                     "FROM VENDAS_DETALHE vd LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA "
+                     "WHERE vd.CODIGO = :C",
+                     {{"C", item}});
+    if (!i.next()) return;
+    const int venda = i.value(0).toInt(), produto = i.value(1).toInt(), grade = i.value(3).toInt();
+    const double qtd = i.value(2).toDouble();
+    const bool devolve = i.value(5).toString() == "S" && i.value(4).toString() != "S";
+    if (const int n = NumeroNfce(venda))
+        throw EItemRecusado(
+            TRecusaItem::Nfce,
+            "Operação não permitida, Já existe NFC-e gerada para esta venda!\r\nNFC-e número" +
+                QString::number(n));
+    data::TTransactionGuard guarda(banco);
+    if (devolve) {
+        registers::TServicoEstoque estoque(sessao_);
+        estoque.AtualizaEstoque(produto, qtd, 0, "E", "R");
+        estoque.AtualizaGrade(produto, grade, qtd, "E", 0);
+        estoque.AtualizaComposicao(produto, qtd, 0, "E", "R");
+    }
+    data::ExecStatement(banco, "DELETE FROM VENDAS_COMPOSICAO WHERE FK_VENDA_DETALHE = :C", {{"C", item}});
+    data::ExecStatement(banco, "DELETE FROM VENDAS_DETALHE WHERE CODIGO = :C", {{"C", item}});
+    TotaisVenda(venda);
+    guarda.Commit();
+}
+
+} // namespace qelt::pos

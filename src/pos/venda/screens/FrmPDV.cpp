@@ -1,0 +1,845 @@
+#include "pos/venda/screens/FrmPDV.h"
+#include "pos/venda/ConsultasTelaVenda.h"
+
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/caixa/screens/FrmAbreCaixa.h"
+#include "pos/caixa/screens/FrmSuprimentoSangria.h"
+#include "pos/mesas/screens/PaginasMesas.h"
+#include "pos/venda/Balanca.h"
+#include "pos/venda/RegrasVenda.h"
+#include "pos/venda/screens/FrmItemDialogos.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace qelt::pos {
+
+using core::Dados;
+
+namespace {
+
+QTableWidget* gradePDV(QWidget* pai, const QStringList& titulos) {
+    auto* g = new QTableWidget(0, titulos.size(), pai);
+    g->setHorizontalHeaderLabels(titulos);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    g->setAlternatingRowColors(true);
+    return g;
+}
+
+QString moedaPDV(double v) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+} // namespace
+
+TFrmPDV::TFrmPDV(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(parent), contexto_(contexto) {
+    setObjectName("FrmPDV");
+    setWindowTitle(QStringLiteral("PDV"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    // 1-2: rights of the screen, whole screen, tabs hidden.
+    Dados->Habilitacoes(Dados->aMenu, QStringLiteral("FrmPDV"));
+    if (QScreen* s = QApplication::primaryScreen()) setGeometry(s->geometry());
+
+    auto* raiz = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    lbl_StatusCaixa = new QLabel(QStringLiteral("CAIXA FECHADO"), this);
+    lbl_StatusCaixa->setObjectName("lbl_StatusCaixa");
+    topo->addWidget(lbl_StatusCaixa, 1);
+    raiz->addLayout(topo);
+    PageControl2 = new QTabWidget(this);
+    TabPDV = criaPagina("PDV", "PDV", "Código | Código de Barras | Descrição | Referência", 0);
+    tabRestaurante = criaPagina("RESTAURANTE", "Mesas", "F12 Código de Barras | Descrição | Referência", 150);
+    TabHospedagem = criaPagina("HOSPEDAGEM", "Hospedagem", "Código de Barras | Descrição | Referência", 40);
+    tabDelivery = criaPagina("DELIVERY", "Delivery", "F12 Código de Barras | Descrição | Referência", 200);
+    raiz->addWidget(PageControl2, 1);
+
+    auto* botoes = new QGridLayout;
+    const auto botao = [&](const QString& nome, const QString& texto, int l, int c) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(nome);
+        b->setFocusPolicy(Qt::NoFocus);
+        botoes->addWidget(b, l, c);
+        return b;
+    };
+    btnAbrir = botao("btnAbrir", "ABRIR CAIXA\r\nF2", 0, 0);
+    cxButton5 = botao("cxButton5", "PAGAMENTO\r\nF7", 0, 1);
+    cxButton12 = botao("cxButton12", "CANCELAR VENDA\r\nF6", 0, 2);
+    cxButton6 = botao("cxButton6", "DESCONTO\r\nCTRL+D", 0, 3);
+    cxButton8 = botao("cxButton8", "CLIENTES\r\nCTRL+C", 0, 4);
+    cxButton9 = botao("cxButton9", "CONTAS A RECEBER", 0, 5);
+    cxButton14 = botao("cxButton14", "BUSCA SIMPLES\r\nF3", 1, 0);
+    cxButton22 = botao("cxButton22", "SUPRIMENTO\r\nF10", 1, 1);
+    cxButton23 = botao("cxButton23", "SANGRIA\r\nF9", 1, 2);
+    cxButton17 = botao("cxButton17", "F9", 1, 3);
+    cxButton3 = botao("cxButton3", "CONGELAR VENDA\r\nF5", 1, 4);
+    cxButton7 = botao("cxButton7", "RECUPERAR VENDA\r\nF1", 1, 5);
+    cxButton17->hide();
+    raiz->addLayout(botoes);
+    pnlTroco = new QLabel(QStringLiteral("TROCO"), this);
+    pnlTroco->hide();
+    Panel7 = new QWidget(this);
+    Panel7->hide();
+    connect(btnAbrir, &QPushButton::clicked, this, [this] { AbrirCaixa(); });
+    connect(cxButton22, &QPushButton::clicked, this, [this] { Suprimento("2"); });
+    connect(cxButton23, &QPushButton::clicked, this, [this] { Suprimento("1"); });
+    connect(cxButton17, &QPushButton::clicked, this, [this] { Suprimento("1"); });
+
+    dxStatusBar1 = new QStatusBar(this);
+    stConta = new QLabel(this);
+    stUsuario = new QLabel(this);
+    stVendedor = new QLabel(this);
+    stData = new QLabel(this);
+    for (QLabel* l : {stConta, stUsuario, stVendedor, stData})
+        dxStatusBar1->addWidget(l, 1);
+    raiz->addWidget(dxStatusBar1);
+
+    // 3-6: the product search, the terminal, the mode's pages, price tables and quick till.
+    servico_ = std::make_unique<TServicoVenda>(contexto_.Sessao());
+    vSql = servico_->SqlPesquisa();
+    Dados->qryTerminal.Close();
+    Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->NomeTerminal);
+    Dados->qryTerminal.Open();
+    const QString modo = Dados->FTIpoPDV;
+    const auto mostra = [&](TPaginaVenda& p, bool sim) {
+        PageControl2->setTabVisible(PageControl2->indexOf(p.Aba), sim);
+    };
+    for (TPaginaVenda* p : {&TabPDV, &tabRestaurante, &TabHospedagem, &tabDelivery})
+        mostra(*p, false);
+    if (modo == "DELIVERY") {
+        mostra(tabDelivery, true);
+        mostra(TabPDV, servico_->Config().Pdv == "S");
+        mostra(tabRestaurante, servico_->Config().Restaurante == "S");
+        PageControl2->setCurrentWidget(tabDelivery.Aba);
+    } else if (modo == "RESTAURANTE") {
+        mostra(tabRestaurante, true);
+        mostra(TabPDV, servico_->Config().Pdv == "S");
+        mostra(tabDelivery, servico_->Config().Delivery == "S");
+        PageControl2->setCurrentWidget(tabRestaurante.Aba);
+    } else if (modo == "HOSPEDAGEM") {
+        mostra(TabHospedagem, true);
+        mostra(TabPDV, true);
+        PageControl2->setCurrentWidget(TabHospedagem.Aba);
+    } else {
+        PageControl2->setCurrentWidget(TabPDV.Aba);
+    }
+    // In counter mode no tab row shows.
+    PageControl2->tabBar()->setVisible(modo != "PDV" && modo != "");
+    Dados->qryConfig.Close();
+    Dados->qryConfig.ParamByName("EMPRESA").SetAsInteger(Dados->EmpresaAtual());
+    Dados->qryConfig.Open();
+    ehCaixaRapido = servico_->Config().CaixaRapido;
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this](int) {
+        contexto_.UsaModoVenda(Pagina().Modo);
+        if (isVisible()) FormShow();
+    });
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        stData->setText("Data/Hora :" +
+                        QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    });
+    Timer1.start(1000);
+    criaComandos();
+    mesas_ = std::make_unique<TPaginasMesas>(contexto_, *this);
+}
+
+TFrmPDV::~TFrmPDV() = default;
+
+TPaginaVenda TFrmPDV::criaPagina(const QString& modo, const QString& caption, const QString& grupo, int obs) {
+    TPaginaVenda p;
+    p.Modo = modo;
+    p.Aba = new QWidget(PageControl2);
+    p.Painel = p.Aba;
+    auto* l = new QVBoxLayout(p.Aba);
+    p.Itens = gradePDV(p.Aba, {"Item", "Código", "Descrição", "Qtd", "Und.", "Preço R$", "Total R$"});
+    p.Busca = gradePDV(p.Aba, {"Código", "Descrição", "Preço", "Estoque", "Und", "Local", "Est.Fiscal"});
+    p.Busca->hide();
+    l->addWidget(p.Itens, 1);
+    l->addWidget(p.Busca, 1);
+    auto* g = new QGroupBox(grupo, p.Aba);
+    auto* gl = new QHBoxLayout(g);
+    p.Produto = new QLineEdit(g);
+    p.Produto->setObjectName("EdtProduto" + modo);
+    p.Produto->setMaxLength(40);
+    gl->addWidget(p.Produto, 3);
+    if (obs > 0) {
+        p.Obs = new QLineEdit(g);
+        p.Obs->setMaxLength(obs);
+        gl->addWidget(p.Obs, 2);
+    }
+    p.Qtd = new QLineEdit(QStringLiteral("1"), g);
+    p.Qtd->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9,]*"), p.Qtd));
+    p.Preco = new QLineEdit(QStringLiteral("0,00"), g);
+    p.Preco->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9,.]*"), p.Preco));
+    p.Total = new QLabel(QStringLiteral("0,00"), g);
+    p.TotalVenda = new QLabel(QStringLiteral("0,00"), g);
+    for (QLineEdit* e : {p.Qtd, p.Preco}) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+    }
+    gl->addWidget(new QLabel(QStringLiteral("Qtd"), g));
+    gl->addWidget(p.Qtd, 1);
+    gl->addWidget(new QLabel(QStringLiteral("Preço"), g));
+    gl->addWidget(p.Preco, 1);
+    gl->addWidget(new QLabel(QStringLiteral("Total do Item"), g));
+    gl->addWidget(p.Total, 1);
+    gl->addWidget(new QLabel(QStringLiteral("Total "), g));
+    gl->addWidget(p.TotalVenda, 1);
+    l->addWidget(g);
+    PageControl2->addTab(p.Aba, caption);
+    connect(p.Busca->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        TPaginaVenda& pg = Pagina();
+        if (v == pg.Busca->verticalScrollBar()->maximum()) maisLinhas(pg);
+    });
+    // A pick from the search grid: the quantity typed before "*" stays, the description follows.
+    connect(p.Busca, &QTableWidget::cellDoubleClicked, this, [this](int linha) {
+        TPaginaVenda& pg = Pagina();
+        if (linha < 0 || linha >= busca_.size()) return;
+        linhaBusca_ = linha;
+        const QString t = pg.Produto->text();
+        const int asterisco = t.indexOf('*');
+        PesquisaProduto = false;
+        pg.Produto->setText((asterisco >= 0 ? t.left(asterisco + 1) : QString()) + busca_[linha].Descricao);
+        PesquisaProduto = true;
+        pg.Produto->setFocus();
+    });
+    p.Produto->installEventFilter(this);
+    p.Qtd->installEventFilter(this);
+    p.Preco->installEventFilter(this);
+    connect(p.Produto, &QLineEdit::textChanged, this, [this, modo](const QString& t) {
+        TPaginaVenda& pg = Pagina();
+        if (pg.Modo != modo) return;
+        if (t != t.toUpper()) {
+            pg.Produto->setText(t.toUpper());
+            return;
+        }
+        try {
+            buscaViva(pg);
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
+    });
+    return p;
+}
+
+TPaginaVenda& TFrmPDV::Pagina() {
+    QWidget* w = PageControl2->currentWidget();
+    for (TPaginaVenda* p : {&tabRestaurante, &TabHospedagem, &tabDelivery})
+        if (p->Aba == w) return *p;
+    return TabPDV;
+}
+
+QVariant TFrmPDV::mesaAtual() const {
+    // The current table or room of the shared lists; the counter and delivery have none.
+    const QString modo = PageControl2->currentWidget() == tabRestaurante.Aba  ? QStringLiteral("R")
+                         : PageControl2->currentWidget() == TabHospedagem.Aba ? QStringLiteral("H")
+                                                                              : QString();
+    if (modo.isEmpty()) return {};
+    const data::TQuery& lista = modo == "R" ? Dados->qryMesas : Dados->qryQuartos;
+    if (!lista.Active() || lista.IsEmpty()) return {};
+    return lista.FieldByName("CODIGO").AsInteger();
+}
+
+void TFrmPDV::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TFrmPDV::FormShow() {
+    if (fechou) return;
+    // 1: receipt layouts written 0 when empty.
+    ZeraLayoutsTerminal(Dados->Conexao, Dados->NomeTerminal);
+    // 2: captions.
+    cxButton6->setText("DESCONTO\r\nCTRL+D");
+    cxButton8->setText("CLIENTES\r\nCTRL+C");
+    cxButton3->setText("CONGELAR VENDA\r\nF5");
+    cxButton14->setText("BUSCA SIMPLES\r\nF3");
+    cxButton12->setText("CANCELAR VENDA\r\nF6");
+    cxButton7->setText("RECUPERAR VENDA\r\nF1");
+    cxButton5->setText("PAGAMENTO\r\nF7");
+    contexto_.UsaTelaVenda(QStringLiteral("PDV"));
+    PesquisaProduto = true;
+    servico_->DefineConfig(TServicoVenda::CarregaConfig(contexto_.Sessao()));
+    const TConfigPDV& cfg = servico_->Config();
+    // 4: an order terminal takes no money.
+    const bool pedido = cfg.TermPedido == "S";
+    if (pedido) {
+        for (QPushButton* b : {btnAbrir, cxButton17, cxButton23, cxButton6, cxButton22, cxButton9})
+            b->setEnabled(false);
+        cxButton5->setText("FINALIZAR\r\nF7");
+        cxButton3->setText("CONGELAR PEDIDO\r\nF5");
+        cxButton7->setText("RECUPERAR PEDIDO\r\nF1");
+        cxButton12->setText("CANCELAR PEDIDO\r\nF6");
+        dxStatusBar1->setStyleSheet("background-color: rgb(0, 60, 122); color: white;");
+    }
+    // 6: the fiscal stock column.
+    for (TPaginaVenda* p : {&TabPDV, &tabDelivery})
+        p->Busca->setColumnHidden(6, cfg.ExibeEstoqueFiscal != "S");
+    // 7: price and quantity policy.
+    for (TPaginaVenda* p : {&TabPDV, &tabRestaurante, &tabDelivery}) {
+        if (ehCaixaRapido == "N") {
+            for (QLineEdit* e : {p->Qtd, p->Preco}) {
+                e->setReadOnly(false);
+                e->setFocusPolicy(Qt::StrongFocus);
+            }
+        } else {
+            p->Preco->setReadOnly(cfg.BloquearPreco == "S");
+            p->Preco->setFocusPolicy(cfg.BloquearPreco == "S" ? Qt::ClickFocus : Qt::StrongFocus);
+        }
+    }
+    // 8: the terminal.
+    if (!cfg.TerminalExiste) {
+        ui::ShowError(QStringLiteral("Terminal não cadastrado!"));
+        fechou = true;
+        QMetaObject::invokeMethod(
+            this, [this] { reject(); }, Qt::QueuedConnection);
+        return;
+    }
+    contexto_.DefineTerminalCaixa(cfg.EhCaixa == "S");
+    try {
+        // 9: the table and room lists; a database without them sells on the counter.
+        for (data::TQuery* lista : {&Dados->qryMesas, &Dados->qryQuartos}) {
+            lista->Close();
+            try {
+                lista->Open();
+            } catch (const Exception&) {
+                lista->Close();
+            }
+        }
+        // 10-11: the operator's till.
+        if (Dados->TerminalCaixa) {
+            const TCaixaPDV c = TServicoCaixaPDV(contexto_.Sessao()).CaixaAberto();
+            CaixaAberto = c.Codigo > 0;
+            if (CaixaAberto) {
+                contexto_.UsaCaixa(c.Codigo, c.Lote);
+                habilitacampos(true);
+                btnAbrir->setText("FECHAR CAIXA\r\nF2");
+                btnCaixaTag = 2;
+                lbl_StatusCaixa->setText(pedido ? "PRE-VENDA" : "CAIXA ABERTO");
+            } else {
+                btnAbrir->setText("ABRIR CAIXA\r\nF2");
+                btnCaixaTag = 1;
+                habilitacampos(false);
+                lbl_StatusCaixa->setText("CAIXA FECHADO");
+            }
+        } else {
+            setWindowTitle("PV - Pedido de Venda");
+            stConta->setText(QStringLiteral("PRÉ-VENDA"));
+            stUsuario->setText("Usuário:" + Dados->vUsuario);
+            habilitacampos(true);
+        }
+        // 12: the page's open sale.
+        VendaExiste();
+        // 13: the till opening is offered while the operator holds no open till.
+        if (!CaixaAberto) {
+            TfrmAbreCaixa abre(contexto_, this, this);
+            abre.iTipo = 1;
+            contexto_.UsaTelaVenda(QStringLiteral("PDV"));
+            ui::ExecModal(abre);
+        }
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    ConfiguraBalanca();
+    try {
+        mesas_->Atualiza();
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    // 14: whatever happened above.
+    MostraCaixa();
+    Pagina().Produto->setFocus();
+}
+
+void TFrmPDV::MostraCaixa() {
+    const TCaixaPDV c = TServicoCaixaPDV(contexto_.Sessao()).CaixaAberto();
+    if (c.Codigo == 0) {
+        setWindowTitle(QStringLiteral(" "));
+        stConta->clear();
+        stUsuario->clear();
+        stData->clear();
+        Dados->vConta.clear();
+        return;
+    }
+    setWindowTitle(QStringLiteral(" PDV - Venda de Balcão"));
+    stConta->setText("Conta:" + c.Descricao);
+    stUsuario->setText("Usuário:" + Dados->vUsuario);
+    contexto_.DescreveCaixa(c.Descricao);
+}
+
+void TFrmPDV::habilitacampos(bool Value) {
+    for (QPushButton* b : {cxButton22, cxButton23, cxButton5, cxButton12, cxButton9, cxButton6})
+        b->setVisible(Value);
+    TabPDV.Painel->setEnabled(Value);
+    tabRestaurante.Painel->setEnabled(Value);
+    tabDelivery.Painel->setEnabled(Value);
+    if (mesas_) mesas_->MostraGrupoMesas();
+}
+
+void TFrmPDV::CaixaFoiAberto() {
+    habilitacampos(true);
+    btnAbrir->setText(QStringLiteral("FECHAR CAIXA | F2"));
+    btnCaixaTag = 2;
+    lbl_StatusCaixa->setText(QStringLiteral("CAIXA ABERTO"));
+    // The sale screen sells at once: its open-till state follows the opening.
+    CaixaAberto = true;
+    MostraCaixa();
+    Pagina().Produto->setFocus();
+}
+
+void TFrmPDV::AlertaSangria(bool visivel) {
+    cxButton17->setVisible(visivel);
+}
+
+QString TFrmPDV::QuantidadeDigitada() const {
+    return TabPDV.Qtd->text();
+}
+
+void TFrmPDV::PrecoDaGrade(const QString& preco, const QString& total) {
+    TabPDV.Preco->setText(preco);
+    TabPDV.Total->setText(total);
+}
+
+void TFrmPDV::VendaExiste() {
+    const int v =
+        servico_->BuscaVendaAberta(Dados->FTIpoPDV.isEmpty() ? "PDV" : Dados->FTIpoPDV, mesaAtual());
+    if (v == 0) {
+        inserevenda();
+        return;
+    }
+    venda_ = v;
+    RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+    mostraItens();
+}
+
+void TFrmPDV::ProximaVenda() {
+    // The paid table or room is free again; the search below opens its next, empty sale.
+    mesas_->AposPagamento();
+    // A left-over open sale is taken up as it is: stamping it finished would record a sale
+    // nobody paid.
+    VendaExiste();
+}
+
+void TFrmPDV::FecharPrevenda() {
+    FechaPrevendaPDV(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+}
+
+void TFrmPDV::inserevenda() {
+    TPaginaVenda& p = Pagina();
+    limpa(p);
+    TNovaVenda n;
+    n.Tela = Dados->FTIpoPDV.isEmpty() ? QStringLiteral("PDV") : Dados->FTIpoPDV;
+    if (p.Modo == "PDV")
+        n.Tipo = Dados->TerminalCaixa ? "V" : "P";
+    else if (p.Modo == "RESTAURANTE")
+        n.Tipo = "R";
+    else if (p.Modo == "HOSPEDAGEM")
+        n.Tipo = "H";
+    else
+        n.Tipo = "D";
+    n.FkMesa = mesaAtual();
+    n.Caixa = Dados->idCaixa;
+    n.Lote = Dados->Lote;
+    venda_ = servico_->InsereVenda(n);
+    mostraItens();
+    if (isVisible()) ConfiguraBalanca();
+}
+
+void TFrmPDV::mostraItens() {
+    TPaginaVenda& p = Pagina();
+    data::TQuery q(&Dados->Conexao);
+    q.SetSQL("SELECT vd.CODIGO, vd.ITEM, vd.ID_PRODUTO, p.DESCRICAO, vd.QTD, vd.UNIDADE, vd.PRECO, "
+             "vd.VALOR_ITEM FROM "
+             "VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :CODIGO "
+             "ORDER BY "
+             "vd.ITEM");
+    q.ParamByName("CODIGO").SetAsInteger(venda_);
+    q.Open();
+    p.Itens->setRowCount(0);
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int r = p.Itens->rowCount();
+        p.Itens->insertRow(r);
+        auto* item = new QTableWidgetItem(q.FieldByName("ITEM").AsString());
+        item->setData(Qt::UserRole, q.FieldByName("CODIGO").AsInteger());
+        p.Itens->setItem(r, 0, item);
+        p.Itens->setItem(r, 1, new QTableWidgetItem(q.FieldByName("ID_PRODUTO").AsString()));
+        p.Itens->setItem(r, 2, new QTableWidgetItem(q.FieldByName("DESCRICAO").AsString()));
+        p.Itens->setItem(r, 3,
+                         new QTableWidgetItem(QString::number(q.FieldByName("QTD").AsFloat(), 'g', 10)));
+        p.Itens->setItem(r, 4, new QTableWidgetItem(q.FieldByName("UNIDADE").AsString()));
+        p.Itens->setItem(r, 5, new QTableWidgetItem(moedaPDV(q.FieldByName("PRECO").AsFloat())));
+        p.Itens->setItem(r, 6, new QTableWidgetItem(moedaPDV(q.FieldByName("VALOR_ITEM").AsFloat())));
+    }
+    if (p.Itens->rowCount() > 0) p.Itens->selectRow(p.Itens->rowCount() - 1);
+    stVendedor->setText("Vendedor:" + NomeVendedorVenda(Dados->Conexao, venda_));
+    const double total = servico_->TotalNaTela(venda_, p.Modo);
+    p.TotalVenda->setText(p.Modo == "PDV" ? moedaPDV(total) : FormataValor(total));
+    if (mesas_) mesas_->AposItens();
+}
+
+void TFrmPDV::limpa(TPaginaVenda& p, bool tudo) {
+    PesquisaProduto = false;
+    if (tudo) p.Produto->clear();
+    if (p.Obs) p.Obs->clear();
+    PesquisaProduto = true;
+    p.Qtd->setText(QStringLiteral("1"));
+    p.Preco->setText(QStringLiteral("0,00"));
+    p.Total->setText(QStringLiteral("0,00"));
+    p.Busca->hide();
+}
+
+const TProdutoVenda* TFrmPDV::produtoAtual() const {
+    return linhaBusca_ >= 0 && linhaBusca_ < busca_.size() ? &busca_[linhaBusca_] : nullptr;
+}
+
+void TFrmPDV::preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r, bool acrescenta) {
+    if (acrescenta) {
+        busca_ += r;
+    } else {
+        busca_ = r;
+        linhaBusca_ = r.isEmpty() ? -1 : 0;
+        p.Busca->setRowCount(0);
+    }
+    for (const TProdutoVenda& v : r) {
+        const int i = p.Busca->rowCount();
+        p.Busca->insertRow(i);
+        p.Busca->setItem(i, 0, new QTableWidgetItem(QString::number(v.Codigo)));
+        p.Busca->setItem(i, 1, new QTableWidgetItem(v.Descricao));
+        p.Busca->setItem(i, 2, new QTableWidgetItem(moedaPDV(v.VirtualPreco)));
+        p.Busca->setItem(i, 3, new QTableWidgetItem(QString::number(v.QtdAtual, 'g', 10)));
+        p.Busca->setItem(i, 4, new QTableWidgetItem(v.Unidade));
+        p.Busca->setItem(i, 5, new QTableWidgetItem(v.Localizacao));
+        p.Busca->setItem(i, 6, new QTableWidgetItem(QString::number(v.QtdFiscal, 'g', 10)));
+    }
+    if (linhaBusca_ >= 0 && !acrescenta) p.Busca->selectRow(0);
+}
+
+void TFrmPDV::maisLinhas(TPaginaVenda& p) {
+    // A full page read so far: the next 150 rows of the same search.
+    if (ultimaPesquisa_.isEmpty() || busca_.isEmpty() || busca_.size() % TServicoVenda::kLotePesquisa != 0)
+        return;
+    preencheBusca(p, servico_->PesquisaDescricao(ultimaPesquisa_, ultimaQuantidade_, busca_.size()), true);
+}
+
+void TFrmPDV::buscaViva(TPaginaVenda& p) {
+    const QString t = p.Produto->text();
+    if (!t.contains('*')) p.Qtd->setText(QStringLiteral("1"));
+    p.Busca->hide();
+    if (!PesquisaProduto) return;
+    const TTextoEntrada e = LerTextoEntrada(t);
+    if (e.Texto.isEmpty()) return;
+    p.Busca->show();
+    if (e.Pesquisa.isEmpty() || e.SoDigitos()) return;
+    ultimaPesquisa_ = e.Pesquisa;
+    ultimaQuantidade_ = QuantidadeDaEntrada(e, p.Qtd->text());
+    preencheBusca(p, servico_->PesquisaDescricao(ultimaPesquisa_, ultimaQuantidade_));
+    if (produtoAtual()) {
+        modoEntrada();
+        preenche(p);
+        travaPreco(p);
+    }
+}
+
+void TFrmPDV::preenche(TPaginaVenda& p) {
+    const TProdutoVenda* pr = produtoAtual();
+    if (!pr) return;
+    const QString t = p.Produto->text();
+    const TTextoEntrada e = LerTextoEntrada(t);
+    const bool balanca = !pr->PrefixoBalanca.trimmed().isEmpty() && !t.isEmpty() &&
+                         t.left(1) == servico_->Config().PrefixoBalanca;
+    const bool contador = p.Modo == "PDV";
+    if (!balanca || e.TemQuantidade) {
+        double q = LerNumero(p.Qtd->text(), 1);
+        if (e.TemQuantidade) {
+            double lida = 0;
+            if (!LerNumeroEstrito(e.Quantidade, lida))
+                throw Exception(QStringLiteral("Não foi possível Selecionar Produto!"));
+            q = lida;
+            p.Qtd->setText(e.Quantidade);
+        }
+        const double preco = pr->VirtualPreco;
+        p.Preco->setText(FormataValor(preco));
+        p.Total->setText(FormataValor(contador ? ArredondaABNT(q * preco) : q * preco));
+        return;
+    }
+    const TLeituraEtiqueta l =
+        LerEtiquetaBalanca(t, servico_->Config().ModeloBalanca, pr->Unidade, pr->VirtualPreco);
+    if (!l.Lida) return;
+    p.Preco->setText(FormataValor(pr->VirtualPreco));
+    if (servico_->Config().ModeloBalanca == 3) {
+        p.Total->setText(QString::number(l.Total, 'g', 15).replace('.', ','));
+        p.Qtd->setText(QString::number(l.Quantidade, 'g', 15).replace('.', ','));
+    } else {
+        p.Total->setText(FormataValor(l.Total));
+        p.Qtd->setText(FormataValor(l.Quantidade, 3));
+    }
+}
+
+void TFrmPDV::pesa(TPaginaVenda& p) {
+    const TProdutoVenda* pr = produtoAtual();
+    if (!pr || pr->ProdutoPesado != "S" || servico_->Config().LerPeso != "S") return;
+    if (!balanca_) {
+        // The weight event fills the quantity field.
+        if (VIZeBAL1.Ativo()) VIZeBAL1.LePeso(2000);
+        return;
+    }
+    const double peso = balanca_->LePeso(2000);
+    if (peso > 0) p.Qtd->setText(FormataValor(peso, 3));
+}
+
+void TFrmPDV::modoEntrada() {
+    const TProdutoVenda* pr = produtoAtual();
+    if (!pr || servico_->Config().CaixaRapido != "S") return;
+    if (pr->PrecoVariavel == "S") {
+        ehCaixaRapido = "N";
+        for (QLineEdit* e : {TabPDV.Preco, TabHospedagem.Preco}) {
+            e->setReadOnly(false);
+            e->setFocusPolicy(Qt::StrongFocus);
+        }
+    } else {
+        ehCaixaRapido = "S";
+    }
+}
+
+void TFrmPDV::travaPreco(TPaginaVenda& p) {
+    modoEntrada();
+    const TConfigPDV& cfg = servico_->Config();
+    if (cfg.CaixaRapido != "S") return;
+    p.Preco->setReadOnly(ehCaixaRapido != "N");
+    const TProdutoVenda* pr = produtoAtual();
+    if (pr && pr->Codigo != 0 && !p.Produto->text().isEmpty())
+        p.Preco->setReadOnly(pr->PrecoVariavel == "S" ? false : cfg.BloquearPreco == "S");
+}
+
+void TFrmPDV::EnterProduto() {
+    TPaginaVenda& p = Pagina();
+    if (p.Produto->isReadOnly()) return;
+    const TTextoEntrada e = LerTextoEntrada(p.Produto->text());
+    if (e.Texto.startsWith('*')) return;
+    pnlTroco->hide();
+    FGrade = -1;
+    vSerie = QStringLiteral("0");
+    const bool rapido = ehCaixaRapido == "S";
+    try {
+        if (e.SoDigitos()) {
+            const double q = QuantidadeDaEntrada(e, p.Qtd->text());
+            const bool balanca = p.Produto->text().left(1) == servico_->Config().PrefixoBalanca &&
+                                 e.Pesquisa.size() >= 13 && !e.Texto.contains('*');
+            const auto r =
+                balanca ? servico_->PesquisaBalanca(e.Pesquisa, q) : servico_->PesquisaCodigo(e.Pesquisa, q);
+            if (r.isEmpty()) {
+                if (!rapido) (p.Modo == "PDV" ? p.Qtd : (p.Obs ? p.Obs : p.Qtd))->setFocus();
+                return;
+            }
+            preencheBusca(p, r);
+            preenche(p);
+            pesa(p);
+            preenche(p);
+        } else if (!e.Texto.isEmpty()) {
+            if (!produtoAtual()) return;
+            if (!rapido) {
+                PesquisaProduto = false;
+                p.Produto->setText(produtoAtual()->Descricao);
+                PesquisaProduto = true;
+                p.Qtd->setText(QStringLiteral("1"));
+            }
+            pesa(p);
+            preenche(p);
+        } else {
+            limpa(p);
+            return; // the pay command starts here (sale closing)
+        }
+        modoEntrada();
+        const TProdutoVenda* pr = produtoAtual();
+        if (ehCaixaRapido == "S") {
+            if (pr->Grade == "S") {
+                promptGrade(p, true);
+            } else if (pr->Serial == "S") {
+                if (p.Modo == "PDV") promptSerial(p, true);
+            } else {
+                p.Produto->setFocus();
+                travaPreco(p);
+                adiciona(p);
+            }
+        } else {
+            if (p.Modo == "PDV") {
+                if (pr->Grade == "S") promptGrade(p, false);
+                if (pr->Serial == "S" && !promptSerial(p, false)) return;
+                p.Qtd->setFocus();
+            } else if (p.Obs) {
+                p.Obs->setFocus();
+            }
+        }
+    } catch (const Exception& x) {
+        if (ehCaixaRapido == "S" && produtoAtual() && produtoAtual()->Grade == "N") limpa(p);
+        ui::ShowError(x.Message());
+        return;
+    }
+    if (ehCaixaRapido == "S" && produtoAtual() && produtoAtual()->Grade == "N") {
+        PesquisaProduto = false;
+        p.Produto->clear();
+        if (p.Obs) p.Obs->clear();
+        PesquisaProduto = true;
+    }
+}
+
+void TFrmPDV::promptGrade(TPaginaVenda& p, bool adicionar) {
+    FGrade = -1;
+    TFrmGrade g(this, produtoAtual()->Codigo, this);
+    ui::ExecModal(g);
+    FGrade = g.idGrade;
+    const double preco = servico_->QtdGrade(FGrade) >= 0 ? PrecoGradePDV(Dados->Conexao, FGrade) : 0;
+    if (preco > 0) {
+        p.Preco->setText(FormataValor(preco));
+        p.Total->setText(FormataValor(ArredondaABNT(LerNumero(p.Qtd->text(), 1) * preco)));
+    }
+    if (adicionar) adiciona(p);
+}
+
+bool TFrmPDV::promptSerial(TPaginaVenda& p, bool adicionar) {
+    vSerie = QStringLiteral("0");
+    TfrmSerial s(this);
+    ui::ExecModal(s);
+    vSerie = QString::number(servico_->BuscaSerial(produtoAtual()->Codigo, s.edtSerial->text()));
+    if (adicionar) adiciona(p);
+    return true;
+}
+
+void TFrmPDV::SaiPreco() {
+    TPaginaVenda& p = Pagina();
+    const double q = LerNumero(p.Qtd->text(), 1), preco = LerNumero(p.Preco->text(), 0);
+    p.Total->setText(FormataValor(p.Modo == "PDV" ? ArredondaABNT(q * preco) : q * preco));
+    p.Produto->setFocus();
+    try {
+        adiciona(p);
+    } catch (const Exception& x) {
+        ui::ShowError(x.Message());
+    }
+}
+
+void TFrmPDV::adiciona(TPaginaVenda& p) {
+    const TTextoEntrada e = LerTextoEntrada(p.Produto->text());
+    const TProdutoVenda* pr = produtoAtual();
+    // A delivery customer whose open sale is of another mode has no sale on this page.
+    if (e.Texto.startsWith('*') || e.Texto.isEmpty() || !pr || venda_ <= 0) return;
+    TItemVenda i;
+    i.Venda = venda_;
+    i.Produto = *pr;
+    i.Quantidade = LerNumero(p.Qtd->text(), 1);
+    i.Preco = LerNumero(p.Preco->text(), 0);
+    i.Observacao = p.Obs ? p.Obs->text() : QString();
+    i.FkGrade = FGrade;
+    i.IdSerial = vSerie.toInt();
+    i.FkMesa = mesaAtual();
+    i.TelaAtual = Dados->Tela;
+    int novo = 0;
+    try {
+        novo = servico_->AdicionaItem(i);
+    } catch (const EItemRecusado& x) {
+        switch (x.Recusa()) {
+        case TRecusaItem::Preco:
+        case TRecusaItem::Quantidade:
+            break; // the fields stay for a correction
+        case TRecusaItem::Nfce:
+        case TRecusaItem::EstoqueNegativo:
+        case TRecusaItem::EstoqueInsuficiente:
+            limpa(p);
+            break;
+        default: // the entry had already given the field back before its checks
+            PesquisaProduto = false;
+            p.Produto->clear();
+            if (p.Obs) p.Obs->clear();
+            PesquisaProduto = true;
+            p.Qtd->setText(QStringLiteral("1"));
+        }
+        p.Produto->setFocus();
+        if (!x.Message().isEmpty()) ui::ShowMessage(x.Message());
+        return;
+    }
+    limpa(p);
+    p.Produto->setFocus();
+    mostraItens();
+    // Each item rung up at a table goes to this terminal's receipt printer.
+    if (p.Modo == "RESTAURANTE") mesas_->ImprimeItemMesa(novo);
+}
+
+void TFrmPDV::AbrirCaixa() {
+    if (btnCaixaTag != 1 || !btnAbrir->isEnabled()) return;
+    TfrmAbreCaixa abre(contexto_, this, this);
+    contexto_.UsaTelaVenda(QStringLiteral("PDV"));
+    ui::ExecModal(abre);
+}
+
+void TFrmPDV::Suprimento(const QString& tipo) {
+    if (cxButton22->isHidden() || !cxButton22->isEnabled()) return;
+    contexto_.Autoriza(true);
+    TFrmSuprimento_Sangria s(contexto_, this, this);
+    s.vTipo = tipo;
+    ui::ExecModal(s);
+}
+
+bool TFrmPDV::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    // The screen's keys come before the control's own (Ctrl+C opens the customer register).
+    if (teclaComando(o, k)) return true;
+    TPaginaVenda& p = Pagina();
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (o == p.Produto) {
+        // After a leading "*" only the digits 1 to 9 and the editing keys pass.
+        if (p.Produto->text().startsWith('*') && !k->text().isEmpty() && k->text()[0].isPrint() &&
+            !(k->text()[0] >= '1' && k->text()[0] <= '9'))
+            return true;
+        if (enter) {
+            EnterProduto();
+            return true;
+        }
+        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && !p.Busca->isHidden() &&
+            !busca_.isEmpty()) {
+            if (k->key() == Qt::Key_Down && linhaBusca_ == busca_.size() - 1) maisLinhas(p);
+            linhaBusca_ = qBound(0, linhaBusca_ + (k->key() == Qt::Key_Up ? -1 : 1), int(busca_.size()) - 1);
+            p.Busca->selectRow(linhaBusca_);
+            try {
+                preenche(p);
+            } catch (const Exception& x) {
+                ui::ShowError(x.Message());
+            }
+            return true;
+        }
+    } else if (o == p.Qtd && enter) {
+        p.Preco->setFocus();
+        return true;
+    } else if (o == p.Preco && enter) {
+        SaiPreco();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFrmPDV::keyPressEvent(QKeyEvent* e) {
+    if (!teclaComando(this, e)) QDialog::keyPressEvent(e);
+}
+
+void TFrmPDV::closeEvent(QCloseEvent* e) {
+    // The open sale stays "X" and is found again by the next opening.
+    Timer1.stop();
+    QDialog::closeEvent(e);
+}
+
+} // namespace qelt::pos
