@@ -19,6 +19,8 @@ VENDAS_LOTES registers/produtos
 ARQUIVOS = {
     # the owner writes its own table: fine
     "src/finance/Titulos.cpp": 'ExecStatement(b, "DELETE FROM CRECEBER WHERE CODIGO = :C");',
+    # a job folder under the owner's is the owner
+    "src/pos/fechamento/Fecha.cpp": 'ExecStatement(b, "UPDATE VENDAS_MASTER SET SITUACAO = 1");',
     # a statement split over literals, outside the owner
     "src/pos/Venda.cpp": 'ExecStatement(b, "UPDATE CRECEBER "\n    "SET VALOR = 0");\n'
                          '// ExecStatement(b, "DELETE FROM PESSOA");\n'
