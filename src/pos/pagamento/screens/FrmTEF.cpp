@@ -5,7 +5,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
-#include "pos/pagamento/ServicoTef.h"
+#include "pos/pagamento/ConfigTEF.h"
 
 #include <QApplication>
 #include <QFontDatabase>

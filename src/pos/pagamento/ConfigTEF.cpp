@@ -1,4 +1,4 @@
-#include "pos/pagamento/ServicoTef.h"
+#include "pos/pagamento/ConfigTEF.h"
 
 #include "platform/data/Query.h"
 
