@@ -80,7 +80,7 @@ void TFrmGrade::linhaMudou() {
     if (r < 0 || !tela_) return;
     const double preco = grid->item(r, 0)->data(Qt::UserRole + 1).toDouble();
     const double q = LerNumero(tela_->QuantidadeDigitada(), 1);
-    tela_->PrecoDaGrade(FormataValor(preco), br::FormataReais(q * preco));
+    tela_->PrecoDaGrade(br::FormataReaisSemMilhar(preco), br::FormataReais(q * preco));
 }
 
 void TFrmGrade::escolhe() {
@@ -200,8 +200,8 @@ void TfrmDesconhecido::porcentagemMudou() {
         DescontoV = DescontoP * SubTotal / 100;
         ValorTotal = SubTotal - DescontoV;
     }
-    edtPreco->setText(FormataValor(DescontoV));
-    edtTotal->setText(FormataValor(ValorTotal));
+    edtPreco->setText(br::FormataReaisSemMilhar(DescontoV));
+    edtTotal->setText(br::FormataReaisSemMilhar(ValorTotal));
 }
 
 void TfrmDesconhecido::valorMudou() {
@@ -215,8 +215,8 @@ void TfrmDesconhecido::valorMudou() {
         DescontoP = 0;
         ValorTotal = SubTotal - (DescontoV > 0 ? DescontoV : 0);
     }
-    EdtPorcentagem->setText(FormataValor(DescontoP));
-    edtTotal->setText(FormataValor(ValorTotal));
+    EdtPorcentagem->setText(br::FormataReaisSemMilhar(DescontoP));
+    edtTotal->setText(br::FormataReaisSemMilhar(ValorTotal));
 }
 
 void TfrmDesconhecido::fechar() {
