@@ -14,10 +14,6 @@ namespace fn = qelt::fiscal::nfe;
 
 namespace {
 
-double dezCasasItem(double v) {
-    return std::round(v * 1e10) / 1e10;
-}
-
 // A trade item's GTIN: its check digit and GS1 prefix hold, and it is not one of the program's own
 // "777" codes.
 bool gtinValidoItem(const QString& codigo) {
@@ -162,7 +158,7 @@ void PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaNFe& item, const T
 
     soma.Soma += det.Prod.vProd;
     const int posicao = soma.Contados++;
-    if (soma.Posicao < 0 || dezCasasItem(soma.Valor) == 0 || det.Prod.vProd > soma.Valor) {
+    if (soma.Posicao < 0 || br::ArredondaDezCasas(soma.Valor) == 0 || det.Prod.vProd > soma.Valor) {
         soma.Posicao = posicao;
         soma.Valor = det.Prod.vProd;
         soma.Quantidade = det.Prod.qCom;

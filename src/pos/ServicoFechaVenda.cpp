@@ -247,8 +247,8 @@ void TServicoFechaVenda::ConferePagamento(int venda) {
 
 void TServicoFechaVenda::GravaTrocoDinheiro(int venda) {
     data::TConnection& banco = sessao_.Banco();
-    qint64 troco = qRound64(
-        numFecha(banco, "SELECT COALESCE(TROCO,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}) * 100);
+    qint64 troco = br::Centavos(
+        numFecha(banco, "SELECT COALESCE(TROCO,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}));
     data::TTransactionGuard g(banco);
     // A line's TOTAL (computed) is the money that stayed: what was handed over less the change.
     // An earlier attempt's change is cleared first, so the sums of the closing never count it.

@@ -184,10 +184,10 @@ void TfrmBaixaLote::DescontoPercExit() {
     if (lado_ == TLado::Receber)
         lote_.Desconto = CentavosCortados(br::Reais(lote_.Saldo) * lote_.PercDesconto / 100.0);
     else // trunc2(trunc2(SALDO) x trunc2(DP) / 100)
-        lote_.Desconto = std::llround(
-            br::Truncar(br::Truncar(br::Reais(lote_.Saldo), 2) * br::Truncar(lote_.PercDesconto, 2) / 100.0,
-                        2) *
-            100.0);
+        lote_.Desconto = br::TDinheiro::DeReais(br::Truncar(br::Reais(lote_.Saldo), 2) *
+                                                    br::Truncar(lote_.PercDesconto, 2) / 100.0,
+                                                br::TRegraArredondamento::Truncamento)
+                             .Centavos();
     mostraTotais();
 }
 
