@@ -37,11 +37,10 @@ public:
     // "R$ 1.234,56", "R$ -1.234,56".
     QString TextoMoeda() const;
 
-    // The amount times a quantity or factor, back to centavos by the rule.
-    TDinheiro Vezes(double fator, TRegraArredondamento regra = TRegraArredondamento::MeioAcima) const;
-    // `percentual` per cent of the amount, by the rule.
-    TDinheiro Percentual(double percentual,
-                         TRegraArredondamento regra = TRegraArredondamento::MeioAcima) const;
+    // The amount times a quantity or factor, back to centavos by the rule the caller names.
+    TDinheiro Vezes(double fator, TRegraArredondamento regra) const;
+    // `percentual` per cent of the amount, by the rule the caller names.
+    TDinheiro Percentual(double percentual, TRegraArredondamento regra) const;
 
     constexpr TDinheiro operator-() const { return TDinheiro(-centavos_); }
     constexpr TDinheiro& operator+=(TDinheiro o) {

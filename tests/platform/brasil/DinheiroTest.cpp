@@ -55,8 +55,11 @@ TEST(Dinheiro, TextAndArithmetic) {
     EXPECT_EQ((a + b).Centavos(), 1125);
     EXPECT_EQ((b - a).Centavos(), -975);
     EXPECT_LT(b, a);
-    EXPECT_EQ(TDinheiro::DeCentavos(28).Vezes(3.05).Centavos(), 85);          // 0,854 of the quantity
-    EXPECT_EQ(TDinheiro::DeCentavos(1000).Percentual(33.35).Centavos(), 334); // 3,335 by the rule
+    // 0,29 x 1,5 is 0,43499... in binary: 0,435 on the decimal value, a half either rule sees
+    EXPECT_EQ(TDinheiro::DeCentavos(29).Vezes(1.5, R::MeioAcima).Centavos(), 44);
+    EXPECT_EQ(TDinheiro::DeCentavos(25).Vezes(1.5, R::ABNT).Centavos(), 38); // 0,375: to the even digit
+    EXPECT_EQ(TDinheiro::DeCentavos(29).Vezes(1.5, R::Truncamento).Centavos(), 43);
+    EXPECT_EQ(TDinheiro::DeCentavos(1000).Percentual(33.35, R::MeioAcima).Centavos(), 334); // 3,335
     EXPECT_EQ(TDinheiro::DeCentavos(1000).Percentual(33.35, R::Truncamento).Centavos(), 333);
 }
 
