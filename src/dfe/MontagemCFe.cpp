@@ -2,6 +2,7 @@
 
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/sat/VizeSAT.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Query.h"
 
@@ -127,7 +128,7 @@ fiscal::TpcnCodigoMP MeioDePagamento(const QString& tipo) {
 void PreenchePagamentos(data::TConnection& banco, fiscal::cfe::TCFe& c, int venda, double totalNota,
                         const TReferenciaCFe& ref) {
     using namespace fiscal;
-    if (qRound64(totalNota * 100) != qRound64(ref.Total * 100)) { // the stored totals are decimals
+    if (br::Centavos(totalNota) != br::Centavos(ref.Total)) { // the stored totals are decimals
         cfe::TMPCollectionItem& p = *c.Pagto.Add();
         p.cMP = mpDinheiro;
         p.vMP = totalNota;

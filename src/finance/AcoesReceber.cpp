@@ -1,7 +1,7 @@
 #include "finance/AcoesReceber.h"
 
-#include "finance/Dinheiro.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -55,7 +55,7 @@ void TServicoAcoesReceber::LimpaMarcas(int cliente) {
 }
 
 QString TServicoAcoesReceber::LinhaCobranca(const QDate& vencimento, qint64 saldo) {
-    return vencimento.toString(QStringLiteral("dd/MM/yyyy")) + "  R$ " + FormataValor(saldo);
+    return vencimento.toString(QStringLiteral("dd/MM/yyyy")) + "  R$ " + br::FormataValor(saldo);
 }
 
 QVector<TCobranca> TServicoAcoesReceber::Cobrancas(int cliente) const {

@@ -1,10 +1,10 @@
 #include "finance/Baixas.h"
 
 #include "core/RegrasDados.h"
-#include "finance/Dinheiro.h"
 #include "finance/Lancamentos.h"
 #include "finance/RegrasBaixa.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
@@ -51,7 +51,7 @@ QString NotaCompensacao(qint64 valorAnterior) {
     QLocale br(QLocale::Portuguese, QLocale::Brazil);
     br.setNumberOptions(QLocale::OmitGroupSeparator);
     return QStringLiteral("Gerada parcela de compensação. Total anterior: ") +
-           br.toString(Reais(valorAnterior), 'g', 15);
+           br.toString(br::Reais(valorAnterior), 'g', 15);
 }
 
 int TServicoBaixas::FormaPorTipo(const QString& tipo) {
@@ -149,12 +149,12 @@ QVariantMap ValoresLiquidacao(const TBaixa& b, int codigo, int lote, const core:
                   {"USUARIO", Nulo(b.Caixa.Ativo || lote ? sessao.Usuario : 0)},
                   {"EMPRESA", sessao.Empresa},
                   {"LOTE", Nulo(lote)},
-                  {"PARCELA", Reais(b.Parcela)},
+                  {"PARCELA", br::Reais(b.Parcela)},
                   {"PJUROS", b.PercJuros},
-                  {"JUROS", Reais(b.Juros)},
+                  {"JUROS", br::Reais(b.Juros)},
                   {"PDESC", b.PercDesconto},
-                  {"DESC", Reais(b.Desconto)},
-                  {"RECEBIDO", Reais(b.Recebido)}};
+                  {"DESC", br::Reais(b.Desconto)},
+                  {"RECEBIDO", br::Reais(b.Recebido)}};
     if (b.Lado == TLado::Receber) p["SUB"] = Nulo(b.Caixa.Ativo ? b.Caixa.Lote : 0);
     return p;
 }
@@ -271,7 +271,7 @@ int TServicoBaixas::Renegocia(const TBaixa& b) {
                         QStringLiteral("UPDATE CRECEBER SET VALOR = :V, VL_RESTANTE = 0, SITUACAO = 'T', "
                                        "OBS = CASE WHEN COALESCE(OBS, '') = '' THEN :OBS ELSE OBS END "
                                        "WHERE CODIGO = :C"),
-                        {{"V", Reais(s.Recebido - s.Juros + s.Desconto)},
+                        {{"V", br::Reais(s.Recebido - s.Juros + s.Desconto)},
                          {"OBS", NotaCompensacao(anterior)},
                          {"C", b.Titulo}});
     const QDate hoje = QDate::currentDate();
@@ -365,14 +365,14 @@ int TServicoBaixas::BaixaLote(const TBaixaLote& l) {
          {"P", l.Plano},
          {"CT", l.Conta},
          {"F", l.Forma},
-         {"S", Reais(l.Saldo)},
+         {"S", br::Reais(l.Saldo)},
          {"JP", l.PercJuros},
-         {"JV", Reais(l.Juros)},
-         {"TCJ", Reais(l.TotalComJuros)},
+         {"JV", br::Reais(l.Juros)},
+         {"TCJ", br::Reais(l.TotalComJuros)},
          {"DP", l.PercDesconto},
-         {"DV", Reais(l.Desconto)},
-         {"TF", Reais(l.TotalFinal())},
-         {"TR", Reais(l.Recebido)},
+         {"DV", br::Reais(l.Desconto)},
+         {"TF", br::Reais(l.TotalFinal())},
+         {"TR", br::Reais(l.Recebido)},
          {"E", sessao_.Empresa},
          {"U", Nulo(sessao_.Usuario)}});
 
@@ -469,7 +469,7 @@ int TServicoBaixas::BaixaLote(const TBaixaLote& l) {
                 QStringLiteral("UPDATE CRECEBER SET VALOR = :V, VL_RESTANTE = 0, SITUACAO = 'T', "
                                "OBS = CASE WHEN COALESCE(OBS, '') = '' THEN :OBS ELSE OBS END "
                                "WHERE CODIGO = :C"),
-                {{"V", Reais(s.Recebido - s.Juros + s.Desconto)},
+                {{"V", br::Reais(s.Recebido - s.Juros + s.Desconto)},
                  {"OBS", NotaCompensacao(anterior)},
                  {"C", t->Codigo}});
         }

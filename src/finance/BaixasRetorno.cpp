@@ -1,7 +1,7 @@
 #include "finance/BaixasRetorno.h"
 
-#include "finance/Dinheiro.h"
 #include "finance/Titulos.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
 
@@ -114,10 +114,10 @@ TResultadoBaixa TBaixasRetorno::Baixa(const TBaixa& b) {
     }
     s.finish();
     const TSaldoTitulo saldo = SaldoTitulo(valor, recebido, juros, desconto, quantidade > 0);
-    c_->titulo.Executa({{"D", Reais(desconto)},
-                        {"J", Reais(juros)},
-                        {"R", Reais(recebido)},
-                        {"V", Reais(saldo.Restante)},
+    c_->titulo.Executa({{"D", br::Reais(desconto)},
+                        {"J", br::Reais(juros)},
+                        {"R", br::Reais(recebido)},
+                        {"V", br::Reais(saldo.Restante)},
                         {"U", ultima},
                         {"S", saldo.Situacao},
                         {"USUARIO", sessao_.Usuario ? QVariant(sessao_.Usuario) : QVariant()},

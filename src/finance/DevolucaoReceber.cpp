@@ -1,5 +1,6 @@
 #include "finance/DevolucaoReceber.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -10,11 +11,7 @@
 
 namespace qelt::finance {
 
-namespace {
-qint64 centavosDevolucaoReceber(double v) {
-    return std::llround(v * 100);
-}
-} // namespace
+namespace {} // namespace
 
 void AbateReceberDevolucao(data::TConnection& banco, int venda, bool tudo, qint64 resto) {
     const QVariantMap v{{"V", venda}};
@@ -36,11 +33,11 @@ void AbateReceberDevolucao(data::TConnection& banco, int venda, bool tudo, qint6
         if (!q.exec()) throw data::EDatabaseError(q.lastError().text());
         if (!q.next()) break;
         const int codigo = q.value(0).toInt();
-        const qint64 valor = centavosDevolucaoReceber(q.value(1).toDouble());
-        const qint64 juros = centavosDevolucaoReceber(q.value(2).toDouble());
-        const qint64 desconto = centavosDevolucaoReceber(q.value(3).toDouble());
-        const qint64 recebido = centavosDevolucaoReceber(q.value(4).toDouble());
-        const qint64 aberto = centavosDevolucaoReceber(q.value(5).toDouble());
+        const qint64 valor = br::Centavos(q.value(1).toDouble());
+        const qint64 juros = br::Centavos(q.value(2).toDouble());
+        const qint64 desconto = br::Centavos(q.value(3).toDouble());
+        const qint64 recebido = br::Centavos(q.value(4).toDouble());
+        const qint64 aberto = br::Centavos(q.value(5).toDouble());
         if (recebido > 0) {
             // Money already received stays on record: the instalment comes down to it.
             if (aberto <= resto) {

@@ -1,8 +1,8 @@
 #include "finance/FichaCliente.h"
 
-#include "finance/Dinheiro.h"
 #include "finance/Titulos.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 namespace qelt::finance {
@@ -17,7 +17,6 @@ QVariant NuloFicha(int v) {
 QString CondicaoFicha(const TFiltroFicha& f, QVariantMap& params, bool periodo) {
     const QString texto = f.Texto.trimmed();
     const QString prefixo = f.PorParte ? QStringLiteral("%") : QString();
-    qint64 valor = 0;
     switch (f.Coluna) {
     case TColunaFicha::Codigo: {
         bool ok = false;
@@ -41,8 +40,8 @@ QString CondicaoFicha(const TFiltroFicha& f, QVariantMap& params, bool periodo) 
         return QStringLiteral(" AND PC.HISTORICO LIKE :TEXTO");
     case TColunaFicha::Entrada:
     case TColunaFicha::Saida:
-        if (texto.isEmpty() || !LeValor(texto, valor)) return {};
-        params["VALOR"] = Reais(valor);
+        if (texto.isEmpty() || !br::TDinheiro::LeOpcional(texto)) return {};
+        params["VALOR"] = br::TDinheiro::Le(texto).Reais();
         return f.Coluna == TColunaFicha::Entrada ? QStringLiteral(" AND PC.ENTRADA >= :VALOR")
                                                  : QStringLiteral(" AND PC.SAIDA >= :VALOR");
     }
@@ -159,8 +158,8 @@ int TServicoFicha::Grava(const TLancamentoFicha& entrada, bool credito) {
                         {"D", l.Emissao.isValid() ? l.Emissao : QDate::currentDate()},
                         {"H", l.Historico.toUpper().left(50)},
                         {"DOC", l.Documento.left(10)},
-                        {"E", Reais(l.Entrada)},
-                        {"S", Reais(l.Saida)},
+                        {"E", br::Reais(l.Entrada)},
+                        {"S", br::Reais(l.Saida)},
                         {"EMP", l.Empresa},
                         {"PL", NuloFicha(l.Plano)},
                         {"CT", NuloFicha(l.Conta)},

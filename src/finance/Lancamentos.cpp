@@ -1,9 +1,9 @@
 #include "finance/Lancamentos.h"
 
-#include "finance/Dinheiro.h"
 #include "finance/MarcasTitulos.h"
 #include "finance/RegrasBaixa.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 namespace qelt::finance {
@@ -95,9 +95,9 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
                 .toInt() == 0;
     if (novo && t.Codigo == 0) t.Codigo = ProximoCodigo(conn, tabela);
     QVariantMap p{
-        {"CODIGO", t.Codigo},      {"DATA", t.Data},       {"PESSOA", t.Pessoa},
-        {"DOC", t.Doc.toUpper()},  {"VENC", t.Vencimento}, {"HIST", t.Historico.toUpper().left(50)},
-        {"VALOR", Reais(t.Valor)}, {"EMPRESA", t.Empresa}, {"RESTANTE", Reais(t.Valor - t.Recebido)}};
+        {"CODIGO", t.Codigo},          {"DATA", t.Data},       {"PESSOA", t.Pessoa},
+        {"DOC", t.Doc.toUpper()},      {"VENC", t.Vencimento}, {"HIST", t.Historico.toUpper().left(50)},
+        {"VALOR", br::Reais(t.Valor)}, {"EMPRESA", t.Empresa}, {"RESTANTE", br::Reais(t.Valor - t.Recebido)}};
     if (r) {
         p["TIPO"] = t.Tipo;
         p["OBS"] = t.Obs.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t.Obs);
@@ -117,7 +117,7 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
                     "'N')"),
                 p);
         } else {
-            p["RESTANTE"] = Reais(t.Valor);
+            p["RESTANTE"] = br::Reais(t.Valor);
             data::ExecStatement(
                 conn,
                 QString("UPDATE CRECEBER SET DATA = :DATA, FKCLIENTE = :PESSOA, DOC = :DOC, DTVENCIMENTO = "
@@ -140,7 +140,7 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
                 ":DOC, :VENC, :HIST, :VALOR, 0, 0, 0, :RESTANTE, 'A', :EMPRESA, 'N')"),
             p);
     } else {
-        p["RESTANTE"] = Reais(t.Valor);
+        p["RESTANTE"] = br::Reais(t.Valor);
         data::ExecStatement(
             conn,
             QStringLiteral(
@@ -159,8 +159,8 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
                       {"DOC", t.Doc.toUpper()},
                       {"VENC", VencimentoMensal(t.Vencimento, n)},
                       {"HIST", t.Historico.toUpper().left(50)},
-                      {"VALOR", Reais(t.Valor)},
-                      {"RESTANTE", Reais(t.Valor)},
+                      {"VALOR", br::Reais(t.Valor)},
+                      {"RESTANTE", br::Reais(t.Valor)},
                       {"EMPRESA", sessao_.Empresa}};
         if (r) {
             c["TIPO"] = tipo;

@@ -1,10 +1,10 @@
 #include "finance/PlanoParcelas.h"
 
-#include "finance/Dinheiro.h"
 #include "finance/Parcelas.h"
 #include "finance/Titulos.h"
 #include "finance/Transferencia.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 #include <QTime>
@@ -50,8 +50,8 @@ void TServicoPlanoParcelas::AlteraParcela(int codigo, const QString& doc, const 
                                        "VL_RESTANTE = :VAL2 WHERE CODIGO = :C"),
                         {{"D", doc.trimmed()},
                          {"V", vencimento},
-                         {"VAL", Reais(valor)},
-                         {"VAL2", Reais(valor)},
+                         {"VAL", br::Reais(valor)},
+                         {"VAL2", br::Reais(valor)},
                          {"C", codigo}});
     tr.Commit();
 }
@@ -79,8 +79,8 @@ void TServicoPlanoParcelas::Gera(const TPedidoPlano& p) {
         q.ParamByName("F").Value = p.Forma ? QVariant(p.Forma) : QVariant();
         q.ParamByName("VEND").Value = p.Vendedor ? QVariant(p.Vendedor) : QVariant();
         q.ParamByName("DOC").SetAsString(QString::number(p.Venda) + "/" + QString::number(i));
-        q.ParamByName("VAL").SetAsFloat(Reais(valores[i - 1]));
-        q.ParamByName("VAL2").SetAsFloat(Reais(valores[i - 1]));
+        q.ParamByName("VAL").SetAsFloat(br::Reais(valores[i - 1]));
+        q.ParamByName("VAL2").SetAsFloat(br::Reais(valores[i - 1]));
         q.ParamByName("VENC").SetAsDate(p.Base.addDays(qint64(i) * p.Intervalo));
         q.ParamByName("H").SetAsString(QString::fromUtf8("REF.VENDA Nº") + QString::number(p.Venda));
         q.ParamByName("O").SetAsString(p.Opcao);

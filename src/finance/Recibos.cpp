@@ -1,5 +1,6 @@
 #include "finance/Recibos.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 #include <QLocale>
@@ -76,7 +77,6 @@ std::optional<std::pair<QString, QString>> TServicoRecibo::Confere(const QString
 }
 
 QStringList TServicoRecibo::TextoBobina(const TDadosRecibo& r, const QDate& hoje) {
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     return {"<N>" + r.Fantasia.left(44) + "</n>",
             r.Endereco + "," + r.Numero,
             r.Bairro.trimmed() + " - " + r.Cidade.trimmed() + "-" + r.UF.trimmed(),
@@ -85,7 +85,7 @@ QStringList TServicoRecibo::TextoBobina(const TDadosRecibo& r, const QDate& hoje
             "<N><ce>*** RECIBO No. " + QStringLiteral("%1").arg(r.Codigo, 4, 10, QChar('0')) +
                 " ***</CE></n>",
             QString(),
-            "<N><ad>VALOR R$" + br.toString(r.Valor, 'f', 2) + " ***</AD></n>",
+            "<N><ad>VALOR R$" + br::FormataReais(r.Valor) + " ***</AD></n>",
             QString(),
             "Recebi de " + r.Nominal,
             "A quantia de " + r.Extenso,

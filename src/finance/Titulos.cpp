@@ -1,6 +1,6 @@
 #include "finance/Titulos.h"
 
-#include "finance/Dinheiro.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
@@ -67,10 +67,10 @@ TSaldoTitulo TServicoTitulos::RecalculaTitulo(TLado lado, int titulo) {
     data::TQuery u(&conn);
     u.SetSQL("UPDATE " + tabela + " SET DESCONTO = :D, JUROS = :J, " + pago + " = :R, VL_RESTANTE = :V, " +
              data + " = :U, SITUACAO = :S WHERE CODIGO = :T");
-    u.ParamByName("D").SetAsFloat(Reais(s.Desconto));
-    u.ParamByName("J").SetAsFloat(Reais(s.Juros));
-    u.ParamByName("R").SetAsFloat(Reais(s.Recebido));
-    u.ParamByName("V").SetAsFloat(Reais(saldo.Restante));
+    u.ParamByName("D").SetAsFloat(br::Reais(s.Desconto));
+    u.ParamByName("J").SetAsFloat(br::Reais(s.Juros));
+    u.ParamByName("R").SetAsFloat(br::Reais(s.Recebido));
+    u.ParamByName("V").SetAsFloat(br::Reais(saldo.Restante));
     if (ultima.isNull())
         u.ParamByName("U").SetAsDate(QDate());
     else
@@ -100,8 +100,8 @@ QVariantMap ValoresCaixa(const TMovimentoCaixa& m, const core::TSessao& sessao) 
             {"HISTORICO", m.Historico.left(50)},
             {"FKPLANO", link(m.Plano)},
             {"FKCONTA", link(m.Conta)},
-            {"ENTRADA", Reais(m.Entrada)},
-            {"SAIDA", Reais(m.Saida)},
+            {"ENTRADA", br::Reais(m.Entrada)},
+            {"SAIDA", br::Reais(m.Saida)},
             {"TIPO", m.TipoMovimento},
             {"FPG", link(m.FormaPagamento)},
             {"FKVENDA", m.FkVenda},
@@ -206,7 +206,7 @@ int TServicoTitulos::RemovePagarCompra(int compra) {
 
 int TServicoTitulos::InserePagarCompra(const TPagarCompra& p) {
     data::TConnection& conn = sessao_.Banco();
-    const QVariant valor = Reais(p.Valor);
+    const QVariant valor = br::Reais(p.Valor);
     for (int tentativa = 0;; ++tentativa) {
         const int codigo = ProximoCodigo(conn, QStringLiteral("CPAGAR"));
         try {

@@ -1,7 +1,7 @@
 #include "finance/Transferencia.h"
 
-#include "finance/Dinheiro.h"
 #include "finance/Titulos.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 #include <QTime>
@@ -55,25 +55,25 @@ std::optional<TRecusaTransferencia> TServicoTransferencia::Confere(const TPedido
     if (p.NomeOrigem == p.NomeDestino)
         return R{R::Nenhum, QString::fromUtf8("Transferência não pode ser feita pra mesma conta!")};
     if (p.Valor.trimmed().isEmpty()) return R{R::Valor, QStringLiteral("Informe o valor!")};
-    qint64 valor = 0;
     QString numero = p.Valor.trimmed();
     numero.remove('.'); // thousands as the display format writes them
-    if (!LeValor(numero, valor)) throw Exception(ErroNumero(p.Valor));
+    const auto lido = br::TDinheiro::LeOpcional(numero);
+    if (!lido) throw Exception(ErroNumero(p.Valor));
+    const qint64 valor = lido->Centavos();
     if (valor == 0) return R{R::Valor, QString::fromUtf8("Valor não pode ser zero!")};
     const QDate data = QDate::fromString(p.Data.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!data.isValid()) throw Exception(ErroData(p.Data));
     const qint64 saldo = Saldo(p.Origem, data);
     if (valor > saldo)
         return R{R::Nenhum, "Saldo da Conta " + p.NomeOrigem + " Insuficiente!" + "\r" +
-                                "Saldo Atual:" + FormataValor(saldo)};
+                                "Saldo Atual:" + br::FormataValor(saldo)};
     return std::nullopt;
 }
 
 int TServicoTransferencia::Transfere(const TPedidoTransferencia& p, int planoDebito, int planoCredito) {
-    qint64 valor = 0;
     QString numero = p.Valor.trimmed();
     numero.remove('.');
-    LeValor(numero, valor);
+    const qint64 valor = br::TDinheiro::LeOpcional(numero).value_or(br::TDinheiro()).Centavos();
     const QDate data = DataDe(p.Data);
     data::TConnection& conn = sessao_.Banco();
     try {
@@ -93,8 +93,8 @@ int TServicoTransferencia::Transfere(const TPedidoTransferencia& p, int planoDeb
                 .SetAsString(
                     saida ? HistoricoTransferencia(QString::fromUtf8("TRANSFERÊNCIA P/ "), p.NomeDestino)
                           : HistoricoTransferencia(QString::fromUtf8("TRANSFERÊNCIA - "), p.NomeOrigem));
-            q.ParamByName("ENTRADA").SetAsFloat(saida ? 0.0 : Reais(valor));
-            q.ParamByName("SAIDA").SetAsFloat(saida ? Reais(valor) : 0.0);
+            q.ParamByName("ENTRADA").SetAsFloat(saida ? 0.0 : br::Reais(valor));
+            q.ParamByName("SAIDA").SetAsFloat(saida ? br::Reais(valor) : 0.0);
             q.ParamByName("TIPO").SetAsString(saida ? QStringLiteral("TS") : QStringLiteral("TE"));
             q.ParamByName("HORA").SetAsTime(QTime::currentTime());
             q.ParamByName("USUARIO").SetAsInteger(sessao_.Usuario);

@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -17,10 +18,6 @@
 namespace qelt::mainwindow {
 
 namespace {
-
-QString MoedaLucro(double v) {
-    return QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
 
 QTableWidgetItem* CelulaLucro(const QString& texto, Qt::Alignment alinhamento = Qt::AlignLeft) {
     auto* item = new QTableWidgetItem(texto);
@@ -173,7 +170,7 @@ void TfrmParProdLiq::filtra() {
         grdDiario->setItem(linha, 5, CelulaLucro(br.toString(p.TOTAL_QTD, 'f', 3), Qt::AlignRight));
         const QVector<double> valores = Dinheiro(p);
         for (int c = 0; c < valores.size(); ++c)
-            grdDiario->setItem(linha + 1, c, CelulaLucro(MoedaLucro(valores[c]), Qt::AlignRight));
+            grdDiario->setItem(linha + 1, c, CelulaLucro(br::FormataMoeda(valores[c]), Qt::AlignRight));
 
         frxDBFPG.Append();
         frxDBFPG.FieldByName(QStringLiteral("CODIGO")).SetAsInteger(p.CODIGO);
@@ -189,7 +186,8 @@ void TfrmParProdLiq::filtra() {
     const QVector<double> totais = Dinheiro(qryDiarioTotal);
     for (int c = 0; c < totais.size(); ++c) {
         // a period without sales shows a totals row without values
-        auto* item = CelulaLucro(qryDiario.isEmpty() ? QString() : MoedaLucro(totais[c]), Qt::AlignRight);
+        auto* item =
+            CelulaLucro(qryDiario.isEmpty() ? QString() : br::FormataMoeda(totais[c]), Qt::AlignRight);
         item->setBackground(QColor(QString::fromLatin1(cores[c])));
         item->setForeground(Qt::white);
         QFont negrito = item->font();

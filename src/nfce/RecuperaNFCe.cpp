@@ -3,6 +3,7 @@
 #include "dfe/LinhasNFCe.h"
 #include "nfce/RegravaNFCeXML.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
 
@@ -66,7 +67,7 @@ double TServicoRecuperaNFCe::CorrigeTroco(int codigo) {
     const double devido = ValorRecuperaNFCe(nota.value(QStringLiteral("SUBTOTAL"))) -
                           ValorRecuperaNFCe(nota.value(QStringLiteral("DESCONTO"))) +
                           ValorRecuperaNFCe(nota.value(QStringLiteral("OUTROS")));
-    const double troco = std::max(0.0, std::round((pago - devido) * 100.0) / 100.0);
+    const double troco = std::max(0.0, br::ArredondaReais(pago - devido));
     dfe::GravaTrocoNFCe(banco, codigo, troco);
     g.Commit();
     return troco;

@@ -2,6 +2,7 @@
 
 #include "nfe/ItemNFe.h"
 #include "orders/OrdemServico.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ std::vector<TServicoImportaNFe::TItemFonte> TServicoImportaNFe::itensFonte(TFont
 double TServicoImportaNFe::descontoItens(const std::vector<TItemFonte>& itens) {
     qint64 centavos = 0;
     for (const TItemFonte& i : itens)
-        centavos += qRound64(i.Desconto * 100);
+        centavos += br::Centavos(i.Desconto);
     return double(centavos) / 100.0;
 }
 

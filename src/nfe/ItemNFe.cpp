@@ -1,6 +1,7 @@
 #include "nfe/ItemNFe.h"
 
 #include "nfe/TotaisNFe.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QStringList>
 
@@ -65,7 +66,7 @@ QString codigoBarras(const TLinhaNFe& p) {
 } // namespace
 
 double TotalItem(double qtd, double preco) {
-    return Centavos(qtd * preco);
+    return br::ArredondaReais(qtd * preco);
 }
 
 bool EhCFOPCombustivel(const QString& cfop) {

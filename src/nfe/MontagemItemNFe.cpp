@@ -2,6 +2,7 @@
 // and the interstate partition, IPI, PIS, COFINS and the approximate taxes.
 #include "fiscal/nfe/modelo/Det.h"
 #include "nfe/MontagemNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 
@@ -12,15 +13,6 @@ namespace qelt::nfe {
 namespace fn = qelt::fiscal::nfe;
 
 namespace {
-
-// Money, quantities and rates go into the model with four decimals.
-double quatroCasasItem(double v) {
-    return std::round(v * 10000.0) / 10000.0;
-}
-
-double dezCasasItem(double v) {
-    return std::round(v * 1e10) / 1e10;
-}
 
 // A trade item's GTIN: its check digit and GS1 prefix hold, and it is not one of the program's own
 // "777" codes.
@@ -49,13 +41,13 @@ void produtoItem(fn::TProd& p, const TLinhaNFe& item, const TDadosMontagem& d) {
     p.CFOP = item.S("CFOP");
     p.CEST = item.S("P_CEST");
     p.uCom = p.uTrib = item.S("UNIDADE");
-    p.qCom = p.qTrib = quatroCasasItem(item.N("QTD"));
+    p.qCom = p.qTrib = br::ArredondaQuatroCasas(item.N("QTD"));
     p.vUnCom = p.vUnTrib = item.N("PRECO");
-    p.vProd = quatroCasasItem(p.qCom * p.vUnCom);
-    p.vOutro = quatroCasasItem(item.N("OUTROS"));
-    p.vFrete = quatroCasasItem(item.N("FRETE"));
-    p.vSeg = quatroCasasItem(item.N("SEGURO"));
-    p.vDesc = quatroCasasItem(item.N("DESCONTO"));
+    p.vProd = br::ArredondaQuatroCasas(p.qCom * p.vUnCom);
+    p.vOutro = br::ArredondaQuatroCasas(item.N("OUTROS"));
+    p.vFrete = br::ArredondaQuatroCasas(item.N("FRETE"));
+    p.vSeg = br::ArredondaQuatroCasas(item.N("SEGURO"));
+    p.vDesc = br::ArredondaQuatroCasas(item.N("DESCONTO"));
     p.IndTot = fn::itSomaTotalNFe;
     bool ok = false;
     const int anp = item.S("COD_PROD_ANP_COMB").trimmed().toInt(&ok);
@@ -88,16 +80,16 @@ void substituicaoItem(fn::TICMS& icms, const TLinhaNFe& item, const TDadosMontag
                       const TOpcoesMontagem& op) {
     if (op.Forma == TFormaNFe::Principal) {
         icms.modBCST = fn::dbisMargemValorAgregado;
-        icms.vBCST = quatroCasasItem(item.N("BASE_ICMS_ST"));
-        icms.vICMSST = quatroCasasItem(item.N("VALOR_ICMS_ST"));
-        icms.pRedBCST = quatroCasasItem(item.N("PREDBCST"));
-        icms.pICMSST = quatroCasasItem(item.N("ALIQ_ICMS_ST"));
-        icms.pMVAST = quatroCasasItem(item.N("PMVAST"));
+        icms.vBCST = br::ArredondaQuatroCasas(item.N("BASE_ICMS_ST"));
+        icms.vICMSST = br::ArredondaQuatroCasas(item.N("VALOR_ICMS_ST"));
+        icms.pRedBCST = br::ArredondaQuatroCasas(item.N("PREDBCST"));
+        icms.pICMSST = br::ArredondaQuatroCasas(item.N("ALIQ_ICMS_ST"));
+        icms.pMVAST = br::ArredondaQuatroCasas(item.N("PMVAST"));
         if (item.N("VALOR_FCP_ST") > 0) {
             // the group needs its base and the product's own rate to hold together
-            icms.vFCPST = quatroCasasItem(item.N("VALOR_FCP_ST"));
+            icms.vFCPST = br::ArredondaQuatroCasas(item.N("VALOR_FCP_ST"));
             icms.vBCFCPST = icms.vBCST;
-            icms.pFCPST = quatroCasasItem(item.N("P_FCP"));
+            icms.pFCPST = br::ArredondaQuatroCasas(item.N("P_FCP"));
             icms.vICMSSubstituto = 0;
         }
         return;
@@ -105,14 +97,14 @@ void substituicaoItem(fn::TICMS& icms, const TLinhaNFe& item, const TDadosMontag
     if (item.N("BASE_ICMS_ST") <= 0) return;
     const QString uf = d.Cliente.S("UF");
     icms.modBCST = fn::dbisMargemValorAgregado;
-    icms.pMVAST = quatroCasasItem(item.N("P_MVA"));
+    icms.pMVAST = br::ArredondaQuatroCasas(item.N("P_MVA"));
     icms.pRedBCST = 0;
-    icms.vBCST = quatroCasasItem(item.N("BASE_ICMS_ST"));
-    icms.pICMSST = quatroCasasItem(d.BuscaIcms ? d.BuscaIcms(uf, uf) : 0.0);
-    icms.vICMSST = quatroCasasItem(item.N("VALOR_ICMS_ST"));
+    icms.vBCST = br::ArredondaQuatroCasas(item.N("BASE_ICMS_ST"));
+    icms.pICMSST = br::ArredondaQuatroCasas(d.BuscaIcms ? d.BuscaIcms(uf, uf) : 0.0);
+    icms.vICMSST = br::ArredondaQuatroCasas(item.N("VALOR_ICMS_ST"));
     icms.vBCSTRet = icms.vBCST;
     icms.vICMSSTRet = icms.vICMSST;
-    icms.pST = quatroCasasItem(item.N("ALIQ_ICMS") + item.N("P_FCP"));
+    icms.pST = br::ArredondaQuatroCasas(item.N("ALIQ_ICMS") + item.N("P_FCP"));
     icms.vICMSSubstituto = 0;
     icms.pRedBC = 0;
 }
@@ -134,9 +126,9 @@ void ipiItem(fn::TIPI& ipi, const TLinhaNFe& item) {
     ipi.vBC = ipi.qUnid = ipi.vUnid = ipi.pIPI = ipi.vIPI = 0;
     if (item.N("ALIQ_IPI") > 0) {
         // an IPI by rate: base and rate, never the per-unit pair, which states another tax
-        ipi.vBC = quatroCasasItem(item.N("BASE_IPI"));
-        ipi.pIPI = quatroCasasItem(item.N("ALIQ_IPI"));
-        ipi.vIPI = quatroCasasItem(item.N("VALOR_IPI"));
+        ipi.vBC = br::ArredondaQuatroCasas(item.N("BASE_IPI"));
+        ipi.pIPI = br::ArredondaQuatroCasas(item.N("ALIQ_IPI"));
+        ipi.vIPI = br::ArredondaQuatroCasas(item.N("VALOR_IPI"));
     }
 }
 
@@ -146,12 +138,12 @@ void pisCofinsItem(fn::TPIS& pis, fn::TCOFINS& cofins, const TLinhaNFe& item) {
     pis.CST = ok ? cstPis : fiscal::pis01;
     const auto cstCofins = fiscal::StrToCSTCOFINS(ok, item.S("CST_COFINS"));
     cofins.CST = ok ? cstCofins : fiscal::cof01;
-    pis.vBC = quatroCasasItem(item.N("BASE_PIS_ICMS"));
-    pis.pPIS = quatroCasasItem(item.N("ALIQ_PIS_ICMS"));
-    pis.vPIS = quatroCasasItem(item.N("VALOR_PIS_ICMS"));
-    cofins.vBC = quatroCasasItem(item.N("BASE_COFINS_ICMS"));
-    cofins.pCOFINS = quatroCasasItem(item.N("ALIQ_COFINS_ICMS"));
-    cofins.vCOFINS = quatroCasasItem(item.N("VALOR_COFINS_ICMS"));
+    pis.vBC = br::ArredondaQuatroCasas(item.N("BASE_PIS_ICMS"));
+    pis.pPIS = br::ArredondaQuatroCasas(item.N("ALIQ_PIS_ICMS"));
+    pis.vPIS = br::ArredondaQuatroCasas(item.N("VALOR_PIS_ICMS"));
+    cofins.vBC = br::ArredondaQuatroCasas(item.N("BASE_COFINS_ICMS"));
+    cofins.pCOFINS = br::ArredondaQuatroCasas(item.N("ALIQ_COFINS_ICMS"));
+    cofins.vCOFINS = br::ArredondaQuatroCasas(item.N("VALOR_COFINS_ICMS"));
 }
 
 } // namespace
@@ -166,24 +158,24 @@ void PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaNFe& item, const T
 
     soma.Soma += det.Prod.vProd;
     const int posicao = soma.Contados++;
-    if (soma.Posicao < 0 || dezCasasItem(soma.Valor) == 0 || det.Prod.vProd > soma.Valor) {
+    if (soma.Posicao < 0 || br::ArredondaDezCasas(soma.Valor) == 0 || det.Prod.vProd > soma.Valor) {
         soma.Posicao = posicao;
         soma.Valor = det.Prod.vProd;
         soma.Quantidade = det.Prod.qCom;
     }
 
     fn::TImposto& imp = det.Imposto;
-    imp.vTotTrib =
-        quatroCasasItem(item.N("TRIB_IMP") + item.N("TRIB_MUN") + item.N("TRIB_EST") + item.N("TRIB_FED"));
+    imp.vTotTrib = br::ArredondaQuatroCasas(item.N("TRIB_IMP") + item.N("TRIB_MUN") + item.N("TRIB_EST") +
+                                            item.N("TRIB_FED"));
     fn::TICMS& icms = imp.ICMS;
     icms.modBC = fn::dbiValorOperacao;
     icms.vBC = icms.pICMS = icms.vICMS = 0;
     icms.modBCST = fn::dbisMargemValorAgregado;
-    icms.pRedBC = principal ? quatroCasasItem(item.N("P_REDUCAO")) : 0.0;
+    icms.pRedBC = principal ? br::ArredondaQuatroCasas(item.N("P_REDUCAO")) : 0.0;
     icms.vBCSTRet = icms.vICMSSTRet = icms.pST = icms.vICMSSubstituto = 0;
     if (!principal) icms.pMVAST = icms.pRedBCST = icms.vBCST = icms.pICMSST = icms.vICMSST = 0;
     if (item.N("VICMSDESON") > 0) {
-        icms.vICMSDeson = quatroCasasItem(item.N("VICMSDESON"));
+        icms.vICMSDeson = br::ArredondaQuatroCasas(item.N("VICMSDESON"));
         const int motivo = item.I("MOTDESICMS");
         if (motivo >= 0 && motivo <= int(fn::mdiSolicitadoFisco))
             icms.motDesICMS = static_cast<fn::TpcnMotivoDesoneracaoICMS>(motivo);
@@ -191,21 +183,21 @@ void PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaNFe& item, const T
     situacaoIcmsItem(icms, item, crt);
     if (item.N("ALIQ_ICMS") > 0) {
         icms.modBC = fn::dbiValorOperacao;
-        icms.vBC = quatroCasasItem(item.N("BASE_ICMS"));
-        icms.pICMS = quatroCasasItem(item.N("ALIQ_ICMS"));
-        icms.vICMS = quatroCasasItem(item.N("VALOR_ICMS"));
+        icms.vBC = br::ArredondaQuatroCasas(item.N("BASE_ICMS"));
+        icms.pICMS = br::ArredondaQuatroCasas(item.N("ALIQ_ICMS"));
+        icms.vICMS = br::ArredondaQuatroCasas(item.N("VALOR_ICMS"));
     }
     substituicaoItem(icms, item, d, op);
     if (item.N("VBCUFDEST") > 0) {
         fn::TICMSUFDest& u = imp.ICMSUFDest;
-        u.vBCUFDest = u.vBCFCPUFDest = quatroCasasItem(item.N("VBCUFDEST"));
-        u.pFCPUFDest = quatroCasasItem(item.N("VFCP"));
-        u.pICMSUFDest = quatroCasasItem(item.N("PICMSUFDEST"));
-        u.pICMSInter = quatroCasasItem(item.N("PICMSINTER"));
-        u.pICMSInterPart = quatroCasasItem(item.N("PICMSINTERPART"));
-        u.vFCPUFDest = quatroCasasItem(item.N("VFCPUFDEST"));
-        u.vICMSUFDest = quatroCasasItem(item.N("VICMSUFDEST"));
-        u.vICMSUFRemet = quatroCasasItem(item.N("VICMSUFREMET"));
+        u.vBCUFDest = u.vBCFCPUFDest = br::ArredondaQuatroCasas(item.N("VBCUFDEST"));
+        u.pFCPUFDest = br::ArredondaQuatroCasas(item.N("VFCP"));
+        u.pICMSUFDest = br::ArredondaQuatroCasas(item.N("PICMSUFDEST"));
+        u.pICMSInter = br::ArredondaQuatroCasas(item.N("PICMSINTER"));
+        u.pICMSInterPart = br::ArredondaQuatroCasas(item.N("PICMSINTERPART"));
+        u.vFCPUFDest = br::ArredondaQuatroCasas(item.N("VFCPUFDEST"));
+        u.vICMSUFDest = br::ArredondaQuatroCasas(item.N("VICMSUFDEST"));
+        u.vICMSUFRemet = br::ArredondaQuatroCasas(item.N("VICMSUFREMET"));
     }
     ipiItem(imp.IPI, item);
     pisCofinsItem(imp.PIS, imp.COFINS, item);

@@ -5,6 +5,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/TotaisNFe.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QLocale>
 #include <cmath>
@@ -15,14 +16,6 @@ namespace fn = qelt::fiscal::nfe;
 
 namespace {
 
-double quatroCasasMontagem(double v) {
-    return std::round(v * 10000.0) / 10000.0;
-}
-
-double dezCasasMontagem(double v) {
-    return std::round(v * 1e10) / 1e10;
-}
-
 // A whole number made of the digits of a text; a text without digits stops the build with
 // the field's name.
 int inteiroDosDigitos(const QString& texto, const QString& campo) {
@@ -30,10 +23,6 @@ int inteiroDosDigitos(const QString& texto, const QString& campo) {
     const int n = DigitosNFe(texto).toInt(&ok);
     if (!ok) throw ENFe(campo + QStringLiteral(" inválido para a NF-e: \"") + texto + QStringLiteral("\"."));
     return n;
-}
-
-QString valorTextoMontagem(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
 fn::TpcnFinalidadeNFe finalidadeMontagem(const QString& f) {
@@ -171,8 +160,8 @@ void transporteMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
     vol->esp = n.S("ESPECIE");
     vol->marca = n.S("MARCA");
     vol->nVol.clear();
-    vol->pesoL = quatroCasasMontagem(n.N("PESOL"));
-    vol->pesoB = quatroCasasMontagem(n.N("PESOB"));
+    vol->pesoL = br::ArredondaQuatroCasas(n.N("PESOL"));
+    vol->pesoB = br::ArredondaQuatroCasas(n.N("PESOB"));
 }
 
 void pagamentoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
@@ -192,7 +181,7 @@ void pagamentoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMont
     pag->tPag =
         static_cast<fn::TpcnFormaPagamento>(tp >= 0 && tp <= int(fn::fpOutro) ? tp : int(fn::fpOutro));
     // the amount paid is the note's total; a note "sem pagamento" states none
-    pag->vPag = pag->tPag == fn::fpSemPagamento ? 0.0 : quatroCasasMontagem(n.N("TOTAL"));
+    pag->vPag = pag->tPag == fn::fpSemPagamento ? 0.0 : br::ArredondaQuatroCasas(n.N("TOTAL"));
     if (tp == 2 || tp == 3) {
         pag->tpIntegra = n.I("TPINTEGRA") == 0 ? fiscal::tiPagIntegrado : fiscal::tiPagNaoIntegrado;
         pag->CNPJ = DigitosNFe(n.S("CNPJ_CARTAO"));
@@ -203,14 +192,14 @@ void pagamentoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMont
     const int indPag = n.I("INDPAG");
     if ((indPag == 1 || indPag == 2) && !d.Faturas.empty()) {
         nfe.Cobr.Fat.nFat = n.S("NUMERO");
-        nfe.Cobr.Fat.vOrig = quatroCasasMontagem(n.N("TOTAL"));
+        nfe.Cobr.Fat.vOrig = br::ArredondaQuatroCasas(n.N("TOTAL"));
         nfe.Cobr.Fat.vDesc = 0;
-        nfe.Cobr.Fat.vLiq = quatroCasasMontagem(n.N("TOTAL"));
+        nfe.Cobr.Fat.vLiq = br::ArredondaQuatroCasas(n.N("TOTAL"));
         for (const TLinhaNFe& p : d.Faturas) {
             fn::TDupCollectionItem* dup = nfe.Cobr.Dup.New();
             dup->nDup = p.S("NUMERO");
             dup->dVenc = QDateTime(p.D("DATA_VENCIMENTO"), QTime(0, 0));
-            dup->vDup = quatroCasasMontagem(p.N("VALOR"));
+            dup->vDup = br::ArredondaQuatroCasas(p.N("VALOR"));
         }
     }
 }
@@ -234,14 +223,15 @@ void complementaresMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoe
     const QString crlf = QStringLiteral("\r\n");
     if (d.Empresa.N("ALIQUOTA_SIMPLES") > 0)
         nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: R$") +
-                             valorTextoMontagem(TributosAproximadosNFe(d)) + crlf + n.S("OBSCONTRIBUINTE") + crlf +
-                             veiculo;
+                             br::FormataReais(TributosAproximadosNFe(d)) + crlf + n.S("OBSCONTRIBUINTE") +
+                             crlf + veiculo;
     else
         nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: Nunicipais R$") +
-                             valorTextoMontagem(n.N("TRIB_MUN")) + QStringLiteral(" Estaduais R$") +
-                             valorTextoMontagem(n.N("TRIB_EST")) + QStringLiteral(" Federais R$") +
-                             valorTextoMontagem(n.N("TRIB_FED")) + QStringLiteral(" Outros R$") +
-                             valorTextoMontagem(n.N("TRIB_IMP")) + crlf + n.S("OBSCONTRIBUINTE") + crlf + veiculo;
+                             br::FormataReais(n.N("TRIB_MUN")) + QStringLiteral(" Estaduais R$") +
+                             br::FormataReais(n.N("TRIB_EST")) + QStringLiteral(" Federais R$") +
+                             br::FormataReais(n.N("TRIB_FED")) + QStringLiteral(" Outros R$") +
+                             br::FormataReais(n.N("TRIB_IMP")) + crlf + n.S("OBSCONTRIBUINTE") + crlf +
+                             veiculo;
     nfe.InfAdic.infAdFisco = n.S("OBSFISCO");
     nfe.exporta.UFembarq.clear();
     nfe.exporta.xLocEmbarq.clear();
@@ -270,7 +260,7 @@ double TributosAproximadosNFe(const TDadosMontagem& d) {
     const TLinhaNFe& n = d.Nota;
     const double aliquota = d.Empresa.N("ALIQUOTA_SIMPLES");
     if (aliquota <= 0) return n.N("TRIB_IMP") + n.N("TRIB_MUN") + n.N("TRIB_EST") + n.N("TRIB_FED");
-    return Centavos(n.N("TOTAL") * aliquota / 100.0);
+    return br::ArredondaReais(n.N("TOTAL") * aliquota / 100.0);
 }
 
 void PreencheCabecalhoNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
@@ -286,27 +276,27 @@ void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMont
     const bool principal = op.Forma == TFormaNFe::Principal;
     fn::TICMSTot& t = nfe.Total.ICMSTot;
     const bool zera = principal && csosn202;
-    t.vBC = zera ? 0.0 : quatroCasasMontagem(n.N("BASEICMS"));
-    t.vICMS = zera ? 0.0 : quatroCasasMontagem(n.N("TOTALICMS"));
-    t.vBCST = quatroCasasMontagem(n.N("BASE_ICMS_ST"));
-    t.vST = quatroCasasMontagem(n.N("VALOR_ICMS_ST"));
-    t.vProd = quatroCasasMontagem(n.N("SUBTOTAL"));
-    if (principal) t.vFCPST = quatroCasasMontagem(n.N("VFCP_ST"));
-    t.vFrete = quatroCasasMontagem(n.N("FRETE"));
-    t.vSeg = quatroCasasMontagem(n.N("SEGURO"));
-    t.vDesc = quatroCasasMontagem(n.N("DESCONTO"));
-    t.vOutro = quatroCasasMontagem(n.N("OUTROS"));
-    t.vICMSDeson = quatroCasasMontagem(n.N("TOTAL_DESONERACAO"));
+    t.vBC = zera ? 0.0 : br::ArredondaQuatroCasas(n.N("BASEICMS"));
+    t.vICMS = zera ? 0.0 : br::ArredondaQuatroCasas(n.N("TOTALICMS"));
+    t.vBCST = br::ArredondaQuatroCasas(n.N("BASE_ICMS_ST"));
+    t.vST = br::ArredondaQuatroCasas(n.N("VALOR_ICMS_ST"));
+    t.vProd = br::ArredondaQuatroCasas(n.N("SUBTOTAL"));
+    if (principal) t.vFCPST = br::ArredondaQuatroCasas(n.N("VFCP_ST"));
+    t.vFrete = br::ArredondaQuatroCasas(n.N("FRETE"));
+    t.vSeg = br::ArredondaQuatroCasas(n.N("SEGURO"));
+    t.vDesc = br::ArredondaQuatroCasas(n.N("DESCONTO"));
+    t.vOutro = br::ArredondaQuatroCasas(n.N("OUTROS"));
+    t.vICMSDeson = br::ArredondaQuatroCasas(n.N("TOTAL_DESONERACAO"));
     t.vII = 0;
-    t.vIPI = quatroCasasMontagem(n.N("TOTAL_IPI"));
-    t.vPIS = quatroCasasMontagem(n.N("TOTALICMSPIS"));
-    t.vCOFINS = quatroCasasMontagem(n.N("TOTALICMSCOFINS"));
-    t.vNF = quatroCasasMontagem(n.N("TOTAL"));
-    t.vTotTrib = quatroCasasMontagem(TributosAproximadosNFe(d));
+    t.vIPI = br::ArredondaQuatroCasas(n.N("TOTAL_IPI"));
+    t.vPIS = br::ArredondaQuatroCasas(n.N("TOTALICMSPIS"));
+    t.vCOFINS = br::ArredondaQuatroCasas(n.N("TOTALICMSCOFINS"));
+    t.vNF = br::ArredondaQuatroCasas(n.N("TOTAL"));
+    t.vTotTrib = br::ArredondaQuatroCasas(TributosAproximadosNFe(d));
     if (n.N("VFCPUFDEST") > 0) {
-        t.vFCPUFDest = quatroCasasMontagem(n.N("VFCPUFDEST"));
-        t.vICMSUFDest = quatroCasasMontagem(n.N("VICMSUFDEST"));
-        t.vICMSUFRemet = quatroCasasMontagem(n.N("VICMSUFREMET"));
+        t.vFCPUFDest = br::ArredondaQuatroCasas(n.N("VFCPUFDEST"));
+        t.vICMSUFDest = br::ArredondaQuatroCasas(n.N("VICMSUFDEST"));
+        t.vICMSUFRemet = br::ArredondaQuatroCasas(n.N("VICMSUFREMET"));
     }
 }
 
@@ -327,11 +317,11 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMonta
         // goes to the first largest item, the document read back from its own XML in memory
         const double subtotal = d.Nota.N("SUBTOTAL");
         double t = soma.Soma;
-        for (int volta = 0; dezCasasMontagem(t) != dezCasasMontagem(subtotal); ++volta) {
+        for (int volta = 0; br::ArredondaDezCasas(t) != br::ArredondaDezCasas(subtotal); ++volta) {
             if (soma.Posicao < 0) throw ENFe(QStringLiteral("Informe os itens da NF-e"));
             if (volta >= 5)
                 throw ENFe(QStringLiteral("A soma dos itens (%1) não fecha com o subtotal da nota (%2).")
-                               .arg(valorTextoMontagem(t), valorTextoMontagem(subtotal)));
+                               .arg(br::FormataReais(t), br::FormataReais(subtotal)));
             fn::TNFe& atual = notas.Items(0).NFe();
             fn::TProd& p = atual.Det[soma.Posicao].Prod;
             if (soma.Quantidade == 0)

@@ -1,9 +1,9 @@
 #include "nfe/ParcelasNFe.h"
 
 #include "dfe/FaturasNFe.h"
-#include "finance/Dinheiro.h"
 #include "finance/Parcelas.h"
 #include "nfe/ServicoNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
@@ -19,7 +19,7 @@ dfe::TFaturaNFe faturaDigitada(int codigo, const QString& numero, const QDate& v
     f.Codigo = codigo;
     f.Numero = numero.trimmed().left(10);
     f.Vencimento = vencimento;
-    f.Valor = finance::Reais(finance::Centavos(valor));
+    f.Valor = br::Reais(br::Centavos(valor));
     return f;
 }
 
@@ -39,8 +39,8 @@ bool TServicoParcelasNFe::TemBoleto(const TLinhaNFe& parcela) {
 double TServicoParcelasNFe::Total(const std::vector<TLinhaNFe>& parcelas) {
     qint64 c = 0;
     for (const TLinhaNFe& p : parcelas)
-        c += finance::Centavos(p.V("VALOR"));
-    return finance::Reais(c);
+        c += br::Centavos(p.V("VALOR"));
+    return br::Reais(c);
 }
 
 int TServicoParcelasNFe::LeQuantidade(const QString& texto) {
@@ -73,7 +73,7 @@ bool TServicoParcelasNFe::Gera(TServicoNFe& notas, TLinhaNFe& nota, const QStrin
     notas.GravaCabecalho(nota);
     notas.RateiaValores(nota);
     const int nfe = nota.I("CODIGO");
-    const qint64 total = finance::Centavos(
+    const qint64 total = br::Centavos(
         data::ExecScalar(sessao_.Banco(), "SELECT TOTAL FROM NFE_MASTER WHERE CODIGO = :N", {{"N", nfe}}));
     const QVector<qint64> valores = finance::DivideParcelas(total, n);
     data::TConnection& banco = sessao_.Banco();
@@ -87,7 +87,7 @@ bool TServicoParcelasNFe::Gera(TServicoNFe& notas, TLinhaNFe& nota, const QStrin
         f.Empresa = nota.I("FKEMPRESA");
         f.Numero = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
         f.Vencimento = hoje.addDays(30 * qint64(i));
-        f.Valor = finance::Reais(valores[i - 1]);
+        f.Valor = br::Reais(valores[i - 1]);
         dfe::InsereFaturaNFe(banco, f);
     }
     guarda.Commit();

@@ -1,6 +1,7 @@
 #include "nfe/PostagemNFe.h"
 
 #include "nfe/TotaisNFe.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QStringList>
 #include <cmath>
@@ -8,12 +9,6 @@
 namespace qelt::nfe {
 
 namespace {
-
-// The older form's IPI rounding: through a 15-digit decimal text, so 1.005 gives 1.01.
-double arredondaTexto(double v) {
-    const double escalado = QString::number(v * 100.0, 'g', 15).toDouble();
-    return (escalado >= 0 ? std::floor(escalado + 0.5) : std::ceil(escalado - 0.5)) / 100.0;
-}
 
 double acrescimos(const TLinhaNFe& i) {
     return i.N("SEGURO") + i.N("FRETE") + i.N("OUTROS") - i.N("DESCONTO");
@@ -27,9 +22,9 @@ void CalculaST(TLinhaNFe& item, double mva, double aliqInterestadual) {
     const QString s = item.S("CST").mid(1, 2);
     if (s != "10" && s != "30" && item.S("CSOSN") != "202") return;
     const double base =
-        Centavos((item.N("TOTAL") + item.N("VALOR_IPI") + acrescimos(item)) * (1 + mva / 100.0));
+        br::ArredondaReais((item.N("TOTAL") + item.N("VALOR_IPI") + acrescimos(item)) * (1 + mva / 100.0));
     item.Set("BASE_ICMS_ST", base);
-    item.Set("VALOR_ICMS_ST", Centavos(aliqInterestadual / 100.0 * base - item.N("VALOR_ICMS")));
+    item.Set("VALOR_ICMS_ST", br::ArredondaReais(aliqInterestadual / 100.0 * base - item.N("VALOR_ICMS")));
 }
 
 void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
@@ -42,17 +37,17 @@ void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
     const QString s = i.S("CST").mid(1, 2);
     const double total = i.N("TOTAL");
     if (s == "20") {
-        const double v = Centavos(total + (c.ConsumidorFinal ? 0.0 : i.N("VALOR_IPI")) + acrescimos(i));
-        if (c.Reducao > 0) i.Set("BASE_ICMS", Centavos(v - v * c.Reducao / 100.0));
-        i.Set("VALOR_ICMS", Centavos(i.N("BASE_ICMS") * i.N("ALIQ_ICMS") / 100.0));
+        const double v =
+            br::ArredondaReais(total + (c.ConsumidorFinal ? 0.0 : i.N("VALOR_IPI")) + acrescimos(i));
+        if (c.Reducao > 0) i.Set("BASE_ICMS", br::ArredondaReais(v - v * c.Reducao / 100.0));
+        i.Set("VALOR_ICMS", br::ArredondaReais(i.N("BASE_ICMS") * i.N("ALIQ_ICMS") / 100.0));
     } else if (s != "70") {
         if (i.N("ALIQ_ICMS") > 0) {
             // exact cents: the base is a sum of stored two-place values
             const double base =
-                std::llround((total + (c.ConsumidorFinal ? i.N("VALOR_IPI") : 0.0) + acrescimos(i)) * 100.0) /
-                100.0;
+                br::ArredondaReais(total + (c.ConsumidorFinal ? i.N("VALOR_IPI") : 0.0) + acrescimos(i));
             i.Set("BASE_ICMS", base);
-            i.Set("VALOR_ICMS", Centavos(base * i.N("ALIQ_ICMS") / 100.0));
+            i.Set("VALOR_ICMS", br::ArredondaReais(base * i.N("ALIQ_ICMS") / 100.0));
         } else {
             i.Set("BASE_ICMS", 0.0);
             i.Set("VALOR_ICMS", 0.0);
@@ -61,16 +56,16 @@ void CalculaImpostosItem(TLinhaNFe& i, const TContextoPostagem& c) {
     if (i.N("ALIQ_IPI") > 0) {
         i.Set("BASE_IPI", total);
         const double ipi = total * i.N("ALIQ_IPI") / 100.0;
-        i.Set("VALOR_IPI", c.Forma == TFormaNFe::Antiga ? arredondaTexto(ipi) : Centavos(ipi));
+        i.Set("VALOR_IPI", c.Forma == TFormaNFe::Antiga ? br::ArredondaReais(ipi) : br::ArredondaReais(ipi));
     } else {
         i.Set("BASE_IPI", 0.0);
         i.Set("VALOR_IPI", 0.0);
     }
     const bool pis = i.N("ALIQ_PIS_ICMS") > 0, cofins = i.N("ALIQ_COFINS_ICMS") > 0;
     i.Set("BASE_PIS_ICMS", pis ? total : 0.0);
-    i.Set("VALOR_PIS_ICMS", pis ? Centavos(total * i.N("ALIQ_PIS_ICMS") / 100.0) : 0.0);
+    i.Set("VALOR_PIS_ICMS", pis ? br::ArredondaReais(total * i.N("ALIQ_PIS_ICMS") / 100.0) : 0.0);
     i.Set("BASE_COFINS_ICMS", cofins ? total : 0.0);
-    i.Set("VALOR_COFINS_ICMS", cofins ? Centavos(total * i.N("ALIQ_COFINS_ICMS") / 100.0) : 0.0);
+    i.Set("VALOR_COFINS_ICMS", cofins ? br::ArredondaReais(total * i.N("ALIQ_COFINS_ICMS") / 100.0) : 0.0);
 
     if (c.Crt == 1 && c.Finalidade == "0")
         for (const char* col : {"ALIQ_ICMS", "BASE_ICMS", "VALOR_ICMS"})

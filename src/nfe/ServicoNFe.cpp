@@ -7,6 +7,7 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/PostagemNFe.h"
 #include "nfe/TotaisNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -449,10 +450,10 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
     const TLinhaNFe& soma = s.front();
     for (auto it = soma.Valores().begin(); it != soma.Valores().end(); ++it)
         if (it.key() != "SOMA_FRETE" && !(it.key() == "VFCP_ST" && forma_ == TFormaNFe::Antiga))
-            nota.Set(it.key(), Centavos(it.value().toDouble()));
+            nota.Set(it.key(), br::ArredondaReais(it.value().toDouble()));
     // the main form takes the items' freight, except while the typed freight is being spread
     if (forma_ == TFormaNFe::Principal && !manterFrete && soma.N("SOMA_FRETE") > 0)
-        nota.Set("FRETE", Centavos(soma.N("SOMA_FRETE")));
+        nota.Set("FRETE", br::ArredondaReais(soma.N("SOMA_FRETE")));
     TSomasNota t;
     t.Subtotal = nota.N("SUBTOTAL");
     t.TotalIpi = nota.N("TOTAL_IPI");
@@ -526,7 +527,7 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
             const char* col[4] = {"IMPORTADOSFEDERAL", "NACIONALFEDERAL", "ESTADUAL", "MUNICIPAL"};
             for (int k = 0; k < 4; ++k) {
                 const double perc = i.S(QLatin1String(col[k])).trimmed().toDouble();
-                if (perc > 0) trib[k] = Centavos(perc * i.N("TOTAL") / 100.0);
+                if (perc > 0) trib[k] = br::ArredondaReais(perc * i.N("TOTAL") / 100.0);
             }
         }
         item.Set("TRIB_IMP", trib[0]);

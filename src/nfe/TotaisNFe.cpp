@@ -1,14 +1,11 @@
 #include "nfe/TotaisNFe.h"
 
 #include "nfe/Registro.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <cmath>
 
 namespace qelt::nfe {
-
-double Centavos(double x) {
-    return std::trunc(x / 0.01 + (x >= 0 ? 0.5 : -0.5)) * 0.01;
-}
 
 std::vector<TValoresRateio> Rateia(const TValoresRateio& nota, const std::vector<double>& totais) {
     std::vector<TValoresRateio> r(totais.size());
@@ -20,7 +17,7 @@ std::vector<TValoresRateio> Rateia(const TValoresRateio& nota, const std::vector
         if (totais[i] > totais[maior]) maior = i;
     }
     auto parte = [&](double valor, double total) {
-        return subtotal == 0 ? 0.0 : Centavos(valor / subtotal * total);
+        return subtotal == 0 ? 0.0 : br::ArredondaReais(valor / subtotal * total);
     };
     TValoresRateio soma;
     for (size_t i = 0; i < totais.size(); ++i) {
@@ -33,10 +30,11 @@ std::vector<TValoresRateio> Rateia(const TValoresRateio& nota, const std::vector
         soma.Outros += r[i].Outros;
         soma.Frete += r[i].Frete;
     }
-    r[maior].Frete = Centavos(r[maior].Frete + Centavos(nota.Frete - soma.Frete));
-    r[maior].Desconto = Centavos(r[maior].Desconto + Centavos(nota.Desconto - soma.Desconto));
-    r[maior].Outros = Centavos(r[maior].Outros + Centavos(nota.Outros - soma.Outros));
-    r[maior].Seguro = Centavos(r[maior].Seguro + Centavos(nota.Seguro - soma.Seguro));
+    r[maior].Frete = br::ArredondaReais(r[maior].Frete + br::ArredondaReais(nota.Frete - soma.Frete));
+    r[maior].Desconto =
+        br::ArredondaReais(r[maior].Desconto + br::ArredondaReais(nota.Desconto - soma.Desconto));
+    r[maior].Outros = br::ArredondaReais(r[maior].Outros + br::ArredondaReais(nota.Outros - soma.Outros));
+    r[maior].Seguro = br::ArredondaReais(r[maior].Seguro + br::ArredondaReais(nota.Seguro - soma.Seguro));
     return r;
 }
 
@@ -53,10 +51,10 @@ TParticao CalculaDifal(const TEntradaDifal& e,
         p.PICMSUFDest = aliqDestino;
         p.PICMSInter = buscaIcms(e.UFEmpresa, e.UFCliente);
         p.PICMSInterPart = e.DifalDestino;
-        p.VFCPUFDest = Centavos(p.VFCP / 100.0 * p.VBCUFDest);
-        const double d = Centavos((p.PICMSUFDest - p.PICMSInter) / 100.0 * p.VBCUFDest);
-        p.VICMSUFDest = Centavos(e.DifalDestino / 100.0 * d);
-        p.VICMSUFRemet = Centavos(e.DifalOrigem / 100.0 * d);
+        p.VFCPUFDest = br::ArredondaReais(p.VFCP / 100.0 * p.VBCUFDest);
+        const double d = br::ArredondaReais((p.PICMSUFDest - p.PICMSInter) / 100.0 * p.VBCUFDest);
+        p.VICMSUFDest = br::ArredondaReais(e.DifalDestino / 100.0 * d);
+        p.VICMSUFRemet = br::ArredondaReais(e.DifalOrigem / 100.0 * d);
     };
     const bool tributada = QStringList{"00", "10", "20", "70", "51", "90"}.contains(sit) ||
                            QStringList{"201", "202", "203", "900"}.contains(e.Csosn);
@@ -70,7 +68,7 @@ TParticao CalculaDifal(const TEntradaDifal& e,
 }
 
 double TotalNota(const TSomasNota& s, TFormaNFe forma) {
-    auto c = [](double v) { return std::llround(v * 100.0); };
+    const auto c = [](double v) { return br::Centavos(v); };
     long long t = c(s.Subtotal) + c(s.TotalIpi) + c(s.Frete) + c(s.Outros) + c(s.Seguro) + c(s.ValorIcmsSt) -
                   c(s.Desconto) - c(s.Desoneracao);
     if (forma == TFormaNFe::Principal) t += c(s.VFcpSt);

@@ -7,9 +7,6 @@
 
 namespace qelt::nfe {
 
-// Half away from zero to two decimals.
-double Centavos(double x);
-
 // The note values spread over the items, or one item's share of them.
 struct TValoresRateio {
     double Desconto = 0, Seguro = 0, Outros = 0, Frete = 0;

@@ -2,6 +2,7 @@
 
 #include "orders/ListaOrdens.h"
 #include "orders/TabelasOS.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 #include <QLocale>
@@ -31,8 +32,7 @@ QString alinha(const QString& texto, int largura, bool direita) {
     return direita ? texto.rightJustified(largura, QLatin1Char(' ')) : texto.leftJustified(largura, QLatin1Char(' '));
 }
 QString dinheiro(double v, bool milhar) {
-    QString t = br().toString(v, 'f', 2);
-    return milhar ? t : t.remove(br().groupSeparator());
+    return milhar ? br::FormataReais(v) : br::FormataReaisSemMilhar(v);
 }
 // A quantity as the shortest decimal text: 2, 1,5.
 QString quantidade(double v) {

@@ -2,6 +2,7 @@
 
 #include "orders/TabelasOS.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
 
@@ -12,12 +13,6 @@ namespace qelt::orders {
 
 namespace {
 
-double dinheiro(double v) {
-    return br::ArredondarMeioAcima(v, 2);
-}
-double quatroCasas(double v) {
-    return br::ArredondarMeioAcima(v, 4);
-}
 double N(const TLinhaOS& l, const char* c) {
     return l.value(QLatin1String(c)).toDouble();
 }
@@ -133,8 +128,9 @@ void TServicoOrdemServico::AplicaProduto(TLinhaOS& linha, int produto) const {
     linha["PRECO"] = p.value("PR_VENDA").toDouble();
     linha["DISCRIMINACAO"] = p.value("DESCRICAO").toString().left(200);
     if (tipo_ == TTipoOrdem::Servico)
-        linha["TIPO"] = p.value("SERVICO").toString() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("P");
-    linha["TOTAL"] = quatroCasas(N(linha, "QTD") * N(linha, "PRECO"));
+        linha["TIPO"] =
+            p.value("SERVICO").toString() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("P");
+    linha["TOTAL"] = br::ArredondaQuatroCasas(N(linha, "QTD") * N(linha, "PRECO"));
 }
 
 void TServicoOrdemServico::ValidaQtdPreco(const TLinhaOS& linha) {
@@ -158,7 +154,7 @@ int TServicoOrdemServico::GravaLinha(TLinhaOS& linha) {
         throw EOrdemServico(QStringLiteral("Informe a Descrição do Produto"));
     const int ordem = I(linha, "FK_OS_MASTER");
     if (!Existe(ordem)) throw EOrdemServico(QStringLiteral("OS não encontrada!"));
-    linha["TOTAL"] = quatroCasas(N(linha, "QTD") * N(linha, "PRECO"));
+    linha["TOTAL"] = br::ArredondaQuatroCasas(N(linha, "QTD") * N(linha, "PRECO"));
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     const TLinhaOS anterior =
@@ -263,23 +259,26 @@ QString TServicoOrdemServico::AvancaServico(int codigo) {
 }
 
 void TServicoOrdemServico::DescontoPorPercentual(TLinhaOS& o) {
-    o["VL_DESC_PECAS"] = dinheiro(N(o, "SUBTOTAL_PECAS") * N(o, "DESC_PERC_PECAS") / 100);
-    o["VL_DESC_SERVICOS"] = dinheiro(N(o, "SUBTOTAL_SERVICOS") * N(o, "DESC_PERC_SERVICOS") / 100);
+    o["VL_DESC_PECAS"] = br::ArredondaReais(N(o, "SUBTOTAL_PECAS") * N(o, "DESC_PERC_PECAS") / 100);
+    o["VL_DESC_SERVICOS"] = br::ArredondaReais(N(o, "SUBTOTAL_SERVICOS") * N(o, "DESC_PERC_SERVICOS") / 100);
     CalculaTotais(o);
 }
 
 void TServicoOrdemServico::DescontoPorValor(TLinhaOS& o) {
-    o["DESC_PERC_PECAS"] =
-        N(o, "SUBTOTAL_PECAS") > 0 ? dinheiro(N(o, "VL_DESC_PECAS") * 100 / N(o, "SUBTOTAL_PECAS")) : 0.0;
+    o["DESC_PERC_PECAS"] = N(o, "SUBTOTAL_PECAS") > 0
+                               ? br::ArredondaReais(N(o, "VL_DESC_PECAS") * 100 / N(o, "SUBTOTAL_PECAS"))
+                               : 0.0;
     o["DESC_PERC_SERVICOS"] =
-        N(o, "SUBTOTAL_SERVICOS") > 0 ? dinheiro(N(o, "VL_DESC_SERVICOS") * 100 / N(o, "SUBTOTAL_SERVICOS")) : 0.0;
+        N(o, "SUBTOTAL_SERVICOS") > 0
+            ? br::ArredondaReais(N(o, "VL_DESC_SERVICOS") * 100 / N(o, "SUBTOTAL_SERVICOS"))
+            : 0.0;
     CalculaTotais(o);
 }
 
 void TServicoOrdemServico::CalculaTotais(TLinhaOS& o) {
-    o["TOTAL_SERVICOS"] = dinheiro(N(o, "SUBTOTAL_SERVICOS") - N(o, "VL_DESC_SERVICOS"));
-    o["TOTAL_PRODUTOS"] = dinheiro(N(o, "SUBTOTAL_PECAS") - N(o, "VL_DESC_PECAS"));
-    o["TOTAL_GERAL"] = dinheiro(N(o, "TOTAL_PRODUTOS") + N(o, "TOTAL_SERVICOS"));
+    o["TOTAL_SERVICOS"] = br::ArredondaReais(N(o, "SUBTOTAL_SERVICOS") - N(o, "VL_DESC_SERVICOS"));
+    o["TOTAL_PRODUTOS"] = br::ArredondaReais(N(o, "SUBTOTAL_PECAS") - N(o, "VL_DESC_PECAS"));
+    o["TOTAL_GERAL"] = br::ArredondaReais(N(o, "TOTAL_PRODUTOS") + N(o, "TOTAL_SERVICOS"));
 }
 
 void TServicoOrdemServico::RecalculaTotais(int ordem) {
@@ -298,12 +297,12 @@ void TServicoOrdemServico::gravaTotais(int ordem) {
                        "WHERE FK_OS_MASTER = :O"),
         {{"O", ordem}});
     TLinhaOS o = Ordem(ordem);
-    TLinhaOS muda{{"SUBTOTAL", dinheiro(N(s, "T"))}};
+    TLinhaOS muda{{"SUBTOTAL", br::ArredondaReais(N(s, "T"))}};
     if (tipo_ == TTipoOrdem::Uniforme) {
-        muda["TOTAL_GERAL"] = dinheiro(N(s, "T") - N(o, "VL_DESC_SERVICOS"));
+        muda["TOTAL_GERAL"] = br::ArredondaReais(N(s, "T") - N(o, "VL_DESC_SERVICOS"));
     } else {
-        o["SUBTOTAL_PECAS"] = dinheiro(N(s, "P"));
-        o["SUBTOTAL_SERVICOS"] = dinheiro(N(s, "S"));
+        o["SUBTOTAL_PECAS"] = br::ArredondaReais(N(s, "P"));
+        o["SUBTOTAL_SERVICOS"] = br::ArredondaReais(N(s, "S"));
         CalculaTotais(o);
         for (const char* c : {"SUBTOTAL_PECAS", "SUBTOTAL_SERVICOS", "TOTAL_PRODUTOS", "TOTAL_SERVICOS", "TOTAL_GERAL"})
             muda[QLatin1String(c)] = o.value(QLatin1String(c));

@@ -2,6 +2,7 @@
 
 #include "orders/TabelasOS.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 #include <cmath>
@@ -13,9 +14,6 @@ namespace {
 const QString kNovo = QStringLiteral("VIRTUAL_NOVO");
 const QString kOrc = QStringLiteral("ORCAMENTO"), kItem = QStringLiteral("ORCAMENTO_ITEM");
 
-double arredonda(double v) {
-    return br::ArredondarMeioAcima(v, 2);
-}
 double numOrc(const TLinhaOrc& l, const char* c) {
     return l.value(QLatin1String(c)).toDouble();
 }
@@ -88,7 +86,7 @@ bool TServicoOrcamento::EhNovo(const TLinhaOrc& orc) {
 
 int TServicoOrcamento::Grava(TLinhaOrc& orc) {
     data::TConnection& banco = sessao_.Banco();
-    orc["TOTAL"] = arredonda(numOrc(orc, "SUBTOTAL") - numOrc(orc, "DESCONTO"));
+    orc["TOTAL"] = br::ArredondaReais(numOrc(orc, "SUBTOTAL") - numOrc(orc, "DESCONTO"));
     data::TTransactionGuard guarda(banco);
     if (EhNovo(orc)) {
         // the number shown since the quote was opened, unless another terminal stored it first
@@ -183,7 +181,7 @@ void TServicoOrcamento::ValidaItem(TLinhaOrc& item) {
         if (v < 0) throw EOrcamento(QStringLiteral("Valor Inválido!"));
         if (v > 999999) throw EOrcamento(QStringLiteral("Valor maior que o permitido!"));
     }
-    item["TOTAL"] = arredonda(preco * qtd);
+    item["TOTAL"] = br::ArredondaReais(preco * qtd);
 }
 
 int TServicoOrcamento::insereItem(TLinhaOrc& item) {
@@ -328,8 +326,9 @@ void TServicoOrcamento::calculaTotais(int orcamento) {
         QStringLiteral("SELECT COALESCE(SUM(TOTAL), 0) AS TOTAL, COALESCE(SUM(DESCONTO), 0) AS DESCONTO FROM "
                        "ORCAMENTO_ITEM WHERE FK_ORCAMENTO = :O"),
         {{"O", orcamento}});
-    TLinhaOrc t{{"SUBTOTAL", arredonda(numOrc(s, "TOTAL"))}, {"DESCONTO", arredonda(numOrc(s, "DESCONTO"))}};
-    t["TOTAL"] = arredonda(numOrc(t, "SUBTOTAL") - numOrc(t, "DESCONTO"));
+    TLinhaOrc t{{"SUBTOTAL", br::ArredondaReais(numOrc(s, "TOTAL"))},
+                {"DESCONTO", br::ArredondaReais(numOrc(s, "DESCONTO"))}};
+    t["TOTAL"] = br::ArredondaReais(numOrc(t, "SUBTOTAL") - numOrc(t, "DESCONTO"));
     if (numOrc(t, "SUBTOTAL") > 0) t["PERCENTUAL"] = PercentualDoDesconto(t);
     AtualizaOS(banco, kOrc, orcamento, t);
 }
@@ -351,8 +350,8 @@ void TServicoOrcamento::ZeraDesconto(int orcamento) {
 }
 
 void TServicoOrcamento::DescontoPorPercentual(TLinhaOrc& orc) {
-    orc["DESCONTO"] = arredonda(numOrc(orc, "SUBTOTAL") * numOrc(orc, "PERCENTUAL") / 100.0);
-    orc["TOTAL"] = arredonda(numOrc(orc, "SUBTOTAL") - numOrc(orc, "DESCONTO"));
+    orc["DESCONTO"] = br::ArredondaReais(numOrc(orc, "SUBTOTAL") * numOrc(orc, "PERCENTUAL") / 100.0);
+    orc["TOTAL"] = br::ArredondaReais(numOrc(orc, "SUBTOTAL") - numOrc(orc, "DESCONTO"));
 }
 
 double TServicoOrcamento::PercentualDoDesconto(const TLinhaOrc& orc) {
@@ -369,12 +368,13 @@ double TServicoOrcamento::RatearDesconto(int orcamento, double descontoOriginal)
     data::TTransactionGuard guarda(banco);
     double soma = 0;
     for (const TLinhaOrc& i : Itens(orcamento)) {
-        const double parte = arredonda(desconto * numOrc(i, "TOTAL") / sub);
-        data::ExecStatement(banco, QStringLiteral("update ORCAMENTO_ITEM set DESCONTO=:DESCONTO WHERE CODIGO=:COD"),
+        const double parte = br::ArredondaReais(desconto * numOrc(i, "TOTAL") / sub);
+        data::ExecStatement(banco,
+                            QStringLiteral("update ORCAMENTO_ITEM set DESCONTO=:DESCONTO WHERE CODIGO=:COD"),
                             {{"DESCONTO", parte}, {"COD", intOrc(i, "CODIGO")}});
         soma += parte;
     }
-    const double resto = arredonda(desconto - soma);
+    const double resto = br::ArredondaReais(desconto - soma);
     if (difere(resto, 0)) {
         const int maior = data::ExecScalar(banco, QStringLiteral("select first 1 codigo, coalesce(max(total),0) total "
                                                                  "from orcamento_item where fk_orcamento=:cod group "
@@ -392,12 +392,12 @@ double TServicoOrcamento::RatearDesconto(int orcamento, double descontoOriginal)
 void TServicoOrcamento::CalculaProduto(TCaixaProduto& c) {
     c.SubTotal = c.Preco * c.Qtd;
     if (difere(c.Percentual, c.PercentualAnterior)) {
-        if (c.Percentual > 0) c.Valor = arredonda(c.SubTotal * c.Percentual / 100.0);
+        if (c.Percentual > 0) c.Valor = br::ArredondaReais(c.SubTotal * c.Percentual / 100.0);
     } else if (difere(c.Valor, c.ValorAnterior) && c.Valor > 0 && c.SubTotal > 0) {
-        c.Percentual = arredonda(c.Valor / c.SubTotal * 100.0);
+        c.Percentual = br::ArredondaReais(c.Valor / c.SubTotal * 100.0);
     }
     // the amount always follows the rounded percentage
-    if (c.Percentual > 0) c.Valor = arredonda(c.SubTotal * c.Percentual / 100.0);
+    if (c.Percentual > 0) c.Valor = br::ArredondaReais(c.SubTotal * c.Percentual / 100.0);
     c.Liquido = c.SubTotal - c.Valor;
 }
 

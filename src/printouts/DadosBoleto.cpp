@@ -3,6 +3,7 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Titulo.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QLocale>
 
@@ -12,11 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace qelt::collection;
 
 namespace {
-
-QString DinheiroBoleto(double valor) {
-    static const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    return br.toString(valor, 'f', 2);
-}
 
 QString DataBoleto(const QDate& d) {
     return d.isValid() ? d.toString(u"dd/MM/yyyy"_s) : QString();
@@ -73,8 +69,8 @@ TDadosBoleto MontarDadosBoleto(TVizeBoletoFCClass& impressao, TVizeTitulo& t) {
     d.UsoBanco = t.UsoBanco;
     d.Carteira = banco.MontarCampoCarteira(&t);
     d.Especie = t.EspecieMod.isEmpty() ? u"R$"_s : t.EspecieMod;
-    d.ValorDocumento = DinheiroBoleto(t.ValorDocumento());
-    if (t.ValorAbatimento != 0) d.Desconto = DinheiroBoleto(t.ValorAbatimento);
+    d.ValorDocumento = br::FormataReais(t.ValorDocumento());
+    if (t.ValorAbatimento != 0) d.Desconto = br::FormataReais(t.ValorAbatimento);
     for (const QString& i : {t.Instrucao1, t.Instrucao2, t.Instrucao3})
         if (!i.trimmed().isEmpty()) d.Instrucoes << i.trimmed();
     d.Instrucoes << t.Mensagem;
@@ -95,7 +91,7 @@ TDadosBoleto MontarDadosBoleto(TVizeBoletoFCClass& impressao, TVizeTitulo& t) {
     for (int i = 0; i < t.ListaDadosNFe().Count(); ++i) {
         const TVizeDadosNFe& n = *t.ListaDadosNFe()[i];
         d.NotasFiscais << u"NF-e %1 de %2 - R$ %3 - %4"_s.arg(n.NumNFe, DataBoleto(n.EmissaoNFe),
-                                                              DinheiroBoleto(n.ValorNFe), n.ChaveNFe);
+                                                              br::FormataReais(n.ValorNFe), n.ChaveNFe);
     }
     d.Competencia = t.Competencia;
     d.PixEmv = t.QrCode() ? t.QrCode()->emv : QString();

@@ -1,6 +1,7 @@
 #include "purchases/CompraXml.h"
 
 #include "finance/Titulos.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/Tabelas.h"
@@ -142,7 +143,7 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
         v.insert(QStringLiteral("DESCRICAO"), s.S("VIRTUAL_DESCRICAO").left(100));
         v.insert(QStringLiteral("CFOP"), CfopEntrada(s.S("CFOP_E")));
         // the unit cost is already net of the discount kept apart
-        v.insert(QStringLiteral("VL_ITEM"), R2(s.N("QTD_TOTAL") * s.N("PRECO_S")));
+        v.insert(QStringLiteral("VL_ITEM"), br::ArredondaReais(s.N("QTD_TOTAL") * s.N("PRECO_S")));
         v.insert(QStringLiteral("EH_FISCAL"), "S");
         v.insert(QStringLiteral("GERA_CP"), compra.S("AJUSTA_PV"));
         v.insert(QStringLiteral("GERA_ES"), compra.S("GERA_ES"));
@@ -170,7 +171,7 @@ void TServicoCompraXml::geraContasPagar(const TRegistro& compra, const std::vect
         p.Doc = d.S("DOCUMENTO");
         p.Historico = QStringLiteral("REF.COMPRA Nº") + QString::number(compra.I("ID"));
         p.Vencimento = d.D("DATA_VENCIMENTO");
-        p.Valor = qRound64(d.N("VALOR") * 100);
+        p.Valor = br::Centavos(d.N("VALOR"));
         titulos.InserePagarCompra(p);
     }
 }

@@ -1,5 +1,6 @@
 #include "purchases/DevolucaoCompra.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -178,7 +179,7 @@ void TServicoDevolucaoCompra::Importa(TRegistro& d, const QString& texto) {
                          {"ID_PRODUTO", i.I("FK_PRODUTO")},
                          {"QTD_COMPRADA", i.N("RESTANTE")},
                          {"QTD_DEVOLVIDA", 0.0},
-                         {"PRECO", R2(i.N("VL_UNITARIO"))},
+                         {"PRECO", br::ArredondaReais(i.N("VL_UNITARIO"))},
                          {"TOTAL", 0.0},
                          {"FK_COMPRA_ITEM", i.I("ID")}});
         });
@@ -224,8 +225,9 @@ void TServicoDevolucaoCompra::GravaItem(int codigo, double devolvida) {
     constexpr double folga = 1e-9;
     if (devolvida > item->N("QTD_COMPRADA") + folga || devolvida > comprada - outras + folga)
         throw ECompra(QStringLiteral("Quantidade Devolvida não pode ser miaor que Quantidade"));
-    AtualizaLinha(conn, QStringLiteral("DEVOLUCAO_COMPRA_D"), QStringLiteral("CODIGO"), codigo,
-                  {{"QTD_DEVOLVIDA", devolvida}, {"TOTAL", R2(item->N("PRECO") * devolvida)}});
+    AtualizaLinha(
+        conn, QStringLiteral("DEVOLUCAO_COMPRA_D"), QStringLiteral("CODIGO"), codigo,
+        {{"QTD_DEVOLVIDA", devolvida}, {"TOTAL", br::ArredondaReais(item->N("PRECO") * devolvida)}});
     recalcula(item->I("FK_DEVOLUCAO_COMPRA_M"), item->I("FK_COMPRA_ITEM"));
     guarda.Commit();
 }

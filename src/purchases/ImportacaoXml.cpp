@@ -5,6 +5,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
 #include "registers/pessoas/ServicoPessoa.h"
@@ -115,16 +116,17 @@ std::optional<TRegistro> TServicoXml::produto(int codigo) const {
 
 void TServicoXml::AlteraQtdTotal(TRegistro& item, double qtdTotal) {
     item.Set("QTD_TOTAL", qtdTotal);
-    if (qtdTotal > 0) item.Set("PRECO_S", R4((item.N("VL_ITEM") - item.N("DESCONTO")) / qtdTotal));
+    if (qtdTotal > 0)
+        item.Set("PRECO_S", br::ArredondaQuatroCasas((item.N("VL_ITEM") - item.N("DESCONTO")) / qtdTotal));
 }
 
 void TServicoXml::AlteraMargem(TRegistro& item, double margem) {
     item.Set("PR_MARGEM", margem);
     const double qtd = item.N("QTD_TOTAL");
-    const double precoS = item.N("DESCONTO") > 0 && qtd > 0 ? item.N("PRECO_E") - item.N("DESCONTO") / qtd
-                                                             : item.N("PRECO_E");
-    item.Set("PRECO_S", R4(precoS));
-    item.Set("PR_SUGESTAO", R4(precoS + precoS * margem / 100));
+    const double precoS =
+        item.N("DESCONTO") > 0 && qtd > 0 ? item.N("PRECO_E") - item.N("DESCONTO") / qtd : item.N("PRECO_E");
+    item.Set("PRECO_S", br::ArredondaQuatroCasas(precoS));
+    item.Set("PR_SUGESTAO", br::ArredondaQuatroCasas(precoS + precoS * margem / 100));
     item.Set("PR_VENDA", item.N("PR_VENDA_ANTERIOR"));
 }
 
@@ -320,11 +322,12 @@ void TServicoXml::rateia(const TRegistro& cab) {
     for (TRegistro& item : Itens()) {
         const double qtd = item.N("QTD_TOTAL");
         if (qtd <= 0) continue;
-        const double custo = R4(extra * (item.N("VL_ITEM") / s) / qtd);
+        const double custo = br::ArredondaQuatroCasas(extra * (item.N("VL_ITEM") / s) / qtd);
         item.Set("PRECO_CUSTO", custo);
-        item.Set("PR_SUGESTAO", R4((item.N("PRECO_S") + custo) * (1 + item.N("PR_MARGEM") / 100)));
-        AtualizaLinha(sessao_.Banco(), QStringLiteral("XML_DETAIL"), QStringLiteral("CODIGO"), item.I("CODIGO"),
-                      {{"PRECO_CUSTO", custo}, {"PR_SUGESTAO", item.N("PR_SUGESTAO")}});
+        item.Set("PR_SUGESTAO",
+                 br::ArredondaQuatroCasas((item.N("PRECO_S") + custo) * (1 + item.N("PR_MARGEM") / 100)));
+        AtualizaLinha(sessao_.Banco(), QStringLiteral("XML_DETAIL"), QStringLiteral("CODIGO"),
+                      item.I("CODIGO"), {{"PRECO_CUSTO", custo}, {"PR_SUGESTAO", item.N("PR_SUGESTAO")}});
     }
 }
 

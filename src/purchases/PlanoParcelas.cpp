@@ -1,7 +1,7 @@
 #include "purchases/PlanoParcelas.h"
 
-#include "finance/Dinheiro.h"
 #include "finance/Parcelas.h"
+#include "platform/brasil/Dinheiro.h"
 #include "purchases/Registro.h"
 #include "purchases/Tabelas.h"
 
@@ -10,18 +10,18 @@
 namespace qelt::purchases {
 
 TPlanoParcelas::TPlanoParcelas(int compra, double subtotal)
-    : compra_(compra), subtotal_(R2(subtotal)), total_(R2(subtotal)) {}
+    : compra_(compra), subtotal_(br::ArredondaReais(subtotal)), total_(br::ArredondaReais(subtotal)) {}
 
 double TPlanoParcelas::SomaParcelas() const {
     double s = 0;
     for (const TParcela& p : parcelas_)
         s += p.Valor;
-    return R2(s);
+    return br::ArredondaReais(s);
 }
 
 void TPlanoParcelas::InformaEntrada(const QString& entrada) {
-    entrada_ = R2(LeNumero(entrada));
-    total_ = R2(subtotal_ - entrada_);
+    entrada_ = br::ArredondaReais(LeNumero(entrada));
+    total_ = br::ArredondaReais(subtotal_ - entrada_);
 }
 
 void TPlanoParcelas::Gera(const QString& parcelas, const QString& intervalo, const QDate& hoje) {
@@ -36,21 +36,21 @@ void TPlanoParcelas::Gera(const QString& parcelas, const QString& intervalo, con
     if (valor <= 0) return;
     parcelas_.clear();
     // the one split of every instalment plan: the cents left over go to instalment number 1
-    const QVector<qint64> valores = finance::DivideParcelas(finance::Centavos(valor), n);
+    const QVector<qint64> valores = finance::DivideParcelas(br::Centavos(valor), n);
     for (int i = 1; i <= n; ++i)
         parcelas_.push_back({QString::number(compra_) + '/' + QString::number(i), hoje.addDays(qint64(i) * d),
-                             finance::Reais(valores[i - 1])});
+                             br::Reais(valores[i - 1])});
 }
 
 void TPlanoParcelas::Conclui() const {
     if (total_ <= 0) return;
     if (parcelas_.empty()) throw ECompra(QStringLiteral("Gere as parcelas!"));
-    if (SomaParcelas() != R2(total_))
+    if (SomaParcelas() != br::ArredondaReais(total_))
         throw ECompra(QStringLiteral("Total das parcelas difere do Total das Compras!"));
 }
 
 QString TPlanoParcelas::Formata(double valor) {
-    return QLocale().toString(R2(valor), 'f', 2);
+    return QLocale().toString(br::ArredondaReais(valor), 'f', 2);
 }
 
 } // namespace qelt::purchases

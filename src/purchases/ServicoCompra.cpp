@@ -4,6 +4,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 namespace qelt::purchases {
@@ -211,7 +212,7 @@ void TServicoCompra::AplicaMargemItem(TRegistro& item) {
     const double unitario = item.N("VL_UNITARIO");
     const double sugestao = br::ArredondarMeioAcima(unitario + item.N("PR_MARGEM") * unitario / 100, 4);
     item.Set("PR_SUGESTAO", sugestao);
-    item.Set("PR_VENDA", R2(sugestao));
+    item.Set("PR_VENDA", br::ArredondaReais(sugestao));
 }
 
 void TServicoCompra::CalculaIcms(TRegistro& item) {
@@ -233,9 +234,9 @@ int TServicoCompra::GravaItem(const TRegistro& compra, TRegistro& item) {
         const double valor = item.N("VL_ITEM");
         for (const char* b : {"BASE_PIS", "BASE_COF", "BASE_IPI"})
             item.Set(QLatin1String(b), valor);
-        item.Set("VL_PIS", R2(item.N("ALIQ_PIS") * valor / 100));
-        item.Set("VL_COF", R2(item.N("ALIQ_COF") * valor / 100));
-        item.Set("VL_IPI", R2(item.N("ALIQ_IPI") * valor / 100));
+        item.Set("VL_PIS", br::ArredondaReais(item.N("ALIQ_PIS") * valor / 100));
+        item.Set("VL_COF", br::ArredondaReais(item.N("ALIQ_COF") * valor / 100));
+        item.Set("VL_IPI", br::ArredondaReais(item.N("ALIQ_IPI") * valor / 100));
         item.Set("EH_FISCAL", compra.S("EHFISCAL"));
     }
     QVariantMap v = colunas(item, kColunasItem);
@@ -365,7 +366,7 @@ std::vector<int> TServicoCompra::AplicaMargem(const TRegistro& compra, int item,
     for (TRegistro& i : itens) {
         if (item && i.I("ID") != item) continue;
         const double unitario = i.N("VL_UNITARIO");
-        i.Set("PR_VENDA", R2(unitario + m / 100 * unitario));
+        i.Set("PR_VENDA", br::ArredondaReais(unitario + m / 100 * unitario));
         i.Set("PR_MARGEM", m);
         salvos.push_back(GravaItem(compra, i));
     }

@@ -2,6 +2,7 @@
 
 #include "finance/Titulos.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 #include "purchases/ServicoCompra.h"
@@ -75,7 +76,7 @@ void TServicoFinalizaCompra::gravaPlano(const TRegistro& compra, const TPlanoPar
         m.Conta = cfg.CaixaGeral;
         m.Plano = cfg.PlanoCompra;
         m.Historico = compra.S("NOME").isEmpty() ? compra.S("VIRTUAL_FORNECEDOR") : compra.S("NOME");
-        m.Saida = std::llround(plano.EntradaGerada() * 100);
+        m.Saida = br::Centavos(plano.EntradaGerada());
         m.FkCompra = id;
         finance::TServicoTitulos(sessao_).GravaCaixa(m);
     }
@@ -87,7 +88,7 @@ void TServicoFinalizaCompra::gravaPlano(const TRegistro& compra, const TPlanoPar
         t.Doc = p.Doc;
         t.Historico = QStringLiteral("REF.COMPRA Nº") + QString::number(id);
         t.Vencimento = p.Vencimento;
-        t.Valor = std::llround(R2(p.Valor) * 100);
+        t.Valor = br::Centavos(p.Valor);
         finance::TServicoTitulos(sessao_).InserePagarCompra(t);
     }
 }

@@ -1,6 +1,7 @@
 #include "purchases/ServicoGradeLote.h"
 
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
 #include "registers/produtos/GradeLoteCompra.h"
@@ -14,10 +15,6 @@ bool flagProduto(data::TConnection& conn, const char* coluna, int produto) {
                conn, QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODIGO = :P").arg(QLatin1String(coluna)),
                {{"P", produto}})
                .toString() == QLatin1String("S");
-}
-
-double tresCasas(double v) {
-    return br::ArredondarMeioAcima(v, 3);
 }
 
 } // namespace
@@ -53,20 +50,20 @@ void TServicoGradeLote::GravaGrade(const std::vector<TRegistro>& linhas) {
     std::vector<registers::TQtdGradeCompra> qtds;
     qtds.reserve(linhas.size());
     for (const TRegistro& l : linhas)
-        qtds.push_back({l.I("CODIGO"), tresCasas(l.N("QTD")), R2(l.N("PRECO"))});
+        qtds.push_back(
+            {l.I("CODIGO"), br::ArredondaQuantidade(l.N("QTD")), br::ArredondaReais(l.N("PRECO"))});
     registers::GravaGradeCompra(sessao_, qtds);
 }
 
 int TServicoGradeLote::GravaLote(TRegistro& linha) {
     if (!linha.D("VALIDADE").isValid()) throw ECompra(QStringLiteral("Data Invalida."));
-    linha.Set("CODIGO", registers::GravaLoteCompra(
-                            sessao_, linha.I("CODIGO"),
-                            {{"FK_COMPRA", linha.I("FK_COMPRA")},
-                             {"FK_ITENS_COMPRA", linha.I("FK_ITENS_COMPRA")},
-                             {"FK_PRODUTO", linha.I("FK_PRODUTO")},
-                             {"DESCRICAO", linha.S("DESCRICAO").toUpper().left(30)},
-                             {"QTD", tresCasas(linha.N("QTD"))},
-                             {"VALIDADE", linha.D("VALIDADE")}}));
+    linha.Set("CODIGO", registers::GravaLoteCompra(sessao_, linha.I("CODIGO"),
+                                                   {{"FK_COMPRA", linha.I("FK_COMPRA")},
+                                                    {"FK_ITENS_COMPRA", linha.I("FK_ITENS_COMPRA")},
+                                                    {"FK_PRODUTO", linha.I("FK_PRODUTO")},
+                                                    {"DESCRICAO", linha.S("DESCRICAO").toUpper().left(30)},
+                                                    {"QTD", br::ArredondaQuantidade(linha.N("QTD"))},
+                                                    {"VALIDADE", linha.D("VALIDADE")}}));
     return linha.I("CODIGO");
 }
 
@@ -78,16 +75,16 @@ double TServicoGradeLote::Soma(const std::vector<TRegistro>& linhas) {
     double s = 0;
     for (const TRegistro& l : linhas)
         s += l.N("QTD");
-    return tresCasas(s);
+    return br::ArredondaQuantidade(s);
 }
 
 void TServicoGradeLote::ConfereGrade(double qtdItem, double totalGrade) {
-    if (totalGrade > 0 && tresCasas(totalGrade) != tresCasas(qtdItem))
+    if (totalGrade > 0 && br::ArredondaQuantidade(totalGrade) != br::ArredondaQuantidade(qtdItem))
         throw ECompra(QStringLiteral(" Quantidade do Item diferente da quantidade da Grade!"));
 }
 
 void TServicoGradeLote::ConfereLote(bool verifica, double qtdItem, double totalLote) {
-    if (verifica && totalLote > 0 && tresCasas(totalLote) != tresCasas(qtdItem))
+    if (verifica && totalLote > 0 && br::ArredondaQuantidade(totalLote) != br::ArredondaQuantidade(qtdItem))
         throw ECompra(QStringLiteral("Quantidade do Item diferente da quantidade da Lote!"));
 }
 

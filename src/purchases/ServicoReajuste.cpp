@@ -2,19 +2,14 @@
 
 #include "registers/produtos/LinhasProduto.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
 #include "registers/produtos/ServicoPrecoEstoque.h"
 
 namespace qelt::purchases {
 
-namespace {
-
-double Q4(double v) {
-    return br::ArredondarMeioAcima(v, 4);
-}
-
-} // namespace
+namespace {} // namespace
 
 TServicoReajuste::TServicoReajuste(core::TSessao sessao, TVarianteReajuste variante)
     : sessao_(std::move(sessao)), variante_(variante),
@@ -61,22 +56,22 @@ void TServicoReajuste::AlteraPercCusto(TRegistro& r) const {
     const double perc = r.N("PERC_CUSTO");
     if (variante_ == TVarianteReajuste::Compra) {
         const double u = r.N("VL_UNITARIO");
-        r.Set("PR_CUSTO2", R2(u + perc * u / 100));
+        r.Set("PR_CUSTO2", br::ArredondaReais(u + perc * u / 100));
         return;
     }
     const double s = r.N("PRECO_S");
     const QString op = r.S("OPERACAO");
     if (perc <= 0)
-        r.Set("PR_CUSTO2", R2(s));
+        r.Set("PR_CUSTO2", br::ArredondaReais(s));
     else if (op == QLatin1String("M"))
-        r.Set("PR_CUSTO2", R2(s + perc * s / 100));
+        r.Set("PR_CUSTO2", br::ArredondaReais(s + perc * s / 100));
     else if (op == QLatin1String("D"))
-        r.Set("PR_CUSTO2", R2(s / (1 + perc / 100)));
+        r.Set("PR_CUSTO2", br::ArredondaReais(s / (1 + perc / 100)));
 }
 
 void TServicoReajuste::AlteraMargem(TRegistro& r) const {
     const double b = Base(r);
-    r.Set("PR_VENDA", R2(b + b * r.N("PR_MARGEM") / 100));
+    r.Set("PR_VENDA", br::ArredondaReais(b + b * r.N("PR_MARGEM") / 100));
 }
 
 void TServicoReajuste::AlteraQuantidade(TRegistro& r) const {
@@ -85,12 +80,12 @@ void TServicoReajuste::AlteraQuantidade(TRegistro& r) const {
     const double liquido = r.N("PRECO_E") - r.N("DESCONTO");
     if (op == QLatin1String("M")) {
         if (q == 0) throw ECompra(QStringLiteral("Quantidade por embalagem não pode ser zero."));
-        r.Set("PRECO_S", Q4(liquido / q));
-        r.Set("QTD_TOTAL", Q4(r.N("EMBALAGEM") * q));
+        r.Set("PRECO_S", br::ArredondaQuatroCasas(liquido / q));
+        r.Set("QTD_TOTAL", br::ArredondaQuatroCasas(r.N("EMBALAGEM") * q));
     } else if (op == QLatin1String("D")) {
         if (q == 0) throw ECompra(QStringLiteral("Quantidade por embalagem não pode ser zero."));
-        r.Set("PRECO_S", Q4(liquido * q));
-        r.Set("QTD_TOTAL", Q4(r.N("EMBALAGEM") / q));
+        r.Set("PRECO_S", br::ArredondaQuatroCasas(liquido * q));
+        r.Set("QTD_TOTAL", br::ArredondaQuatroCasas(r.N("EMBALAGEM") / q));
     }
 }
 
@@ -104,7 +99,7 @@ void TServicoReajuste::TrocaFator(TRegistro& r) const {
 void TServicoReajuste::RecalculaMargem(TRegistro& r) const {
     const double b = Base(r);
     if (b <= 0) return;
-    r.Set("PR_MARGEM", Q4(r.N("PR_VENDA") * 100 / b - 100));
+    r.Set("PR_MARGEM", br::ArredondaQuatroCasas(r.N("PR_VENDA") * 100 / b - 100));
 }
 
 void TServicoReajuste::Salva(const TRegistro& r, double precoAnterior) {
@@ -129,7 +124,7 @@ void TServicoReajuste::Salva(const TRegistro& r, double precoAnterior) {
                        {"FATOR", r.S("FATOR")}});
     }
     const int produto = variante_ == TVarianteReajuste::Compra ? r.I("FK_PRODUTO") : r.I("ID_PRODUTO_LOC");
-    if (R2(r.N("PR_VENDA")) != R2(precoAnterior) && produto > 0)
+    if (br::ArredondaReais(r.N("PR_VENDA")) != br::ArredondaReais(precoAnterior) && produto > 0)
         registers::AlteraDataPreco(sessao_, produto);
     guarda.Commit();
 }
@@ -150,7 +145,7 @@ void TServicoReajuste::Conclui(std::vector<TRegistro>& linhas) {
                                  {{"P", r.I("FK_PRODUTO")}})
                     .toDouble();
             const double u = r.N("VL_UNITARIO");
-            if (margemProduto <= 0 && R2(u + u * r.N("PERC_CUSTO") / 100) == 0) continue;
+            if (margemProduto <= 0 && br::ArredondaReais(u + u * r.N("PERC_CUSTO") / 100) == 0) continue;
             precos.AjustaPreco(r.I("FK_PRODUTO"), r.I("FK_COMPRA"), u, r.N("PERC_CUSTO"), r.N("PR_VENDA"),
                                r.N("PR_MARGEM"));
         }

@@ -59,12 +59,4 @@ double LeNumero(const QString& texto, bool* ok) {
     return lido ? v : 0;
 }
 
-double R2(double valor) {
-    return br::ArredondarMeioAcima(valor, 2);
-}
-
-double R4(double valor) {
-    return br::ArredondarMeioAcima(valor, 4);
-}
-
 } // namespace qelt::purchases

@@ -37,9 +37,5 @@ TConfigCompra LeConfigCompra(data::TConnection& conn, int empresa);
 // A number typed by a person: a comma or a point as decimal separator; empty or unreadable
 // is 0 (or `ok` false).
 double LeNumero(const QString& texto, bool* ok = nullptr);
-// Two decimals, halves away from zero, on the decimal value.
-double R2(double valor);
-// Four decimals, the scale of the staged costs.
-double R4(double valor);
 
 } // namespace qelt::purchases

@@ -1,4 +1,5 @@
 #include "reports/CurvaAbc.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,7 +16,7 @@ const char* const kSqlVendasAbc =
 } // namespace
 
 QString ClasseAbc(double percentual) {
-    const double p = std::round(percentual * 100.0) / 100.0;
+    const double p = br::ArredondarMeioAcima(percentual, 2);
     if (p <= 80.0) return QStringLiteral("A");
     if (p <= 95.0) return QStringLiteral("B");
     return QStringLiteral("C");
@@ -50,9 +51,9 @@ int TServicoCurvaAbc::Calcula(const TFiltroRelatorio& f) const {
     double acumulado = 0;
     for (const TLinha& l : linhas) {
         // the share before this product decides, so the top product is always "A"
-        const double antes = total > 0 ? std::round(acumulado / total * 10000.0) / 100.0 : 0.0;
+        const double antes = total > 0 ? br::ArredondarMeioAcima(acumulado / total * 100.0, 2) : 0.0;
         acumulado += l.Total;
-        const double percentual = total > 0 ? std::round(acumulado / total * 10000.0) / 100.0 : 0.0;
+        const double percentual = total > 0 ? br::ArredondarMeioAcima(acumulado / total * 100.0, 2) : 0.0;
         ins.addBindValue(l.Produto);
         ins.addBindValue(l.Qtd);
         ins.addBindValue(l.Total);

@@ -159,6 +159,22 @@ TEST_F(ResumoCaixa, ThePrintoutSortsTheBatchMovementsAndSumsTheClosing) {
     EXPECT_FALSE(r.CaixaAberto(2).Existe);
 }
 
+// Halves round away from zero on the decimal value shown: 0,575 is 0,58 and a difference of
+// 1,255 is 1,26, where the binary values (0,57499..., 125,4999... centavos) gave one less.
+TEST(ResumoCaixaSomas, HalvesRoundByTheLibraryRule) {
+    pos::TEntradaResumo e;
+    e.Dinheiro = 0.575;
+    e.Credito = 1.005;
+    const pos::TSomasFechamento s = TServicoResumoCaixa::Somas({0.58, 0, 0, 1.255, 0}, e, 0);
+    EXPECT_DOUBLE_EQ(s.Esperado.Dinheiro, 0.58);
+    EXPECT_DOUBLE_EQ(s.Esperado.Credito, 1.01);
+    EXPECT_DOUBLE_EQ(s.Diferenca.Dinheiro, 0);
+    EXPECT_DOUBLE_EQ(s.Diferenca.Pix, 1.26);
+    EXPECT_DOUBLE_EQ(s.CartoesEsperado, 1.01);
+    EXPECT_DOUBLE_EQ(s.TotalEsperado, 1.59);
+    EXPECT_DOUBLE_EQ(s.TotalDiferenca, 0.25);
+}
+
 TEST_F(ResumoCaixa, TheTillCloseStoresEverythingOrNothing) {
     Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA, ENTRADA) VALUES (1, 1, 77, 5)"); // the open sale's
                                                                                         // money

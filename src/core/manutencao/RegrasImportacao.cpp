@@ -1,6 +1,8 @@
 #include "core/manutencao/RegrasImportacao.h"
 
 #include "finance/PlanilhaReceber.h"
+#include "platform/brasil/Dinheiro.h"
+#include "platform/brasil/Texto.h"
 #include "registers/pessoas/PlanilhaPessoa.h"
 #include "platform/brasil/Texto.h"
 #include "registers/produtos/PlanilhaProduto.h"
@@ -430,7 +432,7 @@ QString MaiusculasImportacao(const QString& texto) {
 
 double MargemImportacao(double custo, double venda) {
     if (custo == 0) return 0;
-    return std::round((venda - custo) / custo * 100.0 * 100.0) / 100.0;
+    return br::ArredondarMeioAcima((venda - custo) / custo * 100.0, 2);
 }
 
 QPair<QString, QString> DocumentoImportacao(const QString& texto) {

@@ -4,11 +4,11 @@
 #include "collection/TipoOcorrencia.h"
 #include "finance/Baixas.h"
 #include "finance/BaixasRetorno.h"
-#include "finance/Dinheiro.h"
 #include "finance/RegrasBaixa.h"
 #include "finance/Titulos.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "finance/cobranca/ServicosCobranca.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
@@ -297,14 +297,15 @@ void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq
         bx.Parcela = saldo; // the balance as the finance store keeps it
         // what the payer paid: the paid value, else the received one (layouts that report
         // only that); with neither, the face value settles the balance and nothing else
-        const qint64 pago = Centavos(t.ValorPago) > 0 ? Centavos(t.ValorPago) : Centavos(t.ValorRecebido);
+        const qint64 pago =
+            br::Centavos(t.ValorPago) > 0 ? br::Centavos(t.ValorPago) : br::Centavos(t.ValorRecebido);
         if (pago > 0) {
             bx.Recebido = pago;
-            bx.Desconto = Centavos(t.ValorDesconto) + Centavos(t.ValorAbatimento);
-            bx.Juros = Centavos(t.ValorMoraJuros);
+            bx.Desconto = br::Centavos(t.ValorDesconto) + br::Centavos(t.ValorAbatimento);
+            bx.Juros = br::Centavos(t.ValorMoraJuros);
         } else {
             const qint64 face =
-                Centavos(t.ValorDocumento()) > 0 ? Centavos(t.ValorDocumento()) : item.ValorRemessa;
+                br::Centavos(t.ValorDocumento()) > 0 ? br::Centavos(t.ValorDocumento()) : item.ValorRemessa;
             bx.Recebido = std::min(face, bx.Parcela);
         }
         // what the bank took beyond the balance (fine, other credits) is interest to the store

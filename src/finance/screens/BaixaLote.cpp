@@ -3,13 +3,13 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/Comprovantes.h"
-#include "finance/Dinheiro.h"
 #include "finance/Listas.h"
 #include "finance/RegrasBaixa.h"
 #include "finance/Titulos.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/CamposBaixa.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -33,7 +33,7 @@ using core::Dados;
 namespace {
 // Header money as the batch fields hold it: thousandths cut, then two decimals.
 qint64 CentavosCortados(double reais) {
-    return std::llround(br::Truncar(br::Truncar(reais, 3), 2) * 100.0);
+    return br::TDinheiro::DeReais(br::Truncar(reais, 3), br::TRegraArredondamento::Truncamento).Centavos();
 }
 } // namespace
 
@@ -136,10 +136,10 @@ TfrmBaixaLote::TfrmBaixaLote(core::TContextoAplicacao& contexto, TLado lado, int
                             t.Doc,
                             t.Data.toString(QStringLiteral("dd/MM/yyyy")),
                             t.Vencimento.toString(QStringLiteral("dd/MM/yyyy")),
-                            FormataValor(t.Saldo),
+                            br::FormataValor(t.Saldo),
                             QString::number(t.DiasAtraso),
-                            FormataValor(t.JurosMilesimos / 10),
-                            FormataValor(t.SaldoComJurosMilesimos / 10)};
+                            br::FormataValor(t.JurosMilesimos / 10),
+                            br::FormataValor(t.SaldoComJurosMilesimos / 10)};
         for (int j = 0; j < c.size(); ++j)
             grdTitulos->setItem(i, j, new QTableWidgetItem(c[j]));
     }
@@ -163,8 +163,8 @@ void TfrmBaixaLote::mostraTotais() {
 
 void TfrmBaixaLote::JurosPercExit() {
     lote_.PercJuros = campos::LePercentual(edtJurosPerc);
-    const double v = Reais(lote_.Saldo) * lote_.PercJuros / 100.0;
-    lote_.Juros = lado_ == TLado::Receber ? CentavosCortados(v) : Centavos(v);
+    const double v = br::Reais(lote_.Saldo) * lote_.PercJuros / 100.0;
+    lote_.Juros = lado_ == TLado::Receber ? CentavosCortados(v) : br::Centavos(v);
     lote_.TotalComJuros = lote_.Saldo + lote_.Juros;
     mostraTotais();
 }
@@ -172,7 +172,8 @@ void TfrmBaixaLote::JurosPercExit() {
 void TfrmBaixaLote::JurosValorExit() {
     lote_.Juros = campos::LeDinheiro(edtJurosValor);
     lote_.PercJuros =
-        lote_.Saldo > 0 ? std::max(0.0, br::Truncar(Reais(lote_.Juros) / Reais(lote_.Saldo) * 100, 3)) : 0;
+        lote_.Saldo > 0 ? std::max(0.0, br::Truncar(br::Reais(lote_.Juros) / br::Reais(lote_.Saldo) * 100, 3))
+                        : 0;
     if (lado_ == TLado::Pagar) lote_.PercJuros = PercentualDoValor(lote_.Juros, lote_.Saldo);
     lote_.TotalComJuros = lote_.Saldo + lote_.Juros;
     mostraTotais();
@@ -181,11 +182,12 @@ void TfrmBaixaLote::JurosValorExit() {
 void TfrmBaixaLote::DescontoPercExit() {
     lote_.PercDesconto = campos::LePercentual(edtDescontoPerc);
     if (lado_ == TLado::Receber)
-        lote_.Desconto = CentavosCortados(Reais(lote_.Saldo) * lote_.PercDesconto / 100.0);
+        lote_.Desconto = CentavosCortados(br::Reais(lote_.Saldo) * lote_.PercDesconto / 100.0);
     else // trunc2(trunc2(SALDO) x trunc2(DP) / 100)
-        lote_.Desconto = std::llround(
-            br::Truncar(br::Truncar(Reais(lote_.Saldo), 2) * br::Truncar(lote_.PercDesconto, 2) / 100.0, 2) *
-            100.0);
+        lote_.Desconto = br::TDinheiro::DeReais(br::Truncar(br::Reais(lote_.Saldo), 2) *
+                                                    br::Truncar(lote_.PercDesconto, 2) / 100.0,
+                                                br::TRegraArredondamento::Truncamento)
+                             .Centavos();
     mostraTotais();
 }
 

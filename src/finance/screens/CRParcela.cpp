@@ -2,7 +2,6 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "finance/Dinheiro.h"
 #include "finance/ImpressosReceber.h"
 #include "finance/Listas.h"
 #include "finance/PlanoParcelas.h"
@@ -10,6 +9,7 @@
 #include "finance/screens/BoletoReceber.h"
 #include "finance/screens/ModeloParcelas.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"
@@ -35,10 +35,10 @@ using core::Dados;
 
 namespace {
 qint64 CentavosDoTexto(const QString& texto) {
-    qint64 c = 0;
     QString t = texto.trimmed();
     t.replace('.', ',');
-    return LeValor(t, c) ? c : -1;
+    if (t.isEmpty()) return -1;
+    return br::TDinheiro::LeOpcional(t).value_or(br::TDinheiro::DeCentavos(-1)).Centavos();
 }
 } // namespace
 
@@ -84,7 +84,7 @@ TfrmCRParcela::TfrmCRParcela(core::TContextoAplicacao& contexto, QWidget* parent
                     QMetaObject::invokeMethod(
                         this, [this] { ProximaCelula(); }, Qt::QueuedConnection);
             });
-    lblTotalParcelas = new QLabel(FormataValor(0), this);
+    lblTotalParcelas = new QLabel(br::FormataValor(0), this);
     lblTotalParcelas->setObjectName("lblTotalParcelas");
     auto* rodape = new QHBoxLayout;
     rodape->addStretch();
@@ -153,7 +153,8 @@ void TfrmCRParcela::AbrePlano() {
     qryParcelas.ParamByName("V").SetAsInteger(idVenda);
     qryParcelas.ParamByName("O").SetAsString(eOpcao);
     qryParcelas.Open();
-    lblTotalParcelas->setText(FormataValor(TServicoPlanoParcelas(contexto_.Sessao()).Total(idVenda, eOpcao)));
+    lblTotalParcelas->setText(
+        br::FormataValor(TServicoPlanoParcelas(contexto_.Sessao()).Total(idVenda, eOpcao)));
 }
 
 void TfrmCRParcela::ProximaCelula() {
@@ -177,7 +178,7 @@ bool TfrmCRParcela::AlteraParcela(int linha, int coluna, const QVariant& valor) 
     const int codigo = campo("CODIGO").toInt();
     QString doc = campo("DOC").toString();
     QDate vencimento = campo("DTVENCIMENTO").toDate();
-    qint64 centavos = qRound64(campo("VALOR").toDouble() * 100);
+    qint64 centavos = br::Centavos(campo("VALOR").toDouble());
     switch (coluna) {
     case 0:
         doc = valor.toString();
@@ -191,7 +192,7 @@ bool TfrmCRParcela::AlteraParcela(int linha, int coluna, const QVariant& valor) 
         break;
     case 2:
         if (valor.metaType().id() == QMetaType::Double || valor.metaType().id() == QMetaType::Int) {
-            centavos = qRound64(valor.toDouble() * 100);
+            centavos = br::Centavos(valor.toDouble());
         } else {
             centavos = CentavosDoTexto(valor.toString());
             if (centavos < 0) throw Exception(ErroNumero(valor.toString()));
@@ -234,7 +235,7 @@ void TfrmCRParcela::Gerar() {
     p.Forma = idForma;
     p.Cliente = idCliente;
     p.Vendedor = idvendedor;
-    p.Valor = qRound64(vValor * 100);
+    p.Valor = br::Centavos(vValor);
     p.Parcelas = parcelas;
     p.Intervalo = intervalo;
     p.Base = PV && vData.isValid() ? vData : QDate::currentDate();
@@ -379,7 +380,7 @@ void TFrmContaDeposito::Avancar() {
         return;
     }
     // the cash row goes in before the sale is told it may go on
-    TServicoPlanoParcelas(contexto_.Sessao()).GravaDeposito(idCodigo, idForma, conta, qRound64(vValor * 100));
+    TServicoPlanoParcelas(contexto_.Sessao()).GravaDeposito(idCodigo, idForma, conta, br::Centavos(vValor));
     contexto_.ChamaImpressao(true);
     PodeFechar = true;
     accept();

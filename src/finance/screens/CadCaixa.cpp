@@ -2,11 +2,11 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "finance/Dinheiro.h"
 #include "finance/Listas.h"
 #include "finance/LivroCaixa.h"
 #include "finance/Transferencia.h"
 #include "finance/screens/Aba.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Protegido.h"
 
@@ -115,8 +115,8 @@ TfrmCadCaixa::TfrmCadCaixa(core::TContextoAplicacao& contexto, int codigo, QWidg
     carrega(cbConta, listas.Contas(), l.FieldByName("FKCONTA").Value());
     carrega(cbFpg, listas.FormasPagamento(), l.FieldByName("FPG").Value());
     edtHistorico->setText(l.FieldByName("HISTORICO").AsString());
-    edtEntrada->setText(FormataValor(Centavos(l.FieldByName("ENTRADA").Value())));
-    edtSaida->setText(FormataValor(Centavos(l.FieldByName("SAIDA").Value())));
+    edtEntrada->setText(br::FormataValor(br::Centavos(l.FieldByName("ENTRADA").Value())));
+    edtSaida->setText(br::FormataValor(br::Centavos(l.FieldByName("SAIDA").Value())));
     if (cbPlano->currentIndex() >= 0) cbPlanoExit();
 }
 
@@ -133,11 +133,11 @@ void TfrmCadCaixa::cbPlanoExit() {
     const QString dc = cbPlano->currentData(Qt::UserRole + 1).toString();
     if (dc == QLatin1String("C")) {
         edtEntrada->setReadOnly(false);
-        edtSaida->setText(FormataValor(0));
+        edtSaida->setText(br::FormataValor(0));
         edtSaida->setReadOnly(true);
     } else if (dc == QLatin1String("D")) {
         edtSaida->setReadOnly(false);
-        edtEntrada->setText(FormataValor(0));
+        edtEntrada->setText(br::FormataValor(0));
         edtEntrada->setReadOnly(true);
     }
 }
@@ -163,20 +163,19 @@ void TfrmCadCaixa::btnGravarClick() {
     }
     const QDate emissao = QDate::fromString(edtEmissao->text(), QStringLiteral("dd/MM/yyyy"));
     if (!emissao.isValid()) throw Exception(ErroData(edtEmissao->text()));
-    qint64 entrada = 0, saida = 0;
-    QString te = edtEntrada->text().remove('.'), ts = edtSaida->text().remove('.');
-    if (te.trimmed().isEmpty()) te = QStringLiteral("0");
-    if (ts.trimmed().isEmpty()) ts = QStringLiteral("0");
-    if (!LeValor(te, entrada)) throw Exception(ErroNumero(edtEntrada->text()));
-    if (!LeValor(ts, saida)) throw Exception(ErroNumero(edtSaida->text()));
+    const auto le = br::TDinheiro::LeOpcional(edtEntrada->text().remove('.'));
+    if (!le) throw Exception(ErroNumero(edtEntrada->text()));
+    const auto ls = br::TDinheiro::LeOpcional(edtSaida->text().remove('.'));
+    if (!ls) throw Exception(ErroNumero(edtSaida->text()));
+    const qint64 entrada = le->Centavos(), saida = ls->Centavos();
     l.FieldByName("EMISSAO").SetValue(emissao);
     l.FieldByName("DOC").SetAsString(edtDoc->text());
     l.FieldByName("FKPLANO").SetValue(cbPlano->currentData());
     l.FieldByName("FKCONTA").SetValue(cbConta->currentData());
     l.FieldByName("FPG").SetValue(cbFpg->currentData());
     l.FieldByName("HISTORICO").SetAsString(edtHistorico->text());
-    l.FieldByName("ENTRADA").SetAsFloat(Reais(entrada));
-    l.FieldByName("SAIDA").SetAsFloat(Reais(saida));
+    l.FieldByName("ENTRADA").SetAsFloat(br::Reais(entrada));
+    l.FieldByName("SAIDA").SetAsFloat(br::Reais(saida));
     l.FieldByName("TIPO_MOVIMENTO").SetAsString(TServicoLivroCaixa::TipoMovimento(entrada));
     if (l.State() == data::TDataSetState::dsInsert)
         l.FieldByName("CODIGO").SetAsInteger(Dados->Numerador("CAIXA", "CODIGO", "N", "", ""));

@@ -1,11 +1,11 @@
 #include "finance/screens/CadRecibo.h"
 
 #include "core/dados/Dados.h"
-#include "finance/Dinheiro.h"
 #include "finance/ExtensoReais.h"
 #include "finance/Recibos.h"
 #include "finance/Transferencia.h"
 #include "finance/screens/Aba.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Protegido.h"
 
@@ -71,10 +71,10 @@ TfrmCadRecibo::TfrmCadRecibo(int codigo, QWidget* parent) : QDialog(parent), qry
             [this] { registers::Protegido([this] { btnGravarClick(); }); });
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmCadRecibo::reject);
     connect(edtValor, &QLineEdit::textChanged, this, [this](const QString& t) {
-        qint64 c = 0;
         QString n = t;
         n.remove('.');
-        edtExtenso->setText(LeValor(n, c) ? ExtensoRecibo(Reais(c)) : QString());
+        const auto valor = n.trimmed().isEmpty() ? std::nullopt : br::TDinheiro::LeOpcional(n);
+        edtExtenso->setText(valor ? ExtensoRecibo(valor->Reais()) : QString());
     });
     InstalaTeclas(this, this);
 
@@ -97,7 +97,7 @@ TfrmCadRecibo::TfrmCadRecibo(int codigo, QWidget* parent) : QDialog(parent), qry
     edtNominal->setText(r.FieldByName("NOMINAL").AsString());
     edtReferente1->setText(r.FieldByName("REFERENTE1").AsString());
     edtReferente2->setText(r.FieldByName("REFERENTE2").AsString());
-    edtValor->setText(FormataValor(Centavos(r.FieldByName("VALOR").Value())));
+    edtValor->setText(br::FormataValor(br::Centavos(r.FieldByName("VALOR").Value())));
 }
 
 void TfrmCadRecibo::btnGravarClick() {
@@ -110,15 +110,14 @@ void TfrmCadRecibo::btnGravarClick() {
     }
     const QDate emissao = QDate::fromString(edtEmissao->text(), QStringLiteral("dd/MM/yyyy"));
     if (!emissao.isValid()) throw Exception(ErroData(edtEmissao->text()));
-    qint64 valor = 0;
-    QString n = edtValor->text().remove('.');
-    if (n.trimmed().isEmpty()) n = QStringLiteral("0");
-    if (!LeValor(n, valor)) throw Exception(ErroNumero(edtValor->text()));
+    const auto lido = br::TDinheiro::LeOpcional(edtValor->text().remove('.'));
+    if (!lido) throw Exception(ErroNumero(edtValor->text()));
+    const qint64 valor = lido->Centavos();
     r.FieldByName("DATA_EMISSAO").SetValue(emissao);
     r.FieldByName("NOMINAL").SetAsString(edtNominal->text());
     r.FieldByName("REFERENTE1").SetAsString(edtReferente1->text());
     r.FieldByName("REFERENTE2").SetAsString(edtReferente2->text());
-    r.FieldByName("VALOR").SetAsFloat(Reais(valor));
+    r.FieldByName("VALOR").SetAsFloat(br::Reais(valor));
     r.Post();
     Dados->Conexao.CommitRetaining();
     accept();

@@ -2,10 +2,10 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "finance/Dinheiro.h"
 #include "finance/Listas.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/CamposBaixa.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Protegido.h"
 

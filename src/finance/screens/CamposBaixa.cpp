@@ -1,6 +1,6 @@
 #include "finance/screens/CamposBaixa.h"
 
-#include "finance/Dinheiro.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,14 +40,13 @@ void PoeData(QLineEdit* ed, const QDate& d) {
 }
 
 qint64 LeDinheiro(const QLineEdit* ed) {
-    qint64 c = 0;
     QString t = ed->text().trimmed();
     t.remove('.');
-    return LeValor(t, c) ? c : 0;
+    return t.isEmpty() ? 0 : br::TDinheiro::LeOpcional(t).value_or(br::TDinheiro()).Centavos();
 }
 
 void PoeDinheiro(QLineEdit* ed, qint64 centavos) {
-    ed->setText(FormataValor(centavos));
+    ed->setText(br::FormataValor(centavos));
 }
 
 double LePercentual(const QLineEdit* ed) {
@@ -58,7 +57,7 @@ double LePercentual(const QLineEdit* ed) {
 }
 
 void PoePercentual(QLineEdit* ed, double p) {
-    ed->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(p, 'f', 2));
+    ed->setText(br::FormataReais(p));
 }
 
 void Carrega(QComboBox* cb, const QVector<TItemLista>& itens) {

@@ -3,7 +3,6 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/ConsultaReceber.h"
-#include "finance/Dinheiro.h"
 #include "finance/Estornos.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/Aprovacao.h"
@@ -12,6 +11,7 @@
 #include "finance/screens/CadTitulo.h"
 #include "finance/screens/GuardaTitulo.h"
 #include "finance/screens/ModeloTitulos.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Protegido.h"
@@ -114,9 +114,9 @@ TfrmConsPagar::TfrmConsPagar(core::TContextoAplicacao& contexto, QWidget* parent
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid2->verticalHeader()->hide();
 
-    lTotalPagar = new QLabel(FormataValor(0), this);
+    lTotalPagar = new QLabel(br::FormataValor(0), this);
     lTotalPagar->setObjectName("lTotalPagar");
-    lTotalPago = new QLabel(FormataValor(0), this);
+    lTotalPago = new QLabel(br::FormataValor(0), this);
     lTotalPago->setObjectName("lTotalPago");
     auto* totais = new QHBoxLayout;
     totais->addStretch();
@@ -257,8 +257,8 @@ void TfrmConsPagar::Filtrar() {
         if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
     q.Open();
     Totais = TServicoConsultaPagar(contexto_.Sessao()).Totais(f);
-    lTotalPagar->setText(FormataValor(Totais.Saldo));
-    lTotalPago->setText(FormataValor(Totais.Pago));
+    lTotalPagar->setText(br::FormataValor(Totais.Saldo));
+    lTotalPago->setText(br::FormataValor(Totais.Pago));
     AbrePagamentos();
     ajustaSelecao();
 }

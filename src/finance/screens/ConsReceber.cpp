@@ -3,7 +3,6 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/AcoesReceber.h"
-#include "finance/Dinheiro.h"
 #include "finance/Estornos.h"
 #include "finance/FiltroReceberFundo.h"
 #include "finance/screens/Aba.h"
@@ -13,6 +12,7 @@
 #include "finance/screens/CadTitulo.h"
 #include "finance/screens/GuardaTitulo.h"
 #include "finance/screens/ModeloTitulos.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
@@ -122,9 +122,9 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
     ChckSeleciona = new QCheckBox(this);
     ChckSeleciona->setObjectName("ChckSeleciona");
 
-    lTotalRecebido = new QLabel(FormataValor(0), this);
+    lTotalRecebido = new QLabel(br::FormataValor(0), this);
     lTotalRecebido->setObjectName("lTotalRecebido");
-    lTotalReceber = new QLabel(FormataValor(0), this);
+    lTotalReceber = new QLabel(br::FormataValor(0), this);
     lTotalReceber->setObjectName("lTotalReceber");
     lTotalMarcadoAtual = new QLabel(QStringLiteral("0,00"), this);
     lTotalMarcadoAtual->setObjectName("lTotalMarcadoAtual");
@@ -357,7 +357,7 @@ void TfrmConsReceber::aplicaFiltro(const TFiltroReceber& f, const TResultadoFilt
         q.Open();
         // the background connection failed: the totals are read here
         Totais = r.Totais ? *r.Totais : TServicoConsultaReceber(contexto_.Sessao()).Totais(f);
-        vTotalMarcadoAtual = Reais(Totais.Marcado);
+        vTotalMarcadoAtual = br::Reais(Totais.Marcado);
     } catch (...) {
         escreveMarcado();
         ajustaSelecao();
@@ -366,8 +366,8 @@ void TfrmConsReceber::aplicaFiltro(const TFiltroReceber& f, const TResultadoFilt
     if (q.Active()) q.First();
     AbreRecebimentos();
     escreveMarcado();
-    lTotalRecebido->setText(FormataValor(Totais.Recebido));
-    lTotalReceber->setText(FormataValor(Totais.Saldo));
+    lTotalRecebido->setText(br::FormataValor(Totais.Recebido));
+    lTotalReceber->setText(br::FormataValor(Totais.Saldo));
     ajustaSelecao();
 }
 
@@ -384,7 +384,7 @@ void TfrmConsReceber::Recarrega() {
 }
 
 void TfrmConsReceber::escreveMarcado() {
-    lTotalMarcadoAtual->setText(FormataValor(qRound64(vTotalMarcadoAtual * 100)));
+    lTotalMarcadoAtual->setText(br::FormataReais(vTotalMarcadoAtual));
 }
 
 void TfrmConsReceber::ajustaSelecao() {
@@ -426,7 +426,7 @@ void TfrmConsReceber::CelulaClick(int linha) {
     const int codigo = q.FieldByName("CODIGO").AsInteger();
     const qint64 mudanca = TServicoConsultaReceber(contexto_.Sessao()).AlternaMarca(codigo, Dados->idUsuario);
     if (mudanca == 0) return;
-    vTotalMarcadoAtual += Reais(mudanca);
+    vTotalMarcadoAtual += br::Reais(mudanca);
     // the list shows the new mark without losing its place
     q.Refresh();
     q.Locate("CODIGO", codigo);

@@ -3,6 +3,7 @@
 #include "core/dados/Dados.h"
 #include "finance/ConsultaReceber.h"
 #include "finance/screens/ConsReceber.h"
+#include "platform/brasil/Dinheiro.h"
 #include "registers/screens/ModeloLista.h"
 
 #include <QCheckBox>
@@ -122,7 +123,7 @@ void TfrmConsReceber::escreveDetalhes() {
         case QMetaType::QDate:
             return f.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
         case QMetaType::Double:
-            return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f.AsFloat(), 'f', 2);
+            return br::FormataReais(f.AsFloat());
         default:
             return f.AsString();
         }

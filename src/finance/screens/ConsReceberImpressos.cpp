@@ -1,10 +1,10 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/ConsultaReceber.h"
-#include "finance/Dinheiro.h"
 #include "finance/ImpressosReceber.h"
 #include "finance/screens/BoletoReceber.h"
 #include "finance/screens/ConsReceber.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 
@@ -47,7 +47,7 @@ void ImprimeNoTerminalReceber(report::TRelatorio& rel, const QString& impressora
 }
 
 qint64 CentavosReceber(const data::TField& f) {
-    return qRound64(f.AsFloat() * 100);
+    return br::Centavos(f.AsFloat());
 }
 
 } // namespace
@@ -120,13 +120,13 @@ void TfrmConsReceber::ImprimirVenda() {
         QStringList pagamentos, parcelas;
         for (qryVendasFPG2.First(); !qryVendasFPG2.Eof(); qryVendasFPG2.Next())
             pagamentos << qryVendasFPG2.FieldByName("VIRTUAL_FORMA").AsString() + ": " +
-                              FormataValor(CentavosReceber(qryVendasFPG2.FieldByName("VALOR")));
+                              br::FormataValor(CentavosReceber(qryVendasFPG2.FieldByName("VALOR")));
         for (qryCRR.First(); !qryCRR.Eof(); qryCRR.Next())
             parcelas << qryCRR.FieldByName("DTVENCIMENTO")
                                 .AsDateTime()
                                 .date()
                                 .toString(QStringLiteral("dd/MM/yyyy")) +
-                            "  " + FormataValor(CentavosReceber(qryCRR.FieldByName("VALOR")));
+                            "  " + br::FormataValor(CentavosReceber(qryCRR.FieldByName("VALOR")));
         qryCRR.First();
         report::TRelatorio rel;
         if (rel.LoadFromFile(QStringLiteral("RelPedidoVenda80mm"))) {

@@ -2,10 +2,10 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "finance/Dinheiro.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/Aprovacao.h"
 #include "finance/screens/CadFicha.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"
@@ -189,12 +189,12 @@ void TfrmFichaCliente::Atualiza() {
     qint64 entrada = 0, saida = 0;
     const int rec = qryFicha.RecNo();
     for (qryFicha.First(); !qryFicha.Eof(); qryFicha.Next()) {
-        entrada += Centavos(qryFicha.FieldByName("ENTRADA").Value());
-        saida += Centavos(qryFicha.FieldByName("SAIDA").Value());
+        entrada += br::Centavos(qryFicha.FieldByName("ENTRADA").Value());
+        saida += br::Centavos(qryFicha.FieldByName("SAIDA").Value());
     }
     if (!qryFicha.IsEmpty()) qryFicha.SetRecNo(std::max(1, rec));
     Saldo = SaldoAnterior + entrada - saida;
-    lblSaldo->setText(QString::number(Reais(Saldo), 'f', 2));
+    lblSaldo->setText(QString::number(br::Reais(Saldo), 'f', 2));
 }
 
 void TfrmFichaCliente::AtualizaMantendo() {
@@ -264,8 +264,8 @@ void TfrmFichaCliente::Imprimir() {
     if (!rel.LoadFromFile(QStringLiteral("RelFicha"))) return;
     qint64 entrada = 0, saida = 0;
     for (qryFicha.First(); !qryFicha.Eof(); qryFicha.Next()) {
-        entrada += Centavos(qryFicha.FieldByName("ENTRADA").Value());
-        saida += Centavos(qryFicha.FieldByName("SAIDA").Value());
+        entrada += br::Centavos(qryFicha.FieldByName("ENTRADA").Value());
+        saida += br::Centavos(qryFicha.FieldByName("SAIDA").Value());
     }
     qryFicha.First();
     data::TMemDataSet saldo;
@@ -273,9 +273,9 @@ void TfrmFichaCliente::Imprimir() {
         saldo.AddField(QLatin1String(c), QMetaType::fromType<double>());
     saldo.CreateDataSet();
     saldo.Append();
-    saldo.FieldByName("SALDO_ANTERIOR").SetAsFloat(Reais(SaldoAnterior));
-    saldo.FieldByName("ENTRADA").SetAsFloat(Reais(entrada));
-    saldo.FieldByName("SAIDA").SetAsFloat(Reais(saida));
+    saldo.FieldByName("SALDO_ANTERIOR").SetAsFloat(br::Reais(SaldoAnterior));
+    saldo.FieldByName("ENTRADA").SetAsFloat(br::Reais(entrada));
+    saldo.FieldByName("SAIDA").SetAsFloat(br::Reais(saida));
     saldo.Post();
     rel.RegistrarDataSet("frxDBCaixa", qryFicha);
     rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);

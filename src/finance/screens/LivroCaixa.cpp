@@ -2,13 +2,13 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "finance/Dinheiro.h"
 #include "finance/Listas.h"
 #include "finance/Transferencia.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/Aprovacao.h"
 #include "finance/screens/CadCaixa.h"
 #include "finance/screens/Financas.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"
@@ -94,7 +94,7 @@ TfrmCaixa::TfrmCaixa(core::TContextoAplicacao& contexto, QWidget* parent)
     auto* totais = new QHBoxLayout;
     const auto par = [this, totais](const QString& rotulo, const char* nome, QLabel** rot = nullptr) {
         auto* r = new QLabel(rotulo, this);
-        auto* v = new QLabel(FormataValor(0), this);
+        auto* v = new QLabel(br::FormataValor(0), this);
         v->setObjectName(QLatin1String(nome));
         totais->addWidget(r);
         totais->addWidget(v);
@@ -247,10 +247,10 @@ void TfrmCaixa::Atualiza(bool manterPosicao) {
 
     const TServicoLivroCaixa servico(contexto_.Sessao());
     Totais = servico.Totais(f);
-    lblValorSaldoAnterior->setText(FormataValor(Totais.SaldoAnterior));
-    lblValorEntrada->setText(FormataValor(Totais.Entrada));
-    lblValorSaida->setText(FormataValor(Totais.Saida));
-    lblValorSaldo->setText(FormataValor(Totais.Saldo()));
+    lblValorSaldoAnterior->setText(br::FormataValor(Totais.SaldoAnterior));
+    lblValorEntrada->setText(br::FormataValor(Totais.Entrada));
+    lblValorSaida->setText(br::FormataValor(Totais.Saida));
+    lblValorSaldo->setText(br::FormataValor(Totais.Saldo()));
 
     servico.AbreResumo(qryResumo, f);
 }
@@ -301,7 +301,7 @@ void TfrmCaixa::Imprimir() {
     saldo.AddField("SALDO_ANTERIOR", QMetaType::fromType<double>());
     saldo.CreateDataSet();
     saldo.Append();
-    saldo.FieldByName("SALDO_ANTERIOR").SetAsFloat(Reais(Totais.SaldoAnterior));
+    saldo.FieldByName("SALDO_ANTERIOR").SetAsFloat(br::Reais(Totais.SaldoAnterior));
     saldo.Post();
     rel.RegistrarDataSet("frxDBCaixa", qryCaixa);
     rel.RegistrarDataSet("frxDBSaldo", saldo);

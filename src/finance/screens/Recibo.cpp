@@ -2,13 +2,13 @@
 
 #include "core/dados/DMImpressao.h"
 #include "core/dados/Dados.h"
-#include "finance/Dinheiro.h"
 #include "finance/ExtensoReais.h"
 #include "finance/Transferencia.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/Aprovacao.h"
 #include "finance/screens/CadRecibo.h"
 #include "finance/screens/Financas.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -227,7 +227,7 @@ void TfrmRecibo::Atualiza(bool manterPosicao) {
     qryRecibo.Open();
     if (atual.isValid()) qryRecibo.Locate("CODIGO", atual);
     const qint64 total = TServicoRecibo::Total(Dados->Conexao, f);
-    lblTotal->setText("TOTAL | " + FormataValor(total));
+    lblTotal->setText("TOTAL | " + br::FormataValor(total));
 }
 
 void TfrmRecibo::Novo() {

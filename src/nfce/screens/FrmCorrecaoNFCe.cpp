@@ -4,6 +4,7 @@
 #include "core/dados/SessaoDados.h"
 #include "nfce/CorrecaoItemNFCe.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 
@@ -103,7 +104,7 @@ private:
         switch (v.metaType().id()) {
         case QMetaType::Double:
             return edicao ? br.toString(v.toDouble(), 'f', 4).remove(br.groupSeparator())
-                          : br.toString(v.toDouble(), 'f', 2);
+                          : br::FormataReais(v.toDouble());
         case QMetaType::QDate:
             return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         case QMetaType::QTime:

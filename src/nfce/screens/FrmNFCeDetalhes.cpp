@@ -5,6 +5,7 @@
 #include "nfce/DetalhesNFCe.h"
 #include "nfce/screens/FrmNFCe.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/produtos/screens/CadProduto.h"
@@ -275,10 +276,9 @@ void TfrmNFCe::atualizaTotaisItens() {
         for (int i = 0; i < linhas; ++i)
             itens += qryItem.RowValue(i, campo).toDouble();
     }
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    lblTotalItens->setText(QStringLiteral("Total Items (Sem Desconto)>> ") + br.toString(itens, 'f', 2));
+    lblTotalItens->setText(QStringLiteral("Total Items (Sem Desconto)>> ") + br::FormataReais(itens));
     lblTotalNota->setText(QStringLiteral("Total (Sem Desconto)>> ") +
-                          br.toString(campoAtual(QStringLiteral("TOTAL")).toDouble(), 'f', 2));
+                          br::FormataReais(campoAtual(QStringLiteral("TOTAL")).toDouble()));
 }
 
 } // namespace qelt::nfce

@@ -7,6 +7,7 @@
 #include "dfe/screens/DmNFe.h"
 #include "nfce/NFCeDocumentos.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 
@@ -31,10 +32,6 @@ int linhaDoLayoutLote(QBoxLayout* raiz, QWidget* w) {
     for (int i = 0; i < raiz->count(); ++i)
         if (QLayout* l = raiz->itemAt(i)->layout(); l && l->indexOf(w) >= 0) return i;
     return raiz->count();
-}
-
-QString valorLote(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
 } // namespace
@@ -68,7 +65,7 @@ void TfrmNFCe::montaLote() {
     DBGrid3->setModel(modeloDocumento.get());
     pagina->addWidget(DBGrid3, 1);
     auto* rodape = new QHBoxLayout;
-    lblTotalDocumentos = new QLabel(valorLote(0), tabDocumentos);
+    lblTotalDocumentos = new QLabel(br::FormataReais(0), tabDocumentos);
     btnTransmitirLote = new QPushButton(QStringLiteral("Transmitir"), tabDocumentos);
     btnSair = new QPushButton(QStringLiteral("Sair"), tabDocumentos);
     rodape->addWidget(lblTotalDocumentos, 1);
@@ -121,7 +118,7 @@ void TfrmNFCe::abreDocumentos() {
         qryDocumento.SetRecNo(r);
         total += qryDocumento.FieldByName(QStringLiteral("TOTAL")).AsFloat();
     }
-    lblTotalDocumentos->setText(valorLote(total));
+    lblTotalDocumentos->setText(br::FormataReais(total));
     if (!qryDocumento.IsEmpty()) DBGrid3->selectRow(0);
 }
 

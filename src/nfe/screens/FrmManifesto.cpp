@@ -3,6 +3,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/FrmXml.h"
 
@@ -158,16 +159,15 @@ void TFrmManifesto::Filtrar() {
         total += l.value(QStringLiteral("VALOR")).toDouble();
         for (int k = 0; k < 8; ++k) {
             const QVariant v = l.value(QString::fromLatin1(kColunasManifesto[k].Campo));
-            auto* item = new QTableWidgetItem(
-                v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
-                : k == 7 ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2)
-                         : v.toString());
+            auto* item = new QTableWidgetItem(v.typeId() == QMetaType::QDate
+                                                  ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                              : k == 7 ? br::FormataReais(v.toDouble())
+                                                       : v.toString());
             item->setBackground(QColor(r % 2 ? 0xF5F8FA : 0xE7ECF1));
             DBGrid1->setItem(r, k, item);
         }
     }
-    lblTotal->setText(QStringLiteral("TOTAL DE NF-E  |") +
-                      QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total, 'f', 2));
+    lblTotal->setText(QStringLiteral("TOTAL DE NF-E  |") + br::FormataReais(total));
     if (!linhas_.empty()) DBGrid1->setCurrentCell(0, 0);
     linhaMudou();
 }

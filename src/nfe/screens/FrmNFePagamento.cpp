@@ -4,6 +4,7 @@
 #include "core/dados/Dados.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "nfe/screens/FrmNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
@@ -26,10 +27,6 @@ namespace {
 
 constexpr int kColNumero = 0, kColVencimento = 1, kColValor = 2, kColBoleto = 3;
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-
-QString textoValorParcela(double v) {
-    return QString::number(v, 'f', 2).replace('.', ',');
-}
 
 bool leValorParcela(const QString& texto, double& v) {
     QString t = texto.trimmed();
@@ -154,7 +151,8 @@ void TfrmNFe::CarregaParcelas() {
     for (int l = 0; l < grdParcelas->rowCount(); ++l) {
         const TLinhaNFe p = l < n ? parcelas_[size_t(l)] : TLinhaNFe();
         const QString textos[] = {p.S("NUMERO"), p.D("DATA_VENCIMENTO").toString(kFormatoData),
-                                  l < n ? textoValorParcela(p.N("VALOR")) : QString(), p.S("BOLETO_GERADO")};
+                                  l < n ? br::FormataReaisSemMilhar(p.N("VALOR")) : QString(),
+                                  p.S("BOLETO_GERADO")};
         for (int c = 0; c < 4; ++c) {
             auto* it = new QTableWidgetItem(textos[c]);
             it->setData(Qt::UserRole, p.I("CODIGO"));
@@ -162,8 +160,8 @@ void TfrmNFe::CarregaParcelas() {
             grdParcelas->setItem(l, c, it);
         }
     }
-    edtTotalNota->setText(textoValorParcela(nota_.N("TOTAL")));
-    edtTotalParcelas->setText(textoValorParcela(TServicoParcelasNFe::Total(parcelas_)));
+    edtTotalNota->setText(br::FormataReaisSemMilhar(nota_.N("TOTAL")));
+    edtTotalParcelas->setText(br::FormataReaisSemMilhar(TServicoParcelasNFe::Total(parcelas_)));
 }
 
 void TfrmNFe::parcelaEditada(int linha, int coluna) {

@@ -2,6 +2,7 @@
 
 #include "core/dados/SessaoDados.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
@@ -23,13 +24,9 @@ namespace {
 const char* const kTitulosVendasNFe[] = {"X", "Número", "Data", "Clientes", "Caixa", "Vendedor", "Total"};
 const char* const kColunasVendasNFe[] = {"CHK", "CODIGO", "DATA_EMISSAO", "RAZAO", "CONTA", "NOME", "TOTAL"};
 
-QString duasCasasNFe(double v) {
-    return QString::number(v, 'f', 2).replace('.', ',');
-}
-
 QString textoCampoNFe(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    if (v.typeId() == QMetaType::Double) return duasCasasNFe(v.toDouble());
+    if (v.typeId() == QMetaType::Double) return br::FormataReaisSemMilhar(v.toDouble());
     return v.toString().trimmed();
 }
 
@@ -223,7 +220,7 @@ void TfrmListaPedidoImpNFe::somaMarcados() {
     vTotalMarcadoAtual = 0;
     for (const auto& v : vendas_)
         if (v.S("CHK") == "S") vTotalMarcadoAtual += v.N("TOTAL");
-    lTotalMarcadoAtual->setText(duasCasasNFe(vTotalMarcadoAtual));
+    lTotalMarcadoAtual->setText(br::FormataReaisSemMilhar(vTotalMarcadoAtual));
 }
 
 void TfrmListaPedidoImpNFe::pintaVendas() {

@@ -2,6 +2,7 @@
 
 #include "core/dados/SessaoDados.h"
 #include "orders/ConsultasOS.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,11 +29,10 @@ TFrmGradeOS::TFrmGradeOS(core::TContextoAplicacao& contexto, QWidget* parent)
 void TFrmGradeOS::AbreGrade(int produto) {
     linhas_ = TConsultasOS(contexto_.Sessao()).Grades(produto);
     grdGrade->setRowCount(int(linhas_.size()));
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (int i = 0; i < int(linhas_.size()); ++i) {
         grdGrade->setItem(i, 0, new QTableWidgetItem(linhas_[size_t(i)].value("DESCRICAO").toString()));
         grdGrade->setItem(
-            i, 1, new QTableWidgetItem(br.toString(linhas_[size_t(i)].value("PRECO").toDouble(), 'f', 2)));
+            i, 1, new QTableWidgetItem(br::FormataReais(linhas_[size_t(i)].value("PRECO").toDouble())));
     }
     if (!linhas_.empty()) grdGrade->setCurrentCell(0, 0);
 }

@@ -4,6 +4,7 @@
 #include "core/dados/SessaoDados.h"
 #include "orders/Sincronizacao.h"
 #include "orders/screens/Sincronizar.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDate>
@@ -74,7 +75,7 @@ void TFrmPedidoWeb::mostraPedidos() {
         DBGrid1->setItem(
             r, 0, new QTableWidgetItem(br.toString(p.value("data").toDate(), QStringLiteral("dd/MM/yyyy"))));
         DBGrid1->setItem(r, 1, new QTableWidgetItem(p.value("razao").toString()));
-        auto* total = new QTableWidgetItem(br.toString(p.value("total").toDouble(), 'f', 2));
+        auto* total = new QTableWidgetItem(br::FormataReais(p.value("total").toDouble()));
         total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         DBGrid1->setItem(r, 2, total);
     }

@@ -10,6 +10,7 @@
 #include "nfe/ServicoNFe.h"
 #include "orders/ListaOrdens.h"
 #include "orders/TabelasOS.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "pos/fiscal/ServicoNFeVenda.h"
@@ -35,14 +36,9 @@ const char* const kSqlBase =
 
 const char* const kJustificativaPadrao = "Nota Fiscal NFCe cancelada por motivos técnicos.";
 
-const QLocale& brasil() {
-    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
-    return l;
-}
 // "0.00": no thousands separator; ",0.00": with it.
 QString valor(double v, bool milhar) {
-    QString t = brasil().toString(v, 'f', 2);
-    return milhar ? t : t.remove(brasil().groupSeparator());
+    return milhar ? br::FormataReais(v) : br::FormataReaisSemMilhar(v);
 }
 
 } // namespace

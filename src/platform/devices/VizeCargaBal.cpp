@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Texto.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ public:
             const TVizeCargaBalItem& it = itens.at(i);
             if (progresso)
                 progresso(QStringLiteral("Gerando item %1 de %2").arg(i + 1).arg(total), i + 1, total);
-            const qint64 centavos = std::llround(br::ArredondarMeioAcima(it.ValorVenda, 2) * 100.0);
+            const qint64 centavos = br::Centavos(it.ValorVenda);
             const int tipo = it.Tipo == tpvUnidade ? 1 : it.Tipo == tpvEAN13 ? 2 : 0;
             const QString descricao = br::TextoAscii(it.Descricao).trimmed();
             QByteArray linha;

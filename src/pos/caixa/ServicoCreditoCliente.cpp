@@ -1,5 +1,6 @@
 #include "pos/caixa/ServicoCreditoCliente.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "registers/pessoas/ServicoPessoa.h"
@@ -81,17 +82,11 @@ TClienteCredito TServicoCreditoCliente::AdicionaCredito(int cliente, double valo
 
 QString TServicoCreditoCliente::MensagemCredito(const TClienteCredito& c) {
     return QStringLiteral("Credito do cliente atualizado.\r\nCredito Atual do Cliente: ") + c.Razao +
-           QStringLiteral(" é: ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(c.Credito, 'f', 2);
+           QStringLiteral(" é: ") + br::FormataReais(c.Credito);
 }
 
 QString TServicoCreditoCliente::FormataCredito(double valor) {
-    const qint64 centavos = std::llround(std::fabs(valor) * 100);
-    QString inteiro = QString::number(centavos / 100);
-    if (inteiro.size() < 2) inteiro.prepend('0');
-    for (int i = inteiro.size() - 3; i > 0; i -= 3)
-        inteiro.insert(i, '.');
-    return (valor < 0 && centavos != 0 ? "-" : "") + inteiro + "," +
-           QStringLiteral("%1").arg(centavos % 100, 2, 10, QChar('0'));
+    return br::TDinheiro::DeReais(valor).Texto(2);
 }
 
 QStringList TServicoCreditoCliente::ReciboCredito(const TDadosReciboCredito& d, const TClienteCredito& c,

@@ -1,6 +1,7 @@
 #include "pos/caixa/ServicoResumoCaixa.h"
 
 #include "finance/LancamentosCaixa.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -20,10 +21,6 @@ namespace {
 
 QSqlQuery consultaResumo(data::TConnection& banco, const QString& sql, const QVariantMap& params) {
     return data::ExecQuery(banco, sql, params);
-}
-
-double centavosResumo(double v) {
-    return std::round(v * 100) / 100;
 }
 
 // The five parts of a shift: opening, supplies, withdrawals, receipts and sales.
@@ -151,18 +148,18 @@ TSomasFechamento TServicoResumoCaixa::Somas(const TValoresFechamento& contado, c
                                             double sangrias) {
     TSomasFechamento s;
     s.Contado = contado;
-    s.Esperado = {centavosResumo(e.Dinheiro - sangrias), centavosResumo(e.Credito), centavosResumo(e.Debito),
-                  centavosResumo(e.Pix), centavosResumo(e.Crediario)};
-    const auto menos = [](double a, double b) { return centavosResumo(a - b); };
+    s.Esperado = {br::ArredondaReais(e.Dinheiro - sangrias), br::ArredondaReais(e.Credito),
+                  br::ArredondaReais(e.Debito), br::ArredondaReais(e.Pix), br::ArredondaReais(e.Crediario)};
+    const auto menos = [](double a, double b) { return br::ArredondaReais(a - b); };
     s.Diferenca = {menos(contado.Dinheiro, s.Esperado.Dinheiro), menos(contado.Credito, s.Esperado.Credito),
                    menos(contado.Debito, s.Esperado.Debito), menos(contado.Pix, s.Esperado.Pix),
                    menos(contado.Crediario, s.Esperado.Crediario)};
     const auto soma = [](const TValoresFechamento& v) {
-        return centavosResumo(v.Dinheiro + v.Credito + v.Debito + v.Pix + v.Crediario);
+        return br::ArredondaReais(v.Dinheiro + v.Credito + v.Debito + v.Pix + v.Crediario);
     };
-    s.CartoesContado = centavosResumo(contado.Credito + contado.Debito);
-    s.CartoesEsperado = centavosResumo(s.Esperado.Credito + s.Esperado.Debito);
-    s.CartoesDiferenca = centavosResumo(s.Diferenca.Credito + s.Diferenca.Debito);
+    s.CartoesContado = br::ArredondaReais(contado.Credito + contado.Debito);
+    s.CartoesEsperado = br::ArredondaReais(s.Esperado.Credito + s.Esperado.Debito);
+    s.CartoesDiferenca = br::ArredondaReais(s.Diferenca.Credito + s.Diferenca.Debito);
     s.TotalContado = soma(contado);
     s.TotalEsperado = soma(s.Esperado);
     s.TotalDiferenca = soma(s.Diferenca);
@@ -288,7 +285,7 @@ void TServicoResumoCaixa::GravaLinhaFechamento(double dinheiroContado, int caixa
          {"CX", caixa},
          {"DH", QDateTime::currentDateTime()},
          {"E", sessao_.Empresa},
-         {"S", centavosResumo(dinheiroContado)}});
+         {"S", br::ArredondaReais(dinheiroContado)}});
     guarda.Commit();
 }
 
@@ -298,7 +295,7 @@ void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa,
     double dinheiro = 0;
     for (const TLinhaResumo& l : Linhas())
         if (l.Tipo == "D") dinheiro += l.Entrada - l.Saida;
-    dinheiro = centavosResumo(dinheiro);
+    dinheiro = br::ArredondaReais(dinheiro);
     if (dinheiro == 0 && contado.Dinheiro != 0)
         throw EFechamentoRecusado(QStringLiteral("Atenção! Total em dinheiro no caixa é zero!!"));
     if (dinheiro != 0 && contado.Dinheiro == 0)

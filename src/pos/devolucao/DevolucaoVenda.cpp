@@ -2,6 +2,7 @@
 
 #include "finance/DevolucaoReceber.h"
 #include "finance/LancamentosCaixa.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -18,10 +19,6 @@
 namespace qelt::pos {
 
 namespace {
-
-qint64 centavosDevolucao(double v) {
-    return std::llround(v * 100);
-}
 
 int proximoCodigoDevolucao(data::TConnection& banco, const QString& tabela) {
     return data::ProximaChave(banco, "GEN_" + tabela + "_ID", tabela);
@@ -246,7 +243,7 @@ void TDevolucaoVenda::ImportarVenda(const QString& numero) {
         const bool existe = atual.next();
         // This return's own quantity goes back to 0, so it is returnable again.
         const double vendida = l.qtd - (l.devolvida - (existe ? atual.value(1).toDouble() : 0));
-        const double preco = l.qtd > 0 ? std::round(l.total / l.qtd * 100) / 100 : 0;
+        const double preco = l.qtd > 0 ? br::ArredondaReais(l.total / l.qtd) : 0;
         const QVariantMap p{
             {"D", cab_.Codigo}, {"ITEM", l.item}, {"P", l.produto}, {"G", nuloSeZeroDevolucao(l.grade)},
             {"VD", l.codigo},   {"QV", vendida},  {"PRECO", preco}};
@@ -290,7 +287,7 @@ void TDevolucaoVenda::atualizaTotal() {
         data::ExecScalar(banco, "SELECT COALESCE(SUM(TOTAL), 0) FROM DEVOLUCAO_DETALHE WHERE FK_DEVOLUCAO=:D",
                          {{"D", cab_.Codigo}})
             .toDouble();
-    cab_.Total = std::round(cab_.Total * 100) / 100;
+    cab_.Total = br::ArredondaReais(cab_.Total);
     data::ExecStatement(banco, "UPDATE DEVOLUCAO_MASTER SET TOTAL = :T WHERE CODIGO = :D",
                         {{"T", cab_.Total}, {"D", cab_.Codigo}});
 }
@@ -374,20 +371,18 @@ void TDevolucaoVenda::ChecaValores() const {
             throw EDevolucao(QStringLiteral("Não existe Lançamento em Contas a Receber p/ esta Venda!"));
     } else if (cab_.Tipo == "DEVOLVE DINHEIRO") {
         const double dinheiro = dinheiroDaVenda();
-        if (centavosDevolucao(dinheiro) == 0)
-            throw EDevolucao(QStringLiteral("Venda não foi feita em Dinheiro!"));
+        if (br::Centavos(dinheiro) == 0) throw EDevolucao(QStringLiteral("Venda não foi feita em Dinheiro!"));
         // Cash already paid out by earlier returns of the sale is no longer there to pay back.
         const qint64 resta =
-            std::max<qint64>(0, centavosDevolucao(dinheiro) - centavosDevolucao(dinheiroJaDevolvido()));
-        if (centavosDevolucao(cab_.Total) > resta)
-            throw EDevolucao(
-                QStringLiteral("Valor devolvido maior do que o valor pago em dinheiro R$") +
-                QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(resta) / 100, 'f', 2));
+            std::max<qint64>(0, br::Centavos(dinheiro) - br::Centavos(dinheiroJaDevolvido()));
+        if (br::Centavos(cab_.Total) > resta)
+            throw EDevolucao(QStringLiteral("Valor devolvido maior do que o valor pago em dinheiro R$") +
+                             br::FormataValor(resta));
     }
 }
 
 bool TDevolucaoVenda::PedeCredito() const {
-    return cab_.Tipo == "CREDITO CLIENTE" && centavosDevolucao(cab_.Total) > 0;
+    return cab_.Tipo == "CREDITO CLIENTE" && br::Centavos(cab_.Total) > 0;
 }
 
 int TDevolucaoVenda::ClienteParaCredito() const {
@@ -446,7 +441,7 @@ void TDevolucaoVenda::estornaParcelas() {
     for (const TItemDevolucao& i : Itens())
         saldo += i.Qtd - i.QtdVendida;
     finance::AbateReceberDevolucao(banco, cab_.Venda, std::llround(saldo * 1000) == 0,
-                                   centavosDevolucao(cab_.Total));
+                                   br::Centavos(cab_.Total));
 }
 
 void TDevolucaoVenda::devolveDinheiro() {

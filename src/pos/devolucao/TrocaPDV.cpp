@@ -1,5 +1,6 @@
 #include "pos/devolucao/TrocaPDV.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/caixa/ServicoCreditoCliente.h"
@@ -115,7 +116,7 @@ double TTrocaPDV::Total() const {
     double t = 0;
     for (const TLinhaTroca& l : resumo_)
         t += l.Total();
-    return std::round(t * 100) / 100;
+    return br::ArredondaReais(t);
 }
 
 double TTrocaPDV::SaldoVenda() const {

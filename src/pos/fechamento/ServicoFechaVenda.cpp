@@ -1,6 +1,7 @@
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
@@ -34,10 +35,6 @@ double numFecha(data::TConnection& banco, const QString& sql, const QVariantMap&
     return data::ExecScalar(banco, sql, params).toDouble();
 }
 
-QString moedaFecha(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
-
 // The supervisor or a confirmation after a debt message, as every check of the conclusion asks.
 bool autorizaFecha(const TPerguntasFechamento& p) {
     if (p.UsuarioSupervisor) return p.Confirma && p.Confirma(QStringLiteral("Deseja continuar a venda?"));
@@ -50,40 +47,35 @@ void avisaFecha(const TPerguntasFechamento& p, const QString& m) {
 
 } // namespace
 
-double ArredondaFechamento(double v) {
-    const double c = v / 0.01;
-    return std::trunc(v < 0 ? c - 0.5 : c + 0.5) * 0.01;
-}
-
 void TDescontoVenda::SaiPercentualDesconto() {
     if (DeOsOuOrcamento) return;
-    Desconto = ArredondaFechamento(Percentual * Subtotal / 100);
+    Desconto = br::ArredondaReais(Percentual * Subtotal / 100);
     if (Percentual > 0) PercentualAcrescimo = Acrescimo = 0;
 }
 
 void TDescontoVenda::SaiValorDesconto() {
-    if (Subtotal > 0) Percentual = ArredondaFechamento(Desconto / Subtotal * 100);
+    if (Subtotal > 0) Percentual = br::ArredondaReais(Desconto / Subtotal * 100);
     if (Desconto > 0) PercentualAcrescimo = Acrescimo = 0;
 }
 
 void TDescontoVenda::SaiPercentualAcrescimo() {
-    Acrescimo = ArredondaFechamento(PercentualAcrescimo * Subtotal / 100);
+    Acrescimo = br::ArredondaReais(PercentualAcrescimo * Subtotal / 100);
     if (PercentualAcrescimo > 0 && !DeOsOuOrcamento) Percentual = Desconto = 0;
 }
 
 void TDescontoVenda::SaiValorAcrescimo() {
-    if (Subtotal > 0) PercentualAcrescimo = ArredondaFechamento(Acrescimo / Subtotal * 100);
+    if (Subtotal > 0) PercentualAcrescimo = br::ArredondaReais(Acrescimo / Subtotal * 100);
     if (Acrescimo > 0 && PercentualAcrescimo > 0 && !DeOsOuOrcamento) Percentual = Desconto = 0;
 }
 
 void TDescontoVenda::DescontoDado(double valor, double percentualDigitado) {
     Desconto = valor;
-    Percentual = Subtotal > 0 ? ArredondaFechamento(valor / Subtotal * 100) : percentualDigitado;
+    Percentual = Subtotal > 0 ? br::ArredondaReais(valor / Subtotal * 100) : percentualDigitado;
 }
 
 void TDescontoVenda::AcrescimoDado(double valor, double percentualDigitado) {
     Acrescimo = valor;
-    PercentualAcrescimo = Subtotal > 0 ? ArredondaFechamento(valor / Subtotal * 100) : percentualDigitado;
+    PercentualAcrescimo = Subtotal > 0 ? br::ArredondaReais(valor / Subtotal * 100) : percentualDigitado;
 }
 
 TServicoFechaVenda::TServicoFechaVenda(core::TSessao sessao) : sessao_(std::move(sessao)) {}
@@ -145,7 +137,6 @@ void TServicoFechaVenda::ZeraPagamentos(int venda) {
 }
 
 void TServicoFechaVenda::LancaValor(int linha, double valor) {
-    const QLocale reais(QLocale::Portuguese, QLocale::Brazil);
     if (valor < 0) throw EFechamentoVenda(QStringLiteral("Valor do pagamento não pode ser negativo!"));
     // the smaller of what the column holds and what a fiscal note's totals carry (13 digits)
     const double coluna =
@@ -153,10 +144,10 @@ void TServicoFechaVenda::LancaValor(int linha, double valor) {
     const double maior = coluna > 0 ? std::min(coluna, kMaiorPagamento) : kMaiorPagamento;
     if (valor > maior + 0.005)
         throw EFechamentoVenda(
-            QStringLiteral("Valor do pagamento passa do limite (R$ %1)!").arg(reais.toString(maior, 'f', 2)));
+            QStringLiteral("Valor do pagamento passa do limite (R$ %1)!").arg(br::FormataReais(maior)));
     data::TTransactionGuard t(sessao_.Banco());
     data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_FPG SET VALOR=:V WHERE CODIGO=:C",
-                        {{"V", ArredondaFechamento(valor)}, {"C", linha}});
+                        {{"V", br::ArredondaReais(valor)}, {"C", linha}});
     t.Commit();
 }
 
@@ -171,12 +162,11 @@ QString TServicoFechaVenda::PerguntaValor(int linha, double valor) const {
     const double outras =
         numFecha(banco, "SELECT COALESCE(SUM(VALOR),0) FROM VENDAS_FPG WHERE VENDAS_MASTER=:V AND CODIGO<>:C",
                  {{"V", venda}, {"C", linha}});
-    const double troco = ArredondaFechamento(valor + outras - total);
+    const double troco = br::ArredondaReais(valor + outras - total);
     if (troco <= kTrocoAlto) return {};
-    const QLocale reais(QLocale::Portuguese, QLocale::Brazil);
     return QStringLiteral(
                "Valor em dinheiro de R$ %1 para uma venda de R$ %2 dá troco de R$ %3.\r\nConfirma o valor?")
-        .arg(reais.toString(valor, 'f', 2), reais.toString(total, 'f', 2), reais.toString(troco, 'f', 2));
+        .arg(br::FormataReais(valor), br::FormataReais(total), br::FormataReais(troco));
 }
 
 int TServicoFechaVenda::LinhaDoAtalho(int venda, const QString& letra) const {
@@ -201,11 +191,11 @@ TTotaisPagamento TServicoFechaVenda::Totais(int venda) const {
     r.TemLinhas = q.value(0).toInt() > 0;
     r.Dinheiro = q.value(1).toDouble();
     r.Outros = q.value(2).toDouble();
-    const double pago = ArredondaFechamento(r.Dinheiro + r.Outros);
+    const double pago = br::ArredondaReais(r.Dinheiro + r.Outros);
     r.Pago = pago;
-    r.Resta = !r.TemLinhas ? r.Total : std::max(0.0, ArredondaFechamento(r.Total - pago));
+    r.Resta = !r.TemLinhas ? r.Total : std::max(0.0, br::ArredondaReais(r.Total - pago));
     if (r.Dinheiro > 0 && pago > r.Total)
-        r.Troco = std::max(0.0, ArredondaFechamento(r.Dinheiro - (r.Total - r.Outros)));
+        r.Troco = std::max(0.0, br::ArredondaReais(r.Dinheiro - (r.Total - r.Outros)));
     return r;
 }
 
@@ -243,8 +233,8 @@ TCabecalhoFechamento TServicoFechaVenda::Cabecalho(int venda) const {
 
 void TServicoFechaVenda::ConferePagamento(int venda) {
     const TTotaisPagamento t = Totais(venda);
-    const double total = ArredondaFechamento(t.Total);
-    if (ArredondaFechamento(t.Outros) > total)
+    const double total = br::ArredondaReais(t.Total);
+    if (br::ArredondaReais(t.Outros) > total)
         throw EFechamentoVenda(QStringLiteral("Valor do pagamento está incorreto!"));
     if (t.Pago < total)
         throw EFechamentoVenda(QStringLiteral("Total do pagamento menor que Total da Venda!"));
@@ -257,8 +247,8 @@ void TServicoFechaVenda::ConferePagamento(int venda) {
 
 void TServicoFechaVenda::GravaTrocoDinheiro(int venda) {
     data::TConnection& banco = sessao_.Banco();
-    qint64 troco = qRound64(
-        numFecha(banco, "SELECT COALESCE(TROCO,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}) * 100);
+    qint64 troco = br::Centavos(
+        numFecha(banco, "SELECT COALESCE(TROCO,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}));
     data::TTransactionGuard g(banco);
     // A line's TOTAL (computed) is the money that stayed: what was handed over less the change.
     // An earlier attempt's change is cleared first, so the sums of the closing never count it.
@@ -273,7 +263,7 @@ void TServicoFechaVenda::GravaTrocoDinheiro(int venda) {
                                     {{"venda", venda}});
         QList<QPair<QVariant, qint64>> linhas;
         while (q.next())
-            linhas.append({q.value(0), qRound64(q.value(1).toDouble() * 100)});
+            linhas.append({q.value(0), br::Centavos(q.value(1).toDouble())});
         // The change comes out of the cash lines in order; one line holds it unless it is smaller.
         for (int i = 0; i < linhas.size() && troco > 0; ++i) {
             const qint64 parte = i + 1 == linhas.size() ? troco : std::min(troco, linhas[i].second);
@@ -329,22 +319,22 @@ void TServicoFechaVenda::RateiaDescontoAcrescimo(int venda) {
         itens.append({it.value(0).toInt(), it.value(1).toDouble()});
     for (const auto& [codigo, valor] : itens) {
         const double parte = semBase ? 0 : valor / subtotal;
-        const double d = semBase ? 0 : ArredondaFechamento(desconto * parte);
-        const double a = semBase ? 0 : ArredondaFechamento(acrescimo * parte);
+        const double d = semBase ? 0 : br::ArredondaReais(desconto * parte);
+        const double a = semBase ? 0 : br::ArredondaReais(acrescimo * parte);
         data::ExecStatement(
             banco,
             "update VENDAS_DETALHE set VDESCONTO=:DESCONTO, ACRESCIMO=:ACRESCIMO, TOTAL=:TOTAL "
             "WHERE CODIGO=:COD",
             {{"DESCONTO", d},
              {"ACRESCIMO", a},
-             {"TOTAL", ArredondaFechamento(valor - d + a)},
+             {"TOTAL", br::ArredondaReais(valor - d + a)},
              {"COD", codigo}});
         somaD += d;
         somaA += a;
     }
     if (!semBase && !itens.isEmpty()) {
-        const double restoD = ArredondaFechamento(desconto - somaD);
-        const double restoA = ArredondaFechamento(acrescimo - somaA);
+        const double restoD = br::ArredondaReais(desconto - somaD);
+        const double restoA = br::ArredondaReais(acrescimo - somaA);
         const QVariant maior =
             data::ExecScalar(banco,
                              "select first 1 codigo, coalesce(max(total),0) total from "
@@ -441,7 +431,7 @@ bool TServicoFechaVenda::LimiteDisponivel(int cliente, double& valor) const {
     const double aberto = numFecha(banco, "SELECT SUM(VL_RESTANTE) FROM CRECEBER WHERE FKCLIENTE =:RAZAO2",
                                    {{"RAZAO2", cliente}});
     const double limite = numFecha(banco, "SELECT LIMITE FROM PESSOA WHERE CODIGO=:C", {{"C", cliente}});
-    valor = ArredondaFechamento(limite - aberto);
+    valor = br::ArredondaReais(limite - aberto);
     return valor != 0;
 }
 
@@ -609,7 +599,7 @@ bool TServicoFechaVenda::VerificaPrazoConta(int venda, const TPerguntasFechament
     avisaFecha(p, "ATENÇÃO! EXISTEM DÉBITOS A MAIS DE " + QString::number(prazo) +
                       " DIAS\rEM NOME DESTE CLIENTE.\r"
                       "TOTAL DO DÉBITO ....:" +
-                      moedaFecha(debito));
+                      br::FormataReais(debito));
     return autorizaFecha(p);
 }
 
@@ -633,11 +623,11 @@ bool TServicoFechaVenda::VerificaLimiteCliente(int venda, const TPerguntasFecham
         banco, "select coalesce(sum(pc.entrada-pc.saida),0) from pessoa_conta pc where pc.fkpessoa=:id",
         {{"id", id}});
     const double debitos = std::max(0.0, receber) + (cartao < 0 ? -cartao : 0);
-    if (limite >= ArredondaFechamento(prazo + debitos)) return true;
+    if (limite >= br::ArredondaReais(prazo + debitos)) return true;
     avisaFecha(p, "ATENÇÃO! VENDA À PRAZO ACIMA DO LIMITE PERMITIDO P/ O CLIENTE\rLIMITE DO CLIENTE....:" +
-                      moedaFecha(limite) + "\rTOTAL DE DÉBITOS ....:" + moedaFecha(debitos) +
-                      "\rTOTAL DA VENDA ......:" + moedaFecha(prazo) +
-                      "\rTOTAL................:" + moedaFecha(prazo + debitos));
+                      br::FormataReais(limite) + "\rTOTAL DE DÉBITOS ....:" + br::FormataReais(debitos) +
+                      "\rTOTAL DA VENDA ......:" + br::FormataReais(prazo) +
+                      "\rTOTAL................:" + br::FormataReais(prazo + debitos));
     return autorizaFecha(p);
 }
 

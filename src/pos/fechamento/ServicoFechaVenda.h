@@ -213,7 +213,4 @@ private:
     core::TSessao sessao_;
 };
 
-// Rounds to cents, halves away from zero.
-double ArredondaFechamento(double v);
-
 } // namespace qelt::pos

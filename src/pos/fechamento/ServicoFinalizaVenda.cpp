@@ -4,6 +4,7 @@
 
 #include "finance/ContasCaixa.h"
 #include "finance/ServicoCaixa.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 
@@ -14,30 +15,6 @@
 namespace qelt::pos {
 
 namespace {
-
-const QLocale& brFinaliza() {
-    static const QLocale l = [] {
-        QLocale b(QLocale::Portuguese, QLocale::Brazil);
-        b.setNumberOptions(QLocale::OmitGroupSeparator);
-        return b;
-    }();
-    return l;
-}
-
-// "0.00" with the decimal comma.
-QString valorFinaliza(double v) {
-    return brFinaliza().toString(v, 'f', 2);
-}
-
-// "###,##00.00": thousands by points, at least two whole digits.
-QString creditoFinaliza(double v) {
-    const qint64 c = std::llround(std::fabs(v) * 100);
-    QString inteiro = QString::number(c / 100).rightJustified(2, '0');
-    for (int i = int(inteiro.size()) - 3; i > 0; i -= 3)
-        inteiro.insert(i, '.');
-    return (v < 0 && c ? QStringLiteral("-") : QString()) + inteiro + ',' +
-           QString::number(c % 100).rightJustified(2, '0');
-}
 
 QString dataFinaliza(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -172,22 +149,22 @@ QList<std::pair<QString, double>> pagamentosFinaliza(data::TConnection& banco, i
 QString TServicoFinalizaVenda::MontaResumoPagamentos(int venda) const {
     QString r = QStringLiteral("|");
     for (const auto& [forma, valor] : pagamentosFinaliza(sessao_.Banco(), venda))
-        r += forma + ':' + valorFinaliza(valor) + '|';
+        r += forma + ':' + br::FormataReaisSemMilhar(valor) + '|';
     return r;
 }
 
 QString TServicoFinalizaVenda::VariavelFPG(int venda) const {
     return " TOTAL:" +
-           valorFinaliza(data::ExecScalar(sessao_.Banco(),
-                                          "SELECT COALESCE(TOTAL,0) FROM VENDAS_MASTER WHERE CODIGO=:V",
-                                          {{"V", venda}})
-                             .toDouble());
+           br::FormataReaisSemMilhar(
+               data::ExecScalar(sessao_.Banco(),
+                                "SELECT COALESCE(TOTAL,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}})
+                   .toDouble());
 }
 
 QString TServicoFinalizaVenda::VariavelFFPG(int venda) const {
     QString r;
     for (const auto& [forma, valor] : pagamentosFinaliza(sessao_.Banco(), venda))
-        r += ' ' + forma + ':' + valorFinaliza(valor);
+        r += ' ' + forma + ':' + br::FormataReaisSemMilhar(valor);
     const QString parcelas =
         finance::TServicoCaixa(sessao_).GetParcelas(venda, QLocale(QLocale::Portuguese, QLocale::Brazil));
     if (!parcelas.trimmed().isEmpty()) r += " Parc:" + parcelas;
@@ -341,7 +318,8 @@ QStringList TServicoFinalizaVenda::ComprovanteCredito(int venda, const QDateTime
         "Caixa.....:" + sessao_.NomeUsuario,
         QStringLiteral("</linha_simples>"),
         QString::fromUtf8("Total Crédito Atual..: ") +
-            creditoFinaliza(p.IsEmpty() ? 0 : p.FieldByName("CREDITO").AsFloat()),
+            br::TDinheiro::DeReais(p.IsEmpty() ? 0 : p.FieldByName("CREDITO").AsFloat())
+                .Texto(2), // "###,##00.00"
         QStringLiteral("</linha_simples>"),
         QStringLiteral("<ce><n>DOCUMENTO NAO FISCAL</n></ce>"),
         QString::fromUtf8("<ce>**Obrigado Pela Preferência**</ce>"),

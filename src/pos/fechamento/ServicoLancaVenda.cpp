@@ -2,6 +2,7 @@
 
 #include "finance/LancamentosCaixa.h"
 #include "finance/Titulos.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -22,10 +23,6 @@ QMutex& mutexDialogosLanca() {
 TDialogosLancamento& dialogosInstalados() {
     static TDialogosLancamento d;
     return d;
-}
-
-qint64 centavosLanca(double v) {
-    return std::llround(ArredondaFechamento(v) * 100);
 }
 
 double reaisLanca(qint64 c) {
@@ -194,7 +191,7 @@ void TServicoLancaVenda::lancaFichaCliente(int venda, const TLinha& l) {
     data::TTransactionGuard g(banco);
     const QVariant cliente =
         data::ExecScalar(banco, "SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}});
-    finance::InsereContaCliente(banco, venda, ArredondaFechamento(l.Valor), cliente, sessao_.Empresa);
+    finance::InsereContaCliente(banco, venda, br::ArredondaReais(l.Valor), cliente, sessao_.Empresa);
     g.Commit();
 }
 
@@ -210,11 +207,11 @@ void TServicoLancaVenda::lancaCartao(int venda, const TLinha& l, bool credito) {
         const int escolhida = dialogos_.SelecionaParcelas(n);
         if (escolhida >= 1 && escolhida <= n) n = escolhida;
     }
-    const qint64 valor = centavosLanca(l.Valor);
+    const qint64 valor = br::Centavos(l.Valor);
     const double taxaTotal = f.Taxa * l.Valor / 100; // kept whole until the last fee
-    const qint64 parcela = centavosLanca(l.Valor / n);
-    const qint64 taxa = centavosLanca(taxaTotal / n);
-    const qint64 taxaArredondada = centavosLanca(taxaTotal);
+    const qint64 parcela = br::Centavos(l.Valor / n);
+    const qint64 taxa = br::Centavos(taxaTotal / n);
+    const qint64 taxaArredondada = br::Centavos(taxaTotal);
     const QDate hoje = QDate::currentDate();
     const QString codigoVenda = QString::number(venda);
     const QVariant contaTaxa = credito && !(f.ContaDestino.toInt() >= 1) ? e.CaixaGeral : f.ContaDestino;

@@ -5,6 +5,7 @@
 #include "dfe/RegistroNFCe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 #include <QHash>
@@ -13,10 +14,6 @@
 namespace qelt::pos {
 
 namespace {
-
-double r2NFCe(double v) {
-    return br::ArredondarMeioAcima(v, 2);
-}
 
 bool ncmOitoDigitos(const QString& ncm) {
     if (ncm.size() != 8) return false;
@@ -67,7 +64,7 @@ QString SqlSomaNFCe() {
 
 void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros) {
     const QVariantMap s = data::ExecRow(banco, SqlSomaNFCe(), {{"CODIGO", codigo}});
-    auto n = [&s](const char* c) { return r2NFCe(s.value(QLatin1String(c)).toDouble()); };
+    auto n = [&s](const char* c) { return br::ArredondaReais(s.value(QLatin1String(c)).toDouble()); };
     QVariantMap p{{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
                   {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
                   {"BS", n("BASE_ISS")},
@@ -82,7 +79,7 @@ void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOu
                   {"TF", n("TOTALFED")},
                   {"SUB", n("TOTAL")},
                   {"DESC", n("DESCONTOS")},
-                  {"TOT", r2NFCe(n("TOTAL") - n("DESCONTOS") + n("OUTROS"))},
+                  {"TOT", br::ArredondaReais(n("TOTAL") - n("DESCONTOS") + n("OUTROS"))},
                   {"C", codigo}};
     if (gravaOutros) p.insert(QStringLiteral("OUT"), n("OUTROS"));
     dfe::GravaSomasNFCe(banco, p, gravaOutros);
@@ -97,17 +94,17 @@ TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& p
     const double pis = produto.value("ALIQ_PIS").toDouble();
     t.AliqIcms = normal ? icm : 0;
     t.BaseIcms = normal && t.AliqIcms > 0 ? total : 0;
-    t.ValorIcms = normal ? r2NFCe(total * icm / 100) : 0;
+    t.ValorIcms = normal ? br::ArredondaReais(total * icm / 100) : 0;
     t.AliqCofins = cof;
     t.BaseCofins = cof > 0 ? total : 0;
-    t.ValorCofins = r2NFCe(total * cof / 100);
+    t.ValorCofins = br::ArredondaReais(total * cof / 100);
     t.AliqPis = pis;
     t.BasePis = pis > 0 ? total : 0;
-    t.ValorPis = r2NFCe(total * pis / 100);
-    t.TribMun = r2NFCe(total * TaxaIbptNFCe(ibpt.value("MUNICIPAL")) / 100);
-    t.TribEst = r2NFCe(total * TaxaIbptNFCe(ibpt.value("ESTADUAL")) / 100);
-    t.TribFed = r2NFCe(total * TaxaIbptNFCe(ibpt.value("NACIONALFEDERAL")) / 100);
-    t.TribImp = r2NFCe(total * TaxaIbptNFCe(ibpt.value("IMPORTADOSFEDERAL")) / 100);
+    t.ValorPis = br::ArredondaReais(total * pis / 100);
+    t.TribMun = br::ArredondaReais(total * TaxaIbptNFCe(ibpt.value("MUNICIPAL")) / 100);
+    t.TribEst = br::ArredondaReais(total * TaxaIbptNFCe(ibpt.value("ESTADUAL")) / 100);
+    t.TribFed = br::ArredondaReais(total * TaxaIbptNFCe(ibpt.value("NACIONALFEDERAL")) / 100);
+    t.TribImp = br::ArredondaReais(total * TaxaIbptNFCe(ibpt.value("IMPORTADOSFEDERAL")) / 100);
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/Query.h"
@@ -357,7 +358,7 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
 
         // payment entries per form when the note carries the whole sale; else one cash entry
         const double troco = nNFCe(m, "TROCO");
-        if (qRound64(nNFCe(m, "TOTAL") * 100) == qRound64(nNFCe(venda, "TOTAL") * 100)) {
+        if (br::Centavos(nNFCe(m, "TOTAL")) == br::Centavos(nNFCe(venda, "TOTAL"))) {
             const auto formas = data::ExecRows(
                 banco,
                 "select fpg.descricao, fpg.tipo, fpg.usa_api, sum(vfpg.valor) as valor from vendas_fpg vfpg "
@@ -392,7 +393,7 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
             double pago = 0;
             for (int i = 0; i < nfe.pag.Count(); ++i)
                 pago += nfe.pag[i].vPag;
-            if (nfe.pag.vTroco <= 0 && qRound64(pago * 100) > qRound64(t.vNF * 100))
+            if (nfe.pag.vTroco <= 0 && br::Centavos(pago) > br::Centavos(t.vNF))
                 nfe.pag.vTroco = q4NFCe(r2MontaNFCe(pago - t.vNF));
         }
         if (nfe.pag.Count() == 0) {

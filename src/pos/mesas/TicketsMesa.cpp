@@ -1,14 +1,12 @@
 #include "pos/mesas/TicketsMesa.h"
 
+#include "platform/brasil/Dinheiro.h"
+
 #include <QLocale>
 
 namespace qelt::pos {
 
 namespace {
-
-QString dinheiroTicket(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2).remove('.');
-}
 
 QString dataTicket(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -109,8 +107,8 @@ QStringList LinhasPedidoDelivery(const TTicketDelivery& t) {
       << "</linha_simples>";
     for (const TItemTicket& i : t.Itens) {
         l << "<c>" + EsquerdaTicket(i.Codigo, 5) + EsquerdaTicket(i.Descricao, 24) +
-                 DireitaTicket(QtdTicket(i.Qtd), 6) + DireitaTicket(dinheiroTicket(i.Preco), 8) +
-                 DireitaTicket(dinheiroTicket(i.ValorItem), 10) + "</c>";
+                 DireitaTicket(QtdTicket(i.Qtd), 6) + DireitaTicket(br::FormataReaisSemMilhar(i.Preco), 8) +
+                 DireitaTicket(br::FormataReaisSemMilhar(i.ValorItem), 10) + "</c>";
         if (!i.Observacao.trimmed().isEmpty()) l << "<c>" + i.Observacao + "</c>";
         l << "</linha_simples>";
     }

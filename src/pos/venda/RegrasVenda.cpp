@@ -1,6 +1,7 @@
 #include "pos/venda/RegrasVenda.h"
 
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QLocale>
 #include <cmath>
@@ -12,12 +13,6 @@ namespace {
 // A number as plain text: no trailing zeros, decimal comma ("10", "12,5").
 QString numeroSimples(double v) {
     return QString::number(v, 'g', 15).replace('.', ',');
-}
-
-// ",0.00": grouped thousands with a point, decimal comma.
-QString valorAgrupado(double v) {
-    QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    return br.toString(v, 'f', 2);
 }
 
 } // namespace
@@ -188,11 +183,11 @@ QStringList ComprovanteSuprimento(const TDadosComprovante& d) {
     l << "</linha_simples>";
     if (d.Entrada > 0) {
         l << "<n>SUPRIMENTO DE DINHEIRO NO CAIXA</n>";
-        l << "Valor R$:" + valorAgrupado(d.Entrada).left(36);
+        l << "Valor R$:" + br::FormataReais(d.Entrada).left(36);
     }
     if (d.Saida > 0) {
         l << "<n>Ref.....:" + d.Historico.left(36) + "</n>";
-        l << "Valor R$:" + valorAgrupado(d.Saida).left(36);
+        l << "Valor R$:" + br::FormataReais(d.Saida).left(36);
     }
     l << "</linha_simples>";
     l << "Declaro ter recebido o valor acima, ";

@@ -5,6 +5,7 @@
 #include "finance/Titulos.h"
 #include "pos/venda/EstoqueItensVenda.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -194,7 +195,7 @@ int TServicoComandosVenda::RepreciaTabela(int venda, int tabela) {
     if (linhas.isEmpty()) return 0;
     data::TTransactionGuard guarda(banco);
     for (const Linha& l : linhas) {
-        const double preco = std::round(l.Preco * 10000) / 10000; // currency, four decimals
+        const double preco = br::ArredondaQuatroCasas(l.Preco); // currency, four decimals
         data::ExecStatement(
             banco, "UPDATE VENDAS_DETALHE SET PRECO = :P, VALOR_ITEM = :V, TOTAL = :T WHERE CODIGO = :C",
             {{"P", preco}, {"V", l.Qtd * preco}, {"T", l.Qtd * preco}, {"C", l.Codigo}});
@@ -219,7 +220,7 @@ void TServicoComandosVenda::PreparaPagamento(const TPagamentoVenda& p) {
                         {{"V", p.Venda}});
     if (!v.next()) return;
     const double troca = v.value(1).toDouble(), total = v.value(2).toDouble();
-    if (v.value(0).toString() == "S" && std::round(troca * 100) > std::round(total * 100))
+    if (v.value(0).toString() == "S" && br::Centavos(troca) > br::Centavos(total))
         throw EPagamentoRecusado(QStringLiteral(
             "Para realizar a troca, o valor da venda precisa ser maior que os itens devolvidos!"));
     if (p.Delivery && v.value(3).toInt() == padrao.toInt())

@@ -3,6 +3,7 @@
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/nfe/modelo/NFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Texto.h"
 
 #include <QLocale>
@@ -84,7 +85,7 @@ QString DadosContingenciaDANFE(const TNFe& n) {
     if (doc.isEmpty()) doc = QString(14, u'0');
     QString d = QString::number(n.Ide.cUF).rightJustified(2, '0') + TpEmisToStr(n.Ide.tpEmis) +
                 doc.rightJustified(14, '0') +
-                QString::number(std::llround(n.Total.ICMSTot.vNF * 100)).rightJustified(14, '0') +
+                QString::number(br::Centavos(n.Total.ICMSTot.vNF)).rightJustified(14, '0') +
                 (n.Total.ICMSTot.vICMS > 0 ? u'1' : u'2') + (n.Total.ICMSTot.vST > 0 ? u'1' : u'2') +
                 QString::number(n.Ide.dEmi.date().day()).rightJustified(2, '0');
     return d + QString::number(DigitoModulo11DANFE(d));

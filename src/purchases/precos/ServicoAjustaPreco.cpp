@@ -2,24 +2,14 @@
 
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/LinhasProduto.h"
 #include "registers/produtos/ServicoPrecoEstoque.h"
 
 namespace qelt::purchases {
 
-namespace {
-
-QString Valor(double v) {
-    return QString::number(v, 'f', 2).replace('.', ',');
-}
-
-// In cents, so that 12.00 against 11.999999 compares as the user sees it.
-qint64 Centavos(double v) {
-    return qRound64(br::ArredondarMeioAcima(v, 2) * 100);
-}
-
-} // namespace
+namespace {} // namespace
 
 QVector<TPrecoLote> TServicoAjustaPreco::Lista(int coluna, const QString& texto) const {
     QString sql = QStringLiteral(
@@ -86,17 +76,18 @@ void TServicoAjustaPreco::Recalcula(TPrecoLote& linha) {
 QString TServicoAjustaPreco::CustoAcimaDaVenda(double custo, double venda) {
     return QStringLiteral(
                "O preço de compra (R$ %1) é maior que o preço de venda (R$ %2)! Corrija um dos dois.")
-        .arg(Valor(custo), Valor(venda));
+        .arg(br::FormataReaisSemMilhar(custo), br::FormataReaisSemMilhar(venda));
 }
 
 void TServicoAjustaPreco::Grava(const TPrecoLote& linha, double vendaInicial) const {
-    if (Centavos(linha.PR_CUSTO) > Centavos(linha.PR_VENDA))
+    if (br::Centavos(linha.PR_CUSTO) > br::Centavos(linha.PR_VENDA))
         throw Exception(CustoAcimaDaVenda(linha.PR_CUSTO, linha.PR_VENDA));
     data::TTransactionGuard guarda(sessao_.Banco());
     if (!registers::TServicoPrecoEstoque(sessao_).GravaPrecosLote(
             linha.CODIGO, linha.PR_CUSTO, linha.PERC_CUSTO, linha.PR_CUSTO2, linha.MARGEM, linha.PR_VENDA))
         throw Exception(QStringLiteral("Produto %1 não encontrado.").arg(linha.CODIGO));
-    if (Centavos(linha.PR_VENDA) != Centavos(vendaInicial)) registers::AlteraDataPreco(sessao_, linha.CODIGO);
+    if (br::Centavos(linha.PR_VENDA) != br::Centavos(vendaInicial))
+        registers::AlteraDataPreco(sessao_, linha.CODIGO);
     guarda.Commit();
 }
 

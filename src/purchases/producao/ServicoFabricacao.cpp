@@ -2,20 +2,14 @@
 
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
 
 namespace qelt::purchases {
 
-namespace {
-
-// The journal keeps 3 decimals: stock moves by the same figure, so undoing a run is exact.
-double Qtd(double v) {
-    return br::ArredondarMeioAcima(v, 3);
-}
-
-} // namespace
+namespace {} // namespace
 
 QVector<TProdutoFabricado> TServicoFabricacao::Produtos(const QString& texto) const {
     QString sql = QStringLiteral("SELECT CODIGO, DESCRICAO, QTD_ATUAL, PR_VENDA FROM PRODUTO "
@@ -120,7 +114,7 @@ int TServicoFabricacao::Grava(TFabricacao& run) const {
     }
     try {
         registers::TServicoEstoque estoque(sessao_);
-        const double feito = Qtd(run.QUANTIDADE);
+        const double feito = br::ArredondaQuantidade(run.QUANTIDADE);
         estoque.InsereProdutoFabricado(run.FK_PRODUTO, "E", feito, 0, Transacao(), run.CODIGO);
         const auto componentes = data::ExecRows(sessao_.Banco(),
                                                 "SELECT ID_PRODUTO, QUANTIDADE FROM PRODUTO_COMPOSICAO "
@@ -128,7 +122,7 @@ int TServicoFabricacao::Grava(TFabricacao& run) const {
                                                 {{"P", run.FK_PRODUTO}});
         for (const QVariantMap& c : componentes) {
             const int componente = c.value("ID_PRODUTO").toInt();
-            const double saida = Qtd(run.QUANTIDADE * c.value("QUANTIDADE").toDouble());
+            const double saida = br::ArredondaQuantidade(run.QUANTIDADE * c.value("QUANTIDADE").toDouble());
             estoque.InsereProdutoFabricado(componente, "S", saida, 0, Transacao(), run.CODIGO);
             estoque.AtualizaEstoque(componente, saida, 0, "S", "R");
         }

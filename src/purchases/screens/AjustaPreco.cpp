@@ -3,6 +3,7 @@
 #include "core/ContextoAplicacao.h"
 #include "core/dados/Dados.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
@@ -116,11 +117,11 @@ void TFrmAjustaPreco::mostraLinha(int r) {
                               p.REFERENCIA,
                               p.CODBARRA,
                               p.DESCRICAO,
-                              Dinheiro(p.PR_CUSTO),
-                              Dinheiro(p.PERC_CUSTO),
-                              Dinheiro(p.PR_CUSTO2),
-                              Dinheiro(p.MARGEM),
-                              Dinheiro(p.PR_VENDA)};
+                              br::FormataReais(p.PR_CUSTO),
+                              br::FormataReais(p.PERC_CUSTO),
+                              br::FormataReais(p.PR_CUSTO2),
+                              br::FormataReais(p.MARGEM),
+                              br::FormataReais(p.PR_VENDA)};
     for (int c = 0; c < cColunas; ++c) {
         auto* item = new QTableWidgetItem(textos[c]);
         const bool editavel = c == cPrCompra || c == cPercCusto || c == cMargem || c == cPrVenda;

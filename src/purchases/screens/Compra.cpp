@@ -5,6 +5,7 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "dfe/screens/DmNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -59,7 +60,7 @@ TfrmCompra::TfrmCompra(core::TContextoAplicacao& contexto, QWidget* parent)
     edtLoc->setToolTip(QStringLiteral("Digite aqui sua pesquisa"));
     l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Fechada", "Cancelada"}, this));
     l->addWidget(DBGrid1 = GradeCompras(7, this), 1);
-    auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL DE COMPRAS |"), Dinheiro(0), lblTotal, this);
+    auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL DE COMPRAS |"), br::FormataReais(0), lblTotal, this);
     rodape->addStretch(1);
     l->addLayout(rodape);
     l->addLayout(ui::BarraComandos({{&cxNovo, "F2 | Novo"},
@@ -169,12 +170,12 @@ void TfrmCompra::MontaFiltro() {
             const QVariant v = qryCompra.FieldByName(QLatin1String(kCamposCompra[c])).Value();
             QString texto = v.toString();
             if (c == 1 || c == 2) texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-            if (c == 6) texto = Dinheiro(v.toDouble());
+            if (c == 6) texto = br::FormataReais(v.toDouble());
             DBGrid1->setItem(r, c, new QTableWidgetItem(texto));
         }
         PintaLinha(DBGrid1, r);
     }
-    lblTotal->setText(Dinheiro(total));
+    lblTotal->setText(br::FormataReais(total));
     if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentCell(0, 0);
 }
 

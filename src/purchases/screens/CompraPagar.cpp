@@ -1,6 +1,7 @@
 #include "purchases/screens/CompraPagar.h"
 
 #include "core/dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/Tabelas.h"
 
@@ -101,7 +102,7 @@ void TfrmCPParcela::leGrade() {
         const QDate d =
             QDate::fromString(DBGrid1->item(r, 1)->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (d.isValid()) ps[size_t(r)].Vencimento = d;
-        ps[size_t(r)].Valor = R2(LeNumero(DBGrid1->item(r, 2)->text()));
+        ps[size_t(r)].Valor = br::ArredondaReais(LeNumero(DBGrid1->item(r, 2)->text()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/ContextoAplicacao.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
@@ -89,7 +90,7 @@ TfrmCadDevolucaoCompra::TfrmCadDevolucaoCompra(core::TContextoAplicacao& context
     pnlTotal = new QGroupBox(this);
     auto* t = new QHBoxLayout(pnlTotal);
     t->addWidget(new QLabel(QStringLiteral("TOTAL  |"), pnlTotal));
-    t->addWidget(lblTotal = new QLabel(Dinheiro(0), pnlTotal));
+    t->addWidget(lblTotal = new QLabel(br::FormataReais(0), pnlTotal));
     t->addStretch(1);
     l->addWidget(pnlTotal);
     auto* b = new QHBoxLayout;
@@ -138,7 +139,7 @@ void TfrmCadDevolucaoCompra::mostra() {
     edtFornecedor->setText(devolucao_.S("RAZAO"));
     if (devolucao_.I("NUMERO_COMPRA") > 0) edtCompra->setText(QString::number(devolucao_.I("NUMERO_COMPRA")));
     lblSituacao->setText(TextoSituacao(devolucao_.S("SITUACAO")));
-    lblTotal->setText(Dinheiro(devolucao_.N("TOTAL")));
+    lblTotal->setText(br::FormataReais(devolucao_.N("TOTAL")));
     itens_ = devolucao_.I("CODIGO") > 0 ? servico_.Itens(devolucao_.I("CODIGO")) : std::vector<TRegistro>{};
     DBGrid1->setRowCount(int(itens_.size()));
     for (int r = 0; r < int(itens_.size()); ++r)
@@ -146,7 +147,7 @@ void TfrmCadDevolucaoCompra::mostra() {
             const TRegistro& i = itens_[r];
             const QString campo = QLatin1String(kCamposItens[c]);
             const QString texto = c == 2 || c == 3 ? TextoQuantidade(i.N(campo))
-                                  : c >= 4         ? Dinheiro(i.N(campo))
+                                  : c >= 4         ? br::FormataReais(i.N(campo))
                                                    : i.S(campo);
             auto* it = new QTableWidgetItem(texto);
             if (c != kColDevolvida) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
@@ -259,7 +260,8 @@ TfrmDevolucaoCompra::TfrmDevolucaoCompra(core::TContextoAplicacao& contexto, QWi
                                    TServicoDevolucaoCompra::TamanhoPesquisa));
     l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Fechada"}, this));
     l->addWidget(DBGrid1 = GradeCompras(5, this), 1);
-    auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL DE DEVOLUÇÕES |"), Dinheiro(0), lblTotal, this);
+    auto* rodape =
+        ui::RodapeTotal(QStringLiteral("TOTAL DE DEVOLUÇÕES |"), br::FormataReais(0), lblTotal, this);
     rodape->addStretch(1);
     l->addLayout(rodape);
     l->addLayout(ui::BarraComandos({{&cxNovo, "F2 | Novo"},
@@ -332,13 +334,13 @@ void TfrmDevolucaoCompra::MontaFiltro() {
         for (int c = 0; c < 5; ++c) {
             const QVariant v = qryDevolucao.FieldByName(QLatin1String(kCamposLista[c])).Value();
             const QString texto = c == 2   ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                  : c == 4 ? Dinheiro(v.toDouble())
+                                  : c == 4 ? br::FormataReais(v.toDouble())
                                            : v.toString();
             DBGrid1->setItem(r, c, new QTableWidgetItem(texto));
         }
         PintaLinha(DBGrid1, r);
     }
-    lblTotal->setText(Dinheiro(total));
+    lblTotal->setText(br::FormataReais(total));
     const int r = int(codigos_.indexOf(atual));
     if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentCell(std::max(r, 0), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
@@ -14,10 +15,6 @@
 #include <QTableWidget>
 
 namespace qelt::purchases {
-
-QString Dinheiro(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
 
 void ComBotao(QPushButton* botao, const std::function<void()>& f) {
     if (botao) botao->setEnabled(false);

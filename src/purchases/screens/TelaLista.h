@@ -13,9 +13,8 @@ class TRelatorio;
 
 namespace qelt::purchases {
 
-// What the purchase lists share: money as shown, a command run with its button disabled
-// meanwhile (a failure is shown), the period boxes, the grid and its alternate rows.
-QString Dinheiro(double v);
+// What the purchase lists share: a command run with its button disabled meanwhile (a failure
+// is shown), the period boxes, the grid and its alternate rows.
 void ComBotao(QPushButton* botao, const std::function<void()>& f);
 // The period from two "dd/MM/yyyy" boxes; an invalid box is shown and gives false.
 bool LePeriodo(const QLineEdit* inicio, const QLineEdit* fim, QDate& de, QDate& ate);

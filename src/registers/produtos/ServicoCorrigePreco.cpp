@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoCorrigePreco.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
@@ -9,9 +10,6 @@
 namespace qelt::registers {
 
 namespace {
-double CentavosPreco(double v) {
-    return std::round(v * 100.0) / 100.0;
-}
 int ProximaChaveAcerta(data::TConnection& banco) {
     return data::ProximaChave(banco, QStringLiteral("GEN_ACERTA_ESTOQUE_ID"),
                               QStringLiteral("ACERTA_ESTOQUE"));
@@ -21,8 +19,8 @@ int ProximaChaveAcerta(data::TConnection& banco) {
 double TServicoCorrigePreco::NovoPreco(const TProdutoPreco& p, double percentual) {
     const double base = p.PR_CUSTO + p.PR_CUSTO * p.PERC_CUSTO / 100.0;
     const double margem = percentual > 0 ? percentual : p.MARGEM;
-    const double novo = CentavosPreco(base + p.PR_CUSTO2 * margem / 100.0);
-    return novo > CentavosPreco(p.PR_VENDA) ? novo : p.PR_VENDA;
+    const double novo = br::ArredondaReais(base + p.PR_CUSTO2 * margem / 100.0);
+    return novo > br::ArredondaReais(p.PR_VENDA) ? novo : p.PR_VENDA;
 }
 
 QVector<QPair<int, QString>> TServicoCorrigePreco::Grupos() const {

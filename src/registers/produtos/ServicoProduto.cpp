@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoProduto.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/DescricaoColunas.h"
 
@@ -272,7 +273,6 @@ std::optional<core::TCampoFaltando> TServicoProduto::Conferir(data::TDataSet& p,
                                                                  {"PR_CUSTO2", "PREÇO DE CUSTO"},
                                                                  {"PR_VENDA_PRAZO", "PREÇO A PRAZO"},
                                                                  {"PRECO_ATACADO", "PREÇO DE ATACADO"}};
-    const QLocale reais(QLocale::Portuguese, QLocale::Brazil);
     for (const auto& [coluna, nome] : precos) {
         const double valor = p.FieldByName(QLatin1String(coluna)).AsFloat();
         if (valor < 0)
@@ -282,9 +282,8 @@ std::optional<core::TCampoFaltando> TServicoProduto::Conferir(data::TDataSet& p,
         const double doCampo = data::MaiorValorColuna(sessao_.Banco(), QStringLiteral("PRODUTO"), coluna);
         const double maior = doCampo > 0 ? std::min(doCampo, kMaiorPreco) : kMaiorPreco;
         if (valor > maior + 0.005)
-            return core::TCampoFaltando{coluna,
-                                        QStringLiteral("O %1 passa do limite do cadastro (R$ %2)!")
-                                            .arg(QString::fromUtf8(nome), reais.toString(maior, 'f', 2))};
+            return core::TCampoFaltando{coluna, QStringLiteral("O %1 passa do limite do cadastro (R$ %2)!")
+                                                    .arg(QString::fromUtf8(nome), br::FormataReais(maior))};
     }
     if (conferePrazo && config_.TabelaPreco && p.FieldByName("PR_VENDA_PRAZO").AsFloat() == 0)
         return core::TCampoFaltando{"PR_VENDA", QStringLiteral("Digite o PREÇO DE VENDA A PRAZO!")};
@@ -297,7 +296,7 @@ QString TServicoProduto::PerguntaPreco(const data::TDataSet& p) {
     const double venda = p.FieldByName("PR_VENDA").AsFloat();
     if (venda <= kPrecoAlto) return {};
     return QStringLiteral("O PREÇO DE VENDA de R$ %1 é muito alto.\r\nConfirma este preço?")
-        .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(venda, 'f', 2));
+        .arg(br::FormataReais(venda));
 }
 
 QString TServicoProduto::ConfereGrade(const data::TDataSet& p) {

@@ -1,6 +1,7 @@
 #include "reports/screens/FrmParFinanceiro.h"
 
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,10 +12,6 @@
 namespace qelt::reports {
 
 namespace {
-
-QString Moeda(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
 
 const QString kEmpresa = QStringLiteral(" Selecione a Empresa:");
 const QString kTodasEmpresas = QStringLiteral("<todas as empresas>");
@@ -58,7 +55,7 @@ QString TfrmParTitulos::Parametro() const {
 }
 
 QVariant TfrmParTitulos::Variavel(const QString& nome) const {
-    if (nome == "SALDO") return Moeda(vSaldo);
+    if (nome == "SALDO") return br::FormataReais(vSaldo);
     return TfrmParRelatorio::Variavel(nome);
 }
 
@@ -91,7 +88,7 @@ QString TfrmParCaixa::Parametro() const {
 }
 
 QVariant TfrmParCaixa::Variavel(const QString& nome) const {
-    if (nome == "SALDO") return Moeda(vSaldo);
+    if (nome == "SALDO") return br::FormataReais(vSaldo);
     // the cash-book template is shared with the cash-book screen, which titles it by account
     if (nome == "TITULO") return cbConta->currentText();
     return TfrmParRelatorio::Variavel(nome);

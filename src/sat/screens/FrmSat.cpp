@@ -4,6 +4,7 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -46,10 +47,6 @@ const std::array<const char*, 10> kTitulosSat{"Série", "Número", "Dt.Emissão"
                                               "CPF",   "Caixa",  "Usuário",    "Vendedor", "Total"};
 constexpr std::array<double, 10> kLargurasSat{0.04, 0.07, 0.06, 0.21, 0.09, 0.09, 0.09, 0.09, 0.09, 0.08};
 const std::array<QChar, 4> kSituacoesSat{u'T', u'G', u'O', u'C'};
-
-QString ValorTelaSat(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
 
 core::TDados& DadosTelaSat() {
     if (!core::Dados) throw Exception(QStringLiteral("Módulo de dados não iniciado."));
@@ -401,7 +398,7 @@ void TfrmSat::mostraLista(quint64 pedido, const QVector<TLinha>& linhas, const Q
     grdVendas->setRowCount(int(Linhas.size()));
     for (int r = 0; r < Linhas.size(); ++r)
         preencheLinha(r, Linhas[r]);
-    lblTotalNFCe->setText(QStringLiteral("TOTAL DE NFC-E  |") + ValorTelaSat(total));
+    lblTotalNFCe->setText(QStringLiteral("TOTAL DE NFC-E  |") + br::FormataReais(total));
     Seleciona(int(Linhas.size()) - 1); // the list ends on its last row
     emit ListaMostrada();
 }
@@ -427,7 +424,7 @@ void TfrmSat::preencheLinha(int r, const TLinha& l) {
                         l.CAIXA,
                         l.LOGIN,
                         l.VENDEDOR,
-                        ValorTelaSat(l.TOTAL)};
+                        br::FormataReais(l.TOTAL)};
     // record numbers count from 1: odd rows the darker shade
     const QColor cor = (r + 1) % 2 ? QColor(231, 236, 241) : QColor(245, 248, 250);
     for (int c = 0; c < v.size(); ++c) {
@@ -477,17 +474,17 @@ void TfrmSat::AbreItens() {
                             s("COD_BARRA"),
                             s("ID_PRODUTO"),
                             s("DESCRICAO"),
-                            ValorTelaSat(n("QTD")),
+                            br::FormataReais(n("QTD")),
                             s("UNIDADE"),
-                            ValorTelaSat(n("PRECO")),
-                            ValorTelaSat(n("VALOR_ITEM")),
-                            ValorTelaSat(n("VDESCONTO")),
-                            ValorTelaSat(n("TOTAL"))};
+                            br::FormataReais(n("PRECO")),
+                            br::FormataReais(n("VALOR_ITEM")),
+                            br::FormataReais(n("VDESCONTO")),
+                            br::FormataReais(n("TOTAL"))};
         for (int c = 0; c < v.size(); ++c)
             grdItens->setItem(r, c, new QTableWidgetItem(v[c]));
     }
-    lblTotalItens->setText(QStringLiteral("Total Items (Sem Desconto)>>") + ValorTelaSat(soma));
-    lblTotal->setText(QStringLiteral("Total (Sem Desconto)>>") + ValorTelaSat(l->TOTAL));
+    lblTotalItens->setText(QStringLiteral("Total Items (Sem Desconto)>>") + br::FormataReais(soma));
+    lblTotal->setText(QStringLiteral("Total (Sem Desconto)>>") + br::FormataReais(l->TOTAL));
 }
 
 void TfrmSat::AbreProduto() {

@@ -1,6 +1,7 @@
 #include "transport/screens/FrmConsDocumentos.h"
 
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
 
@@ -45,8 +46,7 @@ QString TModeloDocumentos::Texto(const TDocumentoTransporte& d, int coluna) {
     case cEmitente:
         return d.Emitente;
     case cValor:
-        return d.Erro.isEmpty() ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(d.Valor, 'f', 2)
-                                : QString();
+        return d.Erro.isEmpty() ? br::FormataReais(d.Valor) : QString();
     case cSituacao:
         return d.Erro.isEmpty() ? d.Situacao : d.Erro;
     default:

@@ -1,9 +1,9 @@
 #include "NFeFixture.h"
 #include "nfe/TotaisNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "support/Mensagem.h"
 
 using namespace qelt;
-using nfe::Centavos;
 using nfe::TLinhaNFe;
 using nfe::TOrigemNFe;
 using nfe::TServicoNFe;
@@ -262,7 +262,7 @@ TEST_F(NFeFixture, SalvarRateiaOFreteDigitadoEMantemOPisDaFormaAntiga) {
             item.Set("PRECO", preco);
             item.Set("BASE_PIS_ICMS", preco);
             item.Set("ALIQ_PIS_ICMS", 1.65);
-            item.Set("VALOR_PIS_ICMS", Centavos(preco * 0.0165));
+            item.Set("VALOR_PIS_ICMS", br::ArredondaReais(preco * 0.0165));
             s.InsereItem(n, item);
         }
         n.Set("FRETE", 10.0);

@@ -4,6 +4,7 @@
 #include "finance/cobranca/ServicoRemessa.h"
 #include "finance/cobranca/ServicoRetorno.h"
 #include "finance/cobranca/ServicosCobranca.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 #include <QDateTime>
@@ -12,10 +13,6 @@
 namespace qelt::finance::cobranca {
 
 namespace {
-
-QString valorRelCobranca(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
 
 QString dataHoraRelCobranca(const QDateTime& d) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
@@ -62,7 +59,7 @@ bool TfrmREMESSArelatorio::Prepara(qint64 idRemessa) {
         const auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString(); };
         Linhas.Append();
         Linhas.FieldByName("CODIGO").SetAsString(c("ID_CBR_TITULOS"));
-        Linhas.FieldByName("VALOR").SetAsString(valorRelCobranca(q.FieldByName("VALOR").AsFloat()));
+        Linhas.FieldByName("VALOR").SetAsString(br::FormataReais(q.FieldByName("VALOR").AsFloat()));
         Linhas.FieldByName("VENCIMENTO")
             .SetAsString(q.FieldByName("DT_VENCIMENTO").AsDate().toString("dd/MM/yyyy"));
         Linhas.FieldByName("CLIENTE").SetAsString(c("CLI_RAZAOSOCIAL").left(22));
@@ -124,7 +121,7 @@ bool TfrmRETORNOrelatorio::Prepara(qint64 idRetorno) {
     for (; !q.Eof(); q.Next()) {
         const auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString(); };
         const auto v = [&q](const char* n) {
-            return valorRelCobranca(q.FieldByName(QString::fromLatin1(n)).AsFloat());
+            return br::FormataReais(q.FieldByName(QString::fromLatin1(n)).AsFloat());
         };
         Linhas.Append();
         Linhas.FieldByName("NOSSO").SetAsString(c("NOSSO_NUMERO"));

@@ -3,6 +3,7 @@
 #include "core/dados/DMImpressao.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -113,12 +114,11 @@ void TfrmCreditoTrocaPDV::edtBuscaChange() {
     } catch (const std::exception&) {
         linhas_.clear(); // a failed search only empties the grid
     }
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     DBGrid->setRowCount(int(linhas_.size()));
     for (int i = 0; i < linhas_.size(); ++i) {
         const TClienteCredito& c = linhas_[i];
         const QStringList v{QString::number(c.Codigo), c.Razao, c.Fantasia, c.Cnpj,
-                            br.toString(c.Credito, 'f', 2)};
+                            br::FormataReais(c.Credito)};
         for (int j = 0; j < v.size(); ++j)
             DBGrid->setItem(i, j, new QTableWidgetItem(v[j]));
         DBGrid->item(i, 4)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"
@@ -21,10 +22,6 @@ namespace qelt::pos {
 using core::Dados;
 
 namespace {
-
-QString moedaResumo(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
 
 // One of the printout's lists as a two-column dataset.
 void listaResumo(data::TMemDataSet& d, const char* texto, const char* valor,
@@ -131,11 +128,11 @@ void TfrmResumoCaixa::FormShow() {
         edtDinheiro->show();
         btnFinalizar->show();
         const TValoresFechamento e = s.Esperado();
-        edtDDinheiro->setText(moedaResumo(e.Dinheiro));
-        edtDCredito->setText(moedaResumo(e.Credito));
-        edtDDebito->setText(moedaResumo(e.Debito));
-        edtDPIX->setText(moedaResumo(e.Pix));
-        edtDCrediario->setText(moedaResumo(e.Crediario));
+        edtDDinheiro->setText(br::FormataReais(e.Dinheiro));
+        edtDCredito->setText(br::FormataReais(e.Credito));
+        edtDDebito->setText(br::FormataReais(e.Debito));
+        edtDPIX->setText(br::FormataReais(e.Pix));
+        edtDCrediario->setText(br::FormataReais(e.Crediario));
         const bool exibe = flag("EXIBE_RESUMO_CAIXA") == "S";
         for (QWidget* w :
              std::initializer_list<QWidget*>{edtDDinheiro, edtDCredito, edtDDebito, edtDPIX, edtDCrediario,
@@ -184,13 +181,13 @@ void TfrmResumoCaixa::MostraFechamento(const TFechamentoGravado& f) {
                         f.Esperado.Crediario};
     for (int i = 0; i < 5; ++i) {
         contado[i]->setEnabled(false);
-        contado[i]->setText(moedaResumo(c[i]));
-        esperado[i]->setText(moedaResumo(e[i]));
+        contado[i]->setText(br::FormataReais(c[i]));
+        esperado[i]->setText(br::FormataReais(e[i]));
     }
 }
 
 TValoresFechamento TfrmResumoCaixa::Contado() const {
-    const auto v = [](const QLineEdit* e) { return std::round(LerNumero(e->text(), 0) * 100) / 100; };
+    const auto v = [](const QLineEdit* e) { return br::ArredondaReais(LerNumero(e->text(), 0)); };
     return {v(edtDinheiro), v(edtCredito), v(edtDebito), v(edtPIX), v(edtCrediario)};
 }
 
@@ -281,7 +278,7 @@ void TfrmResumoCaixa::Imprime() {
 
     const TSomasFechamento m = TServicoResumoCaixa::Somas(Contado(), e, imp.TotalSangrias);
     const auto v = [&rel](const char* nome, double valor) {
-        rel.Variavel(QLatin1String(nome), moedaResumo(valor));
+        rel.Variavel(QLatin1String(nome), br::FormataReais(valor));
     };
     v("VDINHEIRO", m.Contado.Dinheiro);
     v("VCREDITO", m.Contado.Credito);

@@ -3,6 +3,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"
 #include "pos/caixa/ServicoResumoCaixa.h"
@@ -18,13 +19,7 @@ namespace qelt::pos {
 
 using core::Dados;
 
-namespace {
-
-QString moedaResumoOld(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
-
-} // namespace
+namespace {} // namespace
 
 TfrmResumoCaixaOld::TfrmResumoCaixaOld(core::TContextoAplicacao& contexto, QWidget* parent)
     : QDialog(parent), contexto_(contexto) {
@@ -101,15 +96,15 @@ void TfrmResumoCaixaOld::FormShow() {
         const int r = DBGridEh1->rowCount();
         DBGridEh1->insertRow(r);
         DBGridEh1->setItem(r, 0, new QTableWidgetItem(q.FieldByName("HISTORICO").AsString()));
-        DBGridEh1->setItem(r, 1, new QTableWidgetItem(moedaResumoOld(q.FieldByName("ENTRADA").AsFloat())));
-        DBGridEh1->setItem(r, 2, new QTableWidgetItem(moedaResumoOld(q.FieldByName("SAIDA").AsFloat())));
+        DBGridEh1->setItem(r, 1, new QTableWidgetItem(br::FormataReais(q.FieldByName("ENTRADA").AsFloat())));
+        DBGridEh1->setItem(r, 2, new QTableWidgetItem(br::FormataReais(q.FieldByName("SAIDA").AsFloat())));
         entrada += q.FieldByName("ENTRADA").AsFloat();
         saida += q.FieldByName("SAIDA").AsFloat();
     }
-    lblTEntrada->setText(moedaResumoOld(entrada));
-    lblTSaida->setText(moedaResumoOld(saida));
-    lblTTotal->setText(moedaResumoOld(entrada - saida));
-    Label3->setText(moedaResumoOld(TServicoResumoCaixa(contexto_.Sessao(), FLote, FUsuario).Dinheiro()));
+    lblTEntrada->setText(br::FormataReais(entrada));
+    lblTSaida->setText(br::FormataReais(saida));
+    lblTTotal->setText(br::FormataReais(entrada - saida));
+    Label3->setText(br::FormataReais(TServicoResumoCaixa(contexto_.Sessao(), FLote, FUsuario).Dinheiro()));
     for (QWidget* w : std::initializer_list<QWidget*>{Label7, edtValor, btnRecibo, btnFinalizar})
         w->hide();
 }
@@ -183,13 +178,13 @@ void TfrmResumoCaixaOld::Imprime() {
                  et = somas.FieldByName("ET").AsFloat(), st = somas.FieldByName("ST").AsFloat();
     rel.Variavel("CAIXA", Dados->vConta);
     rel.Variavel("USUARIO", Dados->vUsuario);
-    rel.Variavel("VALOR", moedaResumoOld(0));
-    rel.Variavel("ENTRADAD", moedaResumoOld(ed));
-    rel.Variavel("SAIDAD", moedaResumoOld(sd));
-    rel.Variavel("TOTALD", moedaResumoOld(sd - ed));
-    rel.Variavel("ENTRADAT", moedaResumoOld(et));
-    rel.Variavel("SAIDAT", moedaResumoOld(st));
-    rel.Variavel("TOTALT", moedaResumoOld(et - st));
+    rel.Variavel("VALOR", br::FormataReais(0));
+    rel.Variavel("ENTRADAD", br::FormataReais(ed));
+    rel.Variavel("SAIDAD", br::FormataReais(sd));
+    rel.Variavel("TOTALD", br::FormataReais(sd - ed));
+    rel.Variavel("ENTRADAT", br::FormataReais(et));
+    rel.Variavel("SAIDAT", br::FormataReais(st));
+    rel.Variavel("TOTALT", br::FormataReais(et - st));
     rel.Variavel("PARAMETROS", "DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " | USUÁRIO: " +
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();

@@ -1,6 +1,7 @@
 #include "pos/devolucao/screens/FrmConsProdVendaPDV.h"
 
 #include "core/dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "pos/devolucao/ServicoDevolucoes.h"
 
@@ -103,10 +104,10 @@ void TfrmConsProdVendaPDV::edtBuscaChange() {
                             q.FieldByName("ID_PRODUTO").AsString(),
                             q.FieldByName("DESCRICAO").AsString(),
                             br.toString(q.FieldByName("QTD").AsFloat(), 'f', 2),
-                            br.toString(q.FieldByName("PRECO").AsFloat(), 'f', 2),
-                            br.toString(q.FieldByName("VALOR_ITEM").AsFloat(), 'f', 2),
-                            br.toString(q.FieldByName("VDESCONTO").AsFloat(), 'f', 2),
-                            br.toString(q.FieldByName("TOTAL").AsFloat(), 'f', 2)};
+                            br::FormataReais(q.FieldByName("PRECO").AsFloat()),
+                            br::FormataReais(q.FieldByName("VALOR_ITEM").AsFloat()),
+                            br::FormataReais(q.FieldByName("VDESCONTO").AsFloat()),
+                            br::FormataReais(q.FieldByName("TOTAL").AsFloat())};
         for (int j = 0; j < v.size(); ++j)
             DBGrid->setItem(linha, j, new QTableWidgetItem(v[j]));
     }

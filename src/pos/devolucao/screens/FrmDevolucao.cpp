@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/devolucao/screens/FrmCadDevolucao.h"
@@ -194,7 +195,6 @@ void TfrmDevolucao::FiltraDevolucoes() {
     f.Aba = TabSituacao->currentIndex();
     TServicoDevolucoes(contexto_.Sessao()).PreparaLista(qryDevolucao, f);
     qryDevolucao.Open();
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (qryDevolucao.First(); !qryDevolucao.Eof(); qryDevolucao.Next()) {
         const int linha = DBGrid1->rowCount();
         DBGrid1->insertRow(linha);
@@ -208,7 +208,7 @@ void TfrmDevolucao::FiltraDevolucoes() {
                             qryDevolucao.FieldByName("RAZAO").AsString(),
                             qryDevolucao.FieldByName("VENDEDOR").AsString(),
                             qryDevolucao.FieldByName("TIPO_DEVOLUCAO").AsString(),
-                            br.toString(total, 'f', 2)};
+                            br::FormataReais(total)};
         // Odd record numbers (the first row is 1) $F1ECE7, even ones $FAF8F5.
         const QColor fundo = linha % 2 == 0 ? QColor(231, 236, 241) : QColor(245, 248, 250);
         for (int j = 0; j < v.size(); ++j) {
@@ -218,7 +218,7 @@ void TfrmDevolucao::FiltraDevolucoes() {
             DBGrid1->setItem(linha, j, item);
         }
     }
-    lblTotal->setText(br.toString(ttotal_, 'f', 2));
+    lblTotal->setText(br::FormataReais(ttotal_));
     if (!codigos_.isEmpty()) DBGrid1->selectRow(0);
 }
 

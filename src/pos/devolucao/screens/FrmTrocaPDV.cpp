@@ -2,6 +2,7 @@
 #include "core/dados/Dados.h"
 
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/caixa/screens/FrmCreditoTrocaPDV.h"
 
@@ -16,13 +17,7 @@
 
 namespace qelt::pos {
 
-namespace {
-
-QString formataTroca(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
-
-} // namespace
+namespace {} // namespace
 
 TfrmEntradaSaidaTroca::TfrmEntradaSaidaTroca(QWidget* parent) : QDialog(parent) {
     setObjectName("frmEntradaSaidaTroca");
@@ -154,8 +149,8 @@ TfrmTrocaPDV::TfrmTrocaPDV(core::TContextoAplicacao& contexto, int venda, int tr
 QString TfrmTrocaPDV::TextoValorTroca() const {
     // The sale's whole exchange value: a repeated exchange adds to the earlier one.
     const double v = troca_.ValorTrocaVenda();
-    if (novo_) return formataTroca(v);
-    return QString::number(v, 'f', 2).replace('.', ',');
+    if (novo_) return br::FormataReais(v);
+    return br::FormataReaisSemMilhar(v);
 }
 
 void TfrmTrocaPDV::keyPressEvent(QKeyEvent* e) {
@@ -210,7 +205,7 @@ void TfrmTrocaPDV::EdtProdutoPChange() {
     for (int i = 0; i < produtos_.size(); ++i) {
         const TProdutoTroca& p = produtos_[i];
         const QStringList v{QString::number(p.Codigo), p.Descricao, p.CodBarra, p.Referencia,
-                            formataTroca(p.PrVenda)};
+                            br::FormataReais(p.PrVenda)};
         for (int j = 0; j < v.size(); ++j)
             GridProd->setItem(i, j, new QTableWidgetItem(v[j]));
     }
@@ -241,7 +236,7 @@ void TfrmTrocaPDV::DBGrid1DblClick() {
     if (linha < 0 || linha >= troca_.Resumo().size()) return;
     const QString resposta =
         ui::Messages().InputBox(QStringLiteral("Troca"), QStringLiteral(" Qual o valor? "),
-                                formataTroca(troca_.Resumo()[linha].Valor), false);
+                                br::FormataReais(troca_.Resumo()[linha].Valor), false);
     try {
         troca_.AlteraValor(linha, ValorDigitadoTroca(resposta));
     } catch (const Exception& e) {
@@ -259,15 +254,15 @@ void TfrmTrocaPDV::mostraResumo() {
     const int atual = DBGrid1->currentRow();
     DBGrid1->setRowCount(int(r.size()));
     for (int i = 0; i < r.size(); ++i) {
-        const QStringList v{QString::number(r[i].Produto), r[i].Tipo, formataTroca(r[i].Qtd),
-                            formataTroca(r[i].Valor)};
+        const QStringList v{QString::number(r[i].Produto), r[i].Tipo, br::FormataReais(r[i].Qtd),
+                            br::FormataReais(r[i].Valor)};
         for (int j = 0; j < v.size(); ++j)
             DBGrid1->setItem(i, j, new QTableWidgetItem(v[j]));
     }
     if (!r.isEmpty()) DBGrid1->selectRow(atual >= 0 && atual < r.size() ? atual : int(r.size()) - 1);
     rValorPagar = troca_.Total();
-    lblVlrTroca->setText(formataTroca(rValorPagar));
-    lblVlrPagar->setText(formataTroca(rValorPagar));
+    lblVlrTroca->setText(br::FormataReais(rValorPagar));
+    lblVlrPagar->setText(br::FormataReais(rValorPagar));
 }
 
 void TfrmTrocaPDV::btnLimparClick() {
@@ -281,13 +276,13 @@ void TfrmTrocaPDV::btnLimparClick() {
 
 void TfrmTrocaPDV::btnFPGClick() {
     const double total = troca_.SaldoVenda();
-    if (std::llround(rValorPagar * 100) > std::llround(total * 100) &&
+    if (br::Centavos(rValorPagar) > br::Centavos(total) &&
         ui::MessageBox(QStringLiteral("Deseja adicionar o restante do valor como credito para o cliente?"),
                        QStringLiteral("Troca PDV"), ui::TMsgButtons::mbYesNo,
                        ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes) {
         TfrmCreditoTrocaPDV credito(contexto_, this);
-        credito.rValorTroca = std::round((rValorPagar - total) * 100) / 100;
-        credito.edtVlrCredito->setText(formataTroca(credito.rValorTroca));
+        credito.rValorTroca = br::ArredondaReais(rValorPagar - total);
+        credito.edtVlrCredito->setText(br::FormataReais(credito.rValorTroca));
         // The credit and the exchange are stored together.
         credito.GravaCredito = [this, &credito, total](int cliente) {
             troca_.ConcluiComCredito(total, cliente, credito.rValorTroca);

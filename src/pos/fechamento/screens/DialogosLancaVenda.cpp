@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "finance/screens/CRParcela.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
 #include "pos/fechamento/screens/FrmSelParcelas.h"
@@ -17,7 +18,7 @@ namespace {
 bool abreParcelasLanca(core::TContextoAplicacao& contexto, const TPedidoParcelas& p) {
     if (!core::Dados) return false;
     finance::TfrmCRParcela f(contexto, QApplication::activeWindow());
-    f.edtTotal->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(p.Valor, 'f', 2).remove('.'));
+    f.edtTotal->setText(br::FormataReaisSemMilhar(p.Valor));
     f.vValor = p.Valor;
     f.idForma = p.Forma;
     f.idVenda = p.Venda;

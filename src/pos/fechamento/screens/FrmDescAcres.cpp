@@ -1,5 +1,6 @@
 #include "pos/fechamento/screens/FrmDescAcres.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 
 #include <QHBoxLayout>
@@ -122,22 +123,22 @@ void TfrmDescAcres::MostraAcrescimo() {
 
 void TfrmDescAcres::SaiDescP() {
     if (leDescAcres(edtDescP, vDescp))
-        edtDescV->setText(curtoDescAcres(ArredondaFechamento(vTotal * vDescp / 100)));
+        edtDescV->setText(curtoDescAcres(br::ArredondaReais(vTotal * vDescp / 100)));
 }
 
 void TfrmDescAcres::SaiDescV() {
     if (leDescAcres(edtDescV, vDescv) && vTotal != 0)
-        edtDescP->setText(curtoDescAcres(ArredondaFechamento(vDescv / vTotal * 100)));
+        edtDescP->setText(curtoDescAcres(br::ArredondaReais(vDescv / vTotal * 100)));
 }
 
 void TfrmDescAcres::SaiAcresP() {
     if (leDescAcres(edtAcresP, vAcresP))
-        edtAcresV->setText(curtoDescAcres(ArredondaFechamento(vTotal * vAcresP / 100)));
+        edtAcresV->setText(curtoDescAcres(br::ArredondaReais(vTotal * vAcresP / 100)));
 }
 
 void TfrmDescAcres::SaiAcresV() {
     if (leDescAcres(edtAcresV, vAcresV) && vTotal != 0)
-        edtAcresP->setText(curtoDescAcres(ArredondaFechamento(vAcresV / vTotal * 100)));
+        edtAcresP->setText(curtoDescAcres(br::ArredondaReais(vAcresV / vTotal * 100)));
 }
 
 void TfrmDescAcres::Cancela() {

@@ -4,6 +4,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/fechamento/screens/DialogosLancaVenda.h"
 #include "pos/fechamento/screens/FrmDescAcres.h"
@@ -26,10 +27,6 @@
 namespace qelt::pos {
 
 namespace {
-
-QString fmtFecha(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
 
 double leValorFecha(const QString& t) {
     QString s = t.trimmed();
@@ -284,7 +281,7 @@ void TfrmFechaVenda::JvDBGrid1Exit() {
     const auto t = servico_.Totais(venda_);
     if (t.Resta != 0) {
         if (pagamentoDinheiro_) {
-            edtPagar->setText(fmtFecha(t.Resta));
+            edtPagar->setText(br::FormataReais(t.Resta));
             edtPagar->setFocus();
             edtPagar->selectAll();
         }
@@ -297,7 +294,7 @@ void TfrmFechaVenda::JvDBGrid1Exit() {
         }
         btnConcluir->setFocus();
     }
-    edtPago->setText(fmtFecha(t.Pago));
+    edtPago->setText(br::FormataReais(t.Pago));
 }
 
 bool TfrmFechaVenda::eventFilter(QObject* o, QEvent* e) {
@@ -327,8 +324,8 @@ void TfrmFechaVenda::carregaLinhas() {
     JVDBGrid1->setRowCount(int(linhas_.size()));
     for (int i = 0; i < linhas_.size(); ++i) {
         const auto& l = linhas_[i];
-        const QStringList textos{TServicoFechaVenda::LetraLinha(i), l.Forma_Descricao, fmtFecha(l.Valor),
-                                 l.Atalho};
+        const QStringList textos{TServicoFechaVenda::LetraLinha(i), l.Forma_Descricao,
+                                 br::FormataReais(l.Valor), l.Atalho};
         for (int c = 0; c < 4; ++c) {
             auto* it = new QTableWidgetItem(textos[c]);
             if (c != 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
@@ -348,7 +345,7 @@ void TfrmFechaVenda::mostraDetalhes() {
     DBGrid1->setRowCount(int(pagos.size()));
     for (int i = 0; i < pagos.size(); ++i) {
         DBGrid1->setItem(i, 0, new QTableWidgetItem(pagos[i].Descricao));
-        auto* v = new QTableWidgetItem("R$ " + fmtFecha(pagos[i].Valor));
+        auto* v = new QTableWidgetItem("R$ " + br::FormataReais(pagos[i].Valor));
         v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         DBGrid1->setItem(i, 1, v);
     }
@@ -356,10 +353,10 @@ void TfrmFechaVenda::mostraDetalhes() {
 
 void TfrmFechaVenda::MostraTotais() {
     const auto t = servico_.Totais(venda_);
-    lblTotal->setText(fmtFecha(t.Total));
-    edtVlRestante->setText(fmtFecha(t.Resta));
-    edtPago->setText(fmtFecha(t.Pago));
-    edtTroco->setText(fmtFecha(t.Troco));
+    lblTotal->setText(br::FormataReais(t.Total));
+    edtVlRestante->setText(br::FormataReais(t.Resta));
+    edtPago->setText(br::FormataReais(t.Pago));
+    edtTroco->setText(br::FormataReais(t.Troco));
 }
 
 int TfrmFechaVenda::linhaAtual() const {
@@ -392,14 +389,14 @@ bool TfrmFechaVenda::ChecaLinhaCredito() {
         const QString resposta =
             novo_ ? ui::Messages().InputBox(QStringLiteral("Crédito Cliente"),
                                             "O crédito do cliente:\r\n" + razao + "\r\nDisponível: R$ " +
-                                                br.toString(credito, 'f', 2) +
+                                                br::FormataReais(credito) +
                                                 "\r\nQual valor deseja usar do crédito?",
-                                            br.toString(credito, 'f', 2), false)
+                                            br::FormataReais(credito), false)
                   : ui::Messages().InputBox(QStringLiteral("Credito Cliente"),
                                             "O credito do cliente: \r\n" + razao + "\r\né de: R$ " +
-                                                br.toString(credito, 'f', 2) +
+                                                br::FormataReais(credito) +
                                                 "\r\nQual valor deseja usar do credito do cliente?",
-                                            br.toString(t.Resta, 'f', 2), false);
+                                            br::FormataReais(t.Resta), false);
         const QString invalido = novo_ ? QStringLiteral("Valor inválido, digite um valor válido!")
                                        : QStringLiteral("Valor invalido digite um valor valido!");
         bool ok = false;
@@ -482,7 +479,7 @@ void TfrmFechaVenda::btnConcluirClick() {
         } else if (r == TServicoFechaVenda::TResultadoConclusao::Concluida) {
             ProcessaPix();
             TImpressaoFechaVenda(contexto_, venda_, this).ImprimeComprovanteCredito();
-            lblTrocoFinal->setText(fmtFecha(servico_.Cabecalho(venda_).Troco));
+            lblTrocoFinal->setText(br::FormataReais(servico_.Cabecalho(venda_).Troco));
             PageControl1->setCurrentWidget(TabFinaliza);
             setWindowTitle(QStringLiteral("Tipo de Impressão"));
             cxFinalizar->setFocus();
@@ -545,10 +542,10 @@ void TfrmFechaVenda::actDescontoExecute() {
 void TfrmFechaVenda::mostraDesconto() {
     const TDescontoVenda d = servico_.LeDesconto(venda_);
     const TSwitchesDesconto sw = servico_.Switches();
-    edtPercenutal->setText(fmtFecha(d.Percentual));
-    edtDesconto->setText(fmtFecha(d.Desconto));
-    edtPercentualAcrescimo->setText(fmtFecha(d.PercentualAcrescimo));
-    edtAcrescimo->setText(fmtFecha(d.Acrescimo));
+    edtPercenutal->setText(br::FormataReais(d.Percentual));
+    edtDesconto->setText(br::FormataReais(d.Desconto));
+    edtPercentualAcrescimo->setText(br::FormataReais(d.PercentualAcrescimo));
+    edtAcrescimo->setText(br::FormataReais(d.Acrescimo));
     // A sale from a service order or quote brings its discount; a switched-off side is not given.
     PnDesconto->setEnabled(sw.Desconto && !d.DeOsOuOrcamento);
     pnACrescimo->setEnabled(sw.Acrescimo);
@@ -699,8 +696,8 @@ void TfrmFechaVenda::ApagaLinhaAtual() {
 }
 
 void TfrmFechaVenda::JvSpinEdit1Change() {
-    cxMaskEditPorPessoa->setText(
-        fmtFecha(TServicoFechaVenda::ValorPorPessoa(servico_.Totais(venda_).Total, JvSpinEdit1->value())));
+    cxMaskEditPorPessoa->setText(br::FormataReais(
+        TServicoFechaVenda::ValorPorPessoa(servico_.Totais(venda_).Total, JvSpinEdit1->value())));
 }
 
 bool TfrmFechaVenda::FormClose() {
@@ -710,8 +707,8 @@ bool TfrmFechaVenda::FormClose() {
                 if (auto* tela = dynamic_cast<ITelaVenda*>(parentWidget())) tela->AlertaSangria(true);
             servico_.GravaHoraVenda(venda_);
             const auto c = servico_.Cabecalho(venda_);
-            Label5 = "R$ " + fmtFecha(c.Total);
-            Label4 = "R$ " + fmtFecha(c.Troco);
+            Label5 = "R$ " + br::FormataReais(c.Total);
+            Label4 = "R$ " + br::FormataReais(c.Troco);
         } catch (const Exception& e) {
             ui::ShowError(e.Message()); // the sale is finished; the screen closes all the same
         }

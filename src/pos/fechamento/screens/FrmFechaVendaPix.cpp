@@ -4,6 +4,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "pix/PixConfiguracao.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/pagamento/ServicoPixFechamento.h"
@@ -61,7 +62,7 @@ void TfrmFechaVenda::GeraPixEstatico(const TPassoPix& p) {
     if (!core::Dados) throw EFechamentoVenda(QString::fromUtf8(MsgPixCancelado));
     {
         TPixEstatico f(*core::Dados, this);
-        f.edtValorPix->setText(FormataValorPix(p.ValorLinha));
+        f.edtValorPix->setText(br::FormataReaisSemMilhar(p.ValorLinha));
         if (p.TemChavePSP) f.VIZePSPBancoDoBrasil1.SetChavePIX(p.ChavePSP);
         f.bChave = p.ChaveArmazenada;
         f.Mostrar();

@@ -4,6 +4,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -75,13 +76,11 @@ bool TImpressaoFechaVenda::PreparaPedido(report::TRelatorio& rel, const QString&
     QStringList pagamentos, parcelas;
     for (data::TQuery& q = dados_->VendasFPG2; !q.Eof(); q.Next())
         pagamentos << q.FieldByName("VIRTUAL_FORMA").AsString() + ": " +
-                          QLocale(QLocale::Portuguese, QLocale::Brazil)
-                              .toString(q.FieldByName("VALOR").AsFloat(), 'f', 2);
+                          br::FormataReais(q.FieldByName("VALOR").AsFloat());
     dados_->VendasFPG2.First();
     for (data::TQuery& q = dados_->CR; !q.Eof(); q.Next())
         parcelas << q.FieldByName("DTVENCIMENTO").AsDate().toString(QStringLiteral("dd/MM/yyyy")) + "  " +
-                        QLocale(QLocale::Portuguese, QLocale::Brazil)
-                            .toString(q.FieldByName("VALOR").AsFloat(), 'f', 2);
+                        br::FormataReais(q.FieldByName("VALOR").AsFloat());
     dados_->CR.First();
     rel.Variavel("PAGAMENTOS", pagamentos.join('\n'));
     rel.Variavel("PARCELAS", parcelas.join('\n'));

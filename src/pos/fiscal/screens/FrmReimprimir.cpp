@@ -2,6 +2,7 @@
 
 #include "core/dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QGroupBox>
@@ -82,14 +83,13 @@ void TfrmReimprimir::Pesquisar() {
         ui::ShowError(x.Message()); // the list stays closed
         return;
     }
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (const TNfceLista& n : notas_) {
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
         DBGrid1->setItem(r, 0, new QTableWidgetItem(QString::number(n.Numero)));
         DBGrid1->setItem(r, 1, new QTableWidgetItem(n.Emissao.toString(QStringLiteral("dd/MM/yyyy"))));
         DBGrid1->setItem(r, 2, new QTableWidgetItem(n.Cliente));
-        auto* total = new QTableWidgetItem(br.toString(n.Total, 'f', 2));
+        auto* total = new QTableWidgetItem(br::FormataReais(n.Total));
         total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         DBGrid1->setItem(r, 3, total);
     }

@@ -3,6 +3,7 @@
 #include "core/dados/Dados.h"
 #include "core/screens/acesso/FrmEmpresaSegredos.h"
 #include "pix/GerarJsonPix.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/pagamento/screens/PixComum.h"
@@ -153,9 +154,9 @@ void TfrmGeradorPixMercadoPago::FormShow() {
     pnlEmpresa->findChild<QLabel*>(QStringLiteral("lblFANTASIA"))->setText(campoEmpresa(dados_, "FANTASIA"));
     pnlEmpresa->findChild<QLabel*>(QStringLiteral("lblRAZAO"))->setText(campoEmpresa(dados_, "RAZAO"));
     pnlEmpresa->findChild<QLabel*>(QStringLiteral("lblCNPJ"))->setText(campoEmpresa(dados_, "CNPJ"));
-    lblTotPix->setText(FormataReaisPix(rValorTotalPix));
-    lblRestantePix->setText(FormataReaisPix(rValorTotalPix));
-    edtValorPix->setText(FormataValorPix(rValorTotalPix));
+    lblTotPix->setText(br::FormataMoeda(rValorTotalPix));
+    lblRestantePix->setText(br::FormataMoeda(rValorTotalPix));
+    edtValorPix->setText(br::FormataReaisSemMilhar(rValorTotalPix));
     rValorRestante = rValorTotalPix;
     imgQrDefault->show();
     btnGerarPixClick();
@@ -262,7 +263,7 @@ void TfrmGeradorPixMercadoPago::btnGerarPixClick() {
             lblCodPIX->setText(id);
             sIDPix = id;
             memChaveCopiaeCola->setPlainText(copiaECola);
-            edtValorPix->setText(FormataValorPix(valor));
+            edtValorPix->setText(br::FormataReaisSemMilhar(valor));
             cxProgressBar->show();
             btnImpQrCode->setEnabled(true);
             btnGerarPix->setEnabled(true);
@@ -332,13 +333,13 @@ void TfrmGeradorPixMercadoPago::PagamentoRecebido(const QString& dataAprovacao, 
                                                   const QString& valorPago, const QString& idTransferencia,
                                                   const QString& idTransacao, const QString& idCollector) {
     const double pago = LeValorPix(edtValorPix->text());
-    rValorRestante = std::round((rValorRestante - pago) * 100) / 100;
-    lblRestantePix->setText(FormataReaisPix(rValorRestante));
-    edtValorPix->setText(FormataValorPix(rValorRestante));
+    rValorRestante = br::ArredondaReais(rValorRestante - pago);
+    lblRestantePix->setText(br::FormataMoeda(rValorRestante));
+    edtValorPix->setText(br::FormataReaisSemMilhar(rValorRestante));
     GravarPix();
     // The charge is done: leaving the screen must not take it for one still open.
     sIDPix.clear();
-    ui::ShowMessage(QStringLiteral("PAGAMENTO DE PIX NO VALOR DE ") + FormataReaisPix(pago) +
+    ui::ShowMessage(QStringLiteral("PAGAMENTO DE PIX NO VALOR DE ") + br::FormataMoeda(pago) +
                     QStringLiteral(" ,FEITO COM SUCESSO!"));
     try {
         ImprimirComprovante(dataAprovacao, nomePagador, valorPago, idTransferencia, idTransacao, idCollector);

@@ -1,5 +1,6 @@
 // The receipt of a paid gateway charge and the QR printout of the gateway PIX screen.
 #include "core/dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "platform/report/Relatorio.h"
@@ -39,7 +40,7 @@ QStringList TfrmGeradorPixMercadoPago::LinhasComprovante(const QString& dataApro
             QStringLiteral("</linha_simples>"),
             QStringLiteral("<n><ce>COMPRA QR CODE PIX</ce></n>"),
             dataAprovacao,
-            nomePagador + QStringLiteral("<ad><n>") + FormataReaisPix(valor) + QStringLiteral("</n></ad>"),
+            nomePagador + QStringLiteral("<ad><n>") + br::FormataMoeda(valor) + QStringLiteral("</n></ad>"),
             QStringLiteral("<ce>TRANSAÇÃO AUTORIZADA POR APLICATIVO</ce>"),
             QStringLiteral("</linha_simples>"),
             campoDaEmpresa(dados_, "RAZAO"),
@@ -110,7 +111,7 @@ void TfrmGeradorPixMercadoPago::btnImpQrCodeClick() {
     rel.Variavel(QStringLiteral("CNPJ"), campoDaEmpresa(dados_, "CNPJ"));
     rel.Variavel(QStringLiteral("COD_PIX"), lblCodPIX->text());
     rel.Variavel(QStringLiteral("CHAVECC"), memChaveCopiaeCola->toPlainText());
-    rel.Variavel(QStringLiteral("VALOR"), FormataReaisPix(LeValorPix(edtValorPix->text())));
+    rel.Variavel(QStringLiteral("VALOR"), br::FormataMoeda(LeValorPix(edtValorPix->text())));
     rel.Variavel(QStringLiteral("CHAVE"), QString());
     rel.Variavel(QStringLiteral("HORA"), Agora().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
     rel.Variavel(QStringLiteral("pctQrCode"), QFile::exists(sDirQrCodePNG) ? sDirQrCodePNG : QString());

@@ -1,5 +1,6 @@
 #include "pos/pagamento/screens/PixComum.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 
@@ -8,21 +9,6 @@
 #include <QPrinter>
 
 namespace qelt::pos {
-
-namespace {
-const QLocale& brasil() {
-    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
-    return l;
-}
-} // namespace
-
-QString FormataValorPix(double valor) {
-    return QString::number(valor, 'f', 2).replace(u'.', u',');
-}
-
-QString FormataReaisPix(double valor) {
-    return QStringLiteral("R$ ") + brasil().toString(valor, 'f', 2);
-}
 
 double LeValorPix(const QString& texto, bool* ok) {
     QString t = texto.trimmed();

@@ -13,10 +13,6 @@ class TRelatorio;
 
 namespace qelt::pos {
 
-// Amounts as the PIX screens show them: "0.00" with a decimal comma, and "R$ ,0.00"
-// with "." between thousands.
-QString FormataValorPix(double valor);
-QString FormataReaisPix(double valor);
 // Reads an amount typed with a comma or a point; `ok` false (and 0) when it is none.
 double LeValorPix(const QString& texto, bool* ok = nullptr);
 

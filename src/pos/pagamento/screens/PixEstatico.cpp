@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "pix/PixValidators.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/imagem/QRCodeImage.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
@@ -170,7 +171,7 @@ QString TPixEstatico::PortaTerminal() const {
 void TPixEstatico::VariaveisRelatorio(report::TRelatorio& rel) const {
     const QString arquivo = os::ProgramFolder() + QStringLiteral("/QrCode.png");
     rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), dados_.qryEmpresa);
-    rel.Variavel(QStringLiteral("VALOR"), FormataValorPix(LeValorPix(edtValorPix->text())));
+    rel.Variavel(QStringLiteral("VALOR"), br::FormataReaisSemMilhar(LeValorPix(edtValorPix->text())));
     rel.Variavel(QStringLiteral("CHAVE"), bChave);
     rel.Variavel(
         QStringLiteral("HORA"),

@@ -1,6 +1,7 @@
 #include "pos/venda/screens/FrmBuscaPreco.h"
 
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,13 +13,7 @@
 
 namespace qelt::pos {
 
-namespace {
-
-QString moedaBusca(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
-
-} // namespace
+namespace {} // namespace
 
 TFrmBuscaPreco::TFrmBuscaPreco(core::TContextoAplicacao& contexto, QWidget* parent)
     : QDialog(parent), contexto_(contexto) {
@@ -51,7 +46,7 @@ void TFrmBuscaPreco::Busca() {
         return;
     }
     lblProduto->setText(QString::number(p.Codigo) + " - " + p.Descricao);
-    lblPreco->setText("R$ " + moedaBusca(p.PrVenda));
+    lblPreco->setText("R$ " + br::FormataReais(p.PrVenda));
 }
 
 TfrmPesquisa::TfrmPesquisa(core::TContextoAplicacao& contexto, QWidget* parent)
@@ -112,8 +107,8 @@ void TfrmPesquisa::Pesquisa() {
     for (const TProdutoPesquisa& p : linhas_) {
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
-        const QStringList v{QString::number(p.Codigo), p.Descricao, p.Marca, moedaBusca(p.PrVenda),
-                            moedaBusca(p.QtdAtual)};
+        const QStringList v{QString::number(p.Codigo), p.Descricao, p.Marca, br::FormataReais(p.PrVenda),
+                            br::FormataReais(p.QtdAtual)};
         for (int i = 0; i < 5; ++i)
             DBGrid1->setItem(r, i, new QTableWidgetItem(v[i]));
     }

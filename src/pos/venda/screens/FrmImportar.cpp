@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QGroupBox>
@@ -148,12 +149,11 @@ void TfrmImportar::preenche(TPaginaImportar p, const QList<TLinhaImportacao>& li
     linhas_[int(p)] = linhas;
     QTableWidget* g = grade(p);
     g->setRowCount(0);
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (const TLinhaImportacao& l : linhas) {
         const int r = g->rowCount();
         g->insertRow(r);
         QStringList textos{QString::number(l.Codigo), l.Data.toString(QStringLiteral("dd/MM/yyyy")),
-                           br.toString(l.Total, 'f', 2)};
+                           br::FormataReais(l.Total)};
         if (p == TPaginaImportar::PreVenda) textos.insert(1, l.Vendedor);
         for (int c = 0; c < textos.size(); ++c) {
             auto* it = new QTableWidgetItem(textos[c]);

@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/fiscal/ServicoEstoqueFiscal.h"
@@ -24,10 +25,6 @@ namespace qelt::pos {
 using core::Dados;
 
 namespace {
-
-QString agrupadoItem(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
-}
 
 QTableWidgetItem* celulaItem(const QString& t, bool numero = false) {
     auto* i = new QTableWidgetItem(t);
@@ -64,8 +61,8 @@ TFrmGrade::TFrmGrade(ITelaVenda* tela, int produto, QWidget* parent) : QDialog(p
         d->setData(Qt::UserRole, q.FieldByName("CODIGO").AsInteger());
         d->setData(Qt::UserRole + 1, q.FieldByName("PRECO").AsFloat());
         grid->setItem(r, 0, d);
-        grid->setItem(r, 1, celulaItem(agrupadoItem(q.FieldByName("PRECO").AsFloat()), true));
-        grid->setItem(r, 2, celulaItem(agrupadoItem(q.FieldByName("QTD").AsFloat()), true));
+        grid->setItem(r, 1, celulaItem(br::FormataReais(q.FieldByName("PRECO").AsFloat()), true));
+        grid->setItem(r, 2, celulaItem(br::FormataReais(q.FieldByName("QTD").AsFloat()), true));
     }
     connect(grid, &QTableWidget::currentCellChanged, this, [this] { linhaMudou(); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { escolhe(); });
@@ -83,7 +80,7 @@ void TFrmGrade::linhaMudou() {
     if (r < 0 || !tela_) return;
     const double preco = grid->item(r, 0)->data(Qt::UserRole + 1).toDouble();
     const double q = LerNumero(tela_->QuantidadeDigitada(), 1);
-    tela_->PrecoDaGrade(FormataValor(preco), agrupadoItem(q * preco));
+    tela_->PrecoDaGrade(br::FormataReaisSemMilhar(preco), br::FormataReais(q * preco));
 }
 
 void TFrmGrade::escolhe() {
@@ -184,11 +181,11 @@ TfrmDesconhecido::TfrmDesconhecido(QWidget* parent) : QDialog(parent) {
 
 void TfrmDesconhecido::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    edtQuantidade->setText(agrupadoItem(Qtde));
-    edtPreco->setText(agrupadoItem(DescontoV));
-    EdtPorcentagem->setText(agrupadoItem(DescontoP));
-    edtUnitario->setText(agrupadoItem(ValorItem));
-    edtTotal->setText(agrupadoItem(ValorTotal));
+    edtQuantidade->setText(br::FormataReais(Qtde));
+    edtPreco->setText(br::FormataReais(DescontoV));
+    EdtPorcentagem->setText(br::FormataReais(DescontoP));
+    edtUnitario->setText(br::FormataReais(ValorItem));
+    edtTotal->setText(br::FormataReais(ValorTotal));
     fecha = false;
     EdtPorcentagem->setFocus();
 }
@@ -203,8 +200,8 @@ void TfrmDesconhecido::porcentagemMudou() {
         DescontoV = DescontoP * SubTotal / 100;
         ValorTotal = SubTotal - DescontoV;
     }
-    edtPreco->setText(FormataValor(DescontoV));
-    edtTotal->setText(FormataValor(ValorTotal));
+    edtPreco->setText(br::FormataReaisSemMilhar(DescontoV));
+    edtTotal->setText(br::FormataReaisSemMilhar(ValorTotal));
 }
 
 void TfrmDesconhecido::valorMudou() {
@@ -218,8 +215,8 @@ void TfrmDesconhecido::valorMudou() {
         DescontoP = 0;
         ValorTotal = SubTotal - (DescontoV > 0 ? DescontoV : 0);
     }
-    EdtPorcentagem->setText(FormataValor(DescontoP));
-    edtTotal->setText(FormataValor(ValorTotal));
+    EdtPorcentagem->setText(br::FormataReaisSemMilhar(DescontoP));
+    edtTotal->setText(br::FormataReaisSemMilhar(ValorTotal));
 }
 
 void TfrmDesconhecido::fechar() {
@@ -297,10 +294,10 @@ TfrmEstoque_FI_Insuficiente::TfrmEstoque_FI_Insuficiente(core::TContextoAplicaca
         DBGrid1->setItem(r, 0, celulaItem(QString::number(i.Item), true));
         DBGrid1->setItem(r, 1, celulaItem(QString::number(i.IdProduto), true));
         DBGrid1->setItem(r, 2, celulaItem(i.Descricao));
-        DBGrid1->setItem(r, 3, celulaItem(agrupadoItem(i.Qtd), true));
-        DBGrid1->setItem(r, 4, celulaItem(agrupadoItem(i.QtdFiscal), true));
-        DBGrid1->setItem(r, 5, celulaItem(agrupadoItem(i.Preco), true));
-        DBGrid1->setItem(r, 6, celulaItem(agrupadoItem(i.Total), true));
+        DBGrid1->setItem(r, 3, celulaItem(br::FormataReais(i.Qtd), true));
+        DBGrid1->setItem(r, 4, celulaItem(br::FormataReais(i.QtdFiscal), true));
+        DBGrid1->setItem(r, 5, celulaItem(br::FormataReais(i.Preco), true));
+        DBGrid1->setItem(r, 6, celulaItem(br::FormataReais(i.Total), true));
     }
 }
 

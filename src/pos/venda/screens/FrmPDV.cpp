@@ -3,6 +3,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
@@ -42,10 +43,6 @@ QTableWidget* gradePDV(QWidget* pai, const QStringList& titulos) {
     g->verticalHeader()->hide();
     g->setAlternatingRowColors(true);
     return g;
-}
-
-QString moedaPDV(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
 } // namespace
@@ -483,13 +480,13 @@ void TFrmPDV::mostraItens() {
         p.Itens->setItem(r, 3,
                          new QTableWidgetItem(QString::number(q.FieldByName("QTD").AsFloat(), 'g', 10)));
         p.Itens->setItem(r, 4, new QTableWidgetItem(q.FieldByName("UNIDADE").AsString()));
-        p.Itens->setItem(r, 5, new QTableWidgetItem(moedaPDV(q.FieldByName("PRECO").AsFloat())));
-        p.Itens->setItem(r, 6, new QTableWidgetItem(moedaPDV(q.FieldByName("VALOR_ITEM").AsFloat())));
+        p.Itens->setItem(r, 5, new QTableWidgetItem(br::FormataReais(q.FieldByName("PRECO").AsFloat())));
+        p.Itens->setItem(r, 6, new QTableWidgetItem(br::FormataReais(q.FieldByName("VALOR_ITEM").AsFloat())));
     }
     if (p.Itens->rowCount() > 0) p.Itens->selectRow(p.Itens->rowCount() - 1);
     stVendedor->setText("Vendedor:" + NomeVendedorVenda(Dados->Conexao, venda_));
     const double total = servico_->TotalNaTela(venda_, p.Modo);
-    p.TotalVenda->setText(p.Modo == "PDV" ? moedaPDV(total) : FormataValor(total));
+    p.TotalVenda->setText(p.Modo == "PDV" ? br::FormataReais(total) : br::FormataReaisSemMilhar(total));
     if (mesas_) mesas_->AposItens();
 }
 
@@ -506,7 +503,7 @@ void TFrmPDV::preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r, bool
         p.Busca->insertRow(i);
         p.Busca->setItem(i, 0, new QTableWidgetItem(QString::number(v.Codigo)));
         p.Busca->setItem(i, 1, new QTableWidgetItem(v.Descricao));
-        p.Busca->setItem(i, 2, new QTableWidgetItem(moedaPDV(v.VirtualPreco)));
+        p.Busca->setItem(i, 2, new QTableWidgetItem(br::FormataReais(v.VirtualPreco)));
         p.Busca->setItem(i, 3, new QTableWidgetItem(QString::number(v.QtdAtual, 'g', 10)));
         p.Busca->setItem(i, 4, new QTableWidgetItem(v.Unidade));
         p.Busca->setItem(i, 5, new QTableWidgetItem(v.Localizacao));

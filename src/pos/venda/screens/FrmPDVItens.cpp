@@ -2,6 +2,7 @@
 // search, price and quantity filled in, the size/colour and serial prompts, and the item
 // added through the sale engine.
 #include "core/dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/mesas/screens/PaginasMesas.h"
 #include "pos/venda/Balanca.h"
@@ -73,19 +74,19 @@ void TFrmPDV::preenche(TPaginaVenda& p) {
             p.Qtd->setText(e.Quantidade);
         }
         const double preco = pr->VirtualPreco;
-        p.Preco->setText(FormataValor(preco));
-        p.Total->setText(FormataValor(contador ? ArredondaABNT(q * preco) : q * preco));
+        p.Preco->setText(br::FormataReaisSemMilhar(preco));
+        p.Total->setText(br::FormataReaisSemMilhar(contador ? ArredondaABNT(q * preco) : q * preco));
         return;
     }
     const TLeituraEtiqueta l =
         LerEtiquetaBalanca(t, servico_->Config().ModeloBalanca, pr->Unidade, pr->VirtualPreco);
     if (!l.Lida) return;
-    p.Preco->setText(FormataValor(pr->VirtualPreco));
+    p.Preco->setText(br::FormataReaisSemMilhar(pr->VirtualPreco));
     if (servico_->Config().ModeloBalanca == 3) {
         p.Total->setText(QString::number(l.Total, 'g', 15).replace('.', ','));
         p.Qtd->setText(QString::number(l.Quantidade, 'g', 15).replace('.', ','));
     } else {
-        p.Total->setText(FormataValor(l.Total));
+        p.Total->setText(br::FormataReaisSemMilhar(l.Total));
         p.Qtd->setText(FormataValor(l.Quantidade, 3));
     }
 }
@@ -205,7 +206,7 @@ void TFrmPDV::promptGrade(TPaginaVenda& p, bool adicionar) {
     FGrade = g.idGrade;
     const double preco = servico_->QtdGrade(FGrade) >= 0 ? PrecoGradePDV(Dados->Conexao, FGrade) : 0;
     if (preco > 0) {
-        p.Preco->setText(FormataValor(preco));
+        p.Preco->setText(br::FormataReaisSemMilhar(preco));
         p.Total->setText(FormataValor(ArredondaABNT(LerNumero(p.Qtd->text(), 1) * preco)));
     }
     if (adicionar) adiciona(p);
@@ -223,7 +224,7 @@ bool TFrmPDV::promptSerial(TPaginaVenda& p, bool adicionar) {
 void TFrmPDV::SaiPreco() {
     TPaginaVenda& p = Pagina();
     const double q = LerNumero(p.Qtd->text(), 1), preco = LerNumero(p.Preco->text(), 0);
-    p.Total->setText(FormataValor(p.Modo == "PDV" ? ArredondaABNT(q * preco) : q * preco));
+    p.Total->setText(br::FormataReaisSemMilhar(p.Modo == "PDV" ? ArredondaABNT(q * preco) : q * preco));
     p.Produto->setFocus();
     try {
         adiciona(p);

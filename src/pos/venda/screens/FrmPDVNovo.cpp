@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
@@ -29,12 +30,6 @@ namespace qelt::pos {
 using core::Dados;
 
 namespace {
-
-QString moedaPDV2(double v) {
-    QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    br.setNumberOptions(QLocale::OmitGroupSeparator);
-    return br.toString(v, 'f', 2);
-}
 
 QPushButton* botaoPDV2(QWidget* pai, const char* nome) {
     auto* b = new QPushButton(pai);

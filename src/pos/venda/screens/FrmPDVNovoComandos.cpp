@@ -5,6 +5,7 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "finance/screens/ConsReceber.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/caixa/screens/FrmResumoCaixa.h"
@@ -377,7 +378,7 @@ void TFrmPDV_Novo::Troca() {
     v.ParamByName("C").SetAsInteger(venda_);
     v.Open();
     if (!v.IsEmpty() && v.FieldByName("FEZ_TROCA").AsString() == "S") {
-        lblValor_Troca->setText(FormataValor(v.FieldByName("VALOR_TROCA").AsFloat()));
+        lblValor_Troca->setText(br::FormataReaisSemMilhar(v.FieldByName("VALOR_TROCA").AsFloat()));
         GrpTroca->show();
     }
     focaProduto();

@@ -2,6 +2,7 @@
 // discount, price tables and the scale. The rules are the sale engine's.
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/venda/Balanca.h"
@@ -26,7 +27,7 @@ using core::Dados;
 namespace {
 
 QString valorItemPDV2(double v) {
-    return FormataValor(v);
+    return br::FormataReaisSemMilhar(v);
 }
 
 QTableWidgetItem* celulaPDV2(const QString& t) {
@@ -143,7 +144,7 @@ void TFrmPDV_Novo::preencheBusca(const QList<TProdutoVenda>& r) {
         grdBusca->setItem(i, 2, celulaPDV2(v.Descricao));
         grdBusca->setItem(i, 3, celulaPDV2(v.Unidade));
         grdBusca->setItem(i, 4, celulaPDV2(FormataValor(v.QtdAtual)));
-        grdBusca->setItem(i, 5, celulaPDV2("R$ " + FormataValor(v.VirtualPreco)));
+        grdBusca->setItem(i, 5, celulaPDV2("R$ " + br::FormataReaisSemMilhar(v.VirtualPreco)));
     }
     if (linhaBusca_ >= 0) grdBusca->selectRow(0);
 }
@@ -189,22 +190,22 @@ void TFrmPDV_Novo::preenche() {
             edtQtd->setText(e.Quantidade);
         }
         double preco = pr->VirtualPreco;
-        edtPreco->setText(FormataValor(preco));
+        edtPreco->setText(br::FormataReaisSemMilhar(preco));
         if (balanca && pr->Grade == "S" && FGrade > 0) {
             const double pg = PrecoGradePDV(Dados->Conexao, FGrade);
             if (pg > 0) {
                 preco = pg;
-                edtPreco->setText(FormataValor(preco));
+                edtPreco->setText(br::FormataReaisSemMilhar(preco));
             }
         }
-        lblTotalItem->setText(FormataValor(ArredondaABNT(q * preco)));
+        lblTotalItem->setText(br::FormataReaisSemMilhar(ArredondaABNT(q * preco)));
         return;
     }
     const TLeituraEtiqueta l =
         LerEtiquetaBalanca(t, servico_->Config().ModeloBalanca, pr->Unidade, pr->VirtualPreco);
     if (!l.Lida) return;
-    edtPreco->setText(FormataValor(pr->VirtualPreco));
-    lblTotalItem->setText(FormataValor(l.Total));
+    edtPreco->setText(br::FormataReaisSemMilhar(pr->VirtualPreco));
+    lblTotalItem->setText(br::FormataReaisSemMilhar(l.Total));
     edtQtd->setText(FormataValor(l.Quantidade, 3));
 }
 
@@ -321,7 +322,7 @@ void TFrmPDV_Novo::promptGrade(bool adicionar) {
     FGrade = g.idGrade;
     const double preco = PrecoGradePDV(Dados->Conexao, FGrade);
     if (preco > 0) {
-        edtPreco->setText(FormataValor(preco));
+        edtPreco->setText(br::FormataReaisSemMilhar(preco));
         lblTotalItem->setText(FormataValor(ArredondaABNT(LerNumero(edtQtd->text(), 1) * preco)));
     }
     focaProduto();
@@ -340,7 +341,7 @@ bool TFrmPDV_Novo::promptSerial(bool adicionar) {
 
 void TFrmPDV_Novo::SaiPreco() {
     const double q = LerNumero(edtQtd->text(), 1), preco = LerNumero(edtPreco->text(), 0);
-    lblTotalItem->setText(FormataValor(ArredondaABNT(q * preco)));
+    lblTotalItem->setText(br::FormataReaisSemMilhar(ArredondaABNT(q * preco)));
     focaProduto();
     Adiciona();
 }

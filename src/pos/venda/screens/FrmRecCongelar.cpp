@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QHBoxLayout>
@@ -32,10 +33,6 @@ void celulaCongelada(QTableWidget* g, int r, int c, const QString& texto, bool n
     auto* it = new QTableWidgetItem(texto);
     if (numero) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->setItem(r, c, it);
-}
-
-QString valorCongelado(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
 } // namespace
@@ -113,7 +110,7 @@ void TfrmRecCongelar::Atualiza() {
         celulaCongelada(grdVendas, r, 0, QString::number(v.Codigo));
         celulaCongelada(grdVendas, r, 1, v.Data.toString(QStringLiteral("dd/MM/yyyy")));
         celulaCongelada(grdVendas, r, 2, v.Vendedor);
-        celulaCongelada(grdVendas, r, 3, valorCongelado(v.Total), true);
+        celulaCongelada(grdVendas, r, 3, br::FormataReais(v.Total), true);
     }
     if (!vendas_.isEmpty()) grdVendas->setCurrentCell(0, 0);
     mostraItens();
@@ -138,7 +135,7 @@ void TfrmRecCongelar::mostraItens() {
         celulaCongelada(grdItens, n, 2, i.Descricao);
         int c = 3;
         for (double v : {i.Qtd, i.Preco, i.ValorItem, i.Desconto, i.Total})
-            celulaCongelada(grdItens, n, c++, valorCongelado(v), true);
+            celulaCongelada(grdItens, n, c++, br::FormataReais(v), true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/dados/DMRotinas.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 #include "platform/brasil/UF.h"
@@ -53,10 +54,6 @@ QString DataPessoa(const QVariant& v) {
 QVariant DataDoTexto(const QString& texto) {
     const QDate d = QDate::fromString(texto.trimmed(), kFormatoDataPessoa);
     return d.isValid() ? QVariant(d) : QVariant();
-}
-
-QString ValorPessoa(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
 QVariant ValorDoTexto(const QString& texto) {
@@ -450,8 +447,8 @@ void TfrmCadPessoa::carrega() {
     const QString isento = texto("ISENTO");
     cbContribuinte->setCurrentIndex(isento.isEmpty() ? -1 : isento.toInt());
     cbRecebimento->setCurrentIndex(cbRecebimento->findText(texto("TIPO_RECEBIMENTO")));
-    edtLimite->setText(ValorPessoa(p.FieldByName("LIMITE").AsFloat()));
-    edtSalario->setText(ValorPessoa(p.FieldByName("SALARIO").AsFloat()));
+    edtLimite->setText(br::FormataReais(p.FieldByName("LIMITE").AsFloat()));
+    edtSalario->setText(br::FormataReais(p.FieldByName("SALARIO").AsFloat()));
     edtNascimento->setText(DataPessoa(p.FieldByName("DT_NASC").Value()));
     edtAdmissao->setText(DataPessoa(p.FieldByName("DT_ADMISSAO").Value()));
     edtDemissao->setText(DataPessoa(p.FieldByName("DT_DEMISSAO").Value()));

@@ -1,0 +1,35 @@
+# Money and unit prices are rounded by the rules of src/platform/brasil (TDinheiro and
+# Arredondamento.h), never by a local std::round(v * 100) / 100: those skip the step that
+# drops binary noise, so 1.005 rounds differently by path. Engines are left out: their
+# layouts scale amounts to the whole digits a file format writes.
+# QELT_SOURCE: the tree checked.
+file(GLOB_RECURSE fontes RELATIVE ${QELT_SOURCE} ${QELT_SOURCE}/src/*.cpp ${QELT_SOURCE}/src/*.h)
+set(falhas FALSE)
+set(quantas 0)
+set(escala "(^|[^0-9.])(100|10000)(\\.0*)?([^0-9.e]|$)")
+set(vezesEscala "\\*[ \t]*(100|10000)(\\.0*)?([^0-9.e]|$)")
+foreach(arquivo IN LISTS fontes)
+  if(arquivo MATCHES "^src/(platform/brasil|fiscal|collection|pix|sped)/")
+    continue()
+  endif()
+  math(EXPR quantas "${quantas} + 1")
+  file(STRINGS ${QELT_SOURCE}/${arquivo} linhas REGEX "(round|Round|floor|ceil|trunc)")
+  foreach(linha IN LISTS linhas)
+    set(recusa FALSE)
+    if(linha MATCHES "std::round[ \t]*\\(" AND linha MATCHES "${escala}")
+      set(recusa TRUE)
+    elseif(linha MATCHES "(qRound(64)?|llround|lround|std::floor|std::ceil|std::trunc)[ \t]*\\(" AND linha MATCHES "${vezesEscala}")
+      set(recusa TRUE)
+    endif()
+    if(recusa)
+      string(STRIP "${linha}" linha)
+      message(NOTICE "${arquivo}: ${linha}")
+      set(falhas TRUE)
+    endif()
+  endforeach()
+endforeach()
+if(falhas)
+  message(FATAL_ERROR "The lines above round money or prices on their own: use br::TDinheiro, "
+                      "br::Centavos or br::ArredondaReais/ArredondaQuatroCasas (platform/brasil/Dinheiro.h).")
+endif()
+message(STATUS "${quantas} files checked: none rounds money or prices on its own")
