@@ -1,4 +1,5 @@
 #pragma once
+#include "dfe/LinhaDFe.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 
@@ -32,6 +33,14 @@ void InsereItemNFCe(data::TConnection& banco, const QVariantMap& p);
 // The summed taxes and totals: p binds BI, VI, BS, VS, BP, VP, BC, VC, TM, TI, TE, TF, SUB,
 // DESC, TOT and C; OUT too when comOutros.
 void GravaSomasNFCe(data::TConnection& banco, const QVariantMap& p, bool comOutros);
+
+// The rows as the statements above store them (numbers to their columns' decimals), so that a
+// note is built from what was just written without reading it back. `master` starts as the
+// stored row for an update and empty for an insert.
+void AplicaNFCeVenda(TLinhaDFe& master, const QVariantMap& p, bool nova);
+void AplicaSomasNFCe(TLinhaDFe& master, const QVariantMap& p, bool comOutros);
+// `descricao`: the product's current description, which the note carries
+TLinhaDFe LinhaItemNFCe(const QVariantMap& p, const QVariant& descricao);
 
 // The sale's note signed for contingency, and the CF-e the SAT device gave the sale.
 void GravaNFCeContingenciaVenda(data::TConnection& banco, int venda, const QString& chave, const QString& xml,

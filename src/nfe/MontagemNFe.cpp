@@ -1,7 +1,8 @@
 // The stored note as the engine's NF-e document: identification, parties, totals, transport,
-// payment, billing and the supplementary groups; the items come from MontagemItemNFe.
+// payment, billing and the supplementary groups; the items come from the fiscal-document builder.
 #include "nfe/MontagemNFe.h"
 
+#include "dfe/MontagemNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/TotaisNFe.h"
@@ -234,14 +235,15 @@ void complementaresMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoe
     const QString crlf = QStringLiteral("\r\n");
     if (d.Empresa.N("ALIQUOTA_SIMPLES") > 0)
         nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: R$") +
-                             valorTextoMontagem(TributosAproximadosNFe(d)) + crlf + n.S("OBSCONTRIBUINTE") + crlf +
-                             veiculo;
+                             valorTextoMontagem(TributosAproximadosNFe(d)) + crlf + n.S("OBSCONTRIBUINTE") +
+                             crlf + veiculo;
     else
         nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: Nunicipais R$") +
                              valorTextoMontagem(n.N("TRIB_MUN")) + QStringLiteral(" Estaduais R$") +
                              valorTextoMontagem(n.N("TRIB_EST")) + QStringLiteral(" Federais R$") +
                              valorTextoMontagem(n.N("TRIB_FED")) + QStringLiteral(" Outros R$") +
-                             valorTextoMontagem(n.N("TRIB_IMP")) + crlf + n.S("OBSCONTRIBUINTE") + crlf + veiculo;
+                             valorTextoMontagem(n.N("TRIB_IMP")) + crlf + n.S("OBSCONTRIBUINTE") + crlf +
+                             veiculo;
     nfe.InfAdic.infAdFisco = n.S("OBSFISCO");
     nfe.exporta.UFembarq.clear();
     nfe.exporta.xLocEmbarq.clear();
@@ -260,10 +262,7 @@ double somaItensMontagem(const fn::TNFe& nfe) {
 } // namespace
 
 QString DigitosNFe(const QString& texto) {
-    QString r;
-    for (QChar c : texto)
-        if (!QStringLiteral(" (),-./").contains(c)) r += c;
-    return r;
+    return dfe::SemPontuacaoDFe(texto);
 }
 
 double TributosAproximadosNFe(const TDadosMontagem& d) {
@@ -317,9 +316,16 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMonta
     try {
         PreencheCabecalhoNFe(nfe, d, op);
         if (comp.DANFE()) nfe.Ide.tpImp = comp.DANFE()->TipoDANFE;
-        TSomaItensNFe soma;
+        dfe::TRegrasItemNFe regras;
+        regras.Modelo = 55;
+        regras.Crt = d.Empresa.I("CRT");
+        regras.FormaAntiga = op.Forma == TFormaNFe::Antiga;
+        regras.PedidoNota = d.Nota.S("NPEDIDO");
+        regras.UFDestinatario = d.Cliente.S("UF");
+        regras.BuscaIcms = d.BuscaIcms;
+        dfe::TSomaItensNFe soma;
         for (const TLinhaNFe& item : d.Itens)
-            PreencheItemNFe(*nfe.Det.New(), item, d, op, soma);
+            dfe::PreencheItemNFe(*nfe.Det.New(), item, {}, regras, soma);
         PreencheTotaisNFe(nfe, d, op, soma.Csosn202);
         notas.GerarNFe();
 
