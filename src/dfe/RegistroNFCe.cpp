@@ -170,6 +170,20 @@ void InsereNFCeLote(data::TConnection& banco, const QVariantMap& p) {
         p);
 }
 
+int PrimeiroNumeroNFCe(const QVariant& inicial) {
+    return inicial.isNull() || inicial.toInt() <= 0 ? 1 : inicial.toInt();
+}
+
+int ProximoNumeroNFCe(data::TConnection& banco, int empresa, const QVariant& serie, const QVariant& inicial) {
+    const int maior =
+        data::ExecScalar(banco,
+                         "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
+                         "FKEMPRESA=:EMPRESA",
+                         {{"SERIE", serie}, {"EMPRESA", empresa}})
+            .toInt();
+    return maior != 0 ? maior + 1 : PrimeiroNumeroNFCe(inicial);
+}
+
 int ProximaChaveNFCe(data::TConnection& banco) {
     return data::ProximaChave(banco, "GEN_NFCE_MASTER_ID", "NFCE_MASTER");
 }

@@ -23,6 +23,11 @@ void ExcluiNFCeVenda(data::TConnection& banco, int codigo);
 // A batch's note (model 65, situation G): p binds C, NUM, SERIE, CNF, E, HOJE, CLI, USU, CX, SUB.
 void InsereNFCeLote(data::TConnection& banco, const QVariantMap& p);
 
+// The number of the next note of a company's series: after the largest stored, else the series'
+// initial number, or 1 (a note numbered 0 is refused). Drawn again on a refused insert.
+int PrimeiroNumeroNFCe(const QVariant& inicial);
+int ProximoNumeroNFCe(data::TConnection& banco, int empresa, const QVariant& serie, const QVariant& inicial);
+
 // the next free key of NFCE_MASTER; the first of `quantas` new keys of NFCE_DETALHE
 int ProximaChaveNFCe(data::TConnection& banco);
 int ProximaChaveItemNFCe(data::TConnection& banco, int quantas = 1);

@@ -133,20 +133,9 @@ QVariantMap TServicoNFCe::Master(int codigo) const {
 
 int TServicoNFCe::proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const {
     const QVariant inicial = terminal.value("NUMERACAO_INICIAL");
-    // the first note of a series is its initial number, or 1: a note numbered 0 is refused
-    const int primeiro = inicial.isNull() || inicial.toInt() <= 0 ? 1 : inicial.toInt();
-    usouInicial = false;
-    if (terminal.value("USAR_NUMERO_INICIAL").toString() == "S") {
-        usouInicial = true;
-        return primeiro;
-    }
-    const int maior =
-        data::ExecScalar(sessao_.Banco(),
-                         "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
-                         "FKEMPRESA=:EMPRESA",
-                         {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", empresa}})
-            .toInt();
-    return maior != 0 ? maior + 1 : primeiro;
+    usouInicial = terminal.value("USAR_NUMERO_INICIAL").toString() == "S";
+    if (usouInicial) return dfe::PrimeiroNumeroNFCe(inicial);
+    return dfe::ProximoNumeroNFCe(sessao_.Banco(), empresa, terminal.value("SERIE"), inicial);
 }
 
 int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
