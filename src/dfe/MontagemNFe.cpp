@@ -400,32 +400,6 @@ void identificacao(fn::TNFe& nfe, const TDadosNFCe& d, const TOpcoesMontagemNFCe
     ide.indPres = fn::pcPresencial;
 }
 
-void emitente(fn::TEmit& em, const TLinhaDFe& e) {
-    em.CNPJCPF = SemPontuacaoDFe(e.S("CNPJ"));
-    em.IE = SemPontuacaoDFe(e.S("IE"));
-    em.IM = e.S("IM");
-    em.IEST.clear();
-    em.xNome = e.S("RAZAO");
-    em.xFant = e.S("FANTASIA");
-    const int crt = e.I("CRT");
-    if (crt == 1) em.CRT = fn::crtSimplesNacional;
-    if (crt == 2) em.CRT = fn::crtSimplesExcessoReceita;
-    if (crt == 3) em.CRT = fn::crtRegimeNormal;
-    em.EnderEmit.xLgr = e.S("ENDERECO");
-    em.EnderEmit.nro = e.S("NUMERO");
-    em.EnderEmit.xCpl = e.S("COMPLEMENTO");
-    em.EnderEmit.xBairro = e.S("BAIRRO");
-    em.EnderEmit.cMun = e.I("ID_CIDADE");
-    em.EnderEmit.xMun = e.S("CIDADE");
-    em.EnderEmit.UF = e.S("UF");
-    bool cepOk = false;
-    em.EnderEmit.CEP = e.S("CEP").toInt(&cepOk);
-    if (!cepOk) em.EnderEmit.CEP = 0;
-    em.EnderEmit.cPais = fn::kCodigoPaisBrasil;
-    em.EnderEmit.xPais = QStringLiteral("BRASIL");
-    em.EnderEmit.fone = e.S("FONE");
-}
-
 void destinatario(fn::TDest& dest, const TDadosNFCe& d) {
     const TLinhaDFe& cli = d.Cliente;
     const TLinhaDFe& e = d.Empresa;
@@ -557,6 +531,30 @@ void leContexto(const core::TSessao& sessao, TDadosNFCe& d) {
 
 } // namespace
 
+void EmitenteNFe(fn::TEmit& em, const TLinhaDFe& e) {
+    em.CNPJCPF = SemPontuacaoDFe(e.S("CNPJ"));
+    em.IE = SemPontuacaoDFe(e.S("IE"));
+    em.IM = e.S("IM");
+    em.IEST.clear();
+    em.xNome = e.S("RAZAO");
+    em.xFant = e.S("FANTASIA");
+    // other codes keep the model's starting regime
+    const int crt = e.I("CRT");
+    if (crt == 1) em.CRT = fn::crtSimplesNacional;
+    if (crt == 2) em.CRT = fn::crtSimplesExcessoReceita;
+    if (crt == 3) em.CRT = fn::crtRegimeNormal;
+    em.EnderEmit.xLgr = e.S("ENDERECO");
+    em.EnderEmit.nro = e.S("NUMERO");
+    em.EnderEmit.xCpl = e.S("COMPLEMENTO");
+    em.EnderEmit.xBairro = e.S("BAIRRO");
+    em.EnderEmit.cMun = e.I("ID_CIDADE");
+    em.EnderEmit.xMun = e.S("CIDADE");
+    em.EnderEmit.UF = e.S("UF");
+    em.EnderEmit.cPais = fn::kCodigoPaisBrasil;
+    em.EnderEmit.xPais = QStringLiteral("BRASIL");
+    em.EnderEmit.fone = e.S("FONE");
+}
+
 QString SemPontuacaoDFe(const QString& texto) {
     QString r;
     for (QChar c : texto)
@@ -595,7 +593,10 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
         const TLinhaDFe& e = d.Empresa;
         const int crt = e.I("CRT");
         identificacao(nfe, d, op, agora);
-        emitente(nfe.Emit, e);
+        EmitenteNFe(nfe.Emit, e);
+        bool cepOk = false;
+        nfe.Emit.EnderEmit.CEP = e.S("CEP").toInt(&cepOk);
+        if (!cepOk) nfe.Emit.EnderEmit.CEP = 0;
         destinatario(nfe.Dest, d);
 
         TRegrasItemNFe regras;

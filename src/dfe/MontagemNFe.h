@@ -14,6 +14,7 @@ namespace qelt::fiscal::nfe {
 class TVizeNFe;
 struct TDetCollectionItem;
 struct TICMS;
+struct TEmit;
 } // namespace qelt::fiscal::nfe
 
 // The one builder of the NF-e model from stored rows: the items of an NF-e (model 55, from
@@ -57,6 +58,9 @@ void SituacaoIcmsNFe(fiscal::nfe::TICMS& icms, int modelo, int crt, const QStrin
 // The text with blanks, "(", ")", ",", "-", "." and "/" removed, as documents and phones go
 // into the document.
 QString SemPontuacaoDFe(const QString& texto);
+// The issuer group from the company row (EMPRESA), all but the CEP, which each model reads its
+// own way (the NF-e refuses one without digits, the NFC-e takes 0).
+void EmitenteNFe(fiscal::nfe::TEmit& em, const TLinhaDFe& empresa);
 // The bar code as the document carries it: a valid GTIN, else "SEM GTIN".
 QString GtinNFe(const QString& codigoBarras);
 

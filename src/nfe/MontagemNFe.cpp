@@ -88,37 +88,9 @@ void identificacaoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoes
 void partesMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
     const TLinhaNFe& e = d.Empresa;
     fn::TEmit& emitente = nfe.Emit;
-    emitente.CNPJCPF = DigitosNFe(e.S("CNPJ"));
-    emitente.IE = DigitosNFe(e.S("IE"));
-    emitente.xNome = e.S("RAZAO");
-    emitente.xFant = e.S("FANTASIA");
-    emitente.EnderEmit.fone = e.S("FONE");
+    dfe::EmitenteNFe(emitente, e);
     emitente.EnderEmit.CEP = inteiroDosDigitos(e.S("CEP"), QStringLiteral("CEP do emitente"));
-    emitente.EnderEmit.xLgr = e.S("ENDERECO");
-    emitente.EnderEmit.nro = e.S("NUMERO");
-    emitente.EnderEmit.xCpl = e.S("COMPLEMENTO");
-    emitente.EnderEmit.xBairro = e.S("BAIRRO");
-    emitente.EnderEmit.cMun = e.I("ID_CIDADE");
-    emitente.EnderEmit.xMun = e.S("CIDADE");
-    emitente.EnderEmit.UF = e.S("UF");
-    emitente.EnderEmit.cPais = fn::kCodigoPaisBrasil;
-    emitente.EnderEmit.xPais = QStringLiteral("BRASIL");
-    emitente.IEST.clear();
-    emitente.IM = e.S("IM");
     emitente.CNAE = DigitosNFe(e.S("CNAE"));
-    switch (e.I("CRT")) {
-    case 1:
-        emitente.CRT = fn::crtSimplesNacional;
-        break;
-    case 2:
-        emitente.CRT = fn::crtSimplesExcessoReceita;
-        break;
-    case 3:
-        emitente.CRT = fn::crtRegimeNormal;
-        break;
-    default:
-        break;
-    }
 
     const TLinhaNFe& c = d.Cliente;
     if (!c.Tem("CODIGO")) throw ENFe(QStringLiteral("Cliente não encontrado!"));

@@ -6,20 +6,10 @@
 #include "pos/ServicoNFCe.h"
 #include "support/Golden.h"
 
-#include <QRegularExpression>
-
 using namespace qelt;
 using nfce_teste::FalhaXml;
 
 namespace {
-
-QByteArray semAssinatura(const QString& xml) {
-    QString x = xml;
-    x.remove(QRegularExpression(QStringLiteral("<Signature[ >].*</Signature>"),
-                                QRegularExpression::DotMatchesEverythingOption));
-    // one element a line, so that a difference names its field
-    return x.replace(QStringLiteral("><"), QStringLiteral(">\n<")).toUtf8();
-}
 
 class NFCeGoldenTest : public NFCeFixture {
 protected:
@@ -91,7 +81,7 @@ protected:
         EXPECT_TRUE(r.Finalizou) << r.Mensagens.join(u'\n').toStdString();
         const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
         EXPECT_EQ(FalhaXml(xml), QString());
-        return semAssinatura(xml);
+        return test::XmlParaComparar(xml);
     }
     // A stored note's document built again from its rows, unsigned.
     QByteArray Reconstruida(int venda, pos::TOpcoesNFCe opcoes = {}) {
@@ -100,7 +90,7 @@ protected:
         fiscal::nfe::TVizeNFe outro;
         Configura(outro);
         nfce.PreencheNFCe(outro, master, QStringLiteral("ON"), agora);
-        return semAssinatura(outro.NotasFiscais().Items(0).XMLOriginal());
+        return test::XmlParaComparar(outro.NotasFiscais().Items(0).XMLOriginal());
     }
 };
 

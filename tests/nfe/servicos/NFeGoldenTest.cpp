@@ -7,14 +7,6 @@ using namespace qelt;
 
 namespace {
 
-QByteArray semAssinatura(const QString& xml) {
-    QString x = xml;
-    x.remove(QRegularExpression(QStringLiteral("<Signature[ >].*</Signature>"),
-                                QRegularExpression::DotMatchesEverythingOption));
-    // one element a line, so that a difference names its field
-    return x.replace(QStringLiteral("><"), QStringLiteral(">\n<")).toUtf8();
-}
-
 class NFeGoldenTest : public MontaNFeFixture {};
 
 } // namespace
@@ -67,10 +59,11 @@ TEST_F(NFeGoldenTest, RegimeNormalComSubstituicaoPartilhaEIpi) {
                {"CST", "040"},
                {"ALIQ_ICMS", 0}});
     Totais(cod);
-    EXPECT_GOLDEN(semAssinatura(MontaEAssina(cod)), QStringLiteral("nfe/servicos/golden/nfe_normal.xml"));
+    EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
+                  QStringLiteral("nfe/servicos/golden/nfe_normal.xml"));
     // the older form: the customer state's ST rate and the retained values
     Exec("UPDATE TABELA_ICMS SET SP = 18 WHERE ORIGEM = 'SP'");
-    EXPECT_GOLDEN(semAssinatura(MontaEAssina(cod, nfe::TFormaNFe::Antiga)),
+    EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod, nfe::TFormaNFe::Antiga)),
                   QStringLiteral("nfe/servicos/golden/nfe_normal_antiga.xml"));
 }
 
@@ -87,5 +80,6 @@ TEST_F(NFeGoldenTest, SimplesNacionalDeCadaCsosn) {
     Item(cod, {{"CSOSN", "500"}, {"ALIQ_ICMS", 0}, {"BASE_ICMS", 0}, {"VALOR_ICMS", 0}});
     Item(cod, {{"CSOSN", "900"}, {"QTD", 2}, {"PRECO", 7.5}, {"DESCONTO", 1}});
     Totais(cod);
-    EXPECT_GOLDEN(semAssinatura(MontaEAssina(cod)), QStringLiteral("nfe/servicos/golden/nfe_simples.xml"));
+    EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
+                  QStringLiteral("nfe/servicos/golden/nfe_simples.xml"));
 }
