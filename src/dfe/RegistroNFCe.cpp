@@ -1,7 +1,11 @@
 #include "dfe/RegistroNFCe.h"
 
+#include "platform/brasil/Arredondamento.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace qelt::dfe {
 
@@ -11,7 +15,123 @@ QVariantMap comSituacao(QVariantMap p) {
     if (!p.contains(QStringLiteral("SIT"))) p.insert(QStringLiteral("SIT"), QStringLiteral("O"));
     return p;
 }
+// A bound value as its NUMERIC(15,s) column keeps it.
+QVariant escala(const QVariant& v, int casas) {
+    if (v.isNull()) return v;
+    return br::ArredondarMeioAcima(v.toDouble(), casas);
+}
+
+using TColunas = std::initializer_list<std::pair<const char*, const char*>>; // column, parameter
+
+void copia(TLinhaDFe& l, const QVariantMap& p, TColunas colunas) {
+    for (const auto& [coluna, parametro] : colunas)
+        l.Set(QLatin1String(coluna), p.value(QLatin1String(parametro)));
+}
+
+void copiaEscala(TLinhaDFe& l, const QVariantMap& p, TColunas colunas, int casas) {
+    for (const auto& [coluna, parametro] : colunas)
+        l.Set(QLatin1String(coluna), escala(p.value(QLatin1String(parametro)), casas));
+}
 } // namespace
+
+void AplicaNFCeVenda(TLinhaDFe& m, const QVariantMap& p, bool nova) {
+    if (nova) {
+        copia(m, p,
+              {{"CODIGO", "C"}, {"NUMERO", "NUM"}, {"CNF", "CNF"}, {"MODELO", "MOD"}, {"FK_VENDA", "VENDA"}});
+        m.Set(QStringLiteral("SITUACAO"), comSituacao(p).value(QStringLiteral("SIT")));
+        m.Set(QStringLiteral("ID_CLIENTE"), p.value(QStringLiteral("CLI")));
+    } else if (m.V(QStringLiteral("ID_CLIENTE")).isNull()) {
+        m.Set(QStringLiteral("ID_CLIENTE"), p.value(QStringLiteral("CLI")));
+    }
+    copia(m, p,
+          {{"SERIE", "SERIE"},
+           {"FKEMPRESA", "FKEMPRESA"},
+           {"DATA_EMISSAO", "DE"},
+           {"DATA_SAIDA", "DE"},
+           {"OBSERVACOES", "OBS"},
+           {"FK_USUARIO", "USU"},
+           {"FK_CAIXA", "CX"},
+           {"FK_VENDEDOR", "VEND"},
+           {"CPF_NOTA", "CPF"},
+           {"TIPO_DESCONTO", "TD"}});
+    copiaEscala(m, p,
+                {{"DINHEIRO", "DINHEIRO"},
+                 {"TROCO", "TROCO"},
+                 {"SUBTOTAL", "SUB"},
+                 {"DESCONTO", "DESC"},
+                 {"OUTROS", "OUT"},
+                 {"TOTAL", "TOT"}},
+                2);
+}
+
+void AplicaSomasNFCe(TLinhaDFe& m, const QVariantMap& p, bool comOutros) {
+    copiaEscala(m, p,
+                {{"BASEICMS", "BI"},
+                 {"TOTALICMS", "VI"},
+                 {"BASEISS", "BS"},
+                 {"TOTALISS", "VS"},
+                 {"BASEICMSPIS", "BP"},
+                 {"TOTALICMSPIS", "VP"},
+                 {"BASEICMSCOF", "BC"},
+                 {"TOTALICMSCOFINS", "VC"},
+                 {"TRIB_MUN", "TM"},
+                 {"TRIB_IMP", "TI"},
+                 {"TRIB_EST", "TE"},
+                 {"TRIB_FED", "TF"},
+                 {"SUBTOTAL", "SUB"},
+                 {"DESCONTO", "DESC"},
+                 {"TOTAL", "TOT"}},
+                2);
+    if (comOutros) copiaEscala(m, p, {{"OUTROS", "OUT"}}, 2);
+}
+
+TLinhaDFe LinhaItemNFCe(const QVariantMap& p, const QVariant& descricao) {
+    TLinhaDFe l;
+    copia(l, p,
+          {{"CODIGO", "C"},
+           {"FKVENDA", "M"},
+           {"ID_PRODUTO", "P"},
+           {"ITEM", "I"},
+           {"COD_BARRA", "BAR"},
+           {"NCM", "NCM"},
+           {"CFOP", "CFOP"},
+           {"CST", "CST"},
+           {"CST_PIS", "CSTS"},
+           {"CST_COFINS", "CSTS"},
+           {"CSOSN", "CSOSN"},
+           {"CEST", "CEST"},
+           {"TIPO", "TIPO"},
+           {"UNIDADE", "UN"}});
+    copiaEscala(l, p,
+                {{"QTD", "QTD"}, {"PRECO", "PRECO"}, {"ALIQ_PIS_ICMS", "AP"}, {"ALIQ_COFINS_ICMS", "AC"}}, 4);
+    copiaEscala(l, p,
+                {{"VALOR_ITEM", "VI"},
+                 {"VDESCONTO", "VD"},
+                 {"OUTROS", "OUT"},
+                 {"ALIQ_ICMS", "AI"},
+                 {"BASE_ICMS", "BI"},
+                 {"VALOR_ICMS", "VIC"},
+                 {"BASE_COFINS_ICMS", "BC"},
+                 {"VALOR_COFINS_ICMS", "VC"},
+                 {"BASE_PIS_ICMS", "BP"},
+                 {"VALOR_PIS_ICMS", "VP"},
+                 {"TRIB_MUN", "TM"},
+                 {"TRIB_EST", "TE"},
+                 {"TRIB_FED", "TF"},
+                 {"TRIB_IMP", "TI"}},
+                2);
+    for (const char* c : {"BASE_ISS", "ALIQ_ISS", "VALOR_ISS"})
+        l.Set(QLatin1String(c), 0.0);
+    // TOTAL is computed by the database from the three amounts
+    const QVariant valor = l.V(QStringLiteral("VALOR_ITEM"));
+    l.Set(QStringLiteral("TOTAL"),
+          valor.isNull()
+              ? QVariant()
+              : QVariant(br::ArredondarMeioAcima(
+                    valor.toDouble() - l.N(QStringLiteral("VDESCONTO")) + l.N(QStringLiteral("OUTROS")), 2)));
+    l.Set(QStringLiteral("DESCRICAO"), descricao);
+    return l;
+}
 
 void InsereNFCeVenda(data::TConnection& banco, const QVariantMap& p) {
     data::ExecStatement(
@@ -48,6 +168,20 @@ void InsereNFCeLote(data::TConnection& banco, const QVariantMap& p) {
         "VALUES (:C, :NUM, :SERIE, '65', 'G', :CNF, :E, :E, :HOJE, :HOJE, :CLI, :USU, :CX, 1, "
         "'D', 0, 0, :SUB, 0, 0, 0)",
         p);
+}
+
+int PrimeiroNumeroNFCe(const QVariant& inicial) {
+    return inicial.isNull() || inicial.toInt() <= 0 ? 1 : inicial.toInt();
+}
+
+int ProximoNumeroNFCe(data::TConnection& banco, int empresa, const QVariant& serie, const QVariant& inicial) {
+    const int maior =
+        data::ExecScalar(banco,
+                         "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
+                         "FKEMPRESA=:EMPRESA",
+                         {{"SERIE", serie}, {"EMPRESA", empresa}})
+            .toInt();
+    return maior != 0 ? maior + 1 : PrimeiroNumeroNFCe(inicial);
 }
 
 int ProximaChaveNFCe(data::TConnection& banco) {

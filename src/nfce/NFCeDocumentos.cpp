@@ -137,40 +137,28 @@ int TServicoDocumentosNFCe::InsereNFCeLote(double subtotal) {
     const QVariant inicial = terminal.value("NUMERACAO_INICIAL");
 
     data::TTransactionGuard g(banco);
-    const int maior =
-        data::ExecScalar(banco,
-                         "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
-                         "FKEMPRESA=:EMPRESA",
-                         {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", sessao_.Empresa}})
-            .toInt();
-    // the first note of a series takes the initial number as it stands; no note is numbered 0
-    int numero = maior != 0 ? maior + 1 : std::max(1, inicial.toInt());
+    int numero = dfe::ProximoNumeroNFCe(banco, sessao_.Empresa, terminal.value("SERIE"), inicial);
     const QDate hoje = QDate::currentDate();
     for (int tentativa = 0;; ++tentativa) {
         const int codigo = dfe::ProximaChaveNFCe(banco);
         try {
             dfe::InsereNFCeLote(banco, {{"C", codigo},
-                 {"NUM", numero},
-                 {"SERIE", terminal.value("SERIE")},
-                 {"CNF", QString::number(fiscal::GerarCodigoNumerico(numero, 8))},
-                 {"E", empresa.value("CODIGO", sessao_.Empresa)},
-                 {"HOJE", hoje},
-                 {"CLI", clientePadrao},
-                 {"USU", sessao_.Usuario},
-                 {"CX", empresa.value("ID_CAIXA_GERAL")},
-                 {"SUB", subtotal}});
+                                        {"NUM", numero},
+                                        {"SERIE", terminal.value("SERIE")},
+                                        {"CNF", QString::number(fiscal::GerarCodigoNumerico(numero, 8))},
+                                        {"E", empresa.value("CODIGO", sessao_.Empresa)},
+                                        {"HOJE", hoje},
+                                        {"CLI", clientePadrao},
+                                        {"USU", sessao_.Usuario},
+                                        {"CX", empresa.value("ID_CAIXA_GERAL")},
+                                        {"SUB", subtotal}});
             g.Commit();
             return codigo;
         } catch (const data::EDatabaseError& e) {
             // another terminal took the key or the number meanwhile
             if (!e.IsKeyViolation() || tentativa >= 5) throw;
-            numero =
-                std::max(numero + 1,
-                         data::ExecScalar(banco,
-                                          "SELECT COALESCE(MAX(NUMERO),0)+1 FROM NFCE_MASTER WHERE "
-                                          "SERIE=:SERIE AND FKEMPRESA=:EMPRESA",
-                                          {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", sessao_.Empresa}})
-                             .toInt());
+            numero = std::max(numero + 1, dfe::ProximoNumeroNFCe(banco, sessao_.Empresa,
+                                                                 terminal.value("SERIE"), QVariant()));
         }
     }
 }

@@ -1,7 +1,8 @@
 // The stored note as the engine's NF-e document: identification, parties, totals, transport,
-// payment, billing and the supplementary groups; the items come from MontagemItemNFe.
+// payment, billing and the supplementary groups; the items come from the fiscal-document builder.
 #include "nfe/MontagemNFe.h"
 
+#include "dfe/MontagemNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/TotaisNFe.h"
@@ -76,37 +77,9 @@ void identificacaoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoes
 void partesMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
     const TLinhaNFe& e = d.Empresa;
     fn::TEmit& emitente = nfe.Emit;
-    emitente.CNPJCPF = DigitosNFe(e.S("CNPJ"));
-    emitente.IE = DigitosNFe(e.S("IE"));
-    emitente.xNome = e.S("RAZAO");
-    emitente.xFant = e.S("FANTASIA");
-    emitente.EnderEmit.fone = e.S("FONE");
+    dfe::EmitenteNFe(emitente, e);
     emitente.EnderEmit.CEP = inteiroDosDigitos(e.S("CEP"), QStringLiteral("CEP do emitente"));
-    emitente.EnderEmit.xLgr = e.S("ENDERECO");
-    emitente.EnderEmit.nro = e.S("NUMERO");
-    emitente.EnderEmit.xCpl = e.S("COMPLEMENTO");
-    emitente.EnderEmit.xBairro = e.S("BAIRRO");
-    emitente.EnderEmit.cMun = e.I("ID_CIDADE");
-    emitente.EnderEmit.xMun = e.S("CIDADE");
-    emitente.EnderEmit.UF = e.S("UF");
-    emitente.EnderEmit.cPais = fn::kCodigoPaisBrasil;
-    emitente.EnderEmit.xPais = QStringLiteral("BRASIL");
-    emitente.IEST.clear();
-    emitente.IM = e.S("IM");
     emitente.CNAE = DigitosNFe(e.S("CNAE"));
-    switch (e.I("CRT")) {
-    case 1:
-        emitente.CRT = fn::crtSimplesNacional;
-        break;
-    case 2:
-        emitente.CRT = fn::crtSimplesExcessoReceita;
-        break;
-    case 3:
-        emitente.CRT = fn::crtRegimeNormal;
-        break;
-    default:
-        break;
-    }
 
     const TLinhaNFe& c = d.Cliente;
     if (!c.Tem("CODIGO")) throw ENFe(QStringLiteral("Cliente não encontrado!"));
@@ -250,10 +223,7 @@ double somaItensMontagem(const fn::TNFe& nfe) {
 } // namespace
 
 QString DigitosNFe(const QString& texto) {
-    QString r;
-    for (QChar c : texto)
-        if (!QStringLiteral(" (),-./").contains(c)) r += c;
-    return r;
+    return dfe::SemPontuacaoDFe(texto);
 }
 
 double TributosAproximadosNFe(const TDadosMontagem& d) {
@@ -307,9 +277,16 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMonta
     try {
         PreencheCabecalhoNFe(nfe, d, op);
         if (comp.DANFE()) nfe.Ide.tpImp = comp.DANFE()->TipoDANFE;
-        TSomaItensNFe soma;
+        dfe::TRegrasItemNFe regras;
+        regras.Modelo = 55;
+        regras.Crt = d.Empresa.I("CRT");
+        regras.FormaAntiga = op.Forma == TFormaNFe::Antiga;
+        regras.PedidoNota = d.Nota.S("NPEDIDO");
+        regras.UFDestinatario = d.Cliente.S("UF");
+        regras.BuscaIcms = d.BuscaIcms;
+        dfe::TSomaItensNFe soma;
         for (const TLinhaNFe& item : d.Itens)
-            PreencheItemNFe(*nfe.Det.New(), item, d, op, soma);
+            dfe::PreencheItemNFe(*nfe.Det.New(), item, {}, regras, soma);
         PreencheTotaisNFe(nfe, d, op, soma.Csosn202);
         notas.GerarNFe();
 

@@ -10,7 +10,6 @@
 namespace qelt::fiscal::nfe {
 class TNFe;
 class TVizeNFe;
-struct TDetCollectionItem;
 } // namespace qelt::fiscal::nfe
 
 namespace qelt::nfe {
@@ -44,22 +43,8 @@ struct TDadosMontagem {
     std::function<double(const QString&, const QString&)> BuscaIcms;
 };
 
-// The item builder's running values: the sum of the item values as generated, the item
-// the sum is reconciled on (the first with the largest value) and the CSOSN 202 flag.
-struct TSomaItensNFe {
-    double Soma = 0;
-    int Contados = 0;
-    int Posicao = -1; // in the document's item list
-    double Valor = 0, Quantidade = 0;
-    bool Csosn202 = false;
-};
-
 // The text with blanks, "(", ")", ",", "-", "." and "/" removed.
 QString DigitosNFe(const QString& texto);
-
-// One item group of the document from one stored item.
-void PreencheItemNFe(fiscal::nfe::TDetCollectionItem& det, const TLinhaNFe& item, const TDadosMontagem& d,
-                     const TOpcoesMontagem& op, TSomaItensNFe& soma);
 
 // Every group of the document but the items and the totals.
 void PreencheCabecalhoNFe(fiscal::nfe::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op);

@@ -177,3 +177,44 @@ TEST_F(NFCeRegistroTest, CFeAceitoGravadoNaLinhaDaVenda) {
     EXPECT_EQ(Master(m, "DATA_SAIDA").toDate(), QDate(2026, 5, 10));
     EXPECT_EQ(Master(m, "FLAG").toString() + Master(m, "ABERTO").toString(), "NN");
 }
+
+TEST_F(NFCeRegistroTest, LinhasEscritasSaoAsQueOBancoDevolve) {
+    // the note built without a second read sees every column the builder reads as the database
+    // keeps it: amounts to their columns' decimals, the computed TOTAL, the master's sums, and on
+    // a second write the numbers and the buyer of the stored row
+    Exec("UPDATE PRODUTO SET ALIQ_ICM = 17.125, ALIQ_COF = 7.6543 WHERE CODIGO = 20");
+    const int venda = Venda({{20, 3, 3.333, 0.335}, {21, 1, 1.5, 0}}, {{1, 11.16}});
+    Exec("UPDATE VENDAS_DETALHE SET ACRESCIMO = 0.125, TOTAL = TOTAL + 0.125 WHERE FKVENDA = :V AND ITEM = 2",
+         {{"V", venda}});
+    auto confere = [&](const dfe::TLinhasNFCe& escritas) {
+        const dfe::TDadosNFCe lidas = dfe::LeDadosNFCe(sessao, escritas.Master.I("CODIGO"));
+        auto iguais = [](const dfe::TLinhaDFe& e, const dfe::TLinhaDFe& l) {
+            for (auto it = e.Valores().begin(); it != e.Valores().end(); ++it) {
+                SCOPED_TRACE(it.key().toStdString());
+                EXPECT_EQ(it.value().isNull(), l.V(it.key()).isNull());
+                if (it.value().typeId() == QMetaType::Double || l.V(it.key()).typeId() == QMetaType::Double)
+                    EXPECT_DOUBLE_EQ(it.value().toDouble(), l.N(it.key()));
+                else
+                    EXPECT_EQ(it.value().toString(), l.S(it.key()));
+            }
+        };
+        iguais(escritas.Master, lidas.Linhas.Master);
+        ASSERT_EQ(escritas.Itens.size(), lidas.Linhas.Itens.size());
+        for (size_t i = 0; i < escritas.Itens.size(); ++i)
+            iguais(escritas.Itens[i], lidas.Linhas.Itens[i]);
+    };
+    pos::TServicoNFCe s(sessao);
+    dfe::TLinhasNFCe primeira;
+    const int master = s.GravaNFCe(venda, &primeira);
+    EXPECT_DOUBLE_EQ(primeira.Itens[0].N("ALIQ_ICMS"), 17.13);
+    EXPECT_DOUBLE_EQ(primeira.Itens[1].N("TOTAL"), 1.63);
+    confere(primeira);
+
+    Exec("UPDATE NFCE_MASTER SET ID_CLIENTE = 7, CNF = '30495817' WHERE CODIGO = :C", {{"C", master}});
+    Exec("UPDATE VENDAS_MASTER SET CPF_NOTA = '123.456.789-09' WHERE CODIGO = :V", {{"V", venda}});
+    dfe::TLinhasNFCe segunda;
+    ASSERT_EQ(s.GravaNFCe(venda, &segunda), master);
+    EXPECT_EQ(segunda.Master.I("ID_CLIENTE"), 7);
+    EXPECT_EQ(segunda.Master.S("CPF_NOTA"), "123.456.789-09");
+    confere(segunda);
+}

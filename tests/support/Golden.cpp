@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace qelt::test {
 
@@ -16,14 +17,15 @@ namespace qelt::test {
             return ::testing::AssertionFailure() << path.toStdString() << " is written by a generator";
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly)) return ::testing::AssertionFailure() << "cannot write " << path.toStdString();
+        if (!f.open(QIODevice::WriteOnly))
+            return ::testing::AssertionFailure() << "cannot write " << path.toStdString();
         f.write(actual);
         return ::testing::AssertionSuccess();
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return ::testing::AssertionFailure() << "reference missing: " << path.toStdString()
-                                             << " (QELT_UPDATE_GOLDEN=1 writes it)";
+        return ::testing::AssertionFailure()
+               << "reference missing: " << path.toStdString() << " (QELT_UPDATE_GOLDEN=1 writes it)";
     const QByteArray expected = f.readAll();
     if (expected == actual) return ::testing::AssertionSuccess();
 
@@ -34,13 +36,21 @@ namespace qelt::test {
         const QByteArray al = i < a.size() ? a[i] : QByteArray("<end of file>");
         if (el != al) {
             qsizetype col = 0;
-            while (col < el.size() && col < al.size() && el[col] == al[col]) ++col;
+            while (col < el.size() && col < al.size() && el[col] == al[col])
+                ++col;
             return ::testing::AssertionFailure()
                    << relativePath.toStdString() << ": line " << (i + 1) << ", column " << (col + 1)
                    << "\n  expected: " << el.toStdString() << "\n  actual:   " << al.toStdString();
         }
     }
     return ::testing::AssertionFailure() << relativePath.toStdString() << ": sizes differ";
+}
+
+QByteArray XmlParaComparar(const QString& xml) {
+    QString x = xml;
+    x.remove(QRegularExpression(QStringLiteral("<Signature[ >].*</Signature>"),
+                                QRegularExpression::DotMatchesEverythingOption));
+    return x.replace(QStringLiteral("><"), QStringLiteral(">\n<")).toUtf8();
 }
 
 } // namespace qelt::test

@@ -231,35 +231,32 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int
     return r;
 }
 
-int TServicoEmissaoNFCe::gravaLinhas(int venda, TResultadoEmissaoNFCe& r, int& itens) {
+int TServicoEmissaoNFCe::gravaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::TLinhasNFCe& linhas) {
     TServicoNFCe nfce(sessao_);
     nfce.ValidaNCM = ValidaNCM;
-    const int master = nfce.GravaNFCe(venda);
+    const int master = nfce.GravaNFCe(venda, &linhas);
     r.Master = master;
-    r.Situacao = nfce.Master(master).value("SITUACAO").toString();
-    itens = data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C",
-                             {{"C", master}})
-                .toInt();
+    r.Situacao = linhas.Master.S("SITUACAO");
     return master;
 }
 
-int TServicoEmissaoNFCe::preparaLinhas(int venda, TResultadoEmissaoNFCe& r) {
-    int itens = 0, master = 0;
+int TServicoEmissaoNFCe::preparaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::TLinhasNFCe& linhas) {
+    int master = 0;
     {
-        // the reads, the rows and their count in one unit of work, kept even with no line to send
+        // the reads and the rows in one unit of work, kept even with no line to send
         data::TTransactionGuard g(sessao_.Banco());
-        master = gravaLinhas(venda, r, itens);
+        master = gravaLinhas(venda, r, linhas);
         g.Commit();
     }
-    if (itens == 0) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
+    if (linhas.Itens.empty()) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
     return master;
 }
 
-void TServicoEmissaoNFCe::preencheNaLeitura(TServicoNFCe& nfce, fn::TVizeNFe& comp, int master,
-                                            const QString& tipo, const QDateTime& emissao) {
+void TServicoEmissaoNFCe::preenche(TServicoNFCe& nfce, fn::TVizeNFe& comp, const dfe::TLinhasNFCe& linhas,
+                                   const QString& tipo, const QDateTime& emissao) {
     // the document's reads in one transaction, not one each
     data::TTransactionGuard g(sessao_.Banco());
-    nfce.PreencheNFCe(comp, master, tipo, emissao);
+    nfce.PreencheNFCe(comp, linhas, tipo, emissao);
     g.Commit();
 }
 
@@ -267,7 +264,8 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
     TResultadoEmissaoNFCe r;
     TServicoNFCe nfce(sessao_);
     QVariantMap m;
-    int master = 0, itens = 0;
+    dfe::TLinhasNFCe linhas;
+    int master = 0;
     {
         // the checks' reads and the note's rows in one unit of work, kept even with no line to send
         data::TTransactionGuard g(sessao_.Banco());
@@ -279,17 +277,17 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
         // A note already issued offline keeps its number with that document: it is sent as issued,
         // never replaced by a second, online document of the same number.
         m = nfce.Master(nfce.MasterDaVenda(venda));
-        master = gravaLinhas(venda, r, itens);
+        master = gravaLinhas(venda, r, linhas);
         g.Commit();
     }
-    if (itens == 0) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
+    if (linhas.Itens.empty()) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
     const QString chave = m.value("CHAVE").toString().trimmed();
     progresso(50);
     if (chave.size() == 44 && chave.at(34) == u'9')
-        preencheNaLeitura(nfce, comp, master, QStringLiteral("OFF"),
-                          QDateTime(m.value("DATA_EMISSAO").toDate(), m.value("HORA_EMISSAO").toTime()));
+        preenche(nfce, comp, linhas, QStringLiteral("OFF"),
+                 QDateTime(m.value("DATA_EMISSAO").toDate(), m.value("HORA_EMISSAO").toTime()));
     else
-        preencheNaLeitura(nfce, comp, master, QStringLiteral("ON"), Agora);
+        preenche(nfce, comp, linhas, QStringLiteral("ON"), Agora);
     return TransmiteNFCe(comp, venda, master);
 }
 
@@ -301,10 +299,11 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
     comp.NotasFiscais().Clear();
     comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
     // always this sale's rows and note, never what the component held before
-    const int master = preparaLinhas(venda, r);
+    dfe::TLinhasNFCe linhas;
+    const int master = preparaLinhas(venda, r, linhas);
     progresso(50);
     TServicoNFCe nfce(sessao_);
-    preencheNaLeitura(nfce, comp, master, QStringLiteral("OFF"), Agora);
+    preenche(nfce, comp, linhas, QStringLiteral("OFF"), Agora);
     comp.NotasFiscais().Assinar();
     progresso(75);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
@@ -333,17 +332,17 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
     comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
     TServicoNFCe nfce(sessao_, TOpcoesNFCe::ListaVendas());
     nfce.ValidaNCM = ValidaNCM;
-    const int master = nfce.GravaNFCe(venda);
+    dfe::TLinhasNFCe linhas;
+    const int master = nfce.GravaNFCe(venda, &linhas);
     r.Master = master;
     r.Situacao = QStringLiteral("G");
-    if (data::ExecScalar(banco, "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C", {{"C", master}})
-            .toInt() == 0) {
+    if (linhas.Itens.empty()) {
         data::TTransactionGuard g(banco);
         dfe::ExcluiNFCeVenda(banco, master);
         g.Commit();
         throw ENFCe(QStringLiteral("Gerar NFCe\r\n") + QString::fromUtf8(kSemItensNFCe));
     }
-    nfce.PreencheNFCe(comp, master, QStringLiteral("ON"), Agora);
+    nfce.PreencheNFCe(comp, linhas, QStringLiteral("ON"), Agora);
     const QString erros = ValidaRegrasNFCe(comp);
     if (!erros.isEmpty()) {
         r.Mensagens << erros << QStringLiteral("Validação NFCe\r\nFalha ao Gerar NFCe.");

@@ -105,11 +105,12 @@ private:
     void finalizaVenda(int venda, int master);
     // The signed note, valid by the schema, stored on its row before anything leaves.
     void guardaAssinada(fiscal::nfe::TVizeNFe& comp, int master);
-    int preparaLinhas(int venda, TResultadoEmissaoNFCe& r);
-    // The note's rows and the count of its lines, in the caller's unit of work.
-    int gravaLinhas(int venda, TResultadoEmissaoNFCe& r, int& itens);
-    void preencheNaLeitura(TServicoNFCe& nfce, fiscal::nfe::TVizeNFe& comp, int master, const QString& tipo,
-                           const QDateTime& emissao);
+    int preparaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::TLinhasNFCe& linhas);
+    // The note's rows, kept as written, in the caller's unit of work.
+    int gravaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::TLinhasNFCe& linhas);
+    // The note built from the rows just written; the rest of what it needs read in one unit of work.
+    void preenche(TServicoNFCe& nfce, fiscal::nfe::TVizeNFe& comp, const dfe::TLinhasNFCe& linhas,
+                  const QString& tipo, const QDateTime& emissao);
     core::TSessao sessao_;
     int lote_;
 };

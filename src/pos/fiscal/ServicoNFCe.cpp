@@ -62,7 +62,7 @@ QString SqlSomaNFCe() {
         "where vd.FKVENDA=:CODIGO");
 }
 
-void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros) {
+QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros) {
     const QVariantMap s = data::ExecRow(banco, SqlSomaNFCe(), {{"CODIGO", codigo}});
     auto n = [&s](const char* c) { return br::ArredondaReais(s.value(QLatin1String(c)).toDouble()); };
     QVariantMap p{{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
@@ -83,6 +83,7 @@ void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOu
                   {"C", codigo}};
     if (gravaOutros) p.insert(QStringLiteral("OUT"), n("OUTROS"));
     dfe::GravaSomasNFCe(banco, p, gravaOutros);
+    return p;
 }
 
 TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
@@ -129,23 +130,12 @@ QVariantMap TServicoNFCe::Master(int codigo) const {
 
 int TServicoNFCe::proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const {
     const QVariant inicial = terminal.value("NUMERACAO_INICIAL");
-    // the first note of a series is its initial number, or 1: a note numbered 0 is refused
-    const int primeiro = inicial.isNull() || inicial.toInt() <= 0 ? 1 : inicial.toInt();
-    usouInicial = false;
-    if (terminal.value("USAR_NUMERO_INICIAL").toString() == "S") {
-        usouInicial = true;
-        return primeiro;
-    }
-    const int maior =
-        data::ExecScalar(sessao_.Banco(),
-                         "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
-                         "FKEMPRESA=:EMPRESA",
-                         {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", empresa}})
-            .toInt();
-    return maior != 0 ? maior + 1 : primeiro;
+    usouInicial = terminal.value("USAR_NUMERO_INICIAL").toString() == "S";
+    if (usouInicial) return dfe::PrimeiroNumeroNFCe(inicial);
+    return dfe::ProximoNumeroNFCe(sessao_.Banco(), empresa, terminal.value("SERIE"), inicial);
 }
 
-int TServicoNFCe::GravaNFCe(int venda) {
+int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
     data::TConnection& banco = sessao_.Banco();
     const QVariantMap v =
         data::ExecRow(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}});
@@ -226,6 +216,8 @@ int TServicoNFCe::GravaNFCe(int venda) {
 
     data::TTransactionGuard g(banco);
     int codigo = MasterDaVenda(venda);
+    dfe::TLinhasNFCe linhasEscritas;
+    if (escritas && codigo != 0) linhasEscritas.Master = dfe::TLinhaDFe(Master(codigo));
     const QDate hoje = QDate::currentDate();
     const QVariantMap sempre{{"SERIE", terminal.value("SERIE")},
                              {"FKEMPRESA", empresa},
@@ -259,6 +251,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
                       {"VENDA", venda}});
             try {
                 dfe::InsereNFCeVenda(banco, p);
+                if (escritas) dfe::AplicaNFCeVenda(linhasEscritas.Master, p, true);
                 break;
             } catch (const data::EDatabaseError& e) {
                 // another terminal of the series took the number (or the key): draw afresh
@@ -274,6 +267,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
         QVariantMap p = sempre;
         p.insert("C", codigo);
         dfe::AtualizaNFCeVenda(banco, p);
+        if (escritas) dfe::AplicaNFCeVenda(linhasEscritas.Master, p, false);
     }
 
     dfe::ExcluiItensNFCe(banco, codigo);
@@ -283,31 +277,64 @@ int TServicoNFCe::GravaNFCe(int venda) {
         const double total = l.item.value("TOTAL").toDouble();
         const TTributosLinhaNFCe t = TributosLinhaNFCe(total, crt, l.produto, l.ibpt);
         const QVariantMap& pr = l.produto;
-        dfe::InsereItemNFCe(banco, ComTributosNFCe({{"C", ++chave},
-                                                    {"M", codigo},
-                                                    {"P", l.idProduto},
-                                                    {"I", item},
-                                                    {"BAR", pr.value("CODBARRA")},
-                                                    {"NCM", l.ncm},
-                                                    {"CFOP", pr.value("CFOP")},
-                                                    {"CST", pr.value("CSTICMS")},
-                                                    {"CSTS", pr.value("CSTS")},
-                                                    {"CSOSN", pr.value("CSOSN")},
-                                                    {"CEST", pr.value("CEST")},
-                                                    {"TIPO", pr.value("TIPO")},
-                                                    {"UN", pr.value("UNIDADE")},
-                                                    {"QTD", l.qtd},
-                                                    {"PRECO", l.preco},
-                                                    {"VI", l.item.value("VALOR_ITEM")},
-                                                    {"VD", l.item.value("VDESCONTO")},
-                                                    {"OUT", l.item.value("ACRESCIMO")}},
-                                                   t));
+        const QVariantMap p = ComTributosNFCe({{"C", ++chave},
+                                               {"M", codigo},
+                                               {"P", l.idProduto},
+                                               {"I", item},
+                                               {"BAR", pr.value("CODBARRA")},
+                                               {"NCM", l.ncm},
+                                               {"CFOP", pr.value("CFOP")},
+                                               {"CST", pr.value("CSTICMS")},
+                                               {"CSTS", pr.value("CSTS")},
+                                               {"CSOSN", pr.value("CSOSN")},
+                                               {"CEST", pr.value("CEST")},
+                                               {"TIPO", pr.value("TIPO")},
+                                               {"UN", pr.value("UNIDADE")},
+                                               {"QTD", l.qtd},
+                                               {"PRECO", l.preco},
+                                               {"VI", l.item.value("VALOR_ITEM")},
+                                               {"VD", l.item.value("VDESCONTO")},
+                                               {"OUT", l.item.value("ACRESCIMO")}},
+                                              t);
+        dfe::InsereItemNFCe(banco, p);
+        if (escritas) linhasEscritas.Itens.push_back(dfe::LinhaItemNFCe(p, pr.value("DESCRICAO")));
         ++item;
     }
 
-    GravaTotaisNFCe(banco, codigo, crt, false);
+    const QVariantMap somas = GravaTotaisNFCe(banco, codigo, crt, false);
     g.Commit();
+    if (escritas) {
+        dfe::AplicaSomasNFCe(linhasEscritas.Master, somas, false);
+        *escritas = std::move(linhasEscritas);
+    }
     return codigo;
+}
+
+void TServicoNFCe::preenche(fiscal::nfe::TVizeNFe& comp, const std::function<dfe::TDadosNFCe()>& dados,
+                            const QString& tipoEmissao, const QDateTime& agora) {
+    dfe::TDadosNFCe d;
+    try {
+        d = dados();
+    } catch (const Exception& e) {
+        throw ENFCe(QStringLiteral("Erro:") + e.Message());
+    }
+    try {
+        dfe::PreencheNFCe(comp, d, {tipoEmissao, agora, opcoes_.PagamentosDaLista});
+    } catch (const dfe::EMontagemNFe& e) {
+        throw ENFCe(e.Message());
+    }
+}
+
+void TServicoNFCe::PreencheNFCe(fiscal::nfe::TVizeNFe& comp, int master, const QString& tipoEmissao,
+                                const QDateTime& agora) {
+    preenche(
+        comp, [&] { return dfe::LeDadosNFCe(sessao_, master); }, tipoEmissao, agora);
+}
+
+void TServicoNFCe::PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const dfe::TLinhasNFCe& linhas,
+                                const QString& tipoEmissao, const QDateTime& agora) {
+    preenche(
+        comp, [&] { return dfe::LeDadosNFCe(sessao_, linhas); }, tipoEmissao, agora);
 }
 
 void TServicoNFCe::GravaNFCeOffline(int venda, const QString& chave, const QString& xml) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
+#include "dfe/MontagemNFe.h"
 #include "platform/Exception.h"
 
 #include <QDateTime>
@@ -46,8 +47,9 @@ QString SqlSomaNFCe();
 double TaxaIbptNFCe(const QVariant& v);
 
 // The note's header totals summed again from its stored lines (no ICMS under CRT 1). The header's
-// OUTROS is rewritten only when asked: a sale's note keeps the surcharge the sale gave it.
-void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros);
+// OUTROS is rewritten only when asked: a sale's note keeps the surcharge the sale gave it. Returns
+// the values written, bound as dfe::GravaSomasNFCe takes them.
+QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros);
 
 // Where a sale's note departs from the closing screen's: the sales list issues a note of a
 // listed sale afterwards, online only.
@@ -76,8 +78,9 @@ public:
     // Writes or refreshes the sale's master row (numbering a new one once per series), and
     // rebuilds its items with their taxes and the master's totals, in one transaction.
     // Raises ENFCe with the NCM message, before anything is written, when an item's NCM has
-    // no IBPT row. Returns the master row's CODIGO.
-    int GravaNFCe(int venda);
+    // no IBPT row. Returns the master row's CODIGO; `escritas`, when given, receives the rows
+    // as written, for the note to be built from them.
+    int GravaNFCe(int venda, dfe::TLinhasNFCe* escritas = nullptr);
 
     // The master row of a sale (0 when none).
     int MasterDaVenda(int venda) const;
@@ -95,8 +98,13 @@ public:
     // "Erro:" + the message.
     void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, int master, const QString& tipoEmissao,
                       const QDateTime& agora = {});
+    // The same from the rows GravaNFCe has just written, without reading them back.
+    void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const dfe::TLinhasNFCe& linhas, const QString& tipoEmissao,
+                      const QDateTime& agora = {});
 
 private:
+    void preenche(fiscal::nfe::TVizeNFe& comp, const std::function<dfe::TDadosNFCe()>& dados,
+                  const QString& tipoEmissao, const QDateTime& agora);
     int proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const;
     core::TSessao sessao_;
     TOpcoesNFCe opcoes_;

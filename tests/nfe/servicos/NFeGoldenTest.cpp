@@ -1,0 +1,85 @@
+// The NF-e XML of fixed stored notes, byte for byte against committed references (signed and
+// checked by MontaEAssina; the signature taken out, the test certificate being made each run).
+#include "MontagemFixture.h"
+#include "support/Golden.h"
+
+using namespace qelt;
+
+namespace {
+
+class NFeGoldenTest : public MontaNFeFixture {};
+
+} // namespace
+
+TEST_F(NFeGoldenTest, RegimeNormalComSubstituicaoPartilhaEIpi) {
+    Exec("UPDATE PESSOA SET ISENTO = '2' WHERE CODIGO = 10");
+    Exec("UPDATE PRODUTO SET ORIGEM = 2, REDUCAO_BASE = 10 WHERE CODIGO = 2");
+    const int cod = Nota({{"CONSUMIDOR_FINAL", "S"}, {"NPEDIDO", "PED-9"}});
+    Item(cod, {{"CST", "000"}, {"DESCONTO", 0.5}, {"OUTROS", 0.25}, {"COD_BARRA", "7891000315507"}});
+    Item(cod, {{"CST", "010"},
+               {"QTD", 3},
+               {"PRECO", 4.333},
+               {"BASE_ICMS_ST", 14},
+               {"ALIQ_ICMS_ST", 18},
+               {"VALOR_ICMS_ST", 0.72},
+               {"PMVAST", 40},
+               {"PREDBCST", 5},
+               {"VALOR_FCP_ST", 2.5},
+               {"CST_PIS", "50"},
+               {"CST_COFINS", "50"},
+               {"BASE_PIS_ICMS", 13},
+               {"ALIQ_PIS_ICMS", 0.65},
+               {"VALOR_PIS_ICMS", 0.08},
+               {"NPEDIDO", "3"}});
+    Item(cod, {{"ID_PRODUTO", 2},
+               {"DESCRICAO", "ACUCAR"},
+               {"CST", "220"},
+               {"CST_IPI", "50"},
+               {"ALIQ_IPI", 10},
+               {"BASE_IPI", 10},
+               {"VALOR_IPI", 1},
+               {"VBCUFDEST", 10},
+               {"VFCP", 2},
+               {"PICMSUFDEST", 18},
+               {"PICMSINTER", 7},
+               {"PICMSINTERPART", 100},
+               {"VFCPUFDEST", 0.2},
+               {"VICMSUFDEST", 1.1},
+               {"VICMSDESON", 0.5},
+               {"MOTDESICMS", 8},
+               {"CST_PIS", "99"},
+               {"CST_COFINS", "07"}});
+    Item(cod, {{"CST", "041"}, {"ALIQ_ICMS", 0}, {"FRETE", 1.5}, {"SEGURO", 0.3}});
+    Item(cod, {{"CST", "060"}, {"ALIQ_ICMS", 0}, {"INFO_ADICIONAIS", "LOTE 7"}});
+    Item(cod, {{"CST", "090"}, {"CST_PIS", "49"}, {"CST_COFINS", "49"}});
+    Item(cod, {{"CFOP", "5656"},
+               {"COD_PROD_ANP_COMB", "210203001"},
+               {"DESC_ANP_COMB", "GLP"},
+               {"UF_CON_COMB", "PA"},
+               {"CST", "040"},
+               {"ALIQ_ICMS", 0}});
+    Totais(cod);
+    EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
+                  QStringLiteral("nfe/servicos/golden/nfe_normal.xml"));
+    // the older form: the customer state's ST rate and the retained values
+    Exec("UPDATE TABELA_ICMS SET SP = 18 WHERE ORIGEM = 'SP'");
+    EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod, nfe::TFormaNFe::Antiga)),
+                  QStringLiteral("nfe/servicos/golden/nfe_normal_antiga.xml"));
+}
+
+TEST_F(NFeGoldenTest, SimplesNacionalDeCadaCsosn) {
+    Exec("UPDATE EMPRESA SET CRT = 1, ALIQUOTA_SIMPLES = 4 WHERE CODIGO = 1");
+    const int cod = Nota();
+    Item(cod, {{"CSOSN", "101"}, {"CST", "000"}});
+    Item(cod, {{"CSOSN", "102"}, {"ALIQ_ICMS", 0}, {"BASE_ICMS", 0}, {"VALOR_ICMS", 0}});
+    Item(cod, {{"CSOSN", "202"},
+               {"CST", "060"},
+               {"BASE_ICMS_ST", 14},
+               {"ALIQ_ICMS_ST", 18},
+               {"VALOR_ICMS_ST", 0.72}});
+    Item(cod, {{"CSOSN", "500"}, {"ALIQ_ICMS", 0}, {"BASE_ICMS", 0}, {"VALOR_ICMS", 0}});
+    Item(cod, {{"CSOSN", "900"}, {"QTD", 2}, {"PRECO", 7.5}, {"DESCONTO", 1}});
+    Totais(cod);
+    EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
+                  QStringLiteral("nfe/servicos/golden/nfe_simples.xml"));
+}
