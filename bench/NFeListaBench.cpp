@@ -3,8 +3,10 @@
 // side is the least work for the same result: one plain prepared statement through the
 // client library (no dataset), forward-only, reading the list's columns of the first 150
 // notes of one company and situation in the order of their index. The bottom total runs
-// after the first rows are shown and is timed apart. Target: each within 2x the bare side;
-// the program exits non-zero above it.
+// after the first rows are shown and is timed apart. Each search prints two lines: the list's
+// full path (its statement built, prepared by the dataset and opened) and its statement alone,
+// prepared once and run again with its values bound, so the difference is the prepare. Target:
+// each full path within 2x the bare side; the program exits non-zero above it.
 // Run: build/bench/bench_nfe_lista
 #include "BaseBench.h"
 #include "nfe/ConsultaListaNFe.h"
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
         {"total at least \"250,5\"", 6, "250,5", false},
         {"total descending", 6, "", true},
     };
-    double pior = 0;
+    double pior = 0, piorSo = 0;
     for (const Caso& c : casos) {
         nfe::TFiltroListaNFe f;
         f.Empresa = 1;
@@ -136,12 +138,13 @@ int main(int argc, char** argv) {
                     mesma.value(i);
         });
         const double total = MediaMsBench([&] { nfe::TotalListaNFe(conn, *consulta); });
-        std::printf(
-            "%-32s %6.2f ms %5.2fx  (its statement prepared once: %5.2f ms %5.2fx; bottom total after "
-            "it: %5.2f ms)\n",
-            c.nome, ms, ms / base, preparada, preparada / base, total);
+        std::printf("%-32s full path       %6.2f ms %5.2fx  (bottom total after it: %5.2f ms)\n", c.nome, ms,
+                    ms / base, total);
+        std::printf("%-32s statement alone %6.2f ms %5.2fx  (prepare: %5.2f ms)\n", "", preparada,
+                    preparada / base, ms - preparada);
         pior = std::max(pior, ms / base);
+        piorSo = std::max(piorSo, preparada / base);
     }
-    std::printf("worst ratio %.2fx (target 2x)\n", pior);
+    std::printf("worst ratio %.2fx (target 2x); statements alone at worst %.2fx\n", pior, piorSo);
     return pior <= 2 ? 0 : 1;
 }
