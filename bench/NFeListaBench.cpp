@@ -3,8 +3,10 @@
 // side is the least work for the same result: one plain prepared statement through the
 // client library (no dataset), forward-only, reading the list's columns of the first 150
 // notes of one company and situation in the order of their index. The bottom total runs
-// after the first rows are shown and is timed apart. Target: each within 2x the bare side;
-// the program exits non-zero above it.
+// after the first rows are shown and is timed apart. Each search prints two lines: the list's
+// full path (its statement built, prepared by the dataset and opened) and its statement alone,
+// prepared once and run again with its values bound, so the difference is the prepare. Target:
+// each full path within 2x the bare side; the program exits non-zero above it.
 // Run: build/bench/bench_nfe_lista
 #include "BaseBench.h"
 #include "nfe/ConsultaListaNFe.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 using namespace qelt;
 
@@ -74,7 +77,26 @@ int main(int argc, char** argv) {
         "CHAVE, PROTOCOLO, TOTAL, SITUACAO, FLAG, XML, XML_CANCELAMENTO, IMPORTOU, FKVENDA, TRIB_FED, "
         "TRIB_EST, TRIB_MUN, MOVIMENTO, CFOP FROM NFE_MASTER WHERE FKEMPRESA = ? AND SITUACAO = ? "
         "ORDER BY FKEMPRESA, SITUACAO, DATA_EMISSAO");
-    const double base = MediaMsBench([&] {
+    // The machine is shared: the bare side, a search's full path and its statement alone are
+    // timed in turns, eleven means of five runs each, and their medians compared, so that all
+    // three see the same load.
+    const auto lado = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const auto emTurnos = [&](std::initializer_list<std::function<void()>> fs) {
+        std::vector<std::vector<double>> t(fs.size());
+        for (int i = 0; i < 11; ++i) {
+            int k = 0;
+            for (const auto& f : fs)
+                t[k++].push_back(MediaMsBench(f, 5));
+        }
+        std::vector<double> m;
+        for (auto& v : t)
+            m.push_back(lado(v));
+        return m;
+    };
+    const auto lenua = [&] {
         nua.bindValue(0, 1);
         nua.bindValue(1, QStringLiteral("2"));
         if (!nua.exec()) std::fprintf(stderr, "%s\n", qPrintable(nua.lastError().text()));
@@ -85,7 +107,8 @@ int main(int argc, char** argv) {
             ++linhas;
         }
         if (linhas != 150) std::fprintf(stderr, "bare side: %d rows\n", linhas);
-    });
+    };
+    const double base = emTurnos({lenua})[0];
     std::printf("bare prepared SELECT, first 150 rows: %.2f ms (target: each within %.2f ms)\n", base,
                 2 * base);
     const QString inicio = QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy");
@@ -109,7 +132,7 @@ int main(int argc, char** argv) {
         {"total at least \"250,5\"", 6, "250,5", false},
         {"total descending", 6, "", true},
     };
-    double pior = 0;
+    double pior = 0, piorSo = 0;
     for (const Caso& c : casos) {
         nfe::TFiltroListaNFe f;
         f.Empresa = 1;
@@ -118,30 +141,35 @@ int main(int argc, char** argv) {
         f.Coluna = c.coluna;
         f.Texto = QString::fromUtf8(c.texto);
         f.Decrescente = c.decrescente;
-        const double ms = MediaMsBench([&] {
-            const auto consulta = nfe::MontaConsultaListaNFe(f);
-            primeiros(consulta->Sql, consulta->Params);
-        });
         const auto consulta = nfe::MontaConsultaListaNFe(f);
         // The list's statement alone, prepared once: what is left is the dataset's prepare.
         QSqlQuery mesma(conn.Database());
         mesma.setForwardOnly(true);
         mesma.prepare(consulta->Sql);
-        const double preparada = MediaMsBench([&] {
-            for (auto it = consulta->Params.cbegin(); it != consulta->Params.cend(); ++it)
-                mesma.bindValue(':' + it.key(), it.value());
-            mesma.exec();
-            for (int n = 0; n < 150 && mesma.next(); ++n)
-                for (int i = 0; i < 25; ++i)
-                    mesma.value(i);
-        });
+        const auto t =
+            emTurnos({lenua,
+                      [&] {
+                          const auto c = nfe::MontaConsultaListaNFe(f);
+                          primeiros(c->Sql, c->Params);
+                      },
+                      [&] {
+                          for (auto it = consulta->Params.cbegin(); it != consulta->Params.cend(); ++it)
+                              mesma.bindValue(':' + it.key(), it.value());
+                          mesma.exec();
+                          for (int n = 0; n < 150 && mesma.next(); ++n)
+                              for (int i = 0; i < 25; ++i)
+                                  mesma.value(i);
+                      }});
+        const double nuaCaso = t[0], ms = t[1], preparada = t[2];
         const double total = MediaMsBench([&] { nfe::TotalListaNFe(conn, *consulta); });
-        std::printf(
-            "%-32s %6.2f ms %5.2fx  (its statement prepared once: %5.2f ms %5.2fx; bottom total after "
-            "it: %5.2f ms)\n",
-            c.nome, ms, ms / base, preparada, preparada / base, total);
-        pior = std::max(pior, ms / base);
+        std::printf("%-32s full path       %6.2f ms %5.2fx  (bare side beside it: %4.2f ms; bottom total "
+                    "after it: %5.2f ms)\n",
+                    c.nome, ms, ms / nuaCaso, nuaCaso, total);
+        std::printf("%-32s statement alone %6.2f ms %5.2fx  (prepare: %5.2f ms)\n", "", preparada,
+                    preparada / nuaCaso, ms - preparada);
+        pior = std::max(pior, ms / nuaCaso);
+        piorSo = std::max(piorSo, preparada / nuaCaso);
     }
-    std::printf("worst ratio %.2fx (target 2x)\n", pior);
+    std::printf("worst ratio %.2fx (target 2x); statements alone at worst %.2fx\n", pior, piorSo);
     return pior <= 2 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "platform/data/Query.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace qelt::nfe {
 
@@ -103,7 +104,7 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
     }
     filtro += QStringLiteral(" and nfe.situacao = :SITUACAO");
     c.Params[QStringLiteral("SITUACAO")] = SituacaoDaAbaNFe(f.Aba >= 0 && f.Aba < kAbasListaNFe ? f.Aba : 0);
-    QString situacoes = QStringLiteral(" CASE NFE.SITUACAO");
+    QString situacoes = QStringLiteral(" CASE N.SITUACAO");
     for (int s = 1; s <= 7; ++s)
         situacoes += QStringLiteral(" WHEN '%1' THEN '%2'").arg(s).arg(TextoSituacaoNFe(QString::number(s)));
     situacoes += QStringLiteral(" ELSE '' END AS VIRTUAL_SITUACAO");
@@ -111,17 +112,15 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
         " select NFE.CODIGO, NFE.NUMERO, NFE.SERIE, NFE.MODELO, NFE.DATA_EMISSAO, NFE.DATA_SAIDA, "
         "NFE.ID_CLIENTE, NFE.FKEMPRESA, NFE.CHAVE, NFE.PROTOCOLO, NFE.TOTAL, NFE.SITUACAO, "
         "NFE.FLAG, NFE.XML, NFE.XML_CANCELAMENTO, NFE.IMPORTOU, NFE.FKVENDA, NFE.TRIB_FED, "
-        "NFE.TRIB_EST, NFE.TRIB_MUN, NFE.MOVIMENTO, NFE.CFOP, ");
+        "NFE.TRIB_EST, NFE.TRIB_MUN, NFE.MOVIMENTO, NFE.CFOP");
     const QString direcao = f.Decrescente ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     const QString sufixo = f.Decrescente ? QStringLiteral("_D") : QStringLiteral("_A");
-    // The customer's columns read per shown row, so that the notes alone are walked in the
-    // order of an index and the engine stops at the first packet instead of sorting the
-    // period.
-    const QString semJuncao =
-        colunasNFe +
-        QStringLiteral("(SELECT P.RAZAO FROM PESSOA P WHERE P.CODIGO = NFE.ID_CLIENTE) AS RAZAO, "
-                       "(SELECT P.EMAIL1 FROM PESSOA P WHERE P.CODIGO = NFE.ID_CLIENTE) AS EMAIL1,") +
-        situacoes + QStringLiteral(" from NFE_MASTER NFE where 1=1") + filtro;
+    // The notes alone walked in the order of an index, so that the engine stops at the first
+    // packet; the customer's name joined to each row as it leaves the walk.
+    const auto comNomes = [&](const QString& notas) {
+        return QStringLiteral("SELECT N.*, PES.RAZAO, PES.EMAIL1,") + situacoes + QStringLiteral(" FROM (") +
+               notas + QStringLiteral(") N LEFT JOIN PESSOA PES ON PES.CODIGO = N.ID_CLIENTE");
+    };
     if (coluna != 3) {
         static const char* const indices[7] = {"NUMERO", "EMISSAO",   "SAIDA", "",
                                                "CHAVE",  "PROTOCOLO", "TOTAL"};
@@ -131,29 +130,62 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
                                                    : QStringLiteral("ORDER IX_NFE_MASTER_LISTA"))
                                   : QStringLiteral("ORDER IX_NFE_LISTA_") + QLatin1String(indices[coluna]) +
                                         sufixo + QStringLiteral(" INDEX (IX_NFE_MASTER_LISTA)");
-        c.Sql = semJuncao + QStringLiteral(" PLAN (NFE ") + plano + QStringLiteral(") ") +
-                QLatin1String(kOrdensListaNFe[coluna]) + direcao;
+        const auto walk = [&](const QString& condicao) {
+            return QStringLiteral("SELECT * FROM (") + colunasNFe +
+                   QStringLiteral(" from NFE_MASTER NFE where 1=1") + filtro + condicao +
+                   QStringLiteral(" PLAN (NFE ") + plano + QStringLiteral(") ") +
+                   QLatin1String(kOrdensListaNFe[coluna]) + direcao + QStringLiteral(")");
+        };
+        // Ascending by number, key or protocol the walk starts at the period's smallest value
+        // (found day by day) rather than at the oldest note; values missing come first, as a
+        // sort places them. Digits typed for the number give the smallest that starts with them.
+        const bool digitos = texto.isEmpty() || (f.Texto.size() <= 10 && f.Texto.front() != u'0' &&
+                                                 std::all_of(f.Texto.cbegin(), f.Texto.cend(), [](QChar ch) {
+                                                     return ch >= u'0' && ch <= u'9';
+                                                 }));
+        const bool piso = !f.Decrescente && (coluna == 4 || coluna == 5 || (coluna == 0 && digitos));
+        if (!piso) {
+            c.Sql = comNomes(walk(QString()));
+        } else {
+            const QString campo = QLatin1String(kColunasListaNFe[coluna].Campo);
+            c.Params[QStringLiteral("PISO_PREFIXO")] = texto.isEmpty() ? QString() : f.Texto;
+            const QString aPartir =
+                QStringLiteral(" and NFE.") + campo + QStringLiteral(" >= (SELECT ") +
+                (coluna == 0 ? QStringLiteral("NUMERO") : QStringLiteral("TEXTO")) +
+                QStringLiteral(" FROM NFE_LISTA_PISO(:EMPRESA, :SITUACAO, :INICIO, :FIM, %1, :PISO_PREFIXO))")
+                    .arg(coluna);
+            c.Sql = comNomes(texto.isEmpty()
+                                 ? walk(QStringLiteral(" and NFE.") + campo + QStringLiteral(" IS NULL")) +
+                                       QStringLiteral(" UNION ALL ") + walk(aPartir)
+                                 : walk(aPartir));
+        }
     } else {
         // By customer: the people walked in name order, each one's notes of the period found by
         // its index; notes of no registered person (no name) come first ascending, last
         // descending, as a sort places the missing names.
         const QString comPessoa =
-            QStringLiteral("SELECT * FROM (") + colunasNFe + QStringLiteral("PES.RAZAO, PES.EMAIL1,") +
-            situacoes +
+            QStringLiteral("SELECT * FROM (") + colunasNFe + QStringLiteral(", PES.RAZAO, PES.EMAIL1") +
             QStringLiteral(" from PESSOA PES JOIN NFE_MASTER NFE ON NFE.id_cliente = PES.codigo where 1=1") +
             filtro + QStringLiteral(" PLAN JOIN (PES ORDER ") +
             (f.Decrescente ? QStringLiteral("IX_PESSOA_RAZAO_DESC") : QStringLiteral("IX_PESSOA_RAZAO")) +
             QStringLiteral(", NFE INDEX (IX_NFE_LISTA_CLIENTE)) order by PES.RAZAO") + direcao +
             QStringLiteral(")");
+        QString notas;
         if (!texto.isEmpty()) {
-            c.Sql = comPessoa; // a name typed: notes of no person never match it
+            notas = comPessoa; // a name typed: notes of no person never match it
         } else {
             const QString semPessoa =
-                QStringLiteral("SELECT * FROM (") + semJuncao +
-                QStringLiteral(" and NOT EXISTS (SELECT 1 FROM PESSOA P WHERE P.CODIGO = NFE.ID_CLIENTE))");
-            c.Sql = f.Decrescente ? comPessoa + QStringLiteral(" UNION ALL ") + semPessoa
+                QStringLiteral("SELECT * FROM (") + colunasNFe +
+                QStringLiteral(", CAST(NULL AS VARCHAR(1)) AS RAZAO, CAST(NULL AS VARCHAR(1)) AS EMAIL1"
+                               " from NFE_MASTER NFE where 1=1") +
+                filtro +
+                QStringLiteral(" and NOT EXISTS (SELECT 1 FROM PESSOA P WHERE P.CODIGO = NFE.ID_CLIENTE)"
+                               " PLAN (NFE INDEX (IX_NFE_MASTER_LISTA)))");
+            notas = f.Decrescente ? comPessoa + QStringLiteral(" UNION ALL ") + semPessoa
                                   : semPessoa + QStringLiteral(" UNION ALL ") + comPessoa;
         }
+        c.Sql = QStringLiteral("SELECT N.*,") + situacoes + QStringLiteral(" FROM (") + notas +
+                QStringLiteral(") N");
     }
     c.SqlTotal =
         QStringLiteral("select COALESCE(SUM(NFE.TOTAL), 0) from NFE_MASTER NFE   LEFT JOIN PESSOA PES ON "

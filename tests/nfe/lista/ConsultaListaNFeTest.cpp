@@ -137,6 +137,77 @@ TEST_F(ConsultaListaNFe, EveryOrderingAndFilterGivesThePlainSortedRows) {
     }
 }
 
+// Ascending walks start at the period's smallest value: values missing come first, numbers of
+// several lengths share the typed digits, smaller values outside the period stay out, and a
+// long period or one without a match still gives the plain sorted rows.
+TEST_F(ConsultaListaNFe, AscendingWalksFromThePeriodsSmallestValueGiveThePlainSortedRows) {
+    const QDate hoje = QDate::currentDate();
+    struct Nota {
+        QVariant numero, chave, protocolo;
+        int dias;
+    } notas[] = {
+        {7, QVariant(), QVariant(), 3},
+        {75, "3599", "0999", 20},
+        {7500, "3598", QVariant(), 1},
+        {75000, "35990", "0998", 9},
+        {QVariant(), QVariant(), "0997", 2},
+        {70, "3500", "0001", 400},
+        {7, "3501", "0002", 150},
+        {2147483647, "3597", "0996", 5},
+    };
+    int codigo = 200;
+    for (const Nota& n : notas)
+        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO, TOTAL, ID_CLIENTE, "
+             "DATA_EMISSAO, DATA_SAIDA, CHAVE, PROTOCOLO, MOVIMENTO, FINALIDADE, CFOP, CNF) VALUES (:C, 1, "
+             ":C, :N, '2', 1, 20, :D, :D, :K, :P, 'S', '0', 5102, '12345678')",
+             {{"C", codigo++},
+              {"N", n.numero},
+              {"D", hoje.addDays(-n.dias)},
+              {"K", n.chave},
+              {"P", n.protocolo}});
+    struct Caso {
+        int coluna;
+        const char* texto;
+        const char* campoLista;
+        const char* campo;
+        const char* condicao;
+    } casos[] = {
+        {0, "", "NUMERO", "NFE.NUMERO", ""},
+        {0, "7", "NUMERO", "NFE.NUMERO", "AND CAST(NFE.NUMERO AS VARCHAR(11)) STARTING WITH '7'"},
+        {0, "21474836", "NUMERO", "NFE.NUMERO",
+         "AND CAST(NFE.NUMERO AS VARCHAR(11)) STARTING WITH '21474836'"},
+        {4, "", "CHAVE", "NFE.CHAVE", ""},
+        {4, "359", "CHAVE", "NFE.CHAVE", "AND NFE.CHAVE STARTING WITH '359'"},
+        {5, "", "PROTOCOLO", "NFE.PROTOCOLO", ""},
+        {5, "099", "PROTOCOLO", "NFE.PROTOCOLO", "AND NFE.PROTOCOLO STARTING WITH '099'"},
+    };
+    for (int diasDoPeriodo : {30, 200})
+        for (const Caso& c : casos) {
+            inicio = hoje.addDays(-diasDoPeriodo);
+            nfe::TFiltroListaNFe f;
+            f.Empresa = 1;
+            f.Inicio = inicio.toString("dd/MM/yyyy");
+            f.Fim = fim.toString("dd/MM/yyyy");
+            f.Coluna = c.coluna;
+            f.Texto = c.texto;
+            const auto lista = Lista(f, c.campoLista);
+            const auto ref = Referencia(c.condicao, c.campo, false);
+            ASSERT_FALSE(ref.second.isEmpty()) << c.campo << " " << c.texto;
+            EXPECT_EQ(lista.first, ref.first) << c.campo << " " << c.texto << " " << diasDoPeriodo;
+            QList<int> a = lista.second, b = ref.second;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            EXPECT_EQ(a, b) << c.campo << " " << c.texto << " " << diasDoPeriodo;
+        }
+    // digits no note of the period starts with: nothing, though older notes have them
+    nfe::TFiltroListaNFe f;
+    f.Empresa = 1;
+    f.Inicio = hoje.addDays(-30).toString("dd/MM/yyyy");
+    f.Fim = fim.toString("dd/MM/yyyy");
+    f.Texto = "70";
+    EXPECT_TRUE(Lista(f, "NUMERO").second.isEmpty());
+}
+
 TEST_F(ConsultaListaNFe, TheBottomTotalSumsEveryRowOfTheList) {
     nfe::TFiltroListaNFe f;
     f.Empresa = 1;
