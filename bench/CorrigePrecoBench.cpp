@@ -2,9 +2,10 @@
 // argument) against a bare loop of the same per-product statements and commit. The run
 // should stay within 5 times the bare loop.
 // Each side commits once per product, about nine page writes each: with the database's
-// synchronous writes on, both sides waited mostly on a disk that other builds share, from four
-// minutes to past twenty a side, and the ratio swung with that load (2.81x, 0.62x). The bench's
-// copy writes asynchronously, so both sides time the statements and the engine's work.
+// synchronous writes on, both sides waited mostly on a disk that other builds share, four to
+// eleven minutes a side (one run past twenty minutes), and the ratio swung with that load
+// (2.81x, 0.62x). The bench's copy writes asynchronously, so both sides time the statements and
+// the engine's work.
 // Run: build/bench/bench_corrige_preco [products]
 #include "BaseBench.h"
 #include "registers/produtos/ServicoCorrigePreco.h"
