@@ -14,6 +14,7 @@
 #include <QVariantList>
 #include <cstdio>
 #include <functional>
+#include <ibase.h>
 
 namespace qelt::bench {
 // The embedded server asks for no password: one drawn per run, none built in.
@@ -23,14 +24,36 @@ inline QString SenhaBanco() {
 }
 } // namespace qelt::bench
 
+namespace qelt::bench {
+// Turns the database's synchronous page writes off (before any other attachment opens it): for
+// a run of many small commits whose both sides would otherwise wait mostly on the disk, shared with
+// other work on this machine, which makes their times and ratio swing from run to run.
+inline void EscritaAssincrona(const QString& banco) {
+    const QByteArray usuario = "SYSDBA", senha = SenhaBanco().toUtf8(), arquivo = banco.toLocal8Bit();
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    dpb.append(char(isc_dpb_user_name)).append(char(usuario.size())).append(usuario);
+    dpb.append(char(isc_dpb_password)).append(char(senha.size())).append(senha);
+    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(0));
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, static_cast<short>(arquivo.size()), arquivo.constData(), &db,
+                            static_cast<short>(dpb.size()), dpb.constData()) == 0)
+        isc_detach_database(status, &db);
+    else
+        std::fprintf(stderr, "synchronous writes left on: attach failed (%ld)\n", long(status[1]));
+}
+} // namespace qelt::bench
+
 struct TBaseBench {
     QTemporaryDir dir;
     qelt::data::TConnection conn;
-    explicit TBaseBench(const QString& nome) : conn(nome) {
+    explicit TBaseBench(const QString& nome, bool escritaAssincrona = false) : conn(nome) {
         if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
         const QString path = dir.path() + "/BENCH.FDB";
         QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (escritaAssincrona) qelt::bench::EscritaAssincrona(path);
         conn.SetParams({"SYSDBA", qelt::bench::SenhaBanco(), "", "", path});
         conn.Open();
     }

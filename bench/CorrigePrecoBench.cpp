@@ -1,6 +1,11 @@
 // The batch price change over 100,000 products (a count may be given as the first
 // argument) against a bare loop of the same per-product statements and commit. The run
 // should stay within 5 times the bare loop.
+// Each side commits once per product, about nine page writes each: with the database's
+// synchronous writes on, both sides waited mostly on a disk that other builds share, four to
+// eleven minutes a side (one run past twenty minutes), and the ratio swung with that load
+// (2.81x, 0.62x). The bench's copy writes asynchronously, so both sides time the statements and
+// the engine's work.
 // Run: build/bench/bench_corrige_preco [products]
 #include "BaseBench.h"
 #include "registers/produtos/ServicoCorrigePreco.h"
@@ -19,6 +24,9 @@ namespace {
 void PreparaProdutos(data::TConnection& conn, int quantidade) {
     data::ExecStatement(conn, "DELETE FROM ACERTA_ESTOQUE");
     data::ExecStatement(conn, "DELETE FROM PRODUTO");
+    // reading the deleted rows collects them here, not in the next side's first statements
+    data::ExecScalar(conn, "SELECT COUNT(*) FROM ACERTA_ESTOQUE");
+    data::ExecScalar(conn, "SELECT COUNT(*) FROM PRODUTO");
     data::TTransactionGuard t(conn);
     QSqlQuery q(conn.Database());
     q.prepare("INSERT INTO PRODUTO (CODIGO, GRUPO, PR_CUSTO, PERC_CUSTO, PR_CUSTO2, MARGEM, PR_VENDA) "
@@ -35,7 +43,7 @@ void PreparaProdutos(data::TConnection& conn, int quantidade) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int quantidade = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 100000;
-    TBaseBench banco("bench-corrige-preco");
+    TBaseBench banco("bench-corrige-preco", true);
     data::TConnection& conn = banco.conn;
 
     PreparaProdutos(conn, quantidade);

@@ -24,7 +24,9 @@ endif()
 find_program(QELT_MOLD mold)
 find_program(QELT_LLD ld.lld)
 if(QELT_MOLD)
-  add_link_options(-fuse-ld=mold)
+  # the static initialisers together (.text.startup), not spread over the whole program, so
+  # its start touches a few pages of code instead of one in every corner
+  add_link_options(-fuse-ld=mold -Wl,-z,keep-text-section-prefix)
 elseif(QELT_LLD)
   add_link_options(-fuse-ld=lld)
 endif()

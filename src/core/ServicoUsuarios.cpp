@@ -6,7 +6,9 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
+#include <QHash>
 #include <QTime>
+#include <optional>
 
 namespace qelt::core {
 
@@ -168,29 +170,53 @@ bool TServicoUsuarios::TemUsuarios() const {
 
 void TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu>& menu,
                                   const std::function<int()>& numerador) {
+    // the rows read once by screen name (the first row of a name, as a search would find it): a
+    // search per menu entry walked the whole table each time
+    struct TLinha {
+        int codigo;
+        QVariant nivel, pai, flag;
+        QString nome;
+    };
+    QHash<QString, TLinha> linhas;
+    {
+        const data::TField &tela = telas.FieldByName(QStringLiteral("TELA")),
+                           &codigo = telas.FieldByName(QStringLiteral("CODIGO")),
+                           &nivel = telas.FieldByName(QStringLiteral("NIVEL")),
+                           &pai = telas.FieldByName(QStringLiteral("PAI")),
+                           &nome = telas.FieldByName(QStringLiteral("NOME")),
+                           &flag = telas.FieldByName(QStringLiteral("FLAG"));
+        for (telas.First(); !telas.Eof(); telas.Next())
+            if (!tela.IsNull() && !linhas.contains(tela.AsString()))
+                linhas.insert(tela.AsString(), {codigo.AsInteger(), nivel.Value(), pai.Value(), flag.Value(),
+                                                nome.AsString()});
+    }
     data::TQuery upd(&sessao_.Banco());
     upd.SetSQL(QStringLiteral("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) "
                               "VALUES (:CODIGO, :TELA, :NIVEL, :PAI, :NOME, :FLAG) MATCHING (CODIGO)"));
     for (const TTelaMenu& item : menu) {
-        data::TTransactionGuard guarda(sessao_.Banco());
+        // a transaction only for a row written (a new row's key drawn in it): one begun and rolled
+        // back per entry cost more than the rest of the walk
+        std::optional<data::TTransactionGuard> guarda;
         int codigo = 0;
         QVariant flag;
-        if (telas.Locate(QStringLiteral("TELA"), item.Tela)) {
+        if (const auto linha = linhas.constFind(item.Tela); linha != linhas.cend()) {
             // a row as the menu has it stays as it is: most starts change nothing
-            const data::TField &nivel = telas.FieldByName(QStringLiteral("NIVEL")),
-                               &pai = telas.FieldByName(QStringLiteral("PAI"));
-            const bool igual = !nivel.IsNull() && nivel.AsInteger() == item.Nivel && !pai.IsNull() &&
-                               pai.AsInteger() == item.Pai &&
-                               telas.FieldByName(QStringLiteral("NOME")).AsString() == item.Nome;
-            if (igual) continue;
-            codigo = telas.FieldByName(QStringLiteral("CODIGO")).AsInteger();
-            flag = telas.FieldByName(QStringLiteral("FLAG")).Value(); // an update keeps the row's flag
+            const auto inteiro = [](const QVariant& v, int esperado) {
+                return !v.isNull() && v.isValid() && v.toInt() == esperado;
+            };
+            if (inteiro(linha->nivel, item.Nivel) && inteiro(linha->pai, item.Pai) &&
+                linha->nome == item.Nome)
+                continue;
+            codigo = linha->codigo;
+            flag = linha->flag; // an update keeps the row's flag
         } else if (!item.Separador) {
+            guarda.emplace(sessao_.Banco());
             codigo = numerador();
             flag = QStringLiteral("S");
         } else {
             continue;
         }
+        if (!guarda) guarda.emplace(sessao_.Banco());
         upd.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
         upd.ParamByName(QStringLiteral("TELA")).SetAsString(item.Tela);
         upd.ParamByName(QStringLiteral("NIVEL")).SetAsInteger(item.Nivel);
@@ -200,7 +226,7 @@ void TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu
         f.SetAsString(flag.toString());
         if (flag.isNull()) f.Clear();
         upd.ExecSQL();
-        guarda.Commit();
+        guarda->Commit();
     }
 }
 

@@ -3,17 +3,13 @@
 #include "core/dados/Dados.h"
 #include "core/dados/RelatorioErro.h"
 
-#include <QNetworkInterface>
+#include "platform/os/InterfacesRede.h"
 
 namespace qelt::mainwindow {
 
 bool MaquinaOnline() {
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        const auto f = i.flags();
-        if (!f.testFlag(QNetworkInterface::IsLoopBack) && f.testFlag(QNetworkInterface::IsUp) &&
-            f.testFlag(QNetworkInterface::IsRunning) && !i.addressEntries().isEmpty())
-            return true;
-    }
+    for (const os::TInterfaceRede& i : os::InterfacesRede())
+        if (!i.Local && i.Ativa && i.Funcionando && i.Enderecos > 0) return true;
     return false;
 }
 

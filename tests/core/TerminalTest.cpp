@@ -1,10 +1,13 @@
 #include "RegrasFixture.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/os/InterfacesRede.h"
+#include "platform/os/Os.h"
 
 #include <QDir>
 #include <QFile>
 #include <QNetworkInterface>
 #include <QtEndian>
+#include <algorithm>
 
 using namespace qelt;
 
@@ -126,6 +129,28 @@ TEST_F(RegrasFixture, ConnectionProbeSetsTheInvertedFlag) {
             !i.addressEntries().isEmpty())
             rede = true;
     EXPECT_EQ(dados->IsGlobalOffline, rede); // true means online
+}
+
+// The interfaces read from the system say what the network library says of them.
+TEST(InterfacesRede, AgreeWithTheNetworkLibrary) {
+    const std::vector<os::TInterfaceRede> nossas = os::InterfacesRede();
+    const QList<QNetworkInterface> delas = QNetworkInterface::allInterfaces();
+    ASSERT_FALSE(delas.isEmpty());
+    for (const QNetworkInterface& i : delas) {
+        const auto n = std::find_if(nossas.begin(), nossas.end(),
+                                    [&](const os::TInterfaceRede& r) { return r.Nome == i.name(); });
+        ASSERT_NE(n, nossas.end()) << i.name().toStdString();
+        EXPECT_EQ(n->Ativa, i.flags().testFlag(QNetworkInterface::IsUp)) << i.name().toStdString();
+        EXPECT_EQ(n->Funcionando, i.flags().testFlag(QNetworkInterface::IsRunning)) << i.name().toStdString();
+        EXPECT_EQ(n->Local, i.flags().testFlag(QNetworkInterface::IsLoopBack)) << i.name().toStdString();
+        EXPECT_EQ(n->Enderecos > 0, !i.addressEntries().isEmpty()) << i.name().toStdString();
+        if (i.hardwareAddress().size() == 17) EXPECT_EQ(n->Mac, i.hardwareAddress().toUpper());
+    }
+    QString ip;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (ip.isEmpty() && a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+            ip = a.toString();
+    EXPECT_EQ(os::LocalIpAddress(), ip);
 }
 
 TEST_F(RegrasFixture, ConnectionProbeLeavesTheFlagWhenTheAdaptersTellNeither) {

@@ -2,13 +2,13 @@
 // folders beside the program and the connection probe.
 #include "core/dados/Dados.h"
 
+#include "platform/os/InterfacesRede.h"
 #include "platform/os/Os.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <QtEndian>
 
 namespace qelt::core {
@@ -177,13 +177,8 @@ void TDados::Conectado() {
     // A running adapter with an address counts as the LAN connection of the probe; a
     // state that says neither leaves the flag as it was.
     std::vector<TAdaptador> adaptadores;
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        const auto f = i.flags();
-        adaptadores.push_back(
-            {f.testFlag(QNetworkInterface::IsUp), f.testFlag(QNetworkInterface::IsRunning),
-             i.type() == QNetworkInterface::Loopback || f.testFlag(QNetworkInterface::IsLoopBack),
-             !i.addressEntries().isEmpty()});
-    }
+    for (const os::TInterfaceRede& i : os::InterfacesRede())
+        adaptadores.push_back({i.Ativa, i.Funcionando, i.Local, i.Enderecos > 0});
     if (const std::optional<bool> estado = EstadoConexao(adaptadores)) IsGlobalOffline = *estado;
 }
 

@@ -1,27 +1,17 @@
 #include "platform/net/FtpClient.h"
 
-#include "platform/net/OpenSSLProviders.h"
+#include "platform/net/Curl.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QUrl>
-#include <curl/curl.h>
 #include <memory>
-#include <mutex>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 namespace qelt::net {
 
 namespace {
-
-void IniciarCurlFtp() {
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        EnsureOpenSSLProviders();
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-    });
-}
 
 CURLcode AutoridadesFtp(CURL*, void* sslctx, void* dados) {
     const auto* arquivo = static_cast<const QByteArray*>(dados);
@@ -42,42 +32,42 @@ size_t GravarArquivoFtp(char* ptr, size_t size, size_t nmemb, void* dados) {
 }
 
 struct TLiberaCurlFtp {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(CURL* c) const { Curl().easy_cleanup(c); }
 };
 
 // One transfer: the common settings, then the job's own, then the run.
 class TTransferenciaFtp {
 public:
     TTransferenciaFtp(const TFtpClient& cliente, const QString& url)
-        : curl_(curl_easy_init()), url_(url.toUtf8()), user_(cliente.Username.toUtf8()),
+        : curl_(Curl().easy_init()), url_(url.toUtf8()), user_(cliente.Username.toUtf8()),
           senha_(cliente.Password.toUtf8()), ca_(QFile::encodeName(cliente.CABundle)), host_(cliente.Host) {
         if (!curl_) throw EFtp(QStringLiteral("Falha ao iniciar a transferência FTP."));
         CURL* c = curl_.get();
         erro_[0] = '\0';
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro_);
-        curl_easy_setopt(c, CURLOPT_URL, url_.constData());
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-        curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2)); // the floor
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, AutoridadesFtp);
-        curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &ca_);
-        curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L); // passive
-        curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L); // TYPE I
-        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(cliente.TimeOut));
-        curl_easy_setopt(c, CURLOPT_USERNAME, user_.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, senha_.constData());
-        curl_easy_setopt(c, CURLOPT_PROXY, "");
+        Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, erro_);
+        Curl().easy_setopt(c, CURLOPT_URL, url_.constData());
+        Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+        Curl().easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        Curl().easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+        Curl().easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2)); // the floor
+        Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, AutoridadesFtp);
+        Curl().easy_setopt(c, CURLOPT_SSL_CTX_DATA, &ca_);
+        Curl().easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L); // passive
+        Curl().easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L); // TYPE I
+        Curl().easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(cliente.TimeOut));
+        Curl().easy_setopt(c, CURLOPT_USERNAME, user_.constData());
+        Curl().easy_setopt(c, CURLOPT_PASSWORD, senha_.constData());
+        Curl().easy_setopt(c, CURLOPT_PROXY, "");
     }
     CURL* get() const { return curl_.get(); }
     void Executa() {
-        const CURLcode r = curl_easy_perform(curl_.get());
+        const CURLcode r = Curl().easy_perform(curl_.get());
         if (r == CURLE_OK) return;
         QString detalhe = QString::fromUtf8(erro_).trimmed();
-        if (detalhe.isEmpty()) detalhe = QString::fromUtf8(curl_easy_strerror(r));
+        if (detalhe.isEmpty()) detalhe = QString::fromUtf8(Curl().easy_strerror(r));
         throw EFtp(QStringLiteral("Falha na transferência FTP com %1: %2").arg(host_, detalhe));
     }
 
@@ -107,7 +97,6 @@ QString TFtpClient::url(const QString& pasta, const QString& nome) const {
 
 void TFtpClient::Upload(const QString& arquivoLocal, const QString& pastaRemota,
                         const QString& nomeRemoto) const {
-    IniciarCurlFtp();
     QFile arquivo(arquivoLocal);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EFtp(QStringLiteral("Não foi possível abrir %1: %2").arg(arquivoLocal, arquivo.errorString()));
@@ -116,18 +105,18 @@ void TFtpClient::Upload(const QString& arquivoLocal, const QString& pastaRemota,
     for (int tentativa = 1;; ++tentativa) {
         arquivo.seek(0);
         TTransferenciaFtp t(*this, url(pastaRemota, nomeRemoto));
-        curl_easy_setopt(t.get(), CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(t.get(), CURLOPT_READFUNCTION, LerArquivoFtp);
-        curl_easy_setopt(t.get(), CURLOPT_READDATA, &arquivo);
-        curl_easy_setopt(t.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(arquivo.size()));
-        curl_easy_setopt(t.get(), CURLOPT_FTP_CREATE_MISSING_DIRS,
-                         static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+        Curl().easy_setopt(t.get(), CURLOPT_UPLOAD, 1L);
+        Curl().easy_setopt(t.get(), CURLOPT_READFUNCTION, LerArquivoFtp);
+        Curl().easy_setopt(t.get(), CURLOPT_READDATA, &arquivo);
+        Curl().easy_setopt(t.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(arquivo.size()));
+        Curl().easy_setopt(t.get(), CURLOPT_FTP_CREATE_MISSING_DIRS,
+                           static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
         t.Executa();
         TTransferenciaFtp tamanho(*this, url(pastaRemota, nomeRemoto));
-        curl_easy_setopt(tamanho.get(), CURLOPT_NOBODY, 1L);
+        Curl().easy_setopt(tamanho.get(), CURLOPT_NOBODY, 1L);
         tamanho.Executa();
         curl_off_t remoto = -1;
-        curl_easy_getinfo(tamanho.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &remoto);
+        Curl().easy_getinfo(tamanho.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &remoto);
         if (remoto < 0 || remoto == static_cast<curl_off_t>(arquivo.size())) return;
         if (tentativa == 2)
             throw EFtp(
@@ -141,24 +130,22 @@ void TFtpClient::Upload(const QString& arquivoLocal, const QString& pastaRemota,
 
 void TFtpClient::Download(const QString& pastaRemota, const QString& nomeRemoto,
                           const QString& arquivoLocal) const {
-    IniciarCurlFtp();
     QSaveFile arquivo(arquivoLocal);
     if (!arquivo.open(QIODevice::WriteOnly))
         throw EFtp(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivoLocal, arquivo.errorString()));
     TTransferenciaFtp t(*this, url(pastaRemota, nomeRemoto));
-    curl_easy_setopt(t.get(), CURLOPT_WRITEFUNCTION, GravarArquivoFtp);
-    curl_easy_setopt(t.get(), CURLOPT_WRITEDATA, &arquivo);
+    Curl().easy_setopt(t.get(), CURLOPT_WRITEFUNCTION, GravarArquivoFtp);
+    Curl().easy_setopt(t.get(), CURLOPT_WRITEDATA, &arquivo);
     t.Executa();
     if (!arquivo.commit())
         throw EFtp(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivoLocal, arquivo.errorString()));
 }
 
 void TFtpClient::Conecta() const {
-    IniciarCurlFtp();
     QString base = url(QString(), QStringLiteral("x"));
     base.chop(1); // the login folder itself
     TTransferenciaFtp t(*this, base);
-    curl_easy_setopt(t.get(), CURLOPT_NOBODY, 1L);
+    Curl().easy_setopt(t.get(), CURLOPT_NOBODY, 1L);
     t.Executa();
 }
 

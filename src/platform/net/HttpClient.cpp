@@ -1,14 +1,13 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/net/ChaveTls.h"
+#include "platform/net/Curl.h"
 #include "platform/net/OpenSSLProviders.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QUrl>
-#include <curl/curl.h>
 #include <memory>
-#include <mutex>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
@@ -18,14 +17,6 @@
 namespace qelt::net {
 
 namespace {
-
-void IniciarCurl() {
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        EnsureOpenSSLProviders();
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-    });
-}
 
 // The client certificate and the extra authorities, put into curl's TLS context.
 struct TContextoTls {
@@ -142,19 +133,20 @@ long VersaoCurl(TTlsVersion v) {
 }
 
 struct TLiberaCurl {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(CURL* c) const { Curl().easy_cleanup(c); }
 };
 struct TLiberaLista {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { Curl().slist_free_all(l); }
 };
 struct TLiberaMime {
-    void operator()(curl_mime* m) const { curl_mime_free(m); }
+    void operator()(curl_mime* m) const { Curl().mime_free(m); }
 };
 
 } // namespace
 
+// curl itself is loaded by the first request; the certificates read before it need the providers
 THttpClient::THttpClient() {
-    IniciarCurl();
+    EnsureOpenSSLProviders();
 }
 
 THttpClient::~THttpClient() = default;
@@ -252,60 +244,60 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
         }
     }
 
-    std::unique_ptr<CURL, TLiberaCurl> curl(curl_easy_init());
+    std::unique_ptr<CURL, TLiberaCurl> curl(Curl().easy_init());
     if (!curl) return falha(CURLE_FAILED_INIT, QStringLiteral("Falha ao iniciar o cliente HTTP"));
     CURL* c = curl.get();
     char erro[CURL_ERROR_SIZE] = {};
     const QByteArray urlBytes = url.toUtf8();
     const QByteArray metodo = method.toUpper().toLatin1();
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
-    curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, PrepararSsl);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &tls);
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, VersaoCurl(TlsVersion));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(TimeOut));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(ConnectTimeOut > 0 ? ConnectTimeOut : TimeOut));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GuardarCorpo);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &responseBody_);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, GuardarCabecalho);
+    Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+    Curl().easy_setopt(c, CURLOPT_URL, urlBytes.constData());
+    Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, PrepararSsl);
+    Curl().easy_setopt(c, CURLOPT_SSL_CTX_DATA, &tls);
+    Curl().easy_setopt(c, CURLOPT_SSLVERSION, VersaoCurl(TlsVersion));
+    Curl().easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(TimeOut));
+    Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+                       static_cast<long>(ConnectTimeOut > 0 ? ConnectTimeOut : TimeOut));
+    Curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, GuardarCorpo);
+    Curl().easy_setopt(c, CURLOPT_WRITEDATA, &responseBody_);
+    Curl().easy_setopt(c, CURLOPT_HEADERFUNCTION, GuardarCabecalho);
     TCabecalhosHttp cabecalhosResposta{&responseHeaders_, &responseReason_};
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &cabecalhosResposta);
-    if (Http11) curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    Curl().easy_setopt(c, CURLOPT_HEADERDATA, &cabecalhosResposta);
+    if (Http11) Curl().easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     if (KeepCookies) {
-        curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
+        Curl().easy_setopt(c, CURLOPT_COOKIEFILE, "");
         for (const QString& cookie : Cookies)
-            curl_easy_setopt(c, CURLOPT_COOKIELIST, cookie.toUtf8().constData());
+            Curl().easy_setopt(c, CURLOPT_COOKIELIST, cookie.toUtf8().constData());
     }
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progresso);
+    Curl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    Curl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progresso);
     TProgressoHttp progresso{&abort_, &OnProgress};
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &progresso);
+    Curl().easy_setopt(c, CURLOPT_XFERINFODATA, &progresso);
     const QByteArray agente = UserAgent.toUtf8();
-    if (!agente.isEmpty()) curl_easy_setopt(c, CURLOPT_USERAGENT, agente.constData());
+    if (!agente.isEmpty()) Curl().easy_setopt(c, CURLOPT_USERAGENT, agente.constData());
 
     const QByteArray proxy =
         ProxyPort.isEmpty() ? ProxyHost.toUtf8() : (ProxyHost + u':' + ProxyPort).toUtf8();
     const QByteArray proxyUser = ProxyUser.toUtf8();
     const QByteArray proxyPass = ProxyPass.toUtf8();
     if (!ProxyHost.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        Curl().easy_setopt(c, CURLOPT_PROXY, proxy.constData());
         if (!proxyUser.isEmpty()) {
-            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
-            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPass.constData());
+            Curl().easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+            Curl().easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPass.constData());
         }
     } else {
         // Environment proxies would send the request where the settings do not say.
-        curl_easy_setopt(c, CURLOPT_PROXY, "");
+        Curl().easy_setopt(c, CURLOPT_PROXY, "");
     }
 
     std::unique_ptr<curl_slist, TLiberaLista> cabecalhos;
     auto adicionar = [&cabecalhos](const QByteArray& linha) {
-        cabecalhos.reset(curl_slist_append(cabecalhos.release(), linha.constData()));
+        cabecalhos.reset(Curl().slist_append(cabecalhos.release(), linha.constData()));
     };
     for (const QString& h : Headers)
         adicionar(h.toUtf8());
@@ -316,47 +308,47 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
         const QUrl u(url);
         if (u.port() != -1) adicionar("Host: " + u.host(QUrl::FullyEncoded).toUtf8());
     }
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());
+    Curl().easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());
 
     std::unique_ptr<curl_mime, TLiberaMime> mime;
     if (parts) {
-        mime.reset(curl_mime_init(c));
+        mime.reset(Curl().mime_init(c));
         for (const THttpPart& p : *parts) {
-            curl_mimepart* parte = curl_mime_addpart(mime.get());
-            curl_mime_name(parte, p.name.constData());
-            curl_mime_data(parte, p.data.constData(), static_cast<size_t>(p.data.size()));
-            if (!p.fileName.isEmpty()) curl_mime_filename(parte, p.fileName.constData());
-            if (!p.contentType.isEmpty()) curl_mime_type(parte, p.contentType.constData());
+            curl_mimepart* parte = Curl().mime_addpart(mime.get());
+            Curl().mime_name(parte, p.name.constData());
+            Curl().mime_data(parte, p.data.constData(), static_cast<size_t>(p.data.size()));
+            if (!p.fileName.isEmpty()) Curl().mime_filename(parte, p.fileName.constData());
+            if (!p.contentType.isEmpty()) Curl().mime_type(parte, p.contentType.constData());
         }
-        curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+        Curl().easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
     } else if (metodo == "GET" && body.isEmpty()) {
         // A GET with a body (some bank query APIs take one) goes by the branch below.
-        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+        Curl().easy_setopt(c, CURLOPT_HTTPGET, 1L);
     } else if (metodo == "HEAD") {
-        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+        Curl().easy_setopt(c, CURLOPT_NOBODY, 1L);
     } else {
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        if (metodo != "POST") curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, metodo.constData());
+        Curl().easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+        Curl().easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        if (metodo != "POST") Curl().easy_setopt(c, CURLOPT_CUSTOMREQUEST, metodo.constData());
     }
 
-    const CURLcode r = curl_easy_perform(c);
+    const CURLcode r = Curl().easy_perform(c);
     long codigo = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &codigo);
+    Curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &codigo);
     resultCode_ = static_cast<int>(codigo);
     if (KeepCookies) {
         curl_slist* lista = nullptr;
-        if (curl_easy_getinfo(c, CURLINFO_COOKIELIST, &lista) == CURLE_OK) {
+        if (Curl().easy_getinfo(c, CURLINFO_COOKIELIST, &lista) == CURLE_OK) {
             Cookies.clear();
             for (curl_slist* p = lista; p; p = p->next)
                 Cookies << QString::fromUtf8(p->data);
-            curl_slist_free_all(lista);
+            Curl().slist_free_all(lista);
         }
     }
     if (r != CURLE_OK) {
         // the user reads what failed in Portuguese; the client library's words go to the log
         QString detalhe = QString::fromUtf8(erro);
-        if (detalhe.isEmpty()) detalhe = QString::fromUtf8(curl_easy_strerror(r));
+        if (detalhe.isEmpty()) detalhe = QString::fromUtf8(Curl().easy_strerror(r));
         qWarning().noquote() << "HTTP" << metodo << url << "falhou:" << static_cast<int>(r) << detalhe;
         return falha(r, TextoFalhaHttp(static_cast<int>(r), url));
     }

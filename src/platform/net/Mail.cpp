@@ -1,6 +1,6 @@
 #include "platform/net/Mail.h"
 
-#include "platform/net/OpenSSLProviders.h"
+#include "platform/net/Curl.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,9 +9,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 namespace qelt::net {
@@ -19,14 +17,6 @@ namespace qelt::net {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void IniciarCurlMail() {
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        EnsureOpenSSLProviders();
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-    });
-}
 
 // A relay on this machine: a password sent to it never crosses a network.
 bool ServidorNestaMaquina(const QString& host) {
@@ -116,10 +106,10 @@ size_t LerMensagem(char* destino, size_t tamanho, size_t n, void* userp) {
 }
 
 struct TLiberaCurlMail {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(CURL* c) const { Curl().easy_cleanup(c); }
 };
 struct TLiberaListaMail {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { Curl().slist_free_all(l); }
 };
 
 } // namespace
@@ -300,33 +290,32 @@ void TVizeMail::Send() {
 }
 
 void TVizeMail::EnviarUmaVez(const QByteArray& mensagem) const {
-    IniciarCurlMail();
-    std::unique_ptr<CURL, TLiberaCurlMail> curl(curl_easy_init());
+    std::unique_ptr<CURL, TLiberaCurlMail> curl(Curl().easy_init());
     if (!curl) throw EVizeMail(u"Falha ao iniciar o cliente de e-mail"_s);
     CURL* c = curl.get();
     char erro[CURL_ERROR_SIZE] = {};
     const QByteArray url = (SetSSL ? u"smtps://"_s : u"smtp://"_s).toLatin1() + Host.trimmed().toUtf8() +
                            ':' + QByteArray::number(Port);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(TimeOut));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+    Curl().easy_setopt(c, CURLOPT_URL, url.constData());
+    Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(c, CURLOPT_TIMEOUT_MS, long(TimeOut));
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray ca = CABundle.toLocal8Bit();
-    if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-    if (SetTLS && !SetSSL) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2)); // the floor
+    if (!ca.isEmpty()) Curl().easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    if (SetTLS && !SetSSL) Curl().easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    Curl().easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2)); // the floor
     const QByteArray usuario = Username.toUtf8();
     const QByteArray senha = Password.toUtf8();
     Passo(TMailStatus::pmsLoginSMTP);
     if (!usuario.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, senha.constData());
+        Curl().easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
+        Curl().easy_setopt(c, CURLOPT_PASSWORD, senha.constData());
     }
     const QByteArray de = '<' + From.trimmed().toUtf8() + '>';
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
+    Curl().easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
     std::unique_ptr<curl_slist, TLiberaListaMail> destinos;
     curl_slist* lista = nullptr;
     Passo(TMailStatus::pmsStartSends);
@@ -335,23 +324,23 @@ void TVizeMail::EnviarUmaVez(const QByteArray& mensagem) const {
     for (const auto& [grupo, passo] : grupos) {
         Passo(passo);
         for (const TMailEndereco& e : *grupo) {
-            lista = curl_slist_append(lista, ('<' + e.Email.toUtf8() + '>').constData());
+            lista = Curl().slist_append(lista, ('<' + e.Email.toUtf8() + '>').constData());
             if (!destinos) destinos.reset(lista); // the head stays the same after the first one
         }
     }
     Passo(TMailStatus::pmsSendReplyTo);
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, lista);
+    Curl().easy_setopt(c, CURLOPT_MAIL_RCPT, lista);
     TLeitura leitura{&mensagem};
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, LerMensagem);
-    curl_easy_setopt(c, CURLOPT_READDATA, &leitura);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(mensagem.size()));
+    Curl().easy_setopt(c, CURLOPT_READFUNCTION, LerMensagem);
+    Curl().easy_setopt(c, CURLOPT_READDATA, &leitura);
+    Curl().easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    Curl().easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(mensagem.size()));
     Passo(TMailStatus::pmsSendData);
-    const CURLcode r = curl_easy_perform(c);
+    const CURLcode r = Curl().easy_perform(c);
     if (r != CURLE_OK) {
         long resposta = 0;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta);
-        QString motivo = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(r));
+        Curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta);
+        QString motivo = QString::fromUtf8(erro[0] ? erro : Curl().easy_strerror(r));
         if (resposta > 0) motivo += u" (resposta %1)"_s.arg(resposta);
         throw EVizeMail(u"Falha ao enviar o e-mail: "_s + motivo);
     }

@@ -1,10 +1,11 @@
 #include "platform/os/Os.h"
 
+#include "platform/os/InterfacesRede.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QSysInfo>
 #include <csignal>
@@ -33,16 +34,16 @@ QString ComputerName() {
 }
 
 QString LocalIpAddress() {
-    for (const QHostAddress& a : QNetworkInterface::allAddresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+    for (const TInterfaceRede& i : InterfacesRede())
+        for (const QString& ip : i.Ipv4)
+            if (!ip.startsWith(QLatin1String("127."))) return ip;
     return QString();
 }
 
 QString MacAddress() {
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        if (i.flags().testFlag(QNetworkInterface::IsLoopBack)) continue;
-        const QString hw = i.hardwareAddress();
-        if (hw.size() == 17 && hw != "00:00:00:00:00:00") return hw.toUpper().replace(':', '-');
+    for (const TInterfaceRede& i : InterfacesRede()) {
+        if (i.Local) continue;
+        if (i.Mac.size() == 17 && i.Mac != "00:00:00:00:00:00") return QString(i.Mac).replace(':', '-');
     }
     return QString();
 }

@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpSocket>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -47,6 +51,66 @@ void configuraSerial(int fd, int velocidade) {
     throw Exception("Erro ao enviar para a impressora na porta " + porta + ": " + motivo);
 }
 
+// The bytes to host:porta over TCP, the connection and each wait to write within esperaMs (none
+// when negative); the reason on a failure, empty on success. Plain sockets: a network library
+// would be loaded at every start for this one use.
+QString EnviaTcp(const QString& host, quint16 porta, const QByteArray& bytes, int esperaMs) {
+    const auto sistema = [](int erro) { return QString::fromLocal8Bit(std::strerror(erro)); };
+    addrinfo dica{};
+    dica.ai_family = AF_UNSPEC;
+    dica.ai_socktype = SOCK_STREAM;
+    addrinfo* lista = nullptr;
+    if (const int r =
+            getaddrinfo(host.toUtf8().constData(), QByteArray::number(porta).constData(), &dica, &lista))
+        return QString::fromLocal8Bit(gai_strerror(r));
+    QString motivo = QStringLiteral("Host not found");
+    int fd = -1;
+    for (const addrinfo* a = lista; a && fd < 0; a = a->ai_next) {
+        fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) {
+            motivo = sistema(errno);
+            continue;
+        }
+        int erro = connect(fd, a->ai_addr, a->ai_addrlen) == 0 ? 0 : errno;
+        if (erro == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            const int n = poll(&p, 1, esperaMs);
+            socklen_t tamanho = sizeof erro;
+            if (n == 0)
+                erro = ETIMEDOUT;
+            else if (n < 0)
+                erro = errno;
+            else if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &erro, &tamanho) != 0)
+                erro = errno;
+        }
+        if (erro != 0) {
+            motivo = sistema(erro);
+            close(fd);
+            fd = -1;
+        }
+    }
+    freeaddrinfo(lista);
+    if (fd < 0) return motivo;
+    qsizetype enviados = 0;
+    motivo.clear();
+    while (enviados < bytes.size() && motivo.isEmpty()) {
+        const ssize_t n =
+            send(fd, bytes.constData() + enviados, size_t(bytes.size() - enviados), MSG_NOSIGNAL);
+        if (n >= 0) {
+            enviados += n;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            pollfd p{fd, POLLOUT, 0};
+            const int k = poll(&p, 1, esperaMs);
+            if (k == 0) motivo = sistema(ETIMEDOUT);
+            if (k < 0 && errno != EINTR) motivo = sistema(errno);
+        } else if (errno != EINTR) {
+            motivo = sistema(errno);
+        }
+    }
+    close(fd); // what is still queued goes out after it
+    return motivo;
+}
+
 } // namespace
 
 TPosPrinterPorta TPosPrinterPorta::Interpretar(const QString& porta) {
@@ -80,20 +144,8 @@ TPosPrinterPorta TPosPrinterPorta::Interpretar(const QString& porta) {
 void TPosPrinterPorta::Enviar(const QByteArray& bytes, int velocidade, int esperaMs) const {
     switch (Tipo) {
     case TTipo::tpTCP: {
-        const QString nome = Caminho + ":" + QString::number(PortaTCP);
-        QTcpSocket s;
-        s.connectToHost(Caminho, PortaTCP);
-        if (!s.waitForConnected(esperaMs)) falha(nome, s.errorString());
-        qint64 enviados = 0;
-        while (enviados < bytes.size()) {
-            const qint64 n = s.write(bytes.constData() + enviados, bytes.size() - enviados);
-            if (n < 0) falha(nome, s.errorString());
-            enviados += n;
-            while (s.bytesToWrite() > 0)
-                if (!s.waitForBytesWritten(esperaMs)) falha(nome, s.errorString());
-        }
-        s.disconnectFromHost();
-        if (s.state() != QAbstractSocket::UnconnectedState) s.waitForDisconnected(esperaMs);
+        const QString motivo = EnviaTcp(Caminho, PortaTCP, bytes, esperaMs);
+        if (!motivo.isEmpty()) falha(Caminho + ":" + QString::number(PortaTCP), motivo);
         return;
     }
     case TTipo::tpFila: {

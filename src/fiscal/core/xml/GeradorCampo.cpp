@@ -3,7 +3,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 
 #include <QHash>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::fiscal {
@@ -104,8 +104,8 @@ void FormatarDecimalCampo(TCampoFormatado& f, const QVariant& valor, int casas, 
     const QString curto = DecimalCurto(v);
     const qsizetype ponto = curto.indexOf(u'.');
     if (ponto >= 0) {
-        const QString alem = curto.mid(ponto + 1 + casas);
-        if (alem.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        const QStringView alem = QStringView(curto).mid(std::min(curto.size(), ponto + 1 + casas));
+        if (std::any_of(alem.begin(), alem.end(), [](QChar c) { return c >= u'1' && c <= u'9'; }))
             f.Alertas << QStringLiteral("Numero máximo de casas decimais permitidas %1").arg(casas);
     }
     QString texto =
