@@ -213,9 +213,14 @@ void AcrescentarEntradaRemessa(QByteArray& destino, const QString& entrada) {
         if (fim < 0) fim = entrada.size();
         qsizetype corte = fim;
         if (corte > inicio && entrada[corte - 1] == u'\r') --corte;
-        destino.append(
-            QStringView(entrada).mid(inicio, corte - inicio).toLatin1()); // "?" for what Latin-1 lacks
-        destino.append("\r\n", 2);
+        // Straight into the file's bytes, "?" for what Latin-1 lacks (as toLatin1 writes).
+        const qsizetype antes = destino.size();
+        destino.resize(antes + (corte - inicio) + 2);
+        char* p = destino.data() + antes;
+        for (const QChar c : QStringView(entrada).mid(inicio, corte - inicio))
+            *p++ = c.unicode() > 0xff ? '?' : char(c.unicode());
+        p[0] = '\r';
+        p[1] = '\n';
         if (fim == entrada.size()) break;
         inicio = fim + 1;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace qelt::collection {
@@ -66,6 +67,46 @@ QString CampoZ(qint64 value, int n) {
 
 QString CampoValor(double value, int n, int decimals) {
     return CampoZ(RoundHalfEven(value * std::pow(10.0, decimals)), n);
+}
+
+namespace {
+
+// Four UTF-16 characters at a time in a 64-bit word: the lanes of the plain ASCII letters a-z.
+constexpr quint64 kFaixa = 0x0001000100010001ULL;
+quint64 MinusculasAscii(quint64 w) {
+    return (w + kFaixa * (0x80 - u'a')) & ~(w + kFaixa * (0x80 - u'z' - 1)) & (kFaixa * 0x80);
+}
+
+} // namespace
+
+QString Maiusculas(QString text) {
+    const qsizetype n = text.size();
+    const qsizetype palavras = n / 4;
+    auto palavra = [&text](qsizetype i) {
+        quint64 w;
+        std::memcpy(&w, text.constData() + 4 * i, sizeof w);
+        return w;
+    };
+    quint64 todos = 0, minusculas = 0;
+    for (qsizetype i = 0; i < palavras; ++i)
+        todos |= palavra(i);
+    for (qsizetype i = 4 * palavras; i < n; ++i)
+        todos |= text[i].unicode();
+    if (todos & (kFaixa * 0xff80)) return text.toUpper(); // the full case rules beyond ASCII
+    for (qsizetype i = 0; i < palavras; ++i)
+        minusculas |= MinusculasAscii(palavra(i));
+    for (qsizetype i = 4 * palavras; i < n; ++i)
+        minusculas |= MinusculasAscii(text[i].unicode());
+    if (!minusculas) return text;
+    QChar* const p = text.data();
+    for (qsizetype i = 0; i < palavras; ++i) {
+        const quint64 w = palavra(i);
+        const quint64 maiusculas = w - (MinusculasAscii(w) >> 2); // 0x80 >> 2: 'a' - 'A'
+        std::memcpy(p + 4 * i, &maiusculas, sizeof maiusculas);
+    }
+    for (qsizetype i = 4 * palavras; i < n; ++i)
+        p[i] = QChar(char16_t(p[i].unicode() - (MinusculasAscii(p[i].unicode()) >> 2)));
+    return text;
 }
 
 QString RemoverAcentos(const QString& text) {

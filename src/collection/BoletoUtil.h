@@ -52,6 +52,9 @@ qint64 RoundHalfEven(double value);
 
 // Accented letters replaced by their plain letter; other characters kept.
 QString RemoverAcentos(const QString& text);
+// What QString::toUpper gives, made in place and without a copy when the text is plain ASCII
+// (every record of a remittance).
+QString Maiusculas(QString text);
 
 // Working days are Monday to Friday, without a holiday calendar.
 bool EhDiaUtil(const QDate& date);

@@ -1,7 +1,9 @@
 #include "collection/RegistroCNAB.h"
 
 #include "collection/BoletoTipos.h"
+#include "collection/BoletoUtil.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace qelt::collection {
@@ -12,29 +14,40 @@ bool Variavel(TFormatoCampo formato) {
     return formato != TFormatoCampo::B && formato != TFormatoCampo::K;
 }
 
-// Fills and value are written into the record's reserved text: no string per field.
-void AcrescentarCampo(QString& destino, QStringView valor, const TCampoCNAB& campo) {
+// Fills and value are written into the record's text, sized once to its width: no string
+// per field and no growing.
+char16_t* EscreverCampo(char16_t* p, QStringView valor, const TCampoCNAB& campo) {
     const int largura = campo.Largura();
     const int usado = int(qMin<qsizetype>(valor.size(), largura));
     const int falta = largura - usado;
+    const char16_t* origem = valor.utf16();
+    auto preencher = [&p](int n, char16_t c) {
+        std::fill_n(p, n, c);
+        p += n;
+    };
+    auto copiar = [&p, origem, usado] {
+        std::copy_n(origem, usado, p);
+        p += usado;
+    };
     switch (campo.formato) {
     case TFormatoCampo::N:
-        destino.resize(destino.size() + falta, u'0');
-        destino.append(valor.left(usado));
+        preencher(falta, u'0');
+        copiar();
         break;
     case TFormatoCampo::D:
-        destino.resize(destino.size() + falta, u' ');
-        destino.append(valor.left(usado));
+        preencher(falta, u' ');
+        copiar();
         break;
     case TFormatoCampo::E:
-        destino.append(valor.left(usado));
-        destino.resize(destino.size() + falta, u'0');
+        copiar();
+        preencher(falta, u'0');
         break;
     default:
-        destino.append(valor.left(usado));
-        destino.resize(destino.size() + falta, u' ');
+        copiar();
+        preencher(falta, u' ');
         break;
     }
+    return p;
 }
 
 } // namespace
@@ -68,26 +81,35 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
 }
 
 TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao) : fDescricao(descricao) {
-    fTexto.reserve(descricao.Largura());
+    fTexto.resize(descricao.Largura());
     EscreverFixos();
+}
+
+char16_t* TRegistroCNAB::Posicao() {
+    return reinterpret_cast<char16_t*>(fTexto.data()) + fPosicao;
 }
 
 void TRegistroCNAB::EscreverFixos() {
     const auto& campos = fDescricao.Campos();
+    char16_t* p = Posicao();
+    char16_t* const inicio = p;
     while (fProximo < campos.size() && !Variavel(campos[fProximo].formato)) {
         const TCampoCNAB& campo = campos[fProximo++];
         if (campo.formato == TFormatoCampo::K)
-            fTexto.append(QLatin1StringView(campo.constante));
+            p = std::transform(campo.constante, campo.constante + campo.Largura(), p,
+                               [](char c) { return char16_t(uchar(c)); });
         else
-            fTexto.resize(fTexto.size() + campo.Largura(), u' ');
+            p = std::fill_n(p, campo.Largura(), u' ');
     }
+    fPosicao += p - inicio;
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(QStringView valor) {
     const auto& campos = fDescricao.Campos();
     if (fProximo >= campos.size())
         throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
-    AcrescentarCampo(fTexto, valor, campos[fProximo++]);
+    char16_t* const p = Posicao();
+    fPosicao += EscreverCampo(p, valor, campos[fProximo++]) - p;
     EscreverFixos();
     return *this;
 }
@@ -109,7 +131,8 @@ TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
         throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
     TCampoCNAB campo = campos[fProximo++];
     campo.formato = TFormatoCampo::N;
-    AcrescentarCampo(fTexto, texto, campo);
+    char16_t* const p = Posicao();
+    fPosicao += EscreverCampo(p, texto, campo) - p;
     EscreverFixos();
     return *this;
 }
@@ -119,6 +142,12 @@ QString TRegistroCNAB::Texto() {
         throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
                               .arg(fDescricao.Nome())
                               .arg(fDescricao.Campos()[fProximo].de));
+    return fTexto;
+}
+
+QString TRegistroCNAB::TextoMaiusculo() {
+    Texto();
+    fTexto = Maiusculas(std::move(fTexto));
     return fTexto;
 }
 

@@ -68,12 +68,16 @@ public:
 
     // The record; raises when a value is missing.
     QString Texto();
+    // Texto in capitals, as QString::toUpper gives them, made in the record's own text.
+    QString TextoMaiusculo();
 
 private:
     void EscreverFixos();
+    char16_t* Posicao();
 
     const TDescricaoRegistro& fDescricao;
-    QString fTexto;
+    QString fTexto; // of the record's width from the start
+    qsizetype fPosicao = 0;
     std::size_t fProximo = 0;
 };
 

@@ -47,3 +47,27 @@ TEST(BoletoUtil, TextoEDocumentos) {
     EXPECT_FALSE(ValidarCNPJ(QStringLiteral("11444777000162")));
     EXPECT_EQ(FormatarCNPJ(QStringLiteral("11444777000161")), u"11.444.777/0001-61");
 }
+
+// The records' capitals are the same as QString::toUpper's, whether made four characters at a
+// time (plain ASCII) or by the full rules (anything else, where "ß" becomes "SS").
+TEST(BoletoUtil, MaiusculasComoToUpper) {
+    const QString casos[] = {
+        QString(),
+        QStringLiteral("a"),
+        QStringLiteral("abc"),
+        QStringLiteral("`az{@AZ[ 09"), // the neighbours of the letters stay
+        QStringLiteral("rua das flores, 12 - sala 3b"),
+        QStringLiteral("JA EM MAIUSCULAS 123"),
+        QStringLiteral("sao paulo \u00e7\u00e3o"),
+        QStringLiteral("stra\u00dfe"),
+        QStringLiteral("abcdefgh\u00ff"), // the last, past a whole word
+        QString(401, u'z'),
+    };
+    for (const QString& texto : casos) {
+        EXPECT_EQ(Maiusculas(texto), texto.toUpper()) << qPrintable(texto);
+        QString copia = texto;
+        const QString maiusculo = Maiusculas(copia);
+        EXPECT_EQ(copia, texto) << "the text given stays as it was";
+        EXPECT_EQ(maiusculo, texto.toUpper());
+    }
+}

@@ -46,7 +46,7 @@ void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
     registro << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
              << c.Nome << CampoZ(fpNumero, 3) + fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
              << NumeroRemessa << NumeroAilos400(c.Convenio);
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -93,13 +93,13 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() << s.Bairro.trimmed()
             << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << t.Mensagem.value(0) << diasProtesto
             << qint64(linhas + 1);
-    aRemessa.append(detalhe.Texto().toUpper());
+    aRemessa.append(detalhe.TextoMaiusculo());
 
     if (t.PercentualMulta > 0) {
         TRegistroCNAB multa(DescricoesDados::Registro(u"ailos", u"Multa400"));
         multa << DataCNAB(t.DataMoraJuros, u"ddmmyy"_s) << CampoValor(t.PercentualMulta, 12)
               << qint64(linhas + 2);
-        aRemessa.append(multa.Texto().toUpper());
+        aRemessa.append(multa.TextoMaiusculo());
     }
 }
 

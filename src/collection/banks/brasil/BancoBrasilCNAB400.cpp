@@ -120,8 +120,8 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
 }
 
 // Appends records the way the bank's files are built: upper case, one line each.
-void Acrescentar(QStringList& remessa, const QString& registro) {
-    remessa.append(registro.toUpper());
+void Acrescentar(QStringList& remessa, TRegistroCNAB& registro) {
+    remessa.append(registro.TextoMaiusculo());
 }
 
 } // namespace
@@ -136,7 +136,7 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
              << (convenio7 ? QString() : convenio) << c.Nome << fpNome.toUpper()
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     if (convenio7) registro << convenio;
-    Acrescentar(ARemessa, registro.Texto());
+    Acrescentar(ARemessa, registro);
 }
 
 void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -235,18 +235,18 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
              << diasEscritos << qint64(aRemessa.size() + 1);
 
     const qsizetype antes = aRemessa.size();
-    Acrescentar(aRemessa, registro.Texto());
+    Acrescentar(aRemessa, registro);
     if (movimento == u"01") {
         const bool multa = t.PercentualMulta > 0;
         TRegistroCNAB registroMulta(DescricoesDados::Registro(u"brasil", u"Multa400"));
         registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
                       << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s)
                       << CampoValor(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
-        Acrescentar(aRemessa, registroMulta.Texto());
+        Acrescentar(aRemessa, registroMulta);
         if (instrucoes.negativacao) {
             TRegistroCNAB negativacao(DescricoesDados::Registro(u"brasil", u"Negativacao400"));
             negativacao << DoisDigitos(t.OrgaoNegativador);
-            Acrescentar(aRemessa, negativacao.Texto());
+            Acrescentar(aRemessa, negativacao);
         }
     }
 }
@@ -254,7 +254,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"Trailer400"));
     registro << qint64(ARemessa.size() + 1);
-    Acrescentar(ARemessa, registro.Texto());
+    Acrescentar(ARemessa, registro);
 }
 
 } // namespace qelt::collection

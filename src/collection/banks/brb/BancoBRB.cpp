@@ -172,7 +172,7 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
              << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyyyy"_s) : u"00000000"_s)
              << CampoValor(t.ValorDesconto, 14) << t.Instrucao1 << dias1 << t.Instrucao2 << dias2
              << qRound64(t.PercentualMulta * 100) << c.Nome;
-    aRemessa.append(registro.Texto().toUpper());
+    aRemessa.append(registro.TextoMaiusculo());
 }
 
 } // namespace qelt::collection

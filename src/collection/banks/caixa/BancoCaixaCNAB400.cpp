@@ -68,7 +68,7 @@ void TVizeCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList&
     registro << c.Agencia().right(4) << FormatarCodigoBeneficiario(c) << c.Nome
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << (CodigoSeteDigitos() ? u"007"_s : QString())
              << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

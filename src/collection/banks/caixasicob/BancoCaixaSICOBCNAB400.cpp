@@ -32,7 +32,7 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, QString
     TRegistroCNAB registro(DescricoesDados::Registro(u"caixasicob", u"Header400"));
     registro << OnlyNumber(MontarCampoCodigoCedente(primeiro)) << Cedente().Nome << fpNumero
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -75,7 +75,7 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
             << CampoValor(t.PercentualMulta * t.ValorDocumento() / 100.0, 10) << s.NomeSacado
             << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s)
             << qint64(aRemessa.size() + 1);
-    aRemessa.append(detalhe.Texto().toUpper());
+    aRemessa.append(detalhe.TextoMaiusculo());
 }
 
 // ---------------------------------------------------------------------------------------

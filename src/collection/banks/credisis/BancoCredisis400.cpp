@@ -130,7 +130,7 @@ void TVizeBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
              << (longo ? u"000000"_s : convenio) << c.Nome << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s)
              << NumeroRemessa << (longo ? CampoN(convenio, 7) : QString());
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -204,20 +204,20 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
              << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed()
              << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << mensagem
              << diasProtesto << qint64(aRemessa.size() + 1);
-    aRemessa.append(registro.Texto().toUpper());
+    aRemessa.append(registro.TextoMaiusculo());
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB registroMulta(DescricoesDados::Registro(u"credisis", u"MultaCredisis"));
     registroMulta << (multa ? u"2"_s : u"9"_s)
                   << (multa ? FormatarData(t.DataMoraJuros, u"ddmmyy"_s) : u"000000"_s)
                   << CampoValor(t.PercentualMulta, 12) << qint64(aRemessa.size() + 1);
-    aRemessa.append(registroMulta.Texto().toUpper());
+    aRemessa.append(registroMulta.TextoMaiusculo());
 }
 
 void TVizeBancoCredisis::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"credisis", u"TrailerCredisis"));
     registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {

@@ -34,7 +34,7 @@ QString DataItau400(const QDate& data) {
 // Every record of the file in upper case, but the PIX record (an e-mail key or a location id
 // is read as written).
 void AcrescentarItau(QStringList& remessa, const QString& registro) {
-    remessa.append(registro.toUpper());
+    remessa.append(Maiusculas(registro));
 }
 
 } // namespace

@@ -159,7 +159,7 @@ void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList&
     TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"));
     registro << OnlyNumber(c.Agencia()).left(4) << OnlyNumber(c.CNPJCPF()) << c.Nome
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -182,7 +182,7 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
              << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro
              << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
              << qint64(aRemessa.size() + 1);
-    aRemessa.append(registro.Texto().toUpper());
+    aRemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoMercantil::GerarRegistroTrailler400(QStringList& ARemessa) {

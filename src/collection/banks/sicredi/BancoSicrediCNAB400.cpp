@@ -70,7 +70,7 @@ void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& A
     TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Header400"));
     registro << c.CodigoCedente << OnlyNumber(c.CNPJCPF()) << DataCNAB(AgoraBoleto().date(), u"yyyymmdd"_s)
              << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -150,13 +150,13 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         registro << TextoSemAcento(s.Cidade) << s.UF;
     }
     registro << sequencia();
-    aRemessa.append(registro.Texto().toUpper());
+    aRemessa.append(registro.TextoMaiusculo());
 
     if (!t.Mensagem.isEmpty() && t.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"sicredi", u"Mensagem400"));
         mensagem << nosso << LinhaSicredi(t.Mensagem, 0) << LinhaSicredi(t.Mensagem, 1)
                  << LinhaSicredi(t.Mensagem, 2) << LinhaSicredi(t.Mensagem, 3) << seuNumero << sequencia();
-        aRemessa.append(mensagem.Texto().toUpper());
+        aRemessa.append(mensagem.TextoMaiusculo());
     }
 
     const QStringList informativo = t.Informativo.mid(0, 8);
@@ -167,7 +167,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         for (int i = 0; i < 4; ++i)
             registro5 << CampoZ(bloco * 4 + i + 1, 2) << LinhaSicredi(informativo, bloco * 4 + i);
         registro5 << sequencia();
-        aRemessa.append(registro5.Texto().toUpper());
+        aRemessa.append(registro5.TextoMaiusculo());
     }
 
     const bool avalistaCompleto = !av.NomeAvalista.trimmed().isEmpty() && !av.CNPJCPF.trimmed().isEmpty() &&
@@ -178,27 +178,27 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         registro6 << nosso << seuNumero << OnlyNumber(av.CNPJCPF) << TextoSemAcento(av.NomeAvalista)
                   << JuntarSicredi({av.Logradouro, av.Numero, av.Bairro, av.Complemento})
                   << TextoSemAcento(av.Cidade) << OnlyNumber(av.CEP) << av.UF << sequencia();
-        aRemessa.append(registro6.Texto().toUpper());
+        aRemessa.append(registro6.TextoMaiusculo());
     }
 
     if (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid()) {
         TRegistroCNAB registro7(DescricoesDados::Registro(u"sicredi", u"Desconto400"));
         registro7 << nosso << seuNumero << OnlyNumber(s.CNPJCPF) << OnlyNumber(av.CNPJCPF)
                   << DataDescontoSicredi(t.DataDesconto2) << CampoValor(t.ValorDesconto2, 13) << sequencia();
-        aRemessa.append(registro7.Texto().toUpper());
+        aRemessa.append(registro7.TextoMaiusculo());
     }
 
     if (pix) {
         TRegistroCNAB registro8(DescricoesDados::Registro(u"sicredi", u"Pix400"));
         registro8 << nosso << seuNumero << (t.QrCode() ? t.QrCode()->txId : QString()) << sequencia();
-        aRemessa.append(registro8.Texto().toUpper());
+        aRemessa.append(registro8.TextoMaiusculo());
     }
 }
 
 void TVizeBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Trailer400"));
     registro << Cedente().CodigoCedente << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSicredi::DescricoesRegistros() const {

@@ -81,7 +81,7 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
             << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro + u' ' + s.Numero << s.Bairro << s.CEP << s.Cidade << s.UF
             << qint64(aRemessa.size() + 1);
-    aRemessa.append(detalhe.Texto().toUpper());
+    aRemessa.append(detalhe.TextoMaiusculo());
 }
 
 QString TVizeBancoUnicredES::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {

@@ -81,10 +81,10 @@ void TVizeBancoUnicredRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
             << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro + u' ' + s.Numero << s.Bairro << s.CEP << s.Cidade << s.UF
             << qint64(aRemessa.size() + 1);
-    aRemessa.append(detalhe.Texto().toUpper());
+    aRemessa.append(detalhe.TextoMaiusculo());
 
     const QString mensagem = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));
-    if (!mensagem.isEmpty()) aRemessa.append(mensagem.toUpper());
+    if (!mensagem.isEmpty()) aRemessa.append(Maiusculas(mensagem));
 }
 
 QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSegmentos240& ajustes) {

@@ -76,7 +76,7 @@ void TVizeBancoUniprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"uniprime", u"HeaderUniprime400"));
     registro << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

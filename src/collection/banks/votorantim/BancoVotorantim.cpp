@@ -102,7 +102,7 @@ void TVizeBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, QStringList
     FNumeroRemessa = NumeroRemessa;
     TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"HeaderVotorantim"));
     registro << Cedente().Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -139,7 +139,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
 void TVizeBancoVotorantim::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesBase::Trailer400());
     registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 QString TVizeBancoVotorantim::GerarRegistroHeader240(int) {
