@@ -14,20 +14,23 @@ bool Variavel(TFormatoCampo formato) {
     return formato != TFormatoCampo::B && formato != TFormatoCampo::K;
 }
 
-// Fills and value are written into the record's text, sized once to its width: no string
-// per field and no growing.
-char16_t* EscreverCampo(char16_t* p, QStringView valor, const TCampoCNAB& campo) {
+// Fills and value are written into the record's own text: no string per field. The value is
+// its parts one after the other.
+void EscreverCampo(char16_t* p, const QStringView* partes, int quantas, const TCampoCNAB& campo) {
     const int largura = campo.Largura();
-    const int usado = int(qMin<qsizetype>(valor.size(), largura));
+    qsizetype total = 0;
+    for (int i = 0; i < quantas; ++i)
+        total += partes[i].size();
+    const int usado = int(qMin<qsizetype>(total, largura));
     const int falta = largura - usado;
-    const char16_t* origem = valor.utf16();
-    auto preencher = [&p](int n, char16_t c) {
-        std::fill_n(p, n, c);
-        p += n;
-    };
-    auto copiar = [&p, origem, usado] {
-        std::copy_n(origem, usado, p);
-        p += usado;
+    auto preencher = [&p](int n, char16_t c) { p = std::fill_n(p, n, c); };
+    auto copiar = [&p, partes, quantas, usado] {
+        int resta = usado;
+        for (int i = 0; i < quantas && resta > 0; ++i) {
+            const int n = int(qMin<qsizetype>(partes[i].size(), resta));
+            p = std::copy_n(partes[i].utf16(), n, p);
+            resta -= n;
+        }
     };
     switch (campo.formato) {
     case TFormatoCampo::N:
@@ -47,7 +50,6 @@ char16_t* EscreverCampo(char16_t* p, QStringView valor, const TCampoCNAB& campo)
         preencher(falta, u' ');
         break;
     }
-    return p;
 }
 
 } // namespace
@@ -72,45 +74,40 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
         if (campo.formato == TFormatoCampo::K &&
             (!campo.constante || int(qstrlen(campo.constante)) != campo.Largura()))
             throw erro(QStringLiteral("constante da posição %1 sem a largura do campo").arg(campo.de));
-        if (Variavel(campo.formato)) ++fValores;
+        if (Variavel(campo.formato)) fVariaveis.push_back(campo);
         esperado = campo.ate + 1;
     }
     if (esperado != largura + 1)
         throw erro(
             QStringLiteral("termina na posição %1, largura declarada %2").arg(esperado - 1).arg(largura));
-}
-
-TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao) : fDescricao(descricao) {
-    fTexto.resize(descricao.Largura());
-    EscreverFixos();
-}
-
-char16_t* TRegistroCNAB::Posicao() {
-    return reinterpret_cast<char16_t*>(fTexto.data()) + fPosicao;
-}
-
-void TRegistroCNAB::EscreverFixos() {
-    const auto& campos = fDescricao.Campos();
-    char16_t* p = Posicao();
-    char16_t* const inicio = p;
-    while (fProximo < campos.size() && !Variavel(campos[fProximo].formato)) {
-        const TCampoCNAB& campo = campos[fProximo++];
+    fModelo = QString(largura, u' ');
+    for (const TCampoCNAB& campo : fCampos)
         if (campo.formato == TFormatoCampo::K)
-            p = std::transform(campo.constante, campo.constante + campo.Largura(), p,
-                               [](char c) { return char16_t(uchar(c)); });
-        else
-            p = std::fill_n(p, campo.Largura(), u' ');
-    }
-    fPosicao += p - inicio;
+            for (int i = 0; i < campo.Largura(); ++i)
+                fModelo[campo.de - 1 + i] = QChar(uchar(campo.constante[i]));
+}
+
+TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
+    : fDescricao(descricao), fTexto(descricao.Modelo()) {
+    fDados = reinterpret_cast<char16_t*>(fTexto.data()); // the record's own copy of the model
+}
+
+const TCampoCNAB& TRegistroCNAB::ProximoCampo() {
+    const auto& campos = fDescricao.Variaveis();
+    if (fProximo >= campos.size())
+        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
+    return campos[fProximo++];
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(QStringView valor) {
-    const auto& campos = fDescricao.Campos();
-    if (fProximo >= campos.size())
-        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
-    char16_t* const p = Posicao();
-    fPosicao += EscreverCampo(p, valor, campos[fProximo++]) - p;
-    EscreverFixos();
+    const TCampoCNAB& campo = ProximoCampo();
+    EscreverCampo(fDados + campo.de - 1, &valor, 1, campo);
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
+    const TCampoCNAB& campo = ProximoCampo();
+    EscreverCampo(fDados + campo.de - 1, valor.partes.data(), valor.quantas, campo);
     return *this;
 }
 
@@ -126,22 +123,17 @@ TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
     } while (resto);
     if (negativo) digitos[std::size(digitos) - 1 - n++] = u'-';
     const QStringView texto(digitos + std::size(digitos) - n, n);
-    const auto& campos = fDescricao.Campos();
-    if (fProximo >= campos.size())
-        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
-    TCampoCNAB campo = campos[fProximo++];
+    TCampoCNAB campo = ProximoCampo();
     campo.formato = TFormatoCampo::N;
-    char16_t* const p = Posicao();
-    fPosicao += EscreverCampo(p, texto, campo) - p;
-    EscreverFixos();
+    EscreverCampo(fDados + campo.de - 1, &texto, 1, campo);
     return *this;
 }
 
 QString TRegistroCNAB::Texto() {
-    if (fProximo < fDescricao.Campos().size())
+    if (fProximo < fDescricao.Variaveis().size())
         throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
                               .arg(fDescricao.Nome())
-                              .arg(fDescricao.Campos()[fProximo].de));
+                              .arg(fDescricao.Variaveis()[fProximo].de));
     return fTexto;
 }
 
@@ -149,6 +141,21 @@ QString TRegistroCNAB::TextoMaiusculo() {
     Texto();
     fTexto = Maiusculas(std::move(fTexto));
     return fTexto;
+}
+
+QString Linhas(std::initializer_list<QStringView> registros) {
+    qsizetype tamanho = 0;
+    for (QStringView r : registros)
+        tamanho += r.size() + 2;
+    QString linhas;
+    linhas.reserve(tamanho);
+    bool primeiro = true;
+    for (QStringView r : registros) {
+        if (!primeiro) linhas.append(u"\r\n");
+        linhas.append(r);
+        primeiro = false;
+    }
+    return linhas;
 }
 
 QString RegistroVazio(const TDescricaoRegistro& descricao) {

@@ -85,7 +85,7 @@ QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
     TRegistroCNAB lote(DescricoesDados::Registro(u"abc", u"HeaderLote240"));
     lote << fpNumero << tipo << documento << c.Convenio << c.Convenio << nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -214,7 +214,7 @@ QString TVizeBancoABCBrasil::GerarRegistroTrailler240(QStringList&) {
          << CampoValor(fpTotalCobrancaDescontada, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"abc", u"TrailerArquivo240"));
     arquivo << fpNumero << ISequencia + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoABCBrasil::LerRetorno240(QStringList& ARetorno) {

@@ -92,7 +92,7 @@ QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesBase::HeaderLote240());
     lote << fpNumero << fpLayoutVersaoLote << tipo << documento << c.Convenio << agencia << digitoAgencia
          << conta << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -195,7 +195,7 @@ QString TVizeBancoAilos::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote << fpNumero << registros + 2 << titulos << CampoValor(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
     arquivo << fpNumero << registros + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoAilos::LerCabecalhoRetorno240(const QStringList& ARetorno) {

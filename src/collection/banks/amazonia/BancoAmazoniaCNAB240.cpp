@@ -71,7 +71,7 @@ QString TVizeBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
     lote << InscricaoAmazonia(c) << documento << convenio << OnlyNumber(c.Agencia())
          << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta() << ZeroSeVazioAmazonia(c.ContaDigito) << nome
          << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -154,7 +154,7 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (multa ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
       << (multa ? CampoValor(t.PercentualMulta, 15) : valorZero);
 
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoAmazonia::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -163,7 +163,7 @@ QString TVizeBancoAmazonia::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote << qint64(3 * titulos + 2);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"TrailerArquivoAmazonia"));
     arquivo << qint64(3 * titulos + 4) << (fpTamanhoMaximoNossoNum == 20 ? u"000003"_s : CampoB(6));
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

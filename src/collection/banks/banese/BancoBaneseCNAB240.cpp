@@ -58,7 +58,7 @@ QString TVizeBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"banese", u"HeaderLoteBanese240"));
     lote << inscricao << documento << c.Convenio << agencia << c.AgenciaDigito << c.Conta() << c.ContaDigito
          << c.Nome << NumeroRemessa << DataCNAB(agora.date());
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -110,7 +110,7 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
       << (multa ? CampoValor(t.PercentualMulta, 15) : QString());
     fQtRegLote += 3;
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoBanese::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -121,7 +121,7 @@ QString TVizeBancoBanese::GerarRegistroTrailler240(QStringList& ARemessa) {
     fQtRegLote = 0;
     fValorTotalDocs = 0;
     fRegLote = 0;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

@@ -64,7 +64,7 @@ QString TVizeBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"banestes", u"HeaderLoteBanestes240"));
     lote << fpLayoutVersaoLote << inscricao << documento << conta << c.Nome << numero
          << DataCNAB(agora.date());
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -147,7 +147,7 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     sm << ++fSequencialRegistro << comando;
     for (int i = 0; i < 5; ++i)
         sm << LinhaMensagemBanestes(t, i);
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto() + u"\r\n"_s + sm.Texto();
+    return Linhas({p.Texto(), q.Texto(), r.Texto(), sm.Texto()});
 }
 
 QString TVizeBancoBanestes::GerarRegistroTrailler240(QStringList&) {
@@ -157,7 +157,7 @@ QString TVizeBancoBanestes::GerarRegistroTrailler240(QStringList&) {
          << CampoValor(fTotalCobrancaCaucionada, 17) << qint64(fQuantidadeDesconto)
          << CampoValor(fTotalCobrancaDesconto, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"banestes", u"TrailerArquivoBanestes240"));
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoBanestes::GerarRegistroHeader400(int, QStringList& ARemessa) {

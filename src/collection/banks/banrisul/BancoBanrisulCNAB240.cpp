@@ -62,7 +62,7 @@ QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
     lote << (novo ? u"  "_s : u"00"_s) << fpLayoutVersaoLote << inscricao << documento << convenio << agencia
          << c.AgenciaDigito << conta << c.ContaDigito << (novo ? c.Nome : PadLeft(c.Nome.left(30), 30))
          << NumeroRemessa << DataBanrisul240(agora.date()) << (novo ? CampoB(8) : u"00000000"_s);
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -154,7 +154,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
       << s.UF;
 
-    QString texto = p.Texto() + u"\r\n"_s + q.Texto();
+    QString texto = Linhas({p.Texto(), q.Texto()});
     if (t.PercentualMulta > 0) {
         const qint64 multa =
             t.MultaValorFixo ? qRound64(t.PercentualMulta * 100) : qRound64(t.PercentualMulta * 10) * 10;
@@ -190,7 +190,7 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
     TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
     arquivo << fpNumero << qint64(2 * itens + FiQtdSegmentoR + 2);
     FiQtdSegmentoR = 0;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 // --- return ---

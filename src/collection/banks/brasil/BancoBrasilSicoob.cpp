@@ -199,7 +199,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     q << ++fSequencia << comando << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF)
       << s.NomeSacado << endereco << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << tipoAvalista
       << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
-    return p.Texto() + u"\r\n"_s + q.Texto();
+    return Linhas({p.Texto(), q.Texto()});
 }
 
 QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) {

@@ -76,7 +76,7 @@ QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"btg", u"HeaderLoteBTG"));
     lote << fpLayoutVersaoLote << inscricao << documento << c.Convenio << c.Agencia() << c.AgenciaDigito
          << OnlyNumber(c.Conta()) << c.ContaDigito << c.DigitoVerificadorAgenciaConta << c.Nome << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -173,7 +173,7 @@ QString TVizeBancoBTGPactual::GerarRegistroTrailler240(QStringList&) {
     lote << qint64(fpQtdRegsLote + 2) << CampoValor(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"btg", u"TrailerArquivoBTG"));
     arquivo << qint64(fpQtdRegsLote + 4);
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

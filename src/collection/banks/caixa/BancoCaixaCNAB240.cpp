@@ -82,7 +82,7 @@ QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"HeaderLote240"));
     lote << fpNumero << fpLayoutVersaoLote << inscricao << documento << codigo << agencia << c.AgenciaDigito
          << (CodigoSeteDigitos() ? u"000000"_s : codigo) << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -170,7 +170,7 @@ QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote << fpNumero << fQtRegLote + 2 << qint64(ARemessa.size() - 1) << CampoValor(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
     arquivo << fpNumero << fQtRegLote + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 // ---------------------------------------------------------------------------------------

@@ -80,7 +80,7 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"caixasicob", u"HeaderLote240"));
     lote << fpNumero << inscricao << documento << agencia4 << c.CodigoCedente << dvCodigo << agencia
          << digitoAgencia << conta << dvConta << dvAgenciaConta << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -129,7 +129,7 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
     r << (multa ? u"2"_s : u"0"_s)
       << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
       << CampoValor(t.PercentualMulta, 15);
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -138,7 +138,7 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa
     lote << fpNumero << 3 * itens - 1;
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
     arquivo << fpNumero << 3 * itens + 1;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 // ---------------------------------------------------------------------------------------

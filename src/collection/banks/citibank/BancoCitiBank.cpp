@@ -92,7 +92,7 @@ QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
             << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
     TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"HeaderLote240"));
     lote << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -154,7 +154,7 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
 
     fValorTotalDocs += t.ValorDocumento();
-    return p.Texto() + u"\r\n"_s + q.Texto();
+    return Linhas({p.Texto(), q.Texto()});
 }
 
 QString TVizeBancoCitiBank::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -167,7 +167,7 @@ QString TVizeBancoCitiBank::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote << fpNumero << 2 * itens << itens - 1 << CampoValor(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"TrailerArquivo240"));
     arquivo << fpNumero << 2 * itens + 2;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoCitiBank::DescricoesRegistros() const {

@@ -64,7 +64,7 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       // CEP and guarantor document as digits: a stored mask would be cut into the field.
       << inscricaoAvalista << OnlyNumber(s.SacadoAvalista.CNPJCPF) << s.SacadoAvalista.NomeAvalista;
 
-    QString texto = p.Texto() + u"\r\n"_s + q.Texto();
+    QString texto = Linhas({p.Texto(), q.Texto()});
     const bool movimentoComR =
         fTipoOcorrenciaRemessa == u"01" || fTipoOcorrenciaRemessa == u"49" || fTipoOcorrenciaRemessa == u"31";
     if (movimentoComR && (t.ValorDesconto2 > 0 || t.ValorDesconto3 > 0 || t.PercentualMulta > 0)) {

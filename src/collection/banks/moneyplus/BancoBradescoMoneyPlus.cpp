@@ -176,7 +176,7 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
     TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"SegmentoRMoneyPlus"));
     r << banco << base + 3 << movimento << CodigoMultaRemessa(ATitulo)
       << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.PercentualMulta);
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipo(int CodOcorrencia) {

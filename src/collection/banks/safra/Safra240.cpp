@@ -78,7 +78,7 @@ QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
     lote << fpNumero << fpLayoutVersaoLote << tipoInscricao << documento << c.CodigoCedente << c.Agencia()
          << c.AgenciaDigito << c.Conta() << c.ContaDigito << c.Nome << NumeroRemessa << hoje
          << (credito.isValid() ? Data8Safra(credito) : u"00000000"_s);
-    return MaiusculasAZ(arquivo.Texto() + u"\r\n"_s + lote.Texto());
+    return MaiusculasAZ(Linhas({arquivo.Texto(), lote.Texto()}));
 }
 
 QString TVizeBancoSafra::MontarMensagensSegmentoR(const TVizeTitulo& ATitulo) {
@@ -173,7 +173,7 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     r << fpNumero << ++FSequencia << (comMulta ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
       << (comMulta ? Data8Safra(t.DataMulta) : u"00000000"_s)
       << (comMulta ? CampoValor(t.PercentualMulta, 15) : QString()) << MontarMensagensSegmentoR(t);
-    return texto + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    return texto + u"\r\n"_s + Linhas({q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
@@ -184,7 +184,7 @@ QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
          << FQuantidadeCobrancaDescontada << CampoValor(FValorCobrancaDescontada, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"safra", u"TrailerArquivo240"));
     arquivo << fpNumero << FSequencia + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {

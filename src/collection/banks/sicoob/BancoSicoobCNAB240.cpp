@@ -92,7 +92,7 @@ QString TVizeBancoSicoob::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"sicoob", u"HeaderLote240"));
     lote << fpNumero << fpLayoutVersaoLote << inscricao << documento << AgenciaSicoob240(c.Agencia())
          << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -210,7 +210,7 @@ QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote << fpNumero << titulos * 4 + 2 << titulos << CampoValor(fpValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicoob", u"TrailerArquivo240"));
     arquivo << fpNumero << titulos * 4 + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 // ---------------------------------------------------------------------------------------

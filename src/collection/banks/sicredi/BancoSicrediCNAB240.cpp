@@ -74,7 +74,7 @@ QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"HeaderLote240"));
     lote << fpLayoutVersaoLote << inscricao << documento << agencia << conta << c.ContaDigito
          << c.DigitoVerificadorAgenciaConta << c.Nome << NumeroRemessa << hoje;
-    return (arquivo.Texto() + u"\r\n"_s + lote.Texto()).toUpper();
+    return (Linhas({arquivo.Texto(), lote.Texto()})).toUpper();
 }
 
 QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -130,7 +130,7 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << CampoValor(t.ValorDesconto3, 15) << DataOuZerosSicredi(t.DataMulta)
       << (t.PercentualMulta > 0 ? CampoZ(RoundHalfEven(t.PercentualMulta * 100), 15) : u"0"_s);
 
-    QString texto = p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    QString texto = Linhas({p.Texto(), q.Texto(), r.Texto()});
     if (!pix) return texto.toUpper();
     // The key and the transaction id keep their case, so nothing is upper-cased.
     TRegistroCNAB y(DescricoesDados::Registro(u"sicredi", u"SegmentoY04"));
@@ -144,7 +144,7 @@ QString TVizeBancoSicredi::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote << fpNumero << titulos * fpQtdRegsCobranca + 2;
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"TrailerArquivo240"));
     arquivo << titulos * fpQtdRegsCobranca + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

@@ -102,7 +102,7 @@ QString TVizeBancoSulcredi::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"sulcredi", u"HeaderLote240"));
     lote << fpLayoutVersaoLote << tipo << documento << c.Convenio << agencia << conta << c.ContaDigito
          << c.DigitoVerificadorAgenciaConta << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -173,7 +173,7 @@ QString TVizeBancoSulcredi::GerarRegistroTrailler240(QStringList&) {
     lote << fpQtdRegsLote << fpQtdRegsCobranca << CampoValor(fpVlrRegsCobranca, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"sulcredi", u"TrailerArquivo240"));
     arquivo << fpQtdRegsLote + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoSulcredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {

@@ -47,7 +47,7 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
     lote << fpNumero << (fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote) << tipo << documento
          << c.Agencia() << DigitoAgenciaFormatado() << c.Conta() << DigitoContaFormatado() << c.Nome
          << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
