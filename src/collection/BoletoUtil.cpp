@@ -46,9 +46,29 @@ qint64 RoundHalfEven(double value) {
     return br::InteiroMeioPar(value);
 }
 
+void TTextoCurto::Acrescentar(QStringView texto) {
+    if (fLongo.isNull() && fTamanho + texto.size() <= qsizetype(std::size(fCurto))) {
+        std::copy_n(texto.utf16(), texto.size(), fCurto + fTamanho);
+        fTamanho += texto.size();
+        return;
+    }
+    if (fLongo.isNull()) fLongo = QStringView(fCurto, fTamanho).toString();
+    fLongo.append(texto);
+}
+
+void TTextoCurto::Repetir(char16_t c, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i)
+        Acrescentar(c);
+}
+
 QString CampoZ(qint64 value, int n) {
-    if (n <= 0) return {};
-    // The digits on the stack, as QString::number writes them; then one string of the field.
+    return CampoZCurto(value, n).Texto();
+}
+
+TTextoCurto CampoZCurto(qint64 value, int n) {
+    TTextoCurto campo;
+    if (n <= 0) return campo;
+    // The digits on the stack, as QString::number writes them.
     char16_t digitos[24];
     int k = 0;
     quint64 resto = value < 0 ? 0 - quint64(value) : quint64(value);
@@ -58,15 +78,24 @@ QString CampoZ(qint64 value, int n) {
     } while (resto);
     if (value < 0) digitos[std::size(digitos) - 1 - k++] = u'-';
     const QStringView texto(digitos + std::size(digitos) - k, k);
-    if (k >= n) return texto.left(n).toString();
-    QString campo;
-    campo.reserve(n);
-    campo.resize(n - k, u'0');
-    return campo.append(texto);
+    if (k >= n) {
+        campo.Acrescentar(texto.left(n));
+        return campo;
+    }
+    campo.Repetir(u'0', n - k);
+    campo.Acrescentar(texto);
+    return campo;
 }
 
 QString CampoValor(double value, int n, int decimals) {
-    return CampoZ(RoundHalfEven(value * std::pow(10.0, decimals)), n);
+    return CampoValorCurto(value, n, decimals).Texto();
+}
+
+TTextoCurto CampoValorCurto(double value, int n, int decimals) {
+    static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double escala = decimals >= 0 && decimals < int(std::size(kPotencias)) ? kPotencias[decimals]
+                                                                                 : std::pow(10.0, decimals);
+    return CampoZCurto(RoundHalfEven(value * escala), n);
 }
 
 namespace {
@@ -203,24 +232,29 @@ QDate DataDDMMYYYY(QStringView text) {
 }
 
 QString FormatarData(const QDate& date, const QString& mask) {
+    return FormatarDataCurta(date, mask).Texto();
+}
+
+TTextoCurto FormatarDataCurta(const QDate& date, QStringView m) {
     using namespace Qt::Literals::StringLiterals;
-    if (!date.isValid()) return QString(mask.size(), u'0');
+    TTextoCurto out;
+    if (!date.isValid()) {
+        out.Repetir(u'0', m.size());
+        return out;
+    }
     int ano = 0, mes = 0, dia = 0;
     date.getDate(&ano, &mes, &dia);
-    QString out;
-    out.reserve(mask.size());
-    const QStringView m(mask);
     auto eh = [&](qsizetype i, QLatin1StringView parte) {
         return m.mid(i, parte.size()).compare(parte, Qt::CaseInsensitive) == 0;
     };
     // Digits written in place; what does not fit its width goes through CampoZ.
     auto acrescentar = [&](int valor, int n) {
         if (valor < 0 || valor >= (n == 4 ? 10000 : 100)) {
-            out += CampoZ(valor, n);
+            out.Acrescentar(CampoZCurto(valor, n).Vista());
             return;
         }
         for (int divisor = n == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
-            out += QChar(u'0' + valor / divisor % 10);
+            out.Acrescentar(char16_t(u'0' + valor / divisor % 10));
     };
     for (qsizetype i = 0; i < m.size();) {
         if (eh(i, "yyyy"_L1)) {
@@ -232,7 +266,7 @@ QString FormatarData(const QDate& date, const QString& mask) {
         } else if (eh(i, "mm"_L1)) {
             acrescentar(mes, 2), i += 2;
         } else {
-            out += m[i], ++i;
+            out.Acrescentar(m[i].unicode()), ++i;
         }
     }
     return out;

@@ -1,4 +1,6 @@
 #pragma once
+#include "collection/BoletoUtil.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -86,6 +88,7 @@ public:
     TRegistroCNAB& operator<<(const char16_t* valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(QChar valor) { return *this << QStringView(&valor, 1); }
     TRegistroCNAB& operator<<(const TPartes& valor);
+    TRegistroCNAB& operator<<(const TTextoCurto& valor) { return *this << valor.Vista(); }
     // A whole number, written in decimal into its field (as N).
     TRegistroCNAB& operator<<(qint64 numero);
     TRegistroCNAB& operator<<(int numero) { return *this << qint64(numero); }

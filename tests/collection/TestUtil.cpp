@@ -12,6 +12,11 @@ TEST(BoletoUtil, CamposDeLarguraFixa) {
     EXPECT_EQ(CampoB(3), u"   ");
     EXPECT_EQ(CampoValor(1234.56, 10), u"0000123456");
     EXPECT_EQ(CampoValor(2.5, 6, 4), u"025000");
+    EXPECT_EQ(CampoValor(-1.5, 5), u"0-150");
+    EXPECT_EQ(CampoZ(123456, 3), u"123");                  // the first digits stay
+    EXPECT_EQ(CampoZ(5, 45), QString(44, u'0') + u'5');    // past the text kept on the stack
+    EXPECT_EQ(CampoValorCurto(0.125, 4).Vista(), u"0012"); // half to even
+    EXPECT_EQ(CampoZCurto(7, 0).Vista(), u"");
     EXPECT_EQ(Copy(QStringLiteral("abcdef"), 5, 4), u"ef"); // what exists of the positions
     EXPECT_EQ(Copy(QStringLiteral("abc"), 9, 2), u"");
     EXPECT_EQ(StrToIntDef(QStringLiteral(" 042 "), -1), 42);

@@ -131,16 +131,16 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     p << q0 + 1 << movimento << c.Agencia() << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta()
       << ZeroSeVazioAmazonia(c.ContaDigito) << nossoNumero + digito << QString::number(carteira).left(1)
       << QString::number(c.TipoDocumento == tdoTipo2 ? 2 : 1) << EmissaoAmazonia(c.ResponEmissao)
-      << t.NumeroDocumento << DataCNAB(vencimento) << CampoValor(t.ValorDocumento(), 15) << c.Agencia()
-      << ZeroSeVazioAmazonia(c.AgenciaDigito) << t.EspecieDoc << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-      << DataCNAB(t.DataDocumento) << (t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s)
-      << (moraComData ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
+      << t.NumeroDocumento << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15)
+      << c.Agencia() << ZeroSeVazioAmazonia(c.AgenciaDigito) << t.EspecieDoc
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento)
+      << (t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s) << (moraComData ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
       << (t.ValorMoraJuros > 0 ? CampoValor(t.ValorMoraJuros, 15) : valorZero)
       << (t.ValorDesconto > 0 ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
       << (descontoComData ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : valorZero) << CampoValor(t.ValorIOF, 15)
-      << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero << codigoProtesto << diasProtesto << codigoBaixa
-      << diasBaixa;
+      << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : valorZero)
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
+      << codigoProtesto << diasProtesto << codigoBaixa << diasBaixa;
 
     // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
     TRegistroCNAB q(DescricoesDados::Registro(u"amazonia", u"SegmentoQAmazonia"));

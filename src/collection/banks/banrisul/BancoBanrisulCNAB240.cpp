@@ -137,12 +137,12 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << carteira << (novo ? u"1"_s : u"0"_s)
       << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
       << (novo ? (c.IdentDistribuicao == tbClienteDistribui ? u"2"_s : u"1"_s) : u"0"_s) << t.NumeroDocumento
-      << DataBanrisul240(vencimento) << CampoValor(t.ValorDocumento(), 15)
+      << DataBanrisul240(vencimento) << CampoValorCurto(t.ValorDocumento(), 15)
       << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataBanrisul240(t.DataProcessamento.date()) << codigoJuros
       << dataJuros << juros << (desconto ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
       << (desconto && t.DataDesconto.isValid() ? DataBanrisul240(t.DataDesconto) : u"00000000"_s)
-      << (desconto ? CampoValor(t.ValorDesconto, 15) : QString()) << CampoValor(t.ValorIOF, 15)
-      << CampoValor(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+      << (desconto ? CampoValor(t.ValorDesconto, 15) : QString()) << CampoValorCurto(t.ValorIOF, 15)
+      << CampoValorCurto(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
       << protesto << t.Instrucao2.trimmed()
       << (t.DataBaixa.isValid() ? CampoZ(qAbs(vencimento.daysTo(t.DataBaixa)), 3) : CampoB(3)) << contrato
       << (novo ? u"1"_s : u" "_s);

@@ -127,7 +127,7 @@ void TVizeBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, QString
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SicoobHeader400"));
     r << c.Agencia() + c.AgenciaDigito << c.CodigoCedente << c.Nome << fpNumeroCorrespondente
-      << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+      << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -153,13 +153,14 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     TRegistroCNAB d(DescricoesDados::Registro(u"bradesco", u"SicoobDetalhe400"));
     d << c.Agencia() + c.AgenciaDigito << c.CodigoCedente
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << MontarCampoNossoNumero(ATitulo)
-      << digito << CampoValor(t.ValorDescontoAntDia, 10) << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
-      << comando << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-      << EspecieSicoobBradesco(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
-      << CampoValor(t.ValorMoraJuros, 13)
+      << digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
+      << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s) << comando
+      << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
+      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+      << EspecieSicoobBradesco(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+      << CampoValorCurto(t.ValorMoraJuros, 13)
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorAbatimento, 13)
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorAbatimento, 13)
       << InscricaoSicoobBradesco(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << mensagem1
       << OnlyNumber(s.CEP) << OnlyNumber(a.CNPJCPF) << InscricaoSicoobBradesco(a.Pessoa) << a.NomeAvalista

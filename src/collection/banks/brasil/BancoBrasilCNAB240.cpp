@@ -213,10 +213,10 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     inicio(p);
     p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
       << Juntos(nossoNumero, digito) << CodigoCarteira(t) << TipoDocumentoCedenteRemessa()
-      << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNAB(t.Vencimento())
-      << CampoValor(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNAB(t.DataDocumento)
+      << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNABCurta(t.Vencimento())
+      << CampoValorCurto(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNABCurta(t.DataDocumento)
       << t.CodigoMora().trimmed() << dataMora << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto
-      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
       << t.SeuNumero << protesto << diasBaixa;
 
     const TVizeSacado& s = t.Sacado;

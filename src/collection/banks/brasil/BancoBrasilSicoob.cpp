@@ -151,7 +151,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"));
     registro << fpNumeroCorrespondente << OnlyNumber(c.Agencia()) << c.CodigoTransmissao
              << OnlyNumber(c.Conta()) + c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << NumeroRemessa
-             << DataCNAB(AgoraBoleto().date());
+             << DataCNABCurta(AgoraBoleto().date());
     return registro.Texto();
 }
 
@@ -185,10 +185,11 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
 
     TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"));
     p << ++fSequencia << comando << MontarNossoNumeroComConvenio(ATitulo) << especie << t.SeuNumero
-      << DataCNAB(t.Vencimento()) << Valor(t.ValorDocumento(), 15) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-      << DataCNAB(t.DataProcessamento.date()) << codigoEncargo << Valor(encargo, 15)
-      << (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s) << Valor(t.ValorDesconto, 15)
-      << Valor(t.ValorAbatimento, 15) << t.NumeroDocumento << codigoProtesto << dias;
+      << DataCNABCurta(t.Vencimento()) << Valor(t.ValorDocumento(), 15)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataProcessamento.date()) << codigoEncargo
+      << Valor(encargo, 15) << (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s)
+      << Valor(t.ValorDesconto, 15) << Valor(t.ValorAbatimento, 15) << t.NumeroDocumento << codigoProtesto
+      << dias;
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;

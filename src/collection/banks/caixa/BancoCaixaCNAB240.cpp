@@ -119,11 +119,11 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB p(DescricoesDados::Registro(u"caixa", u"SegmentoP"));
     inicio(p);
     p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << FormatarCodigoBeneficiario(c) << modalidade
-      << nossoNumero << EmissaoCaixa240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
-      << CampoValor(t.ValorDocumento(), 15) << EspecieCaixa240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << codigoJuros << dataJuros
+      << nossoNumero << EmissaoCaixa240(c.ResponEmissao) << t.NumeroDocumento << DataCNABCurta(vencimento)
+      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieCaixa240(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoJuros << dataJuros
       << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto << valor(t.ValorDesconto)
-      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << (protesto ? u"1"_s : u"3"_s)
       << (protesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s) << codigoBaixa
       << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
@@ -167,7 +167,7 @@ QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
         }
     } zerar{this};
     TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"TrailerLote240"));
-    lote << fpNumero << fQtRegLote + 2 << qint64(ARemessa.size() - 1) << CampoValor(fValorTotalDocs, 17);
+    lote << fpNumero << fQtRegLote + 2 << qint64(ARemessa.size() - 1) << CampoValorCurto(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
     arquivo << fpNumero << fQtRegLote + 4;
     return Linhas({lote.Texto(), arquivo.Texto()});

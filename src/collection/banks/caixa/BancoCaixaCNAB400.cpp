@@ -66,8 +66,8 @@ void TVizeCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList&
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"caixa", u"Header400"));
     registro << c.Agencia().right(4) << FormatarCodigoBeneficiario(c) << c.Nome
-             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << (CodigoSeteDigitos() ? u"007"_s : QString())
-             << NumeroRemessa;
+             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
+             << (CodigoSeteDigitos() ? u"007"_s : QString()) << NumeroRemessa;
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -112,16 +112,17 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"caixa", u"Detalhe400"));
     detalhe << inscricao << documento << identificacao << EmissaoCaixa400(c.ResponEmissao) << t.SeuNumero
             << modalidade << nossoNumero << dataJuros << DescontoCaixa400(t) << movimento << t.NumeroDocumento
-            << DataCNAB(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+            << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
             << EspecieCaixa400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
-            << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
-            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
+            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
             << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed()
             << s.Bairro << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << dataMulta
-            << CampoValor(t.PercentualMulta * t.ValorDocumento() / 100.0, 10) << s.SacadoAvalista.NomeAvalista
-            << t.Instrucao3.trimmed() << prazo << qint64(aRemessa.size() + 1);
+            << CampoValorCurto(t.PercentualMulta * t.ValorDocumento() / 100.0, 10)
+            << s.SacadoAvalista.NomeAvalista << t.Instrucao3.trimmed() << prazo
+            << qint64(aRemessa.size() + 1);
 
     QString texto = detalhe.Texto();
     if (!t.Mensagem.isEmpty()) {

@@ -100,14 +100,15 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
     p << OnlyNumber(c.Agencia()) << (c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito)
       << c.CodigoCedente.right(8) << CalcularDVCedente(ATitulo, false) << CalcularDVAgenciaCedente(false)
       << (FormatarNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo)).left(11)
-      << EmissaoSICOB240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
-      << CampoValor(t.ValorDocumento(), 15) << EspecieSICOB240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << (juros ? u"1"_s : u"0"_s)
+      << EmissaoSICOB240(c.ResponEmissao) << t.NumeroDocumento << DataCNABCurta(vencimento)
+      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieSICOB240(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << (juros ? u"1"_s : u"0"_s)
       << (juros ? DataCNAB(t.DataMoraJuros.isValid() ? t.DataMoraJuros : vencimento.addDays(1))
                 : u"00000000"_s)
-      << CampoValor(t.ValorMoraJuros, 15) << (desconto ? u"1"_s : u"0"_s)
+      << CampoValorCurto(t.ValorMoraJuros, 15) << (desconto ? u"1"_s : u"0"_s)
       << (desconto && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
+      << CampoValorCurto(t.ValorAbatimento, 15)
       << (t.SeuNumero.trimmed().isEmpty() ? t.NumeroDocumento : t.SeuNumero) << (protesto ? u"1"_s : u"3"_s)
       << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s) << (baixa ? u"1"_s : u"2"_s)
       << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
@@ -128,7 +129,7 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
     inicio(r, 3);
     r << (multa ? u"2"_s : u"0"_s)
       << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
-      << CampoValor(t.PercentualMulta, 15);
+      << CampoValorCurto(t.PercentualMulta, 15);
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 

@@ -31,7 +31,7 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, QString
     TVizeTitulo* primeiro = boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0] : nullptr;
     TRegistroCNAB registro(DescricoesDados::Registro(u"caixasicob", u"Header400"));
     registro << OnlyNumber(MontarCampoCodigoCedente(primeiro)) << Cedente().Nome << fpNumero
-             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -64,15 +64,15 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
             << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
             << OnlyNumber(MontarCampoCodigoCedente(ATitulo)) << t.SeuNumero << nossoNumero << digito
             << mensagem << carteira << ComandoSICOB400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNAB(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+            << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
             << EspecieSICOB400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
-            << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
-            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
+            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
             << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed()
             << s.Bairro << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << dataJuros
-            << CampoValor(t.PercentualMulta * t.ValorDocumento() / 100.0, 10) << s.NomeSacado
+            << CampoValorCurto(t.PercentualMulta * t.ValorDocumento() / 100.0, 10) << s.NomeSacado
             << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s)
             << qint64(aRemessa.size() + 1);
     aRemessa.append(detalhe.TextoMaiusculo());

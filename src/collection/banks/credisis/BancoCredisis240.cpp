@@ -132,11 +132,11 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     TRegistroCNAB p(DescricoesDados::Registro(u"credisis", u"SegmentoPCredisis"));
     p << qint64(3 * k + 1) << movimento << c.Agencia() << c.Conta() << c.ContaDigito << nossoNumero << emissao
-      << t.NumeroDocumento << FormatarData(vencimento, u"ddmmyyyy"_s) << CampoValor(t.ValorDocumento(), 15)
-      << c.Agencia() << t.EspecieDoc << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-      << FormatarData(t.DataDocumento, u"ddmmyyyy"_s) << (juros ? u"1"_s : u"3"_s) << dataJuros
-      << ValorComZeros(t.ValorMoraJuros) << codigoDesconto << dataDesconto << ValorComZeros(t.ValorDesconto)
-      << t.SeuNumero << protesto << diasProtesto;
+      << t.NumeroDocumento << FormatarData(vencimento, u"ddmmyyyy"_s)
+      << CampoValorCurto(t.ValorDocumento(), 15) << c.Agencia() << t.EspecieDoc
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << FormatarData(t.DataDocumento, u"ddmmyyyy"_s)
+      << (juros ? u"1"_s : u"3"_s) << dataJuros << ValorComZeros(t.ValorMoraJuros) << codigoDesconto
+      << dataDesconto << ValorComZeros(t.ValorDesconto) << t.SeuNumero << protesto << diasProtesto;
 
     const QString cep = OnlyNumber(s.CEP);
     TRegistroCNAB q(DescricoesDados::Registro(u"credisis", u"SegmentoQCredisis"));

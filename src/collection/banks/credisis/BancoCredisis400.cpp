@@ -196,11 +196,12 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     if (!longo) registro << digito;
     registro << c.Modalidade.trimmed() << caracteristica << t.Carteira()
              << CodigoMovimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << EspecieCredisis400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << FormatarData(t.DataDocumento, u"ddmmyy"_s) << instrucao << CampoValor(t.ValorMoraJuros, 13)
-             << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << FormatarData(t.DataDocumento, u"ddmmyy"_s) << instrucao
+             << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << tipoSacado
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado
              << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed()
              << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << mensagem
              << diasProtesto << qint64(aRemessa.size() + 1);
@@ -210,7 +211,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     TRegistroCNAB registroMulta(DescricoesDados::Registro(u"credisis", u"MultaCredisis"));
     registroMulta << (multa ? u"2"_s : u"9"_s)
                   << (multa ? FormatarData(t.DataMoraJuros, u"ddmmyy"_s) : u"000000"_s)
-                  << CampoValor(t.PercentualMulta, 12) << qint64(aRemessa.size() + 1);
+                  << CampoValorCurto(t.PercentualMulta, 12) << qint64(aRemessa.size() + 1);
     aRemessa.append(registroMulta.TextoMaiusculo());
 }
 

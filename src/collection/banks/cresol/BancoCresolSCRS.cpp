@@ -125,8 +125,8 @@ void TVizeBancoCresolSCRS::NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QStrin
 void TVizeBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"));
-    r << c.Convenio << c.Nome.left(30) << fpNumero << fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
-      << NumeroRemessa;
+    r << c.Convenio << c.Nome.left(30) << fpNumero << fpNome
+      << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -147,11 +147,12 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     d << carteira << agencia << conta << c.ContaDigito << t.SeuNumero
       << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 100) << nosso << digito
       << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << ComandoCresolSCRS(t.OcorrenciaOriginal.Tipo)
-      << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-      << EspecieCresolSCRS(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-      << CampoValor(t.ValorMoraJuros, 13)
+      << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
+      << CampoValorCurto(t.ValorDocumento(), 13) << EspecieCresolSCRS(t.EspecieDoc)
+      << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << CampoValorCurto(t.ValorMoraJuros, 13)
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+      << CampoValorCurto(t.ValorAbatimento, 13)
       << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << OnlyNumber(s.CEP)

@@ -141,7 +141,7 @@ void TVizeBancoPine::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* A
 void TVizeBancoPine::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"pine", u"Header400"));
-    r << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    r << c.CodigoCedente << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa = QStringList{MaiusculasAZ(r.Texto())};
 }
 
@@ -170,15 +170,16 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     d << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
       << t.NumeroDocumento << MontarNossoNumeroRemessa(ATitulo) << codigoMulta << multa << diasMulta
       << CodigoEmissaoRemessa(ATitulo) << ComandoPine(t.OcorrenciaOriginal.Tipo)
-      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << DataCNAB(vencimento, u"ddmmyy"_s)
-      << CampoValor(t.ValorDocumento(), 13) << fpAOwner->Numero() << EspeciePine(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-      << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValor(t.ValorMoraJuros, 13)
-      << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s) << CampoValor(t.ValorDesconto, 13)
-      << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
-      << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-      << s.UF << mensagemAvalista << diasProtesto << qint64(aRemessa.size() + 1);
+      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << DataCNABCurta(vencimento, u"ddmmyy"_s)
+      << CampoValorCurto(t.ValorDocumento(), 13) << fpAOwner->Numero() << EspeciePine(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+      << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13)
+      << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+      << CampoValorCurto(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
+      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << mensagemAvalista << diasProtesto
+      << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(d.Texto()));
 
     const QStringList linhas = t.Mensagem.mid(instrucao94 ? 1 : 0, instrucao94 ? 4 : 5);

@@ -195,14 +195,14 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     registro << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
              << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 10000) << carac
              << ComandoRendimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << EspecieRendimento(t.EspecieDoc) << FormatarData(t.DataDocumento, u"ddmmyy"_s)
-             << CampoValor(t.ValorMoraJuros, 13)
+             << CampoValorCurto(t.ValorMoraJuros, 13)
              << (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1)
                      ? FormatarData(t.DataDesconto, u"ddmmyy"_s)
                      : u"000000"_s)
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << inscricao << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+             << CampoValorCurto(t.ValorAbatimento, 13) << inscricao << OnlyNumber(s.CNPJCPF) << s.NomeSacado
              << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << s.CEP << s.Cidade << s.UF
              << s.SacadoAvalista.NomeAvalista << diasProtesto << qint64(aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();

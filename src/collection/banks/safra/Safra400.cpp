@@ -127,14 +127,15 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
     d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << CodigoEmpresaSafra(c) << t.SeuNumero
       << PadLeft(t.NossoNumero().right(9), 9, u'0')
-      << (t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString()) << CampoZ(instrucao3, 2)
+      << (t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString()) << CampoZCurto(instrucao3, 2)
       << t.Carteira() << movimento << t.NumeroDocumento << Data6Safra(t.Vencimento())
-      << CampoValor(t.ValorDocumento(), 13) << QString::number(fpNumero) << u"00000"_s
+      << CampoValorCurto(t.ValorDocumento(), 13) << QString::number(fpNumero) << u"00000"_s
       << EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true) << CodigoAceiteAN(ATitulo)
       << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1.trimmed(), 2)
-      << (instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s) << CampoValor(t.ValorMoraJuros, 13)
+      << (instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s)
+      << CampoValorCurto(t.ValorMoraJuros, 13)
       << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << abatimentoOuMulta
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13) << abatimentoOuMulta
       << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero
       << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasBaixa
       << TipoDescontoSafra400(t.TipoDesconto) << FNumeroRemessa << qint64(aRemessa.size() + 1);
@@ -223,12 +224,12 @@ void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QS
     d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente << QString()
       << t.NossoNumero() << QString() << diasProtesto << caracteristica
       << MovimentoSafraBradesco(t.OcorrenciaOriginal.Tipo) << t.SeuNumero << Data6Safra(t.Vencimento())
-      << CampoValor(t.ValorDocumento(), 13) << u"237"_s << c.Agencia() + c.AgenciaDigito
+      << CampoValorCurto(t.ValorDocumento(), 13) << u"237"_s << c.Agencia() + c.AgenciaDigito
       << EspecieSafra400(t.EspecieDoc, Qt::CaseInsensitive, false) << CodigoAceiteAN(ATitulo)
       << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1, 2) << CampoN(t.Instrucao2, 2)
-      << CampoValor(t.ValorMoraJuros, 13)
+      << CampoValorCurto(t.ValorMoraJuros, 13)
       << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << qint64(0)
+      << CampoValorCurto(t.ValorDesconto, 13) << qint64(0)
       << (t.DataMulta.isValid() ? Data6Safra(t.DataMulta) : u"000000"_s) + CampoValor(t.PercentualMulta, 4) +
              u"000"_s
       << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero

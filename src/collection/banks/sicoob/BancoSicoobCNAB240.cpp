@@ -164,11 +164,12 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << nossoNumero << qMax(t.Parcela(), 1)
       << (c.Modalidade.trimmed().isEmpty() ? u"02"_s : c.Modalidade.trimmed()) << t.Carteira()
       << EmissaoSicoob240(c.ResponEmissao) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-      << t.NumeroDocumento << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15)
-      << EspecieSicoob240(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento)
-      << t.CodigoMora() << dataMora << mora << TipoDescontoToString(t.TipoDesconto)
+      << t.NumeroDocumento << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15)
+      << EspecieSicoob240(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+      << DataCNABCurta(t.DataDocumento) << t.CodigoMora() << dataMora << mora
+      << TipoDescontoToString(t.TipoDesconto)
       << (t.ValorDesconto > 0 && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
       << t.SeuNumero << (comProtesto ? codigoProtesto : u"3"_s)
       << (comProtesto ? PadLeft(QString::number(diasProtesto), 2, u'0') : u"00"_s) << OnlyNumber(c.Operacao);
     acrescentar(p);
@@ -207,7 +208,7 @@ QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
     } zerar{fpValorTotalDocs};
     const qint64 titulos = ARemessa.size() - 1;
     TRegistroCNAB lote(DescricoesDados::Registro(u"sicoob", u"TrailerLote240"));
-    lote << fpNumero << titulos * 4 + 2 << titulos << CampoValor(fpValorTotalDocs, 17);
+    lote << fpNumero << titulos * 4 + 2 << titulos << CampoValorCurto(fpValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicoob", u"TrailerArquivo240"));
     arquivo << fpNumero << titulos * 4 + 4;
     return Linhas({lote.Texto(), arquivo.Texto()});

@@ -68,8 +68,8 @@ QString LinhaSicredi(const QStringList& linhas, qsizetype i) {
 void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Header400"));
-    registro << c.CodigoCedente << OnlyNumber(c.CNPJCPF()) << DataCNAB(AgoraBoleto().date(), u"yyyymmdd"_s)
-             << NumeroRemessa;
+    registro << c.CodigoCedente << OnlyNumber(c.CNPJCPF())
+             << DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s) << NumeroRemessa;
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -116,7 +116,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     if (registrada) {
         const QString emissao =
             (c.ResponEmissao == tbCliEmite && t.CarteiraEnvio == tceCedente) ? u"B"_s : u"A"_s;
-        registro << DataCNAB(AgoraBoleto().date(), u"yyyymmdd"_s)
+        registro << DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s)
                  << (comando == u"31"
                          ? CompOcorrenciaOutrosDadosToCodigo(t.OcorrenciaOriginal.ComplementoOutrosDados)
                          : u" "_s)
@@ -126,18 +126,19 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     }
     registro << (carne && t.Parcela() > 0 ? DoisDigitosSicredi(t.Parcela()) : u"  "_s)
              << (carne && t.TotalParcelas() > 0 ? DoisDigitosSicredi(t.TotalParcelas()) : u"  "_s)
-             << CampoValor(t.ValorDescontoAntDia, 10) << CampoZ(RoundHalfEven(multa * 100), 4) << comando
-             << seuNumero << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-             << EspecieSicredi400(t.EspecieDoc);
+             << CampoValorCurto(t.ValorDescontoAntDia, 10) << CampoZCurto(RoundHalfEven(multa * 100), 4)
+             << comando << seuNumero << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
+             << CampoValorCurto(t.ValorDocumento(), 13) << EspecieSicredi400(t.EspecieDoc);
     if (registrada)
-        registro << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+        registro << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
                  << instrucaoProtesto << diasProtesto;
     else
-        registro << DataCNAB(t.DataDocumento, u"ddmmyy"_s);
-    registro << CampoZ(RoundHalfEven(jurosDia * 100), 13) << DataDescontoSicredi(t.DataDesconto)
-             << CampoValor(t.ValorDesconto, 13);
+        registro << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s);
+    registro << CampoZCurto(RoundHalfEven(jurosDia * 100), 13) << DataDescontoSicredi(t.DataDesconto)
+             << CampoValorCurto(t.ValorDesconto, 13);
     const QString tipoPagador = OnlyNumber(s.CNPJCPF).size() > 11 ? u"2"_s : u"1"_s;
-    if (registrada) registro << instrucaoNegativacao << diasNegativacao << CampoValor(t.ValorAbatimento, 13);
+    if (registrada)
+        registro << instrucaoNegativacao << diasNegativacao << CampoValorCurto(t.ValorAbatimento, 13);
     registro << tipoPagador << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
              << (registrada ? JuntarSicredi({s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF})
                             : JuntarSicredi({s.Logradouro, s.Numero, s.Bairro}))
@@ -165,7 +166,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         registro5 << c.CodigoCedente << (registrada ? seuNumero : PadLeft(nosso, 10, u'0'))
                   << (bloco == 0 ? tipoCobranca : u"A"_s);
         for (int i = 0; i < 4; ++i)
-            registro5 << CampoZ(bloco * 4 + i + 1, 2) << LinhaSicredi(informativo, bloco * 4 + i);
+            registro5 << CampoZCurto(bloco * 4 + i + 1, 2) << LinhaSicredi(informativo, bloco * 4 + i);
         registro5 << sequencia();
         aRemessa.append(registro5.TextoMaiusculo());
     }
@@ -184,7 +185,8 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     if (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid()) {
         TRegistroCNAB registro7(DescricoesDados::Registro(u"sicredi", u"Desconto400"));
         registro7 << nosso << seuNumero << OnlyNumber(s.CNPJCPF) << OnlyNumber(av.CNPJCPF)
-                  << DataDescontoSicredi(t.DataDesconto2) << CampoValor(t.ValorDesconto2, 13) << sequencia();
+                  << DataDescontoSicredi(t.DataDesconto2) << CampoValorCurto(t.ValorDesconto2, 13)
+                  << sequencia();
         aRemessa.append(registro7.TextoMaiusculo());
     }
 

@@ -173,7 +173,7 @@ QString TVizeBancoSofisaSantander::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
-    registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    registro << c.CodigoTransmissao << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -212,15 +212,16 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF())
             << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(12)
             << CalcularDigitoVerificador(ATitulo) << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-            << CampoValor(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4)
+            << CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4)
             << DiasSofisaSantander(t.Vencimento(), t.DataMulta) << QString::number(carteira)
             << MovimentoSofisaSantander(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << agenciaCobradora
-            << EspecieSofisaSantander(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-            << t.Instrucao1.trimmed() << CampoValor(t.ValorMoraJuros, 13) << dataDesconto
-            << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-            << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
+            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+            << agenciaCobradora << EspecieSofisaSantander(t.EspecieDoc)
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
+            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
+            << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro
+            << OnlyNumber(s.CEP) << s.Cidade << s.UF
             << (s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista)
             << diasProtesto << qint64(aRemessa.size() + 1)
             << (nfe ? t.ListaDadosNFe()[0]->ChaveNFe : QString());

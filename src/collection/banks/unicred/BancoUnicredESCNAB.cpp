@@ -65,18 +65,19 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheBrasil400"));
     detalhe << StrToInt64Def(OnlyNumber(c.Agencia()), 0) << c.AgenciaDigito
-            << CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) << c.ContaDigito
+            << CampoZCurto(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) << c.ContaDigito
             << StrToInt64Def(t.Carteira().trimmed(), 0) << t.SeuNumero << codigoMulta
             << ValorMultaUnicred(ATitulo, codigoMulta, 10, true)
             << DefineCodigoMoraJuros400(t.CodigoMoraJuros, std::llround(t.ValorMoraJuros * 10000))
-            << DefineCaucionada(ATitulo) << comando << t.SeuNumero << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
-            << CampoValor(t.ValorDocumento(), 13) << DefineCodigoDesconto400(t.CodigoDesconto)
-            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << (comProtesto ? protesto : u"3"_s)
-            << (comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s) << CampoValor(t.ValorMoraJuros, 13)
+            << DefineCaucionada(ATitulo) << comando << t.SeuNumero
+            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+            << DefineCodigoDesconto400(t.CodigoDesconto) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+            << (comProtesto ? protesto : u"3"_s) << (comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
+            << CampoValorCurto(t.ValorMoraJuros, 13)
             << (dataDesconto.isValid() && dataDesconto >= QDate(2000, 1, 1)
                     ? DataCNAB(dataDesconto, u"ddmmyy"_s)
                     : u"000000"_s)
-            << CampoValor(t.ValorDescontoAntDia, 13) << nosso + digito
+            << CampoValorCurto(t.ValorDescontoAntDia, 13) << nosso + digito
             << (comando == u"04" ? CampoValor(t.ValorAbatimento, 13) : QString(13, u'0'))
             << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro + u' ' + s.Numero << s.Bairro << s.CEP << s.Cidade << s.UF

@@ -101,7 +101,7 @@ QString TVizeBancoVotorantim::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 void TVizeBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FNumeroRemessa = NumeroRemessa;
     TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"HeaderVotorantim"));
-    registro << Cedente().Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    registro << Cedente().Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -124,14 +124,15 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"DetalheVotorantim"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.Convenio
              << t.NumeroDocumento << t.NossoNumero() << t.Carteira() << movimento << t.NumeroDocumento
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << c.Agencia().right(5) << especie << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
-             << CampoValor(t.ValorMoraJuros, 13) << DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro.trimmed() + u' ' + s.Numero.trimmed() << s.Bairro << s.CEP << s.Cidade << s.UF
-             << s.SacadoAvalista.NomeAvalista << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << t.DiasDeProtesto()
+             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
+             << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13)
+             << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
+             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro.trimmed() + u' ' + s.Numero.trimmed()
+             << s.Bairro << s.CEP << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << t.DiasDeProtesto()
              << qint64(aRemessa.size() + 1);
     aRemessa.append(registro.Texto());
 }
