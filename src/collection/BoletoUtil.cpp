@@ -29,8 +29,19 @@ QString PadRight(const QString& text, int width, QChar fill) {
 }
 
 qint64 StrToInt64Def(const QString& text, qint64 def) {
+    const QStringView t = QStringView(text).trimmed();
+    // Up to 18 plain digits (every field of a layout) read in place; anything else as Qt reads it.
+    const bool sinal = !t.isEmpty() && (t[0] == u'-' || t[0] == u'+');
+    const QStringView digitos = t.mid(sinal ? 1 : 0);
+    if (!digitos.isEmpty() && digitos.size() <= 18) {
+        qint64 v = 0;
+        qsizetype i = 0;
+        for (; i < digitos.size() && digitos[i] >= u'0' && digitos[i] <= u'9'; ++i)
+            v = v * 10 + (digitos[i].unicode() - u'0');
+        if (i == digitos.size()) return t[0] == u'-' ? -v : v;
+    }
     bool ok = false;
-    const qint64 v = QStringView(text).trimmed().toLongLong(&ok, 10);
+    const qint64 v = t.toLongLong(&ok, 10);
     return ok ? v : def;
 }
 

@@ -21,6 +21,12 @@ TEST(BoletoUtil, CamposDeLarguraFixa) {
     EXPECT_EQ(Copy(QStringLiteral("abc"), 9, 2), u"");
     EXPECT_EQ(StrToIntDef(QStringLiteral(" 042 "), -1), 42);
     EXPECT_EQ(StrToIntDef(QStringLiteral("4 2"), -1), -1);
+    EXPECT_EQ(StrToIntDef(QStringLiteral("-17"), 0), -17);
+    EXPECT_EQ(StrToIntDef(QStringLiteral("+8"), 0), 8);
+    EXPECT_EQ(StrToIntDef(QStringLiteral("-"), 3), 3);
+    EXPECT_EQ(StrToIntDef(QStringLiteral("12a"), 3), 3);
+    EXPECT_EQ(StrToInt64Def(QStringLiteral("1234567890123456789"), 0), 1234567890123456789); // past 18 digits
+    EXPECT_EQ(StrToInt64Def(QStringLiteral("99999999999999999999"), 5), 5);
     EXPECT_DOUBLE_EQ(ValorCentavos(QStringLiteral("0000000012345")), 123.45);
     EXPECT_DOUBLE_EQ(ValorCentavos(QStringLiteral("12A45")), 0.0);
 }
