@@ -29,9 +29,7 @@ QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
 }
 
 qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
-    bool ok = false;
-    const qint64 valor = texto.trimmed().toLongLong(&ok, 10);
-    return ok ? valor : padrao;
+    return StrToInt64Def(texto, padrao);
 }
 
 // Reads the fields of one detail line strictly, naming the file, the line and the field of
@@ -205,16 +203,17 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     const QString& header = ARetorno[0];
     const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
     const QString nomeCedente = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
-    if (StrToInt64Def(Copy(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    if (StrToInt64Def(Copy(header, 380, 6), 0) > 0) boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
+    if (StrToInt64Def(CopyView(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    if (StrToInt64Def(CopyView(header, 380, 6), 0) > 0)
+        boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
 
     const QString detalhe = ARetorno.value(1);
     const QString agencia = Copy(detalhe, 26, TamanhoAgenciaRetorno()).trimmed();
     const QString conta = Copy(detalhe, 30, TamanhoContaRetorno()).trimmed();
     const QString digitoConta = Copy(detalhe, 30 + TamanhoContaRetorno(), 1);
     // Kind 01 is a CPF, 02 a CNPJ; 11 is taken as a CPF as well.
-    const int tipoInscricao = StrToIntDef(Copy(detalhe, 2, 2), 0);
+    const int tipoInscricao = StrToIntDef(CopyView(detalhe, 2, 2), 0);
     const bool cpf = tipoInscricao == 1 || tipoInscricao == 11;
     const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
 
@@ -287,7 +286,7 @@ void TVizeBancoClass::LerEspecieCaracteristica400(const QString& ALinha, TVizeTi
                                                   const QString& outros) {
     static const std::pair<int, const char16_t*> kEspecies[] = {
         {1, u"DM"}, {2, u"NP"}, {3, u"CH"}, {4, u"LC"}, {5, u"RC"}, {8, u"AS"}, {12, u"DS"}, {31, u"CC"}};
-    const int especie = StrToIntDef(Copy(ALinha, 174, 2), -1);
+    const int especie = StrToIntDef(CopyView(ALinha, 174, 2), -1);
     if (especie == 99) ATitulo.EspecieDoc = outros;
     for (const auto& [codigo, texto] : kEspecies)
         if (codigo == especie) ATitulo.EspecieDoc = QString::fromUtf16(texto);
@@ -305,7 +304,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TVizeBoleto& boleto = VIZeBoleto();
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    if (StrToIntDef(Copy(std::as_const(ARetorno)[0], 77, 3), -1) != NumeroBancoRetorno())
+    if (StrToIntDef(CopyView(std::as_const(ARetorno)[0], 77, 3), -1) != NumeroBancoRetorno())
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     LerCabecalhoRetorno400(ARetorno, leitura);
 
@@ -392,7 +391,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& header = std::as_const(ARetorno)[0];
-    if (StrToIntDef(Copy(header, 1, 3), -1) != NumeroBancoRetorno())
+    if (StrToIntDef(CopyView(header, 1, 3), -1) != NumeroBancoRetorno())
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
 
     boleto.DataArquivo = DataDDMMYYYY(TrechoRetorno(header, leitura.dataArquivo));

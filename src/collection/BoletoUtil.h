@@ -51,10 +51,15 @@ inline QString Copy(const QString& text, int pos, int len) {
     if (pos < 1 || len <= 0 || pos > text.size()) return {};
     return text.mid(pos - 1, len);
 }
+// The same characters seen in place, for a field read at once (the view lives with the text).
+inline QStringView CopyView(const QString& text, int pos, int len) {
+    if (pos < 1 || len <= 0 || pos > text.size()) return {};
+    return QStringView(text).mid(pos - 1, len);
+}
 
 // Whole number of the trimmed text, or def when it is not one.
-qint64 StrToInt64Def(const QString& text, qint64 def);
-inline int StrToIntDef(const QString& text, int def) {
+qint64 StrToInt64Def(QStringView text, qint64 def);
+inline int StrToIntDef(QStringView text, int def) {
     return int(StrToInt64Def(text, def));
 }
 // A decimal value of cents in a fixed field (0 when not a number), divided by 100.

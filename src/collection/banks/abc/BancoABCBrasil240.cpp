@@ -236,7 +236,7 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.Nome = Copy(header, 73, 30);
     c.CodigoCedente = Copy(header, 33, 20);
     // The kind first, so that the document is checked as what it is.
-    c.SetTipoInscricao(StrToIntDef(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
+    c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
     c.SetCNPJCPF(OnlyNumber(Copy(header, 19, 14)).right(14));
 }
 

@@ -169,7 +169,7 @@ void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno) {
     const QString& header = retorno[0];
     const QString primeiro = retorno.value(1);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const TVizePessoa tipo = StrToIntDef(Copy(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    const TVizePessoa tipo = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
     const QString codigoArquivo = Copy(primeiro, 18, 20);
     if (boleto.LeCedenteRetorno) {
         cedente.Nome = Copy(header, 47, 30).trimmed();

@@ -44,9 +44,8 @@ void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"ailos", u"Header400"));
     registro << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
-             << c.Nome << CampoZ(fpNumero, 3) + fpNome
-             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa
-             << NumeroAilos400(c.Convenio);
+             << c.Nome << CampoZ(fpNumero, 3) + fpNome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
+             << NumeroRemessa << NumeroAilos400(c.Convenio);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -139,7 +138,7 @@ QString TVizeBancoAilos::NossoNumeroRetorno400(const QString& ALinha, TVizeTitul
 
 void TVizeBancoAilos::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    const int codigo = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    const int codigo = StrToIntDef(CopyView(ALinha, 109, 2), 0);
     const QString motivo = Copy(ALinha, 87, 2);
     // A blank motive is no motive; anything else must be a number.
     if (codigo >= 2 && codigo <= 10 && !motivo.trimmed().isEmpty()) {

@@ -174,7 +174,7 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
     qint64 totalCentavos = 0;
     int sequencia = 1;
     for (QString& item : ARemessa) {
-        if (Copy(item, 14, 1) == u"P") totalCentavos += StrToInt64Def(Copy(item, 86, 15), 0);
+        if (Copy(item, 14, 1) == u"P") totalCentavos += StrToInt64Def(CopyView(item, 86, 15), 0);
         // Only the sequence field of each record is numbered: a "*****" typed in a
         // name or a document number stays as it is.
         QStringList registros = item.split(u"\r\n"_s);
@@ -198,7 +198,7 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
 void TVizeBanrisul::LerRetorno240(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     const QString banco = fpNome.toUpper();
-    if (StrToIntDef(Copy(ARetorno.value(0), 1, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(ARetorno.value(0), 1, 3), -1) != fpNumero)
         throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
                               banco);
     TLeitura240 leitura;
@@ -226,7 +226,7 @@ void TVizeBanrisul::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
     ValidarDadosRetorno(agencia, conta, documento, false);
     c.Nome = Copy(header, 73, 30).trimmed();
-    c.SetTipoInscricao(StrToIntDef(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
+    c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
     c.SetCNPJCPF(documento);
     c.Convenio = Copy(lote, 34, 13).trimmed();
     c.SetAgencia(agencia);

@@ -187,7 +187,7 @@ void TVizeBancoBic::GerarRegistroTrailler400(QStringList& ARemessa) {
 void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {
     // Files of Bic Banco carry its own number: read them as the bank's.
     TGuardaLayout guarda(*this);
-    if (!ARetorno.isEmpty() && StrToIntDef(Copy(ARetorno[0], 77, 3), -1) == 320) fpNumero = 320;
+    if (!ARetorno.isEmpty() && StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) == 320) fpNumero = 320;
     TVizeBancoClass::LerRetorno400(ARetorno);
 }
 

@@ -186,21 +186,21 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(Copy(h, 77, 3), -1) != fpNumeroCorrespondente)
+    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumeroCorrespondente)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString nome = Copy(h, 47, 30).trimmed();
     const QString agencia = Copy(h, 101, fpTamanhoAgencia).trimmed();
     const QString agenciaDigito = Copy(h, 105, 1);
     const QString conta = Copy(h, 106, fpTamanhoConta).trimmed();
     const QString contaDigito = Copy(h, 113, 1);
-    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
     const QString primeira = ARetorno.value(1);
     const QString documento = Copy(primeira, 4, 14);
     ValidarDadosRetorno(agencia, conta, documento.trimmed(), false);
 
     TVizeCedente& c = Cedente();
-    c.SetTipoInscricao(StrToIntDef(Copy(primeira, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    c.SetTipoInscricao(StrToIntDef(CopyView(primeira, 2, 2), 0) == 1 ? pFisica : pJuridica);
     c.Nome = nome;
     c.SetCNPJCPF(c.TipoInscricao() == pFisica ? documento.right(11) : documento);
     c.SetAgencia(agencia);
@@ -214,7 +214,7 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
         if (!linha.startsWith(u'1')) continue;
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
-        const int codigo = StrToIntDef(Copy(linha, 109, 2), 0);
+        const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         if (codigo == 19) {
             const QString motivo = Copy(linha, 295, 1);
@@ -250,7 +250,7 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
         t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
         t.SetCarteira(Copy(linha, 108, 1));
         t.SetNossoNumero(Copy(linha, 76, 6));
-        if (StrToIntDef(Copy(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+        if (StrToIntDef(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
     }
 }
 

@@ -217,7 +217,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     TRegistroCNAB registro(
         DescricoesDados::Registro(u"brasil", convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"));
     registro << inscricaoCedente << OnlyNumber(c.CNPJCPF()) << OnlyNumber(c.Agencia()) << c.AgenciaDigito
-             << c.Conta().right(8) << c.ContaDigito;
+             << QStringView(c.Conta()).right(8) << c.ContaDigito;
     if (convenio7) {
         registro << convenio << t.SeuNumero << nossoNumero << avalista << modalidade;
     } else {
@@ -231,7 +231,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
              << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
              << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
              << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed()
+             << Juntos(s.Logradouro.trimmed(), u", ", s.Numero.trimmed(), u", ", s.Complemento.trimmed())
              << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
              << diasEscritos << qint64(aRemessa.size() + 1);
 

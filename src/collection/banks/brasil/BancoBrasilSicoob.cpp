@@ -223,7 +223,7 @@ void TVizeBancoBrasilSICOOB::LerCabecalhoRetorno240(const QStringList& ARetorno)
     const QString documento = OnlyNumber(Copy(primeira, 136, 14));
     ValidarDadosRetorno(QString(), QString(), documento);
     cedente.Nome = nome;
-    cedente.SetTipoInscricao(StrToIntDef(Copy(primeira, 134, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(StrToIntDef(CopyView(primeira, 134, 2), 0) == 1 ? pFisica : pJuridica);
     if (!documento.isEmpty()) cedente.SetCNPJCPF(documento); // a file without one keeps the beneficiary's
 }
 

@@ -221,7 +221,7 @@ void TVizeBancoBS2::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATi
     t.DataOcorrencia = DataDDMMYYYY(Copy(ALinha, 112, 8));
     const QString vencimento = Copy(ALinha, 146, 8);
     if (StrToInt64Def(vencimento, 0) != 0) t.SetVencimento(DataDDMMYYYY(vencimento));
-    const int especie = StrToIntDef(Copy(ALinha, 175, 1), 0);
+    const int especie = StrToIntDef(CopyView(ALinha, 175, 1), 0);
     t.EspecieDoc = especie == 0 ? u"DM"_s : especie == 1 ? u"DS"_s : u"OUT"_s;
 }
 

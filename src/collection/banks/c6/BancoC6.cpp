@@ -174,9 +174,9 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
     const QString primeiro = ARetorno.value(1);
-    if (StrToInt64Def(Copy(header, 125, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 125, 6));
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 22, 5), 0);
-    const TVizePessoa tipo = StrToIntDef(Copy(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    if (StrToInt64Def(CopyView(header, 125, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 125, 6));
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 22, 5), 0);
+    const TVizePessoa tipo = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
     const QString codigoArquivo = Copy(header, 39, 12).trimmed();
     if (boleto.LeCedenteRetorno) {
         cedente.Nome = Copy(header, 47, 30).trimmed();

@@ -160,7 +160,7 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     const QString nome = Copy(header, 47, 30).trimmed();
     const QString agencia = Copy(header, 27, 4);
     const QString codigo = Copy(header, 31, 7).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 390, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 390, 5), 0);
     if (Copy(header, 95, 6) != u"000000") boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     ValidarDadosRetorno(agencia, codigo, QString(), true);
     if (boleto.LeCedenteRetorno) {
@@ -172,7 +172,7 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, co
 
 QString TVizeCaixaEconomica::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                    const TLeitura400&) {
-    const int modalidade = StrToIntDef(Copy(ALinha, 57, 2), 0);
+    const int modalidade = StrToIntDef(CopyView(ALinha, 57, 2), 0);
     ATitulo->SetCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
     return Copy(ALinha, 59, 15);
 }
@@ -180,7 +180,7 @@ QString TVizeCaixaEconomica::NossoNumeroRetorno400(const QString& ALinha, TVizeT
 void TVizeCaixaEconomica::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     if (ATitulo->OcorrenciaOriginal.Tipo != toRetornoRegistroRecusado) return;
-    const int motivo = StrToIntDef(Copy(ALinha, 80, 2), 0);
+    const int motivo = StrToIntDef(CopyView(ALinha, 80, 2), 0);
     if (motivo == 0) return;
     ATitulo->MotivoRejeicaoComando.append(QString::number(motivo));
     ATitulo->DescricaoMotivoRejeicaoComando.append(

@@ -153,7 +153,7 @@ void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {
         int& numero;
         ~TNumeroLido() { numero = -1; }
     } numeroLido{fNumeroArquivoLido};
-    fNumeroArquivoLido = StrToIntDef(Copy(header, 1, 3), -1);
+    fNumeroArquivoLido = StrToIntDef(CopyView(header, 1, 3), -1);
 
     TLeitura240 l;
     l.caracTitulo = {};
@@ -173,8 +173,9 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorn
     const QString conta = Copy(header, 63, 8).trimmed();
     const QString digitoConta = Copy(header, 72, 1);
     const QString nome = Copy(header, 73, 30).trimmed();
-    if (StrToInt64Def(Copy(lote, 200, 8), 0) != 0) boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
-    const bool fisica = StrToIntDef(Copy(lote, 18, 1), 0) == 1;
+    if (StrToInt64Def(CopyView(lote, 200, 8), 0) != 0)
+        boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
+    const bool fisica = StrToIntDef(CopyView(lote, 18, 1), 0) == 1;
     cedente.SetTipoInscricao(fisica ? pFisica : pJuridica);
     const QString documento =
         fisica ? Copy(lote, 23, 11).right(11).trimmed() : Copy(lote, 19, 15).right(14).trimmed();
@@ -199,7 +200,7 @@ QString TVizeCaixaEconomicaSICOB::NumeroDocumentoRetorno240(const QString& ALinh
 }
 
 QString TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(Copy(ALinha, 138, 8), 0) == 0) return u"00/00/0000"_s;
+    if (StrToInt64Def(CopyView(ALinha, 138, 8), 0) == 0) return u"00/00/0000"_s;
     return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
 }
 

@@ -102,7 +102,7 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno400(const QStringList& ARetorn
     const QString nome = Copy(header, 47, 30).trimmed();
     const QString agencia = Copy(header, 27, 4).trimmed();
     const QString conta = Copy(header, 32, 8).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     ValidarDadosRetorno(agencia, conta, QString(), false);
     // SICOB files always bring the beneficiary they were made for.
@@ -121,7 +121,7 @@ QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, T
         int codigo;
         const char16_t* sigla;
     } kCarteirasSICOB[] = {{11, u"CS"}, {12, u"CR"}, {14, u"SR"}, {41, u"DE"}};
-    const int codigo = StrToIntDef(Copy(ALinha, 107, 2), 0);
+    const int codigo = StrToIntDef(CopyView(ALinha, 107, 2), 0);
     for (const auto& c : kCarteirasSICOB)
         if (c.codigo == codigo) ATitulo->SetCarteira(QString::fromUtf16(c.sigla));
     fpTamanhoMaximoNossoNum =
@@ -133,14 +133,14 @@ QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, T
 void TVizeCaixaEconomicaSICOB::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                     const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    const int ocorrencia = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    const int ocorrencia = StrToIntDef(CopyView(ALinha, 109, 2), 0);
     if (ocorrencia >= 2 && ocorrencia <= 10) {
         const QString motivo = Copy(ALinha, 87, 2);
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
     }
-    if (StrToInt64Def(Copy(ALinha, 176, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(ALinha, 294, 6));
+    if (StrToInt64Def(CopyView(ALinha, 176, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(ALinha, 294, 6));
 }
 
 int TVizeCaixaEconomicaSICOB::NumeroBancoRetorno() const {

@@ -247,7 +247,7 @@ void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString agencia = Copy(header, 27, 4).trimmed();
     const QString conta = Copy(header, 32, 8).trimmed();
     const QString codigo = leitura.variante == 7 ? Copy(header, 150, 7) : Copy(header, 41, 6);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     ValidarDadosRetorno(agencia, conta);
     if (boleto.LeCedenteRetorno) {
@@ -270,7 +270,7 @@ void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
                                               const TLeitura400& leitura) {
     TVizeTitulo& t = *ATitulo;
     const bool longo = leitura.variante == 7;
-    const int codigo = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    const int codigo = StrToIntDef(CopyView(ALinha, 109, 2), 0);
     if (codigo >= 2 && codigo <= 10) {
         const QString motivo = longo ? Copy(ALinha, 87, 2) : Copy(ALinha, 81, 2);
         const int numero = longo ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);

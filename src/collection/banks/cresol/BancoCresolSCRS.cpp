@@ -178,18 +178,18 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(Copy(h, 77, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
     const QString nome = Copy(h, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
     boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 380, 6));
     const QString primeira = ARetorno.value(1);
     const QString agencia = Copy(primeira, 25, fpAOwner->TamanhoAgencia()).trimmed();
     const QString conta = Copy(primeira, 30, fpAOwner->TamanhoConta()).trimmed();
     const QString digitoConta = Copy(primeira, 37, 1);
-    const bool cpf = StrToIntDef(Copy(primeira, 2, 2), 0) == 11;
+    const bool cpf = StrToIntDef(CopyView(primeira, 2, 2), 0) == 11;
     const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
     ValidarDadosRetorno(agencia, conta);
     TVizeCedente& c = Cedente();
@@ -216,7 +216,7 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
         t.NumeroDocumento = Copy(linha, 117, 10);
-        const int codigo = StrToIntDef(Copy(linha, 109, 2), 0);
+        const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         if (codigo == 19) {
             const QString motivo = Copy(linha, 295, 1);
@@ -251,7 +251,7 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
         t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
         t.SetNossoNumero(Copy(linha, 71, 11));
         t.SetCarteira(Copy(linha, 22, 3));
-        if (StrToInt64Def(Copy(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+        if (StrToInt64Def(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
     }
 }
 

@@ -193,9 +193,9 @@ void TVizeBancoDaycoval::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString primeiro = ARetorno.value(1);
     const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
     const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const bool cpf = StrToIntDef(Copy(primeiro, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(primeiro, 7, 11) : Copy(primeiro, 4, 14);
     if (!boleto.LeCedenteRetorno && CampoN(codigoEmpresa, 20) != CampoN(cedente.CodigoCedente, 20))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido."_s);

@@ -252,7 +252,7 @@ void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
             QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente!").arg(codigo));
     fNomeRetorno = Copy(header, 47, 30).trimmed();
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const int tipo = StrToIntDef(Copy(ARetorno.value(1), 2, 2), 0);
+    const int tipo = StrToIntDef(CopyView(ARetorno.value(1), 2, 2), 0);
     cedente.SetTipoInscricao(tipo == 1 || tipo == 11 ? pFisica : pJuridica);
 }
 
@@ -285,7 +285,7 @@ void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     }
     // The due date of 119-124 stands when 147-152 carries none.
     const QString venc1 = Copy(ALinha, 119, 6);
-    if (StrToInt64Def(Copy(ALinha, 147, 6), 0) <= 0 && StrToInt64Def(venc1, 0) != 0)
+    if (StrToInt64Def(CopyView(ALinha, 147, 6), 0) <= 0 && StrToInt64Def(venc1, 0) != 0)
         t.SetVencimento(DataDDMMYY(venc1));
 }
 

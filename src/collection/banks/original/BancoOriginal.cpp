@@ -226,7 +226,7 @@ void TVizeBancoOriginal::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString& linha2 = ARetorno[1];
     boleto.DataArquivo = DataDDMMYY(Copy(ARetorno[0], 95, 6));
     c.Nome = Copy(ARetorno[0], 47, 30).trimmed();
-    const bool fisica = StrToIntDef(Copy(linha2, 2, 2), 0) == 1;
+    const bool fisica = StrToIntDef(CopyView(linha2, 2, 2), 0) == 1;
     c.SetTipoInscricao(fisica ? pFisica : pJuridica); // first, so that the document is checked as what it is
     c.SetCNPJCPF(Copy(linha2, 4, 14).trimmed());
     c.Operacao = Copy(linha2, 26, 12).trimmed();

@@ -224,7 +224,7 @@ void TVizeBancoRendimento::GerarRegistroTrailler400(QStringList& ARemessa) {
 }
 
 void TVizeBancoRendimento::LerRetorno400(QStringList& ARetorno) {
-    if (StrToIntDef(Copy(ARetorno.value(0), 77, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(ARetorno.value(0), 77, 3), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
     TVizeBancoClass::LerRetorno400(ARetorno);
 }
@@ -237,10 +237,10 @@ void TVizeBancoRendimento::LerCabecalhoRetorno400(const QStringList& ARetorno, c
     const QString nome = Copy(header, 47, 30).trimmed();
     const QString agencia = Copy(header, 27, fpTamanhoAgencia).trimmed();
     const QString conta = Copy(header, 31, fpTamanhoConta).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     const QString detalhe = ARetorno.value(1);
-    const bool cpf = StrToIntDef(Copy(detalhe, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido."_s);

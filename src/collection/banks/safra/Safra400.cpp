@@ -156,7 +156,7 @@ void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     const QString codigoEmpresa = Copy(header, 27, 14).trimmed();
     const QString nome = Copy(header, 47, 30).trimmed();
     boleto.DataArquivo = DataRetornoSafra(header, 95);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 392, 3), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 392, 3), 0);
 
     const QString detalhe = ARetorno.value(1);
     const QString agencia = Copy(detalhe, 18, 5).trimmed();
@@ -170,7 +170,7 @@ void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CodigoEmpresaSafra(cedente) &&
         codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    cedente.SetTipoInscricao(StrToIntDef(Copy(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {
             cedente.SetCNPJCPF(documento);
@@ -192,7 +192,7 @@ QString TVizeBancoSafra::NossoNumeroRetorno400(const QString& ALinha, TVizeTitul
 
 void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     ATitulo->EspecieDoc = Copy(ALinha, 174, 2);
-    if (StrToIntDef(Copy(ALinha, 109, 2), 0) != 3) return;
+    if (StrToIntDef(CopyView(ALinha, 109, 2), 0) != 3) return;
     const QString motivo = Copy(ALinha, 105, 3);
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(
@@ -246,7 +246,7 @@ void TVizeBancoSafraBradesco::GerarRegistroTrailler400(QStringList& ARemessa) {
 }
 
 void TVizeBancoSafraBradesco::LerRetorno400(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() || StrToIntDef(Copy(ARetorno[0], 77, 3), -1) != fpNumeroCorrespondente)
+    if (ARetorno.isEmpty() || StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
     LerRetorno400Com(ARetorno, fpLeitura400);
 }
@@ -260,11 +260,11 @@ void TVizeBancoSafraBradesco::LerCabecalhoRetorno400(const QStringList& ARetorno
     const QString agencia = Copy(header, 27, fpTamanhoAgencia).trimmed();
     const QString conta = Copy(header, 32, fpTamanhoConta).trimmed();
     const QString digitoConta = Copy(header, 40, 1).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 392, 3), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 392, 3), 0);
     boleto.DataArquivo = DataRetornoSafra(header, 95);
 
     const QString detalhe = ARetorno.value(1);
-    const bool cpf = StrToIntDef(Copy(detalhe, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
 
     ValidarDadosRetorno(agencia, conta);

@@ -261,7 +261,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 }
 
 void TVizeBancoSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
-    const int ultimo = StrToIntDef(Copy(ARemessa.value(ARemessa.size() - 1), 395, 6), 0);
+    const int ultimo = StrToIntDef(CopyView(ARemessa.value(ARemessa.size() - 1), 395, 6), 0);
     const QString trailer = u"9"_s + NumeroSantander(ultimo + 1, 6) + CampoValor(FvTotalTitulos, 13) +
                             QString(374, u'0') + NumeroSantander(int(ARemessa.size()) + 1, 6);
     ConferirLarguraSantander(trailer, 400);

@@ -235,12 +235,13 @@ void TVizeBancoSicoob::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const QString& header = ARetorno[0];
     const QString lote = ARetorno.value(1);
     if (boleto.LeCedenteRetorno)
-        c.SetTipoInscricao(StrToIntDef(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica);
+        c.SetTipoInscricao(StrToIntDef(CopyView(lote, 18, 1), 0) == 1 ? pFisica : pJuridica);
     const QString nome = Copy(header, 73, 30).trimmed();
     const QString agencia = Copy(header, 53, 5).trimmed();
     const QString conta = Copy(header, 59, 12).trimmed();
     const QString digitoConta = Copy(header, 71, 1);
-    if (StrToInt64Def(Copy(lote, 200, 6), 0) != 0) boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
+    if (StrToInt64Def(CopyView(lote, 200, 6), 0) != 0)
+        boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
     const QString documento = c.TipoInscricao() == pJuridica ? Copy(lote, 19, 15).trimmed().right(14)
                                                              : Copy(lote, 23, 11).trimmed().right(11);
     if (!boleto.LeCedenteRetorno) {
@@ -272,7 +273,7 @@ QString TVizeBancoSicoob::SeuNumeroRetorno240(const QString& ALinha) {
 }
 
 QString TVizeBancoSicoob::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(Copy(ALinha, 138, 6), 0) == 0) return u"00/00/0000"_s;
+    if (StrToInt64Def(CopyView(ALinha, 138, 6), 0) == 0) return u"00/00/0000"_s;
     return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
 }
 
@@ -298,7 +299,7 @@ void TVizeBancoSicoob::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     }
     t.Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
     for (int k = 0; k < 5; ++k) {
-        const int motivo = StrToIntDef(Copy(ALinha, 214 + 2 * k, 2), 0);
+        const int motivo = StrToIntDef(CopyView(ALinha, 214 + 2 * k, 2), 0);
         if (motivo == 0) continue;
         t.MotivoRejeicaoComando.append(CampoZ(motivo, 2));
         t.DescricaoMotivoRejeicaoComando.append(
@@ -311,7 +312,7 @@ void TVizeBancoSicoob::LerSegmentoAdicional240(QChar segmento, const QString& AL
     const QString motivo = Copy(ALinha, 29, 2);
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-        CodOcorrenciaToTipo(StrToIntDef(Copy(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
+        CodOcorrenciaToTipo(StrToIntDef(CopyView(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
 }
 
 } // namespace qelt::collection

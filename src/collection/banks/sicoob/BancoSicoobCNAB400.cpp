@@ -90,7 +90,7 @@ void TVizeBancoSicoob::LerRetorno400(QStringList& ARetorno) {
         int& numero;
         ~TNumeroLido() { numero = -1; }
     } numeroLido{fNumeroArquivoLido};
-    fNumeroArquivoLido = StrToIntDef(Copy(header, 77, 3), -1);
+    fNumeroArquivoLido = StrToIntDef(CopyView(header, 77, 3), -1);
 
     TLeitura400 l;
     l.valorPago = {};
@@ -112,13 +112,13 @@ void TVizeBancoSicoob::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     const QString& header = ARetorno[0];
     const QString detalhe = ARetorno.value(1);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
     boleto.DataCreditoLanc = DataDDMMYY(Copy(detalhe, 111, 6));
     if (boleto.LeCedenteRetorno) {
         TVizeCedente& c = Cedente();
         c.CodigoCedente = Copy(header, 32, 8).trimmed();
         c.Nome = Copy(header, 47, 30).trimmed();
-        c.SetTipoInscricao(StrToIntDef(Copy(detalhe, 2, 2), 0) == 11 ? pFisica : pJuridica);
+        c.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 11 ? pFisica : pJuridica);
         c.SetCNPJCPF(Copy(detalhe, 4, 14).trimmed());
         c.SetAgencia(Copy(detalhe, 18, 4).trimmed());
         c.AgenciaDigito = Copy(detalhe, 22, 1).trimmed();

@@ -185,7 +185,7 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(Copy(h, 77, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
     const QString nome = Copy(h, 47, 30).trimmed();
@@ -193,10 +193,10 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
     const QString agencia = Copy(primeira, 26, fpAOwner->TamanhoAgencia()).trimmed();
     const QString conta = Copy(primeira, 30, fpAOwner->TamanhoConta()).trimmed();
     const QString digitoConta = Copy(primeira, 37, 1);
-    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
     boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 380, 6));
-    const bool cpf = StrToIntDef(Copy(primeira, 2, 2), 0) == 11;
+    const bool cpf = StrToIntDef(CopyView(primeira, 2, 2), 0) == 11;
     const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
     ValidarDadosRetorno(agencia, conta);
     TVizeCedente& c = Cedente();
@@ -225,7 +225,7 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
         t.NumeroDocumento = Copy(linha, 117, 10);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(Copy(linha, 109, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(CopyView(linha, 109, 2), 0));
         const int codigo = estrito(Copy(linha, 109, 2));
         if (codigo == 19) {
             const QString motivo = Copy(linha, 295, 1);
@@ -260,7 +260,7 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
         t.SetCarteira(Copy(linha, 22, 3));
         t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
         t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
-        if (StrToInt64Def(Copy(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+        if (StrToInt64Def(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
     }
 }
 

@@ -160,7 +160,7 @@ void TVizeBancoSofisaItau::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this); // 341 again after the reading, whatever happens
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     fpNumero = fpNumeroCorrespondente;
-    if (StrToIntDef(Copy(ARetorno[0], 77, 3), -1) != 637)
+    if (StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) != 637)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     Cedente().CodigoCedente = Copy(ARetorno.value(1), 18, 20).trimmed();
     TVizeBancoItau::LerRetorno400(ARetorno);

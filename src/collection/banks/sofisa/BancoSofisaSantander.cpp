@@ -294,7 +294,7 @@ void TVizeBancoSofisaSantander::LerRetorno240(QStringList&) {
 
 void TVizeBancoSofisaSantander::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
-    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(Copy(ARetorno[0], 77, 3), -1);
+    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(CopyView(ARetorno[0], 77, 3), -1);
     if (banco != fpNumero && banco != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     fpNumero = banco; // the generic reader checks the number the file carries
@@ -306,7 +306,7 @@ void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetor
     TVizeCedente& c = Cedente();
     const QString& h = ARetorno[0];
     const QString d = ARetorno.value(1);
-    const bool cpf = StrToIntDef(Copy(d, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(d, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(d, 7, 11) : Copy(d, 4, 14);
     const QString agencia = Copy(d, 169, 4).trimmed();
     boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 95, 6));
@@ -330,8 +330,8 @@ void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TViz
                                                      const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.NossoNumeroCorrespondente = Copy(ALinha, 95, 12);
-    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(Copy(ALinha, 174, 2), -1), t.EspecieDoc);
-    if (StrToIntDef(Copy(ALinha, 109, 2), 0) <= 0) return;
+    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(CopyView(ALinha, 174, 2), -1), t.EspecieDoc);
+    if (StrToIntDef(CopyView(ALinha, 109, 2), 0) <= 0) return;
     for (int k = 0; k < 4; ++k) {
         const QString motivo = Copy(ALinha, 378 + 2 * k, 2);
         if (motivo == u"00" || motivo.trimmed().isEmpty()) break;

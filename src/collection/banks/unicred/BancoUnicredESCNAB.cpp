@@ -143,8 +143,8 @@ void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     const QString& header = ARetorno[0];
     const QString codigoEmpresa = Copy(header, 108, 14).trimmed();
     const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
-    if (StrToInt64Def(Copy(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
+    if (StrToInt64Def(CopyView(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
 
     const QString detalhe = ARetorno.value(1);
     const QString agencia = Copy(detalhe, 18, fpTamanhoAgencia).trimmed();
@@ -180,7 +180,7 @@ void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
                                                const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.SetCarteira(QString()); // the detail carries no carteira
-    const int movimento = StrToIntDef(Copy(ALinha, 327, 2), 0);
+    const int movimento = StrToIntDef(CopyView(ALinha, 327, 2), 0);
     static const int kMovimentosRetorno[] = {0, 1, 6, 7, 9, 13, 14};
     if (std::find(std::begin(kMovimentosRetorno), std::end(kMovimentosRetorno), movimento) ==
         std::end(kMovimentosRetorno))

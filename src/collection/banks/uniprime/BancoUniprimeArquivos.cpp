@@ -152,7 +152,7 @@ void TVizeBancoUniprime::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString& header = ARetorno[0];
     const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
     const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
 

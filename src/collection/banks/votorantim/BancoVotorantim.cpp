@@ -161,15 +161,15 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
     TVizeCedente& cedente = Cedente();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& header = ARetorno[0];
-    if (StrToIntDef(Copy(header, 77, 3), -1) != 655)
+    if (StrToIntDef(CopyView(header, 77, 3), -1) != 655)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString codigoCedente = Copy(header, 27, 10).trimmed();
     boleto.DataArquivo = DataVotorantim(header, 100);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 395, 6), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 395, 6), 0);
     if (!boleto.LeCedenteRetorno && codigoCedente != CampoN(cedente.CodigoCedente, 10))
         throw qelt::Exception(u"Código do Cedente do arquivo inválido "_s + codigoCedente);
     const QString detalhe = ARetorno.value(1);
-    cedente.SetTipoInscricao(StrToIntDef(Copy(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {
             cedente.SetCNPJCPF(Copy(detalhe, 4, 14));
@@ -190,7 +190,7 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
         t.SetNossoNumero(Copy(linha, 63, 10));
-        const int ocorrencia = StrToIntDef(Copy(linha, 101, 2), 0);
+        const int ocorrencia = StrToIntDef(CopyView(linha, 101, 2), 0);
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.SetCarteira(Copy(linha, 99, 2));
         t.DataOcorrencia = DataVotorantim(linha, 111);
@@ -206,7 +206,7 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
         t.NumeroDocumento = Copy(linha, 117, 10);
         if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataVotorantim(linha, 147));
         t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-        const int especie = StrToIntDef(Copy(linha, 174, 2), -1);
+        const int especie = StrToIntDef(CopyView(linha, 174, 2), -1);
         t.EspecieDoc = especie == 1    ? u"DM"_s
                        : especie == 8  ? u"DS"_s
                        : especie == 31 ? u"CC"_s
