@@ -10,6 +10,7 @@
 #include "collection/Titulo.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace qelt::collection {
@@ -49,23 +50,37 @@ struct TCamposRetorno {
     }
 };
 
-// Makes the titles of one file: the bank's payment place and the clock are taken once, and the
-// list is sized for the file's lines.
+// Makes the titles of one file in place of the list's: the bank's payment place and the clock
+// are taken once, the list is sized for the file's lines, and the memory of the titles it
+// held is made into the new ones (the rest is freed with this maker).
 class TNovosTitulos {
 public:
     TNovosTitulos(TVizeBoleto& boleto, qsizetype linhas)
-        : fBoleto(boleto), fLocal(boleto.Banco().LocalPagamento()), fAgora(AgoraBoleto()) {
+        : fBoleto(boleto), fLocal(boleto.Banco().LocalPagamento()), fAgora(AgoraBoleto()),
+          fAntigos(boleto.ListadeBoletos().TomarTodos()) {
         boleto.ListadeBoletos().Reserve(int(std::min<qsizetype>(linhas, 1 << 20)));
     }
     TVizeTitulo* Novo() {
         TListadeBoletos& lista = fBoleto.ListadeBoletos();
-        return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
+        if (fReusados == fAntigos.size())
+            return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
+        TVizeTitulo* const lugar = fAntigos[fReusados++].release();
+        lugar->~TVizeTitulo();
+        try {
+            new (lugar) TVizeTitulo(&fBoleto, fLocal, fAgora);
+        } catch (...) {
+            ::operator delete(lugar);
+            throw;
+        }
+        return lista[lista.Add(std::unique_ptr<TVizeTitulo>(lugar))];
     }
 
 private:
     TVizeBoleto& fBoleto;
     const QString fLocal;
     const QDateTime fAgora;
+    std::vector<std::unique_ptr<TVizeTitulo>> fAntigos;
+    std::size_t fReusados = 0;
 };
 
 void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
@@ -308,7 +323,6 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     LerCabecalhoRetorno400(ARetorno, leitura);
 
-    boleto.ListadeBoletos().Clear();
     TNovosTitulos novos(boleto, ARetorno.size());
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
@@ -398,7 +412,6 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     boleto.NumeroArquivo = int(InteiroRetorno(TrechoRetorno(header, leitura.numeroArquivo), 0));
     LerCabecalhoRetorno240(ARetorno);
 
-    boleto.ListadeBoletos().Clear();
     TNovosTitulos novos(boleto, ARetorno.size() / 2);
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     const bool todosComoU = leitura.segmentosU == u"*";
