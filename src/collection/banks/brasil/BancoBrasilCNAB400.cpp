@@ -153,7 +153,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         digito = u" "_s;
     } else {
         nossoNumero = MontarNossoNumeroCompleto(ATitulo);
-        digito = CalcularDigitoVerificador(ATitulo);
+        if (!convenio7) digito = CalcularDigitoVerificador(ATitulo); // the 7-digit detail has no digit
     }
 
     const QString movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
