@@ -311,7 +311,7 @@ QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
 
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * int(ARemessa.size()) - 3; // three records per title
     TRegistroCNAB lote(DescricoesBase::TrailerLote240());
-    lote << fpNumero << fpQtdRegsLote + 2 << fpQtdRegsCobranca << CampoValor(fpVlrRegsCobranca, 17);
+    lote << fpNumero << fpQtdRegsLote + 2 << fpQtdRegsCobranca << CampoValorCurto(fpVlrRegsCobranca, 17);
     TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
     arquivo << fpNumero << fpQtdRegsLote + 4;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();

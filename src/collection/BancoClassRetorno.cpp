@@ -10,6 +10,7 @@
 #include "collection/Titulo.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace qelt::collection {
@@ -29,9 +30,7 @@ QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
 }
 
 qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
-    bool ok = false;
-    const qint64 valor = texto.trimmed().toLongLong(&ok, 10);
-    return ok ? valor : padrao;
+    return StrToInt64Def(texto, padrao);
 }
 
 // Reads the fields of one detail line strictly, naming the file, the line and the field of
@@ -51,23 +50,37 @@ struct TCamposRetorno {
     }
 };
 
-// Makes the titles of one file: the bank's payment place and the clock are taken once, and the
-// list is sized for the file's lines.
+// Makes the titles of one file in place of the list's: the bank's payment place and the clock
+// are taken once, the list is sized for the file's lines, and the memory of the titles it
+// held is made into the new ones (the rest is freed with this maker).
 class TNovosTitulos {
 public:
     TNovosTitulos(TVizeBoleto& boleto, qsizetype linhas)
-        : fBoleto(boleto), fLocal(boleto.Banco().LocalPagamento()), fAgora(AgoraBoleto()) {
+        : fBoleto(boleto), fLocal(boleto.Banco().LocalPagamento()), fAgora(AgoraBoleto()),
+          fAntigos(boleto.ListadeBoletos().TomarTodos()) {
         boleto.ListadeBoletos().Reserve(int(std::min<qsizetype>(linhas, 1 << 20)));
     }
     TVizeTitulo* Novo() {
         TListadeBoletos& lista = fBoleto.ListadeBoletos();
-        return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
+        if (fReusados == fAntigos.size())
+            return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
+        TVizeTitulo* const lugar = fAntigos[fReusados++].release();
+        lugar->~TVizeTitulo();
+        try {
+            new (lugar) TVizeTitulo(&fBoleto, fLocal, fAgora);
+        } catch (...) {
+            ::operator delete(lugar);
+            throw;
+        }
+        return lista[lista.Add(std::unique_ptr<TVizeTitulo>(lugar))];
     }
 
 private:
     TVizeBoleto& fBoleto;
     const QString fLocal;
     const QDateTime fAgora;
+    std::vector<std::unique_ptr<TVizeTitulo>> fAntigos;
+    std::size_t fReusados = 0;
 };
 
 void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
@@ -205,16 +218,17 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     const QString& header = ARetorno[0];
     const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
     const QString nomeCedente = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
-    if (StrToInt64Def(Copy(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    if (StrToInt64Def(Copy(header, 380, 6), 0) > 0) boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
+    if (StrToInt64Def(CopyView(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    if (StrToInt64Def(CopyView(header, 380, 6), 0) > 0)
+        boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
 
     const QString detalhe = ARetorno.value(1);
     const QString agencia = Copy(detalhe, 26, TamanhoAgenciaRetorno()).trimmed();
     const QString conta = Copy(detalhe, 30, TamanhoContaRetorno()).trimmed();
     const QString digitoConta = Copy(detalhe, 30 + TamanhoContaRetorno(), 1);
     // Kind 01 is a CPF, 02 a CNPJ; 11 is taken as a CPF as well.
-    const int tipoInscricao = StrToIntDef(Copy(detalhe, 2, 2), 0);
+    const int tipoInscricao = StrToIntDef(CopyView(detalhe, 2, 2), 0);
     const bool cpf = tipoInscricao == 1 || tipoInscricao == 11;
     const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
 
@@ -287,7 +301,7 @@ void TVizeBancoClass::LerEspecieCaracteristica400(const QString& ALinha, TVizeTi
                                                   const QString& outros) {
     static const std::pair<int, const char16_t*> kEspecies[] = {
         {1, u"DM"}, {2, u"NP"}, {3, u"CH"}, {4, u"LC"}, {5, u"RC"}, {8, u"AS"}, {12, u"DS"}, {31, u"CC"}};
-    const int especie = StrToIntDef(Copy(ALinha, 174, 2), -1);
+    const int especie = StrToIntDef(CopyView(ALinha, 174, 2), -1);
     if (especie == 99) ATitulo.EspecieDoc = outros;
     for (const auto& [codigo, texto] : kEspecies)
         if (codigo == especie) ATitulo.EspecieDoc = QString::fromUtf16(texto);
@@ -305,11 +319,10 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TVizeBoleto& boleto = VIZeBoleto();
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    if (StrToIntDef(Copy(std::as_const(ARetorno)[0], 77, 3), -1) != NumeroBancoRetorno())
+    if (StrToIntDef(CopyView(std::as_const(ARetorno)[0], 77, 3), -1) != NumeroBancoRetorno())
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     LerCabecalhoRetorno400(ARetorno, leitura);
 
-    boleto.ListadeBoletos().Clear();
     TNovosTitulos novos(boleto, ARetorno.size());
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
@@ -392,14 +405,13 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& header = std::as_const(ARetorno)[0];
-    if (StrToIntDef(Copy(header, 1, 3), -1) != NumeroBancoRetorno())
+    if (StrToIntDef(CopyView(header, 1, 3), -1) != NumeroBancoRetorno())
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
 
     boleto.DataArquivo = DataDDMMYYYY(TrechoRetorno(header, leitura.dataArquivo));
     boleto.NumeroArquivo = int(InteiroRetorno(TrechoRetorno(header, leitura.numeroArquivo), 0));
     LerCabecalhoRetorno240(ARetorno);
 
-    boleto.ListadeBoletos().Clear();
     TNovosTitulos novos(boleto, ARetorno.size() / 2);
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     const bool todosComoU = leitura.segmentosU == u"*";

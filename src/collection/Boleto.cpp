@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 namespace qelt::collection {
 
@@ -206,6 +207,28 @@ QStringList TVizeBoleto::GerarLinhasRemessa(int NumeroRemessa) {
 namespace {
 
 // One entry as file bytes: every record followed by CR LF (a bare LF inside becomes CR LF).
+// The characters as Latin-1 bytes, "?" for what Latin-1 lacks (as toLatin1 writes them); four
+// at a time while they are all Latin-1.
+char* EmLatin1(char* p, QStringView texto) {
+    const QChar* c = texto.data();
+    const QChar* const fim = c + texto.size();
+    for (; fim - c >= 4; c += 4, p += 4) {
+        quint64 w;
+        std::memcpy(&w, c, sizeof w);
+        if (w & 0xff00ff00ff00ff00ULL) {
+            for (int i = 0; i < 4; ++i)
+                p[i] = c[i].unicode() > 0xff ? '?' : char(c[i].unicode());
+            continue;
+        }
+        const quint64 x = w | (w >> 8); // the low bytes of each pair of characters side by side
+        const quint32 bytes = quint32((x & 0xffff) | ((x >> 16) & 0xffff0000));
+        std::memcpy(p, &bytes, sizeof bytes);
+    }
+    for (; c != fim; ++c)
+        *p++ = c->unicode() > 0xff ? '?' : char(c->unicode());
+    return p;
+}
+
 void AcrescentarEntradaRemessa(QByteArray& destino, const QString& entrada) {
     qsizetype inicio = 0;
     while (inicio <= entrada.size()) {
@@ -213,9 +236,11 @@ void AcrescentarEntradaRemessa(QByteArray& destino, const QString& entrada) {
         if (fim < 0) fim = entrada.size();
         qsizetype corte = fim;
         if (corte > inicio && entrada[corte - 1] == u'\r') --corte;
-        destino.append(
-            QStringView(entrada).mid(inicio, corte - inicio).toLatin1()); // "?" for what Latin-1 lacks
-        destino.append("\r\n", 2);
+        const qsizetype antes = destino.size();
+        destino.resize(antes + (corte - inicio) + 2);
+        char* const p = EmLatin1(destino.data() + antes, QStringView(entrada).mid(inicio, corte - inicio));
+        p[0] = '\r';
+        p[1] = '\n';
         if (fim == entrada.size()) break;
         inicio = fim + 1;
     }

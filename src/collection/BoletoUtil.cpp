@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace qelt::collection {
@@ -27,9 +28,20 @@ QString PadRight(const QString& text, int width, QChar fill) {
     return text.leftJustified(width, fill, true);
 }
 
-qint64 StrToInt64Def(const QString& text, qint64 def) {
+qint64 StrToInt64Def(QStringView text, qint64 def) {
+    const QStringView t = text.trimmed();
+    // Up to 18 plain digits (every field of a layout) read in place; anything else as Qt reads it.
+    const bool sinal = !t.isEmpty() && (t[0] == u'-' || t[0] == u'+');
+    const QStringView digitos = t.mid(sinal ? 1 : 0);
+    if (!digitos.isEmpty() && digitos.size() <= 18) {
+        qint64 v = 0;
+        qsizetype i = 0;
+        for (; i < digitos.size() && digitos[i] >= u'0' && digitos[i] <= u'9'; ++i)
+            v = v * 10 + (digitos[i].unicode() - u'0');
+        if (i == digitos.size()) return t[0] == u'-' ? -v : v;
+    }
     bool ok = false;
-    const qint64 v = QStringView(text).trimmed().toLongLong(&ok, 10);
+    const qint64 v = t.toLongLong(&ok, 10);
     return ok ? v : def;
 }
 
@@ -45,9 +57,29 @@ qint64 RoundHalfEven(double value) {
     return br::InteiroMeioPar(value);
 }
 
+void TTextoCurto::Acrescentar(QStringView texto) {
+    if (fLongo.isNull() && fTamanho + texto.size() <= qsizetype(std::size(fCurto))) {
+        std::copy_n(texto.utf16(), texto.size(), fCurto + fTamanho);
+        fTamanho += texto.size();
+        return;
+    }
+    if (fLongo.isNull()) fLongo = QStringView(fCurto, fTamanho).toString();
+    fLongo.append(texto);
+}
+
+void TTextoCurto::Repetir(char16_t c, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i)
+        Acrescentar(c);
+}
+
 QString CampoZ(qint64 value, int n) {
-    if (n <= 0) return {};
-    // The digits on the stack, as QString::number writes them; then one string of the field.
+    return CampoZCurto(value, n).Texto();
+}
+
+TTextoCurto CampoZCurto(qint64 value, int n) {
+    TTextoCurto campo;
+    if (n <= 0) return campo;
+    // The digits on the stack, as QString::number writes them.
     char16_t digitos[24];
     int k = 0;
     quint64 resto = value < 0 ? 0 - quint64(value) : quint64(value);
@@ -57,15 +89,64 @@ QString CampoZ(qint64 value, int n) {
     } while (resto);
     if (value < 0) digitos[std::size(digitos) - 1 - k++] = u'-';
     const QStringView texto(digitos + std::size(digitos) - k, k);
-    if (k >= n) return texto.left(n).toString();
-    QString campo;
-    campo.reserve(n);
-    campo.resize(n - k, u'0');
-    return campo.append(texto);
+    if (k >= n) {
+        campo.Acrescentar(texto.left(n));
+        return campo;
+    }
+    campo.Repetir(u'0', n - k);
+    campo.Acrescentar(texto);
+    return campo;
 }
 
 QString CampoValor(double value, int n, int decimals) {
-    return CampoZ(RoundHalfEven(value * std::pow(10.0, decimals)), n);
+    return CampoValorCurto(value, n, decimals).Texto();
+}
+
+TTextoCurto CampoValorCurto(double value, int n, int decimals) {
+    static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double escala = decimals >= 0 && decimals < int(std::size(kPotencias)) ? kPotencias[decimals]
+                                                                                 : std::pow(10.0, decimals);
+    return CampoZCurto(RoundHalfEven(value * escala), n);
+}
+
+namespace {
+
+// Four UTF-16 characters at a time in a 64-bit word: the lanes of the plain ASCII letters a-z.
+constexpr quint64 kFaixa = 0x0001000100010001ULL;
+quint64 MinusculasAscii(quint64 w) {
+    return (w + kFaixa * (0x80 - u'a')) & ~(w + kFaixa * (0x80 - u'z' - 1)) & (kFaixa * 0x80);
+}
+
+} // namespace
+
+QString Maiusculas(QString text) {
+    const qsizetype n = text.size();
+    const qsizetype palavras = n / 4;
+    auto palavra = [&text](qsizetype i) {
+        quint64 w;
+        std::memcpy(&w, text.constData() + 4 * i, sizeof w);
+        return w;
+    };
+    quint64 todos = 0, minusculas = 0;
+    for (qsizetype i = 0; i < palavras; ++i)
+        todos |= palavra(i);
+    for (qsizetype i = 4 * palavras; i < n; ++i)
+        todos |= text[i].unicode();
+    if (todos & (kFaixa * 0xff80)) return text.toUpper(); // the full case rules beyond ASCII
+    for (qsizetype i = 0; i < palavras; ++i)
+        minusculas |= MinusculasAscii(palavra(i));
+    for (qsizetype i = 4 * palavras; i < n; ++i)
+        minusculas |= MinusculasAscii(text[i].unicode());
+    if (!minusculas) return text;
+    QChar* const p = text.data();
+    for (qsizetype i = 0; i < palavras; ++i) {
+        const quint64 w = palavra(i);
+        const quint64 maiusculas = w - (MinusculasAscii(w) >> 2); // 0x80 >> 2: 'a' - 'A'
+        std::memcpy(p + 4 * i, &maiusculas, sizeof maiusculas);
+    }
+    for (qsizetype i = 4 * palavras; i < n; ++i)
+        p[i] = QChar(char16_t(p[i].unicode() - (MinusculasAscii(p[i].unicode()) >> 2)));
+    return text;
 }
 
 QString RemoverAcentos(const QString& text) {
@@ -162,24 +243,29 @@ QDate DataDDMMYYYY(QStringView text) {
 }
 
 QString FormatarData(const QDate& date, const QString& mask) {
+    return FormatarDataCurta(date, mask).Texto();
+}
+
+TTextoCurto FormatarDataCurta(const QDate& date, QStringView m) {
     using namespace Qt::Literals::StringLiterals;
-    if (!date.isValid()) return QString(mask.size(), u'0');
+    TTextoCurto out;
+    if (!date.isValid()) {
+        out.Repetir(u'0', m.size());
+        return out;
+    }
     int ano = 0, mes = 0, dia = 0;
     date.getDate(&ano, &mes, &dia);
-    QString out;
-    out.reserve(mask.size());
-    const QStringView m(mask);
     auto eh = [&](qsizetype i, QLatin1StringView parte) {
         return m.mid(i, parte.size()).compare(parte, Qt::CaseInsensitive) == 0;
     };
     // Digits written in place; what does not fit its width goes through CampoZ.
     auto acrescentar = [&](int valor, int n) {
         if (valor < 0 || valor >= (n == 4 ? 10000 : 100)) {
-            out += CampoZ(valor, n);
+            out.Acrescentar(CampoZCurto(valor, n).Vista());
             return;
         }
         for (int divisor = n == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
-            out += QChar(u'0' + valor / divisor % 10);
+            out.Acrescentar(char16_t(u'0' + valor / divisor % 10));
     };
     for (qsizetype i = 0; i < m.size();) {
         if (eh(i, "yyyy"_L1)) {
@@ -191,7 +277,7 @@ QString FormatarData(const QDate& date, const QString& mask) {
         } else if (eh(i, "mm"_L1)) {
             acrescentar(mes, 2), i += 2;
         } else {
-            out += m[i], ++i;
+            out.Acrescentar(m[i].unicode()), ++i;
         }
     }
     return out;

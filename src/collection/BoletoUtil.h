@@ -7,6 +7,24 @@
 // Text, number and date helpers shared by the boleto engine and the bank layouts.
 namespace qelt::collection {
 
+// A field's text made on the stack (a longer one in a string): the record writers take it
+// without an allocation.
+class TTextoCurto {
+public:
+    QStringView Vista() const {
+        return fLongo.isNull() ? QStringView(fCurto, fTamanho) : QStringView(fLongo);
+    }
+    QString Texto() const { return fLongo.isNull() ? Vista().toString() : fLongo; }
+    void Acrescentar(QStringView texto);
+    void Acrescentar(char16_t c) { Acrescentar(QStringView(&c, 1)); }
+    void Repetir(char16_t c, qsizetype n);
+
+private:
+    char16_t fCurto[40];
+    qsizetype fTamanho = 0;
+    QString fLongo;
+};
+
 // Only the characters 0-9 of the text.
 QString OnlyNumber(const QString& text);
 // Right-aligned, filled on the left to width; a longer value keeps its first width characters.
@@ -26,16 +44,22 @@ inline QString CampoB(int n) {
 }
 // The decimal number zero-filled on the left to n characters (a longer one keeps its first n).
 QString CampoZ(qint64 value, int n);
+TTextoCurto CampoZCurto(qint64 value, int n);
 
 // Characters pos to pos + len - 1 (1-based, as record layouts count); what exists of them.
 inline QString Copy(const QString& text, int pos, int len) {
     if (pos < 1 || len <= 0 || pos > text.size()) return {};
     return text.mid(pos - 1, len);
 }
+// The same characters seen in place, for a field read at once (the view lives with the text).
+inline QStringView CopyView(const QString& text, int pos, int len) {
+    if (pos < 1 || len <= 0 || pos > text.size()) return {};
+    return QStringView(text).mid(pos - 1, len);
+}
 
 // Whole number of the trimmed text, or def when it is not one.
-qint64 StrToInt64Def(const QString& text, qint64 def);
-inline int StrToIntDef(const QString& text, int def) {
+qint64 StrToInt64Def(QStringView text, qint64 def);
+inline int StrToIntDef(QStringView text, int def) {
     return int(StrToInt64Def(text, def));
 }
 // A decimal value of cents in a fixed field (0 when not a number), divided by 100.
@@ -43,6 +67,7 @@ double ValorCentavos(const QString& text);
 
 // A money or rate value as whole units of 10^-decimals (halves to even), as Z(n): 12.34 -> "0001234".
 QString CampoValor(double value, int n, int decimals = 2);
+TTextoCurto CampoValorCurto(double value, int n, int decimals = 2);
 
 // Rounds to the given decimals by ABNT NBR 5891: an exact half (within delta) goes to
 // the even digit, anything else to the nearest.
@@ -52,6 +77,9 @@ qint64 RoundHalfEven(double value);
 
 // Accented letters replaced by their plain letter; other characters kept.
 QString RemoverAcentos(const QString& text);
+// What QString::toUpper gives, made in place and without a copy when the text is plain ASCII
+// (every record of a remittance).
+QString Maiusculas(QString text);
 
 // Working days are Monday to Friday, without a holiday calendar.
 bool EhDiaUtil(const QDate& date);
@@ -69,6 +97,7 @@ int AnoAtual();
 int AnoDeDoisDigitos(int ano);
 // The date in a mask of d, m and y letters (e.g. "ddmmyyyy", "dd/mm/yy"); zeros for no date.
 QString FormatarData(const QDate& date, const QString& mask);
+TTextoCurto FormatarDataCurta(const QDate& date, QStringView mask);
 
 // The clock of file dates and times; tests set a fixed one (an empty function restores
 // the system clock).

@@ -2,6 +2,7 @@
 
 #include "collection/BoletoTipos.h"
 #include "collection/DescricoesBase.h"
+#include "collection/TextosDados.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -168,19 +169,10 @@ void LerArquivosDosBancos(const QString& nome,
 }
 
 const TDescricaoRegistro& Registro(QStringView pasta, QStringView chave) {
-    // Writers ask per record: each thread keeps its last records, found again without a key made.
-    struct TRecente {
-        QString pasta, chave;
-        const TDescricaoRegistro* registro = nullptr;
-    };
-    thread_local std::array<TRecente, 16> recentes;
-    thread_local unsigned proximo = 0;
-    for (const TRecente& r : recentes)
-        if (r.registro && r.chave == chave && r.pasta == pasta) return *r.registro;
-    if (const TDescricaoRegistro* r = Pasta(pasta).Registro(chave.toString())) {
-        recentes[proximo++ % recentes.size()] = {pasta.toString(), chave.toString(), r};
-        return *r;
-    }
+    thread_local TextosDados::TRecentes<TDescricaoRegistro, 2> recentes;
+    if (const TDescricaoRegistro* r = recentes.Achar({pasta, chave})) return *r;
+    if (const TDescricaoRegistro* r = Pasta(pasta).Registro(chave.toString()))
+        return recentes.Guardar({pasta, chave}, *r);
     throw EVizeBoleto(QStringLiteral("Registro \"%1\" do banco \"%2\" não declarado").arg(chave, pasta));
 }
 

@@ -32,6 +32,13 @@ TTabelaOcorrencias::TTabelaOcorrencias(
     fParaCodigo.insert(fParaCodigo.end(), paraCodigoBase.begin(), paraCodigoBase.end());
     for (const auto& parte : paraTipo)
         fParaTipo.insert(fParaTipo.end(), parte.begin(), parte.end());
+    PrepararCodigos();
+}
+
+void TTabelaOcorrencias::PrepararCodigos() {
+    fCodigos.clear();
+    for (const TOcorrenciaCodigo& c : fParaCodigo)
+        fCodigos.push_back(CampoZ(c.codigo, 2));
 }
 
 TTabelaOcorrencias TTabelaOcorrencias::DeLinhas(std::vector<TOcorrenciaCodigo> paraCodigo,
@@ -41,12 +48,13 @@ TTabelaOcorrencias TTabelaOcorrencias::DeLinhas(std::vector<TOcorrenciaCodigo> p
     TTabelaOcorrencias tabela({}, {}, std::move(textos), codigoPadrao, tipoPadrao);
     tabela.fParaCodigo = std::move(paraCodigo);
     tabela.fParaTipo = std::move(paraTipo);
+    tabela.PrepararCodigos();
     return tabela;
 }
 
 QString TTabelaOcorrencias::Codigo(TVizeTipoOcorrencia tipo) const {
     const auto it = std::ranges::find(fParaCodigo, tipo, &TOcorrenciaCodigo::tipo);
-    return CampoZ(it != fParaCodigo.end() ? it->codigo : fCodigoPadrao, 2);
+    return it != fParaCodigo.end() ? fCodigos[size_t(it - fParaCodigo.begin())] : CampoZ(fCodigoPadrao, 2);
 }
 
 TVizeTipoOcorrencia TTabelaOcorrencias::Tipo(int codigo) const {
@@ -55,19 +63,37 @@ TVizeTipoOcorrencia TTabelaOcorrencias::Tipo(int codigo) const {
 }
 
 QString TTabelaOcorrencias::TextoDoCodigo(int codigo) const {
-    const auto it = std::ranges::find(fTextos, codigo, &TCodigoTexto::codigo);
-    return it != fTextos.end() ? QString::fromUtf8(it->texto) : QString();
+    return fTextos.Texto(codigo);
 }
 
 QString TTabelaOcorrencias::Descricao(TVizeTipoOcorrencia tipo) const {
     return TextoDoCodigo(Codigo(tipo).toInt());
 }
 
+TTextosCodigos::TTextosCodigos(std::vector<TCodigoTexto> linhas) : fLinhas(std::move(linhas)) {
+    fTextos.reserve(fLinhas.size());
+    for (const TCodigoTexto& l : fLinhas)
+        fTextos.push_back(QString::fromUtf8(l.texto));
+}
+
+bool TTextosCodigos::Tem(int codigo) const {
+    return std::ranges::find(fLinhas, codigo, &TCodigoTexto::codigo) != fLinhas.end();
+}
+
+QString TTextosCodigos::Texto(int codigo) const {
+    const auto it = std::ranges::find(fLinhas, codigo, &TCodigoTexto::codigo);
+    return it != fLinhas.end() ? fTextos[size_t(it - fLinhas.begin())] : QString();
+}
+
+TTabelaMotivos::TTabelaMotivos(std::vector<TGrupo> grupos) : fGrupos(std::move(grupos)) {
+    for (const TGrupo& grupo : fGrupos)
+        fTextos.emplace_back(grupo.textos);
+}
+
 QString TTabelaMotivos::Texto(TVizeTipoOcorrencia tipo, int codigo) const {
-    for (const TGrupo& grupo : fGrupos) {
-        if (std::ranges::find(grupo.tipos, tipo) == grupo.tipos.end()) continue;
-        const auto it = std::ranges::find(grupo.textos, codigo, &TCodigoTexto::codigo);
-        if (it != grupo.textos.end()) return QString::fromUtf8(it->texto);
+    for (size_t i = 0; i < fGrupos.size(); ++i) {
+        if (std::ranges::find(fGrupos[i].tipos, tipo) == fGrupos[i].tipos.end()) continue;
+        if (fTextos[i].Tem(codigo)) return fTextos[i].Texto(codigo);
     }
     return {};
 }

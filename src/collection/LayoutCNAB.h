@@ -99,6 +99,20 @@ struct TCodigoTexto {
     const char* texto; // UTF-8
 };
 
+// The texts of code rows made into strings once: a return gives each of thousands of titles
+// a shared copy rather than a string of its own.
+class TTextosCodigos {
+public:
+    explicit TTextosCodigos(std::vector<TCodigoTexto> linhas);
+    // The text of the code, or an empty one when no row has it.
+    QString Texto(int codigo) const;
+    bool Tem(int codigo) const;
+
+private:
+    std::vector<TCodigoTexto> fLinhas;
+    std::vector<QString> fTextos;
+};
+
 class TTabelaOcorrencias {
 public:
     // paraCodigo: type to code, first row wins; paraTipo: code to type, first row wins.
@@ -123,8 +137,11 @@ public:
     QString TextoDoCodigo(int codigo) const;
 
 private:
+    void PrepararCodigos();
+
     std::vector<TOcorrenciaCodigo> fParaCodigo, fParaTipo;
-    std::vector<TCodigoTexto> fTextos;
+    std::vector<QString> fCodigos; // of fParaCodigo, in two digits
+    TTextosCodigos fTextos;
     int fCodigoPadrao;
     TVizeTipoOcorrencia fTipoPadrao;
 };
@@ -137,7 +154,7 @@ public:
         std::vector<TVizeTipoOcorrencia> tipos;
         std::vector<TCodigoTexto> textos;
     };
-    explicit TTabelaMotivos(std::vector<TGrupo> grupos) : fGrupos(std::move(grupos)) {}
+    explicit TTabelaMotivos(std::vector<TGrupo> grupos);
     // The text, or an empty one when no group of the type has the code.
     QString Texto(TVizeTipoOcorrencia tipo, int codigo) const;
     // Whether some group lists the type.
@@ -145,6 +162,7 @@ public:
 
 private:
     std::vector<TGrupo> fGrupos;
+    std::vector<TTextosCodigos> fTextos; // of each group
 };
 
 } // namespace qelt::collection

@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qelt::collection {
@@ -26,6 +27,8 @@ public:
     T* operator[](int index) const { return Objects(index); }
     void Delete(int index) { items_.erase(items_.begin() + Checked(index)); }
     void Clear() { items_.clear(); }
+    // The items, the list left empty.
+    std::vector<std::unique_ptr<T>> TomarTodos() { return std::exchange(items_, {}); }
     void Reserve(int count) { items_.reserve(size_t(std::max(count, 0))); }
     int IndexOf(const T* item) const {
         for (int i = 0; i < Count(); ++i)

@@ -1,7 +1,9 @@
 #include "collection/RegistroCNAB.h"
 
 #include "collection/BoletoTipos.h"
+#include "collection/BoletoUtil.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace qelt::collection {
@@ -12,27 +14,40 @@ bool Variavel(TFormatoCampo formato) {
     return formato != TFormatoCampo::B && formato != TFormatoCampo::K;
 }
 
-// Fills and value are written into the record's reserved text: no string per field.
-void AcrescentarCampo(QString& destino, QStringView valor, const TCampoCNAB& campo) {
+// Fills and value are written into the record's own text: no string per field. The value is
+// its parts one after the other.
+void EscreverCampo(char16_t* p, const QStringView* partes, int quantas, const TCampoCNAB& campo) {
     const int largura = campo.Largura();
-    const int usado = int(qMin<qsizetype>(valor.size(), largura));
+    qsizetype total = 0;
+    for (int i = 0; i < quantas; ++i)
+        total += partes[i].size();
+    const int usado = int(qMin<qsizetype>(total, largura));
     const int falta = largura - usado;
+    auto preencher = [&p](int n, char16_t c) { p = std::fill_n(p, n, c); };
+    auto copiar = [&p, partes, quantas, usado] {
+        int resta = usado;
+        for (int i = 0; i < quantas && resta > 0; ++i) {
+            const int n = int(qMin<qsizetype>(partes[i].size(), resta));
+            p = std::copy_n(partes[i].utf16(), n, p);
+            resta -= n;
+        }
+    };
     switch (campo.formato) {
     case TFormatoCampo::N:
-        destino.resize(destino.size() + falta, u'0');
-        destino.append(valor.left(usado));
+        preencher(falta, u'0');
+        copiar();
         break;
     case TFormatoCampo::D:
-        destino.resize(destino.size() + falta, u' ');
-        destino.append(valor.left(usado));
+        preencher(falta, u' ');
+        copiar();
         break;
     case TFormatoCampo::E:
-        destino.append(valor.left(usado));
-        destino.resize(destino.size() + falta, u'0');
+        copiar();
+        preencher(falta, u'0');
         break;
     default:
-        destino.append(valor.left(usado));
-        destino.resize(destino.size() + falta, u' ');
+        copiar();
+        preencher(falta, u' ');
         break;
     }
 }
@@ -59,36 +74,40 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
         if (campo.formato == TFormatoCampo::K &&
             (!campo.constante || int(qstrlen(campo.constante)) != campo.Largura()))
             throw erro(QStringLiteral("constante da posição %1 sem a largura do campo").arg(campo.de));
-        if (Variavel(campo.formato)) ++fValores;
+        if (Variavel(campo.formato)) fVariaveis.push_back(campo);
         esperado = campo.ate + 1;
     }
     if (esperado != largura + 1)
         throw erro(
             QStringLiteral("termina na posição %1, largura declarada %2").arg(esperado - 1).arg(largura));
-}
-
-TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao) : fDescricao(descricao) {
-    fTexto.reserve(descricao.Largura());
-    EscreverFixos();
-}
-
-void TRegistroCNAB::EscreverFixos() {
-    const auto& campos = fDescricao.Campos();
-    while (fProximo < campos.size() && !Variavel(campos[fProximo].formato)) {
-        const TCampoCNAB& campo = campos[fProximo++];
+    fModelo = QString(largura, u' ');
+    for (const TCampoCNAB& campo : fCampos)
         if (campo.formato == TFormatoCampo::K)
-            fTexto.append(QLatin1StringView(campo.constante));
-        else
-            fTexto.resize(fTexto.size() + campo.Largura(), u' ');
-    }
+            for (int i = 0; i < campo.Largura(); ++i)
+                fModelo[campo.de - 1 + i] = QChar(uchar(campo.constante[i]));
+}
+
+TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
+    : fDescricao(descricao), fTexto(descricao.Modelo()) {
+    fDados = reinterpret_cast<char16_t*>(fTexto.data()); // the record's own copy of the model
+}
+
+const TCampoCNAB& TRegistroCNAB::ProximoCampo() {
+    const auto& campos = fDescricao.Variaveis();
+    if (fProximo >= campos.size())
+        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
+    return campos[fProximo++];
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(QStringView valor) {
-    const auto& campos = fDescricao.Campos();
-    if (fProximo >= campos.size())
-        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
-    AcrescentarCampo(fTexto, valor, campos[fProximo++]);
-    EscreverFixos();
+    const TCampoCNAB& campo = ProximoCampo();
+    EscreverCampo(fDados + campo.de - 1, &valor, 1, campo);
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
+    const TCampoCNAB& campo = ProximoCampo();
+    EscreverCampo(fDados + campo.de - 1, valor.partes.data(), valor.quantas, campo);
     return *this;
 }
 
@@ -104,22 +123,39 @@ TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
     } while (resto);
     if (negativo) digitos[std::size(digitos) - 1 - n++] = u'-';
     const QStringView texto(digitos + std::size(digitos) - n, n);
-    const auto& campos = fDescricao.Campos();
-    if (fProximo >= campos.size())
-        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
-    TCampoCNAB campo = campos[fProximo++];
+    TCampoCNAB campo = ProximoCampo();
     campo.formato = TFormatoCampo::N;
-    AcrescentarCampo(fTexto, texto, campo);
-    EscreverFixos();
+    EscreverCampo(fDados + campo.de - 1, &texto, 1, campo);
     return *this;
 }
 
 QString TRegistroCNAB::Texto() {
-    if (fProximo < fDescricao.Campos().size())
+    if (fProximo < fDescricao.Variaveis().size())
         throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
                               .arg(fDescricao.Nome())
-                              .arg(fDescricao.Campos()[fProximo].de));
+                              .arg(fDescricao.Variaveis()[fProximo].de));
     return fTexto;
+}
+
+QString TRegistroCNAB::TextoMaiusculo() {
+    Texto();
+    fTexto = Maiusculas(std::move(fTexto));
+    return fTexto;
+}
+
+QString Linhas(std::initializer_list<QStringView> registros) {
+    qsizetype tamanho = 0;
+    for (QStringView r : registros)
+        tamanho += r.size() + 2;
+    QString linhas;
+    linhas.reserve(tamanho);
+    bool primeiro = true;
+    for (QStringView r : registros) {
+        if (!primeiro) linhas.append(u"\r\n");
+        linhas.append(r);
+        primeiro = false;
+    }
+    return linhas;
 }
 
 QString RegistroVazio(const TDescricaoRegistro& descricao) {

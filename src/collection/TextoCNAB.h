@@ -23,6 +23,10 @@ inline QString DoisDigitos(const QString& value) {
 inline QString DataCNAB(const QDate& date, const QString& mask = QStringLiteral("ddmmyyyy")) {
     return FormatarData(date, mask);
 }
+// The same on the stack, for a record's field.
+inline TTextoCurto DataCNABCurta(const QDate& date, QStringView mask = u"ddmmyyyy") {
+    return FormatarDataCurta(date, mask);
+}
 
 // Upper case of the letters a-z only: accented letters and other characters stay as they are.
 using br::MaiusculasAZ;

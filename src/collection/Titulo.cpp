@@ -77,7 +77,9 @@ const TVizeBoletoRetornoWS& TVizeTitulo::RetornoWeb() const {
 
 QString TVizeTitulo::NossoNumero() {
     const int maximo = TamanhoMaximoNossoNumero(fNossoNumero);
-    const bool zerado = fNossoNumero == u"0" || (maximo > 0 && fNossoNumero == QString(maximo, u'0'));
+    const bool zerado = fNossoNumero == u"0" || (maximo > 0 && fNossoNumero.size() == maximo &&
+                                                 std::all_of(fNossoNumero.cbegin(), fNossoNumero.cend(),
+                                                             [](QChar c) { return c == u'0'; }));
     const QString& daWeb = std::as_const(*this).RetornoWeb().DadosRet.TituloRet.NossoNumero;
     if (zerado && !daWeb.isEmpty()) fNossoNumero = daWeb;
     return fNossoNumero;

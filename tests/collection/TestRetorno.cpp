@@ -75,6 +75,43 @@ TEST_F(Retorno, CNAB240PeloHarness) {
     EXPECT_EQ(boleto.ListadeBoletos()[1]->CaracTitulo, tcDescontada);
 }
 
+// A file read over the titles of another (whose memory the new titles take) gives the titles
+// a fresh component gives: nothing of the former ones stays, with fewer titles or more.
+TEST_F(Retorno, ArquivoLidoSobreOutroDaOsTitulosDeUmComponenteNovo) {
+    const QString arquivos[] = {QStringLiteral("collection/fixtures/base400.ret"),
+                                QStringLiteral("collection/fixtures/base240.ret")};
+    for (int primeiro = 0; primeiro < 2; ++primeiro) {
+        const QString& antes = arquivos[primeiro];
+        const QString& depois = arquivos[1 - primeiro];
+        SCOPED_TRACE(depois.toStdString());
+        TVizeBoleto fresco;
+        fresco.Banco().SetTipoCobranca(cobBancoSulcredi);
+        PreencherCedentePadrao(fresco);
+        LerRetornoArquivo(fresco, depois);
+
+        LerRetornoArquivo(boleto, antes);
+        ASSERT_GT(boleto.ListadeBoletos().Count(), 0);
+        for (const auto& t : boleto.ListadeBoletos()) {
+            t->Sacado.NomeSacado = QStringLiteral("Pagador anterior");
+            t->Mensagem.append(QStringLiteral("mensagem anterior"));
+            t->MotivoRejeicaoComando.append(QStringLiteral("99"));
+            t->ValorPago = 1.23;
+        }
+        LerRetornoArquivo(boleto, depois);
+        // The titles' lines (the file's own data is the component's, not the titles').
+        auto titulos = [](TVizeBoleto& b) {
+            const QByteArray d = DescreverRetorno(b);
+            return d.mid(d.indexOf('\n') + 1).toStdString();
+        };
+        EXPECT_EQ(titulos(boleto), titulos(fresco));
+        for (const auto& t : boleto.ListadeBoletos()) {
+            EXPECT_TRUE(t->Sacado.NomeSacado.isEmpty());
+            EXPECT_TRUE(t->Mensagem.isEmpty());
+            EXPECT_EQ(t->VIZeBoleto(), &boleto);
+        }
+    }
+}
+
 TEST_F(Retorno, SoCabecalhoETraillerDeixaAListaVazia) {
     boleto.CriarTituloNaLista();
     LerRetornoArquivo(boleto, QStringLiteral("collection/fixtures/vazio400.ret"));

@@ -12,10 +12,21 @@ TEST(BoletoUtil, CamposDeLarguraFixa) {
     EXPECT_EQ(CampoB(3), u"   ");
     EXPECT_EQ(CampoValor(1234.56, 10), u"0000123456");
     EXPECT_EQ(CampoValor(2.5, 6, 4), u"025000");
+    EXPECT_EQ(CampoValor(-1.5, 5), u"0-150");
+    EXPECT_EQ(CampoZ(123456, 3), u"123");                  // the first digits stay
+    EXPECT_EQ(CampoZ(5, 45), QString(44, u'0') + u'5');    // past the text kept on the stack
+    EXPECT_EQ(CampoValorCurto(0.125, 4).Vista(), u"0012"); // half to even
+    EXPECT_EQ(CampoZCurto(7, 0).Vista(), u"");
     EXPECT_EQ(Copy(QStringLiteral("abcdef"), 5, 4), u"ef"); // what exists of the positions
     EXPECT_EQ(Copy(QStringLiteral("abc"), 9, 2), u"");
     EXPECT_EQ(StrToIntDef(QStringLiteral(" 042 "), -1), 42);
     EXPECT_EQ(StrToIntDef(QStringLiteral("4 2"), -1), -1);
+    EXPECT_EQ(StrToIntDef(QStringLiteral("-17"), 0), -17);
+    EXPECT_EQ(StrToIntDef(QStringLiteral("+8"), 0), 8);
+    EXPECT_EQ(StrToIntDef(QStringLiteral("-"), 3), 3);
+    EXPECT_EQ(StrToIntDef(QStringLiteral("12a"), 3), 3);
+    EXPECT_EQ(StrToInt64Def(QStringLiteral("1234567890123456789"), 0), 1234567890123456789); // past 18 digits
+    EXPECT_EQ(StrToInt64Def(QStringLiteral("99999999999999999999"), 5), 5);
     EXPECT_DOUBLE_EQ(ValorCentavos(QStringLiteral("0000000012345")), 123.45);
     EXPECT_DOUBLE_EQ(ValorCentavos(QStringLiteral("12A45")), 0.0);
 }
@@ -46,4 +57,28 @@ TEST(BoletoUtil, TextoEDocumentos) {
     EXPECT_TRUE(ValidarCNPJ(QStringLiteral("11444777000161")));
     EXPECT_FALSE(ValidarCNPJ(QStringLiteral("11444777000162")));
     EXPECT_EQ(FormatarCNPJ(QStringLiteral("11444777000161")), u"11.444.777/0001-61");
+}
+
+// The records' capitals are the same as QString::toUpper's, whether made four characters at a
+// time (plain ASCII) or by the full rules (anything else, where "ß" becomes "SS").
+TEST(BoletoUtil, MaiusculasComoToUpper) {
+    const QString casos[] = {
+        QString(),
+        QStringLiteral("a"),
+        QStringLiteral("abc"),
+        QStringLiteral("`az{@AZ[ 09"), // the neighbours of the letters stay
+        QStringLiteral("rua das flores, 12 - sala 3b"),
+        QStringLiteral("JA EM MAIUSCULAS 123"),
+        QStringLiteral("sao paulo \u00e7\u00e3o"),
+        QStringLiteral("stra\u00dfe"),
+        QStringLiteral("abcdefgh\u00ff"), // the last, past a whole word
+        QString(401, u'z'),
+    };
+    for (const QString& texto : casos) {
+        EXPECT_EQ(Maiusculas(texto), texto.toUpper()) << qPrintable(texto);
+        QString copia = texto;
+        const QString maiusculo = Maiusculas(copia);
+        EXPECT_EQ(copia, texto) << "the text given stays as it was";
+        EXPECT_EQ(maiusculo, texto.toUpper());
+    }
 }

@@ -71,6 +71,26 @@ TEST(LayoutBancos, DescriptionsThatDoNotFitAreRefused) {
     EXPECT_THROW(falta.Texto(), EVizeBoleto);
 }
 
+// A field given in parts is written as the parts joined would be: filled by its format, cut at
+// its width (in the middle of a part too); the records of one entry are lines CR LF apart.
+TEST(LayoutBancos, AFieldInPartsIsTheJoinedValue) {
+    using F = TFormatoCampo;
+    const TDescricaoRegistro d(u"partes"_qs, 39,
+                               {{1, 6, F::N},
+                                {7, 12, F::A},
+                                {13, 18, F::D},
+                                {19, 24, F::E},
+                                {25, 30, F::A},
+                                {31, 31, F::K, "k", "|"},
+                                {32, 39, F::A}});
+    TRegistroCNAB r(d);
+    r << Juntos(u"1", u"", u"2") << Juntos(u"ab", u" ", u"c") << Juntos(u"x", u"y") << Juntos(u"7", u"8")
+      << Juntos(u"rua ", u"longa demais") << Juntos();
+    EXPECT_EQ(r.Texto(), u"000012ab c      xy780000rua lo|        "_qs);
+    EXPECT_EQ(Linhas({u"a", u"", u"b"}), u"a\r\n\r\nb"_qs);
+    EXPECT_EQ(Linhas({}), QString());
+}
+
 TEST(LayoutBancos, RecordsAsDataStateOnlyTheirDifferencesFromTheStandard) {
     using DescricoesDados::TRegistrosDados;
     const TRegistrosDados dados("# comment\n"

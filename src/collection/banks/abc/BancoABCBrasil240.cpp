@@ -85,7 +85,7 @@ QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
     TRegistroCNAB lote(DescricoesDados::Registro(u"abc", u"HeaderLote240"));
     lote << fpNumero << tipo << documento << c.Convenio << c.Convenio << nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -166,11 +166,12 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB p = inicio(DescricoesDados::Registro(u"abc", u"SegmentoP"));
     p << c.Convenio << c.Modalidade << t.NossoNumero() << digito << tipoCobranca
       << (c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s) << t.SeuNumero
-      << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15)
-      << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento) << codigoMora << dataMora
-      << CampoValor(t.ValorMoraJuros, 15) << codigoDesconto << dataDesconto << CampoValor(t.ValorDesconto, 15)
-      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.NossoNumero() + digito
-      << t.Instrucao1 << diasProtesto << t.Instrucao2 << diasBaixa;
+      << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15)
+      << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoMora << dataMora
+      << CampoValorCurto(t.ValorMoraJuros, 15) << codigoDesconto << dataDesconto
+      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
+      << CampoValorCurto(t.ValorAbatimento, 15) << t.NossoNumero() + digito << t.Instrucao1 << diasProtesto
+      << t.Instrucao2 << diasBaixa;
     segmentos << p.Texto();
 
     TRegistroCNAB q = inicio(DescricoesDados::Registro(u"abc", u"SegmentoQ"));
@@ -194,10 +195,10 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (notas.Count() > 0) {
         TRegistroCNAB y = inicio(DescricoesDados::Registro(u"abc", u"SegmentoY"));
         const TVizeDadosNFe& n1 = *notas[0];
-        y << n1.NumNFe << CampoValor(n1.ValorNFe, 15) << DataCNAB(n1.EmissaoNFe) << n1.ChaveNFe;
+        y << n1.NumNFe << CampoValorCurto(n1.ValorNFe, 15) << DataCNABCurta(n1.EmissaoNFe) << n1.ChaveNFe;
         if (notas.Count() > 1) {
             const TVizeDadosNFe& n2 = *notas[1];
-            y << n2.NumNFe << CampoValor(n2.ValorNFe, 15) << DataCNAB(n2.EmissaoNFe) << n2.ChaveNFe;
+            y << n2.NumNFe << CampoValorCurto(n2.ValorNFe, 15) << DataCNABCurta(n2.EmissaoNFe) << n2.ChaveNFe;
         } else {
             y << QString() << qint64(0) << u"00000000"_s << QString(44, u'0');
         }
@@ -208,13 +209,13 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoABCBrasil::GerarRegistroTrailler240(QStringList&) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"abc", u"TrailerLote240"));
-    lote << fpNumero << ISequencia + 2 << fpQtdCobrancaSimples << CampoValor(fpTotalCobrancaSimples, 17)
-         << fpQtdCobrancaVinculada << CampoValor(fpTotalCobrancaVinculada, 17) << fpQtdCobrancaCaucionada
-         << CampoValor(fpTotalCobrancaCaucionada, 17) << fpQtdCobrancaDescontada
-         << CampoValor(fpTotalCobrancaDescontada, 17);
+    lote << fpNumero << ISequencia + 2 << fpQtdCobrancaSimples << CampoValorCurto(fpTotalCobrancaSimples, 17)
+         << fpQtdCobrancaVinculada << CampoValorCurto(fpTotalCobrancaVinculada, 17) << fpQtdCobrancaCaucionada
+         << CampoValorCurto(fpTotalCobrancaCaucionada, 17) << fpQtdCobrancaDescontada
+         << CampoValorCurto(fpTotalCobrancaDescontada, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"abc", u"TrailerArquivo240"));
     arquivo << fpNumero << ISequencia + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoABCBrasil::LerRetorno240(QStringList& ARetorno) {
@@ -235,7 +236,7 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.Nome = Copy(header, 73, 30);
     c.CodigoCedente = Copy(header, 33, 20);
     // The kind first, so that the document is checked as what it is.
-    c.SetTipoInscricao(StrToIntDef(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
+    c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
     c.SetCNPJCPF(OnlyNumber(Copy(header, 19, 14)).right(14));
 }
 

@@ -26,7 +26,8 @@ QString DigitoModulo10(const QString& documento) {
 
 QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, const QString& nomeBanco) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Header400"));
-    registro << codigoEmpresa << nome << banco << nomeBanco << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    registro << codigoEmpresa << nome << banco << nomeBanco
+             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     return MaiusculasAZ(registro.Texto());
 }
 
@@ -98,13 +99,13 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
     registro << tipoInscricao << documento << codigoEmpresa << t.SeuNumero << t.NossoNumero()
              << banco.CalcularDigitoVerificador(&t) << codigoMulta << multa << (multa > 0 ? u"01"_s : u"00"_s)
              << modalidade << CodigoMovimento400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << banco.Numero()
-             << CodigoEspecie400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << (diasProtesto > 0 ? u"00"_s : u"10"_s)
-             << CampoValor(t.ValorMoraJuros, 13)
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+             << banco.Numero() << CodigoEspecie400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << (diasProtesto > 0 ? u"00"_s : u"10"_s)
+             << CampoValorCurto(t.ValorMoraJuros, 13)
              << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+             << CampoValorCurto(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
              << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
              << EnderecoABC(s.Logradouro, s.Numero, s.Complemento) << TextoSemAcento(s.Bairro)
              << OnlyNumber(s.CEP) << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF) << a.NomeAvalista
@@ -139,7 +140,7 @@ void AcrescentarNFe400(const TVizeTitulo& t, QStringList& remessa) {
         for (int k = inicio; k < inicio + 3; ++k) {
             if (k < quantidade) {
                 const TVizeDadosNFe& nfe = *notas[k];
-                registro << nfe.NumNFe << CampoValor(nfe.ValorNFe, 13) << DataCNAB(nfe.EmissaoNFe)
+                registro << nfe.NumNFe << CampoValorCurto(nfe.ValorNFe, 13) << DataCNABCurta(nfe.EmissaoNFe)
                          << nfe.ChaveNFe;
             } else {
                 registro << QString() << qint64(0) << u"00000000"_s << QString();
@@ -168,7 +169,7 @@ void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno) {
     const QString& header = retorno[0];
     const QString primeiro = retorno.value(1);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const TVizePessoa tipo = StrToIntDef(Copy(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    const TVizePessoa tipo = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
     const QString codigoArquivo = Copy(primeiro, 18, 20);
     if (boleto.LeCedenteRetorno) {
         cedente.Nome = Copy(header, 47, 30).trimmed();

@@ -92,7 +92,7 @@ QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesBase::HeaderLote240());
     lote << fpNumero << fpLayoutVersaoLote << tipo << documento << c.Convenio << agencia << digitoAgencia
          << conta << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -142,12 +142,12 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB p(DescricoesDados::Registro(u"ailos", u"SegmentoP"));
     p << fpNumero << ++fpQtdRegsLote << movimento << c.Agencia() << c.AgenciaDigito << c.Conta()
       << c.ContaDigito << nosso << CarteiraAilos240(t.CaracTitulo) << EmissaoAilos240(c.ResponEmissao)
-      << t.NumeroDocumento << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15) << t.EspecieDoc
-      << aceite << DataCNAB(t.DataDocumento) << codigoJuros << dataJuros
+      << t.NumeroDocumento << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15)
+      << t.EspecieDoc << aceite << DataCNABCurta(t.DataDocumento) << codigoJuros << dataJuros
       << (t.ValorMoraJuros > 0 ? CampoValor(t.ValorMoraJuros, 15) : QString(15, u'0')) << codigoDesconto
       << dataDesconto << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
-      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero << codigoProtesto
-      << diasProtesto;
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
+      << codigoProtesto << diasProtesto;
     segmentos << p.Texto();
 
     TRegistroCNAB q(DescricoesDados::Registro(u"ailos", u"SegmentoQ"));
@@ -158,7 +158,7 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     if (t.PercentualMulta > 0) {
         TRegistroCNAB r(DescricoesDados::Registro(u"ailos", u"SegmentoR"));
-        r << fpNumero << ++fpQtdRegsLote << movimento << codigoMulta << DataCNAB(t.DataMoraJuros)
+        r << fpNumero << ++fpQtdRegsLote << movimento << codigoMulta << DataCNABCurta(t.DataMoraJuros)
           << valorMulta;
         segmentos << r.Texto();
         ++fCountRegR;
@@ -192,10 +192,10 @@ QString TVizeBancoAilos::GerarRegistroTrailler240(QStringList& ARemessa) {
     const int titulos = qMax(0, int(ARemessa.size()) - 1);
     const int registros = 2 * titulos + fCountRegR + fCountRegS;
     TRegistroCNAB lote(DescricoesBase::TrailerLote240());
-    lote << fpNumero << registros + 2 << titulos << CampoValor(fValorTotalDocs, 17);
+    lote << fpNumero << registros + 2 << titulos << CampoValorCurto(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
     arquivo << fpNumero << registros + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoAilos::LerCabecalhoRetorno240(const QStringList& ARetorno) {

@@ -44,9 +44,9 @@ void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"ailos", u"Header400"));
     registro << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
-             << c.Nome << CampoZ(fpNumero, 3) + fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
+             << c.Nome << CampoZ(fpNumero, 3) + fpNome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
              << NumeroRemessa << NumeroAilos400(c.Convenio);
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -85,21 +85,21 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
             << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
             << OnlyNumber(c.Convenio) << t.SeuNumero << MontarNossoNumeroComConta(ATitulo)
             << (modalidadeOk ? modalidade : 0) << caracteristica << t.Carteira() << movimento
-            << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
-            << CampoValor(t.ValorDocumento(), 13) << EspecieAilos400(t.EspecieDoc)
-            << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucao
-            << CampoValor(t.ValorMoraJuros, 13) << CampoValor(t.ValorDesconto, 13)
-            << CampoValor(t.ValorAbatimento, 13) << tipoPagador << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+            << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
+            << CampoValorCurto(t.ValorDocumento(), 13) << EspecieAilos400(t.EspecieDoc)
+            << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+            << instrucao << CampoValorCurto(t.ValorMoraJuros, 13) << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorAbatimento, 13) << tipoPagador << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() << s.Bairro.trimmed()
             << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << t.Mensagem.value(0) << diasProtesto
             << qint64(linhas + 1);
-    aRemessa.append(detalhe.Texto().toUpper());
+    aRemessa.append(detalhe.TextoMaiusculo());
 
     if (t.PercentualMulta > 0) {
         TRegistroCNAB multa(DescricoesDados::Registro(u"ailos", u"Multa400"));
-        multa << DataCNAB(t.DataMoraJuros, u"ddmmyy"_s) << CampoValor(t.PercentualMulta, 12)
+        multa << DataCNABCurta(t.DataMoraJuros, u"ddmmyy"_s) << CampoValorCurto(t.PercentualMulta, 12)
               << qint64(linhas + 2);
-        aRemessa.append(multa.Texto().toUpper());
+        aRemessa.append(multa.TextoMaiusculo());
     }
 }
 
@@ -138,7 +138,7 @@ QString TVizeBancoAilos::NossoNumeroRetorno400(const QString& ALinha, TVizeTitul
 
 void TVizeBancoAilos::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    const int codigo = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    const int codigo = StrToIntDef(CopyView(ALinha, 109, 2), 0);
     const QString motivo = Copy(ALinha, 87, 2);
     // A blank motive is no motive; anything else must be a number.
     if (codigo >= 2 && codigo <= 10 && !motivo.trimmed().isEmpty()) {

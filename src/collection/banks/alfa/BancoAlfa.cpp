@@ -111,15 +111,16 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"DetalheAlfa"));
     registro << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
              << StrToInt64Def(OnlyNumber(c.Conta()), 0) << digitoConta << t.SeuNumero << fpNumero << nosso
-             << digito << CampoValor(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(&t)
+             << digito << CampoValorCurto(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(&t)
              << c.Operacao << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-             << DefineEspecieDoc(&t) << CodigoAceiteAN(&t) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-             << MontarInstrucoesProtesto400(&t) << CampoValor(t.ValorMoraJuros, 13)
-             << DefineDataDesconto(&t, u"ddmmyy"_s) << CampoValor(t.ValorDesconto, 13)
-             << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t)
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-             << OnlyNumber(s.CEP) << OnlyNumber(s.SacadoAvalista.CNPJCPF) << s.SacadoAvalista.NomeAvalista
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+             << DefineEspecieDoc(&t) << CodigoAceiteAN(&t) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+             << MontarInstrucoesProtesto400(&t) << CampoValorCurto(t.ValorMoraJuros, 13)
+             << DefineDataDesconto(&t, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
+             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
+             << CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << OnlyNumber(s.CEP)
+             << OnlyNumber(s.SacadoAvalista.CNPJCPF) << s.SacadoAvalista.NomeAvalista
              << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));

@@ -71,7 +71,7 @@ QString TVizeBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
     lote << InscricaoAmazonia(c) << documento << convenio << OnlyNumber(c.Agencia())
          << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta() << ZeroSeVazioAmazonia(c.ContaDigito) << nome
          << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -131,16 +131,16 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     p << q0 + 1 << movimento << c.Agencia() << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta()
       << ZeroSeVazioAmazonia(c.ContaDigito) << nossoNumero + digito << QString::number(carteira).left(1)
       << QString::number(c.TipoDocumento == tdoTipo2 ? 2 : 1) << EmissaoAmazonia(c.ResponEmissao)
-      << t.NumeroDocumento << DataCNAB(vencimento) << CampoValor(t.ValorDocumento(), 15) << c.Agencia()
-      << ZeroSeVazioAmazonia(c.AgenciaDigito) << t.EspecieDoc << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-      << DataCNAB(t.DataDocumento) << (t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s)
-      << (moraComData ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
+      << t.NumeroDocumento << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15)
+      << c.Agencia() << ZeroSeVazioAmazonia(c.AgenciaDigito) << t.EspecieDoc
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento)
+      << (t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s) << (moraComData ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
       << (t.ValorMoraJuros > 0 ? CampoValor(t.ValorMoraJuros, 15) : valorZero)
       << (t.ValorDesconto > 0 ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
       << (descontoComData ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : valorZero) << CampoValor(t.ValorIOF, 15)
-      << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero << codigoProtesto << diasProtesto << codigoBaixa
-      << diasBaixa;
+      << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : valorZero)
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
+      << codigoProtesto << diasProtesto << codigoBaixa << diasBaixa;
 
     // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
     TRegistroCNAB q(DescricoesDados::Registro(u"amazonia", u"SegmentoQAmazonia"));
@@ -154,7 +154,7 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (multa ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
       << (multa ? CampoValor(t.PercentualMulta, 15) : valorZero);
 
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoAmazonia::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -163,7 +163,7 @@ QString TVizeBancoAmazonia::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote << qint64(3 * titulos + 2);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"TrailerArquivoAmazonia"));
     arquivo << qint64(3 * titulos + 4) << (fpTamanhoMaximoNossoNum == 20 ? u"000003"_s : CampoB(6));
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

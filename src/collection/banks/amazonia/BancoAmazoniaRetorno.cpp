@@ -74,7 +74,7 @@ void TVizeBancoAmazonia::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         c.SetConta(Copy(header, 59, 12).trimmed());
         c.ContaDigito = Copy(header, 71, 1).trimmed();
     }
-    c.SetTipoInscricao(StrToIntDef(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
+    c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
 }
 
 QString TVizeBancoAmazonia::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
@@ -106,7 +106,7 @@ void TVizeBancoAmazonia::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString conta = Copy(header, 32, 8).trimmed();
     const QString contaDigito = Copy(header, 40, 1);
     const QString codigo = leitura.variante == 7 ? Copy(header, 150, 7) : Copy(header, 41, 6);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
 
     ValidarDadosRetorno(agencia, conta);
@@ -130,7 +130,7 @@ void TVizeBancoAmazonia::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
                                               const TLeitura400& leitura) {
     TVizeTitulo& t = *ATitulo;
     const bool convenio7 = leitura.variante == 7;
-    const int codigo = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    const int codigo = StrToIntDef(CopyView(ALinha, 109, 2), 0);
     if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
         t.CodigoLiquidacao = convenio7 ? Copy(ALinha, 109, 2) : QString::number(codigo);
         t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);

@@ -130,7 +130,7 @@ QString TVizeBancoBanese::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 void TVizeBancoBanese::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"banese", u"HeaderBanese400"));
-    registro << ContaBanese(c) << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    registro << ContaBanese(c) << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -148,13 +148,13 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
              << (t.PercentualMulta > 0 ? u"1"_s : u"0"_s) << qRound64(t.PercentualMulta * 100)
              << campos.tipoAvalista << OnlyNumber(avalista.CNPJCPF)
              << StrToInt64Def(t.Carteira().trimmed(), 0) << ComandoBanese400(t.OcorrenciaOriginal.Tipo)
-             << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValor(t.ValorDocumento(), 10) << (campos.emiteCliente ? u"00501"_s : u"00000"_s)
+             << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
+             << CampoValorCurto(t.ValorDocumento(), 10) << (campos.emiteCliente ? u"00501"_s : u"00000"_s)
              << (campos.emiteCliente ? u"01"_s : u"21"_s) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << campos.instrucoes
+             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << campos.instrucoes
              << (t.ValorMoraJuros > 0 ? u"0"_s : u"9"_s) << qRound64(t.ValorMoraJuros * 100)
-             << campos.dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << campos.tipoSacado << OnlyNumber(s.CNPJCPF)
+             << campos.dataDesconto << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+             << CampoValorCurto(t.ValorAbatimento, 13) << campos.tipoSacado << OnlyNumber(s.CNPJCPF)
              << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
              << mensagem << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));

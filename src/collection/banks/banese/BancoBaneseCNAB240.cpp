@@ -53,12 +53,12 @@ QString TVizeBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
     const QString agencia = OnlyNumber(c.Agencia());
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"banese", u"HeaderArquivoBanese240"));
     arquivo << inscricao << documento << c.Convenio << agencia << c.AgenciaDigito << c.Conta()
-            << c.ContaDigito << c.Nome << DataCNAB(agora.date()) << agora.toString(u"HHmmss"_s)
+            << c.ContaDigito << c.Nome << DataCNABCurta(agora.date()) << agora.toString(u"HHmmss"_s)
             << NumeroRemessa << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
     TRegistroCNAB lote(DescricoesDados::Registro(u"banese", u"HeaderLoteBanese240"));
     lote << inscricao << documento << c.Convenio << agencia << c.AgenciaDigito << c.Conta() << c.ContaDigito
-         << c.Nome << NumeroRemessa << DataCNAB(agora.date());
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+         << c.Nome << NumeroRemessa << DataCNABCurta(agora.date());
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -83,14 +83,14 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     TRegistroCNAB p(DescricoesDados::Registro(u"banese", u"SegmentoPBanese"));
     p << fRegLote << comando << agencia << c.AgenciaDigito << c.Conta() << c.ContaDigito
-      << OnlyNumber(t.NossoNumero()).mid(2, 17) << t.NumeroDocumento << DataCNAB(vencimento)
-      << CampoValor(t.ValorDocumento(), 15) << EspecieBanese240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << codigoJuros
+      << OnlyNumber(t.NossoNumero()).mid(2, 17) << t.NumeroDocumento << DataCNABCurta(vencimento)
+      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieBanese240(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoJuros
       << (juros && t.DataMoraJuros.isValid() ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
       << (juros ? CampoValor(t.ValorMoraJuros, 15) : QString()) << (desconto ? u"1"_s : u"0"_s)
       << (desconto ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << (desconto ? CampoValor(t.ValorDesconto, 15) : QString()) << CampoValor(t.ValorIOF, 15)
-      << CampoValor(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+      << (desconto ? CampoValor(t.ValorDesconto, 15) : QString()) << CampoValorCurto(t.ValorIOF, 15)
+      << CampoValorCurto(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
       << (protesto ? u"1"_s : u"3"_s) << (protesto ? qint64(t.DiasDeProtesto()) : qint64(0))
       << (protestoAposVencimento && !baixa ? u"2"_s : u"1"_s)
       << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(60));
@@ -110,18 +110,18 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
       << (multa ? CampoValor(t.PercentualMulta, 15) : QString());
     fQtRegLote += 3;
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoBanese::GerarRegistroTrailler240(QStringList& ARemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"banese", u"TrailerLoteBanese240"));
-    lote << qint64(fQtRegLote + 2) << qint64(ARemessa.size() - 1) << CampoValor(fValorTotalDocs, 17);
+    lote << qint64(fQtRegLote + 2) << qint64(ARemessa.size() - 1) << CampoValorCurto(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
     arquivo << fpNumero << qint64(fQtRegLote + 4);
     fQtRegLote = 0;
     fValorTotalDocs = 0;
     fRegLote = 0;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

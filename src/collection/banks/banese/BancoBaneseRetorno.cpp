@@ -61,7 +61,7 @@ void TVizeBancoBanese::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     const QString conta = Copy(header, 27, 11).trimmed();
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     const QString detalhe = ARetorno.value(1);
-    const bool cpf = StrToIntDef(Copy(detalhe, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
     if (!boleto.LeCedenteRetorno) {
         if (documento != OnlyNumber(c.CNPJCPF())) throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
@@ -92,7 +92,7 @@ void TVizeBancoBanese::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
                 CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(codigo, 0)));
     }
     t.EspecieDoc = TVizeBancoBanestes::EspecieRetorno400(Copy(ALinha, 174, 2));
-    if (StrToInt64Def(Copy(ALinha, 111, 6), 0) > 0) t.DataBaixa = DataDDMMYY(Copy(ALinha, 111, 6));
+    if (StrToInt64Def(CopyView(ALinha, 111, 6), 0) > 0) t.DataBaixa = DataDDMMYY(Copy(ALinha, 111, 6));
     t.CodigoLiquidacao = Copy(ALinha, 83, 2);
 }
 
@@ -122,7 +122,7 @@ void TVizeBancoBanese::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
     if (boleto.LeCedenteRetorno) {
         c.Nome = nome;
-        c.SetTipoInscricao(StrToIntDef(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica);
+        c.SetTipoInscricao(StrToIntDef(CopyView(lote, 18, 1), 0) == 1 ? pFisica : pJuridica);
         c.SetCNPJCPF(documento);
         c.SetAgencia(agencia);
         c.AgenciaDigito = u"0"_s;
@@ -152,7 +152,7 @@ void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
         t.CodigoLiquidacao = codigo;
         t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(StrToIntDef(codigo, 0));
-        t.Liquidacao.FormaPagto = FormaPagamentoBanese(StrToIntDef(Copy(ALinha, 216, 2), 0));
+        t.Liquidacao.FormaPagto = FormaPagamentoBanese(StrToIntDef(CopyView(ALinha, 216, 2), 0));
     } else if (ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") {
         const int motivo = StrToIntDef(codigo, 0);
         if (motivo != 0) {
@@ -161,7 +161,7 @@ void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
                 CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
         }
     }
-    const int banco = StrToIntDef(Copy(ALinha, 97, 3), -1);
+    const int banco = StrToIntDef(CopyView(ALinha, 97, 3), -1);
     t.Liquidacao.Banco = banco == 0 ? 104 : banco;
     t.Liquidacao.Agencia = Copy(ALinha, 100, 5);
     t.Liquidacao.Origem.clear();
@@ -176,7 +176,7 @@ void TVizeBancoBanese::LerSegmentoAdicional240(QChar segmento, const QString& AL
     const QString codigo = Copy(ALinha, 29, 2);
     ATitulo->MotivoRejeicaoComando.append(codigo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-        CodOcorrenciaToTipo(StrToIntDef(Copy(ALinha, 16, 2), 0)), InteiroEstrito(codigo)));
+        CodOcorrenciaToTipo(StrToIntDef(CopyView(ALinha, 16, 2), 0)), InteiroEstrito(codigo)));
 }
 
 } // namespace qelt::collection

@@ -59,12 +59,12 @@ QString TVizeBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
     const QString conta = OnlyNumber(c.Conta());
     const QString numero = OnlyNumber(QString::number(NumeroRemessa));
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"banestes", u"HeaderArquivoBanestes240"));
-    arquivo << inscricao << documento << conta << c.Nome << DataCNAB(agora.date())
+    arquivo << inscricao << documento << conta << c.Nome << DataCNABCurta(agora.date())
             << agora.toString(u"HHmmss"_s) << numero << fpLayoutVersaoArquivo;
     TRegistroCNAB lote(DescricoesDados::Registro(u"banestes", u"HeaderLoteBanestes240"));
     lote << fpLayoutVersaoLote << inscricao << documento << conta << c.Nome << numero
-         << DataCNAB(agora.date());
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+         << DataCNABCurta(agora.date());
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -118,13 +118,14 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB p(DescricoesDados::Registro(u"banestes", u"SegmentoPBanestes"));
     p << ++fSequencialRegistro << comando << OnlyNumber(c.Conta())
       << t.NossoNumero() + CalcularDigitoVerificador(ATitulo) << codigoCarteira.left(1) << emissao
-      << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << t.NumeroDocumento << DataCNAB(vencimento)
-      << CampoValor(t.ValorDocumento(), 15) << EspecieToCodigo240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << codigoMora
-      << (codigoMora == u"3" ? u"00000000"_s : DataCNAB(t.DataMoraJuros)) << CampoValor(t.ValorMoraJuros, 15)
-      << TipoDescontoToString(t.TipoDesconto) << DataDescontoBanestes(t.TipoDesconto, t.DataDesconto)
-      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
-      << t.SeuNumero << protesto << qint64(t.DiasDeProtesto()) << (baixa ? u"1"_s : u"2"_s)
+      << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << t.NumeroDocumento << DataCNABCurta(vencimento)
+      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieToCodigo240(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoMora
+      << (codigoMora == u"3" ? u"00000000"_s : DataCNAB(t.DataMoraJuros))
+      << CampoValorCurto(t.ValorMoraJuros, 15) << TipoDescontoToString(t.TipoDesconto)
+      << DataDescontoBanestes(t.TipoDesconto, t.DataDesconto) << CampoValorCurto(t.ValorDesconto, 15)
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << protesto
+      << qint64(t.DiasDeProtesto()) << (baixa ? u"1"_s : u"2"_s)
       << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));
 
     // No guarantor (neither name nor document) is written as kind 0.
@@ -138,32 +139,32 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     TRegistroCNAB r(DescricoesDados::Registro(u"banestes", u"SegmentoRBanestes"));
     r << ++fSequencialRegistro << comando << TipoDescontoToString(t.TipoDesconto2)
-      << DataDescontoBanestes(t.TipoDesconto2, t.DataDesconto2) << CampoValor(t.ValorDesconto2, 15)
+      << DataDescontoBanestes(t.TipoDesconto2, t.DataDesconto2) << CampoValorCurto(t.ValorDesconto2, 15)
       << (t.CodigoMulta == cmValorFixo ? u"1"_s : u"2"_s)
-      << (t.DataMulta.isValid() ? DataCNAB(t.DataMulta) : u"00000000"_s) << CampoValor(t.PercentualMulta, 15)
-      << LinhaMensagemBanestes(t, 0) << LinhaMensagemBanestes(t, 1);
+      << (t.DataMulta.isValid() ? DataCNAB(t.DataMulta) : u"00000000"_s)
+      << CampoValorCurto(t.PercentualMulta, 15) << LinhaMensagemBanestes(t, 0) << LinhaMensagemBanestes(t, 1);
 
     TRegistroCNAB sm(DescricoesDados::Registro(u"banestes", u"SegmentoSBanestes"));
     sm << ++fSequencialRegistro << comando;
     for (int i = 0; i < 5; ++i)
         sm << LinhaMensagemBanestes(t, i);
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto() + u"\r\n"_s + sm.Texto();
+    return Linhas({p.Texto(), q.Texto(), r.Texto(), sm.Texto()});
 }
 
 QString TVizeBancoBanestes::GerarRegistroTrailler240(QStringList&) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"banestes", u"TrailerLoteBanestes240"));
     lote << qint64(fSequencialRegistro + 2) << qint64(fQuantidadeSimples)
-         << CampoValor(fTotalCobrancaSimples, 17) << qint64(fQuantidadeCaucionada)
-         << CampoValor(fTotalCobrancaCaucionada, 17) << qint64(fQuantidadeDesconto)
-         << CampoValor(fTotalCobrancaDesconto, 17);
+         << CampoValorCurto(fTotalCobrancaSimples, 17) << qint64(fQuantidadeCaucionada)
+         << CampoValorCurto(fTotalCobrancaCaucionada, 17) << qint64(fQuantidadeDesconto)
+         << CampoValorCurto(fTotalCobrancaDesconto, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"banestes", u"TrailerArquivoBanestes240"));
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoBanestes::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"banestes", u"HeaderBanestes400"));
-    registro << ContaBanestes400(c) << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    registro << ContaBanestes400(c) << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -179,17 +180,18 @@ void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
              << ContaBanestes400(c) << t.SeuNumero
              << t.NossoNumero().left(8) + CalcularDigitoVerificador(ATitulo)
-             << (t.PercentualMulta > 0 ? u"1"_s : u"0"_s) << CampoValor(t.PercentualMulta, 9)
+             << (t.PercentualMulta > 0 ? u"1"_s : u"0"_s) << CampoValorCurto(t.PercentualMulta, 9)
              << campos.tipoAvalista << OnlyNumber(avalista.CNPJCPF) << carteira
              << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 10)
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 10)
              << (campos.emiteCliente ? u"00501"_s : u"00000"_s) << (campos.emiteCliente ? u"01"_s : u"21"_s)
-             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
              << campos.instrucoes << (t.CodigoMoraJuros == cjValorDia ? u"0"_s : u"1"_s)
-             << CampoValor(t.ValorMoraJuros, 12) << campos.dataDesconto << CampoValor(t.ValorDesconto, 13)
-             << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << campos.tipoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro
-             << OnlyNumber(s.CEP) << s.Cidade << s.UF << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
+             << CampoValorCurto(t.ValorMoraJuros, 12) << campos.dataDesconto
+             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+             << CampoValorCurto(t.ValorAbatimento, 13) << campos.tipoSacado << OnlyNumber(s.CNPJCPF)
+             << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
+             << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -50,7 +50,7 @@ const TLeitura400& LeituraBanestes400() {
 void TVizeBancoBanestes::LerRetorno240(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) throw qelt::Exception(boleto.NomeArqRetorno + u" está vazio."_s);
-    if (StrToIntDef(Copy(ARetorno[0], 1, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(ARetorno[0], 1, 3), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u" não é um arquivo do "_s + fpNome);
     LerRetorno240Com(ARetorno, LeituraBanestes240());
 }
@@ -59,7 +59,7 @@ void TVizeBancoBanestes::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
-    const qint64 conta = StrToInt64Def(Copy(header, 59, 12), 0);
+    const qint64 conta = StrToInt64Def(CopyView(header, 59, 12), 0);
     if (boleto.LeCedenteRetorno) {
         c.SetConta(QString::number(conta));
         c.Nome = Copy(header, 73, 30);
@@ -67,7 +67,7 @@ void TVizeBancoBanestes::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         c.SetTipoInscricao(cpf ? pFisica : pJuridica);
         c.SetCNPJCPF(cpf ? Copy(header, 22, 11) : Copy(header, 19, 14));
     } else {
-        if (StrToInt64Def(Copy(header, 19, 14), -1) != StrToInt64Def(OnlyNumber(c.CNPJCPF()), -2))
+        if (StrToInt64Def(CopyView(header, 19, 14), -1) != StrToInt64Def(OnlyNumber(c.CNPJCPF()), -2))
             throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido."_s);
         if (conta != StrToInt64Def(OnlyNumber(c.Conta()), -1))
             throw qelt::Exception(u"Conta do arquivo inválida."_s);
@@ -104,7 +104,7 @@ void TVizeBancoBanestes::DefineRejeicaoComplementoRetorno(const QString& ALinha,
         t.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(codigo, 0)));
     }
-    t.EspecieDoc = CodigoToEspecie240(StrToIntDef(Copy(ALinha, 222, 2), 0));
+    t.EspecieDoc = CodigoToEspecie240(StrToIntDef(CopyView(ALinha, 222, 2), 0));
 }
 
 // --- CNAB 400 ---
@@ -123,7 +123,7 @@ void TVizeBancoBanestes::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     if (!detalhe.startsWith(u'1')) return;
     const QString nome = Copy(header, 47, 30).trimmed();
     const QString conta = Copy(header, 27, 11).trimmed();
-    const bool cpf = StrToIntDef(Copy(detalhe, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
     if (!boleto.LeCedenteRetorno) {
         if (documento != OnlyNumber(c.CNPJCPF())) throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
@@ -150,7 +150,7 @@ void TVizeBancoBanestes::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
                                               const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.CodigoLiquidacao = Copy(ALinha, 83, 2);
-    if (StrToInt64Def(Copy(ALinha, 111, 6), 0) > 0) t.DataBaixa = DataDDMMYY(Copy(ALinha, 111, 6));
+    if (StrToInt64Def(CopyView(ALinha, 111, 6), 0) > 0) t.DataBaixa = DataDDMMYY(Copy(ALinha, 111, 6));
     t.EspecieDoc = EspecieRetorno400(Copy(ALinha, 174, 2));
     t.ValorRecebido = t.ValorPago - t.ValorDespesaCobranca;
     for (int i = 0; i < 5; ++i) {

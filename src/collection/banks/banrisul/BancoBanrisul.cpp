@@ -137,7 +137,7 @@ void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
     fTotalTitulosRemessa400 = 0;
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"));
-    registro << ChaveCedenteBanrisul(c) << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    registro << ChaveCedenteBanrisul(c) << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -185,8 +185,8 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     registro << ChaveCedenteBanrisul(c) << t.SeuNumero << t.NossoNumero()
              << CalculaDigitosChaveASBACE(t.NossoNumero()) << mensagem << carteira
              << ComandoBanrisul400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNAB(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << especie
-             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+             << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13) << especie
+             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
              << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << t.CodigoMora().trimmed()
              << seMaior(t.ValorMoraJuros, 12)
              << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : CampoB(6))
@@ -200,7 +200,7 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
 
 void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"TrailerBanrisul400"));
-    registro << CampoValor(fTotalTitulosRemessa400, 13) << qint64(ARemessa.size() + 1);
+    registro << CampoValorCurto(fTotalTitulosRemessa400, 13) << qint64(ARemessa.size() + 1);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -62,7 +62,7 @@ QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
     lote << (novo ? u"  "_s : u"00"_s) << fpLayoutVersaoLote << inscricao << documento << convenio << agencia
          << c.AgenciaDigito << conta << c.ContaDigito << (novo ? c.Nome : PadLeft(c.Nome.left(30), 30))
          << NumeroRemessa << DataBanrisul240(agora.date()) << (novo ? CampoB(8) : u"00000000"_s);
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -137,12 +137,12 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << carteira << (novo ? u"1"_s : u"0"_s)
       << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
       << (novo ? (c.IdentDistribuicao == tbClienteDistribui ? u"2"_s : u"1"_s) : u"0"_s) << t.NumeroDocumento
-      << DataBanrisul240(vencimento) << CampoValor(t.ValorDocumento(), 15)
+      << DataBanrisul240(vencimento) << CampoValorCurto(t.ValorDocumento(), 15)
       << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataBanrisul240(t.DataProcessamento.date()) << codigoJuros
       << dataJuros << juros << (desconto ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
       << (desconto && t.DataDesconto.isValid() ? DataBanrisul240(t.DataDesconto) : u"00000000"_s)
-      << (desconto ? CampoValor(t.ValorDesconto, 15) : QString()) << CampoValor(t.ValorIOF, 15)
-      << CampoValor(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+      << (desconto ? CampoValor(t.ValorDesconto, 15) : QString()) << CampoValorCurto(t.ValorIOF, 15)
+      << CampoValorCurto(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
       << protesto << t.Instrucao2.trimmed()
       << (t.DataBaixa.isValid() ? CampoZ(qAbs(vencimento.daysTo(t.DataBaixa)), 3) : CampoB(3)) << contrato
       << (novo ? u"1"_s : u" "_s);
@@ -154,7 +154,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
       << s.UF;
 
-    QString texto = p.Texto() + u"\r\n"_s + q.Texto();
+    QString texto = Linhas({p.Texto(), q.Texto()});
     if (t.PercentualMulta > 0) {
         const qint64 multa =
             t.MultaValorFixo ? qRound64(t.PercentualMulta * 100) : qRound64(t.PercentualMulta * 10) * 10;
@@ -174,7 +174,7 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
     qint64 totalCentavos = 0;
     int sequencia = 1;
     for (QString& item : ARemessa) {
-        if (Copy(item, 14, 1) == u"P") totalCentavos += StrToInt64Def(Copy(item, 86, 15), 0);
+        if (Copy(item, 14, 1) == u"P") totalCentavos += StrToInt64Def(CopyView(item, 86, 15), 0);
         // Only the sequence field of each record is numbered: a "*****" typed in a
         // name or a document number stays as it is.
         QStringList registros = item.split(u"\r\n"_s);
@@ -190,7 +190,7 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
     TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
     arquivo << fpNumero << qint64(2 * itens + FiQtdSegmentoR + 2);
     FiQtdSegmentoR = 0;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 // --- return ---
@@ -198,7 +198,7 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
 void TVizeBanrisul::LerRetorno240(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     const QString banco = fpNome.toUpper();
-    if (StrToIntDef(Copy(ARetorno.value(0), 1, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(ARetorno.value(0), 1, 3), -1) != fpNumero)
         throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
                               banco);
     TLeitura240 leitura;
@@ -226,7 +226,7 @@ void TVizeBanrisul::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
     ValidarDadosRetorno(agencia, conta, documento, false);
     c.Nome = Copy(header, 73, 30).trimmed();
-    c.SetTipoInscricao(StrToIntDef(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
+    c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
     c.SetCNPJCPF(documento);
     c.Convenio = Copy(lote, 34, 13).trimmed();
     c.SetAgencia(agencia);

@@ -43,7 +43,7 @@ void TVizeBanrisul::LerCabecalhoRetorno400(const QStringList& ARetorno, const TL
         agencia = PadLeft(Copy(header, 27, 3).trimmed(), 4, u'0');
         conta = Copy(header, 30, 9).trimmed();
     }
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 386, 9), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 386, 9), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     if (!boleto.LeCedenteRetorno &&
         (agencia != OnlyNumber(c.Agencia()) || conta != OnlyNumber(c.CodigoCedente)))
@@ -62,7 +62,7 @@ QString TVizeBanrisul::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*
 }
 
 void TVizeBanrisul::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
-    const int ocorrencia = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    const int ocorrencia = StrToIntDef(CopyView(ALinha, 109, 2), 0);
     if (ocorrencia != 3 && ocorrencia != 16 && ocorrencia != 18) return;
     for (int i = 0; i < 5; ++i) {
         const QString codigo = Copy(ALinha, 383 + 2 * i, 2);

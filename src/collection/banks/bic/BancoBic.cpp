@@ -125,7 +125,7 @@ QString TVizeBancoBic::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 void TVizeBancoBic::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"bic", u"HeaderBic400"));
-    r << c.CodigoTransmissao << c.Modalidade << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
+    r << c.CodigoTransmissao << c.Modalidade << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
       << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
@@ -155,16 +155,17 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     TRegistroCNAB d(DescricoesDados::Registro(u"bic", u"DetalheBic400"));
     d << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoTransmissao << nosso
       << (carteira == u"09" ? u"4"_s : carteira.right(1)) << comando << t.SeuNumero
-      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-      << EspecieBic(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
-      << CampoValor(t.ValorMoraJuros, 13)
+      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+      << EspecieBic(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+      << CampoValorCurto(t.ValorMoraJuros, 13)
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+      << CampoValorCurto(t.ValorAbatimento, 13)
       << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP)
       << s.Cidade << s.UF << (t.PercentualMulta > 0 ? u"2"_s : u"3"_s)
-      << DataCNAB(t.Vencimento().addDays(1), u"ddmmyy"_s) << CampoValor(t.PercentualMulta, 13) << dias
-      << qint64(aRemessa.size() + 1);
+      << DataCNABCurta(t.Vencimento().addDays(1), u"ddmmyy"_s) << CampoValorCurto(t.PercentualMulta, 13)
+      << dias << qint64(aRemessa.size() + 1);
 
     const QString avalista = OnlyNumber(s.SacadoAvalista.CNPJCPF);
     const QString tipoAvalista = s.SacadoAvalista.CNPJCPF.trimmed().isEmpty() ? u"  "_s
@@ -186,7 +187,7 @@ void TVizeBancoBic::GerarRegistroTrailler400(QStringList& ARemessa) {
 void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {
     // Files of Bic Banco carry its own number: read them as the bank's.
     TGuardaLayout guarda(*this);
-    if (!ARetorno.isEmpty() && StrToIntDef(Copy(ARetorno[0], 77, 3), -1) == 320) fpNumero = 320;
+    if (!ARetorno.isEmpty() && StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) == 320) fpNumero = 320;
     TVizeBancoClass::LerRetorno400(ARetorno);
 }
 

@@ -131,7 +131,7 @@ void TVizeBancoBocomBBM::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     }
     const QDate data = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
     TRegistroCNAB r(DescricoesDados::Registro(u"bocom", u"HeaderBocom400"));
-    r << c.CodigoCedente << nome << fpNumero << fpNome << DataCNAB(data, u"ddmmyy"_s)
+    r << c.CodigoCedente << nome << fpNumero << fpNome << DataCNABCurta(data, u"ddmmyy"_s)
       << fpCodParametroMovimento << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
@@ -151,16 +151,16 @@ QString TVizeBancoBocomBBM::MontarDetalheTransacaoBocom400(TVizeTitulo* ATitulo,
       << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito.trimmed()
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
       << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(PercentualMultaRemessa(ATitulo) * 100)
-      << nosso << digito << CampoValor(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(ATitulo)
+      << nosso << digito << CampoValorCurto(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(ATitulo)
       << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo)
       << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-      << DefineEspecieDoc(ATitulo) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-      << MontarInstrucoesProtesto400(ATitulo) << CampoValor(t.ValorMoraJuros, 13)
+      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+      << DefineEspecieDoc(ATitulo) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+      << MontarInstrucoesProtesto400(ATitulo) << CampoValorCurto(t.ValorMoraJuros, 13)
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
-      << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Mensagem
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+      << CampoValorCurto(t.ValorAbatimento, 13) << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF)
+      << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Mensagem
       << OnlyNumber(s.CEP) << OnlyNumber(a.CNPJCPF) << a.NomeAvalista << qint64(aRemessa.size() + 1);
     if (comNFe) r << t.ListaDadosNFe()[0]->ChaveNFe;
     return MaiusculasAZ(r.Texto());

@@ -14,8 +14,8 @@ QELT_REGISTRAR_BANCO(TVizeBancoAthenaBradesco, cobBancoAthenaBradesco);
 void TVizeBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"HeaderAthena400"));
-    r << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << fpCodParametroMovimento
-      << NumeroRemessa;
+    r << c.CodigoCedente << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
+      << fpCodParametroMovimento << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 

@@ -112,15 +112,15 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
     r << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
       << StrToInt64Def(OnlyNumber(c.Conta()), 0) << QString(c.ContaDigito).remove(u' ') << t.SeuNumero
       << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(PercentualMultaRemessa(ATitulo) * 100)
-      << nosso << digito << CampoValor(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(ATitulo)
+      << nosso << digito << CampoValorCurto(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(ATitulo)
       << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-      << DefineEspecieDoc(ATitulo) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+      << DefineEspecieDoc(ATitulo) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
       << MontarInstrucoesProtesto400(ATitulo) << RoundHalfEven(ValorMoraJurosDiario(ATitulo) * 100)
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
-      << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Mensagem
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+      << CampoValorCurto(t.ValorAbatimento, 13) << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF)
+      << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Mensagem
       << OnlyNumber(s.CEP) << avalistaOuMensagem << qint64(aRemessa.size() + 1);
     if (comNFe) r << t.ListaDadosNFe()[0]->ChaveNFe;
     return MaiusculasAZ(r.Texto());
@@ -138,8 +138,8 @@ QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Mensagens400"));
     for (int i = 1; i <= 4; ++i)
         r << t.Mensagem.value(i);
-    r << data(t.DataDesconto2) << CampoValor(t.ValorDesconto2, 13) << data(t.DataDesconto3)
-      << CampoValor(t.ValorDesconto3, 13) << StrToInt64Def(t.Carteira().trimmed(), 0)
+    r << data(t.DataDesconto2) << CampoValorCurto(t.ValorDesconto2, 13) << data(t.DataDesconto3)
+      << CampoValorCurto(t.ValorDesconto3, 13) << StrToInt64Def(t.Carteira().trimmed(), 0)
       << StrToInt64Def(OnlyNumber(c.Agencia()), 0) << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito
       << nosso << digito << qint64(nRegistro + 1);
     return r.Texto();

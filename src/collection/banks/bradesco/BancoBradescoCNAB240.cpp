@@ -24,11 +24,11 @@ QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     p << fpNumero << fpQtdRegsLote + 1 << movimento << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.Conta()
       << c.ContaDigito << t.Carteira() << t.NossoNumero() << CalcularDigitoVerificador(ATitulo)
       << CodigoCaracteristicaTitulo(ATitulo) << emissao << emissao << t.NumeroDocumento
-      << DataCNAB(vencimento) << CampoValor(t.ValorDocumento(), 15) << DefineEspecieDoc(ATitulo)
-      << CodigoAceiteAN(ATitulo) << DataCNAB(t.DataDocumento) << CodigoMoraRemessa(ATitulo)
+      << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15) << DefineEspecieDoc(ATitulo)
+      << CodigoAceiteAN(ATitulo) << DataCNABCurta(t.DataDocumento) << CodigoMoraRemessa(ATitulo)
       << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.ValorMoraJuros)
       << CodigoDescontoRemessa(ATitulo) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
       << (protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s) << (protesto ? t.DiasDeProtesto() : 0)
       << (baixa ? u"1"_s : u"2"_s) << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));

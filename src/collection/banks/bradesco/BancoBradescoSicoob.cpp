@@ -127,7 +127,7 @@ void TVizeBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, QString
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SicoobHeader400"));
     r << c.Agencia() + c.AgenciaDigito << c.CodigoCedente << c.Nome << fpNumeroCorrespondente
-      << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+      << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -153,13 +153,14 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     TRegistroCNAB d(DescricoesDados::Registro(u"bradesco", u"SicoobDetalhe400"));
     d << c.Agencia() + c.AgenciaDigito << c.CodigoCedente
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << MontarCampoNossoNumero(ATitulo)
-      << digito << CampoValor(t.ValorDescontoAntDia, 10) << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
-      << comando << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-      << EspecieSicoobBradesco(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
-      << CampoValor(t.ValorMoraJuros, 13)
+      << digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
+      << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s) << comando
+      << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
+      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+      << EspecieSicoobBradesco(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+      << CampoValorCurto(t.ValorMoraJuros, 13)
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorAbatimento, 13)
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorAbatimento, 13)
       << InscricaoSicoobBradesco(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << mensagem1
       << OnlyNumber(s.CEP) << OnlyNumber(a.CNPJCPF) << InscricaoSicoobBradesco(a.Pessoa) << a.NomeAvalista
@@ -185,21 +186,21 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(Copy(h, 77, 3), -1) != fpNumeroCorrespondente)
+    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumeroCorrespondente)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString nome = Copy(h, 47, 30).trimmed();
     const QString agencia = Copy(h, 101, fpTamanhoAgencia).trimmed();
     const QString agenciaDigito = Copy(h, 105, 1);
     const QString conta = Copy(h, 106, fpTamanhoConta).trimmed();
     const QString contaDigito = Copy(h, 113, 1);
-    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
     const QString primeira = ARetorno.value(1);
     const QString documento = Copy(primeira, 4, 14);
     ValidarDadosRetorno(agencia, conta, documento.trimmed(), false);
 
     TVizeCedente& c = Cedente();
-    c.SetTipoInscricao(StrToIntDef(Copy(primeira, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    c.SetTipoInscricao(StrToIntDef(CopyView(primeira, 2, 2), 0) == 1 ? pFisica : pJuridica);
     c.Nome = nome;
     c.SetCNPJCPF(c.TipoInscricao() == pFisica ? documento.right(11) : documento);
     c.SetAgencia(agencia);
@@ -213,7 +214,7 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
         if (!linha.startsWith(u'1')) continue;
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
-        const int codigo = StrToIntDef(Copy(linha, 109, 2), 0);
+        const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         if (codigo == 19) {
             const QString motivo = Copy(linha, 295, 1);
@@ -249,7 +250,7 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
         t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
         t.SetCarteira(Copy(linha, 108, 1));
         t.SetNossoNumero(Copy(linha, 76, 6));
-        if (StrToIntDef(Copy(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+        if (StrToIntDef(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
     }
 }
 

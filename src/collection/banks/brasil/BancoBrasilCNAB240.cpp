@@ -122,7 +122,7 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     lote << fpNumero << versao.lote << InscricaoCedente(c) << documento << convenio << carteira << modalidade
          << (boleto.Homologacao ? u"TS"_s : QString()) << agencia << agenciaDigito << conta << contaDigito
          << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -212,11 +212,11 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SegmentoP"));
     inicio(p);
     p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
-      << nossoNumero + digito << CodigoCarteira(t) << TipoDocumentoCedenteRemessa()
-      << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNAB(t.Vencimento())
-      << CampoValor(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNAB(t.DataDocumento)
+      << Juntos(nossoNumero, digito) << CodigoCarteira(t) << TipoDocumentoCedenteRemessa()
+      << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNABCurta(t.Vencimento())
+      << CampoValorCurto(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNABCurta(t.DataDocumento)
       << t.CodigoMora().trimmed() << dataMora << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto
-      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
       << t.SeuNumero << protesto << diasBaixa;
 
     const TVizeSacado& s = t.Sacado;
@@ -226,8 +226,8 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SegmentoQ"));
     inicio(q);
     q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-      << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+      << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << OnlyNumber(s.CEP)
+      << s.Cidade << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB r(DescricoesDados::Registro(u"brasil", u"SegmentoR"));
@@ -236,15 +236,12 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << valor(t.ValorDesconto3) << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
       << (multa ? DataCNAB(t.DataMulta) : u"00000000"_s) << valor(t.PercentualMulta) << PrimeiraMensagem(t);
 
-    QString registros = p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
-    if (email) {
-        TRegistroCNAB e(DescricoesDados::Registro(u"brasil", u"SegmentoS"));
-        inicio(e);
-        e << s.Email;
-        registros += u"\r\n"_s + e.Texto();
-        ++fQtMsg;
-    }
-    return registros;
+    if (!email) return Linhas({p.Texto(), q.Texto(), r.Texto()});
+    TRegistroCNAB e(DescricoesDados::Registro(u"brasil", u"SegmentoS"));
+    inicio(e);
+    e << s.Email;
+    ++fQtMsg;
+    return Linhas({p.Texto(), q.Texto(), r.Texto(), e.Texto()});
 }
 
 QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -255,7 +252,7 @@ QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
     arquivo << fpNumero << 3 * entradas + fQtMsg + 1;
     fQtMsg = 0;
     fSequencia = 0;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

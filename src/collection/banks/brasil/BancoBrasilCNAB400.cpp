@@ -120,8 +120,8 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
 }
 
 // Appends records the way the bank's files are built: upper case, one line each.
-void Acrescentar(QStringList& remessa, const QString& registro) {
-    remessa.append(registro.toUpper());
+void Acrescentar(QStringList& remessa, TRegistroCNAB& registro) {
+    remessa.append(registro.TextoMaiusculo());
 }
 
 } // namespace
@@ -134,9 +134,9 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
         DescricoesDados::Registro(u"brasil", convenio7 ? u"Header400(true)" : u"Header400(false)"));
     registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
              << (convenio7 ? QString() : convenio) << c.Nome << fpNome.toUpper()
-             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     if (convenio7) registro << convenio;
-    Acrescentar(ARemessa, registro.Texto());
+    Acrescentar(ARemessa, registro);
 }
 
 void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -153,7 +153,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         digito = u" "_s;
     } else {
         nossoNumero = MontarNossoNumeroCompleto(ATitulo);
-        digito = CalcularDigitoVerificador(ATitulo);
+        if (!convenio7) digito = CalcularDigitoVerificador(ATitulo); // the 7-digit detail has no digit
     }
 
     const QString movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
@@ -217,7 +217,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     TRegistroCNAB registro(
         DescricoesDados::Registro(u"brasil", convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"));
     registro << inscricaoCedente << OnlyNumber(c.CNPJCPF()) << OnlyNumber(c.Agencia()) << c.AgenciaDigito
-             << c.Conta().right(8) << c.ContaDigito;
+             << QStringView(c.Conta()).right(8) << c.ContaDigito;
     if (convenio7) {
         registro << convenio << t.SeuNumero << nossoNumero << avalista << modalidade;
     } else {
@@ -225,28 +225,29 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
                  << digito << avalista << modalidade;
     }
     registro << tipoCobranca << t.Carteira() << movimento << t.NumeroDocumento
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << CodigoEspecie(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << campoInstrucoes << CampoValor(t.ValorMoraJuros, 13)
-             << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed()
+             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << campoInstrucoes
+             << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << Juntos(s.Logradouro.trimmed(), u", ", s.Numero.trimmed(), u", ", s.Complemento.trimmed())
              << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
              << diasEscritos << qint64(aRemessa.size() + 1);
 
     const qsizetype antes = aRemessa.size();
-    Acrescentar(aRemessa, registro.Texto());
+    Acrescentar(aRemessa, registro);
     if (movimento == u"01") {
         const bool multa = t.PercentualMulta > 0;
         TRegistroCNAB registroMulta(DescricoesDados::Registro(u"brasil", u"Multa400"));
         registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
                       << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s)
-                      << CampoValor(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
-        Acrescentar(aRemessa, registroMulta.Texto());
+                      << CampoValorCurto(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
+        Acrescentar(aRemessa, registroMulta);
         if (instrucoes.negativacao) {
             TRegistroCNAB negativacao(DescricoesDados::Registro(u"brasil", u"Negativacao400"));
             negativacao << DoisDigitos(t.OrgaoNegativador);
-            Acrescentar(aRemessa, negativacao.Texto());
+            Acrescentar(aRemessa, negativacao);
         }
     }
 }
@@ -254,7 +255,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"Trailer400"));
     registro << qint64(ARemessa.size() + 1);
-    Acrescentar(ARemessa, registro.Texto());
+    Acrescentar(ARemessa, registro);
 }
 
 } // namespace qelt::collection

@@ -136,7 +136,7 @@ void TVizeBancoBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     const QString agenciaDigito = Copy(header, 31, 1);
     const QString contaDigito = Copy(header, 40, 1);
     const QString convenio = convenio7 ? Copy(header, 150, 7) : Copy(header, 41, 6);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
 
     ValidarDadosRetorno(agencia, conta);
@@ -162,7 +162,7 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
                                             const TLeitura400& leitura) {
     TVizeTitulo& t = *ATitulo;
     const bool convenio7 = leitura.variante == 7;
-    const int codigo = StrToIntDef(Copy(linha, 109, 2), 0);
+    const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
     if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
         t.CodigoLiquidacao = convenio7 ? Copy(linha, 109, 2) : QString::number(codigo);
         t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
@@ -174,7 +174,7 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
                 t, motivo, CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
         }
         if (linha.startsWith(u'7')) {
-            const QString carac = Copy(linha, 81, 1);
+            const QStringView carac = CopyView(linha, 81, 1);
             t.CaracTitulo = carac == u"2"   ? tcVinculada
                             : carac == u"4" ? tcDescontada
                             : carac == u"7" ? tcDiretaEspecial

@@ -151,7 +151,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"));
     registro << fpNumeroCorrespondente << OnlyNumber(c.Agencia()) << c.CodigoTransmissao
              << OnlyNumber(c.Conta()) + c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << NumeroRemessa
-             << DataCNAB(AgoraBoleto().date());
+             << DataCNABCurta(AgoraBoleto().date());
     return registro.Texto();
 }
 
@@ -185,10 +185,11 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
 
     TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"));
     p << ++fSequencia << comando << MontarNossoNumeroComConvenio(ATitulo) << especie << t.SeuNumero
-      << DataCNAB(t.Vencimento()) << Valor(t.ValorDocumento(), 15) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-      << DataCNAB(t.DataProcessamento.date()) << codigoEncargo << Valor(encargo, 15)
-      << (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s) << Valor(t.ValorDesconto, 15)
-      << Valor(t.ValorAbatimento, 15) << t.NumeroDocumento << codigoProtesto << dias;
+      << DataCNABCurta(t.Vencimento()) << Valor(t.ValorDocumento(), 15)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataProcessamento.date()) << codigoEncargo
+      << Valor(encargo, 15) << (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s)
+      << Valor(t.ValorDesconto, 15) << Valor(t.ValorAbatimento, 15) << t.NumeroDocumento << codigoProtesto
+      << dias;
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
@@ -199,7 +200,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     q << ++fSequencia << comando << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF)
       << s.NomeSacado << endereco << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << tipoAvalista
       << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
-    return p.Texto() + u"\r\n"_s + q.Texto();
+    return Linhas({p.Texto(), q.Texto()});
 }
 
 QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -222,7 +223,7 @@ void TVizeBancoBrasilSICOOB::LerCabecalhoRetorno240(const QStringList& ARetorno)
     const QString documento = OnlyNumber(Copy(primeira, 136, 14));
     ValidarDadosRetorno(QString(), QString(), documento);
     cedente.Nome = nome;
-    cedente.SetTipoInscricao(StrToIntDef(Copy(primeira, 134, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(StrToIntDef(CopyView(primeira, 134, 2), 0) == 1 ? pFisica : pJuridica);
     if (!documento.isEmpty()) cedente.SetCNPJCPF(documento); // a file without one keeps the beneficiary's
 }
 

@@ -165,14 +165,14 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     registro << c.Agencia() << c.Conta() << c.ContaDigito << OnlyNumber(s.CNPJCPF) << s.NomeSacado
              << s.Logradouro + u", "_s + s.Numero + u' ' + s.Complemento << s.Cidade << s.UF
              << OnlyNumber(s.CEP) << tipoSacado << t.SeuNumero << modalidade.left(1)
-             << DataCNAB(t.DataDocumento, u"ddmmyyyy"_s) << especie << convenio
-             << DataCNAB(t.Vencimento(), u"ddmmyyyy"_s) << CampoValor(t.ValorDocumento(), 14) << nossoNumero
-             << codigoJuros << CampoValor(t.ValorMoraJuros, 14) << CampoValor(t.ValorAbatimento, 14)
-             << (desconto ? u"53"_s : u"00"_s)
+             << DataCNABCurta(t.DataDocumento, u"ddmmyyyy"_s) << especie << convenio
+             << DataCNABCurta(t.Vencimento(), u"ddmmyyyy"_s) << CampoValorCurto(t.ValorDocumento(), 14)
+             << nossoNumero << codigoJuros << CampoValorCurto(t.ValorMoraJuros, 14)
+             << CampoValorCurto(t.ValorAbatimento, 14) << (desconto ? u"53"_s : u"00"_s)
              << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyyyy"_s) : u"00000000"_s)
-             << CampoValor(t.ValorDesconto, 14) << t.Instrucao1 << dias1 << t.Instrucao2 << dias2
+             << CampoValorCurto(t.ValorDesconto, 14) << t.Instrucao1 << dias1 << t.Instrucao2 << dias2
              << qRound64(t.PercentualMulta * 100) << c.Nome;
-    aRemessa.append(registro.Texto().toUpper());
+    aRemessa.append(registro.TextoMaiusculo());
 }
 
 } // namespace qelt::collection

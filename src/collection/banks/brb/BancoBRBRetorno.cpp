@@ -34,9 +34,9 @@ void TVizeBancoBRB::LerRetorno400(QStringList& ARetorno) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 93, 13);
         t.NumeroDocumento = Copy(linha, 129, 12);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(Copy(linha, 109, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(CopyView(linha, 109, 2), 0));
         t.DataOcorrencia = DataBRB(linha, 111);
-        if (StrToInt64Def(Copy(linha, 149, 8), 0) != 0) t.SetVencimento(DataBRB(linha, 149));
+        if (StrToInt64Def(CopyView(linha, 149, 8), 0) != 0) t.SetVencimento(DataBRB(linha, 149));
         t.SetValorDocumento(ValorBRB(linha, 157));
         t.ValorMoraJuros = ValorBRB(linha, 206);
         t.ValorIOF = ValorBRB(linha, 219);
@@ -46,7 +46,7 @@ void TVizeBancoBRB::LerRetorno400(QStringList& ARetorno) {
         t.ValorOutrosCreditos = ValorBRB(linha, 284);
         t.ValorDespesaCobranca = ValorBRB(linha, 180);
         t.SetNossoNumero(Copy(linha, 71, 12));
-        if (StrToInt64Def(Copy(linha, 300, 8), 0) != 0) t.DataBaixa = DataBRB(linha, 300);
+        if (StrToInt64Def(CopyView(linha, 300, 8), 0) != 0) t.DataBaixa = DataBRB(linha, 300);
     }
 }
 

@@ -174,12 +174,13 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
              << (t.MultaValorFixo ? CampoValor(t.PercentualMulta, 12) : QString())
              << (t.MultaValorFixo ? QString() : CampoValor(t.PercentualMulta, 4)) << t.Carteira().trimmed()
              << (t.OcorrenciaOriginal.Tipo == toRemessaBaixar ? u"09"_s : u"01"_s) << t.NumeroDocumento
-             << FormatarData(t.Vencimento(), u"ddmmyyyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << FormatarData(t.Vencimento(), u"ddmmyyyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << (versao2 ? (c.ResponEmissao == tbCliEmite ? u"N"_s : u"M"_s) : u"0"_s) << codigoEspecie
              << (t.Aceite == atSim ? u"A"_s : u"N"_s) << FormatarData(t.DataDocumento, u"ddmmyyyy"_s)
-             << CampoValor(t.ValorMoraJuros, 12)
+             << CampoValorCurto(t.ValorMoraJuros, 12)
              << (t.ValorDesconto > 0 ? FormatarData(t.DataDesconto, u"ddmmyyyy"_s) : u"00000000"_s)
-             << CampoValor(t.ValorDesconto, 13) << (versao2 ? QString() : CampoValor(t.PercentualMulta, 11))
+             << CampoValorCurto(t.ValorDesconto, 13)
+             << (versao2 ? QString() : CampoValor(t.PercentualMulta, 11))
              << (versao2 ? CampoValor(t.ValorAbatimento, 13)
                          : FormatarData(t.DataLimitePagto, u"ddmmyyyy"_s) + u"00000"_s)
              << tipoSacado << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
@@ -220,7 +221,7 @@ void TVizeBancoBS2::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATi
     t.DataOcorrencia = DataDDMMYYYY(Copy(ALinha, 112, 8));
     const QString vencimento = Copy(ALinha, 146, 8);
     if (StrToInt64Def(vencimento, 0) != 0) t.SetVencimento(DataDDMMYYYY(vencimento));
-    const int especie = StrToIntDef(Copy(ALinha, 175, 1), 0);
+    const int especie = StrToIntDef(CopyView(ALinha, 175, 1), 0);
     t.EspecieDoc = especie == 0 ? u"DM"_s : especie == 1 ? u"DS"_s : u"OUT"_s;
 }
 

@@ -76,7 +76,7 @@ QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"btg", u"HeaderLoteBTG"));
     lote << fpLayoutVersaoLote << inscricao << documento << c.Convenio << c.Agencia() << c.AgenciaDigito
          << OnlyNumber(c.Conta()) << c.ContaDigito << c.DigitoVerificadorAgenciaConta << c.Nome << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -125,13 +125,14 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s)
       << (c.ResponEmissao == tbBancoEmite ? u"1"_s : u"2"_s)
       << (c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s) << t.NumeroDocumento
-      << FormatarData(vencimento, u"ddmmyyyy"_s) << CampoValor(t.ValorDocumento(), 15)
+      << FormatarData(vencimento, u"ddmmyyyy"_s) << CampoValorCurto(t.ValorDocumento(), 15)
       << EspecieBTG(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
       << FormatarData(t.DataDocumento, u"ddmmyyyy"_s) << t.CodigoMora().trimmed()
-      << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << CampoValor(t.ValorMoraJuros, 15) << codigoDesconto
-      << dataDesconto << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15)
-      << CampoValor(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
-      << codigoProtesto << diasProtesto << codigoBaixa << diasBaixa;
+      << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << CampoValorCurto(t.ValorMoraJuros, 15)
+      << codigoDesconto << dataDesconto << CampoValorCurto(t.ValorDesconto, 15)
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
+      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << codigoProtesto << diasProtesto
+      << codigoBaixa << diasBaixa;
     QString texto = p.Texto();
 
     TRegistroCNAB q(DescricoesDados::Registro(u"btg", u"SegmentoQBTG"));
@@ -149,7 +150,7 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
               : t.MultaValorFixo ? u"1"_s
                                  : u"2"_s)
           << (multa ? FormatarData(t.DataMulta, u"ddmmyyyy"_s) : u"00000000"_s)
-          << CampoValor(t.PercentualMulta, 15) << m.value(0) << m.value(1);
+          << CampoValorCurto(t.PercentualMulta, 15) << m.value(0) << m.value(1);
         texto += u"\r\n"_s + r.Texto();
     }
     if (m.size() > 2) {
@@ -170,10 +171,10 @@ QString TVizeBancoBTGPactual::GerarRegistroTrailler240(QStringList&) {
         }
     } zerar{this};
     TRegistroCNAB lote(DescricoesDados::Registro(u"btg", u"TrailerLoteBTG"));
-    lote << qint64(fpQtdRegsLote + 2) << CampoValor(fValorTotalDocs, 17);
+    lote << qint64(fpQtdRegsLote + 2) << CampoValorCurto(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"btg", u"TrailerArquivoBTG"));
     arquivo << qint64(fpQtdRegsLote + 4);
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

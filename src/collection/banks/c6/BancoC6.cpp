@@ -93,7 +93,7 @@ QString TVizeBancoC6::CodigoTipoPagamento(TTipo_Pagamento tipo) {
 void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Header400"));
-    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
+    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
              << (c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
              << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(registro.Texto()));
@@ -174,9 +174,9 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
     const QString primeiro = ARetorno.value(1);
-    if (StrToInt64Def(Copy(header, 125, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 125, 6));
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 22, 5), 0);
-    const TVizePessoa tipo = StrToIntDef(Copy(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    if (StrToInt64Def(CopyView(header, 125, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 125, 6));
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 22, 5), 0);
+    const TVizePessoa tipo = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
     const QString codigoArquivo = Copy(header, 39, 12).trimmed();
     if (boleto.LeCedenteRetorno) {
         cedente.Nome = Copy(header, 47, 30).trimmed();

@@ -83,13 +83,14 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
              << banco.CalcularDigitoVerificador(&t) << v.bancoCarteira << t.Carteira()
              << banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo)
              << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << v.especie
-             << v.aceite << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << banco.MontarInstrucoesProtesto400(&t)
-             << CampoValor(JurosDia(t), 13) << desconto << CampoValor(t.ValorDesconto, 13)
-             << DataDesde2000C6(t.DataMulta, u"000000"_s) << CampoValor(t.ValorAbatimento, 13)
-             << banco.CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << v.cep << s.Cidade << s.UF
-             << v.mensagem << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << v.multa
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+             << v.especie << v.aceite << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+             << banco.MontarInstrucoesProtesto400(&t) << CampoValorCurto(JurosDia(t), 13) << desconto
+             << CampoValorCurto(t.ValorDesconto, 13) << DataDesde2000C6(t.DataMulta, u"000000"_s)
+             << CampoValorCurto(t.ValorAbatimento, 13) << banco.CodigoInscricaoSacado(&t)
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
+             << s.Bairro << v.cep << s.Cidade << s.UF << v.mensagem
+             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << v.multa
              << DataDesde2000C6(t.DataMoraJuros, u"000000"_s) << qint64(t.DiasDeProtesto()) << sequencia
              << inscricao << documento << c.Nome << c.Logradouro + u' ' + c.NumeroRes + u' ' + c.Complemento
              << c.Cidade << c.UF << OnlyNumber(c.CEP) << s.Email
@@ -105,7 +106,8 @@ QString Mensagem400(const TVizeTitulo& t, const QString& texto, qint64 sequencia
     for (int i = 0; i < 4; ++i)
         registro << texto.mid(i * 80, 80);
     registro << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << sequencia;
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+             << sequencia;
     return registro.Texto();
 }
 

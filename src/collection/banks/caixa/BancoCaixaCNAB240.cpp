@@ -82,7 +82,7 @@ QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"HeaderLote240"));
     lote << fpNumero << fpLayoutVersaoLote << inscricao << documento << codigo << agencia << c.AgenciaDigito
          << (CodigoSeteDigitos() ? u"000000"_s : codigo) << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -119,11 +119,11 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB p(DescricoesDados::Registro(u"caixa", u"SegmentoP"));
     inicio(p);
     p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << FormatarCodigoBeneficiario(c) << modalidade
-      << nossoNumero << EmissaoCaixa240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
-      << CampoValor(t.ValorDocumento(), 15) << EspecieCaixa240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << codigoJuros << dataJuros
+      << nossoNumero << EmissaoCaixa240(c.ResponEmissao) << t.NumeroDocumento << DataCNABCurta(vencimento)
+      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieCaixa240(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoJuros << dataJuros
       << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto << valor(t.ValorDesconto)
-      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << (protesto ? u"1"_s : u"3"_s)
       << (protesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s) << codigoBaixa
       << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
@@ -167,10 +167,10 @@ QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
         }
     } zerar{this};
     TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"TrailerLote240"));
-    lote << fpNumero << fQtRegLote + 2 << qint64(ARemessa.size() - 1) << CampoValor(fValorTotalDocs, 17);
+    lote << fpNumero << fQtRegLote + 2 << qint64(ARemessa.size() - 1) << CampoValorCurto(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
     arquivo << fpNumero << fQtRegLote + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -197,7 +197,7 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const bool conta6 = Copy(header, 164, 3) == u"047";
     const QString conta = Copy(header, 59, conta6 ? 6 : 5).trimmed();
     const QString digitoConta = Copy(header, conta6 ? 65 : 64, 1);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 158, 6), 0);
 
     // A lot without its date keeps the file header's.
     const QString dataArquivo = Copy(lote, 192, 2) + Copy(lote, 194, 2) + Copy(lote, 198, 2);
@@ -230,12 +230,12 @@ QString TVizeCaixaEconomica::NumeroDocumentoRetorno240(const QString& ALinha) {
 }
 
 QString TVizeCaixaEconomica::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(Copy(ALinha, 138, 6), 0) == 0) return u"00/00/0000"_s;
+    if (StrToInt64Def(CopyView(ALinha, 138, 6), 0) == 0) return u"00/00/0000"_s;
     return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
 }
 
 QString TVizeCaixaEconomica::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
-    const int modalidade = StrToIntDef(Copy(ALinha, 40, 2), 0);
+    const int modalidade = StrToIntDef(CopyView(ALinha, 40, 2), 0);
     ATitulo->SetCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
     return Copy(ALinha, 42, 15);
 }
@@ -264,7 +264,7 @@ void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha
     if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
         t.CodigoLiquidacao = motivo;
         t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(codigo);
-        const int forma = StrToIntDef(Copy(ALinha, 216, 2), 0);
+        const int forma = StrToIntDef(CopyView(ALinha, 216, 2), 0);
         t.Liquidacao.FormaPagto = forma == 1 ? u"Dinheiro"_s : (forma == 2 ? u"Cheque"_s : QString());
     }
     if ((ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") &&
@@ -273,7 +273,7 @@ void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha
         t.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo));
     }
-    const int banco = StrToIntDef(Copy(ALinha, 97, 3), -1);
+    const int banco = StrToIntDef(CopyView(ALinha, 97, 3), -1);
     t.Liquidacao.Banco = banco == 0 ? 104 : banco;
     t.Liquidacao.Agencia = Copy(ALinha, 100, 5);
     t.Liquidacao.Origem.clear();
@@ -285,7 +285,7 @@ void TVizeCaixaEconomica::LerSegmentoAdicional240(QChar segmento, const QString&
     const QString motivo = Copy(ALinha, 29, 2);
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-        CodOcorrenciaToTipo(StrToIntDef(Copy(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
+        CodOcorrenciaToTipo(StrToIntDef(CopyView(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
 }
 
 } // namespace qelt::collection

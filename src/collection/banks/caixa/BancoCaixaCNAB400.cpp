@@ -66,9 +66,9 @@ void TVizeCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList&
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"caixa", u"Header400"));
     registro << c.Agencia().right(4) << FormatarCodigoBeneficiario(c) << c.Nome
-             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << (CodigoSeteDigitos() ? u"007"_s : QString())
-             << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
+             << (CodigoSeteDigitos() ? u"007"_s : QString()) << NumeroRemessa;
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -112,16 +112,17 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"caixa", u"Detalhe400"));
     detalhe << inscricao << documento << identificacao << EmissaoCaixa400(c.ResponEmissao) << t.SeuNumero
             << modalidade << nossoNumero << dataJuros << DescontoCaixa400(t) << movimento << t.NumeroDocumento
-            << DataCNAB(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+            << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
             << EspecieCaixa400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
-            << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
-            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
+            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
             << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed()
             << s.Bairro << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << dataMulta
-            << CampoValor(t.PercentualMulta * t.ValorDocumento() / 100.0, 10) << s.SacadoAvalista.NomeAvalista
-            << t.Instrucao3.trimmed() << prazo << qint64(aRemessa.size() + 1);
+            << CampoValorCurto(t.PercentualMulta * t.ValorDocumento() / 100.0, 10)
+            << s.SacadoAvalista.NomeAvalista << t.Instrucao3.trimmed() << prazo
+            << qint64(aRemessa.size() + 1);
 
     QString texto = detalhe.Texto();
     if (!t.Mensagem.isEmpty()) {
@@ -159,7 +160,7 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     const QString nome = Copy(header, 47, 30).trimmed();
     const QString agencia = Copy(header, 27, 4);
     const QString codigo = Copy(header, 31, 7).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 390, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 390, 5), 0);
     if (Copy(header, 95, 6) != u"000000") boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     ValidarDadosRetorno(agencia, codigo, QString(), true);
     if (boleto.LeCedenteRetorno) {
@@ -171,7 +172,7 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, co
 
 QString TVizeCaixaEconomica::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                    const TLeitura400&) {
-    const int modalidade = StrToIntDef(Copy(ALinha, 57, 2), 0);
+    const int modalidade = StrToIntDef(CopyView(ALinha, 57, 2), 0);
     ATitulo->SetCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
     return Copy(ALinha, 59, 15);
 }
@@ -179,7 +180,7 @@ QString TVizeCaixaEconomica::NossoNumeroRetorno400(const QString& ALinha, TVizeT
 void TVizeCaixaEconomica::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     if (ATitulo->OcorrenciaOriginal.Tipo != toRetornoRegistroRecusado) return;
-    const int motivo = StrToIntDef(Copy(ALinha, 80, 2), 0);
+    const int motivo = StrToIntDef(CopyView(ALinha, 80, 2), 0);
     if (motivo == 0) return;
     ATitulo->MotivoRejeicaoComando.append(QString::number(motivo));
     ATitulo->DescricaoMotivoRejeicaoComando.append(

@@ -80,7 +80,7 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"caixasicob", u"HeaderLote240"));
     lote << fpNumero << inscricao << documento << agencia4 << c.CodigoCedente << dvCodigo << agencia
          << digitoAgencia << conta << dvConta << dvAgenciaConta << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -100,14 +100,15 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
     p << OnlyNumber(c.Agencia()) << (c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito)
       << c.CodigoCedente.right(8) << CalcularDVCedente(ATitulo, false) << CalcularDVAgenciaCedente(false)
       << (FormatarNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo)).left(11)
-      << EmissaoSICOB240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
-      << CampoValor(t.ValorDocumento(), 15) << EspecieSICOB240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << (juros ? u"1"_s : u"0"_s)
+      << EmissaoSICOB240(c.ResponEmissao) << t.NumeroDocumento << DataCNABCurta(vencimento)
+      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieSICOB240(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << (juros ? u"1"_s : u"0"_s)
       << (juros ? DataCNAB(t.DataMoraJuros.isValid() ? t.DataMoraJuros : vencimento.addDays(1))
                 : u"00000000"_s)
-      << CampoValor(t.ValorMoraJuros, 15) << (desconto ? u"1"_s : u"0"_s)
+      << CampoValorCurto(t.ValorMoraJuros, 15) << (desconto ? u"1"_s : u"0"_s)
       << (desconto && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
+      << CampoValorCurto(t.ValorAbatimento, 15)
       << (t.SeuNumero.trimmed().isEmpty() ? t.NumeroDocumento : t.SeuNumero) << (protesto ? u"1"_s : u"3"_s)
       << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s) << (baixa ? u"1"_s : u"2"_s)
       << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
@@ -128,8 +129,8 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
     inicio(r, 3);
     r << (multa ? u"2"_s : u"0"_s)
       << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
-      << CampoValor(t.PercentualMulta, 15);
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+      << CampoValorCurto(t.PercentualMulta, 15);
+    return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -138,7 +139,7 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa
     lote << fpNumero << 3 * itens - 1;
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
     arquivo << fpNumero << 3 * itens + 1;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -152,7 +153,7 @@ void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {
         int& numero;
         ~TNumeroLido() { numero = -1; }
     } numeroLido{fNumeroArquivoLido};
-    fNumeroArquivoLido = StrToIntDef(Copy(header, 1, 3), -1);
+    fNumeroArquivoLido = StrToIntDef(CopyView(header, 1, 3), -1);
 
     TLeitura240 l;
     l.caracTitulo = {};
@@ -172,8 +173,9 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorn
     const QString conta = Copy(header, 63, 8).trimmed();
     const QString digitoConta = Copy(header, 72, 1);
     const QString nome = Copy(header, 73, 30).trimmed();
-    if (StrToInt64Def(Copy(lote, 200, 8), 0) != 0) boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
-    const bool fisica = StrToIntDef(Copy(lote, 18, 1), 0) == 1;
+    if (StrToInt64Def(CopyView(lote, 200, 8), 0) != 0)
+        boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
+    const bool fisica = StrToIntDef(CopyView(lote, 18, 1), 0) == 1;
     cedente.SetTipoInscricao(fisica ? pFisica : pJuridica);
     const QString documento =
         fisica ? Copy(lote, 23, 11).right(11).trimmed() : Copy(lote, 19, 15).right(14).trimmed();
@@ -198,7 +200,7 @@ QString TVizeCaixaEconomicaSICOB::NumeroDocumentoRetorno240(const QString& ALinh
 }
 
 QString TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(Copy(ALinha, 138, 8), 0) == 0) return u"00/00/0000"_s;
+    if (StrToInt64Def(CopyView(ALinha, 138, 8), 0) == 0) return u"00/00/0000"_s;
     return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
 }
 

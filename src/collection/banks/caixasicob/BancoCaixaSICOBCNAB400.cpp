@@ -31,8 +31,8 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, QString
     TVizeTitulo* primeiro = boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0] : nullptr;
     TRegistroCNAB registro(DescricoesDados::Registro(u"caixasicob", u"Header400"));
     registro << OnlyNumber(MontarCampoCodigoCedente(primeiro)) << Cedente().Nome << fpNumero
-             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -64,18 +64,18 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
             << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
             << OnlyNumber(MontarCampoCodigoCedente(ATitulo)) << t.SeuNumero << nossoNumero << digito
             << mensagem << carteira << ComandoSICOB400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNAB(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+            << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
             << EspecieSICOB400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
-            << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
-            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
+            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
             << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed()
             << s.Bairro << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << dataJuros
-            << CampoValor(t.PercentualMulta * t.ValorDocumento() / 100.0, 10) << s.NomeSacado
+            << CampoValorCurto(t.PercentualMulta * t.ValorDocumento() / 100.0, 10) << s.NomeSacado
             << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s)
             << qint64(aRemessa.size() + 1);
-    aRemessa.append(detalhe.Texto().toUpper());
+    aRemessa.append(detalhe.TextoMaiusculo());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -102,7 +102,7 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno400(const QStringList& ARetorn
     const QString nome = Copy(header, 47, 30).trimmed();
     const QString agencia = Copy(header, 27, 4).trimmed();
     const QString conta = Copy(header, 32, 8).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     ValidarDadosRetorno(agencia, conta, QString(), false);
     // SICOB files always bring the beneficiary they were made for.
@@ -121,7 +121,7 @@ QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, T
         int codigo;
         const char16_t* sigla;
     } kCarteirasSICOB[] = {{11, u"CS"}, {12, u"CR"}, {14, u"SR"}, {41, u"DE"}};
-    const int codigo = StrToIntDef(Copy(ALinha, 107, 2), 0);
+    const int codigo = StrToIntDef(CopyView(ALinha, 107, 2), 0);
     for (const auto& c : kCarteirasSICOB)
         if (c.codigo == codigo) ATitulo->SetCarteira(QString::fromUtf16(c.sigla));
     fpTamanhoMaximoNossoNum =
@@ -133,14 +133,14 @@ QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, T
 void TVizeCaixaEconomicaSICOB::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                     const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    const int ocorrencia = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    const int ocorrencia = StrToIntDef(CopyView(ALinha, 109, 2), 0);
     if (ocorrencia >= 2 && ocorrencia <= 10) {
         const QString motivo = Copy(ALinha, 87, 2);
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
     }
-    if (StrToInt64Def(Copy(ALinha, 176, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(ALinha, 294, 6));
+    if (StrToInt64Def(CopyView(ALinha, 176, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(ALinha, 294, 6));
 }
 
 int TVizeCaixaEconomicaSICOB::NumeroBancoRetorno() const {

@@ -92,7 +92,7 @@ QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
             << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
     TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"HeaderLote240"));
     lote << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -134,11 +134,12 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB p(DescricoesDados::Registro(u"citibank", u"SegmentoP"));
     p << fpNumero << 2 * n + 1 << movimento << OnlyNumber(c.Conta())
       << t.NossoNumero() + CalcularDigitoVerificador(ATitulo) << c.Modalidade.left(1) << emissao << emissao
-      << t.NumeroDocumento << DataCNAB(vencimento) << CampoValor(t.ValorDocumento(), 15)
-      << (dm ? u"03"_s : u"99"_s) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento)
-      << CampoValor(t.ValorMoraJuros, 15) << (t.ValorDesconto == 0 ? u"00000000"_s : DataCNAB(vencimento))
-      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
-      << t.NumeroDocumento << (protesto ? u"1"_s : u"3"_s)
+      << t.NumeroDocumento << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15)
+      << (dm ? u"03"_s : u"99"_s) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento)
+      << CampoValorCurto(t.ValorMoraJuros, 15)
+      << (t.ValorDesconto == 0 ? u"00000000"_s : DataCNAB(vencimento)) << CampoValorCurto(t.ValorDesconto, 15)
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.NumeroDocumento
+      << (protesto ? u"1"_s : u"3"_s)
       << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2).left(2) : u"00"_s)
       << (baixa ? u"1"_s : u"2"_s);
 
@@ -154,7 +155,7 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
 
     fValorTotalDocs += t.ValorDocumento();
-    return p.Texto() + u"\r\n"_s + q.Texto();
+    return Linhas({p.Texto(), q.Texto()});
 }
 
 QString TVizeBancoCitiBank::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -164,10 +165,10 @@ QString TVizeBancoCitiBank::GerarRegistroTrailler240(QStringList& ARemessa) {
     } zerar{fValorTotalDocs};
     const qint64 itens = ARemessa.size();
     TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"TrailerLote240"));
-    lote << fpNumero << 2 * itens << itens - 1 << CampoValor(fValorTotalDocs, 17);
+    lote << fpNumero << 2 * itens << itens - 1 << CampoValorCurto(fValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"TrailerArquivo240"));
     arquivo << fpNumero << 2 * itens + 2;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoCitiBank::DescricoesRegistros() const {

@@ -61,7 +61,7 @@ QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"credisis", u"HeaderLoteCredisis"));
     lote << inscricao << OnlyNumber(c.CNPJCPF()) << c.Convenio << c.Agencia() << OnlyNumber(c.Conta())
          << c.ContaDigito << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -132,11 +132,11 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     TRegistroCNAB p(DescricoesDados::Registro(u"credisis", u"SegmentoPCredisis"));
     p << qint64(3 * k + 1) << movimento << c.Agencia() << c.Conta() << c.ContaDigito << nossoNumero << emissao
-      << t.NumeroDocumento << FormatarData(vencimento, u"ddmmyyyy"_s) << CampoValor(t.ValorDocumento(), 15)
-      << c.Agencia() << t.EspecieDoc << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-      << FormatarData(t.DataDocumento, u"ddmmyyyy"_s) << (juros ? u"1"_s : u"3"_s) << dataJuros
-      << ValorComZeros(t.ValorMoraJuros) << codigoDesconto << dataDesconto << ValorComZeros(t.ValorDesconto)
-      << t.SeuNumero << protesto << diasProtesto;
+      << t.NumeroDocumento << FormatarData(vencimento, u"ddmmyyyy"_s)
+      << CampoValorCurto(t.ValorDocumento(), 15) << c.Agencia() << t.EspecieDoc
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << FormatarData(t.DataDocumento, u"ddmmyyyy"_s)
+      << (juros ? u"1"_s : u"3"_s) << dataJuros << ValorComZeros(t.ValorMoraJuros) << codigoDesconto
+      << dataDesconto << ValorComZeros(t.ValorDesconto) << t.SeuNumero << protesto << diasProtesto;
 
     const QString cep = OnlyNumber(s.CEP);
     TRegistroCNAB q(DescricoesDados::Registro(u"credisis", u"SegmentoQCredisis"));
@@ -152,7 +152,7 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (t.ValorDesconto2 > 0 ? CampoValor(t.ValorDesconto2, 15) : QString()) << (multa ? u"2"_s : u"1"_s)
       << (multa ? FormatarData(t.DataMulta, u"ddmmyyyy"_s) : QString()) << ValorComZeros(t.PercentualMulta)
       << t.Instrucao1 << t.Instrucao2;
-    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoCredisis::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -161,7 +161,7 @@ QString TVizeBancoCredisis::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote << 3 * n - 1;
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"credisis", u"TrailerArquivoCredisis"));
     arquivo << 3 * (n - 1) + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoCredisis::LerRetorno240(QStringList& ARetorno) {

@@ -130,7 +130,7 @@ void TVizeBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
              << (longo ? u"000000"_s : convenio) << c.Nome << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s)
              << NumeroRemessa << (longo ? CampoN(convenio, 7) : QString());
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -196,28 +196,29 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     if (!longo) registro << digito;
     registro << c.Modalidade.trimmed() << caracteristica << t.Carteira()
              << CodigoMovimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << EspecieCredisis400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << FormatarData(t.DataDocumento, u"ddmmyy"_s) << instrucao << CampoValor(t.ValorMoraJuros, 13)
-             << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << FormatarData(t.DataDocumento, u"ddmmyy"_s) << instrucao
+             << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << tipoSacado
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado
              << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed()
              << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << mensagem
              << diasProtesto << qint64(aRemessa.size() + 1);
-    aRemessa.append(registro.Texto().toUpper());
+    aRemessa.append(registro.TextoMaiusculo());
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB registroMulta(DescricoesDados::Registro(u"credisis", u"MultaCredisis"));
     registroMulta << (multa ? u"2"_s : u"9"_s)
                   << (multa ? FormatarData(t.DataMoraJuros, u"ddmmyy"_s) : u"000000"_s)
-                  << CampoValor(t.PercentualMulta, 12) << qint64(aRemessa.size() + 1);
-    aRemessa.append(registroMulta.Texto().toUpper());
+                  << CampoValorCurto(t.PercentualMulta, 12) << qint64(aRemessa.size() + 1);
+    aRemessa.append(registroMulta.TextoMaiusculo());
 }
 
 void TVizeBancoCredisis::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"credisis", u"TrailerCredisis"));
     registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {
@@ -246,7 +247,7 @@ void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString agencia = Copy(header, 27, 4).trimmed();
     const QString conta = Copy(header, 32, 8).trimmed();
     const QString codigo = leitura.variante == 7 ? Copy(header, 150, 7) : Copy(header, 41, 6);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     ValidarDadosRetorno(agencia, conta);
     if (boleto.LeCedenteRetorno) {
@@ -269,7 +270,7 @@ void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
                                               const TLeitura400& leitura) {
     TVizeTitulo& t = *ATitulo;
     const bool longo = leitura.variante == 7;
-    const int codigo = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    const int codigo = StrToIntDef(CopyView(ALinha, 109, 2), 0);
     if (codigo >= 2 && codigo <= 10) {
         const QString motivo = longo ? Copy(ALinha, 87, 2) : Copy(ALinha, 81, 2);
         const int numero = longo ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);

@@ -114,13 +114,13 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     p << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << OnlyNumber(c.Agencia())
       << OnlyNumber(c.Conta()) << conta << campoNosso << t.Carteira().left(1)
       << EmissaoCresol240(c.ResponEmissao) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-      << t.NumeroDocumento << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15)
-      << EspecieCresol240(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento)
-      << (t.CodigoMora().isEmpty() ? u"0"_s : t.CodigoMora().left(1))
-      << (mora ? DataCNAB(t.DataMoraJuros) : u"00000000"_s) << CampoValor(t.ValorMoraJuros, 15)
+      << t.NumeroDocumento << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15)
+      << EspecieCresol240(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+      << DataCNABCurta(t.DataDocumento) << (t.CodigoMora().isEmpty() ? u"0"_s : t.CodigoMora().left(1))
+      << (mora ? DataCNAB(t.DataMoraJuros) : u"00000000"_s) << CampoValorCurto(t.ValorMoraJuros, 15)
       << TipoDescontoToString(t.TipoDesconto) << (desconto ? DataCNAB(t.DataDesconto) : u"00000000"_s)
       << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
-      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
       << (protesto ? u"1"_s : u"3"_s) << dias;
     QString texto = p.Texto();
     ++fpQtdRegsLote;

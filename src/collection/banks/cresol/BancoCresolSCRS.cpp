@@ -125,8 +125,8 @@ void TVizeBancoCresolSCRS::NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QStrin
 void TVizeBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"));
-    r << c.Convenio << c.Nome.left(30) << fpNumero << fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
-      << NumeroRemessa;
+    r << c.Convenio << c.Nome.left(30) << fpNumero << fpNome
+      << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -147,11 +147,12 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     d << carteira << agencia << conta << c.ContaDigito << t.SeuNumero
       << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 100) << nosso << digito
       << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << ComandoCresolSCRS(t.OcorrenciaOriginal.Tipo)
-      << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-      << EspecieCresolSCRS(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-      << CampoValor(t.ValorMoraJuros, 13)
+      << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
+      << CampoValorCurto(t.ValorDocumento(), 13) << EspecieCresolSCRS(t.EspecieDoc)
+      << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << CampoValorCurto(t.ValorMoraJuros, 13)
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+      << CampoValorCurto(t.ValorAbatimento, 13)
       << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << OnlyNumber(s.CEP)
@@ -177,18 +178,18 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(Copy(h, 77, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
     const QString nome = Copy(h, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
     boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 380, 6));
     const QString primeira = ARetorno.value(1);
     const QString agencia = Copy(primeira, 25, fpAOwner->TamanhoAgencia()).trimmed();
     const QString conta = Copy(primeira, 30, fpAOwner->TamanhoConta()).trimmed();
     const QString digitoConta = Copy(primeira, 37, 1);
-    const bool cpf = StrToIntDef(Copy(primeira, 2, 2), 0) == 11;
+    const bool cpf = StrToIntDef(CopyView(primeira, 2, 2), 0) == 11;
     const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
     ValidarDadosRetorno(agencia, conta);
     TVizeCedente& c = Cedente();
@@ -215,7 +216,7 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
         t.NumeroDocumento = Copy(linha, 117, 10);
-        const int codigo = StrToIntDef(Copy(linha, 109, 2), 0);
+        const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         if (codigo == 19) {
             const QString motivo = Copy(linha, 295, 1);
@@ -250,7 +251,7 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
         t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
         t.SetNossoNumero(Copy(linha, 71, 11));
         t.SetCarteira(Copy(linha, 22, 3));
-        if (StrToInt64Def(Copy(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+        if (StrToInt64Def(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
     }
 }
 

@@ -135,12 +135,13 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
              << t.SeuNumero << nosso << (fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : CampoB(13))
              << carteira << CodigoMovimentoDaycoval(t.OcorrenciaOriginal.Tipo)
              << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-             << EspecieDaycoval(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+             << EspecieDaycoval(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
              << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValor(t.ValorDesconto, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP)
-             << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << qint64(aRemessa.size() + 1);
+             << CampoValorCurto(t.ValorDesconto, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
+             << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
+             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
+             << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size() + 1));
@@ -192,9 +193,9 @@ void TVizeBancoDaycoval::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString primeiro = ARetorno.value(1);
     const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
     const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const bool cpf = StrToIntDef(Copy(primeiro, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(primeiro, 7, 11) : Copy(primeiro, 4, 14);
     if (!boleto.LeCedenteRetorno && CampoN(codigoEmpresa, 20) != CampoN(cedente.CodigoCedente, 20))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido."_s);

@@ -162,12 +162,13 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
              << t.NumeroDocumento << t.NossoNumero() << CalcularDigitoVerificador(&t) << tipoMulta << multa
              << diasMulta << (carteira.isEmpty() ? u"0"_s : carteira.left(1))
              << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.SeuNumero
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << fpNumero
-             << DefineEspecieDoc(&t) << CodigoAceiteAN(&t) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-             << (diasProtesto > 0 ? u"09"_s : u"10"_s) << CampoValor(t.ValorMoraJuros, 13)
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+             << fpNumero << DefineEspecieDoc(&t) << CodigoAceiteAN(&t)
+             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << (diasProtesto > 0 ? u"09"_s : u"10"_s)
+             << CampoValorCurto(t.ValorMoraJuros, 13)
              << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF)
+             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+             << CampoValorCurto(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF)
              << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
              << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasProtesto
              << qint64(aRemessa.size() + 1);
@@ -251,7 +252,7 @@ void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
             QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente!").arg(codigo));
     fNomeRetorno = Copy(header, 47, 30).trimmed();
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const int tipo = StrToIntDef(Copy(ARetorno.value(1), 2, 2), 0);
+    const int tipo = StrToIntDef(CopyView(ARetorno.value(1), 2, 2), 0);
     cedente.SetTipoInscricao(tipo == 1 || tipo == 11 ? pFisica : pJuridica);
 }
 
@@ -284,7 +285,7 @@ void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     }
     // The due date of 119-124 stands when 147-152 carries none.
     const QString venc1 = Copy(ALinha, 119, 6);
-    if (StrToInt64Def(Copy(ALinha, 147, 6), 0) <= 0 && StrToInt64Def(venc1, 0) != 0)
+    if (StrToInt64Def(CopyView(ALinha, 147, 6), 0) <= 0 && StrToInt64Def(venc1, 0) != 0)
         t.SetVencimento(DataDDMMYY(venc1));
 }
 

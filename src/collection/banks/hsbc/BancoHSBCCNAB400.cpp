@@ -59,7 +59,7 @@ void TVizeBancoHSBC::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"HeaderHSBC400"));
     registro << AgenciaHSBC(c) << AgenciaHSBC(c) << ContaDigitoHSBC(c) << c.Nome
-             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -102,15 +102,16 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"DetalheHSBC400"));
     registro << OnlyNumber(c.CNPJCPF()) << AgenciaHSBC(c) << AgenciaHSBC(c) << ContaDigitoHSBC(c)
              << t.SeuNumero << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << dataDesconto
-             << CampoValor(t.ValorDesconto, 11) << dataDesconto << CampoValor(t.ValorDesconto, 11)
-             << ocorrencia << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValor(t.ValorDocumento(), 13) << EspecieHSBC(t.EspecieDoc)
-             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
-             << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
-             << CampoValor(t.ValorIOF, 13) << campoX << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + s.Numero + s.Complemento << s.Bairro << cep.mid(0, 5) << cep.mid(5, 3)
-             << s.Cidade << s.UF << s.Avalista() << (c.ResponEmissao == tbCliEmite ? u" "_s : u"S"_s)
-             << diasProtesto << qint64(aRemessa.size() + 1);
+             << CampoValorCurto(t.ValorDesconto, 11) << dataDesconto << CampoValorCurto(t.ValorDesconto, 11)
+             << ocorrencia << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
+             << CampoValorCurto(t.ValorDocumento(), 13) << EspecieHSBC(t.EspecieDoc)
+             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
+             << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+             << CampoValorCurto(t.ValorIOF, 13) << campoX << tipoSacado << OnlyNumber(s.CNPJCPF)
+             << s.NomeSacado << s.Logradouro + s.Numero + s.Complemento << s.Bairro << cep.mid(0, 5)
+             << cep.mid(5, 3) << s.Cidade << s.UF << s.Avalista()
+             << (c.ResponEmissao == tbCliEmite ? u" "_s : u"S"_s) << diasProtesto
+             << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -82,12 +82,12 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
     const QString agencia = Copy(header, 28, 4).trimmed();
     const QString conta = Copy(header, 38, 5).trimmed();
     const QString digitoConta = Copy(header, 43, 2);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 389, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 389, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     if (!cnr) boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 120, 6));
 
     const QString detalhe = ARetorno.value(1);
-    const int tipoInscricao = StrToIntDef(Copy(detalhe, 2, 2), 0);
+    const int tipoInscricao = StrToIntDef(CopyView(detalhe, 2, 2), 0);
     const QString documento = tipoInscricao == 11   ? Copy(detalhe, 7, 11)
                               : tipoInscricao == 14 ? Copy(detalhe, 4, 14)
                                                     : QString();
@@ -159,7 +159,8 @@ void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const QString conta = Copy(header, 59, 12).trimmed();
     const QString digito = Copy(header, 71, 1);
     const QString nome = Copy(header, 73, 30).trimmed();
-    if (StrToInt64Def(Copy(lote, 200, 6), 0) != 0) boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
+    if (StrToInt64Def(CopyView(lote, 200, 6), 0) != 0)
+        boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
     const QString documento = c.TipoInscricao() == pJuridica ? Copy(lote, 19, 15).trimmed().right(14)
                                                              : Copy(lote, 23, 11).trimmed().right(11);
 
@@ -186,7 +187,7 @@ void TVizeBancoHSBC::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVi
     t.SeuNumero = Copy(ALinha, 59, 15).trimmed();
     t.CodigoLiquidacao = Copy(ALinha, 214, 10);
     TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
-    const int banco = StrToIntDef(Copy(ALinha, 97, 3), -1);
+    const int banco = StrToIntDef(CopyView(ALinha, 97, 3), -1);
     t.Liquidacao.Banco = banco == 0 ? fpNumero : banco;
     t.Liquidacao.Agencia = Copy(ALinha, 100, 5);
     t.Liquidacao.Origem.clear();

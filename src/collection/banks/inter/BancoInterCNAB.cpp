@@ -108,11 +108,11 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
              << (t.MultaValorFixo ? multaCentavos : 0) << (t.MultaValorFixo ? 0 : multaCentavos)
              << (multa && t.DataMulta.isValid() ? FormatarData(t.DataMulta, u"ddmmyy"_s) : QString())
              << nossoNumero << t.NumeroDocumento << FormatarData(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValor(t.ValorDocumento(), 13) << diasLimite << especie << codigoMora
+             << CampoValorCurto(t.ValorDocumento(), 13) << diasLimite << especie << codigoMora
              << (codigoMora == u"1" ? valorMora : u"0"_s) << (codigoMora == u"2" ? valorMora : u"0"_s)
-             << dataMora << DescontoInter(t.TipoDesconto) << CampoValor(t.ValorDesconto, 13) << dataDesconto
-             << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
-             << TextoSemAcento(s.NomeSacado)
+             << dataMora << DescontoInter(t.TipoDesconto) << CampoValorCurto(t.ValorDesconto, 13)
+             << dataDesconto << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
+             << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
              << JuntarEndereco({s.Logradouro, s.Numero, s.Complemento, s.Bairro, s.Cidade, s.UF})
              << OnlyNumber(s.CEP) << mensagem << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));

@@ -48,10 +48,10 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     p << fpQtdRegsLote << fTipoOcorrenciaRemessa << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta())
       << c.ContaDigito << t.Carteira() << PadLeft(t.NossoNumero(), 8, u'0')
       << CalcularDigitoVerificador(ATitulo) << t.NumeroDocumento << DataItau240(t.Vencimento())
-      << CampoValor(t.ValorDocumento(), 15) << especie << aceite << DataItau240(t.DataDocumento) << dataMora
-      << (t.ValorMoraJuros > 0 ? CampoValor(t.ValorMoraJuros, 15) : QString(15, u'0')) << dataDesconto
-      << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
-      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero << protesto
+      << CampoValorCurto(t.ValorDocumento(), 15) << especie << aceite << DataItau240(t.DataDocumento)
+      << dataMora << (t.ValorMoraJuros > 0 ? CampoValor(t.ValorMoraJuros, 15) : QString(15, u'0'))
+      << dataDesconto << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << protesto
       << DiasProtestoEscritos(ATitulo) << (baixa ? u"1"_s : u"0"_s)
       << (baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 2) : u"00"_s);
 
@@ -64,7 +64,7 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       // CEP and guarantor document as digits: a stored mask would be cut into the field.
       << inscricaoAvalista << OnlyNumber(s.SacadoAvalista.CNPJCPF) << s.SacadoAvalista.NomeAvalista;
 
-    QString texto = p.Texto() + u"\r\n"_s + q.Texto();
+    QString texto = Linhas({p.Texto(), q.Texto()});
     const bool movimentoComR =
         fTipoOcorrenciaRemessa == u"01" || fTipoOcorrenciaRemessa == u"49" || fTipoOcorrenciaRemessa == u"31";
     if (movimentoComR && (t.ValorDesconto2 > 0 || t.ValorDesconto3 > 0 || t.PercentualMulta > 0)) {
@@ -73,9 +73,9 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         TRegistroCNAB r(DescricoesDados::Registro(u"itau", u"SegmentoR"));
         r << fpQtdRegsLote << fTipoOcorrenciaRemessa
           << (t.ValorDesconto2 > 0 ? DataItau240(t.DataDesconto2) : u"00000000"_s)
-          << CampoValor(t.ValorDesconto2, 15)
+          << CampoValorCurto(t.ValorDesconto2, 15)
           << (t.ValorDesconto3 > 0 ? DataItau240(t.DataDesconto3) : u"00000000"_s)
-          << CampoValor(t.ValorDesconto3, 15)
+          << CampoValorCurto(t.ValorDesconto3, 15)
           << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
           // A fine without a date writes zeros, never the zero date as a day.
           << (multa ? DataItau240(t.DataMulta) : u"00000000"_s)

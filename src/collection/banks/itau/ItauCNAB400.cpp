@@ -34,7 +34,7 @@ QString DataItau400(const QDate& data) {
 // Every record of the file in upper case, but the PIX record (an e-mail key or a location id
 // is read as written).
 void AcrescentarItau(QStringList& remessa, const QString& registro) {
-    remessa.append(registro.toUpper());
+    remessa.append(Maiusculas(registro));
 }
 
 } // namespace
@@ -117,11 +117,11 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"itau", u"Detalhe400"));
     detalhe << inscricaoEmpresa << documentoEmpresa << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta())
             << c.ContaDigito << t.SeuNumero << PadLeft(t.NossoNumero(), 8, u'0') << t.Carteira() << movimento
-            << t.NumeroDocumento << DataItau400(t.Vencimento()) << CampoValor(t.ValorDocumento(), 13)
+            << t.NumeroDocumento << DataItau400(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 13)
             << especie << aceite << DataItau400(t.DataDocumento) << t.Instrucao1.trimmed()
-            << t.Instrucao2.trimmed() << CampoValor(t.ValorMoraJuros, 13) << dataDesconto
+            << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
             << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 13) : QString(13, u'0'))
-            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << EnderecoItau400(s.Logradouro, s.Numero, s.Complemento)
             << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << sacador << diasProtesto
             << qint64(aRemessa.size() + 1);
@@ -129,8 +129,8 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
 
     if (t.PercentualMulta > 0) {
         TRegistroCNAB multa(DescricoesDados::Registro(u"itau", u"Multa400"));
-        multa << (t.MultaValorFixo ? u"1"_s : u"2"_s) << DataCNAB(t.DataMulta, u"ddmmyyyy"_s)
-              << CampoValor(t.PercentualMulta, 13) << qint64(aRemessa.size() + 1);
+        multa << (t.MultaValorFixo ? u"1"_s : u"2"_s) << DataCNABCurta(t.DataMulta, u"ddmmyyyy"_s)
+              << CampoValorCurto(t.PercentualMulta, 13) << qint64(aRemessa.size() + 1);
         AcrescentarItau(aRemessa, multa.Texto());
     }
 
@@ -165,7 +165,7 @@ void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aR
     TRegistroCNAB direta(DescricoesDados::Registro(u"itau", u"Direta400"));
     direta << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito << t.Carteira()
            << PadLeft(t.NossoNumero(), 8, u'0') << MontarCampoNossoNumero(ATitulo).right(1)
-           << CampoValor(t.ValorDocumento(), 13) << t.SeuNumero << DataItau400(t.Vencimento()) << especie
+           << CampoValorCurto(t.ValorDocumento(), 13) << t.SeuNumero << DataItau400(t.Vencimento()) << especie
            << aceite << DataItau400(t.DataDocumento) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
            << s.NomeSacado << EnderecoItau400(s.Logradouro, s.Numero, s.Complemento) << s.Bairro
            << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista

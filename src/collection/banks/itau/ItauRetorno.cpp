@@ -45,11 +45,11 @@ void TVizeBancoItau::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
     const QString agencia = Copy(header, 27, 4).trimmed();
     const QString conta = Copy(header, 33, 5).trimmed();
     const QString digitoConta = Copy(header, 38, 1);
-    const bool cpf = StrToIntDef(Copy(detalhe, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
 
     ValidarDadosRetorno(agencia, conta, documento);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
     boleto.DataArquivo = DataRetornoItau(header, 95);
     boleto.DataCreditoLanc = DataRetornoItau(header, 114);
     cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
@@ -64,10 +64,10 @@ void TVizeBancoItau::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
 void TVizeBancoItau::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.Sacado.NomeSacado = Copy(ALinha, 325, 30);
-    t.EspecieDoc = CodEspecieToEspecieDoc(StrToIntDef(Copy(ALinha, 174, 2), 0));
+    t.EspecieDoc = CodEspecieToEspecieDoc(StrToIntDef(CopyView(ALinha, 174, 2), 0));
     t.CodigoLiquidacao = Copy(ALinha, 393, 2);
     t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(t.CodigoLiquidacao);
-    if (StrToIntDef(Copy(ALinha, 111, 6), 0) != 0) t.DataBaixa = DataRetornoItau(ALinha, 111);
+    if (StrToIntDef(CopyView(ALinha, 111, 6), 0) != 0) t.DataBaixa = DataRetornoItau(ALinha, 111);
 
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (tipo == toRetornoAlegacaoDoSacado || tipo == toRetornoInstrucaoCancelada ||

@@ -158,8 +158,8 @@ void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList&
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"));
     registro << OnlyNumber(c.Agencia()).left(4) << OnlyNumber(c.CNPJCPF()) << c.Nome
-             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -171,18 +171,18 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const QString documentoCedente = OnlyNumber(c.CNPJCPF());
     TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"));
     // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
-    registro << (multa ? u"092"_s : u"000"_s) << CampoValor(t.PercentualMulta, 13)
-             << DataCNAB(t.Vencimento().addDays(1), u"ddmmyy"_s) << c.CodigoCedente << t.SeuNumero
-             << MontarBlocoNossoNumero(ATitulo) << documentoCedente << CampoValor(t.ValorDocumento(), 10)
+    registro << (multa ? u"092"_s : u"000"_s) << CampoValorCurto(t.PercentualMulta, 13)
+             << DataCNABCurta(t.Vencimento().addDays(1), u"ddmmyy"_s) << c.CodigoCedente << t.SeuNumero
+             << MontarBlocoNossoNumero(ATitulo) << documentoCedente << CampoValorCurto(t.ValorDocumento(), 10)
              << ComandoMercantil(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-             << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-             << t.Instrucao1.left(2) << t.Instrucao2.left(2) << CampoValor(t.ValorMoraJuros, 13)
-             << DataCNAB(t.DataDesconto, u"ddmmyy"_s) << CampoValor(t.ValorDesconto, 13) << tipoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+             << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+             << t.Instrucao1.left(2) << t.Instrucao2.left(2) << CampoValorCurto(t.ValorMoraJuros, 13)
+             << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
+             << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro
              << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
              << qint64(aRemessa.size() + 1);
-    aRemessa.append(registro.Texto().toUpper());
+    aRemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoMercantil::GerarRegistroTrailler400(QStringList& ARemessa) {

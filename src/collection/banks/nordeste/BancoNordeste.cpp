@@ -253,7 +253,7 @@ void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"nordeste", u"HeaderNordeste400"));
     registro << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito << c.Nome << fpNumero
-             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -288,15 +288,15 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 
     TRegistroCNAB registro(DescricoesDados::Registro(u"nordeste", u"DetalheNordeste400"));
     registro << agencia << conta << c.ContaDigito.left(1) << multa << t.SeuNumero << t.NossoNumero() << dv
-             << CampoValor(t.ValorDesconto, 13) << carteira << ComandoNordeste(t.OcorrenciaOriginal.Tipo)
-             << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValor(t.ValorDocumento(), 13) << EspecieNordeste(t.EspecieDoc)
-             << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
-             << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
-             << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << tipoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Complemento
-             << OnlyNumber(s.CEP) << s.Cidade << s.UF << mensagem << diasProtesto
-             << qint64(aRemessa.size() + 1);
+             << CampoValorCurto(t.ValorDesconto, 13) << carteira << ComandoNordeste(t.OcorrenciaOriginal.Tipo)
+             << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
+             << CampoValorCurto(t.ValorDocumento(), 13) << EspecieNordeste(t.EspecieDoc)
+             << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+             << instrucoes << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
+             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+             << CampoValorCurto(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << s.Logradouro + u' ' + s.Numero << s.Complemento << OnlyNumber(s.CEP) << s.Cidade << s.UF
+             << mensagem << diasProtesto << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

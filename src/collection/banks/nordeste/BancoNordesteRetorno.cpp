@@ -39,12 +39,12 @@ void TVizeBancoNordeste::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString agencia = Copy(header, 27, TamanhoAgencia()).trimmed();
     const QString conta = Copy(header, 33, TamanhoConta()).trimmed();
     const QString digito = Copy(header, 40, 1);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
     if (Copy(header, 95, 2) != u"00") boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     if (Copy(header, 120, 2) != u"00") boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 120, 6));
 
     const QString detalhe = ARetorno.value(1);
-    const int tipoInscricao = StrToIntDef(Copy(detalhe, 2, 2), 0);
+    const int tipoInscricao = StrToIntDef(CopyView(detalhe, 2, 2), 0);
     const QString documento = tipoInscricao == 11 ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
 
     ValidarDadosRetorno(agencia, conta, documento, false);
@@ -74,7 +74,7 @@ void TVizeBancoNordeste::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
         if (Copy(ALinha, coluna, 1) == u"1")
             t.DescricaoMotivoRejeicaoComando.append(MotivoRejeicaoColuna(coluna));
     }
-    if (liquidado && StrToIntDef(Copy(ALinha, 296, 6), 0) != 0)
+    if (liquidado && StrToIntDef(CopyView(ALinha, 296, 6), 0) != 0)
         t.DataCredito = DataDDMMYY(Copy(ALinha, 296, 6));
 }
 

@@ -181,11 +181,11 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
              << MontarCodigoBeneficiario() << t.SeuNumero << t.NossoNumero()
              << CalcularDigitoVerificador(ATitulo) << codigoMulta << multa << (multa > 0 ? u"01"_s : u"00"_s)
              << (bancoEmite ? u"1"_s : u"D"_s) << t.SeuNumero << FormatarData(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValor(t.ValorDocumento(), 13) << EspecieOriginal(t.EspecieDoc)
+             << CampoValorCurto(t.ValorDocumento(), 13) << EspecieOriginal(t.EspecieDoc)
              << (t.Aceite == atSim ? u"A"_s : u"N"_s) << FormatarData(t.DataDocumento, u"ddmmyy"_s)
-             << (diasProtesto > 0 ? u"00"_s : u"10"_s) << CampoValor(t.ValorMoraJuros, 13)
+             << (diasProtesto > 0 ? u"00"_s : u"10"_s) << CampoValorCurto(t.ValorMoraJuros, 13)
              << (t.DataDesconto.isValid() ? FormatarData(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorAbatimento, 13)
+             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorAbatimento, 13)
              << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF)
              << TextoSemAcento(s.NomeSacado)
              << TextoSemAcento(s.Logradouro) + u' ' + s.Numero + u' ' + s.Complemento
@@ -226,7 +226,7 @@ void TVizeBancoOriginal::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString& linha2 = ARetorno[1];
     boleto.DataArquivo = DataDDMMYY(Copy(ARetorno[0], 95, 6));
     c.Nome = Copy(ARetorno[0], 47, 30).trimmed();
-    const bool fisica = StrToIntDef(Copy(linha2, 2, 2), 0) == 1;
+    const bool fisica = StrToIntDef(CopyView(linha2, 2, 2), 0) == 1;
     c.SetTipoInscricao(fisica ? pFisica : pJuridica); // first, so that the document is checked as what it is
     c.SetCNPJCPF(Copy(linha2, 4, 14).trimmed());
     c.Operacao = Copy(linha2, 26, 12).trimmed();

@@ -98,7 +98,7 @@ QString TVizeBancoPefisa::CodigoTipoPagamento(TTipo_Pagamento tipo) {
 void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Header400"));
-    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
+    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
              << QString() << NumeroRemessa;
     ARemessa.append(TextoPefisa(registro.Texto()));
 }
@@ -177,10 +177,11 @@ void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     const QString& header = ARetorno[0];
     const QString primeiro = ARetorno.value(1);
     const QString codigoEmpresa = Copy(header, 27, 11).trimmed() + Copy(header, 38, 1);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
-    if (StrToInt64Def(Copy(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    if (StrToInt64Def(Copy(header, 380, 6), 0) > 0) boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
-    const bool cpf = StrToIntDef(Copy(primeiro, 2, 2), 0) == 11;
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
+    if (StrToInt64Def(CopyView(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    if (StrToInt64Def(CopyView(header, 380, 6), 0) > 0)
+        boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
+    const bool cpf = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 11;
     const QString documento = cpf ? Copy(primeiro, 7, 11) : Copy(primeiro, 4, 14);
     if (!boleto.LeCedenteRetorno && (codigoEmpresa != cedente.CodigoTransmissao ||
                                      codigoEmpresa != cedente.Conta() + cedente.ContaDigito))

@@ -141,7 +141,7 @@ void TVizeBancoPine::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* A
 void TVizeBancoPine::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"pine", u"Header400"));
-    r << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    r << c.CodigoCedente << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa = QStringList{MaiusculasAZ(r.Texto())};
 }
 
@@ -170,15 +170,16 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     d << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
       << t.NumeroDocumento << MontarNossoNumeroRemessa(ATitulo) << codigoMulta << multa << diasMulta
       << CodigoEmissaoRemessa(ATitulo) << ComandoPine(t.OcorrenciaOriginal.Tipo)
-      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << DataCNAB(vencimento, u"ddmmyy"_s)
-      << CampoValor(t.ValorDocumento(), 13) << fpAOwner->Numero() << EspeciePine(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-      << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValor(t.ValorMoraJuros, 13)
-      << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s) << CampoValor(t.ValorDesconto, 13)
-      << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
-      << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-      << s.UF << mensagemAvalista << diasProtesto << qint64(aRemessa.size() + 1);
+      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << DataCNABCurta(vencimento, u"ddmmyy"_s)
+      << CampoValorCurto(t.ValorDocumento(), 13) << fpAOwner->Numero() << EspeciePine(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+      << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13)
+      << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+      << CampoValorCurto(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
+      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << mensagemAvalista << diasProtesto
+      << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(d.Texto()));
 
     const QStringList linhas = t.Mensagem.mid(instrucao94 ? 1 : 0, instrucao94 ? 4 : 5);
@@ -217,14 +218,14 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(Copy(h, 77, 3), -1) != 643)
+    if (StrToIntDef(CopyView(h, 77, 3), -1) != 643)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do Banco Pine"_s);
     const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
     const QString nomeEmpresa = Copy(h, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
     const QString primeira = ARetorno.value(1);
-    const bool cpf = StrToIntDef(Copy(primeira, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(primeira, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
     ValidarDadosRetorno(QString(), QString(), documento, false);
     TVizeCedente& c = Cedente();
@@ -246,7 +247,7 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
         t.NumeroDocumento = Copy(linha, 38, 25);
         t.SeuNumero = Copy(linha, 117, 10);
         t.SetCarteira(Copy(linha, 83, 3));
-        t.EspecieDoc = EspecieDocRetornoPine(StrToIntDef(Copy(linha, 174, 2), 0));
+        t.EspecieDoc = EspecieDocRetornoPine(StrToIntDef(CopyView(linha, 174, 2), 0));
         LerNossoNumeroRetorno(linha, &t);
         const QString carac = Copy(linha, 108, 1);
         t.CaracTitulo = carac == u"1"   ? tcSimples
@@ -261,7 +262,7 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
         t.ValorRecebido = t.ValorMoraJuros + t.ValorPago;
         if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
         if (Copy(linha, 386, 2) != u"00") t.DataCredito = DataDDMMYY(Copy(linha, 386, 6));
-        const int codigo = StrToIntDef(Copy(linha, 109, 2), 0);
+        const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
         if (codigo == 3 || codigo == 15 || codigo == 16) {

@@ -195,14 +195,14 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     registro << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
              << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 10000) << carac
              << ComandoRendimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << EspecieRendimento(t.EspecieDoc) << FormatarData(t.DataDocumento, u"ddmmyy"_s)
-             << CampoValor(t.ValorMoraJuros, 13)
+             << CampoValorCurto(t.ValorMoraJuros, 13)
              << (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1)
                      ? FormatarData(t.DataDesconto, u"ddmmyy"_s)
                      : u"000000"_s)
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << inscricao << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+             << CampoValorCurto(t.ValorAbatimento, 13) << inscricao << OnlyNumber(s.CNPJCPF) << s.NomeSacado
              << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << s.CEP << s.Cidade << s.UF
              << s.SacadoAvalista.NomeAvalista << diasProtesto << qint64(aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
@@ -224,7 +224,7 @@ void TVizeBancoRendimento::GerarRegistroTrailler400(QStringList& ARemessa) {
 }
 
 void TVizeBancoRendimento::LerRetorno400(QStringList& ARetorno) {
-    if (StrToIntDef(Copy(ARetorno.value(0), 77, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(ARetorno.value(0), 77, 3), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
     TVizeBancoClass::LerRetorno400(ARetorno);
 }
@@ -237,10 +237,10 @@ void TVizeBancoRendimento::LerCabecalhoRetorno400(const QStringList& ARetorno, c
     const QString nome = Copy(header, 47, 30).trimmed();
     const QString agencia = Copy(header, 27, fpTamanhoAgencia).trimmed();
     const QString conta = Copy(header, 31, fpTamanhoConta).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     const QString detalhe = ARetorno.value(1);
-    const bool cpf = StrToIntDef(Copy(detalhe, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido."_s);

@@ -78,7 +78,7 @@ QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
     lote << fpNumero << fpLayoutVersaoLote << tipoInscricao << documento << c.CodigoCedente << c.Agencia()
          << c.AgenciaDigito << c.Conta() << c.ContaDigito << c.Nome << NumeroRemessa << hoje
          << (credito.isValid() ? Data8Safra(credito) : u"00000000"_s);
-    return MaiusculasAZ(arquivo.Texto() + u"\r\n"_s + lote.Texto());
+    return MaiusculasAZ(Linhas({arquivo.Texto(), lote.Texto()}));
 }
 
 QString TVizeBancoSafra::MontarMensagensSegmentoR(const TVizeTitulo& ATitulo) {
@@ -154,11 +154,12 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (versao60 ? (c.ResponEmissao == tbBancoEmite ? u"1"_s : u"2"_s) : caracteristica)
       << (versao60 && c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s)
       << (t.NumeroDocumento.isEmpty() ? t.NossoNumero() : t.NumeroDocumento) << Data8Safra(t.Vencimento())
-      << CampoValor(t.ValorDocumento(), 15) << c.Agencia() << especie << CodigoAceiteAN(ATitulo)
+      << CampoValorCurto(t.ValorDocumento(), 15) << c.Agencia() << especie << CodigoAceiteAN(ATitulo)
       << Data8Safra(t.DataDocumento) << codigoJuros << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << juros
       << TipoDescontoToString(t.TipoDesconto) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
-      << t.SeuNumero << t.Instrucao1 << prazoProtesto << t.Instrucao2.trimmed() << prazoBaixa;
+      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
+      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << t.Instrucao1 << prazoProtesto
+      << t.Instrucao2.trimmed() << prazoBaixa;
     QString texto = p.Texto();
     if (movimento != u"01") return texto;
 
@@ -173,18 +174,19 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     r << fpNumero << ++FSequencia << (comMulta ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
       << (comMulta ? Data8Safra(t.DataMulta) : u"00000000"_s)
       << (comMulta ? CampoValor(t.PercentualMulta, 15) : QString()) << MontarMensagensSegmentoR(t);
-    return texto + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    return texto + u"\r\n"_s + Linhas({q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"safra", u"TrailerLote240"));
-    lote << fpNumero << FSequencia + 2 << FQuantidadeCobrancaSimples << CampoValor(FValorCobrancaSimples, 17)
-         << FQuantidadeCobrancaVinculada << CampoValor(FValorCobrancaVinculada, 17)
-         << FQuantidadeCobrancaCaucionada << CampoValor(FValorCobrancaCaucionada, 17)
-         << FQuantidadeCobrancaDescontada << CampoValor(FValorCobrancaDescontada, 17);
+    lote << fpNumero << FSequencia + 2 << FQuantidadeCobrancaSimples
+         << CampoValorCurto(FValorCobrancaSimples, 17) << FQuantidadeCobrancaVinculada
+         << CampoValorCurto(FValorCobrancaVinculada, 17) << FQuantidadeCobrancaCaucionada
+         << CampoValorCurto(FValorCobrancaCaucionada, 17) << FQuantidadeCobrancaDescontada
+         << CampoValorCurto(FValorCobrancaDescontada, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"safra", u"TrailerArquivo240"));
     arquivo << fpNumero << FSequencia + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {

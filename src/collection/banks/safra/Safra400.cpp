@@ -127,14 +127,15 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
     d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << CodigoEmpresaSafra(c) << t.SeuNumero
       << PadLeft(t.NossoNumero().right(9), 9, u'0')
-      << (t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString()) << CampoZ(instrucao3, 2)
+      << (t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString()) << CampoZCurto(instrucao3, 2)
       << t.Carteira() << movimento << t.NumeroDocumento << Data6Safra(t.Vencimento())
-      << CampoValor(t.ValorDocumento(), 13) << QString::number(fpNumero) << u"00000"_s
+      << CampoValorCurto(t.ValorDocumento(), 13) << QString::number(fpNumero) << u"00000"_s
       << EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true) << CodigoAceiteAN(ATitulo)
       << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1.trimmed(), 2)
-      << (instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s) << CampoValor(t.ValorMoraJuros, 13)
+      << (instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s)
+      << CampoValorCurto(t.ValorMoraJuros, 13)
       << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << abatimentoOuMulta
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13) << abatimentoOuMulta
       << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero
       << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasBaixa
       << TipoDescontoSafra400(t.TipoDesconto) << FNumeroRemessa << qint64(aRemessa.size() + 1);
@@ -155,7 +156,7 @@ void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     const QString codigoEmpresa = Copy(header, 27, 14).trimmed();
     const QString nome = Copy(header, 47, 30).trimmed();
     boleto.DataArquivo = DataRetornoSafra(header, 95);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 392, 3), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 392, 3), 0);
 
     const QString detalhe = ARetorno.value(1);
     const QString agencia = Copy(detalhe, 18, 5).trimmed();
@@ -169,7 +170,7 @@ void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CodigoEmpresaSafra(cedente) &&
         codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    cedente.SetTipoInscricao(StrToIntDef(Copy(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {
             cedente.SetCNPJCPF(documento);
@@ -191,7 +192,7 @@ QString TVizeBancoSafra::NossoNumeroRetorno400(const QString& ALinha, TVizeTitul
 
 void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     ATitulo->EspecieDoc = Copy(ALinha, 174, 2);
-    if (StrToIntDef(Copy(ALinha, 109, 2), 0) != 3) return;
+    if (StrToIntDef(CopyView(ALinha, 109, 2), 0) != 3) return;
     const QString motivo = Copy(ALinha, 105, 3);
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(
@@ -223,12 +224,12 @@ void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QS
     d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente << QString()
       << t.NossoNumero() << QString() << diasProtesto << caracteristica
       << MovimentoSafraBradesco(t.OcorrenciaOriginal.Tipo) << t.SeuNumero << Data6Safra(t.Vencimento())
-      << CampoValor(t.ValorDocumento(), 13) << u"237"_s << c.Agencia() + c.AgenciaDigito
+      << CampoValorCurto(t.ValorDocumento(), 13) << u"237"_s << c.Agencia() + c.AgenciaDigito
       << EspecieSafra400(t.EspecieDoc, Qt::CaseInsensitive, false) << CodigoAceiteAN(ATitulo)
       << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1, 2) << CampoN(t.Instrucao2, 2)
-      << CampoValor(t.ValorMoraJuros, 13)
+      << CampoValorCurto(t.ValorMoraJuros, 13)
       << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << qint64(0)
+      << CampoValorCurto(t.ValorDesconto, 13) << qint64(0)
       << (t.DataMulta.isValid() ? Data6Safra(t.DataMulta) : u"000000"_s) + CampoValor(t.PercentualMulta, 4) +
              u"000"_s
       << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero
@@ -245,7 +246,7 @@ void TVizeBancoSafraBradesco::GerarRegistroTrailler400(QStringList& ARemessa) {
 }
 
 void TVizeBancoSafraBradesco::LerRetorno400(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() || StrToIntDef(Copy(ARetorno[0], 77, 3), -1) != fpNumeroCorrespondente)
+    if (ARetorno.isEmpty() || StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
     LerRetorno400Com(ARetorno, fpLeitura400);
 }
@@ -259,11 +260,11 @@ void TVizeBancoSafraBradesco::LerCabecalhoRetorno400(const QStringList& ARetorno
     const QString agencia = Copy(header, 27, fpTamanhoAgencia).trimmed();
     const QString conta = Copy(header, 32, fpTamanhoConta).trimmed();
     const QString digitoConta = Copy(header, 40, 1).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 392, 3), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 392, 3), 0);
     boleto.DataArquivo = DataRetornoSafra(header, 95);
 
     const QString detalhe = ARetorno.value(1);
-    const bool cpf = StrToIntDef(Copy(detalhe, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
 
     ValidarDadosRetorno(agencia, conta);

@@ -184,7 +184,7 @@ void TVizeBancoSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
                            Data400(AgoraBoleto().date()) + QString(16, u'0') + CampoB(275) + u"000"_s +
                            u"000001"_s;
     ConferirLarguraSantander(header, 400);
-    ARemessa.append(header.toUpper());
+    ARemessa.append(Maiusculas(header));
 }
 
 void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -221,7 +221,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         CampoA(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade, 15) + CampoA(s.UF, 2) + CampoB(30) + u" I"_s +
         CampoA(contaFim, 1) + PadLeft(contaDv, 1, u' ') + CampoB(6) + diasProtesto + CampoB(1) + sequencia();
     ConferirLarguraSantander(detalhe, 400);
-    aRemessa.append(detalhe.toUpper());
+    aRemessa.append(Maiusculas(detalhe));
 
     auto linha = [&t](int i) { return TextoSemAcento(t.Mensagem.value(i)); };
     auto mensagem = [&](int primeira) {
@@ -231,7 +231,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
                                  CampoB(179) + u"I"_s + CampoN(contaFim, 1) + CampoN(contaDv, 1) + CampoB(9) +
                                  sequencia();
         ConferirLarguraSantander(registro, 400);
-        aRemessa.append(registro.toUpper());
+        aRemessa.append(Maiusculas(registro));
     };
     mensagem(0);
     if (!linha(3).isEmpty() || !linha(4).isEmpty() || !linha(5).isEmpty()) mensagem(3);
@@ -256,12 +256,12 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
                             TipoChaveSantander(c.PIX.TipoChavePIX) + CampoA(c.PIX.Chave, 77) +
                             CampoA(TxIdSantander(ATitulo), 35) + CampoB(239) + sequencia();
         ConferirLarguraSantander(pix, 400);
-        aRemessa.append(pix.toUpper());
+        aRemessa.append(Maiusculas(pix));
     }
 }
 
 void TVizeBancoSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
-    const int ultimo = StrToIntDef(Copy(ARemessa.value(ARemessa.size() - 1), 395, 6), 0);
+    const int ultimo = StrToIntDef(CopyView(ARemessa.value(ARemessa.size() - 1), 395, 6), 0);
     const QString trailer = u"9"_s + NumeroSantander(ultimo + 1, 6) + CampoValor(FvTotalTitulos, 13) +
                             QString(374, u'0') + NumeroSantander(int(ARemessa.size()) + 1, 6);
     ConferirLarguraSantander(trailer, 400);

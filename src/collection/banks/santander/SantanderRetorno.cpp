@@ -47,7 +47,7 @@ void GuardarDocumentoSantander(TVizeCedente& cedente, const QString& documento) 
 } // namespace
 
 void TVizeBancoSantander::LerRetorno240(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() || StrToIntDef(Copy(ARetorno[0], 1, 3), -1) != fpNumero)
+    if (ARetorno.isEmpty() || StrToIntDef(CopyView(ARetorno[0], 1, 3), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do banco"_s +
                               u"\r\n"_s + fpNome);
     LerRetorno240Com(ARetorno, LeituraSantander240());
@@ -130,7 +130,7 @@ void TVizeBancoSantander::LerSegmentoAdicional240(QChar segmento, const QString&
 }
 
 void TVizeBancoSantander::LerRetorno400(QStringList& ARetorno) {
-    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(Copy(ARetorno[0], 77, 3), -1);
+    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(CopyView(ARetorno[0], 77, 3), -1);
     if (banco != fpNumero && banco != 353)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     // The generic reader checks the number in the header: give it the one the file carries.
@@ -152,8 +152,8 @@ void TVizeBancoSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     const QString d = ARetorno.value(1);
     boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
     boleto.DataCreditoLanc = boleto.DataArquivo;
-    boleto.NumeroArquivo = StrToIntDef(Copy(h, 392, 3), 0);
-    const bool cpf = StrToIntDef(Copy(d, 2, 2), 0) == 1;
+    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 392, 3), 0);
+    const bool cpf = StrToIntDef(CopyView(d, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(d, 7, 11) : Copy(d, 4, 14);
     const QString agencia = Copy(d, 18, 4).trimmed();
     const QString conta = PadLeft(OnlyNumber(Copy(d, 22, 8).trimmed() + Copy(d, 384, 1)), 11, u'0');
@@ -177,14 +177,14 @@ void TVizeBancoSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
     TVizeTitulo& t = *ATitulo;
     t.EspecieDoc = CodEspecieDocToTipo(Copy(ALinha, 174, 2));
     t.ValorMoraJuros =
-        (StrToInt64Def(Copy(ALinha, 202, 13), 0) + StrToInt64Def(Copy(ALinha, 267, 13), 0)) / 100.0;
+        (StrToInt64Def(CopyView(ALinha, 202, 13), 0) + StrToInt64Def(CopyView(ALinha, 267, 13), 0)) / 100.0;
     t.Aceite = Copy(ALinha, 294, 1) == u"N" ? atNao : atSim;
-    if (StrToInt64Def(Copy(ALinha, 296, 6), 0) != 0)
+    if (StrToInt64Def(CopyView(ALinha, 296, 6), 0) != 0)
         t.DataCredito = DataDDMMYY(Copy(ALinha, 296, 6));
     else
         t.DataCredito = QDate();
     t.Sacado.NomeSacado = Copy(ALinha, 302, 36);
-    if (StrToIntDef(Copy(ALinha, 135, 2), 0) > 0) {
+    if (StrToIntDef(CopyView(ALinha, 135, 2), 0) > 0) {
         for (int k = 0; k < 3; ++k) {
             const QString motivo = Copy(ALinha, 137 + 3 * k, 3);
             if (motivo == u"   ") continue;

@@ -92,7 +92,7 @@ QString TVizeBancoSicoob::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"sicoob", u"HeaderLote240"));
     lote << fpNumero << fpLayoutVersaoLote << inscricao << documento << AgenciaSicoob240(c.Agencia())
          << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -164,11 +164,12 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << nossoNumero << qMax(t.Parcela(), 1)
       << (c.Modalidade.trimmed().isEmpty() ? u"02"_s : c.Modalidade.trimmed()) << t.Carteira()
       << EmissaoSicoob240(c.ResponEmissao) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-      << t.NumeroDocumento << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15)
-      << EspecieSicoob240(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento)
-      << t.CodigoMora() << dataMora << mora << TipoDescontoToString(t.TipoDesconto)
+      << t.NumeroDocumento << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15)
+      << EspecieSicoob240(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+      << DataCNABCurta(t.DataDocumento) << t.CodigoMora() << dataMora << mora
+      << TipoDescontoToString(t.TipoDesconto)
       << (t.ValorDesconto > 0 && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
       << t.SeuNumero << (comProtesto ? codigoProtesto : u"3"_s)
       << (comProtesto ? PadLeft(QString::number(diasProtesto), 2, u'0') : u"00"_s) << OnlyNumber(c.Operacao);
     acrescentar(p);
@@ -207,10 +208,10 @@ QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
     } zerar{fpValorTotalDocs};
     const qint64 titulos = ARemessa.size() - 1;
     TRegistroCNAB lote(DescricoesDados::Registro(u"sicoob", u"TrailerLote240"));
-    lote << fpNumero << titulos * 4 + 2 << titulos << CampoValor(fpValorTotalDocs, 17);
+    lote << fpNumero << titulos * 4 + 2 << titulos << CampoValorCurto(fpValorTotalDocs, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicoob", u"TrailerArquivo240"));
     arquivo << fpNumero << titulos * 4 + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -234,12 +235,13 @@ void TVizeBancoSicoob::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const QString& header = ARetorno[0];
     const QString lote = ARetorno.value(1);
     if (boleto.LeCedenteRetorno)
-        c.SetTipoInscricao(StrToIntDef(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica);
+        c.SetTipoInscricao(StrToIntDef(CopyView(lote, 18, 1), 0) == 1 ? pFisica : pJuridica);
     const QString nome = Copy(header, 73, 30).trimmed();
     const QString agencia = Copy(header, 53, 5).trimmed();
     const QString conta = Copy(header, 59, 12).trimmed();
     const QString digitoConta = Copy(header, 71, 1);
-    if (StrToInt64Def(Copy(lote, 200, 6), 0) != 0) boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
+    if (StrToInt64Def(CopyView(lote, 200, 6), 0) != 0)
+        boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
     const QString documento = c.TipoInscricao() == pJuridica ? Copy(lote, 19, 15).trimmed().right(14)
                                                              : Copy(lote, 23, 11).trimmed().right(11);
     if (!boleto.LeCedenteRetorno) {
@@ -271,7 +273,7 @@ QString TVizeBancoSicoob::SeuNumeroRetorno240(const QString& ALinha) {
 }
 
 QString TVizeBancoSicoob::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(Copy(ALinha, 138, 6), 0) == 0) return u"00/00/0000"_s;
+    if (StrToInt64Def(CopyView(ALinha, 138, 6), 0) == 0) return u"00/00/0000"_s;
     return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
 }
 
@@ -297,7 +299,7 @@ void TVizeBancoSicoob::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     }
     t.Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
     for (int k = 0; k < 5; ++k) {
-        const int motivo = StrToIntDef(Copy(ALinha, 214 + 2 * k, 2), 0);
+        const int motivo = StrToIntDef(CopyView(ALinha, 214 + 2 * k, 2), 0);
         if (motivo == 0) continue;
         t.MotivoRejeicaoComando.append(CampoZ(motivo, 2));
         t.DescricaoMotivoRejeicaoComando.append(
@@ -310,7 +312,7 @@ void TVizeBancoSicoob::LerSegmentoAdicional240(QChar segmento, const QString& AL
     const QString motivo = Copy(ALinha, 29, 2);
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-        CodOcorrenciaToTipo(StrToIntDef(Copy(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
+        CodOcorrenciaToTipo(StrToIntDef(CopyView(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
 }
 
 } // namespace qelt::collection

@@ -46,7 +46,7 @@ void TVizeBancoSicoob::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"sicoob", u"Header400"));
     registro << u"COBRANÇA"_s << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.CodigoCedente.trimmed()
-             << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+             << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -66,15 +66,15 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
              << t.NossoNumero() + digito << qMax(t.Parcela(), 1)
              << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s) << c.Modalidade.trimmed()
              << ComandoSicoob400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento.trimmed()
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << fpNumero
-             << agencia << c.AgenciaDigito << EspecieSicoob400(t.EspecieDoc)
-             << (t.Aceite == atSim ? u"1"_s : u"0"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-             << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValor(t.ValorMoraJuros, 6, 4)
-             << CampoValor(t.PercentualMulta, 6, 4) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+             << fpNumero << agencia << c.AgenciaDigito << EspecieSicoob400(t.EspecieDoc)
+             << (t.Aceite == atSim ? u"1"_s : u"0"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+             << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 6, 4)
+             << CampoValorCurto(t.PercentualMulta, 6, 4) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
              << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValor(t.ValorDesconto, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
-             << MensagemSicoob400(t.Mensagem) << t.DiasDeProtesto() << qint64(aRemessa.size() + 1);
+             << CampoValorCurto(t.ValorDesconto, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
+             << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
+             << s.UF << MensagemSicoob400(t.Mensagem) << t.DiasDeProtesto() << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -90,7 +90,7 @@ void TVizeBancoSicoob::LerRetorno400(QStringList& ARetorno) {
         int& numero;
         ~TNumeroLido() { numero = -1; }
     } numeroLido{fNumeroArquivoLido};
-    fNumeroArquivoLido = StrToIntDef(Copy(header, 77, 3), -1);
+    fNumeroArquivoLido = StrToIntDef(CopyView(header, 77, 3), -1);
 
     TLeitura400 l;
     l.valorPago = {};
@@ -112,13 +112,13 @@ void TVizeBancoSicoob::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     const QString& header = ARetorno[0];
     const QString detalhe = ARetorno.value(1);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
     boleto.DataCreditoLanc = DataDDMMYY(Copy(detalhe, 111, 6));
     if (boleto.LeCedenteRetorno) {
         TVizeCedente& c = Cedente();
         c.CodigoCedente = Copy(header, 32, 8).trimmed();
         c.Nome = Copy(header, 47, 30).trimmed();
-        c.SetTipoInscricao(StrToIntDef(Copy(detalhe, 2, 2), 0) == 11 ? pFisica : pJuridica);
+        c.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 11 ? pFisica : pJuridica);
         c.SetCNPJCPF(Copy(detalhe, 4, 14).trimmed());
         c.SetAgencia(Copy(detalhe, 18, 4).trimmed());
         c.AgenciaDigito = Copy(detalhe, 22, 1).trimmed();

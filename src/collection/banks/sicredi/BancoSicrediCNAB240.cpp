@@ -74,7 +74,7 @@ QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"HeaderLote240"));
     lote << fpLayoutVersaoLote << inscricao << documento << agencia << conta << c.ContaDigito
          << c.DigitoVerificadorAgenciaConta << c.Nome << NumeroRemessa << hoje;
-    return (arquivo.Texto() + u"\r\n"_s + lote.Texto()).toUpper();
+    return (Linhas({arquivo.Texto(), lote.Texto()})).toUpper();
 }
 
 QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -103,13 +103,14 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB p(DescricoesDados::Registro(u"sicredi", u"SegmentoP"));
     p << base + 1 << movimento << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito
       << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << TipoDocumentoCedenteRemessa()
-      << EmissaoSicredi240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
-      << CampoValor(t.ValorDocumento(), 15) << EspecieSicredi240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << CodigoMoraRemessa(ATitulo)
-      << DataOuZerosSicredi(t.DataMoraJuros) << CampoZ(RoundHalfEven(t.ValorMoraJuros * 100), 15)
+      << EmissaoSicredi240(c.ResponEmissao) << t.NumeroDocumento << DataCNABCurta(vencimento)
+      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieSicredi240(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << CodigoMoraRemessa(ATitulo)
+      << DataOuZerosSicredi(t.DataMoraJuros) << CampoZCurto(RoundHalfEven(t.ValorMoraJuros * 100), 15)
       << TipoDescontoToString(t.TipoDesconto) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
-      << t.SeuNumero << codigoProtesto << CampoZ(std::clamp<qint64>(diasProtesto, 0, 99), 2);
+      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
+      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << codigoProtesto
+      << CampoZCurto(std::clamp<qint64>(diasProtesto, 0, 99), 2);
 
     QString endereco = s.Logradouro;
     if (!s.Numero.isEmpty()) endereco += u", "_s + s.Numero;
@@ -125,12 +126,12 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB r(DescricoesDados::Registro(u"sicredi", u"SegmentoR"));
     r << fpNumero << base + 3 << movimento << TipoDescontoToString(t.TipoDesconto2)
       << (t.ValorDesconto2 == 0 ? u"00000000"_s : DataOuZerosSicredi(t.DataDesconto2))
-      << CampoValor(t.ValorDesconto2, 15) << TipoDescontoToString(t.TipoDesconto3)
+      << CampoValorCurto(t.ValorDesconto2, 15) << TipoDescontoToString(t.TipoDesconto3)
       << (t.ValorDesconto3 == 0 ? u"00000000"_s : DataOuZerosSicredi(t.DataDesconto3))
-      << CampoValor(t.ValorDesconto3, 15) << DataOuZerosSicredi(t.DataMulta)
+      << CampoValorCurto(t.ValorDesconto3, 15) << DataOuZerosSicredi(t.DataMulta)
       << (t.PercentualMulta > 0 ? CampoZ(RoundHalfEven(t.PercentualMulta * 100), 15) : u"0"_s);
 
-    QString texto = p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+    QString texto = Linhas({p.Texto(), q.Texto(), r.Texto()});
     if (!pix) return texto.toUpper();
     // The key and the transaction id keep their case, so nothing is upper-cased.
     TRegistroCNAB y(DescricoesDados::Registro(u"sicredi", u"SegmentoY04"));
@@ -144,7 +145,7 @@ QString TVizeBancoSicredi::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote << fpNumero << titulos * fpQtdRegsCobranca + 2;
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"TrailerArquivo240"));
     arquivo << titulos * fpQtdRegsCobranca + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

@@ -68,9 +68,9 @@ QString LinhaSicredi(const QStringList& linhas, qsizetype i) {
 void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Header400"));
-    registro << c.CodigoCedente << OnlyNumber(c.CNPJCPF()) << DataCNAB(AgoraBoleto().date(), u"yyyymmdd"_s)
-             << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+    registro << c.CodigoCedente << OnlyNumber(c.CNPJCPF())
+             << DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s) << NumeroRemessa;
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -116,7 +116,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     if (registrada) {
         const QString emissao =
             (c.ResponEmissao == tbCliEmite && t.CarteiraEnvio == tceCedente) ? u"B"_s : u"A"_s;
-        registro << DataCNAB(AgoraBoleto().date(), u"yyyymmdd"_s)
+        registro << DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s)
                  << (comando == u"31"
                          ? CompOcorrenciaOutrosDadosToCodigo(t.OcorrenciaOriginal.ComplementoOutrosDados)
                          : u" "_s)
@@ -126,18 +126,19 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     }
     registro << (carne && t.Parcela() > 0 ? DoisDigitosSicredi(t.Parcela()) : u"  "_s)
              << (carne && t.TotalParcelas() > 0 ? DoisDigitosSicredi(t.TotalParcelas()) : u"  "_s)
-             << CampoValor(t.ValorDescontoAntDia, 10) << CampoZ(RoundHalfEven(multa * 100), 4) << comando
-             << seuNumero << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-             << EspecieSicredi400(t.EspecieDoc);
+             << CampoValorCurto(t.ValorDescontoAntDia, 10) << CampoZCurto(RoundHalfEven(multa * 100), 4)
+             << comando << seuNumero << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
+             << CampoValorCurto(t.ValorDocumento(), 13) << EspecieSicredi400(t.EspecieDoc);
     if (registrada)
-        registro << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+        registro << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
                  << instrucaoProtesto << diasProtesto;
     else
-        registro << DataCNAB(t.DataDocumento, u"ddmmyy"_s);
-    registro << CampoZ(RoundHalfEven(jurosDia * 100), 13) << DataDescontoSicredi(t.DataDesconto)
-             << CampoValor(t.ValorDesconto, 13);
+        registro << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s);
+    registro << CampoZCurto(RoundHalfEven(jurosDia * 100), 13) << DataDescontoSicredi(t.DataDesconto)
+             << CampoValorCurto(t.ValorDesconto, 13);
     const QString tipoPagador = OnlyNumber(s.CNPJCPF).size() > 11 ? u"2"_s : u"1"_s;
-    if (registrada) registro << instrucaoNegativacao << diasNegativacao << CampoValor(t.ValorAbatimento, 13);
+    if (registrada)
+        registro << instrucaoNegativacao << diasNegativacao << CampoValorCurto(t.ValorAbatimento, 13);
     registro << tipoPagador << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
              << (registrada ? JuntarSicredi({s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF})
                             : JuntarSicredi({s.Logradouro, s.Numero, s.Bairro}))
@@ -150,13 +151,13 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         registro << TextoSemAcento(s.Cidade) << s.UF;
     }
     registro << sequencia();
-    aRemessa.append(registro.Texto().toUpper());
+    aRemessa.append(registro.TextoMaiusculo());
 
     if (!t.Mensagem.isEmpty() && t.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"sicredi", u"Mensagem400"));
         mensagem << nosso << LinhaSicredi(t.Mensagem, 0) << LinhaSicredi(t.Mensagem, 1)
                  << LinhaSicredi(t.Mensagem, 2) << LinhaSicredi(t.Mensagem, 3) << seuNumero << sequencia();
-        aRemessa.append(mensagem.Texto().toUpper());
+        aRemessa.append(mensagem.TextoMaiusculo());
     }
 
     const QStringList informativo = t.Informativo.mid(0, 8);
@@ -165,9 +166,9 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         registro5 << c.CodigoCedente << (registrada ? seuNumero : PadLeft(nosso, 10, u'0'))
                   << (bloco == 0 ? tipoCobranca : u"A"_s);
         for (int i = 0; i < 4; ++i)
-            registro5 << CampoZ(bloco * 4 + i + 1, 2) << LinhaSicredi(informativo, bloco * 4 + i);
+            registro5 << CampoZCurto(bloco * 4 + i + 1, 2) << LinhaSicredi(informativo, bloco * 4 + i);
         registro5 << sequencia();
-        aRemessa.append(registro5.Texto().toUpper());
+        aRemessa.append(registro5.TextoMaiusculo());
     }
 
     const bool avalistaCompleto = !av.NomeAvalista.trimmed().isEmpty() && !av.CNPJCPF.trimmed().isEmpty() &&
@@ -178,27 +179,28 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         registro6 << nosso << seuNumero << OnlyNumber(av.CNPJCPF) << TextoSemAcento(av.NomeAvalista)
                   << JuntarSicredi({av.Logradouro, av.Numero, av.Bairro, av.Complemento})
                   << TextoSemAcento(av.Cidade) << OnlyNumber(av.CEP) << av.UF << sequencia();
-        aRemessa.append(registro6.Texto().toUpper());
+        aRemessa.append(registro6.TextoMaiusculo());
     }
 
     if (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid()) {
         TRegistroCNAB registro7(DescricoesDados::Registro(u"sicredi", u"Desconto400"));
         registro7 << nosso << seuNumero << OnlyNumber(s.CNPJCPF) << OnlyNumber(av.CNPJCPF)
-                  << DataDescontoSicredi(t.DataDesconto2) << CampoValor(t.ValorDesconto2, 13) << sequencia();
-        aRemessa.append(registro7.Texto().toUpper());
+                  << DataDescontoSicredi(t.DataDesconto2) << CampoValorCurto(t.ValorDesconto2, 13)
+                  << sequencia();
+        aRemessa.append(registro7.TextoMaiusculo());
     }
 
     if (pix) {
         TRegistroCNAB registro8(DescricoesDados::Registro(u"sicredi", u"Pix400"));
         registro8 << nosso << seuNumero << (t.QrCode() ? t.QrCode()->txId : QString()) << sequencia();
-        aRemessa.append(registro8.Texto().toUpper());
+        aRemessa.append(registro8.TextoMaiusculo());
     }
 }
 
 void TVizeBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Trailer400"));
     registro << Cedente().CodigoCedente << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSicredi::DescricoesRegistros() const {

@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 void TVizeBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     ExigirVariante(vcRetorno240);
     const TVizeBoleto& boleto = VIZeBoleto();
-    if (StrToIntDef(Copy(ARetorno.value(0), 1, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(ARetorno.value(0), 1, 3), -1) != fpNumero)
         throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
                               fpNome.toUpper());
     TLeitura240 l;
@@ -33,7 +33,7 @@ void TVizeBancoSicredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
     if (boleto.LeCedenteRetorno)
-        c.SetTipoInscricao(StrToIntDef(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
+        c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
     const QString documento = c.TipoInscricao() == pJuridica ? Copy(header, 19, 14) : Copy(header, 22, 11);
     const QString codigo = Copy(header, 33, 5);
     const QString agencia = Copy(header, 54, 4);

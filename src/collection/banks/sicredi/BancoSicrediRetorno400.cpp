@@ -23,7 +23,7 @@ QDate DataAAAAMMDDSicredi(const QString& texto) {
 }
 
 double ValorSicredi400(const QString& linha, int de, int tamanho) {
-    return StrToInt64Def(Copy(linha, de, tamanho), 0) / 100.0;
+    return StrToInt64Def(CopyView(linha, de, tamanho), 0) / 100.0;
 }
 
 QString EspecieLidaSicredi(const QString& letra, const QString& atual) {
@@ -76,7 +76,7 @@ void TVizeBancoSicredi::LerCabecalhoRetorno400(const QStringList& ARetorno, cons
     QString documento = Copy(header, 32, 14).trimmed();
     if (!boleto.LeCedenteRetorno && codigo != OnlyNumber(c.CodigoCedente))
         throw qelt::Exception(u"Agencia\\Conta do arquivo inválido"_s);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 111, 7), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 111, 7), 0);
     boleto.DataArquivo = DataAAAAMMDDSicredi(Copy(header, 95, 8));
 
     c.SetTipoInscricao(pJuridica);
@@ -114,7 +114,7 @@ void TVizeBancoSicredi::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo*
     const QString credito = Copy(ALinha, 329, 8);
     if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataAAAAMMDDSicredi(credito);
 
-    const int codigo = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    const int codigo = StrToIntDef(CopyView(ALinha, 109, 2), 0);
     if (codigo == 19) {
         const QString resposta = Copy(ALinha, 295, 1);
         t.MotivoRejeicaoComando << resposta;

@@ -93,7 +93,8 @@ QString TVizeBancoSisprime::MontarCampoCodigoCedente(TVizeTitulo*) {
 void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"sisprime", u"HeaderSisprime400"));
-    r << c.CodigoCedente << c.Nome << fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    r << c.CodigoCedente << c.Nome << fpNome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
+      << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -155,11 +156,11 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
       << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(t.PercentualMulta * 100) << nosso
       << digito << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
       << ComandoSisprime(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-      << EspecieSisprime(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucao
-      << CampoValor(t.ValorMoraJuros, 13)
+      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+      << EspecieSisprime(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << instrucao
+      << CampoValorCurto(t.ValorMoraJuros, 13)
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorAbatimento, 13)
+      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorAbatimento, 13)
       << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
       << OnlyNumber(s.CEP) << s.Bairro << s.Cidade << s.UF << qint64(aRemessa.size() + 1);
@@ -184,7 +185,7 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(Copy(h, 77, 3), -1) != fpNumero)
+    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
     const QString nome = Copy(h, 47, 30).trimmed();
@@ -192,10 +193,10 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
     const QString agencia = Copy(primeira, 26, fpAOwner->TamanhoAgencia()).trimmed();
     const QString conta = Copy(primeira, 30, fpAOwner->TamanhoConta()).trimmed();
     const QString digitoConta = Copy(primeira, 37, 1);
-    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
     boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 380, 6));
-    const bool cpf = StrToIntDef(Copy(primeira, 2, 2), 0) == 11;
+    const bool cpf = StrToIntDef(CopyView(primeira, 2, 2), 0) == 11;
     const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
     ValidarDadosRetorno(agencia, conta);
     TVizeCedente& c = Cedente();
@@ -224,7 +225,7 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
         t.NumeroDocumento = Copy(linha, 117, 10);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(Copy(linha, 109, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(CopyView(linha, 109, 2), 0));
         const int codigo = estrito(Copy(linha, 109, 2));
         if (codigo == 19) {
             const QString motivo = Copy(linha, 295, 1);
@@ -259,7 +260,7 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
         t.SetCarteira(Copy(linha, 22, 3));
         t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
         t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
-        if (StrToInt64Def(Copy(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+        if (StrToInt64Def(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
     }
 }
 

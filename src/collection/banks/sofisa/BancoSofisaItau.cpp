@@ -89,7 +89,7 @@ QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorre
 void TVizeBancoSofisaItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
-    registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    registro << c.CodigoTransmissao << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -137,13 +137,13 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
             << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(13)
             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << multa << diasMulta
             << MovimentoSofisa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << especie
-            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
-            << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
-            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado
-            << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro
-            << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.NomeSacado << diasProtesto
-            << qint64(aRemessa.size() + 1)
+            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+            << especie << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
+            << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
+            << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
+            << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
+            << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
+            << s.UF << s.NomeSacado << diasProtesto << qint64(aRemessa.size() + 1)
             << (t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
     QString texto = MaiusculasAZ(detalhe.Texto());
     if (!t.Mensagem.isEmpty()) {
@@ -160,7 +160,7 @@ void TVizeBancoSofisaItau::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this); // 341 again after the reading, whatever happens
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     fpNumero = fpNumeroCorrespondente;
-    if (StrToIntDef(Copy(ARetorno[0], 77, 3), -1) != 637)
+    if (StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) != 637)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     Cedente().CodigoCedente = Copy(ARetorno.value(1), 18, 20).trimmed();
     TVizeBancoItau::LerRetorno400(ARetorno);

@@ -173,7 +173,7 @@ QString TVizeBancoSofisaSantander::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
-    registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    registro << c.CodigoTransmissao << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -212,15 +212,16 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF())
             << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(12)
             << CalcularDigitoVerificador(ATitulo) << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-            << CampoValor(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4)
+            << CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4)
             << DiasSofisaSantander(t.Vencimento(), t.DataMulta) << QString::number(carteira)
             << MovimentoSofisaSantander(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << agenciaCobradora
-            << EspecieSofisaSantander(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-            << t.Instrucao1.trimmed() << CampoValor(t.ValorMoraJuros, 13) << dataDesconto
-            << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-            << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
+            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+            << agenciaCobradora << EspecieSofisaSantander(t.EspecieDoc)
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
+            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
+            << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro
+            << OnlyNumber(s.CEP) << s.Cidade << s.UF
             << (s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista)
             << diasProtesto << qint64(aRemessa.size() + 1)
             << (nfe ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
@@ -293,7 +294,7 @@ void TVizeBancoSofisaSantander::LerRetorno240(QStringList&) {
 
 void TVizeBancoSofisaSantander::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
-    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(Copy(ARetorno[0], 77, 3), -1);
+    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(CopyView(ARetorno[0], 77, 3), -1);
     if (banco != fpNumero && banco != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     fpNumero = banco; // the generic reader checks the number the file carries
@@ -305,7 +306,7 @@ void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetor
     TVizeCedente& c = Cedente();
     const QString& h = ARetorno[0];
     const QString d = ARetorno.value(1);
-    const bool cpf = StrToIntDef(Copy(d, 2, 2), 0) == 1;
+    const bool cpf = StrToIntDef(CopyView(d, 2, 2), 0) == 1;
     const QString documento = cpf ? Copy(d, 7, 11) : Copy(d, 4, 14);
     const QString agencia = Copy(d, 169, 4).trimmed();
     boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 95, 6));
@@ -329,8 +330,8 @@ void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TViz
                                                      const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.NossoNumeroCorrespondente = Copy(ALinha, 95, 12);
-    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(Copy(ALinha, 174, 2), -1), t.EspecieDoc);
-    if (StrToIntDef(Copy(ALinha, 109, 2), 0) <= 0) return;
+    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(CopyView(ALinha, 174, 2), -1), t.EspecieDoc);
+    if (StrToIntDef(CopyView(ALinha, 109, 2), 0) <= 0) return;
     for (int k = 0; k < 4; ++k) {
         const QString motivo = Copy(ALinha, 378 + 2 * k, 2);
         if (motivo == u"00" || motivo.trimmed().isEmpty()) break;

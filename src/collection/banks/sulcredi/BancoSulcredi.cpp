@@ -102,7 +102,7 @@ QString TVizeBancoSulcredi::GerarRegistroHeader240(int NumeroRemessa) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"sulcredi", u"HeaderLote240"));
     lote << fpLayoutVersaoLote << tipo << documento << c.Convenio << agencia << conta << c.ContaDigito
          << c.DigitoVerificadorAgenciaConta << c.Nome << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -135,11 +135,12 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     p << ++fpQtdRegsLote << comando << agencia << conta << c.ContaDigito << c.DigitoVerificadorAgenciaConta
       << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << CodigoCaracteristicaTitulo(ATitulo)
       << DefineTipoCarteira(ATitulo) << TipoDocumentoCedenteRemessa() << t.NumeroDocumento
-      << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15) << DefineEspecieDoc(ATitulo)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << codigoMora << dataMora
+      << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15) << DefineEspecieDoc(ATitulo)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoMora << dataMora
       << valorMora << CodigoDescontoRemessa(ATitulo) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
-      << t.SeuNumero << (protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s)
+      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
+      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
+      << (protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s)
       << (protesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s) << (baixa ? u"1"_s : u" "_s)
       << (baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3) : u"   "_s);
     segmentos << p.Texto();
@@ -155,7 +156,7 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     TRegistroCNAB r(DescricoesDados::Registro(u"sulcredi", u"SegmentoR"));
     r << ++fpQtdRegsLote << comando << CodigoMultaRemessa(ATitulo)
-      << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << CampoValor(t.PercentualMulta, 15);
+      << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << CampoValorCurto(t.PercentualMulta, 15);
     segmentos << r.Texto();
     return segmentos.join(u"\r\n"_s);
 }
@@ -170,10 +171,10 @@ QString TVizeBancoSulcredi::GerarRegistroTrailler240(QStringList&) {
         }
     } zerar{this};
     TRegistroCNAB lote(DescricoesDados::Registro(u"sulcredi", u"TrailerLote240"));
-    lote << fpQtdRegsLote << fpQtdRegsCobranca << CampoValor(fpVlrRegsCobranca, 17);
+    lote << fpQtdRegsLote << fpQtdRegsCobranca << CampoValorCurto(fpVlrRegsCobranca, 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"sulcredi", u"TrailerArquivo240"));
     arquivo << fpQtdRegsLote + 4;
-    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoSulcredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {

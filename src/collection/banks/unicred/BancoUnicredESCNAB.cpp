@@ -47,7 +47,7 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
     lote << fpNumero << (fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote) << tipo << documento
          << c.Agencia() << DigitoAgenciaFormatado() << c.Conta() << DigitoContaFormatado() << c.Nome
          << NumeroRemessa << hoje;
-    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -65,23 +65,24 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheBrasil400"));
     detalhe << StrToInt64Def(OnlyNumber(c.Agencia()), 0) << c.AgenciaDigito
-            << CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) << c.ContaDigito
+            << CampoZCurto(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) << c.ContaDigito
             << StrToInt64Def(t.Carteira().trimmed(), 0) << t.SeuNumero << codigoMulta
             << ValorMultaUnicred(ATitulo, codigoMulta, 10, true)
             << DefineCodigoMoraJuros400(t.CodigoMoraJuros, std::llround(t.ValorMoraJuros * 10000))
-            << DefineCaucionada(ATitulo) << comando << t.SeuNumero << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
-            << CampoValor(t.ValorDocumento(), 13) << DefineCodigoDesconto400(t.CodigoDesconto)
-            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << (comProtesto ? protesto : u"3"_s)
-            << (comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s) << CampoValor(t.ValorMoraJuros, 13)
+            << DefineCaucionada(ATitulo) << comando << t.SeuNumero
+            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+            << DefineCodigoDesconto400(t.CodigoDesconto) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+            << (comProtesto ? protesto : u"3"_s) << (comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
+            << CampoValorCurto(t.ValorMoraJuros, 13)
             << (dataDesconto.isValid() && dataDesconto >= QDate(2000, 1, 1)
                     ? DataCNAB(dataDesconto, u"ddmmyy"_s)
                     : u"000000"_s)
-            << CampoValor(t.ValorDescontoAntDia, 13) << nosso + digito
+            << CampoValorCurto(t.ValorDescontoAntDia, 13) << nosso + digito
             << (comando == u"04" ? CampoValor(t.ValorAbatimento, 13) : QString(13, u'0'))
             << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro + u' ' + s.Numero << s.Bairro << s.CEP << s.Cidade << s.UF
             << qint64(aRemessa.size() + 1);
-    aRemessa.append(detalhe.Texto().toUpper());
+    aRemessa.append(detalhe.TextoMaiusculo());
 }
 
 QString TVizeBancoUnicredES::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -142,8 +143,8 @@ void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     const QString& header = ARetorno[0];
     const QString codigoEmpresa = Copy(header, 108, 14).trimmed();
     const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
-    if (StrToInt64Def(Copy(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
+    if (StrToInt64Def(CopyView(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
 
     const QString detalhe = ARetorno.value(1);
     const QString agencia = Copy(detalhe, 18, fpTamanhoAgencia).trimmed();
@@ -179,7 +180,7 @@ void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
                                                const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.SetCarteira(QString()); // the detail carries no carteira
-    const int movimento = StrToIntDef(Copy(ALinha, 327, 2), 0);
+    const int movimento = StrToIntDef(CopyView(ALinha, 327, 2), 0);
     static const int kMovimentosRetorno[] = {0, 1, 6, 7, 9, 13, 14};
     if (std::find(std::begin(kMovimentosRetorno), std::end(kMovimentosRetorno), movimento) ==
         std::end(kMovimentosRetorno))

@@ -69,22 +69,22 @@ void TVizeBancoUnicredRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheRS400"));
     detalhe << agencia << c.AgenciaDigito << conta << c.ContaDigito
             << StrToInt64Def(t.Carteira().trimmed(), 0) << agencia + conta + c.ContaDigito << t.SeuNumero
-            << nosso + digito << CampoValor(t.ValorDescontoAntDia, 10)
+            << nosso + digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
             << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << MontarInstrucoesProtesto400(ATitulo)
-            << CampoValor(t.ValorMoraJuros, 13)
+            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << MontarInstrucoesProtesto400(ATitulo)
+            << CampoValorCurto(t.ValorMoraJuros, 13)
             << (dataDesconto.isValid() && dataDesconto >= QDate(2000, 1, 1)
                     ? DataCNAB(dataDesconto, u"ddmmyy"_s)
                     : u"000000"_s)
-            << CampoValor(t.ValorDesconto, 13) << nosso << digito << CampoValor(t.ValorAbatimento, 13)
-            << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro + u' ' + s.Numero << s.Bairro << s.CEP << s.Cidade << s.UF
-            << qint64(aRemessa.size() + 1);
-    aRemessa.append(detalhe.Texto().toUpper());
+            << CampoValorCurto(t.ValorDesconto, 13) << nosso << digito
+            << CampoValorCurto(t.ValorAbatimento, 13) << CodigoInscricaoSacado(ATitulo)
+            << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro << s.CEP
+            << s.Cidade << s.UF << qint64(aRemessa.size() + 1);
+    aRemessa.append(detalhe.TextoMaiusculo());
 
     const QString mensagem = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));
-    if (!mensagem.isEmpty()) aRemessa.append(mensagem.toUpper());
+    if (!mensagem.isEmpty()) aRemessa.append(Maiusculas(mensagem));
 }
 
 QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSegmentos240& ajustes) {
@@ -105,12 +105,13 @@ QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSe
     TRegistroCNAB p(DescricoesDados::Registro(u"unicred", u"SegmentoP"));
     p << banco << 3 * i + 1 << comando << c.Agencia() << c.AgenciaDigito << c.Conta() << c.ContaDigito
       << nosso + digito << CarteiraDoisUnicred(t.Carteira()) << ajustes.numeroDocumento
-      << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15) << ajustes.caucionada
-      << CodigoAceiteAN(ATitulo) << DataCNAB(t.DataDocumento) << codigoMora
+      << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15) << ajustes.caucionada
+      << CodigoAceiteAN(ATitulo) << DataCNABCurta(t.DataDocumento) << codigoMora
       << (semMora ? QString(15, u'0') : CampoValor(t.ValorMoraJuros, 15)) << CodigoDescontoRemessa(ATitulo)
       << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
       << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
-      << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero << ajustes.codigoProtesto << ajustes.diasProtesto;
+      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << ajustes.codigoProtesto
+      << ajustes.diasProtesto;
     segmentos << p.Texto();
 
     const QString tipoAvalista = av.Pessoa == pJuridica ? u"2"_s : !av.CNPJCPF.isEmpty() ? u"1"_s : u"0"_s;

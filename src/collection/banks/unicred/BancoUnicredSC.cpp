@@ -64,13 +64,13 @@ void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     detalhe << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
             << QString::number(StrToInt64Def(OnlyNumber(c.Conta()), 0)) << c.ContaDigito << t.SeuNumero
             << (multa ? u"2"_s : u"0"_s) << (multa ? CampoValor(t.PercentualMulta, 4) : u"0000"_s) << nosso
-            << digito << CampoValor(t.ValorDescontoAntDia, 10)
+            << digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
             << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-            << DefineEspecieDoc(ATitulo) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
-            << MontarInstrucoesProtesto400(ATitulo) << CampoValor(t.ValorMoraJuros, 13)
-            << DataCNAB(t.DataDesconto, u"ddmmyy"_s) << CampoValor(t.ValorDesconto, 13)
-            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+            << DefineEspecieDoc(ATitulo) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
+            << MontarInstrucoesProtesto400(ATitulo) << CampoValorCurto(t.ValorMoraJuros, 13)
+            << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
             << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro + u' ' + s.Numero << t.Mensagem.value(0) << s.CEP << s.Bairro << s.Cidade << s.UF
             << qint64(aRemessa.size() + 1);

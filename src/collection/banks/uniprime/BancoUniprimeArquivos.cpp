@@ -75,8 +75,9 @@ QList<const TDescricaoRegistro*> TVizeBancoUniprime::DescricoesRegistros() const
 void TVizeBancoUniprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesDados::Registro(u"uniprime", u"HeaderUniprime400"));
-    registro << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+    registro << c.CodigoCedente << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
+             << NumeroRemessa;
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -110,13 +111,13 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"uniprime", u"DetalheUniprime400"));
     detalhe << carteira << agencia << conta << c.ContaDigito << t.SeuNumero
-            << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << CampoValor(t.PercentualMulta, 4) << nossoNumero
-            << digito << CampoValor(t.ValorDescontoAntDia, 10)
+            << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << CampoValorCurto(t.PercentualMulta, 4)
+            << nossoNumero << digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
             << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << comando << t.NumeroDocumento
-            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-            << EspecieUniprime(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
-            << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
-            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << tipoSacado
+            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
+            << EspecieUniprime(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << tipoSacado
             << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro + u' ' + s.Numero + u' ' + s.Bairro + u' ' + s.Cidade + u' ' + s.UF
             << OnlyNumber(s.CEP) << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
@@ -151,7 +152,7 @@ void TVizeBancoUniprime::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     const QString& header = ARetorno[0];
     const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
     const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
     boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
     boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
 

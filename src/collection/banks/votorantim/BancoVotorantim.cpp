@@ -101,8 +101,8 @@ QString TVizeBancoVotorantim::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 void TVizeBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FNumeroRemessa = NumeroRemessa;
     TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"HeaderVotorantim"));
-    registro << Cedente().Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    ARemessa.append(registro.Texto().toUpper());
+    registro << Cedente().Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -124,14 +124,15 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"DetalheVotorantim"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.Convenio
              << t.NumeroDocumento << t.NossoNumero() << t.Carteira() << movimento << t.NumeroDocumento
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << c.Agencia().right(5) << especie << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
-             << CampoValor(t.ValorMoraJuros, 13) << DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro.trimmed() + u' ' + s.Numero.trimmed() << s.Bairro << s.CEP << s.Cidade << s.UF
-             << s.SacadoAvalista.NomeAvalista << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << t.DiasDeProtesto()
+             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
+             << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13)
+             << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
+             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro.trimmed() + u' ' + s.Numero.trimmed()
+             << s.Bairro << s.CEP << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
+             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << t.DiasDeProtesto()
              << qint64(aRemessa.size() + 1);
     aRemessa.append(registro.Texto());
 }
@@ -139,7 +140,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
 void TVizeBancoVotorantim::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesBase::Trailer400());
     registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 QString TVizeBancoVotorantim::GerarRegistroHeader240(int) {
@@ -160,15 +161,15 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
     TVizeCedente& cedente = Cedente();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& header = ARetorno[0];
-    if (StrToIntDef(Copy(header, 77, 3), -1) != 655)
+    if (StrToIntDef(CopyView(header, 77, 3), -1) != 655)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString codigoCedente = Copy(header, 27, 10).trimmed();
     boleto.DataArquivo = DataVotorantim(header, 100);
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 395, 6), 0);
+    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 395, 6), 0);
     if (!boleto.LeCedenteRetorno && codigoCedente != CampoN(cedente.CodigoCedente, 10))
         throw qelt::Exception(u"Código do Cedente do arquivo inválido "_s + codigoCedente);
     const QString detalhe = ARetorno.value(1);
-    cedente.SetTipoInscricao(StrToIntDef(Copy(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {
             cedente.SetCNPJCPF(Copy(detalhe, 4, 14));
@@ -189,7 +190,7 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
         t.SetNossoNumero(Copy(linha, 63, 10));
-        const int ocorrencia = StrToIntDef(Copy(linha, 101, 2), 0);
+        const int ocorrencia = StrToIntDef(CopyView(linha, 101, 2), 0);
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.SetCarteira(Copy(linha, 99, 2));
         t.DataOcorrencia = DataVotorantim(linha, 111);
@@ -205,7 +206,7 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
         t.NumeroDocumento = Copy(linha, 117, 10);
         if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataVotorantim(linha, 147));
         t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-        const int especie = StrToIntDef(Copy(linha, 174, 2), -1);
+        const int especie = StrToIntDef(CopyView(linha, 174, 2), -1);
         t.EspecieDoc = especie == 1    ? u"DM"_s
                        : especie == 8  ? u"DS"_s
                        : especie == 31 ? u"CC"_s
