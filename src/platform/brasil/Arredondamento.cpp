@@ -39,12 +39,13 @@ double ArredondarABNT(double valor, int casas, double delta) {
 }
 
 qint64 InteiroMeioPar(double valor) {
-    // to nearest, whatever rounding mode the caller left set
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(valor);
-    std::fesetround(modo);
-    return qint64(r);
+    // floor and the difference are exact in any rounding mode, so the mode is never touched
+    // (setting it per call cost a tenth of a bank file's formatting)
+    const double abaixo = std::floor(valor);
+    const double resto = valor - abaixo;
+    if (resto > 0.5) return qint64(abaixo) + 1;
+    if (resto < 0.5) return qint64(abaixo);
+    return std::fmod(abaixo, 2.0) == 0 ? qint64(abaixo) : qint64(abaixo) + 1;
 }
 
 double Truncar(double valor, int casas) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 using namespace qelt::br;
 using R = TRegraArredondamento;
 
@@ -48,6 +50,20 @@ TEST(Arredondamento, WholeUnitsHalfEvenAndAbntDelta) {
     EXPECT_EQ(InteiroMeioPar(12345.5), 12346);
     EXPECT_EQ(InteiroMeioPar(12344.5), 12344);
     EXPECT_EQ(InteiroMeioPar(-0.5), 0);
+    EXPECT_EQ(InteiroMeioPar(-1.5), -2);
+    EXPECT_EQ(InteiroMeioPar(-2.5), -2);
+    EXPECT_EQ(InteiroMeioPar(-2.50000001), -3);
+    EXPECT_EQ(InteiroMeioPar(0.49999999999999994), 0);
+    EXPECT_EQ(InteiroMeioPar(4503599627370497.0), 4503599627370497); // past 2^52: already whole
+    {
+        // the caller's rounding mode neither changes the result nor is changed
+        const int antes = std::fegetround();
+        std::fesetround(FE_UPWARD);
+        EXPECT_EQ(InteiroMeioPar(2.5), 2);
+        EXPECT_EQ(InteiroMeioPar(-3.5), -4);
+        EXPECT_EQ(std::fegetround(), FE_UPWARD);
+        std::fesetround(antes);
+    }
     // a value within the delta of a half counts as the half
     EXPECT_DOUBLE_EQ(ArredondarABNT(2.34500001, 2), 2.34);
     EXPECT_DOUBLE_EQ(ArredondarABNT(2.34500001, 2, 0), 2.35);
