@@ -47,7 +47,7 @@ TImpressaoNFe TServicoImpressaoNFe::Visualizacao(fn::TVizeNFe& comp, int codigo,
     if (!versao.isNull() && versao.toInt() >= 0 && versao.toInt() <= int(fn::ve400))
         geral.SetVersaoDF(static_cast<fn::TpcnVersaoDF>(versao.toInt()));
     // built from the rows every time, so what was saved since the last preview shows
-    const QString chave = MontaNFe(comp, d, op);
+    const QString chave = nfe::MontaNFe(comp, d, op);
     const QString xml = comp.NotasFiscais().Items(0).XMLOriginal();
     {
         data::TTransactionGuard g(sessao_.Banco());

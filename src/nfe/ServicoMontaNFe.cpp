@@ -18,6 +18,14 @@ TLinhaNFe primeiraMontagem(data::TConnection& c, const QString& sql, const QVari
 
 } // namespace
 
+QString MontaNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+    try {
+        return dfe::MontaNFe(comp, d, op);
+    } catch (const dfe::EMontagemNFe& e) {
+        throw ENFe(e.Message());
+    }
+}
+
 TDadosMontagem TServicoMontaNFe::LeNota(int codigo) {
     data::TConnection& c = sessao_.Banco();
     TDadosMontagem d;

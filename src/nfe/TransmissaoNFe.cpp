@@ -178,7 +178,7 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
     if (!versao.isNull() && versao.toInt() >= 0 && versao.toInt() <= int(fn::ve400))
         geral.SetVersaoDF(static_cast<fn::TpcnVersaoDF>(versao.toInt()));
 
-    const QString chave = MontaNFe(comp, d, op);
+    const QString chave = nfe::MontaNFe(comp, d, op);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     if (forma_ == TFormaNFe::Principal || d.Nota.S("CHAVE").trimmed().isEmpty())
         gravaChave(codigo, chave, nota.XMLOriginal());
