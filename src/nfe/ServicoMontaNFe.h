@@ -9,6 +9,10 @@ namespace qelt::nfe {
 using TDadosMontagem = dfe::TDadosNFe;
 using TOpcoesMontagem = dfe::TOpcoesMontagemNFe;
 
+// What stops a stored note from being built or sent under its settings (empty when nothing):
+// no settings row, or a note already sent in contingency under a contingency mode. Otherwise the
+// component is set to the NF-e model of the settings' layout version.
+QString ConfiguraMontagemNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d);
 // The fiscal-document builder's NF-e, its refusals raised as ENFe.
 QString MontaNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMontagem& op);
 
