@@ -121,13 +121,9 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
         data::TTransactionGuard g(banco);
         dfe::GravaNFCeAutorizadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
                                               nota.NFe().procNFe.nProt, nota.XMLOriginal(), agora});
-        const QString exibe =
-            data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
-                             {{"E", sessao_.Empresa}})
-                .toString();
         // out of the fiscal stock, only where the company keeps one
-        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), master,
-                                                                  QStringLiteral("S"), exibe);
+        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), master,
+                                                                         QStringLiteral("S"));
         g.Commit();
     }
     finalizaVenda(venda, master);
