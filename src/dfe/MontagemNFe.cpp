@@ -65,7 +65,8 @@ void pisCofins(fn::TPIS& pis, fn::TCOFINS& cofins, const TLinhaDFe& item, int mo
     cofins.vCOFINS = br::ArredondaQuatroCasas(item.N("VALOR_COFINS_ICMS"));
     // the NFC-e rows keep the rates as written, the NF-e rows with four decimals
     pis.pPIS = modelo == 65 ? item.N("ALIQ_PIS_ICMS") : br::ArredondaQuatroCasas(item.N("ALIQ_PIS_ICMS"));
-    cofins.pCOFINS = modelo == 65 ? item.N("ALIQ_COFINS_ICMS") : br::ArredondaQuatroCasas(item.N("ALIQ_COFINS_ICMS"));
+    cofins.pCOFINS =
+        modelo == 65 ? item.N("ALIQ_COFINS_ICMS") : br::ArredondaQuatroCasas(item.N("ALIQ_COFINS_ICMS"));
 }
 
 void produtoNFCe(fn::TProd& p, const TLinhaDFe& item, const TLinhaDFe& produto, const TRegrasItemNFe& r) {
@@ -253,8 +254,8 @@ double PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const
     }
 
     fn::TImposto& imp = det.Imposto;
-    imp.vTotTrib =
-        br::ArredondaQuatroCasas(item.N("TRIB_IMP") + item.N("TRIB_MUN") + item.N("TRIB_EST") + item.N("TRIB_FED"));
+    imp.vTotTrib = br::ArredondaQuatroCasas(item.N("TRIB_IMP") + item.N("TRIB_MUN") + item.N("TRIB_EST") +
+                                            item.N("TRIB_FED"));
     fn::TICMS& icms = imp.ICMS;
     icms.modBC = fn::dbiValorOperacao;
     icms.modBCST = fn::dbisMargemValorAgregado;
@@ -383,9 +384,7 @@ void identificacao(fn::TNFe& nfe, const TDadosNFCe& d, const TOpcoesMontagemNFCe
         ide.xJust = QStringLiteral("Problema de conexão Internet");
         ide.dhCont = agora;
     }
-    ide.tpAmb = d.Parametros.I("AMBIENTE") == 0 ? fiscal::taProducao : fiscal::taHomologacao;
-    ide.cUF = d.Empresa.I("ID_UF");
-    ide.cMunFG = d.Empresa.I("ID_CIDADE");
+    LocalAmbienteNFe(ide, d.Empresa, d.Parametros);
     ide.finNFe = fn::fnNormal;
     ide.tpImp = fiscal::tiNFCe;
     ide.indFinal = fn::cfConsumidorFinal;
@@ -401,36 +400,26 @@ void destinatario(fn::TDest& dest, const TDadosNFCe& d) {
         dest.EnderDest.cMun = e.I("ID_CIDADE");
         dest.EnderDest.xMun = e.S("CIDADE");
         dest.EnderDest.UF = e.S("UF");
+        dest.EnderDest.cPais = fn::kCodigoPaisBrasil;
+        dest.EnderDest.xPais = QStringLiteral("BRASIL");
+        dest.ISUF.clear();
     } else {
-        dest.xNome = cli.S("RAZAO");
-        dest.EnderDest.cMun = cli.I("CODMUN");
-        dest.EnderDest.xMun = cli.S("MUNICIPIO");
-        dest.EnderDest.UF = cli.S("UF");
-        dest.EnderDest.xLgr = cli.S("ENDERECO");
-        dest.EnderDest.nro = cli.S("NUMERO");
-        dest.EnderDest.xBairro = cli.S("BAIRRO");
-        dest.EnderDest.xCpl.clear();
-        dest.EnderDest.fone = SemPontuacaoDFe(cli.S("FONE1"));
+        DestinatarioPessoaNFe(dest, cli);
+        // the NFC-e takes a CEP without digits as 0 where the NF-e refuses it
         dest.EnderDest.CEP = numeroOuZero(cli.S("CEP"));
     }
-    dest.EnderDest.cPais = fn::kCodigoPaisBrasil;
-    dest.EnderDest.xPais = QStringLiteral("BRASIL");
-    dest.ISUF.clear();
     dest.indIEDest = fiscal::inNaoContribuinte;
 }
 
 void totais(fn::TICMSTot& t, const TLinhaDFe& m, int crt, double desoneracao) {
-    t.vTotTrib = br::ArredondaQuatroCasas(m.N("TRIB_MUN") + m.N("TRIB_IMP") + m.N("TRIB_EST") + m.N("TRIB_FED"));
+    t.vTotTrib =
+        br::ArredondaQuatroCasas(m.N("TRIB_MUN") + m.N("TRIB_IMP") + m.N("TRIB_EST") + m.N("TRIB_FED"));
     t.vBC = crt == 1 ? 0 : br::ArredondaQuatroCasas(m.N("BASEICMS"));
     t.vICMS = crt == 1 ? 0 : br::ArredondaQuatroCasas(m.N("TOTALICMS"));
-    t.vBCST = t.vST = t.vFrete = t.vSeg = t.vII = t.vIPI = 0;
+    TotaisNotaNFe(t, m);
+    // a sale's note carries no substitution, freight, insurance or IPI; the relief is the items'
+    t.vBCST = t.vST = t.vFrete = t.vSeg = t.vIPI = 0;
     t.vICMSDeson = br::ArredondaQuatroCasas(desoneracao);
-    t.vProd = br::ArredondaQuatroCasas(m.N("SUBTOTAL"));
-    t.vDesc = br::ArredondaQuatroCasas(m.N("DESCONTO"));
-    t.vOutro = br::ArredondaQuatroCasas(m.N("OUTROS"));
-    t.vPIS = br::ArredondaQuatroCasas(m.N("TOTALICMSPIS"));
-    t.vCOFINS = br::ArredondaQuatroCasas(m.N("TOTALICMSCOFINS"));
-    t.vNF = br::ArredondaQuatroCasas(m.N("TOTAL"));
 }
 
 // Payment entries per form when the note carries the whole sale; else one cash entry.
@@ -522,6 +511,38 @@ void leContexto(const core::TSessao& sessao, TDadosNFCe& d) {
 }
 
 } // namespace
+
+void LocalAmbienteNFe(fn::TIde& ide, const TLinhaDFe& empresa, const TLinhaDFe& parametros) {
+    ide.tpAmb = parametros.I("AMBIENTE") == 0 ? fiscal::taProducao : fiscal::taHomologacao;
+    ide.cUF = empresa.I("ID_UF");
+    ide.cMunFG = empresa.I("ID_CIDADE");
+}
+
+void DestinatarioPessoaNFe(fn::TDest& dest, const TLinhaDFe& c) {
+    dest.xNome = c.S("RAZAO");
+    dest.ISUF.clear();
+    fn::TEnderDest& en = dest.EnderDest;
+    en.xLgr = c.S("ENDERECO");
+    en.nro = c.S("NUMERO");
+    en.xBairro = c.S("BAIRRO");
+    en.xCpl.clear();
+    en.cMun = c.I("CODMUN");
+    en.xMun = c.S("MUNICIPIO");
+    en.UF = c.S("UF");
+    en.fone = SemPontuacaoDFe(c.S("FONE1"));
+    en.cPais = fn::kCodigoPaisBrasil;
+    en.xPais = QStringLiteral("BRASIL");
+}
+
+void TotaisNotaNFe(fn::TICMSTot& t, const TLinhaDFe& nota) {
+    t.vProd = br::ArredondaQuatroCasas(nota.N("SUBTOTAL"));
+    t.vDesc = br::ArredondaQuatroCasas(nota.N("DESCONTO"));
+    t.vOutro = br::ArredondaQuatroCasas(nota.N("OUTROS"));
+    t.vPIS = br::ArredondaQuatroCasas(nota.N("TOTALICMSPIS"));
+    t.vCOFINS = br::ArredondaQuatroCasas(nota.N("TOTALICMSCOFINS"));
+    t.vNF = br::ArredondaQuatroCasas(nota.N("TOTAL"));
+    t.vII = 0;
+}
 
 void EmitenteNFe(fn::TEmit& em, const TLinhaDFe& e) {
     em.CNPJCPF = SemPontuacaoDFe(e.S("CNPJ"));

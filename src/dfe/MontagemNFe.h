@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -15,11 +16,15 @@ class TVizeNFe;
 struct TDetCollectionItem;
 struct TICMS;
 struct TEmit;
+struct TIde;
+struct TDest;
+struct TICMSTot;
+struct TNFe;
 } // namespace qelt::fiscal::nfe
 
 // The one builder of the NF-e model from stored rows: the items of an NF-e (model 55, from
-// NFE_DETALHE) and of an NFC-e (model 65, from NFCE_DETALHE) with one CST/CSOSN mapping, and
-// the whole NFC-e of a sale.
+// NFE_DETALHE) and of an NFC-e (model 65, from NFCE_DETALHE) with one CST/CSOSN mapping, the
+// whole NFC-e of a sale and the whole NF-e of a stored note.
 namespace qelt::dfe {
 
 class EMontagemNFe : public Exception {
@@ -61,6 +66,15 @@ QString SemPontuacaoDFe(const QString& texto);
 // The issuer group from the company row (EMPRESA), all but the CEP, which each model reads its
 // own way (the NF-e refuses one without digits, the NFC-e takes 0).
 void EmitenteNFe(fiscal::nfe::TEmit& em, const TLinhaDFe& empresa);
+// The environment and the place of issue: the company's state and city, the environment of its
+// sales settings (VENDAS_PARAMETROS).
+void LocalAmbienteNFe(fiscal::nfe::TIde& ide, const TLinhaDFe& empresa, const TLinhaDFe& parametros);
+// The recipient's name and address from a PESSOA row, all but the CEP, which each model reads
+// its own way.
+void DestinatarioPessoaNFe(fiscal::nfe::TDest& dest, const TLinhaDFe& pessoa);
+// The totals both models take from the note's header row as stored: products, discount, other
+// charges, PIS, COFINS and the note's total; no import tax.
+void TotaisNotaNFe(fiscal::nfe::TICMSTot& t, const TLinhaDFe& nota);
 // The bar code as the document carries it: a valid GTIN, else "SEM GTIN".
 QString GtinNFe(const QString& codigoBarras);
 
@@ -102,5 +116,51 @@ struct TOpcoesMontagemNFCe {
 // The component's only note filled from the data, its XML generated. Any failure raises
 // EMontagemNFe "Erro:" + the message.
 void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagemNFCe& op);
+
+// What the NF-e form adds to the stored note when it asks for the document.
+struct TOpcoesMontagemNFe {
+    // the older entry form (no CSOSN 202 zeroing, no FCP-ST, fewer finalities with references)
+    bool FormaAntiga = false;
+    // The main form's "Venda presencial", or the older form's "Cód. Presencial" filled in:
+    // the operation is taken as internal.
+    bool VendaPresencial = false;
+    // The exit time; the current time when not given.
+    QDateTime Agora;
+};
+
+// Everything one stored NF-e is made of, as read from the database.
+struct TDadosNFe {
+    TLinhaDFe Nota;                 // NFE_MASTER
+    QString DescricaoCfop;          // of the note's CFOP
+    std::vector<TLinhaDFe> Itens;   // NFE_DETALHE by ITEM, with the product's P_DESCRICAO,
+                                    // P_REDUCAO, P_MVA, P_FCP (the company's active products),
+                                    // P_CEST (any active product) and P_ORIGEM
+    QStringList Referencias;        // NFE_REFERENCIA.REFERENCIA by CODIGO
+    std::vector<TLinhaDFe> Faturas; // NFE_FATURA by CODIGO
+    QStringList Autorizados;        // NFE_AUTXML.CNPJ by CODIGO
+    TLinhaDFe Empresa;              // EMPRESA of the note
+    TLinhaDFe Config;               // VENDAS_PARAMETROS of the company
+    TLinhaDFe Cliente;              // PESSOA of the recipient (empty when missing)
+    TLinhaDFe Transportadora;       // TRANSPORTADORA of the note (empty when missing)
+    TLinhaDFe RespTec;              // first RESPONSAVEL_TECNICO row (empty when none)
+    // The ICMS rate between two states (origin, destination), for the older form's ST.
+    TBuscaIcms BuscaIcms;
+};
+
+// Every group of the NF-e but the items and the totals.
+void PreencheCabecalhoNFe(fiscal::nfe::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op);
+// The NF-e's totals; `csosn202` (an item of CSOSN 202 in the main form) zeroes own ICMS.
+void PreencheTotaisNFe(fiscal::nfe::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op,
+                       bool csosn202);
+// The approximate taxes of the NF-e: the items' four amounts, or TOTAL × ALIQUOTA_SIMPLES / 100
+// when the company gives a Simples rate.
+double TributosAproximadosNFe(const TDadosNFe& d);
+
+// The NF-e as the only note of the component: built, generated and reconciled (the largest
+// item takes the difference between its items' values and the note's SUBTOTAL, the document
+// read back from its own XML in memory until the two agree), generated once more. Returns the
+// access key. A note that cannot be built raises EMontagemNFe naming the field, before anything
+// leaves the component.
+QString MontaNFe(fiscal::nfe::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNFe& op);
 
 } // namespace qelt::dfe

@@ -83,12 +83,8 @@ void TServicoCancelamentoNFCe::Cancela(int codigo, const QString& justificativa)
     dfe::GravaNFCeCancelada(banco, codigo, chave, protocolo, processado.isEmpty() ? xml : processado);
     if (!jaCancelada) {
         if (venda > 0) EstornaVenda(venda);
-        const QString exibe =
-            data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
-                             {{"E", sessao_.Empresa}})
-                .toString();
-        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), codigo,
-                                                                  QStringLiteral("E"), exibe);
+        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), codigo,
+                                                                         QStringLiteral("E"));
     }
     guarda.Commit();
 }

@@ -180,16 +180,9 @@ QString TServicoDocumentosNFCe::gravaItens(int nota, const QString& sql, int num
     QString mensagem;
     for (const QVariantMap& linha : data::ExecRows(banco, sql, {{"ID", numero}})) {
         const QVariant idProduto = linha.value(orcamento ? "FK_PRODUTO" : "ID_PRODUTO");
-        const QVariantMap produto = data::ExecRow(
-            banco,
-            "SELECT PRO.codigo, pro.descricao, pro.unidade, pro.pr_venda, pro.tipo, pro.csticms, pro.cfop "
-            "cfop, "
-            "pro.csosn, pro.aliq_icm, pro.cste, pro.csts, pro.cest, pro.aliq_pis, pro.aliq_cof, pro.ncm, "
-            "ibpt.nacionalfederal, ibpt.importadosfederal, ibpt.estadual, ibpt.municipal, pro.codbarra FROM "
-            "PRODUTO pro LEFT JOIN ibpt on pro.ncm = ibpt.codigo where pro.codigo=:ID",
-            {{"ID", idProduto}});
-        const QVariantMap ibpt = data::ExecRow(banco, "select * from IBPT WHERE CODIGO=:CODIGO",
-                                               {{"CODIGO", produto.value("NCM")}});
+        const TProdutoTributosNFCe lido = LeProdutoTributosNFCe(banco, idProduto);
+        const QVariantMap& produto = lido.Produto;
+        const QVariantMap& ibpt = lido.Ibpt;
         if (ibpt.isEmpty()) {
             mensagem = QStringLiteral("NCM do produto ") + idProduto.toString() + QStringLiteral("-") +
                        produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!");

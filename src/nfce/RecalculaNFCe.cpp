@@ -7,6 +7,21 @@
 
 namespace qelt::nfce {
 
+TProdutoTributosNFCe LeProdutoTributosNFCe(data::TConnection& banco, const QVariant& produto) {
+    TProdutoTributosNFCe r;
+    r.Produto = data::ExecRow(
+        banco,
+        "SELECT PRO.codigo, pro.descricao, pro.unidade, pro.pr_venda, pro.tipo, pro.csticms, pro.cfop "
+        "cfop, "
+        "pro.csosn, pro.aliq_icm, pro.cste, pro.csts, pro.cest, pro.aliq_pis, pro.aliq_cof, pro.ncm, "
+        "ibpt.nacionalfederal, ibpt.importadosfederal, ibpt.estadual, ibpt.municipal, pro.codbarra FROM "
+        "PRODUTO pro LEFT JOIN ibpt on pro.ncm = ibpt.codigo where pro.codigo=:ID",
+        {{"ID", produto}});
+    r.Ibpt =
+        data::ExecRow(banco, "select * from IBPT WHERE CODIGO=:CODIGO", {{"CODIGO", r.Produto.value("NCM")}});
+    return r;
+}
+
 void RecalculaNFCe(core::TSessao sessao, int codigo) {
     data::TConnection& banco = sessao.Banco();
     const QVariantMap m =
@@ -24,17 +39,10 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
     data::TTransactionGuard g(banco);
     int item = 1;
     for (const QVariantMap& linha : itens) {
-        const QVariantMap produto = data::ExecRow(
-            banco,
-            "SELECT PRO.codigo, pro.descricao, pro.unidade, pro.pr_venda, pro.tipo, pro.csticms, pro.cfop "
-            "cfop, "
-            "pro.csosn, pro.aliq_icm, pro.cste, pro.csts, pro.cest, pro.aliq_pis, pro.aliq_cof, pro.ncm, "
-            "ibpt.nacionalfederal, ibpt.importadosfederal, ibpt.estadual, ibpt.municipal, pro.codbarra FROM "
-            "PRODUTO pro LEFT JOIN ibpt on pro.ncm = ibpt.codigo where pro.codigo=:ID",
-            {{"ID", linha.value("ID_PRODUTO")}});
+        const TProdutoTributosNFCe lido = LeProdutoTributosNFCe(banco, linha.value("ID_PRODUTO"));
+        const QVariantMap& produto = lido.Produto;
         const QString ncm = produto.value("NCM").toString();
-        const QVariantMap ibpt = data::ExecRow(banco, "select * from IBPT WHERE CODIGO=:CODIGO",
-                                               {{"CODIGO", produto.value("NCM")}});
+        const QVariantMap& ibpt = lido.Ibpt;
         if (ibpt.isEmpty()) throw pos::ENFCe(QStringLiteral("NCM Informado não foi encontrado!"));
         const QString cest = produto.value("CEST").toString();
         const QString unidade = linha.value("UNIDADE").toString().trimmed();

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/Sessao.h"
 
+#include <QVariantMap>
+
 namespace qelt::nfce {
 
 // Re-derives a stored note's lines from the product register and the IBPT table, with the
@@ -10,5 +12,12 @@ namespace qelt::nfce {
 // work: a product whose NCM has no IBPT row raises "NCM Informado não foi encontrado!" and
 // nothing of the note changes.
 void RecalculaNFCe(core::TSessao sessao, int codigo);
+
+// A product's register columns a note's line takes its taxes from, and the IBPT row of its NCM
+// (empty when the NCM has none).
+struct TProdutoTributosNFCe {
+    QVariantMap Produto, Ibpt;
+};
+TProdutoTributosNFCe LeProdutoTributosNFCe(data::TConnection& banco, const QVariant& produto);
 
 } // namespace qelt::nfce

@@ -123,14 +123,10 @@ void TServicoReenvioNFCe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, bool c
     const QDateTime emissao = nota.NFe().Ide.dEmi;
     data::TTransactionGuard g(banco);
     dfe::GravaNFCeAutorizadaReenvio(
-        banco, {codigo, 0, nota.NFe().infNFe.ID.mid(3), nota.NFe().procNFe.nProt, nota.XMLOriginal(), emissao},
-        cpf);
-    const QString exibe =
-        data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
-                         {{"E", sessao_.Empresa}})
-            .toString();
-    registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), codigo,
-                                                              QStringLiteral("S"), exibe);
+        banco,
+        {codigo, 0, nota.NFe().infNFe.ID.mid(3), nota.NFe().procNFe.nProt, nota.XMLOriginal(), emissao}, cpf);
+    registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), codigo,
+                                                                     QStringLiteral("S"));
     g.Commit();
 }
 

@@ -32,28 +32,17 @@ TImpressaoNFe TServicoImpressaoNFe::Visualizacao(fn::TVizeNFe& comp, int codigo,
     TImpressaoNFe r;
     TServicoMontaNFe montagem(sessao_);
     const TDadosMontagem d = montagem.LeNota(codigo);
-    if (!d.Config.Tem("EMPRESA")) {
-        r.Mensagem = QStringLiteral("Configure os parametros para emissão da NF-e!");
-        return r;
-    }
-    const bool contingencia = d.Config.I("FORMAEMISSAO") != 0;
-    if (contingencia && d.Nota.S("SITUACAO") == "7") {
-        r.Mensagem = QStringLiteral("Nota já foi transmitida em modo de CONTINGÊNCIA!!!");
-        return r;
-    }
-    fn::TGeralConfNFe& geral = comp.Configuracoes().Geral();
-    geral.SetModeloDF(fn::moNFe);
-    const QVariant versao = d.Config.V("VERSAONFE");
-    if (!versao.isNull() && versao.toInt() >= 0 && versao.toInt() <= int(fn::ve400))
-        geral.SetVersaoDF(static_cast<fn::TpcnVersaoDF>(versao.toInt()));
+    r.Mensagem = ConfiguraMontagemNFe(comp, d);
+    if (!r.Mensagem.isEmpty()) return r;
     // built from the rows every time, so what was saved since the last preview shows
-    const QString chave = MontaNFe(comp, d, op);
+    const QString chave = nfe::MontaNFe(comp, d, op);
     const QString xml = comp.NotasFiscais().Items(0).XMLOriginal();
     {
         data::TTransactionGuard g(sessao_.Banco());
         dfe::GravaChaveXMLNFe(sessao_.Banco(), codigo, chave, xml);
         g.Commit();
     }
+    const bool contingencia = d.Config.I("FORMAEMISSAO") != 0;
     r.Imprime = !contingencia;
     r.ComPDF = !contingencia;
     r.XML = xml;

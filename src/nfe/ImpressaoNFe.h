@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
-#include "nfe/MontagemNFe.h"
+#include "nfe/ServicoMontaNFe.h"
 
 namespace qelt::fiscal::nfe {
 class TVizeNFe;

@@ -1,6 +1,7 @@
 #include "nfe/ServicoMontaNFe.h"
 
 #include "core/ServicoConsultas.h"
+#include "fiscal/nfe/VizeNFe.h"
 #include "platform/data/Query.h"
 
 namespace qelt::nfe {
@@ -17,6 +18,27 @@ TLinhaNFe primeiraMontagem(data::TConnection& c, const QString& sql, const QVari
 }
 
 } // namespace
+
+QString ConfiguraMontagemNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d) {
+    namespace fn = qelt::fiscal::nfe;
+    if (!d.Config.Tem("EMPRESA")) return QStringLiteral("Configure os parametros para emissão da NF-e!");
+    if (d.Config.I("FORMAEMISSAO") != 0 && d.Nota.S("SITUACAO") == "7")
+        return QStringLiteral("Nota já foi transmitida em modo de CONTINGÊNCIA!!!");
+    fn::TGeralConfNFe& geral = comp.Configuracoes().Geral();
+    geral.SetModeloDF(fn::moNFe);
+    const QVariant versao = d.Config.V("VERSAONFE");
+    if (!versao.isNull() && versao.toInt() >= 0 && versao.toInt() <= int(fn::ve400))
+        geral.SetVersaoDF(static_cast<fn::TpcnVersaoDF>(versao.toInt()));
+    return {};
+}
+
+QString MontaNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+    try {
+        return dfe::MontaNFe(comp, d, op);
+    } catch (const dfe::EMontagemNFe& e) {
+        throw ENFe(e.Message());
+    }
+}
 
 TDadosMontagem TServicoMontaNFe::LeNota(int codigo) {
     data::TConnection& c = sessao_.Banco();

@@ -1,8 +1,20 @@
 #pragma once
 #include "core/Sessao.h"
-#include "nfe/MontagemNFe.h"
+#include "dfe/MontagemNFe.h"
+#include "nfe/Registro.h"
+#include "nfe/RegrasNFe.h"
 
 namespace qelt::nfe {
+
+using TDadosMontagem = dfe::TDadosNFe;
+using TOpcoesMontagem = dfe::TOpcoesMontagemNFe;
+
+// What stops a stored note from being built or sent under its settings (empty when nothing):
+// no settings row, or a note already sent in contingency under a contingency mode. Otherwise the
+// component is set to the NF-e model of the settings' layout version.
+QString ConfiguraMontagemNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d);
+// The fiscal-document builder's NF-e, its refusals raised as ENFe.
+QString MontaNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMontagem& op);
 
 // The one NF-e builder every caller goes through: reads a stored note with its items,
 // references, instalments, authorised parties, company, settings, recipient, carrier and

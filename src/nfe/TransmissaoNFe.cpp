@@ -163,22 +163,11 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
     TServicoMontaNFe montagem(sessao_);
     const TDadosMontagem d = montagem.LeNota(codigo);
     r.Situacao = d.Nota.S("SITUACAO");
-    if (!d.Config.Tem("EMPRESA")) {
-        r.Mensagem = QStringLiteral("Configure os parametros para emissão da NF-e!");
-        return r;
-    }
+    r.Mensagem = ConfiguraMontagemNFe(comp, d);
+    if (!r.Mensagem.isEmpty()) return r;
     const bool contingencia = d.Config.I("FORMAEMISSAO") != 0;
-    if (contingencia && r.Situacao == "7") {
-        r.Mensagem = QStringLiteral("Nota já foi transmitida em modo de CONTINGÊNCIA!!!");
-        return r;
-    }
-    fn::TGeralConfNFe& geral = comp.Configuracoes().Geral();
-    geral.SetModeloDF(fn::moNFe);
-    const QVariant versao = d.Config.V("VERSAONFE");
-    if (!versao.isNull() && versao.toInt() >= 0 && versao.toInt() <= int(fn::ve400))
-        geral.SetVersaoDF(static_cast<fn::TpcnVersaoDF>(versao.toInt()));
 
-    const QString chave = MontaNFe(comp, d, op);
+    const QString chave = nfe::MontaNFe(comp, d, op);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     if (forma_ == TFormaNFe::Principal || d.Nota.S("CHAVE").trimmed().isEmpty())
         gravaChave(codigo, chave, nota.XMLOriginal());

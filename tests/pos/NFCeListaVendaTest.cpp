@@ -125,6 +125,10 @@ TEST_F(NFCeListaVendaTest, CadaRespostaDecideASituacaoDaLista) {
     };
     const QList<Caso> casos{
         {110, 0, "G", "A-", {"NFCe Denegada."}},
+        {101, 0, "G", "A-", {"NFCe Cancelada."}},
+        {563, 0, "G", "A-", {"NFCe Inutilizada."}},
+        // an unanswered send asked by its key: authorised there, the sale is finished
+        {0, 100, "T", "FS", {}},
         {539, 100, "T", "FS", {}},
         {539, 217, "D", "A-", {"Retorno NFCe\r\nRetorno:539\r\n - Rejeicao 539", "NFCe Duplicidade."}},
     };

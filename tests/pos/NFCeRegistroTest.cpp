@@ -209,6 +209,13 @@ TEST_F(NFCeRegistroTest, LinhasEscritasSaoAsQueOBancoDevolve) {
     EXPECT_DOUBLE_EQ(primeira.Itens[0].N("ALIQ_ICMS"), 17.13);
     EXPECT_DOUBLE_EQ(primeira.Itens[1].N("TOTAL"), 1.63);
     confere(primeira);
+    // the header's sums are made from these lines in memory: the same as the database sums them
+    const QVariantMap sql = data::ExecRow(sessao.Banco(), pos::SqlSomaNFCe(), {{"CODIGO", master}});
+    const QVariantMap memoria = pos::SomaLinhasNFCe(primeira.Itens);
+    EXPECT_EQ(memoria.keys(), sql.keys());
+    for (auto it = sql.begin(); it != sql.end(); ++it)
+        EXPECT_DOUBLE_EQ(memoria.value(it.key()).toDouble(), it.value().toDouble()) << it.key().toStdString();
+    EXPECT_NEAR(memoria.value("TOTAL").toDouble(), 11.5, 1e-9);
 
     Exec("UPDATE NFCE_MASTER SET ID_CLIENTE = 7, CNF = '30495817' WHERE CODIGO = :C", {{"C", master}});
     Exec("UPDATE VENDAS_MASTER SET CPF_NOTA = '123.456.789-09' WHERE CODIGO = :V", {{"V", venda}});

@@ -70,7 +70,7 @@ void TfrmNFe::cxPreviewClick() {
     pgcPaginas->setCurrentIndex(0);
     repaint();
     TOpcoesMontagem op;
-    op.Forma = forma_;
+    op.FormaAntiga = forma_ == TFormaNFe::Antiga;
     op.VendaPresencial = forma_ == TFormaNFe::Principal ? actVendaPresencial->isChecked()
                                                         : !edtCodPresencial->text().trimmed().isEmpty();
     protege([&] {

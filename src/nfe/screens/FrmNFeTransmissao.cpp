@@ -30,7 +30,7 @@ void TfrmNFe::btnTransmitirClick() {
     if (componente_->DANFE()) transmissao.Visualiza = [this] { componente_->NotasFiscais().Imprimir(); };
     transmissao.EnviaEmail = [this](int) { EnviaEmailNFe(); };
     TOpcoesMontagem op;
-    op.Forma = forma_;
+    op.FormaAntiga = forma_ == TFormaNFe::Antiga;
     op.VendaPresencial = forma_ == TFormaNFe::Principal ? actVendaPresencial->isChecked()
                                                         : !edtCodPresencial->text().trimmed().isEmpty();
     TResultadoTransmissao r;

@@ -121,13 +121,9 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
         data::TTransactionGuard g(banco);
         dfe::GravaNFCeAutorizadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
                                               nota.NFe().procNFe.nProt, nota.XMLOriginal(), agora});
-        const QString exibe =
-            data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
-                             {{"E", sessao_.Empresa}})
-                .toString();
         // out of the fiscal stock, only where the company keeps one
-        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), master,
-                                                                  QStringLiteral("S"), exibe);
+        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), master,
+                                                                         QStringLiteral("S"));
         g.Commit();
     }
     finalizaVenda(venda, master);
@@ -350,6 +346,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
     }
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     guardaAssinada(comp, master);
+    bool semResposta = false;
     QString texto;
     try {
         if (comp.Enviar(QStringLiteral("1"), false, true, false) &&
@@ -357,48 +354,51 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
             finalizaAutorizada(comp, venda, master, r);
             return r;
         }
+    } catch (const fiscal::EVizeDFeExceptionTimeOut& e) {
+        semResposta = true;
+        texto = e.Message();
     } catch (const Exception& e) {
         texto = e.Message();
     }
     const auto& ws = comp.WebServices();
-    // true when the status settles the attempt; 110 is judged on the sending answer only
-    auto julga = [&](int cStat, const QString& motivo, bool envio) {
-        switch (cStat) {
-        case 101:
-            r.Mensagens << QStringLiteral("NFCe Cancelada.");
-            return true;
-        case 110:
-            if (!envio) return false;
-            r.Mensagens << QStringLiteral("NFCe Denegada.");
-            return true;
-        case 204:
-        case 539: {
-            if (consultaAutorizadaNFCe(comp)) {
-                finalizaAutorizada(comp, venda, master, r);
-                return true;
-            }
-            data::TTransactionGuard g(banco);
-            dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, nota.NFe().Ide.dEmi},
-                                        QStringLiteral("D"));
-            g.Commit();
-            r.Situacao = QStringLiteral("D");
-            r.Mensagens << QStringLiteral("Retorno NFCe\r\nRetorno:") + QString::number(cStat) +
-                               QStringLiteral("\r\n - ") + motivo
-                        << QStringLiteral("NFCe Duplicidade.");
-            return true;
-        }
-        case 563:
+    const int envio = ws.Enviar().cStat();
+    const int retorno = ws.Retorno().cStat();
+    // The list settles only an authorised note and an unconfirmed duplicate; any other answer
+    // leaves the row "G" with its number for the next attempt.
+    switch (DespachaRespostaNFCe(comp, semResposta, texto)) {
+    case TDesfechoNFCe::Autorizada:
+        finalizaAutorizada(comp, venda, master, r);
+        return r;
+    case TDesfechoNFCe::Cancelada:
+        r.Mensagens << QStringLiteral("NFCe Cancelada.");
+        return r;
+    case TDesfechoNFCe::Denegada:
+        r.Mensagens << QStringLiteral("NFCe Denegada.");
+        return r;
+    case TDesfechoNFCe::Duplicada: {
+        if (envio == 563 || retorno == 563) {
             r.Mensagens << QStringLiteral("NFCe Inutilizada.");
-            return true;
-        default:
-            return false;
+            return r;
         }
-    };
-    if (julga(ws.Enviar().cStat(), ws.Enviar().xMotivo(), true)) return r;
-    if (julga(ws.Retorno().cStat(), ws.Retorno().xMotivo(), false)) return r;
-    const bool doRetorno = ws.Retorno().cStat() != 0;
-    r.Mensagens << QStringLiteral("Retorno:") +
-                       QString::number(doRetorno ? ws.Retorno().cStat() : ws.Enviar().cStat()) +
+        if (envio == 206 || retorno == 206) break;
+        data::TTransactionGuard g(banco);
+        dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, nota.NFe().Ide.dEmi},
+                                    QStringLiteral("D"));
+        g.Commit();
+        r.Situacao = QStringLiteral("D");
+        const bool doEnvio = envio == 204 || envio == 539 || retorno == 0;
+        r.Mensagens << QStringLiteral("Retorno NFCe\r\nRetorno:") +
+                           QString::number(doEnvio ? envio : retorno) + QStringLiteral("\r\n - ") +
+                           (doEnvio ? ws.Enviar().xMotivo() : ws.Retorno().xMotivo())
+                    << QStringLiteral("NFCe Duplicidade.");
+        return r;
+    }
+    case TDesfechoNFCe::Rejeitada:
+    case TDesfechoNFCe::SemResposta:
+        break;
+    }
+    const bool doRetorno = retorno != 0;
+    r.Mensagens << QStringLiteral("Retorno:") + QString::number(doRetorno ? retorno : envio) +
                        QStringLiteral(" - ") + (doRetorno ? ws.Retorno().xMotivo() : ws.Enviar().xMotivo()) +
                        QStringLiteral("\r\nErro:") + texto;
     return r;

@@ -75,7 +75,8 @@ public:
     // The sales list's issue of a listed sale: rows without non-fiscal products, a new row
     // recorded "G", the note sent online only. A refused or unanswered send leaves the row "G"
     // with its number for the next attempt; an unconfirmed duplicate makes it "D"; an
-    // authorised one is "T" with the sale finished. No fiscal product: the row is deleted and
+    // authorised one (an unanswered send asked by its key first) is "T" with the sale finished.
+    // The answer is read by DespachaRespostaNFCe. No fiscal product: the row is deleted and
     // the "Gerar NFCe" message raised.
     TResultadoEmissaoNFCe EmiteNFCeLista(fiscal::nfe::TVizeNFe& comp, int venda);
 

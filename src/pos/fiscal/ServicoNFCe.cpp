@@ -62,8 +62,40 @@ QString SqlSomaNFCe() {
         "where vd.FKVENDA=:CODIGO");
 }
 
+QVariantMap SomaLinhasNFCe(const std::vector<dfe::TLinhaDFe>& itens) {
+    // the columns of SqlSomaNFCe's result and the line columns they add up, summed in centavos
+    static const std::pair<const char*, const char*> colunas[] = {{"TOTAL", "VALOR_ITEM"},
+                                                                  {"BASE_ICMS", "BASE_ICMS"},
+                                                                  {"VALOR_ICMS", "VALOR_ICMS"},
+                                                                  {"BASE_PIS_ICMS", "BASE_PIS_ICMS"},
+                                                                  {"VALOR_PIS_ICMS", "VALOR_PIS_ICMS"},
+                                                                  {"BASE_COF_ICMS", "BASE_COFINS_ICMS"},
+                                                                  {"VALOR_COF_ICMS", "VALOR_COFINS_ICMS"},
+                                                                  {"BASE_ISS", "BASE_ISS"},
+                                                                  {"VALOR_ISS", "VALOR_ISS"},
+                                                                  {"TOTALMUN", "TRIB_MUN"},
+                                                                  {"TOTALFED", "TRIB_FED"},
+                                                                  {"TOTALEST", "TRIB_EST"},
+                                                                  {"TOTALIMP", "TRIB_IMP"},
+                                                                  {"DESCONTOS", "VDESCONTO"},
+                                                                  {"OUTROS", "OUTROS"}};
+    QVariantMap somas;
+    for (const auto& [soma, coluna] : colunas) {
+        qint64 centavos = 0;
+        for (const dfe::TLinhaDFe& l : itens)
+            centavos += br::Centavos(l.V(QLatin1String(coluna)));
+        somas.insert(QLatin1String(soma), br::Reais(centavos));
+    }
+    return somas;
+}
+
 QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros) {
-    const QVariantMap s = data::ExecRow(banco, SqlSomaNFCe(), {{"CODIGO", codigo}});
+    return GravaTotaisNFCe(banco, codigo, crt, gravaOutros,
+                           data::ExecRow(banco, SqlSomaNFCe(), {{"CODIGO", codigo}}));
+}
+
+QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros,
+                            const QVariantMap& s) {
     auto n = [&s](const char* c) { return br::ArredondaReais(s.value(QLatin1String(c)).toDouble()); };
     QVariantMap p{{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
                   {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
@@ -271,6 +303,7 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
     }
 
     dfe::ExcluiItensNFCe(banco, codigo);
+    // the lines as written, kept in memory for the header's sums and the caller's document
     int item = 1;
     int chave = dfe::ProximaChaveItemNFCe(banco, int(linhas.size())) - 1;
     for (const TLinha& l : linhas) {
@@ -297,11 +330,12 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
                                                {"OUT", l.item.value("ACRESCIMO")}},
                                               t);
         dfe::InsereItemNFCe(banco, p);
-        if (escritas) linhasEscritas.Itens.push_back(dfe::LinhaItemNFCe(p, pr.value("DESCRICAO")));
+        linhasEscritas.Itens.push_back(dfe::LinhaItemNFCe(p, pr.value("DESCRICAO")));
         ++item;
     }
 
-    const QVariantMap somas = GravaTotaisNFCe(banco, codigo, crt, false);
+    const QVariantMap somas =
+        GravaTotaisNFCe(banco, codigo, crt, false, SomaLinhasNFCe(linhasEscritas.Itens));
     g.Commit();
     if (escritas) {
         dfe::AplicaSomasNFCe(linhasEscritas.Master, somas, false);

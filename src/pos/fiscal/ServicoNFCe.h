@@ -50,6 +50,11 @@ double TaxaIbptNFCe(const QVariant& v);
 // OUTROS is rewritten only when asked: a sale's note keeps the surcharge the sale gave it. Returns
 // the values written, bound as dfe::GravaSomasNFCe takes them.
 QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros);
+// The same from sums already made, with the columns of SqlSomaNFCe's result.
+QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros,
+                            const QVariantMap& somas);
+// What SqlSomaNFCe gives, summed from a note's lines as written (dfe::LinhaItemNFCe).
+QVariantMap SomaLinhasNFCe(const std::vector<dfe::TLinhaDFe>& itens);
 
 // Where a sale's note departs from the closing screen's: the sales list issues a note of a
 // listed sale afterwards, online only.

@@ -154,6 +154,15 @@ void TServicoEstoque::movimentaCompra(int aCompra, const QString& aFiscal, const
     guarda.Commit();
 }
 
+void TServicoEstoque::AtualizaEstoqueFiscalEmpresa(const QString& aTabela, int aCodigo,
+                                                   const QString& aMovimento) {
+    const QString fiscal =
+        data::ExecScalar(sessao_.Banco(), "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
+                         {{"E", sessao_.Empresa}})
+            .toString();
+    AtualizaEstoqueFiscal(aTabela, aCodigo, aMovimento, fiscal);
+}
+
 void TServicoEstoque::AddEstoqueCompra(int aCompra, const QString& aFiscal) {
     movimentaCompra(aCompra, aFiscal, "E");
 }

@@ -44,6 +44,8 @@ public:
     // aTabela is "NFCE" or "NFE"; any other raises naming it.
     void AtualizaEstoqueFiscal(const QString& aTabela, int aCodigo, const QString& aMovimento,
                                const QString& aFiscal);
+    // The same with aFiscal the session company's own EXIBE_ESTOQUE_FISCAL.
+    void AtualizaEstoqueFiscalEmpresa(const QString& aTabela, int aCodigo, const QString& aMovimento);
     void AtualizaEstoqueReal(const QString& aTabela, int aCodigo, const QString& aMovimento, int Fk_venda);
     // The real stock an NF-e item moves (aQuantidade > 0 enters, < 0 leaves) and its row in
     // the stock journal (ACERTA_ESTOQUE), together, so the stock card follows the quantity.

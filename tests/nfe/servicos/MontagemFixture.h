@@ -158,7 +158,7 @@ protected:
 
     // Builds, signs and checks what every note must hold; returns the signed XML.
     QString MontaEAssina(int cod, nfe::TFormaNFe forma = nfe::TFormaNFe::Principal) {
-        op.Forma = forma;
+        op.FormaAntiga = forma == nfe::TFormaNFe::Antiga;
         nfe::TServicoMontaNFe m(sessao);
         const QString chave = m.MontaNFe(comp, cod, op);
         EXPECT_EQ(comp.NotasFiscais().Count(), 1);

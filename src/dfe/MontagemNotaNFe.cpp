@@ -1,17 +1,12 @@
-// The stored note as the engine's NF-e document: identification, parties, totals, transport,
-// payment, billing and the supplementary groups; the items come from the fiscal-document builder.
-#include "nfe/MontagemNFe.h"
-
+// A stored NF-e (model 55) as the engine's document: identification, parties, totals, transport,
+// payment, billing and the supplementary groups around the items of the shared item builder.
 #include "dfe/MontagemNFe.h"
+
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
-#include "nfe/TotaisNFe.h"
 #include "platform/brasil/Dinheiro.h"
 
-#include <QLocale>
-#include <cmath>
-
-namespace qelt::nfe {
+namespace qelt::dfe {
 
 namespace fn = qelt::fiscal::nfe;
 
@@ -21,8 +16,10 @@ namespace {
 // the field's name.
 int inteiroDosDigitos(const QString& texto, const QString& campo) {
     bool ok = false;
-    const int n = DigitosNFe(texto).toInt(&ok);
-    if (!ok) throw ENFe(campo + QStringLiteral(" inválido para a NF-e: \"") + texto + QStringLiteral("\"."));
+    const int n = SemPontuacaoDFe(texto).toInt(&ok);
+    if (!ok)
+        throw EMontagemNFe(campo + QStringLiteral(" inválido para a NF-e: \"") + texto +
+                           QStringLiteral("\"."));
     return n;
 }
 
@@ -34,8 +31,8 @@ fn::TpcnFinalidadeNFe finalidadeMontagem(const QString& f) {
     return fn::fnNormal;
 }
 
-void identificacaoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
-    const TLinhaNFe& n = d.Nota;
+void identificacaoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
+    const TLinhaDFe& n = d.Nota;
     fn::TIde& ide = nfe.Ide;
     ide.natOp = d.DescricaoCfop.left(30);
     ide.indFinal = n.S("CONSUMIDOR_FINAL") == "S" ? fn::cfConsumidorFinal : fn::cfNao;
@@ -53,10 +50,8 @@ void identificacaoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoes
     const int forma = d.Config.I("FORMAEMISSAO");
     ide.tpEmis =
         static_cast<fiscal::TpcnTipoEmissao>(forma >= 0 && forma <= int(fiscal::teOffLine) ? forma : 0);
-    ide.tpAmb = d.Config.I("AMBIENTE") == 0 ? fiscal::taProducao : fiscal::taHomologacao;
+    LocalAmbienteNFe(ide, d.Empresa, d.Config);
     ide.verProc = QStringLiteral("1.0");
-    ide.cUF = d.Empresa.I("ID_UF");
-    ide.cMunFG = d.Empresa.I("ID_CIDADE");
     ide.idDest =
         d.Cliente.S("UF") != d.Empresa.S("UF") && !op.VendaPresencial ? fn::doInterestadual : fn::doInterna;
     ide.finNFe = finalidadeMontagem(n.S("FINALIDADE"));
@@ -66,60 +61,49 @@ void identificacaoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoes
     }
     const QString f = n.S("FINALIDADE");
     const int cfop = n.I("CFOP");
-    const bool referencia = cfop == 5929 || cfop == 6929 ||
-                            (op.Forma == TFormaNFe::Principal ? QStringList{"1", "3", "4", "5"}.contains(f)
-                                                              : QStringList{"1", "3"}.contains(f));
+    const bool referencia =
+        cfop == 5929 || cfop == 6929 ||
+        (!op.FormaAntiga ? QStringList{"1", "3", "4", "5"}.contains(f) : QStringList{"1", "3"}.contains(f));
     if (referencia)
         for (const QString& r : d.Referencias)
             ide.NFref.New()->refNFe = r;
 }
 
-void partesMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
-    const TLinhaNFe& e = d.Empresa;
+void partesMontagem(fn::TNFe& nfe, const TDadosNFe& d) {
+    const TLinhaDFe& e = d.Empresa;
     fn::TEmit& emitente = nfe.Emit;
-    dfe::EmitenteNFe(emitente, e);
+    EmitenteNFe(emitente, e);
     emitente.EnderEmit.CEP = inteiroDosDigitos(e.S("CEP"), QStringLiteral("CEP do emitente"));
-    emitente.CNAE = DigitosNFe(e.S("CNAE"));
+    emitente.CNAE = SemPontuacaoDFe(e.S("CNAE"));
 
-    const TLinhaNFe& c = d.Cliente;
-    if (!c.Tem("CODIGO")) throw ENFe(QStringLiteral("Cliente não encontrado!"));
+    const TLinhaDFe& c = d.Cliente;
+    if (!c.Tem("CODIGO")) throw EMontagemNFe(QStringLiteral("Cliente não encontrado!"));
     fn::TDest& dest = nfe.Dest;
-    dest.CNPJCPF = DigitosNFe(c.S("CNPJ"));
-    dest.ISUF.clear();
-    dest.xNome = c.S("RAZAO");
+    DestinatarioPessoaNFe(dest, c);
+    dest.CNPJCPF = SemPontuacaoDFe(c.S("CNPJ"));
     const QString isento = c.S("ISENTO");
     if (isento == "0") {
         dest.indIEDest = fiscal::inContribuinte;
-        dest.IE = DigitosNFe(c.S("IE"));
+        dest.IE = SemPontuacaoDFe(c.S("IE"));
     } else if (isento == "1") {
         dest.indIEDest = fiscal::inIsento;
-        dest.IE = DigitosNFe(c.S("IE"));
+        dest.IE = SemPontuacaoDFe(c.S("IE"));
     } else if (isento == "2") {
         dest.indIEDest = fiscal::inNaoContribuinte;
         dest.IE.clear();
     }
-    dest.EnderDest.fone = DigitosNFe(c.S("FONE1"));
     dest.EnderDest.CEP = inteiroDosDigitos(c.S("CEP"), QStringLiteral("CEP do destinatário"));
-    dest.EnderDest.xLgr = c.S("ENDERECO");
-    dest.EnderDest.nro = c.S("NUMERO");
-    dest.EnderDest.xBairro = c.S("BAIRRO");
-    dest.EnderDest.xCpl.clear();
-    dest.EnderDest.cMun = c.I("CODMUN");
-    dest.EnderDest.xMun = c.S("MUNICIPIO");
-    dest.EnderDest.UF = c.S("UF");
-    dest.EnderDest.cPais = fn::kCodigoPaisBrasil;
-    dest.EnderDest.xPais = QStringLiteral("BRASIL");
 }
 
-void transporteMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
-    const TLinhaNFe& n = d.Nota;
+void transporteMontagem(fn::TNFe& nfe, const TDadosNFe& d) {
+    const TLinhaDFe& n = d.Nota;
     static const fn::TpcnModalidadeFrete modalidades[] = {fn::mfContaEmitente,       fn::mfContaDestinatario,
                                                           fn::mfContaTerceiros,      fn::mfProprioRemetente,
                                                           fn::mfProprioDestinatario, fn::mfSemFrete};
     const int tipo = n.S("TIPO_FRETE").toInt();
     nfe.Transp.modFrete = tipo >= 0 && tipo <= 5 ? modalidades[tipo] : fn::mfSemFrete;
     if (n.I("ID_TRANSPORTADOR") != d.Config.I("TRANSPORTADOR_PADRAO")) {
-        const TLinhaNFe& t = d.Transportadora;
+        const TLinhaDFe& t = d.Transportadora;
         fn::TTransporta& tr = nfe.Transp.Transporta;
         tr.CNPJCPF = t.S("CNPJ");
         tr.xNome = t.S("NOME");
@@ -137,12 +121,11 @@ void transporteMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
     vol->pesoB = br::ArredondaQuatroCasas(n.N("PESOB"));
 }
 
-void pagamentoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
-    const TLinhaNFe& n = d.Nota;
+void pagamentoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
+    const TLinhaDFe& n = d.Nota;
     const QString f = n.S("FINALIDADE");
     fn::TpagCollectionItem* pag = nfe.pag.New();
-    const bool semPagamento =
-        op.Forma == TFormaNFe::Principal ? QStringList{"3", "4", "5"}.contains(f) : f == "3";
+    const bool semPagamento = !op.FormaAntiga ? QStringList{"3", "4", "5"}.contains(f) : f == "3";
     if (semPagamento) {
         pag->tPag = fn::fpSemPagamento;
         pag->vPag = 0;
@@ -157,7 +140,7 @@ void pagamentoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMont
     pag->vPag = pag->tPag == fn::fpSemPagamento ? 0.0 : br::ArredondaQuatroCasas(n.N("TOTAL"));
     if (tp == 2 || tp == 3) {
         pag->tpIntegra = n.I("TPINTEGRA") == 0 ? fiscal::tiPagIntegrado : fiscal::tiPagNaoIntegrado;
-        pag->CNPJ = DigitosNFe(n.S("CNPJ_CARTAO"));
+        pag->CNPJ = SemPontuacaoDFe(n.S("CNPJ_CARTAO"));
         const int b = n.I("TPBANDEIRA");
         pag->tBand = b >= 0 && b <= 8 ? static_cast<fn::TpcnBandeiraCartao>(b) : fn::bcOutros;
         pag->cAut = n.S("NUMERO_AUTORIZACAO");
@@ -168,7 +151,7 @@ void pagamentoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMont
         nfe.Cobr.Fat.vOrig = br::ArredondaQuatroCasas(n.N("TOTAL"));
         nfe.Cobr.Fat.vDesc = 0;
         nfe.Cobr.Fat.vLiq = br::ArredondaQuatroCasas(n.N("TOTAL"));
-        for (const TLinhaNFe& p : d.Faturas) {
+        for (const TLinhaDFe& p : d.Faturas) {
             fn::TDupCollectionItem* dup = nfe.Cobr.Dup.New();
             dup->nDup = p.S("NUMERO");
             dup->dVenc = QDateTime(p.D("DATA_VENCIMENTO"), QTime(0, 0));
@@ -177,17 +160,17 @@ void pagamentoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMont
     }
 }
 
-void complementaresMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
-    const TLinhaNFe& n = d.Nota;
+void complementaresMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
+    const TLinhaDFe& n = d.Nota;
     if (d.Config.S("UF") == "BA") nfe.autXML.New()->CNPJCPF = QStringLiteral("13937073000156");
-    if (op.Forma == TFormaNFe::Principal)
+    if (!op.FormaAntiga)
         for (const QString& a : d.Autorizados)
-            nfe.autXML.New()->CNPJCPF = DigitosNFe(a);
+            nfe.autXML.New()->CNPJCPF = SemPontuacaoDFe(a);
     if (d.Empresa.S("RESPONSAVEL_TECNICO") == "S") {
-        nfe.infRespTec.CNPJ = DigitosNFe(d.RespTec.S("CNPJ"));
+        nfe.infRespTec.CNPJ = SemPontuacaoDFe(d.RespTec.S("CNPJ"));
         nfe.infRespTec.xContato = d.RespTec.S("NOME");
         nfe.infRespTec.email = d.RespTec.S("EMAIL");
-        nfe.infRespTec.fone = DigitosNFe(d.RespTec.S("TELEFONE"));
+        nfe.infRespTec.fone = SemPontuacaoDFe(d.RespTec.S("TELEFONE"));
         nfe.infRespTec.hashCSRT = d.RespTec.S("CSRT");
     }
     const QString veiculo = n.S("PLACA").length() > 6
@@ -222,18 +205,14 @@ double somaItensMontagem(const fn::TNFe& nfe) {
 
 } // namespace
 
-QString DigitosNFe(const QString& texto) {
-    return dfe::SemPontuacaoDFe(texto);
-}
-
-double TributosAproximadosNFe(const TDadosMontagem& d) {
-    const TLinhaNFe& n = d.Nota;
+double TributosAproximadosNFe(const TDadosNFe& d) {
+    const TLinhaDFe& n = d.Nota;
     const double aliquota = d.Empresa.N("ALIQUOTA_SIMPLES");
     if (aliquota <= 0) return n.N("TRIB_IMP") + n.N("TRIB_MUN") + n.N("TRIB_EST") + n.N("TRIB_FED");
     return br::ArredondaReais(n.N("TOTAL") * aliquota / 100.0);
 }
 
-void PreencheCabecalhoNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+void PreencheCabecalhoNFe(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
     identificacaoMontagem(nfe, d, op);
     partesMontagem(nfe, d);
     transporteMontagem(nfe, d);
@@ -241,27 +220,21 @@ void PreencheCabecalhoNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesM
     complementaresMontagem(nfe, d, op);
 }
 
-void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op, bool csosn202) {
-    const TLinhaNFe& n = d.Nota;
-    const bool principal = op.Forma == TFormaNFe::Principal;
+void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op, bool csosn202) {
+    const TLinhaDFe& n = d.Nota;
+    const bool principal = !op.FormaAntiga;
     fn::TICMSTot& t = nfe.Total.ICMSTot;
     const bool zera = principal && csosn202;
     t.vBC = zera ? 0.0 : br::ArredondaQuatroCasas(n.N("BASEICMS"));
     t.vICMS = zera ? 0.0 : br::ArredondaQuatroCasas(n.N("TOTALICMS"));
     t.vBCST = br::ArredondaQuatroCasas(n.N("BASE_ICMS_ST"));
     t.vST = br::ArredondaQuatroCasas(n.N("VALOR_ICMS_ST"));
-    t.vProd = br::ArredondaQuatroCasas(n.N("SUBTOTAL"));
     if (principal) t.vFCPST = br::ArredondaQuatroCasas(n.N("VFCP_ST"));
     t.vFrete = br::ArredondaQuatroCasas(n.N("FRETE"));
     t.vSeg = br::ArredondaQuatroCasas(n.N("SEGURO"));
-    t.vDesc = br::ArredondaQuatroCasas(n.N("DESCONTO"));
-    t.vOutro = br::ArredondaQuatroCasas(n.N("OUTROS"));
+    TotaisNotaNFe(t, n);
     t.vICMSDeson = br::ArredondaQuatroCasas(n.N("TOTAL_DESONERACAO"));
-    t.vII = 0;
     t.vIPI = br::ArredondaQuatroCasas(n.N("TOTAL_IPI"));
-    t.vPIS = br::ArredondaQuatroCasas(n.N("TOTALICMSPIS"));
-    t.vCOFINS = br::ArredondaQuatroCasas(n.N("TOTALICMSCOFINS"));
-    t.vNF = br::ArredondaQuatroCasas(n.N("TOTAL"));
     t.vTotTrib = br::ArredondaQuatroCasas(TributosAproximadosNFe(d));
     if (n.N("VFCPUFDEST") > 0) {
         t.vFCPUFDest = br::ArredondaQuatroCasas(n.N("VFCPUFDEST"));
@@ -270,23 +243,23 @@ void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMont
     }
 }
 
-QString MontaNFe(fn::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
     fn::TNotasFiscais& notas = comp.NotasFiscais();
     notas.Clear();
     fn::TNFe& nfe = notas.Add().NFe();
     try {
         PreencheCabecalhoNFe(nfe, d, op);
         if (comp.DANFE()) nfe.Ide.tpImp = comp.DANFE()->TipoDANFE;
-        dfe::TRegrasItemNFe regras;
+        TRegrasItemNFe regras;
         regras.Modelo = 55;
         regras.Crt = d.Empresa.I("CRT");
-        regras.FormaAntiga = op.Forma == TFormaNFe::Antiga;
+        regras.FormaAntiga = op.FormaAntiga;
         regras.PedidoNota = d.Nota.S("NPEDIDO");
         regras.UFDestinatario = d.Cliente.S("UF");
         regras.BuscaIcms = d.BuscaIcms;
-        dfe::TSomaItensNFe soma;
-        for (const TLinhaNFe& item : d.Itens)
-            dfe::PreencheItemNFe(*nfe.Det.New(), item, {}, regras, soma);
+        TSomaItensNFe soma;
+        for (const TLinhaDFe& item : d.Itens)
+            PreencheItemNFe(*nfe.Det.New(), item, {}, regras, soma);
         PreencheTotaisNFe(nfe, d, op, soma.Csosn202);
         notas.GerarNFe();
 
@@ -295,14 +268,15 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMonta
         const double subtotal = d.Nota.N("SUBTOTAL");
         double t = soma.Soma;
         for (int volta = 0; br::ArredondaDezCasas(t) != br::ArredondaDezCasas(subtotal); ++volta) {
-            if (soma.Posicao < 0) throw ENFe(QStringLiteral("Informe os itens da NF-e"));
+            if (soma.Posicao < 0) throw EMontagemNFe(QStringLiteral("Informe os itens da NF-e"));
             if (volta >= 5)
-                throw ENFe(QStringLiteral("A soma dos itens (%1) não fecha com o subtotal da nota (%2).")
-                               .arg(br::FormataReais(t), br::FormataReais(subtotal)));
+                throw EMontagemNFe(
+                    QStringLiteral("A soma dos itens (%1) não fecha com o subtotal da nota (%2).")
+                        .arg(br::FormataReais(t), br::FormataReais(subtotal)));
             fn::TNFe& atual = notas.Items(0).NFe();
             fn::TProd& p = atual.Det[soma.Posicao].Prod;
             if (soma.Quantidade == 0)
-                throw ENFe(
+                throw EMontagemNFe(
                     QStringLiteral("Quantidade zero no item %1: o valor do produto não pode ser ajustado "
                                    "ao subtotal da nota.")
                         .arg(p.nItem));
@@ -323,4 +297,4 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMonta
     return notas.Items(0).NFe().infNFe.ID.mid(3);
 }
 
-} // namespace qelt::nfe
+} // namespace qelt::dfe
