@@ -60,7 +60,7 @@ bool IsDdl(const QString& sql) {
     return ddl.match(sql).hasMatch();
 }
 
-// The statement of `sql` prepared once in the connection's open transaction, its values bound
+// The statement of `sql` prepared once on the connection, its values bound
 // afresh (a name left out binds null, as on a new statement) and executed.
 std::shared_ptr<QSqlQuery> ExecInTransaction(TConnection& conn, const QString& sql,
                                              const QVariantMap& params) {
