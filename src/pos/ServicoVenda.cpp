@@ -357,12 +357,13 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
     int codigo = 0;
     try {
         data::TTransactionGuard guarda(banco);
-        // the sale's stock mark, the row's key and its number in the sale, in one read
+        // the sale's stock mark and totals, the row's key and its number in the sale (after the
+        // sale's last, by the index), in one read
         QSqlQuery chave = executaVenda(
             banco,
-            "SELECT V.ESTOQUE_BAIXADO, GEN_ID(GEN_VENDAS_DETALHE_ID, 1), (SELECT COALESCE(MAX(D.ITEM), 0) + "
-            "1 "
-            "FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V), V.CODIGO, V.SUBTOTAL, V.DESCONTO, V.ACRESCIMO, "
+            "SELECT V.ESTOQUE_BAIXADO, GEN_ID(GEN_VENDAS_DETALHE_ID, 1), COALESCE((SELECT FIRST 1 D.ITEM "
+            "FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V ORDER BY D.FKVENDA DESC, D.ITEM DESC), 0) + 1, "
+            "V.CODIGO, V.SUBTOTAL, V.DESCONTO, V.ACRESCIMO, "
             "V.FK_OS, V.FKORCAMENTO FROM RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON V.CODIGO = :V2",
             {{"V", item.Venda}, {"V2", item.Venda}});
         if (!chave.next()) throw data::ErroDoComando(chave);
