@@ -462,12 +462,15 @@ QList<QVariantMap> ExecRows(TConnection& conn, const QString& sql, const QVarian
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.ParamByName(it.key()).Value = it.value();
     q.Open();
+    QStringList nomes; // once, not for every row
+    for (int i = 0; i < q.FieldCount(); ++i)
+        nomes << q.Fields(i).FieldName().toUpper();
     QList<QVariantMap> linhas;
     for (; !q.Eof(); q.Next()) {
         QVariantMap v;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            v.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << v;
+        for (int i = 0; i < nomes.size(); ++i)
+            v.insert(nomes[i], q.Fields(i).Value());
+        linhas << std::move(v);
     }
     return linhas;
 }
