@@ -2,6 +2,7 @@
 // The benchmarks' database: a copy of the build's prepared database in a temporary folder,
 // opened on the embedded server beside the programs.
 #include "platform/data/Connection.h"
+#include "platform/data/DriverFirebird.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -56,6 +57,11 @@ struct TBaseBench {
         if (escritaAssincrona) qelt::bench::EscritaAssincrona(path);
         conn.SetParams({"SYSDBA", qelt::bench::SenhaBanco(), "", "", path});
         conn.Open();
+    }
+    // Statements the connection has prepared so far (a repeated unit of work adds none).
+    qint64 Preparos() {
+        const auto* d = qobject_cast<const qelt::data::TDriverFirebird*>(conn.Database().driver());
+        return d ? d->Preparos() : -1;
     }
 };
 

@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qint64 fechamento = 0, assinatura = 0;
+    const qint64 preparos = base.Preparos();
     for (int i = 0; i < kVoltas; ++i) {
         const int venda = vendaBench(c);
         QElapsedTimer t;
@@ -184,5 +185,8 @@ int main(int argc, char** argv) {
     const double fm = fechamento / 1e6 / kVoltas, a = assinatura / 1e6 / kVoltas;
     std::printf("fechamento de %d itens: %.2f ms; assinatura pura: %.2f ms; razão %.1fx (limite 4x)\n",
                 kItens, fm, a, fm / a);
-    return fm / a <= 4 ? 0 : 1;
+    // every statement of a closing is prepared once per connection: the first closing did it
+    const qint64 novos = base.Preparos() - preparos;
+    std::printf("comandos preparados nos %d fechamentos depois do primeiro: %lld\n", kVoltas, novos);
+    return fm / a <= 4 && novos == 0 ? 0 : 1;
 }

@@ -207,10 +207,13 @@ isc_db_handle HandleDoBanco(data::TConnection& conn) {
     return *static_cast<const isc_db_handle*>(h.constData());
 }
 
+qint64 preparosItens = 0; // statements prepared by the timed items, after the first
+
 TTempo ItemPorCodigoDeBarras(int vezes) {
     pos::TServicoVenda servico(Db().Sessao());
     int i = 0;
-    return Mede(
+    qint64 antes = -1;
+    const TTempo t = Mede(
         [&] {
             const auto achados = servico.PesquisaCodigo(Barras(++i * 7919), 1);
             pos::TItemVenda item;
@@ -218,8 +221,11 @@ TTempo ItemPorCodigoDeBarras(int vezes) {
             item.Produto = achados.first();
             item.Preco = item.Produto.VirtualPreco;
             servico.AdicionaItem(item);
+            if (antes < 0) antes = Db().Preparos();
         },
         vezes);
+    preparosItens = Db().Preparos() - antes;
+    return t;
 }
 
 TTempo BareItem(int vezes) {
@@ -313,6 +319,8 @@ int main(int argc, char** argv) {
     bool ok = Confere("item by bar code (wall)", item.Wall, bareItem.Wall, 2);
     ok = Confere("item by bar code (CPU)", item.Cpu, bareItem.Cpu, 2) && ok;
     ok = Confere("description search, first 150 rows", busca.Wall, bareBusca.Wall, 3) && ok;
+    std::printf("statements prepared by %d items after the first: %lld\n", 500, preparosItens);
+    ok = preparosItens == 0 && ok;
     std::printf("for reference, the search's CPU: %.3f ms against %.3f ms bare (%.2fx)\n", busca.Cpu,
                 bareBusca.Cpu, busca.Cpu / bareBusca.Cpu);
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "monitor/Connection.h"
 
 #include "platform/Exception.h"
+#include "platform/data/DriverFirebird.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -18,7 +19,7 @@ namespace {
 
 QString qtDriver(const QString& driverId) {
     const QString d = driverId.trimmed().toUpper();
-    if (d == "FB") return "QIBASE";
+    if (d == "FB") return data::NomeDriverFirebird();
     if (d == "MYSQL") return "QMYSQL";
     if (d == "SQLITE") return "QSQLITE";
     return {};
@@ -46,7 +47,7 @@ TConnection::TConnection(bool withTransaction, const TStoreSettings& s) : hasTra
         db.setDatabaseName(s.Database);
         db.setUserName(s.User);
         db.setPassword(s.Password);
-        if (driver == "QIBASE") db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
+        if (driver == data::NomeDriverFirebird()) db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
         if (driver == "QSQLITE") db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
         // SQLite would create an empty file for a wrong name; the store is prepared outside.
         if (driver == "QSQLITE" && (s.Database.isEmpty() || !QFile::exists(s.Database))) {

@@ -10,9 +10,8 @@
 
 namespace qelt::data {
 
-// Statements prepared once and run row after row. Outside a transaction guard the driver
-// runs each in a transaction of its own and commits it, so a statement stays prepared
-// across rows (one prepared inside a guard would keep that transaction's handle).
+// Statements prepared once and run row after row, in whatever transaction is current at each
+// run (outside a guard the driver runs each in a transaction of its own and commits it).
 class TComandosPreparados {
 public:
     explicit TComandosPreparados(TConnection& conexao) : conexao_(conexao) {}
@@ -28,8 +27,8 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> comandos_;
 };
 
-// One statement prepared once and run many times inside the caller's transaction (a file's
-// rows); it must not outlive that transaction.
+// One statement prepared once and run many times (a file's rows), in the transaction current
+// at each run.
 class TComandoPreparado {
 public:
     TComandoPreparado(TConnection& conn, const QString& sql);

@@ -1,4 +1,5 @@
 #include "platform/data/Connection.h"
+#include "platform/data/DriverFirebird.h"
 
 #include <atomic>
 #include <utility>
@@ -11,7 +12,7 @@
 namespace qelt::data {
 
 TConnection::TConnection(QString name) : name_(std::move(name)) {
-    QSqlDatabase::addDatabase("QIBASE", name_);
+    QSqlDatabase::addDatabase(NomeDriverFirebird(), name_);
 }
 
 TConnection::~TConnection() {
@@ -145,7 +146,6 @@ void TConnection::EndCommit() {
     if (levels_.isEmpty()) return;
     levels_.removeLast();
     if (!levels_.isEmpty()) return;
-    ForgetStatements();
     QSqlDatabase db = Database();
     const QList<std::function<void()>> depois = std::exchange(onCommit_, {});
     if (!db.commit()) {
@@ -176,7 +176,6 @@ void TConnection::EndRollback() {
     levels_.removeLast();
     if (!levels_.isEmpty()) return;
     onCommit_.clear();
-    ForgetStatements();
     Database().rollback();
 }
 

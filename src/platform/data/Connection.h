@@ -103,10 +103,9 @@ public:
     // Forgets the metadata when the statement changes the database's structure.
     void NoteStatement(const QString& sql);
 
-    // The slot of a statement prepared in the current transaction, by its text (empty until
-    // the caller prepares it): a unit of work runs a statement row after row prepared once.
-    // The driver ties a prepared statement to the transaction it was prepared in, so the
-    // slots are dropped when that transaction ends and by any change of structure.
+    // The slot of a statement prepared once on this connection, by its text (empty until the
+    // caller prepares it): it runs in whatever transaction is current, so the slots last the
+    // connection's life and are dropped only by a change of structure or Close.
     std::shared_ptr<QSqlQuery>& StatementInTransaction(const QString& sql);
     void ForgetStatements();
 

@@ -43,8 +43,10 @@ std::optional<QMetaType> TipoQt(int tipo, bool comEscala) {
         return QMetaType::fromType<QDate>();
     case SQL_BLOB:
         return QMetaType::fromType<QByteArray>();
+    case SQL_BOOLEAN:
+        return QMetaType::fromType<bool>();
     default:
-        return std::nullopt; // arrays, booleans...: left to the driver
+        return std::nullopt; // arrays...: left to the driver
     }
 }
 
@@ -101,11 +103,11 @@ std::optional<std::vector<TVarCliente>> LeVariaveis(isc_stmt_handle stmt) {
             else if (item == isc_info_sql_length)
                 v.tamanho = InteiroInfo(p, n);
             else if (item == isc_info_sql_field)
-                v.campo = QString::fromLatin1(p, n);
+                v.campo = QString::fromUtf8(p, n);
             else if (item == isc_info_sql_relation)
-                v.relacao = QString::fromLatin1(p, n);
+                v.relacao = QString::fromUtf8(p, n);
             else
-                v.apelido = QString::fromLatin1(p, n);
+                v.apelido = QString::fromUtf8(p, n);
             break;
         }
         default:

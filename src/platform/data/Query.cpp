@@ -60,7 +60,7 @@ bool IsDdl(const QString& sql) {
     return ddl.match(sql).hasMatch();
 }
 
-// The statement of `sql` prepared once in the connection's open transaction, its values bound
+// The statement of `sql` prepared once on the connection, its values bound
 // afresh (a name left out binds null, as on a new statement) and executed.
 std::shared_ptr<QSqlQuery> ExecInTransaction(TConnection& conn, const QString& sql,
                                              const QVariantMap& params) {
@@ -462,12 +462,15 @@ QList<QVariantMap> ExecRows(TConnection& conn, const QString& sql, const QVarian
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.ParamByName(it.key()).Value = it.value();
     q.Open();
+    QStringList nomes; // once, not for every row
+    for (int i = 0; i < q.FieldCount(); ++i)
+        nomes << q.Fields(i).FieldName().toUpper();
     QList<QVariantMap> linhas;
     for (; !q.Eof(); q.Next()) {
         QVariantMap v;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            v.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        linhas << v;
+        for (int i = 0; i < nomes.size(); ++i)
+            v.insert(nomes[i], q.Fields(i).Value());
+        linhas << std::move(v);
     }
     return linhas;
 }

@@ -18,6 +18,35 @@ namespace {
 
 const QString kSuporte = QStringLiteral("\r\nEntre em contato com o suporte!");
 
+// The sale's totals from the sum of its items `s` and its discount and surcharge.
+void GravaTotais(data::TConnection& banco, int venda, double s, double desconto, double acrescimo,
+                 bool origem) {
+    if (s != 0) {
+        data::ExecStatement(
+            banco,
+            "UPDATE VENDAS_MASTER SET SUBTOTAL=:SUBTOTAL, TOTAL=:TOTAL,  PERCENTUAL=:PERCENTUAL, "
+            "PERCENTUAL_ACRESCIMO=:PERCENTUAL_ACRESCIMO WHERE CODIGO=:CODIGO",
+            {{"SUBTOTAL", s},
+             {"TOTAL", s - desconto + acrescimo},
+             {"PERCENTUAL", desconto / s * 100},
+             {"PERCENTUAL_ACRESCIMO", acrescimo / s * 100},
+             {"CODIGO", venda}});
+    } else if (!origem) {
+        data::ExecStatement(
+            banco,
+            "UPDATE VENDAS_MASTER SET SUBTOTAL=0,TOTAL=0, ACRESCIMO=0, DESCONTO=0, PERCENTUAL=0, "
+            "PERCENTUAL_ACRESCIMO=0 WHERE CODIGO=:CODIGO",
+            {{"CODIGO", venda}});
+    } else {
+        // A sale from a quote or service order keeps its discount for when items come back.
+        data::ExecStatement(
+            banco,
+            "UPDATE VENDAS_MASTER SET SUBTOTAL=0,TOTAL=0, ACRESCIMO=0, PERCENTUAL_ACRESCIMO=0 "
+            "WHERE CODIGO=:CODIGO",
+            {{"CODIGO", venda}});
+    }
+}
+
 QSqlQuery executaVenda(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {
     return data::ExecQuery(banco, sql, params);
 }
@@ -328,13 +357,14 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
     int codigo = 0;
     try {
         data::TTransactionGuard guarda(banco);
-        // the sale's stock mark, the row's key and its number in the sale, in one read
+        // the sale's stock mark and totals, the row's key and its number in the sale (after the
+        // sale's last, by the index), in one read
         QSqlQuery chave = executaVenda(
             banco,
-            "SELECT V.ESTOQUE_BAIXADO, GEN_ID(GEN_VENDAS_DETALHE_ID, 1), (SELECT COALESCE(MAX(D.ITEM), 0) + "
-            "1 "
-            "FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V) FROM RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON "
-            "V.CODIGO = :V2",
+            "SELECT V.ESTOQUE_BAIXADO, GEN_ID(GEN_VENDAS_DETALHE_ID, 1), COALESCE((SELECT FIRST 1 D.ITEM "
+            "FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V ORDER BY D.FKVENDA DESC, D.ITEM DESC), 0) + 1, "
+            "V.CODIGO, V.SUBTOTAL, V.DESCONTO, V.ACRESCIMO, "
+            "V.FK_OS, V.FKORCAMENTO FROM RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON V.CODIGO = :V2",
             {{"V", item.Venda}, {"V2", item.Venda}});
         if (!chave.next()) throw data::ErroDoComando(chave);
         const QString estoqueVenda = chave.value(0).toString();
@@ -374,9 +404,16 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
              {"PRODUTO", pr.Descricao.left(100)},
              {"VDESCONTO", zeroItem},
              {"ACRESCIMO", zeroItem}});
-        if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0)
+        if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0) {
             repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
-        TotaisVenda(item.Venda);
+            TotaisVenda(item.Venda); // the repricing changed other rows' values
+        } else if (!chave.value(3).isNull()) {
+            // the sale's subtotal is the sum of its items (every change of items writes it):
+            // this item adds its value, without reading the rows back
+            GravaTotais(banco, item.Venda, chave.value(4).toDouble() + valor, chave.value(5).toDouble(),
+                        chave.value(6).toDouble(),
+                        chave.value(7).toInt() != 0 || chave.value(8).toInt() != 0);
+        }
         if (kit) composicao(item.Venda, codigo, pr.Codigo, q);
         if (politica_.EstoqueNaEntrada && !fechando && estoqueVenda != "N") {
             registers::TServicoEstoque estoque(sessao_);
@@ -468,33 +505,8 @@ void TServicoVenda::TotaisVenda(int venda) {
                      "VENDAS_DETALHE VD WHERE VD.FKVENDA = :C) FROM VENDAS_MASTER WHERE CODIGO = :C2",
                      {{"C", venda}, {"C2", venda}});
     if (!v.next()) return;
-    const double s = v.value(4).toDouble();
-    const double desconto = v.value(0).toDouble(), acrescimo = v.value(1).toDouble();
-    const bool origem = v.value(2).toInt() != 0 || v.value(3).toInt() != 0;
-    if (s != 0) {
-        data::ExecStatement(
-            banco,
-            "UPDATE VENDAS_MASTER SET SUBTOTAL=:SUBTOTAL, TOTAL=:TOTAL,  PERCENTUAL=:PERCENTUAL, "
-            "PERCENTUAL_ACRESCIMO=:PERCENTUAL_ACRESCIMO WHERE CODIGO=:CODIGO",
-            {{"SUBTOTAL", s},
-             {"TOTAL", s - desconto + acrescimo},
-             {"PERCENTUAL", desconto / s * 100},
-             {"PERCENTUAL_ACRESCIMO", acrescimo / s * 100},
-             {"CODIGO", venda}});
-    } else if (!origem) {
-        data::ExecStatement(
-            banco,
-            "UPDATE VENDAS_MASTER SET SUBTOTAL=0,TOTAL=0, ACRESCIMO=0, DESCONTO=0, PERCENTUAL=0, "
-            "PERCENTUAL_ACRESCIMO=0 WHERE CODIGO=:CODIGO",
-            {{"CODIGO", venda}});
-    } else {
-        // A sale from a quote or service order keeps its discount for when items come back.
-        data::ExecStatement(
-            banco,
-            "UPDATE VENDAS_MASTER SET SUBTOTAL=0,TOTAL=0, ACRESCIMO=0, PERCENTUAL_ACRESCIMO=0 "
-            "WHERE CODIGO=:CODIGO",
-            {{"CODIGO", venda}});
-    }
+    GravaTotais(banco, venda, v.value(4).toDouble(), v.value(0).toDouble(), v.value(1).toDouble(),
+                v.value(2).toInt() != 0 || v.value(3).toInt() != 0);
     guarda.Commit();
 }
 
