@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TBaseBench banco("bench-pessoas");
     data::TConnection& conn = banco.conn;
+    QElapsedTimer carga;
+    carga.start();
     {
         data::TTransactionGuard t(conn);
         QSqlQuery q(conn.Database());
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
         }
         t.Commit();
     }
-    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PESSOA_BUSCA_TRECHO"})
+    std::printf("100,000 people stored in %.1f s\n", carga.nsecsElapsed() / 1e9);
+    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PESSOA_TRIGRAMA", "IX_PESSOA_TRIGRAMA_DESC"})
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
 
     const auto primeiros = [&conn](const QString& sql, const registers::TPesquisaPessoas& p) {

@@ -1,0 +1,65 @@
+#include "core/BuscaTrigramas.h"
+
+#include "platform/data/Query.h"
+
+#include <QSqlQuery>
+
+namespace qelt::core {
+
+QStringList TrigramasDaBusca(const QString& texto) {
+    const QString t = texto.trimmed();
+    QStringList r;
+    if (t.size() < 3) return r;
+    const auto poe = [&](qsizetype i) {
+        const QString g = t.mid(i, 3);
+        if (!r.contains(g)) r << g;
+    };
+    for (qsizetype i = 0; i + 3 <= t.size() && r.size() < 3; i += 3)
+        poe(i);
+    poe(t.size() - 3); // the end too, where a typed text is most often rare
+    return r;
+}
+
+TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela, int campo,
+                                const QString& texto) {
+    const QStringList grupos = TrigramasDaBusca(texto);
+    if (grupos.isEmpty()) return {};
+    // each group counted up to the limit by walking the index, which stops there
+    QStringList contagens;
+    QVariantMap params{{QStringLiteral("CAMPO"), campo}};
+    for (int i = 0; i < grupos.size(); ++i) {
+        contagens << QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM %2 WHERE CAMPO = "
+                                    ":CAMPO AND TRIGRAMA = :G%3 ORDER BY CAMPO, TRIGRAMA, VALOR))")
+                         .arg(kLinhasTrigramaPoucas)
+                         .arg(tabela)
+                         .arg(i);
+        params.insert(QStringLiteral("G%1").arg(i), grupos[i]);
+    }
+    QSqlQuery q = data::ExecQuery(
+        banco, "SELECT " + contagens.join(QStringLiteral(", ")) + " FROM RDB$DATABASE", params);
+    TTrigramaBusca r{grupos.last(), false};
+    if (!q.next()) return r;
+    int menor = kLinhasTrigramaPoucas;
+    for (int i = 0; i < grupos.size(); ++i) {
+        const int n = q.value(i).toInt();
+        if (n < menor) {
+            menor = n;
+            r = {grupos[i], true};
+        }
+    }
+    return r;
+}
+
+bool PoucosComInicio(data::TConnection& banco, const QString& tabela, int campo, const QString& inicio) {
+    return data::ExecScalar(
+               banco,
+               QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM %2 WHERE CAMPO = "
+                              ":CAMPO AND TRIGRAMA STARTING WITH :INICIO ORDER BY CAMPO, "
+                              "TRIGRAMA, VALOR)")
+                   .arg(kLinhasTrigramaPoucas)
+                   .arg(tabela),
+               {{QStringLiteral("CAMPO"), campo}, {QStringLiteral("INICIO"), inicio}})
+               .toInt() < kLinhasTrigramaPoucas;
+}
+
+} // namespace qelt::core
