@@ -118,20 +118,20 @@ TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const Q
 }
 
 QString SqlPesquisaPessoas(const QString& modelo, const TPesquisaPessoas& p) {
+    // PESSOA first: the list's rows are edited and stored in the table its text reads from
     QString sql = modelo;
     if (p.Trigrama.isValid())
-        sql.replace(
-            QStringLiteral("select * from PESSOA where"),
-            QStringLiteral("select PESSOA.* from PESSOA_TRIGRAMA BUSCA JOIN PESSOA ON PESSOA.CODIGO = "
-                           "BUSCA.CHAVE where BUSCA.CAMPO = %1 and BUSCA.TRIGRAMA = :TRIGRAMA and "
-                           "BUSCA.VALOR like :PESQUISA escape '\\' and")
-                .arg(p.CampoBusca));
+        sql.replace(QStringLiteral("select * from PESSOA where"),
+                    QStringLiteral("select PESSOA.* from PESSOA JOIN PESSOA_TRIGRAMA BUSCA ON BUSCA.CHAVE = "
+                                   "PESSOA.CODIGO and BUSCA.CAMPO = %1 and BUSCA.TRIGRAMA = :TRIGRAMA and "
+                                   "BUSCA.VALOR like :PESQUISA escape '\\' where")
+                        .arg(p.CampoBusca));
     else if (p.Trecho.isValid())
         sql.replace(
             QStringLiteral("select * from PESSOA where"),
-            QStringLiteral("select PESSOA.* from (SELECT DISTINCT CHAVE AS CODIGO_BUSCA FROM PESSOA_TRIGRAMA "
-                           "WHERE CAMPO = %1 AND TRIGRAMA STARTING WITH :TRECHO) BUSCA JOIN PESSOA ON "
-                           "PESSOA.CODIGO = BUSCA.CODIGO_BUSCA where")
+            QStringLiteral("select PESSOA.* from PESSOA JOIN (SELECT DISTINCT CHAVE AS CODIGO_BUSCA FROM "
+                           "PESSOA_TRIGRAMA WHERE CAMPO = %1 AND TRIGRAMA STARTING WITH :TRECHO) BUSCA ON "
+                           "BUSCA.CODIGO_BUSCA = PESSOA.CODIGO where")
                 .arg(p.CampoBusca));
     return sql.replace(QStringLiteral("/*where*/"), p.Condicoes);
 }
