@@ -1,7 +1,8 @@
 -- Searches inside a text: every distinct group of three characters of the text followed by
 -- two marks (so that each character starts a group), beside the text and the row's key.
 -- A search reads the rows of its rarest group through the index in the text's order, so the
--- first rows of a list sorted by that text come first; its own LIKE still decides. The
+-- first rows of a list sorted up by that text come first; its own LIKE still decides. (No
+-- descending index: it made storing a row several times slower.) The
 -- program's upgrade runs this file on a database made before it.
 -- People: name (1), trade name (2), address (5), city (6), the list's search columns.
 CREATE TABLE PESSOA_TRIGRAMA (
@@ -11,7 +12,6 @@ CREATE TABLE PESSOA_TRIGRAMA (
   CHAVE INTEGER NOT NULL
 );
 CREATE INDEX IX_PESSOA_TRIGRAMA ON PESSOA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
-CREATE DESCENDING INDEX IX_PESSOA_TRIGRAMA_DESC ON PESSOA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
 CREATE INDEX IX_PESSOA_TRIGRAMA_CHAVE ON PESSOA_TRIGRAMA (CHAVE, CAMPO);
 -- a common short text walks the column in the list's order instead
 CREATE DESCENDING INDEX IX_PESSOA_FANTASIA_DESC ON PESSOA (FANTASIA);
@@ -91,7 +91,6 @@ CREATE TABLE PRODUTO_TRIGRAMA (
   CHAVE INTEGER NOT NULL
 );
 CREATE INDEX IX_PRODUTO_TRIGRAMA ON PRODUTO_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
-CREATE DESCENDING INDEX IX_PRODUTO_TRIGRAMA_DESC ON PRODUTO_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
 CREATE INDEX IX_PRODUTO_TRIGRAMA_CHAVE ON PRODUTO_TRIGRAMA (CHAVE);
 COMMIT;
 
@@ -156,7 +155,6 @@ CREATE TABLE TRANSPORTADORA_TRIGRAMA (
   CHAVE INTEGER NOT NULL
 );
 CREATE INDEX IX_TRANSP_TRIGRAMA ON TRANSPORTADORA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
-CREATE DESCENDING INDEX IX_TRANSP_TRIGRAMA_DESC ON TRANSPORTADORA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
 CREATE INDEX IX_TRANSP_TRIGRAMA_CHAVE ON TRANSPORTADORA_TRIGRAMA (CHAVE, CAMPO);
 COMMIT;
 

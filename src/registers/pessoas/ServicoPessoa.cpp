@@ -96,17 +96,17 @@ TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const Q
     const QString tabela = QStringLiteral("PESSOA_TRIGRAMA");
     // Every text holding the typed one holds each of its groups: the group's rows give all
     // the people, in the column's order through the index; the LIKE kept in the conditions
-    // decides.
-    if (const core::TTrigramaBusca g = core::TrigramaMaisRaro(banco, tabela, idx, t); !g.Trigrama.isEmpty()) {
+    // decides. Sorted down, only a group's few rows are read that way (and sorted).
+    const core::TTrigramaBusca g = core::TrigramaMaisRaro(banco, tabela, idx, t);
+    if (!g.Trigrama.isEmpty() && (!desc || g.Poucos)) {
         r.CampoBusca = idx;
         r.Trigrama = g.Trigrama;
-        const QString sentido = desc ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
-        r.Condicoes = r.Condicoes.left(ordemEm) + " order by BUSCA.CAMPO" + sentido + ", BUSCA.TRIGRAMA" +
-                      sentido + ", BUSCA.VALOR" + sentido;
+        if (!desc)
+            r.Condicoes = r.Condicoes.left(ordemEm) + " order by BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR";
         return r;
     }
     // a shorter text starts a group wherever it is
-    if (core::PoucosComInicio(banco, tabela, idx, t)) {
+    if (g.Trigrama.isEmpty() && core::PoucosComInicio(banco, tabela, idx, t)) {
         r.CampoBusca = idx;
         r.Trecho = t;
         return r;

@@ -62,12 +62,12 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
     q.ReplaceMarker(kOrigemProdutos, kOrigemProdutos);
     // A search inside the description or reference reads the products of the text's rarest
     // group of three characters (PRODUTO_TRIGRAMA, beside the description): in the
-    // description's order through the index when the list sorts by it, else all of them when
-    // few; a shorter text, the products whose groups start with it when few. The LIKE decides.
+    // description's order through the index when the list sorts up by it, else all of them
+    // when few; a shorter text, the products whose groups start with it when few. The LIKE decides.
     const bool porParte =
         !digitos && !texto.isEmpty() && f.PorParte && q.Connection() && q.SQL().contains(kOrigemProdutos);
     const QString maiusculo = texto.toUpper();
-    const bool porDescricao = ColunaOrdem(f.Coluna) == QLatin1String("PRO.DESCRICAO");
+    const bool porDescricao = ColunaOrdem(f.Coluna) == QLatin1String("PRO.DESCRICAO") && sentido == " ASC";
     core::TTrigramaBusca grupo;
     bool trechos = false;
     if (porParte) {
@@ -78,8 +78,7 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
             grupo.Trigrama.clear(); // many, in another order: the plain search
     }
     if (!grupo.Trigrama.isEmpty() && porDescricao) {
-        filtro +=
-            " order by BUSCA.CAMPO" + sentido + ", BUSCA.TRIGRAMA" + sentido + ", BUSCA.VALOR" + sentido;
+        filtro += QStringLiteral(" order by BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR");
         q.ReplaceMarker(
             kOrigemProdutos,
             QStringLiteral("from PRODUTO_TRIGRAMA BUSCA JOIN Produto PRO ON PRO.CODIGO = BUSCA.CHAVE "
