@@ -50,6 +50,13 @@ TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela,
     return r;
 }
 
+QString OrigemPorTrigrama(const QString& tabela, const QString& trigramas, const QString& chave, int campo) {
+    return QStringLiteral("select %1.* from %1 join (select CHAVE from %2 where CAMPO = %4 and TRIGRAMA = "
+                          ":TRIGRAMA) BUSCA on BUSCA.CHAVE = %1.%3 where")
+        .arg(tabela, trigramas, chave)
+        .arg(campo);
+}
+
 bool PoucosComInicio(data::TConnection& banco, const QString& tabela, int campo, const QString& inicio) {
     return data::ExecScalar(
                banco,

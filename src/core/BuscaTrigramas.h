@@ -23,6 +23,10 @@ QStringList TrigramasDaBusca(const QString& texto);
 // through the index in its order); a text shorter than a group gives none.
 TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela, int campo,
                                 const QString& texto);
+// The start of a list's text "select * from <tabela> where" reading only the rows of group
+// :TRIGRAMA of campo, in the list's own order; the table's name stays first (its rows are
+// edited and stored there).
+QString OrigemPorTrigrama(const QString& tabela, const QString& trigramas, const QString& chave, int campo);
 // The rows of campo whose groups start with a text shorter than a group are few.
 bool PoucosComInicio(data::TConnection& banco, const QString& tabela, int campo, const QString& inicio);
 

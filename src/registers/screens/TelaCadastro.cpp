@@ -365,19 +365,14 @@ void TTelaCadastro::AtualizaLista() {
     const QString ordem = coluna.Ordena ? " order by " + coluna.Campo.toLower() + " " + vOrdem : QString();
     // A search inside a column with groups of three characters reads only the rows of the
     // text's rarest group (groups equal but for case and accents are one), in the list's own
-    // order; the LIKE still decides. The table's own name stays first: the rows are edited and
-    // stored there.
+    // order; the LIKE still decides.
     const QString origem = "select * from " + def_.Tabela + " where";
     if (!def_.Trigramas.isEmpty() && coluna.Busca == TBusca::PorParte && PorParte() && q.Connection() &&
         def_.Sql.contains(origem)) {
         const QString grupo =
             core::TrigramaMaisRaro(*q.Connection(), def_.Trigramas, idx, edtLoc->text()).Trigrama;
         if (!grupo.isEmpty()) {
-            q.ReplaceMarker(origem,
-                            QStringLiteral("select %1.* from %1 join (select CHAVE from %2 where CAMPO = %4 "
-                                           "and TRIGRAMA = :TRIGRAMA) BUSCA on BUSCA.CHAVE = %1.%3 where")
-                                .arg(def_.Tabela, def_.Trigramas, def_.Chave)
-                                .arg(idx));
+            q.ReplaceMarker(origem, core::OrigemPorTrigrama(def_.Tabela, def_.Trigramas, def_.Chave, idx));
             valores["TRIGRAMA"] = grupo;
         }
     }
