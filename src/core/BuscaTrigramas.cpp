@@ -50,6 +50,19 @@ TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela,
     return r;
 }
 
+QString TrechoLiteral(const QString& padrao) {
+    QString maior, atual;
+    for (const QChar c : padrao + '%') {
+        if (c != '%' && c != '_') {
+            atual += c;
+            continue;
+        }
+        if (atual.trimmed().size() > maior.trimmed().size()) maior = atual;
+        atual.clear();
+    }
+    return maior;
+}
+
 QString OrigemPorTrigrama(const QString& tabela, const QString& trigramas, const QString& chave, int campo) {
     return QStringLiteral("select %1.* from %1 join (select CHAVE from %2 where CAMPO = %4 and TRIGRAMA = "
                           ":TRIGRAMA) BUSCA on BUSCA.CHAVE = %1.%3 where")

@@ -23,6 +23,9 @@ QStringList TrigramasDaBusca(const QString& texto);
 // through the index in its order); a text shorter than a group gives none.
 TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela, int campo,
                                 const QString& texto);
+// The longest run of a LIKE pattern typed with its wildcards ('%', '_') between them: every
+// text the pattern matches holds it.
+QString TrechoLiteral(const QString& padrao);
 // The start of a list's text "select * from <tabela> where" reading only the rows of group
 // :TRIGRAMA of campo, in the list's own order; the table's name stays first (its rows are
 // edited and stored there).
