@@ -1,5 +1,5 @@
--- Searches inside a text: every distinct group of three characters of the text followed by
--- two marks (so that each character starts a group), beside the text and the row's key.
+-- Searches inside a text of three characters or more: every distinct group of three
+-- characters of the text, beside the text and the row's key.
 -- A search reads the rows of its rarest group through the index in the text's order, so the
 -- first rows of a list sorted up by that text come first; its own LIKE still decides. (No
 -- descending index: it made storing a row several times slower.) The
@@ -24,12 +24,12 @@ CREATE PROCEDURE PESSOA_TRIGRAMA_POE (CHAVE INTEGER, CAMPO SMALLINT, TEXTO VARCH
 AS
 DECLARE I INTEGER = 1;
 DECLARE N INTEGER;
-DECLARE P VARCHAR(152);
+DECLARE P VARCHAR(150);
 DECLARE G VARCHAR(3);
 BEGIN
   DELETE FROM PESSOA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO;
-  N = COALESCE(CHAR_LENGTH(TEXTO), 0);
-  P = TEXTO || ASCII_CHAR(1) || ASCII_CHAR(1);
+  N = COALESCE(CHAR_LENGTH(TEXTO), 0) - 2;
+  P = TEXTO;
   WHILE (I <= N) DO
   BEGIN
     G = SUBSTRING(P FROM I FOR 3);
@@ -99,17 +99,17 @@ CREATE PROCEDURE PRODUTO_TRIGRAMA_POE (CHAVE INTEGER, DESCRICAO VARCHAR(200), RE
 AS
 DECLARE I INTEGER = 1;
 DECLARE N INTEGER;
-DECLARE P VARCHAR(405);
+DECLARE P VARCHAR(401);
 DECLARE G VARCHAR(3);
 BEGIN
   DELETE FROM PRODUTO_TRIGRAMA WHERE CHAVE = :CHAVE;
-  -- both texts, each followed by two marks: no group spans them
-  P = COALESCE(DESCRICAO, '') || ASCII_CHAR(1) || ASCII_CHAR(1) || COALESCE(REFERENCIA, '') || ASCII_CHAR(1) || ASCII_CHAR(1);
+  -- both texts with a mark between them: no group spans them
+  P = COALESCE(DESCRICAO, '') || ASCII_CHAR(1) || COALESCE(REFERENCIA, '');
   N = CHAR_LENGTH(P) - 2;
   WHILE (I <= N) DO
   BEGIN
     G = SUBSTRING(P FROM I FOR 3);
-    IF (SUBSTRING(G FROM 1 FOR 1) <> ASCII_CHAR(1) AND POSITION(G IN P) = I) THEN
+    IF (POSITION(ASCII_CHAR(1) IN G) = 0 AND POSITION(G IN P) = I) THEN
       INSERT INTO PRODUTO_TRIGRAMA (CAMPO, TRIGRAMA, VALOR, CHAVE) VALUES (1, :G, :DESCRICAO, :CHAVE);
     I = I + 1;
   END
@@ -165,12 +165,12 @@ CREATE PROCEDURE TRANSPORTADORA_TRIGRAMA_POE (CHAVE INTEGER, CAMPO SMALLINT, TEX
 AS
 DECLARE I INTEGER = 1;
 DECLARE N INTEGER;
-DECLARE P VARCHAR(152);
+DECLARE P VARCHAR(150);
 DECLARE G VARCHAR(3);
 BEGIN
   DELETE FROM TRANSPORTADORA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO;
-  N = COALESCE(CHAR_LENGTH(TEXTO), 0);
-  P = TEXTO || ASCII_CHAR(1) || ASCII_CHAR(1);
+  N = COALESCE(CHAR_LENGTH(TEXTO), 0) - 2;
+  P = TEXTO;
   WHILE (I <= N) DO
   BEGIN
     G = SUBSTRING(P FROM I FOR 3);

@@ -70,16 +70,4 @@ QString OrigemPorTrigrama(const QString& tabela, const QString& trigramas, const
         .arg(campo);
 }
 
-bool PoucosComInicio(data::TConnection& banco, const QString& tabela, int campo, const QString& inicio) {
-    return data::ExecScalar(
-               banco,
-               QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM %2 WHERE CAMPO = "
-                              ":CAMPO AND TRIGRAMA STARTING WITH :INICIO ORDER BY CAMPO, "
-                              "TRIGRAMA, VALOR)")
-                   .arg(kLinhasTrigramaPoucas)
-                   .arg(tabela),
-               {{QStringLiteral("CAMPO"), campo}, {QStringLiteral("INICIO"), inicio}})
-               .toInt() < kLinhasTrigramaPoucas;
-}
-
 } // namespace qelt::core

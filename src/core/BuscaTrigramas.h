@@ -30,7 +30,5 @@ QString TrechoLiteral(const QString& padrao);
 // :TRIGRAMA of campo, in the list's own order; the table's name stays first (its rows are
 // edited and stored there).
 QString OrigemPorTrigrama(const QString& tabela, const QString& trigramas, const QString& chave, int campo);
-// The rows of campo whose groups start with a text shorter than a group are few.
-bool PoucosComInicio(data::TConnection& banco, const QString& tabela, int campo, const QString& inicio);
 
 } // namespace qelt::core

@@ -105,12 +105,6 @@ TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const Q
             r.Condicoes = r.Condicoes.left(ordemEm) + " order by BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR";
         return r;
     }
-    // a shorter text starts a group wherever it is
-    if (g.Trigrama.isEmpty() && core::PoucosComInicio(banco, tabela, idx, t)) {
-        r.CampoBusca = idx;
-        r.Trecho = t;
-        return r;
-    }
     r.Condicoes.insert(ordemEm, QStringLiteral(" PLAN (PESSOA ORDER IX_PESSOA_") +
                                     QLatin1String(kColunasPessoas[idx]) +
                                     (desc ? QStringLiteral("_DESC)") : QStringLiteral(")")));
@@ -126,13 +120,6 @@ QString SqlPesquisaPessoas(const QString& modelo, const TPesquisaPessoas& p) {
                                    "PESSOA.CODIGO and BUSCA.CAMPO = %1 and BUSCA.TRIGRAMA = :TRIGRAMA and "
                                    "BUSCA.VALOR like :PESQUISA escape '\\' where")
                         .arg(p.CampoBusca));
-    else if (p.Trecho.isValid())
-        sql.replace(
-            QStringLiteral("select * from PESSOA where"),
-            QStringLiteral("select PESSOA.* from PESSOA JOIN (SELECT DISTINCT CHAVE AS CODIGO_BUSCA FROM "
-                           "PESSOA_TRIGRAMA WHERE CAMPO = %1 AND TRIGRAMA STARTING WITH :TRECHO) BUSCA ON "
-                           "BUSCA.CODIGO_BUSCA = PESSOA.CODIGO where")
-                .arg(p.CampoBusca));
     return sql.replace(QStringLiteral("/*where*/"), p.Condicoes);
 }
 
@@ -144,7 +131,6 @@ void ParametrosPesquisaPessoas(data::TQuery& q, const TPesquisaPessoas& p) {
             q.ParamByName(QStringLiteral("PESQUISA")).SetAsString(p.Valor.toString());
     }
     if (p.Trigrama.isValid()) q.ParamByName(QStringLiteral("TRIGRAMA")).SetAsString(p.Trigrama.toString());
-    if (p.Trecho.isValid()) q.ParamByName(QStringLiteral("TRECHO")).SetAsString(p.Trecho.toString());
 }
 
 void TServicoPessoa::AbrePessoasDaEmpresa(data::TQuery& p, int empresa) {

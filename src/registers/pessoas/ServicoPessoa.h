@@ -53,12 +53,9 @@ struct TPesquisaPessoas {
     QString Condicoes;
     QVariant Valor;
     // A search inside the text read through the groups of three characters (PESSOA_TRIGRAMA)
-    // of column CampoBusca: the people of group Trigrama (bound to :TRIGRAMA) in the column's
-    // order, or, for a text shorter than a group that few people match, the people whose
-    // groups start with Trecho (bound to :TRECHO).
+    // of column CampoBusca: the people of group Trigrama (bound to :TRIGRAMA).
     int CampoBusca = 0;
     QVariant Trigrama;
-    QVariant Trecho;
 };
 // The nine searchable columns of the list, by index.
 extern const char* const kColunasPessoas[9];
@@ -68,8 +65,8 @@ extern const QString kSqlListaPessoas; // "select * from PESSOA where CODIGO>0 /
 TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porParte, int papel, int situacao,
                                       const QString& ordem);
 // The same rows, found fast: a search inside the text walks the people of its rarest group
-// of three characters in the list's order; a shorter text reads the people its groups name
-// when they are few, and otherwise walks the column's index until the first packet is full.
+// of three characters in the list's order (sorted down, reads them when few); a shorter text,
+// or a common one sorted down, walks the column's index until the first packet is full.
 TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const QString& texto, bool porParte,
                                       int papel, int situacao, const QString& ordem);
 // The list's text (kSqlListaPessoas or one of its shape) with the search in place.

@@ -63,18 +63,15 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
     // A search inside the description or reference reads the products of the text's rarest
     // group of three characters (PRODUTO_TRIGRAMA, beside the description): in the
     // description's order through the index when the list sorts up by it, else all of them
-    // when few; a shorter text, the products whose groups start with it when few. The LIKE decides.
+    // when few. The LIKE decides.
     const bool porParte =
         !digitos && !texto.isEmpty() && f.PorParte && q.Connection() && q.SQL().contains(kOrigemProdutos);
     const QString maiusculo = texto.toUpper();
     const bool porDescricao = ColunaOrdem(f.Coluna) == QLatin1String("PRO.DESCRICAO") && sentido == " ASC";
     core::TTrigramaBusca grupo;
-    bool trechos = false;
     if (porParte) {
         grupo = core::TrigramaMaisRaro(*q.Connection(), kTrigramasProduto, 1, maiusculo);
-        if (grupo.Trigrama.isEmpty())
-            trechos = core::PoucosComInicio(*q.Connection(), kTrigramasProduto, 1, maiusculo.trimmed());
-        else if (!grupo.Poucos && !porDescricao)
+        if (!grupo.Poucos && !porDescricao)
             grupo.Trigrama.clear(); // many, in another order: the plain search
     }
     if (!grupo.Trigrama.isEmpty() && porDescricao) {
@@ -91,16 +88,9 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
                 QStringLiteral("from (SELECT CHAVE AS CODIGO_BUSCA FROM PRODUTO_TRIGRAMA WHERE CAMPO = 1 "
                                "AND TRIGRAMA = :TRIGRAMA) BUSCA JOIN Produto PRO ON PRO.CODIGO = "
                                "BUSCA.CODIGO_BUSCA "));
-        else if (trechos)
-            q.ReplaceMarker(
-                kOrigemProdutos,
-                QStringLiteral("from (SELECT DISTINCT CHAVE AS CODIGO_BUSCA FROM PRODUTO_TRIGRAMA WHERE "
-                               "CAMPO = 1 AND TRIGRAMA STARTING WITH :TRECHO) BUSCA JOIN Produto PRO "
-                               "ON PRO.CODIGO = BUSCA.CODIGO_BUSCA "));
     }
     q.ReplaceMarker(QStringLiteral("/*where*/"), filtro);
     if (!grupo.Trigrama.isEmpty()) q.ParamByName("TRIGRAMA").SetAsString(grupo.Trigrama);
-    if (trechos) q.ParamByName("TRECHO").SetAsString(maiusculo.trimmed());
     if (digitos) {
         q.ParamByName("LOC").SetAsString(texto);
         if (codigoOk) q.ParamByName("LOCCOD").SetAsInteger(codigo);

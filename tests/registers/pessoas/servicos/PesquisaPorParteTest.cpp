@@ -20,8 +20,7 @@ protected:
         const registers::TPesquisaPessoas p =
             rapida ? registers::MontaPesquisaPessoas(*conn, idx, texto, true, papel, situacao, ordem)
                    : registers::MontaPesquisaPessoas(idx, texto, true, papel, situacao, ordem);
-        if (rapida)
-            ++(p.Trigrama.isValid() ? pelosTrigramas : p.Trecho.isValid() ? pelosTrechos : pelaColuna);
+        if (rapida) ++(p.Trigrama.isValid() ? pelosTrigramas : pelaColuna);
         data::TQuery q(conn.get());
         q.SetSQL(registers::SqlPesquisaPessoas(registers::kSqlListaPessoas, p));
         registers::ParametrosPesquisaPessoas(q, p);
@@ -45,7 +44,7 @@ protected:
                       QString(endereco).replace('\'', "''"), QString(cidade).replace('\'', "''"),
                       QLatin1String(ativo), QLatin1String(cli)));
     }
-    int pelosTrigramas = 0, pelosTrechos = 0, pelaColuna = 0;
+    int pelosTrigramas = 0, pelaColuna = 0;
 };
 
 const char* const kPartes[] = {"ana",     "ANA",  "Ângela", "JOÃO",  "joão", "SOUZA", "Souza", "silva",
@@ -88,9 +87,8 @@ TEST_F(PesquisaPorParte, ReturnsThePlainScansRowsOnRandomNames) {
                       Busca(idx, t, papel, situacao, ordem, false))
                 << idx << " [" << t.toStdString() << "] " << papel << situacao << ordem.toStdString();
         }
-    // every way was taken: a group's rows in order, a short text's few rows, or the column walked
+    // both ways were taken: a group's rows, or the column walked
     EXPECT_GT(pelosTrigramas, 0);
-    EXPECT_GT(pelosTrechos, 0);
     EXPECT_GT(pelaColuna, 0);
 }
 
