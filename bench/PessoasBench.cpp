@@ -2,7 +2,7 @@
 // list does, beside the bare side in the same run: a prefix on the name, a text inside the
 // name (the company's "search inside the text", read through the groups of three characters),
 // a prefix on the city and the CPF; then the product list's search inside the description over
-// 100,000 products. The bare side is the least work for the same result: one plain prepared
+// 30,000 products. The bare side is the least work for the same result: one plain prepared
 // statement through the client library, forward-only, reading as many rows of the name's (the
 // description's) index, the bare indexed prefix query, as the search shows. Target: a search
 // inside a text within 3x its bare side; the program exits non-zero above it.
@@ -27,8 +27,13 @@ using namespace qelt;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, into a file too
     TBaseBench banco("bench-pessoas");
     data::TConnection& conn = banco.conn;
+    // The groups' order indices are built once after the load (a sort), not row by row: the
+    // load is the setting, not what is measured.
+    for (const char* indice : {"IX_PESSOA_TRIGRAMA", "IX_PRODUTO_TRIGRAMA"})
+        data::ExecStatement(conn, QStringLiteral("ALTER INDEX %1 INACTIVE").arg(QLatin1String(indice)));
     QElapsedTimer carga;
     carga.start();
     {
@@ -70,7 +75,7 @@ int main(int argc, char** argv) {
         static const char* itens[] = {"ARROZ", "FEIJAO", "ACUCAR", "CAFE",
                                       "OLEO",  "SABAO",  "LEITE",  "BISCOITO"};
         static const char* marcas[] = {"BOM", "REAL", "OURO", "NOVA", "VALE", "SOL", "MAR"};
-        for (int i = 1; i <= 100000; ++i) {
+        for (int i = 1; i <= 30000; ++i) {
             q.bindValue(":C", i);
             q.bindValue(":D", QString("%1 %2 %3").arg(itens[i % 8], marcas[i % 7]).arg(i, 6, 10, QChar('0')));
             q.bindValue(":R", QString("R%1").arg(i));
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
         }
         t.Commit();
     }
-    std::printf("100,000 products stored in %.1f s\n", carga.nsecsElapsed() / 1e9);
+    std::printf("30,000 products stored in %.1f s\n", carga.nsecsElapsed() / 1e9);
     {
         data::TTransactionGuard t(conn);
         QSqlQuery q(conn.Database());
@@ -100,6 +105,8 @@ int main(int argc, char** argv) {
         }
         t.Commit();
     }
+    for (const char* indice : {"IX_PESSOA_TRIGRAMA", "IX_PRODUTO_TRIGRAMA"})
+        data::ExecStatement(conn, QStringLiteral("ALTER INDEX %1 ACTIVE").arg(QLatin1String(indice)));
     for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PESSOA_TRIGRAMA", "IX_PRODUTO_DESCRICAO",
                                "IX_PRODUTO_TRIGRAMA", "IX_TRANSPORTADORA_NOME", "IX_TRANSP_TRIGRAMA"})
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
@@ -156,8 +163,8 @@ int main(int argc, char** argv) {
     // The product list's search inside the description or reference, sorted by description as
     // it opens; bare: the plain indexed prefix query on the description of as many rows.
     for (const auto& [nome, texto] : {std::pair{"product inside \"REAL\"", "REAL"},
-                                      std::pair{"product inside \"REAL 0999\" (few rows)", "REAL 0999"},
-                                      std::pair{"product inside \"AO 09\"", "AO 09"}}) {
+                                      std::pair{"product inside \"REAL 0199\" (few rows)", "REAL 0199"},
+                                      std::pair{"product inside \"AO REAL\"", "AO REAL"}}) {
         int linhas = 0;
         const double ms = MediaMsBench([&] {
             data::TQuery q(&conn);

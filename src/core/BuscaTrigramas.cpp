@@ -65,7 +65,7 @@ QString TrechoLiteral(const QString& padrao) {
 
 QString OrigemPorTrigrama(const QString& tabela, const QString& trigramas, const QString& chave, int campo) {
     return QStringLiteral("select %1.* from %1 join (select CHAVE from %2 where CAMPO = %4 and TRIGRAMA = "
-                          ":TRIGRAMA) BUSCA on BUSCA.CHAVE = %1.%3 where")
+                          ":TRIGRAMA) BUSCA on BUSCA.CHAVE + 0 = %1.%3 where")
         .arg(tabela, trigramas, chave)
         .arg(campo);
 }

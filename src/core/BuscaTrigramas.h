@@ -15,7 +15,7 @@ struct TTrigramaBusca {
 };
 
 // Above this many rows a group is common.
-constexpr int kLinhasTrigramaPoucas = 300;
+constexpr int kLinhasTrigramaPoucas = 100;
 
 // At most four groups of the trimmed text, spread over it from its first to its last.
 QStringList TrigramasDaBusca(const QString& texto);

@@ -460,7 +460,7 @@ std::vector<TLinhaOrc> TServicoOrcamento::ProdutosPorDescricao(const QString& te
         sessao_.Banco(),
         QStringLiteral(
             "select p.codigo, p.descricao, p.pr_venda from produto p join PRODUTO_TRIGRAMA BUSCA on "
-            "BUSCA.CHAVE = p.codigo and BUSCA.CAMPO = 1 and BUSCA.TRIGRAMA = :G where p.ativo = 'S' "
+            "BUSCA.CHAVE + 0 = p.codigo and BUSCA.CAMPO = 1 and BUSCA.TRIGRAMA = :G where p.ativo = 'S' "
             "and p.descricao like :D order by p.descricao"),
         {{"D", padrao}, {"G", grupo}});
     return {l.begin(), l.end()};

@@ -115,11 +115,12 @@ QString SqlPesquisaPessoas(const QString& modelo, const TPesquisaPessoas& p) {
     // PESSOA first: the list's rows are edited and stored in the table its text reads from
     QString sql = modelo;
     if (p.Trigrama.isValid())
-        sql.replace(QStringLiteral("select * from PESSOA where"),
-                    QStringLiteral("select PESSOA.* from PESSOA JOIN PESSOA_TRIGRAMA BUSCA ON BUSCA.CHAVE = "
-                                   "PESSOA.CODIGO and BUSCA.CAMPO = %1 and BUSCA.TRIGRAMA = :TRIGRAMA and "
-                                   "BUSCA.VALOR like :PESQUISA escape '\\' where")
-                        .arg(p.CampoBusca));
+        sql.replace(
+            QStringLiteral("select * from PESSOA where"),
+            QStringLiteral("select PESSOA.* from PESSOA JOIN PESSOA_TRIGRAMA BUSCA ON BUSCA.CHAVE + 0 = "
+                           "PESSOA.CODIGO and BUSCA.CAMPO = %1 and BUSCA.TRIGRAMA = :TRIGRAMA and "
+                           "BUSCA.VALOR like :PESQUISA escape '\\' where")
+                .arg(p.CampoBusca));
     return sql.replace(QStringLiteral("/*where*/"), p.Condicoes);
 }
 

@@ -78,14 +78,14 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
         filtro += QStringLiteral(" order by BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR");
         q.ReplaceMarker(
             kOrigemProdutos,
-            QStringLiteral("from PRODUTO_TRIGRAMA BUSCA JOIN Produto PRO ON PRO.CODIGO = BUSCA.CHAVE "
+            QStringLiteral("from PRODUTO_TRIGRAMA BUSCA JOIN Produto PRO ON PRO.CODIGO = BUSCA.CHAVE + 0 "
                            "AND BUSCA.CAMPO = 1 AND BUSCA.TRIGRAMA = :TRIGRAMA "));
     } else {
         filtro += QStringLiteral(" order by ") + ColunaOrdem(f.Coluna) + sentido;
         if (!grupo.Trigrama.isEmpty())
             q.ReplaceMarker(
                 kOrigemProdutos,
-                QStringLiteral("from (SELECT CHAVE AS CODIGO_BUSCA FROM PRODUTO_TRIGRAMA WHERE CAMPO = 1 "
+                QStringLiteral("from (SELECT CHAVE + 0 AS CODIGO_BUSCA FROM PRODUTO_TRIGRAMA WHERE CAMPO = 1 "
                                "AND TRIGRAMA = :TRIGRAMA) BUSCA JOIN Produto PRO ON PRO.CODIGO = "
                                "BUSCA.CODIGO_BUSCA "));
     }
