@@ -2,10 +2,11 @@
 // list does, beside the bare side in the same run: a prefix on the name, a text inside the
 // name (the company's "search inside the text", read through the groups of three characters),
 // a prefix on the city and the CPF; then the product list's search inside the description over
-// 30,000 products. The bare side is the least work for the same result: one plain prepared
-// statement through the client library, forward-only, reading as many rows of the name's (the
-// description's) index, the bare indexed prefix query, as the search shows. Target: a search
-// inside a text within 3x its bare side; the program exits non-zero above it.
+// 30,000 products and the carrier list's inside the name over 2,000 carriers. The bare side is
+// the least work for the same result: one plain prepared statement through the client
+// library, forward-only, reading as many rows of the name's (the description's) index, the
+// bare indexed prefix query, as the search shows. Target: a search inside a text within 3x its
+// bare side; the program exits non-zero above it.
 // Run: build/bench/bench_pessoas
 #include "BaseBench.h"
 #include "core/BuscaTrigramas.h"
