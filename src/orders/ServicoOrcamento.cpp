@@ -1,5 +1,6 @@
 #include "orders/ServicoOrcamento.h"
 
+#include "core/BuscaTrigramas.h"
 #include "orders/TabelasOS.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
@@ -25,7 +26,8 @@ bool difere(double a, double b) {
 }
 
 const char* const kSqlItens =
-    "SELECT I.*, P.DESCRICAO AS VIRTUAL_PRODUTO, P.UNIDADE AS VIRTUAL_UNIDADE, P.LOCALIZACAO AS VIRTUAL_LOCAL, "
+    "SELECT I.*, P.DESCRICAO AS VIRTUAL_PRODUTO, P.UNIDADE AS VIRTUAL_UNIDADE, P.LOCALIZACAO AS "
+    "VIRTUAL_LOCAL, "
     "G.DESCRICAO AS VIRTUAL_GRADE, COALESCE(I.TOTAL, 0) - COALESCE(I.DESCONTO, 0) AS VIRTUAL_TOT_C_DESC "
     "FROM ORCAMENTO_ITEM I LEFT JOIN PRODUTO P ON P.CODIGO = I.FK_PRODUTO "
     "LEFT JOIN PRODUTO_GRADE G ON G.CODIGO = I.FK_GRADE WHERE I.FK_ORCAMENTO = :O ORDER BY I.ITEM, I.CODIGO";
@@ -43,8 +45,9 @@ TServicoOrcamento::TServicoOrcamento(core::TSessao sessao) : sessao_(std::move(s
 TServicoOrcamento::TConfig TServicoOrcamento::Config() const {
     const QVariantMap e = data::ExecRow(
         sessao_.Banco(),
-        QStringLiteral("SELECT E.PESQUISA_POR_PARTE, E.DESCONTO_MAXIMO, (SELECT FIRST 1 V.VENDEDOR_PADRAO FROM "
-                       "VENDAS_PARAMETROS V WHERE V.EMPRESA = E.CODIGO) AS VENDEDOR FROM EMPRESA E WHERE E.CODIGO = :E"),
+        QStringLiteral(
+            "SELECT E.PESQUISA_POR_PARTE, E.DESCONTO_MAXIMO, (SELECT FIRST 1 V.VENDEDOR_PADRAO FROM "
+            "VENDAS_PARAMETROS V WHERE V.EMPRESA = E.CODIGO) AS VENDEDOR FROM EMPRESA E WHERE E.CODIGO = :E"),
         {{"E", sessao_.Empresa}});
     TConfig c;
     c.PesquisaPorParte = e.value("PESQUISA_POR_PARTE").toString() == QLatin1String("S");
@@ -62,15 +65,16 @@ TLinhaOrc TServicoOrcamento::Novo() const {
     o["FKEMPRESA"] = sessao_.Empresa;
     const int vendedor = Config().VendedorPadrao;
     o["FKVENDEDOR"] = vendedor > 0 ? QVariant(vendedor) : QVariant();
-    for (const char* c : {"SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL"}) o[QLatin1String(c)] = 0.0;
+    for (const char* c : {"SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL"})
+        o[QLatin1String(c)] = 0.0;
     return o;
 }
 
 bool TServicoOrcamento::Existe(int codigo) const {
-    return codigo > 0 &&
-           data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM ORCAMENTO WHERE CODIGO = :C"),
-                            {{"C", codigo}})
-                   .toInt() > 0;
+    return codigo > 0 && data::ExecScalar(sessao_.Banco(),
+                                          QStringLiteral("SELECT COUNT(*) FROM ORCAMENTO WHERE CODIGO = :C"),
+                                          {{"C", codigo}})
+                                 .toInt() > 0;
 }
 
 TLinhaOrc TServicoOrcamento::Orcamento(int codigo) const {
@@ -105,7 +109,8 @@ int TServicoOrcamento::Grava(TLinhaOrc& orc) {
 
 void TServicoOrcamento::ConfereGravacao(const TLinhaOrc& orc) {
     if (intOrc(orc, "FKVENDEDOR") <= 0) throw EOrcamento(QStringLiteral("Informe o Vendedor!"));
-    if (orc.value("CLIENTE").toString().trimmed().isEmpty()) throw EOrcamento(QStringLiteral("Informe o Cliente!"));
+    if (orc.value("CLIENTE").toString().trimmed().isEmpty())
+        throw EOrcamento(QStringLiteral("Informe o Cliente!"));
 }
 
 void TServicoOrcamento::ConfereFinalizacao(const TLinhaOrc& orc) const {
@@ -124,8 +129,9 @@ std::vector<TLinhaOrc> TServicoOrcamento::Clientes(const QString& texto) const {
     const QString parte = Config().PesquisaPorParte ? QStringLiteral("%") : QString();
     const auto l = data::ExecRows(
         sessao_.Banco(),
-        QStringLiteral("SELECT CODIGO, RAZAO, CNPJ, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, UF, CEP, FONE1, CELULAR1 "
-                       "FROM PESSOA WHERE CLI = 'S' AND (RAZAO LIKE :RAZAO OR CNPJ LIKE :CNPJ) ORDER BY RAZAO"),
+        QStringLiteral(
+            "SELECT CODIGO, RAZAO, CNPJ, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, UF, CEP, FONE1, CELULAR1 "
+            "FROM PESSOA WHERE CLI = 'S' AND (RAZAO LIKE :RAZAO OR CNPJ LIKE :CNPJ) ORDER BY RAZAO"),
         {{"RAZAO", parte + texto + QStringLiteral("%")}, {"CNPJ", texto.left(14) + QStringLiteral("%")}});
     return {l.begin(), l.end()};
 }
@@ -133,14 +139,16 @@ std::vector<TLinhaOrc> TServicoOrcamento::Clientes(const QString& texto) const {
 void TServicoOrcamento::PreencheCliente(TLinhaOrc& orc, const TLinhaOrc& c) {
     orc["FK_CLIENTE"] = c.value("CODIGO");
     orc["CLIENTE"] = c.value("RAZAO");
-    for (const char* k : {"ENDERECO", "NUMERO", "BAIRRO", "UF", "CEP", "CNPJ"}) orc[QLatin1String(k)] = c.value(k);
+    for (const char* k : {"ENDERECO", "NUMERO", "BAIRRO", "UF", "CEP", "CNPJ"})
+        orc[QLatin1String(k)] = c.value(k);
     orc["CIDADE"] = c.value("MUNICIPIO");
     orc["TELEFONE"] = c.value("FONE1");
     orc["CELULAR"] = c.value("CELULAR1");
 }
 
 std::vector<TLinhaOrc> TServicoOrcamento::Vendedores() const {
-    const auto l = data::ExecRows(sessao_.Banco(), QStringLiteral("SELECT CODIGO, NOME FROM VENDEDORES ORDER BY NOME"));
+    const auto l =
+        data::ExecRows(sessao_.Banco(), QStringLiteral("SELECT CODIGO, NOME FROM VENDEDORES ORDER BY NOME"));
     return {l.begin(), l.end()};
 }
 
@@ -157,8 +165,9 @@ double TServicoOrcamento::PrecoProduto(int produto, int grade, double qtd, const
             .toDouble();
     const QVariantMap p = data::ExecRow(
         banco,
-        QStringLiteral("select INICIO_PROMOCAO, FIM_PROMOCAO, PR_VENDA, PRECO_PROMO_VAREJO, PRECO_PROMO_ATACADO, "
-                       "PRECO_ATACADO, QTD_ATACADO from PRODUTO WHERE CODIGO=:COD"),
+        QStringLiteral(
+            "select INICIO_PROMOCAO, FIM_PROMOCAO, PR_VENDA, PRECO_PROMO_VAREJO, PRECO_PROMO_ATACADO, "
+            "PRECO_ATACADO, QTD_ATACADO from PRODUTO WHERE CODIGO=:COD"),
         {{"COD", produto}});
     const double quantidade = qtd > 0 ? qtd : 0;
     const double atacado = numOrc(p, "QTD_ATACADO");
@@ -174,7 +183,8 @@ double TServicoOrcamento::PrecoProduto(int produto, int grade, double qtd, const
 }
 
 void TServicoOrcamento::ValidaItem(TLinhaOrc& item) {
-    const double qtd = numOrc(item, "QTD"), preco = numOrc(item, "PRECO"), desconto = numOrc(item, "DESCONTO");
+    const double qtd = numOrc(item, "QTD"), preco = numOrc(item, "PRECO"),
+                 desconto = numOrc(item, "DESCONTO");
     if (qtd < 0) throw EOrcamento(QStringLiteral("Quantidade Inválida!"));
     if (qtd > 9999) throw EOrcamento(QStringLiteral("Quantidade maior que o permitido!"));
     for (double v : {preco, desconto}) {
@@ -187,10 +197,11 @@ void TServicoOrcamento::ValidaItem(TLinhaOrc& item) {
 int TServicoOrcamento::insereItem(TLinhaOrc& item) {
     data::TConnection& banco = sessao_.Banco();
     const int orcamento = intOrc(item, "FK_ORCAMENTO");
-    item["ITEM"] = data::ExecScalar(banco,
-                                    QStringLiteral("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM ORCAMENTO_ITEM WHERE "
-                                                   "FK_ORCAMENTO = :O"),
-                                    {{"O", orcamento}});
+    item["ITEM"] =
+        data::ExecScalar(banco,
+                         QStringLiteral("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM ORCAMENTO_ITEM WHERE "
+                                        "FK_ORCAMENTO = :O"),
+                         {{"O", orcamento}});
     const int chave = InsereComCodigo(banco, kItem, 0, [&](int c) {
         item["CODIGO"] = c;
         InsereOS(banco, kItem, item);
@@ -199,8 +210,8 @@ int TServicoOrcamento::insereItem(TLinhaOrc& item) {
     return chave;
 }
 
-int TServicoOrcamento::InsereItem(int orcamento, int produto, const QString& descricao, double qtd, double preco,
-                                  double desconto) {
+int TServicoOrcamento::InsereItem(int orcamento, int produto, const QString& descricao, double qtd,
+                                  double preco, double desconto) {
     TLinhaOrc item{{"FK_ORCAMENTO", orcamento},
                    {"FK_PRODUTO", produto},
                    {"DESCRICAO", descricao},
@@ -219,11 +230,16 @@ int TServicoOrcamento::InsereItemCodigoBarras(int orcamento, const QString& codi
                                         QStringLiteral("SELECT FIRST 1 CODIGO, DESCRICAO FROM PRODUTO WHERE "
                                                        "CODBARRA = :COD ORDER BY CODIGO"),
                                         {{"COD", codigoBarras}});
-    if (p.isEmpty() || codigoBarras.trimmed().isEmpty()) throw EOrcamento(QStringLiteral("Produto não encontrado!"));
+    if (p.isEmpty() || codigoBarras.trimmed().isEmpty())
+        throw EOrcamento(QStringLiteral("Produto não encontrado!"));
     const int produto = intOrc(p, "CODIGO");
     const double preco = PrecoProduto(produto, 0, qtd);
-    TLinhaOrc item{{"FK_ORCAMENTO", orcamento}, {"FK_PRODUTO", produto}, {"DESCRICAO", p.value("DESCRICAO")},
-                   {"QTD", qtd},                {"PRECO", preco},       {"TOTAL", br::ArredondarMeioAcima(qtd * preco, 2)}};
+    TLinhaOrc item{{"FK_ORCAMENTO", orcamento},
+                   {"FK_PRODUTO", produto},
+                   {"DESCRICAO", p.value("DESCRICAO")},
+                   {"QTD", qtd},
+                   {"PRECO", preco},
+                   {"TOTAL", br::ArredondarMeioAcima(qtd * preco, 2)}};
     data::TTransactionGuard guarda(sessao_.Banco());
     const int chave = insereItem(item);
     guarda.Commit();
@@ -242,7 +258,8 @@ int TServicoOrcamento::GravaImportado(TLinhaOrc orc, const std::vector<TLinhaOrc
             InsereOS(banco, kOrc, orc);
         });
     }
-    data::ExecStatement(banco, QStringLiteral("DELETE FROM ORCAMENTO_ITEM WHERE FK_ORCAMENTO = :O"), {{"O", codigo}});
+    data::ExecStatement(banco, QStringLiteral("DELETE FROM ORCAMENTO_ITEM WHERE FK_ORCAMENTO = :O"),
+                        {{"O", codigo}});
     int numero = 0;
     for (TLinhaOrc item : itens) {
         item["FK_ORCAMENTO"] = codigo;
@@ -287,8 +304,9 @@ int TServicoOrcamento::GravaItem(TLinhaOrc& item) {
 void TServicoOrcamento::ExcluiItem(int item) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    const int orcamento = data::ExecScalar(banco, QStringLiteral("SELECT FK_ORCAMENTO FROM ORCAMENTO_ITEM WHERE "
-                                                                 "CODIGO = :C"),
+    const int orcamento = data::ExecScalar(banco,
+                                           QStringLiteral("SELECT FK_ORCAMENTO FROM ORCAMENTO_ITEM WHERE "
+                                                          "CODIGO = :C"),
                                            {{"C", item}})
                               .toInt();
     data::ExecStatement(banco, QStringLiteral("DELETE FROM ORCAMENTO_ITEM WHERE CODIGO = :C"), {{"C", item}});
@@ -302,10 +320,11 @@ bool TServicoOrcamento::ExcedeDescontoMaximo(double percentual) const {
 }
 
 bool TServicoOrcamento::PrecoPedeSupervisor(int item, double preco) const {
-    const QVariantMap i = data::ExecRow(sessao_.Banco(),
-                                        QStringLiteral("SELECT FK_PRODUTO, FK_GRADE, QTD FROM ORCAMENTO_ITEM WHERE "
-                                                       "CODIGO = :C"),
-                                        {{"C", item}});
+    const QVariantMap i =
+        data::ExecRow(sessao_.Banco(),
+                      QStringLiteral("SELECT FK_PRODUTO, FK_GRADE, QTD FROM ORCAMENTO_ITEM WHERE "
+                                     "CODIGO = :C"),
+                      {{"C", item}});
     if (intOrc(i, "FK_PRODUTO") <= 0) return false;
     const double cheio = PrecoProduto(intOrc(i, "FK_PRODUTO"), intOrc(i, "FK_GRADE"), numOrc(i, "QTD"));
     return cheio > 0 && preco < cheio && ExcedeDescontoMaximo((cheio - preco) * 100.0 / cheio);
@@ -313,7 +332,8 @@ bool TServicoOrcamento::PrecoPedeSupervisor(int item, double preco) const {
 
 void TServicoOrcamento::AlteraPreco(int item, double preco) {
     data::TConnection& banco = sessao_.Banco();
-    TLinhaOrc i = data::ExecRow(banco, QStringLiteral("SELECT * FROM ORCAMENTO_ITEM WHERE CODIGO = :C"), {{"C", item}});
+    TLinhaOrc i =
+        data::ExecRow(banco, QStringLiteral("SELECT * FROM ORCAMENTO_ITEM WHERE CODIGO = :C"), {{"C", item}});
     if (i.isEmpty()) throw EOrcamento(QStringLiteral("Item não encontrado!"));
     i["PRECO"] = preco;
     GravaItem(i);
@@ -342,10 +362,11 @@ TLinhaOrc TServicoOrcamento::CalculaTotais(int orcamento) {
 
 void TServicoOrcamento::ZeraDesconto(int orcamento) {
     data::TTransactionGuard guarda(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(),
-                        QStringLiteral("UPDATE ORCAMENTO SET DESCONTO = 0, PERCENTUAL = 0, TOTAL = SUBTOTAL WHERE "
-                                       "CODIGO = :C"),
-                        {{"C", orcamento}});
+    data::ExecStatement(
+        sessao_.Banco(),
+        QStringLiteral("UPDATE ORCAMENTO SET DESCONTO = 0, PERCENTUAL = 0, TOTAL = SUBTOTAL WHERE "
+                       "CODIGO = :C"),
+        {{"C", orcamento}});
     guarda.Commit();
 }
 
@@ -376,14 +397,17 @@ double TServicoOrcamento::RatearDesconto(int orcamento, double descontoOriginal)
     }
     const double resto = br::ArredondaReais(desconto - soma);
     if (difere(resto, 0)) {
-        const int maior = data::ExecScalar(banco, QStringLiteral("select first 1 codigo, coalesce(max(total),0) total "
-                                                                 "from orcamento_item where fk_orcamento=:cod group "
-                                                                 "by 1 order by 2 desc"),
-                                           {{"cod", orcamento}})
-                              .toInt();
-        data::ExecStatement(banco,
-                            QStringLiteral("update ORCAMENTO_ITEM set DESCONTO= DESCONTO + :DESCONTO WHERE CODIGO=:COD"),
-                            {{"DESCONTO", resto}, {"COD", maior}});
+        const int maior =
+            data::ExecScalar(banco,
+                             QStringLiteral("select first 1 codigo, coalesce(max(total),0) total "
+                                            "from orcamento_item where fk_orcamento=:cod group "
+                                            "by 1 order by 2 desc"),
+                             {{"cod", orcamento}})
+                .toInt();
+        data::ExecStatement(
+            banco,
+            QStringLiteral("update ORCAMENTO_ITEM set DESCONTO= DESCONTO + :DESCONTO WHERE CODIGO=:COD"),
+            {{"DESCONTO", resto}, {"COD", maior}});
     }
     guarda.Commit();
     return desconto;
@@ -417,29 +441,48 @@ TLinhaOrc TServicoOrcamento::BuscaProduto(int tipo, const QString& texto) const 
 }
 
 std::vector<TLinhaOrc> TServicoOrcamento::ProdutosPorDescricao(const QString& texto) const {
-    const auto l = data::ExecRows(sessao_.Banco(),
-                                  QStringLiteral("select codigo, descricao, pr_venda from produto where ativo = 'S' "
-                                                 "and descricao like :D order by descricao"),
-                                  {{"D", QStringLiteral("%") + texto.left(98) + QStringLiteral("%")}});
+    const QString padrao = QStringLiteral("%") + texto.left(98) + QStringLiteral("%");
+    // only the products of the typed text's rarest group of three characters are read; the
+    // LIKE, wildcards typed included, decides
+    const QString grupo = core::TrigramaMaisRaro(sessao_.Banco(), QStringLiteral("PRODUTO_TRIGRAMA"), 1,
+                                                 core::TrechoLiteral(padrao))
+                              .Trigrama;
+    if (grupo.isEmpty()) {
+        const auto l =
+            data::ExecRows(sessao_.Banco(),
+                           QStringLiteral("select codigo, descricao, pr_venda from produto where ativo = 'S' "
+                                          "and descricao like :D order by descricao"),
+                           {{"D", padrao}});
+        return {l.begin(), l.end()};
+    }
+    const auto l = data::ExecRows(
+        sessao_.Banco(),
+        QStringLiteral(
+            "select p.codigo, p.descricao, p.pr_venda from produto p join PRODUTO_TRIGRAMA BUSCA on "
+            "BUSCA.CHAVE + 0 = p.codigo and BUSCA.CAMPO = 1 and BUSCA.TRIGRAMA = :G where p.ativo = 'S' "
+            "and p.descricao like :D order by p.descricao"),
+        {{"D", padrao}, {"G", grupo}});
     return {l.begin(), l.end()};
 }
 
 TLinhaOrc TServicoOrcamento::ProdutoPorCodigo(int codigo) const {
-    return data::ExecRow(sessao_.Banco(),
-                         QStringLiteral("select codigo, descricao, pr_venda, codbarra from produto where codigo = :C"),
-                         {{"C", codigo}});
+    return data::ExecRow(
+        sessao_.Banco(),
+        QStringLiteral("select codigo, descricao, pr_venda, codbarra from produto where codigo = :C"),
+        {{"C", codigo}});
 }
 
 int TServicoOrcamento::ProdutoDigitado(const QString& letras) const {
     if (letras.isEmpty()) return 0;
     bool digitos = true;
-    for (QChar c : letras) digitos = digitos && c.isDigit();
-    if (digitos && letras.size() <= 9)
-        return ProdutoPorCodigo(letras.toInt()).value("CODIGO").toInt();
-    return data::ExecScalar(sessao_.Banco(),
-                            QStringLiteral("select first 1 codigo from produto where descricao containing :D order by "
-                                           "descricao"),
-                            {{"D", letras}})
+    for (QChar c : letras)
+        digitos = digitos && c.isDigit();
+    if (digitos && letras.size() <= 9) return ProdutoPorCodigo(letras.toInt()).value("CODIGO").toInt();
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("select first 1 codigo from produto where descricao containing :D order by "
+                              "descricao"),
+               {{"D", letras}})
         .toInt();
 }
 
@@ -447,9 +490,9 @@ QString TServicoOrcamento::SqlBuscaAvancada() {
     return QLatin1String(kSqlBuscaAvancada);
 }
 
-void TServicoOrcamento::PreparaBuscaAvancada(data::TQuery& q, const QString& base, const TCriterios& criterios,
-                                             const QString& texto) const {
-    static const char* const colunas[] = {"p.codbarra", "p.descricao", "p.referencia",
+void TServicoOrcamento::PreparaBuscaAvancada(data::TQuery& q, const QString& base,
+                                             const TCriterios& criterios, const QString& texto) const {
+    static const char* const colunas[] = {"p.codbarra",  "p.descricao", "p.referencia",
                                           "p.aplicacao", "m.descricao", "g.descricao"};
     QString where = QStringLiteral("where p.empresa = :EMPRESA and p.ativo = 'S'");
     bool algum = false;
@@ -462,7 +505,8 @@ void TServicoOrcamento::PreparaBuscaAvancada(data::TQuery& q, const QString& bas
     q.SetSQL(base);
     q.ReplaceMarker(QStringLiteral("/*where*/"), where);
     q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(sessao_.Empresa);
-    if (algum) q.ParamByName(QStringLiteral("TEXTO")).SetAsString(QStringLiteral("%") + texto + QStringLiteral("%"));
+    if (algum)
+        q.ParamByName(QStringLiteral("TEXTO")).SetAsString(QStringLiteral("%") + texto + QStringLiteral("%"));
 }
 
 } // namespace qelt::orders

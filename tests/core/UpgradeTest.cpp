@@ -180,6 +180,36 @@ TEST_F(UpgradeTest, KeyGeneratorsStartPastTheKeysTheTablesHold) {
     EXPECT_EQ(Sql("SELECT GEN_ID(GEN_CAIXA_ID, 1) FROM RDB$DATABASE").toInt(), 43);
 }
 
+// The searches inside a text come to an older database: its people and products get their
+// groups once, new rows theirs from the triggers, and the earlier pieces tables are dropped.
+TEST_F(UpgradeTest, SearchGroupsAreMadeAndFilledOnce) {
+    Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, FANTASIA, IE, ENDERECO, NUMERO, BAIRRO, MUNICIPIO) "
+         "VALUES "
+         "(7, 1, 'JOSÉ SOUZA', 'LOJA', '', 'RUA A', '1', 'B', 'BELÉM')");
+    Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REFERENCIA) VALUES (8, 'ARROZ BRANCO', 'REF-9')");
+    Exec("CREATE TABLE PESSOA_BUSCA (CODIGO INTEGER)");
+    Exec("CREATE TRIGGER PESSOA_BUSCA_AD FOR PESSOA AFTER DELETE AS BEGIN DELETE FROM PESSOA_BUSCA WHERE "
+         "CODIGO = OLD.CODIGO; END");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    const auto chaves = [this](const char* tabela, int campo, const char* trigrama) {
+        return Sql(QStringLiteral("SELECT LIST(CHAVE) FROM %1 WHERE CAMPO = %2 AND TRIGRAMA = '%3'")
+                       .arg(QLatin1String(tabela))
+                       .arg(campo)
+                       .arg(QString::fromUtf8(trigrama)))
+            .toString();
+    };
+    EXPECT_EQ(chaves("PESSOA_TRIGRAMA", 1, "UZA"), "7");
+    EXPECT_EQ(chaves("PESSOA_TRIGRAMA", 6, "LÉM"), "7");
+    EXPECT_EQ(chaves("PRODUTO_TRIGRAMA", 1, "F-9"), "8");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PESSOA_BUSCA'").toInt(), 0);
+    Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO) VALUES (9, 1, 'ANA SOUZA')");
+    const QByteArray log = UpgradeLog();
+    Start();
+    EXPECT_EQ(UpgradeLog().size(), log.size()); // made once
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA_TRIGRAMA WHERE CAMPO = 1 AND TRIGRAMA = 'UZA'").toInt(), 2);
+}
+
 TEST_F(UpgradeTest, VersionsComparedAsText) {
     Start();
     const QByteArray log = UpgradeLog();

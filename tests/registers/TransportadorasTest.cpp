@@ -9,9 +9,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 using namespace qelt;
 
@@ -96,6 +98,73 @@ TEST_F(Transportadoras, ListsTheCompanysCarriersSearchesAndFiltersBySituation) {
         << texto.toStdString();
     EXPECT_TRUE(texto.contains("RAPIDO NORTE LTDA"));
     EXPECT_FALSE(texto.contains("EXPRESSO"));
+}
+
+// A search inside the name, trade name or city, read through the groups of three characters,
+// lists the rows of the plain scan in its order: random names, case and accents ignored alike,
+// wildcards typed, short and long texts.
+TEST_F(Transportadoras, SearchInsideATextListsThePlainScansRows) {
+    const char* const partes[] = {"José",    "JOSE",  "joão",  "JOAO",  "Ângela", "ANGELA",
+                                  "Çá",      "ca",    "SOUZA", "souza", "50%",    "A_B",
+                                  "D'ÁVILA", "Norte", "NORTE", "é",     "Bélem",  "X"};
+    QRandomGenerator g(108);
+    const auto texto = [&](int palavras) {
+        QStringList l;
+        for (int i = 0; i < palavras; ++i)
+            l << QString::fromUtf8(partes[g.bounded(int(std::size(partes)))]);
+        return l.join(' ');
+    };
+    QStringList guardados;
+    for (int i = 1; i <= 400; ++i) {
+        const QString nome = texto(1 + g.bounded(4)).left(50), apelido = texto(1 + g.bounded(2)).left(40),
+                      cidade = texto(1).left(45);
+        Exec("INSERT INTO TRANSPORTADORA (CODIGO, EMPRESA, NOME, APELIDO, CIDADE, ATIVO) VALUES (:C, :E, :N, "
+             ":A, "
+             ":CI, 'S')",
+             {{"C", i}, {"E", i % 10 ? 1 : 2}, {"N", nome}, {"A", apelido}, {"CI", cidade}});
+        guardados << nome << apelido << cidade;
+    }
+    PesquisaPorParte(true);
+    auto tela = Abre("MnMotorista");
+    ASSERT_TRUE(tela);
+    QStringList buscas = {"jose", "JOSÉ", "joao", "SOUZA 50", "50%", "%",
+                          "_",    "A_B",  "d'av", "ca",       "X",   "ÇA"};
+    for (int i = 0; i < 30; ++i) {
+        const QString v = guardados[g.bounded(guardados.size())];
+        QString b = v.mid(g.bounded(v.size()), 1 + g.bounded(20));
+        buscas << (i % 2 ? b.toLower() : b.toUpper());
+    }
+    int pelosGrupos = 0;
+    for (const QString& b : buscas) {
+        if (b.trimmed().isEmpty()) continue;
+        const int coluna = QList<int>{1, 2, 5}[g.bounded(3)];
+        tela->TituloClick(coluna); // the carriers' list sorts ascending on every click
+        const QString campo = QStringList{"CODIGO", "NOME", "APELIDO", "CNPJ", "IE", "CIDADE"}[coluna];
+        tela->edtLoc->setText(b); // typed keys are ASCII only in the test library
+        pelosGrupos += tela->Lista().SQL().contains("TRANSPORTADORA_TRIGRAMA");
+        QString padrao = b;
+        padrao.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+        QStringList esperados;
+        QList<int> codigos;
+        data::TQuery plana(conn.get());
+        plana.SetSQL(
+            QStringLiteral("SELECT CODIGO, %1 AS V FROM TRANSPORTADORA WHERE EMPRESA = 1 AND %1 COLLATE "
+                           "UNICODE_CI_AI LIKE CAST(:L AS VARCHAR(150)) ESCAPE '\\' ORDER BY %1")
+                .arg(campo));
+        plana.ParamByName("L").SetAsString('%' + padrao + '%');
+        for (plana.Open(); !plana.Eof(); plana.Next()) {
+            esperados << plana.FieldByName("V").AsString();
+            codigos << plana.FieldByName("CODIGO").AsInteger();
+        }
+        QList<int> listados;
+        for (const QString& c : Coluna(*tela, "CODIGO"))
+            listados << c.toInt();
+        std::sort(codigos.begin(), codigos.end());
+        std::sort(listados.begin(), listados.end());
+        EXPECT_EQ(Coluna(*tela, campo), esperados) << b.toStdString() << " " << campo.toStdString();
+        EXPECT_EQ(listados, codigos) << b.toStdString() << " " << campo.toStdString();
+    }
+    EXPECT_GT(pelosGrupos, 10); // the longer texts read their group
 }
 
 TEST_F(Transportadoras, NewOpensTheRegisterOnACarrierInTheCompanysCity) {

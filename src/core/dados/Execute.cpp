@@ -4,6 +4,7 @@
 #include "core/dados/DialogosDados.h"
 #include "core/dados/ExecuteCatalogo.h"
 #include "core/dados/ExecuteSteps.h"
+#include "core/dados/ScriptBanco.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
@@ -251,6 +252,7 @@ void TfrmExecute::listaDePassos() {
         totalPagamentoCalculado();
         colunasObrigatorias();
         geradoresDasChaves();
+        buscaPorTrigramas();
         Versao_Atualizacao = "514";
         conn.Commit();
         FimAtualizaTela();
@@ -491,6 +493,62 @@ void TfrmExecute::geradoresDasChaves() {
             data::ExecScalar(dados_.Conexao, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE")
                                                  .arg(gerador, QString::number(maior)));
     }
+}
+
+void TfrmExecute::buscaPorTrigramas() {
+    // The tables the searches inside a text read, made and filled once, as a database made
+    // from the schema files has them; a database of the earlier pieces tables loses those.
+    const auto existe = [this](const char* catalogo, const char* coluna, const char* nome) {
+        return data::ExecScalar(dados_.Conexao,
+                                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :N")
+                                    .arg(QLatin1String(catalogo), QLatin1String(coluna)),
+                                {{"N", QString::fromLatin1(nome)}})
+                   .toInt() > 0;
+    };
+    if (existe("RDB$RELATIONS", "RDB$RELATION_NAME", "PESSOA_TRIGRAMA")) return;
+    struct TAnterior {
+        const char *catalogo, *coluna, *nome, *sql;
+    };
+    static const TAnterior kAnteriores[] = {
+        {"RDB$TRIGGERS", "RDB$TRIGGER_NAME", "PESSOA_BUSCA_AIU", "DROP TRIGGER PESSOA_BUSCA_AIU"},
+        {"RDB$TRIGGERS", "RDB$TRIGGER_NAME", "PESSOA_BUSCA_AD", "DROP TRIGGER PESSOA_BUSCA_AD"},
+        {"RDB$TRIGGERS", "RDB$TRIGGER_NAME", "PRODUTO_BUSCA_AIU", "DROP TRIGGER PRODUTO_BUSCA_AIU"},
+        {"RDB$TRIGGERS", "RDB$TRIGGER_NAME", "PRODUTO_BUSCA_AD", "DROP TRIGGER PRODUTO_BUSCA_AD"},
+        {"RDB$PROCEDURES", "RDB$PROCEDURE_NAME", "PESSOA_BUSCA_REFAZ", "DROP PROCEDURE PESSOA_BUSCA_REFAZ"},
+        {"RDB$PROCEDURES", "RDB$PROCEDURE_NAME", "PESSOA_BUSCA_POE", "DROP PROCEDURE PESSOA_BUSCA_POE"},
+        {"RDB$PROCEDURES", "RDB$PROCEDURE_NAME", "PRODUTO_BUSCA_REFAZ", "DROP PROCEDURE PRODUTO_BUSCA_REFAZ"},
+        {"RDB$PROCEDURES", "RDB$PROCEDURE_NAME", "PRODUTO_BUSCA_POE", "DROP PROCEDURE PRODUTO_BUSCA_POE"},
+        {"RDB$RELATIONS", "RDB$RELATION_NAME", "PESSOA_BUSCA", "DROP TABLE PESSOA_BUSCA"},
+        {"RDB$RELATIONS", "RDB$RELATION_NAME", "PRODUTO_BUSCA", "DROP TABLE PRODUTO_BUSCA"},
+        {"RDB$INDICES", "RDB$INDEX_NAME", "IX_PESSOA_FANTASIA_DESC", "DROP INDEX IX_PESSOA_FANTASIA_DESC"},
+        {"RDB$INDICES", "RDB$INDEX_NAME", "IX_PESSOA_ENDERECO_DESC", "DROP INDEX IX_PESSOA_ENDERECO_DESC"},
+        {"RDB$INDICES", "RDB$INDEX_NAME", "IX_PESSOA_MUNICIPIO_DESC", "DROP INDEX IX_PESSOA_MUNICIPIO_DESC"},
+    };
+    QStringList comandos;
+    for (const TAnterior& a : kAnteriores)
+        if (existe(a.catalogo, a.coluna, a.nome)) comandos << QString::fromLatin1(a.sql);
+    if (!comandos.isEmpty()) comandos << QStringLiteral("COMMIT");
+    QFile arquivo(QStringLiteral(":/db/111_busca_atualizacao.sql"));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Script da busca não encontrado."));
+    comandos << ComandosDoScript(QString::fromUtf8(arquivo.readAll()));
+    for (const QString& sql : comandos) {
+        if (sql.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) {
+            commitERecomeca(); // what follows uses the objects just made
+            continue;
+        }
+        vMSG2 = '"' + sql.section('\n', 0, 0) + '"';
+        IniciaAtualizaTela();
+        AtualizaBarra();
+        AtualizaMSG();
+        // a body's ":NAME" would be taken for a value to bind; inside a text it is left alone
+        if (sql.contains(':'))
+            executaPasso("EXECUTE BLOCK AS BEGIN EXECUTE STATEMENT '" + QString(sql).replace('\'', "''") +
+                         "'; END");
+        else
+            executaPasso(sql);
+    }
+    commitERecomeca();
 }
 
 TCatalogo& TfrmExecute::catalogo() {

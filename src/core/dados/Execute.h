@@ -55,6 +55,7 @@ private:
     void totalPagamentoCalculado();
     void colunasObrigatorias();
     void geradoresDasChaves();
+    void buscaPorTrigramas();
     void adicionaColunas(int passo);
     void executaPasso(const QString& sql); // in the step list's transaction, logged
     void grava(const QString& sql);

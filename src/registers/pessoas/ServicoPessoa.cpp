@@ -1,5 +1,6 @@
 #include "registers/pessoas/ServicoPessoa.h"
 
+#include "core/BuscaTrigramas.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/Chaves.h"
@@ -84,38 +85,26 @@ TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porPar
     return r;
 }
 
-namespace {
-
-// Above this many pieces a text is common: walking the column's index finds a packet soon.
-constexpr int kTrechosPoucos = 1000;
-
-} // namespace
-
 TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const QString& texto, bool porParte,
                                       int papel, int situacao, const QString& ordem) {
     TPesquisaPessoas r = MontaPesquisaPessoas(idx, texto, porParte, papel, situacao, ordem);
     idx = std::clamp(idx, 0, 8);
     const QString t = texto.trimmed();
     if (t.isEmpty() || !porParte || !(idx == 1 || idx == 2 || idx == 5 || idx == 6)) return r;
-    // Every text holding the typed one holds its trimmed start in a piece that begins where
-    // it does: the pieces give all the rows, the LIKE kept in the conditions decides.
-    const QString trecho = t.left(20);
-    QVariantMap params{{QStringLiteral("CAMPO"), idx}, {QStringLiteral("TRECHO"), trecho}};
-    const int pecas =
-        data::ExecScalar(
-            banco,
-            QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 CODIGO FROM PESSOA_BUSCA WHERE CAMPO = "
-                           ":CAMPO AND TRECHO STARTING WITH :TRECHO)")
-                .arg(kTrechosPoucos),
-            params)
-            .toInt();
-    if (pecas < kTrechosPoucos) {
-        r.CampoBusca = idx;
-        r.Trecho = trecho;
-        return r;
-    }
     const bool desc = ordem.trimmed() == QLatin1String("DESC");
     const int ordemEm = r.Condicoes.lastIndexOf(QStringLiteral(" order by "));
+    const QString tabela = QStringLiteral("PESSOA_TRIGRAMA");
+    // Every text holding the typed one holds each of its groups: the group's rows give all
+    // the people, in the column's order through the index; the LIKE kept in the conditions
+    // decides. Sorted down, only a group's few rows are read that way (and sorted).
+    const core::TTrigramaBusca g = core::TrigramaMaisRaro(banco, tabela, idx, t);
+    if (!g.Trigrama.isEmpty() && (!desc || g.Poucos)) {
+        r.CampoBusca = idx;
+        r.Trigrama = g.Trigrama;
+        if (!desc)
+            r.Condicoes = r.Condicoes.left(ordemEm) + " order by BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR";
+        return r;
+    }
     r.Condicoes.insert(ordemEm, QStringLiteral(" PLAN (PESSOA ORDER IX_PESSOA_") +
                                     QLatin1String(kColunasPessoas[idx]) +
                                     (desc ? QStringLiteral("_DESC)") : QStringLiteral(")")));
@@ -123,13 +112,14 @@ TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const Q
 }
 
 QString SqlPesquisaPessoas(const QString& modelo, const TPesquisaPessoas& p) {
+    // PESSOA first: the list's rows are edited and stored in the table its text reads from
     QString sql = modelo;
-    if (p.Trecho.isValid())
+    if (p.Trigrama.isValid())
         sql.replace(
             QStringLiteral("select * from PESSOA where"),
-            QStringLiteral("select PESSOA.* from (SELECT DISTINCT CODIGO + 0 AS CODIGO_BUSCA FROM "
-                           "PESSOA_BUSCA WHERE CAMPO = %1 AND TRECHO STARTING WITH :TRECHO) BUSCA JOIN "
-                           "PESSOA ON PESSOA.CODIGO = BUSCA.CODIGO_BUSCA where")
+            QStringLiteral("select PESSOA.* from PESSOA JOIN PESSOA_TRIGRAMA BUSCA ON BUSCA.CHAVE + 0 = "
+                           "PESSOA.CODIGO and BUSCA.CAMPO = %1 and BUSCA.TRIGRAMA = :TRIGRAMA and "
+                           "BUSCA.VALOR like :PESQUISA escape '\\' where")
                 .arg(p.CampoBusca));
     return sql.replace(QStringLiteral("/*where*/"), p.Condicoes);
 }
@@ -141,7 +131,7 @@ void ParametrosPesquisaPessoas(data::TQuery& q, const TPesquisaPessoas& p) {
         else
             q.ParamByName(QStringLiteral("PESQUISA")).SetAsString(p.Valor.toString());
     }
-    if (p.Trecho.isValid()) q.ParamByName(QStringLiteral("TRECHO")).SetAsString(p.Trecho.toString());
+    if (p.Trigrama.isValid()) q.ParamByName(QStringLiteral("TRIGRAMA")).SetAsString(p.Trigrama.toString());
 }
 
 void TServicoPessoa::AbrePessoasDaEmpresa(data::TQuery& p, int empresa) {

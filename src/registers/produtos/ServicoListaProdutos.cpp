@@ -1,6 +1,7 @@
 #include "registers/produtos/ServicoListaProdutos.h"
-#include "platform/data/Chaves.h"
 
+#include "core/BuscaTrigramas.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 #include <QRegularExpression>
@@ -28,22 +29,7 @@ QString TServicoListaProdutos::ColunaOrdem(int coluna) {
 namespace {
 
 const QString kOrigemProdutos = QStringLiteral("from Produto PRO ");
-// Above this many pieces a text is common: the plain search finds its rows soon enough.
-constexpr int kTrechosPoucos = 1000;
-
-// A search inside the description or reference that few products match reads only the
-// products whose pieces (PRODUTO_BUSCA) begin with the text; the LIKE still decides.
-bool porTrechos(data::TQuery& q, const QString& trecho) {
-    if (!q.Connection() || !q.SQL().contains(kOrigemProdutos)) return false;
-    QVariantMap params{{QStringLiteral("TRECHO"), trecho}};
-    const int pecas = data::ExecScalar(*q.Connection(),
-                                       QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 CODIGO FROM "
-                                                      "PRODUTO_BUSCA WHERE TRECHO STARTING WITH :TRECHO)")
-                                           .arg(kTrechosPoucos),
-                                       params)
-                          .toInt();
-    return pecas < kTrechosPoucos;
-}
+const QString kTrigramasProduto = QStringLiteral("PRODUTO_TRIGRAMA");
 
 } // namespace
 
@@ -71,18 +57,40 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
         // LIKE with "\\" as escape, so % and _ typed are matched as themselves
         filtro += QStringLiteral(
             " and (pro.DESCRICAO like :LOC escape '\\' or pro.REFERENCIA like :LOC escape '\\')");
-    filtro += QStringLiteral(" order by ") + ColunaOrdem(f.Coluna) + (f.Ordem == " DESC" ? " DESC" : " ASC");
+    const QString sentido = f.Ordem == " DESC" ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     q.Close();
     q.ReplaceMarker(kOrigemProdutos, kOrigemProdutos);
-    const QString trecho = texto.toUpper().left(20);
-    const bool trechos = !digitos && !texto.isEmpty() && f.PorParte && porTrechos(q, trecho);
-    if (trechos)
-        q.ReplaceMarker(kOrigemProdutos,
-                        QStringLiteral("from (SELECT DISTINCT CODIGO + 0 AS CODIGO_BUSCA FROM "
-                                       "PRODUTO_BUSCA WHERE TRECHO STARTING WITH :TRECHO) BUSCA "
-                                       "JOIN Produto PRO ON PRO.CODIGO = BUSCA.CODIGO_BUSCA "));
+    // A search inside the description or reference reads the products of the text's rarest
+    // group of three characters (PRODUTO_TRIGRAMA, beside the description): in the
+    // description's order through the index when the list sorts up by it, else all of them
+    // when few. The LIKE decides.
+    const bool porParte =
+        !digitos && !texto.isEmpty() && f.PorParte && q.Connection() && q.SQL().contains(kOrigemProdutos);
+    const QString maiusculo = texto.toUpper();
+    const bool porDescricao = ColunaOrdem(f.Coluna) == QLatin1String("PRO.DESCRICAO") && sentido == " ASC";
+    core::TTrigramaBusca grupo;
+    if (porParte) {
+        grupo = core::TrigramaMaisRaro(*q.Connection(), kTrigramasProduto, 1, maiusculo);
+        if (!grupo.Poucos && !porDescricao)
+            grupo.Trigrama.clear(); // many, in another order: the plain search
+    }
+    if (!grupo.Trigrama.isEmpty() && porDescricao) {
+        filtro += QStringLiteral(" order by BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR");
+        q.ReplaceMarker(
+            kOrigemProdutos,
+            QStringLiteral("from PRODUTO_TRIGRAMA BUSCA JOIN Produto PRO ON PRO.CODIGO = BUSCA.CHAVE + 0 "
+                           "AND BUSCA.CAMPO = 1 AND BUSCA.TRIGRAMA = :TRIGRAMA "));
+    } else {
+        filtro += QStringLiteral(" order by ") + ColunaOrdem(f.Coluna) + sentido;
+        if (!grupo.Trigrama.isEmpty())
+            q.ReplaceMarker(
+                kOrigemProdutos,
+                QStringLiteral("from (SELECT CHAVE + 0 AS CODIGO_BUSCA FROM PRODUTO_TRIGRAMA WHERE CAMPO = 1 "
+                               "AND TRIGRAMA = :TRIGRAMA) BUSCA JOIN Produto PRO ON PRO.CODIGO = "
+                               "BUSCA.CODIGO_BUSCA "));
+    }
     q.ReplaceMarker(QStringLiteral("/*where*/"), filtro);
-    if (trechos) q.ParamByName("TRECHO").SetAsString(trecho);
+    if (!grupo.Trigrama.isEmpty()) q.ParamByName("TRIGRAMA").SetAsString(grupo.Trigrama);
     if (digitos) {
         q.ParamByName("LOC").SetAsString(texto);
         if (codigoOk) q.ParamByName("LOCCOD").SetAsInteger(codigo);

@@ -1,5 +1,6 @@
 #include "registers/screens/TelaCadastro.h"
 
+#include "core/BuscaTrigramas.h"
 #include "core/dados/Dados.h"
 #include "platform/report/ImprimirLista.h"
 #include "platform/ui/Dialogs.h"
@@ -362,6 +363,19 @@ void TTelaCadastro::AtualizaLista() {
     }
     const TColunaLista& coluna = def_.Colunas[static_cast<size_t>(idx)];
     const QString ordem = coluna.Ordena ? " order by " + coluna.Campo.toLower() + " " + vOrdem : QString();
+    // A search inside a column with groups of three characters reads only the rows of the
+    // text's rarest group (groups equal but for case and accents are one), in the list's own
+    // order; the LIKE still decides.
+    const QString origem = "select * from " + def_.Tabela + " where";
+    if (!def_.Trigramas.isEmpty() && coluna.Busca == TBusca::PorParte && PorParte() && q.Connection() &&
+        def_.Sql.contains(origem)) {
+        const QString grupo =
+            core::TrigramaMaisRaro(*q.Connection(), def_.Trigramas, idx, edtLoc->text()).Trigrama;
+        if (!grupo.isEmpty()) {
+            q.ReplaceMarker(origem, core::OrigemPorTrigrama(def_.Tabela, def_.Trigramas, def_.Chave, idx));
+            valores["TRIGRAMA"] = grupo;
+        }
+    }
     q.ReplaceMarker("/*where*/", filtro + ordem);
     if (def_.Parametros) def_.Parametros(q);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it) {

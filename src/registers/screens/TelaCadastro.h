@@ -77,9 +77,12 @@ struct TDefinicaoCadastro {
     QString ChavesGravacao;                       // key columns for writing, when not the table's own order
     std::function<void(data::TDataSet&)> Padroes; // a new row's values
     QString Relatorio, DataSetRelatorio;          // list printout; empty: no printing
-    bool GradeApaga = false;                      // Ctrl+Delete left to the grid's own delete
-    bool EscFecha = false;                        // Esc on the list closes the screen
-    bool Situacao = false;                        // tabs "Todos", "Ativos", "Inativos" over ATIVO
+    // The table of the groups of three characters of the columns searched inside (CAMPO: the
+    // column's index, TRIGRAMA, VALOR, CHAVE: the row's key); empty: none.
+    QString Trigramas;
+    bool GradeApaga = false; // Ctrl+Delete left to the grid's own delete
+    bool EscFecha = false;   // Esc on the list closes the screen
+    bool Situacao = false;   // tabs "Todos", "Ativos", "Inativos" over ATIVO
     QColor SelecaoFundo = QColor(0x80, 0x80, 0x80);
     QColor SelecaoTexto = Qt::white;
     bool SelecaoNegrito = false;

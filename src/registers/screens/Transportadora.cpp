@@ -142,6 +142,7 @@ QWidget* CriaTransportadora(core::TContextoAplicacao& contexto, QWidget* parent)
                  {"CIDADE", "Cidade", TBusca::PorParte},
                  {"UF", "UF", TBusca::ComecaCom}};
     d.Tabela = "TRANSPORTADORA";
+    d.Trigramas = "TRANSPORTADORA_TRIGRAMA";
     d.Situacao = true;
     d.LocalizarColuna = "F5 | Localizar <<";
     d.SelecaoFundo = QColor(0xC0, 0xC0, 0xC0);

@@ -5,6 +5,8 @@
 #include "platform/data/Query.h"
 #include "support/Golden.h"
 
+#include <QRandomGenerator>
+
 using namespace qelt;
 using orders::EOrcamento;
 using orders::TServicoOrcamento;
@@ -14,7 +16,8 @@ namespace {
 // Product 6 ATACADO: 10.00, 8.00 from 10 units; promotion 9.00 retail, none wholesale.
 const char* const kAtacado =
     "INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, CODBARRA, REFERENCIA, PR_VENDA, PRECO_ATACADO, "
-    "QTD_ATACADO, PRECO_PROMO_VAREJO, PRECO_PROMO_ATACADO, UNIDADE) VALUES (6, 1, 'S', 'ATACADO', '7890000000066', "
+    "QTD_ATACADO, PRECO_PROMO_VAREJO, PRECO_PROMO_ATACADO, UNIDADE) VALUES (6, 1, 'S', 'ATACADO', "
+    "'7890000000066', "
     "'REF-6', 10, 8, 10, 9, 0, 'UN')";
 
 } // namespace
@@ -35,8 +38,9 @@ protected:
         return s.Grava(o);
     }
     QVariant Item(int item, const char* coluna) {
-        return Sql(QStringLiteral("SELECT %1 FROM ORCAMENTO_ITEM WHERE CODIGO = :C").arg(QLatin1String(coluna)),
-                   {{"C", item}});
+        return Sql(
+            QStringLiteral("SELECT %1 FROM ORCAMENTO_ITEM WHERE CODIGO = :C").arg(QLatin1String(coluna)),
+            {{"C", item}});
     }
     QVariant Quote(int orc, const char* coluna) {
         return Sql(QStringLiteral("SELECT %1 FROM ORCAMENTO WHERE CODIGO = :C").arg(QLatin1String(coluna)),
@@ -61,24 +65,27 @@ TEST_F(OrcamentoTest, PriceRuleByGradeWholesaleAndPromotionWindow) {
         int grade;
         double qtd, preco;
     } casos[] = {
-        {nullptr, nullptr, 0, 9, 10.00},          // below the wholesale quantity
-        {nullptr, nullptr, 0, 10, 8.00},          // wholesale
-        {nullptr, nullptr, 0, 0, 10.00},          // no quantity
-        {"2026-03-01", "2026-03-10", 0, 9, 9.00}, // the window ends today: still on
+        {nullptr, nullptr, 0, 9, 10.00},           // below the wholesale quantity
+        {nullptr, nullptr, 0, 10, 8.00},           // wholesale
+        {nullptr, nullptr, 0, 0, 10.00},           // no quantity
+        {"2026-03-01", "2026-03-10", 0, 9, 9.00},  // the window ends today: still on
         {"2026-03-01", "2026-03-10", 0, 10, 9.00}, // no wholesale promotion price
-        {nullptr, "2026-03-20", 0, 1, 9.00},      // no start: no lower bound
+        {nullptr, "2026-03-20", 0, 1, 9.00},       // no start: no lower bound
         {"2026-03-11", "2026-03-20", 0, 10, 8.00}, // starts tomorrow
-        {"2026-03-01", nullptr, 0, 1, 10.00},     // no end never matches
-        {nullptr, nullptr, 41, 10, 45.00},        // a grade's price alone
+        {"2026-03-01", nullptr, 0, 1, 10.00},      // no end never matches
+        {nullptr, nullptr, 41, 10, 45.00},         // a grade's price alone
     };
     for (const Caso& c : casos) {
         Exec("UPDATE PRODUTO SET INICIO_PROMOCAO = :I, FIM_PROMOCAO = :F WHERE CODIGO = 6",
-             {{"I", c.inicio ? QVariant(QDate::fromString(c.inicio, Qt::ISODate)) : QVariant(QMetaType::fromType<QDate>())},
-              {"F", c.fim ? QVariant(QDate::fromString(c.fim, Qt::ISODate)) : QVariant(QMetaType::fromType<QDate>())}});
+             {{"I", c.inicio ? QVariant(QDate::fromString(c.inicio, Qt::ISODate))
+                             : QVariant(QMetaType::fromType<QDate>())},
+              {"F", c.fim ? QVariant(QDate::fromString(c.fim, Qt::ISODate))
+                          : QVariant(QMetaType::fromType<QDate>())}});
         EXPECT_DOUBLE_EQ(s.PrecoProduto(6, c.grade, c.qtd, hoje), c.preco)
             << (c.inicio ? c.inicio : "-") << " " << (c.fim ? c.fim : "-") << " qtd " << c.qtd;
     }
-    Exec("UPDATE PRODUTO SET INICIO_PROMOCAO = '2026-03-01', FIM_PROMOCAO = '2026-03-31', PRECO_PROMO_VAREJO = NULL, "
+    Exec("UPDATE PRODUTO SET INICIO_PROMOCAO = '2026-03-01', FIM_PROMOCAO = '2026-03-31', PRECO_PROMO_VAREJO "
+         "= NULL, "
          "PRECO_PROMO_ATACADO = 7 WHERE CODIGO = 6");
     EXPECT_DOUBLE_EQ(s.PrecoProduto(6, 0, 1, hoje), 0.0); // an empty promotion price is 0
     EXPECT_DOUBLE_EQ(s.PrecoProduto(6, 0, 10, hoje), 7.0);
@@ -165,13 +172,15 @@ TEST_F(OrcamentoTest, SpreadingSharesTheDiscountAndPutsTheRemainderOnTheLargestI
     for (const Caso& c : casos) {
         const int orc = Quote();
         std::vector<int> itens;
-        for (double t : c.totais) itens.push_back(s.InsereItem(orc, 3, "FILTRO", 1, t, 0));
+        for (double t : c.totais)
+            itens.push_back(s.InsereItem(orc, 3, "FILTRO", 1, t, 0));
         auto o = s.Orcamento(orc);
         o["DESCONTO"] = c.desconto;
         s.Grava(o);
         EXPECT_DOUBLE_EQ(s.RatearDesconto(orc, 0), c.desconto);
         for (size_t i = 0; i < itens.size(); ++i)
-            EXPECT_DOUBLE_EQ(Item(itens[i], "DESCONTO").toDouble(), c.partes[i]) << c.desconto << " item " << i;
+            EXPECT_DOUBLE_EQ(Item(itens[i], "DESCONTO").toDouble(), c.partes[i])
+                << c.desconto << " item " << i;
     }
     // a discount that did not change leaves the items' own discounts alone
     const int orc = Quote();
@@ -184,7 +193,7 @@ TEST_F(OrcamentoTest, ItemsNumberedByQuoteWithTotalsFromBothRoads) {
     Exec("UPDATE PRODUTO SET INICIO_PROMOCAO = CURRENT_DATE, FIM_PROMOCAO = CURRENT_DATE WHERE CODIGO = 6");
     TServicoOrcamento s(sessao);
     const int orc = Quote();
-    const int a = s.InsereItem(orc, 6, "ATACADO", 2, 10.00, 0); // the box: the plain sale price
+    const int a = s.InsereItem(orc, 6, "ATACADO", 2, 10.00, 0);      // the box: the plain sale price
     const int b = s.InsereItemCodigoBarras(orc, "7890000000066", 1); // the grid: the promotion
     const int c = s.InsereItem(orc, 3, "FILTRO", 1, 20.00, 1.50);
     EXPECT_EQ(Item(a, "ITEM").toInt(), 1);
@@ -201,9 +210,11 @@ TEST_F(OrcamentoTest, ItemsNumberedByQuoteWithTotalsFromBothRoads) {
     EXPECT_EQ(Item(c, "ITEM").toInt(), 3);
     EXPECT_EQ(Item(d, "ITEM").toInt(), 4);
     const int antes = Sql("SELECT COUNT(*) FROM ORCAMENTO_ITEM").toInt();
-    EXPECT_EQ(Refusal([&] { s.InsereItemCodigoBarras(orc, "0000", 1); }), QString::fromUtf8("Produto não encontrado!"));
+    EXPECT_EQ(Refusal([&] { s.InsereItemCodigoBarras(orc, "0000", 1); }),
+              QString::fromUtf8("Produto não encontrado!"));
     Exec("UPDATE PRODUTO SET CODBARRA = NULL WHERE CODIGO = 3");
-    EXPECT_EQ(Refusal([&] { s.InsereItemCodigoBarras(orc, "", 1); }), QString::fromUtf8("Produto não encontrado!"));
+    EXPECT_EQ(Refusal([&] { s.InsereItemCodigoBarras(orc, "", 1); }),
+              QString::fromUtf8("Produto não encontrado!"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM ORCAMENTO_ITEM").toInt(), antes);
     // a grid line needs its description
     auto linha = s.NovoItem(orc);
@@ -232,7 +243,8 @@ TEST_F(OrcamentoTest, SaveAndFinishChecksAndAKeyTakenMeanwhile) {
 TEST_F(OrcamentoTest, ListFiltersByCompanyPeriodColumnAndTab) {
     TServicoOrcamento s(sessao);
     const int a = Quote(), b = Quote(), c = Quote(), d = Quote();
-    Exec("UPDATE ORCAMENTO SET CLIENTE = 'MARIA JOSE', CIDADE = 'BELEM', UF = 'PA', TOTAL = 150 WHERE CODIGO = :C",
+    Exec("UPDATE ORCAMENTO SET CLIENTE = 'MARIA JOSE', CIDADE = 'BELEM', UF = 'PA', TOTAL = 150 WHERE CODIGO "
+         "= :C",
          {{"C", b}});
     Exec("UPDATE ORCAMENTO SET FKEMPRESA = 2 WHERE CODIGO = :C", {{"C", c}});
     Exec("UPDATE ORCAMENTO SET DATA = DATEADD(-40 DAY TO CURRENT_DATE) WHERE CODIGO = :C", {{"C", a}});
@@ -244,7 +256,8 @@ TEST_F(OrcamentoTest, ListFiltersByCompanyPeriodColumnAndTab) {
         lista.PreparaLista(q, f);
         q.Open();
         QList<int> r;
-        for (q.First(); !q.Eof(); q.Next()) r << q.FieldByName("CODIGO").AsInteger();
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("CODIGO").AsInteger();
         return r;
     };
     EXPECT_EQ(codigos({}), QList<int>({b, d}));
@@ -264,12 +277,15 @@ TEST_F(OrcamentoTest, ListFiltersByCompanyPeriodColumnAndTab) {
 }
 
 TEST_F(OrcamentoTest, ReceiptTextKeepsTheLayout) {
-    Exec("UPDATE EMPRESA SET FANTASIA = 'OFICINA DO JOAO', ENDERECO = 'RUA A', NUMERO = '10', BAIRRO = ' CENTRO ', "
+    Exec("UPDATE EMPRESA SET FANTASIA = 'OFICINA DO JOAO', ENDERECO = 'RUA A', NUMERO = '10', BAIRRO = ' "
+         "CENTRO ', "
          "CIDADE = 'BELEM', FONE = '9133334444' WHERE CODIGO = 1");
     TServicoOrcamento s(sessao);
     const int orc = Quote();
-    Exec("UPDATE ORCAMENTO SET DATA = '2026-04-01', ENDERECO = 'TRAVESSA DAS FLORES', NUMERO = '123', BAIRRO = "
-         "'UMARIZAL', TELEFONE = '9132221111', OBS = 'ENTREGA EM 5 DIAS' || ASCII_CHAR(13) || ASCII_CHAR(10) || "
+    Exec("UPDATE ORCAMENTO SET DATA = '2026-04-01', ENDERECO = 'TRAVESSA DAS FLORES', NUMERO = '123', BAIRRO "
+         "= "
+         "'UMARIZAL', TELEFONE = '9132221111', OBS = 'ENTREGA EM 5 DIAS' || ASCII_CHAR(13) || ASCII_CHAR(10) "
+         "|| "
          "'PAGAMENTO NA ENTREGA' WHERE CODIGO = :C",
          {{"C", orc}});
     s.InsereItem(orc, 3, "FILTRO", 2, 1234.5, 0);
@@ -279,7 +295,8 @@ TEST_F(OrcamentoTest, ReceiptTextKeepsTheLayout) {
     auto o = s.Orcamento(orc);
     o["DESCONTO"] = 2.5;
     s.Grava(o);
-    const QStringList texto = orders::TListaOrcamentos(sessao).TextoBobina(orc, QDateTime(QDate(2026, 4, 1), QTime(9, 30, 5)));
+    const QStringList texto =
+        orders::TListaOrcamentos(sessao).TextoBobina(orc, QDateTime(QDate(2026, 4, 1), QTime(9, 30, 5)));
     EXPECT_GOLDEN(texto.join("\r\n").toUtf8() + "\r\n", "orders/golden/orcamento_bobina.txt");
     EXPECT_TRUE(texto.contains("<N><ce>*** ORÇAMENTO No. 0001 ***</CE></n>"));
 }
@@ -293,8 +310,45 @@ TEST_F(OrcamentoTest, WhatsAppQueuesOnlyAValidNumber) {
               QString::fromUtf8("Numero de Celular Inválido!"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 0);
     lista.EnviaWhats(orc, "/tmp/o.pdf", "91999990000");
-    EXPECT_EQ(Sql("SELECT MENSAGEM FROM MENSAGEM_ZAP").toString(),
-              QString::fromUtf8("*ORCAMENTO*\r\n\r\n*Emitente:* OFICINA LTDA\r\n*Cliente:* JOAO DA SILVA\r\n\r\n"
-                                "Conforme solicitado, segue orçamento em anexo:"));
+    EXPECT_EQ(
+        Sql("SELECT MENSAGEM FROM MENSAGEM_ZAP").toString(),
+        QString::fromUtf8("*ORCAMENTO*\r\n\r\n*Emitente:* OFICINA LTDA\r\n*Cliente:* JOAO DA SILVA\r\n\r\n"
+                          "Conforme solicitado, segue orçamento em anexo:"));
     EXPECT_EQ(Sql("SELECT CAMINHO_ANEXO FROM MENSAGEM_ZAP").toString(), "/tmp/o.pdf");
+}
+
+// The quote's product search by description, read through the groups of three characters,
+// lists the plain LIKE's rows in its order: random descriptions, accents and case, the
+// wildcards the box lets the user type.
+TEST_F(OrcamentoTest, ProductSearchByDescriptionListsThePlainScansRows) {
+    const char* const partes[] = {"ARROZ", "arroz", "FEIJÃO", "CAFÉ", "café",
+                                  "50%",   "A_B",   "ÓLEO",   "X",    "PÃO  DE"};
+    QRandomGenerator g(108);
+    QStringList guardadas;
+    for (int i = 100; i < 700; ++i) {
+        QStringList l;
+        for (int p = 0, n = 1 + g.bounded(4); p < n; ++p)
+            l << QString::fromUtf8(partes[g.bounded(int(std::size(partes)))]);
+        Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO) VALUES (:C, 1, :A, :D)",
+             {{"C", i}, {"A", i % 5 ? "S" : "N"}, {"D", l.join(' ')}});
+        guardadas << l.join(' ');
+    }
+    QStringList buscas = {"ARROZ", "arroz", "ÃO  D", "AR%Z", "CAF_", "50%", "%", "_", "A_B", "Q", "É"};
+    for (int i = 0; i < 25; ++i) {
+        const QString v = guardadas[g.bounded(guardadas.size())];
+        buscas << v.mid(g.bounded(v.size()), 1 + g.bounded(15));
+    }
+    TServicoOrcamento s(sessao);
+    for (const QString& b : buscas) {
+        QStringList esperadas, achadas;
+        for (const QVariantMap& l :
+             data::ExecRows(*conn,
+                            "SELECT DESCRICAO FROM PRODUTO WHERE ATIVO = 'S' AND DESCRICAO "
+                            "LIKE :D ORDER BY DESCRICAO",
+                            {{"D", '%' + b + '%'}}))
+            esperadas << l.value("DESCRICAO").toString();
+        for (const orders::TLinhaOrc& l : s.ProdutosPorDescricao(b))
+            achadas << l.value("DESCRICAO").toString();
+        EXPECT_EQ(achadas, esperadas) << b.toStdString();
+    }
 }

@@ -1,6 +1,6 @@
-// The people list's search inside the text, read through the pieces index, gives exactly the
-// rows of the plain LIKE scan: random names, accents and case, wildcards typed, texts longer
-// than a piece, and the pieces kept as people are changed and removed.
+// The people list's search inside the text, read through the groups of three characters,
+// gives exactly the rows of the plain LIKE scan: random names, accents and case, wildcards
+// typed, short and long texts, and the groups kept as people are changed and removed.
 #include "core/servicos/ServicoFixture.h"
 #include "platform/data/Query.h"
 #include "registers/pessoas/ServicoPessoa.h"
@@ -20,7 +20,7 @@ protected:
         const registers::TPesquisaPessoas p =
             rapida ? registers::MontaPesquisaPessoas(*conn, idx, texto, true, papel, situacao, ordem)
                    : registers::MontaPesquisaPessoas(idx, texto, true, papel, situacao, ordem);
-        if (rapida) ++(p.Trecho.isValid() ? pelosTrechos : pelaColuna);
+        if (rapida) ++(p.Trigrama.isValid() ? pelosTrigramas : pelaColuna);
         data::TQuery q(conn.get());
         q.SetSQL(registers::SqlPesquisaPessoas(registers::kSqlListaPessoas, p));
         registers::ParametrosPesquisaPessoas(q, p);
@@ -44,7 +44,7 @@ protected:
                       QString(endereco).replace('\'', "''"), QString(cidade).replace('\'', "''"),
                       QLatin1String(ativo), QLatin1String(cli)));
     }
-    int pelosTrechos = 0, pelaColuna = 0;
+    int pelosTrigramas = 0, pelaColuna = 0;
 };
 
 const char* const kPartes[] = {"ana",     "ANA",  "Ângela", "JOÃO",  "joão", "SOUZA", "Souza", "silva",
@@ -87,8 +87,8 @@ TEST_F(PesquisaPorParte, ReturnsThePlainScansRowsOnRandomNames) {
                       Busca(idx, t, papel, situacao, ordem, false))
                 << idx << " [" << t.toStdString() << "] " << papel << situacao << ordem.toStdString();
         }
-    // both ways were taken: few pieces read through the index, many walk the column
-    EXPECT_GT(pelosTrechos, 0);
+    // both ways were taken: a group's rows, or the column walked
+    EXPECT_GT(pelosTrigramas, 0);
     EXPECT_GT(pelaColuna, 0);
 }
 
@@ -108,11 +108,11 @@ TEST_F(PesquisaPorParte, PiecesFollowChangesRemovalsAndARebuild) {
     EXPECT_EQ(codigos(2, "FILHOS"), QList<int>{12});
     Exec("DELETE FROM PESSOA WHERE CODIGO = 12");
     EXPECT_TRUE(codigos(2, "FILHOS").isEmpty());
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA_BUSCA WHERE CODIGO IN (11, 12)").toInt(), 0);
-    // a database whose people came before the index: the rebuild gives them their pieces
-    Exec("DELETE FROM PESSOA_BUSCA");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA_TRIGRAMA WHERE CHAVE IN (11, 12)").toInt(), 0);
+    // people stored before the groups' table: the rebuild gives them their groups
+    Exec("DELETE FROM PESSOA_TRIGRAMA");
     EXPECT_TRUE(codigos(1, "PEREIRA").isEmpty());
-    Exec("EXECUTE PROCEDURE PESSOA_BUSCA_REFAZ");
+    Exec("EXECUTE PROCEDURE PESSOA_TRIGRAMA_REFAZ");
     EXPECT_EQ(codigos(1, "PEREIRA"), QList<int>{10});
     EXPECT_EQ(codigos(5, "FLORES"), QList<int>{10});
 }

@@ -1,4 +1,5 @@
 #include "registers/produtos/ServicoListaProdutos.h"
+#include "core/BuscaTrigramas.h"
 #include "core/servicos/ServicoFixture.h"
 #include "platform/Exception.h"
 #include "registers/produtos/ServicoRelEstoque.h"
@@ -42,6 +43,20 @@ protected:
         for (lista.First(); !lista.Eof(); lista.Next())
             c << lista.FieldByName("CODIGO").AsInteger();
         return c;
+    }
+    // The descriptions of an inside search sorted by description, all of them read.
+    QStringList Descricoes(const QString& texto, int situacao, const QString& ordem) {
+        TFiltroProdutos f;
+        f.Texto = texto;
+        f.Situacao = situacao;
+        f.PorParte = true;
+        f.Coluna = 3;
+        f.Ordem = ordem;
+        TServicoListaProdutos::Pesquisa(lista, f);
+        QStringList d;
+        for (lista.First(); !lista.Eof(); lista.Next())
+            d << lista.FieldByName("DESCRICAO").AsString();
+        return d;
     }
     data::TQuery lista;
 };
@@ -187,8 +202,8 @@ TEST_F(RelEstoque, FilterChoicesAreActiveByNameWithoutNegativeGroups) {
 
 } // namespace
 
-// A search inside the description or reference read through the pieces index gives the plain
-// LIKE scan's rows: random texts, accents, case and wildcards typed, few rows and many.
+// A search inside the description or reference read through the groups of three characters
+// gives the plain LIKE scan's rows: random texts, accents, case and wildcards typed, few rows and many.
 TEST_F(ListaProdutos, SearchInsideTheTextGivesThePlainScansRows) {
     const char* const partes[] = {"arroz",   "ARROZ", "Feijão",   "FEIJÃO", "CAFÉ", "café", "50%",     "A_B",
                                   "O'BRIEN", "KG",    "INTEGRAL", "5KG",    "ÓLEO", "X",    "PÃO  DE", "Ç"};
@@ -223,22 +238,34 @@ TEST_F(ListaProdutos, SearchInsideTheTextGivesThePlainScansRows) {
         QString padrao = b.trimmed().toUpper();
         padrao.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
         data::TQuery plana(conn.get());
-        plana.SetSQL(
-            QString("SELECT CODIGO FROM PRODUTO WHERE CODIGO > 0 AND (DESCRICAO LIKE :L ESCAPE '\\' OR "
-                    "REFERENCIA LIKE :L ESCAPE '\\') %1 ORDER BY CODIGO")
-                .arg(situacao == 0   ? "AND ATIVO = 'S'"
-                     : situacao == 1 ? "AND ATIVO = 'N'"
-                                     : ""));
+        plana.SetSQL(QString("SELECT CODIGO, DESCRICAO FROM PRODUTO WHERE CODIGO > 0 AND (DESCRICAO LIKE :L "
+                             "ESCAPE '\\' OR "
+                             "REFERENCIA LIKE :L ESCAPE '\\') %1 ORDER BY CODIGO")
+                         .arg(situacao == 0   ? "AND ATIVO = 'S'"
+                              : situacao == 1 ? "AND ATIVO = 'N'"
+                                              : ""));
         plana.ParamByName("L").SetAsString('%' + padrao + '%');
         plana.Open();
         QList<int> esperados;
         for (; !plana.Eof(); plana.Next())
             esperados << plana.FieldByName("CODIGO").AsInteger();
         EXPECT_EQ(Codigos(b, situacao, true), esperados) << b.toStdString() << " " << situacao;
+        // sorted by description, as the list opens: the same descriptions in the same order
+        const QString ordem = g.bounded(2) ? " DESC" : " ASC";
+        plana.Close();
+        plana.SetSQL(plana.SQL().replace("ORDER BY CODIGO", "ORDER BY DESCRICAO" + ordem));
+        plana.ParamByName("L").SetAsString('%' + padrao + '%');
+        plana.Open();
+        QStringList descricoes;
+        for (; !plana.Eof(); plana.Next())
+            descricoes << plana.FieldByName("DESCRICAO").AsString();
+        EXPECT_EQ(Descricoes(b, situacao, ordem), descricoes)
+            << b.toStdString() << " " << situacao << ordem.toStdString();
     }
-    // "A" is common enough to take the plain search, the others read the pieces
-    EXPECT_GE(Sql("SELECT COUNT(*) FROM PRODUTO_BUSCA WHERE TRECHO STARTING WITH 'A'").toInt(), 1000);
-    // the pieces follow a description changed
+    // "A" is common enough to take the plain search, the others read the groups
+    EXPECT_GE(Sql("SELECT COUNT(*) FROM PRODUTO_TRIGRAMA WHERE TRIGRAMA STARTING WITH 'A'").toInt(),
+              core::kLinhasTrigramaPoucas);
+    // the groups follow a description changed
     Exec("UPDATE PRODUTO SET DESCRICAO = 'QUEIJO MINAS' WHERE CODIGO = 78");
     EXPECT_EQ(Codigos("JO MIN", 2, true), QList<int>{78});
     EXPECT_TRUE(Codigos("BRANCO", 2, true).isEmpty());
