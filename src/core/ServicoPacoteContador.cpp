@@ -5,12 +5,12 @@
 #include "platform/data/Query.h"
 #include "platform/net/Mail.h"
 #include "platform/os/Relogio.h"
+#include "platform/os/Zip.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <zip.h>
 
 namespace qelt::core {
 
@@ -75,27 +75,27 @@ bool DentroDaJanelaEnvio(const QDate& hoje) {
 
 void CompactaArquivos(const QString& zip, const QStringList& arquivos) {
     int erro = 0;
-    zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    zip_t* z = os::Zip().open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
     if (!z) throw EPacoteContador("Não foi possível criar o arquivo " + zip);
     struct Fecha {
         zip_t*& z;
         ~Fecha() {
-            if (z) zip_discard(z);
+            if (z) os::Zip().discard(z);
         }
     } fecha{z};
     for (const QString& a : arquivos) {
         if (!QFileInfo(a).isFile()) throw EPacoteContador("Arquivo não encontrado: " + a);
-        zip_source_t* s = zip_source_file(z, QFile::encodeName(a).constData(), 0, -1);
+        zip_source_t* s = os::Zip().source_file(z, QFile::encodeName(a).constData(), 0, -1);
         if (!s) throw EPacoteContador("Não foi possível ler o arquivo " + a);
-        const zip_int64_t i = zip_file_add(z, QFileInfo(a).fileName().toUtf8().constData(), s,
-                                           ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        const zip_int64_t i = os::Zip().file_add(z, QFileInfo(a).fileName().toUtf8().constData(), s,
+                                                 ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (i < 0) {
-            zip_source_free(s);
+            os::Zip().source_free(s);
             throw EPacoteContador("Não foi possível compactar o arquivo " + a);
         }
-        zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, 0);
+        os::Zip().set_file_compression(z, zip_uint64_t(i), ZIP_CM_DEFLATE, 0);
     }
-    const int r = zip_close(z);
+    const int r = os::Zip().close(z);
     if (r != 0) throw EPacoteContador("Não foi possível gravar o arquivo " + zip);
     z = nullptr;
 }

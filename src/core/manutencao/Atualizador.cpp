@@ -2,6 +2,7 @@
 
 #include "platform/ini/IniFile.h"
 #include "platform/net/HttpClient.h"
+#include "platform/os/Zip.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,14 +16,13 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <sys/stat.h>
-#include <zip.h>
 
 namespace qelt::core {
 
 namespace {
 
 struct TFechaZipPacote {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t* z) const { os::Zip().discard(z); }
 };
 
 // An entry name that stays inside the program folder: relative, no "..", no drive.
@@ -187,9 +187,9 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
                                     const QString& executavel, const QString& backup) {
     int erro = 0;
     std::unique_ptr<zip_t, TFechaZipPacote> z(
-        zip_open(QFile::encodeName(pacote).constData(), ZIP_RDONLY, &erro));
+        os::Zip().open(QFile::encodeName(pacote).constData(), ZIP_RDONLY, &erro));
     if (!z) throw EAtualizacao("O pacote de atualização " + pacote + " não pôde ser aberto.");
-    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    const zip_int64_t n = os::Zip().get_num_entries(z.get(), 0);
     struct TEntrada {
         zip_uint64_t Indice;
         QString Nome;
@@ -198,10 +198,10 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
     QList<TEntrada> entradas;
     for (zip_int64_t i = 0; i < n; ++i) {
         const auto idx = static_cast<zip_uint64_t>(i);
-        const QString nome = QString::fromUtf8(zip_get_name(z.get(), idx, ZIP_FL_ENC_GUESS));
+        const QString nome = QString::fromUtf8(os::Zip().get_name(z.get(), idx, ZIP_FL_ENC_GUESS));
         zip_uint8_t so = 0;
         zip_uint32_t atributos = 0;
-        zip_file_get_external_attributes(z.get(), idx, 0, &so, &atributos);
+        os::Zip().file_get_external_attributes(z.get(), idx, 0, &so, &atributos);
         const bool link = so == ZIP_OPSYS_UNIX && S_ISLNK(atributos >> 16);
         if (!CaminhoSeguro(nome) || link)
             throw EAtualizacao("O pacote de atualização contém um caminho não permitido (" + nome +
@@ -220,24 +220,24 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
             continue;
         }
         QDir().mkpath(QFileInfo(destino).absolutePath());
-        zip_file_t* f = zip_fopen_index(z.get(), e.Indice, 0);
+        zip_file_t* f = os::Zip().fopen_index(z.get(), e.Indice, 0);
         QFile saida(destino);
         if (!f || !saida.open(QIODevice::WriteOnly)) {
-            if (f) zip_fclose(f);
+            if (f) os::Zip().fclose(f);
             throw EAtualizacao("Não foi possível extrair " + e.Nome + " do pacote de atualização.");
         }
         char buf[65536];
         zip_int64_t lidos;
-        while ((lidos = zip_fread(f, buf, sizeof buf)) > 0)
+        while ((lidos = os::Zip().fread(f, buf, sizeof buf)) > 0)
             saida.write(buf, static_cast<qint64>(lidos));
-        zip_fclose(f);
+        os::Zip().fclose(f);
         if (lidos < 0) throw EAtualizacao("O pacote de atualização está corrompido (" + e.Nome + ").");
         saida.close();
         zip_stat_t st;
-        if (zip_stat_index(z.get(), e.Indice, 0, &st) == 0) {
+        if (os::Zip().stat_index(z.get(), e.Indice, 0, &st) == 0) {
             zip_uint8_t so = 0;
             zip_uint32_t atributos = 0;
-            zip_file_get_external_attributes(z.get(), e.Indice, 0, &so, &atributos);
+            os::Zip().file_get_external_attributes(z.get(), e.Indice, 0, &so, &atributos);
             if (so == ZIP_OPSYS_UNIX && (atributos >> 16) & S_IXUSR)
                 saida.setPermissions(saida.permissions() | QFile::ExeOwner | QFile::ExeGroup |
                                      QFile::ExeOther);

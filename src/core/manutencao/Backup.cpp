@@ -2,6 +2,7 @@
 
 #include "platform/ini/IniFile.h"
 #include "platform/net/FtpClient.h"
+#include "platform/os/Zip.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,18 +11,17 @@
 #include <QProcessEnvironment>
 #include <QStorageInfo>
 #include <memory>
-#include <zip.h>
 
 namespace qelt::core {
 
 namespace {
 
 struct TFechaZipBackup {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t* z) const { os::Zip().discard(z); }
 };
 
 QString ErroZip(zip_t* z) {
-    return QString::fromUtf8(zip_strerror(z));
+    return QString::fromUtf8(os::Zip().strerror(z));
 }
 
 } // namespace
@@ -121,30 +121,31 @@ void TBackup::GeraBackup(const QString& fbk) const {
 void TBackup::Compacta(const QString& fbk, const QString& zip) const {
     int erro = 0;
     std::unique_ptr<zip_t, TFechaZipBackup> z(
-        zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro));
+        os::Zip().open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro));
     if (!z) {
         zip_error_t e;
-        zip_error_init_with_code(&e, erro);
-        const QString msg = QString::fromUtf8(zip_error_strerror(&e));
-        zip_error_fini(&e);
+        os::Zip().error_init_with_code(&e, erro);
+        const QString msg = QString::fromUtf8(os::Zip().error_strerror(&e));
+        os::Zip().error_fini(&e);
         throw EBackup("Não foi possível criar " + zip + ": " + msg);
     }
-    zip_source_t* fonte = zip_source_file(z.get(), QFile::encodeName(fbk).constData(), 0, -1);
+    zip_source_t* fonte = os::Zip().source_file(z.get(), QFile::encodeName(fbk).constData(), 0, -1);
     if (!fonte) throw EBackup("Não foi possível ler " + fbk + ": " + ErroZip(z.get()));
-    const zip_int64_t i = zip_file_add(z.get(), QFileInfo(fbk).fileName().toUtf8().constData(), fonte,
-                                       ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    const zip_int64_t i = os::Zip().file_add(z.get(), QFileInfo(fbk).fileName().toUtf8().constData(), fonte,
+                                             ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
     if (i < 0) {
-        zip_source_free(fonte);
+        os::Zip().source_free(fonte);
         throw EBackup("Não foi possível compactar " + fbk + ": " + ErroZip(z.get()));
     }
-    zip_set_file_compression(z.get(), static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 9);
+    os::Zip().set_file_compression(z.get(), static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 9);
     if (!config_.SenhaZip.isEmpty()) {
         const QByteArray senha = config_.SenhaZip.toUtf8();
-        if (zip_file_set_encryption(z.get(), static_cast<zip_uint64_t>(i), ZIP_EM_AES_256,
-                                    senha.constData()) < 0)
+        if (os::Zip().file_set_encryption(z.get(), static_cast<zip_uint64_t>(i), ZIP_EM_AES_256,
+                                          senha.constData()) < 0)
             throw EBackup("Não foi possível cifrar " + zip + ": " + ErroZip(z.get()));
     }
-    if (zip_close(z.get()) < 0) throw EBackup("Não foi possível gravar " + zip + ": " + ErroZip(z.get()));
+    if (os::Zip().close(z.get()) < 0)
+        throw EBackup("Não foi possível gravar " + zip + ": " + ErroZip(z.get()));
     z.release();
 }
 

@@ -4,7 +4,8 @@
 
 namespace qelt::os {
 
-TBibliotecaTardia::TBibliotecaTardia(const QString& nome, int versao) : biblioteca_(nome, versao) {
+TBibliotecaTardia::TBibliotecaTardia(const QString& nome, const char* versao)
+    : biblioteca_(nome, QString::fromLatin1(versao)) {
     if (!biblioteca_.load())
         throw Exception(QString::fromUtf8("Não foi possível carregar a biblioteca %1: %2")
                             .arg(nome, biblioteca_.errorString()));

@@ -8,8 +8,9 @@ namespace qelt::os {
 
 class TBibliotecaTardia {
 public:
-    // `nome` as the linker knows it ("curl"), `versao` its interface number (the 4 of libcurl.so.4).
-    TBibliotecaTardia(const QString& nome, int versao);
+    // `nome` as the linker knows it ("curl"), `versao` its interface number (the "4" of
+    // libcurl.so.4, the "2.11" of libzint.so.2.11).
+    TBibliotecaTardia(const QString& nome, const char* versao);
 
     // The function `simbolo`; throws Exception when the library or the function is missing.
     template <typename F> void Resolve(F& funcao, const char* simbolo) {

@@ -1,12 +1,13 @@
 #include "platform/spreadsheet/Planilha.h"
 
+#include "platform/os/Zip.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <libxml/tree.h>
 #include <memory>
-#include <zip.h>
 
 namespace qelt::spreadsheet {
 
@@ -16,7 +17,7 @@ struct TLiberaDocEscrita {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
 };
 struct TDescartaZipEscrita {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t* z) const { os::Zip().discard(z); }
 };
 
 const xmlChar* X(const char* s) {
@@ -80,7 +81,8 @@ QByteArray FolhaXlsx(const TLinhasPlanilha& linhas) {
                 xmlNewProp(c, X("s"), X(tipo == QMetaType::QDate ? "1" : "2"));
                 xmlNewChild(c, nullptr, X("v"), X(QByteArray::number(SerialData(dt), 'g', 15).constData()));
             } else if (tipo == QMetaType::Double || tipo == QMetaType::Float || tipo == QMetaType::Int ||
-                       tipo == QMetaType::LongLong || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong) {
+                       tipo == QMetaType::LongLong || tipo == QMetaType::UInt ||
+                       tipo == QMetaType::ULongLong) {
                 xmlNewChild(c, nullptr, X("v"), X(QByteArray::number(v.toDouble(), 'g', 15).constData()));
             } else {
                 xmlNewProp(c, X("t"), X("inlineStr"));
@@ -152,30 +154,27 @@ QByteArray LivroXlsx(const QString& nomeFolha) {
 
 void EscreveXlsx(const QString& arquivo, const TLinhasPlanilha& linhas, const QString& nomeFolha) {
     const std::vector<std::pair<const char*, QByteArray>> partes{
-        {"[Content_Types].xml", kTiposXlsx},
-        {"_rels/.rels", kRelsXlsx},
-        {"xl/workbook.xml", LivroXlsx(nomeFolha)},
-        {"xl/_rels/workbook.xml.rels", kRelsLivroXlsx},
-        {"xl/styles.xml", kEstilosXlsx},
-        {"xl/worksheets/sheet1.xml", FolhaXlsx(linhas)},
+        {"[Content_Types].xml", kTiposXlsx},       {"_rels/.rels", kRelsXlsx},
+        {"xl/workbook.xml", LivroXlsx(nomeFolha)}, {"xl/_rels/workbook.xml.rels", kRelsLivroXlsx},
+        {"xl/styles.xml", kEstilosXlsx},           {"xl/worksheets/sheet1.xml", FolhaXlsx(linhas)},
     };
     const auto falha = [&arquivo](const char* motivo) {
         return EPlanilha(QStringLiteral("Não foi possível gravar a planilha %1: %2.").arg(arquivo, motivo));
     };
     int erro = 0;
     std::unique_ptr<zip_t, TDescartaZipEscrita> z(
-        zip_open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro));
+        os::Zip().open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro));
     if (!z) throw falha("o arquivo não pôde ser criado");
     for (const auto& [nome, dados] : partes) {
         // the buffers outlive zip_close, which is when libzip reads them
-        zip_source_t* fonte = zip_source_buffer(z.get(), dados.constData(), dados.size(), 0);
+        zip_source_t* fonte = os::Zip().source_buffer(z.get(), dados.constData(), dados.size(), 0);
         if (!fonte) throw falha("memória insuficiente");
-        if (zip_file_add(z.get(), nome, fonte, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(fonte);
-            throw falha(zip_strerror(z.get()));
+        if (os::Zip().file_add(z.get(), nome, fonte, ZIP_FL_ENC_UTF_8) < 0) {
+            os::Zip().source_free(fonte);
+            throw falha(os::Zip().strerror(z.get()));
         }
     }
-    if (zip_close(z.get()) != 0) throw falha(zip_strerror(z.get()));
+    if (os::Zip().close(z.get()) != 0) throw falha(os::Zip().strerror(z.get()));
     (void)z.release(); // closed: nothing left to discard
 }
 

@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/Planilha.h"
 
+#include "platform/os/Zip.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -7,14 +9,13 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <memory>
-#include <zip.h>
 
 namespace qelt::spreadsheet {
 
 namespace {
 
 struct TFechaZipXlsx {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t* z) const { os::Zip().discard(z); }
 };
 struct TLiberaDocXlsx {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
@@ -28,27 +29,27 @@ constexpr zip_uint64_t kMaxParteXlsx = 256u * 1024 * 1024;
 QByteArray ParteXlsx(zip_t* z, const QString& nome, const QString& arquivo) {
     const QByteArray n = nome.toUtf8();
     zip_stat_t st;
-    if (zip_stat(z, n.constData(), 0, &st) != 0) return {};
+    if (os::Zip().stat(z, n.constData(), 0, &st) != 0) return {};
     if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxParteXlsx)
         throw EPlanilha(QStringLiteral("A planilha %1 é grande demais: a parte %2 passa de %3 MB.")
                             .arg(arquivo, nome)
                             .arg(kMaxParteXlsx / (1024 * 1024)));
-    zip_file_t* f = zip_fopen(z, n.constData(), 0);
+    zip_file_t* f = os::Zip().fopen(z, n.constData(), 0);
     if (!f) return {};
     QByteArray dados;
     char buf[65536];
     zip_int64_t lidos;
-    while ((lidos = zip_fread(f, buf, sizeof buf)) > 0) {
+    while ((lidos = os::Zip().fread(f, buf, sizeof buf)) > 0) {
         // the size in the directory may lie
         if (static_cast<zip_uint64_t>(dados.size()) + static_cast<zip_uint64_t>(lidos) > kMaxParteXlsx) {
-            zip_fclose(f);
+            os::Zip().fclose(f);
             throw EPlanilha(QStringLiteral("A planilha %1 é grande demais: a parte %2 passa de %3 MB.")
                                 .arg(arquivo, nome)
                                 .arg(kMaxParteXlsx / (1024 * 1024)));
         }
         dados.append(buf, static_cast<qsizetype>(lidos));
     }
-    zip_fclose(f);
+    os::Zip().fclose(f);
     return dados;
 }
 
@@ -222,7 +223,7 @@ int LinhaXlsx(const xmlNode* n, int anterior, const QString& arquivo) {
 TPlanilha LeXlsx(const QString& arquivo) {
     int erro = 0;
     std::unique_ptr<zip_t, TFechaZipXlsx> z(
-        zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro));
+        os::Zip().open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &erro));
     if (!z) throw EPlanilha("Não foi possível ler a planilha " + arquivo + ".");
     QStringList compartilhados;
     if (const TDocXlsx sst =

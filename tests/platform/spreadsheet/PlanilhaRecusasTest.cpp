@@ -1,5 +1,6 @@
 // Broken and hostile sheets: each is refused with a message naming the file, never a crash
 // of the program nor an allocation that follows the file's claims.
+#include "platform/os/Zip.h"
 #include "platform/spreadsheet/LeitorXlsSaida.h"
 #include "platform/spreadsheet/Planilha.h"
 #include "platform/spreadsheet/PlanilhaTeste.h"
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 using namespace qelt;
 using spreadsheet::EPlanilha;
@@ -35,16 +35,18 @@ void Grava(const QString& arquivo, const QByteArray& dados) {
 void GravaPacote(const QString& arquivo, const QList<QPair<const char*, QByteArray>>& partes) {
     static const QByteArray livro = "<workbook><sheets><sheet name=\"P\" r:id=\"rId1\"/></sheets></workbook>";
     int erro = 0;
-    zip_t* z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    zip_t* z = os::Zip().open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
     ASSERT_NE(z, nullptr);
-    ASSERT_GE(zip_file_add(z, "xl/workbook.xml",
-                           zip_source_buffer(z, livro.constData(), zip_uint64_t(livro.size()), 0), 0),
+    ASSERT_GE(os::Zip().file_add(z, "xl/workbook.xml",
+                                 os::Zip().source_buffer(z, livro.constData(), zip_uint64_t(livro.size()), 0),
+                                 0),
               0);
     for (const auto& [nome, dados] : partes)
         ASSERT_GE(
-            zip_file_add(z, nome, zip_source_buffer(z, dados.constData(), zip_uint64_t(dados.size()), 0), 0),
+            os::Zip().file_add(
+                z, nome, os::Zip().source_buffer(z, dados.constData(), zip_uint64_t(dados.size()), 0), 0),
             0);
-    ASSERT_EQ(zip_close(z), 0); // reads the buffers, which live until here
+    ASSERT_EQ(os::Zip().close(z), 0); // reads the buffers, which live until here
 }
 
 // A minimal .xlsx: a style table whose styles 1 and 2 show dates, and the given sheet rows.
