@@ -1,29 +1,9 @@
 #pragma once
-#include <QDate>
-#include <QString>
-#include <QVariantMap>
+#include "platform/data/Registro.h"
 
 namespace qelt::dfe {
 
-// One row of a fiscal-document table by column name, as read or as just written. Missing
-// columns read as empty or 0.
-class TLinhaDFe {
-public:
-    TLinhaDFe() = default;
-    explicit TLinhaDFe(QVariantMap valores) : v_(std::move(valores)) {}
-
-    double N(const QString& c) const { return v_.value(c).toDouble(); }
-    int I(const QString& c) const { return v_.value(c).toInt(); }
-    QString S(const QString& c) const { return v_.value(c).toString(); }
-    QDate D(const QString& c) const { return v_.value(c).toDate(); }
-    QVariant V(const QString& c) const { return v_.value(c); }
-    bool Tem(const QString& c) const { return v_.contains(c); }
-    bool Vazia() const { return v_.isEmpty(); }
-    void Set(const QString& c, const QVariant& valor) { v_[c] = valor; }
-    const QVariantMap& Valores() const { return v_; }
-
-private:
-    QVariantMap v_;
-};
+// One row of a fiscal-document table by column name, as read or as just written.
+using TLinhaDFe = data::TRegistro;
 
 } // namespace qelt::dfe

@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/Exception.h"
-
-#include <QDate>
-#include <QString>
-#include <QVariantMap>
+#include "platform/data/Registro.h"
 
 namespace qelt::purchases {
 
@@ -14,23 +11,7 @@ public:
 };
 
 // One row of a purchase table by column name: what the screens edit and the services
-// read and write. Missing columns read as empty or 0.
-class TRegistro {
-public:
-    TRegistro() = default;
-    explicit TRegistro(QVariantMap valores) : v_(std::move(valores)) {}
-
-    double N(const QString& c) const { return v_.value(c).toDouble(); }
-    int I(const QString& c) const { return v_.value(c).toInt(); }
-    QString S(const QString& c) const { return v_.value(c).toString(); }
-    QDate D(const QString& c) const { return v_.value(c).toDate(); }
-    QVariant V(const QString& c) const { return v_.value(c); }
-    bool Tem(const QString& c) const { return v_.contains(c); }
-    void Set(const QString& c, const QVariant& valor) { v_[c] = valor; }
-    const QVariantMap& Valores() const { return v_; }
-
-private:
-    QVariantMap v_;
-};
+// read and write.
+using TRegistro = data::TRegistro;
 
 } // namespace qelt::purchases

@@ -1,5 +1,7 @@
 #include "platform/data/DescricaoColunas.h"
 
+#include "platform/data/DriverFirebird.h"
+
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -21,33 +23,10 @@ struct TVarCliente {
     QString campo, relacao, apelido;
 };
 
-// The driver's type for a column (the same table as its own).
-std::optional<QMetaType> TipoQt(int tipo, bool comEscala) {
-    switch (tipo & ~1) {
-    case SQL_VARYING:
-    case SQL_TEXT:
-        return QMetaType::fromType<QString>();
-    case SQL_LONG:
-    case SQL_SHORT:
-        return comEscala ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
-    case SQL_INT64:
-        return comEscala ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-        return QMetaType::fromType<double>();
-    case SQL_TIMESTAMP:
-        return QMetaType::fromType<QDateTime>();
-    case SQL_TYPE_TIME:
-        return QMetaType::fromType<QTime>();
-    case SQL_TYPE_DATE:
-        return QMetaType::fromType<QDate>();
-    case SQL_BLOB:
-        return QMetaType::fromType<QByteArray>();
-    case SQL_BOOLEAN:
-        return QMetaType::fromType<bool>();
-    default:
-        return std::nullopt; // arrays...: left to the driver
-    }
+// The driver's type for a column; arrays are left to the driver's own record.
+std::optional<QMetaType> TipoQt(int tipo, int escala) {
+    if ((tipo & ~1) == SQL_ARRAY) return std::nullopt;
+    return TipoFirebird(tipo, escala);
 }
 
 int InteiroInfo(const char* p, int n) {
@@ -238,7 +217,7 @@ bool DescreveColunasCliente(const QSqlQuery& cursor, TConnection& conn, QVector<
     columns.reserve(static_cast<qsizetype>(vars->size()));
     QSet<QString> names;
     for (const TVarCliente& v : *vars) {
-        const std::optional<QMetaType> tipo = TipoQt(v.tipo, v.escala < 0);
+        const std::optional<QMetaType> tipo = TipoQt(v.tipo, v.escala);
         if (!tipo) return false;
         TColumnInfo c{v.apelido.simplified(), *tipo, v.relacao, (v.tipo & 1) == 0, qAbs(v.escala), v.tamanho};
         if (v.escala < 0) {

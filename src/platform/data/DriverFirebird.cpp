@@ -16,6 +16,34 @@ static_assert(std::is_same_v<isc_db_handle, unsigned int>);
 
 namespace qelt::data {
 
+QMetaType TipoFirebird(int tipo, int escala) {
+    switch (tipo & ~1) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return QMetaType::fromType<QString>();
+    case SQL_SHORT:
+    case SQL_LONG:
+        return escala < 0 ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
+    case SQL_INT64:
+        return escala < 0 ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return QMetaType::fromType<double>();
+    case SQL_TIMESTAMP:
+        return QMetaType::fromType<QDateTime>();
+    case SQL_TYPE_TIME:
+        return QMetaType::fromType<QTime>();
+    case SQL_TYPE_DATE:
+        return QMetaType::fromType<QDate>();
+    case SQL_BOOLEAN:
+        return QMetaType::fromType<bool>();
+    case SQL_BLOB:
+    default:
+        return QMetaType::fromType<QByteArray>();
+    }
+}
+
 namespace {
 
 // The transaction the connection's units of work and implicit statements run in: snapshot,
@@ -54,31 +82,7 @@ int TipoBase(const XSQLVAR& v) {
 }
 
 QMetaType TipoColuna(const XSQLVAR& v) {
-    switch (TipoBase(v)) {
-    case SQL_VARYING:
-    case SQL_TEXT:
-        return QMetaType::fromType<QString>();
-    case SQL_SHORT:
-    case SQL_LONG:
-        return v.sqlscale < 0 ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
-    case SQL_INT64:
-        return v.sqlscale < 0 ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-    case SQL_D_FLOAT:
-        return QMetaType::fromType<double>();
-    case SQL_TIMESTAMP:
-        return QMetaType::fromType<QDateTime>();
-    case SQL_TYPE_TIME:
-        return QMetaType::fromType<QTime>();
-    case SQL_TYPE_DATE:
-        return QMetaType::fromType<QDate>();
-    case SQL_BOOLEAN:
-        return QMetaType::fromType<bool>();
-    case SQL_BLOB:
-    default:
-        return QMetaType::fromType<QByteArray>();
-    }
+    return TipoFirebird(v.sqltype, v.sqlscale);
 }
 
 // ISC_DATE counts days from 17 Nov 1858; ISC_TIME ten-thousandths of a second.

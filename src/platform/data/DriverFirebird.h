@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QMetaType>
 #include <QSet>
 #include <QSqlDriver>
 #include <QString>
@@ -14,6 +15,8 @@ class TResultadoFirebird;
 
 // The name the Firebird driver of the data layer is registered under.
 QString NomeDriverFirebird();
+// The value type of a column of the client library's type (its null bit ignored) and scale.
+QMetaType TipoFirebird(int tipo, int escala);
 
 // A QSqlDriver over the Firebird client library. Prepared statements belong to the
 // attachment, not to a transaction: a result takes a prepared handle for its text from the
