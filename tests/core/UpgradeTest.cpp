@@ -411,8 +411,9 @@ void UpgradeTest::ComparaComBancoNovo() {
 }
 
 // A database made before the newer schema files (no list of applied files, no indices of the
-// lists, no procedure, side table or key of theirs) gets each file once: then it has what one
-// made today has, the notes already stored are sorted in, and a second start changes nothing.
+// lists, no procedure, side table or key of theirs, a seeded table missing) gets each file once:
+// then it has what one made today has, with the rows a new table is seeded with and no rows added
+// to the tables it had, the notes already stored are sorted in, and a second start changes nothing.
 // A file the database's rows refuse (a key its rows repeat) is tried again at the next start.
 TEST_F(UpgradeTest, AnOlderDatabaseGetsEachNewerSchemaFileOnce) {
     for (const char* sql : {
@@ -429,6 +430,7 @@ TEST_F(UpgradeTest, AnOlderDatabaseGetsEachNewerSchemaFileOnce) {
              "DROP INDEX IX_VENDAS_DETALHE_VENDA_ITEM_D",
              "DROP INDEX UQ_CRECEBER_EMPRESA_NBOLETO",
              "DROP SEQUENCE GEN_INVENTARIO_ID",
+             "DROP TABLE TABELA_ICMS", // made by one file, its rows given by the next
          })
         Exec(sql);
     Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, NUMERO, SITUACAO, ID_CLIENTE, DATA_EMISSAO) VALUES "
@@ -445,6 +447,7 @@ TEST_F(UpgradeTest, AnOlderDatabaseGetsEachNewerSchemaFileOnce) {
         if (!aplicado(arquivo.toUtf8().constData())) faltam << arquivo;
     EXPECT_EQ(faltam, QStringList({"005_colunas.sql", "112_chaves.sql", "999_fim.sql"}));
     EXPECT_EQ(aplicado("114_vendas_abertas_atualizacao.sql"), 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TABELA_ICMS").toInt(), 27);
     EXPECT_EQ(aplicado("112_chaves.sql"), 0); // the repeated boleto number refuses the key
     EXPECT_EQ(aplicado("005_colunas.sql") + aplicado("999_fim.sql") + aplicado("111_busca_atualizacao.sql"),
               0);

@@ -579,24 +579,25 @@ void TfrmExecute::arquivosDoEsquema() {
     transacaoPropria();
     if (!temLista) {
         pendentes.removeOne(kLista);
-        arquivoDoEsquema(kLista); // listed below, with the others
+        QSet<QString> lista;
+        arquivoDoEsquema(kLista, lista); // listed below, with the others
         pendentes.prepend(kLista);
     }
-    arquivoDoEsquema(kAjuda);
+    QSet<QString> criadas; // a table one file makes may get its rows from a later one
+    arquivoDoEsquema(kAjuda, criadas);
     for (const QString& nome : pendentes)
-        if (arquivoDoEsquema(nome)) {
+        if (arquivoDoEsquema(nome, criadas)) {
             data::ExecStatement(conn, "INSERT INTO ESQUEMA_APLICADO (ARQUIVO) VALUES (:A)", {{"A", nome}});
             commitERecomeca();
         }
-    arquivoDoEsquema(kFim);
+    arquivoDoEsquema(kFim, criadas);
 }
 
-bool TfrmExecute::arquivoDoEsquema(const QString& nome) {
+bool TfrmExecute::arquivoDoEsquema(const QString& nome, QSet<QString>& criadas) {
     QFile arquivo(QStringLiteral(":/esquema/") + nome);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Arquivo do esquema não encontrado: %1").arg(nome));
     data::TConnection& conn = dados_.Conexao;
-    QSet<QString> criadas;
     bool inteiro = true;
     for (const QString& comando : ComandosDoScript(QString::fromUtf8(arquivo.readAll()))) {
         if (comando.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) {

@@ -57,7 +57,7 @@ private:
     void geradoresDasChaves();
     void buscaPorTrigramas();
     void arquivosDoEsquema();
-    bool arquivoDoEsquema(const QString& nome); // false when a statement failed
+    bool arquivoDoEsquema(const QString& nome, QSet<QString>& criadas); // false when a statement failed
     void adicionaColunas(int passo);
     void executaPasso(const QString& sql); // in the step list's transaction, logged
     void grava(const QString& sql);
