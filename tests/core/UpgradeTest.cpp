@@ -417,18 +417,12 @@ void UpgradeTest::ComparaComBancoNovo() {
 // A file the database's rows refuse (a key its rows repeat) is tried again at the next start.
 TEST_F(UpgradeTest, AnOlderDatabaseGetsEachNewerSchemaFileOnce) {
     for (const char* sql : {
-             "DROP TABLE ESQUEMA_APLICADO",
-             "DROP TRIGGER NFE_LISTA_SEM_CLIENTE_AIU",
-             "DROP TRIGGER NFE_LISTA_SEM_CLIENTE_AD",
-             "DROP TRIGGER PESSOA_NFE_LISTA_AIUD",
-             "DROP TABLE NFE_LISTA_SEM_CLIENTE",
-             "DROP PROCEDURE NFE_LISTA_PISO",
-             "DROP INDEX IX_NFE_LISTA_DIA_NUMERO",
-             "DROP INDEX IX_NFE_LISTA_CLIENTE",
-             "DROP INDEX IX_NFE_LISTA_TOTAL_D",
-             "DROP INDEX IX_VENDAS_MASTER_LISTA",
-             "DROP INDEX IX_VENDAS_DETALHE_VENDA_ITEM_D",
-             "DROP INDEX UQ_CRECEBER_EMPRESA_NBOLETO",
+             "DROP TABLE ESQUEMA_APLICADO", "DROP TRIGGER NFE_LISTA_SEM_CLIENTE_AIU",
+             "DROP TRIGGER NFE_LISTA_SEM_CLIENTE_AD", "DROP TRIGGER PESSOA_NFE_LISTA_AIUD",
+             "DROP TABLE NFE_LISTA_SEM_CLIENTE", "DROP PROCEDURE NFE_LISTA_PISO",
+             "DROP INDEX IX_NFE_LISTA_DIA_NUMERO", "DROP INDEX IX_NFE_LISTA_CLIENTE",
+             "DROP INDEX IX_NFE_LISTA_TOTAL_D", "DROP INDEX IX_VENDAS_MASTER_LISTA",
+             "DROP INDEX IX_VENDAS_DETALHE_VENDA_ITEM_D", "DROP INDEX UQ_CRECEBER_EMPRESA_NBOLETO",
              "DROP SEQUENCE GEN_INVENTARIO_ID",
              "DROP TABLE TABELA_ICMS", // made by one file, its rows given by the next
          })
