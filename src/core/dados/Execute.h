@@ -56,6 +56,8 @@ private:
     void colunasObrigatorias();
     void geradoresDasChaves();
     void buscaPorTrigramas();
+    void arquivosDoEsquema();
+    bool arquivoDoEsquema(const QString& nome, QSet<QString>& criadas); // false when a statement failed
     void adicionaColunas(int passo);
     void executaPasso(const QString& sql); // in the step list's transaction, logged
     void grava(const QString& sql);
