@@ -1,4 +1,5 @@
 #include "core/ServicoConsultaCliente.h"
+#include "platform/data/Query.h"
 
 #include "platform/data/Connection.h"
 
@@ -40,7 +41,7 @@ QList<TClienteConsulta> TServicoConsultaCliente::Clientes(int coluna, const QStr
         q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
     QList<TClienteConsulta> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TClienteConsulta{q.value(0).toInt(),    q.value(1).toString(), q.value(2).toString(),
                               q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
                               q.value(6).toString(), q.value(7).toString()};

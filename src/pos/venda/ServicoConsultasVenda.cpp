@@ -17,7 +17,7 @@ QSqlQuery consultaLookup(data::TConnection& banco, const QString& sql, const QVa
 QList<TPessoaConsulta> pessoasLookup(data::TConnection& banco, const QString& sql, const QString& texto) {
     QSqlQuery q = consultaLookup(banco, sql, {{"nome", texto + "%"}});
     QList<TPessoaConsulta> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TPessoaConsulta{q.value(0).toInt(), q.value(1).toString()};
     return r;
 }
@@ -56,7 +56,7 @@ TPrecoConsulta TServicoConsultasVenda::BuscaPreco(const QString& texto) const {
         "and( (CAST(codbarra AS VARCHAR(100)) like :t1) or (CAST(descricao AS VARCHAR(200)) like :t2) or "
         "(CAST(referencia AS VARCHAR(100)) like :t3))",
         {{"empresa", sessao_.Empresa}, {"t1", busca}, {"t2", busca}, {"t3", busca}});
-    if (!q.next()) return r;
+    if (!data::ProximaLinha(q)) return r;
     r.Achou = true;
     r.Codigo = q.value(0).toInt();
     r.Descricao = q.value(1).toString();
@@ -69,7 +69,7 @@ QList<TProdutoPesquisa> TServicoConsultasVenda::Pesquisa(const TFiltroPesquisa& 
     QSqlQuery e = consultaLookup(
         banco, "SELECT PESQUISA_POR_PARTE, CHECA_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
         {{"E", sessao_.Empresa}});
-    const bool temEmpresa = e.next();
+    const bool temEmpresa = data::ProximaLinha(e);
     const QString prefixo = temEmpresa && e.value(0).toString() == "S" ? QStringLiteral("%") : QString();
     QString sql =
         "select pro.codigo, pro.codbarra, pro.descricao, pro.pr_venda, pro.qtd_atual, ma.descricao as marca "
@@ -97,7 +97,7 @@ QList<TProdutoPesquisa> TServicoConsultasVenda::Pesquisa(const TFiltroPesquisa& 
     sql += " order by pro.descricao";
     QSqlQuery q = consultaLookup(banco, sql, p);
     QList<TProdutoPesquisa> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TProdutoPesquisa{q.value(0).toInt(),    q.value(1).toString(), q.value(2).toString(),
                               q.value(5).toString(), q.value(3).toDouble(), q.value(4).toDouble()};
     return r;
