@@ -56,6 +56,8 @@ private:
     void colunasObrigatorias();
     void geradoresDasChaves();
     void buscaPorTrigramas();
+    void buscaNoCaixa();
+    void executaComandos(const QStringList& comandos); // a script's, a COMMIT starting anew
     void adicionaColunas(int passo);
     void executaPasso(const QString& sql); // in the step list's transaction, logged
     void grava(const QString& sql);
