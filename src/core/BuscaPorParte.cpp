@@ -15,7 +15,9 @@ std::atomic<int> varreduras{0};
 
 QString TBuscaPorParte::Juncao(const QString& coluna) const {
     if (Vazia()) return {};
-    return QStringLiteral(" join (%1) %2 on %2.CHAVE = %3 ").arg(Chaves, Apelido, coluna);
+    // "+ 0": the engine reads the group's few keys first and each row by its key, instead of
+    // walking the list's order and looking every row up among the keys
+    return QStringLiteral(" join (%1) %2 on %2.CHAVE + 0 = %3 ").arg(Chaves, Apelido, coluna);
 }
 
 void TBuscaPorParte::Vincula(data::TQuery& q) const {

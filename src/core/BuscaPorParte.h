@@ -28,7 +28,7 @@ struct TBuscaPorParte {
     bool Poucos = true; // the groups' rows are few: cheaper than walking a list's index
 
     bool Vazia() const { return Chaves.isEmpty(); }
-    // " join (<keys>) <apelido> on <apelido>.CHAVE = <coluna> ", or nothing.
+    // " join (<keys>) <apelido> on <apelido>.CHAVE + 0 = <coluna> ", or nothing.
     QString Juncao(const QString& coluna) const;
     void Vincula(data::TQuery& q) const;
     void Vincula(QVariantMap& params) const;
