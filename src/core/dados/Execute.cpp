@@ -543,7 +543,7 @@ void TfrmExecute::buscaNoCaixa() {
                                         "'CAIXA_TRIGRAMA'"))
             .toInt() > 0)
         return;
-    QFile arquivo(QStringLiteral(":/db/114_busca_caixa.sql"));
+    QFile arquivo(QStringLiteral(":/db/114_busca_caixa_atualizacao.sql"));
     if (!arquivo.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Script da busca não encontrado."));
     executaComandos(ComandosDoScript(QString::fromUtf8(arquivo.readAll())));
