@@ -1,6 +1,6 @@
 // Every search inside a name that reads through the groups of three characters gives the rows
 // of its plain scan: random people and products (accents, case, wildcards stored and typed),
-// and each search really reads the groups (without them it finds nothing).
+// and each search really reads the groups (without them it misses what the plain scan finds).
 #include "core/BuscaPorParte.h"
 #include "core/ServicoConsultaCliente.h"
 #include "core/servicos/ServicoFixture.h"
@@ -310,8 +310,12 @@ protected:
                          return Codigos(data::ExecRows(*conn, sql, v), chave)
                                 << QString::number(finance::TServicoFicha(sessao).SaldoAnterior(ficha(t)));
                      }});
-        for (int coluna : {1, 2, 5, 6})
-            b.push_back({"customer lookup", [=, this](const QString& t) {
+        const std::pair<int, const char*> colunas[] = {{1, "customer lookup by name"},
+                                                       {2, "customer lookup by trade name"},
+                                                       {5, "customer lookup by address"},
+                                                       {6, "customer lookup by city"}};
+        for (const auto& [coluna, nome] : colunas)
+            b.push_back({nome, [=, this](const QString& t) {
                              return Codigos(core::TServicoConsultaCliente(sessao).Clientes(coluna, t),
                                             codigo);
                          }});
