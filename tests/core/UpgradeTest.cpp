@@ -213,6 +213,28 @@ TEST_F(UpgradeTest, SearchGroupsAreMadeAndFilledOnce) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA_TRIGRAMA WHERE CAMPO = 1 AND TRIGRAMA = 'UZA'").toInt(), 2);
 }
 
+// The cash book's groups come to an older database once: its rows get theirs, new rows theirs
+// from the trigger.
+TEST_F(UpgradeTest, CashBookGroupsAreMadeAndFilledOnce) {
+    Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, HISTORICO, DOC) VALUES (41, 1, 'VENDA JOSÉ', 'NF 77')");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    const auto chaves = [this](int campo, const char* trigrama) {
+        return Sql(QStringLiteral(
+                       "SELECT LIST(CHAVE) FROM CAIXA_TRIGRAMA WHERE CAMPO = %1 AND TRIGRAMA = '%2'")
+                       .arg(campo)
+                       .arg(QString::fromUtf8(trigrama)))
+            .toString();
+    };
+    EXPECT_EQ(chaves(1, "OSÉ"), "41");
+    EXPECT_EQ(chaves(2, " 77"), "41");
+    const QByteArray log = UpgradeLog();
+    Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, HISTORICO) VALUES (42, 1, 'JOSÉ')");
+    Start();
+    EXPECT_EQ(UpgradeLog().size(), log.size()); // made once
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA_TRIGRAMA WHERE CAMPO = 1 AND TRIGRAMA = 'OSÉ'").toInt(), 2);
+}
+
 TEST_F(UpgradeTest, VersionsComparedAsText) {
     Start();
     const QByteArray log = UpgradeLog();

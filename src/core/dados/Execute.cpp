@@ -255,6 +255,7 @@ void TfrmExecute::listaDePassos() {
         colunasObrigatorias();
         geradoresDasChaves();
         buscaPorTrigramas();
+        buscaNoCaixa();
         arquivosDoEsquema();
         Versao_Atualizacao = "514";
         conn.Commit();
@@ -535,6 +536,23 @@ void TfrmExecute::buscaPorTrigramas() {
     if (!arquivo.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Script da busca não encontrado."));
     comandos << ComandosDoScript(QString::fromUtf8(arquivo.readAll()));
+    executaComandos(comandos);
+}
+
+void TfrmExecute::buscaNoCaixa() {
+    // the cash book's groups, made and filled once, as a database made from the schema files
+    if (data::ExecScalar(dados_.Conexao,
+                         QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                                        "'CAIXA_TRIGRAMA'"))
+            .toInt() > 0)
+        return;
+    QFile arquivo(QStringLiteral(":/db/114_busca_caixa_atualizacao.sql"));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Script da busca não encontrado."));
+    executaComandos(ComandosDoScript(QString::fromUtf8(arquivo.readAll())));
+}
+
+void TfrmExecute::executaComandos(const QStringList& comandos) {
     for (const QString& sql : comandos) {
         if (sql.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) {
             commitERecomeca(); // what follows uses the objects just made

@@ -1,6 +1,7 @@
 // What the closing screen's commands ask of the engine besides the lines and the checks:
 // the screen's settings, removing a line, reversing what was posted, the finished close
 // and the supervisor log of the 2.0 screen.
+#include "core/BuscaPorParte.h"
 #include "core/ServicoUsuarios.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
@@ -36,15 +37,22 @@ TRegistroCliente TServicoFechaVenda::RegistroCliente(const QString& nome) const 
     const bool porParte = data::ExecScalar(banco, "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO=:E",
                                            {{"E", sessao_.Empresa}})
                               .toString() == QLatin1String("S");
+    // Inside the name: the people of its rarest group, and those whose CNPJ starts so.
+    const core::TBuscaPorParte parte =
+        porParte ? core::PreparaBuscaRazaoOuCnpj(banco, nome, nome.left(14)) : core::TBuscaPorParte{};
+    QVariantMap params{{"RAZAO", (porParte ? "%" : "") + nome + "%"},
+                       {"CNPJ", nome.left(14) + "%"},
+                       {"COD", QVariant(QMetaType::fromType<QString>())}};
+    parte.Vincula(params);
     QSqlQuery q = consultaFechaTela(
         banco,
-        "select codigo, cnpj, ie, razao, fantasia, endereco, numero, bairro, cep, uf, municipio, complemento, "
-        "fone1, celular1, email1, referencia, whatsapp, limite, credito  from pessoa WHERE (CLI='S' or "
-        "PARC='S') AND COALESCE(CCF,'N')<>'S' and ((RAZAO LIKE :RAZAO) or (CNPJ LIKE :CNPJ) or (CODIGO LIKE :COD)) "
-        "ORDER BY RAZAO",
-        {{"RAZAO", (porParte ? "%" : "") + nome + "%"},
-         {"CNPJ", nome.left(14) + "%"},
-         {"COD", QVariant(QMetaType::fromType<QString>())}});
+        "select codigo, cnpj, ie, razao, fantasia, endereco, numero, bairro, cep, uf, municipio, "
+        "complemento, "
+        "fone1, celular1, email1, referencia, whatsapp, limite, credito  from pessoa " +
+            parte.Juncao(QStringLiteral("pessoa.codigo")) +
+            "WHERE (CLI='S' or PARC='S') AND COALESCE(CCF,'N')<>'S' and ((RAZAO LIKE :RAZAO) or (CNPJ LIKE "
+            ":CNPJ) or (CODIGO LIKE :COD)) ORDER BY RAZAO",
+        params);
     TRegistroCliente r;
     if (!data::ProximaLinha(q)) return r;
     const auto t = [&](int i) { return q.value(i).toString(); };

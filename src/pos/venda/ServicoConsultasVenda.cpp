@@ -1,5 +1,6 @@
 #include "pos/venda/ServicoConsultasVenda.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -73,7 +74,7 @@ QList<TProdutoPesquisa> TServicoConsultasVenda::Pesquisa(const TFiltroPesquisa& 
     const QString prefixo = temEmpresa && e.value(0).toString() == "S" ? QStringLiteral("%") : QString();
     QString sql =
         "select pro.codigo, pro.codbarra, pro.descricao, pro.pr_venda, pro.qtd_atual, ma.descricao as marca "
-        "from produto pro left join marca ma on ma.codigo = pro.fk_marca where pro.ativo='S'";
+        "from produto pro left join marca ma on ma.codigo = pro.fk_marca /*juncao*/where pro.ativo='S'";
     if (temEmpresa && e.value(1).toString() == "N") sql += " and pro.QTD_ATUAL>0";
     QVariantMap p;
     if (!f.Codigo.trimmed().isEmpty()) {
@@ -95,6 +96,14 @@ QList<TProdutoPesquisa> TServicoConsultasVenda::Pesquisa(const TFiltroPesquisa& 
     filtro(f.Marca, " and ma.Descricao like :MARCA", "MARCA", prefixo + f.Marca.trimmed() + "%");
     filtro(f.Barra, " and pro.CODBARRA = :BARRA", "BARRA", f.Barra.trimmed());
     sql += " order by pro.descricao";
+    // inside the description: the products of its rarest group
+    const core::TBuscaPorParte parte =
+        prefixo.isEmpty() || f.Descricao.trimmed().isEmpty()
+            ? core::TBuscaPorParte{}
+            : core::PreparaBuscaPorParte(banco, QStringLiteral("PRODUTO_TRIGRAMA"), {1},
+                                         f.Descricao.trimmed(), core::TComparaBusca::PadraoLike);
+    sql.replace(QStringLiteral("/*juncao*/"), parte.Juncao(QStringLiteral("pro.codigo")));
+    parte.Vincula(p);
     QSqlQuery q = consultaLookup(banco, sql, p);
     QList<TProdutoPesquisa> r;
     while (data::ProximaLinha(q))

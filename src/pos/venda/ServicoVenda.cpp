@@ -1,5 +1,6 @@
 #include "pos/venda/ServicoVenda.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Connection.h"
@@ -135,8 +136,10 @@ QString TServicoVenda::SqlPesquisa() const {
 }
 
 QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVariantMap& params,
-                                             double quantidade, int primeiros, int inicio) const {
+                                             double quantidade, int primeiros, int inicio,
+                                             const QString& juncao) const {
     QString sql = SqlPesquisa().replace("/*where*/", condicao);
+    if (!juncao.isEmpty()) sql.replace(QLatin1String(" FROM PRODUTO PRO "), " FROM PRODUTO PRO" + juncao);
     sql.replace(QLatin1String(" SELECT "),
                 QStringLiteral(" SELECT FIRST %1 SKIP %2 ").arg(primeiros).arg(inicio < 0 ? 0 : inicio));
     QVariantMap p = params;
@@ -193,8 +196,19 @@ QList<TProdutoVenda> TServicoVenda::PesquisaDescricao(const QString& texto, doub
                         ":REF)) ORDER BY DESCRICAO",
                         {{"DESCRICAO", t}, {"REF", t.left(19)}}, quantidade, kLotePesquisa, inicio);
     const QString descricao = config_.PesquisaPorParte == "S" ? "%" + t + "%" : t + "%";
+    QVariantMap params{{"DESCRICAO", descricao}, {"REF", t.left(19) + "%"}};
+    // Inside the text: the products of its rarest group (the description's and the reference's
+    // groups are one; the reference holds at most the text's first 19 characters). Many of them:
+    // the description's order finds the first rows sooner.
+    core::TBuscaPorParte parte;
+    if (config_.PesquisaPorParte == "S") {
+        parte = core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PRODUTO_TRIGRAMA"), {1},
+                                           t.left(19), core::TComparaBusca::PadraoLike);
+        if (!parte.Poucos) parte = {};
+        parte.Vincula(params);
+    }
     return pesquisa(" AND ((PRO.DESCRICAO LIKE :DESCRICAO) or (PRO.REFERENCIA LIKE :REF)) ORDER BY DESCRICAO",
-                    {{"DESCRICAO", descricao}, {"REF", t.left(19) + "%"}}, quantidade, kLotePesquisa, inicio);
+                    params, quantidade, kLotePesquisa, inicio, parte.Juncao(QStringLiteral("PRO.CODIGO")));
 }
 
 QList<TProdutoVenda> TServicoVenda::PesquisaCodigo(const QString& numero, double quantidade) const {
