@@ -17,6 +17,15 @@ QString OnlyNumber(const QString& text) {
     return br::SomenteDigitos(text);
 }
 
+bool MesmaSigla(const QString& text, QLatin1StringView sigla) {
+    if (text.size() != sigla.size()) return false;
+    // A plain first letter that differs settles it without the full comparison.
+    const char16_t primeira = text.isEmpty() ? 0 : text.front().unicode();
+    if (primeira && primeira < 0x80 && (primeira | 0x20) != (uchar(sigla.front().toLatin1()) | 0x20))
+        return false;
+    return text.compare(sigla, Qt::CaseInsensitive) == 0;
+}
+
 // One allocation per field (or none when it fits): remittances pad every field.
 QString PadLeft(const QString& text, int width, QChar fill) {
     if (width <= 0) return {};
@@ -68,6 +77,11 @@ void TTextoCurto::Acrescentar(QStringView texto) {
 }
 
 void TTextoCurto::Repetir(char16_t c, qsizetype n) {
+    if (fLongo.isNull() && fTamanho + n <= qsizetype(std::size(fCurto))) {
+        std::fill_n(fCurto + fTamanho, n, c);
+        fTamanho += n;
+        return;
+    }
     for (qsizetype i = 0; i < n; ++i)
         Acrescentar(c);
 }
@@ -79,6 +93,19 @@ QString CampoZ(qint64 value, int n) {
 TTextoCurto CampoZCurto(qint64 value, int n) {
     TTextoCurto campo;
     if (n <= 0) return campo;
+    // A number that fits its field: the digits from the right, zeros before them.
+    if (value >= 0 && n <= TTextoCurto::kCurto) {
+        char16_t* const p = campo.Reservar(n);
+        quint64 resto = quint64(value);
+        int i = n - 1;
+        for (; i >= 0 && resto; --i, resto /= 10)
+            p[i] = char16_t(u'0' + resto % 10);
+        if (!resto) {
+            std::fill_n(p, i + 1, u'0');
+            return campo;
+        }
+        campo = TTextoCurto();
+    }
     // The digits on the stack, as QString::number writes them.
     char16_t digitos[24];
     int k = 0;
@@ -255,6 +282,17 @@ TTextoCurto FormatarDataCurta(const QDate& date, QStringView m) {
     }
     int ano = 0, mes = 0, dia = 0;
     date.getDate(&ano, &mes, &dia);
+    // The two masks of nearly every field, written without reading the mask letter by letter.
+    if ((m == u"ddmmyyyy" || m == u"ddmmyy") && ano >= 0 && ano < 10000) {
+        const bool quatro = m.size() == 8;
+        const char16_t d[8] = {char16_t(u'0' + dia / 10),      char16_t(u'0' + dia % 10),
+                               char16_t(u'0' + mes / 10),      char16_t(u'0' + mes % 10),
+                               char16_t(u'0' + ano / 1000),    char16_t(u'0' + ano / 100 % 10),
+                               char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
+        out.Acrescentar(QStringView(d, 4));
+        out.Acrescentar(QStringView(d + (quatro ? 4 : 6), quatro ? 4 : 2));
+        return out;
+    }
     auto eh = [&](qsizetype i, QLatin1StringView parte) {
         return m.mid(i, parte.size()).compare(parte, Qt::CaseInsensitive) == 0;
     };

@@ -18,12 +18,21 @@ public:
     void Acrescentar(QStringView texto);
     void Acrescentar(char16_t c) { Acrescentar(QStringView(&c, 1)); }
     void Repetir(char16_t c, qsizetype n);
+    // An empty short text made n characters long (n at most kCurto), to be written in place.
+    char16_t* Reservar(qsizetype n) {
+        fTamanho = n;
+        return fCurto;
+    }
+    static constexpr int kCurto = 40;
 
 private:
-    char16_t fCurto[40];
+    char16_t fCurto[kCurto];
     qsizetype fTamanho = 0;
     QString fLongo;
 };
+
+// Whether the text is the abbreviation, letters in either case (as QString::compare without case).
+bool MesmaSigla(const QString& text, QLatin1StringView sigla);
 
 // Only the characters 0-9 of the text.
 QString OnlyNumber(const QString& text);

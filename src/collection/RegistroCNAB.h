@@ -1,6 +1,8 @@
 #pragma once
 #include "collection/BoletoUtil.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -51,6 +53,7 @@ public:
     const QString& Modelo() const { return fModelo; }
 
     static bool LarguraDeclarada(int largura);
+    static constexpr int kLarguraMaxima = 710;
 
 private:
     QString fNome;
@@ -70,17 +73,15 @@ template <class... T> TPartes Juntos(const T&... partes) {
     return TPartes{{QStringView(partes)...}, int(sizeof...(T))};
 }
 
+class TSaidaRemessa;
+
 // Builds one record of a description: values are given in field order, constants and
 // blanks are written in between. No value changes the record's width.
 class TRegistroCNAB {
 public:
     explicit TRegistroCNAB(const TDescricaoRegistro& descricao);
     TRegistroCNAB(const TRegistroCNAB&) = delete;
-    TRegistroCNAB(TRegistroCNAB&& outro) noexcept
-        : fDescricao(outro.fDescricao), fTexto(std::move(outro.fTexto)), fDados(outro.fDados),
-          fProximo(outro.fProximo) {
-        outro.fDados = nullptr;
-    }
+    TRegistroCNAB(TRegistroCNAB&& outro) noexcept;
     TRegistroCNAB& operator=(const TRegistroCNAB&) = delete;
 
     TRegistroCNAB& operator<<(QStringView valor);
@@ -94,17 +95,61 @@ public:
     TRegistroCNAB& operator<<(int numero) { return *this << qint64(numero); }
 
     // The record; raises when a value is missing.
-    QString Texto();
-    // Texto in capitals, as QString::toUpper gives them, made in the record's own text.
-    QString TextoMaiusculo();
+    QString Texto() const;
+    // Texto in capitals, as QString::toUpper gives them.
+    QString TextoMaiusculo() const;
+    // The record's characters; raises when a value is missing.
+    QStringView Vista() const;
 
 private:
-    const TCampoCNAB& ProximoCampo();
+    const TCampoCNAB& ProximoCampo() {
+        const auto& campos = fDescricao.Variaveis();
+        if (fProximo >= campos.size()) [[unlikely]]
+            ValorAMais();
+        return campos[fProximo++];
+    }
+    [[noreturn]] void ValorAMais() const;
 
     const TDescricaoRegistro& fDescricao;
-    QString fTexto;             // the description's model, then each value in its field
-    char16_t* fDados = nullptr; // fTexto's own characters
-    std::size_t fProximo = 0;   // of the description's values
+    std::size_t fProximo = 0; // of the description's values
+    // The description's model, then each value in its field: on the stack, no string per record.
+    char16_t fDados[TDescricaoRegistro::kLarguraMaxima];
+};
+
+// Where a remittance's records go. Either the file's bytes, made as each record is given
+// (Latin-1, CR LF after each line, accents folded when asked), or the entries as texts in a
+// list, as the writers that return their entries give them. An entry is one title's records
+// (or the header's, or the trailer's): the counts of the layouts are counts of entries.
+class TSaidaRemessa {
+public:
+    TSaidaRemessa(bool removerAcentos, qsizetype reserva);
+    explicit TSaidaRemessa(QStringList& entradas);
+
+    // Starts the next entry; records go into it.
+    void NovaEntrada();
+    // The entries started so far.
+    int Entradas() const { return fEntradas; }
+    // The record at the end of the current entry (in capitals as TextoMaiusculo).
+    void Acrescentar(const TRegistroCNAB& registro, bool maiusculo = false);
+    // A record that is an entry of its own.
+    void Entrada(const TRegistroCNAB& registro, bool maiusculo = false) {
+        NovaEntrada();
+        Acrescentar(registro, maiusculo);
+    }
+    // A whole entry as a writer that returns texts gives it: records with line breaks between.
+    void AcrescentarEntrada(const QString& entrada);
+    // The file's bytes.
+    QByteArrayView Bytes() const { return {fBytes.constData(), fTamanho}; }
+
+private:
+    char* Reservar(qsizetype n);
+    void AcrescentarTexto(QStringView texto);
+
+    QByteArray fBytes;
+    qsizetype fTamanho = 0;
+    QStringList* fTextos = nullptr;
+    bool fRemoverAcentos = false;
+    int fEntradas = 0;
 };
 
 // The records as the lines of one entry, CR LF between them, made with one allocation.

@@ -16,15 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBrasil, cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS);
 
-namespace {
-
-// The last n characters, left-filled with zeros when shorter.
-QString Ultimos(const QString& text, int n) {
-    return text.size() >= n ? text.right(n) : PadLeft(text, n, u'0');
-}
-
-} // namespace
-
 TVizeBancoBrasil::TVizeBancoBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpNumero = 1;
     fpDigito = 9;
@@ -81,23 +72,42 @@ int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, cons
 }
 
 QString TVizeBancoBrasil::MontarNossoNumeroCompleto(TVizeTitulo* ATitulo) {
-    const QString convenio = ConvenioCedente();
-    const qsizetype tamanho = convenio.size();
     const QString nosso = ATitulo->NossoNumero();
     const QString& carteira = ATitulo->Carteira();
-    const int maximo = CalcularTamMaximoNossoNumero(carteira, nosso);
-    QString completo;
-    if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17)
-        completo = PadLeft(nosso, 17, u'0');
-    else if (tamanho <= 4)
-        completo = PadLeft(convenio, 4, u'0') + PadLeft(nosso, 7, u'0');
-    else if (tamanho <= 6)
-        completo = PadLeft(convenio, 6, u'0') + Ultimos(nosso, 5);
-    else if (tamanho == 7)
-        completo = PadLeft(convenio, 7, u'0') + Ultimos(nosso, 10);
-    else
-        completo = nosso;
-    if (EhAPI()) completo = u"000"_s + PadLeft(convenio, 7, u'0') + PadLeft(nosso, 10, u' ');
+    return NossoNumeroCompleto(ConvenioCedente(), nosso, carteira,
+                               CalcularTamMaximoNossoNumero(carteira, nosso))
+        .Texto();
+}
+
+TTextoCurto TVizeBancoBrasil::NossoNumeroCompleto(const QString& convenio, const QString& nosso,
+                                                  const QString& carteira, int maximo) const {
+    // Made on the stack: the remittances make one per title.
+    const qsizetype tamanho = convenio.size();
+    TTextoCurto completo;
+    auto esquerda = [&completo](const QString& texto, int n, char16_t preencher) {
+        if (texto.size() < n) completo.Repetir(preencher, n - texto.size());
+        completo.Acrescentar(QStringView(texto).left(n));
+    };
+    if (EhAPI()) {
+        completo.Acrescentar(u"000");
+        esquerda(convenio, 7, u'0');
+        esquerda(nosso, 10, u' ');
+    } else if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17) {
+        esquerda(nosso, 17, u'0');
+    } else if (tamanho <= 4) {
+        esquerda(convenio, 4, u'0');
+        esquerda(nosso, 7, u'0');
+    } else if (tamanho <= 7) {
+        // The last digits of the number, left-filled with zeros when shorter.
+        const int n = tamanho == 7 ? 10 : 5;
+        esquerda(convenio, tamanho == 7 ? 7 : 6, u'0');
+        if (nosso.size() >= n)
+            completo.Acrescentar(QStringView(nosso).right(n));
+        else
+            esquerda(nosso, n, u'0');
+    } else {
+        completo.Acrescentar(nosso);
+    }
     return completo;
 }
 

@@ -22,9 +22,24 @@ struct TCodigoMovimento400 {
     const char* codigo;
 };
 
+const TDescricaoRegistro& Descricao400(int i) {
+    // Looked up once: every title writes two or three of them.
+    static const TDescricaoRegistro* const kDescricoes[] = {
+        &DescricoesDados::Registro(u"brasil", u"Header400(false)"),
+        &DescricoesDados::Registro(u"brasil", u"Header400(true)"),
+        &DescricoesDados::Registro(u"brasil", u"Detalhe400(false)"),
+        &DescricoesDados::Registro(u"brasil", u"Detalhe400(true)"),
+        &DescricoesDados::Registro(u"brasil", u"Multa400"),
+        &DescricoesDados::Registro(u"brasil", u"Negativacao400"),
+        &DescricoesDados::Registro(u"brasil", u"Trailer400"),
+    };
+    return *kDescricoes[i];
+}
+enum { kHeader, kHeader7, kDetalhe, kDetalhe7, kMulta, kNegativacao, kTrailer };
+
 QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento400& m :
-         TextosDados::Tabela<TCodigoMovimento400>(u"brasil", u"kMovimentos400"))
+    static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento400>(u"brasil", u"kMovimentos400");
+    for (const TCodigoMovimento400& m : kMovimentos)
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -34,11 +49,20 @@ struct TEspecie400 {
     const char* codigo;
 };
 
-QString CodigoEspecie(const QString& especie) {
-    for (const TEspecie400& e : TextosDados::Tabela<TEspecie400>(u"brasil", u"kEspecies400"))
-        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
-    return u"00"_s;
+QStringView CodigoEspecie(const QString& especie) {
+    struct TEspecie {
+        QLatin1StringView sigla;
+        QString codigo;
+    };
+    static const std::vector<TEspecie> kEspecies = [] {
+        std::vector<TEspecie> r;
+        for (const TEspecie400& e : TextosDados::Tabela<TEspecie400>(u"brasil", u"kEspecies400"))
+            r.push_back({QLatin1StringView(e.sigla), QString::fromLatin1(e.codigo)});
+        return r;
+    }();
+    for (const TEspecie& e : kEspecies)
+        if (MesmaSigla(especie, e.sigla)) return e.codigo;
+    return u"00";
 }
 
 // Instructions that carry their own protest days.
@@ -119,19 +143,23 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
     return r;
 }
 
-// Appends records the way the bank's files are built: upper case, one line each.
-void Acrescentar(QStringList& remessa, TRegistroCNAB& registro) {
-    remessa.append(registro.TextoMaiusculo());
+// Appends records the way the bank's files are built: upper case, one entry each.
+void Acrescentar(TSaidaRemessa& saida, const TRegistroCNAB& registro) {
+    saida.Entrada(registro, true);
 }
 
 } // namespace
 
 void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    TSaidaRemessa saida(ARemessa);
+    GravarHeader400(NumeroRemessa, saida);
+}
+
+void TVizeBancoBrasil::GravarHeader400(int NumeroRemessa, TSaidaRemessa& ARemessa) {
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
     const bool convenio7 = convenio.size() >= 7;
-    TRegistroCNAB registro(
-        DescricoesDados::Registro(u"brasil", convenio7 ? u"Header400(true)" : u"Header400(false)"));
+    TRegistroCNAB registro(Descricao400(convenio7 ? kHeader7 : kHeader));
     registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
              << (convenio7 ? QString() : convenio) << c.Nome << fpNome.toUpper()
              << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
@@ -140,24 +168,32 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
 }
 
 void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    TVizeTitulo& t = *ATitulo;
+    TSaidaRemessa saida(aRemessa);
+    GravarTransacao400(*ATitulo, saida);
+}
+
+void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, TSaidaRemessa& aRemessa) {
+    TVizeTitulo* const ATitulo = &t;
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
     const bool convenio7 = convenio.size() > 6;
 
     const int carteira = StrToIntDef(t.Carteira(), 0);
-    QString nossoNumero, digito;
+    TTextoCurto nossoNumero;
+    QString digito;
     if (carteira == 11 || carteira == 31 || carteira == 51 ||
         ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
-        nossoNumero = QString(20, u'0');
+        nossoNumero.Repetir(u'0', 20);
         digito = u" "_s;
     } else {
-        nossoNumero = MontarNossoNumeroCompleto(ATitulo);
+        const QString nosso = t.NossoNumero();
+        nossoNumero = NossoNumeroCompleto(ConvenioCedente(), nosso, t.Carteira(),
+                                          CalcularTamMaximoNossoNumero(t.Carteira(), nosso));
         if (!convenio7) digito = CalcularDigitoVerificador(ATitulo); // the 7-digit detail has no digit
     }
 
     const QString movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
-    QString tipoCobranca = CampoB(5);
+    QString tipoCobranca = u"     "_s;
     const int carteiraCobranca = InteiroEstrito(t.Carteira());
     if (carteiraCobranca == 11 || carteiraCobranca == 17) {
         switch (c.CaracTitulo) {
@@ -196,7 +232,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         observacao = a.Pessoa == pJuridica ? a.NomeAvalista.left(21) + u" CNPJ"_s + a.CNPJCPF
                                            : a.NomeAvalista.left(25) + u" CPF"_s + a.CNPJCPF;
 
-    QString diasBaixa = CampoB(3);
+    QString diasBaixa = u"   "_s;
     if (movimento == u"01" || movimento == u"39") {
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
         if (limite.isValid() && limite > t.Vencimento()) diasBaixa = CampoZ(t.Vencimento().daysTo(limite), 3);
@@ -214,8 +250,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 
     const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
     const QString modalidade = QString(c.Modalidade).remove(u' ');
-    TRegistroCNAB registro(
-        DescricoesDados::Registro(u"brasil", convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"));
+    TRegistroCNAB registro(Descricao400(convenio7 ? kDetalhe7 : kDetalhe));
     registro << inscricaoCedente << OnlyNumber(c.CNPJCPF()) << OnlyNumber(c.Agencia()) << c.AgenciaDigito
              << QStringView(c.Conta()).right(8) << c.ContaDigito;
     if (convenio7) {
@@ -233,19 +268,19 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
              << OnlyNumber(s.CNPJCPF) << s.NomeSacado
              << Juntos(s.Logradouro.trimmed(), u", ", s.Numero.trimmed(), u", ", s.Complemento.trimmed())
              << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
-             << diasEscritos << qint64(aRemessa.size() + 1);
+             << diasEscritos << qint64(aRemessa.Entradas() + 1);
 
-    const qsizetype antes = aRemessa.size();
+    const qsizetype antes = aRemessa.Entradas();
     Acrescentar(aRemessa, registro);
     if (movimento == u"01") {
         const bool multa = t.PercentualMulta > 0;
-        TRegistroCNAB registroMulta(DescricoesDados::Registro(u"brasil", u"Multa400"));
+        TRegistroCNAB registroMulta(Descricao400(kMulta));
         registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
                       << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s)
                       << CampoValorCurto(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
         Acrescentar(aRemessa, registroMulta);
         if (instrucoes.negativacao) {
-            TRegistroCNAB negativacao(DescricoesDados::Registro(u"brasil", u"Negativacao400"));
+            TRegistroCNAB negativacao(Descricao400(kNegativacao));
             negativacao << DoisDigitos(t.OrgaoNegativador);
             Acrescentar(aRemessa, negativacao);
         }
@@ -253,8 +288,13 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 }
 
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"Trailer400"));
-    registro << qint64(ARemessa.size() + 1);
+    TSaidaRemessa saida(ARemessa);
+    GravarTrailler400(saida);
+}
+
+void TVizeBancoBrasil::GravarTrailler400(TSaidaRemessa& ARemessa) {
+    TRegistroCNAB registro(Descricao400(kTrailer));
+    registro << qint64(ARemessa.Entradas() + 1);
     Acrescentar(ARemessa, registro);
 }
 
