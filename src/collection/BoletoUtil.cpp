@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 namespace qelt::collection {
 
@@ -24,6 +25,20 @@ bool MesmaSigla(const QString& text, QLatin1StringView sigla) {
     if (primeira && primeira < 0x80 && (primeira | 0x20) != (uchar(sigla.front().toLatin1()) | 0x20))
         return false;
     return text.compare(sigla, Qt::CaseInsensitive) == 0;
+}
+
+TTextoCurto OnlyNumberCurto(QStringView text) {
+    TTextoCurto digitos;
+    if (text.size() > TTextoCurto::kCurto) {
+        digitos.Acrescentar(OnlyNumber(text.toString()));
+        return digitos;
+    }
+    char16_t* const p = digitos.Reservar(text.size());
+    qsizetype n = 0;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9') p[n++] = c.unicode();
+    digitos.Reservar(n);
+    return digitos;
 }
 
 // One allocation per field (or none when it fits): remittances pad every field.
@@ -280,8 +295,14 @@ TTextoCurto FormatarDataCurta(const QDate& date, QStringView m) {
         out.Repetir(u'0', m.size());
         return out;
     }
-    int ano = 0, mes = 0, dia = 0;
-    date.getDate(&ano, &mes, &dia);
+    // The last date's parts kept: the titles of a file share their dates.
+    thread_local qint64 ultimoDia = std::numeric_limits<qint64>::min();
+    thread_local int ultimo[3] = {};
+    if (date.toJulianDay() != ultimoDia) {
+        date.getDate(&ultimo[0], &ultimo[1], &ultimo[2]);
+        ultimoDia = date.toJulianDay();
+    }
+    const int ano = ultimo[0], mes = ultimo[1], dia = ultimo[2];
     // The two masks of nearly every field, written without reading the mask letter by letter.
     if ((m == u"ddmmyyyy" || m == u"ddmmyy") && ano >= 0 && ano < 10000) {
         const bool quatro = m.size() == 8;

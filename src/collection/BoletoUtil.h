@@ -36,6 +36,8 @@ bool MesmaSigla(const QString& text, QLatin1StringView sigla);
 
 // Only the characters 0-9 of the text.
 QString OnlyNumber(const QString& text);
+// The same on the stack, for a record's field.
+TTextoCurto OnlyNumberCurto(QStringView text);
 // Right-aligned, filled on the left to width; a longer value keeps its first width characters.
 QString PadLeft(const QString& text, int width, QChar fill = u' ');
 // Left-aligned, filled on the right to width; a longer value keeps its first width characters.

@@ -102,12 +102,6 @@ void TRegistroCNAB::ValorAMais() const {
     throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
 }
 
-TRegistroCNAB& TRegistroCNAB::operator<<(QStringView valor) {
-    const TCampoCNAB& campo = ProximoCampo();
-    EscreverCampo(fDados + campo.de - 1, &valor, 1, campo);
-    return *this;
-}
-
 TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
     const TCampoCNAB& campo = ProximoCampo();
     EscreverCampo(fDados + campo.de - 1, valor.partes.data(), valor.quantas, campo);

@@ -84,7 +84,33 @@ public:
     TRegistroCNAB(TRegistroCNAB&& outro) noexcept;
     TRegistroCNAB& operator=(const TRegistroCNAB&) = delete;
 
-    TRegistroCNAB& operator<<(QStringView valor);
+    TRegistroCNAB& operator<<(QStringView valor) {
+        // Inline: every field of every record comes through here. The model has blanks in
+        // every field that takes a value, so only zeros are filled.
+        const TCampoCNAB& campo = ProximoCampo();
+        const int largura = campo.ate - campo.de + 1;
+        const int usado = valor.size() < largura ? int(valor.size()) : largura;
+        char16_t* p = fDados + campo.de - 1;
+        switch (campo.formato) {
+        case TFormatoCampo::N:
+            for (int i = usado; i < largura; ++i)
+                *p++ = u'0';
+            break;
+        case TFormatoCampo::D:
+            p += largura - usado;
+            break;
+        case TFormatoCampo::E:
+            for (int i = usado; i < largura; ++i)
+                p[i] = u'0';
+            break;
+        default:
+            break;
+        }
+        const char16_t* origem = valor.utf16();
+        for (int i = 0; i < usado; ++i)
+            p[i] = origem[i];
+        return *this;
+    }
     TRegistroCNAB& operator<<(const QString& valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(const char16_t* valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(QChar valor) { return *this << QStringView(&valor, 1); }

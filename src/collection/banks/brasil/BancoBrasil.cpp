@@ -51,11 +51,13 @@ int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, cons
     const QString convenio = ConvenioCedente();
     if (convenio.isEmpty())
         throw qelt::Exception(fpNome + u" requer que o Convênio do Cedente "_s + u"seja informado."_s);
-    const QString carteira = QString(Carteira).remove(u' ');
+    // Asked for per title: no copy of the carteira unless it has blanks.
+    QString carteira = Carteira;
+    if (carteira.contains(u' ')) carteira.remove(u' ');
     if (carteira.isEmpty())
         throw qelt::Exception(fpNome + u" requer que a carteira seja "_s +
                               u"informada antes do Nosso Número."_s);
-    const QString nosso = NossoNumero.trimmed();
+    const QStringView nosso = QStringView(NossoNumero).trimmed();
     const qsizetype tamanho = convenio.size();
     const bool cart1618 = carteira == u"16" || carteira == u"18";
     const bool cart1718 = carteira == u"17" || carteira == u"18";

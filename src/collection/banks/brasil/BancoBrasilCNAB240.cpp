@@ -269,7 +269,7 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, TSaidaRemessa& saida) 
 
     TRegistroCNAB p(Descricao240(kSegmentoP));
     inicio(p);
-    p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
+    p << OnlyNumberCurto(c.Agencia()) << c.AgenciaDigito << OnlyNumberCurto(c.Conta()) << c.ContaDigito
       << Juntos(nossoNumero.Vista(), digito) << CodigoCarteira(t) << TipoDocumentoCedenteRemessa()
       << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNABCurta(t.Vencimento())
       << CampoValorCurto(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNABCurta(t.DataDocumento)
@@ -283,9 +283,9 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, TSaidaRemessa& saida) 
         a.Pessoa == pJuridica ? u"2"_s : (a.CNPJCPF.trimmed().isEmpty() ? u"0"_s : u"1"_s);
     TRegistroCNAB q(Descricao240(kSegmentoQ));
     inicio(q);
-    q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << OnlyNumber(s.CEP)
-      << s.Cidade << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+    q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumberCurto(s.CNPJCPF) << s.NomeSacado
+      << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << OnlyNumberCurto(s.CEP)
+      << s.Cidade << s.UF << tipoAvalista << OnlyNumberCurto(a.CNPJCPF) << a.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB r(Descricao240(kSegmentoR));

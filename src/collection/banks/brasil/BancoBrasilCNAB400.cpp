@@ -251,8 +251,8 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, TSaidaRemessa& aRemess
     const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
     const QString modalidade = QString(c.Modalidade).remove(u' ');
     TRegistroCNAB registro(Descricao400(convenio7 ? kDetalhe7 : kDetalhe));
-    registro << inscricaoCedente << OnlyNumber(c.CNPJCPF()) << OnlyNumber(c.Agencia()) << c.AgenciaDigito
-             << QStringView(c.Conta()).right(8) << c.ContaDigito;
+    registro << inscricaoCedente << OnlyNumberCurto(c.CNPJCPF()) << OnlyNumberCurto(c.Agencia())
+             << c.AgenciaDigito << QStringView(c.Conta()).right(8) << c.ContaDigito;
     if (convenio7) {
         registro << convenio << t.SeuNumero << nossoNumero << avalista << modalidade;
     } else {
@@ -265,9 +265,9 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, TSaidaRemessa& aRemess
              << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << campoInstrucoes
              << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
              << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << OnlyNumberCurto(s.CNPJCPF) << s.NomeSacado
              << Juntos(s.Logradouro.trimmed(), u", ", s.Numero.trimmed(), u", ", s.Complemento.trimmed())
-             << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
+             << s.Bairro.trimmed() << OnlyNumberCurto(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
              << diasEscritos << qint64(aRemessa.Entradas() + 1);
 
     const qsizetype antes = aRemessa.Entradas();
