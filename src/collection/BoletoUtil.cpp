@@ -18,13 +18,31 @@ QString OnlyNumber(const QString& text) {
     return br::SomenteDigitos(text);
 }
 
-bool MesmaSigla(const QString& text, QLatin1StringView sigla) {
-    if (text.size() != sigla.size()) return false;
-    // A plain first letter that differs settles it without the full comparison.
+void TTabelaSiglas::Acrescentar(const char* sigla, const char* codigo) {
+    fSiglas.push_back({QLatin1StringView(sigla), QString::fromLatin1(codigo)});
+}
+
+const QString* TTabelaSiglas::Codigo(const QString& text) const {
+    thread_local const TTabelaSiglas* ultimaTabela = nullptr;
+    thread_local QString ultimoTexto;
+    thread_local const QString* ultimoCodigo = nullptr;
+    if (ultimaTabela == this && text == ultimoTexto) return ultimoCodigo;
+    const QString* codigo = nullptr;
+    // A plain first letter that differs settles a row without the full comparison.
     const char16_t primeira = text.isEmpty() ? 0 : text.front().unicode();
-    if (primeira && primeira < 0x80 && (primeira | 0x20) != (uchar(sigla.front().toLatin1()) | 0x20))
-        return false;
-    return text.compare(sigla, Qt::CaseInsensitive) == 0;
+    for (const TSigla& s : fSiglas) {
+        if (text.size() != s.sigla.size()) continue;
+        if (primeira && primeira < 0x80 && (primeira | 0x20) != (uchar(s.sigla.front().toLatin1()) | 0x20))
+            continue;
+        if (text.compare(s.sigla, Qt::CaseInsensitive) == 0) {
+            codigo = &s.codigo;
+            break;
+        }
+    }
+    ultimaTabela = this;
+    ultimoTexto = text;
+    ultimoCodigo = codigo;
+    return codigo;
 }
 
 TTextoCurto OnlyNumberCurto(QStringView text) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <vector>
 
 // Text, number and date helpers shared by the boleto engine and the bank layouts.
 namespace qelt::collection {
@@ -31,8 +32,21 @@ private:
     QString fLongo;
 };
 
-// Whether the text is the abbreviation, letters in either case (as QString::compare without case).
-bool MesmaSigla(const QString& text, QLatin1StringView sigla);
+// Abbreviations (letters in either case, as QString::compare without case) and their codes,
+// looked up per title: the thread's last text of a table is answered again without comparing.
+class TTabelaSiglas {
+public:
+    void Acrescentar(const char* sigla, const char* codigo);
+    // The code of the text's abbreviation; null when the text is none of them.
+    const QString* Codigo(const QString& text) const;
+
+private:
+    struct TSigla {
+        QLatin1StringView sigla;
+        QString codigo;
+    };
+    std::vector<TSigla> fSiglas;
+};
 
 // Only the characters 0-9 of the text.
 QString OnlyNumber(const QString& text);

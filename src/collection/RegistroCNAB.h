@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -107,8 +108,12 @@ public:
             break;
         }
         const char16_t* origem = valor.utf16();
-        for (int i = 0; i < usado; ++i)
-            p[i] = origem[i];
+        if (usado > 8) {
+            std::memcpy(p, origem, sizeof(char16_t) * std::size_t(usado));
+        } else {
+            for (int i = 0; i < usado; ++i)
+                p[i] = origem[i];
+        }
         return *this;
     }
     TRegistroCNAB& operator<<(const QString& valor) { return *this << QStringView(valor); }

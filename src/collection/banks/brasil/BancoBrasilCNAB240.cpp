@@ -71,20 +71,13 @@ struct TEspecie240 {
 
 // The kind's code in place of its abbreviation; a code or an unknown kind stays as it is.
 void TrocarEspecie(QString& especie) {
-    struct TEspecie {
-        QLatin1StringView sigla, codigo;
-    };
-    static const std::vector<TEspecie> kEspecies = [] {
-        std::vector<TEspecie> r;
+    static const TTabelaSiglas kEspecies = [] {
+        TTabelaSiglas r;
         for (const TEspecie240& e : TextosDados::Tabela<TEspecie240>(u"brasil", u"kEspecies240"))
-            r.push_back({QLatin1StringView(e.sigla), QLatin1StringView(e.codigo)});
+            r.Acrescentar(e.sigla, e.codigo);
         return r;
     }();
-    for (const TEspecie& e : kEspecies)
-        if (MesmaSigla(especie, e.sigla)) {
-            especie = e.codigo;
-            return;
-        }
+    if (const QString* codigo = kEspecies.Codigo(especie)) especie = *codigo;
 }
 
 QString EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {

@@ -50,19 +50,14 @@ struct TEspecie400 {
 };
 
 QStringView CodigoEspecie(const QString& especie) {
-    struct TEspecie {
-        QLatin1StringView sigla;
-        QString codigo;
-    };
-    static const std::vector<TEspecie> kEspecies = [] {
-        std::vector<TEspecie> r;
+    static const TTabelaSiglas kEspecies = [] {
+        TTabelaSiglas r;
         for (const TEspecie400& e : TextosDados::Tabela<TEspecie400>(u"brasil", u"kEspecies400"))
-            r.push_back({QLatin1StringView(e.sigla), QString::fromLatin1(e.codigo)});
+            r.Acrescentar(e.sigla, e.codigo);
         return r;
     }();
-    for (const TEspecie& e : kEspecies)
-        if (MesmaSigla(especie, e.sigla)) return e.codigo;
-    return u"00";
+    const QString* codigo = kEspecies.Codigo(especie);
+    return codigo ? QStringView(*codigo) : QStringView(u"00");
 }
 
 // Instructions that carry their own protest days.
