@@ -16,6 +16,18 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBrasil, cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS);
 
+namespace {
+
+// The carteira's number when it is two plain digits ("16"), -1 otherwise: the rules compare it
+// per title.
+int CarteiraDeDoisDigitos(QStringView carteira) {
+    if (carteira.size() != 2) return -1;
+    const unsigned d0 = unsigned(carteira[0].unicode() - u'0'), d1 = unsigned(carteira[1].unicode() - u'0');
+    return d0 <= 9 && d1 <= 9 ? int(10 * d0 + d1) : -1;
+}
+
+} // namespace
+
 TVizeBancoBrasil::TVizeBancoBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpNumero = 1;
     fpDigito = 9;
@@ -59,8 +71,9 @@ int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, cons
                               u"informada antes do Nosso Número."_s);
     const QStringView nosso = QStringView(NossoNumero).trimmed();
     const qsizetype tamanho = convenio.size();
-    const bool cart1618 = carteira == u"16" || carteira == u"18";
-    const bool cart1718 = carteira == u"17" || carteira == u"18";
+    const int k = CarteiraDeDoisDigitos(carteira);
+    const bool cart1618 = k == 16 || k == 18;
+    const bool cart1718 = k == 17 || k == 18;
     // A CNAB 240 return states the 17-digit form with a one-character carteira code, so
     // while one is read a 6-digit convênio takes it whatever the carteira.
     if (nosso.size() >= 11 &&
@@ -68,8 +81,7 @@ int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, cons
         return 17;
     if (tamanho <= 4) return 7;
     if (tamanho == 5) return 5;
-    if (tamanho == 6)
-        return (carteira == u"12" || carteira == u"15" || carteira == u"17" || carteira == u"18") ? 5 : 11;
+    if (tamanho == 6) return (k == 12 || k == 15 || k == 17 || k == 18) ? 5 : 11;
     return 10;
 }
 
@@ -94,7 +106,8 @@ TTextoCurto TVizeBancoBrasil::NossoNumeroCompleto(const QString& convenio, const
         completo.Acrescentar(u"000");
         esquerda(convenio, 7, u'0');
         esquerda(nosso, 10, u' ');
-    } else if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17) {
+    } else if (const int k = CarteiraDeDoisDigitos(carteira);
+               (k == 16 || k == 18) && tamanho == 6 && maximo == 17) {
         esquerda(nosso, 17, u'0');
     } else if (tamanho <= 4) {
         esquerda(convenio, 4, u'0');
