@@ -71,9 +71,19 @@ bool VazioOu(const QString& instrucao, QStringView codigo) {
     return instrucao.isEmpty() || instrucao == codigo;
 }
 
+// Two instruction codes of two digits each, as positions 157-160 take them ("6" -> "06").
+TTextoCurto Par(QStringView a, QStringView b) {
+    TTextoCurto r;
+    for (const QStringView v : {a, b}) {
+        if (v.size() < 2) r.Repetir(u'0', 2 - v.size());
+        r.Acrescentar(v.left(2));
+    }
+    return r;
+}
+
 struct TInstrucoes {
-    QString campo; // positions 157-160
-    QString dias;  // the protest days before they are written
+    TTextoCurto campo; // positions 157-160
+    QString dias;      // the protest days before they are written
     bool negativacao = false;
 };
 
@@ -97,11 +107,11 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
         r.negativacao = true;
         semProtestoPadrao();
         r.dias = QString::number(t.DiasDeProtesto());
-        r.campo = DoisDigitos(i1) + DoisDigitos(i2);
+        r.campo = Par(i1, i2);
         return r;
     }
 
-    r.campo = DoisDigitos(i1) + DoisDigitos(i2);
+    r.campo = Par(i1, i2);
     const QDate vencimento = t.Vencimento();
     const QDate protesto = t.DataProtesto();
     if (protesto.isValid() && protesto > vencimento) {
@@ -112,19 +122,19 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
         if (d >= 3 && d <= 5) {
             const QString dd = CampoZ(d, 2);
             if (VazioOu(i1, dd))
-                r.campo = dd + (i2 == dd ? u"00"_s : DoisDigitos(i2));
+                r.campo = Par(dd, i2 == dd ? QStringView(u"00") : QStringView(i2));
             else if (VazioOu(i2, dd))
-                r.campo = DoisDigitos(i1) + dd;
+                r.campo = Par(i1, dd);
         } else {
             if (VazioOu(i1, u"06"))
-                r.campo = u"06"_s + (i2 == u"06" ? u"00"_s : DoisDigitos(i2));
+                r.campo = Par(u"06", i2 == u"06" ? QStringView(u"00") : QStringView(i2));
             else if (VazioOu(i2, u"06"))
-                r.campo = DoisDigitos(i1) + u"06"_s;
+                r.campo = Par(i1, u"06");
             r.dias = QString::number(n);
         }
         if (corridos && n >= 6 && (VazioOu(i1, u"06") || VazioOu(i2, u"06"))) {
-            if (VazioOu(i1, u"06")) r.campo = u"06"_s + DoisDigitos(i2);
-            if (VazioOu(i2, u"06") && i1 != u"06") r.campo = DoisDigitos(i1) + u"06"_s;
+            if (VazioOu(i1, u"06")) r.campo = Par(u"06", i2);
+            if (VazioOu(i2, u"06") && i1 != u"06") r.campo = Par(i1, u"06");
             r.dias = QString::number(n);
         }
     } else {
@@ -133,7 +143,7 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
     if (ProtestoComDias(i1) || ProtestoComDias(i2)) {
         semProtestoPadrao();
         r.dias = u"  "_s;
-        r.campo = DoisDigitos(i1) + DoisDigitos(i2);
+        r.campo = Par(i1, i2);
     }
     return r;
 }
@@ -233,11 +243,11 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, TSaidaRemessa& aRemess
         if (limite.isValid() && limite > t.Vencimento()) diasBaixa = CampoZ(t.Vencimento().daysTo(limite), 3);
     }
 
-    QString campoInstrucoes = instrucoes.campo;
+    TTextoCurto campoInstrucoes = instrucoes.campo;
     if (movimento == u"39") {
         t.Instrucao1 = u"00"_s;
         t.Instrucao2 = u"00"_s;
-        campoInstrucoes = u"0000"_s;
+        campoInstrucoes = Par(u"00", u"00");
         dataDesconto = diasBaixa + u"000"_s;
     }
     const QString diasEscritos =
