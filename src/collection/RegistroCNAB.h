@@ -74,8 +74,6 @@ template <class... T> TPartes Juntos(const T&... partes) {
     return TPartes{{QStringView(partes)...}, int(sizeof...(T))};
 }
 
-class TSaidaRemessa;
-
 // Builds one record of a description: values are given in field order, constants and
 // blanks are written in between. No value changes the record's width.
 class TRegistroCNAB {

@@ -20,19 +20,11 @@ struct TVersaoLayout {
     int lote;
 };
 
-// The file version the bank accepts (030 unless another known one is chosen) and its lot version.
 const TDescricaoRegistro& Descricao240(int i) {
     // Looked up once: every title writes three or four of them.
-    static const TDescricaoRegistro* const kDescricoes[] = {
-        &DescricoesDados::Registro(u"brasil", u"HeaderArquivo240"),
-        &DescricoesDados::Registro(u"brasil", u"HeaderLote240"),
-        &DescricoesDados::Registro(u"brasil", u"SegmentoP"),
-        &DescricoesDados::Registro(u"brasil", u"SegmentoQ"),
-        &DescricoesDados::Registro(u"brasil", u"SegmentoR"),
-        &DescricoesDados::Registro(u"brasil", u"SegmentoS"),
-        &DescricoesDados::Registro(u"brasil", u"TrailerLote240"),
-        &DescricoesDados::Registro(u"brasil", u"TrailerArquivo240"),
-    };
+    static const auto kDescricoes = DescricoesDados::Registros(
+        u"brasil", {u"HeaderArquivo240", u"HeaderLote240", u"SegmentoP", u"SegmentoQ", u"SegmentoR",
+                    u"SegmentoS", u"TrailerLote240", u"TrailerArquivo240"});
     return *kDescricoes[i];
 }
 enum {
@@ -46,6 +38,7 @@ enum {
     kTrailerArquivo
 };
 
+// The file version the bank accepts (030 unless another known one is chosen) and its lot version.
 TVersaoLayout Versao(int arquivo) {
     for (const TVersaoLayout& v : TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes"))
         if (v.arquivo == arquivo) return v;

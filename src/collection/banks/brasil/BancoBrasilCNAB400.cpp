@@ -24,15 +24,9 @@ struct TCodigoMovimento400 {
 
 const TDescricaoRegistro& Descricao400(int i) {
     // Looked up once: every title writes two or three of them.
-    static const TDescricaoRegistro* const kDescricoes[] = {
-        &DescricoesDados::Registro(u"brasil", u"Header400(false)"),
-        &DescricoesDados::Registro(u"brasil", u"Header400(true)"),
-        &DescricoesDados::Registro(u"brasil", u"Detalhe400(false)"),
-        &DescricoesDados::Registro(u"brasil", u"Detalhe400(true)"),
-        &DescricoesDados::Registro(u"brasil", u"Multa400"),
-        &DescricoesDados::Registro(u"brasil", u"Negativacao400"),
-        &DescricoesDados::Registro(u"brasil", u"Trailer400"),
-    };
+    static const auto kDescricoes = DescricoesDados::Registros(
+        u"brasil", {u"Header400(false)", u"Header400(true)", u"Detalhe400(false)", u"Detalhe400(true)",
+                    u"Multa400", u"Negativacao400", u"Trailer400"});
     return *kDescricoes[i];
 }
 enum { kHeader, kHeader7, kDetalhe, kDetalhe7, kMulta, kNegativacao, kTrailer };
