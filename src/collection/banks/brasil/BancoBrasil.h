@@ -44,12 +44,21 @@ protected:
 
 private:
     static TLeitura240 LeituraBB240();
+    // The beneficiary's fields that every title of a remittance writes, made once per file.
+    struct TCedenteRemessa {
+        QString agencia, conta, documento; // digits only
+        QString conta8;                    // the account's last eight characters
+        QString convenio;                  // without surrounding blanks
+        QString convenioSemBrancos, modalidade;
+        QString tipoDocumento;
+    };
+    TCedenteRemessa CedenteRemessa();
     // The remittance writers: records straight into the output, as bytes or as entry texts.
     void GravarHeader240(int NumeroRemessa, TSaidaRemessa& ASaida);
-    void GravarTransacao240(TVizeTitulo& ATitulo, TSaidaRemessa& ASaida);
+    void GravarTransacao240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);
     void GravarTrailler240(int Entradas, TSaidaRemessa& ASaida);
     void GravarHeader400(int NumeroRemessa, TSaidaRemessa& ASaida);
-    void GravarTransacao400(TVizeTitulo& ATitulo, TSaidaRemessa& ASaida);
+    void GravarTransacao400(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);
     void GravarTrailler400(TSaidaRemessa& ASaida);
 
     int fQtMsg = 0;                // S segments written into the current CNAB 240 remittance

@@ -167,11 +167,12 @@ void TVizeBancoBrasil::GravarHeader240(int NumeroRemessa, TSaidaRemessa& saida) 
 QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     QStringList entradas;
     TSaidaRemessa saida(entradas);
-    GravarTransacao240(*ATitulo, saida);
+    GravarTransacao240(*ATitulo, CedenteRemessa(), saida);
     return entradas.constLast();
 }
 
-void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, TSaidaRemessa& saida) {
+void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa& cedente,
+                                          TSaidaRemessa& saida) {
     const TVizeCedente& c = Cedente();
     TVizeTitulo* const ATitulo = &t;
 
@@ -186,7 +187,7 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, TSaidaRemessa& saida) 
         nossoNumero.Repetir(u'0', 20);
         digito = u" "_s;
     } else {
-        const QString convenio = ConvenioCedente();
+        const QString& convenio = cedente.convenio;
         const int maximo = CalcularTamMaximoNossoNumero(t.Carteira(), nosso);
         nossoNumero = NossoNumeroCompleto(convenio, nosso, t.Carteira(), maximo);
         const qsizetype tamanho = convenio.size();
@@ -255,8 +256,8 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, TSaidaRemessa& saida) 
 
     TRegistroCNAB p(Descricao240(kSegmentoP));
     inicio(p);
-    p << OnlyNumberCurto(c.Agencia()) << c.AgenciaDigito << OnlyNumberCurto(c.Conta()) << c.ContaDigito
-      << Juntos(nossoNumero.Vista(), digito) << CodigoCarteira(t) << TipoDocumentoCedenteRemessa()
+    p << cedente.agencia << c.AgenciaDigito << cedente.conta << c.ContaDigito
+      << Juntos(nossoNumero.Vista(), digito) << CodigoCarteira(t) << cedente.tipoDocumento
       << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNABCurta(t.Vencimento())
       << CampoValorCurto(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNABCurta(t.DataDocumento)
       << t.CodigoMora().trimmed() << dataMora << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto
@@ -311,17 +312,30 @@ void TVizeBancoBrasil::GravarTrailler240(int entradas, TSaidaRemessa& saida) {
     saida.Acrescentar(arquivo);
 }
 
+TVizeBancoBrasil::TCedenteRemessa TVizeBancoBrasil::CedenteRemessa() {
+    const TVizeCedente& c = Cedente();
+    return {OnlyNumber(c.Agencia()),
+            OnlyNumber(c.Conta()),
+            OnlyNumber(c.CNPJCPF()),
+            c.Conta().right(8),
+            ConvenioCedente(),
+            QString(c.Convenio).remove(u' '),
+            QString(c.Modalidade).remove(u' '),
+            TipoDocumentoCedenteRemessa()};
+}
+
 bool TVizeBancoBrasil::GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) {
     const TVizeBoleto& boleto = VIZeBoleto();
+    const TCedenteRemessa cedente = CedenteRemessa();
     if (boleto.LayoutRemessa == c240) {
         GravarHeader240(NumeroRemessa, ASaida);
         for (const auto& titulo : boleto.ListadeBoletos())
-            GravarTransacao240(*titulo, ASaida);
+            GravarTransacao240(*titulo, cedente, ASaida);
         GravarTrailler240(ASaida.Entradas(), ASaida);
     } else {
         GravarHeader400(NumeroRemessa, ASaida);
         for (const auto& titulo : boleto.ListadeBoletos())
-            GravarTransacao400(*titulo, ASaida);
+            GravarTransacao400(*titulo, cedente, ASaida);
         GravarTrailler400(ASaida);
     }
     return true;

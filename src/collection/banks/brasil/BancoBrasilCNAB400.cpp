@@ -168,13 +168,14 @@ void TVizeBancoBrasil::GravarHeader400(int NumeroRemessa, TSaidaRemessa& ARemess
 
 void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TSaidaRemessa saida(aRemessa);
-    GravarTransacao400(*ATitulo, saida);
+    GravarTransacao400(*ATitulo, CedenteRemessa(), saida);
 }
 
-void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, TSaidaRemessa& aRemessa) {
+void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa& cedente,
+                                          TSaidaRemessa& aRemessa) {
     TVizeTitulo* const ATitulo = &t;
     const TVizeCedente& c = Cedente();
-    const QString convenio = QString(c.Convenio).remove(u' ');
+    const QString& convenio = cedente.convenioSemBrancos;
     const bool convenio7 = convenio.size() > 6;
 
     const int carteira = StrToIntDef(t.Carteira(), 0);
@@ -186,7 +187,7 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, TSaidaRemessa& aRemess
         digito = u" "_s;
     } else {
         const QString nosso = t.NossoNumero();
-        nossoNumero = NossoNumeroCompleto(ConvenioCedente(), nosso, t.Carteira(),
+        nossoNumero = NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(),
                                           CalcularTamMaximoNossoNumero(t.Carteira(), nosso));
         if (!convenio7) digito = CalcularDigitoVerificador(ATitulo); // the 7-digit detail has no digit
     }
@@ -248,15 +249,14 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, TSaidaRemessa& aRemess
         t.DiasDeNegativacao() > 0 ? CampoZ(t.DiasDeNegativacao(), 2) : PadLeft(instrucoes.dias, 2, u'0');
 
     const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
-    const QString modalidade = QString(c.Modalidade).remove(u' ');
     TRegistroCNAB registro(Descricao400(convenio7 ? kDetalhe7 : kDetalhe));
-    registro << inscricaoCedente << OnlyNumberCurto(c.CNPJCPF()) << OnlyNumberCurto(c.Agencia())
-             << c.AgenciaDigito << QStringView(c.Conta()).right(8) << c.ContaDigito;
+    registro << inscricaoCedente << cedente.documento << cedente.agencia << c.AgenciaDigito << cedente.conta8
+             << c.ContaDigito;
     if (convenio7) {
-        registro << convenio << t.SeuNumero << nossoNumero << avalista << modalidade;
+        registro << convenio << t.SeuNumero << nossoNumero << avalista << cedente.modalidade;
     } else {
         registro << (convenio.size() == 4 ? CampoN(convenio, 6) : convenio) << t.SeuNumero << nossoNumero
-                 << digito << avalista << modalidade;
+                 << digito << avalista << cedente.modalidade;
     }
     registro << tipoCobranca << t.Carteira() << movimento << t.NumeroDocumento
              << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
