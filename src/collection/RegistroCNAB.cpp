@@ -202,15 +202,16 @@ void TSaidaRemessa::Acrescentar(const TRegistroCNAB& registro, bool maiusculo) {
     char16_t fora = 0;
     qsizetype i = 0;
 #ifdef __SSE2__
-    // Sixteen characters at a time: packed into bytes, a-z made capitals when asked.
+    // Sixteen characters at a time: packed into bytes (anything beyond Latin-1 saturates to
+    // 0xff), a-z made capitals when asked; a byte below a blank or from 0x80 on, taken as
+    // negative by the signed comparison, marks the record for the text path.
     __m128i foraVetor = _mm_setzero_si128();
-    const __m128i espaco = _mm_set1_epi16(0x20);
+    const __m128i espaco = _mm_set1_epi8(' ');
     for (; i + 16 <= n; i += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 8));
-        foraVetor = _mm_or_si128(foraVetor, _mm_or_si128(_mm_or_si128(a, _mm_sub_epi16(a, espaco)),
-                                                         _mm_or_si128(b, _mm_sub_epi16(b, espaco))));
         __m128i bytes = _mm_packus_epi16(a, b);
+        foraVetor = _mm_or_si128(foraVetor, _mm_cmplt_epi8(bytes, espaco));
         if (maiusculo) {
             const __m128i letra = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)),
                                                 _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
@@ -218,10 +219,7 @@ void TSaidaRemessa::Acrescentar(const TRegistroCNAB& registro, bool maiusculo) {
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), bytes);
     }
-    alignas(16) char16_t lanes[8];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), foraVetor);
-    for (char16_t l : lanes)
-        fora |= l;
+    if (_mm_movemask_epi8(foraVetor)) fora = 0xff80;
 #endif
     for (; i < n; ++i) {
         const char16_t u = c[i];
