@@ -57,6 +57,7 @@ QStringView CodigoEspecie(const QString& especie) {
 // Instructions that carry their own protest days.
 bool ProtestoComDias(const QString& instrucao) {
     static const int kCodigos[] = {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45};
+    if (instrucao.isEmpty()) return false; // nearly every title
     const int codigo = StrToIntDef(instrucao, 0);
     return std::find(std::begin(kCodigos), std::end(kCodigos), codigo) != std::end(kCodigos);
 }
