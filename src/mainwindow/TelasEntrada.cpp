@@ -4,6 +4,7 @@
 #include "core/screens/acesso/FrmAcesso.h"
 #include "core/screens/acesso/FrmEmpresa.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
+#include "mainwindow/FrmPrincipal.h"
 #include "platform/ui/Dialogs.h"
 
 namespace qelt::mainwindow {
@@ -24,6 +25,8 @@ TTelasEntrada TelasEntradaPadrao() {
     };
     t.Login = [](QWidget* dono) {
         core::TfrmAcesso form(core::Contexto(), dono);
+        if (auto* principal = qobject_cast<TfrmPrincipal*>(dono))
+            form.EnquantoConfere = [principal] { principal->MontaComponentes(); };
         ui::ExecModal(form);
     };
     return t;

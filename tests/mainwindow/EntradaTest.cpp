@@ -1,10 +1,10 @@
 #include "PrincipalFixture.h"
 
 #include "app/Modulos.h"
+#include "core/screens/configuracoes/ModuloSAT.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
-#include "core/screens/configuracoes/ModuloSAT.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 
 #include <QLabel>
@@ -58,6 +58,32 @@ TEST_F(PrincipalFixture, LoginSignsInAndAppliesCaptionUserAndRights) {
     EXPECT_NE(dynamic_cast<mainwindow::TFormPadrao*>(principal->TDI->Formulario(0)), nullptr);
 }
 
+// The sign-in opens before the window's widgets and home tab are made (it shows sooner); they
+// are there once it signed in, and for the first user's register too.
+TEST_F(PrincipalFixture, WindowPartsAreMadeAfterTheSignInOpens) {
+    CriaEmpresa();
+    CriaUsuario(1, "ANA");
+    const auto login = telas.Login;
+    bool semPartes = false;
+    telas.Login = [&](QWidget* dono) {
+        semPartes = !principal->MmPrincipal && !principal->dxRibbon2 && !principal->TDI &&
+                    !principal->centralWidget();
+        login(dono);
+    };
+    Abre();
+    EXPECT_TRUE(semPartes);
+    ASSERT_TRUE(principal->centralWidget() && principal->TDI);
+    EXPECT_TRUE(principal->centralWidget()->isVisible());
+    EXPECT_TRUE(principal->dxRibbon2->isVisible());
+
+    Exec("DELETE FROM USUARIOS");
+    principal = std::make_unique<mainwindow::TfrmPrincipal>(telas);
+    principal->show();
+    EXPECT_TRUE(chamadas.endsWith("PrimeiroUsuario"));
+    ASSERT_TRUE(principal->centralWidget());
+    EXPECT_TRUE(principal->dxRibbon2->isVisible());
+}
+
 TEST_F(PrincipalFixture, TitleSettingsAndUserSwitchAppendTheTradeName) {
     CriaEmpresa();
     CriaUsuario(1, "ANA");
@@ -105,8 +131,9 @@ TEST_F(CoreFixture, DataModulesAreCreatedInTheirOrder) {
     WriteDefaultBancoIni();
     app::TModulos modulos;
     EXPECT_FALSE(modulos.Encerrar());
-    EXPECT_EQ(modulos.Ordem(), QStringList({"TDados", "TDadosSped", "TDadosWeb", "TDMRotinas", "TdtmCBR", "TDMImpressao", "TdmNFe",
-                                            "TDMSat", "TDmMDFe", "TdmCTe", "TdmPDV", "TdmForte", "TDMEstoque"}));
+    EXPECT_EQ(modulos.Ordem(),
+              QStringList({"TDados", "TDadosSped", "TDadosWeb", "TDMRotinas", "TdtmCBR", "TDMImpressao",
+                           "TdmNFe", "TDMSat", "TDmMDFe", "TdmCTe", "TdmPDV", "TdmForte", "TDMEstoque"}));
     // the people register asks the NF-e module for the state registration
     registers::IConsultaIE* consulta = registers::SetConsultaIEPessoa(nullptr);
     EXPECT_NE(consulta, nullptr);
@@ -137,7 +164,8 @@ TEST_F(PrincipalFixture, CompanyAndTerminalFlagsAdjustTheCommands) {
     principal = std::make_unique<mainwindow::TfrmPrincipal>(telas);
     Exec("UPDATE VENDAS_TERMINAIS SET PDV_NOVO = 'S' WHERE NOME = :N", {{"N", dados->NomeTerminal}});
     // the fiscal settings row holds the application kind
-    Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, TIPO_APLICATIVO) VALUES (1, 'S') MATCHING (EMPRESA)");
+    Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, TIPO_APLICATIVO) VALUES (1, 'S') MATCHING "
+         "(EMPRESA)");
     dados->qryTerminal.Refresh();
     dados->qryConfig.Close();
     principal->show();
