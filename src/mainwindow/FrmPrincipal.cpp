@@ -201,6 +201,14 @@ void TfrmPrincipal::criaComponentes() {
 
 void TfrmPrincipal::MontaComponentes() {
     if (MmPrincipal) return;
+    if (AntesDosComponentes) AntesDosComponentes();
+    // the data module brought the schema up to date before the sign-in; this pass (and the
+    // secrets' sealing) finds that done, so it waits for the sign-in's password check
+    try {
+        AtualizaBanco();
+    } catch (const std::exception& e) {
+        MostraErro(e);
+    }
     criaComponentes();
     ajustaComandosDisponiveis();
     TDI = new core::TTDI(pnlAbas, core::FormClass<TFormPadrao>());
@@ -213,7 +221,6 @@ void TfrmPrincipal::MontaComponentes() {
 
 void TfrmPrincipal::FormCreate() {
     core::Contexto().Fecha(false);
-    AtualizaBanco();
     Dados->qryTerminal.Close();
     Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->Getcomputer());
     Dados->qryTerminal.Open();

@@ -60,6 +60,8 @@ public:
     // The widgets, the menu and the home tab, made once: while the password is checked at
     // the first sign-in (the sign-in window shows sooner), else on their first need.
     void MontaComponentes();
+    // Runs first when MontaComponentes makes them: what the program makes at that moment.
+    std::function<void()> AntesDosComponentes;
 
     // Start-up and sign-in
     void FormCreate();
