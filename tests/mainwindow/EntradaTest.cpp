@@ -126,14 +126,18 @@ TEST_F(PrincipalFixture, HomeTabShowsTheCompany) {
     EXPECT_EQ(mainwindow::TFormPadrao::FormataCNPJ("1234"), "1234");
 }
 
+namespace {
+const QStringList kOrdemModulos = {"TDados",       "TDadosSped", "TDadosWeb", "TDMRotinas", "TdtmCBR",
+                                   "TDMImpressao", "TdmNFe",     "TDMSat",    "TDmMDFe",    "TdmCTe",
+                                   "TdmPDV",       "TdmForte",   "TDMEstoque"};
+}
+
 // The run's data modules are created once, in their fixed order, TDados first.
 TEST_F(CoreFixture, DataModulesAreCreatedInTheirOrder) {
     WriteDefaultBancoIni();
     app::TModulos modulos;
     EXPECT_FALSE(modulos.Encerrar());
-    EXPECT_EQ(modulos.Ordem(),
-              QStringList({"TDados", "TDadosSped", "TDadosWeb", "TDMRotinas", "TdtmCBR", "TDMImpressao",
-                           "TdmNFe", "TDMSat", "TDmMDFe", "TdmCTe", "TdmPDV", "TdmForte", "TDMEstoque"}));
+    EXPECT_EQ(modulos.Ordem(), kOrdemModulos);
     // the people register asks the NF-e module for the state registration
     registers::IConsultaIE* consulta = registers::SetConsultaIEPessoa(nullptr);
     EXPECT_NE(consulta, nullptr);
@@ -141,6 +145,18 @@ TEST_F(CoreFixture, DataModulesAreCreatedInTheirOrder) {
     // and "Testar SAT" reaches the SAT module, whose device is not started by a configuration
     ASSERT_NE(core::ModuloSAT(), nullptr);
     EXPECT_FALSE(core::ModuloSAT()->Inicializado());
+}
+
+// The program's start makes TDados alone, and the others, once, when it asks for them.
+TEST_F(CoreFixture, ModulesAfterTDadosWaitUntilAskedFor) {
+    WriteDefaultBancoIni();
+    app::TModulos modulos(app::TModulos::TCriacao::DadosPrimeiro);
+    EXPECT_EQ(modulos.Ordem(), QStringList{"TDados"});
+    EXPECT_EQ(core::ModuloSAT(), nullptr);
+    modulos.CriaDemais();
+    modulos.CriaDemais();
+    EXPECT_EQ(modulos.Ordem(), kOrdemModulos);
+    EXPECT_NE(core::ModuloSAT(), nullptr);
 }
 
 TEST_F(CoreFixture, TheHooksGoWithTheirModules) {
