@@ -206,6 +206,7 @@ void TfrmPrincipal::MontaComponentes() {
     // secrets' sealing) finds that done, so it waits for the sign-in's password check
     try {
         AtualizaBanco();
+        ConfiguraSistema(); // the settings row as that pass leaves it
     } catch (const std::exception& e) {
         MostraErro(e);
     }
@@ -225,7 +226,6 @@ void TfrmPrincipal::FormCreate() {
     Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->Getcomputer());
     Dados->qryTerminal.Open();
     Dados->CriaTerminal();
-    ConfiguraSistema();
 }
 
 void TfrmPrincipal::AtualizaBanco() {
