@@ -26,7 +26,15 @@ TTelasEntrada TelasEntradaPadrao() {
     t.Login = [](QWidget* dono) {
         core::TfrmAcesso form(core::Contexto(), dono);
         if (auto* principal = qobject_cast<TfrmPrincipal*>(dono))
-            form.EnquantoConfere = [principal] { principal->MontaComponentes(); };
+            form.EnquantoConfere = [principal] {
+                // a failure is told here, inside the sign-in's button, and the window's first
+                // need of its parts tries again
+                try {
+                    principal->MontaComponentes();
+                } catch (const std::exception& e) {
+                    MostraErro(e);
+                }
+            };
         ui::ExecModal(form);
     };
     return t;
