@@ -1,6 +1,7 @@
-// Benchmark, not a test: the start-up's database work (the data modules, from reading Banco.ini to
-// the settings rows the sign-in needs; the splash is not part of it) against a bare connect and
-// query in the same run. Also counts the transactions a start commits.
+// Benchmark, not a test: the start-up's database work (the data module TDados, made first as the
+// program does, from reading Banco.ini to the settings rows the sign-in needs; the other modules
+// are made while the sign-in's password is checked, the splash is not part of it) against a bare
+// connect and query in the same run. Also counts the transactions a start commits.
 // The bare side is the client driver alone (no data layer): connect, one statement that reads the
 // rows the start-up reads for the sign-in (the settings row, the companies with their city's codes,
 // the company's sale settings and the users' passwords), every value fetched, close. The server
@@ -12,7 +13,7 @@
 // resident memory then (bench_inicio_programa: the program's start, the splash's specified time
 // aside), against a bare Qt Widgets program with one connection and one query showing a window
 // and a dialog (bench_inicio_bare). Targets 2x the time, 1.5x the memory.
-// Run: build/bench/bench_inicio
+// Run: build/bench/bench_inicio (QELT_BENCH_GUARDA=1 keeps the program folder, to run a child alone)
 #include "BaseBench.h"
 #include "InicioMarcas.h"
 #include "app/Modulos.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("QELT_BENCH_GUARDA"));
     const QString banco = dir.path() + "/DADOS.FDB";
     QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", banco);
     QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         {
-            app::TModulos m;
+            app::TModulos m(app::TModulos::TCriacao::DadosPrimeiro); // as the program starts
             if (m.Encerrar()) return 1;
         }
         inicio.push_back(t.nsecsElapsed() / 1e6);
@@ -185,6 +187,7 @@ int main(int argc, char** argv) {
             "'ANA', :S, 'C', 'S', 'S')",
             {{"S", core::GeraHashSenha("A1")}});
     }
+    if (!dir.autoRemove()) std::printf("program folder kept: %s\n", qPrintable(dir.path()));
     std::vector<double> janela, acesso, rss, janelaBare, acessoBare, rssBare;
     for (int i = 0; i < 7; ++i) {
         TInicio p, n;

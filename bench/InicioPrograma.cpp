@@ -40,9 +40,10 @@ int main(int argc, char** argv) {
         acesso->btnConfirma->click();
         return acesso->result();
     });
-    app::TModulos modulos;
+    app::TModulos modulos(app::TModulos::TCriacao::DadosPrimeiro);
     if (modulos.Encerrar()) return 4;
     mainwindow::TfrmPrincipal principal;
+    principal.AntesDosComponentes = [&modulos] { modulos.CriaDemais(); };
     bench::TPrimeiraPintura janela(&principal);
     principal.showMaximized();
     falhou = !bench::EsperaPinturas({&janela}) || falhou;

@@ -55,7 +55,9 @@ private:
 // "Testar SAT" of the terminal settings reaches the run's SAT module through this.
 class TModuloSATApp : public QObject, public core::IModuloSAT {
 public:
-    explicit TModuloSATApp(TDMSat& modulo) : QObject(&modulo), modulo_(modulo) { core::DefineModuloSAT(this); }
+    explicit TModuloSATApp(TDMSat& modulo) : QObject(&modulo), modulo_(modulo) {
+        core::DefineModuloSAT(this);
+    }
     ~TModuloSATApp() override {
         if (core::ModuloSAT() == this) core::DefineModuloSAT(nullptr);
     }
@@ -84,10 +86,16 @@ core::TFabricasComponentes FabricasComponentes() {
     return f;
 }
 
-TModulos::TModulos() {
+TModulos::TModulos(TCriacao criacao) {
     dados_ = std::make_unique<core::TDados>();
     ordem_ << "TDados";
     if (dados_->vFechaPrograma) return;
+    dados_->Contexto().RegistraFabricas(FabricasComponentes());
+    if (criacao == TCriacao::Todos) CriaDemais();
+}
+
+void TModulos::CriaDemais() {
+    if (dados_->vFechaPrograma || !outros_.empty()) return;
     auto cria = [this](QObject* m, const char* nome) {
         outros_.emplace_back(m);
         ordem_ << QString::fromLatin1(nome);
@@ -96,7 +104,6 @@ TModulos::TModulos() {
     cria(new TDadosWeb, "TDadosWeb");
     cria(new core::TDMRotinas(dados_->Instalacao), "TDMRotinas");
     core::TContextoAplicacao& contexto = dados_->Contexto();
-    contexto.RegistraFabricas(FabricasComponentes());
     auto* cbr = new finance::cobranca::TdtmCBR(nullptr, &contexto);
     cbr->FonteSessao = [] { return core::SessaoAtual(); };
     cbr->CarregaConfigEmail = [] {

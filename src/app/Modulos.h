@@ -22,13 +22,18 @@ core::TFabricasComponentes FabricasComponentes();
 // module is created.
 class TModulos {
 public:
-    TModulos();
+    // DadosPrimeiro: TDados alone until CriaDemais (the program's start: the sign-in needs
+    // no other module, and the rest are made while its password is checked).
+    enum class TCriacao { Todos, DadosPrimeiro };
+    explicit TModulos(TCriacao criacao = TCriacao::Todos);
     ~TModulos();
     TModulos(const TModulos&) = delete;
     TModulos& operator=(const TModulos&) = delete;
 
     core::TDados& Dados() const { return *dados_; }
     bool Encerrar() const;
+    // The modules after TDados, once (nothing when TDados gave no usable database).
+    void CriaDemais();
     // Class names in creation order (TDados first).
     const QStringList& Ordem() const { return ordem_; }
 

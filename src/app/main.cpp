@@ -19,9 +19,10 @@ int main(int argc, char** argv) {
         qputenv("FIREBIRD", (qelt::os::ProgramFolder() + "/firebird").toLocal8Bit());
     int codigo = 0;
     try {
-        qelt::app::TModulos modulos;
+        qelt::app::TModulos modulos(qelt::app::TModulos::TCriacao::DadosPrimeiro);
         if (modulos.Encerrar()) return 0;
         qelt::mainwindow::TfrmPrincipal principal;
+        principal.AntesDosComponentes = [&modulos] { modulos.CriaDemais(); };
         principal.showMaximized();
         // The sign-in runs while the window shows; it may already have ended the run.
         if (modulos.Encerrar()) return 0;

@@ -1,30 +1,22 @@
 #include "mainwindow/FrmDashboard.h"
 
 #include "core/dados/SessaoDados.h"
+#include "mainwindow/graficos/GraficosDashboard.h"
+#include "platform/Exception.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHorizontalBarSeries>
 #include <QLabel>
-#include <QLineSeries>
+#include <QLibrary>
 #include <QListWidget>
 #include <QLocale>
-#include <QPieSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace qelt::mainwindow {
 
 namespace {
-
-const QColor kCorSerie1(253, 202, 0);
-const QColor kCorSerie2(57, 57, 57);
-const QColor kFundoGrafico(0x11, 0x11, 0x11);
 
 const char* const kEstilo =
     "Tfrm_dashboard, QWidget#pagina { background-color: #F8F8FA; color: #585858; }"
@@ -58,81 +50,20 @@ QFrame* CaixaFigura(QWidget* pai, const char* classe, const char* icone, const Q
     return caixa;
 }
 
-QChartView* VistaGrafico(QWidget* pai, QChart* grafico, const QString& nome, bool fundoEscuro) {
-    if (fundoEscuro) {
-        grafico->setBackgroundBrush(kFundoGrafico);
-        grafico->legend()->setLabelColor(Qt::white);
-    }
-    auto* vista = new QChartView(grafico, pai);
-    vista->setObjectName(nome);
-    vista->setRenderHint(QPainter::Antialiasing);
-    return vista;
-}
-
-void PintaSerie(QBarSet* s, const QColor& cor) {
-    s->setColor(cor);
-    s->setBorderColor(cor);
-}
-
-// Two bar sets over the labels of both series, in the order they first appear.
-QChart* GraficoBarras(QAbstractBarSeries* barras, const QString& titulo1,
-                      const QVector<core::TPontoDashboard>& s1, const QString& titulo2,
-                      const QVector<core::TPontoDashboard>& s2, bool horizontal) {
-    QStringList rotulos;
-    for (const auto* s : {&s1, &s2})
-        for (const auto& p : *s)
-            if (!rotulos.contains(p.Rotulo)) rotulos << p.Rotulo;
-    auto preenche = [&](const QString& titulo, const QVector<core::TPontoDashboard>& s, const QColor& cor) {
-        auto* conjunto = new QBarSet(titulo);
-        for (const QString& r : rotulos) {
-            double v = 0;
-            for (const auto& p : s)
-                if (p.Rotulo == r) v += p.Valor;
-            *conjunto << v;
+// The charts' module, beside the program (or where the build made it), opened once.
+TMontaGraficos MontaGraficos() {
+    static const TMontaGraficos monta = [] {
+        QString erro;
+        for (const QString& pasta :
+             {QCoreApplication::applicationDirPath(), QStringLiteral(QELT_MODULOS_DIR)}) {
+            QLibrary modulo(QDir(pasta).filePath(QStringLiteral("libqelt_graficos.so")));
+            if (auto f = reinterpret_cast<TMontaGraficos>(modulo.resolve("qelt_monta_graficos_dashboard")))
+                return f;
+            erro = modulo.errorString();
         }
-        PintaSerie(conjunto, cor);
-        barras->append(conjunto);
-    };
-    preenche(titulo1, s1, kCorSerie1);
-    preenche(titulo2, s2, kCorSerie2);
-    auto* grafico = new QChart;
-    grafico->addSeries(barras);
-    auto* categorias = new QBarCategoryAxis;
-    categorias->append(rotulos);
-    categorias->setLabelsColor(Qt::white);
-    auto* valores = new QValueAxis;
-    valores->setLabelsColor(Qt::white);
-    grafico->addAxis(categorias, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-    grafico->addAxis(valores, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
-    barras->attachAxis(categorias);
-    barras->attachAxis(valores);
-    return grafico;
-}
-
-QLineSeries* SerieLinha(const QString& titulo, const QVector<core::TPontoDashboard>& pontos,
-                        const QColor& cor) {
-    auto* s = new QLineSeries;
-    s->setName(titulo);
-    for (const auto& p : pontos)
-        s->append(p.Rotulo.toDouble(), p.Valor);
-    s->setColor(cor);
-    return s;
-}
-
-QPieSeries* SeriePizza(const QString& titulo, const QVector<core::TPontoDashboard>& pontos, const QColor& cor,
-                       double furo, double tamanho) {
-    auto* s = new QPieSeries;
-    s->setName(titulo);
-    for (const auto& p : pontos) {
-        QPieSlice* fatia = s->append(p.Rotulo, p.Valor);
-        fatia->setColor(cor);
-        fatia->setBorderColor(cor);
-    }
-    s->setPieStartAngle(-90); // a half circle
-    s->setPieEndAngle(90);
-    s->setHoleSize(furo);
-    s->setPieSize(tamanho);
-    return s;
+        throw Exception(QString::fromUtf8("Não foi possível abrir os gráficos do painel: ") + erro);
+    }();
+    return monta;
 }
 
 } // namespace
@@ -192,48 +123,12 @@ void Tfrm_dashboard::MontaPagina() {
     ListaClientes->setProperty("classe", QStringLiteral("list-group"));
     ListaClientes->addItems(Dados.Clientes);
     grade->addWidget(ListaClientes, 1, 0, 1, 4);
-    auto* linha = new QChart;
-    linha->addSeries(SerieLinha(QString::fromUtf8("Vendas - Mês Atual"), Dados.VendaDiaAtual, kCorSerie1));
-    linha->addSeries(
-        SerieLinha(QString::fromUtf8("Vendas - Mês Anterior"), Dados.VendaDiaAnterior, kCorSerie2));
-    linha->createDefaultAxes();
-    GraficoLine = VistaGrafico(this, linha, QStringLiteral("GraficoLine"), true);
-    GraficoLine->setMinimumHeight(120);
-    auto* caixaLinha = new QFrame(this);
-    caixaLinha->setProperty("classe", QStringLiteral("box graphic"));
-    (new QVBoxLayout(caixaLinha))->addWidget(GraficoLine);
-    grade->addWidget(caixaLinha, 1, 4, 1, 8);
-
-    // row 3: pie, vertical bars, horizontal bars
-    auto* pizza = new QChart;
-    pizza->addSeries(SeriePizza(QStringLiteral("Entradas"), Dados.EntradasHoje, kCorSerie1, 0, 0.5));
-    pizza->addSeries(SeriePizza(QString::fromUtf8("Saídas"), Dados.SaidasHoje, kCorSerie2, 0.55, 0.9));
-    pizza->legend()->hide();
-    pizza->setTitle(QString::fromUtf8("Caixa Geral - Entrada/Saída de Hoje"));
-    pizza->setTitleBrush(QColor(QStringLiteral("#a6a7aa")));
-    QFont fonte = pizza->titleFont();
-    fonte.setPixelSize(16);
-    pizza->setTitleFont(fonte);
-    pizza->setMargins(QMargins(10, 10, 10, 10));
-    GraficoPie = VistaGrafico(this, pizza, QStringLiteral("GraficoPie"), false);
-    GraficoBarraVertical = VistaGrafico(
-        this,
-        GraficoBarras(new QBarSeries, QString::fromUtf8("Vendas - Mês Atual"), Dados.VendaDiaAtual,
-                      QString::fromUtf8("Vendas - Mês Anterior"), Dados.VendaDiaAnterior, false),
-        QStringLiteral("GraficoBarraVertical"), true);
-    GraficoBarraHorizontal =
-        VistaGrafico(this,
-                     GraficoBarras(new QHorizontalBarSeries, QString::fromUtf8("Contas á Receber"),
-                                   Dados.Receber, QString::fromUtf8("Contas á Pagar"), Dados.Pagar, true),
-                     QStringLiteral("GraficoBarraHorizontal"), true);
-    int coluna = 0;
-    for (QChartView* v : {GraficoPie, GraficoBarraVertical, GraficoBarraHorizontal}) {
-        auto* caixa = new QFrame(this);
-        caixa->setProperty("classe", QStringLiteral("box"));
-        (new QVBoxLayout(caixa))->addWidget(v);
-        grade->addWidget(caixa, 2, coluna, 1, 4);
-        coluna += 4;
-    }
+    TGraficosDashboard graficos;
+    MontaGraficos()(Dados, this, grade, graficos);
+    GraficoLine = graficos.Linha;
+    GraficoPie = graficos.Pizza;
+    GraficoBarraVertical = graficos.BarraVertical;
+    GraficoBarraHorizontal = graficos.BarraHorizontal;
 }
 
 } // namespace qelt::mainwindow

@@ -66,7 +66,19 @@ TfrmPrincipal::TfrmPrincipal(TTelasEntrada telas, QWidget* parent)
     instancia = this;
     setObjectName("frmPrincipal");
     setWindowTitle(QStringLiteral("Qelt ERP"));
-    criaComponentes();
+    // The start-up chain: each timer stops itself and starts the next, also on failure.
+    for (auto [timer, intervalo, nome] :
+         {std::tuple{&Timer3, 5000, "Timer3"}, std::tuple{&Timer1, 2500, "Timer1"},
+          std::tuple{&tmrWhatsServer, 5000, "tmrWhatsServer"}, std::tuple{&Timer4, 5000, "Timer4"}}) {
+        timer->setObjectName(nome);
+        timer->setInterval(intervalo);
+    }
+    connect(&Timer3, &QTimer::timeout, this, &TfrmPrincipal::Timer3Timer);
+    connect(&Timer1, &QTimer::timeout, this, &TfrmPrincipal::Timer1Timer);
+    connect(&tmrWhatsServer, &QTimer::timeout, this, &TfrmPrincipal::tmrWhatsServerTimer);
+    connect(&Timer4, &QTimer::timeout, this, &TfrmPrincipal::Timer4Timer);
+    qryRelatorio.SetConnection(&Dados->Conexao);
+    qryComposicao.SetConnection(&Dados->Conexao);
     registraComandos();
     EnvioMensalXML = [this] {
         EnvioPacote.Iniciar(core::Dados->Conexao.Params(), TarefaPacoteContador(*core::Dados));
@@ -185,35 +197,35 @@ void TfrmPrincipal::criaComponentes() {
     }
     setStatusBar(dxStatusBar1);
     dxStatusBar1->hide();
+}
 
-    // The start-up chain: each timer stops itself and starts the next, also on failure.
-    for (auto [timer, intervalo, nome] :
-         {std::tuple{&Timer3, 5000, "Timer3"}, std::tuple{&Timer1, 2500, "Timer1"},
-          std::tuple{&tmrWhatsServer, 5000, "tmrWhatsServer"}, std::tuple{&Timer4, 5000, "Timer4"}}) {
-        timer->setObjectName(nome);
-        timer->setInterval(intervalo);
+void TfrmPrincipal::MontaComponentes() {
+    if (MmPrincipal) return;
+    if (AntesDosComponentes) AntesDosComponentes();
+    // the data module brought the schema up to date before the sign-in; this pass (and the
+    // secrets' sealing) finds that done, so it waits for the sign-in's password check
+    try {
+        AtualizaBanco();
+        ConfiguraSistema(); // the settings row as that pass leaves it
+    } catch (const std::exception& e) {
+        MostraErro(e);
     }
-    connect(&Timer3, &QTimer::timeout, this, &TfrmPrincipal::Timer3Timer);
-    connect(&Timer1, &QTimer::timeout, this, &TfrmPrincipal::Timer1Timer);
-    connect(&tmrWhatsServer, &QTimer::timeout, this, &TfrmPrincipal::tmrWhatsServerTimer);
-    connect(&Timer4, &QTimer::timeout, this, &TfrmPrincipal::Timer4Timer);
-
-    qryRelatorio.SetConnection(&Dados->Conexao);
-    qryComposicao.SetConnection(&Dados->Conexao);
+    criaComponentes();
+    ajustaComandosDisponiveis();
+    TDI = new core::TTDI(pnlAbas, core::FormClass<TFormPadrao>());
+    TDI->SetFormPadrao(core::FormClass<TFormPadrao>());
+    // made once the window was shown (at its sign-in): they show with it
+    if (isVisible()) centralWidget()->show();
 }
 
 // ---- start-up ----
 
 void TfrmPrincipal::FormCreate() {
     core::Contexto().Fecha(false);
-    AtualizaBanco();
     Dados->qryTerminal.Close();
     Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->Getcomputer());
     Dados->qryTerminal.Open();
     Dados->CriaTerminal();
-    ConfiguraSistema();
-    TDI = new core::TTDI(pnlAbas, core::FormClass<TFormPadrao>());
-    TDI->SetFormPadrao(core::FormClass<TFormPadrao>());
 }
 
 void TfrmPrincipal::AtualizaBanco() {
@@ -251,6 +263,7 @@ void TfrmPrincipal::showEvent(QShowEvent* e) {
 void TfrmPrincipal::FormShow() {
     CarregaSistema();
     if (Dados->vFechaPrograma) return;
+    MontaComponentes(); // also when the sign-in registered the first user instead
     CarregaImagem();
     IniciaTimers();
     Visibilidade_DxMenus();
@@ -327,6 +340,7 @@ void TfrmPrincipal::CarregaSistema() {
         return;
     }
     if (AbreLogin() || Dados->vFechaPrograma) return;
+    MontaComponentes();
     AtualizaTitulo();
     lbl_usuario->setText(Dados->vUsuario);
     const QFileInfo programa(QCoreApplication::applicationFilePath());
@@ -424,6 +438,7 @@ void TfrmPrincipal::tmrWhatsServerTimer() {
 // ---- tabs and commands ----
 
 void TfrmPrincipal::AbreAba(const core::TFormClass& classe) {
+    MontaComponentes();
     if (TDI) {
         TDI->MostrarFormulario(classe, false);
         return;
@@ -432,6 +447,7 @@ void TfrmPrincipal::AbreAba(const core::TFormClass& classe) {
 }
 
 void TfrmPrincipal::AbreAbaCriada(QWidget* tela, const core::TFormClass& classe) {
+    MontaComponentes();
     const core::TFormClass pronta{classe.Name,
                                   [tela](QWidget* dono) {
                                       tela->setParent(dono);
@@ -448,6 +464,7 @@ void TfrmPrincipal::AbreAbaCriada(QWidget* tela, const core::TFormClass& classe)
 }
 
 bool TfrmPrincipal::AtivaAba(const core::TFormClass& classe) {
+    MontaComponentes();
     if (!TDI) return false;
     for (int i = 0; i < TDI->PageControl()->count(); ++i) {
         QWidget* f = TDI->Formulario(i);
@@ -460,6 +477,7 @@ bool TfrmPrincipal::AtivaAba(const core::TFormClass& classe) {
 }
 
 QAction* TfrmPrincipal::Item(const QString& chave) const {
+    const_cast<TfrmPrincipal*>(this)->MontaComponentes(); // the menu is made on first need
     return ItemMenu(MmPrincipal, chave);
 }
 

@@ -34,21 +34,21 @@ public:
     explicit TfrmPrincipal(TTelasEntrada telas = TelasEntradaPadrao(), QWidget* parent = nullptr);
     ~TfrmPrincipal() override;
 
-    // Components
-    QMenuBar* MmPrincipal;
-    TRibbon* dxRibbon2;
-    QWidget* pnl_topo;
-    QLabel* lbl_usuario;
-    QLabel* val_certificado;
-    QToolButton* btnAjuda;
-    QToolButton* btnUsuarios;
-    QPushButton* cxButton_pdv;
-    QPushButton* cxButton_minimizar;
-    QPushButton* cxButton_fechar;
-    QMenu* PopupMenu_ajuda;
-    QMenu* PopupMenu_user;
-    QStatusBar* dxStatusBar1;
-    QWidget* pnlAbas;
+    // Components, made by MontaComponentes
+    QMenuBar* MmPrincipal = nullptr;
+    TRibbon* dxRibbon2 = nullptr;
+    QWidget* pnl_topo = nullptr;
+    QLabel* lbl_usuario = nullptr;
+    QLabel* val_certificado = nullptr;
+    QToolButton* btnAjuda = nullptr;
+    QToolButton* btnUsuarios = nullptr;
+    QPushButton* cxButton_pdv = nullptr;
+    QPushButton* cxButton_minimizar = nullptr;
+    QPushButton* cxButton_fechar = nullptr;
+    QMenu* PopupMenu_ajuda = nullptr;
+    QMenu* PopupMenu_user = nullptr;
+    QStatusBar* dxStatusBar1 = nullptr;
+    QWidget* pnlAbas = nullptr;
     QTimer Timer1, Timer3, tmrWhatsServer, Timer4;
     data::TQuery qryRelatorio, qryComposicao; // the reports printed from the window
     report::TRelatorio frxReport;
@@ -56,6 +56,12 @@ public:
     TComandos Comandos;
     // The tab manager (empty after "Fechar Todas Janelas" until the next tab command).
     QPointer<core::TTDI> TDI;
+
+    // The widgets, the menu and the home tab, made once: while the password is checked at
+    // the first sign-in (the sign-in window shows sooner), else on their first need.
+    void MontaComponentes();
+    // Runs first when MontaComponentes makes them: what the program makes at that moment.
+    std::function<void()> AntesDosComponentes;
 
     // Start-up and sign-in
     void FormCreate();

@@ -100,7 +100,6 @@ void TfrmPrincipal::registraComandos() {
     for (const auto& t : registers::TelasCadastro())
         Comandos.RegistraCriador(t.Menu,
                                  [this, cria = t.Cria](QWidget* dono) { return cria(contexto_, dono); });
-    ajustaComandosDisponiveis();
 }
 
 void TfrmPrincipal::ajustaComandosDisponiveis() {

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
+#include <utility>
 
 namespace qelt::mainwindow {
 
@@ -66,9 +67,9 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
                     bt("Inv. Produtos Fiscais", "MnInventario"), bt("Fabricar produto", "MnFabricarProduto"),
                     bt("Encarte", "DxEncarte", "MnProdutos")})})}},
         {QStringLiteral("Compras"),
-         {grupo("Central de Compras", {bt("Lista de Compras", "MnCompra"),
-                                       bt("Notas de Fornecedores", "MnNotasFornecedorLerXML"),
-                                       bt("Devolução de Compra", "MnDevolucaodeCompra")})}},
+         {grupo("Central de Compras",
+                {bt("Lista de Compras", "MnCompra"), bt("Notas de Fornecedores", "MnNotasFornecedorLerXML"),
+                 bt("Devolução de Compra", "MnDevolucaodeCompra")})}},
         {QStringLiteral("Vendas"),
          {grupo("Central de Vendas",
                 {bt("Orçamento", "MnOrcamento"), bt("Caixa PDV", "MnPDV"),
@@ -76,8 +77,7 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
                  bt("Delivery PDV", "MnDelivery"), bt("Mesas PDV", "MnRestaurante"),
                  bt("Lista de Vendas", "MnListadeVendas"),
                  bt("Gráfico Comercial", "dxNavBar1Item1", "MnListagemdeVendas"),
-                 bt("Devolução de Venda", "MnDevolucaodeVenda"),
-                 viaMenu("Ordem de Serviço", "MnServicos")}),
+                 bt("Devolução de Venda", "MnDevolucaodeVenda"), viaMenu("Ordem de Serviço", "MnServicos")}),
           grupo("Força de Venda", {bt("Pedidos", "MnPedidosWeb"), bt("Sincronizar", "MnSincronizar")})}},
         {QStringLiteral("Financeiro"),
          {grupo(
@@ -100,10 +100,9 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
                        bt("Lote XML NFC-e", "MnImportarNFCe"), bt("Lote XML NF-e (Compra)", "MnImportaXMLCo"),
                        bt("Lote XML NF-e (Venda)", "MnImportarNFeVenda"), bt("CFOP", "MnCFOP"),
                        bt("Tabela IBPT", "MnIBPT"), bt("Tabela ICMS", "MnTabelaICMS"),
-                       bt("Tributação Por NCM", "MnTribNCM"),
-                       bt("Sped Fiscal", "MnSpedFiscal"), bt("Sped Contribuições", "MnSpedContribuicoes"),
-                       bt("Sintegra", "MnSintegra"), bt("Envia Sped", "MnEnviarSped"),
-                       bt("Inventário por CSOSN", "MnInventarioporCSOSN"),
+                       bt("Tributação Por NCM", "MnTribNCM"), bt("Sped Fiscal", "MnSpedFiscal"),
+                       bt("Sped Contribuições", "MnSpedContribuicoes"), bt("Sintegra", "MnSintegra"),
+                       bt("Envia Sped", "MnEnviarSped"), bt("Inventário por CSOSN", "MnInventarioporCSOSN"),
                        bt("Auditor Fiscal", "dxBarButton210", "MnNFe")}),
                  drop("Transportadora",
                       {bt("Motorista/Transportadora", "MnMotorista"), bt("Veículos", "MnVeiculos"),
@@ -168,41 +167,59 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
 
 TRibbon::TRibbon(QWidget* parent) : QTabWidget(parent) {
     setObjectName("dxRibbon2");
+    // Every button's action now, in the table's order; a page's boxes and tool buttons when
+    // it is first shown: the start paints only the first page.
     int indice = 0;
     for (const TAbaRibbon& aba : TabelaRibbon()) {
+        std::vector<QAction*>& acoes = pendentes_.emplace_back();
+        for (const TGrupoRibbon& g : aba.Grupos)
+            for (const TBotaoRibbon& b : g.Botoes) {
+                if (b.Itens.empty()) acoes.push_back(criaBotao(b, aba.Caption, ++indice));
+                for (const TBotaoRibbon& i : b.Itens)
+                    acoes.push_back(criaBotao(i, aba.Caption, ++indice));
+            }
         auto* pagina = new QWidget;
         pagina->setObjectName("Aba" + RemoveAcentos(aba.Caption));
-        auto* linha = new QHBoxLayout(pagina);
-        linha->setContentsMargins(4, 2, 4, 2);
-        for (const TGrupoRibbon& g : aba.Grupos) {
-            auto* caixa = new QGroupBox(g.Caption);
-            auto* botoes = new QHBoxLayout(caixa);
-            botoes->setContentsMargins(2, 2, 2, 2);
-            for (const TBotaoRibbon& b : g.Botoes) {
-                auto* tool = new QToolButton(caixa);
-                tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
-                if (b.Itens.empty()) {
-                    QAction* a = criaBotao(b, aba.Caption, ++indice);
-                    tool->setDefaultAction(a);
-                    tool->setObjectName("tb" + a->objectName());
-                    // a lone tool button does not follow its action's visibility by itself
-                    connect(a, &QAction::changed, tool, [tool, a] { tool->setVisible(a->isVisible()); });
-                } else {
-                    tool->setText(b.Caption);
-                    tool->setObjectName("sub" + RemoveAcentos(b.Caption).remove(' '));
-                    tool->setPopupMode(QToolButton::InstantPopup);
-                    auto* menu = new QMenu(tool);
-                    for (const TBotaoRibbon& i : b.Itens)
-                        menu->addAction(criaBotao(i, aba.Caption, ++indice));
-                    tool->setMenu(menu);
-                }
-                botoes->addWidget(tool);
-            }
-            linha->addWidget(caixa);
-        }
-        linha->addStretch(1);
         addTab(pagina, aba.Caption);
     }
+    montaPagina(0);
+    connect(this, &QTabWidget::currentChanged, this, &TRibbon::montaPagina);
+}
+
+void TRibbon::montaPagina(int pagina) {
+    if (pagina < 0 || pagina >= static_cast<int>(pendentes_.size()) || pendentes_[pagina].empty()) return;
+    const std::vector<QAction*> acoes = std::exchange(pendentes_[pagina], {});
+    auto proxima = acoes.begin();
+    auto* linha = new QHBoxLayout(widget(pagina));
+    linha->setContentsMargins(4, 2, 4, 2);
+    for (const TGrupoRibbon& g : TabelaRibbon()[pagina].Grupos) {
+        auto* caixa = new QGroupBox(g.Caption);
+        auto* botoes = new QHBoxLayout(caixa);
+        botoes->setContentsMargins(2, 2, 2, 2);
+        for (const TBotaoRibbon& b : g.Botoes) {
+            auto* tool = new QToolButton(caixa);
+            tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            if (b.Itens.empty()) {
+                QAction* a = *proxima++;
+                tool->setDefaultAction(a);
+                tool->setObjectName("tb" + a->objectName());
+                // a lone tool button does not follow its action's visibility by itself
+                if (!a->isVisible()) tool->hide();
+                connect(a, &QAction::changed, tool, [tool, a] { tool->setVisible(a->isVisible()); });
+            } else {
+                tool->setText(b.Caption);
+                tool->setObjectName("sub" + RemoveAcentos(b.Caption).remove(' '));
+                tool->setPopupMode(QToolButton::InstantPopup);
+                auto* menu = new QMenu(tool);
+                for (size_t i = 0; i < b.Itens.size(); ++i)
+                    menu->addAction(*proxima++);
+                tool->setMenu(menu);
+            }
+            botoes->addWidget(tool);
+        }
+        linha->addWidget(caixa);
+    }
+    linha->addStretch(1);
 }
 
 QAction* TRibbon::criaBotao(const TBotaoRibbon& b, const QString& aba, int indice) {

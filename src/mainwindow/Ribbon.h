@@ -36,8 +36,8 @@ inline constexpr const char* kDireitoMenu = "direitoUsuario";
 const std::vector<TAbaRibbon>& TabelaRibbon();
 
 // The ribbon as a tabbed tool bar: one page per ribbon tab, a box per group, a tool
-// button per button, a drop-down menu per sub-menu. Every button is a QAction named
-// after its button, with the properties "comando", "segue" and "aba".
+// button per button, a drop-down menu per sub-menu (a page's widgets made when first shown). Every button is
+// a QAction named after its button, with the properties "comando", "segue" and "aba".
 class TRibbon : public QTabWidget {
     Q_OBJECT
 public:
@@ -58,7 +58,9 @@ public:
 
 private:
     QAction* criaBotao(const TBotaoRibbon& b, const QString& aba, int indice);
+    void montaPagina(int pagina);
     std::vector<QAction*> botoes_;
+    std::vector<std::vector<QAction*>> pendentes_; // per page, its actions until it is built
 };
 
 } // namespace qelt::mainwindow

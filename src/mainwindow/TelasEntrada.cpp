@@ -4,6 +4,7 @@
 #include "core/screens/acesso/FrmAcesso.h"
 #include "core/screens/acesso/FrmEmpresa.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
+#include "mainwindow/FrmPrincipal.h"
 #include "platform/ui/Dialogs.h"
 
 namespace qelt::mainwindow {
@@ -24,6 +25,16 @@ TTelasEntrada TelasEntradaPadrao() {
     };
     t.Login = [](QWidget* dono) {
         core::TfrmAcesso form(core::Contexto(), dono);
+        if (auto* principal = qobject_cast<TfrmPrincipal*>(dono))
+            form.EnquantoConfere = [principal] {
+                // a failure is told here, inside the sign-in's button, and the window's first
+                // need of its parts tries again
+                try {
+                    principal->MontaComponentes();
+                } catch (const std::exception& e) {
+                    MostraErro(e);
+                }
+            };
         ui::ExecModal(form);
     };
     return t;

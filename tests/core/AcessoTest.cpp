@@ -129,6 +129,26 @@ TEST_F(AcessoFixture, WrongPasswordsAreRefusedAndTheFormStays) {
     EXPECT_EQ(dados->idUsuario, 2);
 }
 
+// The opener's own work runs while the password is checked, before anything of the sign-in is
+// taken, whatever the answer; a wrong password is still refused.
+TEST_F(AcessoFixture, OpenersWorkRunsWhileThePasswordIsChecked) {
+    core::TfrmAcesso form(core::Contexto());
+    QList<int> usuarios; // the signed-in user each time it ran
+    form.EnquantoConfere = [&] { usuarios << dados->idUsuario; };
+    form.show();
+    form.CbUsuario->hidePopup();
+    Seleciona(form.CbUsuario, "BIA");
+    form.edtsenha->setText("X");
+    form.btnConfirma->click();
+    EXPECT_EQ(messages.script.Texts(), QStringList{"Senha incorreta!"});
+    EXPECT_TRUE(form.isVisible());
+    form.edtsenha->setText("B2");
+    form.btnConfirma->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(usuarios, QList<int>({0, 0}));
+    EXPECT_EQ(dados->idUsuario, 2);
+}
+
 TEST_F(AcessoFixture, AfterFiveWrongPasswordsEachFurtherTryWaitsLonger) {
     os::TRelogioManual relogio;
     struct Volta {

@@ -1,10 +1,10 @@
 #include "PrincipalFixture.h"
 
 #include "app/Modulos.h"
+#include "core/screens/configuracoes/ModuloSAT.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
-#include "core/screens/configuracoes/ModuloSAT.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 
 #include <QLabel>
@@ -58,6 +58,32 @@ TEST_F(PrincipalFixture, LoginSignsInAndAppliesCaptionUserAndRights) {
     EXPECT_NE(dynamic_cast<mainwindow::TFormPadrao*>(principal->TDI->Formulario(0)), nullptr);
 }
 
+// The sign-in opens before the window's widgets and home tab are made (it shows sooner); they
+// are there once it signed in, and for the first user's register too.
+TEST_F(PrincipalFixture, WindowPartsAreMadeAfterTheSignInOpens) {
+    CriaEmpresa();
+    CriaUsuario(1, "ANA");
+    const auto login = telas.Login;
+    bool semPartes = false;
+    telas.Login = [&](QWidget* dono) {
+        semPartes = !principal->MmPrincipal && !principal->dxRibbon2 && !principal->TDI &&
+                    !principal->centralWidget();
+        login(dono);
+    };
+    Abre();
+    EXPECT_TRUE(semPartes);
+    ASSERT_TRUE(principal->centralWidget() && principal->TDI);
+    EXPECT_TRUE(principal->centralWidget()->isVisible());
+    EXPECT_TRUE(principal->dxRibbon2->isVisible());
+
+    Exec("DELETE FROM USUARIOS");
+    principal = std::make_unique<mainwindow::TfrmPrincipal>(telas);
+    principal->show();
+    EXPECT_TRUE(chamadas.endsWith("PrimeiroUsuario"));
+    ASSERT_TRUE(principal->centralWidget());
+    EXPECT_TRUE(principal->dxRibbon2->isVisible());
+}
+
 TEST_F(PrincipalFixture, TitleSettingsAndUserSwitchAppendTheTradeName) {
     CriaEmpresa();
     CriaUsuario(1, "ANA");
@@ -100,13 +126,18 @@ TEST_F(PrincipalFixture, HomeTabShowsTheCompany) {
     EXPECT_EQ(mainwindow::TFormPadrao::FormataCNPJ("1234"), "1234");
 }
 
+namespace {
+const QStringList kOrdemModulos = {"TDados",       "TDadosSped", "TDadosWeb", "TDMRotinas", "TdtmCBR",
+                                   "TDMImpressao", "TdmNFe",     "TDMSat",    "TDmMDFe",    "TdmCTe",
+                                   "TdmPDV",       "TdmForte",   "TDMEstoque"};
+}
+
 // The run's data modules are created once, in their fixed order, TDados first.
 TEST_F(CoreFixture, DataModulesAreCreatedInTheirOrder) {
     WriteDefaultBancoIni();
     app::TModulos modulos;
     EXPECT_FALSE(modulos.Encerrar());
-    EXPECT_EQ(modulos.Ordem(), QStringList({"TDados", "TDadosSped", "TDadosWeb", "TDMRotinas", "TdtmCBR", "TDMImpressao", "TdmNFe",
-                                            "TDMSat", "TDmMDFe", "TdmCTe", "TdmPDV", "TdmForte", "TDMEstoque"}));
+    EXPECT_EQ(modulos.Ordem(), kOrdemModulos);
     // the people register asks the NF-e module for the state registration
     registers::IConsultaIE* consulta = registers::SetConsultaIEPessoa(nullptr);
     EXPECT_NE(consulta, nullptr);
@@ -114,6 +145,18 @@ TEST_F(CoreFixture, DataModulesAreCreatedInTheirOrder) {
     // and "Testar SAT" reaches the SAT module, whose device is not started by a configuration
     ASSERT_NE(core::ModuloSAT(), nullptr);
     EXPECT_FALSE(core::ModuloSAT()->Inicializado());
+}
+
+// The program's start makes TDados alone, and the others, once, when it asks for them.
+TEST_F(CoreFixture, ModulesAfterTDadosWaitUntilAskedFor) {
+    WriteDefaultBancoIni();
+    app::TModulos modulos(app::TModulos::TCriacao::DadosPrimeiro);
+    EXPECT_EQ(modulos.Ordem(), QStringList{"TDados"});
+    EXPECT_EQ(core::ModuloSAT(), nullptr);
+    modulos.CriaDemais();
+    modulos.CriaDemais();
+    EXPECT_EQ(modulos.Ordem(), kOrdemModulos);
+    EXPECT_NE(core::ModuloSAT(), nullptr);
 }
 
 TEST_F(CoreFixture, TheHooksGoWithTheirModules) {
@@ -137,7 +180,8 @@ TEST_F(PrincipalFixture, CompanyAndTerminalFlagsAdjustTheCommands) {
     principal = std::make_unique<mainwindow::TfrmPrincipal>(telas);
     Exec("UPDATE VENDAS_TERMINAIS SET PDV_NOVO = 'S' WHERE NOME = :N", {{"N", dados->NomeTerminal}});
     // the fiscal settings row holds the application kind
-    Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, TIPO_APLICATIVO) VALUES (1, 'S') MATCHING (EMPRESA)");
+    Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, TIPO_APLICATIVO) VALUES (1, 'S') MATCHING "
+         "(EMPRESA)");
     dados->qryTerminal.Refresh();
     dados->qryConfig.Close();
     principal->show();

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <future>
 #include <utility>
 
 namespace qelt::core {
@@ -279,8 +280,17 @@ void TfrmAcesso::btnConfirmaClick() {
         return;
     }
     const int codigo = usuario ? usuario->Codigo : CbUsuario->currentData().toInt();
+    // the slow check on a thread of its own, while this one goes on with the work it does not
+    // depend on; its answer is awaited before anything of the sign-in is taken
+    std::future<bool> confere;
+    if (usuario)
+        confere =
+            std::async(std::launch::async, [senha = MaiusculasAZ(edtsenha->text()), hash = usuario->Senha] {
+                return ConfereSenha(senha, hash);
+            });
     if (aguardando(codigo)) return;
-    if (!usuario || !ConfereSenha(MaiusculasAZ(edtsenha->text()), usuario->Senha)) {
+    if (EnquantoConfere) EnquantoConfere();
+    if (!usuario || !confere.get()) {
         registraFalha(codigo);
         QCoreApplication::processEvents();
         ui::ShowMessage(QStringLiteral("Senha incorreta!"));

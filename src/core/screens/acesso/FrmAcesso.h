@@ -39,6 +39,9 @@ public:
     QPushButton* btnAtualizacao;
 
     bool fechar = false;
+    // Runs on confirming while the password is checked (whatever the answer): work of the
+    // opener's that does not depend on who signs in.
+    std::function<void()> EnquantoConfere;
 
     void btnConfirmaClick();
     void btnCancelarClick();
