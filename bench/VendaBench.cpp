@@ -215,12 +215,9 @@ TTempo ItemPorCodigoDeBarras(int vezes) {
     qint64 antes = -1;
     const TTempo t = Mede(
         [&] {
-            const auto achados = servico.PesquisaCodigo(Barras(++i * 7919), 1);
             pos::TItemVenda item;
             item.Venda = Db().venda;
-            item.Produto = achados.first();
-            item.Preco = item.Produto.VirtualPreco;
-            servico.AdicionaItem(item);
+            if (servico.AdicionaPorCodigo(item, Barras(++i * 7919)).Item == 0) std::exit(3);
             if (antes < 0) antes = Db().Preparos();
         },
         vezes);

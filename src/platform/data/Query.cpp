@@ -1,4 +1,5 @@
 #include "platform/data/Query.h"
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/DescricaoColunas.h"
 
 #include <QRegularExpression>
@@ -423,6 +424,11 @@ QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& pa
         q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) throw ErrorOf(q);
     return q;
+}
+
+std::shared_ptr<QSqlQuery> ExecPreparada(TConnection& conn, const QString& sql, const QVariantMap& params) {
+    if (!conn.InTransaction()) return std::make_shared<QSqlQuery>(ExecQuery(conn, sql, params));
+    return ExecInTransaction(conn, sql, params);
 }
 
 QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params) {

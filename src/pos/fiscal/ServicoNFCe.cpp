@@ -353,7 +353,7 @@ void TServicoNFCe::preenche(fiscal::nfe::TVizeNFe& comp, const std::function<dfe
         throw ENFCe(QStringLiteral("Erro:") + e.Message());
     }
     try {
-        dfe::PreencheNFCe(comp, d, {tipoEmissao, agora, opcoes_.PagamentosDaLista});
+        dfe::PreencheNFCe(comp, d, {tipoEmissao, agora, opcoes_.PagamentosDaLista, GeraXml});
     } catch (const dfe::EMontagemNFe& e) {
         throw ENFCe(e.Message());
     }
