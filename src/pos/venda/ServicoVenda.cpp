@@ -370,6 +370,18 @@ TItemPorCodigo TServicoVenda::AdicionaPorCodigo(const TItemVenda& modelo, const 
     return r;
 }
 
+int TServicoVenda::chaveItem() {
+    // a few keys at a time from the sequence: its page is written once for several items, not
+    // at every item's commit
+    constexpr int kBloco = 16;
+    TChavesReservadas& c = *chaves_;
+    if (c.Proxima > c.Ultima) {
+        c.Proxima = data::ReservaChaves(sessao_.Banco(), "GEN_VENDAS_DETALHE_ID", "VENDAS_DETALHE", kBloco);
+        c.Ultima = c.Proxima + kBloco - 1;
+    }
+    return c.Proxima++;
+}
+
 bool TServicoVenda::PedeOperador(const TProdutoVenda& p) {
     return p.Grade == "S" || p.Serial == "S" || p.PrecoVariavel == "S" || p.ProdutoPesado == "S";
 }
@@ -436,21 +448,22 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
         const double valor = ArredondaABNT(q * p);
         const QVariant zeroItem =
             politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
-        // the row's key from the sequence and its number in the sale (after the sale's last, by
-        // the index), given back by the insert itself
+        // the row's number in the sale (after the sale's last, by the index) given back by the
+        // insert itself
         const std::shared_ptr<QSqlQuery> linha = data::ExecPreparada(
             banco,
             "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
             "COD_BARRA, QTD, E_MEDIO, PRECO, "
             "VALOR_ITEM, VDESCONTO, TOTAL, SITUACAO, UNIDADE, QTD_DEVOLVIDA, QTD_ATUAL, "
             "ACRESCIMO, OS, OBSERVACAO, "
-            "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (GEN_ID(GEN_VENDAS_DETALHE_ID, 1), :FKVENDA, :FK_MESA, "
+            "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, "
             ":ID_PRODUTO, COALESCE((SELECT FIRST 1 D.ITEM FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V "
             "ORDER BY D.FKVENDA DESC, D.ITEM DESC), 0) + 1, :COD_BARRA, :QTD, "
             ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
             ":ACRESCIMO, NULL, :OBSERVACAO, "
-            ":FK_GRADE, :ID_SERIAL, :PRODUTO) RETURNING CODIGO",
-            {{"FKVENDA", item.Venda},
+            ":FK_GRADE, :ID_SERIAL, :PRODUTO) RETURNING ITEM",
+            {{"CODIGO", codigo = chaveItem()},
+             {"FKVENDA", item.Venda},
              {"V", item.Venda},
              {"FK_MESA",
               item.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(item.FkMesa.toInt())},
@@ -470,7 +483,6 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
              {"VDESCONTO", zeroItem},
              {"ACRESCIMO", zeroItem}});
         if (!linha->next()) throw data::ErroDoComando(*linha);
-        codigo = linha->value(0).toInt();
         if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0) {
             repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
             TotaisVenda(item.Venda); // the repricing changed other rows' values

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 namespace qelt::pos {
 
@@ -157,9 +158,16 @@ private:
     QList<TProdutoVenda> pesquisa(const QString& condicao, const QVariantMap& params, double quantidade,
                                   int primeiros, int inicio, TInicioItem* inicioItem = nullptr) const;
 
+    int chaveItem(); // a new item row's key
+    struct TChavesReservadas {
+        int Proxima = 0, Ultima = -1;
+    };
+
     core::TSessao sessao_;
     TPoliticaVenda politica_;
     TConfigPDV config_;
+    // keys drawn for this service's items, shared by its copies so none is used twice
+    std::shared_ptr<TChavesReservadas> chaves_ = std::make_shared<TChavesReservadas>();
 };
 
 } // namespace qelt::pos
