@@ -316,3 +316,27 @@ TEST_F(ServicoVenda, TheFastTillsCodeEntrySearchesAndWritesInOneUnitOfWork) {
     EXPECT_EQ(Estoque(11), 2.0);
     EXPECT_FALSE(conn->InTransaction());
 }
+
+TEST_F(ServicoVenda, ACodeSharedByProductsGivesTheFirstByBarCodeAsTheDatabaseOrdersThem) {
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, PR_VENDA, "
+         "QTD_ATUAL, "
+         "SERVICO, GRADE, COMPOSICAO) VALUES (17, 1, 'OUTRO', NULL, '7891000000101', 'UN', 1, 5, 'N', 'N', "
+         "'N')");
+    // product 17's bar code against product 10's "7891000000101": nulls first, shorter texts as
+    // if padded with spaces, then by character
+    for (const char* barras : {"NULL", "'1234'", "'9'", "'789100000010'", "'78910000001010'", "'A'"}) {
+        SCOPED_TRACE(barras);
+        Exec(QStringLiteral("UPDATE PRODUTO SET CODBARRA = %1 WHERE CODIGO = 17").arg(barras));
+        const int primeiro = Sql("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE CODBARRA = '7891000000101' OR "
+                                 "REFERENCIA = '7891000000101' ORDER BY CODBARRA")
+                                 .toInt();
+        const auto achados = Servico().PesquisaCodigo("7891000000101", 1);
+        ASSERT_EQ(achados.size(), 1);
+        EXPECT_EQ(achados.first().Codigo, primeiro);
+        pos::TItemVenda modelo;
+        modelo.Venda = 900;
+        const pos::TItemPorCodigo r = Servico().AdicionaPorCodigo(modelo, "7891000000101");
+        EXPECT_EQ(r.Achados.value(0).Codigo, primeiro);
+    }
+    EXPECT_EQ(N("SELECT COUNT(DISTINCT ID_PRODUTO) FROM VENDAS_DETALHE WHERE FKVENDA = 900"), 2.0);
+}

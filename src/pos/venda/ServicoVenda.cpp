@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QTime>
 #include <algorithm>
+#include <limits>
 
 namespace qelt::pos {
 
@@ -160,9 +161,21 @@ TInicioItem lerInicioItem(const QSqlQuery& q, int primeira) {
     return r;
 }
 
+// Whether bar code `a` comes before `b` in the database's ascending order: nulls first, then by
+// code point with the shorter text padded with spaces (the UTF8 collation's comparison).
+bool barrasAntes(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && !b.isNull();
+    const QList<uint> x = a.toString().toUcs4(), y = b.toString().toUcs4();
+    for (qsizetype i = 0, n = std::max(x.size(), y.size()); i < n; ++i) {
+        const uint cx = i < x.size() ? x[i] : u' ', cy = i < y.size() ? y[i] : u' ';
+        if (cx != cy) return cx < cy;
+    }
+    return false;
+}
+
 QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVariantMap& params,
                                              double quantidade, int primeiros, int inicio,
-                                             TInicioItem* inicioItem) const {
+                                             TInicioItem* inicioItem, bool soOPrimeiroPorBarras) const {
     QString sql = SqlPesquisa().replace("/*where*/", condicao);
     // the item's own read joined to the search: its sale beside the product found
     if (inicioItem)
@@ -178,7 +191,16 @@ QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVar
     QSqlQuery& q = *lidos;
     QList<TProdutoVenda> r;
     QDate hoje; // read once, and only for a promotion (see hojeSePromocao)
+    QVariant menorBarras;
     while (q.next()) {
+        if (soOPrimeiroPorBarras) {
+            // the rows' first by bar code, chosen here: the engine's sort of even one row costs
+            // more than the read
+            const QVariant barras = q.value(3);
+            if (!r.isEmpty() && !barrasAntes(barras, menorBarras)) continue;
+            menorBarras = barras;
+            r.clear();
+        }
         // By position: the driver describes a column by name with a catalogue query.
         TProdutoVenda v;
         const auto t = [&q](int i) { return q.value(i).toString(); };
@@ -247,9 +269,10 @@ QList<TProdutoVenda> TServicoVenda::pesquisaCodigo(const QString& numero, double
         p.insert("VENDA", venda);
         p.insert("VENDA_NFCE", venda);
     }
-    return pesquisa(" AND ((PRO.CODBARRA=:BARRA) or (PRO.REFERENCIA=:REF) or (PRO.CODIGO =:CODIGO)) ORDER BY "
-                    "PRO.CODBARRA",
-                    p, quantidade, 1, 0, inicioItem);
+    // every product of that code, bar code or reference (by the indices; few share one), the first
+    // by bar code kept
+    return pesquisa(" AND ((PRO.CODBARRA=:BARRA) or (PRO.REFERENCIA=:REF) or (PRO.CODIGO =:CODIGO))", p,
+                    quantidade, std::numeric_limits<int>::max(), 0, inicioItem, true);
 }
 
 QList<TProdutoVenda> TServicoVenda::PesquisaBalanca(const QString& etiqueta, double quantidade) const {

@@ -156,7 +156,8 @@ private:
     void repreciaAtacado(int venda, int produto, double precoAtacado);
     void composicao(int venda, int item, int produto, double qtd);
     QList<TProdutoVenda> pesquisa(const QString& condicao, const QVariantMap& params, double quantidade,
-                                  int primeiros, int inicio, TInicioItem* inicioItem = nullptr) const;
+                                  int primeiros, int inicio, TInicioItem* inicioItem = nullptr,
+                                  bool soOPrimeiroPorBarras = false) const;
 
     int chaveItem(); // a new item row's key
     struct TChavesReservadas {
