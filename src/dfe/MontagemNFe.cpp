@@ -469,9 +469,16 @@ void leContexto(const core::TSessao& sessao, TDadosNFCe& d) {
     data::TConnection& banco = sessao.Banco();
     const TLinhaDFe& m = d.Linhas.Master;
     const QVariant empresa = m.V("FKEMPRESA");
-    d.Venda = linha(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", m.V("FK_VENDA")}});
-    d.Empresa = linha(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
-    d.Parametros = linha(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
+    // rows the caller read in this unit of work are not read again
+    d.Venda = !d.Linhas.Venda.Vazia()
+                  ? d.Linhas.Venda
+                  : linha(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", m.V("FK_VENDA")}});
+    d.Empresa = !d.Linhas.Empresa.Vazia()
+                    ? d.Linhas.Empresa
+                    : linha(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
+    d.Parametros = !d.Linhas.Parametros.Vazia()
+                       ? d.Linhas.Parametros
+                       : linha(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
     d.Config = linha(banco, "SELECT FIRST 1 * FROM CONFIG", {});
     d.Cliente = linha(banco, "SELECT * FROM PESSOA WHERE CODIGO=:ID", {{"ID", m.V("ID_CLIENTE")}});
     QVariantList codigos;

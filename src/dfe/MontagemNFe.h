@@ -90,6 +90,9 @@ double PreencheItemNFe(fiscal::nfe::TDetCollectionItem& det, const TLinhaDFe& it
 struct TLinhasNFCe {
     TLinhaDFe Master;
     std::vector<TLinhaDFe> Itens;
+    // the sale, company and sale parameter rows read with them in the same unit of work (empty:
+    // LeDadosNFCe reads them)
+    TLinhaDFe Venda, Empresa, Parametros;
 };
 
 // Everything an NFC-e is made of.

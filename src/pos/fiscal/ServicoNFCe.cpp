@@ -339,6 +339,9 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
     g.Commit();
     if (escritas) {
         dfe::AplicaSomasNFCe(linhasEscritas.Master, somas, false);
+        linhasEscritas.Venda = dfe::TLinhaDFe(v);
+        linhasEscritas.Empresa = dfe::TLinhaDFe(emp);
+        linhasEscritas.Parametros = dfe::TLinhaDFe(conf);
         *escritas = std::move(linhasEscritas);
     }
     return codigo;
