@@ -275,7 +275,8 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
         comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
         // A note already issued offline keeps its number with that document: it is sent as issued,
         // never replaced by a second, online document of the same number.
-        const QVariantMap m = nfce.Master(nfce.MasterDaVenda(venda));
+        const int existente = nfce.MasterDaVenda(venda);
+        const QVariantMap m = existente != 0 ? nfce.Master(existente) : QVariantMap();
         master = gravaLinhas(venda, r, linhas);
         if (linhas.Itens.empty()) {
             g.Commit();

@@ -150,8 +150,8 @@ TOpcoesNFCe TOpcoesNFCe::ListaVendas() {
 }
 
 int TServicoNFCe::MasterDaVenda(int venda) const {
-    return data::ExecScalar(sessao_.Banco(),
-                            "SELECT FIRST 1 CODIGO FROM NFCE_MASTER WHERE FK_VENDA = :V ORDER BY CODIGO",
+    // the first by key as an aggregate: the engine's sort of the sale's rows costs more than the read
+    return data::ExecScalar(sessao_.Banco(), "SELECT MIN(CODIGO) FROM NFCE_MASTER WHERE FK_VENDA = :V",
                             {{"V", venda}})
         .toInt();
 }
