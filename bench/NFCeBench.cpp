@@ -166,14 +166,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "a nota não foi autorizada\n");
         return 1;
     }
-    qint64 fechamento = 0, assinatura = 0;
-    const qint64 preparos = base.Preparos();
+    qint64 fechamento = 0, assinatura = 0, novos = 0;
     for (int i = 0; i < kVoltas; ++i) {
         const int venda = vendaBench(c);
+        // only the closing's own statements: the bench's sale and bare side are not counted
+        const qint64 preparos = base.Preparos();
         QElapsedTimer t;
         t.start();
         const auto r = emissao.EmiteNFCe(comp, venda);
         fechamento += t.nsecsElapsed();
+        novos += base.Preparos() - preparos;
         if (r.Situacao != "T") return 1;
         // the same note, signed bare
         pos::TServicoNFCe nfce(sessao);
@@ -186,7 +188,6 @@ int main(int argc, char** argv) {
     std::printf("fechamento de %d itens: %.2f ms; assinatura pura: %.2f ms; razão %.1fx (limite 4x)\n",
                 kItens, fm, a, fm / a);
     // every statement of a closing is prepared once per connection: the first closing did it
-    const qint64 novos = base.Preparos() - preparos;
     std::printf("comandos preparados nos %d fechamentos depois do primeiro: %lld\n", kVoltas, novos);
     return fm / a <= 4 && novos == 0 ? 0 : 1;
 }

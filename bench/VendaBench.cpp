@@ -1,5 +1,6 @@
 // Item entry and the product search of the sale engine on 100,000 products, each beside its
-// bare limit in the same run. The bare sides are the least work for the same result through the
+// bare limit in the same run. The item is the fast till's entry of a read bar code: the search and
+// the item's writes in one unit of work. The bare sides are the least work for the same result through the
 // client library: for the item, the indexed SELECT by bar code, the INSERT of the item row and
 // the relative stock UPDATE, each prepared once for the whole run, then per item one transaction
 // and its COMMIT; for the search, the plain indexed prefix SELECT of the columns the sale reads,
@@ -215,12 +216,9 @@ TTempo ItemPorCodigoDeBarras(int vezes) {
     qint64 antes = -1;
     const TTempo t = Mede(
         [&] {
-            const auto achados = servico.PesquisaCodigo(Barras(++i * 7919), 1);
             pos::TItemVenda item;
             item.Venda = Db().venda;
-            item.Produto = achados.first();
-            item.Preco = item.Produto.VirtualPreco;
-            servico.AdicionaItem(item);
+            if (servico.AdicionaPorCodigo(item, Barras(++i * 7919)).Item == 0) std::exit(3);
             if (antes < 0) antes = Db().Preparos();
         },
         vezes);

@@ -469,9 +469,16 @@ void leContexto(const core::TSessao& sessao, TDadosNFCe& d) {
     data::TConnection& banco = sessao.Banco();
     const TLinhaDFe& m = d.Linhas.Master;
     const QVariant empresa = m.V("FKEMPRESA");
-    d.Venda = linha(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", m.V("FK_VENDA")}});
-    d.Empresa = linha(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
-    d.Parametros = linha(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
+    // rows the caller read in this unit of work are not read again
+    d.Venda = !d.Linhas.Venda.Vazia()
+                  ? d.Linhas.Venda
+                  : linha(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", m.V("FK_VENDA")}});
+    d.Empresa = !d.Linhas.Empresa.Vazia()
+                    ? d.Linhas.Empresa
+                    : linha(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
+    d.Parametros = !d.Linhas.Parametros.Vazia()
+                       ? d.Linhas.Parametros
+                       : linha(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
     d.Config = linha(banco, "SELECT FIRST 1 * FROM CONFIG", {});
     d.Cliente = linha(banco, "SELECT * FROM PESSOA WHERE CODIGO=:ID", {{"ID", m.V("ID_CLIENTE")}});
     QVariantList codigos;
@@ -479,13 +486,18 @@ void leContexto(const core::TSessao& sessao, TDadosNFCe& d) {
         if (!codigos.contains(it.V("ID_PRODUTO"))) codigos << it.V("ID_PRODUTO");
     static const QString colunas = QStringLiteral(
         "COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, COMBUSTIVEL, ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO");
-    // the products of the note in one read while they fit a statement's parameters
+    // the products of the note in one read while they fit a statement's parameters; the list is
+    // filled up to a few fixed sizes with its last code, so the statement's text repeats from
+    // sale to sale and is prepared once
     if (!codigos.isEmpty() && codigos.size() <= 500) {
+        qsizetype marcasNoTexto = 8;
+        while (marcasNoTexto < codigos.size())
+            marcasNoTexto = std::min<qsizetype>(marcasNoTexto * 2, 500);
         QStringList marcas;
         QVariantMap p;
-        for (int i = 0; i < codigos.size(); ++i) {
+        for (qsizetype i = 0; i < marcasNoTexto; ++i) {
             marcas << QStringLiteral(":P%1").arg(i);
-            p.insert(QStringLiteral("P%1").arg(i), codigos[i]);
+            p.insert(QStringLiteral("P%1").arg(i), codigos[std::min(i, codigos.size() - 1)]);
         }
         for (const QVariantMap& r : data::ExecRows(
                  banco,
@@ -643,7 +655,7 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
             nfe.infRespTec.fone = SemPontuacaoDFe(d.Config.S("FONE1"));
             nfe.infRespTec.hashCSRT.clear();
         }
-        notas.GerarNFe();
+        if (op.GeraXml) notas.GerarNFe();
     } catch (const Exception& ex) {
         throw EMontagemNFe(QStringLiteral("Erro:") + ex.Message());
     } catch (const std::exception& ex) {

@@ -90,6 +90,9 @@ double PreencheItemNFe(fiscal::nfe::TDetCollectionItem& det, const TLinhaDFe& it
 struct TLinhasNFCe {
     TLinhaDFe Master;
     std::vector<TLinhaDFe> Itens;
+    // the sale, company and sale parameter rows read with them in the same unit of work (empty:
+    // LeDadosNFCe reads them)
+    TLinhaDFe Venda, Empresa, Parametros;
 };
 
 // Everything an NFC-e is made of.
@@ -111,9 +114,10 @@ struct TOpcoesMontagemNFCe {
     QString TipoEmissao;            // "ON" normal, "OFF" offline; any other leaves the mode alone
     QDateTime Agora;                // the issue time; now when not given
     bool PagamentosDaLista = false; // the sales list's payment map
+    bool GeraXml = true;            // false when a signing follows, which generates it anyway
 };
 
-// The component's only note filled from the data, its XML generated. Any failure raises
+// The component's only note filled from the data, its XML generated (see GeraXml). Any failure raises
 // EMontagemNFe "Erro:" + the message.
 void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagemNFCe& op);
 

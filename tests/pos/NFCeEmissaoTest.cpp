@@ -1,6 +1,7 @@
 // The sale's NFC-e built from its rows, signed, sent to the loopback authority (scripted per
 // case) and settled; every note issued validates and verifies.
 #include "NFCeFixture.h"
+#include "platform/data/DriverFirebird.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -292,3 +293,22 @@ TEST(DocumentoDaVenda, VersaoEDepoisOTipoDeAplicativo) {
 }
 
 } // namespace
+
+TEST_F(NFCeEmissaoTest, UmaVendaDeOutrosProdutosNaoPreparaComandoNovo) {
+    Roteiro(100);
+    auto preparos = [this] {
+        return qobject_cast<const data::TDriverFirebird*>(conn->Database().driver())->Preparos();
+    };
+    auto e = Emissao();
+    ASSERT_EQ(e.EmiteNFCe(comp, Venda({{20, 1, 10.0, 0}}, {{1, 10.0}})).Situacao, "T");
+    // another count of products: the product read has the same text
+    const int venda = Venda({{20, 2, 10.0, 0}, {21, 3, 1.5, 0}}, {{1, 24.5}});
+    const qint64 antes = preparos();
+    ASSERT_EQ(e.EmiteNFCe(comp, venda).Situacao, "T");
+    EXPECT_EQ(preparos() - antes, 0);
+    ConfereNota(venda, u'1');
+    EXPECT_EQ(Tags(Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(), "cProd")
+                  .size(),
+              2);
+    EXPECT_EQ(SituacaoVenda(venda), "FS");
+}

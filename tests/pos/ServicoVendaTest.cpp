@@ -279,3 +279,64 @@ TEST_F(ServicoVenda, TheTotalShownFollowsTheScreenMode) {
     Exec("UPDATE VENDAS_DETALHE SET VALOR_ITEM = -VALOR_ITEM");
     EXPECT_EQ(s.TotalNaTela(venda, "DELIVERY"), 0.0);
 }
+
+TEST_F(ServicoVenda, TheFastTillsCodeEntrySearchesAndWritesInOneUnitOfWork) {
+    TServicoVenda s = Servico();
+    const int venda = s.InsereVenda({});
+    pos::TItemVenda modelo;
+    modelo.Venda = venda;
+    modelo.Quantidade = 3;
+    // the product found; whether its item is written at once (a grade asks for the size first)
+    const struct {
+        const char* codigo;
+        int produto;
+        bool escreve;
+    } casos[] = {{"7891000000101", 10, true}, {"7891000000149", 14, false}, {"7899999999999", 0, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const int antes = Linhas("VENDAS_DETALHE");
+        const pos::TItemPorCodigo r = s.AdicionaPorCodigo(modelo, c.codigo);
+        EXPECT_EQ(r.Achados.value(0).Codigo, c.produto);
+        EXPECT_EQ(r.Item != 0, c.escreve);
+        EXPECT_EQ(Linhas("VENDAS_DETALHE"), antes + (c.escreve ? 1 : 0));
+    }
+    // three of product 10 at its wholesale price, the stock read in the same unit of work
+    EXPECT_EQ(N("SELECT PRECO * 100 + ITEM FROM VENDAS_DETALHE"), 1101);
+    EXPECT_EQ(N("SELECT QTD_ATUAL FROM VENDAS_DETALHE"), 17.0);
+    EXPECT_EQ(Estoque(10), 17.0);
+    EXPECT_EQ(s.Soma(venda).Total, 33.0);
+    EXPECT_FALSE(conn->InTransaction());
+
+    // a refusal writes nothing and leaves no transaction open
+    Exec(
+        QStringLiteral("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SITUACAO) VALUES (1, %1, 78, 'T')")
+            .arg(venda));
+    EXPECT_THROW(s.AdicionaPorCodigo(modelo, "7891000000118"), EItemRecusado);
+    EXPECT_EQ(Linhas("VENDAS_DETALHE"), 1);
+    EXPECT_EQ(Estoque(11), 2.0);
+    EXPECT_FALSE(conn->InTransaction());
+}
+
+TEST_F(ServicoVenda, ACodeSharedByProductsGivesTheFirstByBarCodeAsTheDatabaseOrdersThem) {
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, PR_VENDA, "
+         "QTD_ATUAL, "
+         "SERVICO, GRADE, COMPOSICAO) VALUES (17, 1, 'OUTRO', NULL, '7891000000101', 'UN', 1, 5, 'N', 'N', "
+         "'N')");
+    // product 17's bar code against product 10's "7891000000101": nulls first, shorter texts as
+    // if padded with spaces, then by character
+    for (const char* barras : {"NULL", "'1234'", "'9'", "'789100000010'", "'78910000001010'", "'A'"}) {
+        SCOPED_TRACE(barras);
+        Exec(QStringLiteral("UPDATE PRODUTO SET CODBARRA = %1 WHERE CODIGO = 17").arg(barras));
+        const int primeiro = Sql("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE CODBARRA = '7891000000101' OR "
+                                 "REFERENCIA = '7891000000101' ORDER BY CODBARRA")
+                                 .toInt();
+        const auto achados = Servico().PesquisaCodigo("7891000000101", 1);
+        ASSERT_EQ(achados.size(), 1);
+        EXPECT_EQ(achados.first().Codigo, primeiro);
+        pos::TItemVenda modelo;
+        modelo.Venda = 900;
+        const pos::TItemPorCodigo r = Servico().AdicionaPorCodigo(modelo, "7891000000101");
+        EXPECT_EQ(r.Achados.value(0).Codigo, primeiro);
+    }
+    EXPECT_EQ(N("SELECT COUNT(DISTINCT ID_PRODUTO) FROM VENDAS_DETALHE WHERE FKVENDA = 900"), 2.0);
+}

@@ -96,6 +96,9 @@ public:
     // results are raised even when the log handler takes the line.
     bool Enviar(const QString& ALote, bool Imprimir = true, bool ASincrono = false, bool AZipado = false);
     bool Enviar(std::int64_t ALote, bool Imprimir = true, bool ASincrono = false, bool AZipado = false);
+    // Enviar without printing for notes the caller has just signed and validated: the same
+    // bytes are not signed and checked against the schema a second time.
+    bool EnviarAssinadas(const QString& ALote, bool ASincrono = false, bool AZipado = false);
     bool Consultar(const QString& AChave = {}, bool AExtrairEventos = false);
     bool Cancelamento(const QString& AJustificativa, int ALote = 0);
     bool EnviarCartaCorrecao(int idLote);
@@ -122,6 +125,7 @@ protected:
     std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override;
 
 private:
+    void confereLote(); // the answers cleared and the batch's size checked before a send
     QString QRCodeV1ouV2(int versaoQR, int CUF, TpcnTipoAmbiente TipoAmbiente, const QString& chave,
                          const QString& destinatario, const QDateTime& dhEmi, double vNF, double vICMS,
                          const QString& digest);

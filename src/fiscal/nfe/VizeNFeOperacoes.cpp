@@ -32,10 +32,9 @@ TVizeDFeDANFeReport& TVizeNFe::DANFEExigido() {
     return *DANFE();
 }
 
-bool TVizeNFe::Enviar(const QString& ALote, bool Imprimir, bool ASincrono, bool AZipado) {
-    TWebServices& ws = WebServices();
-    ws.Enviar().Clear();
-    ws.Retorno().Clear();
+void TVizeNFe::confereLote() {
+    WebServices().Enviar().Clear();
+    WebServices().Retorno().Clear();
     const int n = NotasFiscais().Count();
     if (n <= 0) GerarExceptionSempre(QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"));
     if (n > kMaximoNotasEnvio)
@@ -43,9 +42,18 @@ bool TVizeNFe::Enviar(const QString& ALote, bool Imprimir, bool ASincrono, bool 
             QStringLiteral(
                 "ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: ") +
             QString::number(n));
+}
+
+bool TVizeNFe::EnviarAssinadas(const QString& ALote, bool ASincrono, bool AZipado) {
+    confereLote();
+    return WebServices().Envia(ALote, ASincrono, AZipado);
+}
+
+bool TVizeNFe::Enviar(const QString& ALote, bool Imprimir, bool ASincrono, bool AZipado) {
+    confereLote();
     NotasFiscais().Assinar();
     NotasFiscais().Validar();
-    const bool resultado = ws.Envia(ALote, ASincrono, AZipado);
+    const bool resultado = WebServices().Envia(ALote, ASincrono, AZipado);
     if (Imprimir && DANFE())
         for (int i = 0; i < NotasFiscais().Count(); ++i)
             if (NotasFiscais()[i].Confirmada()) NotasFiscais()[i].Imprimir();

@@ -39,6 +39,12 @@ private:
     QSqlQuery q_;
 };
 
+// ExecQuery inside a transaction with the statement the connection keeps prepared for the text
+// (no prepare, no parameter scan after the first run); outside one, ExecQuery itself. The query
+// is shared with the next run of the text: read it, or finish() it, before that run.
+std::shared_ptr<QSqlQuery> ExecPreparada(TConnection& conn, const QString& sql,
+                                         const QVariantMap& params = {});
+
 // The database's own text of a statement's failure.
 EDatabaseError ErroDoComando(const QSqlQuery& q);
 

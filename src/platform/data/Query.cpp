@@ -1,4 +1,5 @@
 #include "platform/data/Query.h"
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/DescricaoColunas.h"
 
 #include <QRegularExpression>
@@ -429,6 +430,11 @@ bool ProximaLinha(QSqlQuery& q) {
     if (q.next()) return true;
     if (q.lastError().isValid()) throw ErrorOf(q);
     return false;
+}
+
+std::shared_ptr<QSqlQuery> ExecPreparada(TConnection& conn, const QString& sql, const QVariantMap& params) {
+    if (!conn.InTransaction()) return std::make_shared<QSqlQuery>(ExecQuery(conn, sql, params));
+    return ExecInTransaction(conn, sql, params);
 }
 
 QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params) {

@@ -97,18 +97,14 @@ QString TServicoEmissaoNFCe::ValidaRegrasNFCe(fn::TVizeNFe& comp) {
            tempo.toString(QStringLiteral("hh:mm:ss:zzz"));
 }
 
-void TServicoEmissaoNFCe::finalizaVenda(int venda, int master) {
-    {
-        // the note's number read in the transaction that finishes the sale
-        data::TTransactionGuard g(sessao_.Banco());
-        const int numero =
-            data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFCE_MASTER WHERE CODIGO = :C",
-                             {{"C", master}})
-                .toInt();
-        TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), numero);
-        g.Commit();
-    }
+void TServicoEmissaoNFCe::finalizaVenda(fn::TVizeNFe& comp, int venda) {
+    // in the caller's unit of work, with the number the note was built from (its row's), not
+    // read back
+    data::TTransactionGuard g(sessao_.Banco());
+    TServicoFinalizaVenda(sessao_, lote_)
+        .FinalizaVendaNFCe(venda, QStringLiteral("S"), comp.NotasFiscais().Items(0).NFe().Ide.nNF);
     TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
+    g.Commit();
 }
 
 void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int master,
@@ -124,9 +120,9 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
         // out of the fiscal stock, only where the company keeps one
         registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), master,
                                                                          QStringLiteral("S"));
+        finalizaVenda(comp, venda);
         g.Commit();
     }
-    finalizaVenda(venda, master);
     r.Situacao = QStringLiteral("T");
     r.Finalizou = true;
     r.Imprime = true;
@@ -149,9 +145,9 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
         } else {
             dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, agora}, situacao);
         }
+        finalizaVenda(comp, venda);
         g.Commit();
     }
-    finalizaVenda(venda, master);
     r.Situacao = situacao;
     r.Finalizou = true;
     r.Mensagens << QStringLiteral("Retorno:") + QString::number(comp.WebServices().Enviar().cStat()) +
@@ -168,18 +164,23 @@ void TServicoEmissaoNFCe::guardaAssinada(fn::TVizeNFe& comp, int master) {
 }
 
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int venda, int master) {
-    TResultadoEmissaoNFCe r;
-    r.Master = master;
-    r.Situacao = QStringLiteral("O");
     // the signed note is kept before anything leaves, so an unanswered send can be settled later;
     // a note the schema refuses stops here and never goes offline as "unanswered". The row holds
     // the one document its number went out with: a retry replaces an earlier attempt's.
     guardaAssinada(comp, master);
+    return enviaAssinada(comp, venda, master);
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::enviaAssinada(fn::TVizeNFe& comp, int venda, int master) {
+    TResultadoEmissaoNFCe r;
+    r.Master = master;
+    r.Situacao = QStringLiteral("O");
     progresso(75);
     bool semResposta = false;
     QString texto;
     try {
-        if (comp.Enviar(QStringLiteral("1"), false, true, false)) {
+        // signed and validated by guardaAssinada: the same bytes are not signed again
+        if (comp.EnviarAssinadas(QStringLiteral("1"), true, false)) {
             if (comp.WebServices().Enviar().cStat() == 100) finalizaAutorizada(comp, venda, master, r);
             return r;
         }
@@ -259,11 +260,13 @@ void TServicoEmissaoNFCe::preenche(TServicoNFCe& nfce, fn::TVizeNFe& comp, const
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int venda) {
     TResultadoEmissaoNFCe r;
     TServicoNFCe nfce(sessao_);
-    QVariantMap m;
+    nfce.GeraXml = false; // the signing below generates it
     dfe::TLinhasNFCe linhas;
     int master = 0;
     {
-        // the checks' reads and the note's rows in one unit of work, kept even with no line to send
+        // everything before the send in one unit of work: the checks' reads, the note's rows, the
+        // note's reads and the signed note on its row. The rows are kept even when no line is left
+        // to send or the note cannot be built, signed or stored.
         data::TTransactionGuard g(sessao_.Banco());
         if (parametroEmissao(sessao_.Banco(), "VERSAODF", sessao_.Empresa).toInt() < 3)
             throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
@@ -272,19 +275,29 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
         comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
         // A note already issued offline keeps its number with that document: it is sent as issued,
         // never replaced by a second, online document of the same number.
-        m = nfce.Master(nfce.MasterDaVenda(venda));
+        const int existente = nfce.MasterDaVenda(venda);
+        const QVariantMap m = existente != 0 ? nfce.Master(existente) : QVariantMap();
         master = gravaLinhas(venda, r, linhas);
+        if (linhas.Itens.empty()) {
+            g.Commit();
+            throw ENFCe(QString::fromUtf8(kSemItensNFCe));
+        }
+        const QString chave = m.value("CHAVE").toString().trimmed();
+        progresso(50);
+        try {
+            if (chave.size() == 44 && chave.at(34) == u'9')
+                preenche(nfce, comp, linhas, QStringLiteral("OFF"),
+                         QDateTime(m.value("DATA_EMISSAO").toDate(), m.value("HORA_EMISSAO").toTime()));
+            else
+                preenche(nfce, comp, linhas, QStringLiteral("ON"), Agora);
+            guardaAssinada(comp, master);
+        } catch (...) {
+            g.Commit();
+            throw;
+        }
         g.Commit();
     }
-    if (linhas.Itens.empty()) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
-    const QString chave = m.value("CHAVE").toString().trimmed();
-    progresso(50);
-    if (chave.size() == 44 && chave.at(34) == u'9')
-        preenche(nfce, comp, linhas, QStringLiteral("OFF"),
-                 QDateTime(m.value("DATA_EMISSAO").toDate(), m.value("HORA_EMISSAO").toTime()));
-    else
-        preenche(nfce, comp, linhas, QStringLiteral("ON"), Agora);
-    return TransmiteNFCe(comp, venda, master);
+    return enviaAssinada(comp, venda, master);
 }
 
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, int venda) {
@@ -296,9 +309,10 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
     comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
     // always this sale's rows and note, never what the component held before
     dfe::TLinhasNFCe linhas;
-    const int master = preparaLinhas(venda, r, linhas);
+    preparaLinhas(venda, r, linhas);
     progresso(50);
     TServicoNFCe nfce(sessao_);
+    nfce.GeraXml = false; // the signing below generates it
     preenche(nfce, comp, linhas, QStringLiteral("OFF"), Agora);
     comp.NotasFiscais().Assinar();
     progresso(75);
@@ -310,8 +324,12 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
         r.Mensagens << erros;
         return r;
     }
-    nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
-    finalizaVenda(venda, master);
+    {
+        data::TTransactionGuard g(sessao_.Banco());
+        nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+        finalizaVenda(comp, venda);
+        g.Commit();
+    }
     progresso(100);
     r.Finalizou = true;
     r.Offline = true;
@@ -349,7 +367,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
     bool semResposta = false;
     QString texto;
     try {
-        if (comp.Enviar(QStringLiteral("1"), false, true, false) &&
+        if (comp.EnviarAssinadas(QStringLiteral("1"), true, false) &&
             comp.WebServices().Enviar().cStat() == 100) {
             finalizaAutorizada(comp, venda, master, r);
             return r;

@@ -103,7 +103,9 @@ private:
     void finalizaAutorizada(fiscal::nfe::TVizeNFe& comp, int venda, int master, TResultadoEmissaoNFCe& r);
     void marca(fiscal::nfe::TVizeNFe& comp, int venda, int master, const QString& situacao,
                TResultadoEmissaoNFCe& r);
-    void finalizaVenda(int venda, int master);
+    void finalizaVenda(fiscal::nfe::TVizeNFe& comp, int venda);
+    // The send of the note guardaAssinada stored, and the answer acted on.
+    TResultadoEmissaoNFCe enviaAssinada(fiscal::nfe::TVizeNFe& comp, int venda, int master);
     // The signed note, valid by the schema, stored on its row before anything leaves.
     void guardaAssinada(fiscal::nfe::TVizeNFe& comp, int master);
     int preparaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::TLinhasNFCe& linhas);

@@ -150,8 +150,8 @@ TOpcoesNFCe TOpcoesNFCe::ListaVendas() {
 }
 
 int TServicoNFCe::MasterDaVenda(int venda) const {
-    return data::ExecScalar(sessao_.Banco(),
-                            "SELECT FIRST 1 CODIGO FROM NFCE_MASTER WHERE FK_VENDA = :V ORDER BY CODIGO",
+    // the first by key as an aggregate: the engine's sort of the sale's rows costs more than the read
+    return data::ExecScalar(sessao_.Banco(), "SELECT MIN(CODIGO) FROM NFCE_MASTER WHERE FK_VENDA = :V",
                             {{"V", venda}})
         .toInt();
 }
@@ -339,6 +339,9 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
     g.Commit();
     if (escritas) {
         dfe::AplicaSomasNFCe(linhasEscritas.Master, somas, false);
+        linhasEscritas.Venda = dfe::TLinhaDFe(v);
+        linhasEscritas.Empresa = dfe::TLinhaDFe(emp);
+        linhasEscritas.Parametros = dfe::TLinhaDFe(conf);
         *escritas = std::move(linhasEscritas);
     }
     return codigo;
@@ -353,7 +356,7 @@ void TServicoNFCe::preenche(fiscal::nfe::TVizeNFe& comp, const std::function<dfe
         throw ENFCe(QStringLiteral("Erro:") + e.Message());
     }
     try {
-        dfe::PreencheNFCe(comp, d, {tipoEmissao, agora, opcoes_.PagamentosDaLista});
+        dfe::PreencheNFCe(comp, d, {tipoEmissao, agora, opcoes_.PagamentosDaLista, GeraXml});
     } catch (const dfe::EMontagemNFe& e) {
         throw ENFCe(e.Message());
     }

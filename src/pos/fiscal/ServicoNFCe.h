@@ -79,6 +79,8 @@ public:
 
     // Whether an NCM is on the official list; without it any eight digits pass.
     std::function<bool(const QString&)> ValidaNCM;
+    // False when the note is signed right after it is filled: the signing generates the XML.
+    bool GeraXml = true;
 
     // Writes or refreshes the sale's master row (numbering a new one once per series), and
     // rebuilds its items with their taxes and the master's totals, in one transaction.

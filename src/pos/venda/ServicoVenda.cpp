@@ -12,6 +12,7 @@
 #include <QSqlRecord>
 #include <QTime>
 #include <algorithm>
+#include <limits>
 
 namespace qelt::pos {
 
@@ -59,6 +60,12 @@ QVariant escalarVenda(data::TConnection& banco, const QString& sql, const QVaria
 
 QString textoVenda(const QSqlQuery& q, const char* coluna) {
     return q.value(QLatin1String(coluna)).toString();
+}
+
+// Today only for a price with a promotion: the clock's time zone costs a look at the system's
+// files, and a promotion is the only rule that reads the date.
+QDate hojeSePromocao(const TPrecosProduto& p) {
+    return p.FimPromocao.isValid() ? QDate::currentDate() : QDate();
 }
 
 const QString kColunasPesquisa = QStringLiteral(
@@ -135,19 +142,68 @@ QString TServicoVenda::SqlPesquisa() const {
            " FROM PRODUTO PRO WHERE (PRO.EMPRESA=:EMP) AND (PRO.ATIVO='S')  /*where*/";
 }
 
+// What an item needs of its sale and product beside the search's columns: the sale's NFC-e
+// number, whether the product is a kit, the sale's stock mark and totals.
+const QString kInicioItem = QStringLiteral(
+    "(SELECT FIRST 1 N.NUMERO FROM NFCE_MASTER N WHERE N.FK_VENDA = :VENDA_NFCE AND N.SITUACAO <> 'G' AND "
+    "N.SITUACAO <> 'O' ORDER BY N.CODIGO), %1, V.ESTOQUE_BAIXADO, V.CODIGO, V.SUBTOTAL, V.DESCONTO, "
+    "V.ACRESCIMO, V.FK_OS, V.FKORCAMENTO");
+
+TInicioItem lerInicioItem(const QSqlQuery& q, int primeira) {
+    TInicioItem r;
+    r.Nfce = q.value(primeira).toInt();
+    r.Composicao = q.value(primeira + 1).toString();
+    r.EstoqueVenda = q.value(primeira + 2).toString();
+    r.TemVenda = !q.value(primeira + 3).isNull();
+    r.Subtotal = q.value(primeira + 4).toDouble();
+    r.Desconto = q.value(primeira + 5).toDouble();
+    r.Acrescimo = q.value(primeira + 6).toDouble();
+    r.Origem = q.value(primeira + 7).toInt() != 0 || q.value(primeira + 8).toInt() != 0;
+    return r;
+}
+
+// Whether bar code `a` comes before `b` in the database's ascending order: nulls first, then by
+// code point with the shorter text padded with spaces (the UTF8 collation's comparison).
+bool barrasAntes(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && !b.isNull();
+    const QList<uint> x = a.toString().toUcs4(), y = b.toString().toUcs4();
+    for (qsizetype i = 0, n = std::max(x.size(), y.size()); i < n; ++i) {
+        const uint cx = i < x.size() ? x[i] : u' ', cy = i < y.size() ? y[i] : u' ';
+        if (cx != cy) return cx < cy;
+    }
+    return false;
+}
+
 QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVariantMap& params,
                                              double quantidade, int primeiros, int inicio,
-                                             const QString& juncao) const {
+                                             const QString& juncao, TInicioItem* inicioItem,
+                                             bool soOPrimeiroPorBarras) const {
     QString sql = SqlPesquisa().replace("/*where*/", condicao);
+    // the item's own read joined to the search: its sale beside the product found
+    if (inicioItem)
+        sql.replace(
+            QLatin1String(" FROM PRODUTO PRO WHERE"),
+            QStringLiteral(", ") + kInicioItem.arg(QLatin1String("PRO.COMPOSICAO")) +
+                QLatin1String(" FROM PRODUTO PRO LEFT JOIN VENDAS_MASTER V ON V.CODIGO = :VENDA WHERE"));
     if (!juncao.isEmpty()) sql.replace(QLatin1String(" FROM PRODUTO PRO "), " FROM PRODUTO PRO" + juncao);
     sql.replace(QLatin1String(" SELECT "),
                 QStringLiteral(" SELECT FIRST %1 SKIP %2 ").arg(primeiros).arg(inicio < 0 ? 0 : inicio));
     QVariantMap p = params;
     p["EMP"] = sessao_.Empresa;
-    QSqlQuery q = executaVenda(sessao_.Banco(), sql, p);
-    const QDate hoje = QDate::currentDate();
+    const std::shared_ptr<QSqlQuery> lidos = data::ExecPreparada(sessao_.Banco(), sql, p);
+    QSqlQuery& q = *lidos;
     QList<TProdutoVenda> r;
+    QDate hoje; // read once, and only for a promotion (see hojeSePromocao)
+    QVariant menorBarras;
     while (data::ProximaLinha(q)) {
+        if (soOPrimeiroPorBarras) {
+            // the rows' first by bar code, chosen here: the engine's sort of even one row costs
+            // more than the read
+            const QVariant barras = q.value(3);
+            if (!r.isEmpty() && !barrasAntes(barras, menorBarras)) continue;
+            menorBarras = barras;
+            r.clear();
+        }
         // By position: the driver describes a column by name with a catalogue query.
         TProdutoVenda v;
         const auto t = [&q](int i) { return q.value(i).toString(); };
@@ -179,7 +235,9 @@ QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVar
         v.Grade = t(24);
         v.Serial = t(25);
         v.PrefixoBalanca = t(26);
+        if (!hoje.isValid()) hoje = hojeSePromocao(v.Precos);
         v.VirtualPreco = VirtualPreco(v.Precos, quantidade, hoje);
+        if (inicioItem && r.isEmpty()) *inicioItem = lerInicioItem(q, 27);
         r << v;
     }
     return r;
@@ -212,13 +270,23 @@ QList<TProdutoVenda> TServicoVenda::PesquisaDescricao(const QString& texto, doub
 }
 
 QList<TProdutoVenda> TServicoVenda::PesquisaCodigo(const QString& numero, double quantidade) const {
+    return pesquisaCodigo(numero, quantidade, 0, nullptr);
+}
+
+QList<TProdutoVenda> TServicoVenda::pesquisaCodigo(const QString& numero, double quantidade, int venda,
+                                                   TInicioItem* inicioItem) const {
     // The internal code only as a number: a longer text (a bar code) cannot be one.
     bool ok = false;
     const int codigo = numero.left(6).toInt(&ok);
-    return pesquisa(" AND ((PRO.CODBARRA=:BARRA) or (PRO.REFERENCIA=:REF) or (PRO.CODIGO =:CODIGO)) ORDER BY "
-                    "PRO.CODBARRA",
-                    {{"BARRA", numero.left(14)}, {"REF", numero.left(19)}, {"CODIGO", ok ? codigo : -1}},
-                    quantidade, 1, 0);
+    QVariantMap p{{"BARRA", numero.left(14)}, {"REF", numero.left(19)}, {"CODIGO", ok ? codigo : -1}};
+    if (inicioItem) {
+        p.insert("VENDA", venda);
+        p.insert("VENDA_NFCE", venda);
+    }
+    // every product of that code, bar code or reference (by the indices; few share one), the first
+    // by bar code kept
+    return pesquisa(" AND ((PRO.CODBARRA=:BARRA) or (PRO.REFERENCIA=:REF) or (PRO.CODIGO =:CODIGO))", p,
+                    quantidade, std::numeric_limits<int>::max(), 0, {}, inicioItem, true);
 }
 
 QList<TProdutoVenda> TServicoVenda::PesquisaBalanca(const QString& etiqueta, double quantidade) const {
@@ -319,21 +387,65 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
     return codigo;
 }
 
-int TServicoVenda::adicionaItem(const TItemVenda& item) {
+TItemPorCodigo TServicoVenda::AdicionaPorCodigo(const TItemVenda& modelo, const QString& numero) {
+    TItemPorCodigo r;
+    data::TConnection& banco = sessao_.Banco();
+    data::RepeteEmConflito(banco, [&] {
+        r = {};
+        // the search and the item in one unit of work: one transaction, the product read once
+        data::TTransactionGuard unidade(banco);
+        TInicioItem lido;
+        r.Achados = pesquisaCodigo(numero, modelo.Quantidade, modelo.Venda, &lido);
+        if (!r.Achados.isEmpty() && !PedeOperador(r.Achados.first())) {
+            TItemVenda item = modelo;
+            item.Produto = r.Achados.first();
+            item.Preco = item.Produto.VirtualPreco;
+            r.Item = adicionaItem(item, &lido);
+        }
+        unidade.Commit();
+    });
+    return r;
+}
+
+int TServicoVenda::chaveItem() {
+    // a few keys at a time from the sequence: its page is written once for several items, not
+    // at every item's commit
+    constexpr int kBloco = 16;
+    TChavesReservadas& c = *chaves_;
+    if (c.Proxima > c.Ultima) {
+        c.Proxima = data::ReservaChaves(sessao_.Banco(), "GEN_VENDAS_DETALHE_ID", "VENDAS_DETALHE", kBloco);
+        c.Ultima = c.Proxima + kBloco - 1;
+    }
+    return c.Proxima++;
+}
+
+bool TServicoVenda::PedeOperador(const TProdutoVenda& p) {
+    return p.Grade == "S" || p.Serial == "S" || p.PrecoVariavel == "S" || p.ProdutoPesado == "S";
+}
+
+int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido) {
     const TProdutoVenda& pr = item.Produto;
     const double q = item.Quantidade, p = item.Preco;
+    data::TConnection& banco = sessao_.Banco();
     // the checks read in the item's own transaction: one unit of work, not one for each read
-    data::TTransactionGuard unidade(sessao_.Banco());
-    // the sale's NFC-e number and whether the product is a kit, in one read
-    QSqlQuery inicio = executaVenda(
-        sessao_.Banco(),
-        "SELECT (SELECT FIRST 1 N.NUMERO FROM NFCE_MASTER N WHERE N.FK_VENDA = :ID AND N.SITUACAO <> 'G' AND "
-        "N.SITUACAO <> 'O' ORDER BY N.CODIGO), (SELECT P.COMPOSICAO FROM PRODUTO P WHERE P.CODIGO = :P) FROM "
-        "RDB$DATABASE",
-        {{"ID", item.Venda}, {"P", pr.Codigo}});
-    if (!data::ProximaLinha(inicio)) throw data::ErroDoComando(inicio);
-    recusaNfce(inicio.value(0).toInt());
-    const bool composicaoS = inicio.value(1).toString() == "S";
+    data::TTransactionGuard unidade(banco);
+    TInicioItem inicio;
+    if (lido) {
+        inicio = *lido;
+    } else {
+        const std::shared_ptr<QSqlQuery> l = data::ExecPreparada(
+            banco,
+            "SELECT " + kInicioItem.arg("(SELECT P.COMPOSICAO FROM PRODUTO P WHERE P.CODIGO = :P)") +
+                " FROM RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON V.CODIGO = :V",
+            {{"VENDA_NFCE", item.Venda}, {"P", pr.Codigo}, {"V", item.Venda}});
+        if (!data::ProximaLinha(*l)) throw data::ErroDoComando(*l);
+        inicio = lerInicioItem(*l, 0);
+        // closed while its transaction lives: a cursor the commit ended costs an error to close
+        l->finish();
+    }
+    recusaNfce(inicio.Nfce);
+    const QString& estoqueVenda = inicio.EstoqueVenda;
+    const bool composicaoS = inicio.Composicao == "S";
     if (p <= 0) throw EItemRecusado(TRecusaItem::Preco, QStringLiteral("Produto está com o preço inválido"));
     if (q <= 0 || q >= 9999)
         throw EItemRecusado(TRecusaItem::Quantidade,
@@ -350,10 +462,9 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
     regras.DescontoProdPromo = config_.DescontoProdPromo == "S";
     const double qtdGrade = chk.Grade && regras.BloquearEstoqueNegativo ? QtdGrade(item.FkGrade) : 0;
     const TChecagemItem c = ChecaItem(chk, p, q, pr.VirtualPreco, regras, item.TelaAtual == "PDV", qtdGrade,
-                                      QDate::currentDate());
+                                      hojeSePromocao(pr.Precos));
     if (!c.Aceito()) throw EItemRecusado(c.Recusa, c.Mensagem);
 
-    data::TConnection& banco = sessao_.Banco();
     const bool fechando = item.TelaAtual == "FPG";
     const bool kit = !fechando && composicaoS;
     if (kit && regras.BloquearEstoqueNegativo) {
@@ -371,39 +482,29 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
     int codigo = 0;
     try {
         data::TTransactionGuard guarda(banco);
-        // the sale's stock mark and totals, the row's key and its number in the sale (after the
-        // sale's last, by the index), in one read
-        QSqlQuery chave = executaVenda(
-            banco,
-            "SELECT V.ESTOQUE_BAIXADO, GEN_ID(GEN_VENDAS_DETALHE_ID, 1), COALESCE((SELECT FIRST 1 D.ITEM "
-            "FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V ORDER BY D.FKVENDA DESC, D.ITEM DESC), 0) + 1, "
-            "V.CODIGO, V.SUBTOTAL, V.DESCONTO, V.ACRESCIMO, "
-            "V.FK_OS, V.FKORCAMENTO FROM RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON V.CODIGO = :V2",
-            {{"V", item.Venda}, {"V2", item.Venda}});
-        if (!data::ProximaLinha(chave)) throw data::ErroDoComando(chave);
-        const QString estoqueVenda = chave.value(0).toString();
-        codigo = chave.value(1).toInt();
-        const int numero = chave.value(2).toInt();
         const double valor = ArredondaABNT(q * p);
         const QVariant zeroItem =
             politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
-        data::ExecStatement(
+        // the row's number in the sale (after the sale's last, by the index) given back by the
+        // insert itself
+        const std::shared_ptr<QSqlQuery> linha = data::ExecPreparada(
             banco,
             "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
             "COD_BARRA, QTD, E_MEDIO, PRECO, "
             "VALOR_ITEM, VDESCONTO, TOTAL, SITUACAO, UNIDADE, QTD_DEVOLVIDA, QTD_ATUAL, "
             "ACRESCIMO, OS, OBSERVACAO, "
-            "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, :ID_PRODUTO, "
-            ":ITEM, :COD_BARRA, :QTD, "
+            "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, "
+            ":ID_PRODUTO, COALESCE((SELECT FIRST 1 D.ITEM FROM VENDAS_DETALHE D WHERE D.FKVENDA = :V "
+            "ORDER BY D.FKVENDA DESC, D.ITEM DESC), 0) + 1, :COD_BARRA, :QTD, "
             ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
             ":ACRESCIMO, NULL, :OBSERVACAO, "
-            ":FK_GRADE, :ID_SERIAL, :PRODUTO)",
-            {{"CODIGO", codigo},
+            ":FK_GRADE, :ID_SERIAL, :PRODUTO) RETURNING ITEM",
+            {{"CODIGO", codigo = chaveItem()},
              {"FKVENDA", item.Venda},
+             {"V", item.Venda},
              {"FK_MESA",
               item.FkMesa.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(item.FkMesa.toInt())},
              {"ID_PRODUTO", pr.Codigo},
-             {"ITEM", numero},
              {"COD_BARRA", pr.CodBarra.trimmed()},
              {"QTD", q},
              {"E_MEDIO", pr.EMedio},
@@ -418,15 +519,15 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
              {"PRODUTO", pr.Descricao.left(100)},
              {"VDESCONTO", zeroItem},
              {"ACRESCIMO", zeroItem}});
+        if (!data::ProximaLinha(*linha)) throw data::ErroDoComando(*linha);
         if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0) {
             repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
             TotaisVenda(item.Venda); // the repricing changed other rows' values
-        } else if (!chave.value(3).isNull()) {
+        } else if (inicio.TemVenda) {
             // the sale's subtotal is the sum of its items (every change of items writes it):
             // this item adds its value, without reading the rows back
-            GravaTotais(banco, item.Venda, chave.value(4).toDouble() + valor, chave.value(5).toDouble(),
-                        chave.value(6).toDouble(),
-                        chave.value(7).toInt() != 0 || chave.value(8).toInt() != 0);
+            GravaTotais(banco, item.Venda, inicio.Subtotal + valor, inicio.Desconto, inicio.Acrescimo,
+                        inicio.Origem);
         }
         if (kit) composicao(item.Venda, codigo, pr.Codigo, q);
         if (politica_.EstoqueNaEntrada && !fechando && estoqueVenda != "N") {

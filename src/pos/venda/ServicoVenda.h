@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 namespace qelt::pos {
 
@@ -74,6 +75,21 @@ struct TItemVenda {
     QString TelaAtual = QStringLiteral("PDV"); // TDados.Tela: "FPG" while a closing runs
 };
 
+// The fast till's entry of a read code: what the search found and the key of the item written
+// (0 when nothing was written).
+struct TItemPorCodigo {
+    QList<TProdutoVenda> Achados;
+    int Item = 0;
+};
+
+// What an item reads of its sale and product before it is written.
+struct TInicioItem {
+    int Nfce = 0; // the sale's NFC-e number that blocks changes
+    QString Composicao, EstoqueVenda;
+    bool TemVenda = false, Origem = false; // Origem: from a quote or service order
+    double Subtotal = 0, Desconto = 0, Acrescimo = 0;
+};
+
 struct TSomaVenda {
     double Subtotal = 0, Total = 0;
 };
@@ -114,6 +130,12 @@ public:
     // and store nothing; a failure while writing raises its message followed by
     // "\r\nEntre em contato com o suporte!" and stores nothing either.
     int AdicionaItem(const TItemVenda& item);
+    // The fast till's item of a read code: the search by code and, when the first product found
+    // asks nothing more of the operator, its item at the price for the quantity of `modelo`, in one
+    // unit of work. Refusals and failures as AdicionaItem's.
+    TItemPorCodigo AdicionaPorCodigo(const TItemVenda& modelo, const QString& numero);
+    // A product that asks the operator for more before its item: grade, serial, price or weight.
+    static bool PedeOperador(const TProdutoVenda& p);
     // Removes one item: its stock comes back when the sale took it, its kit rows go,
     // the totals follow. Refused while the sale has an NFC-e.
     void RemoveItem(int item);
@@ -125,17 +147,28 @@ public:
     double TotalNaTela(int venda, const QString& modo) const;
 
 private:
-    int adicionaItem(const TItemVenda& item); // one attempt, in one transaction
+    // one attempt, in one transaction; `lido` when the search read the item's start with the product
+    int adicionaItem(const TItemVenda& item, const TInicioItem* lido = nullptr);
+    QList<TProdutoVenda> pesquisaCodigo(const QString& numero, double quantidade, int venda,
+                                        TInicioItem* inicioItem) const;
     void checaNfce(int venda) const;
     static void recusaNfce(int numero); // refuses a change once the sale has an NFC-e of that number
     void repreciaAtacado(int venda, int produto, double precoAtacado);
     void composicao(int venda, int item, int produto, double qtd);
     QList<TProdutoVenda> pesquisa(const QString& condicao, const QVariantMap& params, double quantidade,
-                                  int primeiros, int inicio, const QString& juncao = {}) const;
+                                  int primeiros, int inicio, const QString& juncao = {}, TInicioItem* inicioItem = nullptr,
+                                  bool soOPrimeiroPorBarras = false) const;
+
+    int chaveItem(); // a new item row's key
+    struct TChavesReservadas {
+        int Proxima = 0, Ultima = -1;
+    };
 
     core::TSessao sessao_;
     TPoliticaVenda politica_;
     TConfigPDV config_;
+    // keys drawn for this service's items, shared by its copies so none is used twice
+    std::shared_ptr<TChavesReservadas> chaves_ = std::make_shared<TChavesReservadas>();
 };
 
 } // namespace qelt::pos

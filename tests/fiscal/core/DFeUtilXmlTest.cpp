@@ -33,6 +33,15 @@ TEST(DFeUtilXml, SignatureTemplate) {
     EXPECT_TRUE(XmlEstaAssinado("<NFe><SIGNATURE/></NFe>"));
 }
 
+TEST(DFeUtilXml, TheSignedTestIsTheLowerCasedTextsTest) {
+    for (const QString& xml :
+         {QString("<signature"), QString("x<Signature/>"), QString("<signatur"), QString("<<SIGNATURE>"),
+          QString("< signature"), QString(), QString("<"), QString::fromUtf8("<\u017Fignature"),
+          QString::fromUtf8("<S\u0130GNATURE"), QString::fromUtf8("<s\u0130gnature>")})
+        EXPECT_EQ(XmlEstaAssinado(xml), xml.toLower().contains(QLatin1String("<signature")))
+            << qPrintable(xml);
+}
+
 TEST(DFeUtilXml, ElementUri) {
     const QString nfe = "<NFe><infNFe versao=\"4.00\" Id=\"NFe3524\"><ide/></infNFe></NFe>";
     EXPECT_EQ(ObterURIDoElemento(nfe, "infNFe", ""), "NFe3524");

@@ -38,7 +38,20 @@ qsizetype InicioElemento(const QString& xml, const QString& tag, QString& nomeFi
 } // namespace
 
 bool XmlEstaAssinado(const QString& xml) {
-    return xml.toLower().contains(QLatin1String("<signature"));
+    // the test of the lower-cased text without copying it: only ASCII letters lower to these
+    // (U+0130 lowers to "i" and a combining dot, which no "g" follows)
+    static constexpr char16_t alvo[] = u"<signature";
+    constexpr qsizetype n = sizeof alvo / sizeof alvo[0] - 1;
+    for (qsizetype i = xml.indexOf(u'<'); i >= 0 && i + n <= xml.size(); i = xml.indexOf(u'<', i + 1)) {
+        qsizetype k = 1;
+        for (; k < n; ++k) {
+            char16_t c = xml[i + k].unicode();
+            if (c >= u'A' && c <= u'Z') c = char16_t(c + (u'a' - u'A'));
+            if (c != alvo[k]) break;
+        }
+        if (k == n) return true;
+    }
+    return false;
 }
 
 QString ObterURIDoElemento(const QString& xml, const QString& docElement, const QString& IdAttr) {

@@ -4,13 +4,12 @@
 #include "platform/Exception.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace qelt::fiscal {
 
 bool TagNaLista(const QString& tag, const QString& lista) {
-    const QStringList itens = lista.split(u'|', Qt::SkipEmptyParts);
-    for (const QString& item : itens)
+    // the items read in place: this runs twice for every group of a document
+    for (const QStringView item : QStringView(lista).tokenize(u'|', Qt::SkipEmptyParts))
         if (tag.startsWith(item)) return true;
     return false;
 }
@@ -26,8 +25,7 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar) {
     gtNivel(ID);
 
     // The first attribute of a group also lands in the TXT record.
-    static const QRegularExpression atributo(QStringLiteral("= ?\""));
-    if (tag.contains(atributo)) {
+    if (tag.contains(QLatin1String("=\"")) || tag.contains(QLatin1String("= \""))) {
         const qsizetype espaco = tag.indexOf(u' ');
         const qsizetype igual = tag.indexOf(u'=');
         const qsizetype aspas1 = tag.indexOf(u'"');
