@@ -77,9 +77,28 @@ private:
     TVizeTitulo* fTitulo;
 };
 
+// What a return file seldom fills: the payer, the texts printed on the boleto, the codes of
+// the printout.
+class TVizeTituloFrio {
+public:
+    QString NossoNumeroCorrespondente;
+    QString UsoBanco;
+    QString EspecieMod;
+    QStringList Mensagem;
+    QStringList Informativo;
+    QString Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
+    TVizeSacado Sacado;
+    QStringList Detalhamento;
+    QString ArquivoLogoEmp;
+    QString Competencia;
+    QString OrgaoNegativador;
+    QString Referencia, Versao;
+    QString TextoLivre;
+};
+
 // One boleto. Created by TVizeBoleto::CriarTituloNaLista; several setters consult the
 // component's bank, so the bank is chosen before titles are filled.
-class TVizeTitulo {
+class TVizeTitulo : public TVizeTituloFrio {
 public:
     explicit TVizeTitulo(TVizeBoleto* owner);
     // With the bank's payment place and the processing time given: the return readers make
@@ -89,6 +108,8 @@ public:
     TVizeTitulo& operator=(const TVizeTitulo&) = delete;
 
     TVizeBoleto* VIZeBoleto() const { return fVIZeBoleto; }
+    TVizeTituloFrio& Frio() { return *this; }
+    const TVizeTituloFrio& Frio() const { return *this; }
 
     QString LocalPagamento;
     const QDate& Vencimento() const { return fVencimento; }
@@ -102,8 +123,6 @@ public:
     QString NossoNumero();
     QString NossoNumeroArmazenado() const { return fNossoNumero; }
     void SetNossoNumero(const QString& value);
-    QString NossoNumeroCorrespondente;
-    QString UsoBanco;
     const QString& Carteira() const { return fCarteira; }
     void SetCarteira(const QString& value);
     TVizeCarteiraEnvio CarteiraEnvio;
@@ -111,23 +130,15 @@ public:
     TVizeCodigoJuros CodigoMoraJuros = cjValorDia;
     TVizeCodigoMulta CodigoMulta = cmValorFixo;
     TVizeCodigoNegativacao CodigoNegativacao = cnNenhum;
-    QString EspecieMod;
     double ValorDocumento() const { return fValorDocumento; }
     void SetValorDocumento(double value);
-    QStringList Mensagem;
-    QStringList Informativo;
-    QString Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
-    TVizeSacado Sacado;
     int Parcela() const { return fParcela; }
     void SetParcela(int value);
     int TotalParcelas() const { return fTotalParcelas; }
     void SetTotalParcelas(int value);
     QString CodigoLiquidacao;
     QString CodigoLiquidacaoDescricao;
-    QStringList Detalhamento;
     bool Verso = false;
-    QString ArquivoLogoEmp;
-    QString Competencia;
     TVizeOcorrencia OcorrenciaOriginal{this};
     TVizeTipoDesconto TipoDesconto = tdNaoConcederDesconto;
     TVizeTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
@@ -144,7 +155,6 @@ public:
     void SetDataNegativacao(const QDate& value);
     int DiasDeNegativacao() const { return fDiasDeNegativacao; }
     void SetDiasDeNegativacao(int value);
-    QString OrgaoNegativador;
     QDate DataBaixa;
     QDate DataLimitePagto;
     QString HoraBaixa;
@@ -152,12 +162,10 @@ public:
            ValorDesconto3 = 0;
     double ValorMoraJuros = 0; // a value or a rate, by CodigoMoraJuros
     double ValorIOF = 0, ValorOutrasDespesas = 0, ValorOutrosCreditos = 0, ValorPago = 0, ValorRecebido = 0;
-    QString Referencia, Versao;
     QString SeuNumero;
     double PercentualMulta = 0; // a money value when MultaValorFixo
     bool MultaValorFixo = false;
     double ValorDescontoAntDia = 0;
-    QString TextoLivre;
     const QString& CodigoMora() const { return fCodigoMora; }
     void SetCodigoMora(const QString& value);
     TVizeTipoDiasIntrucao TipoDiasProtesto() const { return fTipoDiasProtesto; }
