@@ -42,6 +42,16 @@ TLeituraDigitos LerDigitos(QStringView linha, int pos, int tamanho, qint64& valo
     const qsizetype inicio = pos - 1;
     const qsizetype fim = std::min<qsizetype>(inicio + tamanho, linha.size());
     const char16_t* const c = linha.utf16();
+    if (fim - inicio == tamanho && tamanho <= 18) { // the usual field: digits only, read at once
+        qint64 v = 0;
+        qsizetype i = inicio;
+        for (unsigned d; i < fim && (d = unsigned(c[i]) - u'0') <= 9; ++i)
+            v = v * 10 + d;
+        if (i == fim) {
+            valor = v;
+            return TLeituraDigitos::Numero;
+        }
+    }
     bool branco = true, digitos = true;
     for (qsizetype i = inicio; i < fim; ++i) {
         const unsigned d = unsigned(c[i]) - u'0';
@@ -87,11 +97,34 @@ QDate DataRetorno(QStringView linha, int pos, int tamanho, const TOrigemCampo& o
         const qint64 n = *numero;
         const int dia = int(n / (tamanho == 6 ? 10000 : 1000000));
         const int mes = int(n / (tamanho == 6 ? 100 : 10000) % 100);
-        const int ano = tamanho == 6 ? AnoDeDoisDigitos(int(n % 100)) : int(n % 10000);
+        const int ano = tamanho == 8          ? int(n % 10000)
+                        : origem.anoAtual > 0 ? AnoDeDoisDigitos(int(n % 100), origem.anoAtual)
+                                              : AnoDeDoisDigitos(int(n % 100));
         data = QDate(ano, mes, dia);
     }
     if (!data.isValid()) RecusarCampo(origem, linha, pos, tamanho, QStringLiteral("data inválida"));
     return data;
+}
+
+TTextosDaLeitura& TextosDaLeitura() {
+    thread_local TTextosDaLeitura textos;
+    return textos;
+}
+
+void TextoEmReuso(QString& destino, QString& reuso, QStringView texto, qsizetype largura, QChar enche) {
+    const qsizetype tamanho = std::max(texto.size(), largura);
+    if (tamanho == 0) {
+        destino = texto.toString(); // null or empty as the text is
+        return;
+    }
+    if (reuso.isDetached() && reuso.capacity() >= tamanho)
+        reuso.resize(tamanho);
+    else
+        reuso = QString(tamanho, Qt::Uninitialized);
+    QChar* const p = reuso.data();
+    std::fill(p, p + (tamanho - texto.size()), enche);
+    std::copy(texto.begin(), texto.end(), p + (tamanho - texto.size()));
+    destino = std::move(reuso);
 }
 
 } // namespace qelt::collection

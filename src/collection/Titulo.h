@@ -81,6 +81,10 @@ private:
 // the printout.
 class TVizeTituloFrio {
 public:
+    TVizeTituloFrio() = default;
+    TVizeTituloFrio(const TVizeTituloFrio&) = delete;
+    TVizeTituloFrio& operator=(const TVizeTituloFrio&) = delete;
+
     QString NossoNumeroCorrespondente;
     QString UsoBanco;
     QString EspecieMod;
@@ -94,11 +98,20 @@ public:
     QString OrgaoNegativador;
     QString Referencia, Versao;
     QString TextoLivre;
+
+private:
+    friend class TVizeTitulo;
+    QString fCodigoMora;
+    QString fLinhaDigitada;
+    QString fCodigoGeracao = QStringLiteral("2");
+    TVizeListadeNFes fListaDadosNFe;
+    std::unique_ptr<TVizeBoletoPIXQRCode> fQrCode;
+    bool fSemQrCode = false; // set to none on purpose
 };
 
 // One boleto. Created by TVizeBoleto::CriarTituloNaLista; several setters consult the
 // component's bank, so the bank is chosen before titles are filled.
-class TVizeTitulo : public TVizeTituloFrio {
+class TVizeTitulo {
 public:
     explicit TVizeTitulo(TVizeBoleto* owner);
     // With the bank's payment place and the processing time given: the return readers make
@@ -108,8 +121,10 @@ public:
     TVizeTitulo& operator=(const TVizeTitulo&) = delete;
 
     TVizeBoleto* VIZeBoleto() const { return fVIZeBoleto; }
-    TVizeTituloFrio& Frio() { return *this; }
-    const TVizeTituloFrio& Frio() const { return *this; }
+    // Made on first change (a return file's thousands of titles seldom need it); until then the
+    // const one is a new title's.
+    TVizeTituloFrio& Frio();
+    const TVizeTituloFrio& Frio() const;
 
     QString LocalPagamento;
     const QDate& Vencimento() const { return fVencimento; }
@@ -123,6 +138,11 @@ public:
     QString NossoNumero();
     QString NossoNumeroArmazenado() const { return fNossoNumero; }
     void SetNossoNumero(const QString& value);
+    // The same, written into the memory of reuso when it is its own (see TextoEmReuso).
+    void SetNossoNumero(const QString& value, QString& reuso);
+    // For a return reader about to make a new title in this one's memory: the stored nosso
+    // número handed over, this title left to be destroyed.
+    QString TomarNossoNumero() { return std::move(fNossoNumero); }
     const QString& Carteira() const { return fCarteira; }
     void SetCarteira(const QString& value);
     TVizeCarteiraEnvio CarteiraEnvio;
@@ -166,7 +186,7 @@ public:
     double PercentualMulta = 0; // a money value when MultaValorFixo
     bool MultaValorFixo = false;
     double ValorDescontoAntDia = 0;
-    const QString& CodigoMora() const { return fCodigoMora; }
+    const QString& CodigoMora() const { return Frio().fCodigoMora; }
     void SetCodigoMora(const QString& value);
     TVizeTipoDiasIntrucao TipoDiasProtesto() const { return fTipoDiasProtesto; }
     void SetTipoDiasProtesto(TVizeTipoDiasIntrucao value);
@@ -174,9 +194,9 @@ public:
     void SetTipoDiasNegativacao(TVizeTipoDiasIntrucao value);
     TVizeTipoImpressao TipoImpressao = tipNormal;
     // The typeable line read from a return file; bank layouts fill it.
-    const QString& LinhaDigitada() const { return fLinhaDigitada; }
-    void SetLinhaDigitada(const QString& value) { fLinhaDigitada = value; }
-    const QString& CodigoGeracao() const { return fCodigoGeracao; }
+    const QString& LinhaDigitada() const { return Frio().fLinhaDigitada; }
+    void SetLinhaDigitada(const QString& value) { Frio().fLinhaDigitada = value; }
+    const QString& CodigoGeracao() const { return Frio().fCodigoGeracao; }
     void SetCodigoGeracao(const QString& value);
     TVizeTituloLiquidacao Liquidacao;
     TVizeCaracTitulo CaracTitulo;
@@ -184,7 +204,7 @@ public:
     int QtdePagamentoParcial = 0, QtdeParcelas = 0;
     double ValorMinPagamento = 0, ValorMaxPagamento = 0, PercentualMinPagamento = 0,
            PercentualMaxPagamento = 0;
-    const TVizeListadeNFes& ListaDadosNFe() const { return fListaDadosNFe; }
+    const TVizeListadeNFes& ListaDadosNFe() const { return Frio().fListaDadosNFe; }
     // Filled from the web-service answer when emv is still empty.
     TVizeBoletoPIXQRCode* QrCode();
     void SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value);
@@ -220,14 +240,9 @@ private:
     int fParcela = 0, fTotalParcelas = 0;
     QDate fDataProtesto, fDataNegativacao;
     int fDiasDeProtesto = 0, fDiasDeNegativacao = 0;
-    QString fCodigoMora;
     TVizeTipoDiasIntrucao fTipoDiasProtesto = diCorridos, fTipoDiasNegativacao = diCorridos;
-    QString fLinhaDigitada;
-    QString fCodigoGeracao = QStringLiteral("2");
-    TVizeListadeNFes fListaDadosNFe;
-    std::unique_ptr<TVizeBoletoPIXQRCode> fQrCode;
-    bool fSemQrCode = false; // set to none on purpose
     std::unique_ptr<TVizeBoletoRetornoWS> fRetornoWeb;
+    std::unique_ptr<TVizeTituloFrio> fFrio;
 };
 
 using TListadeBoletos = TOwningList<TVizeTitulo>;
