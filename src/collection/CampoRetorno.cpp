@@ -34,6 +34,16 @@ QString TrechoCampo(QStringView linha, int pos, int tamanho) {
 
 enum class TLeituraDigitos { Vazio, Numero, Invalido };
 
+// The number of the four UTF-16 digits at c, or more than 9999 when one is not a digit: the
+// characters as the lanes of one 64-bit word, checked and added up together.
+unsigned QuatroDigitos(const char16_t* c) {
+    const quint64 w = quint64(c[0]) | quint64(c[1]) << 16 | quint64(c[2]) << 32 | quint64(c[3]) << 48;
+    const quint64 t = w - 0x0030003000300030ULL; // a lane below '0' borrows and shows in its top bits
+    if (((t | (t + 0x0076007600760076ULL)) & 0xFF80FF80FF80FF80ULL) != 0) return 10000;
+    const quint64 pares = (t * 10 + (t >> 16)) & 0x0000FFFF0000FFFFULL; // d0d1 and d2d3
+    return unsigned(pares & 0xFFFF) * 100 + unsigned(pares >> 32);
+}
+
 // The field read in place: all blanks (what lies past the line's end counts as blanks) is
 // empty; digits only give the number; anything else is invalid.
 TLeituraDigitos LerDigitos(QStringView linha, int pos, int tamanho, qint64& valor) {
@@ -45,6 +55,8 @@ TLeituraDigitos LerDigitos(QStringView linha, int pos, int tamanho, qint64& valo
     if (fim - inicio == tamanho && tamanho <= 18) { // the usual field: digits only, read at once
         qint64 v = 0;
         qsizetype i = inicio;
+        for (unsigned quatro; i + 4 <= fim && (quatro = QuatroDigitos(c + i)) <= 9999; i += 4)
+            v = v * 10000 + quatro;
         for (unsigned d; i < fim && (d = unsigned(c[i]) - u'0') <= 9; ++i)
             v = v * 10 + d;
         if (i == fim) {
