@@ -149,6 +149,10 @@ public:
     virtual QString GerarRegistroTransacao240(TVizeTitulo* ATitulo);
     virtual void GerarRegistroTrailler400(QStringList& ARemessa);
     virtual QString GerarRegistroTrailler240(QStringList& ARemessa);
+    // The whole remittance of the boleto's layout written straight into the file's bytes, by a
+    // bank that writes its records that way; false (nothing written) for the others, whose
+    // entries the writers above give as texts.
+    virtual bool GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida);
     virtual void LerRetorno400(QStringList& ARetorno);
     virtual void LerRetorno240(QStringList& ARetorno);
     virtual void LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QString& ALinha);

@@ -257,6 +257,10 @@ void TVizeBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
 
 void TVizeBancoClass::GerarRegistroTransacao400(TVizeTitulo*, QStringList&) {}
 
+bool TVizeBancoClass::GravarRemessa(int, TSaidaRemessa&) {
+    return false;
+}
+
 QString TVizeBancoClass::GerarRegistroTransacao240(TVizeTitulo*) {
     return {};
 }

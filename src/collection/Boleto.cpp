@@ -204,50 +204,6 @@ QStringList TVizeBoleto::GerarLinhasRemessa(int NumeroRemessa) {
     return linhas;
 }
 
-namespace {
-
-// One entry as file bytes: every record followed by CR LF (a bare LF inside becomes CR LF).
-// The characters as Latin-1 bytes, "?" for what Latin-1 lacks (as toLatin1 writes them); four
-// at a time while they are all Latin-1.
-char* EmLatin1(char* p, QStringView texto) {
-    const QChar* c = texto.data();
-    const QChar* const fim = c + texto.size();
-    for (; fim - c >= 4; c += 4, p += 4) {
-        quint64 w;
-        std::memcpy(&w, c, sizeof w);
-        if (w & 0xff00ff00ff00ff00ULL) {
-            for (int i = 0; i < 4; ++i)
-                p[i] = c[i].unicode() > 0xff ? '?' : char(c[i].unicode());
-            continue;
-        }
-        const quint64 x = w | (w >> 8); // the low bytes of each pair of characters side by side
-        const quint32 bytes = quint32((x & 0xffff) | ((x >> 16) & 0xffff0000));
-        std::memcpy(p, &bytes, sizeof bytes);
-    }
-    for (; c != fim; ++c)
-        *p++ = c->unicode() > 0xff ? '?' : char(c->unicode());
-    return p;
-}
-
-void AcrescentarEntradaRemessa(QByteArray& destino, const QString& entrada) {
-    qsizetype inicio = 0;
-    while (inicio <= entrada.size()) {
-        qsizetype fim = entrada.indexOf(u'\n', inicio);
-        if (fim < 0) fim = entrada.size();
-        qsizetype corte = fim;
-        if (corte > inicio && entrada[corte - 1] == u'\r') --corte;
-        const qsizetype antes = destino.size();
-        destino.resize(antes + (corte - inicio) + 2);
-        char* const p = EmLatin1(destino.data() + antes, QStringView(entrada).mid(inicio, corte - inicio));
-        p[0] = '\r';
-        p[1] = '\n';
-        if (fim == entrada.size()) break;
-        inicio = fim + 1;
-    }
-}
-
-} // namespace
-
 QString TVizeBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
     if (ListadeBoletos().Count() == 0) throw EVizeBoleto(u"Lista de Boletos está vazia"_s);
     ChecarDadosObrigatorios();
@@ -257,15 +213,17 @@ QString TVizeBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
     }
     const QString nome = NomeArqRemessa.isEmpty() ? Banco().CalcularNomeArquivoRemessa()
                                                   : QDir(DirArqRemessa).filePath(NomeArqRemessa);
-    const QStringList entradas = EntradasRemessa(NumeroRemessa);
-    qsizetype tamanho = 0;
-    for (const QString& entrada : entradas)
-        tamanho += entrada.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(tamanho);
-    for (const QString& entrada : entradas)
-        AcrescentarEntradaRemessa(bytes, RemoveAcentosArqRemessa ? RemoverAcentos(entrada) : entrada);
-    stream.write(bytes);
+    // A bank that writes its records straight into the file's bytes does; the others' entries
+    // are made into bytes one by one.
+    TVizeBancoClass& banco = *Banco().BancoClass();
+    banco.ExigirVariante(LayoutRemessa == c240 ? vcRemessa240 : vcRemessa400);
+    const qsizetype linha = LayoutRemessa == c240 ? 242 : 402;
+    TSaidaRemessa saida(RemoveAcentosArqRemessa, linha * (3 * ListadeBoletos().Count() + 4));
+    if (!banco.GravarRemessa(NumeroRemessa, saida))
+        for (const QString& entrada : EntradasRemessa(NumeroRemessa))
+            saida.AcrescentarEntrada(entrada);
+    const QByteArrayView bytes = saida.Bytes();
+    stream.write(bytes.data(), bytes.size());
     return nome;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 namespace qelt::collection {
 
@@ -15,6 +16,47 @@ QString OnlyNumber(const QString& text) {
     // Fields are mostly digits already: they are shared rather than copied.
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return text;
     return br::SomenteDigitos(text);
+}
+
+void TTabelaSiglas::Acrescentar(const char* sigla, const char* codigo) {
+    fSiglas.push_back({QLatin1StringView(sigla), QString::fromLatin1(codigo)});
+}
+
+const QString* TTabelaSiglas::Codigo(const QString& text) const {
+    thread_local const TTabelaSiglas* ultimaTabela = nullptr;
+    thread_local QString ultimoTexto;
+    thread_local const QString* ultimoCodigo = nullptr;
+    if (ultimaTabela == this && text == ultimoTexto) return ultimoCodigo;
+    const QString* codigo = nullptr;
+    // A plain first letter that differs settles a row without the full comparison.
+    const char16_t primeira = text.isEmpty() ? 0 : text.front().unicode();
+    for (const TSigla& s : fSiglas) {
+        if (text.size() != s.sigla.size()) continue;
+        if (primeira && primeira < 0x80 && (primeira | 0x20) != (uchar(s.sigla.front().toLatin1()) | 0x20))
+            continue;
+        if (text.compare(s.sigla, Qt::CaseInsensitive) == 0) {
+            codigo = &s.codigo;
+            break;
+        }
+    }
+    ultimaTabela = this;
+    ultimoTexto = text;
+    ultimoCodigo = codigo;
+    return codigo;
+}
+
+TTextoCurto OnlyNumberCurto(QStringView text) {
+    TTextoCurto digitos;
+    if (text.size() > TTextoCurto::kCurto) {
+        digitos.Acrescentar(OnlyNumber(text.toString()));
+        return digitos;
+    }
+    char16_t* const p = digitos.Reservar(text.size());
+    qsizetype n = 0;
+    for (const QChar c : text)
+        if (c >= u'0' && c <= u'9') p[n++] = c.unicode();
+    digitos.Reservar(n);
+    return digitos;
 }
 
 // One allocation per field (or none when it fits): remittances pad every field.
@@ -68,6 +110,11 @@ void TTextoCurto::Acrescentar(QStringView texto) {
 }
 
 void TTextoCurto::Repetir(char16_t c, qsizetype n) {
+    if (fLongo.isNull() && fTamanho + n <= qsizetype(std::size(fCurto))) {
+        std::fill_n(fCurto + fTamanho, n, c);
+        fTamanho += n;
+        return;
+    }
     for (qsizetype i = 0; i < n; ++i)
         Acrescentar(c);
 }
@@ -79,6 +126,19 @@ QString CampoZ(qint64 value, int n) {
 TTextoCurto CampoZCurto(qint64 value, int n) {
     TTextoCurto campo;
     if (n <= 0) return campo;
+    // A number that fits its field: the digits from the right, zeros before them.
+    if (value >= 0 && n <= TTextoCurto::kCurto) {
+        char16_t* const p = campo.Reservar(n);
+        quint64 resto = quint64(value);
+        int i = n - 1;
+        for (; i >= 0 && resto; --i, resto /= 10)
+            p[i] = char16_t(u'0' + resto % 10);
+        if (!resto) {
+            std::fill_n(p, i + 1, u'0');
+            return campo;
+        }
+        campo = TTextoCurto();
+    }
     // The digits on the stack, as QString::number writes them.
     char16_t digitos[24];
     int k = 0;
@@ -257,8 +317,25 @@ TTextoCurto FormatarDataCurta(const QDate& date, QStringView m) {
         out.Repetir(u'0', m.size());
         return out;
     }
-    int ano = 0, mes = 0, dia = 0;
-    date.getDate(&ano, &mes, &dia);
+    // The last date's parts kept: the titles of a file share their dates.
+    thread_local qint64 ultimoDia = std::numeric_limits<qint64>::min();
+    thread_local int ultimo[3] = {};
+    if (date.toJulianDay() != ultimoDia) {
+        date.getDate(&ultimo[0], &ultimo[1], &ultimo[2]);
+        ultimoDia = date.toJulianDay();
+    }
+    const int ano = ultimo[0], mes = ultimo[1], dia = ultimo[2];
+    // The two masks of nearly every field, written without reading the mask letter by letter.
+    if ((m == u"ddmmyyyy" || m == u"ddmmyy") && ano >= 0 && ano < 10000) {
+        const bool quatro = m.size() == 8;
+        const char16_t d[8] = {char16_t(u'0' + dia / 10),      char16_t(u'0' + dia % 10),
+                               char16_t(u'0' + mes / 10),      char16_t(u'0' + mes % 10),
+                               char16_t(u'0' + ano / 1000),    char16_t(u'0' + ano / 100 % 10),
+                               char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
+        out.Acrescentar(QStringView(d, 4));
+        out.Acrescentar(QStringView(d + (quatro ? 4 : 6), quatro ? 4 : 2));
+        return out;
+    }
     auto eh = [&](qsizetype i, QLatin1StringView parte) {
         return m.mid(i, parte.size()).compare(parte, Qt::CaseInsensitive) == 0;
     };

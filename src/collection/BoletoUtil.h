@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <vector>
 
 // Text, number and date helpers shared by the boleto engine and the bank layouts.
 namespace qelt::collection {
@@ -18,15 +19,39 @@ public:
     void Acrescentar(QStringView texto);
     void Acrescentar(char16_t c) { Acrescentar(QStringView(&c, 1)); }
     void Repetir(char16_t c, qsizetype n);
+    // An empty short text made n characters long (n at most kCurto), to be written in place.
+    char16_t* Reservar(qsizetype n) {
+        fTamanho = n;
+        return fCurto;
+    }
+    static constexpr int kCurto = 40;
 
 private:
-    char16_t fCurto[40];
+    char16_t fCurto[kCurto];
     qsizetype fTamanho = 0;
     QString fLongo;
 };
 
+// Abbreviations (letters in either case, as QString::compare without case) and their codes,
+// looked up per title: the thread's last text of a table is answered again without comparing.
+class TTabelaSiglas {
+public:
+    void Acrescentar(const char* sigla, const char* codigo);
+    // The code of the text's abbreviation; null when the text is none of them.
+    const QString* Codigo(const QString& text) const;
+
+private:
+    struct TSigla {
+        QLatin1StringView sigla;
+        QString codigo;
+    };
+    std::vector<TSigla> fSiglas;
+};
+
 // Only the characters 0-9 of the text.
 QString OnlyNumber(const QString& text);
+// The same on the stack, for a record's field.
+TTextoCurto OnlyNumberCurto(QStringView text);
 // Right-aligned, filled on the left to width; a longer value keeps its first width characters.
 QString PadLeft(const QString& text, int width, QChar fill = u' ');
 // Left-aligned, filled on the right to width; a longer value keeps its first width characters.

@@ -2,6 +2,7 @@
 #include "collection/RegistroCNAB.h"
 
 #include <QStringView>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,15 @@ namespace qelt::collection::DescricoesDados {
 
 // The record of the folder; raises when the folder or the record is not declared.
 const TDescricaoRegistro& Registro(QStringView pasta, QStringView chave);
+// The records of the folder of those keys, in their order: a writer keeps them in a static and
+// asks for none per title.
+template <std::size_t N>
+std::array<const TDescricaoRegistro*, N> Registros(QStringView pasta, const QStringView (&chaves)[N]) {
+    std::array<const TDescricaoRegistro*, N> registros;
+    for (std::size_t i = 0; i < N; ++i)
+        registros[i] = &Registro(pasta, chaves[i]);
+    return registros;
+}
 // The records of a list of the folder, in their order.
 QList<const TDescricaoRegistro*> Lista(QStringView pasta, QStringView chave);
 

@@ -4,7 +4,11 @@
 #include "collection/BoletoUtil.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace qelt::collection {
 
@@ -15,7 +19,8 @@ bool Variavel(TFormatoCampo formato) {
 }
 
 // Fills and value are written into the record's own text: no string per field. The value is
-// its parts one after the other.
+// its parts one after the other. The model has blanks in every field that takes a value, so
+// only zeros are filled.
 void EscreverCampo(char16_t* p, const QStringView* partes, int quantas, const TCampoCNAB& campo) {
     const int largura = campo.Largura();
     qsizetype total = 0;
@@ -23,31 +28,28 @@ void EscreverCampo(char16_t* p, const QStringView* partes, int quantas, const TC
         total += partes[i].size();
     const int usado = int(qMin<qsizetype>(total, largura));
     const int falta = largura - usado;
-    auto preencher = [&p](int n, char16_t c) { p = std::fill_n(p, n, c); };
-    auto copiar = [&p, partes, quantas, usado] {
+    auto copiar = [partes, quantas, usado](char16_t* destino) {
         int resta = usado;
         for (int i = 0; i < quantas && resta > 0; ++i) {
             const int n = int(qMin<qsizetype>(partes[i].size(), resta));
-            p = std::copy_n(partes[i].utf16(), n, p);
+            destino = std::copy_n(partes[i].utf16(), n, destino);
             resta -= n;
         }
     };
     switch (campo.formato) {
     case TFormatoCampo::N:
-        preencher(falta, u'0');
-        copiar();
+        std::fill_n(p, falta, u'0');
+        copiar(p + falta);
         break;
     case TFormatoCampo::D:
-        preencher(falta, u' ');
-        copiar();
+        copiar(p + falta);
         break;
     case TFormatoCampo::E:
-        copiar();
-        preencher(falta, u'0');
+        copiar(p);
+        std::fill_n(p + usado, falta, u'0');
         break;
     default:
-        copiar();
-        preencher(falta, u' ');
+        copiar(p);
         break;
     }
 }
@@ -87,22 +89,17 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
                 fModelo[campo.de - 1 + i] = QChar(uchar(campo.constante[i]));
 }
 
-TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
-    : fDescricao(descricao), fTexto(descricao.Modelo()) {
-    fDados = reinterpret_cast<char16_t*>(fTexto.data()); // the record's own copy of the model
+TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao) : fDescricao(descricao) {
+    std::copy_n(descricao.Modelo().utf16(), descricao.Largura(), fDados);
 }
 
-const TCampoCNAB& TRegistroCNAB::ProximoCampo() {
-    const auto& campos = fDescricao.Variaveis();
-    if (fProximo >= campos.size())
-        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
-    return campos[fProximo++];
+TRegistroCNAB::TRegistroCNAB(TRegistroCNAB&& outro) noexcept
+    : fDescricao(outro.fDescricao), fProximo(outro.fProximo) {
+    std::copy_n(outro.fDados, fDescricao.Largura(), fDados);
 }
 
-TRegistroCNAB& TRegistroCNAB::operator<<(QStringView valor) {
-    const TCampoCNAB& campo = ProximoCampo();
-    EscreverCampo(fDados + campo.de - 1, &valor, 1, campo);
-    return *this;
+void TRegistroCNAB::ValorAMais() const {
+    throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
@@ -129,18 +126,142 @@ TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
     return *this;
 }
 
-QString TRegistroCNAB::Texto() {
+QStringView TRegistroCNAB::Vista() const {
     if (fProximo < fDescricao.Variaveis().size())
         throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
                               .arg(fDescricao.Nome())
                               .arg(fDescricao.Variaveis()[fProximo].de));
-    return fTexto;
+    return QStringView(fDados, fDescricao.Largura());
 }
 
-QString TRegistroCNAB::TextoMaiusculo() {
-    Texto();
-    fTexto = Maiusculas(std::move(fTexto));
-    return fTexto;
+QString TRegistroCNAB::Texto() const {
+    return Vista().toString();
+}
+
+QString TRegistroCNAB::TextoMaiusculo() const {
+    return Maiusculas(Texto());
+}
+
+namespace {
+
+// The characters as Latin-1 bytes, "?" for what Latin-1 lacks (as toLatin1 writes them); four
+// at a time while they are all Latin-1.
+char* EmLatin1(char* p, QStringView texto) {
+    const QChar* c = texto.data();
+    const QChar* const fim = c + texto.size();
+    for (; fim - c >= 4; c += 4, p += 4) {
+        quint64 w;
+        std::memcpy(&w, c, sizeof w);
+        if (w & 0xff00ff00ff00ff00ULL) {
+            for (int i = 0; i < 4; ++i)
+                p[i] = c[i].unicode() > 0xff ? '?' : char(c[i].unicode());
+            continue;
+        }
+        const quint64 x = w | (w >> 8); // the low bytes of each pair of characters side by side
+        const quint32 bytes = quint32((x & 0xffff) | ((x >> 16) & 0xffff0000));
+        std::memcpy(p, &bytes, sizeof bytes);
+    }
+    for (; c != fim; ++c)
+        *p++ = c->unicode() > 0xff ? '?' : char(c->unicode());
+    return p;
+}
+
+} // namespace
+
+TSaidaRemessa::TSaidaRemessa(bool removerAcentos, qsizetype reserva)
+    : fBytes(qMax<qsizetype>(reserva, 1024), Qt::Uninitialized), fRemoverAcentos(removerAcentos) {}
+
+TSaidaRemessa::TSaidaRemessa(QStringList& entradas) : fTextos(&entradas), fEntradas(int(entradas.size())) {}
+
+char* TSaidaRemessa::Reservar(qsizetype n) {
+    if (fTamanho + n > fBytes.size()) fBytes.resize(qMax(2 * fBytes.size(), fTamanho + n));
+    char* const p = fBytes.data() + fTamanho;
+    fTamanho += n;
+    return p;
+}
+
+void TSaidaRemessa::NovaEntrada() {
+    ++fEntradas;
+    if (fTextos) fTextos->append(QString());
+}
+
+void TSaidaRemessa::Acrescentar(const TRegistroCNAB& registro, bool maiusculo) {
+    const QStringView texto = registro.Vista();
+    if (fTextos) {
+        if (fTextos->isEmpty()) fTextos->append(QString());
+        QString& entrada = fTextos->last();
+        if (!entrada.isEmpty()) entrada += u"\r\n";
+        entrada += maiusculo ? registro.TextoMaiusculo() : texto.toString();
+        return;
+    }
+    // Printable ASCII (nearly every record) straight into the bytes; anything else (accents,
+    // line breaks inside a value) the way an entry's text is made into bytes.
+    const qsizetype n = texto.size();
+    char* const p = Reservar(n + 2);
+    const char16_t* c = texto.utf16();
+    char16_t fora = 0;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen characters at a time: packed into bytes (anything beyond Latin-1 saturates to
+    // 0xff), a-z made capitals when asked; a byte below a blank or from 0x80 on, taken as
+    // negative by the signed comparison, marks the record for the text path.
+    __m128i foraVetor = _mm_setzero_si128();
+    const __m128i espaco = _mm_set1_epi8(' ');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 8));
+        __m128i bytes = _mm_packus_epi16(a, b);
+        foraVetor = _mm_or_si128(foraVetor, _mm_cmplt_epi8(bytes, espaco));
+        if (maiusculo) {
+            const __m128i letra = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)),
+                                                _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
+            bytes = _mm_sub_epi8(bytes, _mm_and_si128(letra, _mm_set1_epi8(32)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), bytes);
+    }
+    if (_mm_movemask_epi8(foraVetor)) fora = 0xff80;
+#endif
+    for (; i < n; ++i) {
+        const char16_t u = c[i];
+        fora |= char16_t(u - 0x20) | u;
+        p[i] = char(maiusculo && char16_t(u - u'a') < 26 ? u - 32 : u);
+    }
+    if (fora & 0xff80) {
+        fTamanho -= n + 2;
+        AcrescentarTexto(maiusculo ? registro.TextoMaiusculo() : texto.toString());
+        return;
+    }
+    p[n] = '\r';
+    p[n + 1] = '\n';
+}
+
+void TSaidaRemessa::AcrescentarEntrada(const QString& entrada) {
+    if (fTextos) {
+        fTextos->append(entrada);
+        ++fEntradas;
+        return;
+    }
+    ++fEntradas;
+    AcrescentarTexto(entrada);
+}
+
+// Every line of the text followed by CR LF (a bare LF inside becomes CR LF), accents folded
+// first when asked.
+void TSaidaRemessa::AcrescentarTexto(QStringView original) {
+    const QString semAcentos = fRemoverAcentos ? RemoverAcentos(original.toString()) : QString();
+    const QStringView entrada = fRemoverAcentos ? QStringView(semAcentos) : original;
+    qsizetype inicio = 0;
+    while (inicio <= entrada.size()) {
+        qsizetype fim = entrada.indexOf(u'\n', inicio);
+        if (fim < 0) fim = entrada.size();
+        qsizetype corte = fim;
+        if (corte > inicio && entrada[corte - 1] == u'\r') --corte;
+        char* const p = EmLatin1(Reservar(corte - inicio + 2), entrada.mid(inicio, corte - inicio));
+        p[0] = '\r';
+        p[1] = '\n';
+        if (fim == entrada.size()) break;
+        inicio = fim + 1;
+    }
 }
 
 QString Linhas(std::initializer_list<QStringView> registros) {

@@ -1,10 +1,13 @@
 #pragma once
 #include "collection/BoletoUtil.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -51,6 +54,7 @@ public:
     const QString& Modelo() const { return fModelo; }
 
     static bool LarguraDeclarada(int largura);
+    static constexpr int kLarguraMaxima = 710;
 
 private:
     QString fNome;
@@ -76,14 +80,40 @@ class TRegistroCNAB {
 public:
     explicit TRegistroCNAB(const TDescricaoRegistro& descricao);
     TRegistroCNAB(const TRegistroCNAB&) = delete;
-    TRegistroCNAB(TRegistroCNAB&& outro) noexcept
-        : fDescricao(outro.fDescricao), fTexto(std::move(outro.fTexto)), fDados(outro.fDados),
-          fProximo(outro.fProximo) {
-        outro.fDados = nullptr;
-    }
+    TRegistroCNAB(TRegistroCNAB&& outro) noexcept;
     TRegistroCNAB& operator=(const TRegistroCNAB&) = delete;
 
-    TRegistroCNAB& operator<<(QStringView valor);
+    TRegistroCNAB& operator<<(QStringView valor) {
+        // Inline: every field of every record comes through here. The model has blanks in
+        // every field that takes a value, so only zeros are filled.
+        const TCampoCNAB& campo = ProximoCampo();
+        const int largura = campo.ate - campo.de + 1;
+        const int usado = valor.size() < largura ? int(valor.size()) : largura;
+        char16_t* p = fDados + campo.de - 1;
+        switch (campo.formato) {
+        case TFormatoCampo::N:
+            for (int i = usado; i < largura; ++i)
+                *p++ = u'0';
+            break;
+        case TFormatoCampo::D:
+            p += largura - usado;
+            break;
+        case TFormatoCampo::E:
+            for (int i = usado; i < largura; ++i)
+                p[i] = u'0';
+            break;
+        default:
+            break;
+        }
+        const char16_t* origem = valor.utf16();
+        if (usado > 8) {
+            std::memcpy(p, origem, sizeof(char16_t) * std::size_t(usado));
+        } else {
+            for (int i = 0; i < usado; ++i)
+                p[i] = origem[i];
+        }
+        return *this;
+    }
     TRegistroCNAB& operator<<(const QString& valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(const char16_t* valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(QChar valor) { return *this << QStringView(&valor, 1); }
@@ -94,17 +124,61 @@ public:
     TRegistroCNAB& operator<<(int numero) { return *this << qint64(numero); }
 
     // The record; raises when a value is missing.
-    QString Texto();
-    // Texto in capitals, as QString::toUpper gives them, made in the record's own text.
-    QString TextoMaiusculo();
+    QString Texto() const;
+    // Texto in capitals, as QString::toUpper gives them.
+    QString TextoMaiusculo() const;
+    // The record's characters; raises when a value is missing.
+    QStringView Vista() const;
 
 private:
-    const TCampoCNAB& ProximoCampo();
+    const TCampoCNAB& ProximoCampo() {
+        const auto& campos = fDescricao.Variaveis();
+        if (fProximo >= campos.size()) [[unlikely]]
+            ValorAMais();
+        return campos[fProximo++];
+    }
+    [[noreturn]] void ValorAMais() const;
 
     const TDescricaoRegistro& fDescricao;
-    QString fTexto;             // the description's model, then each value in its field
-    char16_t* fDados = nullptr; // fTexto's own characters
-    std::size_t fProximo = 0;   // of the description's values
+    std::size_t fProximo = 0; // of the description's values
+    // The description's model, then each value in its field: on the stack, no string per record.
+    char16_t fDados[TDescricaoRegistro::kLarguraMaxima];
+};
+
+// Where a remittance's records go. Either the file's bytes, made as each record is given
+// (Latin-1, CR LF after each line, accents folded when asked), or the entries as texts in a
+// list, as the writers that return their entries give them. An entry is one title's records
+// (or the header's, or the trailer's): the counts of the layouts are counts of entries.
+class TSaidaRemessa {
+public:
+    TSaidaRemessa(bool removerAcentos, qsizetype reserva);
+    explicit TSaidaRemessa(QStringList& entradas);
+
+    // Starts the next entry; records go into it.
+    void NovaEntrada();
+    // The entries started so far.
+    int Entradas() const { return fEntradas; }
+    // The record at the end of the current entry (in capitals as TextoMaiusculo).
+    void Acrescentar(const TRegistroCNAB& registro, bool maiusculo = false);
+    // A record that is an entry of its own.
+    void Entrada(const TRegistroCNAB& registro, bool maiusculo = false) {
+        NovaEntrada();
+        Acrescentar(registro, maiusculo);
+    }
+    // A whole entry as a writer that returns texts gives it: records with line breaks between.
+    void AcrescentarEntrada(const QString& entrada);
+    // The file's bytes.
+    QByteArrayView Bytes() const { return {fBytes.constData(), fTamanho}; }
+
+private:
+    char* Reservar(qsizetype n);
+    void AcrescentarTexto(QStringView texto);
+
+    QByteArray fBytes;
+    qsizetype fTamanho = 0;
+    QStringList* fTextos = nullptr;
+    bool fRemoverAcentos = false;
+    int fEntradas = 0;
 };
 
 // The records as the lines of one entry, CR LF between them, made with one allocation.

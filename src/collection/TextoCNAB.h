@@ -33,6 +33,14 @@ using br::MaiusculasAZ;
 
 // A strict whole number, as the layouts that stop on a field that is not one.
 inline int InteiroEstrito(const QString& text) {
+    // A few plain digits (a carteira, a code) read in place.
+    if (!text.isEmpty() && text.size() <= 9) {
+        int value = 0;
+        qsizetype i = 0;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+            value = value * 10 + (text[i].unicode() - u'0');
+        if (i == text.size()) return value;
+    }
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok) throw qelt::Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(text));

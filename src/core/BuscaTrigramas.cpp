@@ -38,7 +38,7 @@ TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela,
     QSqlQuery q = data::ExecQuery(
         banco, "SELECT " + contagens.join(QStringLiteral(", ")) + " FROM RDB$DATABASE", params);
     TTrigramaBusca r{grupos.last(), false};
-    if (!q.next()) return r;
+    if (!data::ProximaLinha(q)) return r;
     int menor = kLinhasTrigramaPoucas;
     for (int i = 0; i < grupos.size(); ++i) {
         const int n = q.value(i).toInt();

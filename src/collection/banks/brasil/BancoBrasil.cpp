@@ -18,9 +18,12 @@ QELT_REGISTRAR_BANCO(TVizeBancoBrasil, cobBancoDoBrasil, cobBancoDoBrasilAPI, co
 
 namespace {
 
-// The last n characters, left-filled with zeros when shorter.
-QString Ultimos(const QString& text, int n) {
-    return text.size() >= n ? text.right(n) : PadLeft(text, n, u'0');
+// The carteira's number when it is two plain digits ("16"), -1 otherwise: the rules compare it
+// per title.
+int CarteiraDeDoisDigitos(QStringView carteira) {
+    if (carteira.size() != 2) return -1;
+    const unsigned d0 = unsigned(carteira[0].unicode() - u'0'), d1 = unsigned(carteira[1].unicode() - u'0');
+    return d0 <= 9 && d1 <= 9 ? int(10 * d0 + d1) : -1;
 }
 
 } // namespace
@@ -60,14 +63,17 @@ int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, cons
     const QString convenio = ConvenioCedente();
     if (convenio.isEmpty())
         throw qelt::Exception(fpNome + u" requer que o Convênio do Cedente "_s + u"seja informado."_s);
-    const QString carteira = QString(Carteira).remove(u' ');
+    // Asked for per title: no copy of the carteira unless it has blanks.
+    QString carteira = Carteira;
+    if (carteira.contains(u' ')) carteira.remove(u' ');
     if (carteira.isEmpty())
         throw qelt::Exception(fpNome + u" requer que a carteira seja "_s +
                               u"informada antes do Nosso Número."_s);
-    const QString nosso = NossoNumero.trimmed();
+    const QStringView nosso = QStringView(NossoNumero).trimmed();
     const qsizetype tamanho = convenio.size();
-    const bool cart1618 = carteira == u"16" || carteira == u"18";
-    const bool cart1718 = carteira == u"17" || carteira == u"18";
+    const int k = CarteiraDeDoisDigitos(carteira);
+    const bool cart1618 = k == 16 || k == 18;
+    const bool cart1718 = k == 17 || k == 18;
     // A CNAB 240 return states the 17-digit form with a one-character carteira code, so
     // while one is read a 6-digit convênio takes it whatever the carteira.
     if (nosso.size() >= 11 &&
@@ -75,29 +81,48 @@ int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, cons
         return 17;
     if (tamanho <= 4) return 7;
     if (tamanho == 5) return 5;
-    if (tamanho == 6)
-        return (carteira == u"12" || carteira == u"15" || carteira == u"17" || carteira == u"18") ? 5 : 11;
+    if (tamanho == 6) return (k == 12 || k == 15 || k == 17 || k == 18) ? 5 : 11;
     return 10;
 }
 
 QString TVizeBancoBrasil::MontarNossoNumeroCompleto(TVizeTitulo* ATitulo) {
-    const QString convenio = ConvenioCedente();
-    const qsizetype tamanho = convenio.size();
     const QString nosso = ATitulo->NossoNumero();
     const QString& carteira = ATitulo->Carteira();
-    const int maximo = CalcularTamMaximoNossoNumero(carteira, nosso);
-    QString completo;
-    if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17)
-        completo = PadLeft(nosso, 17, u'0');
-    else if (tamanho <= 4)
-        completo = PadLeft(convenio, 4, u'0') + PadLeft(nosso, 7, u'0');
-    else if (tamanho <= 6)
-        completo = PadLeft(convenio, 6, u'0') + Ultimos(nosso, 5);
-    else if (tamanho == 7)
-        completo = PadLeft(convenio, 7, u'0') + Ultimos(nosso, 10);
-    else
-        completo = nosso;
-    if (EhAPI()) completo = u"000"_s + PadLeft(convenio, 7, u'0') + PadLeft(nosso, 10, u' ');
+    return NossoNumeroCompleto(ConvenioCedente(), nosso, carteira,
+                               CalcularTamMaximoNossoNumero(carteira, nosso))
+        .Texto();
+}
+
+TTextoCurto TVizeBancoBrasil::NossoNumeroCompleto(const QString& convenio, const QString& nosso,
+                                                  const QString& carteira, int maximo) const {
+    // Made on the stack: the remittances make one per title.
+    const qsizetype tamanho = convenio.size();
+    TTextoCurto completo;
+    auto esquerda = [&completo](const QString& texto, int n, char16_t preencher) {
+        if (texto.size() < n) completo.Repetir(preencher, n - texto.size());
+        completo.Acrescentar(QStringView(texto).left(n));
+    };
+    if (EhAPI()) {
+        completo.Acrescentar(u"000");
+        esquerda(convenio, 7, u'0');
+        esquerda(nosso, 10, u' ');
+    } else if (const int k = CarteiraDeDoisDigitos(carteira);
+               (k == 16 || k == 18) && tamanho == 6 && maximo == 17) {
+        esquerda(nosso, 17, u'0');
+    } else if (tamanho <= 4) {
+        esquerda(convenio, 4, u'0');
+        esquerda(nosso, 7, u'0');
+    } else if (tamanho <= 7) {
+        // The last digits of the number, left-filled with zeros when shorter.
+        const int n = tamanho == 7 ? 10 : 5;
+        esquerda(convenio, tamanho == 7 ? 7 : 6, u'0');
+        if (nosso.size() >= n)
+            completo.Acrescentar(QStringView(nosso).right(n));
+        else
+            esquerda(nosso, n, u'0');
+    } else {
+        completo.Acrescentar(nosso);
+    }
     return completo;
 }
 

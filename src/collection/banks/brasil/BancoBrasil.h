@@ -23,10 +23,14 @@ public:
 
     // The nosso número prefixed by the convênio (11 or 17 digits; 20 characters for the API).
     QString MontarNossoNumeroCompleto(TVizeTitulo* ATitulo);
+    // The same of the title's nosso número, carteira and maximum size, on the stack.
+    TTextoCurto NossoNumeroCompleto(const QString& Convenio, const QString& NossoNumero,
+                                    const QString& Carteira, int Maximo) const;
     QString LerNossoNumeroRetorno240(const QString& Convenio, const QString& Carteira, const QString& ALinha);
     void LerRetorno400Convenio6(QStringList& ARetorno);
     void LerRetorno400Convenio7(QStringList& ARetorno);
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    bool GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) override;
 
     int QtMsg() const { return fQtMsg; }
 
@@ -40,6 +44,22 @@ protected:
 
 private:
     static TLeitura240 LeituraBB240();
+    // The beneficiary's fields that every title of a remittance writes, made once per file.
+    struct TCedenteRemessa {
+        QString agencia, conta, documento; // digits only
+        QString conta8;                    // the account's last eight characters
+        QString convenio;                  // without surrounding blanks
+        QString convenioSemBrancos, modalidade;
+        QString tipoDocumento;
+    };
+    TCedenteRemessa CedenteRemessa();
+    // The remittance writers: records straight into the output, as bytes or as entry texts.
+    void GravarHeader240(int NumeroRemessa, TSaidaRemessa& ASaida);
+    void GravarTransacao240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);
+    void GravarTrailler240(int Entradas, TSaidaRemessa& ASaida);
+    void GravarHeader400(int NumeroRemessa, TSaidaRemessa& ASaida);
+    void GravarTransacao400(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);
+    void GravarTrailler400(TSaidaRemessa& ASaida);
 
     int fQtMsg = 0;                // S segments written into the current CNAB 240 remittance
     int fSequencia = 0;            // records of the current CNAB 240 lot

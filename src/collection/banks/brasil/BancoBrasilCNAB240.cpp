@@ -20,6 +20,24 @@ struct TVersaoLayout {
     int lote;
 };
 
+const TDescricaoRegistro& Descricao240(int i) {
+    // Looked up once: every title writes three or four of them.
+    static const auto kDescricoes = DescricoesDados::Registros(
+        u"brasil", {u"HeaderArquivo240", u"HeaderLote240", u"SegmentoP", u"SegmentoQ", u"SegmentoR",
+                    u"SegmentoS", u"TrailerLote240", u"TrailerArquivo240"});
+    return *kDescricoes[i];
+}
+enum {
+    kHeaderArquivo,
+    kHeaderLote,
+    kSegmentoP,
+    kSegmentoQ,
+    kSegmentoR,
+    kSegmentoS,
+    kTrailerLote,
+    kTrailerArquivo
+};
+
 // The file version the bank accepts (030 unless another known one is chosen) and its lot version.
 TVersaoLayout Versao(int arquivo) {
     for (const TVersaoLayout& v : TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes"))
@@ -33,7 +51,8 @@ struct TCodigoMovimento {
 };
 
 QString CodigoMovimento(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento& m : TextosDados::Tabela<TCodigoMovimento>(u"brasil", u"kMovimentos240"))
+    static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento>(u"brasil", u"kMovimentos240");
+    for (const TCodigoMovimento& m : kMovimentos)
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -42,6 +61,17 @@ struct TEspecie240 {
     const char* sigla;
     const char* codigo;
 };
+
+// The kind's code in place of its abbreviation; a code or an unknown kind stays as it is.
+void TrocarEspecie(QString& especie) {
+    static const TTabelaSiglas kEspecies = [] {
+        TTabelaSiglas r;
+        for (const TEspecie240& e : TextosDados::Tabela<TEspecie240>(u"brasil", u"kEspecies240"))
+            r.Acrescentar(e.sigla, e.codigo);
+        return r;
+    }();
+    if (const QString* codigo = kEspecies.Codigo(especie)) especie = *codigo;
+}
 
 QString EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
     switch (emissao) {
@@ -96,6 +126,13 @@ QString PrimeiraMensagem(const TVizeTitulo& titulo) {
 } // namespace
 
 QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
+    QStringList entradas;
+    TSaidaRemessa saida(entradas);
+    GravarHeader240(NumeroRemessa, saida);
+    return entradas.constLast();
+}
+
+void TVizeBancoBrasil::GravarHeader240(int NumeroRemessa, TSaidaRemessa& saida) {
     fQtMsg = 0; // a remittance left half-built must not shift the next one's numbering
     fSequencia = 0;
     const TVizeBoleto& boleto = VIZeBoleto();
@@ -114,45 +151,53 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const QString hoje = DataCNAB(agora.date());
 
     const QString nome = CampoA(TextoSemAcento(c.Nome).toUpper(), 30);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"brasil", u"HeaderArquivo240"));
+    TRegistroCNAB arquivo(Descricao240(kHeaderArquivo));
     arquivo << fpNumero << InscricaoCedente(c) << documento << convenio << carteira << modalidade << agencia
             << agenciaDigito << conta << contaDigito << nome << fpNome.toUpper() << hoje
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << versao.arquivo
             << (versao.arquivo == 30 ? u"CSP000"_s : QString());
-    TRegistroCNAB lote(DescricoesDados::Registro(u"brasil", u"HeaderLote240"));
+    TRegistroCNAB lote(Descricao240(kHeaderLote));
     lote << fpNumero << versao.lote << InscricaoCedente(c) << documento << convenio << carteira << modalidade
          << (boleto.Homologacao ? u"TS"_s : QString()) << agencia << agenciaDigito << conta << contaDigito
          << c.Nome << NumeroRemessa << hoje;
-    return Linhas({arquivo.Texto(), lote.Texto()});
+    saida.NovaEntrada();
+    saida.Acrescentar(arquivo);
+    saida.Acrescentar(lote);
 }
 
 QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    QStringList entradas;
+    TSaidaRemessa saida(entradas);
+    GravarTransacao240(*ATitulo, CedenteRemessa(), saida);
+    return entradas.constLast();
+}
+
+void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa& cedente,
+                                          TSaidaRemessa& saida) {
     const TVizeCedente& c = Cedente();
-    TVizeTitulo& t = *ATitulo;
+    TVizeTitulo* const ATitulo = &t;
 
     // Nosso número and its digit; the bank numbers titles it issues itself.
     const int carteira = StrToIntDef(t.Carteira(), 0);
     const bool carteiraBanco = carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 ||
                                carteira == 15 || carteira == 17;
-    QString nossoNumero, digito;
-    if (carteiraBanco && c.ResponEmissao != tbCliEmite && StrToInt64Def(t.NossoNumero(), 0) == 0) {
-        nossoNumero = QString(20, u'0');
+    const QString nosso = t.NossoNumero();
+    TTextoCurto nossoNumero;
+    QString digito;
+    if (carteiraBanco && c.ResponEmissao != tbCliEmite && StrToInt64Def(nosso, 0) == 0) {
+        nossoNumero.Repetir(u'0', 20);
         digito = u" "_s;
     } else {
-        nossoNumero = MontarNossoNumeroCompleto(ATitulo);
-        const qsizetype tamanho = ConvenioCedente().size();
-        const bool semDigito =
-            tamanho == 7 ||
-            (tamanho == 6 && CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero()) == 17);
+        const QString& convenio = cedente.convenio;
+        const int maximo = CalcularTamMaximoNossoNumero(t.Carteira(), nosso);
+        nossoNumero = NossoNumeroCompleto(convenio, nosso, t.Carteira(), maximo);
+        const qsizetype tamanho = convenio.size();
+        const bool semDigito = tamanho == 7 || (tamanho == 6 && maximo == 17);
         if (!semDigito) digito = CalcularDigitoVerificador(ATitulo);
     }
 
     const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
-    for (const TEspecie240& e : TextosDados::Tabela<TEspecie240>(u"brasil", u"kEspecies240"))
-        if (t.EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) {
-            t.EspecieDoc = QString::fromLatin1(e.codigo);
-            break;
-        }
+    TrocarEspecie(t.EspecieDoc);
     const QString aceite = t.Aceite == atSim ? u"A"_s : u"N"_s;
     const bool email = t.CarteiraEnvio == tceBancoEmail;
 
@@ -200,20 +245,20 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
             ? DataCNAB(t.DataDesconto3)
             : u"00000000"_s;
 
-    QString diasBaixa = CampoB(3);
+    QString diasBaixa = u"   "_s;
     if (movimento == u"01") {
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
         diasBaixa = (limite.isValid() && limite > t.Vencimento()) ? CampoZ(t.Vencimento().daysTo(limite), 3)
                                                                   : u"000"_s;
     }
 
-    auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
+    auto valor = [](double v) { return v > 0 ? CampoValorCurto(v, 15) : CampoZCurto(0, 15); };
     auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << ++fSequencia << movimento; };
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SegmentoP"));
+    TRegistroCNAB p(Descricao240(kSegmentoP));
     inicio(p);
-    p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
-      << Juntos(nossoNumero, digito) << CodigoCarteira(t) << TipoDocumentoCedenteRemessa()
+    p << cedente.agencia << c.AgenciaDigito << cedente.conta << c.ContaDigito
+      << Juntos(nossoNumero.Vista(), digito) << CodigoCarteira(t) << cedente.tipoDocumento
       << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNABCurta(t.Vencimento())
       << CampoValorCurto(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNABCurta(t.DataDocumento)
       << t.CodigoMora().trimmed() << dataMora << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto
@@ -224,36 +269,77 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista =
         a.Pessoa == pJuridica ? u"2"_s : (a.CNPJCPF.trimmed().isEmpty() ? u"0"_s : u"1"_s);
-    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SegmentoQ"));
+    TRegistroCNAB q(Descricao240(kSegmentoQ));
     inicio(q);
-    q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << OnlyNumber(s.CEP)
-      << s.Cidade << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+    q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumberCurto(s.CNPJCPF) << s.NomeSacado
+      << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << OnlyNumberCurto(s.CEP)
+      << s.Cidade << s.UF << tipoAvalista << OnlyNumberCurto(a.CNPJCPF) << a.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesDados::Registro(u"brasil", u"SegmentoR"));
+    TRegistroCNAB r(Descricao240(kSegmentoR));
     inicio(r);
     r << codigoDesconto << dataDesconto2 << valor(t.ValorDesconto2) << codigoDesconto << dataDesconto3
       << valor(t.ValorDesconto3) << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
       << (multa ? DataCNAB(t.DataMulta) : u"00000000"_s) << valor(t.PercentualMulta) << PrimeiraMensagem(t);
 
-    if (!email) return Linhas({p.Texto(), q.Texto(), r.Texto()});
-    TRegistroCNAB e(DescricoesDados::Registro(u"brasil", u"SegmentoS"));
+    saida.NovaEntrada();
+    saida.Acrescentar(p);
+    saida.Acrescentar(q);
+    saida.Acrescentar(r);
+    if (!email) return;
+    TRegistroCNAB e(Descricao240(kSegmentoS));
     inicio(e);
     e << s.Email;
     ++fQtMsg;
-    return Linhas({p.Texto(), q.Texto(), r.Texto(), e.Texto()});
+    saida.Acrescentar(e);
 }
 
 QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
-    const int entradas = int(ARemessa.size());
-    TRegistroCNAB lote(DescricoesDados::Registro(u"brasil", u"TrailerLote240"));
+    QStringList entradas;
+    TSaidaRemessa saida(entradas);
+    GravarTrailler240(int(ARemessa.size()), saida);
+    return entradas.constLast();
+}
+
+void TVizeBancoBrasil::GravarTrailler240(int entradas, TSaidaRemessa& saida) {
+    TRegistroCNAB lote(Descricao240(kTrailerLote));
     lote << fpNumero << 3 * entradas + fQtMsg - 1;
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"brasil", u"TrailerArquivo240"));
+    TRegistroCNAB arquivo(Descricao240(kTrailerArquivo));
     arquivo << fpNumero << 3 * entradas + fQtMsg + 1;
     fQtMsg = 0;
     fSequencia = 0;
-    return Linhas({lote.Texto(), arquivo.Texto()});
+    saida.NovaEntrada();
+    saida.Acrescentar(lote);
+    saida.Acrescentar(arquivo);
+}
+
+TVizeBancoBrasil::TCedenteRemessa TVizeBancoBrasil::CedenteRemessa() {
+    const TVizeCedente& c = Cedente();
+    return {OnlyNumber(c.Agencia()),
+            OnlyNumber(c.Conta()),
+            OnlyNumber(c.CNPJCPF()),
+            c.Conta().right(8),
+            ConvenioCedente(),
+            QString(c.Convenio).remove(u' '),
+            QString(c.Modalidade).remove(u' '),
+            TipoDocumentoCedenteRemessa()};
+}
+
+bool TVizeBancoBrasil::GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) {
+    const TVizeBoleto& boleto = VIZeBoleto();
+    const TCedenteRemessa cedente = CedenteRemessa();
+    if (boleto.LayoutRemessa == c240) {
+        GravarHeader240(NumeroRemessa, ASaida);
+        for (const auto& titulo : boleto.ListadeBoletos())
+            GravarTransacao240(*titulo, cedente, ASaida);
+        GravarTrailler240(ASaida.Entradas(), ASaida);
+    } else {
+        GravarHeader400(NumeroRemessa, ASaida);
+        for (const auto& titulo : boleto.ListadeBoletos())
+            GravarTransacao400(*titulo, cedente, ASaida);
+        GravarTrailler400(ASaida);
+    }
+    return true;
 }
 
 } // namespace qelt::collection

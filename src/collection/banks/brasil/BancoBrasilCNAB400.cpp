@@ -22,9 +22,18 @@ struct TCodigoMovimento400 {
     const char* codigo;
 };
 
+const TDescricaoRegistro& Descricao400(int i) {
+    // Looked up once: every title writes two or three of them.
+    static const auto kDescricoes = DescricoesDados::Registros(
+        u"brasil", {u"Header400(false)", u"Header400(true)", u"Detalhe400(false)", u"Detalhe400(true)",
+                    u"Multa400", u"Negativacao400", u"Trailer400"});
+    return *kDescricoes[i];
+}
+enum { kHeader, kHeader7, kDetalhe, kDetalhe7, kMulta, kNegativacao, kTrailer };
+
 QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento400& m :
-         TextosDados::Tabela<TCodigoMovimento400>(u"brasil", u"kMovimentos400"))
+    static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento400>(u"brasil", u"kMovimentos400");
+    for (const TCodigoMovimento400& m : kMovimentos)
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -34,16 +43,21 @@ struct TEspecie400 {
     const char* codigo;
 };
 
-QString CodigoEspecie(const QString& especie) {
-    for (const TEspecie400& e : TextosDados::Tabela<TEspecie400>(u"brasil", u"kEspecies400"))
-        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
-    return u"00"_s;
+QStringView CodigoEspecie(const QString& especie) {
+    static const TTabelaSiglas kEspecies = [] {
+        TTabelaSiglas r;
+        for (const TEspecie400& e : TextosDados::Tabela<TEspecie400>(u"brasil", u"kEspecies400"))
+            r.Acrescentar(e.sigla, e.codigo);
+        return r;
+    }();
+    const QString* codigo = kEspecies.Codigo(especie);
+    return codigo ? QStringView(*codigo) : QStringView(u"00");
 }
 
 // Instructions that carry their own protest days.
 bool ProtestoComDias(const QString& instrucao) {
     static const int kCodigos[] = {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45};
+    if (instrucao.isEmpty()) return false; // nearly every title
     const int codigo = StrToIntDef(instrucao, 0);
     return std::find(std::begin(kCodigos), std::end(kCodigos), codigo) != std::end(kCodigos);
 }
@@ -52,9 +66,19 @@ bool VazioOu(const QString& instrucao, QStringView codigo) {
     return instrucao.isEmpty() || instrucao == codigo;
 }
 
+// Two instruction codes of two digits each, as positions 157-160 take them ("6" -> "06").
+TTextoCurto Par(QStringView a, QStringView b) {
+    TTextoCurto r;
+    for (const QStringView v : {a, b}) {
+        if (v.size() < 2) r.Repetir(u'0', 2 - v.size());
+        r.Acrescentar(v.left(2));
+    }
+    return r;
+}
+
 struct TInstrucoes {
-    QString campo; // positions 157-160
-    QString dias;  // the protest days before they are written
+    TTextoCurto campo; // positions 157-160
+    QString dias;      // the protest days before they are written
     bool negativacao = false;
 };
 
@@ -78,11 +102,11 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
         r.negativacao = true;
         semProtestoPadrao();
         r.dias = QString::number(t.DiasDeProtesto());
-        r.campo = DoisDigitos(i1) + DoisDigitos(i2);
+        r.campo = Par(i1, i2);
         return r;
     }
 
-    r.campo = DoisDigitos(i1) + DoisDigitos(i2);
+    r.campo = Par(i1, i2);
     const QDate vencimento = t.Vencimento();
     const QDate protesto = t.DataProtesto();
     if (protesto.isValid() && protesto > vencimento) {
@@ -93,19 +117,19 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
         if (d >= 3 && d <= 5) {
             const QString dd = CampoZ(d, 2);
             if (VazioOu(i1, dd))
-                r.campo = dd + (i2 == dd ? u"00"_s : DoisDigitos(i2));
+                r.campo = Par(dd, i2 == dd ? QStringView(u"00") : QStringView(i2));
             else if (VazioOu(i2, dd))
-                r.campo = DoisDigitos(i1) + dd;
+                r.campo = Par(i1, dd);
         } else {
             if (VazioOu(i1, u"06"))
-                r.campo = u"06"_s + (i2 == u"06" ? u"00"_s : DoisDigitos(i2));
+                r.campo = Par(u"06", i2 == u"06" ? QStringView(u"00") : QStringView(i2));
             else if (VazioOu(i2, u"06"))
-                r.campo = DoisDigitos(i1) + u"06"_s;
+                r.campo = Par(i1, u"06");
             r.dias = QString::number(n);
         }
         if (corridos && n >= 6 && (VazioOu(i1, u"06") || VazioOu(i2, u"06"))) {
-            if (VazioOu(i1, u"06")) r.campo = u"06"_s + DoisDigitos(i2);
-            if (VazioOu(i2, u"06") && i1 != u"06") r.campo = DoisDigitos(i1) + u"06"_s;
+            if (VazioOu(i1, u"06")) r.campo = Par(u"06", i2);
+            if (VazioOu(i2, u"06") && i1 != u"06") r.campo = Par(i1, u"06");
             r.dias = QString::number(n);
         }
     } else {
@@ -114,24 +138,28 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
     if (ProtestoComDias(i1) || ProtestoComDias(i2)) {
         semProtestoPadrao();
         r.dias = u"  "_s;
-        r.campo = DoisDigitos(i1) + DoisDigitos(i2);
+        r.campo = Par(i1, i2);
     }
     return r;
 }
 
-// Appends records the way the bank's files are built: upper case, one line each.
-void Acrescentar(QStringList& remessa, TRegistroCNAB& registro) {
-    remessa.append(registro.TextoMaiusculo());
+// Appends records the way the bank's files are built: upper case, one entry each.
+void Acrescentar(TSaidaRemessa& saida, const TRegistroCNAB& registro) {
+    saida.Entrada(registro, true);
 }
 
 } // namespace
 
 void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    TSaidaRemessa saida(ARemessa);
+    GravarHeader400(NumeroRemessa, saida);
+}
+
+void TVizeBancoBrasil::GravarHeader400(int NumeroRemessa, TSaidaRemessa& ARemessa) {
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
     const bool convenio7 = convenio.size() >= 7;
-    TRegistroCNAB registro(
-        DescricoesDados::Registro(u"brasil", convenio7 ? u"Header400(true)" : u"Header400(false)"));
+    TRegistroCNAB registro(Descricao400(convenio7 ? kHeader7 : kHeader));
     registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
              << (convenio7 ? QString() : convenio) << c.Nome << fpNome.toUpper()
              << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
@@ -140,24 +168,33 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
 }
 
 void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    TVizeTitulo& t = *ATitulo;
+    TSaidaRemessa saida(aRemessa);
+    GravarTransacao400(*ATitulo, CedenteRemessa(), saida);
+}
+
+void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa& cedente,
+                                          TSaidaRemessa& aRemessa) {
+    TVizeTitulo* const ATitulo = &t;
     const TVizeCedente& c = Cedente();
-    const QString convenio = QString(c.Convenio).remove(u' ');
+    const QString& convenio = cedente.convenioSemBrancos;
     const bool convenio7 = convenio.size() > 6;
 
     const int carteira = StrToIntDef(t.Carteira(), 0);
-    QString nossoNumero, digito;
+    TTextoCurto nossoNumero;
+    QString digito;
     if (carteira == 11 || carteira == 31 || carteira == 51 ||
         ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
-        nossoNumero = QString(20, u'0');
+        nossoNumero.Repetir(u'0', 20);
         digito = u" "_s;
     } else {
-        nossoNumero = MontarNossoNumeroCompleto(ATitulo);
+        const QString nosso = t.NossoNumero();
+        nossoNumero = NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(),
+                                          CalcularTamMaximoNossoNumero(t.Carteira(), nosso));
         if (!convenio7) digito = CalcularDigitoVerificador(ATitulo); // the 7-digit detail has no digit
     }
 
     const QString movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
-    QString tipoCobranca = CampoB(5);
+    QString tipoCobranca = u"     "_s;
     const int carteiraCobranca = InteiroEstrito(t.Carteira());
     if (carteiraCobranca == 11 || carteiraCobranca == 17) {
         switch (c.CaracTitulo) {
@@ -196,33 +233,31 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         observacao = a.Pessoa == pJuridica ? a.NomeAvalista.left(21) + u" CNPJ"_s + a.CNPJCPF
                                            : a.NomeAvalista.left(25) + u" CPF"_s + a.CNPJCPF;
 
-    QString diasBaixa = CampoB(3);
+    QString diasBaixa = u"   "_s;
     if (movimento == u"01" || movimento == u"39") {
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
         if (limite.isValid() && limite > t.Vencimento()) diasBaixa = CampoZ(t.Vencimento().daysTo(limite), 3);
     }
 
-    QString campoInstrucoes = instrucoes.campo;
+    TTextoCurto campoInstrucoes = instrucoes.campo;
     if (movimento == u"39") {
         t.Frio().Instrucao1 = u"00"_s;
         t.Frio().Instrucao2 = u"00"_s;
-        campoInstrucoes = u"0000"_s;
+        campoInstrucoes = Par(u"00", u"00");
         dataDesconto = diasBaixa + u"000"_s;
     }
     const QString diasEscritos =
         t.DiasDeNegativacao() > 0 ? CampoZ(t.DiasDeNegativacao(), 2) : PadLeft(instrucoes.dias, 2, u'0');
 
     const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
-    const QString modalidade = QString(c.Modalidade).remove(u' ');
-    TRegistroCNAB registro(
-        DescricoesDados::Registro(u"brasil", convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"));
-    registro << inscricaoCedente << OnlyNumber(c.CNPJCPF()) << OnlyNumber(c.Agencia()) << c.AgenciaDigito
-             << QStringView(c.Conta()).right(8) << c.ContaDigito;
+    TRegistroCNAB registro(Descricao400(convenio7 ? kDetalhe7 : kDetalhe));
+    registro << inscricaoCedente << cedente.documento << cedente.agencia << c.AgenciaDigito << cedente.conta8
+             << c.ContaDigito;
     if (convenio7) {
-        registro << convenio << t.SeuNumero << nossoNumero << avalista << modalidade;
+        registro << convenio << t.SeuNumero << nossoNumero << avalista << cedente.modalidade;
     } else {
         registro << (convenio.size() == 4 ? CampoN(convenio, 6) : convenio) << t.SeuNumero << nossoNumero
-                 << digito << avalista << modalidade;
+                 << digito << avalista << cedente.modalidade;
     }
     registro << tipoCobranca << t.Carteira() << movimento << t.NumeroDocumento
              << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
@@ -230,22 +265,22 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
              << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << campoInstrucoes
              << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
              << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << OnlyNumberCurto(s.CNPJCPF) << s.NomeSacado
              << Juntos(s.Logradouro.trimmed(), u", ", s.Numero.trimmed(), u", ", s.Complemento.trimmed())
-             << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
-             << diasEscritos << qint64(aRemessa.size() + 1);
+             << s.Bairro.trimmed() << OnlyNumberCurto(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
+             << diasEscritos << qint64(aRemessa.Entradas() + 1);
 
-    const qsizetype antes = aRemessa.size();
+    const qsizetype antes = aRemessa.Entradas();
     Acrescentar(aRemessa, registro);
     if (movimento == u"01") {
         const bool multa = t.PercentualMulta > 0;
-        TRegistroCNAB registroMulta(DescricoesDados::Registro(u"brasil", u"Multa400"));
+        TRegistroCNAB registroMulta(Descricao400(kMulta));
         registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
                       << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s)
                       << CampoValorCurto(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
         Acrescentar(aRemessa, registroMulta);
         if (instrucoes.negativacao) {
-            TRegistroCNAB negativacao(DescricoesDados::Registro(u"brasil", u"Negativacao400"));
+            TRegistroCNAB negativacao(Descricao400(kNegativacao));
             negativacao << DoisDigitos(t.Frio().OrgaoNegativador);
             Acrescentar(aRemessa, negativacao);
         }
@@ -253,8 +288,13 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 }
 
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"Trailer400"));
-    registro << qint64(ARemessa.size() + 1);
+    TSaidaRemessa saida(ARemessa);
+    GravarTrailler400(saida);
+}
+
+void TVizeBancoBrasil::GravarTrailler400(TSaidaRemessa& ARemessa) {
+    TRegistroCNAB registro(Descricao400(kTrailer));
+    registro << qint64(ARemessa.Entradas() + 1);
     Acrescentar(ARemessa, registro);
 }
 

@@ -266,5 +266,31 @@ TEST(BancoBrasilRemessa400, ConvenioFieldsAndBankNumberedCarteiras) {
     EXPECT_EQ(Copy(desconto.linha, 102, 5), u"04DSC");
 }
 
+// The bytes written straight from the records are the entries' texts made into Latin-1 lines:
+// accents kept or folded, capitals beyond a-z, characters outside Latin-1, a line break inside
+// a value.
+TEST(BancoBrasilRemessa, FileBytesAreTheEntriesAsLatin1Lines) {
+    for (const TVizeLayoutRemessa layout : {c240, c400})
+        for (const bool semAcentos : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (layout == c240 ? "240" : "400") << " sem acentos " << semAcentos);
+            TVizeBoleto boleto;
+            PrepararBoleto(boleto, cobBancoDoBrasil, layout);
+            PreencherTitulosBB(boleto);
+            boleto.RemoveAcentosArqRemessa = semAcentos;
+            TVizeTitulo& primeiro = *boleto.ListadeBoletos()[0];
+            primeiro.Frio().Sacado.NomeSacado = QStringLiteral("José da Conceição Straße");
+            primeiro.Frio().Sacado.Cidade = QStringLiteral("Łódź \u2603");
+            boleto.ListadeBoletos()[1]->Frio().Mensagem = {QStringLiteral("Primeira linha\nsegunda")};
+            QByteArray esperado;
+            for (const QString& linha : LinhasRemessa(boleto))
+                esperado += (semAcentos ? RemoverAcentos(linha) : linha).toLatin1() + "\r\n";
+            const QByteArray bytes = GerarRemessaBytes(boleto, 1);
+            EXPECT_EQ(bytes, esperado);
+            EXPECT_TRUE(bytes.contains(semAcentos ? "Jose da Conceicao" : "Jos\xE9 da Concei\xE7\xE3o") ||
+                        bytes.contains(semAcentos ? "JOSE DA CONCEICAO" : "JOS\xC9 DA CONCEI\xC7\xC3O"));
+        }
+}
+
 } // namespace
 } // namespace qelt::test::boleto
