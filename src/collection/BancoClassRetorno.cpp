@@ -10,6 +10,7 @@
 #include "collection/Titulo.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <utility>
 
@@ -39,6 +40,7 @@ struct TCamposRetorno {
     const QString& linha;
     const QString& arquivo;
     qsizetype nLinha;
+    int anoAtual; // taken once per file
 
     // An amount in cents; unread fields leave the value.
     void Valor(const TPosicao& p, const char* campo, double& destino) const {
@@ -46,13 +48,76 @@ struct TCamposRetorno {
     }
     // A date; zeros or blanks are none.
     QDate Data(const TPosicao& p, const char* campo) const {
-        return p.Lida() ? DataRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}) : QDate();
+        return p.Lida() ? DataRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo, anoAtual}) : QDate();
     }
+};
+
+// The short codes of a file (settlement, agency) as texts made once: the titles share them
+// rather than each holding its own copy.
+class TCodigosLidos {
+public:
+    QString De(QStringView texto) {
+        for (const QString& s : fTextos)
+            if (s.isNull() == texto.isNull() && s == texto) return s;
+        QString& novo = fTextos[fProximo++ % fTextos.size()];
+        novo = texto.toString();
+        return novo;
+    }
+
+private:
+    std::array<QString, 16> fTextos;
+    unsigned fProximo = 0;
+};
+
+// The carteira of the previous title and what SetCarteira made of it: read again, it is
+// given as made (SetCarteira leaves what it made as it is).
+class TCarteiraLida {
+public:
+    void Definir(TVizeTitulo& t, QStringView lida) {
+        if (fValida && lida.isNull() == fLida.isNull() && lida == fLida) {
+            t.SetCarteira(fFeita);
+            return;
+        }
+        t.SetCarteira(lida.toString());
+        fLida = lida.toString();
+        fFeita = t.Carteira();
+        fValida = true;
+    }
+
+private:
+    bool fValida = false;
+    QString fLida, fFeita;
 };
 
 // Makes the titles of one file in place of the list's: the bank's payment place and the clock
 // are taken once, the list is sized for the file's lines, and the memory of the titles it
 // held is made into the new ones (the rest is freed with this maker).
+// The occurrence types of a file's codes, found once each (a layout's table is the same for
+// the whole file); with the texts of the layout's codes, found again for the next file.
+class TTiposLidos {
+public:
+    TTiposLidos() {
+        fTipos.fill(-1);
+        TextosDaLeitura().Limpar();
+    }
+    ~TTiposLidos() { TextosDaLeitura().Limpar(); }
+    TTiposLidos(const TTiposLidos&) = delete;
+    TTiposLidos& operator=(const TTiposLidos&) = delete;
+    TVizeTipoOcorrencia Tipo(TVizeBancoClass& banco, int codigo) {
+        if (codigo < 0 || codigo >= int(fTipos.size())) return banco.CodOcorrenciaToTipo(codigo);
+        if (fTipos[size_t(codigo)] < 0) fTipos[size_t(codigo)] = int(banco.CodOcorrenciaToTipo(codigo));
+        return TVizeTipoOcorrencia(fTipos[size_t(codigo)]);
+    }
+
+private:
+    std::array<int, 100> fTipos;
+};
+
+// The texts of the title a new one replaces, in whose memory the new one's are written.
+struct TReuso {
+    QString seuNumero, numeroDocumento, nossoNumero;
+};
+
 class TNovosTitulos {
 public:
     TNovosTitulos(TVizeBoleto& boleto, qsizetype linhas)
@@ -62,9 +127,21 @@ public:
     }
     TVizeTitulo* Novo() {
         TListadeBoletos& lista = fBoleto.ListadeBoletos();
-        if (fReusados == fAntigos.size())
+        if (fReusados == fAntigos.size()) {
+            fReuso = {};
             return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
+        }
         TVizeTitulo* const lugar = fAntigos[fReusados++].release();
+        // Freeing the old texts and allocating new ones by the thousand costs more than the
+        // reading: their memory is written over instead (what another holder still shares
+        // stays its own).
+        fReuso.seuNumero = std::move(lugar->SeuNumero);
+        fReuso.numeroDocumento = std::move(lugar->NumeroDocumento);
+        fReuso.nossoNumero = lugar->TomarNossoNumero();
+        QStringList motivos = std::move(lugar->MotivoRejeicaoComando);
+        QStringList descricoes = std::move(lugar->DescricaoMotivoRejeicaoComando);
+        motivos.clear();
+        descricoes.clear();
         lugar->~TVizeTitulo();
         try {
             new (lugar) TVizeTitulo(&fBoleto, fLocal, fAgora);
@@ -72,15 +149,21 @@ public:
             ::operator delete(lugar);
             throw;
         }
+        lugar->MotivoRejeicaoComando = std::move(motivos);
+        lugar->DescricaoMotivoRejeicaoComando = std::move(descricoes);
         return lista[lista.Add(std::unique_ptr<TVizeTitulo>(lugar))];
     }
+    TReuso& Reuso() { return fReuso; }
+    int Ano() const { return fAno; }
 
 private:
     TVizeBoleto& fBoleto;
     const QString fLocal;
     const QDateTime fAgora;
+    const int fAno = AnoAtual();
     std::vector<std::unique_ptr<TVizeTitulo>> fAntigos;
     std::size_t fReusados = 0;
+    TReuso fReuso;
 };
 
 void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
@@ -130,10 +213,15 @@ int TVizeBancoClass::PosicaoCarteiraRetorno() {
 }
 
 QString TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
-    QString data;
-    data.reserve(10);
-    data.append(TrechoRetorno(ALinha, 138, 2)).append(u'/').append(TrechoRetorno(ALinha, 140, 2));
-    return data.append(u'/').append(TrechoRetorno(ALinha, 142, 4));
+    const QStringView dia = TrechoRetorno(ALinha, 138, 2), mes = TrechoRetorno(ALinha, 140, 2),
+                      ano = TrechoRetorno(ALinha, 142, 4);
+    QString data(dia.size() + mes.size() + ano.size() + 2, Qt::Uninitialized);
+    QChar* p = std::copy(dia.begin(), dia.end(), data.data());
+    *p++ = u'/';
+    p = std::copy(mes.begin(), mes.end(), p);
+    *p++ = u'/';
+    std::copy(ano.begin(), ano.end(), p);
+    return data;
 }
 
 QString TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
@@ -324,6 +412,9 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     LerCabecalhoRetorno400(ARetorno, leitura);
 
     TNovosTitulos novos(boleto, ARetorno.size());
+    TTiposLidos tipos;
+    TCarteiraLida carteira;
+    TCodigosLidos codigos;
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
@@ -334,14 +425,15 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
             LerLinhaAdicional400(tipoLinha, linha, titulo);
             continue;
         }
-        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1};
+        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano()};
         titulo = novos.Novo();
         TVizeTitulo& t = *titulo;
-        t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();
-        t.NumeroDocumento = TrechoRetorno(linha, leitura.numeroDocumento).toString();
+        TReuso& reuso = novos.Reuso();
+        TextoEmReuso(t.SeuNumero, reuso.seuNumero, TrechoRetorno(linha, leitura.seuNumero));
+        TextoEmReuso(t.NumeroDocumento, reuso.numeroDocumento, TrechoRetorno(linha, leitura.numeroDocumento));
         // Some banks' occurrence codes have letters ("AB"): they are the layout's to read.
         t.OcorrenciaOriginal.Tipo =
-            CodOcorrenciaToTipo(int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
+            tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
         t.DataOcorrencia = campos.Data(leitura.dataOcorrencia, "data da ocorrência");
         if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
             t.SetVencimento(vencimento);
@@ -357,12 +449,12 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         campos.Valor(leitura.valorPago, "valor pago", t.ValorPago);
         campos.Valor(leitura.valorDespesaCobranca, "valor da tarifa", t.ValorDespesaCobranca);
         campos.Valor(leitura.valorOutrasDespesas, "valor de outras despesas", t.ValorOutrasDespesas);
-        t.SetCarteira(leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira).toString()
-                                              : Copy(linha, PosicaoCarteiraRetorno(), 3));
-        t.SetNossoNumero(NossoNumeroRetorno400(linha, titulo, leitura));
+        carteira.Definir(t, leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira)
+                                                    : CopyView(linha, PosicaoCarteiraRetorno(), 3));
+        t.SetNossoNumero(NossoNumeroRetorno400(linha, titulo, leitura), reuso.nossoNumero);
         if (leitura.liquidacaoBanco.Lida()) {
             t.Liquidacao.Banco = int(InteiroRetorno(TrechoRetorno(linha, leitura.liquidacaoBanco), -1));
-            t.Liquidacao.Agencia = TrechoRetorno(linha, leitura.liquidacaoAgencia).toString();
+            t.Liquidacao.Agencia = codigos.De(TrechoRetorno(linha, leitura.liquidacaoAgencia));
             t.Liquidacao.Origem.clear();
         }
         t.DataCredito = campos.Data(leitura.dataCredito, "data do crédito");
@@ -413,6 +505,9 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     LerCabecalhoRetorno240(ARetorno);
 
     TNovosTitulos novos(boleto, ARetorno.size() / 2);
+    TTiposLidos tipos;
+    TCarteiraLida carteira;
+    TCodigosLidos codigos;
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     const bool todosComoU = leitura.segmentosU == u"*";
     TVizeTitulo* titulo = nullptr;
@@ -421,14 +516,16 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
         const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
         if (linha.size() < 14 || linha[7] != u'3') continue;
         const QChar segmento = linha[13];
-        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1};
+        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano()};
         if (segmento == u'T') {
             titulo = novos.Novo();
             TVizeTitulo& t = *titulo;
-            t.SeuNumero = SeuNumeroRetorno240(linha);
-            t.NumeroDocumento = NumeroDocumentoRetorno240(linha);
-            t.SetCarteira(leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira).toString()
-                                                  : Copy(linha, PosicaoCarteiraRetorno(), fpTamanhoCarteira));
+            TReuso& reuso = novos.Reuso();
+            TextoEmReuso(t.SeuNumero, reuso.seuNumero, SeuNumeroRetorno240(linha));
+            TextoEmReuso(t.NumeroDocumento, reuso.numeroDocumento, NumeroDocumentoRetorno240(linha));
+            carteira.Definir(t, leitura.carteira.Lida()
+                                    ? TrechoRetorno(linha, leitura.carteira)
+                                    : CopyView(linha, PosicaoCarteiraRetorno(), fpTamanhoCarteira));
             if (leitura.caracTitulo.Lida()) {
                 const TPosicao& p = leitura.caracTitulo;
                 const std::optional<qint64> carac = NumeroRetorno(
@@ -448,17 +545,17 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             double valor = 0;
             campos.Valor(leitura.valorDocumento, "valor nominal do título", valor);
             t.SetValorDocumento(valor);
-            t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo));
+            t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo), reuso.nossoNumero);
             campos.Valor(leitura.valorDespesaCobranca, "valor da tarifa", t.ValorDespesaCobranca);
             t.OcorrenciaOriginal.Tipo =
-                CodOcorrenciaToTipo(int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
+                tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
             DefineRejeicaoComplementoRetorno(linha, titulo);
         } else if (!titulo) {
             continue; // no title yet
         } else if (segmento == u'U' || todosComoU || leitura.segmentosU.contains(segmento)) {
             TVizeTitulo& t = *titulo;
             if (leitura.codigoLiquidacao.Lida())
-                t.CodigoLiquidacao = TrechoRetorno(linha, leitura.codigoLiquidacao).toString();
+                t.CodigoLiquidacao = codigos.De(TrechoRetorno(linha, leitura.codigoLiquidacao));
             campos.Valor(leitura.valorMoraJuros, "valor de juros, multa e encargos", t.ValorMoraJuros);
             campos.Valor(leitura.valorDesconto, "valor do desconto", t.ValorDesconto);
             campos.Valor(leitura.valorAbatimento, "valor do abatimento", t.ValorAbatimento);

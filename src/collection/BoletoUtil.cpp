@@ -245,8 +245,12 @@ int AnoAtual() {
 }
 
 int AnoDeDoisDigitos(int ano) {
+    return AnoDeDoisDigitos(ano, AnoAtual());
+}
+
+int AnoDeDoisDigitos(int ano, int anoAtual) {
     const int completo = 2000 + ano;
-    return completo > AnoAtual() + 49 ? completo - 100 : completo;
+    return completo > anoAtual + 49 ? completo - 100 : completo;
 }
 
 void DefinirRelogioBoleto(std::function<QDateTime()> relogio) {

@@ -120,6 +120,7 @@ QDate DataDDMMYYYY(QStringView text);
 int AnoAtual();
 // The year of a two-digit one: 2000 on, back a century past 49 years ahead of the current year.
 int AnoDeDoisDigitos(int ano);
+int AnoDeDoisDigitos(int ano, int anoAtual); // anoAtual given, as a reader takes it once per file
 // The date in a mask of d, m and y letters (e.g. "ddmmyyyy", "dd/mm/yy"); zeros for no date.
 QString FormatarData(const QDate& date, const QString& mask);
 TTextoCurto FormatarDataCurta(const QDate& date, QStringView mask);

@@ -34,6 +34,16 @@ QString TrechoCampo(QStringView linha, int pos, int tamanho) {
 
 enum class TLeituraDigitos { Vazio, Numero, Invalido };
 
+// The number of the four UTF-16 digits at c, or more than 9999 when one is not a digit: the
+// characters as the lanes of one 64-bit word, checked and added up together.
+unsigned QuatroDigitos(const char16_t* c) {
+    const quint64 w = quint64(c[0]) | quint64(c[1]) << 16 | quint64(c[2]) << 32 | quint64(c[3]) << 48;
+    const quint64 t = w - 0x0030003000300030ULL; // a lane below '0' borrows and shows in its top bits
+    if (((t | (t + 0x0076007600760076ULL)) & 0xFF80FF80FF80FF80ULL) != 0) return 10000;
+    const quint64 pares = (t * 10 + (t >> 16)) & 0x0000FFFF0000FFFFULL; // d0d1 and d2d3
+    return unsigned(pares & 0xFFFF) * 100 + unsigned(pares >> 32);
+}
+
 // The field read in place: all blanks (what lies past the line's end counts as blanks) is
 // empty; digits only give the number; anything else is invalid.
 TLeituraDigitos LerDigitos(QStringView linha, int pos, int tamanho, qint64& valor) {
@@ -42,6 +52,18 @@ TLeituraDigitos LerDigitos(QStringView linha, int pos, int tamanho, qint64& valo
     const qsizetype inicio = pos - 1;
     const qsizetype fim = std::min<qsizetype>(inicio + tamanho, linha.size());
     const char16_t* const c = linha.utf16();
+    if (fim - inicio == tamanho && tamanho <= 18) { // the usual field: digits only, read at once
+        qint64 v = 0;
+        qsizetype i = inicio;
+        for (unsigned quatro; i + 4 <= fim && (quatro = QuatroDigitos(c + i)) <= 9999; i += 4)
+            v = v * 10000 + quatro;
+        for (unsigned d; i < fim && (d = unsigned(c[i]) - u'0') <= 9; ++i)
+            v = v * 10 + d;
+        if (i == fim) {
+            valor = v;
+            return TLeituraDigitos::Numero;
+        }
+    }
     bool branco = true, digitos = true;
     for (qsizetype i = inicio; i < fim; ++i) {
         const unsigned d = unsigned(c[i]) - u'0';
@@ -87,11 +109,34 @@ QDate DataRetorno(QStringView linha, int pos, int tamanho, const TOrigemCampo& o
         const qint64 n = *numero;
         const int dia = int(n / (tamanho == 6 ? 10000 : 1000000));
         const int mes = int(n / (tamanho == 6 ? 100 : 10000) % 100);
-        const int ano = tamanho == 6 ? AnoDeDoisDigitos(int(n % 100)) : int(n % 10000);
+        const int ano = tamanho == 8          ? int(n % 10000)
+                        : origem.anoAtual > 0 ? AnoDeDoisDigitos(int(n % 100), origem.anoAtual)
+                                              : AnoDeDoisDigitos(int(n % 100));
         data = QDate(ano, mes, dia);
     }
     if (!data.isValid()) RecusarCampo(origem, linha, pos, tamanho, QStringLiteral("data inválida"));
     return data;
+}
+
+TTextosDaLeitura& TextosDaLeitura() {
+    thread_local TTextosDaLeitura textos;
+    return textos;
+}
+
+void TextoEmReuso(QString& destino, QString& reuso, QStringView texto, qsizetype largura, QChar enche) {
+    const qsizetype tamanho = std::max(texto.size(), largura);
+    if (tamanho == 0) {
+        destino = texto.toString(); // null or empty as the text is
+        return;
+    }
+    if (reuso.isDetached() && reuso.capacity() >= tamanho)
+        reuso.resize(tamanho);
+    else
+        reuso = QString(tamanho, Qt::Uninitialized);
+    QChar* const p = reuso.data();
+    std::fill(p, p + (tamanho - texto.size()), enche);
+    std::copy(texto.begin(), texto.end(), p + (tamanho - texto.size()));
+    destino = std::move(reuso);
 }
 
 } // namespace qelt::collection

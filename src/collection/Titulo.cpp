@@ -3,6 +3,7 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "pix/PIXQRCode.h"
 #include "pix/PixException.h"
@@ -58,11 +59,31 @@ int TVizeTitulo::TamanhoMaximoNossoNumero(const QString& nossoNumero) const {
 }
 
 void TVizeTitulo::SetNossoNumero(const QString& value) {
+    QString nenhum;
+    SetNossoNumero(value, nenhum);
+}
+
+void TVizeTitulo::SetNossoNumero(const QString& value, QString& reuso) {
     const QString digitos = OnlyNumber(value);
     const int maximo = TamanhoMaximoNossoNumero(digitos);
     if (digitos.size() > maximo)
         throw EVizeBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: %1").arg(maximo));
-    fNossoNumero = PadLeft(digitos, maximo, u'0');
+    if (maximo <= 0)
+        fNossoNumero = QString();
+    else if (digitos.size() == maximo)
+        fNossoNumero = digitos; // shared, as it stands
+    else
+        TextoEmReuso(fNossoNumero, reuso, digitos, maximo, u'0');
+}
+
+TVizeTituloFrio& TVizeTitulo::Frio() {
+    if (!fFrio) fFrio = std::make_unique<TVizeTituloFrio>();
+    return *fFrio;
+}
+
+const TVizeTituloFrio& TVizeTitulo::Frio() const {
+    static const TVizeTituloFrio kNovo;
+    return fFrio ? *fFrio : kNovo;
 }
 
 TVizeBoletoRetornoWS& TVizeTitulo::RetornoWeb() {
@@ -103,18 +124,18 @@ void TVizeTitulo::SetCarteira(const QString& value) {
 }
 
 void TVizeTitulo::SetCodigoMora(const QString& value) {
-    if (value == fCodigoMora) return;
+    if (value == CodigoMora()) return;
     if (value.isEmpty() || !fVIZeBoleto->Banco().CodigosMoraAceitos().contains(value))
         throw EVizeBoleto(QStringLiteral("Código de Mora/Juros informado não é permitido para este banco!"));
-    fCodigoMora = value;
+    Frio().fCodigoMora = value;
 }
 
 void TVizeTitulo::SetCodigoGeracao(const QString& value) {
-    if (value == fCodigoGeracao) return;
+    if (value == CodigoGeracao()) return;
     const bool livre = value.size() == 3 && fVIZeBoleto->Cedente().ResponEmissao == tbBancoEmite;
     if (!livre && (value.isEmpty() || !fVIZeBoleto->Banco().CodigosGeracaoAceitos().contains(value)))
         throw EVizeBoleto(QStringLiteral("Código de Geração Inválido!"));
-    fCodigoGeracao = value;
+    Frio().fCodigoGeracao = value;
 }
 
 void TVizeTitulo::SetValorDocumento(double value) {
@@ -207,20 +228,22 @@ void TVizeTitulo::SetTipoDiasNegativacao(TVizeTipoDiasIntrucao value) {
 }
 
 void TVizeTitulo::SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value) {
-    fSemQrCode = !value;
-    fQrCode = std::move(value);
+    TVizeTituloFrio& frio = Frio();
+    frio.fSemQrCode = !value;
+    frio.fQrCode = std::move(value);
 }
 
 // Made on first use: a return file of thousands of titles needs none.
 TVizeBoletoPIXQRCode* TVizeTitulo::QrCode() {
-    if (!fQrCode && !fSemQrCode) fQrCode = std::make_unique<TVizeBoletoPIXQRCode>();
-    if (fQrCode && fQrCode->emv.isEmpty()) {
+    TVizeTituloFrio& frio = Frio();
+    if (!frio.fQrCode && !frio.fSemQrCode) frio.fQrCode = std::make_unique<TVizeBoletoPIXQRCode>();
+    if (frio.fQrCode && frio.fQrCode->emv.isEmpty()) {
         const TVizeBoletoTituloRet& ret = std::as_const(*this).RetornoWeb().DadosRet.TituloRet;
-        fQrCode->emv = ret.EMV;
-        fQrCode->url = ret.URL;
-        fQrCode->txId = ret.TxId;
+        frio.fQrCode->emv = ret.EMV;
+        frio.fQrCode->url = ret.URL;
+        frio.fQrCode->txId = ret.TxId;
     }
-    return fQrCode.get();
+    return frio.fQrCode.get();
 }
 
 int TVizeTitulo::IndiceNaLista() const {
@@ -262,12 +285,14 @@ void TVizeTitulo::EnviarEmail(const QString& sPara, const QString& sAssunto, con
 }
 
 TVizeDadosNFe* TVizeTitulo::CriarNFeNaLista() {
-    return fListaDadosNFe[fListaDadosNFe.Add(std::make_unique<TVizeDadosNFe>())];
+    TVizeListadeNFes& lista = Frio().fListaDadosNFe;
+    return lista[lista.Add(std::make_unique<TVizeDadosNFe>())];
 }
 
 bool TVizeTitulo::CarregaLogoEmp(QByteArray& picture) const {
-    QFile f(ArquivoLogoEmp);
-    if (ArquivoLogoEmp.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly)) return false;
+    const QString& arquivo = Frio().ArquivoLogoEmp;
+    QFile f(arquivo);
+    if (arquivo.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly)) return false;
     picture = f.readAll();
     return true;
 }

@@ -77,6 +77,38 @@ private:
     TVizeTitulo* fTitulo;
 };
 
+// What a return file seldom fills: the payer, the texts printed on the boleto, the codes of
+// the printout.
+class TVizeTituloFrio {
+public:
+    TVizeTituloFrio() = default;
+    TVizeTituloFrio(const TVizeTituloFrio&) = delete;
+    TVizeTituloFrio& operator=(const TVizeTituloFrio&) = delete;
+
+    QString NossoNumeroCorrespondente;
+    QString UsoBanco;
+    QString EspecieMod;
+    QStringList Mensagem;
+    QStringList Informativo;
+    QString Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
+    TVizeSacado Sacado;
+    QStringList Detalhamento;
+    QString ArquivoLogoEmp;
+    QString Competencia;
+    QString OrgaoNegativador;
+    QString Referencia, Versao;
+    QString TextoLivre;
+
+private:
+    friend class TVizeTitulo;
+    QString fCodigoMora;
+    QString fLinhaDigitada;
+    QString fCodigoGeracao = QStringLiteral("2");
+    TVizeListadeNFes fListaDadosNFe;
+    std::unique_ptr<TVizeBoletoPIXQRCode> fQrCode;
+    bool fSemQrCode = false; // set to none on purpose
+};
+
 // One boleto. Created by TVizeBoleto::CriarTituloNaLista; several setters consult the
 // component's bank, so the bank is chosen before titles are filled.
 class TVizeTitulo {
@@ -89,6 +121,10 @@ public:
     TVizeTitulo& operator=(const TVizeTitulo&) = delete;
 
     TVizeBoleto* VIZeBoleto() const { return fVIZeBoleto; }
+    // Made on first change (a return file's thousands of titles seldom need it); until then the
+    // const one is a new title's.
+    TVizeTituloFrio& Frio();
+    const TVizeTituloFrio& Frio() const;
 
     QString LocalPagamento;
     const QDate& Vencimento() const { return fVencimento; }
@@ -102,8 +138,11 @@ public:
     QString NossoNumero();
     QString NossoNumeroArmazenado() const { return fNossoNumero; }
     void SetNossoNumero(const QString& value);
-    QString NossoNumeroCorrespondente;
-    QString UsoBanco;
+    // The same, written into the memory of reuso when it is its own (see TextoEmReuso).
+    void SetNossoNumero(const QString& value, QString& reuso);
+    // For a return reader about to make a new title in this one's memory: the stored nosso
+    // número handed over, this title left to be destroyed.
+    QString TomarNossoNumero() { return std::move(fNossoNumero); }
     const QString& Carteira() const { return fCarteira; }
     void SetCarteira(const QString& value);
     TVizeCarteiraEnvio CarteiraEnvio;
@@ -111,23 +150,15 @@ public:
     TVizeCodigoJuros CodigoMoraJuros = cjValorDia;
     TVizeCodigoMulta CodigoMulta = cmValorFixo;
     TVizeCodigoNegativacao CodigoNegativacao = cnNenhum;
-    QString EspecieMod;
     double ValorDocumento() const { return fValorDocumento; }
     void SetValorDocumento(double value);
-    QStringList Mensagem;
-    QStringList Informativo;
-    QString Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
-    TVizeSacado Sacado;
     int Parcela() const { return fParcela; }
     void SetParcela(int value);
     int TotalParcelas() const { return fTotalParcelas; }
     void SetTotalParcelas(int value);
     QString CodigoLiquidacao;
     QString CodigoLiquidacaoDescricao;
-    QStringList Detalhamento;
     bool Verso = false;
-    QString ArquivoLogoEmp;
-    QString Competencia;
     TVizeOcorrencia OcorrenciaOriginal{this};
     TVizeTipoDesconto TipoDesconto = tdNaoConcederDesconto;
     TVizeTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
@@ -144,7 +175,6 @@ public:
     void SetDataNegativacao(const QDate& value);
     int DiasDeNegativacao() const { return fDiasDeNegativacao; }
     void SetDiasDeNegativacao(int value);
-    QString OrgaoNegativador;
     QDate DataBaixa;
     QDate DataLimitePagto;
     QString HoraBaixa;
@@ -152,13 +182,11 @@ public:
            ValorDesconto3 = 0;
     double ValorMoraJuros = 0; // a value or a rate, by CodigoMoraJuros
     double ValorIOF = 0, ValorOutrasDespesas = 0, ValorOutrosCreditos = 0, ValorPago = 0, ValorRecebido = 0;
-    QString Referencia, Versao;
     QString SeuNumero;
     double PercentualMulta = 0; // a money value when MultaValorFixo
     bool MultaValorFixo = false;
     double ValorDescontoAntDia = 0;
-    QString TextoLivre;
-    const QString& CodigoMora() const { return fCodigoMora; }
+    const QString& CodigoMora() const { return Frio().fCodigoMora; }
     void SetCodigoMora(const QString& value);
     TVizeTipoDiasIntrucao TipoDiasProtesto() const { return fTipoDiasProtesto; }
     void SetTipoDiasProtesto(TVizeTipoDiasIntrucao value);
@@ -166,9 +194,9 @@ public:
     void SetTipoDiasNegativacao(TVizeTipoDiasIntrucao value);
     TVizeTipoImpressao TipoImpressao = tipNormal;
     // The typeable line read from a return file; bank layouts fill it.
-    const QString& LinhaDigitada() const { return fLinhaDigitada; }
-    void SetLinhaDigitada(const QString& value) { fLinhaDigitada = value; }
-    const QString& CodigoGeracao() const { return fCodigoGeracao; }
+    const QString& LinhaDigitada() const { return Frio().fLinhaDigitada; }
+    void SetLinhaDigitada(const QString& value) { Frio().fLinhaDigitada = value; }
+    const QString& CodigoGeracao() const { return Frio().fCodigoGeracao; }
     void SetCodigoGeracao(const QString& value);
     TVizeTituloLiquidacao Liquidacao;
     TVizeCaracTitulo CaracTitulo;
@@ -176,7 +204,7 @@ public:
     int QtdePagamentoParcial = 0, QtdeParcelas = 0;
     double ValorMinPagamento = 0, ValorMaxPagamento = 0, PercentualMinPagamento = 0,
            PercentualMaxPagamento = 0;
-    const TVizeListadeNFes& ListaDadosNFe() const { return fListaDadosNFe; }
+    const TVizeListadeNFes& ListaDadosNFe() const { return Frio().fListaDadosNFe; }
     // Filled from the web-service answer when emv is still empty.
     TVizeBoletoPIXQRCode* QrCode();
     void SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value);
@@ -212,14 +240,9 @@ private:
     int fParcela = 0, fTotalParcelas = 0;
     QDate fDataProtesto, fDataNegativacao;
     int fDiasDeProtesto = 0, fDiasDeNegativacao = 0;
-    QString fCodigoMora;
     TVizeTipoDiasIntrucao fTipoDiasProtesto = diCorridos, fTipoDiasNegativacao = diCorridos;
-    QString fLinhaDigitada;
-    QString fCodigoGeracao = QStringLiteral("2");
-    TVizeListadeNFes fListaDadosNFe;
-    std::unique_ptr<TVizeBoletoPIXQRCode> fQrCode;
-    bool fSemQrCode = false; // set to none on purpose
     std::unique_ptr<TVizeBoletoRetornoWS> fRetornoWeb;
+    std::unique_ptr<TVizeTituloFrio> fFrio;
 };
 
 using TListadeBoletos = TOwningList<TVizeTitulo>;

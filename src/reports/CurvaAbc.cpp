@@ -1,6 +1,6 @@
 #include "reports/CurvaAbc.h"
-#include "platform/data/Query.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/data/Query.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

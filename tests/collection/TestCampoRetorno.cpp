@@ -85,6 +85,10 @@ TEST(CampoRetorno, DatasLidasNoLugar) {
     EXPECT_EQ(DataRetorno(QStringLiteral("0101%1").arg((ano + 1) % 100, 2, 10, QChar(u'0')), 1, 6, o).year(),
               ano + 1 - 100);
 
+    // the year a reader took once for its file
+    EXPECT_EQ(DataRetorno(u"010175"_s, 1, 6, {kArquivo, 1, "vencimento", 2025}).year(), 1975);
+    EXPECT_EQ(DataRetorno(u"010175"_s, 1, 6, {kArquivo, 1, "vencimento", 2030}).year(), 2075);
+
     for (const QString& linha : {u"X31022025"_s, u"X15132025"_s, u"X15040000"_s, u"X300223"_s})
         EXPECT_TRUE(Recusa([&] {
                         DataRetorno(linha, 2, int(linha.size()) - 1, o);
@@ -93,4 +97,31 @@ TEST(CampoRetorno, DatasLidasNoLugar) {
     // only "ddmmyy" and "ddmmyyyy" are dates
     EXPECT_FALSE(Recusa([&] { DataRetorno(u"X1504202"_s, 2, 7, o); }).isEmpty());
     EXPECT_TRUE(Recusa([&] { DataRetorno(u"X15/04/25"_s, 2, 8, o); }).contains(u"não é um número"));
+}
+
+// A text written in the memory of a former title's: only where nobody else holds that memory,
+// and the same text as a plain copy would be (padding, null and empty kept apart).
+TEST(CampoRetorno, TextoEscritoNaMemoriaDeOutro) {
+    QString reuso = u"ANTIGO-"_s.repeated(2); // its own memory (a literal is nobody's)
+    const QChar* const memoria = reuso.constData();
+    QString destino;
+    TextoEmReuso(destino, reuso, u"NOVO"_s, 6);
+    EXPECT_EQ(destino, u"00NOVO");
+    EXPECT_EQ(destino.constData(), memoria);
+
+    QString guardado = u"GUARDADO"_s.repeated(2), outro = guardado; // held elsewhere too
+    TextoEmReuso(destino, outro, u"NOVO"_s);
+    EXPECT_EQ(destino, u"NOVO");
+    EXPECT_EQ(guardado, u"GUARDADOGUARDADO");
+
+    QString pequeno = u"AB"_s; // too small: a new text
+    TextoEmReuso(destino, pequeno, u"LONGO DEMAIS"_s);
+    EXPECT_EQ(destino, u"LONGO DEMAIS");
+
+    QString vazio = u"X"_s;
+    TextoEmReuso(destino, vazio, QStringView());
+    EXPECT_TRUE(destino.isNull());
+    TextoEmReuso(destino, vazio, QStringView(u""));
+    EXPECT_TRUE(destino.isEmpty());
+    EXPECT_FALSE(destino.isNull());
 }

@@ -80,8 +80,9 @@ void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
             p["TEXTO"] = (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
             if (!parte || f.Coluna != 3) break;
             // inside the customer's name: the sales of the people of its rarest group
-            const core::TBuscaPorParte busca = core::PreparaBuscaPorParte(
-                sessao_.Banco(), QStringLiteral("PESSOA_TRIGRAMA"), {1}, texto, core::TComparaBusca::PadraoLike);
+            const core::TBuscaPorParte busca =
+                core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PESSOA_TRIGRAMA"), {1}, texto,
+                                           core::TComparaBusca::PadraoLike);
             where.prepend(busca.Juncao(QStringLiteral("PV.id_cliente")));
             busca.Vincula(p);
             break;

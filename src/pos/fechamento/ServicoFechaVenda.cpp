@@ -672,7 +672,8 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
                       "SELECT COALESCE(DESCONTO_MAXIMO,0), COALESCE(ACRESCIMO_MAXIMO,0) FROM EMPRESA "
                       "WHERE CODIGO=:E",
                       {{"E", sessao_.Empresa}});
-    const double descMax = data::ProximaLinha(e) ? e.value(0).toDouble() : 0, acresMax = e.value(1).toDouble();
+    const double descMax = data::ProximaLinha(e) ? e.value(0).toDouble() : 0,
+                 acresMax = e.value(1).toDouble();
     const double acrescimo =
         c.PercentualAcrescimoTela >= 0 ? c.PercentualAcrescimoTela : vm.value(3).toDouble();
     // A signed-in supervisor goes on without the password dialog.

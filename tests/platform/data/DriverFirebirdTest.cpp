@@ -1,6 +1,6 @@
 #include "platform/data/DriverFirebird.h"
-#include "platform/data/PadroesComparados.h"
 #include "platform/data/Chaves.h"
+#include "platform/data/PadroesComparados.h"
 #include "platform/data/Query.h"
 #include "support/TempDatabase.h"
 
@@ -272,15 +272,18 @@ TEST_F(DriverFirebirdTest, PatternsLongerThanTheColumnCompare) {
             r << l.value("I").toInt();
         return r;
     };
-    EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE V LIKE :P ORDER BY I", {{"P", '%' + cheio + '%'}}), QList<int>{1});
+    EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE V LIKE :P ORDER BY I", {{"P", '%' + cheio + '%'}}),
+              QList<int>{1});
     EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE V NOT LIKE :P OR C like\n:Q ESCAPE '\\' ORDER BY I",
                       {{"P", '%' + cheio + '%'}, {"Q", "%abcde%"}}),
               (QList<int>{2}));
-    EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE V CONTAINING :P ORDER BY I", {{"P", cheio + "x"}}), QList<int>{});
+    EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE V CONTAINING :P ORDER BY I", {{"P", cheio + "x"}}),
+              QList<int>{});
     EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE 'LIKE ?' = 'LIKE ?' /* LIKE ? */ AND V LIKE :P -- LIKE ?\n",
                       {{"P", "out%"}}),
               QList<int>{2});
     EXPECT_EQ(PadroesAlargados("SELECT 1 FROM X WHERE \"LIKE\" = ? AND A LIKE ?"),
               "SELECT 1 FROM X WHERE \"LIKE\" = ? AND A LIKE CAST(? AS VARCHAR(8191) CHARACTER SET UTF8)");
-    EXPECT_THROW(ExecStatement(conn, "UPDATE TDRV SET V = :V WHERE I = 2", {{"V", cheio + "x"}}), EDatabaseError);
+    EXPECT_THROW(ExecStatement(conn, "UPDATE TDRV SET V = :V WHERE I = 2", {{"V", cheio + "x"}}),
+                 EDatabaseError);
 }

@@ -119,7 +119,8 @@ QString InscricaoCedente(const TVizeCedente& c) {
 }
 
 QString PrimeiraMensagem(const TVizeTitulo& titulo) {
-    return titulo.Mensagem.join(QString()).trimmed().isEmpty() ? QString() : titulo.Mensagem.value(0);
+    return titulo.Frio().Mensagem.join(QString()).trimmed().isEmpty() ? QString()
+                                                                      : titulo.Frio().Mensagem.value(0);
 }
 
 } // namespace
@@ -264,7 +265,7 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa&
       << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
       << t.SeuNumero << protesto << diasBaixa;
 
-    const TVizeSacado& s = t.Sacado;
+    const TVizeSacado& s = t.Frio().Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista =
         a.Pessoa == pJuridica ? u"2"_s : (a.CNPJCPF.trimmed().isEmpty() ? u"0"_s : u"1"_s);

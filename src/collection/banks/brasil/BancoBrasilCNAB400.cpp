@@ -84,19 +84,19 @@ struct TInstrucoes {
 
 // Instructions 1 and 2 with the protest days; the title's instructions are left rewritten.
 TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
-    QString i1 = t.Instrucao1.trimmed();
-    QString i2 = t.Instrucao2.trimmed();
+    QString i1 = t.Frio().Instrucao1.trimmed();
+    QString i2 = t.Frio().Instrucao2.trimmed();
     if (i1 == u"00") i1.clear();
     if (i2 == u"00") i2.clear();
-    t.Instrucao1 = i1;
-    t.Instrucao2 = i2;
+    t.Frio().Instrucao1 = i1;
+    t.Frio().Instrucao2 = i2;
     if ((!i1.isEmpty() || !i2.isEmpty()) && i1 == i2)
         throw qelt::Exception(u"A Instrução1 não pode ser igual a Instrução2."_s);
 
     TInstrucoes r;
     auto semProtestoPadrao = [&] {
-        if (i1 == u"06") t.Instrucao1 = i1 = u"00"_s;
-        if (i2 == u"06") t.Instrucao2 = i2 = u"00"_s;
+        if (i1 == u"06") t.Frio().Instrucao1 = i1 = u"00"_s;
+        if (i2 == u"06") t.Frio().Instrucao2 = i2 = u"00"_s;
     };
     if (i1 == u"88" || i2 == u"88") {
         r.negativacao = true;
@@ -220,15 +220,15 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
                            ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                            : u"777777"_s;
 
-    const TVizeSacado& s = t.Sacado;
+    const TVizeSacado& s = t.Frio().Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString inscricaoSacado =
         s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"00"_s);
     const QString inscricaoCedente = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
 
     QString observacao;
-    if (!t.Mensagem.join(QString()).trimmed().isEmpty())
-        observacao = t.Mensagem.value(0);
+    if (!t.Frio().Mensagem.join(QString()).trimmed().isEmpty())
+        observacao = t.Frio().Mensagem.value(0);
     else if (!a.CNPJCPF.trimmed().isEmpty())
         observacao = a.Pessoa == pJuridica ? a.NomeAvalista.left(21) + u" CNPJ"_s + a.CNPJCPF
                                            : a.NomeAvalista.left(25) + u" CPF"_s + a.CNPJCPF;
@@ -241,8 +241,8 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
 
     TTextoCurto campoInstrucoes = instrucoes.campo;
     if (movimento == u"39") {
-        t.Instrucao1 = u"00"_s;
-        t.Instrucao2 = u"00"_s;
+        t.Frio().Instrucao1 = u"00"_s;
+        t.Frio().Instrucao2 = u"00"_s;
         campoInstrucoes = Par(u"00", u"00");
         dataDesconto = diasBaixa + u"000"_s;
     }
@@ -281,7 +281,7 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
         Acrescentar(aRemessa, registroMulta);
         if (instrucoes.negativacao) {
             TRegistroCNAB negativacao(Descricao400(kNegativacao));
-            negativacao << DoisDigitos(t.OrgaoNegativador);
+            negativacao << DoisDigitos(t.Frio().OrgaoNegativador);
             Acrescentar(aRemessa, negativacao);
         }
     }

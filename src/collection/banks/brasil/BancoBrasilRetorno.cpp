@@ -2,6 +2,7 @@
 // CNAB 400 (convênio of up to 6 digits, detail "1"; 7-digit convênio, detail "7").
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
+#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -163,15 +164,28 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
     TVizeTitulo& t = *ATitulo;
     const bool convenio7 = leitura.variante == 7;
     const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
+    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
+    // The same few codes and texts on every line of a file: found once, shared by the titles.
+    TTextosDaLeitura& textos = TextosDaLeitura();
+    const auto codigoDe = [&](int tabela, int pos) { // two characters, the text kept as it is
+        const QStringView lido = CopyView(linha, pos, 2);
+        if (lido.size() != 2) return lido.toString();
+        return textos.Texto(tabela, 0, lido[0].unicode() << 16 | lido[1].unicode(),
+                            [&] { return lido.toString(); });
+    };
     if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
-        t.CodigoLiquidacao = convenio7 ? Copy(linha, 109, 2) : QString::number(codigo);
-        t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
+        t.CodigoLiquidacao = convenio7 ? codigoDe(0, 109)
+                                       : textos.Texto(1, 0, codigo, [&] { return QString::number(codigo); });
+        t.CodigoLiquidacaoDescricao =
+            textos.Texto(2, tipo, 0, [&] { return TipoOcorrenciaToDescricao(tipo); });
     }
     if (convenio7) {
         if ((codigo >= 2 && codigo <= 10) || codigo == 85 || codigo == 86) {
-            const QString motivo = Copy(linha, 87, 2);
-            AdicionarMotivoBB(
-                t, motivo, CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+            const QString motivo = codigoDe(3, 87);
+            const int numero = StrToIntDef(motivo, 0);
+            AdicionarMotivoBB(t, motivo, textos.Texto(4, tipo, numero, [&] {
+                return CodMotivoRejeicaoToDescricao(tipo, numero);
+            }));
         }
         if (linha.startsWith(u'7')) {
             const QStringView carac = CopyView(linha, 81, 1);

@@ -131,10 +131,11 @@ void TfrmConsCliForNFe::Pesquisa() {
         // the name is bound, never pasted into the text; the people of its rarest group are read
         const core::TBuscaPorParte parte = core::PreparaBuscaPorParte(
             Dados->Conexao, QStringLiteral("PESSOA_TRIGRAMA"), {1}, texto, core::TComparaBusca::PadraoLike);
-        qryPesquisa.SetSQL(QString(vSQL)
-                               .replace(QStringLiteral("/*where*/"), QStringLiteral(" and (p.razao like :PESQUISA) "))
-                               .replace(QStringLiteral("from pessoa p\n"),
-                                        "from pessoa p" + parte.Juncao(QStringLiteral("p.Codigo")) + '\n'));
+        qryPesquisa.SetSQL(
+            QString(vSQL)
+                .replace(QStringLiteral("/*where*/"), QStringLiteral(" and (p.razao like :PESQUISA) "))
+                .replace(QStringLiteral("from pessoa p\n"),
+                         "from pessoa p" + parte.Juncao(QStringLiteral("p.Codigo")) + '\n'));
         qryPesquisa.ParamByName(QStringLiteral("PESQUISA")).SetAsString("%" + texto + "%");
         parte.Vincula(qryPesquisa);
         qryPesquisa.Open();

@@ -137,8 +137,8 @@ TEST(BancoBrasilRemessa400, WholeFileFourDigitConvenioWithNegativacao) {
         TituloPessoa(t);
         t.NumeroDocumento = QStringLiteral("NF2001");
         t.SeuNumero = QStringLiteral("2001");
-        t.Instrucao1 = QStringLiteral("00");
-        t.Instrucao2 = QStringLiteral("00");
+        t.Frio().Instrucao1 = QStringLiteral("00");
+        t.Frio().Instrucao2 = QStringLiteral("00");
         t.SetDiasDeProtesto(10);
     }
     {
@@ -146,12 +146,12 @@ TEST(BancoBrasilRemessa400, WholeFileFourDigitConvenioWithNegativacao) {
         TituloPessoa(t);
         t.NumeroDocumento = QStringLiteral("NF2002");
         t.SeuNumero = QStringLiteral("2002");
-        t.Instrucao1 = QStringLiteral("88");
-        t.OrgaoNegativador = QStringLiteral("1");
+        t.Frio().Instrucao1 = QStringLiteral("88");
+        t.Frio().OrgaoNegativador = QStringLiteral("1");
         t.SetDiasDeNegativacao(15);
     }
     EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/brasil/golden/brasil400_convenio4.rem");
-    EXPECT_TRUE(boleto.ListadeBoletos()[0]->Instrucao1.isEmpty());
+    EXPECT_TRUE(boleto.ListadeBoletos()[0]->Frio().Instrucao1.isEmpty());
 }
 
 // Detail record of one title (second line of the file) and its instructions.
@@ -170,7 +170,7 @@ TDetalhe Detalhe400(const std::function<void(TVizeTitulo&)>& ajustar,
     t.SetValorDocumento(10);
     ajustar(t);
     const QStringList linhas = LinhasRemessa(boleto);
-    return {linhas[1], t.Instrucao1, t.Instrucao2};
+    return {linhas[1], t.Frio().Instrucao1, t.Frio().Instrucao2};
 }
 
 TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
@@ -182,7 +182,8 @@ TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
     };
     const TCaso casos[] = {
         {"nothing", [](TVizeTitulo&) {}, "0000", "  "},
-        {"zeros", [](TVizeTitulo& t) { t.Instrucao1 = t.Instrucao2 = QStringLiteral("00"); }, "0000", "  "},
+        {"zeros", [](TVizeTitulo& t) { t.Frio().Instrucao1 = t.Frio().Instrucao2 = QStringLiteral("00"); },
+         "0000", "  "},
         {"10 calendar days", [](TVizeTitulo& t) { t.SetDiasDeProtesto(10); }, "0006", "10"},
         {"4 working days",
          [](TVizeTitulo& t) {
@@ -192,14 +193,14 @@ TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
          "0400", "  "},
         {"3 calendar days, instruction 1 taken",
          [](TVizeTitulo& t) {
-             t.Instrucao1 = QStringLiteral("07");
+             t.Frio().Instrucao1 = QStringLiteral("07");
              t.SetDiasDeProtesto(3);
          },
          "0703", "  "},
         {"protest code with days",
          [](TVizeTitulo& t) {
-             t.Instrucao1 = QStringLiteral("10");
-             t.Instrucao2 = QStringLiteral("06");
+             t.Frio().Instrucao1 = QStringLiteral("10");
+             t.Frio().Instrucao2 = QStringLiteral("06");
              t.SetDiasDeProtesto(10);
          },
          "1000", "  "},
@@ -217,8 +218,8 @@ TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
         EXPECT_EQ(Copy(d.linha, 392, 2), QLatin1StringView(c.dias)) << c.nome;
     }
     const TDetalhe comDias = Detalhe400([](TVizeTitulo& t) {
-        t.Instrucao1 = QStringLiteral("10");
-        t.Instrucao2 = QStringLiteral("06");
+        t.Frio().Instrucao1 = QStringLiteral("10");
+        t.Frio().Instrucao2 = QStringLiteral("06");
     });
     EXPECT_EQ(comDias.instrucao2, u"00");
 }
@@ -226,7 +227,7 @@ TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
 TEST(BancoBrasilRemessa400, ChangeOfReceivingLimitCarriesTheWriteOffDays) {
     const TDetalhe d = Detalhe400([](TVizeTitulo& t) {
         t.OcorrenciaOriginal.Tipo = toRemessaAlterarPrazoLimiteRecebimento;
-        t.Instrucao1 = QStringLiteral("07");
+        t.Frio().Instrucao1 = QStringLiteral("07");
         t.DataLimitePagto = QDate(2025, 4, 25);
     });
     EXPECT_EQ(Copy(d.linha, 109, 2), u"39");
@@ -239,7 +240,7 @@ TEST(BancoBrasilRemessa400, EqualInstructionsStopTheFile) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c400);
     TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QStringLiteral("1"));
-    t.Instrucao1 = t.Instrucao2 = QStringLiteral("07");
+    t.Frio().Instrucao1 = t.Frio().Instrucao2 = QStringLiteral("07");
     try {
         LinhasRemessa(boleto);
         FAIL() << "equal instructions accepted";
@@ -278,9 +279,9 @@ TEST(BancoBrasilRemessa, FileBytesAreTheEntriesAsLatin1Lines) {
             PreencherTitulosBB(boleto);
             boleto.RemoveAcentosArqRemessa = semAcentos;
             TVizeTitulo& primeiro = *boleto.ListadeBoletos()[0];
-            primeiro.Sacado.NomeSacado = QStringLiteral("José da Conceição Straße");
-            primeiro.Sacado.Cidade = QStringLiteral("Łódź \u2603");
-            boleto.ListadeBoletos()[1]->Mensagem = {QStringLiteral("Primeira linha\nsegunda")};
+            primeiro.Frio().Sacado.NomeSacado = QStringLiteral("José da Conceição Straße");
+            primeiro.Frio().Sacado.Cidade = QStringLiteral("Łódź \u2603");
+            boleto.ListadeBoletos()[1]->Frio().Mensagem = {QStringLiteral("Primeira linha\nsegunda")};
             QByteArray esperado;
             for (const QString& linha : LinhasRemessa(boleto))
                 esperado += (semAcentos ? RemoverAcentos(linha) : linha).toLatin1() + "\r\n";

@@ -103,6 +103,38 @@ TEST(BancoBrasilRetorno240, NossoNumeroBySizeOfConvenio) {
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), u"12345678901234567");
 }
 
+// One component reading file after file (titles made in the memory of the former ones, the
+// layout's codes and texts found once per file) reads each as a fresh one does, and texts
+// taken from former titles keep their values.
+TEST(BancoBrasilRetorno, FilesReadOneAfterAnotherReadAsByAFreshComponent) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoDoBrasil);
+    boleto.LeCedenteRetorno = true;
+    std::vector<std::pair<QString, std::string>> guardados;
+    for (const char* nome : {"brasil400_convenio7.ret", "brasil240.ret", "brasil400_convenio6.ret",
+                             "brasil400_convenio7.ret", "brasil240.ret"}) {
+        SCOPED_TRACE(nome);
+        TVizeBoleto fresco;
+        fresco.Banco().SetTipoCobranca(cobBancoDoBrasil);
+        fresco.LeCedenteRetorno = true;
+        const QByteArray conteudo = Fixture(QString::fromLatin1(nome));
+        LerTexto(fresco, conteudo);
+        LerTexto(boleto, conteudo);
+        EXPECT_EQ(DescreverRetorno(boleto), DescreverRetorno(fresco));
+        ASSERT_EQ(boleto.ListadeBoletos().Count(), fresco.ListadeBoletos().Count());
+        for (int i = 0; i < boleto.ListadeBoletos().Count(); ++i)
+            EXPECT_EQ(boleto.ListadeBoletos()[i]->CodigoLiquidacaoDescricao,
+                      fresco.ListadeBoletos()[i]->CodigoLiquidacaoDescricao);
+        for (const auto& [texto, valor] : guardados)
+            EXPECT_EQ(texto.toStdString(), valor);
+        // the first title's texts held here; the others' memory is free for the next file
+        const TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+        for (const QString& texto : {t.SeuNumero, t.NumeroDocumento, t.NossoNumeroArmazenado(),
+                                     t.MotivoRejeicaoComando.value(0), t.CodigoLiquidacao})
+            guardados.emplace_back(texto, texto.toStdString());
+    }
+}
+
 TEST(BancoBrasilRetorno400, SevenDigitConvenio) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c240);
