@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
     data::TConnection& conn = banco.conn;
     // The groups' order indices are built once after the load (a sort), not row by row: the
     // load is the setting, not what is measured.
-    for (const char* indice : {"IX_PESSOA_TRIGRAMA", "IX_PRODUTO_TRIGRAMA"})
+    static const char* const kIndicesBusca[] = {"IX_PESSOA_TRIGRAMA", "IX_PESSOA_TRIGRAMA_SUFIXO",
+                                                "IX_PRODUTO_TRIGRAMA", "IX_PRODUTO_TRIGRAMA_SUFIXO"};
+    for (const char* indice : kIndicesBusca)
         data::ExecStatement(conn, QStringLiteral("ALTER INDEX %1 INACTIVE").arg(QLatin1String(indice)));
     QElapsedTimer carga;
     carga.start();
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
             q.bindValue(":E", QString("RUA %1").arg(i % 500));
             q.bindValue(":M", QString::fromLatin1(cidades[i % 5]));
             q.bindValue(":A", i % 10 ? "S" : "N");
-            q.exec();
+            ExecBench(q);
         }
         t.Commit();
     }
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
             q.bindValue(":R", QString("R%1").arg(i));
             q.bindValue(":B", QString("789%1").arg(i, 10, 10, QChar('0')));
             q.bindValue(":A", i % 10 ? "S" : "N");
-            q.exec();
+            ExecBench(q);
         }
         t.Commit();
     }
@@ -102,14 +104,16 @@ int main(int argc, char** argv) {
                                   .arg(i, 4, 10, QChar('0')));
             q.bindValue(":A", QString("T%1").arg(i));
             q.bindValue(":M", QStringLiteral("BELEM"));
-            q.exec();
+            ExecBench(q);
         }
         t.Commit();
     }
-    for (const char* indice : {"IX_PESSOA_TRIGRAMA", "IX_PRODUTO_TRIGRAMA"})
+    for (const char* indice : kIndicesBusca)
         data::ExecStatement(conn, QStringLiteral("ALTER INDEX %1 ACTIVE").arg(QLatin1String(indice)));
-    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PESSOA_TRIGRAMA", "IX_PRODUTO_DESCRICAO",
-                               "IX_PRODUTO_TRIGRAMA", "IX_TRANSPORTADORA_NOME", "IX_TRANSP_TRIGRAMA"})
+    for (const char* indice : kIndicesBusca)
+        data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
+    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PRODUTO_DESCRICAO", "IX_TRANSPORTADORA_NOME",
+                               "IX_TRANSP_TRIGRAMA", "IX_TRANSP_TRIGRAMA_SUFIXO"})
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
 
     const auto primeiros = [&conn](const QString& sql, const registers::TPesquisaPessoas& p) {
@@ -188,18 +192,20 @@ int main(int argc, char** argv) {
                                       std::pair{"carrier inside \"para 01\" (few rows)", "para 01"}}) {
         int linhas = 0;
         const double ms = MediaMsBench([&] {
-            const QString grupo = core::TrigramaMaisRaro(conn, "TRANSPORTADORA_TRIGRAMA", 1, texto).Trigrama;
             data::TQuery q(&conn);
             q.SetSQL("select * from TRANSPORTADORA where codigo>=0 /*where*/  ");
-            q.ReplaceMarker(
-                "select * from TRANSPORTADORA where",
-                core::OrigemPorTrigrama("TRANSPORTADORA", "TRANSPORTADORA_TRIGRAMA", "CODIGO", 1));
+            const core::TBuscaNoTexto busca = core::BuscaNoTexto(conn, "TRANSPORTADORA_TRIGRAMA", 1,
+                                                                 "TRANSPORTADORA.CODIGO", texto, true, true);
+            q.ReplaceMarker("select * from TRANSPORTADORA where",
+                            "select TRANSPORTADORA.* from TRANSPORTADORA join " + busca.Busca + " on " +
+                                busca.Ligacao + " where");
             q.ReplaceMarker("/*where*/",
                             " and empresa=:EMPRESA and NOME collate UNICODE_CI_AI like cast(:LOC as "
-                            "varchar(150)) escape '\\' order by nome  ASC");
+                            "varchar(150)) escape '\\'" +
+                                core::OrdemDaBusca(busca, QStringLiteral(" order by nome  ASC")));
             q.ParamByName("EMPRESA").SetAsInteger(1);
             q.ParamByName("LOC").SetAsString('%' + QLatin1String(texto) + '%');
-            q.ParamByName("TRIGRAMA").SetAsString(grupo);
+            core::ParametrosDaBusca(q, busca);
             q.Open();
             linhas = q.FetchedCount();
         });

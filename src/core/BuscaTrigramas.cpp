@@ -3,6 +3,7 @@
 #include "platform/data/Query.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace qelt::core {
 
@@ -29,7 +30,8 @@ TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela,
     QVariantMap params{{QStringLiteral("CAMPO"), campo}};
     for (int i = 0; i < grupos.size(); ++i) {
         contagens << QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM %2 WHERE CAMPO = "
-                                    ":CAMPO AND TRIGRAMA = :G%3 ORDER BY CAMPO, TRIGRAMA, VALOR))")
+                                    ":CAMPO AND TRIGRAMA = :G%3 AND UNICO <= 3 ORDER BY CAMPO, TRIGRAMA, "
+                                    "VALOR))")
                          .arg(kLinhasTrigramaPoucas)
                          .arg(tabela)
                          .arg(i);
@@ -65,9 +67,128 @@ QString TrechoLiteral(const QString& padrao) {
 
 QString OrigemPorTrigrama(const QString& tabela, const QString& trigramas, const QString& chave, int campo) {
     return QStringLiteral("select %1.* from %1 join (select CHAVE from %2 where CAMPO = %4 and TRIGRAMA = "
-                          ":TRIGRAMA) BUSCA on BUSCA.CHAVE + 0 = %1.%3 where")
+                          ":TRIGRAMA and UNICO <= 3) BUSCA on BUSCA.CHAVE + 0 = %1.%3 where")
         .arg(tabela, trigramas, chave)
         .arg(campo);
+}
+
+namespace {
+
+// The start of a text as the table keeps it (its first 20 characters, code points, without
+// trailing blanks), and its length.
+std::pair<QString, int> InicioNoIndice(const QString& texto) {
+    QList<uint> c = texto.trimmed().toUcs4();
+    if (c.size() > 20) c.resize(20);
+    while (!c.isEmpty() && c.last() == uint(' '))
+        c.removeLast();
+    return {QString::fromUcs4(c.constData(), c.size()), int(c.size())};
+}
+
+QString FonteDosInicios(const QString& tabela, int campo) {
+    return QStringLiteral("(select CHAVE from %1 where CAMPO = %2 and SUFIXO starting with :BUSCA_TEXTO and "
+                          "UNICO <= :BUSCA_N)")
+        .arg(tabela)
+        .arg(campo);
+}
+
+// The first n characters (code points) of a text.
+QString Primeiros(const QString& texto, int n) {
+    const QList<uint> c = texto.toUcs4();
+    return QString::fromUcs4(c.constData(), std::min<qsizetype>(c.size(), n));
+}
+
+bool Pesquisavel(const QString& inicio, int n) {
+    return n >= 3 && !inicio.contains(QChar(1)); // the mark between a product's texts
+}
+
+} // namespace
+
+QString OrdemDaBusca(const TBuscaNoTexto& b, const QString& ordemDaLista) {
+    if (!b.NaOrdem) return ordemDaLista;
+    return b.Ordem.isEmpty() ? QString() : " order by " + b.Ordem;
+}
+
+void ParametrosDaBusca(data::TQuery& q, const TBuscaNoTexto& b) {
+    for (auto it = b.Valores.cbegin(); it != b.Valores.cend(); ++it)
+        if (it.value().metaType().id() == QMetaType::Int)
+            q.ParamByName(it.key()).SetAsInteger(it.value().toInt());
+        else
+            q.ParamByName(it.key()).SetAsString(it.value().toString());
+}
+
+TBuscaNoTexto TodasNoTexto(const QString& tabela, int campo, const QString& chave, const QString& texto) {
+    const auto [inicio, n] = InicioNoIndice(texto);
+    if (!Pesquisavel(inicio, n)) return {};
+    return {FonteDosInicios(tabela, campo) + QStringLiteral(" BUSCA"),
+            "BUSCA.CHAVE + 0 = " + chave,
+            {},
+            {{QStringLiteral("BUSCA_TEXTO"), inicio}, {QStringLiteral("BUSCA_N"), n}}};
+}
+
+TBuscaNoTexto BuscaNoTexto(data::TConnection& banco, const QString& tabela, int campo, const QString& chave,
+                           const QString& texto, bool dobra, bool naOrdem) {
+    const auto [inicio, n] = InicioNoIndice(texto);
+    if (!Pesquisavel(inicio, n)) return {};
+    // One statement: the text as stored (folded), its rows counted up to the limit through
+    // the index of the starts (which reads just those) and, when many and the list sorts up
+    // by the column, how many of the first rows of its first three characters in that order
+    // hold it (the walk's yield).
+    const QString como = dobra ? QStringLiteral("BUSCA_DOBRA(CAST(:%1 AS VARCHAR(20)))")
+                               : QStringLiteral("CAST(:%1 AS VARCHAR(20))");
+    const QString amostra =
+        naOrdem
+            ? QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 SUFIXO, UNICO FROM %2 WHERE CAMPO = :C2 "
+                             "AND TRIGRAMA = :G ORDER BY CAMPO, TRIGRAMA, VALOR) W WHERE W.SUFIXO STARTING "
+                             "WITH X.T AND W.UNICO <= :N2)")
+                  .arg(kLinhasBuscaPoucas)
+                  .arg(tabela)
+            : QStringLiteral("0");
+    QVariantMap valores{{QStringLiteral("T1"), inicio},
+                        {QStringLiteral("T2"), inicio},
+                        {QStringLiteral("C"), campo},
+                        {QStringLiteral("N"), n}};
+    if (naOrdem) {
+        valores.insert(QStringLiteral("C2"), campo);
+        valores.insert(QStringLiteral("N2"), n);
+        valores.insert(QStringLiteral("G"), Primeiros(inicio, 3));
+    }
+    QSqlQuery q = data::ExecQuery(
+        banco,
+        QStringLiteral("SELECT X.T, X.M, IIF(X.M < %1, 0, %2) FROM (SELECT %3 AS T, (SELECT COUNT(*) FROM "
+                       "(SELECT FIRST %1 1 AS U FROM %4 WHERE CAMPO = :C AND SUFIXO STARTING WITH %5 AND "
+                       "UNICO <= :N)) AS M FROM RDB$DATABASE) X")
+            .arg(kLinhasBuscaPoucas)
+            .arg(amostra, como.arg(QStringLiteral("T1")), tabela, como.arg(QStringLiteral("T2"))),
+        valores);
+    if (!q.next()) return {};
+    TBuscaNoTexto r{
+        {}, {}, {}, {{QStringLiteral("BUSCA_TEXTO"), q.value(0).toString()}, {QStringLiteral("BUSCA_N"), n}}};
+    r.Ligacao = "BUSCA.CHAVE + 0 = " + chave;
+    if (q.value(1).toInt() < kLinhasBuscaPoucas) {
+        r.Busca = FonteDosInicios(tabela, campo) + QStringLiteral(" BUSCA");
+        return r;
+    }
+    if (!naOrdem) return {};
+    r.NaOrdem = true;
+    if (q.value(2).toInt() >= kLinhasBuscaPoucas / 2) {
+        // Walked through the rows of its first three characters in the column's order; the
+        // start of the text there decides, the expression keeps its index out of the plan.
+        r.Valores.insert(QStringLiteral("BUSCA_GRUPO"), Primeiros(inicio, 3));
+        r.Busca = tabela + QStringLiteral(" BUSCA");
+        r.Ligacao +=
+            QStringLiteral(" and BUSCA.CAMPO = %1 and BUSCA.TRIGRAMA = :BUSCA_GRUPO and BUSCA.SUFIXO "
+                           "|| '' starting with :BUSCA_TEXTO and BUSCA.UNICO <= :BUSCA_N")
+                .arg(campo);
+        r.Ordem = QStringLiteral("BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR");
+        return r;
+    }
+    // Many, but few among the rows of its first three characters: all of them read through the
+    // starts and sorted by the column's text before the list's rows are read, in that order.
+    r.Busca = QStringLiteral("(select CHAVE, VALOR from %1 where CAMPO = %2 and SUFIXO starting with "
+                             ":BUSCA_TEXTO and UNICO <= :BUSCA_N order by VALOR) BUSCA")
+                  .arg(tabela)
+                  .arg(campo);
+    return r;
 }
 
 } // namespace qelt::core
