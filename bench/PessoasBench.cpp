@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
     data::TConnection& conn = banco.conn;
     // The groups' order indices are built once after the load (a sort), not row by row: the
     // load is the setting, not what is measured.
-    static const char* const kIndicesBusca[] = {"IX_PESSOA_TRIGRAMA", "IX_PESSOA_TRIGRAMA_SUFIXO",
-                                                "IX_PRODUTO_TRIGRAMA", "IX_PRODUTO_TRIGRAMA_SUFIXO"};
+    static const char* const kIndicesBusca[] = {"IX_PESSOA_TRIGRAMA",        "IX_PESSOA_TRIGRAMA_GRUPO",
+                                                "IX_PESSOA_TRIGRAMA_SUFIXO", "IX_PRODUTO_TRIGRAMA",
+                                                "IX_PRODUTO_TRIGRAMA_GRUPO", "IX_PRODUTO_TRIGRAMA_SUFIXO"};
     for (const char* indice : kIndicesBusca)
         data::ExecStatement(conn, QStringLiteral("ALTER INDEX %1 INACTIVE").arg(QLatin1String(indice)));
     QElapsedTimer carga;
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
     for (const char* indice : kIndicesBusca)
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
     for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PRODUTO_DESCRICAO", "IX_TRANSPORTADORA_NOME",
-                               "IX_TRANSP_TRIGRAMA", "IX_TRANSP_TRIGRAMA_SUFIXO"})
+                               "IX_TRANSP_TRIGRAMA", "IX_TRANSP_TRIGRAMA_GRUPO", "IX_TRANSP_TRIGRAMA_SUFIXO"})
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
 
     const auto primeiros = [&conn](const QString& sql, const registers::TPesquisaPessoas& p) {

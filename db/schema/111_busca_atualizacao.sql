@@ -1,23 +1,25 @@
 -- Searches inside a text of three characters or more, one row per position of the text: the
--- start of the text there (SUFIXO, its first 20 characters; TRIGRAMA, its first three), beside
--- the text and the row's key. UNICO is the shortest start there not
+-- start of the text there (SUFIXO, its first 20 characters; GRUPO, its first five; TRIGRAMA,
+-- its first three), beside the text and the row's key. UNICO is the shortest start there not
 -- found earlier in the text: a search of a text of that length or longer finds each row once,
 -- at its first place (a start found earlier for every length is not stored).
 -- A rare text reads its rows through SUFIXO (STARTING WITH: exactly the rows holding it); a
--- common one walks the rows of its first three characters through the index in the text's
--- order, so the first rows of a list sorted up by that text come first. The list's own LIKE still decides. (No
+-- common one walks the rows of its first five (three) characters through the index in the
+-- text's order, so the first rows of a list sorted up by that text come first. The list's own LIKE still decides. (No
 -- descending index: it made storing a row several times slower.) The program's upgrade runs
 -- this file on a database made before it.
 -- People: name (1), trade name (2), address (5), city (6), the list's search columns.
 CREATE TABLE PESSOA_TRIGRAMA (
   CAMPO SMALLINT NOT NULL,
   TRIGRAMA VARCHAR(3) NOT NULL,
+  GRUPO VARCHAR(5) NOT NULL,
   SUFIXO VARCHAR(20) NOT NULL,
   UNICO SMALLINT NOT NULL,
   VALOR VARCHAR(150),
   CHAVE INTEGER NOT NULL
 );
 CREATE INDEX IX_PESSOA_TRIGRAMA ON PESSOA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
+CREATE INDEX IX_PESSOA_TRIGRAMA_GRUPO ON PESSOA_TRIGRAMA (CAMPO, GRUPO, VALOR);
 CREATE INDEX IX_PESSOA_TRIGRAMA_SUFIXO ON PESSOA_TRIGRAMA (CAMPO, SUFIXO);
 CREATE INDEX IX_PESSOA_TRIGRAMA_CHAVE ON PESSOA_TRIGRAMA (CHAVE, CAMPO);
 -- a common short text walks the column in the list's order instead
@@ -52,8 +54,8 @@ BEGIN
         U = U + 1;
     END
     IF (U <= L) THEN
-      INSERT INTO PESSOA_TRIGRAMA (CAMPO, TRIGRAMA, SUFIXO, UNICO, VALOR, CHAVE)
-      VALUES (:CAMPO, :G, :S, :U, :TEXTO, :CHAVE);
+      INSERT INTO PESSOA_TRIGRAMA (CAMPO, TRIGRAMA, GRUPO, SUFIXO, UNICO, VALOR, CHAVE)
+      VALUES (:CAMPO, :G, SUBSTRING(:S FROM 1 FOR 5), :S, :U, :TEXTO, :CHAVE);
     I = I + 1;
   END
 END^
@@ -106,12 +108,14 @@ COMMIT;
 CREATE TABLE PRODUTO_TRIGRAMA (
   CAMPO SMALLINT NOT NULL,
   TRIGRAMA VARCHAR(3) NOT NULL,
+  GRUPO VARCHAR(5) NOT NULL,
   SUFIXO VARCHAR(20) NOT NULL,
   UNICO SMALLINT NOT NULL,
   VALOR VARCHAR(200),
   CHAVE INTEGER NOT NULL
 );
 CREATE INDEX IX_PRODUTO_TRIGRAMA ON PRODUTO_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
+CREATE INDEX IX_PRODUTO_TRIGRAMA_GRUPO ON PRODUTO_TRIGRAMA (CAMPO, GRUPO, VALOR);
 CREATE INDEX IX_PRODUTO_TRIGRAMA_SUFIXO ON PRODUTO_TRIGRAMA (CAMPO, SUFIXO);
 CREATE INDEX IX_PRODUTO_TRIGRAMA_CHAVE ON PRODUTO_TRIGRAMA (CHAVE);
 COMMIT;
@@ -145,8 +149,8 @@ BEGIN
         U = U + 1;
     END
     IF (U <= L AND POSITION(ASCII_CHAR(1) IN G) = 0) THEN
-      INSERT INTO PRODUTO_TRIGRAMA (CAMPO, TRIGRAMA, SUFIXO, UNICO, VALOR, CHAVE)
-      VALUES (1, :G, :S, :U, :DESCRICAO, :CHAVE);
+      INSERT INTO PRODUTO_TRIGRAMA (CAMPO, TRIGRAMA, GRUPO, SUFIXO, UNICO, VALOR, CHAVE)
+      VALUES (1, :G, SUBSTRING(:S FROM 1 FOR 5), :S, :U, :DESCRICAO, :CHAVE);
     I = I + 1;
   END
 END^
@@ -188,12 +192,14 @@ COMMIT;
 CREATE TABLE TRANSPORTADORA_TRIGRAMA (
   CAMPO SMALLINT NOT NULL,
   TRIGRAMA VARCHAR(3) CHARACTER SET UTF8 NOT NULL COLLATE UNICODE_CI_AI,
+  GRUPO VARCHAR(5) NOT NULL,
   SUFIXO VARCHAR(20) NOT NULL,
   UNICO SMALLINT NOT NULL,
   VALOR VARCHAR(150),
   CHAVE INTEGER NOT NULL
 );
 CREATE INDEX IX_TRANSP_TRIGRAMA ON TRANSPORTADORA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
+CREATE INDEX IX_TRANSP_TRIGRAMA_GRUPO ON TRANSPORTADORA_TRIGRAMA (CAMPO, GRUPO, VALOR);
 CREATE INDEX IX_TRANSP_TRIGRAMA_SUFIXO ON TRANSPORTADORA_TRIGRAMA (CAMPO, SUFIXO);
 CREATE INDEX IX_TRANSP_TRIGRAMA_CHAVE ON TRANSPORTADORA_TRIGRAMA (CHAVE, CAMPO);
 -- the list's order by name
@@ -255,8 +261,8 @@ BEGIN
         U = U + 1;
     END
     IF (U <= L) THEN
-      INSERT INTO TRANSPORTADORA_TRIGRAMA (CAMPO, TRIGRAMA, SUFIXO, UNICO, VALOR, CHAVE)
-      VALUES (:CAMPO, :G, :S, :U, :TEXTO, :CHAVE);
+      INSERT INTO TRANSPORTADORA_TRIGRAMA (CAMPO, TRIGRAMA, GRUPO, SUFIXO, UNICO, VALOR, CHAVE)
+      VALUES (:CAMPO, :G, SUBSTRING(:S FROM 1 FOR 5), :S, :U, :TEXTO, :CHAVE);
     I = I + 1;
   END
 END^

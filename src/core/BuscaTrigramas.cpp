@@ -131,18 +131,20 @@ TBuscaNoTexto BuscaNoTexto(data::TConnection& banco, const QString& tabela, int 
     if (!Pesquisavel(inicio, n)) return {};
     // One statement: the text as stored (folded), its rows counted up to the limit through
     // the index of the starts (which reads just those) and, when many and the list sorts up
-    // by the column, how many of the first rows of its first three characters in that order
-    // hold it (the walk's yield).
+    // by the column, how many of the first rows of its first five (three) characters in that
+    // order hold it: the walk's yield.
+    const QString grupo = n >= 5 ? QStringLiteral("GRUPO") : QStringLiteral("TRIGRAMA");
     const QString como = dobra ? QStringLiteral("BUSCA_DOBRA(CAST(:%1 AS VARCHAR(20)))")
                                : QStringLiteral("CAST(:%1 AS VARCHAR(20))");
     const QString amostra =
         naOrdem
             ? QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 SUFIXO, UNICO FROM %2 WHERE CAMPO = :C2 "
-                             "AND TRIGRAMA = :G ORDER BY CAMPO, TRIGRAMA, VALOR) W WHERE W.SUFIXO STARTING "
-                             "WITH X.T AND W.UNICO <= :N2)")
-                  .arg(kLinhasBuscaPoucas)
-                  .arg(tabela)
+                             "AND %3 = %4 ORDER BY CAMPO, %3, VALOR) W WHERE W.SUFIXO STARTING WITH X.T AND "
+                             "W.UNICO <= :N2)")
+                  .arg(kAmostraBusca)
+                  .arg(tabela, grupo, dobra ? QStringLiteral("BUSCA_DOBRA(:G)") : QStringLiteral(":G"))
             : QStringLiteral("0");
+    const QString inicioGrupo = Primeiros(inicio, n >= 5 ? 5 : 3);
     QVariantMap valores{{QStringLiteral("T1"), inicio},
                         {QStringLiteral("T2"), inicio},
                         {QStringLiteral("C"), campo},
@@ -150,7 +152,7 @@ TBuscaNoTexto BuscaNoTexto(data::TConnection& banco, const QString& tabela, int 
     if (naOrdem) {
         valores.insert(QStringLiteral("C2"), campo);
         valores.insert(QStringLiteral("N2"), n);
-        valores.insert(QStringLiteral("G"), Primeiros(inicio, 3));
+        valores.insert(QStringLiteral("G"), inicioGrupo);
     }
     QSqlQuery q = data::ExecQuery(
         banco,
@@ -161,8 +163,8 @@ TBuscaNoTexto BuscaNoTexto(data::TConnection& banco, const QString& tabela, int 
             .arg(amostra, como.arg(QStringLiteral("T1")), tabela, como.arg(QStringLiteral("T2"))),
         valores);
     if (!q.next()) return {};
-    TBuscaNoTexto r{
-        {}, {}, {}, {{QStringLiteral("BUSCA_TEXTO"), q.value(0).toString()}, {QStringLiteral("BUSCA_N"), n}}};
+    const QString guardado = q.value(0).toString();
+    TBuscaNoTexto r{{}, {}, {}, {{QStringLiteral("BUSCA_TEXTO"), guardado}, {QStringLiteral("BUSCA_N"), n}}};
     r.Ligacao = "BUSCA.CHAVE + 0 = " + chave;
     if (q.value(1).toInt() < kLinhasBuscaPoucas) {
         r.Busca = FonteDosInicios(tabela, campo) + QStringLiteral(" BUSCA");
@@ -170,16 +172,17 @@ TBuscaNoTexto BuscaNoTexto(data::TConnection& banco, const QString& tabela, int 
     }
     if (!naOrdem) return {};
     r.NaOrdem = true;
-    if (q.value(2).toInt() >= kLinhasBuscaPoucas / 2) {
-        // Walked through the rows of its first three characters in the column's order; the
-        // start of the text there decides, the expression keeps its index out of the plan.
-        r.Valores.insert(QStringLiteral("BUSCA_GRUPO"), Primeiros(inicio, 3));
+    if (q.value(2).toInt() * 2 >= kAmostraBusca) {
+        // Walked through the rows of its first characters in the column's order; the start of
+        // the text there decides, the expression keeps its index out of the plan.
+        r.Valores.insert(QStringLiteral("BUSCA_GRUPO"), Primeiros(guardado, n >= 5 ? 5 : 3));
         r.Busca = tabela + QStringLiteral(" BUSCA");
         r.Ligacao +=
-            QStringLiteral(" and BUSCA.CAMPO = %1 and BUSCA.TRIGRAMA = :BUSCA_GRUPO and BUSCA.SUFIXO "
-                           "|| '' starting with :BUSCA_TEXTO and BUSCA.UNICO <= :BUSCA_N")
-                .arg(campo);
-        r.Ordem = QStringLiteral("BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR");
+            QStringLiteral(" and BUSCA.CAMPO = %1 and BUSCA.%2 = :BUSCA_GRUPO and BUSCA.SUFIXO || '' "
+                           "starting with :BUSCA_TEXTO and BUSCA.UNICO <= :BUSCA_N")
+                .arg(campo)
+                .arg(grupo);
+        r.Ordem = QStringLiteral("BUSCA.CAMPO, BUSCA.%1, BUSCA.VALOR").arg(grupo);
         return r;
     }
     // Many, but few among the rows of its first three characters: all of them read through the

@@ -68,9 +68,9 @@ TEST_F(PesquisaPorParte, ReturnsThePlainScansRowsOnRandomNames) {
     QRandomGenerator g(108);
     QStringList valores;
     for (int i = 1; i <= 1100; ++i) {
-        // common words: "SOUSA" walked in the list's order; "SOUZA" sorted, its group's
-        // first rows being the other's
-        static const QString comuns[] = {QStringLiteral("SOUZA "), QStringLiteral("SOUSA "), {}, {}};
+        // common texts: "SOUSA AAA" walked in the list's order; "SOUSA ZZZ" sorted, the first
+        // rows of its group being the other's
+        static const QString comuns[] = {QStringLiteral("SOUSA AAA "), QStringLiteral("SOUSA ZZZ "), {}, {}};
         const QString razao = comuns[i % 4] + Nome(g, 1 + g.bounded(5));
         const QString fantasia = Nome(g, 1 + g.bounded(3));
         const QString endereco = Nome(g, 2), cidade = Nome(g, 1);
@@ -96,7 +96,7 @@ TEST_F(PesquisaPorParte, ReturnsThePlainScansRowsOnRandomNames) {
                       Busca(idx, t, papel, situacao, ordem, false))
                 << idx << " [" << t.toStdString() << "] " << papel << situacao << ordem.toStdString();
         }
-    for (const char* t : {"SOUZA", "SOUSA"}) // the common words both ways
+    for (const char* t : {"OUSA", "SOUSA AAA", "SOUSA ZZZ"}) // the common texts both ways
         for (const char* ordem : {" ASC", " DESC"})
             EXPECT_EQ(Busca(1, t, 5, 2, ordem, true), Busca(1, t, 5, 2, ordem, false)) << t << ordem;
     // every way was taken: the few rows, a common text walked or sorted in the list's order,
