@@ -65,7 +65,7 @@ void ItemPelaCaixa(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         // what the search dialog runs for the scanned code, then the insert of the chosen product
-        const auto busca = purchases::MontaBuscaProduto(Barra(++i), true);
+        const auto busca = purchases::MontaBuscaProduto(Db().conn, Barra(++i), true);
         const auto achados = purchases::LeLinhas(Db().conn, busca.Sql, busca.Params);
         benchmark::DoNotOptimize(
             servico.AdicionaPelaCaixa(compra, QStringLiteral("1*"), achados.front().I("CODIGO")));

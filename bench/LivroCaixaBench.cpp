@@ -89,7 +89,7 @@ void Refresh(benchmark::State& state) {
     for (auto _ : state) {
         QVariantMap v;
         data::TQuery lista(&f.conn);
-        Abre(lista, finance::TServicoLivroCaixa::SqlLista(f.filtro, v), v);
+        Abre(lista, finance::TServicoLivroCaixa::SqlLista(f.conn, f.filtro, v), v);
         benchmark::DoNotOptimize(lista.FetchedCount());
         benchmark::DoNotOptimize(servico.Totais(f.filtro).Saldo());
         QVariantMap r;

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
             q.bindValue(":C", i);
             q.bindValue(":N", i);
             q.bindValue(":S", QString::fromLatin1(situacoes[i % 10]));
-            q.bindValue(":CL", i % 1000 + 1);
+            // one note in a hundred names a customer never registered: customer ascending shows them first
+            q.bindValue(":CL", i % 100 == 0 ? 100000 + i : i % 1000 + 1);
             q.bindValue(":D", d);
             q.bindValue(":K", QString("1526%1").arg(i, 40, 10, QChar('0')));
             q.bindValue(":P", QString("1152600%1").arg(i, 8, 10, QChar('0')));

@@ -20,6 +20,11 @@ trap 'rm -f "$script" "$tmp"' EXIT
     [ "$demo" = "--anterior" ] && [[ "$f" == *_atualizacao.sql ]] && continue
     cat "$f"; echo
   done
+  # each file run is listed as applied, so the program's upgrade runs none of them again
+  for f in "$ROOT"/db/schema/*.sql; do
+    [ "$demo" = "--anterior" ] && [[ "$f" == *_atualizacao.sql ]] && continue
+    echo "INSERT INTO ESQUEMA_APLICADO (ARQUIVO) VALUES ('$(basename "$f")');"
+  done
   if [ "$demo" = "--demo" ]; then
     # the demo's folders (boleto files) live beside the program the database belongs to
     pasta="$(cd "$(dirname "$target")/.." && pwd)"

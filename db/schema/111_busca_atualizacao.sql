@@ -5,9 +5,9 @@
 -- at its first place (a start found earlier for every length is not stored).
 -- A rare text reads its rows through SUFIXO (STARTING WITH: exactly the rows holding it); a
 -- common one walks the rows of its first five (three) characters through the index in the
--- text's order, so the first rows of a list sorted up by that text come first. The list's own LIKE still decides. (No
--- descending index: it made storing a row several times slower.) The program's upgrade runs
--- this file on a database made before it.
+-- text's order, so the first rows of a list sorted up by that text come first. The list's own
+-- LIKE still decides. (No descending index: it made storing a row several times slower.) The
+-- program's upgrade runs this file on a database made before it.
 -- People: name (1), trade name (2), address (5), city (6), the list's search columns.
 CREATE TABLE PESSOA_TRIGRAMA (
   CAMPO SMALLINT NOT NULL,
@@ -39,7 +39,8 @@ DECLARE S VARCHAR(20);
 DECLARE G VARCHAR(3);
 BEGIN
   -- by the key alone: an index led by CAMPO would read the whole column
-  DELETE FROM PESSOA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO PLAN (PESSOA_TRIGRAMA INDEX (IX_PESSOA_TRIGRAMA_CHAVE));
+  DELETE FROM PESSOA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO
+    PLAN (PESSOA_TRIGRAMA INDEX (IX_PESSOA_TRIGRAMA_CHAVE));
   N = COALESCE(CHAR_LENGTH(TEXTO), 0);
   WHILE (I <= N - 2) DO
   BEGIN
@@ -245,7 +246,8 @@ DECLARE S VARCHAR(20);
 DECLARE G VARCHAR(3);
 BEGIN
   -- by the key alone: an index led by CAMPO would read the whole column
-  DELETE FROM TRANSPORTADORA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO PLAN (TRANSPORTADORA_TRIGRAMA INDEX (IX_TRANSP_TRIGRAMA_CHAVE));
+  DELETE FROM TRANSPORTADORA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO
+    PLAN (TRANSPORTADORA_TRIGRAMA INDEX (IX_TRANSP_TRIGRAMA_CHAVE));
   P = BUSCA_DOBRA(TEXTO);
   N = CHAR_LENGTH(P);
   WHILE (I <= N - 2) DO

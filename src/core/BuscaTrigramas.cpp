@@ -30,8 +30,7 @@ TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela,
     QVariantMap params{{QStringLiteral("CAMPO"), campo}};
     for (int i = 0; i < grupos.size(); ++i) {
         contagens << QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM %2 WHERE CAMPO = "
-                                    ":CAMPO AND TRIGRAMA = :G%3 AND UNICO <= 3 ORDER BY CAMPO, TRIGRAMA, "
-                                    "VALOR))")
+                                    ":CAMPO AND TRIGRAMA = :G%3 ORDER BY CAMPO, TRIGRAMA, VALOR))")
                          .arg(kLinhasTrigramaPoucas)
                          .arg(tabela)
                          .arg(i);
@@ -40,7 +39,7 @@ TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela,
     QSqlQuery q = data::ExecQuery(
         banco, "SELECT " + contagens.join(QStringLiteral(", ")) + " FROM RDB$DATABASE", params);
     TTrigramaBusca r{grupos.last(), false};
-    if (!q.next()) return r;
+    if (!data::ProximaLinha(q)) return r;
     int menor = kLinhasTrigramaPoucas;
     for (int i = 0; i < grupos.size(); ++i) {
         const int n = q.value(i).toInt();
@@ -66,13 +65,19 @@ QString TrechoLiteral(const QString& padrao) {
 }
 
 QString OrigemPorTrigrama(const QString& tabela, const QString& trigramas, const QString& chave, int campo) {
-    return QStringLiteral("select %1.* from %1 join (select CHAVE from %2 where CAMPO = %4 and TRIGRAMA = "
-                          ":TRIGRAMA and UNICO <= 3) BUSCA on BUSCA.CHAVE + 0 = %1.%3 where")
+    return QStringLiteral(
+               "select %1.* from %1 join (select distinct CHAVE from %2 where CAMPO = %4 and TRIGRAMA = "
+               ":TRIGRAMA) BUSCA on BUSCA.CHAVE + 0 = %1.%3 where")
         .arg(tabela, trigramas, chave)
         .arg(campo);
 }
 
 namespace {
+
+// Up to this many rows a text's rows are all read and sorted by the list.
+constexpr int kLinhasBuscaPoucas = 60;
+// The first rows of a common text's group read to see whether it is walked (half hold it).
+constexpr int kAmostraBusca = 20;
 
 // The start of a text as the table keeps it (its first 20 characters, code points, without
 // trailing blanks), and its length.

@@ -28,10 +28,6 @@ struct TBuscaNoTexto {
     QVariantMap Valores;
     bool NaOrdem = false;
 };
-// Up to this many rows a text's rows are all read and sorted by the list.
-constexpr int kLinhasBuscaPoucas = 100;
-// The first rows of a common text's group read to see whether it is walked (half hold it).
-constexpr int kAmostraBusca = 40;
 // The rows of campo in tabela (the groups' table) holding texto (trimmed; three characters or
 // more), joined to the list's key column chave. dobra: the table's starts are folded
 // (BUSCA_DOBRA), for a search ignoring case and accents. naOrdem: the list sorts up by the

@@ -1,5 +1,7 @@
 #include "core/ServicoConsultaCliente.h"
+#include "platform/data/Query.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/data/Connection.h"
 
 #include <QSqlError>
@@ -13,8 +15,9 @@ QList<TClienteConsulta> TServicoConsultaCliente::Clientes(int coluna, const QStr
     static const char* const colunas[] = {"CODIGO", "RAZAO",    "FANTASIA",  "CNPJ",
                                           "IE",     "ENDERECO", "MUNICIPIO", "UF"};
     QString sql =
-        "select CODIGO, RAZAO, FANTASIA, CNPJ, IE, ENDERECO, MUNICIPIO, UF from PESSOA where empresa=:EMP "
-        "and cli='S' and ativo='S' ";
+        "select CODIGO, RAZAO, FANTASIA, CNPJ, IE, ENDERECO, MUNICIPIO, UF from PESSOA /*juncao*/where "
+        "empresa=:EMP and cli='S' and ativo='S' ";
+    TBuscaPorParte parte;
     QVariantMap p{{"EMP", sessao_.Empresa}};
     const QString t = texto.trimmed();
     if (!t.isEmpty()) {
@@ -29,8 +32,14 @@ QList<TClienteConsulta> TServicoConsultaCliente::Clientes(int coluna, const QStr
             sql +=
                 QStringLiteral(" and CAST(%1 AS VARCHAR(200)) LIKE :V").arg(QLatin1String(colunas[coluna]));
             p["V"] = "%" + t + "%";
+            // the groups' columns: RAZAO, FANTASIA, ENDERECO and MUNICIPIO are there by their index
+            if (coluna == 1 || coluna == 2 || coluna == 5 || coluna == 6)
+                parte = PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PESSOA_TRIGRAMA"), {coluna}, t,
+                                             TComparaBusca::PadraoLike);
+            parte.Vincula(p);
         }
     }
+    sql.replace(QStringLiteral("/*juncao*/"), parte.Juncao(QStringLiteral("PESSOA.CODIGO")));
     data::TConnection& banco = sessao_.Banco();
     banco.Open();
     QSqlQuery q(banco.Database());
@@ -40,7 +49,7 @@ QList<TClienteConsulta> TServicoConsultaCliente::Clientes(int coluna, const QStr
         q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
     QList<TClienteConsulta> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TClienteConsulta{q.value(0).toInt(),    q.value(1).toString(), q.value(2).toString(),
                               q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
                               q.value(6).toString(), q.value(7).toString()};

@@ -104,7 +104,7 @@ TResultadoBaixa TBaixasRetorno::Baixa(const TBaixa& b) {
     qint64 valor = 0, juros = 0, desconto = 0, recebido = 0;
     int quantidade = 0;
     QDate ultima;
-    if (s.next()) {
+    if (data::ProximaLinha(s)) {
         valor = s.value(0).toLongLong();
         juros = s.value(1).toLongLong();
         desconto = s.value(2).toLongLong();

@@ -1,5 +1,6 @@
 #include "finance/ConsultaPagar.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/data/Query.h"
 
 #include <QLocale>
@@ -99,11 +100,21 @@ QString TServicoConsultaPagar::condicoes(const TFiltroPagar& f, QVariantMap& val
     return w;
 }
 
-QString TServicoConsultaPagar::SqlLista(const TFiltroPagar& f, QVariantMap& valores) {
+QString TServicoConsultaPagar::juncaoBusca(data::TConnection& banco, const TFiltroPagar& f,
+                                           QVariantMap& valores) {
+    if (!f.PorParte || f.Coluna != 5 || f.Texto.trimmed().isEmpty()) return QStringLiteral(" ");
+    const core::TBuscaPorParte parte = core::PreparaBuscaPorParte(
+        banco, QStringLiteral("PESSOA_TRIGRAMA"), {1}, f.Texto, core::TComparaBusca::PadraoLike);
+    parte.Vincula(valores);
+    return parte.Vazia() ? QStringLiteral(" ") : parte.Juncao(QStringLiteral("CP.FKFORNECE"));
+}
+
+QString TServicoConsultaPagar::SqlLista(data::TConnection& banco, const TFiltroPagar& f,
+                                        QVariantMap& valores) {
     QString sql =
         QStringLiteral("SELECT CP.*, PESSOA.RAZAO FROM CPAGAR CP LEFT JOIN PESSOA ON PESSOA.CODIGO = "
-                       "CP.FKFORNECE WHERE CP.CODIGO > 0") +
-        condicoes(f, valores);
+                       "CP.FKFORNECE") +
+        juncaoBusca(banco, f, valores) + QStringLiteral("WHERE CP.CODIGO > 0") + condicoes(f, valores);
     const int c = f.Coluna >= 0 && f.Coluna < kColunas ? f.Coluna : 1;
     sql += QStringLiteral(" ORDER BY ") + QLatin1String(kOrdemPagar[c]) +
            (f.Descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
@@ -120,8 +131,8 @@ TTotaisPagar TServicoConsultaPagar::Totais(const TFiltroPagar& f) const {
              "CAST(COALESCE(SUM(CP.DESCONTO), 0) * 100 AS BIGINT) AS D, "
              "CAST(COALESCE(SUM(CP.VLPAGO), 0) * 100 AS BIGINT) AS P, "
              "CAST(COALESCE(SUM(CP.VL_RESTANTE), 0) * 100 AS BIGINT) AS S "
-             "FROM CPAGAR CP LEFT JOIN PESSOA ON PESSOA.CODIGO = CP.FKFORNECE WHERE CP.CODIGO > 0" +
-             w);
+             "FROM CPAGAR CP LEFT JOIN PESSOA ON PESSOA.CODIGO = CP.FKFORNECE" +
+             juncaoBusca(sessao_.Banco(), f, valores) + "WHERE CP.CODIGO > 0" + w);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
     q.Open();

@@ -38,7 +38,8 @@ public:
 
     static constexpr int kColunas = 13;
     static QString Campo(int coluna);
-    static QString SqlLista(const TFiltroPagar& f, QVariantMap& valores);
+    // A part of the supplier's name reads the titles of the people of its rarest group.
+    static QString SqlLista(data::TConnection& banco, const TFiltroPagar& f, QVariantMap& valores);
     TTotaisPagar Totais(const TFiltroPagar& f) const;
     // " <todas os fornecedores>" (code 0) first, then suppliers as "name | CNPJ".
     QVector<TItemLista> Fornecedores() const;
@@ -59,6 +60,7 @@ public:
 
 private:
     static QString condicoes(const TFiltroPagar& f, QVariantMap& valores);
+    static QString juncaoBusca(data::TConnection& banco, const TFiltroPagar& f, QVariantMap& valores);
     core::TSessao sessao_;
 };
 

@@ -31,7 +31,7 @@ void AbateReceberDevolucao(data::TConnection& banco, int venda, bool tudo, qint6
                   "VL_RESTANTE > 0 ORDER BY CODIGO DESC");
         q.bindValue(":V", venda);
         if (!q.exec()) throw data::EDatabaseError(q.lastError().text());
-        if (!q.next()) break;
+        if (!data::ProximaLinha(q)) break;
         const int codigo = q.value(0).toInt();
         const qint64 valor = br::Centavos(q.value(1).toDouble());
         const qint64 juros = br::Centavos(q.value(2).toDouble());

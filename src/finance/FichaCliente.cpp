@@ -1,5 +1,6 @@
 #include "finance/FichaCliente.h"
 
+#include "core/BuscaPorParte.h"
 #include "finance/Titulos.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
@@ -48,15 +49,26 @@ QString CondicaoFicha(const TFiltroFicha& f, QVariantMap& params, bool periodo) 
     return {};
 }
 
+// The join to the people of the searched name's rarest group, or a space.
+QString JuncaoFicha(data::TConnection& banco, const TFiltroFicha& f, QVariantMap& params) {
+    if (!f.PorParte || f.Coluna != TColunaFicha::Cliente || f.Texto.trimmed().isEmpty())
+        return QStringLiteral(" ");
+    const core::TBuscaPorParte parte = core::PreparaBuscaPorParte(
+        banco, QStringLiteral("PESSOA_TRIGRAMA"), {1}, f.Texto, core::TComparaBusca::PadraoLike);
+    parte.Vincula(params);
+    return parte.Vazia() ? QStringLiteral(" ") : parte.Juncao(QStringLiteral("PC.FKPESSOA"));
+}
+
 } // namespace
 
-QString TServicoFicha::SqlLista(const TFiltroFicha& f, int empresa, QVariantMap& params) {
+QString TServicoFicha::SqlLista(data::TConnection& banco, const TFiltroFicha& f, int empresa,
+                                QVariantMap& params) {
     static const char* ordens[] = {"PC.CODIGO",    "PC.DATA_EMISSAO", "P.RAZAO",
                                    "PC.HISTORICO", "PC.ENTRADA",      "PC.SAIDA"};
     params["EMPRESA"] = empresa;
     return QStringLiteral(
-               "SELECT PC.*, P.RAZAO FROM PESSOA_CONTA PC LEFT JOIN PESSOA P ON P.CODIGO = PC.FKPESSOA "
-               "WHERE PC.FKEMPRESA = :EMPRESA") +
+               "SELECT PC.*, P.RAZAO FROM PESSOA_CONTA PC LEFT JOIN PESSOA P ON P.CODIGO = PC.FKPESSOA") +
+           JuncaoFicha(banco, f, params) + QStringLiteral("WHERE PC.FKEMPRESA = :EMPRESA") +
            CondicaoFicha(f, params, true) + " ORDER BY " + ordens[static_cast<int>(f.Coluna)];
 }
 
@@ -66,7 +78,9 @@ qint64 TServicoFicha::SaldoAnterior(const TFiltroFicha& f) {
     const QString sql =
         QStringLiteral("SELECT CAST(COALESCE(SUM(COALESCE(PC.ENTRADA, 0) - COALESCE(PC.SAIDA, 0)), 0) "
                        "* 100 AS BIGINT) FROM PESSOA_CONTA PC LEFT JOIN PESSOA P ON P.CODIGO = "
-                       "PC.FKPESSOA WHERE PC.FKEMPRESA = :EMPRESA AND PC.DATA_EMISSAO < :ANTES") +
+                       "PC.FKPESSOA") +
+        JuncaoFicha(sessao_.Banco(), f, params) +
+        QStringLiteral("WHERE PC.FKEMPRESA = :EMPRESA AND PC.DATA_EMISSAO < :ANTES") +
         CondicaoFicha(f, params, false);
     return data::ExecScalar(sessao_.Banco(), sql, params).toLongLong();
 }

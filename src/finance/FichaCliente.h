@@ -37,7 +37,9 @@ public:
     explicit TServicoFicha(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
     // The list's statement (customer's name as RAZAO) with its parameters.
-    static QString SqlLista(const TFiltroFicha& f, int empresa, QVariantMap& params);
+    // A part of the customer's name reads the entries of the people of its rarest group.
+    static QString SqlLista(data::TConnection& banco, const TFiltroFicha& f, int empresa,
+                            QVariantMap& params);
     // Sum of credits minus debits dated before the period, of the company and the list's
     // search (the period aside).
     qint64 SaldoAnterior(const TFiltroFicha& f);

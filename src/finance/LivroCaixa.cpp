@@ -1,5 +1,6 @@
 #include "finance/LivroCaixa.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 
@@ -74,7 +75,19 @@ QString TServicoLivroCaixa::condicoes(const TFiltroCaixa& f, QVariantMap& valore
     return w;
 }
 
-QString TServicoLivroCaixa::SqlLista(const TFiltroCaixa& f, QVariantMap& valores) {
+QString TServicoLivroCaixa::juncaoBusca(data::TConnection& banco, const TFiltroCaixa& f,
+                                        QVariantMap& valores) {
+    const bool historico = f.Coluna == TColunaCaixa::Historico;
+    if (!f.PorParte || f.Texto.trimmed().isEmpty() || (!historico && f.Coluna != TColunaCaixa::Documento))
+        return {};
+    const core::TBuscaPorParte parte =
+        core::PreparaBuscaPorParte(banco, QStringLiteral("CAIXA_TRIGRAMA"), {historico ? 1 : 2}, f.Texto,
+                                   core::TComparaBusca::PadraoLike);
+    parte.Vincula(valores);
+    return parte.Juncao(QStringLiteral("C.CODIGO"));
+}
+
+QString TServicoLivroCaixa::SqlLista(data::TConnection& banco, const TFiltroCaixa& f, QVariantMap& valores) {
     static const char* const kOrdem[] = {"C.CODIGO",    "C.EMISSAO",    "C.DOC",     "C.HISTORICO",
                                          "P.DESCRICAO", "CT.DESCRICAO", "C.ENTRADA", "C.SAIDA"};
     const QString direcao = f.Descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
@@ -82,8 +95,8 @@ QString TServicoLivroCaixa::SqlLista(const TFiltroCaixa& f, QVariantMap& valores
     if (f.Coluna == TColunaCaixa::Emissao) ordem += QStringLiteral(", C.CODIGO ASC");
     valores["DATA1"] = f.Inicio;
     valores["DATA2"] = f.Fim;
-    return QLatin1String(kBaseCaixa) + "WHERE " + condicoes(f, valores, true) +
-           " AND C.EMISSAO BETWEEN :DATA1 AND :DATA2 ORDER BY " + ordem;
+    return QLatin1String(kBaseCaixa) + juncaoBusca(banco, f, valores) + "WHERE " +
+           condicoes(f, valores, true) + " AND C.EMISSAO BETWEEN :DATA1 AND :DATA2 ORDER BY " + ordem;
 }
 
 QString TServicoLivroCaixa::SqlResumo(QVariantMap& valores, const TFiltroCaixa& f) {
@@ -114,11 +127,12 @@ TTotaisCaixa TServicoLivroCaixa::Totais(const TFiltroCaixa& f) const {
     // the names of plan and account are joined only when the search reads them
     const bool porNome =
         !f.Texto.trimmed().isEmpty() && (f.Coluna == TColunaCaixa::Plano || f.Coluna == TColunaCaixa::Conta);
-    const QString from =
+    QString from =
         porNome
             ? QStringLiteral("FROM CAIXA C LEFT JOIN PLANO P ON P.CODIGO = C.FKPLANO LEFT JOIN CONTAS CT ON "
                              "CT.CODIGO = C.FKCONTA ")
             : QStringLiteral("FROM CAIXA C ");
+    from += juncaoBusca(sessao_.Banco(), f, v);
     QVariantMap antes = v;
     antes["DATA1"] = f.Inicio;
     t.SaldoAnterior =

@@ -46,8 +46,9 @@ public:
     explicit TServicoLivroCaixa(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
     // The list statement (the shared cash-book query's text with its conditions) and its
-    // bound values. The period is bound as dates.
-    static QString SqlLista(const TFiltroCaixa& f, QVariantMap& valores);
+    // bound values. The period is bound as dates. A part of the history or the document reads
+    // the rows of its rarest group of three characters (CAIXA_TRIGRAMA).
+    static QString SqlLista(data::TConnection& banco, const TFiltroCaixa& f, QVariantMap& valores);
     // The summary by payment kind of the period and company, no other filter.
     static QString SqlResumo(QVariantMap& valores, const TFiltroCaixa& f);
     // That summary opened on the session's connection.
@@ -76,6 +77,8 @@ public:
 
 private:
     static QString condicoes(const TFiltroCaixa& f, QVariantMap& valores, bool comBusca);
+    // The join to the rows of the searched text's rarest group, or nothing.
+    static QString juncaoBusca(data::TConnection& banco, const TFiltroCaixa& f, QVariantMap& valores);
     core::TSessao sessao_;
 };
 

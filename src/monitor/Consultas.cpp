@@ -1,4 +1,5 @@
 #include "monitor/Consultas.h"
+#include "platform/data/Query.h"
 
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
@@ -60,7 +61,7 @@ QSqlQuery TConsultas::Abrir(const QString& sql, const QVariantMap& params) {
 
 double TConsultas::Numero(const QString& sql, const QVariantMap& params) {
     QSqlQuery q = Abrir(sql, params);
-    return q.next() ? q.value(0).toDouble() : 0.0;
+    return data::ProximaLinha(q) ? q.value(0).toDouble() : 0.0;
 }
 
 QString TConsultas::MonthlyFiscalTotal(int mes, const QString& situacao) {
@@ -198,10 +199,10 @@ void TConsultas::LoadTopProducts() {
               "group by p.descricao order by 2 desc",
               {{"dt1", p.dt1}, {"dt2", p.dt2}});
     TopsProdutos = {};
-    if (!q.next()) return;
+    if (!data::ProximaLinha(q)) return;
     TopsProdutos.produto01 = TopsProdutos.produto02 = Texto(q.value(0));
     TopsProdutos.quantidade01 = TopsProdutos.quantidade02 = Texto(q.value(1));
-    if (q.next()) { // a single product line repeats in the second place
+    if (data::ProximaLinha(q)) { // a single product line repeats in the second place
         TopsProdutos.produto02 = Texto(q.value(0));
         TopsProdutos.quantidade02 = Texto(q.value(1));
     }
@@ -222,7 +223,7 @@ void TConsultas::LoadCompletedSales() {
                   "and vd.situacao = 'F' join produto p on vd.id_produto = p.codigo "
                   "where vm.situacao = 'F' and vm.data_emissao between :dt1 and :dt2",
                   b);
-        if (q.next()) {
+        if (data::ProximaLinha(q)) {
             qtdVendas += q.value(0).toDouble();
             descontos += q.value(1).toDouble();
             qtdProdutos += q.value(2).toDouble();
@@ -239,7 +240,7 @@ void TConsultas::LoadCompletedSales() {
                   "join produto p on nd.id_produto = p.codigo "
                   "where nm.situacao = '2' and nm.data_emissao between :dt1 and :dt2",
                   b);
-        if (q.next()) {
+        if (data::ProximaLinha(q)) {
             qtdVendas += q.value(0).toDouble();
             descontos += q.value(1).toDouble();
             qtdProdutos += q.value(2).toDouble();
@@ -259,7 +260,7 @@ void TConsultas::LoadCancelledSales() {
     double valor = 0, perdido = 0, qtdProdutos = 0, qtdVendas = 0;
     auto somar = [&](const QString& sql) {
         QSqlQuery q = Abrir(sql, b);
-        if (!q.next()) return;
+        if (!data::ProximaLinha(q)) return;
         valor += q.value(0).toDouble();
         perdido += q.value(1).toDouble();
         qtdProdutos += q.value(2).toDouble();
@@ -289,7 +290,7 @@ void TConsultas::LoadSalesByUser() {
     QString usuario;
     auto somar = [&](const QString& sql) {
         QSqlQuery q = Abrir(sql, b);
-        if (!q.next()) return;
+        if (!data::ProximaLinha(q)) return;
         usuario = Texto(q.value(0));
         total += q.value(1).toDouble();
         qtdVendas += q.value(2).toDouble();
@@ -351,7 +352,7 @@ void TConsultas::OpenTillFigures(int caixa) {
               "where (:caixa <= 0 or c.codigo = :caixa2)",
               {{"caixa", caixa}, {"caixa2", caixa}});
     caixasAbertos = {};
-    if (!q.next()) return;
+    if (!data::ProximaLinha(q)) return;
     const QVariant lote = q.value(4), till = q.value(5), usuario = q.value(6);
     caixasAbertos.usuario = Texto(q.value(0));
     caixasAbertos.horaAbertura = q.value(1).isNull() ? QString() : q.value(1).toTime().toString("HH:mm:ss");
@@ -361,7 +362,7 @@ void TConsultas::OpenTillFigures(int caixa) {
         Abrir("select coalesce(sum(entrada), 0) - coalesce(sum(saida), 0), coalesce(sum(entrada), 0), "
               "coalesce(sum(saida), 0) from contas_movimento where lote = :lote and id_usuario = :usu",
               {{"lote", lote}, {"usu", usuario}});
-    if (m.next()) {
+    if (data::ProximaLinha(m)) {
         caixasAbertos.saldoAtual = Valor(m.value(0).toDouble());
         caixasAbertos.Entradas = Valor(m.value(1).toDouble());
         caixasAbertos.saidas = Valor(m.value(2).toDouble());
@@ -383,7 +384,7 @@ QString TConsultas::OpenTillsJson() {
                         "where c.tipo = 'S' and c.situacao = 'A' order by c.codigo",
                         {});
     QList<int> caixas;
-    while (q.next())
+    while (data::ProximaLinha(q))
         caixas << q.value(0).toInt();
     QStringList objetos;
     for (int c : caixas) {

@@ -77,7 +77,7 @@ QStringList TServicoExportaContadorNFCe::Corpo(const TEnvioContadorNFCe& e) cons
     QString titulo, suporte, fone;
     QSqlQuery c = data::ExecQuery(
         sessao_.Banco(), "SELECT FIRST 1 TITULO_SISTEMA, EMAIL_SUPORTE, FONE1 FROM CONFIG ORDER BY CODIGO");
-    if (c.next()) {
+    if (data::ProximaLinha(c)) {
         titulo = c.value(0).toString();
         suporte = c.value(1).toString();
         fone = c.value(2).toString();
@@ -131,7 +131,7 @@ TServicoExportaContadorNFCe::Conta(const TContaContadorNFCe& contador,
         sessao_.Banco(),
         "SELECT EMAILUSER, EMAILSENHA, EMAILHOST, EMAILPORTA FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
         {{"E", sessao_.Empresa}});
-    if (!v.next()) return contador;
+    if (!data::ProximaLinha(v)) return contador;
     const QString usuario = v.value(0).toString().trimmed();
     const QString host = v.value(2).toString().trimmed();
     if (usuario.isEmpty() || host.isEmpty() || usuario != contador.Usuario.trimmed()) return contador;

@@ -31,7 +31,7 @@ QList<TDivergenciaNFCe> TServicoRecuperaNFCe::Divergencias(const QDate& inicio, 
         "NM.FKEMPRESA=:EMP group by 1,2 having sum(nd.TOTAL)<> nm.total",
         {{"DATA1", inicio}, {"DATA2", fim}, {"EMP", sessao_.Empresa}});
     QList<TDivergenciaNFCe> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r.append({q.value(0).toInt(), QString()});
     for (TDivergenciaNFCe& d : r)
         d.Xml = data::ExecScalar(sessao_.Banco(), "SELECT XML FROM NFCE_MASTER WHERE CODIGO = :C",
@@ -57,7 +57,7 @@ double TServicoRecuperaNFCe::CorrigeTroco(int codigo) {
     data::TTransactionGuard g(banco);
     QSqlQuery m =
         data::ExecQuery(banco, "select * from NFCE_MASTER vm where VM.CODIGO=:cod", {{"cod", codigo}});
-    if (!m.next()) throw Exception(QStringLiteral("NFC-e não encontrada!"));
+    if (!data::ProximaLinha(m)) throw Exception(QStringLiteral("NFC-e não encontrada!"));
     const QSqlRecord nota = m.record();
     const QVariant venda = nota.value(QStringLiteral("FK_VENDA"));
     const double pago = ValorRecuperaNFCe(data::ExecScalar(
@@ -84,7 +84,7 @@ void TServicoRecuperaNFCe::Recupera(const QList<int>& codigos, bool todos,
         QSqlQuery q = data::ExecQuery(
             banco, "SELECT SITUACAO, XML, TRIB_FED, TRIB_EST, TRIB_MUN FROM NFCE_MASTER WHERE CODIGO = :C",
             {{"C", codigo}});
-        if (!q.next()) continue;
+        if (!data::ProximaLinha(q)) continue;
         const QString antes = q.value(0).toString();
         const bool autorizada = consulta(codigo, q.value(1).toString(), ValorRecuperaNFCe(q.value(2)),
                                          ValorRecuperaNFCe(q.value(3)), ValorRecuperaNFCe(q.value(4)));

@@ -174,13 +174,18 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
         if (!texto.isEmpty()) {
             notas = comPessoa; // a name typed: notes of no person never match it
         } else {
+            // Those notes are kept apart by triggers and read from there first (the outer join
+            // keeps that order: each note then found by its key); the person's absence is still
+            // checked, so that a mark a concurrent registration left behind never shows a note twice.
             const QString semPessoa =
                 QStringLiteral("SELECT * FROM (") + colunasNFe +
-                QStringLiteral(", CAST(NULL AS VARCHAR(1)) AS RAZAO, CAST(NULL AS VARCHAR(1)) AS EMAIL1"
-                               " from NFE_MASTER NFE where 1=1") +
+                QStringLiteral(
+                    ", CAST(NULL AS VARCHAR(1)) AS RAZAO, CAST(NULL AS VARCHAR(1)) AS EMAIL1"
+                    " from NFE_LISTA_SEM_CLIENTE SC LEFT JOIN NFE_MASTER NFE ON NFE.CODIGO = SC.FK_NFE"
+                    " where SC.FKEMPRESA = :EMPRESA and SC.SITUACAO = :SITUACAO and"
+                    " SC.DATA_EMISSAO >= :INICIO and SC.DATA_EMISSAO <= :FIM") +
                 filtro +
-                QStringLiteral(" and NOT EXISTS (SELECT 1 FROM PESSOA P WHERE P.CODIGO = NFE.ID_CLIENTE)"
-                               " PLAN (NFE INDEX (IX_NFE_MASTER_LISTA)))");
+                QStringLiteral(" and NOT EXISTS (SELECT 1 FROM PESSOA P WHERE P.CODIGO = NFE.ID_CLIENTE))");
             notas = f.Decrescente ? comPessoa + QStringLiteral(" UNION ALL ") + semPessoa
                                   : semPessoa + QStringLiteral(" UNION ALL ") + comPessoa;
         }

@@ -1,4 +1,5 @@
 #include "orders/ConexaoApp.h"
+#include "platform/data/Query.h"
 
 #include "platform/data/Connection.h"
 
@@ -74,7 +75,7 @@ void TConexaoApp::Fecha() {
 QList<QVariantMap> TConexaoApp::Linhas(const QString& sql, const QVariantMap& params) const {
     QSqlQuery q = prepara(banco(), sql, params);
     QList<QVariantMap> linhas;
-    while (q.next()) {
+    while (data::ProximaLinha(q)) {
         const QSqlRecord r = q.record();
         QVariantMap l;
         for (int i = 0; i < r.count(); ++i)

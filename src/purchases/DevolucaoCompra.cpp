@@ -1,5 +1,6 @@
 #include "purchases/DevolucaoCompra.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
@@ -12,7 +13,7 @@ namespace qelt::purchases {
 namespace {
 
 const char* const kSqlListaDevolucao = "select dcm.*, pes.razao from devoluca_compra_m dcm left join pessoa "
-                                       "pes on pes.codigo = dcm.fk_fornecedor "
+                                       "pes on pes.codigo = dcm.fk_fornecedor /*juncao*/"
                                        "where dcm.codigo > 0 /*where*/";
 
 const char* const kSqlItensDevolucao =
@@ -32,12 +33,17 @@ void TServicoDevolucaoCompra::PreparaLista(data::TQuery& q, const TFiltroDevoluc
     QString where = QStringLiteral(" and dcm.fk_empresa = :EMPRESA and dcm.data between :INICIO and :FIM");
     QVariantMap p{{"EMPRESA", sessao_.Empresa}, {"INICIO", f.Inicio}, {"FIM", f.Fim}};
     const QString texto = f.Texto.trimmed().left(TamanhoPesquisa);
+    core::TBuscaPorParte busca;
     if (!texto.isEmpty() && coluna != 2) {
         bool ok = true;
         if (coluna == 3) {
             const bool parte = LeConfigCompra(sessao_.Banco(), sessao_.Empresa).PesquisaPorParte;
             where += QStringLiteral(" and pes.razao like :TEXTO");
             p["TEXTO"] = (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
+            // inside the supplier's name: the returns of the people of its rarest group
+            if (parte)
+                busca = core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PESSOA_TRIGRAMA"), {1},
+                                                   texto, core::TComparaBusca::PadraoLike);
         } else if (coluna == 4) {
             const double n = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
             where += QStringLiteral(" and dcm.total >= :TEXTO");
@@ -59,7 +65,9 @@ void TServicoDevolucaoCompra::PreparaLista(data::TQuery& q, const TFiltroDevoluc
     q.Close();
     q.SetConnection(sessao_.Conexao);
     q.SetSQL(QLatin1String(kSqlListaDevolucao));
+    q.ReplaceMarker(QStringLiteral("/*juncao*/"), busca.Juncao(QStringLiteral("dcm.fk_fornecedor")));
     q.ReplaceMarker(QStringLiteral("/*where*/"), where);
+    busca.Vincula(p);
     VinculaValores(q, p);
 }
 

@@ -1,5 +1,6 @@
 #include "purchases/ListaCompras.h"
 
+#include "core/BuscaPorParte.h"
 #include "finance/Titulos.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
@@ -10,7 +11,7 @@ namespace qelt::purchases {
 namespace {
 
 const char* const kSqlListaCompras =
-    "select co.*, pes.razao from compra co left join pessoa pes on pes.codigo = co.fornecedor "
+    "select co.*, pes.razao from compra co left join pessoa pes on pes.codigo = co.fornecedor /*juncao*/"
     "where co.id > 0 /*where*/ /*ordem*/";
 
 const QString kQuebra = QStringLiteral("\r\n");
@@ -25,6 +26,7 @@ void TListaCompras::PreparaLista(data::TQuery& q, const TFiltroCompra& f) const 
                         .arg(coluna == 2 ? QStringLiteral("dtentrada") : QStringLiteral("dtemissao"));
     QVariantMap p{{"EMPRESA", sessao_.Empresa}, {"INICIO", f.Inicio}, {"FIM", f.Fim}};
     const QString texto = f.Texto.trimmed().left(TamanhoPesquisa);
+    core::TBuscaPorParte busca;
     if (!texto.isEmpty() && coluna != 1 && coluna != 2) {
         const QString parte = LeConfigCompra(sessao_.Banco(), sessao_.Empresa).PesquisaPorParte ? "%" : "";
         if (coluna == 6) {
@@ -44,6 +46,10 @@ void TListaCompras::PreparaLista(data::TQuery& q, const TFiltroCompra& f) const 
         } else {
             where += QStringLiteral(" and %1 like :TEXTO").arg(QLatin1String(ordens[coluna]));
             p["TEXTO"] = parte + texto + QStringLiteral("%");
+            // inside the supplier's name: the purchases of the people of its rarest group
+            if (coluna == 4 && !parte.isEmpty())
+                busca = core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PESSOA_TRIGRAMA"), {1},
+                                                   texto, core::TComparaBusca::PadraoLike);
         }
     }
     static const char* const status[] = {nullptr, "A", "F", "C"};
@@ -57,7 +63,9 @@ void TListaCompras::PreparaLista(data::TQuery& q, const TFiltroCompra& f) const 
     q.Close();
     q.SetConnection(sessao_.Conexao);
     q.SetSQL(QLatin1String(kSqlListaCompras));
+    q.ReplaceMarker(QStringLiteral("/*juncao*/"), busca.Juncao(QStringLiteral("co.fornecedor")));
     q.ReplaceMarker(QStringLiteral("/*where*/"), where);
+    busca.Vincula(p);
     VinculaValores(q, p);
 }
 

@@ -1,4 +1,5 @@
 #include "reports/CurvaAbc.h"
+#include "platform/data/Query.h"
 #include "platform/brasil/Dinheiro.h"
 
 #include <QSqlError>
@@ -39,7 +40,7 @@ int TServicoCurvaAbc::Calcula(const TFiltroRelatorio& f) const {
                                        {"EMP2", empresa ? empresa : 1000},
                                        {"DATA1", de},
                                        {"DATA2", ate}});
-        while (q.next()) {
+        while (data::ProximaLinha(q)) {
             linhas.append({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble()});
             total += linhas.last().Total;
         }

@@ -43,7 +43,7 @@ TItensLista Lista(const core::TSessao& sessao, TLista lista, const QString& todo
                                  QString::fromLatin1(f.De), QString::fromLatin1(f.Ordem));
     QSqlQuery q = data::ExecQuery(sessao.Banco(), sql, {{QStringLiteral("TODOS"), todos}});
     TItensLista itens;
-    while (q.next())
+    while (data::ProximaLinha(q))
         itens.append({q.value(0).toInt(), q.value(1).toString()});
     return itens;
 }

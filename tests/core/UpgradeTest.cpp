@@ -5,6 +5,7 @@
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/data/Query.h"
 
+#include <QDir>
 #include <map>
 
 using namespace qelt;
@@ -25,6 +26,8 @@ protected:
     int Versao() { return Sql("SELECT VERSAO FROM CONFIG").toInt(); }
     void SetVersao(int v) { Exec("UPDATE CONFIG SET VERSAO = :V", {{"V", v}}); }
     void ClearLog() { QFile::remove(db.Folder() + "/LogUpgradeDB.txt"); }
+    // The upgraded database's catalogue against one made from the schema files today.
+    void ComparaComBancoNovo();
 };
 
 namespace {
@@ -238,6 +241,28 @@ TEST_F(UpgradeTest, EarlierGroupTablesAreRemadeWithTheStartsOfTheText) {
     EXPECT_EQ(UpgradeLog().size(), log.size()); // made once
 }
 
+// The cash book's groups come to an older database once: its rows get theirs, new rows theirs
+// from the trigger.
+TEST_F(UpgradeTest, CashBookGroupsAreMadeAndFilledOnce) {
+    Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, HISTORICO, DOC) VALUES (41, 1, 'VENDA JOSÉ', 'NF 77')");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    const auto chaves = [this](int campo, const char* trigrama) {
+        return Sql(QStringLiteral(
+                       "SELECT LIST(CHAVE) FROM CAIXA_TRIGRAMA WHERE CAMPO = %1 AND TRIGRAMA = '%2'")
+                       .arg(campo)
+                       .arg(QString::fromUtf8(trigrama)))
+            .toString();
+    };
+    EXPECT_EQ(chaves(1, "OSÉ"), "41");
+    EXPECT_EQ(chaves(2, " 77"), "41");
+    const QByteArray log = UpgradeLog();
+    Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, HISTORICO) VALUES (42, 1, 'JOSÉ')");
+    Start();
+    EXPECT_EQ(UpgradeLog().size(), log.size()); // made once
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA_TRIGRAMA WHERE CAMPO = 1 AND TRIGRAMA = 'OSÉ'").toInt(), 2);
+}
+
 TEST_F(UpgradeTest, VersionsComparedAsText) {
     Start();
     const QByteArray log = UpgradeLog();
@@ -362,29 +387,39 @@ TEST_F(UpgradeTest, CatalogueNamesOtherThanPlainOnesAreBound) {
 
 namespace {
 
-// Every column of the user tables with what defines it, the sequences and the triggers: what
+// Every column of the user tables with what defines it, the sequences, triggers, indices and
+// procedures: what
 // an upgraded database and one made from the schema files must share.
 std::map<QString, QString> Catalogo(data::TConnection& c) {
     std::map<QString, QString> itens;
     data::TQuery q(&c);
-    q.SetSQL("SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$FIELD_NAME), "
-             "F.RDB$FIELD_TYPE || '/' || COALESCE(F.RDB$FIELD_SUB_TYPE, 0) || '/' || "
-             "COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) || '/' || COALESCE(F.RDB$FIELD_PRECISION, "
-             "0) || "
-             "'/' || F.RDB$FIELD_SCALE || '/' || COALESCE(F.RDB$CHARACTER_SET_ID, -1) || '/' || "
-             "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) || '/' || "
-             "UPPER(TRIM(CAST(COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE, '') AS VARCHAR(200)))) "
-             "|| '/' || "
-             "TRIM(CAST(COALESCE(F.RDB$COMPUTED_SOURCE, '') AS VARCHAR(500))) "
-             "FROM RDB$RELATIONS R JOIN RDB$RELATION_FIELDS RF ON RF.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
-             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE COALESCE(R.RDB$SYSTEM_FLAG, "
-             "0) = 0 "
-             "UNION ALL SELECT 'SEQUENCE ' || TRIM(RDB$GENERATOR_NAME), '' FROM RDB$GENERATORS "
-             "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-             "UNION ALL SELECT 'TRIGGER ' || TRIM(RDB$TRIGGER_NAME), TRIM(RDB$RELATION_NAME) || '/' || "
-             "RDB$TRIGGER_TYPE || "
-             "'/' || RDB$TRIGGER_SEQUENCE || '/' || COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
-             "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    q.SetSQL(
+        "SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$FIELD_NAME), "
+        "F.RDB$FIELD_TYPE || '/' || COALESCE(F.RDB$FIELD_SUB_TYPE, 0) || '/' || "
+        "COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) || '/' || COALESCE(F.RDB$FIELD_PRECISION, "
+        "0) || "
+        "'/' || F.RDB$FIELD_SCALE || '/' || COALESCE(F.RDB$CHARACTER_SET_ID, -1) || '/' || "
+        "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) || '/' || "
+        "UPPER(TRIM(CAST(COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE, '') AS VARCHAR(200)))) "
+        "|| '/' || "
+        "TRIM(CAST(COALESCE(F.RDB$COMPUTED_SOURCE, '') AS VARCHAR(500))) "
+        "FROM RDB$RELATIONS R JOIN RDB$RELATION_FIELDS RF ON RF.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE COALESCE(R.RDB$SYSTEM_FLAG, "
+        "0) = 0 "
+        "UNION ALL SELECT 'SEQUENCE ' || TRIM(RDB$GENERATOR_NAME), '' FROM RDB$GENERATORS "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "UNION ALL SELECT 'TRIGGER ' || TRIM(RDB$TRIGGER_NAME), TRIM(RDB$RELATION_NAME) || '/' || "
+        "RDB$TRIGGER_TYPE || "
+        "'/' || RDB$TRIGGER_SEQUENCE || '/' || COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "UNION ALL SELECT 'INDEX ' || TRIM(I.RDB$INDEX_NAME), TRIM(I.RDB$RELATION_NAME) || '/' || "
+        "COALESCE(I.RDB$UNIQUE_FLAG, 0) || '/' || COALESCE(I.RDB$INDEX_TYPE, 0) || '/' || "
+        "COALESCE((SELECT LIST(TRIM(S.RDB$FIELD_NAME)) FROM RDB$INDEX_SEGMENTS S WHERE S.RDB$INDEX_NAME = "
+        "I.RDB$INDEX_NAME), '') || '/' || TRIM(CAST(COALESCE(I.RDB$EXPRESSION_SOURCE, '') AS VARCHAR(500))) "
+        "FROM RDB$INDICES I WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 AND I.RDB$INDEX_NAME NOT STARTING WITH "
+        "'RDB$' "
+        "UNION ALL SELECT 'PROCEDURE ' || TRIM(RDB$PROCEDURE_NAME), '' FROM RDB$PROCEDURES "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     q.Open();
     for (; !q.Eof(); q.Next())
         itens[q.Fields(0).AsString()] = q.Fields(1).AsString();
@@ -398,6 +433,10 @@ std::map<QString, QString> Catalogo(data::TConnection& c) {
 TEST_F(UpgradeTest, AnOlderDatabaseUpgradedEqualsOneMadeFromTheSchemaFiles) {
     Start();
     ASSERT_EQ(terminations, 0);
+    ComparaComBancoNovo();
+}
+
+void UpgradeTest::ComparaComBancoNovo() {
     const auto atualizado = Catalogo(*conn);
 
     test::TempDatabase novo;
@@ -419,4 +458,65 @@ TEST_F(UpgradeTest, AnOlderDatabaseUpgradedEqualsOneMadeFromTheSchemaFiles) {
     for (const auto& [nome, definicao] : atualizado)
         if (!feito.count(nome)) diferencas << nome + " só no banco atualizado: " + definicao;
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join('\n').toStdString();
+}
+
+// A database made before the newer schema files (no list of applied files, no indices of the
+// lists, no procedure, side table or key of theirs, a seeded table missing) gets each file once:
+// then it has what one made today has, with the rows a new table is seeded with and no rows added
+// to the tables it had, the notes already stored are sorted in, and a second start changes nothing.
+// A file the database's rows refuse (a key its rows repeat) is tried again at the next start.
+TEST_F(UpgradeTest, AnOlderDatabaseGetsEachNewerSchemaFileOnce) {
+    for (const char* sql : {
+             "DROP TABLE ESQUEMA_APLICADO", "DROP TRIGGER NFE_LISTA_SEM_CLIENTE_AIU",
+             "DROP TRIGGER NFE_LISTA_SEM_CLIENTE_AD", "DROP TRIGGER PESSOA_NFE_LISTA_AIUD",
+             "DROP TABLE NFE_LISTA_SEM_CLIENTE", "DROP PROCEDURE NFE_LISTA_PISO",
+             "DROP INDEX IX_NFE_LISTA_DIA_NUMERO", "DROP INDEX IX_NFE_LISTA_CLIENTE",
+             "DROP INDEX IX_NFE_LISTA_TOTAL_D", "DROP INDEX IX_VENDAS_MASTER_LISTA",
+             "DROP INDEX IX_VENDAS_DETALHE_VENDA_ITEM_D", "DROP INDEX UQ_CRECEBER_EMPRESA_NBOLETO",
+             "DROP SEQUENCE GEN_INVENTARIO_ID",
+             "DROP TABLE TABELA_ICMS", // made by one file, its rows given by the next
+         })
+        Exec(sql);
+    Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, NUMERO, SITUACAO, ID_CLIENTE, DATA_EMISSAO) VALUES "
+         "(1, 1, 10, '2', 777, CURRENT_DATE)");
+    Exec("INSERT INTO CRECEBER (CODIGO, FKEMPRESA, NBOLETO) VALUES (1, 1, 55)");
+    Exec("INSERT INTO CRECEBER (CODIGO, FKEMPRESA, NBOLETO) VALUES (2, 1, 55)");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    const auto aplicado = [this](const char* arquivo) {
+        return Sql("SELECT COUNT(*) FROM ESQUEMA_APLICADO WHERE ARQUIVO = :A", {{"A", arquivo}}).toInt();
+    };
+    QStringList faltam; // every file the program carries is listed but the refused one
+    for (const QString& arquivo : QDir(":/esquema").entryList(QDir::Files))
+        if (!aplicado(arquivo.toUtf8().constData())) faltam << arquivo;
+    EXPECT_EQ(faltam, QStringList({"005_colunas.sql", "112_chaves.sql", "999_fim.sql"}));
+    EXPECT_EQ(aplicado("114_vendas_abertas_atualizacao.sql"), 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TABELA_ICMS").toInt(), 27);
+    EXPECT_EQ(aplicado("112_chaves.sql"), 0); // the repeated boleto number refuses the key
+    EXPECT_EQ(aplicado("005_colunas.sql") + aplicado("999_fim.sql") + aplicado("111_busca_atualizacao.sql"),
+              0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'QELT_COLUNA'").toInt(), 0);
+    // the list's statements run on what the files made: the period's smallest number, and the
+    // note of a customer never registered kept apart until the person is
+    EXPECT_EQ(
+        Sql("SELECT NUMERO FROM NFE_LISTA_PISO(1, '2', CURRENT_DATE - 5, CURRENT_DATE, 0, NULL)").toInt(),
+        10);
+    EXPECT_EQ(Sql("SELECT LIST(FK_NFE) FROM NFE_LISTA_SEM_CLIENTE").toString(), "1");
+    Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO) VALUES (777, 1, 'ANA')");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_LISTA_SEM_CLIENTE").toInt(), 0);
+
+    const QByteArray log = UpgradeLog();
+    EXPECT_TRUE(log.contains("FALHOU 112_chaves.sql")) << log.right(600).toStdString();
+    Start(); // only the refused file is tried again, and refused again
+    EXPECT_EQ(aplicado("112_chaves.sql"), 0);
+    EXPECT_FALSE(UpgradeLog().mid(log.size()).contains("IX_NFE_LISTA"))
+        << UpgradeLog().mid(log.size()).toStdString();
+
+    Exec("UPDATE CRECEBER SET NBOLETO = 56 WHERE CODIGO = 2");
+    Start();
+    EXPECT_EQ(aplicado("112_chaves.sql"), 1);
+    const QByteArray depois = UpgradeLog();
+    Start(); // nothing left to run
+    EXPECT_EQ(UpgradeLog().size(), depois.size()) << UpgradeLog().mid(depois.size()).toStdString();
+    ComparaComBancoNovo();
 }

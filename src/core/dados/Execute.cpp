@@ -2,12 +2,14 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/DialogosDados.h"
+#include "core/dados/EsquemaArquivos.h"
 #include "core/dados/ExecuteCatalogo.h"
 #include "core/dados/ExecuteSteps.h"
 #include "core/dados/ScriptBanco.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <optional>
 #include <utility>
@@ -253,6 +255,8 @@ void TfrmExecute::listaDePassos() {
         colunasObrigatorias();
         geradoresDasChaves();
         buscaPorTrigramas();
+        buscaNoCaixa();
+        arquivosDoEsquema();
         Versao_Atualizacao = "514";
         conn.Commit();
         FimAtualizaTela();
@@ -551,6 +555,23 @@ void TfrmExecute::buscaPorTrigramas() {
     if (!arquivo.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Script da busca não encontrado."));
     comandos << ComandosDoScript(QString::fromUtf8(arquivo.readAll()));
+    executaComandos(comandos);
+}
+
+void TfrmExecute::buscaNoCaixa() {
+    // the cash book's groups, made and filled once, as a database made from the schema files
+    if (data::ExecScalar(dados_.Conexao,
+                         QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                                        "'CAIXA_TRIGRAMA'"))
+            .toInt() > 0)
+        return;
+    QFile arquivo(QStringLiteral(":/db/114_busca_caixa_atualizacao.sql"));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Script da busca não encontrado."));
+    executaComandos(ComandosDoScript(QString::fromUtf8(arquivo.readAll())));
+}
+
+void TfrmExecute::executaComandos(const QStringList& comandos) {
     for (const QString& sql : comandos) {
         if (sql.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) {
             commitERecomeca(); // what follows uses the objects just made
@@ -568,6 +589,82 @@ void TfrmExecute::buscaPorTrigramas() {
             executaPasso(sql);
     }
     commitERecomeca();
+}
+
+void TfrmExecute::arquivosDoEsquema() {
+    // The schema files the program carries, each run once on a database that lacks it, in the
+    // files' order, and then listed as applied; what exists is passed over. The column helper
+    // the files call is made for the run and dropped after it, as the files do.
+    static const QString kLista = QStringLiteral("114_esquema_aplicado.sql");
+    static const QString kAjuda = QStringLiteral("005_colunas.sql"), kFim = QStringLiteral("999_fim.sql");
+    data::TConnection& conn = dados_.Conexao;
+    const bool temLista =
+        data::ExecScalar(conn, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                               "'ESQUEMA_APLICADO'")
+            .toInt() > 0;
+    QSet<QString> aplicados;
+    if (temLista) {
+        data::TQuery q(&conn);
+        q.SetSQL("SELECT TRIM(ARQUIVO) FROM ESQUEMA_APLICADO");
+        for (q.Open(); !q.Eof(); q.Next())
+            aplicados.insert(q.Fields(0).AsString());
+    }
+    QStringList pendentes;
+    for (const QString& nome : QDir(QStringLiteral(":/esquema")).entryList(QDir::Files, QDir::Name))
+        if (nome != kAjuda && nome != kFim && !aplicados.contains(nome)) pendentes << nome;
+    if (pendentes.isEmpty()) return;
+    transacaoPropria();
+    if (!temLista) {
+        pendentes.removeOne(kLista);
+        QSet<QString> lista;
+        arquivoDoEsquema(kLista, lista); // listed below, with the others
+        pendentes.prepend(kLista);
+    }
+    QSet<QString> criadas; // a table one file makes may get its rows from a later one
+    arquivoDoEsquema(kAjuda, criadas);
+    for (const QString& nome : pendentes)
+        if (arquivoDoEsquema(nome, criadas)) {
+            data::ExecStatement(conn, "INSERT INTO ESQUEMA_APLICADO (ARQUIVO) VALUES (:A)", {{"A", nome}});
+            commitERecomeca();
+        }
+    arquivoDoEsquema(kFim, criadas);
+}
+
+bool TfrmExecute::arquivoDoEsquema(const QString& nome, QSet<QString>& criadas) {
+    QFile arquivo(QStringLiteral(":/esquema/") + nome);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Arquivo do esquema não encontrado: %1").arg(nome));
+    data::TConnection& conn = dados_.Conexao;
+    bool inteiro = true;
+    for (const QString& comando : ComandosDoScript(QString::fromUtf8(arquivo.readAll()))) {
+        if (comando.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) {
+            commitERecomeca();
+            continue;
+        }
+        try {
+            const std::optional<QString> sql = ComandoDoEsquema(conn, comando, criadas);
+            if (!sql) continue;
+            vMSG2 = '"' + sql->section('\n', 0, 0) + '"';
+            IniciaAtualizaTela();
+            AtualizaBarra();
+            AtualizaMSG();
+            // a body's ":NAME" would be taken for a value to bind
+            if (sql->contains(':'))
+                executaPasso("EXECUTE BLOCK AS BEGIN EXECUTE STATEMENT '" +
+                             QString(*sql).replace('\'', "''") + "'; END");
+            else
+                executaPasso(*sql);
+            if (ComandoDeDefinicao(*sql)) commitERecomeca();
+        } catch (const data::EDatabaseError& e) {
+            // this database's own shape refuses it (rows a new key finds repeated, say): the
+            // rest goes on, and the file is tried again at the next start
+            log(QStringLiteral("FALHOU ") + nome + u' ' + QString::fromUtf8(e.what()));
+            inteiro = false;
+            if (!conn.InTransaction()) conn.StartTransaction(); // a refused commit ends its transaction
+        }
+    }
+    commitERecomeca();
+    return inteiro;
 }
 
 TCatalogo& TfrmExecute::catalogo() {

@@ -56,6 +56,10 @@ private:
     void colunasObrigatorias();
     void geradoresDasChaves();
     void buscaPorTrigramas();
+    void arquivosDoEsquema();
+    bool arquivoDoEsquema(const QString& nome, QSet<QString>& criadas); // false when a statement failed
+    void buscaNoCaixa();
+    void executaComandos(const QStringList& comandos); // a script's, a COMMIT starting anew
     void adicionaColunas(int passo);
     void executaPasso(const QString& sql); // in the step list's transaction, logged
     void grava(const QString& sql);

@@ -167,7 +167,7 @@ bool TImportacaoPlanilha::barraExiste(const QString& barra) {
     QSqlQuery& q =
         comandos_.Executa(QStringLiteral("select count(*) from produto where codbarra = ? and empresa = ?"),
                           {MaiusculasImportacao(barra), empresa_});
-    const bool existe = q.next() && q.value(0).toInt() > 0;
+    const bool existe = data::ProximaLinha(q) && q.value(0).toInt() > 0;
     q.finish();
     return existe;
 }

@@ -255,7 +255,7 @@ void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq
                                                  {"NN", nosso},
                                                  {"T", static_cast<int>(tipo)},
                                                  {"D", dataOcorrencia}});
-        if (q.next()) {
+        if (data::ProximaLinha(q)) {
             item.Localizado = true;
             item.Razao = q.value(0).toString();
             item.ValorRemessa = q.value(1).toLongLong();

@@ -249,7 +249,7 @@ TFiltroPagar TfrmConsPagar::filtro() const {
 void TfrmConsPagar::Filtrar() {
     const TFiltroPagar f = filtro();
     QVariantMap valores;
-    vSql = TServicoConsultaPagar::SqlLista(f, valores);
+    vSql = TServicoConsultaPagar::SqlLista(Dados->Conexao, f, valores);
     data::TQuery& q = Dados->qryCP;
     q.Close();
     q.SetSQL(vSql);

@@ -171,7 +171,7 @@ void TfrmFichaCliente::Atualiza() {
     // the opening balance needs a date: without one the list stays as it was
     SaldoAnterior = TServicoFicha(contexto_.Sessao()).SaldoAnterior(f);
     QVariantMap valores;
-    const QString sql = TServicoFicha::SqlLista(f, Dados->idEmpresa, valores);
+    const QString sql = TServicoFicha::SqlLista(Dados->Conexao, f, Dados->idEmpresa, valores);
     qryFicha.Close();
     qryFicha.SetSQL(sql);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)

@@ -228,7 +228,7 @@ void TfrmCaixa::Atualiza(bool manterPosicao) {
                                ? qryCaixa.FieldByName("CODIGO").Value()
                                : QVariant();
     QVariantMap valores;
-    vSql = TServicoLivroCaixa::SqlLista(f, valores);
+    vSql = TServicoLivroCaixa::SqlLista(Dados->Conexao, f, valores);
     qryCaixa.Close();
     qryCaixa.SetSQL(vSql);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)

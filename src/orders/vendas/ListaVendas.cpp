@@ -1,5 +1,6 @@
 #include "orders/vendas/ListaVendas.h"
 
+#include "core/BuscaPorParte.h"
 #include "finance/Titulos.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -77,6 +78,12 @@ void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
             where += f.Coluna == 3 ? QStringLiteral(" and PES.RAZAO like :TEXTO")
                                    : QStringLiteral(" and VE.Nome like :TEXTO");
             p["TEXTO"] = (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
+            if (!parte || f.Coluna != 3) break;
+            // inside the customer's name: the sales of the people of its rarest group
+            const core::TBuscaPorParte busca = core::PreparaBuscaPorParte(
+                sessao_.Banco(), QStringLiteral("PESSOA_TRIGRAMA"), {1}, texto, core::TComparaBusca::PadraoLike);
+            where.prepend(busca.Juncao(QStringLiteral("PV.id_cliente")));
+            busca.Vincula(p);
             break;
         }
         default:

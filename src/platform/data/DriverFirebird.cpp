@@ -1,4 +1,5 @@
 #include "platform/data/DriverFirebird.h"
+#include "platform/data/PadroesComparados.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -847,7 +848,7 @@ std::unique_ptr<TComandoFirebird> TDriverFirebird::toma(const QString& sql, QSql
         erro = ErroStatus("Could not allocate statement", st, QSqlError::StatementError);
         return nullptr;
     }
-    const QByteArray texto = sql.toUtf8();
+    const QByteArray texto = PadroesAlargados(sql).toUtf8();
     c->out = NovoSqlda(8);
     isc_tr_handle tr = tr_ ? tr_ : trPrep_;
     if (isc_dsql_prepare(st, &tr, &c->h, 0, texto.constData(), SQL_DIALECT_V6, c->out)) {

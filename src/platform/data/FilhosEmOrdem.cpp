@@ -19,7 +19,7 @@ TFilhosEmOrdem::TFilhosEmOrdem(TConnection& conn, const QString& sql, const QVar
 }
 
 void TFilhosEmOrdem::avanca() {
-    temLinha_ = q_.next();
+    temLinha_ = ProximaLinha(q_);
     if (temLinha_) chave_ = q_.value(pai_).toLongLong();
 }
 
@@ -49,7 +49,7 @@ QList<QVariantMap> LinhasLidas(TConnection& conn, const QString& sql, const QVar
     for (int i = 0; i < r.count(); ++i)
         nomes << r.fieldName(i).toUpper();
     QList<QVariantMap> linhas;
-    while (q.next()) {
+    while (ProximaLinha(q)) {
         QVariantMap v;
         for (int i = 0; i < nomes.size(); ++i)
             v.insert(nomes[i], q.value(i));

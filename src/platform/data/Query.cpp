@@ -237,7 +237,7 @@ void TQuery::FetchMore() {
     if (!CanFetchMore()) return;
     const int n = FieldCount();
     for (int got = 0; got < PacketRecords; ++got) {
-        if (!cursor_->next()) {
+        if (!ProximaLinha(*cursor_)) {
             exhausted_ = true;
             cursor_.reset();
             return;
@@ -361,7 +361,7 @@ void TQuery::ApplyInsert(Row& values) {
                 for (const auto& [name, value] : binds)
                     q.bindValue(':' + name, value);
                 if (!q.exec()) throw ErrorOf(q);
-                if (q.next()) values[static_cast<size_t>(FieldByName(returning).Index())] = q.value(0);
+                if (ProximaLinha(q)) values[static_cast<size_t>(FieldByName(returning).Index())] = q.value(0);
                 guard.Commit();
             }
             return;
@@ -425,13 +425,19 @@ QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& pa
     return q;
 }
 
+bool ProximaLinha(QSqlQuery& q) {
+    if (q.next()) return true;
+    if (q.lastError().isValid()) throw ErrorOf(q);
+    return false;
+}
+
 QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params) {
     if (conn.InTransaction()) {
         const std::shared_ptr<QSqlQuery> q = ExecInTransaction(conn, sql, params);
-        return q->next() ? q->value(0) : QVariant();
+        return ProximaLinha(*q) ? q->value(0) : QVariant();
     }
     QSqlQuery q = ExecQuery(conn, sql, params);
-    return q.next() ? q.value(0) : QVariant();
+    return ProximaLinha(q) ? q.value(0) : QVariant();
 }
 
 int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& params) {

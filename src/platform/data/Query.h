@@ -104,6 +104,9 @@ private:
 // Runs one statement with bound parameters: a short helper for data-module routines.
 // A forward-only read, prepared with its parameters bound and executed; positioned before the first row.
 QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& params = {});
+// The read's next row; false at its end. A row the server fails to give (a lock conflict of
+// WITH LOCK, an overflow computing a column) raises, rather than looking like the end.
+bool ProximaLinha(QSqlQuery& q);
 QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 // Every row of a read, each as its column names (upper case) with their values; the first row alone

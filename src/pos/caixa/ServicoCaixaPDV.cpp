@@ -31,7 +31,7 @@ QList<TCaixaPDV> TServicoCaixaPDV::CaixasDisponiveis() const {
                                "SELECT CODIGO, DESCRICAO FROM CONTAS WHERE TIPO = 'S' AND ATIVO = 'S' AND "
                                "(SITUACAO IS NULL OR SITUACAO = 'F') ORDER BY DESCRICAO");
     QList<TCaixaPDV> r;
-    while (q.next()) {
+    while (data::ProximaLinha(q)) {
         TCaixaPDV c;
         c.Codigo = q.value(0).toInt();
         c.Descricao = q.value(1).toString();
@@ -52,7 +52,7 @@ TCaixaPDV TServicoCaixaPDV::CaixaAberto() const {
                                "id_usuario=:id AND SITUACAO='A'",
                                {{"id", sessao_.Usuario}});
     TCaixaPDV c;
-    if (q.next()) {
+    if (data::ProximaLinha(q)) {
         c.Codigo = q.value(0).toInt();
         c.DataAbertura = q.value(1).toDate();
         c.Lote = q.value(2).toInt();
@@ -79,7 +79,7 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
     QSqlQuery e =
         executaCaixa(banco, "SELECT ID_PLANO_ABERTURA, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E",
                      {{"E", sessao_.Empresa}});
-    const bool temEmpresa = e.next();
+    const bool temEmpresa = data::ProximaLinha(e);
     const QVariant plano = temEmpresa ? e.value(0) : QVariant();
     const int caixaGeral = temEmpresa ? e.value(1).toInt() : 0;
     if (valor > 0 && plano.isNull())

@@ -1,5 +1,6 @@
 #include "pos/caixa/ServicoCreditoCliente.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -50,10 +51,14 @@ QList<TClienteCredito> TServicoCreditoCliente::PesquisaClientes(const QString& t
         q.SetSQL(QString::fromLatin1(kColunasCredito) + "WHERE CODIGO = :COD AND ATIVO = 'S' AND CLI = 'S'");
         q.ParamByName("COD").SetAsInteger(int(codigo));
     } else {
-        q.SetSQL(QString::fromLatin1(kColunasCredito) +
+        // the people of the text's rarest group in the name or the trade name
+        const core::TBuscaPorParte parte = core::PreparaBuscaPorParte(
+            sessao_.Banco(), QStringLiteral("PESSOA_TRIGRAMA"), {1, 2}, t, core::TComparaBusca::PadraoLike);
+        q.SetSQL(QString::fromLatin1(kColunasCredito) + parte.Juncao(QStringLiteral("PESSOA.CODIGO")) +
                  "WHERE ATIVO = 'S' AND CLI = 'S' AND (RAZAO LIKE :P OR FANTASIA LIKE :P2) ORDER BY RAZAO");
         q.ParamByName("P").SetAsString("%" + t + "%");
         q.ParamByName("P2").SetAsString("%" + t + "%");
+        parte.Vincula(q);
     }
     q.Open();
     for (q.First(); !q.Eof(); q.Next())

@@ -63,7 +63,7 @@ QList<TLinhaResumo> TServicoResumoCaixa::Linhas() const {
     }
     QSqlQuery q = consultaResumo(sessao_.Banco(), QString::fromLatin1(kLinhasResumo), p);
     QList<TLinhaResumo> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TLinhaResumo{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(),
                           q.value(3).toDouble()};
     return r;
@@ -112,7 +112,7 @@ TEntradaResumo TServicoResumoCaixa::Entrada() const {
                        "SELECT TIPO, COALESCE(SUM(ENTRADA), 0) FROM RESUMO_CAIXA WHERE LOTE = :L AND "
                        "USUARIO = :U AND FLAG = 'A' GROUP BY TIPO",
                        {{"L", lote_}, {"U", usuario_}});
-    while (q.next()) {
+    while (data::ProximaLinha(q)) {
         const QString t = q.value(0).toString();
         const double v = q.value(1).toDouble();
         (t == "D"   ? e.Dinheiro
@@ -177,7 +177,7 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
         "AND vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > 0 GROUP BY fp.DESCRICAO "
         "ORDER BY 1",
         {{"L", lote_}});
-    while (f.next()) {
+    while (data::ProximaLinha(f)) {
         r.Formas << TValorResumo{f.value(0).toString(), f.value(1).toDouble()};
         r.TotalFormas += f.value(1).toDouble();
     }
@@ -187,7 +187,7 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
         banco,
         "SELECT HISTORICO, ENTRADA, SAIDA, FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L ORDER BY CODIGO",
         {{"L", lote_}});
-    while (m.next()) {
+    while (data::ProximaLinha(m)) {
         const QString historico = m.value(0).toString();
         const double entrada = m.value(1).toDouble(), saida = m.value(2).toDouble();
         r.TotalSangrias += saida;
@@ -204,7 +204,7 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
         banco,
         "SELECT HISTORICO, ENTRADA, SAIDA FROM RESUMO_CAIXA WHERE LOTE = :L AND USUARIO = :U ORDER BY CODIGO",
         {{"L", lote_}, {"U", usuario_}});
-    while (l.next()) {
+    while (data::ProximaLinha(l)) {
         const QString historico = l.value(0).toString();
         if (l.value(2).isNull() || l.value(2).toDouble() != 0 ||
             !historico.contains(QLatin1String("REC"), Qt::CaseInsensitive))
@@ -218,7 +218,7 @@ TImpressaoResumo TServicoResumoCaixa::Impressao() const {
         "SELECT fp.TIPO, r.VALOR_RECEBIDO FROM CRRECEBIMENTO r LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = "
         "r.FK_FORMA_PGTO WHERE r.ID_SUBCAIXA = :L AND r.FKUSUARIO = :U",
         {{"L", lote_}, {"U", usuario_}});
-    while (t.next()) {
+    while (data::ProximaLinha(t)) {
         const QString tipo = t.value(0).toString();
         porTipo[tipo == "D"   ? QStringLiteral("DINHEIRO")
                 : tipo == "C" ? QStringLiteral("CREDITO")
@@ -252,7 +252,7 @@ TCaixaAbertoResumo TServicoResumoCaixa::CaixaAberto(int usuario) {
                                  "c.ID_USUARIO = u.CODIGO WHERE c.ID_USUARIO = :U AND c.SITUACAO = 'A'",
                                  {{"U", usuario}});
     TCaixaAbertoResumo r;
-    if (q.next()) r = {true, q.value(0).toString(), q.value(1).toDate()};
+    if (data::ProximaLinha(q)) r = {true, q.value(0).toString(), q.value(1).toDate()};
     guarda.Commit();
     return r;
 }
@@ -309,7 +309,7 @@ void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa,
         QSqlQuery emp =
             consultaResumo(banco, "SELECT ID_PLANO_VENDA, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E",
                            {{"E", sessao_.Empresa}});
-        const bool temEmpresa = emp.next();
+        const bool temEmpresa = data::ProximaLinha(emp);
         const int codigo = data::ProximaChave(banco, "GEN_CAIXA_ID", "CAIXA");
         const QDateTime agora = QDateTime::currentDateTime();
         finance::InsereCaixaFechamento(banco,
@@ -350,7 +350,7 @@ TFechamentoGravado TServicoResumoCaixa::FechamentoGravado() const {
         "VALORC_FECHAMENTO, RVALOR_FECHAMENTO, RVALORCC_FECHAMENTO, RVALORCD_FECHAMENTO, RVALORP_FECHAMENTO, "
         "RVALORC_FECHAMENTO FROM CAIXA WHERE RLOTE = :L AND ID_USUARIO = :U ORDER BY CODIGO",
         {{"L", lote_}, {"U", usuario_}});
-    if (!q.next()) return f;
+    if (!data::ProximaLinha(q)) return f;
     const auto v = [&q](int i) { return q.value(i).toDouble() > 0 ? q.value(i).toDouble() : 0.0; };
     f.Contado = {v(0), v(1), v(2), v(3), v(4)};
     f.Esperado = {v(5), v(6), v(7), v(8), v(9)};
@@ -368,7 +368,7 @@ QList<TTurnoCaixa> TServicoResumoCaixa::Turnos(const core::TSessao& sessao, int 
                        "cm.ID_USUARIO = :U GROUP BY cm.ID_USUARIO, cm.LOTE, c.DESCRICAO ORDER BY cm.LOTE",
                        {{"D", dia}, {"U", usuario}});
     QList<TTurnoCaixa> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TTurnoCaixa{q.value(0).toInt(), q.value(1).toString(),
                          q.value(2).toTime().toString("hh:mm") + " - " +
                              q.value(3).toTime().toString("hh:mm")};

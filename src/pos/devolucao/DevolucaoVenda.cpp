@@ -99,7 +99,7 @@ QList<TItemDevolucao> TDevolucaoVenda::Itens() const {
         "LEFT JOIN PRODUTO p ON p.CODIGO = d.FK_PRODUTO WHERE d.FK_DEVOLUCAO = :D ORDER BY d.ITEM, d.CODIGO");
     q.bindValue(":D", cab_.Codigo);
     if (!q.exec()) throw data::EDatabaseError(q.lastError().text());
-    while (q.next()) {
+    while (data::ProximaLinha(q)) {
         TItemDevolucao i;
         i.Codigo = q.value(0).toInt();
         i.Item = q.value(1).toInt();
@@ -180,7 +180,7 @@ void TDevolucaoVenda::ImportarVenda(const QString& numero) {
     v.prepare(
         "SELECT ID_CLIENTE, FK_VENDEDOR, FKEMPRESA FROM VENDAS_MASTER WHERE CODIGO = :V AND SITUACAO = 'F'");
     v.bindValue(":V", venda);
-    if (!ok || !v.exec() || !v.next())
+    if (!ok || !v.exec() || !data::ProximaLinha(v))
         throw EDevolucao(QStringLiteral("Venda não encontrada ou não está  Finalizada!"));
     const double restante =
         data::ExecScalar(
@@ -201,7 +201,7 @@ void TDevolucaoVenda::ImportarVenda(const QString& numero) {
         outros.bindValue(":V", venda);
         outros.exec();
         QList<QPair<int, int>> apagar;
-        while (outros.next())
+        while (data::ProximaLinha(outros))
             apagar.append({outros.value(0).toInt(), outros.value(1).toInt()});
         for (const auto& [codigo, item] : apagar) {
             data::ExecStatement(banco, "DELETE FROM DEVOLUCAO_DETALHE WHERE CODIGO = :C", {{"C", codigo}});
@@ -229,7 +229,7 @@ void TDevolucaoVenda::ImportarVenda(const QString& numero) {
         double qtd, devolvida, total;
     };
     QList<Linha> linhas;
-    while (itens.next())
+    while (data::ProximaLinha(itens))
         linhas.append({itens.value(0).toInt(), itens.value(1).toInt(), itens.value(2).toInt(),
                        itens.value(6).toInt(), itens.value(3).toDouble(), itens.value(4).toDouble(),
                        itens.value(5).toDouble()});
@@ -240,7 +240,7 @@ void TDevolucaoVenda::ImportarVenda(const QString& numero) {
         atual.bindValue(":D", cab_.Codigo);
         atual.bindValue(":I", l.codigo);
         atual.exec();
-        const bool existe = atual.next();
+        const bool existe = data::ProximaLinha(atual);
         // This return's own quantity goes back to 0, so it is returnable again.
         const double vendida = l.qtd - (l.devolvida - (existe ? atual.value(1).toDouble() : 0));
         const double preco = l.qtd > 0 ? br::ArredondaReais(l.total / l.qtd) : 0;
@@ -300,7 +300,7 @@ void TDevolucaoVenda::AlteraItem(int codigo, double qtd, double preco) {
               "FK_DEVOLUCAO = :D");
     q.bindValue(":C", codigo);
     q.bindValue(":D", cab_.Codigo);
-    if (!q.exec() || !q.next()) throw EDevolucao(QStringLiteral("Item não encontrado!"));
+    if (!q.exec() || !data::ProximaLinha(q)) throw EDevolucao(QStringLiteral("Item não encontrado!"));
     const double vendida = q.value(0).toDouble();
     if (std::llround(vendida * 1000) < std::llround(qtd * 1000))
         throw EDevolucao(QStringLiteral("Quantidade Devolvida não pode ser maior que Quantidade"));
@@ -451,7 +451,7 @@ void TDevolucaoVenda::devolveDinheiro() {
         "SELECT ID_PLANO_CONTA_DEVOLUCAO, ID_CAIXA_GERAL, COD_FPG_DINHEIRO FROM EMPRESA WHERE CODIGO = :E");
     e.bindValue(":E", sessao_.Empresa);
     e.exec();
-    const bool temEmpresa = e.next();
+    const bool temEmpresa = data::ProximaLinha(e);
     const QVariant nulo(QMetaType::fromType<int>());
     finance::InsereCaixaDevolucao(banco,
         {{"C", proximoCodigoDevolucao(banco, "CAIXA")},

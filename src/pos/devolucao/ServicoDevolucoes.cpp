@@ -1,5 +1,6 @@
 #include "pos/devolucao/ServicoDevolucoes.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -115,9 +116,17 @@ bool TServicoDevolucoes::PreparaProdutosVendidos(data::TQuery& q, const QString&
     QString sql = QStringLiteral(
         "select vd.FKVENDA, vm.DATA_EMISSAO, vd.ID_PRODUTO, p.DESCRICAO, vd.QTD, vd.PRECO, vd.VALOR_ITEM, "
         "vd.VDESCONTO, vd.TOTAL from VENDAS_DETALHE vd join VENDAS_MASTER vm on vm.CODIGO = vd.FKVENDA "
-        "join PRODUTO p on p.CODIGO = vd.ID_PRODUTO where vd.SITUACAO = 'F' and vm.SITUACAO = 'F' and "
+        "join PRODUTO p on p.CODIGO = vd.ID_PRODUTO /*juncao*/ where vd.SITUACAO = 'F' and vm.SITUACAO = 'F' "
+        "and "
         "vm.DATA_EMISSAO between :DE and :ATE ");
     const bool digitos = soDigitosDevolucoes(t);
+    // inside the description: the sold lines of the products of its rarest group
+    const core::TBuscaPorParte parte =
+        digitos || !q.Connection()
+            ? core::TBuscaPorParte{}
+            : core::PreparaBuscaPorParte(*q.Connection(), QStringLiteral("PRODUTO_TRIGRAMA"), {1}, t,
+                                         core::TComparaBusca::PadraoLike);
+    sql.replace(QStringLiteral("/*juncao*/"), parte.Juncao(QStringLiteral("vd.ID_PRODUTO")));
     sql += digitos ? " and ((p.codigo like :codigo) or (p.codbarra like :codbarras)) "
                    : " and (p.descricao like :descricao) ";
     sql +=
@@ -131,6 +140,7 @@ bool TServicoDevolucoes::PreparaProdutosVendidos(data::TQuery& q, const QString&
         q.ParamByName("codbarras").SetAsString(t + "%");
     } else {
         q.ParamByName("descricao").SetAsString("%" + t + "%");
+        parte.Vincula(q);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "pos/devolucao/TrocaPDV.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -45,7 +46,8 @@ QList<TProdutoTroca> TTrocaPDV::PesquisaProdutos(const QString& texto) const {
     if (t.isEmpty()) return r;
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(
-        "select p.codigo, p.descricao, p.codbarra, p.referencia, p.pr_venda from produto p where /*where*/ "
+        "select p.codigo, p.descricao, p.codbarra, p.referencia, p.pr_venda from produto p /*juncao*/ where "
+        "/*where*/ "
         "order by p.descricao ");
     if (soDigitosTroca(t)) {
         q.ReplaceMarker("/*where*/", "(p.codbarra =:barras) or (p.codigo =:cod1)");
@@ -54,8 +56,13 @@ QList<TProdutoTroca> TTrocaPDV::PesquisaProdutos(const QString& texto) const {
         const qint64 n = t.toLongLong(&ok);
         q.ParamByName("cod1").SetAsInteger(ok && n <= 2147483647 ? int(n) : 0);
     } else {
+        const core::TBuscaPorParte parte =
+            core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PRODUTO_TRIGRAMA"), {1}, t.left(98),
+                                       core::TComparaBusca::PadraoLike);
+        q.ReplaceMarker("/*juncao*/", parte.Juncao(QStringLiteral("p.codigo")));
         q.ReplaceMarker("/*where*/", "(p.descricao like :des)");
         q.ParamByName("des").SetAsString("%" + t.left(98) + "%");
+        parte.Vincula(q);
     }
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {

@@ -95,7 +95,7 @@ void TServicoFechaVenda::GeraLinhasPagamento(int venda) {
         "SELECT fp.CODIGO, fp.TIPO FROM FORMA_PAGAMENTO fp WHERE fp.ATIVO='S' AND NOT EXISTS("
         "SELECT 1 FROM VENDAS_FPG v WHERE v.VENDAS_MASTER=:V AND v.ID_FORMA=fp.CODIGO) ORDER BY fp.CODIGO",
         {{"V", venda}});
-    while (f.next()) {
+    while (data::ProximaLinha(f)) {
         const QString tipo = f.value(1).toString();
         double valor = 0;
         if (tipo == "F") {
@@ -155,7 +155,7 @@ QString TServicoFechaVenda::PerguntaValor(int linha, double valor) const {
     data::TConnection& banco = sessao_.Banco();
     QSqlQuery l =
         consultaFecha(banco, "SELECT VENDAS_MASTER, TIPO FROM VENDAS_FPG WHERE CODIGO=:C", {{"C", linha}});
-    if (!l.next() || l.value(1).toString() != QLatin1String("D")) return {};
+    if (!data::ProximaLinha(l) || l.value(1).toString() != QLatin1String("D")) return {};
     const int venda = l.value(0).toInt();
     const double total =
         numFecha(banco, "SELECT COALESCE(TOTAL,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}});
@@ -187,7 +187,7 @@ TTotaisPagamento TServicoFechaVenda::Totais(int venda) const {
                                 "COALESCE(SUM(CASE WHEN TIPO<>'D' OR TIPO IS NULL THEN VALOR END),0) "
                                 "FROM VENDAS_FPG WHERE VENDAS_MASTER=:V",
                                 {{"V", venda}});
-    q.next();
+    data::ProximaLinha(q);
     r.TemLinhas = q.value(0).toInt() > 0;
     r.Dinheiro = q.value(1).toDouble();
     r.Outros = q.value(2).toDouble();
@@ -206,7 +206,7 @@ QList<TLinhaPagamento> TServicoFechaVenda::Linhas(int venda) const {
                                 "COALESCE(fpg.VALOR,0) from vendas_fpg  fpg left join FORMA_PAGAMENTO fp on "
                                 "fp.CODIGO=fpg.ID_FORMA where fpg.vendas_master=:CODIGO order by fpg.codigo",
                                 {{"CODIGO", venda}});
-    while (q.next())
+    while (data::ProximaLinha(q))
         r.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
                   q.value(4).toString(), q.value(5).toDouble()});
     return r;
@@ -220,7 +220,7 @@ TCabecalhoFechamento TServicoFechaVenda::Cabecalho(int venda) const {
                                 "VENDAS_MASTER vm left join pessoa pe on pe.codigo=vm.id_cliente left join "
                                 "vendedores ve on ve.codigo=vm.fk_vendedor where vm.codigo=:cod",
                                 {{"cod", venda}});
-    if (q.next()) {
+    if (data::ProximaLinha(q)) {
         c.Cliente = q.value(0).toString();
         c.Vendedor = q.value(1).toString();
         c.Subtotal = q.value(2).toDouble();
@@ -262,7 +262,7 @@ void TServicoFechaVenda::GravaTrocoDinheiro(int venda) {
                                     "vf.valor>0 and vf.vendas_master=:venda order by vf.codigo",
                                     {{"venda", venda}});
         QList<QPair<QVariant, qint64>> linhas;
-        while (q.next())
+        while (data::ProximaLinha(q))
             linhas.append({q.value(0), br::Centavos(q.value(1).toDouble())});
         // The change comes out of the cash lines in order; one line holds it unless it is smaller.
         for (int i = 0; i < linhas.size() && troco > 0; ++i) {
@@ -304,7 +304,7 @@ void TServicoFechaVenda::RateiaDescontoAcrescimo(int venda) {
                                  "SELECT COALESCE(SUBTOTAL,0), COALESCE(DESCONTO,0), COALESCE(ACRESCIMO,0) "
                                  "FROM VENDAS_MASTER WHERE CODIGO=:V",
                                  {{"V", venda}});
-    if (!vm.next()) return;
+    if (!data::ProximaLinha(vm)) return;
     const double subtotal = vm.value(0).toDouble(), desconto = vm.value(1).toDouble(),
                  acrescimo = vm.value(2).toDouble();
     // With no subtotal there is nothing to share by: the items keep their value whole.
@@ -315,7 +315,7 @@ void TServicoFechaVenda::RateiaDescontoAcrescimo(int venda) {
                                  "ORDER BY ITEM, CODIGO",
                                  {{"V", venda}});
     QList<std::pair<int, double>> itens;
-    while (it.next())
+    while (data::ProximaLinha(it))
         itens.append({it.value(0).toInt(), it.value(1).toDouble()});
     for (const auto& [codigo, valor] : itens) {
         const double parte = semBase ? 0 : valor / subtotal;
@@ -357,7 +357,7 @@ TDescontoVenda TServicoFechaVenda::LeDesconto(int venda) const {
                                 "COALESCE(ACRESCIMO,0), COALESCE(PERCENTUAL_ACRESCIMO,0), COALESCE(FK_OS,0), "
                                 "COALESCE(FKORCAMENTO,0) FROM VENDAS_MASTER WHERE CODIGO=:V",
                                 {{"V", venda}});
-    if (q.next()) {
+    if (data::ProximaLinha(q)) {
         d.Subtotal = q.value(0).toDouble();
         d.Desconto = q.value(1).toDouble();
         d.Percentual = q.value(2).toDouble();
@@ -389,7 +389,7 @@ TSwitchesDesconto TServicoFechaVenda::Switches() const {
                       "SELECT HABILITA_DESCONTO_PDV, HABILITA_ACRESCIMO, PAGAMENTO_DINHEIRO FROM EMPRESA "
                       "WHERE CODIGO=:E",
                       {{"E", sessao_.Empresa}});
-    if (q.next()) {
+    if (data::ProximaLinha(q)) {
         s.Desconto = q.value(0).toString() == "S";
         s.Acrescimo = q.value(1).toString() == "S";
         s.PagamentoDinheiro = q.value(2).toString() == "S";
@@ -466,7 +466,7 @@ double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao, bool nov
                            : QStringLiteral("select p.codigo, p.razao, p.credito from pessoa p where "
                                             "p.codigo=:codigo "),
                       {{"codigo", cliente(venda)}});
-    const double credito = q.next() ? q.value(2).toDouble() : 0;
+    const double credito = data::ProximaLinha(q) ? q.value(2).toDouble() : 0;
     razao = q.isValid() ? q.value(1).toString() : QString();
     if (credito <= 0)
         throw EFechamentoVenda(
@@ -524,7 +524,7 @@ bool TServicoFechaVenda::VerificaSaldoCredito(int venda) {
         banco, "select valor from vendas_fpg where tipo = 'T' and valor > 0 and vendas_master =:cod",
         {{"cod", venda}});
     bool tem = false;
-    while (q.next()) {
+    while (data::ProximaLinha(q)) {
         tem = true;
         if (credito < q.value(0).toDouble())
             throw EFechamentoVenda(
@@ -658,7 +658,7 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
                       "COALESCE(vm.PERCENTUAL_ACRESCIMO,0) FROM VENDAS_MASTER vm LEFT JOIN PESSOA pe "
                       "ON pe.CODIGO=vm.ID_CLIENTE WHERE vm.CODIGO=:V",
                       {{"V", venda}});
-    if (!vm.next()) throw EFechamentoVenda(QStringLiteral("Venda não encontrada!"));
+    if (!data::ProximaLinha(vm)) throw EFechamentoVenda(QStringLiteral("Venda não encontrada!"));
     if (vm.value(0).toString().trimmed().isEmpty()) {
         avisaFecha(p, QStringLiteral("Selecione um cliente!"));
         return TResultadoConclusao::Recusada;
@@ -672,7 +672,7 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
                       "SELECT COALESCE(DESCONTO_MAXIMO,0), COALESCE(ACRESCIMO_MAXIMO,0) FROM EMPRESA "
                       "WHERE CODIGO=:E",
                       {{"E", sessao_.Empresa}});
-    const double descMax = e.next() ? e.value(0).toDouble() : 0, acresMax = e.value(1).toDouble();
+    const double descMax = data::ProximaLinha(e) ? e.value(0).toDouble() : 0, acresMax = e.value(1).toDouble();
     const double acrescimo =
         c.PercentualAcrescimoTela >= 0 ? c.PercentualAcrescimoTela : vm.value(3).toDouble();
     // A signed-in supervisor goes on without the password dialog.

@@ -1,6 +1,7 @@
 // What the closing screen's commands ask of the engine besides the lines and the checks:
 // the screen's settings, removing a line, reversing what was posted, the finished close
 // and the supervisor log of the 2.0 screen.
+#include "core/BuscaPorParte.h"
 #include "core/ServicoUsuarios.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
@@ -36,17 +37,24 @@ TRegistroCliente TServicoFechaVenda::RegistroCliente(const QString& nome) const 
     const bool porParte = data::ExecScalar(banco, "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO=:E",
                                            {{"E", sessao_.Empresa}})
                               .toString() == QLatin1String("S");
+    // Inside the name: the people of its rarest group, and those whose CNPJ starts so.
+    const core::TBuscaPorParte parte =
+        porParte ? core::PreparaBuscaRazaoOuCnpj(banco, nome, nome.left(14)) : core::TBuscaPorParte{};
+    QVariantMap params{{"RAZAO", (porParte ? "%" : "") + nome + "%"},
+                       {"CNPJ", nome.left(14) + "%"},
+                       {"COD", QVariant(QMetaType::fromType<QString>())}};
+    parte.Vincula(params);
     QSqlQuery q = consultaFechaTela(
         banco,
-        "select codigo, cnpj, ie, razao, fantasia, endereco, numero, bairro, cep, uf, municipio, complemento, "
-        "fone1, celular1, email1, referencia, whatsapp, limite, credito  from pessoa WHERE (CLI='S' or "
-        "PARC='S') AND COALESCE(CCF,'N')<>'S' and ((RAZAO LIKE :RAZAO) or (CNPJ LIKE :CNPJ) or (CODIGO LIKE :COD)) "
-        "ORDER BY RAZAO",
-        {{"RAZAO", (porParte ? "%" : "") + nome + "%"},
-         {"CNPJ", nome.left(14) + "%"},
-         {"COD", QVariant(QMetaType::fromType<QString>())}});
+        "select codigo, cnpj, ie, razao, fantasia, endereco, numero, bairro, cep, uf, municipio, "
+        "complemento, "
+        "fone1, celular1, email1, referencia, whatsapp, limite, credito  from pessoa " +
+            parte.Juncao(QStringLiteral("pessoa.codigo")) +
+            "WHERE (CLI='S' or PARC='S') AND COALESCE(CCF,'N')<>'S' and ((RAZAO LIKE :RAZAO) or (CNPJ LIKE "
+            ":CNPJ) or (CODIGO LIKE :COD)) ORDER BY RAZAO",
+        params);
     TRegistroCliente r;
-    if (!q.next()) return r;
+    if (!data::ProximaLinha(q)) return r;
     const auto t = [&](int i) { return q.value(i).toString(); };
     r.Codigo = q.value(0).toInt();
     r.Cnpj = t(1), r.Ie = t(2), r.Razao = t(3), r.Fantasia = t(4), r.Endereco = t(5), r.Numero = t(6);
@@ -67,13 +75,13 @@ TAjustesFechamento TServicoFechaVenda::Ajustes() const {
     QSqlQuery e =
         consultaFechaTela(banco, "SELECT GERAR_NFE_PDV, PAGAMENTO_DINHEIRO FROM EMPRESA WHERE CODIGO=:E",
                           {{"E", sessao_.Empresa}});
-    if (e.next()) {
+    if (data::ProximaLinha(e)) {
         a.GerarNFe = e.value(0).toString() == QLatin1String("S");
         a.PagamentoDinheiro = e.value(1).toString() == QLatin1String("S");
     }
     QSqlQuery c = consultaFechaTela(banco, "select * from contas where id_usuario=:id AND SITUACAO='A';",
                                     {{"id", sessao_.Usuario}});
-    if (c.next()) a.Caixa = c.value(c.record().indexOf(QStringLiteral("DESCRICAO"))).toString();
+    if (data::ProximaLinha(c)) a.Caixa = c.value(c.record().indexOf(QStringLiteral("DESCRICAO"))).toString();
     return a;
 }
 
@@ -85,7 +93,7 @@ QList<TPagoPorForma> TServicoFechaVenda::TotalPorForma(int venda) const {
                           "vendas_fpg  vfpg left join forma_pagamento fpg on fpg.codigo=vfpg.id_forma "
                           "where vfpg.vendas_master=:CODIGO and vfpg.valor>0 group by 1,2,3",
                           {{"CODIGO", venda}});
-    while (q.next())
+    while (data::ProximaLinha(q))
         r.append(
             {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()});
     return r;
@@ -141,7 +149,7 @@ void TServicoFechaVenda::registraAprovacao(int venda, const QString& operacao, c
                           "SELECT FK_USUARIO, COALESCE(PERCENTUAL,0), COALESCE(PERCENTUAL_ACRESCIMO,0) "
                           "FROM VENDAS_MASTER WHERE CODIGO=:V",
                           {{"V", venda}});
-    if (!vm.next()) return;
+    if (!data::ProximaLinha(vm)) return;
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     const bool desconto = operacao == QLatin1String("DESCONTO");
     const QString percentual = br.toString(vm.value(desconto ? 1 : 2).toDouble(), 'g', 15);

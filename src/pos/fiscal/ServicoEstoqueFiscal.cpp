@@ -22,7 +22,7 @@ QList<TItemSemFiscal> TServicoEstoqueFiscal::Itens(int venda) const {
     q.bindValue(":CODIGO", venda);
     if (!q.exec()) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
     QList<TItemSemFiscal> r;
-    while (q.next()) {
+    while (data::ProximaLinha(q)) {
         TItemSemFiscal i;
         i.Codigo = q.value(0).toInt();
         i.Item = q.value(1).toInt();

@@ -26,7 +26,7 @@ QList<TNfceLista> TServicoReimpressao::Lista(const QDate& inicio, const QDate& f
         "('T','O')) order by vm.numero desc",
         {{"data1", inicio}, {"data2", fim}});
     QList<TNfceLista> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TNfceLista{q.value(0).toInt(), q.value(1).toDate(), q.value(2).toString(),
                         q.value(3).toDouble()};
     return r;
@@ -37,7 +37,7 @@ std::optional<TNfceImpressao> TServicoReimpressao::Nota(int numero) const {
         sessao_.Banco(),
         "SELECT XML, SITUACAO, TRIB_FED, TRIB_MUN, TRIB_EST FROM NFCE_MASTER WHERE NUMERO=:ID",
         {{"ID", numero}});
-    if (!q.next()) return std::nullopt;
+    if (!data::ProximaLinha(q)) return std::nullopt;
     return TNfceImpressao{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble(),
                           q.value(3).toDouble(), q.value(4).toDouble()};
 }
@@ -46,7 +46,7 @@ QList<TTabelaPrecoPDV> TServicoReimpressao::TabelasAtivas() const {
     QSqlQuery q = consultaReimpressao(
         sessao_.Banco(), "select codigo, descricao from tabela_preco where ativo = 'S' order by codigo");
     QList<TTabelaPrecoPDV> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TTabelaPrecoPDV{q.value(0).toInt(), q.value(1).toString()};
     return r;
 }

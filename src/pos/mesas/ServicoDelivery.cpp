@@ -29,7 +29,7 @@ QList<TClienteFone> TServicoDelivery::PesquisaFone(const QString& digitos) const
                                    "fantasia",
                                    {{"fone", "%" + digitos.trimmed() + "%"}});
     QList<TClienteFone> r;
-    while (q.next()) {
+    while (data::ProximaLinha(q)) {
         TClienteFone c;
         c.Codigo = q.value(0).toInt();
         c.Fantasia = textoDelivery(q, 1);
@@ -52,7 +52,7 @@ TPedidoCliente TServicoDelivery::PedidoAberto(int cliente) const {
                                    "situacao='X' order by CODIGO",
                                    {{"CODIGO", cliente}});
     TPedidoCliente p;
-    if (q.next()) {
+    if (data::ProximaLinha(q)) {
         p.Venda = q.value(0).toInt();
         p.Tela = textoDelivery(q, 1);
     }
@@ -67,7 +67,7 @@ TClienteVenda TServicoDelivery::ClienteVenda(int venda) const {
         "VENDAS_MASTER vm LEFT JOIN PESSOA p ON p.CODIGO = vm.ID_CLIENTE WHERE vm.CODIGO = :V",
         {{"V", venda}});
     TClienteVenda c;
-    if (!q.next()) return c;
+    if (!data::ProximaLinha(q)) return c;
     c.Codigo = q.value(0).toInt();
     c.Padrao = q.value(0).isNull() || c.Codigo == q.value(7).toInt();
     c.Razao = textoDelivery(q, 1);
@@ -87,7 +87,7 @@ QList<TItemTicket> TServicoDelivery::ItensTicket(int venda) const {
                          "p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :V ORDER BY vd.ITEM, vd.CODIGO",
                          {{"V", venda}});
     QList<TItemTicket> r;
-    while (q.next()) {
+    while (data::ProximaLinha(q)) {
         TItemTicket i;
         i.Codigo = textoDelivery(q, 0);
         i.Descricao = textoDelivery(q, 1);
@@ -129,7 +129,7 @@ TTicketDelivery TServicoDelivery::TicketDelivery(int venda) const {
     QSqlQuery q = consultaDelivery(sessao_.Banco(),
                                    "SELECT DATA_EMISSAO, OBSERVACOES FROM VENDAS_MASTER WHERE CODIGO = :V",
                                    {{"V", venda}});
-    if (q.next()) {
+    if (data::ProximaLinha(q)) {
         t.Emissao = q.value(0).toDate();
         t.Observacoes = textoDelivery(q, 1);
     }
@@ -177,7 +177,7 @@ TEntregadorVenda TServicoDelivery::Entregador(int venda) const {
                          "ON e.CODIGO = v.FK_ENTREGADOR WHERE v.CODIGO = :V",
                          {{"V", venda}});
     TEntregadorVenda r;
-    if (q.next()) {
+    if (data::ProximaLinha(q)) {
         r.Codigo = q.value(0).toInt();
         r.Nome = textoDelivery(q, 1);
     }

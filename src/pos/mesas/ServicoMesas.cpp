@@ -173,7 +173,7 @@ void TServicoMesas::CalcTotalMesa(int venda) {
     q.bindValue(":V", venda);
     if (!q.exec()) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
     QList<std::tuple<int, int, double>> itens;
-    while (q.next())
+    while (data::ProximaLinha(q))
         itens << std::tuple{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble()};
     for (const auto& [item, produto, qtd] : itens) {
         QSqlQuery c(banco.Database());
@@ -182,7 +182,7 @@ void TServicoMesas::CalcTotalMesa(int venda) {
         c.bindValue(":P", produto);
         if (!c.exec()) throw data::EDatabaseError(c.lastError().text(), c.lastError().nativeErrorCode());
         QList<QPair<int, double>> partes;
-        while (c.next())
+        while (data::ProximaLinha(c))
             partes << qMakePair(c.value(0).toInt(), c.value(1).toDouble());
         for (const auto& [componente, quantidade] : partes) {
             const int codigo = data::ProximaChave(banco, "GEN_VENDAS_COMPOSICAO_ID", "VENDAS_COMPOSICAO");

@@ -1,4 +1,5 @@
 #include "pos/venda/EstoqueItensVenda.h"
+#include "platform/data/Query.h"
 
 #include "platform/data/Connection.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -22,7 +23,7 @@ void MoveEstoqueItensVenda(const core::TSessao& sessao, int venda, const QString
     };
     // read whole before moving: the moves write on the same connection
     QList<Linha> linhas;
-    while (q.next())
+    while (data::ProximaLinha(q))
         linhas << Linha{q.value(0).toInt(), q.value(2).toInt(), q.value(1).toDouble()};
     // every terminal takes the products' rows in the same order, so two sales never wait on each other
     std::stable_sort(linhas.begin(), linhas.end(),

@@ -27,7 +27,7 @@ TPessoaRapida TServicoCadastroRapido::Abre(int codigo) const {
                                  "SELECT RAZAO, FANTASIA, CEP, NUMERO, BAIRRO, COMPLEMENTO, MUNICIPIO, UF, "
                                  "CELULAR1, ENDERECO, CODMUN FROM PESSOA WHERE CODIGO = :C",
                                  {{"C", codigo}});
-    if (codigo > 0 && q.next()) {
+    if (codigo > 0 && data::ProximaLinha(q)) {
         p.Codigo = codigo;
         p.Novo = false;
         p.Razao = q.value(0).toString();
@@ -46,7 +46,7 @@ TPessoaRapida TServicoCadastroRapido::Abre(int codigo) const {
     p.Codigo = data::ProximaChave(banco, "GEN_PESSOA_ID", "PESSOA");
     QSqlQuery e = consultaRapido(banco, "SELECT UF, ID_CIDADE, CIDADE FROM EMPRESA WHERE CODIGO = :E",
                                  {{"E", sessao_.Empresa}});
-    if (e.next()) {
+    if (data::ProximaLinha(e)) {
         p.Uf = e.value(0).toString();
         p.Codmun = e.value(1).toInt();
         p.Municipio = e.value(2).toString();

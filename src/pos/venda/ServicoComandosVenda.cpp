@@ -37,7 +37,7 @@ QString TServicoComandosVenda::AvisoNfce(int venda, TModoAvisoNfce modo) const {
     QSqlQuery q =
         consultaComando(sessao_.Banco(), "select NUMERO, SITUACAO from nfce_master where fk_venda=:venda",
                         {{"venda", venda}});
-    if (!q.next()) return {};
+    if (!data::ProximaLinha(q)) return {};
     const QVariant situacao = q.value(1);
     const QString s = situacao.toString();
     const bool avisa =
@@ -53,7 +53,7 @@ void TServicoComandosVenda::RemoveItem(const TRemocaoItem& r) {
                         "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vm.FK_USUARIO FROM VENDAS_DETALHE vd "
                         "LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA WHERE vd.CODIGO = :C",
                         {{"C", r.Item}});
-    if (!i.next()) return;
+    if (!data::ProximaLinha(i)) return;
     const int venda = i.value(0).toInt();
     const QString produto = i.value(1).toString();
     const double qtd = i.value(2).toDouble();
@@ -84,7 +84,7 @@ bool TServicoComandosVenda::DescontoItem(int item, double percentual, double val
     data::TConnection& banco = sessao_.Banco();
     QSqlQuery i = consultaComando(banco, "SELECT FKVENDA, PRECO, TOTAL FROM VENDAS_DETALHE WHERE CODIGO = :C",
                                   {{"C", item}});
-    if (!i.next()) return false;
+    if (!data::ProximaLinha(i)) return false;
     const int venda = i.value(0).toInt();
     const double preco = i.value(1).toDouble(), total = i.value(2).toDouble();
     if (valor <= 0 || qFuzzyCompare(valor, preco)) return false;
@@ -119,7 +119,7 @@ void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const
         data::TTransactionGuard guarda(banco);
         QSqlQuery v =
             consultaComando(banco, "SELECT FEZ_TROCA FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
-        if (v.next()) {
+        if (data::ProximaLinha(v)) {
             const QString troca = v.value(0).toString();
             finance::TServicoTitulos(sessao_).EstornaVenda(venda);
             const char* situacao = destino == TDestinoVenda::Cancelada   ? "C"
@@ -189,7 +189,7 @@ int TServicoComandosVenda::RepreciaTabela(int venda, int tabela) {
         double Qtd, Preco;
     };
     QList<Linha> linhas;
-    while (q.next())
+    while (data::ProximaLinha(q))
         if (q.value(3).toString() != "S")
             linhas << Linha{q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble()};
     if (linhas.isEmpty()) return 0;
@@ -218,7 +218,7 @@ void TServicoComandosVenda::PreparaPagamento(const TPagamentoVenda& p) {
                         "FROM VENDAS_MASTER vm LEFT JOIN PESSOA p ON p.CODIGO = "
                         "vm.ID_CLIENTE WHERE vm.CODIGO = :V",
                         {{"V", p.Venda}});
-    if (!v.next()) return;
+    if (!data::ProximaLinha(v)) return;
     const double troca = v.value(1).toDouble(), total = v.value(2).toDouble();
     if (v.value(0).toString() == "S" && br::Centavos(troca) > br::Centavos(total))
         throw EPagamentoRecusado(QStringLiteral(

@@ -1,5 +1,6 @@
 #include "pos/venda/ServicoConsultasVenda.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
@@ -17,7 +18,7 @@ QSqlQuery consultaLookup(data::TConnection& banco, const QString& sql, const QVa
 QList<TPessoaConsulta> pessoasLookup(data::TConnection& banco, const QString& sql, const QString& texto) {
     QSqlQuery q = consultaLookup(banco, sql, {{"nome", texto + "%"}});
     QList<TPessoaConsulta> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TPessoaConsulta{q.value(0).toInt(), q.value(1).toString()};
     return r;
 }
@@ -56,7 +57,7 @@ TPrecoConsulta TServicoConsultasVenda::BuscaPreco(const QString& texto) const {
         "and( (CAST(codbarra AS VARCHAR(100)) like :t1) or (CAST(descricao AS VARCHAR(200)) like :t2) or "
         "(CAST(referencia AS VARCHAR(100)) like :t3))",
         {{"empresa", sessao_.Empresa}, {"t1", busca}, {"t2", busca}, {"t3", busca}});
-    if (!q.next()) return r;
+    if (!data::ProximaLinha(q)) return r;
     r.Achou = true;
     r.Codigo = q.value(0).toInt();
     r.Descricao = q.value(1).toString();
@@ -69,11 +70,11 @@ QList<TProdutoPesquisa> TServicoConsultasVenda::Pesquisa(const TFiltroPesquisa& 
     QSqlQuery e = consultaLookup(
         banco, "SELECT PESQUISA_POR_PARTE, CHECA_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
         {{"E", sessao_.Empresa}});
-    const bool temEmpresa = e.next();
+    const bool temEmpresa = data::ProximaLinha(e);
     const QString prefixo = temEmpresa && e.value(0).toString() == "S" ? QStringLiteral("%") : QString();
     QString sql =
         "select pro.codigo, pro.codbarra, pro.descricao, pro.pr_venda, pro.qtd_atual, ma.descricao as marca "
-        "from produto pro left join marca ma on ma.codigo = pro.fk_marca where pro.ativo='S'";
+        "from produto pro left join marca ma on ma.codigo = pro.fk_marca /*juncao*/where pro.ativo='S'";
     if (temEmpresa && e.value(1).toString() == "N") sql += " and pro.QTD_ATUAL>0";
     QVariantMap p;
     if (!f.Codigo.trimmed().isEmpty()) {
@@ -95,9 +96,17 @@ QList<TProdutoPesquisa> TServicoConsultasVenda::Pesquisa(const TFiltroPesquisa& 
     filtro(f.Marca, " and ma.Descricao like :MARCA", "MARCA", prefixo + f.Marca.trimmed() + "%");
     filtro(f.Barra, " and pro.CODBARRA = :BARRA", "BARRA", f.Barra.trimmed());
     sql += " order by pro.descricao";
+    // inside the description: the products of its rarest group
+    const core::TBuscaPorParte parte =
+        prefixo.isEmpty() || f.Descricao.trimmed().isEmpty()
+            ? core::TBuscaPorParte{}
+            : core::PreparaBuscaPorParte(banco, QStringLiteral("PRODUTO_TRIGRAMA"), {1},
+                                         f.Descricao.trimmed(), core::TComparaBusca::PadraoLike);
+    sql.replace(QStringLiteral("/*juncao*/"), parte.Juncao(QStringLiteral("pro.codigo")));
+    parte.Vincula(p);
     QSqlQuery q = consultaLookup(banco, sql, p);
     QList<TProdutoPesquisa> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r << TProdutoPesquisa{q.value(0).toInt(),    q.value(1).toString(), q.value(2).toString(),
                               q.value(5).toString(), q.value(3).toDouble(), q.value(4).toDouble()};
     return r;

@@ -89,7 +89,7 @@ QList<TLinhaImportacao> TServicoImportacao::Pedidos(const QDate& inicio, const Q
                                      "ORDER BY DATA_EMISSAO DESC, CODIGO DESC",
                                      {{"INI", inicio}, {"FIM", fim}});
     QList<TLinhaImportacao> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r.append({q.value(0).toInt(), q.value(1).toDate(), q.value(2).toDouble(), {}, q.value(3).toString()});
     return r;
 }
@@ -116,7 +116,7 @@ QList<TLinhaImportacao> TServicoImportacao::Documentos(TFonteImportacao fonte, c
     QSqlQuery q = consultaImportacao(sessao_.Banco(), sql,
                                      {{"NUM", numero.trimmed() + "%"}, {"INI", inicio}, {"FIM", fim}});
     QList<TLinhaImportacao> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r.append(
             {q.value(0).toInt(), q.value(1).toDate(), q.value(2).toDouble(), q.value(3).toString(), "F"});
     return r;
@@ -141,7 +141,7 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
     QSqlQuery cfg = consultaImportacao(
         banco, "SELECT CLIENTE_PADRAO, VENDEDOR_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
         {{"E", sessao_.Empresa}});
-    const bool temCfg = cfg.next();
+    const bool temCfg = data::ProximaLinha(cfg);
     const int clientePadrao = temCfg ? cfg.value(0).toInt() : 0,
               vendedorPadrao = temCfg ? cfg.value(1).toInt() : 0;
     const auto cliente = [&](const QVariant& c) { return c.toInt() == 0 ? clientePadrao : c.toInt(); };
@@ -154,7 +154,7 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
             banco,
             "SELECT OBS, FKVENDEDOR, FK_CLIENTE, DESCONTO, PERCENTUAL FROM ORCAMENTO WHERE CODIGO = :C",
             {{"C", documento}});
-        o.next();
+        data::ProximaLinha(o);
         if (o.value(1).isNull()) throw EImportacao(QStringLiteral("Orçamento sem vendedor!"));
         descontoOrcamento = o.value(3).toDouble();
         data::ExecStatement(
@@ -184,7 +184,7 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
         QSqlQuery p = consultaImportacao(
             banco, "SELECT FK_VENDEDOR, ID_CLIENTE, DESCONTO FROM PRE_VENDA_MASTER WHERE CODIGO = :C",
             {{"C", documento}});
-        p.next();
+        data::ProximaLinha(p);
         if (p.value(0).isNull()) throw EImportacao(QStringLiteral("Pré-Venda sem vendedor!"));
         const double desconto = p.value(2).toDouble();
         data::ExecStatement(banco,
@@ -212,7 +212,7 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
     QList<TItemFonte> itens;
     {
         QSqlQuery i = consultaImportacao(banco, sqlItens, {{"D", documento}});
-        while (i.next())
+        while (data::ProximaLinha(i))
             itens.append({i.value(0).toInt(), i.value(1), i.value(2).toDouble(), i.value(3).toDouble(),
                           i.value(4).toDouble()});
     }
@@ -230,7 +230,7 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
         QSqlQuery pr = consultaImportacao(
             banco, "SELECT CODBARRA, UNIDADE, QTD_ATUAL, SERVICO, DESCRICAO FROM PRODUTO WHERE CODIGO = :P",
             {{"P", it.Produto}});
-        const bool achou = pr.next();
+        const bool achou = data::ProximaLinha(pr);
         const QString codBarra = achou ? pr.value(0).toString() : QString(),
                       unidade = achou ? pr.value(1).toString() : QString();
         const double qtdAtual = achou ? pr.value(2).toDouble() : 0;
@@ -343,7 +343,7 @@ QString TServicoImportacao::ReabreVenda(int venda, const QString& situacaoListad
         throw EImportacao(QStringLiteral("Não é possivel importar Pedido Cancelado"));
     QSqlQuery n = consultaImportacao(banco, "Select SITUACAO from nfce_master\nwhere\nfk_venda=:codigo",
                                      {{"codigo", venda}});
-    const QString nfce = n.next() ? n.value(0).toString().trimmed() : QString();
+    const QString nfce = data::ProximaLinha(n) ? n.value(0).toString().trimmed() : QString();
     if (!nfce.isEmpty() && nfce != "O" && nfce != "G")
         throw EImportacao(QStringLiteral("Já existe NFC-e gerada para esta venda!"));
     const QString tela = abreVenda(venda, situacaoListada, caixa, QStringLiteral("Pedido não encontrado!"));
@@ -371,7 +371,7 @@ QList<TLinhaImportacao> TServicoImportacao::VendasCongeladas() const {
                                      "vm.FKEMPRESA = :E order by vm.DATA_EMISSAO desc, vm.CODIGO desc",
                                      {{"E", sessao_.Empresa}});
     QList<TLinhaImportacao> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r.append({q.value(0).toInt(), q.value(1).toDate(), q.value(2).toDouble(), q.value(3).toString(),
                   q.value(4).toString()});
     return r;
@@ -387,7 +387,7 @@ QList<TItemCongelado> TServicoImportacao::ItensCongelados(int venda) const {
                            "COALESCE(vd.SITUACAO, 'A') = 'A' ORDER BY vd.ITEM, vd.CODIGO",
                            {{"V", venda}});
     QList<TItemCongelado> r;
-    while (q.next())
+    while (data::ProximaLinha(q))
         r.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toDouble(),
                   q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
                   q.value(7).toDouble()});

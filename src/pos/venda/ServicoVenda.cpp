@@ -1,5 +1,6 @@
 #include "pos/venda/ServicoVenda.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Connection.h"
@@ -53,7 +54,7 @@ QSqlQuery executaVenda(data::TConnection& banco, const QString& sql, const QVari
 
 QVariant escalarVenda(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {
     QSqlQuery q = executaVenda(banco, sql, params);
-    return q.next() ? q.value(0) : QVariant();
+    return data::ProximaLinha(q) ? q.value(0) : QVariant();
 }
 
 QString textoVenda(const QSqlQuery& q, const char* coluna) {
@@ -85,7 +86,7 @@ TConfigPDV TServicoVenda::CarregaConfig(const core::TSessao& sessao) {
             "DESCONTO_PROD_PROMO, PESQUISA_POR_PARTE, LER_PESO, TABELA_PRECO, "
             "EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
             {{"E", sessao.Empresa}});
-        if (q.next()) {
+        if (data::ProximaLinha(q)) {
             c.CaixaRapido = textoVenda(q, "CAIXA_RAPIDO");
             c.ChecaEstoqueFiscal = textoVenda(q, "CHECA_ESTOQUE_FISCAL");
             c.BloquearPreco = textoVenda(q, "BLOQUEAR_PRECO");
@@ -102,7 +103,7 @@ TConfigPDV TServicoVenda::CarregaConfig(const core::TSessao& sessao) {
                                    "SELECT PREFIXO_BALANCA, MODELO_BALANCA, CLIENTE_PADRAO, VENDEDOR_PADRAO "
                                    "FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
                                    {{"E", sessao.Empresa}});
-        if (q.next()) {
+        if (data::ProximaLinha(q)) {
             c.PrefixoBalanca = textoVenda(q, "PREFIXO_BALANCA");
             c.ModeloBalanca = q.value("MODELO_BALANCA").toInt();
             c.ClientePadrao = q.value("CLIENTE_PADRAO").toInt();
@@ -113,7 +114,7 @@ TConfigPDV TServicoVenda::CarregaConfig(const core::TSessao& sessao) {
                                "SELECT EH_CAIXA, TERM_PEDIDO, PDV, DELIVERY, RESTAURANTE, PDV_NOVO FROM "
                                "VENDAS_TERMINAIS WHERE NOME = :N",
                                {{"N", sessao.Terminal}});
-    if (t.next()) {
+    if (data::ProximaLinha(t)) {
         c.TerminalExiste = true;
         c.EhCaixa = textoVenda(t, "EH_CAIXA");
         c.TermPedido = textoVenda(t, "TERM_PEDIDO");
@@ -135,8 +136,10 @@ QString TServicoVenda::SqlPesquisa() const {
 }
 
 QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVariantMap& params,
-                                             double quantidade, int primeiros, int inicio) const {
+                                             double quantidade, int primeiros, int inicio,
+                                             const QString& juncao) const {
     QString sql = SqlPesquisa().replace("/*where*/", condicao);
+    if (!juncao.isEmpty()) sql.replace(QLatin1String(" FROM PRODUTO PRO "), " FROM PRODUTO PRO" + juncao);
     sql.replace(QLatin1String(" SELECT "),
                 QStringLiteral(" SELECT FIRST %1 SKIP %2 ").arg(primeiros).arg(inicio < 0 ? 0 : inicio));
     QVariantMap p = params;
@@ -144,7 +147,7 @@ QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVar
     QSqlQuery q = executaVenda(sessao_.Banco(), sql, p);
     const QDate hoje = QDate::currentDate();
     QList<TProdutoVenda> r;
-    while (q.next()) {
+    while (data::ProximaLinha(q)) {
         // By position: the driver describes a column by name with a catalogue query.
         TProdutoVenda v;
         const auto t = [&q](int i) { return q.value(i).toString(); };
@@ -193,8 +196,19 @@ QList<TProdutoVenda> TServicoVenda::PesquisaDescricao(const QString& texto, doub
                         ":REF)) ORDER BY DESCRICAO",
                         {{"DESCRICAO", t}, {"REF", t.left(19)}}, quantidade, kLotePesquisa, inicio);
     const QString descricao = config_.PesquisaPorParte == "S" ? "%" + t + "%" : t + "%";
+    QVariantMap params{{"DESCRICAO", descricao}, {"REF", t.left(19) + "%"}};
+    // Inside the text: the products of its rarest group (the description's and the reference's
+    // groups are one; the reference holds at most the text's first 19 characters). Many of them:
+    // the description's order finds the first rows sooner.
+    core::TBuscaPorParte parte;
+    if (config_.PesquisaPorParte == "S") {
+        parte = core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PRODUTO_TRIGRAMA"), {1},
+                                           t.left(19), core::TComparaBusca::PadraoLike);
+        if (!parte.Poucos) parte = {};
+        parte.Vincula(params);
+    }
     return pesquisa(" AND ((PRO.DESCRICAO LIKE :DESCRICAO) or (PRO.REFERENCIA LIKE :REF)) ORDER BY DESCRICAO",
-                    {{"DESCRICAO", descricao}, {"REF", t.left(19) + "%"}}, quantidade, kLotePesquisa, inicio);
+                    params, quantidade, kLotePesquisa, inicio, parte.Juncao(QStringLiteral("PRO.CODIGO")));
 }
 
 QList<TProdutoVenda> TServicoVenda::PesquisaCodigo(const QString& numero, double quantidade) const {
@@ -267,7 +281,7 @@ int TServicoVenda::NumeroNfce(int venda) const {
                                "select NUMERO FROM NFCE_MASTER WHERE FK_VENDA=:ID AND SITUACAO<>'G' AND "
                                "SITUACAO<>'O' ORDER BY CODIGO",
                                {{"ID", venda}});
-    if (!q.next()) return 0;
+    if (!data::ProximaLinha(q)) return 0;
     const int n = q.value(0).toInt();
     return n > 0 ? n : 0;
 }
@@ -317,7 +331,7 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
         "N.SITUACAO <> 'O' ORDER BY N.CODIGO), (SELECT P.COMPOSICAO FROM PRODUTO P WHERE P.CODIGO = :P) FROM "
         "RDB$DATABASE",
         {{"ID", item.Venda}, {"P", pr.Codigo}});
-    if (!inicio.next()) throw data::ErroDoComando(inicio);
+    if (!data::ProximaLinha(inicio)) throw data::ErroDoComando(inicio);
     recusaNfce(inicio.value(0).toInt());
     const bool composicaoS = inicio.value(1).toString() == "S";
     if (p <= 0) throw EItemRecusado(TRecusaItem::Preco, QStringLiteral("Produto está com o preço inválido"));
@@ -348,7 +362,7 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
                          "select pc.quantidade, p.qtd_atual from produto_composicao pc "
                          "left join produto p on p.codigo = pc.id_produto where pc.fk_produto=:produto",
                          {{"produto", pr.Codigo}});
-        while (comp.next())
+        while (data::ProximaLinha(comp))
             if (comp.value(1).toDouble() < comp.value(0).toDouble() * q)
                 throw EItemRecusado(TRecusaItem::Kit,
                                     QStringLiteral("Estoque Insuficinete dos Itens deste KIT !"));
@@ -366,7 +380,7 @@ int TServicoVenda::adicionaItem(const TItemVenda& item) {
             "V.CODIGO, V.SUBTOTAL, V.DESCONTO, V.ACRESCIMO, "
             "V.FK_OS, V.FKORCAMENTO FROM RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON V.CODIGO = :V2",
             {{"V", item.Venda}, {"V2", item.Venda}});
-        if (!chave.next()) throw data::ErroDoComando(chave);
+        if (!data::ProximaLinha(chave)) throw data::ErroDoComando(chave);
         const QString estoqueVenda = chave.value(0).toString();
         codigo = chave.value(1).toInt();
         const int numero = chave.value(2).toInt();
@@ -447,7 +461,7 @@ void TServicoVenda::repreciaAtacado(int venda, int produto, double precoAtacado)
                      "vd.fkvenda=:vd and vd.id_produto=:id group by 1,2,3,4 having "
                      "sum(vd.qtd)>=pro.qtd_atacado order by 1",
                      {{"vd", venda}, {"id", produto}});
-    if (!grupos.next()) return;
+    if (!data::ProximaLinha(grupos)) return;
     data::ExecStatement(banco,
                         "UPDATE VENDAS_DETALHE SET PRECO = :P, VALOR_ITEM = QTD * :P2 WHERE FKVENDA = :V AND "
                         "ID_PRODUTO = :ID",
@@ -460,7 +474,7 @@ void TServicoVenda::composicao(int /*venda*/, int item, int produto, double qtd)
         executaVenda(banco, "select id_produto,quantidade from produto_composicao where fk_produto=:produto",
                      {{"produto", produto}});
     QList<QPair<int, double>> itens;
-    while (comp.next())
+    while (data::ProximaLinha(comp))
         itens << qMakePair(comp.value(0).toInt(), comp.value(1).toDouble());
     for (const auto& [componente, quantidade] : itens) {
         const int codigo = data::ProximaChave(banco, "GEN_VENDAS_COMPOSICAO_ID", "VENDAS_COMPOSICAO");
@@ -479,7 +493,7 @@ TSomaVenda TServicoVenda::Soma(int venda) const {
     QSqlQuery q = executaVenda(sessao_.Banco(), "SELECT SUBTOTAL, TOTAL FROM VENDAS_MASTER WHERE CODIGO = :C",
                                {{"C", venda}});
     TSomaVenda s;
-    if (q.next()) {
+    if (data::ProximaLinha(q)) {
         s.Subtotal = q.value(0).toDouble();
         s.Total = q.value(1).toDouble();
     }
@@ -504,7 +518,7 @@ void TServicoVenda::TotaisVenda(int venda) {
                      "SELECT DESCONTO, ACRESCIMO, FK_OS, FKORCAMENTO, (SELECT SUM(VD.VALOR_ITEM) FROM "
                      "VENDAS_DETALHE VD WHERE VD.FKVENDA = :C) FROM VENDAS_MASTER WHERE CODIGO = :C2",
                      {{"C", venda}, {"C2", venda}});
-    if (!v.next()) return;
+    if (!data::ProximaLinha(v)) return;
     GravaTotais(banco, venda, v.value(4).toDouble(), v.value(0).toDouble(), v.value(1).toDouble(),
                 v.value(2).toInt() != 0 || v.value(3).toInt() != 0);
     guarda.Commit();
@@ -518,7 +532,7 @@ void TServicoVenda::RemoveItem(int item) {
                      "FROM VENDAS_DETALHE vd LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA "
                      "WHERE vd.CODIGO = :C",
                      {{"C", item}});
-    if (!i.next()) return;
+    if (!data::ProximaLinha(i)) return;
     const int venda = i.value(0).toInt(), produto = i.value(1).toInt(), grade = i.value(3).toInt();
     const double qtd = i.value(2).toDouble();
     const bool devolve = i.value(5).toString() == "S" && i.value(4).toString() != "S";

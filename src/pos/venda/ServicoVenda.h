@@ -131,7 +131,7 @@ private:
     void repreciaAtacado(int venda, int produto, double precoAtacado);
     void composicao(int venda, int item, int produto, double qtd);
     QList<TProdutoVenda> pesquisa(const QString& condicao, const QVariantMap& params, double quantidade,
-                                  int primeiros, int inicio) const;
+                                  int primeiros, int inicio, const QString& juncao = {}) const;
 
     core::TSessao sessao_;
     TPoliticaVenda politica_;

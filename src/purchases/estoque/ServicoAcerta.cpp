@@ -1,5 +1,6 @@
 #include "purchases/estoque/ServicoAcerta.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -14,7 +15,7 @@ const char* const kSqlLista =
     "SELECT A.CODIGO, A.FKPRODUTO, A.E_S, A.QTD_F, A.QTD_A, A.DATA, P.DESCRICAO AS VIRTUAL_PRODUTO, "
     "P.QTD_ATUAL AS VIRTUAL_QTD, P.QTD_FISCAL AS VIRTUAL_QTD_FISCAL FROM ACERTA_ESTOQUE A LEFT JOIN PRODUTO "
     "P "
-    "ON P.CODIGO = A.FKPRODUTO WHERE A.DATA BETWEEN :INICIO AND :FIM AND A.%1 > 0 /*where*/";
+    "ON P.CODIGO = A.FKPRODUTO /*juncao*/WHERE A.DATA BETWEEN :INICIO AND :FIM AND A.%1 > 0 /*where*/";
 
 QString ColunaModo(int modo) {
     return modo == 2 ? QStringLiteral("QTD_F") : QStringLiteral("QTD_A");
@@ -30,6 +31,7 @@ void TServicoAcerta::PreparaLista(data::TQuery& q, const TFiltroAcerta& f) const
     QString where;
     QVariantMap p{{"INICIO", f.Inicio}, {"FIM", f.Fim}};
     const QString texto = f.Texto.trimmed().left(TamanhoPesquisa);
+    core::TBuscaPorParte busca;
     if (!texto.isEmpty() && coluna != 0) {
         bool ok = true;
         if (coluna == 1) {
@@ -39,6 +41,10 @@ void TServicoAcerta::PreparaLista(data::TQuery& q, const TFiltroAcerta& f) const
             const bool parte = LeConfigCompra(sessao_.Banco(), sessao_.Empresa).PesquisaPorParte;
             p["TEXTO"] = (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
             where = QStringLiteral(" AND P.DESCRICAO LIKE :TEXTO");
+            // inside the description: the adjustments of the products of its rarest group
+            if (parte)
+                busca = core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PRODUTO_TRIGRAMA"), {1},
+                                                   texto, core::TComparaBusca::PadraoLike);
         } else {
             p["TEXTO"] = LeNumero(texto, &ok);
             where = QStringLiteral(" AND ") + qtd + QStringLiteral(" >= :TEXTO");
@@ -51,7 +57,9 @@ void TServicoAcerta::PreparaLista(data::TQuery& q, const TFiltroAcerta& f) const
     q.Close();
     q.SetConnection(sessao_.Conexao);
     q.SetSQL(QString::fromLatin1(kSqlLista).arg(ColunaModo(f.Modo)));
+    q.ReplaceMarker(QStringLiteral("/*juncao*/"), busca.Juncao(QStringLiteral("A.FKPRODUTO")));
     q.ReplaceMarker(QStringLiteral("/*where*/"), where);
+    busca.Vincula(p);
     VinculaValores(q, p);
 }
 

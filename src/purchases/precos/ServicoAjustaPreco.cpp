@@ -1,5 +1,6 @@
 #include "purchases/precos/ServicoAjustaPreco.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
@@ -14,9 +15,10 @@ namespace {} // namespace
 QVector<TPrecoLote> TServicoAjustaPreco::Lista(int coluna, const QString& texto) const {
     QString sql = QStringLiteral(
         "SELECT CODIGO, REFERENCIA, CODBARRA, DESCRICAO, PR_CUSTO, PERC_CUSTO, PR_CUSTO2, MARGEM, PR_VENDA "
-        "FROM PRODUTO WHERE ATIVO = 'S' /*where*/");
+        "FROM PRODUTO /*juncao*/WHERE ATIVO = 'S' /*where*/");
     const QString t = texto.trimmed();
     QVariantMap params;
+    core::TBuscaPorParte parte;
     QString filtro;
     if (!t.isEmpty()) {
         switch (coluna) {
@@ -39,6 +41,11 @@ QVector<TPrecoLote> TServicoAjustaPreco::Lista(int coluna, const QString& texto)
                     .toString() == QLatin1String("S");
             filtro = QStringLiteral(" AND DESCRICAO LIKE :T");
             params.insert("T", (porParte ? QStringLiteral("%") : QString()) + t + '%');
+            if (!porParte) break;
+            // inside the description: the products of its rarest group
+            parte = core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PRODUTO_TRIGRAMA"), {1}, t,
+                                               core::TComparaBusca::PadraoLike);
+            parte.Vincula(params);
             break;
         }
         default:
@@ -49,6 +56,7 @@ QVector<TPrecoLote> TServicoAjustaPreco::Lista(int coluna, const QString& texto)
     if (coluna >= cplCodigo && coluna <= cplDescricao)
         filtro += QStringLiteral(" ORDER BY ") + QLatin1String(ordens[coluna]);
     sql.replace(QStringLiteral("/*where*/"), filtro);
+    sql.replace(QStringLiteral("/*juncao*/"), parte.Juncao(QStringLiteral("PRODUTO.CODIGO")));
     QVector<TPrecoLote> linhas;
     for (const QVariantMap& r : data::ExecRows(sessao_.Banco(), sql, params)) {
         TPrecoLote l;

@@ -1,5 +1,6 @@
 #include "purchases/producao/ServicoFabricacao.h"
 
+#include "core/BuscaPorParte.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
@@ -26,6 +27,14 @@ QVector<TProdutoFabricado> TServicoFabricacao::Produtos(const QString& texto) co
                 .toString() == QLatin1String("S");
         sql += QStringLiteral(" AND DESCRICAO LIKE :T");
         params.insert("T", (porParte ? QStringLiteral("%") : QString()) + t + '%');
+        // inside the description: the products of its rarest group
+        const core::TBuscaPorParte parte =
+            porParte ? core::PreparaBuscaPorParte(sessao_.Banco(), QStringLiteral("PRODUTO_TRIGRAMA"), {1}, t,
+                                                  core::TComparaBusca::PadraoLike)
+                     : core::TBuscaPorParte{};
+        sql.replace(QStringLiteral("FROM PRODUTO "),
+                    "FROM PRODUTO " + parte.Juncao(QStringLiteral("PRODUTO.CODIGO")));
+        parte.Vincula(params);
     }
     sql += QStringLiteral(" ORDER BY DESCRICAO");
     QVector<TProdutoFabricado> produtos;

@@ -4,6 +4,7 @@
 #include "core/dados/SessaoDados.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "purchases/BuscaProduto.h"
 #include "purchases/Tabelas.h"
 #include "purchases/screens/CadCompraColunas.h"
 #include "registers/pessoas/screens/CadPessoa.h"
@@ -362,13 +363,8 @@ void TfrmCadCompra::edtChaveExit() {
 
 void TfrmCadCompra::edtFornecedorChange(const QString& texto) {
     if (!pnlCabecalho->isEnabled() || texto == vpessoa) return;
-    const QString t = texto.trimmed();
-    const QString razao = servico_.Config().PesquisaPorParte ? '%' + t + '%' : t + '%';
-    const auto fornecedores = LeLinhas(
-        contexto_.Sessao().Banco(),
-        QStringLiteral("SELECT CODIGO, RAZAO, UF, CNPJ FROM PESSOA WHERE FORN = 'S' AND (RAZAO LIKE :RAZAO "
-                       "OR CNPJ LIKE :CNPJ) ORDER BY RAZAO"),
-        {{"RAZAO", razao}, {"CNPJ", t.left(14) + '%'}});
+    const auto fornecedores =
+        FornecedoresDaCompra(contexto_.Sessao().Banco(), texto, servico_.Config().PesquisaPorParte);
     grdFornecedor->setRowCount(int(fornecedores.size()));
     for (int r = 0; r < int(fornecedores.size()); ++r) {
         const char* cols[] = {"CODIGO", "RAZAO", "UF", "CNPJ"};

@@ -4,6 +4,7 @@
 #include "core/dados/SessaoDados.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "purchases/BuscaProduto.h"
 #include "purchases/ServicoFinalizaCompra.h"
 #include "purchases/ServicoGradeLote.h"
 #include "purchases/Tabelas.h"
@@ -168,19 +169,11 @@ void TfrmCadCompra::excluiItem() {
 }
 
 void TfrmCadCompra::aplicaProdutoFiltrado(int row) {
-    const bool digitos = !vLetras.isEmpty() &&
-                         std::all_of(vLetras.begin(), vLetras.end(), [](QChar c) { return c.isDigit(); });
-    const auto p =
-        LeLinha(contexto_.Sessao().Banco(),
-                digitos ? QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE EMPRESA = :E AND ATIVO = "
-                                         "'S' AND CODIGO = :C ORDER BY DESCRICAO")
-                        : QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE EMPRESA = :E AND ATIVO = "
-                                         "'S' AND DESCRICAO LIKE :C ORDER BY DESCRICAO"),
-                {{"E", contexto_.Sessao().Empresa},
-                 {"C", digitos ? QVariant(vLetras.toLongLong()) : QVariant('%' + vLetras + '%')}});
-    if (!p || p->I("CODIGO") <= 0) return;
+    const int produto =
+        ProdutoDigitadoCompra(contexto_.Sessao().Banco(), contexto_.Sessao().Empresa, vLetras);
+    if (produto <= 0) return;
     protege([&] {
-        servico_.AplicaProduto(itens_[size_t(row)], p->I("CODIGO"));
+        servico_.AplicaProduto(itens_[size_t(row)], produto);
         pendente_[size_t(row)] = true;
         mostraItem(row);
     });

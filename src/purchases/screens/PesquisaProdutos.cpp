@@ -72,7 +72,7 @@ TFormPesquisaProdutoBase::TFormPesquisaProdutoBase(QWidget* parent, bool soAtivo
 }
 
 void TFormPesquisaProdutoBase::localiza() {
-    const TConsultaProduto c = MontaBuscaProduto(EdtProdutoP->text(), soAtivos_);
+    const TConsultaProduto c = MontaBuscaProduto(Dados->Conexao, EdtProdutoP->text(), soAtivos_);
     try {
         qryPesqProd.Close();
         if (c.Vazia) {

@@ -426,7 +426,7 @@ int TServicoEstoque::GravaSaldos(const QString& saldos, const QString& aTipo) {
                        "= :C AND %2 IS DISTINCT FROM :S; N = N + ROW_COUNT; END SUSPEND; END")
             .arg(saldos, coluna));
     // the block runs while its one row is fetched: a failure shows only there
-    if (!q.next())
+    if (!data::ProximaLinha(q))
         throw data::EDatabaseError(QStringLiteral("Erro ao recalcular o estoque: ") + q.lastError().text());
     const int n = q.value(0).toInt();
     guarda.Commit();

@@ -37,7 +37,7 @@ protected:
         QVariantMap p;
         qelt::data::TQuery q(conn.get());
         q.SetSQL("SELECT CAST(COALESCE(SUM(ENTRADA - SAIDA), 0) * 100 AS BIGINT) FROM (" +
-                 finance::TServicoFicha::SqlLista(f, 1, p).section(" ORDER BY", 0, 0) + ")");
+                 finance::TServicoFicha::SqlLista(*conn, f, 1, p).section(" ORDER BY", 0, 0) + ")");
         for (auto it = p.cbegin(); it != p.cend(); ++it)
             q.ParamByName(it.key()).Value = it.value();
         q.Open();
@@ -67,7 +67,7 @@ TEST_F(Ficha, BalanceCountsTheCompanyAndTheSearchOnly) {
     f.Coluna = TColunaFicha::Entrada;
     f.Texto = "10,5";
     QVariantMap p;
-    EXPECT_TRUE(finance::TServicoFicha::SqlLista(f, 1, p).contains("PC.ENTRADA >= :VALOR"));
+    EXPECT_TRUE(finance::TServicoFicha::SqlLista(*conn, f, 1, p).contains("PC.ENTRADA >= :VALOR"));
     EXPECT_DOUBLE_EQ(p["VALOR"].toDouble(), 10.5);
 }
 

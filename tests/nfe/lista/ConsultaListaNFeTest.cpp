@@ -224,3 +224,46 @@ TEST_F(ConsultaListaNFe, TheBottomTotalSumsEveryRowOfTheList) {
     EXPECT_GT(esperado, 0);
     EXPECT_DOUBLE_EQ(nfe::TotalListaNFe(*conn, *c), esperado);
 }
+
+// By customer the notes of no registered person come first ascending (last descending): they are
+// kept apart as people are registered, removed or recoded and as notes change customer, so the
+// list keeps the plain sorted rows; names renamed, shared or missing sort as the plain query does.
+TEST_F(ConsultaListaNFe, ByCustomerTheNotesOfNoRegisteredPersonFollowThePeopleAndTheNotes) {
+    const auto confere = [this](const char* passo) {
+        for (bool desc : {false, true}) {
+            nfe::TFiltroListaNFe f;
+            f.Empresa = 1;
+            f.Inicio = inicio.toString("dd/MM/yyyy");
+            f.Fim = fim.toString("dd/MM/yyyy");
+            f.Coluna = 3;
+            f.Decrescente = desc;
+            const auto lista = Lista(f, "RAZAO");
+            const auto ref = Referencia("", "PES.RAZAO", desc);
+            EXPECT_EQ(lista.first, ref.first) << passo << (desc ? " DESC" : " ASC");
+            QList<int> a = lista.second, b = ref.second;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            EXPECT_EQ(a, b) << passo << (desc ? " DESC" : " ASC");
+        }
+        // every company, situation and day: the notes kept apart are exactly those of no person
+        EXPECT_EQ(
+            Sql("SELECT LIST(FK_NFE) FROM (SELECT FK_NFE FROM NFE_LISTA_SEM_CLIENTE ORDER BY 1)").toString(),
+            Sql("SELECT LIST(CODIGO) FROM (SELECT CODIGO FROM NFE_MASTER N WHERE NOT EXISTS (SELECT 1 "
+                "FROM PESSOA P WHERE P.CODIGO = N.ID_CLIENTE) ORDER BY 1)")
+                .toString())
+            << passo;
+    };
+    confere("fixture");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, CLI, UF) VALUES (99, 'ANA', '', 'S', 'SP')"); // a tie
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, CLI, UF) VALUES (30, NULL, '', 'S', 'SP')");
+    Exec("UPDATE NFE_MASTER SET ID_CLIENTE = 30 WHERE CODIGO IN (9, 18)"); // no customer to a nameless one
+    confere("registered");
+    Exec("UPDATE PESSOA SET RAZAO = 'ZULMIRA' WHERE CODIGO = 21");
+    Exec("DELETE FROM PESSOA WHERE CODIGO = 22");
+    Exec("UPDATE PESSOA SET CODIGO = 40 WHERE CODIGO = 23");
+    Exec("UPDATE NFE_MASTER SET ID_CLIENTE = 98 WHERE CODIGO = 1");
+    Exec("UPDATE NFE_MASTER SET SITUACAO = '2', DATA_EMISSAO = CURRENT_DATE WHERE CODIGO = 35");
+    Exec("DELETE FROM NFE_MASTER WHERE CODIGO = 27");
+    confere("renamed, removed, recoded");
+    EXPECT_GT(Sql("SELECT COUNT(*) FROM NFE_LISTA_SEM_CLIENTE").toInt(), 10);
+}

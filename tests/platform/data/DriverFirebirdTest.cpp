@@ -1,4 +1,5 @@
 #include "platform/data/DriverFirebird.h"
+#include "platform/data/PadroesComparados.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "support/TempDatabase.h"
@@ -257,4 +258,29 @@ TEST_F(DriverFirebirdTest, ReturningExecuteBlockAndRowsAffected) {
     EXPECT_EQ(s.value(0).toInt(), 8);
     ASSERT_TRUE(s.first());
     EXPECT_EQ(s.value(0).toInt(), 7);
+}
+
+// A pattern as long as the column plus its wildcards compares instead of failing the read;
+// a write of a too-long text is still refused, and markers in quotes and comments stay.
+TEST_F(DriverFirebirdTest, PatternsLongerThanTheColumnCompare) {
+    const QString cheio = QString(20, u'ç');
+    ExecStatement(conn, "INSERT INTO TDRV (I, V, C) VALUES (1, :V, 'ab')", {{"V", cheio}});
+    ExecStatement(conn, "INSERT INTO TDRV (I, V, C) VALUES (2, 'outro', 'abcde')");
+    const auto codigos = [&](const QString& sql, const QVariantMap& p) {
+        QList<int> r;
+        for (const QVariantMap& l : ExecRows(conn, sql, p))
+            r << l.value("I").toInt();
+        return r;
+    };
+    EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE V LIKE :P ORDER BY I", {{"P", '%' + cheio + '%'}}), QList<int>{1});
+    EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE V NOT LIKE :P OR C like\n:Q ESCAPE '\\' ORDER BY I",
+                      {{"P", '%' + cheio + '%'}, {"Q", "%abcde%"}}),
+              (QList<int>{2}));
+    EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE V CONTAINING :P ORDER BY I", {{"P", cheio + "x"}}), QList<int>{});
+    EXPECT_EQ(codigos("SELECT I FROM TDRV WHERE 'LIKE ?' = 'LIKE ?' /* LIKE ? */ AND V LIKE :P -- LIKE ?\n",
+                      {{"P", "out%"}}),
+              QList<int>{2});
+    EXPECT_EQ(PadroesAlargados("SELECT 1 FROM X WHERE \"LIKE\" = ? AND A LIKE ?"),
+              "SELECT 1 FROM X WHERE \"LIKE\" = ? AND A LIKE CAST(? AS VARCHAR(8191) CHARACTER SET UTF8)");
+    EXPECT_THROW(ExecStatement(conn, "UPDATE TDRV SET V = :V WHERE I = 2", {{"V", cheio + "x"}}), EDatabaseError);
 }

@@ -421,3 +421,21 @@ TEST_F(QueryTest, StatementsRunAgainInAUnitOfWorkAndInTheNext) {
     }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PRODUTO").toInt(), 3);
 }
+
+// A row the server fails to compute must raise, not pass for the end of the rows.
+TEST_F(QueryTest, ARowTheServerFailsToGiveRaisesInsteadOfEndingTheRead) {
+    const QString falha = "SELECT 10 / (CODIGO - 2) AS V FROM PRODUTO ORDER BY CODIGO";
+    EXPECT_THROW(ExecRows(conn, falha), EDatabaseError);
+    EXPECT_THROW(LinhasLidas(conn, falha), EDatabaseError);
+    EXPECT_THROW(Scalar("SELECT 10 / (CODIGO - 2) FROM PRODUTO WHERE CODIGO = 2"), EDatabaseError);
+    {
+        TTransactionGuard guard(conn);
+        EXPECT_THROW(Scalar("SELECT 10 / (CODIGO - 2) FROM PRODUTO WHERE CODIGO = 2"), EDatabaseError);
+    }
+    TQuery q(&conn);
+    q.SetSQL(falha);
+    EXPECT_THROW(q.Open(), EDatabaseError);
+    // the rows before the failing one are still read where the read stops short of it
+    EXPECT_EQ(ExecRows(conn, falha + " ROWS 1").value(0).value("V").toInt(), -10);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PRODUTO").toInt(), 3);
+}

@@ -68,7 +68,7 @@ TEST_F(CompraFixture, SearchByCodeBarCodeOrDescription) {
     Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, CODBARRA) VALUES (6, 1, 'S', 'BISCOITO', "
          "'12')");
     const auto busca = [&](const QString& texto, bool ativos) {
-        const auto c = purchases::MontaBuscaProduto(texto, ativos);
+        const auto c = purchases::MontaBuscaProduto(*conn, texto, ativos);
         QStringList achados;
         if (c.Vazia) return achados;
         for (const TRegistro& r : purchases::LeLinhas(*conn, c.Sql, c.Params))
@@ -91,7 +91,7 @@ TEST_F(CompraFixture, SearchByCodeBarCodeOrDescription) {
     };
     for (const Caso& k : casos)
         EXPECT_EQ(busca(QLatin1String(k.texto), k.ativos), k.esperado) << k.texto;
-    EXPECT_TRUE(purchases::MontaBuscaProduto(" ", true).Vazia);
+    EXPECT_TRUE(purchases::MontaBuscaProduto(*conn, " ", true).Vazia);
 }
 
 TEST_F(CompraFixture, LinkCheckFindsTheSupplierLinkUnderAnotherCode) {

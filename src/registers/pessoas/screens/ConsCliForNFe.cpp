@@ -1,5 +1,6 @@
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
+#include "core/BuscaPorParte.h"
 #include "core/dados/Dados.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
@@ -127,10 +128,15 @@ void TfrmConsCliForNFe::Pesquisa() {
     const QString texto = edtLoc->text();
     if (texto.isEmpty()) return;
     try {
-        // the name is bound, never pasted into the text
-        qryPesquisa.SetSQL(QString(vSQL).replace(QStringLiteral("/*where*/"),
-                                                 QStringLiteral(" and (p.razao like :PESQUISA) ")));
+        // the name is bound, never pasted into the text; the people of its rarest group are read
+        const core::TBuscaPorParte parte = core::PreparaBuscaPorParte(
+            Dados->Conexao, QStringLiteral("PESSOA_TRIGRAMA"), {1}, texto, core::TComparaBusca::PadraoLike);
+        qryPesquisa.SetSQL(QString(vSQL)
+                               .replace(QStringLiteral("/*where*/"), QStringLiteral(" and (p.razao like :PESQUISA) "))
+                               .replace(QStringLiteral("from pessoa p\n"),
+                                        "from pessoa p" + parte.Juncao(QStringLiteral("p.Codigo")) + '\n'));
         qryPesquisa.ParamByName(QStringLiteral("PESQUISA")).SetAsString("%" + texto + "%");
+        parte.Vincula(qryPesquisa);
         qryPesquisa.Open();
     } catch (const std::exception&) {
         qryPesquisa.Close();
