@@ -134,50 +134,44 @@ TBuscaNoTexto BuscaNoTexto(data::TConnection& banco, const QString& tabela, int 
                            const QString& texto, bool dobra, bool naOrdem) {
     const auto [inicio, n] = InicioNoIndice(texto);
     if (!Pesquisavel(inicio, n)) return {};
-    // One statement: the text as stored (folded), its rows counted up to the limit through
-    // the index of the starts (which reads just those) and, when many and the list sorts up
-    // by the column, how many of the first rows of its first five (three) characters in that
-    // order hold it: the walk's yield.
+    // One statement: the text as stored (folded) and, for a list sorted up by the column, how
+    // many of the first rows of its first five (three) characters in that order hold it (the
+    // walk's yield); else its rows counted up to the limit through the index of the starts,
+    // which reads just those.
     const QString grupo = n >= 5 ? QStringLiteral("GRUPO") : QStringLiteral("TRIGRAMA");
-    const QString como = dobra ? QStringLiteral("BUSCA_DOBRA(CAST(:%1 AS VARCHAR(20)))")
-                               : QStringLiteral("CAST(:%1 AS VARCHAR(20))");
-    const QString amostra =
+    const QString como = dobra ? QStringLiteral("BUSCA_DOBRA(CAST(:T AS VARCHAR(20)))")
+                               : QStringLiteral("CAST(:T AS VARCHAR(20))");
+    const QString conta =
         naOrdem
-            ? QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 SUFIXO, UNICO FROM %2 WHERE CAMPO = :C2 "
+            ? QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 SUFIXO, UNICO FROM %2 WHERE CAMPO = :C "
                              "AND %3 = %4 ORDER BY CAMPO, %3, VALOR) W WHERE W.SUFIXO STARTING WITH X.T AND "
-                             "W.UNICO <= :N2)")
+                             "W.UNICO <= :N)")
                   .arg(kAmostraBusca)
                   .arg(tabela, grupo, dobra ? QStringLiteral("BUSCA_DOBRA(:G)") : QStringLiteral(":G"))
-            : QStringLiteral("0");
-    const QString inicioGrupo = Primeiros(inicio, n >= 5 ? 5 : 3);
-    QVariantMap valores{{QStringLiteral("T1"), inicio},
-                        {QStringLiteral("T2"), inicio},
-                        {QStringLiteral("C"), campo},
-                        {QStringLiteral("N"), n}};
-    if (naOrdem) {
-        valores.insert(QStringLiteral("C2"), campo);
-        valores.insert(QStringLiteral("N2"), n);
-        valores.insert(QStringLiteral("G"), inicioGrupo);
-    }
+            : QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM %2 WHERE CAMPO = :C AND "
+                             "SUFIXO STARTING WITH %3 AND UNICO <= :N))")
+                  .arg(kLinhasBuscaPoucas)
+                  .arg(tabela, QString(como).replace(QStringLiteral(":T"), QStringLiteral(":T2")));
+    QVariantMap valores{
+        {QStringLiteral("T"), inicio}, {QStringLiteral("C"), campo}, {QStringLiteral("N"), n}};
+    if (naOrdem)
+        valores.insert(QStringLiteral("G"), Primeiros(inicio, n >= 5 ? 5 : 3));
+    else
+        valores.insert(QStringLiteral("T2"), inicio);
     QSqlQuery q = data::ExecQuery(
-        banco,
-        QStringLiteral("SELECT X.T, X.M, IIF(X.M < %1, 0, %2) FROM (SELECT %3 AS T, (SELECT COUNT(*) FROM "
-                       "(SELECT FIRST %1 1 AS U FROM %4 WHERE CAMPO = :C AND SUFIXO STARTING WITH %5 AND "
-                       "UNICO <= :N)) AS M FROM RDB$DATABASE) X")
-            .arg(kLinhasBuscaPoucas)
-            .arg(amostra, como.arg(QStringLiteral("T1")), tabela, como.arg(QStringLiteral("T2"))),
+        banco, QStringLiteral("SELECT X.T, %1 FROM (SELECT %2 AS T FROM RDB$DATABASE) X").arg(conta, como),
         valores);
-    if (!q.next()) return {};
+    if (!data::ProximaLinha(q)) return {};
     const QString guardado = q.value(0).toString();
     TBuscaNoTexto r{{}, {}, {}, {{QStringLiteral("BUSCA_TEXTO"), guardado}, {QStringLiteral("BUSCA_N"), n}}};
     r.Ligacao = "BUSCA.CHAVE + 0 = " + chave;
-    if (q.value(1).toInt() < kLinhasBuscaPoucas) {
+    if (!naOrdem) {
+        if (q.value(1).toInt() >= kLinhasBuscaPoucas) return {};
         r.Busca = FonteDosInicios(tabela, campo) + QStringLiteral(" BUSCA");
         return r;
     }
-    if (!naOrdem) return {};
     r.NaOrdem = true;
-    if (q.value(2).toInt() * 2 >= kAmostraBusca) {
+    if (q.value(1).toInt() * 2 >= kAmostraBusca) {
         // Walked through the rows of its first characters in the column's order; the start of
         // the text there decides, the expression keeps its index out of the plan.
         r.Valores.insert(QStringLiteral("BUSCA_GRUPO"), Primeiros(guardado, n >= 5 ? 5 : 3));
@@ -190,8 +184,8 @@ TBuscaNoTexto BuscaNoTexto(data::TConnection& banco, const QString& tabela, int 
         r.Ordem = QStringLiteral("BUSCA.CAMPO, BUSCA.%1, BUSCA.VALOR").arg(grupo);
         return r;
     }
-    // Many, but few among the rows of its first three characters: all of them read through the
-    // starts and sorted by the column's text before the list's rows are read, in that order.
+    // Few, or few among the first rows of its group: all of them read through the starts and
+    // sorted by the column's text before the list's rows are read, in that order.
     r.Busca = QStringLiteral("(select CHAVE, VALOR from %1 where CAMPO = %2 and SUFIXO starting with "
                              ":BUSCA_TEXTO and UNICO <= :BUSCA_N order by VALOR) BUSCA")
                   .arg(tabela)
