@@ -1,6 +1,6 @@
 // The people list's searches over 100,000 persons, each opened for its first packet as the
 // list does, beside the bare side in the same run: a prefix on the name, a text inside the
-// name (the company's "search inside the text", read through the groups of three characters),
+// name (the company's "search inside the text", read through the starts of the text),
 // a prefix on the city and the CPF; then the product list's search inside the description over
 // 30,000 products and the carrier list's inside the name over 2,000 carriers. The bare side is
 // the least work for the same result: one plain prepared statement through the client
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, into a file too
     TBaseBench banco("bench-pessoas");
     data::TConnection& conn = banco.conn;
-    // The groups' order indices are built once after the load (a sort), not row by row: the
+    // The search indices are built once after the load (a sort), not row by row: the
     // load is the setting, not what is measured.
     static const char* const kIndicesBusca[] = {"IX_PESSOA_TRIGRAMA",        "IX_PESSOA_TRIGRAMA_GRUPO",
                                                 "IX_PESSOA_TRIGRAMA_SUFIXO", "IX_PRODUTO_TRIGRAMA",
