@@ -1,6 +1,6 @@
 // The people list's searches over 100,000 persons, each opened for its first packet as the
 // list does, beside the bare side in the same run: a prefix on the name, a text inside the
-// name (the company's "search inside the text", read through the groups of three characters),
+// name (the company's "search inside the text", read through the starts of the text),
 // a prefix on the city and the CPF; then the product list's search inside the description over
 // 30,000 products and the carrier list's inside the name over 2,000 carriers. The bare side is
 // the least work for the same result: one plain prepared statement through the client
@@ -31,9 +31,12 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, into a file too
     TBaseBench banco("bench-pessoas");
     data::TConnection& conn = banco.conn;
-    // The groups' order indices are built once after the load (a sort), not row by row: the
+    // The search indices are built once after the load (a sort), not row by row: the
     // load is the setting, not what is measured.
-    for (const char* indice : {"IX_PESSOA_TRIGRAMA", "IX_PRODUTO_TRIGRAMA"})
+    static const char* const kIndicesBusca[] = {"IX_PESSOA_TRIGRAMA",        "IX_PESSOA_TRIGRAMA_GRUPO",
+                                                "IX_PESSOA_TRIGRAMA_SUFIXO", "IX_PRODUTO_TRIGRAMA",
+                                                "IX_PRODUTO_TRIGRAMA_GRUPO", "IX_PRODUTO_TRIGRAMA_SUFIXO"};
+    for (const char* indice : kIndicesBusca)
         data::ExecStatement(conn, QStringLiteral("ALTER INDEX %1 INACTIVE").arg(QLatin1String(indice)));
     QElapsedTimer carga;
     carga.start();
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
             q.bindValue(":E", QString("RUA %1").arg(i % 500));
             q.bindValue(":M", QString::fromLatin1(cidades[i % 5]));
             q.bindValue(":A", i % 10 ? "S" : "N");
-            q.exec();
+            ExecBench(q);
         }
         t.Commit();
     }
@@ -82,7 +85,7 @@ int main(int argc, char** argv) {
             q.bindValue(":R", QString("R%1").arg(i));
             q.bindValue(":B", QString("789%1").arg(i, 10, 10, QChar('0')));
             q.bindValue(":A", i % 10 ? "S" : "N");
-            q.exec();
+            ExecBench(q);
         }
         t.Commit();
     }
@@ -102,14 +105,16 @@ int main(int argc, char** argv) {
                                   .arg(i, 4, 10, QChar('0')));
             q.bindValue(":A", QString("T%1").arg(i));
             q.bindValue(":M", QStringLiteral("BELEM"));
-            q.exec();
+            ExecBench(q);
         }
         t.Commit();
     }
-    for (const char* indice : {"IX_PESSOA_TRIGRAMA", "IX_PRODUTO_TRIGRAMA"})
+    for (const char* indice : kIndicesBusca)
         data::ExecStatement(conn, QStringLiteral("ALTER INDEX %1 ACTIVE").arg(QLatin1String(indice)));
-    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PESSOA_TRIGRAMA", "IX_PRODUTO_DESCRICAO",
-                               "IX_PRODUTO_TRIGRAMA", "IX_TRANSPORTADORA_NOME", "IX_TRANSP_TRIGRAMA"})
+    for (const char* indice : kIndicesBusca)
+        data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
+    for (const char* indice : {"IX_PESSOA_RAZAO", "IX_PRODUTO_DESCRICAO", "IX_TRANSPORTADORA_NOME",
+                               "IX_TRANSP_TRIGRAMA", "IX_TRANSP_TRIGRAMA_GRUPO", "IX_TRANSP_TRIGRAMA_SUFIXO"})
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(indice)));
 
     const auto primeiros = [&conn](const QString& sql, const registers::TPesquisaPessoas& p) {
@@ -188,18 +193,20 @@ int main(int argc, char** argv) {
                                       std::pair{"carrier inside \"para 01\" (few rows)", "para 01"}}) {
         int linhas = 0;
         const double ms = MediaMsBench([&] {
-            const QString grupo = core::TrigramaMaisRaro(conn, "TRANSPORTADORA_TRIGRAMA", 1, texto).Trigrama;
             data::TQuery q(&conn);
             q.SetSQL("select * from TRANSPORTADORA where codigo>=0 /*where*/  ");
-            q.ReplaceMarker(
-                "select * from TRANSPORTADORA where",
-                core::OrigemPorTrigrama("TRANSPORTADORA", "TRANSPORTADORA_TRIGRAMA", "CODIGO", 1));
+            const core::TBuscaNoTexto busca = core::BuscaNoTexto(conn, "TRANSPORTADORA_TRIGRAMA", 1,
+                                                                 "TRANSPORTADORA.CODIGO", texto, true, true);
+            q.ReplaceMarker("select * from TRANSPORTADORA where",
+                            "select TRANSPORTADORA.* from TRANSPORTADORA join " + busca.Busca + " on " +
+                                busca.Ligacao + " where");
             q.ReplaceMarker("/*where*/",
                             " and empresa=:EMPRESA and NOME collate UNICODE_CI_AI like cast(:LOC as "
-                            "varchar(150)) escape '\\' order by nome  ASC");
+                            "varchar(150)) escape '\\'" +
+                                core::OrdemDaBusca(busca, QStringLiteral(" order by nome  ASC")));
             q.ParamByName("EMPRESA").SetAsInteger(1);
             q.ParamByName("LOC").SetAsString('%' + QLatin1String(texto) + '%');
-            q.ParamByName("TRIGRAMA").SetAsString(grupo);
+            core::ParametrosDaBusca(q, busca);
             q.Open();
             linhas = q.FetchedCount();
         });

@@ -1,17 +1,26 @@
--- Searches inside a text of three characters or more: every distinct group of three
--- characters of the text, beside the text and the row's key.
--- A search reads the rows of its rarest group through the index in the text's order, so the
--- first rows of a list sorted up by that text come first; its own LIKE still decides. (No
--- descending index: it made storing a row several times slower.) The
+-- Searches inside a text of three characters or more, one row per position of the text: the
+-- start of the text there (SUFIXO, its first 20 characters; GRUPO, its first five; TRIGRAMA,
+-- its first three), beside the text and the row's key. UNICO is the shortest start there not
+-- found earlier in the text: a search of a text of that length or longer finds each row once,
+-- at its first place (a start found earlier for every length is not stored).
+-- A rare text reads its rows through SUFIXO (STARTING WITH: exactly the rows holding it); a
+-- common one walks the rows of its first five (three) characters through the index in the
+-- text's order, so the first rows of a list sorted up by that text come first. The list's own
+-- LIKE still decides. (No descending index: it made storing a row several times slower.) The
 -- program's upgrade runs this file on a database made before it.
 -- People: name (1), trade name (2), address (5), city (6), the list's search columns.
 CREATE TABLE PESSOA_TRIGRAMA (
   CAMPO SMALLINT NOT NULL,
   TRIGRAMA VARCHAR(3) NOT NULL,
+  GRUPO VARCHAR(5) NOT NULL,
+  SUFIXO VARCHAR(20) NOT NULL,
+  UNICO SMALLINT NOT NULL,
   VALOR VARCHAR(150),
   CHAVE INTEGER NOT NULL
 );
 CREATE INDEX IX_PESSOA_TRIGRAMA ON PESSOA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
+CREATE INDEX IX_PESSOA_TRIGRAMA_GRUPO ON PESSOA_TRIGRAMA (CAMPO, GRUPO, VALOR);
+CREATE INDEX IX_PESSOA_TRIGRAMA_SUFIXO ON PESSOA_TRIGRAMA (CAMPO, SUFIXO);
 CREATE INDEX IX_PESSOA_TRIGRAMA_CHAVE ON PESSOA_TRIGRAMA (CHAVE, CAMPO);
 -- a common short text walks the column in the list's order instead
 CREATE DESCENDING INDEX IX_PESSOA_FANTASIA_DESC ON PESSOA (FANTASIA);
@@ -24,17 +33,30 @@ CREATE PROCEDURE PESSOA_TRIGRAMA_POE (CHAVE INTEGER, CAMPO SMALLINT, TEXTO VARCH
 AS
 DECLARE I INTEGER = 1;
 DECLARE N INTEGER;
-DECLARE P VARCHAR(150);
+DECLARE U INTEGER;
+DECLARE L INTEGER;
+DECLARE S VARCHAR(20);
 DECLARE G VARCHAR(3);
 BEGIN
-  DELETE FROM PESSOA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO;
-  N = COALESCE(CHAR_LENGTH(TEXTO), 0) - 2;
-  P = TEXTO;
-  WHILE (I <= N) DO
+  -- by the key alone: an index led by CAMPO would read the whole column
+  DELETE FROM PESSOA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO
+    PLAN (PESSOA_TRIGRAMA INDEX (IX_PESSOA_TRIGRAMA_CHAVE));
+  N = COALESCE(CHAR_LENGTH(TEXTO), 0);
+  WHILE (I <= N - 2) DO
   BEGIN
-    G = SUBSTRING(P FROM I FOR 3);
-    IF (POSITION(G IN P) = I) THEN
-      INSERT INTO PESSOA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR, CHAVE) VALUES (:CAMPO, :G, :TEXTO, :CHAVE);
+    S = SUBSTRING(TEXTO FROM I FOR 20);
+    G = SUBSTRING(S FROM 1 FOR 3);
+    L = MINVALUE(20, N - I + 1);
+    U = 3;
+    IF (POSITION(G IN TEXTO) < I) THEN
+    BEGIN
+      U = 4;
+      WHILE (U <= L AND POSITION(SUBSTRING(S FROM 1 FOR U) IN TEXTO) < I) DO
+        U = U + 1;
+    END
+    IF (U <= L) THEN
+      INSERT INTO PESSOA_TRIGRAMA (CAMPO, TRIGRAMA, GRUPO, SUFIXO, UNICO, VALOR, CHAVE)
+      VALUES (:CAMPO, :G, SUBSTRING(:S FROM 1 FOR 5), :S, :U, :TEXTO, :CHAVE);
     I = I + 1;
   END
 END^
@@ -87,10 +109,15 @@ COMMIT;
 CREATE TABLE PRODUTO_TRIGRAMA (
   CAMPO SMALLINT NOT NULL,
   TRIGRAMA VARCHAR(3) NOT NULL,
+  GRUPO VARCHAR(5) NOT NULL,
+  SUFIXO VARCHAR(20) NOT NULL,
+  UNICO SMALLINT NOT NULL,
   VALOR VARCHAR(200),
   CHAVE INTEGER NOT NULL
 );
 CREATE INDEX IX_PRODUTO_TRIGRAMA ON PRODUTO_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
+CREATE INDEX IX_PRODUTO_TRIGRAMA_GRUPO ON PRODUTO_TRIGRAMA (CAMPO, GRUPO, VALOR);
+CREATE INDEX IX_PRODUTO_TRIGRAMA_SUFIXO ON PRODUTO_TRIGRAMA (CAMPO, SUFIXO);
 CREATE INDEX IX_PRODUTO_TRIGRAMA_CHAVE ON PRODUTO_TRIGRAMA (CHAVE);
 COMMIT;
 
@@ -99,18 +126,32 @@ CREATE PROCEDURE PRODUTO_TRIGRAMA_POE (CHAVE INTEGER, DESCRICAO VARCHAR(200), RE
 AS
 DECLARE I INTEGER = 1;
 DECLARE N INTEGER;
+DECLARE U INTEGER;
+DECLARE L INTEGER;
 DECLARE P VARCHAR(401);
+DECLARE S VARCHAR(20);
 DECLARE G VARCHAR(3);
 BEGIN
-  DELETE FROM PRODUTO_TRIGRAMA WHERE CHAVE = :CHAVE;
-  -- both texts with a mark between them: no group spans them
+  -- by the key alone: an index led by CAMPO would read the whole column
+  DELETE FROM PRODUTO_TRIGRAMA WHERE CHAVE = :CHAVE PLAN (PRODUTO_TRIGRAMA INDEX (IX_PRODUTO_TRIGRAMA_CHAVE));
+  -- both texts with a mark between them: no searched text spans them
   P = COALESCE(DESCRICAO, '') || ASCII_CHAR(1) || COALESCE(REFERENCIA, '');
-  N = CHAR_LENGTH(P) - 2;
-  WHILE (I <= N) DO
+  N = CHAR_LENGTH(P);
+  WHILE (I <= N - 2) DO
   BEGIN
-    G = SUBSTRING(P FROM I FOR 3);
-    IF (POSITION(ASCII_CHAR(1) IN G) = 0 AND POSITION(G IN P) = I) THEN
-      INSERT INTO PRODUTO_TRIGRAMA (CAMPO, TRIGRAMA, VALOR, CHAVE) VALUES (1, :G, :DESCRICAO, :CHAVE);
+    S = SUBSTRING(P FROM I FOR 20);
+    G = SUBSTRING(S FROM 1 FOR 3);
+    L = MINVALUE(20, N - I + 1);
+    U = 3;
+    IF (POSITION(G IN P) < I) THEN
+    BEGIN
+      U = 4;
+      WHILE (U <= L AND POSITION(SUBSTRING(S FROM 1 FOR U) IN P) < I) DO
+        U = U + 1;
+    END
+    IF (U <= L AND POSITION(ASCII_CHAR(1) IN G) = 0) THEN
+      INSERT INTO PRODUTO_TRIGRAMA (CAMPO, TRIGRAMA, GRUPO, SUFIXO, UNICO, VALOR, CHAVE)
+      VALUES (1, :G, SUBSTRING(:S FROM 1 FOR 5), :S, :U, :DESCRICAO, :CHAVE);
     I = I + 1;
   END
 END^
@@ -147,37 +188,83 @@ EXECUTE PROCEDURE PRODUTO_TRIGRAMA_REFAZ;
 COMMIT;
 
 -- Carriers: name (1), trade name (2) and city (5), the list's columns searched inside, whose
--- search ignores case and accents: the groups compare alike.
+-- search ignores case and accents: the starts are stored folded (BUSCA_DOBRA), so one value
+-- holds every variant, and the groups compare alike.
 CREATE TABLE TRANSPORTADORA_TRIGRAMA (
   CAMPO SMALLINT NOT NULL,
   TRIGRAMA VARCHAR(3) CHARACTER SET UTF8 NOT NULL COLLATE UNICODE_CI_AI,
+  GRUPO VARCHAR(5) NOT NULL,
+  SUFIXO VARCHAR(20) NOT NULL,
+  UNICO SMALLINT NOT NULL,
   VALOR VARCHAR(150),
   CHAVE INTEGER NOT NULL
 );
 CREATE INDEX IX_TRANSP_TRIGRAMA ON TRANSPORTADORA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR);
+CREATE INDEX IX_TRANSP_TRIGRAMA_GRUPO ON TRANSPORTADORA_TRIGRAMA (CAMPO, GRUPO, VALOR);
+CREATE INDEX IX_TRANSP_TRIGRAMA_SUFIXO ON TRANSPORTADORA_TRIGRAMA (CAMPO, SUFIXO);
 CREATE INDEX IX_TRANSP_TRIGRAMA_CHAVE ON TRANSPORTADORA_TRIGRAMA (CHAVE, CAMPO);
 -- the list's order by name
 CREATE INDEX IX_TRANSPORTADORA_NOME ON TRANSPORTADORA (NOME);
 COMMIT;
 
 SET TERM ^;
+-- Each character as the first letter or digit it equals ignoring case and accents, else in
+-- upper case: texts equal that way fold to the same characters, one for one.
+CREATE FUNCTION BUSCA_DOBRA (TEXTO VARCHAR(150) CHARACTER SET UTF8) RETURNS VARCHAR(150) CHARACTER SET UTF8
+AS
+DECLARE I INTEGER = 1;
+DECLARE P INTEGER;
+DECLARE R VARCHAR(150) CHARACTER SET UTF8 = '';
+DECLARE C VARCHAR(1) CHARACTER SET UTF8;
+DECLARE X VARCHAR(1) CHARACTER SET UTF8 COLLATE UNICODE_CI_AI;
+DECLARE A VARCHAR(36) CHARACTER SET UTF8 COLLATE UNICODE_CI_AI = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789';
+BEGIN
+  WHILE (I <= COALESCE(CHAR_LENGTH(TEXTO), 0)) DO
+  BEGIN
+    C = SUBSTRING(TEXTO FROM I FOR 1);
+    IF (OCTET_LENGTH(C) = 1) THEN
+      R = R || UPPER(C);
+    ELSE
+    BEGIN
+      X = C;
+      P = POSITION(X IN A);
+      R = R || IIF(P > 0, SUBSTRING(A FROM P FOR 1), UPPER(C));
+    END
+    I = I + 1;
+  END
+  RETURN R;
+END^
+
 CREATE PROCEDURE TRANSPORTADORA_TRIGRAMA_POE (CHAVE INTEGER, CAMPO SMALLINT, TEXTO VARCHAR(150))
 AS
 DECLARE I INTEGER = 1;
 DECLARE N INTEGER;
+DECLARE U INTEGER;
+DECLARE L INTEGER;
 DECLARE P VARCHAR(150);
+DECLARE S VARCHAR(20);
 DECLARE G VARCHAR(3);
 BEGIN
-  DELETE FROM TRANSPORTADORA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO;
-  N = COALESCE(CHAR_LENGTH(TEXTO), 0) - 2;
-  P = TEXTO;
-  WHILE (I <= N) DO
+  -- by the key alone: an index led by CAMPO would read the whole column
+  DELETE FROM TRANSPORTADORA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO
+    PLAN (TRANSPORTADORA_TRIGRAMA INDEX (IX_TRANSP_TRIGRAMA_CHAVE));
+  P = BUSCA_DOBRA(TEXTO);
+  N = CHAR_LENGTH(P);
+  WHILE (I <= N - 2) DO
   BEGIN
-    G = SUBSTRING(P FROM I FOR 3);
-    -- groups equal but for case and accents are one
-    IF (NOT EXISTS(SELECT 1 FROM TRANSPORTADORA_TRIGRAMA WHERE CHAVE = :CHAVE AND CAMPO = :CAMPO AND
-                   TRIGRAMA = :G)) THEN
-      INSERT INTO TRANSPORTADORA_TRIGRAMA (CAMPO, TRIGRAMA, VALOR, CHAVE) VALUES (:CAMPO, :G, :TEXTO, :CHAVE);
+    S = SUBSTRING(P FROM I FOR 20);
+    G = SUBSTRING(S FROM 1 FOR 3);
+    L = MINVALUE(20, N - I + 1);
+    U = 3;
+    IF (POSITION(G IN P) < I) THEN
+    BEGIN
+      U = 4;
+      WHILE (U <= L AND POSITION(SUBSTRING(S FROM 1 FOR U) IN P) < I) DO
+        U = U + 1;
+    END
+    IF (U <= L) THEN
+      INSERT INTO TRANSPORTADORA_TRIGRAMA (CAMPO, TRIGRAMA, GRUPO, SUFIXO, UNICO, VALOR, CHAVE)
+      VALUES (:CAMPO, :G, SUBSTRING(:S FROM 1 FOR 5), :S, :U, :TEXTO, :CHAVE);
     I = I + 1;
   END
 END^

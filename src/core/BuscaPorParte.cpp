@@ -42,7 +42,8 @@ TBuscaPorParte PreparaBuscaPorParte(data::TConnection& banco, const QString& tab
         if (raro.Trigrama.isEmpty()) return {.Apelido = apelido};
         r.Poucos = r.Poucos && raro.Poucos;
         const QString nome = QStringLiteral("%1_%2").arg(apelido).arg(r.Valores.size());
-        partes << QStringLiteral("select CHAVE from %1 where CAMPO = %2 and TRIGRAMA = :%3")
+        // distinct: a table of the starts of the text holds a group once per place
+        partes << QStringLiteral("select distinct CHAVE from %1 where CAMPO = %2 and TRIGRAMA = :%3")
                       .arg(tabela)
                       .arg(campo)
                       .arg(nome);

@@ -442,26 +442,18 @@ TLinhaOrc TServicoOrcamento::BuscaProduto(int tipo, const QString& texto) const 
 
 std::vector<TLinhaOrc> TServicoOrcamento::ProdutosPorDescricao(const QString& texto) const {
     const QString padrao = QStringLiteral("%") + texto.left(98) + QStringLiteral("%");
-    // only the products of the typed text's rarest group of three characters are read; the
-    // LIKE, wildcards typed included, decides
-    const QString grupo = core::TrigramaMaisRaro(sessao_.Banco(), QStringLiteral("PRODUTO_TRIGRAMA"), 1,
-                                                 core::TrechoLiteral(padrao))
-                              .Trigrama;
-    if (grupo.isEmpty()) {
-        const auto l =
-            data::ExecRows(sessao_.Banco(),
-                           QStringLiteral("select codigo, descricao, pr_venda from produto where ativo = 'S' "
-                                          "and descricao like :D order by descricao"),
-                           {{"D", padrao}});
-        return {l.begin(), l.end()};
-    }
+    // only the products holding the typed text's longest literal run are read; the LIKE,
+    // wildcards typed included, decides
+    const core::TBuscaNoTexto busca = core::TodasNoTexto(
+        QStringLiteral("PRODUTO_TRIGRAMA"), 1, QStringLiteral("p.codigo"), core::TrechoLiteral(padrao));
+    QVariantMap valores = busca.Valores;
+    valores.insert(QStringLiteral("D"), padrao);
     const auto l = data::ExecRows(
         sessao_.Banco(),
-        QStringLiteral(
-            "select p.codigo, p.descricao, p.pr_venda from produto p join PRODUTO_TRIGRAMA BUSCA on "
-            "BUSCA.CHAVE + 0 = p.codigo and BUSCA.CAMPO = 1 and BUSCA.TRIGRAMA = :G where p.ativo = 'S' "
-            "and p.descricao like :D order by p.descricao"),
-        {{"D", padrao}, {"G", grupo}});
+        QStringLiteral("select p.codigo, p.descricao, p.pr_venda from produto p ") +
+            (busca.Busca.isEmpty() ? QString() : "join " + busca.Busca + " on " + busca.Ligacao) +
+            QStringLiteral(" where p.ativo = 'S' and p.descricao like :D order by p.descricao"),
+        valores);
     return {l.begin(), l.end()};
 }
 

@@ -213,6 +213,34 @@ TEST_F(UpgradeTest, SearchGroupsAreMadeAndFilledOnce) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA_TRIGRAMA WHERE CAMPO = 1 AND TRIGRAMA = 'UZA'").toInt(), 2);
 }
 
+// A database with the earlier groups' tables (one row per distinct group of three) gets the
+// starts of the text in their place, carriers' folded.
+TEST_F(UpgradeTest, EarlierGroupTablesAreRemadeWithTheStartsOfTheText) {
+    Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, FANTASIA, IE, ENDERECO, NUMERO, BAIRRO, MUNICIPIO) "
+         "VALUES (7, 1, 'JOSÉ SOUZA', 'LOJA', '', 'RUA A', '1', 'B', 'BELÉM')");
+    Exec("INSERT INTO TRANSPORTADORA (CODIGO, EMPRESA, NOME) VALUES (3, 1, 'Rápido Pará')");
+    Exec("CREATE TABLE PESSOA_TRIGRAMA (CAMPO SMALLINT, TRIGRAMA VARCHAR(3), VALOR VARCHAR(150), CHAVE "
+         "INTEGER)");
+    Exec("CREATE TRIGGER PESSOA_TRIGRAMA_AD FOR PESSOA AFTER DELETE AS BEGIN DELETE FROM PESSOA_TRIGRAMA "
+         "WHERE CHAVE = OLD.CODIGO; END");
+    Exec("CREATE TABLE TRANSPORTADORA_TRIGRAMA (CAMPO SMALLINT, TRIGRAMA VARCHAR(3), VALOR VARCHAR(150), "
+         "CHAVE INTEGER)");
+    Exec("CREATE INDEX IX_TRANSPORTADORA_NOME ON TRANSPORTADORA (NOME)");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT LIST(CHAVE) FROM PESSOA_TRIGRAMA WHERE CAMPO = 1 AND SUFIXO STARTING WITH 'SOUZA' "
+                  "AND UNICO <= 5")
+                  .toString(),
+              "7");
+    EXPECT_EQ(
+        Sql("SELECT LIST(CHAVE) FROM TRANSPORTADORA_TRIGRAMA WHERE CAMPO = 1 AND SUFIXO = 'RAPIDO PARA'")
+            .toString(),
+        "3");
+    const QByteArray log = UpgradeLog();
+    Start();
+    EXPECT_EQ(UpgradeLog().size(), log.size()); // made once
+}
+
 // The cash book's groups come to an older database once: its rows get theirs, new rows theirs
 // from the trigger.
 TEST_F(UpgradeTest, CashBookGroupsAreMadeAndFilledOnce) {

@@ -100,7 +100,7 @@ TEST_F(Transportadoras, ListsTheCompanysCarriersSearchesAndFiltersBySituation) {
     EXPECT_FALSE(texto.contains("EXPRESSO"));
 }
 
-// A search inside the name, trade name or city, read through the groups of three characters,
+// A search inside the name, trade name or city, read through the starts of the text,
 // lists the rows of the plain scan in its order: random names, case and accents ignored alike,
 // wildcards typed, short and long texts.
 TEST_F(Transportadoras, SearchInsideATextListsThePlainScansRows) {
@@ -134,7 +134,7 @@ TEST_F(Transportadoras, SearchInsideATextListsThePlainScansRows) {
         QString b = v.mid(g.bounded(v.size()), 1 + g.bounded(20));
         buscas << (i % 2 ? b.toLower() : b.toUpper());
     }
-    int pelosGrupos = 0;
+    int pelosGrupos = 0, caminhadas = 0;
     for (const QString& b : buscas) {
         if (b.trimmed().isEmpty()) continue;
         const int coluna = QList<int>{1, 2, 5}[g.bounded(3)];
@@ -142,6 +142,7 @@ TEST_F(Transportadoras, SearchInsideATextListsThePlainScansRows) {
         const QString campo = QStringList{"CODIGO", "NOME", "APELIDO", "CNPJ", "IE", "CIDADE"}[coluna];
         tela->edtLoc->setText(b); // typed keys are ASCII only in the test library
         pelosGrupos += tela->Lista().SQL().contains("TRANSPORTADORA_TRIGRAMA");
+        caminhadas += tela->Lista().SQL().contains("order by BUSCA."); // a common text walked in order
         QString padrao = b;
         padrao.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
         QStringList esperados;
@@ -165,6 +166,7 @@ TEST_F(Transportadoras, SearchInsideATextListsThePlainScansRows) {
         EXPECT_EQ(listados, codigos) << b.toStdString() << " " << campo.toStdString();
     }
     EXPECT_GT(pelosGrupos, 10); // the longer texts read their group
+    EXPECT_GT(caminhadas, 0);
 }
 
 TEST_F(Transportadoras, NewOpensTheRegisterOnACarrierInTheCompanysCity) {

@@ -83,7 +83,7 @@ std::optional<QString> ComandoDoEsquema(data::TConnection& conexao, const QStrin
                                         "ASCENDING|DESC|DESCENDING)\\s+)?(TABLE|INDEX|SEQUENCE|"
                                         "GENERATOR|EXCEPTION|DOMAIN)\\s+(\\w+)"),
                          kOpcoes);
-    static const RE corpo(QStringLiteral("^CREATE\\s+(PROCEDURE|TRIGGER|VIEW)\\s"), kOpcoes);
+    static const RE corpo(QStringLiteral("^CREATE\\s+(PROCEDURE|TRIGGER|VIEW|FUNCTION)\\s"), kOpcoes);
     static const RE altera(QStringLiteral("^ALTER\\s+TABLE\\s+(\\w+)\\s+(ADD\\s.*)$"), kOpcoes);
     static const RE insere(QStringLiteral("^INSERT\\s+INTO\\s+(\\w+)"), kOpcoes);
     static const RE remove(QStringLiteral("^DROP\\s+(\\w+)\\s+(\\w+)\\s*$"), kOpcoes);

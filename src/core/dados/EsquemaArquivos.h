@@ -11,7 +11,7 @@ namespace qelt::core {
 
 // One statement of a schema file as the upgrade runs it on a database that may hold its objects
 // already: nothing when what it makes exists (a table, index, sequence, exception, the columns an
-// ALTER TABLE adds, a DROP's object gone), a procedure, trigger or view created or altered, and
+// ALTER TABLE adds, a DROP's object gone), a procedure, trigger, view or function created or altered, and
 // rows inserted only into a table this upgrade has made (criadas); any other statement as it is.
 // Reads the catalogue in the caller's transaction.
 std::optional<QString> ComandoDoEsquema(data::TConnection& conexao, const QString& sql,

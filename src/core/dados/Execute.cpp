@@ -502,14 +502,21 @@ void TfrmExecute::geradoresDasChaves() {
 void TfrmExecute::buscaPorTrigramas() {
     // The tables the searches inside a text read, made and filled once, as a database made
     // from the schema files has them; a database of the earlier pieces tables loses those.
-    const auto existe = [this](const char* catalogo, const char* coluna, const char* nome) {
+    const auto existe = [this](const char* catalogo, const char* coluna, const QString& nome) {
         return data::ExecScalar(dados_.Conexao,
                                 QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :N")
                                     .arg(QLatin1String(catalogo), QLatin1String(coluna)),
-                                {{"N", QString::fromLatin1(nome)}})
+                                {{"N", nome}})
                    .toInt() > 0;
     };
-    if (existe("RDB$RELATIONS", "RDB$RELATION_NAME", "PESSOA_TRIGRAMA")) return;
+    // the tables of one row per distinct group of three, before the starts of the text
+    const bool porGrupos = existe("RDB$RELATIONS", "RDB$RELATION_NAME", QStringLiteral("PESSOA_TRIGRAMA"));
+    if (porGrupos &&
+        data::ExecScalar(dados_.Conexao, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                                        "RDB$RELATION_NAME = 'PESSOA_TRIGRAMA' AND "
+                                                        "RDB$FIELD_NAME = 'SUFIXO'"))
+                .toInt() > 0)
+        return;
     struct TAnterior {
         const char *catalogo, *coluna, *nome, *sql;
     };
@@ -527,10 +534,22 @@ void TfrmExecute::buscaPorTrigramas() {
         {"RDB$INDICES", "RDB$INDEX_NAME", "IX_PESSOA_FANTASIA_DESC", "DROP INDEX IX_PESSOA_FANTASIA_DESC"},
         {"RDB$INDICES", "RDB$INDEX_NAME", "IX_PESSOA_ENDERECO_DESC", "DROP INDEX IX_PESSOA_ENDERECO_DESC"},
         {"RDB$INDICES", "RDB$INDEX_NAME", "IX_PESSOA_MUNICIPIO_DESC", "DROP INDEX IX_PESSOA_MUNICIPIO_DESC"},
+        {"RDB$INDICES", "RDB$INDEX_NAME", "IX_TRANSPORTADORA_NOME", "DROP INDEX IX_TRANSPORTADORA_NOME"},
     };
+    static const char* const kTabelas[] = {"PESSOA", "PRODUTO", "TRANSPORTADORA"};
     QStringList comandos;
     for (const TAnterior& a : kAnteriores)
-        if (existe(a.catalogo, a.coluna, a.nome)) comandos << QString::fromLatin1(a.sql);
+        if (existe(a.catalogo, a.coluna, QLatin1String(a.nome))) comandos << QString::fromLatin1(a.sql);
+    for (const char* t : kTabelas) {
+        const QString tabela = QLatin1String(t) + QStringLiteral("_TRIGRAMA");
+        for (const QString& gatilho : {tabela + "_AIU", tabela + "_AD"})
+            if (existe("RDB$TRIGGERS", "RDB$TRIGGER_NAME", gatilho)) comandos << "DROP TRIGGER " + gatilho;
+        for (const QString& proc : {tabela + "_REFAZ", tabela + "_POE"})
+            if (existe("RDB$PROCEDURES", "RDB$PROCEDURE_NAME", proc)) comandos << "DROP PROCEDURE " + proc;
+        if (existe("RDB$RELATIONS", "RDB$RELATION_NAME", tabela)) comandos << "DROP TABLE " + tabela;
+    }
+    if (existe("RDB$FUNCTIONS", "RDB$FUNCTION_NAME", QStringLiteral("BUSCA_DOBRA")))
+        comandos << "DROP FUNCTION BUSCA_DOBRA";
     if (!comandos.isEmpty()) comandos << QStringLiteral("COMMIT");
     QFile arquivo(QStringLiteral(":/db/111_busca_atualizacao.sql"));
     if (!arquivo.open(QIODevice::ReadOnly))

@@ -93,16 +93,12 @@ TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const Q
     if (t.isEmpty() || !porParte || !(idx == 1 || idx == 2 || idx == 5 || idx == 6)) return r;
     const bool desc = ordem.trimmed() == QLatin1String("DESC");
     const int ordemEm = r.Condicoes.lastIndexOf(QStringLiteral(" order by "));
-    const QString tabela = QStringLiteral("PESSOA_TRIGRAMA");
-    // Every text holding the typed one holds each of its groups: the group's rows give all
-    // the people, in the column's order through the index; the LIKE kept in the conditions
-    // decides. Sorted down, only a group's few rows are read that way (and sorted).
-    const core::TTrigramaBusca g = core::TrigramaMaisRaro(banco, tabela, idx, t);
-    if (!g.Trigrama.isEmpty() && (!desc || g.Poucos)) {
-        r.CampoBusca = idx;
-        r.Trigrama = g.Trigrama;
-        if (!desc)
-            r.Condicoes = r.Condicoes.left(ordemEm) + " order by BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR";
+    // Every text holding the typed one starts with it at one of its places: those rows give
+    // all the people; the LIKE kept in the conditions decides.
+    r.Busca = core::BuscaNoTexto(banco, QStringLiteral("PESSOA_TRIGRAMA"), idx,
+                                 QStringLiteral("PESSOA.CODIGO"), t, false, !desc);
+    if (!r.Busca.Busca.isEmpty()) {
+        r.Condicoes = r.Condicoes.left(ordemEm) + core::OrdemDaBusca(r.Busca, r.Condicoes.mid(ordemEm));
         return r;
     }
     r.Condicoes.insert(ordemEm, QStringLiteral(" PLAN (PESSOA ORDER IX_PESSOA_") +
@@ -114,13 +110,10 @@ TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const Q
 QString SqlPesquisaPessoas(const QString& modelo, const TPesquisaPessoas& p) {
     // PESSOA first: the list's rows are edited and stored in the table its text reads from
     QString sql = modelo;
-    if (p.Trigrama.isValid())
-        sql.replace(
-            QStringLiteral("select * from PESSOA where"),
-            QStringLiteral("select PESSOA.* from PESSOA JOIN PESSOA_TRIGRAMA BUSCA ON BUSCA.CHAVE + 0 = "
-                           "PESSOA.CODIGO and BUSCA.CAMPO = %1 and BUSCA.TRIGRAMA = :TRIGRAMA and "
-                           "BUSCA.VALOR like :PESQUISA escape '\\' where")
-                .arg(p.CampoBusca));
+    if (!p.Busca.Busca.isEmpty())
+        sql.replace(QStringLiteral("select * from PESSOA where"), "select PESSOA.* from PESSOA JOIN " +
+                                                                      p.Busca.Busca + " ON " +
+                                                                      p.Busca.Ligacao + " where");
     return sql.replace(QStringLiteral("/*where*/"), p.Condicoes);
 }
 
@@ -131,7 +124,7 @@ void ParametrosPesquisaPessoas(data::TQuery& q, const TPesquisaPessoas& p) {
         else
             q.ParamByName(QStringLiteral("PESQUISA")).SetAsString(p.Valor.toString());
     }
-    if (p.Trigrama.isValid()) q.ParamByName(QStringLiteral("TRIGRAMA")).SetAsString(p.Trigrama.toString());
+    core::ParametrosDaBusca(q, p.Busca);
 }
 
 void TServicoPessoa::AbrePessoasDaEmpresa(data::TQuery& p, int empresa) {

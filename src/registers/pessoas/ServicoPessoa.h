@@ -1,4 +1,5 @@
 #pragma once
+#include "core/BuscaTrigramas.h"
 #include "core/Sessao.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
@@ -52,10 +53,9 @@ public:
 struct TPesquisaPessoas {
     QString Condicoes;
     QVariant Valor;
-    // A search inside the text read through the groups of three characters (PESSOA_TRIGRAMA)
-    // of column CampoBusca: the people of group Trigrama (bound to :TRIGRAMA).
-    int CampoBusca = 0;
-    QVariant Trigrama;
+    // A search inside the text read through the starts of the text (PESSOA_TRIGRAMA); empty
+    // Busca: the table alone.
+    core::TBuscaNoTexto Busca;
 };
 // The nine searchable columns of the list, by index.
 extern const char* const kColunasPessoas[9];
@@ -64,9 +64,9 @@ extern const QString kSqlListaPessoas; // "select * from PESSOA where CODIGO>0 /
 // situacao: 0 Ativos, 1 Inativos, 2 Todos; ordem " ASC" or " DESC".
 TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porParte, int papel, int situacao,
                                       const QString& ordem);
-// The same rows, found fast: a search inside the text walks the people of its rarest group
-// of three characters in the list's order (sorted down, reads them when few); a shorter text,
-// or a common one sorted down, walks the column's index until the first packet is full.
+// The same rows, found fast: a search inside the text reads its few people through the starts
+// of the text, or walks a common text's people in the list's order; a shorter text, or a
+// common one sorted down, walks the column's index until the first packet is full.
 TPesquisaPessoas MontaPesquisaPessoas(data::TConnection& banco, int idx, const QString& texto, bool porParte,
                                       int papel, int situacao, const QString& ordem);
 // The list's text (kSqlListaPessoas or one of its shape) with the search in place.

@@ -60,37 +60,24 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
     const QString sentido = f.Ordem == " DESC" ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     q.Close();
     q.ReplaceMarker(kOrigemProdutos, kOrigemProdutos);
-    // A search inside the description or reference reads the products of the text's rarest
-    // group of three characters (PRODUTO_TRIGRAMA, beside the description): in the
-    // description's order through the index when the list sorts up by it, else all of them
-    // when few. The LIKE decides.
+    // A search inside the description or reference reads only the products holding the text
+    // (PRODUTO_TRIGRAMA, beside the description): a common one in the description's order
+    // through the index when the list sorts up by it, else all of them when few. The LIKE
+    // decides.
     const bool porParte =
         !digitos && !texto.isEmpty() && f.PorParte && q.Connection() && q.SQL().contains(kOrigemProdutos);
-    const QString maiusculo = texto.toUpper();
     const bool porDescricao = ColunaOrdem(f.Coluna) == QLatin1String("PRO.DESCRICAO") && sentido == " ASC";
-    core::TTrigramaBusca grupo;
-    if (porParte) {
-        grupo = core::TrigramaMaisRaro(*q.Connection(), kTrigramasProduto, 1, maiusculo);
-        if (!grupo.Poucos && !porDescricao)
-            grupo.Trigrama.clear(); // many, in another order: the plain search
-    }
-    if (!grupo.Trigrama.isEmpty() && porDescricao) {
-        filtro += QStringLiteral(" order by BUSCA.CAMPO, BUSCA.TRIGRAMA, BUSCA.VALOR");
-        q.ReplaceMarker(
-            kOrigemProdutos,
-            QStringLiteral("from PRODUTO_TRIGRAMA BUSCA JOIN Produto PRO ON PRO.CODIGO = BUSCA.CHAVE + 0 "
-                           "AND BUSCA.CAMPO = 1 AND BUSCA.TRIGRAMA = :TRIGRAMA "));
-    } else {
-        filtro += QStringLiteral(" order by ") + ColunaOrdem(f.Coluna) + sentido;
-        if (!grupo.Trigrama.isEmpty())
-            q.ReplaceMarker(
-                kOrigemProdutos,
-                QStringLiteral("from (SELECT CHAVE + 0 AS CODIGO_BUSCA FROM PRODUTO_TRIGRAMA WHERE CAMPO = 1 "
-                               "AND TRIGRAMA = :TRIGRAMA) BUSCA JOIN Produto PRO ON PRO.CODIGO = "
-                               "BUSCA.CODIGO_BUSCA "));
-    }
+    core::TBuscaNoTexto busca;
+    if (porParte)
+        busca = core::BuscaNoTexto(*q.Connection(), kTrigramasProduto, 1, QStringLiteral("PRO.CODIGO"),
+                                   texto.toUpper(), false, porDescricao);
+    filtro += core::OrdemDaBusca(busca, " order by " + ColunaOrdem(f.Coluna) + sentido);
+    // the search's rows first: they drive the list
+    if (!busca.Busca.isEmpty())
+        q.ReplaceMarker(kOrigemProdutos,
+                        "from " + busca.Busca + " JOIN Produto PRO ON " + busca.Ligacao + " ");
     q.ReplaceMarker(QStringLiteral("/*where*/"), filtro);
-    if (!grupo.Trigrama.isEmpty()) q.ParamByName("TRIGRAMA").SetAsString(grupo.Trigrama);
+    core::ParametrosDaBusca(q, busca);
     if (digitos) {
         q.ParamByName("LOC").SetAsString(texto);
         if (codigoOk) q.ParamByName("LOCCOD").SetAsInteger(codigo);

@@ -362,25 +362,28 @@ void TTelaCadastro::AtualizaLista() {
                  condicoes.join(QStringLiteral(" and "));
     }
     const TColunaLista& coluna = def_.Colunas[static_cast<size_t>(idx)];
-    const QString ordem = coluna.Ordena ? " order by " + coluna.Campo.toLower() + " " + vOrdem : QString();
-    // A search inside a column with groups of three characters reads only the rows of the
-    // text's rarest group (groups equal but for case and accents are one), in the list's own
-    // order; the LIKE still decides.
+    QString ordem = coluna.Ordena ? " order by " + coluna.Campo.toLower() + " " + vOrdem : QString();
+    // A search inside a column with a table of the starts of its text (kept folded: the search
+    // ignores case and accents) reads only the rows holding the text: a common one in the
+    // list's own order, when it sorts up by that column; the LIKE still decides.
     const QString origem = "select * from " + def_.Tabela + " where";
     if (!def_.Trigramas.isEmpty() && coluna.Busca == TBusca::PorParte && PorParte() && q.Connection() &&
         def_.Sql.contains(origem)) {
-        const QString grupo =
-            core::TrigramaMaisRaro(*q.Connection(), def_.Trigramas, idx, edtLoc->text()).Trigrama;
-        if (!grupo.isEmpty()) {
-            q.ReplaceMarker(origem, core::OrigemPorTrigrama(def_.Tabela, def_.Trigramas, def_.Chave, idx));
-            valores["TRIGRAMA"] = grupo;
+        const core::TBuscaNoTexto busca =
+            core::BuscaNoTexto(*q.Connection(), def_.Trigramas, idx, def_.Tabela + "." + def_.Chave,
+                               edtLoc->text(), true, coluna.Ordena && vOrdem.trimmed().toUpper() != "DESC");
+        if (!busca.Busca.isEmpty()) {
+            q.ReplaceMarker(origem, "select " + def_.Tabela + ".* from " + def_.Tabela + " join " +
+                                        busca.Busca + " on " + busca.Ligacao + " where");
+            ordem = core::OrdemDaBusca(busca, ordem);
+            valores.insert(busca.Valores);
         }
     }
     q.ReplaceMarker("/*where*/", filtro + ordem);
     if (def_.Parametros) def_.Parametros(q);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
         const QVariant& v = it.value();
-        if (v.metaType().id() == QMetaType::LongLong)
+        if (v.metaType().id() == QMetaType::LongLong || v.metaType().id() == QMetaType::Int)
             q.ParamByName(it.key()).SetAsLargeInt(v.toLongLong());
         else if (v.metaType().id() == QMetaType::Double)
             q.ParamByName(it.key()).SetAsFloat(v.toDouble());

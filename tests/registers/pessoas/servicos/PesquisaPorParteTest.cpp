@@ -1,4 +1,4 @@
-// The people list's search inside the text, read through the groups of three characters,
+// The people list's search inside the text, read through the starts of the text,
 // gives exactly the rows of the plain LIKE scan: random names, accents and case, wildcards
 // typed, short and long texts, and the groups kept as people are changed and removed.
 #include "core/servicos/ServicoFixture.h"
@@ -20,7 +20,11 @@ protected:
         const registers::TPesquisaPessoas p =
             rapida ? registers::MontaPesquisaPessoas(*conn, idx, texto, true, papel, situacao, ordem)
                    : registers::MontaPesquisaPessoas(idx, texto, true, papel, situacao, ordem);
-        if (rapida) ++(p.Trigrama.isValid() ? pelosTrigramas : pelaColuna);
+        if (rapida)
+            ++(p.Busca.Busca.isEmpty()   ? pelaColuna
+               : !p.Busca.NaOrdem        ? poucas
+               : p.Busca.Ordem.isEmpty() ? ordenadas
+                                         : caminhadas);
         data::TQuery q(conn.get());
         q.SetSQL(registers::SqlPesquisaPessoas(registers::kSqlListaPessoas, p));
         registers::ParametrosPesquisaPessoas(q, p);
@@ -44,7 +48,7 @@ protected:
                       QString(endereco).replace('\'', "''"), QString(cidade).replace('\'', "''"),
                       QLatin1String(ativo), QLatin1String(cli)));
     }
-    int pelosTrigramas = 0, pelaColuna = 0;
+    int poucas = 0, ordenadas = 0, caminhadas = 0, pelaColuna = 0;
 };
 
 const char* const kPartes[] = {"ana",     "ANA",  "Ângela", "JOÃO",  "joão", "SOUZA", "Souza", "silva",
@@ -64,13 +68,18 @@ TEST_F(PesquisaPorParte, ReturnsThePlainScansRowsOnRandomNames) {
     QRandomGenerator g(108);
     QStringList valores;
     for (int i = 1; i <= 1100; ++i) {
-        const QString razao = Nome(g, 1 + g.bounded(5)), fantasia = Nome(g, 1 + g.bounded(3));
+        // common texts: "SOUSA AAA" walked in the list's order; "SOUSA ZZZ" sorted, the first
+        // rows of its group being the other's
+        static const QString comuns[] = {QStringLiteral("SOUSA AAA "), QStringLiteral("SOUSA ZZZ "), {}, {}};
+        const QString razao = comuns[i % 4] + Nome(g, 1 + g.bounded(5));
+        const QString fantasia = Nome(g, 1 + g.bounded(3));
         const QString endereco = Nome(g, 2), cidade = Nome(g, 1);
         Pessoa(i, razao, fantasia, endereco, cidade, i % 3 ? "S" : "N", i % 4 ? "S" : "N");
         valores << razao << fantasia;
     }
-    QStringList textos = {"a", "SOUZA", "souza", "SOUZA 0999", "JOAO",  "JOÃO",      "joão", "%",
-                          "_", "0%",    "A_B",   "D'Á",        " ANA ", "ÇÃO MARIA", "Q",    "é Zé"};
+    QStringList textos = {"a", "SOUZA", "souza", "SOUZA 0999", "JOAO",   "JOÃO",  "joão",
+                          "%", "_",     "0%",    "A_B",        "D'Á",    " ANA ", "ÇÃO MARIA",
+                          "Q", "é Zé",  "SOU",   "OUZA",       "SOUZA S"};
     for (int i = 0; i < 40; ++i) { // pieces of stored texts, some longer than an index piece
         const QString v = valores[g.bounded(valores.size())];
         const int ini = g.bounded(v.size());
@@ -87,8 +96,14 @@ TEST_F(PesquisaPorParte, ReturnsThePlainScansRowsOnRandomNames) {
                       Busca(idx, t, papel, situacao, ordem, false))
                 << idx << " [" << t.toStdString() << "] " << papel << situacao << ordem.toStdString();
         }
-    // both ways were taken: a group's rows, or the column walked
-    EXPECT_GT(pelosTrigramas, 0);
+    for (const char* t : {"OUSA", "SOUSA AAA", "SOUSA ZZZ"}) // the common texts both ways
+        for (const char* ordem : {" ASC", " DESC"})
+            EXPECT_EQ(Busca(1, t, 5, 2, ordem, true), Busca(1, t, 5, 2, ordem, false)) << t << ordem;
+    // every way was taken: the few rows, a common text walked or sorted in the list's order,
+    // or the column walked
+    EXPECT_GT(poucas, 0);
+    EXPECT_GT(ordenadas, 0);
+    EXPECT_GT(caminhadas, 0);
     EXPECT_GT(pelaColuna, 0);
 }
 
