@@ -156,6 +156,12 @@ private:
     void resetaCampos();
     void imprimeVenda(const QString& modelo);
     bool encerra(TDestinoVenda destino, const QString& pergunta, bool supervisor);
+    // Cancelling or freezing: the question of the page's mode with the NFC-e's warning, the
+    // supervisor's approval where the company asks it.
+    struct TPerguntasModo {
+        QString Mesa, Apartamento, Pedido, Venda;
+    };
+    void encerraComAviso(TDestinoVenda destino, const TPerguntasModo& perguntas);
     const TProdutoVenda* produtoAtual() const;
     QVariant mesaAtual() const;
 

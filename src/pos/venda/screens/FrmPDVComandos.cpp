@@ -373,15 +373,15 @@ bool TFrmPDV::encerra(TDestinoVenda destino, const QString& pergunta, bool super
     return true;
 }
 
-void TFrmPDV::btnCancVendaClick() {
+void TFrmPDV::encerraComAviso(TDestinoVenda destino, const TPerguntasModo& perguntas) {
     if (cxButton12->isHidden()) return;
     const QString aviso =
         TServicoComandosVenda(contexto_.Sessao()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
     const QString modo = Pagina().Modo;
-    const QString pergunta = modo == "RESTAURANTE"  ? "Deseja Cancelar Mesa?\r\n"
-                             : modo == "HOSPEDAGEM" ? "Deseja Cancelar Apartamento?\r\n"
-                             : modo == "DELIVERY"   ? "Deseja Cancelar Pedido?\r\n"
-                                                    : "Deseja Cancelar Venda?\r\n";
+    const QString pergunta = modo == "RESTAURANTE"  ? perguntas.Mesa
+                             : modo == "HOSPEDAGEM" ? perguntas.Apartamento
+                             : modo == "DELIVERY"   ? perguntas.Pedido
+                                                    : perguntas.Venda;
     if (!ui::AskYesNo(pergunta + aviso, QStringLiteral("Confirmação"))) {
         VendaExiste();
         HabilitaMesa();
@@ -389,35 +389,24 @@ void TFrmPDV::btnCancVendaClick() {
     }
     if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
     const QVariant mesa = modo == "PDV" || modo == "DELIVERY" ? QVariant() : mesaAtual();
-    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, TDestinoVenda::Cancelada, mesa);
+    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino, mesa);
     VendaExiste();
     resetaCampos();
     VendaExiste();
     HabilitaMesa();
 }
 
+void TFrmPDV::btnCancVendaClick() {
+    encerraComAviso(TDestinoVenda::Cancelada,
+                    {"Deseja Cancelar Mesa?\r\n", "Deseja Cancelar Apartamento?\r\n",
+                     "Deseja Cancelar Pedido?\r\n", "Deseja Cancelar Venda?\r\n"});
+}
+
 void TFrmPDV::cxButton3Click() {
     pnl_more->hide();
-    if (cxButton12->isHidden()) return;
-    const QString aviso =
-        TServicoComandosVenda(contexto_.Sessao()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
-    const QString modo = Pagina().Modo;
-    const QString pergunta = modo == "RESTAURANTE"  ? "Deseja congelar Mesa?\r\n"
-                             : modo == "HOSPEDAGEM" ? "Deseja congelar apartamento?\r\n"
-                             : modo == "DELIVERY"   ? "Deseja congelar Pedido?\r\n"
-                                                    : "Deseja congelar a venda?\r\n";
-    if (!ui::AskYesNo(pergunta + aviso, QStringLiteral("Confirmação"))) {
-        VendaExiste();
-        HabilitaMesa();
-        return;
-    }
-    if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
-    const QVariant mesa = modo == "PDV" || modo == "DELIVERY" ? QVariant() : mesaAtual();
-    TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, TDestinoVenda::Congelada, mesa);
-    VendaExiste();
-    resetaCampos();
-    VendaExiste();
-    HabilitaMesa();
+    encerraComAviso(TDestinoVenda::Congelada,
+                    {"Deseja congelar Mesa?\r\n", "Deseja congelar apartamento?\r\n",
+                     "Deseja congelar Pedido?\r\n", "Deseja congelar a venda?\r\n"});
 }
 
 void TFrmPDV::lblPreVendaClick() {
