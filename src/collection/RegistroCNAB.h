@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 // Fixed-width CNAB records described as data: ordered fields with their positions and
@@ -52,6 +53,9 @@ public:
     // The record with its constants and blanks written and its values still blank: each
     // record starts as a copy of it.
     const QString& Modelo() const { return fModelo; }
+    // The same as bytes, and whether it is all printable ASCII (a record starts as bytes).
+    const char* ModeloBytes() const { return fModeloBytes.constData(); }
+    bool ModeloAscii() const { return fModeloAscii; }
 
     static bool LarguraDeclarada(int largura);
     static constexpr int kLarguraMaxima = 710;
@@ -62,6 +66,8 @@ private:
     std::vector<TCampoCNAB> fCampos;
     std::vector<TCampoCNAB> fVariaveis;
     QString fModelo;
+    QByteArray fModeloBytes;
+    bool fModeloAscii = true;
 };
 
 // Parts written one after the other into one field, as if joined first (at most eight).
@@ -74,8 +80,28 @@ template <class... T> TPartes Juntos(const T&... partes) {
     return TPartes{{QStringView(partes)...}, int(sizeof...(T))};
 }
 
+// An amount as CampoValor(valor, tamanho, decimais) writes it, formatted in the field.
+struct TValorCNAB {
+    double valor;
+    int tamanho;
+    int decimais = 2;
+};
+// A date as "ddmmyyyy" (or "ddmmyy" when !quatro) writes it, zeros for no date, formatted
+// in the field.
+struct TDataCNAB {
+    QDate data;
+    bool quatro = true;
+};
+
+// Only the digits 0-9 of the text, as OnlyNumber keeps them.
+struct TDigitosCNAB {
+    QStringView texto;
+};
+
 // Builds one record of a description: values are given in field order, constants and
-// blanks are written in between. No value changes the record's width.
+// blanks are written in between. No value changes the record's width. The record is kept as
+// bytes while every character is printable ASCII (nearly every record); the first other one
+// turns it into text, so that accents and characters beyond Latin-1 reach the file as before.
 class TRegistroCNAB {
 public:
     explicit TRegistroCNAB(const TDescricaoRegistro& descricao);
@@ -84,44 +110,26 @@ public:
     TRegistroCNAB& operator=(const TRegistroCNAB&) = delete;
 
     TRegistroCNAB& operator<<(QStringView valor) {
-        // Inline: every field of every record comes through here. The model has blanks in
-        // every field that takes a value, so only zeros are filled.
+        // Inline: every field of every record comes through here.
         const TCampoCNAB& campo = ProximoCampo();
-        const int largura = campo.ate - campo.de + 1;
-        const int usado = valor.size() < largura ? int(valor.size()) : largura;
-        char16_t* p = fDados + campo.de - 1;
-        switch (campo.formato) {
-        case TFormatoCampo::N:
-            for (int i = usado; i < largura; ++i)
-                *p++ = u'0';
-            break;
-        case TFormatoCampo::D:
-            p += largura - usado;
-            break;
-        case TFormatoCampo::E:
-            for (int i = usado; i < largura; ++i)
-                p[i] = u'0';
-            break;
-        default:
-            break;
-        }
-        const char16_t* origem = valor.utf16();
-        if (usado > 8) {
-            std::memcpy(p, origem, sizeof(char16_t) * std::size_t(usado));
-        } else {
-            for (int i = 0; i < usado; ++i)
-                p[i] = origem[i];
-        }
+        if (!fTexto && EscreverBytes(campo, valor.utf16(), valor.size())) [[likely]]
+            return *this;
+        EscreverTexto(campo, &valor, 1);
         return *this;
     }
     TRegistroCNAB& operator<<(const QString& valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(const char16_t* valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(QChar valor) { return *this << QStringView(&valor, 1); }
+    // Latin-1 text (codes and constants of the layouts).
+    TRegistroCNAB& operator<<(QLatin1StringView valor);
     TRegistroCNAB& operator<<(const TPartes& valor);
     TRegistroCNAB& operator<<(const TTextoCurto& valor) { return *this << valor.Vista(); }
     // A whole number, written in decimal into its field (as N).
     TRegistroCNAB& operator<<(qint64 numero);
     TRegistroCNAB& operator<<(int numero) { return *this << qint64(numero); }
+    TRegistroCNAB& operator<<(const TValorCNAB& valor);
+    TRegistroCNAB& operator<<(const TDataCNAB& data);
+    TRegistroCNAB& operator<<(const TDigitosCNAB& digitos);
 
     // The record; raises when a value is missing.
     QString Texto() const;
@@ -129,20 +137,54 @@ public:
     QString TextoMaiusculo() const;
     // The record's characters; raises when a value is missing.
     QStringView Vista() const;
+    // The record's bytes while it is all printable ASCII, else null; raises when a value is missing.
+    const char* Bytes() const;
+    int Largura() const { return fDescricao.Largura(); }
 
 private:
     const TCampoCNAB& ProximoCampo() {
-        const auto& campos = fDescricao.Variaveis();
-        if (fProximo >= campos.size()) [[unlikely]]
+        if (fProximo == fFim) [[unlikely]]
             ValorAMais();
-        return campos[fProximo++];
+        return *fProximo++;
     }
     [[noreturn]] void ValorAMais() const;
+    void ConferirCompleto() const;
+    // The value into the field's bytes; false, the field left to EscreverTexto, when a written
+    // character is not printable ASCII.
+    template <class C> bool EscreverBytes(const TCampoCNAB& campo, const C* valor, qsizetype tamanho) {
+        const int largura = campo.ate - campo.de + 1;
+        const int usado = tamanho < largura ? int(tamanho) : largura;
+        char* p = fBytes + campo.de - 1;
+        // The model has blanks in every field that takes a value: only zeros are filled.
+        if (campo.formato == TFormatoCampo::N) {
+            for (int i = usado; i < largura; ++i)
+                *p++ = '0';
+        } else if (campo.formato == TFormatoCampo::D) {
+            p += largura - usado;
+        } else if (campo.formato == TFormatoCampo::E) {
+            for (int i = usado; i < largura; ++i)
+                p[i] = '0';
+        }
+        char16_t fora = 0;
+        for (int i = 0; i < usado; ++i) {
+            const char16_t c = char16_t(std::make_unsigned_t<C>(valor[i]));
+            fora |= char16_t(c - 0x20) | c;
+            p[i] = char(c);
+        }
+        return !(fora & 0xff80);
+    }
+    // The parts into the field as UTF-16, the record turned into text first.
+    void EscreverTexto(const TCampoCNAB& campo, const QStringView* partes, int quantas);
+    void PassarATexto();
 
     const TDescricaoRegistro& fDescricao;
-    std::size_t fProximo = 0; // of the description's values
+    const TCampoCNAB* fProximo; // of the description's values
+    const TCampoCNAB* fFim;
+    bool fTexto = false;
     // The description's model, then each value in its field: on the stack, no string per record.
-    char16_t fDados[TDescricaoRegistro::kLarguraMaxima];
+    char fBytes[TDescricaoRegistro::kLarguraMaxima];
+    // The characters once the record is text (or asked for as text).
+    mutable char16_t fDados[TDescricaoRegistro::kLarguraMaxima];
 };
 
 // Where a remittance's records go. Either the file's bytes, made as each record is given

@@ -292,5 +292,53 @@ TEST(BancoBrasilRemessa, FileBytesAreTheEntriesAsLatin1Lines) {
         }
 }
 
+// The nosso número's size is asked of the bank once per file for each carteira and length class:
+// titles of two carteiras, short and long numbers mixed, are written as each title alone is.
+TEST(BancoBrasilRemessa, NossoNumeroSizePerCarteiraWithinOneFile) {
+    for (const TVizeLayoutRemessa layout : {c240, c400}) {
+        SCOPED_TRACE(layout == c240 ? "240" : "400");
+        TVizeBoleto boleto;
+        PrepararBoleto(boleto, cobBancoDoBrasil, layout, QStringLiteral("123456"));
+        struct TCaso {
+            const char* carteira;
+            const char* nosso;
+            const char* completo; // without the digit
+            bool digito;          // in CNAB 240
+        };
+        // A short number of carteira 16 is stored with 11 digits, which that carteira reads as the
+        // 17-digit form.
+        const TCaso casos[] = {{"16", "12345678901234567", "12345678901234567", false},
+                               {"18", "42", "12345600042", true},
+                               {"16", "7", "00000000000000007", false},
+                               {"18", "76543210987654321", "76543210987654321", false},
+                               {"18", "43", "12345600043", true}};
+        for (const TCaso& c : casos) {
+            TVizeTitulo& t =
+                NovoTitulo(boleto, QString::fromLatin1(c.carteira), QString::fromLatin1(c.nosso));
+            t.SetVencimento(QDate(2025, 4, 15));
+            t.SetValorDocumento(10);
+            t.NumeroDocumento = QStringLiteral("1");
+        }
+        const QStringList linhas = LinhasRemessa(boleto);
+        QByteArray esperado;
+        for (const QString& linha : linhas)
+            esperado += linha.toLatin1() + "\r\n";
+        EXPECT_EQ(GerarRemessaBytes(boleto, 1), esperado);
+        for (int i = 0; i < int(std::size(casos)); ++i) {
+            const TCaso& c = casos[i];
+            // Segment P's 38-57 of each title (after the two headers), or the detail's 63-74 (the
+            // number cut at 11 characters, then the digit).
+            const QString linha = layout == c240 ? linhas[2 + 3 * i] : linhas[1 + 2 * i];
+            const QString campo = layout == c240 ? Copy(linha, 38, 20) : Copy(linha, 63, 12);
+            QString completo = QString::fromLatin1(c.completo);
+            if (layout == c400) completo.truncate(11);
+            // the 400 detail of a convênio under 7 digits has a digit whatever the form
+            if (c.digito || layout == c400)
+                completo += Layout(boleto).CalcularDigitoVerificador(boleto.ListadeBoletos()[i]);
+            EXPECT_EQ(campo.trimmed(), completo) << c.carteira << " " << c.nosso;
+        }
+    }
+}
+
 } // namespace
 } // namespace qelt::test::boleto
