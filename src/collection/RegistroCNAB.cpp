@@ -346,15 +346,30 @@ char* EmLatin1(char* p, QStringView texto) {
 } // namespace
 
 TSaidaRemessa::TSaidaRemessa(bool removerAcentos, qsizetype reserva)
-    : fBytes(qMax<qsizetype>(reserva, 1024), Qt::Uninitialized), fRemoverAcentos(removerAcentos) {}
+    : TSaidaRemessa(removerAcentos, fProprio, reserva) {}
+
+TSaidaRemessa::TSaidaRemessa(bool removerAcentos, QByteArray& destino, qsizetype reserva)
+    : fDestino(&destino), fInicio(destino.size()), fTamanho(destino.size()), fRemoverAcentos(removerAcentos) {
+    destino.resize(fInicio + qMax<qsizetype>(reserva, 1024));
+    fDados = destino.data();
+    fCapacidade = destino.size();
+}
 
 TSaidaRemessa::TSaidaRemessa(QStringList& entradas) : fTextos(&entradas), fEntradas(int(entradas.size())) {}
 
-char* TSaidaRemessa::Reservar(qsizetype n) {
-    if (fTamanho + n > fBytes.size()) fBytes.resize(qMax(2 * fBytes.size(), fTamanho + n));
-    char* const p = fBytes.data() + fTamanho;
-    fTamanho += n;
-    return p;
+TSaidaRemessa::~TSaidaRemessa() {
+    if (!fTextos && !fConcluida) fDestino->resize(fInicio);
+}
+
+void TSaidaRemessa::Concluir() {
+    fDestino->resize(fTamanho);
+    fConcluida = true;
+}
+
+void TSaidaRemessa::Crescer(qsizetype n) {
+    fDestino->resize(qMax(2 * fCapacidade, fTamanho + n));
+    fDados = fDestino->data();
+    fCapacidade = fDestino->size();
 }
 
 void TSaidaRemessa::NovaEntrada() {

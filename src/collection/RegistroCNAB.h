@@ -11,6 +11,9 @@
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // Fixed-width CNAB records described as data: ordered fields with their positions and
 // formats, and one builder that pads or cuts every value to its field.
@@ -165,8 +168,51 @@ private:
             for (int i = usado; i < largura; ++i)
                 p[i] = '0';
         }
+        return CopiarAscii(p, valor, usado);
+    }
+    // The n characters as bytes; false when one of them is not printable ASCII.
+    template <class C> static bool CopiarAscii(char* p, const C* valor, int n) {
+#ifdef __SSE2__
+        if constexpr (sizeof(C) == 2) {
+            if (n >= 8) {
+                // Eight at a time, the last eight overlapping the ones before.
+                __m128i fora = _mm_setzero_si128();
+                const __m128i espaco = _mm_set1_epi16(0x20), faixa = _mm_set1_epi16(0x5f);
+                auto oito = [&](int i) {
+                    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(valor + i));
+                    fora = _mm_or_si128(fora, _mm_subs_epu16(_mm_sub_epi16(c, espaco), faixa));
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(c, c));
+                };
+                int i = 0;
+                for (; i + 8 <= n; i += 8)
+                    oito(i);
+                if (i < n) oito(n - 8);
+                return _mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) == 0xffff;
+            }
+        }
+#endif
+        if constexpr (sizeof(C) == 2) {
+            if (n >= 4) {
+                // Four at a time in a word, the last four overlapping: a lane below a blank
+                // borrows from its own high byte, one from 0x80 on has it set.
+                quint64 fora = 0;
+                auto quatro = [&](int i) {
+                    quint64 w;
+                    std::memcpy(&w, valor + i, sizeof w);
+                    fora |= (w - 0x0020002000200020ULL) | w;
+                    const quint64 x = w | (w >> 8);
+                    const quint32 bytes = quint32((x & 0xffff) | ((x >> 16) & 0xffff0000));
+                    std::memcpy(p + i, &bytes, sizeof bytes);
+                };
+                int i = 0;
+                for (; i + 4 <= n; i += 4)
+                    quatro(i);
+                if (i < n) quatro(n - 4);
+                return !(fora & 0xff80ff80ff80ff80ULL);
+            }
+        }
         char16_t fora = 0;
-        for (int i = 0; i < usado; ++i) {
+        for (int i = 0; i < n; ++i) {
             const char16_t c = char16_t(std::make_unsigned_t<C>(valor[i]));
             fora |= char16_t(c - 0x20) | c;
             p[i] = char(c);
@@ -194,7 +240,15 @@ private:
 class TSaidaRemessa {
 public:
     TSaidaRemessa(bool removerAcentos, qsizetype reserva);
+    // The bytes appended to `destino` (the file's buffer), with room for `reserva` made first;
+    // what was appended is taken away again unless Concluir is called.
+    TSaidaRemessa(bool removerAcentos, QByteArray& destino, qsizetype reserva);
     explicit TSaidaRemessa(QStringList& entradas);
+    ~TSaidaRemessa();
+    TSaidaRemessa(const TSaidaRemessa&) = delete;
+    TSaidaRemessa& operator=(const TSaidaRemessa&) = delete;
+    // The bytes written are the file's: the destination keeps them, at their size.
+    void Concluir();
 
     // Starts the next entry; records go into it.
     void NovaEntrada();
@@ -210,14 +264,24 @@ public:
     // A whole entry as a writer that returns texts gives it: records with line breaks between.
     void AcrescentarEntrada(const QString& entrada);
     // The file's bytes.
-    QByteArrayView Bytes() const { return {fBytes.constData(), fTamanho}; }
+    QByteArrayView Bytes() const { return {fDestino->constData() + fInicio, fTamanho - fInicio}; }
 
 private:
-    char* Reservar(qsizetype n);
+    char* Reservar(qsizetype n) {
+        if (fTamanho + n > fCapacidade) [[unlikely]]
+            Crescer(n);
+        char* const p = fDados + fTamanho;
+        fTamanho += n;
+        return p;
+    }
+    void Crescer(qsizetype n);
     void AcrescentarTexto(QStringView texto);
 
-    QByteArray fBytes;
-    qsizetype fTamanho = 0;
+    QByteArray fProprio;
+    QByteArray* fDestino = &fProprio;
+    char* fDados = nullptr; // the destination's bytes while they are written
+    qsizetype fInicio = 0, fTamanho = 0, fCapacidade = 0;
+    bool fConcluida = false;
     QStringList* fTextos = nullptr;
     bool fRemoverAcentos = false;
     int fEntradas = 0;

@@ -291,15 +291,15 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa&
       << Juntos(nossoNumero.Vista(), QStringView(digito, digitos)) << CodigoCarteira(t, carteira)
       << cedente.tipoDocumento << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento
       << TDataCNAB{t.Vencimento()} << TValorCNAB{t.ValorDocumento(), 15} << t.EspecieDoc
-      << (t.Aceite == atSim ? "A"_L1 : "N"_L1) << TDataCNAB{t.DataDocumento}
-      << QStringView(t.CodigoMora()).trimmed() << TDataCNAB{dataMora} << valor(t.ValorMoraJuros) << desconto
-      << TDataCNAB{*dataDesconto} << valor(t.ValorDesconto) << TValorCNAB{t.ValorIOF, 15}
-      << TValorCNAB{t.ValorAbatimento, 15} << t.SeuNumero << QLatin1StringView(protesto, 3) << diasBaixa;
+      << (t.Aceite == atSim ? "A"_L1 : "N"_L1) << TDataCNAB{t.DataDocumento} << Aparado(t.CodigoMora())
+      << TDataCNAB{dataMora} << valor(t.ValorMoraJuros) << desconto << TDataCNAB{*dataDesconto}
+      << valor(t.ValorDesconto) << TValorCNAB{t.ValorIOF, 15} << TValorCNAB{t.ValorAbatimento, 15}
+      << t.SeuNumero << QLatin1StringView(protesto, 3) << diasBaixa;
 
     const TVizeSacado& s = t.Frio().Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QLatin1StringView tipoAvalista =
-        a.Pessoa == pJuridica ? "2"_L1 : (QStringView(a.CNPJCPF).trimmed().isEmpty() ? "0"_L1 : "1"_L1);
+        a.Pessoa == pJuridica ? "2"_L1 : (Aparado(a.CNPJCPF).isEmpty() ? "0"_L1 : "1"_L1);
     TRegistroCNAB q(Descricao240(kSegmentoQ));
     inicio(q);
     q << (s.Pessoa == pJuridica ? "2"_L1 : "1"_L1) << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado

@@ -238,7 +238,7 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
     QString observacao;
     if (!SoBrancos(t.Frio().Mensagem))
         observacao = t.Frio().Mensagem.value(0);
-    else if (!QStringView(a.CNPJCPF).trimmed().isEmpty())
+    else if (!Aparado(a.CNPJCPF).isEmpty())
         observacao = a.Pessoa == pJuridica ? a.NomeAvalista.left(21) + u" CNPJ"_s + a.CNPJCPF
                                            : a.NomeAvalista.left(25) + u" CPF"_s + a.CNPJCPF;
 
@@ -267,7 +267,7 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
         diasEscritos.Acrescentar(dias);
     }
 
-    const QLatin1StringView avalista = QStringView(a.CNPJCPF).trimmed().isEmpty() ? " "_L1 : "A"_L1;
+    const QLatin1StringView avalista = Aparado(a.CNPJCPF).isEmpty() ? " "_L1 : "A"_L1;
     TRegistroCNAB registro(Descricao400(convenio7 ? kDetalhe7 : kDetalhe));
     registro << inscricaoCedente << cedente.documento << cedente.agencia << c.AgenciaDigito << cedente.conta8
              << c.ContaDigito;
@@ -284,10 +284,9 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
              << dataDesconto << TValorCNAB{t.ValorDesconto, 13} << TValorCNAB{t.ValorIOF, 13}
              << TValorCNAB{t.ValorAbatimento, 13} << inscricaoSacado << TDigitosCNAB{s.CNPJCPF}
              << s.NomeSacado
-             << Juntos(QStringView(s.Logradouro).trimmed(), u", ", QStringView(s.Numero).trimmed(), u", ",
-                       QStringView(s.Complemento).trimmed())
-             << QStringView(s.Bairro).trimmed() << TDigitosCNAB{s.CEP} << QStringView(s.Cidade).trimmed()
-             << s.UF << observacao << diasEscritos << qint64(aRemessa.Entradas() + 1);
+             << Juntos(Aparado(s.Logradouro), u", ", Aparado(s.Numero), u", ", Aparado(s.Complemento))
+             << Aparado(s.Bairro) << TDigitosCNAB{s.CEP} << Aparado(s.Cidade) << s.UF << observacao
+             << diasEscritos << qint64(aRemessa.Entradas() + 1);
 
     const qsizetype antes = aRemessa.Entradas();
     Acrescentar(aRemessa, registro);

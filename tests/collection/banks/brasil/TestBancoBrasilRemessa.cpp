@@ -3,6 +3,7 @@
 #include "brasil/TitulosBancoBrasil.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
@@ -337,6 +338,35 @@ TEST(BancoBrasilRemessa, NossoNumeroSizePerCarteiraWithinOneFile) {
                 completo += Layout(boleto).CalcularDigitoVerificador(boleto.ListadeBoletos()[i]);
             EXPECT_EQ(campo.trimmed(), completo) << c.carteira << " " << c.nosso;
         }
+    }
+}
+
+// A memory buffer gets the file after what it holds, and a remittance that stops on a title
+// leaves it as it was, whether the bytes go straight into its array (written at its end) or not.
+TEST(BancoBrasilRemessa, MemoryBufferKeepsWhatItHeldAndGetsNothingOnFailure) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c400);
+    PreencherTitulosBB(boleto);
+    const QByteArray arquivo = GerarRemessaBytes(boleto, 1);
+    for (const qint64 posicao : {3, 2}) {
+        SCOPED_TRACE(posicao);
+        TRelogioFixo relogio;
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        buffer.write("abc");
+        buffer.seek(posicao);
+        boleto.GerarRemessaStream(1, buffer);
+        EXPECT_EQ(buffer.data(), QByteArray("abc").left(posicao) + arquivo);
+        EXPECT_EQ(buffer.pos(), buffer.size());
+
+        TVizeTitulo& ultimo = *boleto.ListadeBoletos()[boleto.ListadeBoletos().Count() - 1];
+        ultimo.Frio().Instrucao1 = ultimo.Frio().Instrucao2 = QStringLiteral("07");
+        const QByteArray antes = buffer.data();
+        EXPECT_THROW(boleto.GerarRemessaStream(1, buffer), qelt::Exception);
+        EXPECT_EQ(buffer.data(), antes);
+        EXPECT_EQ(buffer.pos(), buffer.size());
+        ultimo.Frio().Instrucao1.clear();
+        ultimo.Frio().Instrucao2.clear();
     }
 }
 
