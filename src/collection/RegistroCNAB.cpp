@@ -88,9 +88,13 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
         if (campo.formato == TFormatoCampo::K)
             for (int i = 0; i < campo.Largura(); ++i)
                 fModelo[campo.de - 1 + i] = QChar(uchar(campo.constante[i]));
-    fModeloBytes = fModelo.toLatin1();
     for (const QChar c : std::as_const(fModelo))
         if (c.unicode() < 0x20 || c.unicode() >= 0x80) fModeloAscii = false;
+    // The bytes have zeros where a value is zero-filled: a number writes only its digits.
+    fModeloBytes = fModelo.toLatin1();
+    for (const TCampoCNAB& campo : fCampos)
+        if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E)
+            std::memset(fModeloBytes.data() + campo.de - 1, '0', std::size_t(campo.Largura()));
 }
 
 TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
@@ -129,13 +133,10 @@ void TRegistroCNAB::EscreverTexto(const TCampoCNAB& campo, const QStringView* pa
     EscreverCampo(p, partes, quantas, campo);
 }
 
-TRegistroCNAB& TRegistroCNAB::operator<<(QLatin1StringView valor) {
-    const TCampoCNAB& campo = ProximoCampo();
-    if (!fTexto && EscreverBytes(campo, valor.data(), valor.size())) return *this;
+void TRegistroCNAB::EscreverLatin1(const TCampoCNAB& campo, QLatin1StringView valor) {
     const QString texto = valor.toString();
     const QStringView vista(texto);
     EscreverTexto(campo, &vista, 1);
-    return *this;
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
@@ -158,19 +159,17 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
 
 TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
     TCampoCNAB campo = ProximoCampo();
+    // Written as N whatever the field: zeros first where the model has blanks.
+    if (!fTexto && campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
+        std::memset(fBytes + campo.de - 1, '0', std::size_t(campo.Largura()));
     campo.formato = TFormatoCampo::N;
     // A number that fits its field: digits from the right, zeros before them.
     if (!fTexto && numero >= 0) {
         char* const p = fBytes + campo.de - 1;
         quint64 resto = quint64(numero);
-        int i = campo.Largura() - 1;
-        for (; i >= 0 && resto; --i, resto /= 10)
+        for (int i = campo.Largura() - 1; i >= 0 && resto; --i, resto /= 10)
             p[i] = char('0' + resto % 10);
-        if (!resto) {
-            for (; i >= 0; --i)
-                p[i] = '0';
-            return *this;
-        }
+        if (!resto) return *this; // the zeros before were the model's
     }
     // The decimal digits on the stack, as QString::number writes them.
     char16_t digitos[24];
@@ -193,18 +192,16 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TValorCNAB& valor) {
     // The whole amount's digits straight into a field of its width: nearly every amount.
     if (!fTexto && valor.tamanho == campo.Largura() && valor.decimais >= 0 && valor.decimais <= 6) {
         static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+        const bool zeros = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E;
+        if (valor.valor == 0 && zeros) return *this; // the model's zeros
         const qint64 inteiro = valor.valor == 0 ? 0 : RoundHalfEven(valor.valor * kPotencias[valor.decimais]);
         if (inteiro >= 0) {
             char* const p = fBytes + campo.de - 1;
+            if (!zeros) std::memset(p, '0', std::size_t(valor.tamanho));
             quint64 resto = quint64(inteiro);
-            int i = valor.tamanho - 1;
-            for (; i >= 0 && resto; --i, resto /= 10)
+            for (int i = valor.tamanho - 1; i >= 0 && resto; --i, resto /= 10)
                 p[i] = char('0' + resto % 10);
-            if (!resto) {
-                for (; i >= 0; --i)
-                    p[i] = '0';
-                return *this;
-            }
+            if (!resto) return *this;
         }
     }
     const TTextoCurto texto = CampoValorCurto(valor.valor, valor.tamanho, valor.decimais);
@@ -243,7 +240,8 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
     if (!fTexto && tamanho == campo.Largura()) {
         char* const p = fBytes + campo.de - 1;
         if (!data.data.isValid()) {
-            std::memset(p, '0', std::size_t(tamanho));
+            if (campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
+                std::memset(p, '0', std::size_t(tamanho));
             return *this;
         }
         // The last two dates' parts kept: the titles of a file share their dates.

@@ -124,7 +124,13 @@ public:
     TRegistroCNAB& operator<<(const char16_t* valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(QChar valor) { return *this << QStringView(&valor, 1); }
     // Latin-1 text (codes and constants of the layouts).
-    TRegistroCNAB& operator<<(QLatin1StringView valor);
+    TRegistroCNAB& operator<<(QLatin1StringView valor) {
+        const TCampoCNAB& campo = ProximoCampo();
+        if (!fTexto && EscreverBytes(campo, valor.data(), valor.size())) [[likely]]
+            return *this;
+        EscreverLatin1(campo, valor);
+        return *this;
+    }
     TRegistroCNAB& operator<<(const TPartes& valor);
     TRegistroCNAB& operator<<(const TTextoCurto& valor) { return *this << valor.Vista(); }
     // A whole number, written in decimal into its field (as N).
@@ -158,16 +164,9 @@ private:
         const int largura = campo.ate - campo.de + 1;
         const int usado = tamanho < largura ? int(tamanho) : largura;
         char* p = fBytes + campo.de - 1;
-        // The model has blanks in every field that takes a value: only zeros are filled.
-        if (campo.formato == TFormatoCampo::N) {
-            for (int i = usado; i < largura; ++i)
-                *p++ = '0';
-        } else if (campo.formato == TFormatoCampo::D) {
-            p += largura - usado;
-        } else if (campo.formato == TFormatoCampo::E) {
-            for (int i = usado; i < largura; ++i)
-                p[i] = '0';
-        }
+        // The model has zeros in the fields filled with zeros and blanks in the others, so
+        // only the value is written.
+        if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D) p += largura - usado;
         return CopiarAscii(p, valor, usado);
     }
     // The n characters as bytes; false when one of them is not printable ASCII.
@@ -222,6 +221,7 @@ private:
     // The parts into the field as UTF-16, the record turned into text first.
     void EscreverTexto(const TCampoCNAB& campo, const QStringView* partes, int quantas);
     void PassarATexto();
+    void EscreverLatin1(const TCampoCNAB& campo, QLatin1StringView valor);
 
     const TDescricaoRegistro& fDescricao;
     const TCampoCNAB* fProximo; // of the description's values

@@ -116,6 +116,12 @@ QLatin1StringView CodigoCarteira(const TVizeTitulo& titulo, int k) {
     return "7"_L1;
 }
 
+TTextoCurto ZerosNosso() {
+    TTextoCurto z;
+    z.Repetir(u'0', 20);
+    return z;
+}
+
 QString InscricaoCedente(const TVizeCedente& c) {
     return c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
 }
@@ -202,20 +208,17 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa&
     const bool carteiraBanco = carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 ||
                                carteira == 15 || carteira == 17;
     const QString nosso = NossoNumeroDaRemessa(t);
-    TTextoCurto nossoNumero;
+    const bool bancoNumera = carteiraBanco && c.ResponEmissao != tbCliEmite && StrToInt64Def(nosso, 0) == 0;
+    const int maximo = bancoNumera ? 0 : TamanhoNossoNumeroRemessa(cedente, t.Carteira(), nosso);
+    const TTextoCurto nossoNumero =
+        bancoNumera ? ZerosNosso() : NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(), maximo);
     char16_t digito[1];
     qsizetype digitos = 0;
-    if (carteiraBanco && c.ResponEmissao != tbCliEmite && StrToInt64Def(nosso, 0) == 0) {
-        nossoNumero.Repetir(u'0', 20);
+    const qsizetype tamanho = cedente.convenio.size();
+    if (bancoNumera)
         digito[digitos++] = u' ';
-    } else {
-        const QString& convenio = cedente.convenio;
-        const int maximo = TamanhoNossoNumeroRemessa(cedente, t.Carteira(), nosso);
-        nossoNumero = NossoNumeroCompleto(convenio, nosso, t.Carteira(), maximo);
-        const qsizetype tamanho = convenio.size();
-        const bool semDigito = tamanho == 7 || (tamanho == 6 && maximo == 17);
-        if (!semDigito) digito[digitos++] = DigitoNossoNumero(nossoNumero.Vista());
-    }
+    else if (tamanho != 7 && (tamanho != 6 || maximo != 17))
+        digito[digitos++] = DigitoNossoNumero(nossoNumero.Vista());
 
     const QLatin1StringView movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
     TrocarEspecie(t.EspecieDoc);
@@ -270,15 +273,15 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa&
             ? t.DataDesconto3
             : semData;
 
-    TTextoCurto diasBaixa;
+    TTextoCurto diasBaixaTexto;
+    QStringView diasBaixa = u"   ";
     if (movimento == "01"_L1) {
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
-        if (limite.isValid() && limite > t.Vencimento())
-            diasBaixa = CampoZCurto(t.Vencimento().daysTo(limite), 3);
-        else
-            diasBaixa.Repetir(u'0', 3);
-    } else {
-        diasBaixa.Repetir(u' ', 3);
+        diasBaixa = u"000";
+        if (limite.isValid() && limite > t.Vencimento()) {
+            diasBaixaTexto = CampoZCurto(t.Vencimento().daysTo(limite), 3);
+            diasBaixa = diasBaixaTexto.Vista();
+        }
     }
 
     auto valor = [](double v) { return TValorCNAB{v > 0 ? v : 0, 15}; };

@@ -149,6 +149,12 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, QLatin1StringView movimento) {
     return r;
 }
 
+TTextoCurto Zeros(int n) {
+    TTextoCurto z;
+    z.Repetir(u'0', n);
+    return z;
+}
+
 // Appends records the way the bank's files are built: upper case, one entry each.
 void Acrescentar(TSaidaRemessa& saida, const TRegistroCNAB& registro) {
     saida.Entrada(registro, true);
@@ -185,20 +191,20 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
     const bool convenio7 = convenio.size() > 6;
 
     const int carteira = StrToIntDef(t.Carteira(), 0);
-    TTextoCurto nossoNumero;
+    const bool bancoNumera =
+        carteira == 11 || carteira == 31 || carteira == 51 ||
+        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite);
+    const QString nosso = bancoNumera ? QString() : NossoNumeroDaRemessa(t);
+    const TTextoCurto nossoNumero =
+        bancoNumera ? Zeros(20)
+                    : NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(),
+                                          TamanhoNossoNumeroRemessa(cedente, t.Carteira(), nosso));
     char16_t digito[1];
     qsizetype digitos = 0;
-    if (carteira == 11 || carteira == 31 || carteira == 51 ||
-        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
-        nossoNumero.Repetir(u'0', 20);
+    if (bancoNumera)
         digito[digitos++] = u' ';
-    } else {
-        const QString nosso = NossoNumeroDaRemessa(t);
-        nossoNumero = NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(),
-                                          TamanhoNossoNumeroRemessa(cedente, t.Carteira(), nosso));
-        // the 7-digit detail has no digit
-        if (!convenio7) digito[digitos++] = DigitoNossoNumero(nossoNumero.Vista());
-    }
+    else if (!convenio7) // the 7-digit detail has no digit
+        digito[digitos++] = DigitoNossoNumero(nossoNumero.Vista());
 
     const QLatin1StringView movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
     QLatin1StringView tipoCobranca = "     "_L1;
@@ -221,13 +227,17 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
 
     const TInstrucoes instrucoes = MontarInstrucoes(t, movimento);
 
-    TTextoCurto dataDesconto;
-    if (!(t.ValorDesconto > 0))
-        dataDesconto.Repetir(u'0', 6);
-    else if (t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1))
-        dataDesconto = DataCNABCurta(t.DataDesconto, u"ddmmyy");
-    else
-        dataDesconto.Repetir(u'7', 6);
+    // Fields of fixed texts for nearly every title; their own text otherwise.
+    TTextoCurto dataDescontoTexto;
+    QStringView dataDesconto = u"000000";
+    if (t.ValorDesconto > 0) {
+        if (t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)) {
+            dataDescontoTexto = DataCNABCurta(t.DataDesconto, u"ddmmyy");
+            dataDesconto = dataDescontoTexto.Vista();
+        } else {
+            dataDesconto = u"777777";
+        }
+    }
 
     const TVizeSacado& s = t.Frio().Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
@@ -242,21 +252,25 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
         observacao = a.Pessoa == pJuridica ? a.NomeAvalista.left(21) + u" CNPJ"_s + a.CNPJCPF
                                            : a.NomeAvalista.left(25) + u" CPF"_s + a.CNPJCPF;
 
-    TTextoCurto diasBaixa;
+    TTextoCurto diasBaixaTexto;
+    QStringView diasBaixa = u"   ";
     if (movimento == "01"_L1 || movimento == "39"_L1) {
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
-        if (limite.isValid() && limite > t.Vencimento())
-            diasBaixa = CampoZCurto(t.Vencimento().daysTo(limite), 3);
+        if (limite.isValid() && limite > t.Vencimento()) {
+            diasBaixaTexto = CampoZCurto(t.Vencimento().daysTo(limite), 3);
+            diasBaixa = diasBaixaTexto.Vista();
+        }
     }
-    if (diasBaixa.Vista().isEmpty()) diasBaixa.Repetir(u' ', 3);
 
-    TTextoCurto campoInstrucoes = instrucoes.campo;
+    QStringView campoInstrucoes = instrucoes.campo.Vista();
     if (movimento == "39"_L1) {
         t.Frio().Instrucao1 = u"00"_s;
         t.Frio().Instrucao2 = u"00"_s;
-        campoInstrucoes = Par(u"00", u"00");
-        dataDesconto = diasBaixa;
-        dataDesconto.Repetir(u'0', 3);
+        campoInstrucoes = u"0000";
+        dataDescontoTexto = TTextoCurto();
+        dataDescontoTexto.Acrescentar(diasBaixa);
+        dataDescontoTexto.Repetir(u'0', 3);
+        dataDesconto = dataDescontoTexto.Vista();
     }
     TTextoCurto diasEscritos;
     if (t.DiasDeNegativacao() > 0) {
