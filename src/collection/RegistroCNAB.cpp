@@ -275,6 +275,15 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
 
 TRegistroCNAB& TRegistroCNAB::operator<<(const TDigitosCNAB& digitos) {
     const TCampoCNAB& campo = ProximoCampo();
+    // Digits only that fit (nearly every document and CEP): the text itself.
+    const char16_t* const v = digitos.texto.utf16();
+    const qsizetype tamanho = digitos.texto.size();
+    if (!fTexto && tamanho <= campo.Largura()) {
+        unsigned fora = 0;
+        for (qsizetype i = 0; i < tamanho; ++i)
+            fora |= unsigned(v[i] - u'0') > 9;
+        if (!fora && EscreverBytes(campo, v, tamanho)) return *this;
+    }
     // The digits beyond the field's width are cut anyway.
     char d[TDescricaoRegistro::kLarguraMaxima];
     qsizetype n = 0;
