@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -142,16 +141,23 @@ void TRegistroCNAB::EscreverLatin1(const TCampoCNAB& campo, QLatin1StringView va
 TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
     const TCampoCNAB& campo = ProximoCampo();
     if (!fTexto) {
-        // The parts joined on the stack while they fit; bytes when they are all plain.
-        char16_t junto[TDescricaoRegistro::kLarguraMaxima];
-        qsizetype n = 0;
-        const qsizetype largura = campo.Largura();
-        for (int i = 0; i < valor.quantas && n < largura; ++i) {
-            const qsizetype k = qMin(valor.partes[i].size(), largura - n);
-            std::copy_n(valor.partes[i].utf16(), k, junto + n);
-            n += k;
+        // Each part straight into the field's bytes, from where the joined value starts.
+        const int largura = campo.Largura();
+        qsizetype total = 0;
+        for (int i = 0; i < valor.quantas; ++i)
+            total += valor.partes[i].size();
+        const int usado = int(qMin<qsizetype>(total, largura));
+        const bool direita = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D;
+        char* p = fBytes + campo.de - 1 + (direita ? largura - usado : 0);
+        bool ascii = true;
+        int resta = usado;
+        for (int i = 0; i < valor.quantas && resta > 0; ++i) {
+            const int n = int(qMin<qsizetype>(valor.partes[i].size(), resta));
+            ascii = CopiarAscii(p, valor.partes[i].utf16(), n) && ascii;
+            p += n;
+            resta -= n;
         }
-        if (EscreverBytes(campo, junto, n)) return *this;
+        if (ascii) return *this;
     }
     EscreverTexto(campo, valor.partes.data(), valor.quantas);
     return *this;
@@ -164,9 +170,9 @@ TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
         std::memset(fBytes + campo.de - 1, '0', std::size_t(campo.Largura()));
     campo.formato = TFormatoCampo::N;
     // A number that fits its field: digits from the right, zeros before them.
-    if (!fTexto && numero >= 0) {
+    if (!fTexto && numero >= 0 && numero <= 0xffffffff) {
         char* const p = fBytes + campo.de - 1;
-        quint64 resto = quint64(numero);
+        quint32 resto = quint32(numero);
         for (int i = campo.Largura() - 1; i >= 0 && resto; --i, resto /= 10)
             p[i] = char('0' + resto % 10);
         if (!resto) return *this; // the zeros before were the model's
@@ -241,23 +247,11 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
         char* const p = fBytes + campo.de - 1;
         if (!data.data.isValid()) {
             if (campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
-                std::memset(p, '0', std::size_t(tamanho));
+                std::memcpy(p, "00000000", std::size_t(tamanho));
             return *this;
         }
-        // The last two dates' parts kept: the titles of a file share their dates.
-        thread_local qint64 dias[2] = {std::numeric_limits<qint64>::min(),
-                                       std::numeric_limits<qint64>::min()};
-        thread_local int partes[2][3];
-        const qint64 juliano = data.data.toJulianDay();
-        int k = juliano == dias[0] ? 0 : 1;
-        if (juliano != dias[k]) {
-            dias[1] = dias[0];
-            std::memcpy(partes[1], partes[0], sizeof partes[0]);
-            dias[0] = juliano;
-            DiaMesAno(juliano, partes[0][0], partes[0][1], partes[0][2]);
-            k = 0;
-        }
-        const int dia = partes[k][0], mes = partes[k][1], ano = partes[k][2];
+        int dia, mes, ano;
+        DiaMesAno(data.data.toJulianDay(), dia, mes, ano);
         if (ano >= 1 && ano < 10000) {
             EscreverDoisDigitos(p, dia);
             EscreverDoisDigitos(p + 2, mes);

@@ -146,10 +146,24 @@ char16_t TVizeBancoBrasil::DigitoNossoNumero(QStringView completo) {
     return resto == 10 ? u'X' : char16_t(u'0' + resto);
 }
 
+int TVizeBancoBrasil::NumeroCarteira(const QString& carteira) {
+    // A few plain digits (every carteira of the bank) read in place.
+    if (!carteira.isEmpty() && carteira.size() <= 4) {
+        int numero = 0;
+        for (const QChar c : carteira) {
+            const unsigned d = unsigned(c.unicode() - u'0');
+            if (d > 9) return StrToIntDef(carteira, 0);
+            numero = numero * 10 + int(d);
+        }
+        return numero;
+    }
+    return StrToIntDef(carteira, 0);
+}
+
 int TVizeBancoBrasil::TamanhoNossoNumeroRemessa(const TCedenteRemessa& cedente, const QString& carteira,
                                                 const QString& nosso) {
     // The size depends on the carteira and on whether the number has 11 digits or more.
-    const bool longo = QStringView(nosso).trimmed().size() >= 11;
+    const bool longo = Aparado(nosso).size() >= 11;
     auto it = std::find_if(cedente.tamanhos.begin(), cedente.tamanhos.end(),
                            [&](const TCedenteRemessa::TTamanhoNosso& t) { return t.carteira == carteira; });
     if (it == cedente.tamanhos.end()) it = cedente.tamanhos.insert(it, {carteira});

@@ -37,6 +37,8 @@ public:
     int QtMsg() const { return fQtMsg; }
     // The check digit of a complete nosso número (weights 9 to 2 from the right, 10 is X).
     static char16_t DigitoNossoNumero(QStringView Completo);
+    // The carteira as a number, as StrToIntDef(Carteira, 0) reads it.
+    static int NumeroCarteira(const QString& Carteira);
     // Whether the texts hold nothing but blanks.
     static bool SoBrancos(const QStringList& Textos);
     // The title's nosso número as NossoNumero() gives it, asking the bank only when all zeros.

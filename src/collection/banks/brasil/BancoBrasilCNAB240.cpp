@@ -204,7 +204,7 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa&
     const TVizeCedente& c = Cedente();
 
     // Nosso número and its digit; the bank numbers titles it issues itself.
-    const int carteira = StrToIntDef(t.Carteira(), 0);
+    const int carteira = NumeroCarteira(t.Carteira());
     const bool carteiraBanco = carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 ||
                                carteira == 15 || carteira == 17;
     const QString nosso = NossoNumeroDaRemessa(t);

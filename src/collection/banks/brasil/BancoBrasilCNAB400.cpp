@@ -190,7 +190,7 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
     const QString& convenio = cedente.convenioSemBrancos;
     const bool convenio7 = convenio.size() > 6;
 
-    const int carteira = StrToIntDef(t.Carteira(), 0);
+    const int carteira = NumeroCarteira(t.Carteira());
     const bool bancoNumera =
         carteira == 11 || carteira == 31 || carteira == 51 ||
         ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite);
