@@ -363,15 +363,33 @@ TVizeBancoBrasil::TCedenteRemessa TVizeBancoBrasil::CedenteRemessa() {
 bool TVizeBancoBrasil::GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) {
     const TVizeBoleto& boleto = VIZeBoleto();
     const TCedenteRemessa cedente = CedenteRemessa();
+    const auto& titulos = boleto.ListadeBoletos();
+    const int n = titulos.Count();
+    // The titles and their texts lie apart in memory: the next ones are asked for ahead.
+    auto adiantar = [&titulos, n](int i) {
+        if (i + 3 < n) __builtin_prefetch(titulos[i + 3]);
+        if (i + 2 < n) __builtin_prefetch(&std::as_const(*titulos[i + 2]).Frio());
+        if (i + 1 < n) {
+            const TVizeTitulo& t = *titulos[i + 1];
+            const TVizeSacado& s = t.Frio().Sacado;
+            for (const QString* texto : {&t.NumeroDocumento, &t.SeuNumero, &s.NomeSacado, &s.CNPJCPF,
+                                         &s.Logradouro, &s.Numero, &s.Cidade, &s.UF, &s.CEP})
+                __builtin_prefetch(texto->constData());
+        }
+    };
     if (boleto.LayoutRemessa == c240) {
         GravarHeader240(NumeroRemessa, ASaida);
-        for (const auto& titulo : boleto.ListadeBoletos())
-            GravarTransacao240(*titulo, cedente, ASaida);
+        for (int i = 0; i < n; ++i) {
+            adiantar(i);
+            GravarTransacao240(*titulos[i], cedente, ASaida);
+        }
         GravarTrailler240(ASaida.Entradas(), ASaida);
     } else {
         GravarHeader400(NumeroRemessa, ASaida);
-        for (const auto& titulo : boleto.ListadeBoletos())
-            GravarTransacao400(*titulo, cedente, ASaida);
+        for (int i = 0; i < n; ++i) {
+            adiantar(i);
+            GravarTransacao400(*titulos[i], cedente, ASaida);
+        }
         GravarTrailler400(ASaida);
     }
     return true;
