@@ -108,9 +108,6 @@ __attribute__((target("sha,sse4.1"))) void IteraSha(const SHA256_CTX& interno, c
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(u), x0);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(u + 4), x1);
-    // the key's states are gone with the registers; the vectors on the stack are cleared
-    x0 = x1 = u0 = u1 = i0 = i1 = e0 = e1 = _mm_setzero_si128();
-    OPENSSL_cleanse(&x0, sizeof x0);
 }
 #undef QELT_SHA
 #else
