@@ -67,7 +67,7 @@ std::optional<QString> TServicoAcesso::SenhaArmazenada(int usuario) const {
     return q.FieldByName(QStringLiteral("SENHA")).AsString();
 }
 
-void TServicoAcesso::EntradaConfirmada(const std::function<void()>& passos) const {
+void TServicoAcesso::EmUmaTransacao(const std::function<void()>& passos) const {
     data::WithTransaction(sessao_.Banco(), passos);
 }
 

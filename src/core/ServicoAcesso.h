@@ -31,10 +31,10 @@ public:
     QVector<TUsuarioAcesso> Supervisores() const;
     // The stored password of a user; none when the user does not exist.
     std::optional<QString> SenhaArmazenada(int usuario) const;
-    // The work that follows a confirmed password (the attempt recorded, the company and terminal
-    // rows, the menu's screen rows and rights): one unit of work, as each transaction of its own
-    // costs the server two page writes. A failure undoes all of it.
-    void EntradaConfirmada(const std::function<void()>& passos) const;
+    // Reads and writes of the start and the sign-in that go together (the terminal row, the
+    // sign-in's lists, the work that follows a confirmed password): one unit of work, as each
+    // transaction of its own costs the server two synchronous page writes. A failure undoes it.
+    void EmUmaTransacao(const std::function<void()>& passos) const;
 
 private:
     TSessao sessao_;

@@ -224,10 +224,18 @@ void TfrmPrincipal::MontaComponentes() {
 
 void TfrmPrincipal::FormCreate() {
     core::Contexto().Fecha(false);
-    Dados->qryTerminal.Close();
-    Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->Getcomputer());
-    Dados->qryTerminal.Open();
-    Dados->CriaTerminal();
+    // the terminal row's reads and its write share one transaction; a row not written is
+    // reported by the sign-in
+    try {
+        core::TServicoAcesso(core::SessaoAtual()).EmUmaTransacao([] {
+            Dados->qryTerminal.Close();
+            Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->Getcomputer());
+            Dados->qryTerminal.Open();
+            Dados->CriaTerminal();
+        });
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Terminal não gravado:" << e.what();
+    }
 }
 
 void TfrmPrincipal::AtualizaBanco() {
@@ -344,7 +352,7 @@ void TfrmPrincipal::CarregaSistema() {
     if (AbreLogin() || Dados->vFechaPrograma) return;
     MontaComponentes();
     // the reads and writes that follow the sign-in share one transaction
-    core::TServicoAcesso(core::SessaoAtual()).EntradaConfirmada([&] {
+    core::TServicoAcesso(core::SessaoAtual()).EmUmaTransacao([&] {
         AtualizaTitulo();
         lbl_usuario->setText(Dados->vUsuario);
         const QFileInfo programa(QCoreApplication::applicationFilePath());

@@ -191,11 +191,14 @@ void TfrmAcesso::previewTeclas(QWidget* w) {
 
 void TfrmAcesso::carregaListas() {
     const TServicoAcesso acesso(contexto_.Sessao());
-    const TListaItens empresas = acesso.Empresas();
-    Dados->qryIdiomas.Close();
-    Dados->qryIdiomas.Open();
-    Dados->qryIdiomas.First();
-    const TListaItens usuarios = acesso.UsuariosAtivos();
+    TListaItens empresas, usuarios;
+    acesso.EmUmaTransacao([&] {
+        empresas = acesso.Empresas();
+        Dados->qryIdiomas.Close();
+        Dados->qryIdiomas.Open();
+        Dados->qryIdiomas.First();
+        usuarios = acesso.UsuariosAtivos();
+    });
 
     CbEmpresa->clear();
     for (const TItemLista& e : empresas)
@@ -304,7 +307,7 @@ void TfrmAcesso::btnConfirmaClick() {
     }
     const QString computador = Dados->Getcomputer();
     bool temTerminal = false;
-    TServicoAcesso(contexto_.Sessao()).EntradaConfirmada([&] {
+    TServicoAcesso(contexto_.Sessao()).EmUmaTransacao([&] {
         TTentativasAcesso(contexto_.Sessao(), *relogioAcesso()).RegistraAcerto(codigo, computador);
         fechar = true;
         contexto_.Entra(
