@@ -10,6 +10,8 @@ QString GeraHashSenha(const QString& senha);
 // True when the typed password gives the stored hash; false for any other stored text.
 bool ConfereSenha(const QString& senha, const QString& armazenada);
 bool EhHashSenha(const QString& armazenada);
+// Tests: false derives with the portable code even where the processor has SHA instructions.
+void UsaInstrucoesShaNaSenha(bool usa);
 
 // Upper case as the password and login boxes apply it: only the letters a to z change.
 QString MaiusculasAZ(const QString& texto);

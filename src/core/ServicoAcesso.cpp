@@ -67,4 +67,8 @@ std::optional<QString> TServicoAcesso::SenhaArmazenada(int usuario) const {
     return q.FieldByName(QStringLiteral("SENHA")).AsString();
 }
 
+void TServicoAcesso::EmUmaTransacao(const std::function<void()>& passos) const {
+    data::WithTransaction(sessao_.Banco(), passos);
+}
+
 } // namespace qelt::core

@@ -2,6 +2,7 @@
 #include "core/Listas.h"
 #include "core/Sessao.h"
 
+#include <functional>
 #include <optional>
 
 namespace qelt::core {
@@ -30,6 +31,10 @@ public:
     QVector<TUsuarioAcesso> Supervisores() const;
     // The stored password of a user; none when the user does not exist.
     std::optional<QString> SenhaArmazenada(int usuario) const;
+    // Reads and writes of the start and the sign-in that go together (the terminal row, the
+    // sign-in's lists, the work that follows a confirmed password): one unit of work, as each
+    // transaction of its own costs the server two synchronous page writes. A failure undoes it.
+    void EmUmaTransacao(const std::function<void()>& passos) const;
 
 private:
     TSessao sessao_;

@@ -65,7 +65,7 @@ void TServicoUsuarios::Gravar(data::TDataSet& usuario) {
     guarda.Commit();
 }
 
-void TServicoUsuarios::AjustaPermissoes() {
+bool TServicoUsuarios::AjustaPermissoes() {
     data::TTransactionGuard guarda(sessao_.Banco());
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(
@@ -76,6 +76,7 @@ void TServicoUsuarios::AjustaPermissoes() {
         "WHERE NOT EXISTS (SELECT 1 FROM PEMISSOES P WHERE P.FKUSUARIO = U.CODIGO AND P.FKTELA = T.CODIGO)");
     q.ExecSQL();
     guarda.Commit();
+    return q.RowsAffected() > 0;
 }
 
 void TServicoUsuarios::InserePermissoes(int usuario, int tela) {
@@ -168,7 +169,7 @@ bool TServicoUsuarios::TemUsuarios() const {
     return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM USUARIOS")).toInt() > 0;
 }
 
-void TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu>& menu,
+bool TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu>& menu,
                                   const std::function<int()>& numerador) {
     // the rows read once by screen name (the first row of a name, as a search would find it): a
     // search per menu entry walked the whole table each time
@@ -193,6 +194,7 @@ void TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu
     data::TQuery upd(&sessao_.Banco());
     upd.SetSQL(QStringLiteral("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) "
                               "VALUES (:CODIGO, :TELA, :NIVEL, :PAI, :NOME, :FLAG) MATCHING (CODIGO)"));
+    bool escreveu = false;
     for (const TTelaMenu& item : menu) {
         // a transaction only for a row written (a new row's key drawn in it): one begun and rolled
         // back per entry cost more than the rest of the walk
@@ -227,7 +229,9 @@ void TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu
         if (flag.isNull()) f.Clear();
         upd.ExecSQL();
         guarda->Commit();
+        escreveu = true;
     }
+    return escreveu;
 }
 
 void TServicoUsuarios::AjustaTelas(data::TDataSet& telas, const QStringList& menu) {

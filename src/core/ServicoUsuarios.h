@@ -53,8 +53,9 @@ public:
     bool LoginEmUso(const QString& login, int usuario);
     static QString MensagemLoginEmUso();
 
-    // Every user gets the four rights on every screen it has no row for (one transaction).
-    void AjustaPermissoes();
+    // Every user gets the four rights on every screen it has no row for (one transaction);
+    // true when a row was added.
+    bool AjustaPermissoes();
     void InserePermissoes(int usuario, int tela);
     // The group a screen's rights are read by.
     void UpdateTela(const QString& grupo, const QString& tela);
@@ -79,8 +80,8 @@ public:
 
     // The main menu: each command written into TELAS (a known key keeps its code and flag,
     // a new one draws a code, a separator not yet known is skipped), one commit a command;
-    // telas is the table's dataset, open, looked up by TELA.
-    void GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu>& menu,
+    // telas is the table's dataset, open, looked up by TELA. True when a row was written.
+    bool GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu>& menu,
                     const std::function<int()>& numerador);
     // Drops the rows of TELAS whose key the menu no longer has and marks the others "S",
     // in one transaction.

@@ -4,6 +4,7 @@
 #include "core/SegredosGuardados.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
 
+#include "core/ServicoAcesso.h"
 #include "core/ServicoEmpresa.h"
 #include "core/ServicoUsuarios.h"
 #include "core/dados/Aplicacao.h"
@@ -37,6 +38,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <utility>
 
 namespace qelt::mainwindow {
 
@@ -222,10 +224,18 @@ void TfrmPrincipal::MontaComponentes() {
 
 void TfrmPrincipal::FormCreate() {
     core::Contexto().Fecha(false);
-    Dados->qryTerminal.Close();
-    Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->Getcomputer());
-    Dados->qryTerminal.Open();
-    Dados->CriaTerminal();
+    // the terminal row's reads and its write share one transaction; a row not written is
+    // reported by the sign-in
+    try {
+        core::TServicoAcesso(core::SessaoAtual()).EmUmaTransacao([] {
+            Dados->qryTerminal.Close();
+            Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->Getcomputer());
+            Dados->qryTerminal.Open();
+            Dados->CriaTerminal();
+        });
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Terminal não gravado:" << e.what();
+    }
 }
 
 void TfrmPrincipal::AtualizaBanco() {
@@ -341,35 +351,50 @@ void TfrmPrincipal::CarregaSistema() {
     }
     if (AbreLogin() || Dados->vFechaPrograma) return;
     MontaComponentes();
-    AtualizaTitulo();
-    lbl_usuario->setText(Dados->vUsuario);
-    const QFileInfo programa(QCoreApplication::applicationFilePath());
-    if (auto* p = dxStatusBar1->findChild<QLabel*>("painel0")) p->setText("IP: " + os::LocalIpAddress());
-    if (auto* p = dxStatusBar1->findChild<QLabel*>("painel1"))
-        p->setText("Atualizado em: " + programa.lastModified().date().toString("dd/MM/yyyy"));
-    if (auto* p = dxStatusBar1->findChild<QLabel*>("painel2"))
-        p->setText(QString::fromUtf8("Versão: ") + Dados->GetBuildInfo(programa.absoluteFilePath()));
+    // the reads and writes that follow the sign-in share one transaction
+    core::TServicoAcesso(core::SessaoAtual()).EmUmaTransacao([&] {
+        AtualizaTitulo();
+        lbl_usuario->setText(Dados->vUsuario);
+        const QFileInfo programa(QCoreApplication::applicationFilePath());
+        if (auto* p = dxStatusBar1->findChild<QLabel*>("painel0")) p->setText("IP: " + os::LocalIpAddress());
+        if (auto* p = dxStatusBar1->findChild<QLabel*>("painel1"))
+            p->setText("Atualizado em: " + programa.lastModified().date().toString("dd/MM/yyyy"));
+        if (auto* p = dxStatusBar1->findChild<QLabel*>("painel2"))
+            p->setText(QString::fromUtf8("Versão: ") + Dados->GetBuildInfo(programa.absoluteFilePath()));
 
-    InsereTela();
-    Dados->AjustaPermissoes();
-    DesabilitaMenus();
-    HabilitaMenus();
-
-    if (QAction* pdv = Item("MnPDV")) pdv->setVisible(Sim(Dados->qryEmpresa, "USA_PDV"));
-    if (QAction* nfce = Item("MnNFCe")) {
-        if (!Dados->qryConfig.Active()) {
-            Dados->qryConfig.ParamByName("EMPRESA").SetAsInteger(Dados->idEmpresa);
-            Dados->qryConfig.Open();
+        InsereTela();
+        const bool novos = Dados->AjustaPermissoes() || telasGravadas_;
+        {
+            // both passes apply the same rights, read once: while the password was checked, unless
+            // the sign-in wrote screen rows or rights since
+            std::optional<TDireitosLidos> lidos = std::exchange(direitosLidos_, std::nullopt);
+            direitos_ = lidos && lidos->usuario == Dados->idUsuario && !novos
+                            ? std::move(lidos->direitos)
+                            : core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(Dados->idUsuario);
+            struct TEsquece {
+                std::optional<QHash<QString, QString>>& d;
+                ~TEsquece() { d.reset(); }
+            } esquece{direitos_};
+            DesabilitaMenus();
+            HabilitaMenus();
         }
-        // the fiscal settings row holds the flag; this database keeps it on the company row
-        const bool sat = Dados->qryConfig.FindField("TIPO_APLICATIVO")
-                             ? Sim(Dados->qryConfig, "TIPO_APLICATIVO")
-                             : Sim(Dados->qryEmpresa, "TIPO_APLICATIVO");
-        nfce->setText(sat ? QStringLiteral("SAT") : QStringLiteral("NFC-e"));
-    }
-    core::Contexto().LiberaCadastros(Item("MnProdutos") && Item("MnProdutos")->isVisible(),
-                                     Item("MnPessoas") && Item("MnPessoas")->isVisible());
-    Dados->AtualizaTerminal();
+
+        if (QAction* pdv = Item("MnPDV")) pdv->setVisible(Sim(Dados->qryEmpresa, "USA_PDV"));
+        if (QAction* nfce = Item("MnNFCe")) {
+            if (!Dados->qryConfig.Active()) {
+                Dados->qryConfig.ParamByName("EMPRESA").SetAsInteger(Dados->idEmpresa);
+                Dados->qryConfig.Open();
+            }
+            // the fiscal settings row holds the flag; this database keeps it on the company row
+            const bool sat = Dados->qryConfig.FindField("TIPO_APLICATIVO")
+                                 ? Sim(Dados->qryConfig, "TIPO_APLICATIVO")
+                                 : Sim(Dados->qryEmpresa, "TIPO_APLICATIVO");
+            nfce->setText(sat ? QStringLiteral("SAT") : QStringLiteral("NFC-e"));
+        }
+        core::Contexto().LiberaCadastros(Item("MnProdutos") && Item("MnProdutos")->isVisible(),
+                                         Item("MnPessoas") && Item("MnPessoas")->isVisible());
+        Dados->AtualizaTerminal();
+    });
 }
 
 bool TfrmPrincipal::VerificaEmpresa() {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -62,6 +63,10 @@ public:
     void MontaComponentes();
     // Runs first when MontaComponentes makes them: what the program makes at that moment.
     std::function<void()> AntesDosComponentes;
+
+    // While a password is checked: reads what the sign-in of that user applies (the screen rows,
+    // the user's rights), so that a match applies them at once; a wrong password leaves them unused.
+    void PreparaEntrada(int usuario);
 
     // Start-up and sign-in
     void FormCreate();
@@ -147,6 +152,18 @@ private:
     void FecharSistema();
     void AjustaMenu();
     void TrocaUsuario();
+
+    // The signed-in user's rights while the sign-in applies them (read once for both passes).
+    QHash<QString, QString> direitosDeVer() const;
+    std::optional<QHash<QString, QString>> direitos_;
+    // What PreparaEntrada read: the screen rows (qryTelas open) and a user's rights.
+    bool telasLidas_ = false;
+    bool telasGravadas_ = false; // the last InsereTela wrote a row
+    struct TDireitosLidos {
+        int usuario;
+        QHash<QString, QString> direitos;
+    };
+    std::optional<TDireitosLidos> direitosLidos_;
 
     TTelasEntrada telas_;
     bool mostrada_ = false;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qelt::mainwindow {
@@ -24,28 +25,47 @@ const QString kSemTela = QString::fromUtf8("Tela ainda não disponível nesta ve
 
 void TfrmPrincipal::InsereTela() {
     try {
-        Dados->qryTelas.Close();
-        Dados->qryTelas.RestoreSQL();
-        Dados->qryTelas.Open();
-        Dados->qryTelas.RecordCount(); // looked up during the walk without being reread
+        // the rows read while the password was checked, else now
+        if (!std::exchange(telasLidas_, false) || !Dados->qryTelas.Active()) {
+            Dados->qryTelas.Close();
+            Dados->qryTelas.RestoreSQL();
+            Dados->qryTelas.Open();
+            Dados->qryTelas.RecordCount(); // looked up during the walk without being reread
+        }
         QVector<core::TTelaMenu> menu;
         PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int pai) {
             if (nivel > 3) return;
             menu.append({item->objectName(), RemoveAcentos(item->text()), nivel, pai,
                          item->text() == QLatin1String("-")});
         });
-        core::TServicoUsuarios(core::SessaoAtual()).GravaTelas(Dados->qryTelas, menu, [] {
+        telasGravadas_ = core::TServicoUsuarios(core::SessaoAtual()).GravaTelas(Dados->qryTelas, menu, [] {
             return Dados->Numerador("TELAS", "CODIGO", "N", "", "");
         });
-        Dados->qryTelas.Refresh();
+        if (telasGravadas_) Dados->qryTelas.Refresh();
     } catch (const std::exception& e) {
         throw Exception(QString::fromUtf8(e.what()));
     }
 }
 
+void TfrmPrincipal::PreparaEntrada(int usuario) {
+    telasLidas_ = false;
+    direitosLidos_.reset();
+    Dados->qryTelas.Close();
+    Dados->qryTelas.RestoreSQL();
+    Dados->qryTelas.Open();
+    Dados->qryTelas.RecordCount();
+    telasLidas_ = true;
+    direitosLidos_ =
+        TDireitosLidos{usuario, core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(usuario)};
+}
+
+QHash<QString, QString> TfrmPrincipal::direitosDeVer() const {
+    return direitos_ ? *direitos_
+                     : core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(Dados->idUsuario);
+}
+
 void TfrmPrincipal::DesabilitaMenus() {
-    const QHash<QString, QString> direitos =
-        core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(Dados->idUsuario);
+    const QHash<QString, QString> direitos = direitosDeVer();
     PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int) {
         if (nivel == 0) {
             if (direitos.contains(item->objectName())) item->setVisible(false);
@@ -57,8 +77,7 @@ void TfrmPrincipal::DesabilitaMenus() {
 }
 
 void TfrmPrincipal::HabilitaMenus() {
-    const QHash<QString, QString> direitos =
-        core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(Dados->idUsuario);
+    const QHash<QString, QString> direitos = direitosDeVer();
     // a group's right gates everything under it: whether each level of the path is open
     std::vector<bool> caminho;
     PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int) {

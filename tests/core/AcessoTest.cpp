@@ -133,8 +133,11 @@ TEST_F(AcessoFixture, WrongPasswordsAreRefusedAndTheFormStays) {
 // taken, whatever the answer; a wrong password is still refused.
 TEST_F(AcessoFixture, OpenersWorkRunsWhileThePasswordIsChecked) {
     core::TfrmAcesso form(core::Contexto());
-    QList<int> usuarios; // the signed-in user each time it ran
-    form.EnquantoConfere = [&] { usuarios << dados->idUsuario; };
+    QList<int> usuarios, conferidos; // the signed-in user each time it ran, and the one it was told
+    form.EnquantoConfere = [&](int usuario) {
+        usuarios << dados->idUsuario;
+        conferidos << usuario;
+    };
     form.show();
     form.CbUsuario->hidePopup();
     Seleciona(form.CbUsuario, "BIA");
@@ -146,6 +149,7 @@ TEST_F(AcessoFixture, OpenersWorkRunsWhileThePasswordIsChecked) {
     form.btnConfirma->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(usuarios, QList<int>({0, 0}));
+    EXPECT_EQ(conferidos, QList<int>({2, 2}));
     EXPECT_EQ(dados->idUsuario, 2);
 }
 
@@ -183,6 +187,29 @@ TEST_F(AcessoFixture, AfterFiveWrongPasswordsEachFurtherTryWaitsLonger) {
     EXPECT_TRUE(tenta("B2").isEmpty());
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(dados->idUsuario, 2);
+}
+
+// Each attempt is in the database for any other connection as soon as the form has answered: a
+// wrong password's count, and the right password's clearing of it together with the sign-in's reads.
+TEST_F(AcessoFixture, EachAttemptIsCommittedWhenTheFormAnswers) {
+    core::TfrmAcesso form(core::Contexto());
+    form.show();
+    form.CbUsuario->hidePopup();
+    Seleciona(form.CbUsuario, "BIA");
+    const QString falhas = "SELECT FALHAS FROM ACESSO_FALHAS WHERE USUARIO = 2";
+    for (int i = 1; i <= 2; ++i) {
+        form.edtsenha->setText("X");
+        form.btnConfirma->click();
+        EXPECT_EQ(data::ExecScalar(*conn, falhas).toInt(), i);
+    }
+    EXPECT_FALSE(dados->Conexao.InTransaction());
+    Seleciona(form.CbEmpresa, "LOJA");
+    form.edtsenha->setText("B2");
+    form.btnConfirma->click();
+    ASSERT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(dados->Conexao.InTransaction()) << "the sign-in's unit of work is committed";
+    EXPECT_FALSE(data::ExecScalar(*conn, falhas).isValid()) << "the count is cleared";
+    EXPECT_EQ(dados->qryEmpresa.FieldByName("CODIGO").AsInteger(), 1) << "the chosen company is the row read";
 }
 
 TEST_F(AcessoFixture, NoUserChosenAsksForOne) {

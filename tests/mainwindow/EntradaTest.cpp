@@ -47,6 +47,11 @@ TEST_F(PrincipalFixture, LoginSignsInAndAppliesCaptionUserAndRights) {
     mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction*, int, int) { ++itens; });
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), itens);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE VISUALIZAR = 'S'").toInt(), 2 * itens - 2 * 6);
+    // the sign-in's work is one unit, committed before the window is used
+    EXPECT_EQ(Sql("SELECT EMPRESA_ATIVA FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", dados->Getcomputer()}})
+                  .toInt(),
+              1);
+    EXPECT_FALSE(dados->Conexao.InTransaction());
     EXPECT_TRUE(Item("MnAcesso")->isVisible());
     EXPECT_FALSE(Item("MnUsuarios")->isEnabled());
     EXPECT_TRUE(Item("MnAlterarSenha")->isEnabled());

@@ -165,7 +165,8 @@ public:
     // Screen permissions
     void Habilitacoes(const QString& aMenu, const QString& aform);
     void UpdateTela(const QString& aform);
-    void AjustaPermissoes();
+    // True when some user got rights on a screen it had none on.
+    bool AjustaPermissoes();
     void InserePermissoes(int aTela);
     // A right of qryPermissoesBotao ("INCLUIR", "EDITAR", "EXCLUIR", "VISUALIZAR"): false when absent.
     bool Permite(const QString& direito) const;

@@ -35,8 +35,8 @@ void TDados::UpdateTela(const QString& aform) {
     }
 }
 
-void TDados::AjustaPermissoes() {
-    TServicoUsuarios(TSessao(&Conexao)).AjustaPermissoes();
+bool TDados::AjustaPermissoes() {
+    const bool acrescentou = TServicoUsuarios(TSessao(&Conexao)).AjustaPermissoes();
     // the shared queries end where the screens have always found them: every screen read,
     // past the last user, the last user's rights open
     qryTelas.Close();
@@ -54,6 +54,7 @@ void TDados::AjustaPermissoes() {
         qryTelas.Next();
         qryUsuarios.Next();
     }
+    return acrescentou;
 }
 
 void TDados::InserePermissoes(int aTela) {

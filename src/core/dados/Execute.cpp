@@ -462,14 +462,19 @@ void TfrmExecute::colunasObrigatorias() {
 void TfrmExecute::geradoresDasChaves() {
     // A generator the database lacks starts past the keys its table already holds; one that
     // exists is left as it is (the draws step past keys written by hand).
+    // the database's generators read once: a statement for each cost more than the rest of the step
+    QSet<QString> existentes;
+    {
+        data::TQuery q(&dados_.Conexao);
+        q.SetSQL("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME STARTING WITH "
+                 "'GEN_'");
+        for (q.Open(); !q.Eof(); q.Next())
+            existentes.insert(q.Fields(0).AsString());
+    }
     QStringList faltam;
     for (const TChaveGerada& c : kChavesGeradas) {
         const QString gerador = QStringLiteral("GEN_%1_ID").arg(QLatin1String(c.tabela));
-        if (data::ExecScalar(dados_.Conexao,
-                             "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :G",
-                             {{"G", gerador}})
-                .toInt() == 0)
-            faltam << gerador;
+        if (!existentes.contains(gerador)) faltam << gerador;
     }
     if (faltam.isEmpty()) return;
     for (const QString& gerador : faltam) {

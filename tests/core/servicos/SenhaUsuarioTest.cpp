@@ -39,11 +39,18 @@ TEST(SenhaUsuario, DerivationMatchesTheLibrarysPbkdf2) {
         {QString(65, 'X'), QByteArray(40, '\x7f'), 3},
         {QString::fromUtf8("SENHA ÇÃO €"), QByteArray::fromHex("FF"), 1},
     };
-    for (const auto& c : casos) {
-        const QString armazenada = Referencia(c.senha, c.sal, c.iteracoes);
-        EXPECT_TRUE(core::ConfereSenha(c.senha, armazenada)) << c.senha.size() << " " << c.iteracoes;
-        EXPECT_FALSE(core::ConfereSenha(c.senha + "0", armazenada)) << c.senha.size();
+    // both derivations: the processor's SHA instructions (where it has them) and the portable one
+    for (const bool instrucoes : {true, false}) {
+        core::UsaInstrucoesShaNaSenha(instrucoes);
+        for (const auto& c : casos) {
+            const QString armazenada = Referencia(c.senha, c.sal, c.iteracoes);
+            EXPECT_TRUE(core::ConfereSenha(c.senha, armazenada))
+                << instrucoes << " " << c.senha.size() << " " << c.iteracoes;
+            EXPECT_FALSE(core::ConfereSenha(c.senha + "0", armazenada))
+                << instrucoes << " " << c.senha.size();
+        }
     }
+    core::UsaInstrucoesShaNaSenha(true);
 }
 
 TEST(SenhaUsuario, NewHashIsTheLibrarysDerivationOfItsOwnSalt) {

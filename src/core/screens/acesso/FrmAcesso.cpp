@@ -191,11 +191,14 @@ void TfrmAcesso::previewTeclas(QWidget* w) {
 
 void TfrmAcesso::carregaListas() {
     const TServicoAcesso acesso(contexto_.Sessao());
-    const TListaItens empresas = acesso.Empresas();
-    Dados->qryIdiomas.Close();
-    Dados->qryIdiomas.Open();
-    Dados->qryIdiomas.First();
-    const TListaItens usuarios = acesso.UsuariosAtivos();
+    TListaItens empresas, usuarios;
+    acesso.EmUmaTransacao([&] {
+        empresas = acesso.Empresas();
+        Dados->qryIdiomas.Close();
+        Dados->qryIdiomas.Open();
+        Dados->qryIdiomas.First();
+        usuarios = acesso.UsuariosAtivos();
+    });
 
     CbEmpresa->clear();
     for (const TItemLista& e : empresas)
@@ -289,7 +292,11 @@ void TfrmAcesso::btnConfirmaClick() {
                 return ConfereSenha(senha, hash);
             });
     if (aguardando(codigo)) return;
-    if (EnquantoConfere) EnquantoConfere();
+    if (EnquantoConfere) EnquantoConfere(codigo);
+    // the company rows the sign-in reopens are read while the answer is awaited; the chosen one
+    // is taken only once the password matched
+    Dados->qryEmpresa.Close();
+    Dados->qryEmpresa.Open();
     if (!usuario || !confere.get()) {
         registraFalha(codigo);
         QCoreApplication::processEvents();
@@ -298,22 +305,23 @@ void TfrmAcesso::btnConfirmaClick() {
         edtsenha->clear();
         return;
     }
-    TTentativasAcesso(contexto_.Sessao(), *relogioAcesso()).RegistraAcerto(codigo, Dados->Getcomputer());
-    fechar = true;
-
-    contexto_.Entra({usuario->Codigo, usuario->Login, CbEmpresa->currentData().toInt(), usuario->Supervisor});
-    Dados->qryEmpresa.Close();
-    Dados->qryEmpresa.Open();
-    // the chosen company is the active row the rest of the program reads
-    Dados->qryEmpresa.Locate("CODIGO", Dados->idEmpresa);
-
-    data::TQuery& terminal = Dados->qryTerminal;
     const QString computador = Dados->Getcomputer();
-    if (!terminal.Active()) {
-        terminal.ParamByName("NOME").SetAsString(computador);
-        terminal.Open();
-    }
-    if (!terminal.Locate("NOME", computador)) {
+    bool temTerminal = false;
+    TServicoAcesso(contexto_.Sessao()).EmUmaTransacao([&] {
+        TTentativasAcesso(contexto_.Sessao(), *relogioAcesso()).RegistraAcerto(codigo, computador);
+        fechar = true;
+        contexto_.Entra(
+            {usuario->Codigo, usuario->Login, CbEmpresa->currentData().toInt(), usuario->Supervisor});
+        // the chosen company is the active row the rest of the program reads
+        Dados->qryEmpresa.Locate("CODIGO", Dados->idEmpresa);
+        data::TQuery& terminal = Dados->qryTerminal;
+        if (!terminal.Active()) {
+            terminal.ParamByName("NOME").SetAsString(computador);
+            terminal.Open();
+        }
+        temTerminal = terminal.Locate("NOME", computador);
+    });
+    if (!temTerminal) {
         ui::ShowMessage(QStringLiteral(
             "Terminal não cadastrado!\r\nAcesse o kolvemarte para realizar o cadastro do terminal"));
         contexto_.Fecha();

@@ -39,9 +39,9 @@ public:
     QPushButton* btnAtualizacao;
 
     bool fechar = false;
-    // Runs on confirming while the password is checked (whatever the answer): work of the
-    // opener's that does not depend on who signs in.
-    std::function<void()> EnquantoConfere;
+    // Runs on confirming while the password is checked (whatever the answer), with the code of
+    // the user whose password it is: work of the opener's that does not depend on the answer.
+    std::function<void(int usuario)> EnquantoConfere;
 
     void btnConfirmaClick();
     void btnCancelarClick();
