@@ -22,7 +22,6 @@ void TBlocoLeiaute::IniciaLinha(const QString& registro) {
 }
 
 void TBlocoLeiaute::Campo(const TCampoLeiaute& c, const void* r) {
-    if (!c.quando.Vale(FCtx)) return;
     const TLeitorEFD& ler = c.leitor;
     switch (c.tipo) {
     case TTipoCampo::Texto:

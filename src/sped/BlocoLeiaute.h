@@ -30,7 +30,7 @@ protected:
     template <class T> void MontaLinha(const TLayoutEFD<T>& layout, const T& r) {
         IniciaLinha(layout.registro);
         for (const TCampoLeiaute& c : layout.campos)
-            Campo(c, &r);
+            if (c.quando.Vale(FCtx)) Campo(c, &r);
     }
     // Adds the built line (through its write event, when there is one).
     void GravaLinha(const TWriteRegistroEvent* onWrite = nullptr) {
@@ -64,7 +64,7 @@ protected:
 private:
     // A field that raised mid-line leaves nothing behind.
     void IniciaLinha(const QString& registro);
-    // The field of register r when its condition holds.
+    // The field of register r.
     void Campo(const TCampoLeiaute& c, const void* r);
 
     TContextoEFD FCtx;
