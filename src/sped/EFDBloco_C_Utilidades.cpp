@@ -68,8 +68,7 @@ TLeiautesUtilidades Monta() {
              Txt("COD_INF", &R::COD_INF),
              NumNulo("VL_PIS", &R::VL_PIS),
              NumNulo("VL_COFINS", &R::VL_COFINS),
-             CampoDe<R>("TP_LIGACAO", TTipoCampo::IntNulo,
-                        TOrdinalEFD<R>([](const R& r) { return EfdTpLigacaoToInt(r.TP_LIGACAO); })),
+             IntDeNulo<R>("TP_LIGACAO", [](const R& r) -> qint64 { return EfdTpLigacaoToInt(r.TP_LIGACAO); }),
              Cod<R>("COD_GRUPO_TENSAO",
                     [](const R& r, const TContextoEFD&) { return EfdGrupoTensaoToStr(r.COD_GRUPO_TENSAO); }),
              Txt("CHV_DOCe", &R::CHV_DOCe).Se(de113),
@@ -80,10 +79,12 @@ TLeiautesUtilidades Monta() {
                     })
                  .Se(de113),
              Txt("CHV_DOCe_REF", &R::CHV_DOCe_REF).Se(de113),
-             CampoDe<R>("IND_DEST", TTipoCampo::IntNulo, TOrdinalEFD<R>([](const R& r) -> qint64 {
-                            return r.IND_OPER == tpSaidaPrestacao ? EfdIndicadorDestinatarioToInt(r.IND_DEST)
-                                                                  : 0;
-                        }))
+             IntDeNulo<R>("IND_DEST",
+                          [](const R& r) -> qint64 {
+                              return r.IND_OPER == tpSaidaPrestacao
+                                         ? EfdIndicadorDestinatarioToInt(r.IND_DEST)
+                                         : 0;
+                          })
                  .Se(de113),
              Txt("COD_MUN_DEST", &R::COD_MUN_DEST).Se(de113),
              Txt("COD_CTA", &R::COD_CTA).Se(de113),

@@ -40,8 +40,14 @@ QString IndFrtRed(const TRegistroD130& r, const TContextoEFD&) {
 }
 
 // The last value of a table takes the code 9.
-template <class R, class E> TCampoEFD<R> OrdOu9(const char* n, E R::*m, E ultimo) {
-    return IntDe<R>(n, [m, ultimo](const R& r) -> qint64 { return r.*m == ultimo ? 9 : r.*m; });
+template <auto Ultimo, class R, class E> qint64 LeOrdOu9(const void* r, const TCampoLeiaute& c) {
+    const E v = leitura::Registro<R>(r).*leitura::Membro<R, E>(c);
+    return v == Ultimo ? 9 : v;
+}
+template <auto Ultimo, class R, class E> TCampoEFD<R> OrdOu9(const char* n, E R::*m) {
+    TCampoEFD<R> c = Ord(n, m);
+    c.leitor.inteiro = &LeOrdOu9<Ultimo, R, E>;
+    return c;
 }
 
 template <class R> TLayoutEFD<R> Analitico(const char* registro) {
@@ -141,7 +147,7 @@ void MontaTransporte(TLeiautesD& l) {
         l.D150 = {"D150",
                   {Txt("COD_MUN_ORIG", &R::COD_MUN_ORIG), Txt("COD_MUN_DEST", &R::COD_MUN_DEST),
                    Txt("VEIC_ID", &R::VEIC_ID), Txt("VIAGEM", &R::VIAGEM),
-                   OrdOu9("IND_TFA", &R::IND_TFA, tipOutra), Num("VL_PESO_TX", &R::VL_PESO_TX),
+                   OrdOu9<tipOutra>("IND_TFA", &R::IND_TFA), Num("VL_PESO_TX", &R::VL_PESO_TX),
                    Num("VL_TX_TERR", &R::VL_TX_TERR), Num("VL_TX_RED", &R::VL_TX_RED),
                    Num("VL_OUT", &R::VL_OUT), Num("VL_TX_ADV", &R::VL_TX_ADV)}};
     }
@@ -156,7 +162,7 @@ void MontaTransporte(TLeiautesD& l) {
     {
         using R = TRegistroD161;
         l.D161 = {"D161",
-                  {OrdOu9("IND_CARGA", &R::IND_CARGA, ttOutros), Txt("CNPJ_CPF_COL", &R::CNPJ_CPF_COL),
+                  {OrdOu9<ttOutros>("IND_CARGA", &R::IND_CARGA), Txt("CNPJ_CPF_COL", &R::CNPJ_CPF_COL),
                    Txt("IE_COL", &R::IE_COL), Txt("COD_MUN_COL", &R::COD_MUN_COL),
                    Txt("CNPJ_CPF_ENTG", &R::CNPJ_CPF_ENTG), Txt("IE_ENTG", &R::IE_ENTG),
                    Txt("COD_MUN_ENTG", &R::COD_MUN_ENTG)}};
@@ -307,8 +313,7 @@ void MontaComunicacao(TLeiautesD& l) {
                    NumNulo("VL_PIS", &R::VL_PIS),
                    NumNulo("VL_COFINS", &R::VL_COFINS),
                    Txt("COD_CTA", &R::COD_CTA),
-                   CampoDe<R>("TP_ASSINANTE", TTipoCampo::IntNulo,
-                              TOrdinalEFD<R>([](const R& r) -> qint64 { return r.TP_ASSINANTE; }))}};
+                   IntDeNulo<R>("TP_ASSINANTE", [](const R& r) -> qint64 { return r.TP_ASSINANTE; })}};
     }
     {
         using R = TRegistroD510;

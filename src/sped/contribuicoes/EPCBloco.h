@@ -22,28 +22,34 @@ using sped::TVizeSPED;
 // Rows of the register layouts beyond the kinds of the shared builder (the fill of each
 // is the text one, size 0 unless given).
 
-// An enumeration converted inline: the code of each value in order; outside the table,
-// an empty field.
-template <class T, class E, size_t N>
-TCampoEFD<T> Codigos(const char* nome, E T::*m, const std::array<const char*, N>& codigos, int tam = 0) {
-    return sped::Cod<T>(
-        nome,
-        [m, codigos](const T& r, const TContextoEFD&) {
-            const int i = static_cast<int>(r.*m);
-            return i >= 0 && i < static_cast<int>(N) ? QString::fromLatin1(codigos[static_cast<size_t>(i)])
-                                                     : QString();
-        },
-        tam);
+// An enumeration converted inline: the code of each value in order (Tabela, an array of
+// texts that lives as long as the program); outside the table, an empty field.
+template <const auto& Tabela, class T, class E>
+QStringView LeCodigoDaTabela(const void* r, const sped::TCampoLeiaute& c, const TContextoEFD&,
+                             QString& guarda) {
+    const auto i = static_cast<size_t>(sped::leitura::Registro<T>(r).*sped::leitura::Membro<T, E>(c));
+    if (i < Tabela.size()) guarda = QString::fromLatin1(Tabela[i]);
+    return guarda;
+}
+template <const auto& Tabela, class T, class E> TCampoEFD<T> Codigos(const char* nome, E T::*m, int tam = 0) {
+    TCampoEFD<T> c(sped::CampoLeiaute(nome, sped::TTipoCampo::Texto, tam));
+    sped::leitura::GuardaMembro(c, m);
+    c.leitor.texto = &LeCodigoDaTabela<Tabela, T, E>;
+    return c;
 }
 // An enumeration converted by one of the code routines.
 template <class T, class E>
 TCampoEFD<T> Rotina(const char* nome, E T::*m, QString (*rotina)(E), int tam = 0) {
-    return sped::Cod<T>(
-        nome, [m, rotina](const T& r, const TContextoEFD&) { return rotina(r.*m); }, tam);
+    TCampoEFD<T> c(sped::CampoLeiaute(nome, sped::TTipoCampo::Texto, tam));
+    sped::leitura::GuardaMembro(c, m);
+    c.leitor.texto = &sped::leitura::TextoDaRotina<T, E>;
+    c.rotina = reinterpret_cast<sped::TRotinaEFD>(rotina);
+    return c;
 }
 // A text computed from the register, empty field when empty, filled to tam otherwise.
-template <class T> TCampoEFD<T> CodNulo(const char* nome, sped::TCodigoEFD<T> f, int tam) {
-    return sped::CampoDe<T>(nome, sped::TTipoCampo::TextoNulo, std::move(f), tam);
+template <class T>
+TCampoEFD<T> CodNulo(const char* nome, QString (*f)(const T&, const TContextoEFD&), int tam) {
+    return sped::CodigoDe<T>(nome, sped::TTipoCampo::TextoNulo, f, tam);
 }
 
 // The 9900 entries of a block: register code and number of lines.
@@ -112,26 +118,16 @@ public:
 };
 
 // An amount held as a Variant but written by the number operation (fixo: the
-// fixed-decimal one) of the writer w, so the current mask applies: unassigned counts as
-// zero, a null gives an empty field as in every variant field, and a value that is no
-// number raises the variant message. vazioSe: the "Nulo" flag of the register's line.
+// fixed-decimal one) of the block that writes the line, so its current mask applies:
+// unassigned counts as zero, a null gives an empty field as in every variant field, and a
+// value that is no number raises the variant message. vazioSe: the "Nulo" flag of the
+// register's line.
 template <class T>
-TCampoEFD<T> NumDeVariante(const char* nome, QVariant T::*m, const TVizeSPED& w, int dec = 2,
-                           bool fixo = false, bool (*vazioSe)(const T&) = nullptr) {
-    return sped::Cod<T>(nome, [m, &w, dec, fixo, vazioSe](const T& r, const TContextoEFD&) {
-        const QVariant& v = r.*m;
-        const bool nulo = vazioSe && vazioSe(r);
-        QString campo;
-        if (!v.isValid()) {
-            campo = fixo ? w.DFill(0, dec, nulo) : w.LFill(0.0, 0, dec, nulo);
-        } else if (v.isNull()) {
-            return QString();
-        } else {
-            campo = fixo ? w.VDFill(v, dec) : w.VLFill(v, 0, dec); // raises for a non-number
-            if (nulo && v.toDouble() == 0) return QString();
-        }
-        return campo.mid(w.Delimitador.size());
-    });
+TCampoEFD<T> NumDeVariante(const char* nome, QVariant T::*m, int dec = 2, bool fixo = false,
+                           bool (*vazioSe)(const T&) = nullptr) {
+    TCampoEFD<T> c = sped::CampoDeMembro<T>(
+        nome, fixo ? sped::TTipoCampo::DecVariante : sped::TTipoCampo::NumVariante, m, 0, dec);
+    return vazioSe ? c.VazioSe(vazioSe) : c;
 }
 
 } // namespace qelt::sped::contribuicoes

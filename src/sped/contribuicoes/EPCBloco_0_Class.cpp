@@ -16,10 +16,19 @@ struct TLinha0110 {
 
 constexpr std::array<const char*, 3> kCodIncTrib{"1", "2", "3"};
 constexpr std::array<const char*, 2> kIndAproCred{"1", "2"};
+const std::array<const char*, 2> kZeroUm0{"0", "1"};
+const std::array<const char*, 6> kIndSitEsp0{"0", "1", "2", "3", "4", ""};
+const std::array<const char*, 7> kIndNatPj0{"00", "01", "02", "03", "04", "05", ""};
+const std::array<const char*, 6> kIndAtiv0{"0", "1", "2", "3", "4", "9"};
+const std::array<const char*, 12> kTipoItem0{"00", "01", "02", "03", "04", "05",
+                                             "06", "07", "08", "09", "10", "99"};
+const std::array<const char*, 12> kCodTab0{"01", "02", "03", "04", "05", "06",
+                                           "07", "08", "09", "10", "11", "12"};
+const std::array<const char*, 6> kCodNatCc0{"01", "02", "03", "04", "05", "09"};
+const std::array<const char*, 2> kIndCta0{"S", "A"};
 
-TCampoEFD<TLinha0110> Campo0110(const char* nome, std::function<QString(const TLinha0110&)> f) {
-    return Cod<TLinha0110>(nome,
-                           [f = std::move(f)](const TLinha0110& l, const TContextoEFD&) { return f(l); });
+TCampoEFD<TLinha0110> Campo0110(const char* nome, QString (*f)(const TLinha0110&, const TContextoEFD&)) {
+    return Cod<TLinha0110>(nome, f);
 }
 
 QString DaTabela(const char* const* tabela, int tamanho, int i) {
@@ -53,21 +62,18 @@ TLeiautes0 MontaLeiautes0() {
     TLeiautes0 l;
     {
         using R = TRegistro0000;
-        l.r0000 = {
-            "0000",
-            {Rotina("COD_VER", &R::COD_VER, &EpcCodVerToStr),
-             Codigos("TIPO_ESCRIT", &R::TIPO_ESCRIT, std::array<const char*, 2>{"0", "1"}),
-             Codigos("IND_SIT_ESP", &R::IND_SIT_ESP, std::array<const char*, 6>{"0", "1", "2", "3", "4", ""}),
-             Cod<R>("NUM_REC_ANTERIOR",
-                    [](const R& r, const TContextoEFD&) {
-                        return r.TIPO_ESCRIT == tpEscrRetificadora ? r.NUM_REC_ANTERIOR : QString();
-                    }),
-             Dat("DT_INI", &R::DT_INI), Dat("DT_FIN", &R::DT_FIN), Txt("NOME", &R::NOME),
-             Txt("CNPJ", &R::CNPJ), Txt("UF", &R::UF), Int("COD_MUN", &R::COD_MUN, 7),
-             TxtNulo("SUFRAMA", &R::SUFRAMA, 9),
-             Codigos("IND_NAT_PJ", &R::IND_NAT_PJ,
-                     std::array<const char*, 7>{"00", "01", "02", "03", "04", "05", ""}),
-             Codigos("IND_ATIV", &R::IND_ATIV, std::array<const char*, 6>{"0", "1", "2", "3", "4", "9"})}};
+        l.r0000 = {"0000",
+                   {Rotina("COD_VER", &R::COD_VER, &EpcCodVerToStr),
+                    Codigos<kZeroUm0>("TIPO_ESCRIT", &R::TIPO_ESCRIT),
+                    Codigos<kIndSitEsp0>("IND_SIT_ESP", &R::IND_SIT_ESP),
+                    Cod<R>("NUM_REC_ANTERIOR",
+                           [](const R& r, const TContextoEFD&) {
+                               return r.TIPO_ESCRIT == tpEscrRetificadora ? r.NUM_REC_ANTERIOR : QString();
+                           }),
+                    Dat("DT_INI", &R::DT_INI), Dat("DT_FIN", &R::DT_FIN), Txt("NOME", &R::NOME),
+                    Txt("CNPJ", &R::CNPJ), Txt("UF", &R::UF), Int("COD_MUN", &R::COD_MUN, 7),
+                    TxtNulo("SUFRAMA", &R::SUFRAMA, 9), Codigos<kIndNatPj0>("IND_NAT_PJ", &R::IND_NAT_PJ),
+                    Codigos<kIndAtiv0>("IND_ATIV", &R::IND_ATIV)}};
     }
     {
         using R = TRegistro0035;
@@ -84,17 +90,17 @@ TLeiautes0 MontaLeiautes0() {
                     TxtNulo("FAX", &R::FAX, 10), Txt("EMAIL", &R::EMAIL), Int("COD_MUN", &R::COD_MUN, 7)}};
     }
     {
-        const auto codInc = Campo0110("COD_INC_TRIB", [](const TLinha0110& l) {
+        const auto codInc = Campo0110("COD_INC_TRIB", [](const TLinha0110& l, const TContextoEFD&) {
             return DaTabela(kCodIncTrib.data(), 3, l.r.COD_INC_TRIB);
         });
-        const auto apro = Campo0110("IND_APRO_CRED", [](const TLinha0110& l) {
+        const auto apro = Campo0110("IND_APRO_CRED", [](const TLinha0110& l, const TContextoEFD&) {
             return l.semAproCred ? QString() : DaTabela(kIndAproCred.data(), 2, l.r.IND_APRO_CRED);
         });
-        const auto tipo = Campo0110("COD_TIPO_CONT", [](const TLinha0110& l) {
+        const auto tipo = Campo0110("COD_TIPO_CONT", [](const TLinha0110& l, const TContextoEFD&) {
             static const char* const t[] = {"1", "2"};
             return DaTabela(t, 2, l.r.COD_TIPO_CONT);
         });
-        const auto regCum = Campo0110("IND_REG_CUM", [](const TLinha0110& l) {
+        const auto regCum = Campo0110("IND_REG_CUM", [](const TLinha0110& l, const TContextoEFD&) {
             static const char* const t[] = {"1", "2", "9"};
             return l.semRegCum ? QString() : DaTabela(t, 3, l.r.IND_REG_CUM);
         });
@@ -153,10 +159,7 @@ TLeiautes0 MontaLeiautes0() {
         l.r0200 = {"0200",
                    {Txt("COD_ITEM", &R::COD_ITEM), Txt("DESCR_ITEM", &R::DESCR_ITEM),
                     Txt("COD_BARRA", &R::COD_BARRA), Txt("COD_ANT_ITEM", &R::COD_ANT_ITEM),
-                    Txt("UNID_INV", &R::UNID_INV),
-                    Codigos("TIPO_ITEM", &R::TIPO_ITEM,
-                            std::array<const char*, 12>{"00", "01", "02", "03", "04", "05", "06", "07", "08",
-                                                        "09", "10", "99"}),
+                    Txt("UNID_INV", &R::UNID_INV), Codigos<kTipoItem0>("TIPO_ITEM", &R::TIPO_ITEM),
                     Txt("COD_NCM", &R::COD_NCM), Txt("EX_IPI", &R::EX_IPI), Txt("COD_GEN", &R::COD_GEN),
                     Txt("COD_LST", &R::COD_LST), VarNum("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6)}};
     }
@@ -170,10 +173,8 @@ TLeiautes0 MontaLeiautes0() {
     {
         using R = TRegistro0208;
         l.r0208 = {"0208",
-                   {Codigos("COD_TAB", &R::COD_TAB,
-                            std::array<const char*, 12>{"01", "02", "03", "04", "05", "06", "07", "08", "09",
-                                                        "10", "11", "12"}),
-                    Txt("COD_GRU", &R::COD_GRU), Txt("MARCA_COM", &R::MARCA_COM)}};
+                   {Codigos<kCodTab0>("COD_TAB", &R::COD_TAB), Txt("COD_GRU", &R::COD_GRU),
+                    Txt("MARCA_COM", &R::MARCA_COM)}};
     }
     l.r0400 = {"0400",
                {Txt("COD_NAT", &TRegistro0400::COD_NAT), Txt("DESCR_NAT", &TRegistro0400::DESCR_NAT)}};
@@ -181,11 +182,9 @@ TLeiautes0 MontaLeiautes0() {
     {
         using R = TRegistro0500;
         l.r0500 = {"0500",
-                   {Dat("DT_ALT", &R::DT_ALT),
-                    Codigos("COD_NAT_CC", &R::COD_NAT_CC,
-                            std::array<const char*, 6>{"01", "02", "03", "04", "05", "09"}),
-                    Codigos("IND_CTA", &R::IND_CTA, std::array<const char*, 2>{"S", "A"}, 1),
-                    Txt("NIVEL", &R::NIVEL), Txt("COD_CTA", &R::COD_CTA), Txt("NOME_CTA", &R::NOME_CTA),
+                   {Dat("DT_ALT", &R::DT_ALT), Codigos<kCodNatCc0>("COD_NAT_CC", &R::COD_NAT_CC),
+                    Codigos<kIndCta0>("IND_CTA", &R::IND_CTA, 1), Txt("NIVEL", &R::NIVEL),
+                    Txt("COD_CTA", &R::COD_CTA), Txt("NOME_CTA", &R::NOME_CTA),
                     Txt("COD_CTA_REF", &R::COD_CTA_REF), Txt("CNPJ_EST", &R::CNPJ_EST)}};
     }
     {

@@ -5,6 +5,9 @@
 namespace qelt::sped::contribuicoes {
 
 namespace {
+const std::array<const char*, 2> kZeroUmA{"0", "1"};
+const std::array<const char*, 3> kCodSitA{"00", "", "02"};
+const std::array<const char*, 4> kIndPgtoA{"0", "1", "9", ""};
 bool NotaDeServicoCancelada(const TRegistroA100& r) {
     return r.COD_SIT == sdfCancelado;
 }
@@ -18,19 +21,19 @@ struct TBloco_A::TLeiautes {
     TLayoutEFD<TRegistroA120> A120;
     TLayoutEFD<TRegistroA170> A170;
 
-    explicit TLeiautes(const TVizeSPED& w) {
+    TLeiautes() {
         A010 = {"A010", {Txt("CNPJ", &TRegistroA010::CNPJ, 14)}};
         {
             using R = TRegistroA100;
             // The nine amounts of a cancelled invoice are empty when zero.
-            const auto valor = [&w](const char* nome, QVariant R::*m) {
-                return NumDeVariante<R>(nome, m, w, 2, false, &NotaDeServicoCancelada);
+            const auto valor = [](const char* nome, QVariant R::*m) {
+                return NumDeVariante<R>(nome, m, 2, false, &NotaDeServicoCancelada);
             };
             A100 = {"A100",
-                    {Codigos("IND_OPER", &R::IND_OPER, std::array<const char*, 2>{"0", "1"}),
-                     Codigos("IND_EMIT", &R::IND_EMIT, std::array<const char*, 2>{"0", "1"}),
+                    {Codigos<kZeroUmA>("IND_OPER", &R::IND_OPER),
+                     Codigos<kZeroUmA>("IND_EMIT", &R::IND_EMIT),
                      Txt("COD_PART", &R::COD_PART),
-                     Codigos("COD_SIT", &R::COD_SIT, std::array<const char*, 3>{"00", "", "02"}),
+                     Codigos<kCodSitA>("COD_SIT", &R::COD_SIT),
                      Txt("SER", &R::SER),
                      Txt("SUB", &R::SUB),
                      Txt("NUM_DOC", &R::NUM_DOC),
@@ -38,7 +41,7 @@ struct TBloco_A::TLeiautes {
                      Dat("DT_DOC", &R::DT_DOC),
                      Dat("DT_EXE_SERV", &R::DT_EXE_SERV),
                      valor("VL_DOC", &R::VL_DOC),
-                     Codigos("IND_PGTO", &R::IND_PGTO, std::array<const char*, 4>{"0", "1", "9", ""}),
+                     Codigos<kIndPgtoA>("IND_PGTO", &R::IND_PGTO),
                      valor("VL_DESC", &R::VL_DESC),
                      valor("VL_BC_PIS", &R::VL_BC_PIS),
                      valor("VL_PIS", &R::VL_PIS),
@@ -56,36 +59,36 @@ struct TBloco_A::TLeiautes {
         {
             using R = TRegistroA120;
             A120 = {"A120",
-                    {NumDeVariante<R>("VL_TOT_SERV", &R::VL_TOT_SERV, w),
-                     NumDeVariante<R>("VL_BC_PIS", &R::VL_BC_PIS, w),
-                     NumDeVariante<R>("VL_PIS_IMP", &R::VL_PIS_IMP, w), Dat("DT_PAG_PIS", &R::DT_PAG_PIS),
-                     NumDeVariante<R>("VL_BC_COFINS", &R::VL_BC_COFINS, w),
-                     NumDeVariante<R>("VL_COFINS_IMP", &R::VL_COFINS_IMP, w),
+                    {NumDeVariante<R>("VL_TOT_SERV", &R::VL_TOT_SERV),
+                     NumDeVariante<R>("VL_BC_PIS", &R::VL_BC_PIS),
+                     NumDeVariante<R>("VL_PIS_IMP", &R::VL_PIS_IMP), Dat("DT_PAG_PIS", &R::DT_PAG_PIS),
+                     NumDeVariante<R>("VL_BC_COFINS", &R::VL_BC_COFINS),
+                     NumDeVariante<R>("VL_COFINS_IMP", &R::VL_COFINS_IMP),
                      Dat("DT_PAG_COFINS", &R::DT_PAG_COFINS),
-                     Codigos("LOC_EXE_SERV", &R::LOC_EXE_SERV, std::array<const char*, 2>{"0", "1"})}};
+                     Codigos<kZeroUmA>("LOC_EXE_SERV", &R::LOC_EXE_SERV)}};
         }
         {
             using R = TRegistroA170;
             A170 = {"A170",
                     {Int("NUM_ITEM", &R::NUM_ITEM), Txt("COD_ITEM", &R::COD_ITEM),
-                     Txt("DESCR_COMPL", &R::DESCR_COMPL), NumDeVariante<R>("VL_ITEM", &R::VL_ITEM, w),
-                     NumDeVariante<R>("VL_DESC", &R::VL_DESC, w),
+                     Txt("DESCR_COMPL", &R::DESCR_COMPL), NumDeVariante<R>("VL_ITEM", &R::VL_ITEM),
+                     NumDeVariante<R>("VL_DESC", &R::VL_DESC),
                      Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
                      Rotina("IND_ORIG_CRED", &R::IND_ORIG_CRED, &EpcIndOrigCredToStr),
                      Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
-                     NumDeVariante<R>("VL_BC_PIS", &R::VL_BC_PIS, w),
-                     NumDeVariante<R>("ALIQ_PIS", &R::ALIQ_PIS, w, 4, true),
-                     NumDeVariante<R>("VL_PIS", &R::VL_PIS, w),
+                     NumDeVariante<R>("VL_BC_PIS", &R::VL_BC_PIS),
+                     NumDeVariante<R>("ALIQ_PIS", &R::ALIQ_PIS, 4, true),
+                     NumDeVariante<R>("VL_PIS", &R::VL_PIS),
                      Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
-                     NumDeVariante<R>("VL_BC_COFINS", &R::VL_BC_COFINS, w),
-                     NumDeVariante<R>("ALIQ_COFINS", &R::ALIQ_COFINS, w, 4, true),
-                     NumDeVariante<R>("VL_COFINS", &R::VL_COFINS, w), Txt("COD_CTA", &R::COD_CTA),
+                     NumDeVariante<R>("VL_BC_COFINS", &R::VL_BC_COFINS),
+                     NumDeVariante<R>("ALIQ_COFINS", &R::ALIQ_COFINS, 4, true),
+                     NumDeVariante<R>("VL_COFINS", &R::VL_COFINS), Txt("COD_CTA", &R::COD_CTA),
                      Txt("COD_CCUS", &R::COD_CCUS)}};
         }
     }
 };
 
-TBloco_A::TBloco_A() : FLeiautes(std::make_unique<const TLeiautes>(*this)) {
+TBloco_A::TBloco_A() : FLeiautes(std::make_unique<const TLeiautes>()) {
     CriaRegistros();
 }
 

@@ -4,6 +4,9 @@ namespace qelt::sped::contribuicoes {
 
 namespace epc_leiautes_c {
 
+const std::array<const char*, 2> kIndEscriC{"1", "2"};
+const std::array<const char*, 2> kZeroUmC{"0", "1"};
+const std::array<const char*, 3> kIndApurC{"0", "1", ""};
 const QDate kSemPagamento2(2012, 7, 1); // "no payment" is 2 from here on, 9 before
 
 // C100's payment indicator.
@@ -90,16 +93,14 @@ TLeiautesEPCC Monta() {
     TLeiautesEPCC l;
     {
         using R = TRegistroC010;
-        l.C010 = {"C010",
-                  {Txt("CNPJ", &R::CNPJ, 14),
-                   Codigos("IND_ESCRI", &R::IND_ESCRI, std::array<const char*, 2>{"1", "2"})}};
+        l.C010 = {"C010", {Txt("CNPJ", &R::CNPJ, 14), Codigos<kIndEscriC>("IND_ESCRI", &R::IND_ESCRI)}};
     }
     {
         using R = TRegistroC100;
         auto valor = [](const char* nome, double R::*m) { return Num(nome, m).VazioSe(DocumentoAnuladoC); };
         l.C100 = {"C100",
                   {Rotina("IND_OPER", &R::IND_OPER, &EpcIndTipoOperToStr),
-                   Codigos("IND_EMIT", &R::IND_EMIT, std::array<const char*, 2>{"0", "1"}),
+                   Codigos<kZeroUmC>("IND_EMIT", &R::IND_EMIT),
                    Txt("COD_PART", &R::COD_PART),
                    Txt("COD_MOD", &R::COD_MOD),
                    Rotina("COD_SIT", &R::COD_SIT, &EpcCodSitToStr),
@@ -143,9 +144,9 @@ TLeiautesEPCC Monta() {
     {
         using R = TRegistroC120;
         l.C120 = {"C120",
-                  {Codigos("COD_DOC_IMP", &R::COD_DOC_IMP, std::array<const char*, 2>{"0", "1"}),
-                   Txt("NUM_DOC_IMP", &R::NUM_DOC__IMP), Num("VL_PIS_IMP", &R::PIS_IMP),
-                   Num("VL_COFINS_IMP", &R::COFINS_IMP), Txt("NUM_ACDRAW", &R::NUM_ACDRAW, 20)}};
+                  {Codigos<kZeroUmC>("COD_DOC_IMP", &R::COD_DOC_IMP), Txt("NUM_DOC_IMP", &R::NUM_DOC__IMP),
+                   Num("VL_PIS_IMP", &R::PIS_IMP), Num("VL_COFINS_IMP", &R::COFINS_IMP),
+                   Txt("NUM_ACDRAW", &R::NUM_ACDRAW, 20)}};
     }
     {
         using R = TRegistroC170;
@@ -157,7 +158,7 @@ TLeiautesEPCC Monta() {
                    Txt("UNID", &R::UNID),
                    Num("VL_ITEM", &R::VL_ITEM),
                    Num("VL_DESC", &R::VL_DESC),
-                   Codigos("IND_MOV", &R::IND_MOV, std::array<const char*, 2>{"0", "1"}),
+                   Codigos<kZeroUmC>("IND_MOV", &R::IND_MOV),
                    Rotina("CST_ICMS", &R::CST_ICMS, &EpcCstIcmsToStr),
                    Txt("CFOP", &R::CFOP, 4),
                    Txt("COD_NAT", &R::COD_NAT),
@@ -167,7 +168,7 @@ TLeiautesEPCC Monta() {
                    Num("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
                    Num("ALIQ_ST", &R::ALIQ_ST),
                    Num("VL_ICMS_ST", &R::VL_ICMS_ST),
-                   Codigos("IND_APUR", &R::IND_APUR, std::array<const char*, 3>{"0", "1", ""}),
+                   Codigos<kIndApurC>("IND_APUR", &R::IND_APUR),
                    Rotina("CST_IPI", &R::CST_IPI, &EpcCstIpiToStr),
                    Txt("COD_ENQ", &R::COD_ENQ),
                    NumNulo("VL_BC_IPI", &R::VL_BC_IPI),
@@ -260,9 +261,9 @@ TLeiautesEPCC Monta() {
     {
         using R = TRegistroC199;
         l.C199 = {"C199",
-                  {Codigos("COD_DOC_IMP", &R::COD_DOC_IMP, std::array<const char*, 2>{"0", "1"}),
-                   Txt("NUM_DOC_IMP", &R::NUM_DOC__IMP), Num("VL_PIS_IMP", &R::VL_PIS_IMP),
-                   Num("VL_COFINS_IMP", &R::VL_COFINS_IMP), Txt("NUM_ACDRAW", &R::NUM_ACDRAW)}};
+                  {Codigos<kZeroUmC>("COD_DOC_IMP", &R::COD_DOC_IMP), Txt("NUM_DOC_IMP", &R::NUM_DOC__IMP),
+                   Num("VL_PIS_IMP", &R::VL_PIS_IMP), Num("VL_COFINS_IMP", &R::VL_COFINS_IMP),
+                   Txt("NUM_ACDRAW", &R::NUM_ACDRAW)}};
     }
     {
         using R = TRegistroC380;

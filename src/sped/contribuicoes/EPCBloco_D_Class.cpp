@@ -30,6 +30,10 @@ TLayoutEFD<TRegistroProcessoD> ProcessoD(const char* registro) {
 }
 
 const std::array<const char*, 2> kZeroUmD{"0", "1"};
+const std::array<const char*, 7> kNatFrtD{"0", "1", "2", "3", "4", "5", "9"};
+const std::array<const char*, 9> kCodSitD200{"00", "01", "", "", "", "", "06", "07", "08"};
+const std::array<const char*, 9> kCodSitD500{"00", "01", "02", "03", "", "", "06", "07", "08"};
+const std::array<const char*, 10> kIndRecD{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 } // namespace
 
@@ -56,7 +60,7 @@ struct TBloco_D::TLeiautes {
     TLayoutEFD<TRegistroD605> D605;
     TLayoutEFD<TRegistroProcessoD> D609 = ProcessoD("D609");
 
-    explicit TLeiautes(const TVizeSPED& w) {
+    TLeiautes() {
         D010 = {"D010", {Txt("CNPJ", &TRegistroD010::CNPJ, 14)}};
         {
             using R = TRegistroD100;
@@ -65,7 +69,7 @@ struct TBloco_D::TLeiautes {
             };
             D100 = {"D100",
                     {Txt("IND_OPER", &R::IND_OPER),
-                     Codigos("IND_EMIT", &R::IND_EMIT, kZeroUmD),
+                     Codigos<kZeroUmD>("IND_EMIT", &R::IND_EMIT),
                      Txt("COD_PART", &R::COD_PART),
                      Txt("COD_MOD", &R::COD_MOD),
                      Rotina("COD_SIT", &R::COD_SIT, &EpcCodSitToStr),
@@ -87,11 +91,10 @@ struct TBloco_D::TLeiautes {
                      Txt("COD_INF", &R::COD_INF),
                      Txt("COD_CTA", &R::COD_CTA)}};
         }
-        const std::array<const char*, 7> naturezaFrete{"0", "1", "2", "3", "4", "5", "9"};
         {
             using R = TRegistroD101;
             D101 = {"D101",
-                    {Codigos("IND_NAT_FRT", &R::IND_NAT_FRT, naturezaFrete), Num("VL_ITEM", &R::VL_ITEM),
+                    {Codigos<kNatFrtD>("IND_NAT_FRT", &R::IND_NAT_FRT), Num("VL_ITEM", &R::VL_ITEM),
                      Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
                      Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
                      Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
@@ -100,7 +103,7 @@ struct TBloco_D::TLeiautes {
         {
             using R = TRegistroD105;
             D105 = {"D105",
-                    {Codigos("IND_NAT_FRT", &R::IND_NAT_FRT, naturezaFrete), Num("VL_ITEM", &R::VL_ITEM),
+                    {Codigos<kNatFrtD>("IND_NAT_FRT", &R::IND_NAT_FRT), Num("VL_ITEM", &R::VL_ITEM),
                      Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
                      Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
                      Num("VL_BC_COFINS", &R::VL_BC_COFINS), Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
@@ -109,9 +112,7 @@ struct TBloco_D::TLeiautes {
         {
             using R = TRegistroD200;
             D200 = {"D200",
-                    {Txt("COD_MOD", &R::COD_MOD),
-                     Codigos("COD_SIT", &R::COD_SIT,
-                             std::array<const char*, 9>{"00", "01", "", "", "", "", "06", "07", "08"}),
+                    {Txt("COD_MOD", &R::COD_MOD), Codigos<kCodSitD200>("COD_SIT", &R::COD_SIT),
                      Txt("SER", &R::SER), Txt("SUB", &R::SUB), Int("NUM_DOC_INI", &R::NUM_DOC_INI, 9),
                      Int("NUM_DOC_FIN", &R::NUM_DOC_FIN, 9), Int("CFOP", &R::CFOP, 4),
                      Dat("DT_REF", &R::DT_REF), Num("VL_DOC", &R::VL_DOC), Num("VL_DESC", &R::VL_DESC)}};
@@ -171,12 +172,11 @@ struct TBloco_D::TLeiautes {
         {
             using R = TRegistroD500;
             D500 = {"D500",
-                    {Codigos("IND_OPER", &R::IND_OPER, kZeroUmD),
-                     Codigos("IND_EMIT", &R::IND_EMIT, kZeroUmD),
+                    {Codigos<kZeroUmD>("IND_OPER", &R::IND_OPER),
+                     Codigos<kZeroUmD>("IND_EMIT", &R::IND_EMIT),
                      Txt("COD_PART", &R::COD_PART),
                      Txt("COD_MOD", &R::COD_MOD),
-                     Codigos("COD_SIT", &R::COD_SIT,
-                             std::array<const char*, 9>{"00", "01", "02", "03", "", "", "06", "07", "08"}),
+                     Codigos<kCodSitD500>("COD_SIT", &R::COD_SIT),
                      Txt("SER", &R::SER),
                      Int("SUB", &R::SUB, 3),
                      Int("NUM_DOC", &R::NUM_DOC, 9),
@@ -215,9 +215,7 @@ struct TBloco_D::TLeiautes {
             using R = TRegistroD600;
             D600 = {"D600",
                     {Txt("COD_MOD", &R::COD_MOD), Int("COD_MUN", &R::COD_MUN, 7), Txt("SER", &R::SER),
-                     Int("SUB", &R::SUB, 3),
-                     Codigos("IND_REC", &R::IND_REC,
-                             std::array<const char*, 10>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}),
+                     Int("SUB", &R::SUB, 3), Codigos<kIndRecD>("IND_REC", &R::IND_REC),
                      Int("QTD_CONS", &R::QTD_CONS, 10), Dat("DT_DOC_INI", &R::DT_DOC_INI),
                      Dat("DT_DOC_FIN", &R::DT_DOC_FIN), Num("VL_DOC", &R::VL_DOC),
                      Num("VL_DESC", &R::VL_DESC), Num("VL_SERV", &R::VL_SERV),
@@ -232,7 +230,7 @@ struct TBloco_D::TLeiautes {
                     {Int("COD_CLASS", &R::COD_CLASS, 4), VarNum("VL_ITEM", &R::VL_ITEM, 2),
                      VarNum("VL_DESC", &R::VL_DESC, 2), Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
                      VarNum("VL_BC_PIS", &R::VL_BC_PIS, 2), Var("ALIQ_PIS", &R::ALIQ_PIS, 4),
-                     NumDeVariante<R>("VL_PIS", &R::VL_PIS, w), Txt("COD_CTA", &R::COD_CTA)}};
+                     NumDeVariante<R>("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA)}};
         }
         {
             using R = TRegistroD605;
@@ -246,7 +244,7 @@ struct TBloco_D::TLeiautes {
     }
 };
 
-TBloco_D::TBloco_D() : FLeiautes(std::make_unique<const TLeiautes>(*this)) {
+TBloco_D::TBloco_D() : FLeiautes(std::make_unique<const TLeiautes>()) {
     CriaRegistros();
 }
 

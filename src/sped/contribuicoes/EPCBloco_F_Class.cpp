@@ -218,7 +218,7 @@ const TLeiautesF& LeiautesF() {
         {
             using R = TRegistroF525;
             l.F525 = {"F525",
-                      {Num("VL_REC", &R::VL_REC), Codigos("IND_REC", &R::IND_REC, kIndRecF525),
+                      {Num("VL_REC", &R::VL_REC), Codigos<kIndRecF525>("IND_REC", &R::IND_REC),
                        Txt("CNPJ_CPF", &R::CNPJ_CPF), Txt("NUM_DOC", &R::NUM_DOC),
                        Txt("COD_ITEM", &R::COD_ITEM), Num("VL_REC_DET", &R::VL_REC_DET),
                        Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
@@ -238,17 +238,17 @@ const TLeiautesF& LeiautesF() {
         {
             using R = TRegistroF600;
             l.F600 = {"F600",
-                      {Codigos("IND_NAT_RET", &R::IND_NAT_RET, kIndNatRetF600), Dat("DT_RET", &R::DT_RET),
+                      {Codigos<kIndNatRetF600>("IND_NAT_RET", &R::IND_NAT_RET), Dat("DT_RET", &R::DT_RET),
                        Dec("VL_BC_RET", &R::VL_BC_RET, 4), Num("VL_RET", &R::VL_RET),
-                       Txt("COD_REC", &R::COD_REC), Codigos("IND_NAT_REC", &R::IND_NAT_REC, kIndNatRecF600),
+                       Txt("COD_REC", &R::COD_REC), Codigos<kIndNatRecF600>("IND_NAT_REC", &R::IND_NAT_REC),
                        Txt("CNPJ", &R::CNPJ), Num("VL_RET_PIS", &R::VL_RET_PIS),
                        Num("VL_RET_COFINS", &R::VL_RET_COFINS), Txt("IND_DEC", &R::IND_DEC)}};
         }
         {
             using R = TRegistroF700;
             l.F700 = {"F700",
-                      {Codigos("IND_ORI_DED", &R::IND_ORI_DED, kIndOriDedF700),
-                       Codigos("IND_NAT_DED", &R::IND_NAT_DED, kIndNatDedF700),
+                      {Codigos<kIndOriDedF700>("IND_ORI_DED", &R::IND_ORI_DED),
+                       Codigos<kIndNatDedF700>("IND_NAT_DED", &R::IND_NAT_DED),
                        Num("VL_DED_PIS", &R::VL_DED_PIS), Num("VL_DED_COFINS", &R::VL_DED_COFINS),
                        Num("VL_BC_OPER", &R::VL_BC_OPER), Txt("CNPJ", &R::CNPJ),
                        Txt("INF_COMP", &R::INF_COMP)}};
@@ -258,7 +258,7 @@ const TLeiautesF& LeiautesF() {
             l.F800 = {"F800",
                       {Txt("IND_NAT_EVEN", &R::IND_NAT_EVEN), Dat("DT_EVEN", &R::DT_EVEN),
                        Txt("CNPJ_SUCED", &R::CNPJ_SUCED), Txt("PA_CONT_CRED", &R::PA_CONT_CRED),
-                       Codigos("COD_CRED", &R::COD_CRED, kCodCredF800), Num("VL_CRED_PIS", &R::VL_CRED_PIS),
+                       Codigos<kCodCredF800>("COD_CRED", &R::COD_CRED), Num("VL_CRED_PIS", &R::VL_CRED_PIS),
                        Num("VL_CRED_COFINS", &R::VL_CRED_COFINS), Num("PER_CRED_CIS", &R::PER_CRED_CIS)}};
         }
         return l;

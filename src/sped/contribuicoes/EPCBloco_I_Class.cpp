@@ -5,13 +5,12 @@
 namespace qelt::sped::contribuicoes {
 
 namespace {
+const std::array<const char*, 4> kIndProcI{"1", "3", "9", " "};
 
 // A process reference; its origin has size 1, so the blank of "none" becomes "0" once trimmed.
 TLayoutEFD<TRegistroProcessoI> ProcessoI(const char* registro) {
     using R = TRegistroProcessoI;
-    return {registro,
-            {Txt("NUM_PROC", &R::NUM_PROC),
-             Codigos("IND_PROC", &R::IND_PROC, std::array<const char*, 4>{"1", "3", "9", " "}, 1)}};
+    return {registro, {Txt("NUM_PROC", &R::NUM_PROC), Codigos<kIndProcI>("IND_PROC", &R::IND_PROC, 1)}};
 }
 
 struct TLeiautesI {

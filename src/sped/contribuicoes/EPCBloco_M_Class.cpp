@@ -11,6 +11,7 @@ namespace {
 // on gross revenue.
 constexpr std::array<const char*, 9> kCodAjM = {"01", "02", "03", "04", "05", "06", "07", "08", "09"};
 constexpr std::array<const char*, 2> kZeroUmM = {"0", "1"};
+const std::array<const char*, 4> kNatCredDescM{"01", "02", "03", "04"};
 
 // Rows of the registers whose PIS and COFINS forms have the same field names.
 
@@ -18,7 +19,7 @@ constexpr std::array<const char*, 2> kZeroUmM = {"0", "1"};
 template <class R> TLayoutEFD<R> LeiauteAjusteM(const char* reg) { // M110 M220 M510 M620
     return {reg,
             {Rotina<R, TVizeIndAJ>("IND_AJ", &R::IND_AJ, &EpcIndAJToStr), Num<R>("VL_AJ", &R::VL_AJ),
-             Codigos<R, TVizeCodAj>("COD_AJ", &R::COD_AJ, kCodAjM), Txt<R>("NUM_DOC", &R::NUM_DOC),
+             Codigos<kCodAjM, R, TVizeCodAj>("COD_AJ", &R::COD_AJ), Txt<R>("NUM_DOC", &R::NUM_DOC),
              Txt<R>("DESCR_AJ", &R::DESCR_AJ), Dat<R>("DT_REF", &R::DT_REF)}};
 }
 
@@ -89,7 +90,7 @@ TLayoutEFD<TRegistroM300> LeiauteDiferidoAnteriorM(const char* reg) {
     return {reg,
             {Rotina("COD_CONT", &R::COD_CONT, &EpcCodContToStr),
              Num("VL_CONT_APUR_DIFER", &R::VL_CONT_APUR_DIFER),
-             Codigos("NAT_CRED_DESC", &R::NAT_CRED_DESC, std::array<const char*, 4>{"01", "02", "03", "04"}),
+             Codigos<kNatCredDescM>("NAT_CRED_DESC", &R::NAT_CRED_DESC),
              Num("VL_CRED_DESC_DIFER", &R::VL_CRED_DESC_DIFER),
              Num("VL_CONT_DIFER_ANT", &R::VL_CONT_DIFER_ANT), Txt("PER_APUR", &R::PER_APUR),
              Dat("DT_RECEB", &R::DT_RECEB)}};
@@ -222,12 +223,12 @@ const TLeiautesM& LeiautesM() {
             using R = TRegistroM100;
             l.creditosPis.credito = {
                 "M100",
-                {Txt("COD_CRED", &R::COD_CRED), Codigos("IND_CRED_ORI", &R::IND_CRED_ORI, kZeroUmM),
+                {Txt("COD_CRED", &R::COD_CRED), Codigos<kZeroUmM>("IND_CRED_ORI", &R::IND_CRED_ORI),
                  VarNum("VL_BC_PIS", &R::VL_BC_PIS, 2), Var("ALIQ_PIS", &R::ALIQ_PIS, 4),
                  VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 2, 3), Var("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4),
                  Num("VL_CRED", &R::VL_CRED), Num("VL_AJUS_ACRES", &R::VL_AJUS_ACRES),
                  Num("VL_AJUS_REDUC", &R::VL_AJUS_REDUC), Num("VL_CRED_DIF", &R::VL_CRED_DIF),
-                 Num("VL_CRED_DISP", &R::VL_CRED_DISP), Codigos("IND_DESC_CRED", &R::IND_DESC_CRED, kZeroUmM),
+                 Num("VL_CRED_DISP", &R::VL_CRED_DISP), Codigos<kZeroUmM>("IND_DESC_CRED", &R::IND_DESC_CRED),
                  VarNum("VL_CRED_DESC", &R::VL_CRED_DESC, 2), Num("SLD_CRED", &R::SLD_CRED)}};
         }
         {
@@ -282,13 +283,13 @@ const TLeiautesM& LeiautesM() {
             using R = TRegistroM500;
             l.creditosCofins.credito = {
                 "M500",
-                {Txt("COD_CRED", &R::COD_CRED), Codigos("IND_CRED_ORI", &R::IND_CRED_ORI, kZeroUmM),
+                {Txt("COD_CRED", &R::COD_CRED), Codigos<kZeroUmM>("IND_CRED_ORI", &R::IND_CRED_ORI),
                  VarNum("VL_BC_COFINS", &R::VL_BC_COFINS, 2), Var("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
                  VarNum("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 2, 3),
                  Var("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), Num("VL_CRED", &R::VL_CRED),
                  Num("VL_AJUS_ACRES", &R::VL_AJUS_ACRES), Num("VL_AJUS_REDUC", &R::VL_AJUS_REDUC),
                  Num("VL_CRED_DIFER", &R::VL_CRED_DIFER), Num("VL_CRED_DISP", &R::VL_CRED_DISP),
-                 Codigos("IND_DESC_CRED", &R::IND_DESC_CRED, kZeroUmM),
+                 Codigos<kZeroUmM>("IND_DESC_CRED", &R::IND_DESC_CRED),
                  VarNum("VL_CRED_DESC", &R::VL_CRED_DESC, 2), Num("SLD_CRED", &R::SLD_CRED)}};
         }
         {
