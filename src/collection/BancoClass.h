@@ -95,10 +95,12 @@ public:
     virtual int DefinePosicaoNossoNumeroRetorno();
     virtual int TamanhoNossoNumeroRetorno();
     virtual int PosicaoCarteiraRetorno();
-    virtual QString DataOcorrenciaRetorno240(const QString& ALinha);
-    virtual QString SeuNumeroRetorno240(const QString& ALinha);
+    // The occurrence date of a segment U as its eight characters "ddmmyyyy" (a view of the line
+    // or of text that lives as long as the bank's reading).
+    virtual QStringView DataOcorrenciaRetorno240(const QString& ALinha);
+    virtual QStringView SeuNumeroRetorno240(const QString& ALinha);
     virtual QString DefinerCnpjCPFRetorno240(const QString& ALinha);
-    virtual QString NumeroDocumentoRetorno240(const QString& ALinha);
+    virtual QStringView NumeroDocumentoRetorno240(const QString& ALinha);
     virtual void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo);
     virtual void DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo);
     // --- beneficiary codes of headers (BancoClassCNAB.cpp) ---

@@ -44,11 +44,23 @@ struct TCamposRetorno {
 
     // An amount in cents; unread fields leave the value.
     void Valor(const TPosicao& p, const char* campo, double& destino) const {
-        if (p.Lida()) destino = ValorRetornoEstrito(linha, p.pos, p.tamanho, {arquivo, nLinha, campo});
+        if (!p.Lida()) return;
+        qint64 centavos;
+        destino = DigitosRetorno(linha, p.pos, p.tamanho, centavos)
+                      ? double(centavos) / 100.0
+                      : ValorRetornoEstrito(linha, p.pos, p.tamanho, {arquivo, nLinha, campo});
     }
     // A date; zeros or blanks are none.
     QDate Data(const TPosicao& p, const char* campo) const {
-        return p.Lida() ? DataRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo, anoAtual}) : QDate();
+        return p.Lida() ? Data(linha, p.pos, p.tamanho, campo) : QDate();
+    }
+    QDate Data(QStringView texto, int pos, int tamanho, const char* campo) const {
+        qint64 numero;
+        if ((tamanho == 6 || tamanho == 8) && DigitosRetorno(texto, pos, tamanho, numero)) {
+            if (numero == 0) return {};
+            if (const QDate d = DataDeDigitos(numero, tamanho, anoAtual); d.isValid()) return d;
+        }
+        return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
     }
 };
 
@@ -212,26 +224,18 @@ int TVizeBancoClass::PosicaoCarteiraRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 39 : 22;
 }
 
-QString TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
-    const QStringView dia = TrechoRetorno(ALinha, 138, 2), mes = TrechoRetorno(ALinha, 140, 2),
-                      ano = TrechoRetorno(ALinha, 142, 4);
-    QString data(dia.size() + mes.size() + ano.size() + 2, Qt::Uninitialized);
-    QChar* p = std::copy(dia.begin(), dia.end(), data.data());
-    *p++ = u'/';
-    p = std::copy(mes.begin(), mes.end(), p);
-    *p++ = u'/';
-    std::copy(ano.begin(), ano.end(), p);
-    return data;
+QStringView TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
+    return TrechoRetorno(ALinha, 138, 8);
 }
 
-QString TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 106, 25);
+QStringView TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
+    return TrechoRetorno(ALinha, 106, 25);
 }
 QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
     return OnlyNumber(Copy(ALinha, 19, 14));
 }
-QString TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, fpTamanhoNumeroDocumento);
+QStringView TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return TrechoRetorno(ALinha, 59, fpTamanhoNumeroDocumento);
 }
 
 int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {
@@ -564,14 +568,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             campos.Valor(leitura.valorRecebido, "valor pago pelo pagador", t.ValorRecebido);
             campos.Valor(leitura.valorOutrasDespesas, "valor de outras despesas", t.ValorOutrasDespesas);
             campos.Valor(leitura.valorOutrosCreditos, "valor de outros créditos", t.ValorOutrosCreditos);
-            // The layout gives the date as "dd/mm/yyyy" text; read as its eight digits.
-            const QString dataOcorrencia = DataOcorrenciaRetorno240(linha);
-            char16_t semBarras[16];
-            qsizetype n = 0;
-            for (const QChar c : dataOcorrencia)
-                if (c != u'/' && n < qsizetype(std::size(semBarras))) semBarras[n++] = c.unicode();
-            if (const QDate d = DataRetorno(QStringView(semBarras, n), 1, 8,
-                                            {boleto.NomeArqRetorno, i + 1, "data da ocorrência"});
+            if (const QDate d = campos.Data(DataOcorrenciaRetorno240(linha), 1, 8, "data da ocorrência");
                 d.isValid())
                 t.DataOcorrencia = d;
             if (const QDate credito = campos.Data(leitura.dataCredito, "data do crédito"); credito.isValid())

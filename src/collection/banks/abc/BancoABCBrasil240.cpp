@@ -245,8 +245,8 @@ QString TVizeBancoABCBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeT
     return Copy(ALinha, 47, 10);
 }
 
-QString TVizeBancoABCBrasil::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 15);
+QStringView TVizeBancoABCBrasil::SeuNumeroRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 15);
 }
 
 // Called by the reader at the end of every segment T: the payer and the motives.

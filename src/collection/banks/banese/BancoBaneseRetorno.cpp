@@ -136,12 +136,12 @@ QString TVizeBancoBanese::NossoNumeroRetorno240(const QString& ALinha, TVizeTitu
     return Copy(ALinha, 42, 15);
 }
 
-QString TVizeBancoBanese::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 106, 25).trimmed();
+QStringView TVizeBancoBanese::SeuNumeroRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 106, 25).trimmed();
 }
 
-QString TVizeBancoBanese::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 11);
+QStringView TVizeBancoBanese::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 11);
 }
 
 void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

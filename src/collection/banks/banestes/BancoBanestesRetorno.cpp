@@ -83,9 +83,10 @@ QString TVizeBancoBanestes::NossoNumeroRetorno240(const QString& ALinha, TVizeTi
     return Copy(ALinha, 38, 8);
 }
 
-QString TVizeBancoBanestes::DataOcorrenciaRetorno240(const QString& ALinha) {
-    const QDate data = DataDDMMYYYY(Copy(ALinha, 138, 8));
-    return (data.isValid() ? data : VIZeBoleto().DataArquivo).toString(u"dd/MM/yyyy"_s);
+QStringView TVizeBancoBanestes::DataOcorrenciaRetorno240(const QString& ALinha) {
+    if (DataDDMMYYYY(CopyView(ALinha, 138, 8)).isValid()) return CopyView(ALinha, 138, 8);
+    fDataOcorrenciaDoArquivo = VIZeBoleto().DataArquivo.toString(u"ddMMyyyy"_s);
+    return fDataOcorrenciaDoArquivo;
 }
 
 void TVizeBancoBanestes::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

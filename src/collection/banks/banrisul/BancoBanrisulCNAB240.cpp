@@ -239,12 +239,12 @@ QString TVizeBanrisul::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*
     return Copy(ALinha, 38, fpTamanhoMaximoNossoNum).trimmed();
 }
 
-QString TVizeBanrisul::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 15).trimmed();
+QStringView TVizeBanrisul::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 15).trimmed();
 }
 
-QString TVizeBanrisul::SeuNumeroRetorno240(const QString& ALinha) {
-    const QString seuNumero = Copy(ALinha, 106, 25);
+QStringView TVizeBanrisul::SeuNumeroRetorno240(const QString& ALinha) {
+    const QStringView seuNumero = CopyView(ALinha, 106, 25);
     return seuNumero.trimmed().isEmpty() ? NumeroDocumentoRetorno240(ALinha) : seuNumero;
 }
 

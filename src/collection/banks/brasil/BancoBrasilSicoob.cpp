@@ -231,8 +231,8 @@ QString TVizeBancoBrasilSICOOB::NossoNumeroRetorno240(const QString& ALinha, TVi
     return Copy(ALinha, 38, 20);
 }
 
-QString TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 60, 15);
+QStringView TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 60, 15);
 }
 
 unsigned TVizeBancoBrasilSICOOB::VariantesCNAB() const {

@@ -21,7 +21,7 @@ public:
     unsigned VariantesCNAB() const override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
-    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
 
     // The convênio in 10 digits followed by the 7-digit nosso número.
     QString MontarNossoNumeroComConvenio(TVizeTitulo* ATitulo);

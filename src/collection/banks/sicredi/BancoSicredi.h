@@ -32,8 +32,8 @@ public:
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    QString SeuNumeroRetorno240(const QString& ALinha) override;
-    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    QStringView SeuNumeroRetorno240(const QString& ALinha) override;
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
