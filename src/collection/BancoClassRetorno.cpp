@@ -34,6 +34,31 @@ qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
     return StrToInt64Def(texto, padrao);
 }
 
+// Each line is a text of its own somewhere in memory, which the processor cannot foresee: the
+// lines a few ahead are asked for while this one is read (the reading waited on them most).
+// Inlined by force: a call of a function that only prefetches is otherwise dropped as one
+// without effect.
+#if defined(__GNUC__)
+#define QELT_PREBUSCA [[gnu::always_inline]] inline
+#else
+#define QELT_PREBUSCA inline
+#endif
+constexpr int kLinhasAdiante = 4;
+QELT_PREBUSCA void PreBuscarLinha(const QStringList& linhas, int i, int ultima) {
+#if defined(__GNUC__)
+    if (i > ultima) return;
+    const QString& linha = linhas[i];
+    const char* const p = reinterpret_cast<const char*>(linha.constData());
+    const qsizetype bytes = linha.size() * qsizetype(sizeof(QChar));
+    for (qsizetype k = 0; k < bytes; k += 64)
+        __builtin_prefetch(p + k);
+#else
+    Q_UNUSED(linhas)
+    Q_UNUSED(i)
+    Q_UNUSED(ultima)
+#endif
+}
+
 // Reads the fields of one detail line strictly, naming the file, the line and the field of
 // what is not a number or a date.
 struct TCamposRetorno {
@@ -42,13 +67,16 @@ struct TCamposRetorno {
     qsizetype nLinha;
     int anoAtual; // taken once per file
 
+    // The number of a field that is read (an empty one is 0).
+    qint64 Numero(const TPosicao& p, const char* campo) const {
+        qint64 numero;
+        if (DigitosRetorno(linha, p.pos, p.tamanho, numero)) return numero;
+        if (p.pos >= 1 && p.tamanho > 0 && BrancosRetorno(linha, p.pos, p.tamanho)) return 0;
+        return NumeroRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}).value_or(0);
+    }
     // An amount in cents; unread fields leave the value.
     void Valor(const TPosicao& p, const char* campo, double& destino) const {
-        if (!p.Lida()) return;
-        qint64 centavos;
-        destino = DigitosRetorno(linha, p.pos, p.tamanho, centavos)
-                      ? double(centavos) / 100.0
-                      : ValorRetornoEstrito(linha, p.pos, p.tamanho, {arquivo, nLinha, campo});
+        if (p.Lida()) destino = double(Numero(p, campo)) / 100.0;
     }
     // A date; zeros or blanks are none.
     QDate Data(const TPosicao& p, const char* campo) const {
@@ -143,6 +171,7 @@ public:
             fReuso = {};
             return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
         }
+        PreBuscarAntigos();
         TVizeTitulo* const lugar = fAntigos[fReusados++].release();
         // Freeing the old texts and allocating new ones by the thousand costs more than the
         // reading: their memory is written over instead (what another holder still shares
@@ -169,6 +198,24 @@ public:
     int Ano() const { return fAno; }
 
 private:
+    // The former titles a few ahead, whose memory the next ones take, and a little nearer the
+    // texts written over: asked for before they are reached, as the lines are.
+    QELT_PREBUSCA void PreBuscarAntigos() const {
+#if defined(__GNUC__)
+        if (fReusados + 4 < fAntigos.size()) {
+            const char* const p = reinterpret_cast<const char*>(fAntigos[fReusados + 4].get());
+            for (std::size_t k = 0; k < sizeof(TVizeTitulo); k += 64)
+                __builtin_prefetch(p + k, 1);
+        }
+        if (fReusados + 2 < fAntigos.size()) {
+            const TVizeTitulo& t = *fAntigos[fReusados + 2];
+            __builtin_prefetch(t.SeuNumero.constData(), 1);
+            __builtin_prefetch(t.NumeroDocumento.constData(), 1);
+            __builtin_prefetch(t.NossoNumeroArmazenado().constData(), 1);
+        }
+#endif
+    }
+
     TVizeBoleto& fBoleto;
     const QString fLocal;
     const QDateTime fAgora;
@@ -202,10 +249,10 @@ TVizeBancoClass::TGuardaLayout::~TGuardaLayout() {
     fBanco.fpNome = fNome;
 }
 
-QString TVizeBancoClass::DefineNossoNumeroRetorno(const QString& Retorno) {
+QStringView TVizeBancoClass::DefineNossoNumeroRetorno(const QString& Retorno) {
     const int tamanho =
         VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : TamanhoNossoNumeroRetorno();
-    return Copy(Retorno, DefinePosicaoNossoNumeroRetorno(), tamanho);
+    return CopyView(Retorno, DefinePosicaoNossoNumeroRetorno(), tamanho);
 }
 
 int TVizeBancoClass::TamanhoContaRetorno() {
@@ -246,7 +293,9 @@ void TVizeBancoClass::DefineRejeicaoComplementoRetorno(const QString& ALinha, TV
     const bool zeroConta = fpLeitura240.motivoZeroConta;
     for (int k = 0; k < 5; ++k) {
         const int pos = fpLeitura240.motivos + 2 * k;
-        const QStringView trecho = TrechoRetorno(ALinha, pos, 2).trimmed();
+        const QStringView lido = TrechoRetorno(ALinha, pos, 2);
+        if (lido.size() == 2 && lido[0] == u' ' && lido[1] == u' ') continue; // the usual: none
+        const QStringView trecho = lido.trimmed();
         if (trecho.isEmpty() || (!zeroConta && trecho == u"00")) continue;
         const QString codigo = Copy(ALinha, pos, 2);
         AdicionarMotivoRetorno(
@@ -265,11 +314,11 @@ void TVizeBancoClass::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TV
     if (tipo == u'4') LerRetorno400Transacao4(ATitulo, ALinha);
 }
 
-QString TVizeBancoClass::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+QStringView TVizeBancoClass::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
     return DefineNossoNumeroRetorno(ALinha);
 }
 
-QString TVizeBancoClass::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+QStringView TVizeBancoClass::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
     return DefineNossoNumeroRetorno(ALinha);
 }
 
@@ -423,6 +472,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
         const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
+        PreBuscarLinha(ARetorno, i + kLinhasAdiante, ultima);
         if (linha.isEmpty()) continue;
         const QChar tipoLinha = linha[0];
         if (!leitura.tiposDetalhe.contains(tipoLinha)) {
@@ -441,9 +491,8 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         t.DataOcorrencia = campos.Data(leitura.dataOcorrencia, "data da ocorrência");
         if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
             t.SetVencimento(vencimento);
-        double valor = 0;
-        campos.Valor(leitura.valorDocumento, "valor do título", valor);
-        t.SetValorDocumento(valor);
+        t.SetValorDocumentoCentavos(
+            leitura.valorDocumento.Lida() ? campos.Numero(leitura.valorDocumento, "valor do título") : 0);
         campos.Valor(leitura.valorIOF, "valor do IOF", t.ValorIOF);
         campos.Valor(leitura.valorAbatimento, "valor do abatimento", t.ValorAbatimento);
         campos.Valor(leitura.valorDesconto, "valor do desconto", t.ValorDesconto);
@@ -518,6 +567,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
         const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
+        PreBuscarLinha(ARetorno, i + kLinhasAdiante, ultima);
         if (linha.size() < 14 || linha[7] != u'3') continue;
         const QChar segmento = linha[13];
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano()};
@@ -546,9 +596,9 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             }
             if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
                 t.SetVencimento(vencimento);
-            double valor = 0;
-            campos.Valor(leitura.valorDocumento, "valor nominal do título", valor);
-            t.SetValorDocumento(valor);
+            t.SetValorDocumentoCentavos(leitura.valorDocumento.Lida()
+                                            ? campos.Numero(leitura.valorDocumento, "valor nominal do título")
+                                            : 0);
             t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo), reuso.nossoNumero);
             campos.Valor(leitura.valorDespesaCobranca, "valor da tarifa", t.ValorDespesaCobranca);
             t.OcorrenciaOriginal.Tipo =

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <optional>
 #include <vector>
 #if defined(__SSE2__)
@@ -65,6 +66,15 @@ inline bool DigitosRetorno(QStringView linha, int pos, int tamanho, qint64& valo
         v = v * 10 + d;
     }
     valor = v;
+    return true;
+}
+
+// Whether the field is all blanks, what lies past the line's end counting as blanks (an empty
+// numeric field).
+inline bool BrancosRetorno(QStringView linha, int pos, int tamanho) {
+    const qsizetype fim = std::min<qsizetype>(qsizetype(pos) - 1 + tamanho, linha.size());
+    for (qsizetype i = qsizetype(pos) - 1; i < fim; ++i)
+        if (linha[i] != u' ') return false;
     return true;
 }
 

@@ -241,8 +241,8 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetCNPJCPF(OnlyNumber(Copy(header, 19, 14)).right(14));
 }
 
-QString TVizeBancoABCBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 47, 10);
+QStringView TVizeBancoABCBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 47, 10);
 }
 
 QStringView TVizeBancoABCBrasil::SeuNumeroRetorno240(const QString& ALinha) {

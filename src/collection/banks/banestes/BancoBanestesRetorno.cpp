@@ -79,8 +79,8 @@ void TVizeBancoBanestes::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         throw qelt::Exception(boleto.NomeArqRetorno + u" não é um arquivo de retorno."_s);
 }
 
-QString TVizeBancoBanestes::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, 8);
+QStringView TVizeBancoBanestes::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, 8);
 }
 
 QStringView TVizeBancoBanestes::DataOcorrenciaRetorno240(const QString& ALinha) {
@@ -143,8 +143,9 @@ void TVizeBancoBanestes::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     c.SetConta(conta);
 }
 
-QString TVizeBancoBanestes::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, 8);
+QStringView TVizeBancoBanestes::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                      const TLeitura400&) {
+    return CopyView(ALinha, 63, 8);
 }
 
 void TVizeBancoBanestes::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -235,8 +235,8 @@ void TVizeBanrisul::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.ContaDigito = Copy(lote, 72, 1).trimmed();
 }
 
-QString TVizeBanrisul::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, fpTamanhoMaximoNossoNum).trimmed();
+QStringView TVizeBanrisul::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, fpTamanhoMaximoNossoNum).trimmed();
 }
 
 QStringView TVizeBanrisul::NumeroDocumentoRetorno240(const QString& ALinha) {

@@ -234,10 +234,10 @@ QStringView TVizeCaixaEconomica::DataOcorrenciaRetorno240(const QString& ALinha)
     return CopyView(ALinha, 138, 8);
 }
 
-QString TVizeCaixaEconomica::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
+QStringView TVizeCaixaEconomica::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
     const int modalidade = StrToIntDef(CopyView(ALinha, 40, 2), 0);
     ATitulo->SetCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
-    return Copy(ALinha, 42, 15);
+    return CopyView(ALinha, 42, 15);
 }
 
 void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

@@ -204,8 +204,8 @@ QStringView TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& AL
     return CopyView(ALinha, 138, 8);
 }
 
-QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 47, 10);
+QStringView TVizeCaixaEconomicaSICOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 47, 10);
 }
 
 void TVizeCaixaEconomicaSICOB::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

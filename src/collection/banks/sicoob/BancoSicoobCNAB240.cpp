@@ -277,8 +277,8 @@ QStringView TVizeBancoSicoob::DataOcorrenciaRetorno240(const QString& ALinha) {
     return CopyView(ALinha, 138, 8);
 }
 
-QString TVizeBancoSicoob::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 40, fpLayoutVersaoArquivo == 810 ? 8 : 7);
+QStringView TVizeBancoSicoob::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 40, fpLayoutVersaoArquivo == 810 ? 8 : 7);
 }
 
 void TVizeBancoSicoob::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

@@ -63,8 +63,8 @@ void TVizeBancoSicredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetTipoInscricao(pJuridica);
 }
 
-QString TVizeBancoSicredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : 8).trimmed();
+QStringView TVizeBancoSicredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : 8).trimmed();
 }
 
 QStringView TVizeBancoSicredi::SeuNumeroRetorno240(const QString& ALinha) {
