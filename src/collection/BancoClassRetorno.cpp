@@ -92,13 +92,19 @@ struct TCamposRetorno {
     }
 };
 
+// Two short texts the same, null and empty told apart, compared in place (the codes of a file are
+// a few characters: a call costs more than the comparison).
+inline bool Iguais(QStringView a, QStringView b) {
+    return a.size() == b.size() && a.isNull() == b.isNull() && std::equal(a.begin(), a.end(), b.begin());
+}
+
 // The short codes of a file (settlement, agency) as texts made once: the titles share them
 // rather than each holding its own copy.
 class TCodigosLidos {
 public:
     QString De(QStringView texto) {
         for (const QString& s : fTextos)
-            if (s.isNull() == texto.isNull() && s == texto) return s;
+            if (Iguais(s, texto)) return s;
         QString& novo = fTextos[fProximo++ % fTextos.size()];
         novo = texto.toString();
         return novo;
@@ -114,7 +120,7 @@ private:
 class TCarteiraLida {
 public:
     void Definir(TVizeTitulo& t, QStringView lida) {
-        if (fValida && lida.isNull() == fLida.isNull() && lida == fLida) {
+        if (fValida && Iguais(lida, fLida)) {
             t.SetCarteira(fFeita);
             return;
         }
@@ -475,7 +481,8 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         PreBuscarLinha(ARetorno, i + kLinhasAdiante, ultima);
         if (linha.isEmpty()) continue;
         const QChar tipoLinha = linha[0];
-        if (!leitura.tiposDetalhe.contains(tipoLinha)) {
+        if (std::find(leitura.tiposDetalhe.cbegin(), leitura.tiposDetalhe.cend(), tipoLinha) ==
+            leitura.tiposDetalhe.cend()) {
             LerLinhaAdicional400(tipoLinha, linha, titulo);
             continue;
         }

@@ -81,17 +81,19 @@ double ValorRetornoEstrito(QStringView linha, int pos, int tamanho, const TOrige
 }
 
 QDate DataDeDigitos(qint64 numero, int tamanho, int anoAtual) {
+    const int n = int(numero); // at most eight digits
     const bool curta = tamanho == 6;
-    const int dia = int(numero / (curta ? 10000 : 1000000));
-    const int mes = int(numero / (curta ? 100 : 10000) % 100);
-    const int ano = curta ? AnoDeDoisDigitos(int(numero % 100), anoAtual) : int(numero % 10000);
-    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int dia = curta ? n / 10000 : n / 1000000;
+    const int mes = curta ? n / 100 % 100 : n / 10000 % 100;
+    const int ano = curta ? AnoDeDoisDigitos(n % 100, anoAtual) : n % 10000;
+    if (numero < 0 || numero > 99999999 || ano < 1 || mes < 1 || mes > 12 || dia < 1) return {};
     const bool bissexto = ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
-    if (ano < 1 || mes < 1 || mes > 12 || dia < 1 || dia > kDias[mes - 1] + (mes == 2 && bissexto)) return {};
-    // The Gregorian calendar's Julian day, without the calendar's lookups.
-    const int a = (14 - mes) / 12;
-    const qint64 y = qint64(ano) + 4800 - a, m = mes + 12 * a - 3;
-    return QDate::fromJulianDay(dia + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
+    const int y = ano + 4799; // the Gregorian day number of 1 January, less one
+    const qint64 antes = 306 + 365 * qint64(y) + y / 4 - y / 100 + y / 400 - 32045;
+    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kAntes[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    if (dia > kDias[mes - 1] + (bissexto && mes == 2)) return {};
+    return QDate::fromJulianDay(antes + kAntes[mes - 1] + (bissexto && mes > 2) + dia);
 }
 
 QDate DataRetorno(QStringView linha, int pos, int tamanho, const TOrigemCampo& origem) {
@@ -116,9 +118,9 @@ void TextoEmReuso(QString& destino, QString& reuso, QStringView texto, qsizetype
         destino = texto.toString(); // null or empty as the text is
         return;
     }
-    if (reuso.isDetached() && reuso.capacity() >= tamanho)
-        reuso.resize(tamanho);
-    else
+    if (reuso.isDetached() && reuso.capacity() >= tamanho) {
+        if (reuso.size() != tamanho) reuso.resize(tamanho); // a field's width is mostly the same
+    } else
         reuso = QString(tamanho, Qt::Uninitialized);
     QChar* const p = reuso.data();
     std::fill(p, p + (tamanho - texto.size()), enche);
