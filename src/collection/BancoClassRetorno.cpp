@@ -36,15 +36,15 @@ qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
 
 // Each line is a text of its own somewhere in memory, which the processor cannot foresee: the
 // lines a few ahead are asked for while this one is read (the reading waited on them most).
-// Inlined by force: a call of a function that only prefetches is otherwise dropped as one
-// without effect.
+// Inlined by force (as the readers' per-field steps below): a call of a function that only
+// prefetches is otherwise dropped as one without effect.
 #if defined(__GNUC__)
-#define QELT_PREBUSCA [[gnu::always_inline]] inline
+#define QELT_EM_LINHA [[gnu::always_inline]] inline
 #else
-#define QELT_PREBUSCA inline
+#define QELT_EM_LINHA inline
 #endif
 constexpr int kLinhasAdiante = 4;
-QELT_PREBUSCA void PreBuscarLinha(const QStringList& linhas, int i, int ultima) {
+QELT_EM_LINHA void PreBuscarLinha(const QStringList& linhas, int i, int ultima) {
 #if defined(__GNUC__)
     if (i > ultima) return;
     const QString& linha = linhas[i];
@@ -68,9 +68,16 @@ struct TCamposRetorno {
     int anoAtual; // taken once per file
 
     // The number of a field that is read (an empty one is 0).
-    qint64 Numero(const TPosicao& p, const char* campo) const {
+    // Digits only (nearly every field) read in line, the rest apart.
+    QELT_EM_LINHA qint64 Numero(const TPosicao& p, const char* campo) const {
         qint64 numero;
-        if (DigitosRetorno(linha, p.pos, p.tamanho, numero)) return numero;
+        return DigitosRetorno(linha, p.pos, p.tamanho, numero) ? numero : NumeroDeOutroJeito(p, campo);
+    }
+#if defined(__GNUC__)
+    [[gnu::noinline]]
+#endif
+    qint64
+    NumeroDeOutroJeito(const TPosicao& p, const char* campo) const {
         if (p.pos >= 1 && p.tamanho > 0 && BrancosRetorno(linha, p.pos, p.tamanho)) return 0;
         return NumeroRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}).value_or(0);
     }
@@ -206,7 +213,7 @@ public:
 private:
     // The former titles a few ahead, whose memory the next ones take, and a little nearer the
     // texts written over: asked for before they are reached, as the lines are.
-    QELT_PREBUSCA void PreBuscarAntigos() const {
+    QELT_EM_LINHA void PreBuscarAntigos() const {
 #if defined(__GNUC__)
         if (fReusados + 4 < fAntigos.size()) {
             const char* const p = reinterpret_cast<const char*>(fAntigos[fReusados + 4].get());

@@ -28,7 +28,11 @@ struct TOrigemCampo {
 // for anything else (a blank, a sign, a letter, a field past the line's end, more than 18
 // characters), which the strict readers below then judge. The readers' common case, by the
 // thousand per file: no call, no text.
-inline bool DigitosRetorno(QStringView linha, int pos, int tamanho, qint64& valor) {
+#if defined(__GNUC__)
+[[gnu::always_inline]]
+#endif
+inline bool
+DigitosRetorno(QStringView linha, int pos, int tamanho, qint64& valor) {
     const qsizetype fim = qsizetype(pos) - 1 + tamanho;
     if (pos < 1 || tamanho <= 0 || tamanho > 18 || fim > linha.size()) return false;
     const char16_t* const c = linha.utf16();
