@@ -20,13 +20,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Inlined by force (the readers' per-field steps, by the thousand per file): a call of a function that only
+// prefetches is otherwise dropped as one without effect.
+#if defined(__GNUC__)
+#define QELT_EM_LINHA [[gnu::always_inline]] inline
+#else
+#define QELT_EM_LINHA inline
+#endif
+
 // Characters pos to pos + len - 1 of the line, without a copy.
-QStringView TrechoRetorno(const QString& linha, int pos, int len) {
+QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, int pos, int len) {
     if (pos < 1 || len <= 0 || pos > linha.size()) return {};
     return QStringView(linha).mid(pos - 1, len);
 }
 
-QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
+QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
     return TrechoRetorno(linha, p.pos, p.tamanho);
 }
 
@@ -36,13 +44,6 @@ qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
 
 // Each line is a text of its own somewhere in memory, which the processor cannot foresee: the
 // lines a few ahead are asked for while this one is read (the reading waited on them most).
-// Inlined by force (as the readers' per-field steps below): a call of a function that only
-// prefetches is otherwise dropped as one without effect.
-#if defined(__GNUC__)
-#define QELT_EM_LINHA [[gnu::always_inline]] inline
-#else
-#define QELT_EM_LINHA inline
-#endif
 constexpr int kLinhasAdiante = 4;
 QELT_EM_LINHA void PreBuscarLinha(const QStringList& linhas, int i, int ultima) {
 #if defined(__GNUC__)
@@ -90,10 +91,21 @@ struct TCamposRetorno {
         return p.Lida() ? Data(linha, p.pos, p.tamanho, campo) : QDate();
     }
     QDate Data(QStringView texto, int pos, int tamanho, const char* campo) const {
-        qint64 numero;
-        if ((tamanho == 6 || tamanho == 8) && DigitosRetorno(texto, pos, tamanho, numero)) {
-            if (numero == 0) return {};
-            if (const QDate d = DataDeDigitos(numero, tamanho, anoAtual); d.isValid()) return d;
+        // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
+        if ((tamanho == 6 || tamanho == 8) && pos >= 1 && pos - 1 + tamanho <= texto.size()) {
+            const char16_t* const c = texto.utf16() + (pos - 1);
+            unsigned d[8];
+            bool digitos = true;
+            for (int i = 0; i < tamanho; ++i)
+                digitos &= (d[i] = unsigned(c[i]) - u'0') <= 9;
+            if (digitos) {
+                const int dia = int(d[0] * 10 + d[1]), mes = int(d[2] * 10 + d[3]);
+                const int ano =
+                    int(tamanho == 6 ? d[4] * 10 + d[5] : d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7]);
+                if (dia == 0 && mes == 0 && ano == 0) return {};
+                const QDate data = DataDoDia(dia, mes, tamanho == 6 ? AnoDeDoisDigitos(ano, anoAtual) : ano);
+                if (data.isValid()) return data;
+            }
         }
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
     }

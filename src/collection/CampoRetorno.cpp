@@ -81,19 +81,10 @@ double ValorRetornoEstrito(QStringView linha, int pos, int tamanho, const TOrige
 }
 
 QDate DataDeDigitos(qint64 numero, int tamanho, int anoAtual) {
-    const int n = int(numero); // at most eight digits
-    const bool curta = tamanho == 6;
-    const int dia = curta ? n / 10000 : n / 1000000;
-    const int mes = curta ? n / 100 % 100 : n / 10000 % 100;
-    const int ano = curta ? AnoDeDoisDigitos(n % 100, anoAtual) : n % 10000;
-    if (numero < 0 || numero > 99999999 || ano < 1 || mes < 1 || mes > 12 || dia < 1) return {};
-    const bool bissexto = ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
-    const int y = ano + 4799; // the Gregorian day number of 1 January, less one
-    const qint64 antes = 306 + 365 * qint64(y) + y / 4 - y / 100 + y / 400 - 32045;
-    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    static constexpr int kAntes[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    if (dia > kDias[mes - 1] + (bissexto && mes == 2)) return {};
-    return QDate::fromJulianDay(antes + kAntes[mes - 1] + (bissexto && mes > 2) + dia);
+    if (numero < 0 || numero > 99999999) return {};
+    const int n = int(numero);
+    if (tamanho == 6) return DataDoDia(n / 10000, n / 100 % 100, AnoDeDoisDigitos(n % 100, anoAtual));
+    return DataDoDia(n / 1000000, n / 10000 % 100, n % 10000);
 }
 
 QDate DataRetorno(QStringView linha, int pos, int tamanho, const TOrigemCampo& origem) {

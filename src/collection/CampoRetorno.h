@@ -82,6 +82,19 @@ inline bool BrancosRetorno(QStringView linha, int pos, int tamanho) {
     return true;
 }
 
+// The date of a day, month and year, or a null date when the calendar lacks it, as
+// QDate(ano, mes, dia) judges: the Gregorian day number without the calendar's lookups.
+inline QDate DataDoDia(int dia, int mes, int ano) {
+    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kAntes[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    if (ano < 1 || mes < 1 || mes > 12 || dia < 1) return {};
+    const bool bissexto = ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
+    if (dia > kDias[mes - 1] + (bissexto && mes == 2)) return {};
+    const int y = ano + 4799; // the day number of 1 January, less one
+    const qint64 antes = 306 + 365 * qint64(y) + y / 4 - y / 100 + y / 400 - 32045;
+    return QDate::fromJulianDay(antes + kAntes[mes - 1] + (bissexto && mes > 2) + dia);
+}
+
 // The date of the digits of a "ddmmyy" (6) or "ddmmyyyy" (8) field, or a null date when the
 // calendar lacks it (as QDate(year, month, day) judges); anoAtual turns two-digit years.
 QDate DataDeDigitos(qint64 numero, int tamanho, int anoAtual);
