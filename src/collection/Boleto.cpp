@@ -218,12 +218,21 @@ QString TVizeBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
     TVizeBancoClass& banco = *Banco().BancoClass();
     banco.ExigirVariante(LayoutRemessa == c240 ? vcRemessa240 : vcRemessa400);
     const qsizetype linha = LayoutRemessa == c240 ? 242 : 402;
-    TSaidaRemessa saida(RemoveAcentosArqRemessa, linha * (3 * ListadeBoletos().Count() + 4));
+    // A memory buffer written at its end takes the bytes straight into its own array.
+    QBuffer* const memoria = qobject_cast<QBuffer*>(&stream);
+    const bool direto = memoria && memoria->isWritable() && !memoria->isTextModeEnabled() &&
+                        memoria->pos() == memoria->size();
+    QByteArray proprio;
+    QByteArray& destino = direto ? memoria->buffer() : proprio;
+    TSaidaRemessa saida(RemoveAcentosArqRemessa, destino, linha * (3 * ListadeBoletos().Count() + 4));
     if (!banco.GravarRemessa(NumeroRemessa, saida))
         for (const QString& entrada : EntradasRemessa(NumeroRemessa))
             saida.AcrescentarEntrada(entrada);
-    const QByteArrayView bytes = saida.Bytes();
-    stream.write(bytes.data(), bytes.size());
+    saida.Concluir();
+    if (direto)
+        memoria->seek(destino.size());
+    else
+        stream.write(destino);
     return nome;
 }
 

@@ -1,5 +1,7 @@
 #include "collection/BoletoUtil.h"
 
+#include "collection/TextoCNAB.h"
+
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"

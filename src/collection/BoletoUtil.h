@@ -76,12 +76,6 @@ inline QString Copy(const QString& text, int pos, int len) {
     if (pos < 1 || len <= 0 || pos > text.size()) return {};
     return text.mid(pos - 1, len);
 }
-// The text without the white space at its ends, as trimmed() gives it; a text whose ends are
-// not blank (most fields) is given back without the call.
-inline QStringView Aparado(QStringView text) {
-    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace())) return text;
-    return text.trimmed();
-}
 // The same characters seen in place, for a field read at once (the view lives with the text).
 inline QStringView CopyView(const QString& text, int pos, int len) {
     if (pos < 1 || len <= 0 || pos > text.size()) return {};

@@ -87,28 +87,96 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
         if (campo.formato == TFormatoCampo::K)
             for (int i = 0; i < campo.Largura(); ++i)
                 fModelo[campo.de - 1 + i] = QChar(uchar(campo.constante[i]));
+    for (const QChar c : std::as_const(fModelo))
+        if (c.unicode() < 0x20 || c.unicode() >= 0x80) fModeloAscii = false;
+    // The bytes have zeros where a value is zero-filled: a number writes only its digits.
+    fModeloBytes = fModelo.toLatin1();
+    for (const TCampoCNAB& campo : fCampos)
+        if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E)
+            std::memset(fModeloBytes.data() + campo.de - 1, '0', std::size_t(campo.Largura()));
 }
 
-TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao) : fDescricao(descricao) {
-    std::copy_n(descricao.Modelo().utf16(), descricao.Largura(), fDados);
+TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
+    : fDescricao(descricao), fProximo(descricao.Variaveis().data()),
+      fFim(descricao.Variaveis().data() + descricao.Variaveis().size()), fTexto(!descricao.ModeloAscii()) {
+    if (fTexto)
+        std::copy_n(descricao.Modelo().utf16(), descricao.Largura(), fDados);
+    else
+        std::memcpy(fBytes, descricao.ModeloBytes(), std::size_t(descricao.Largura()));
 }
 
 TRegistroCNAB::TRegistroCNAB(TRegistroCNAB&& outro) noexcept
-    : fDescricao(outro.fDescricao), fProximo(outro.fProximo) {
-    std::copy_n(outro.fDados, fDescricao.Largura(), fDados);
+    : fDescricao(outro.fDescricao), fProximo(outro.fProximo), fFim(outro.fFim), fTexto(outro.fTexto) {
+    if (fTexto)
+        std::copy_n(outro.fDados, fDescricao.Largura(), fDados);
+    else
+        std::memcpy(fBytes, outro.fBytes, std::size_t(fDescricao.Largura()));
 }
 
 void TRegistroCNAB::ValorAMais() const {
     throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
 }
 
+void TRegistroCNAB::PassarATexto() {
+    std::copy_n(reinterpret_cast<const unsigned char*>(fBytes), fDescricao.Largura(), fDados);
+    fTexto = true;
+}
+
+void TRegistroCNAB::EscreverTexto(const TCampoCNAB& campo, const QStringView* partes, int quantas) {
+    char16_t* const p = fDados + campo.de - 1;
+    if (!fTexto) {
+        // The field's bytes may be half written: blank again, as the model has it.
+        PassarATexto();
+        std::fill_n(p, campo.Largura(), u' ');
+    }
+    EscreverCampo(p, partes, quantas, campo);
+}
+
+void TRegistroCNAB::EscreverLatin1(const TCampoCNAB& campo, QLatin1StringView valor) {
+    const QString texto = valor.toString();
+    const QStringView vista(texto);
+    EscreverTexto(campo, &vista, 1);
+}
+
 TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
     const TCampoCNAB& campo = ProximoCampo();
-    EscreverCampo(fDados + campo.de - 1, valor.partes.data(), valor.quantas, campo);
+    if (!fTexto) {
+        // Each part straight into the field's bytes, from where the joined value starts.
+        const int largura = campo.Largura();
+        qsizetype total = 0;
+        for (int i = 0; i < valor.quantas; ++i)
+            total += valor.partes[i].size();
+        const int usado = int(qMin<qsizetype>(total, largura));
+        const bool direita = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D;
+        char* p = fBytes + campo.de - 1 + (direita ? largura - usado : 0);
+        bool ascii = true;
+        int resta = usado;
+        for (int i = 0; i < valor.quantas && resta > 0; ++i) {
+            const int n = int(qMin<qsizetype>(valor.partes[i].size(), resta));
+            ascii = CopiarAscii(p, valor.partes[i].utf16(), n) && ascii;
+            p += n;
+            resta -= n;
+        }
+        if (ascii) return *this;
+    }
+    EscreverTexto(campo, valor.partes.data(), valor.quantas);
     return *this;
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
+    TCampoCNAB campo = ProximoCampo();
+    // Written as N whatever the field: zeros first where the model has blanks.
+    if (!fTexto && campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
+        std::memset(fBytes + campo.de - 1, '0', std::size_t(campo.Largura()));
+    campo.formato = TFormatoCampo::N;
+    // A number that fits its field: digits from the right, zeros before them.
+    if (!fTexto && numero >= 0 && numero <= 0xffffffff) {
+        char* const p = fBytes + campo.de - 1;
+        quint32 resto = quint32(numero);
+        for (int i = campo.Largura() - 1; i >= 0 && resto; --i, resto /= 10)
+            p[i] = char('0' + resto % 10);
+        if (!resto) return *this; // the zeros before were the model's
+    }
     // The decimal digits on the stack, as QString::number writes them.
     char16_t digitos[24];
     qsizetype n = 0;
@@ -120,17 +188,127 @@ TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
     } while (resto);
     if (negativo) digitos[std::size(digitos) - 1 - n++] = u'-';
     const QStringView texto(digitos + std::size(digitos) - n, n);
-    TCampoCNAB campo = ProximoCampo();
-    campo.formato = TFormatoCampo::N;
-    EscreverCampo(fDados + campo.de - 1, &texto, 1, campo);
+    if (!fTexto && EscreverBytes(campo, texto.utf16(), n)) return *this;
+    EscreverTexto(campo, &texto, 1);
     return *this;
 }
 
-QStringView TRegistroCNAB::Vista() const {
-    if (fProximo < fDescricao.Variaveis().size())
+TRegistroCNAB& TRegistroCNAB::operator<<(const TValorCNAB& valor) {
+    const TCampoCNAB& campo = ProximoCampo();
+    // The whole amount's digits straight into a field of its width: nearly every amount.
+    if (!fTexto && valor.tamanho == campo.Largura() && valor.decimais >= 0 && valor.decimais <= 6) {
+        static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+        const bool zeros = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E;
+        if (valor.valor == 0 && zeros) return *this; // the model's zeros
+        const qint64 inteiro = valor.valor == 0 ? 0 : RoundHalfEven(valor.valor * kPotencias[valor.decimais]);
+        if (inteiro >= 0) {
+            char* const p = fBytes + campo.de - 1;
+            if (!zeros) std::memset(p, '0', std::size_t(valor.tamanho));
+            quint64 resto = quint64(inteiro);
+            for (int i = valor.tamanho - 1; i >= 0 && resto; --i, resto /= 10)
+                p[i] = char('0' + resto % 10);
+            if (!resto) return *this;
+        }
+    }
+    const TTextoCurto texto = CampoValorCurto(valor.valor, valor.tamanho, valor.decimais);
+    const QStringView vista = texto.Vista();
+    if (!fTexto && EscreverBytes(campo, vista.utf16(), vista.size())) return *this;
+    EscreverTexto(campo, &vista, 1);
+    return *this;
+}
+
+namespace {
+
+// Day, month and year of a Julian day in the Gregorian calendar (years from 1 on, where it
+// agrees with QDate), by integer arithmetic: no calendar object per date.
+void DiaMesAno(qint64 juliano, int& dia, int& mes, int& ano) {
+    const qint64 z = juliano - 2440588 + 719468; // days since 0000-03-01
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    dia = int(doy - (153 * mp + 2) / 5 + 1);
+    mes = int(mp < 10 ? mp + 3 : mp - 9);
+    ano = int(yoe + era * 400 + (mes <= 2));
+}
+
+void EscreverDoisDigitos(char* p, int v) {
+    p[0] = char('0' + v / 10);
+    p[1] = char('0' + v % 10);
+}
+
+} // namespace
+
+TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
+    const TCampoCNAB& campo = ProximoCampo();
+    const int tamanho = data.quatro ? 8 : 6;
+    if (!fTexto && tamanho == campo.Largura()) {
+        char* const p = fBytes + campo.de - 1;
+        if (!data.data.isValid()) {
+            if (campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
+                std::memcpy(p, "00000000", std::size_t(tamanho));
+            return *this;
+        }
+        int dia, mes, ano;
+        DiaMesAno(data.data.toJulianDay(), dia, mes, ano);
+        if (ano >= 1 && ano < 10000) {
+            EscreverDoisDigitos(p, dia);
+            EscreverDoisDigitos(p + 2, mes);
+            if (data.quatro) EscreverDoisDigitos(p + 4, ano / 100);
+            EscreverDoisDigitos(p + tamanho - 2, ano % 100);
+            return *this;
+        }
+    }
+    const TTextoCurto texto = FormatarDataCurta(data.data, data.quatro ? u"ddmmyyyy" : u"ddmmyy");
+    const QStringView vista = texto.Vista();
+    if (!fTexto && EscreverBytes(campo, vista.utf16(), vista.size())) return *this;
+    EscreverTexto(campo, &vista, 1);
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::operator<<(const TDigitosCNAB& digitos) {
+    const TCampoCNAB& campo = ProximoCampo();
+    // Digits only that fit (nearly every document and CEP): the text itself.
+    const char16_t* const v = digitos.texto.utf16();
+    const qsizetype tamanho = digitos.texto.size();
+    if (!fTexto && tamanho <= campo.Largura()) {
+        unsigned fora = 0;
+        for (qsizetype i = 0; i < tamanho; ++i)
+            fora |= unsigned(v[i] - u'0') > 9;
+        if (!fora && EscreverBytes(campo, v, tamanho)) return *this;
+    }
+    // The digits beyond the field's width are cut anyway.
+    char d[TDescricaoRegistro::kLarguraMaxima];
+    qsizetype n = 0;
+    const qsizetype largura = campo.Largura();
+    for (const QChar c : digitos.texto)
+        if (c >= u'0' && c <= u'9') {
+            d[n++] = char(c.unicode());
+            if (n == largura) break;
+        }
+    if (!fTexto && EscreverBytes(campo, d, n)) return *this;
+    const QString texto = QString::fromLatin1(d, n);
+    const QStringView vista(texto);
+    EscreverTexto(campo, &vista, 1);
+    return *this;
+}
+
+void TRegistroCNAB::ConferirCompleto() const {
+    if (fProximo != fFim)
         throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
                               .arg(fDescricao.Nome())
-                              .arg(fDescricao.Variaveis()[fProximo].de));
+                              .arg(fProximo->de));
+}
+
+const char* TRegistroCNAB::Bytes() const {
+    ConferirCompleto();
+    return fTexto ? nullptr : fBytes;
+}
+
+QStringView TRegistroCNAB::Vista() const {
+    ConferirCompleto();
+    if (!fTexto) std::copy_n(reinterpret_cast<const unsigned char*>(fBytes), fDescricao.Largura(), fDados);
     return QStringView(fDados, fDescricao.Largura());
 }
 
@@ -169,15 +347,30 @@ char* EmLatin1(char* p, QStringView texto) {
 } // namespace
 
 TSaidaRemessa::TSaidaRemessa(bool removerAcentos, qsizetype reserva)
-    : fBytes(qMax<qsizetype>(reserva, 1024), Qt::Uninitialized), fRemoverAcentos(removerAcentos) {}
+    : TSaidaRemessa(removerAcentos, fProprio, reserva) {}
+
+TSaidaRemessa::TSaidaRemessa(bool removerAcentos, QByteArray& destino, qsizetype reserva)
+    : fDestino(&destino), fInicio(destino.size()), fTamanho(destino.size()), fRemoverAcentos(removerAcentos) {
+    destino.resize(fInicio + qMax<qsizetype>(reserva, 1024));
+    fDados = destino.data();
+    fCapacidade = destino.size();
+}
 
 TSaidaRemessa::TSaidaRemessa(QStringList& entradas) : fTextos(&entradas), fEntradas(int(entradas.size())) {}
 
-char* TSaidaRemessa::Reservar(qsizetype n) {
-    if (fTamanho + n > fBytes.size()) fBytes.resize(qMax(2 * fBytes.size(), fTamanho + n));
-    char* const p = fBytes.data() + fTamanho;
-    fTamanho += n;
-    return p;
+TSaidaRemessa::~TSaidaRemessa() {
+    if (!fTextos && !fConcluida) fDestino->resize(fInicio);
+}
+
+void TSaidaRemessa::Concluir() {
+    fDestino->resize(fTamanho);
+    fConcluida = true;
+}
+
+void TSaidaRemessa::Crescer(qsizetype n) {
+    fDestino->resize(qMax(2 * fCapacidade, fTamanho + n));
+    fDados = fDestino->data();
+    fCapacidade = fDestino->size();
 }
 
 void TSaidaRemessa::NovaEntrada() {
@@ -186,50 +379,37 @@ void TSaidaRemessa::NovaEntrada() {
 }
 
 void TSaidaRemessa::Acrescentar(const TRegistroCNAB& registro, bool maiusculo) {
-    const QStringView texto = registro.Vista();
     if (fTextos) {
         if (fTextos->isEmpty()) fTextos->append(QString());
         QString& entrada = fTextos->last();
         if (!entrada.isEmpty()) entrada += u"\r\n";
-        entrada += maiusculo ? registro.TextoMaiusculo() : texto.toString();
+        entrada += maiusculo ? registro.TextoMaiusculo() : registro.Texto();
         return;
     }
-    // Printable ASCII (nearly every record) straight into the bytes; anything else (accents,
-    // line breaks inside a value) the way an entry's text is made into bytes.
-    const qsizetype n = texto.size();
+    // A record of printable ASCII (nearly every one) straight into the bytes; any other
+    // (accents, line breaks inside a value) the way an entry's text is made into bytes.
+    const char* const bytes = registro.Bytes();
+    if (!bytes) {
+        AcrescentarTexto(maiusculo ? registro.TextoMaiusculo() : registro.Texto());
+        return;
+    }
+    const qsizetype n = registro.Largura();
     char* const p = Reservar(n + 2);
-    const char16_t* c = texto.utf16();
-    char16_t fora = 0;
-    qsizetype i = 0;
+    if (!maiusculo) {
+        std::memcpy(p, bytes, std::size_t(n));
+    } else {
+        qsizetype i = 0;
 #ifdef __SSE2__
-    // Sixteen characters at a time: packed into bytes (anything beyond Latin-1 saturates to
-    // 0xff), a-z made capitals when asked; a byte below a blank or from 0x80 on, taken as
-    // negative by the signed comparison, marks the record for the text path.
-    __m128i foraVetor = _mm_setzero_si128();
-    const __m128i espaco = _mm_set1_epi8(' ');
-    for (; i + 16 <= n; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 8));
-        __m128i bytes = _mm_packus_epi16(a, b);
-        foraVetor = _mm_or_si128(foraVetor, _mm_cmplt_epi8(bytes, espaco));
-        if (maiusculo) {
-            const __m128i letra = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)),
-                                                _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
-            bytes = _mm_sub_epi8(bytes, _mm_and_si128(letra, _mm_set1_epi8(32)));
+        for (; i + 16 <= n; i += 16) {
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            const __m128i letra = _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8('a' - 1)),
+                                                _mm_cmplt_epi8(b, _mm_set1_epi8('z' + 1)));
+            b = _mm_sub_epi8(b, _mm_and_si128(letra, _mm_set1_epi8(32)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), b);
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), bytes);
-    }
-    if (_mm_movemask_epi8(foraVetor)) fora = 0xff80;
 #endif
-    for (; i < n; ++i) {
-        const char16_t u = c[i];
-        fora |= char16_t(u - 0x20) | u;
-        p[i] = char(maiusculo && char16_t(u - u'a') < 26 ? u - 32 : u);
-    }
-    if (fora & 0xff80) {
-        fTamanho -= n + 2;
-        AcrescentarTexto(maiusculo ? registro.TextoMaiusculo() : texto.toString());
-        return;
+        for (; i < n; ++i)
+            p[i] = char(bytes[i] >= 'a' && bytes[i] <= 'z' ? bytes[i] - 32 : bytes[i]);
     }
     p[n] = '\r';
     p[n + 1] = '\n';

@@ -9,7 +9,11 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // Fixed-width CNAB records described as data: ordered fields with their positions and
 // formats, and one builder that pads or cuts every value to its field.
@@ -52,6 +56,9 @@ public:
     // The record with its constants and blanks written and its values still blank: each
     // record starts as a copy of it.
     const QString& Modelo() const { return fModelo; }
+    // The same as bytes, and whether it is all printable ASCII (a record starts as bytes).
+    const char* ModeloBytes() const { return fModeloBytes.constData(); }
+    bool ModeloAscii() const { return fModeloAscii; }
 
     static bool LarguraDeclarada(int largura);
     static constexpr int kLarguraMaxima = 710;
@@ -62,6 +69,8 @@ private:
     std::vector<TCampoCNAB> fCampos;
     std::vector<TCampoCNAB> fVariaveis;
     QString fModelo;
+    QByteArray fModeloBytes;
+    bool fModeloAscii = true;
 };
 
 // Parts written one after the other into one field, as if joined first (at most eight).
@@ -74,8 +83,28 @@ template <class... T> TPartes Juntos(const T&... partes) {
     return TPartes{{QStringView(partes)...}, int(sizeof...(T))};
 }
 
+// An amount as CampoValor(valor, tamanho, decimais) writes it, formatted in the field.
+struct TValorCNAB {
+    double valor;
+    int tamanho;
+    int decimais = 2;
+};
+// A date as "ddmmyyyy" (or "ddmmyy" when !quatro) writes it, zeros for no date, formatted
+// in the field.
+struct TDataCNAB {
+    QDate data;
+    bool quatro = true;
+};
+
+// Only the digits 0-9 of the text, as OnlyNumber keeps them.
+struct TDigitosCNAB {
+    QStringView texto;
+};
+
 // Builds one record of a description: values are given in field order, constants and
-// blanks are written in between. No value changes the record's width.
+// blanks are written in between. No value changes the record's width. The record is kept as
+// bytes while every character is printable ASCII (nearly every record); the first other one
+// turns it into text, so that accents and characters beyond Latin-1 reach the file as before.
 class TRegistroCNAB {
 public:
     explicit TRegistroCNAB(const TDescricaoRegistro& descricao);
@@ -84,44 +113,32 @@ public:
     TRegistroCNAB& operator=(const TRegistroCNAB&) = delete;
 
     TRegistroCNAB& operator<<(QStringView valor) {
-        // Inline: every field of every record comes through here. The model has blanks in
-        // every field that takes a value, so only zeros are filled.
+        // Inline: every field of every record comes through here.
         const TCampoCNAB& campo = ProximoCampo();
-        const int largura = campo.ate - campo.de + 1;
-        const int usado = valor.size() < largura ? int(valor.size()) : largura;
-        char16_t* p = fDados + campo.de - 1;
-        switch (campo.formato) {
-        case TFormatoCampo::N:
-            for (int i = usado; i < largura; ++i)
-                *p++ = u'0';
-            break;
-        case TFormatoCampo::D:
-            p += largura - usado;
-            break;
-        case TFormatoCampo::E:
-            for (int i = usado; i < largura; ++i)
-                p[i] = u'0';
-            break;
-        default:
-            break;
-        }
-        const char16_t* origem = valor.utf16();
-        if (usado > 8) {
-            std::memcpy(p, origem, sizeof(char16_t) * std::size_t(usado));
-        } else {
-            for (int i = 0; i < usado; ++i)
-                p[i] = origem[i];
-        }
+        if (!fTexto && EscreverBytes(campo, valor.utf16(), valor.size())) [[likely]]
+            return *this;
+        EscreverTexto(campo, &valor, 1);
         return *this;
     }
     TRegistroCNAB& operator<<(const QString& valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(const char16_t* valor) { return *this << QStringView(valor); }
     TRegistroCNAB& operator<<(QChar valor) { return *this << QStringView(&valor, 1); }
+    // Latin-1 text (codes and constants of the layouts).
+    TRegistroCNAB& operator<<(QLatin1StringView valor) {
+        const TCampoCNAB& campo = ProximoCampo();
+        if (!fTexto && EscreverBytes(campo, valor.data(), valor.size())) [[likely]]
+            return *this;
+        EscreverLatin1(campo, valor);
+        return *this;
+    }
     TRegistroCNAB& operator<<(const TPartes& valor);
     TRegistroCNAB& operator<<(const TTextoCurto& valor) { return *this << valor.Vista(); }
     // A whole number, written in decimal into its field (as N).
     TRegistroCNAB& operator<<(qint64 numero);
     TRegistroCNAB& operator<<(int numero) { return *this << qint64(numero); }
+    TRegistroCNAB& operator<<(const TValorCNAB& valor);
+    TRegistroCNAB& operator<<(const TDataCNAB& data);
+    TRegistroCNAB& operator<<(const TDigitosCNAB& digitos);
 
     // The record; raises when a value is missing.
     QString Texto() const;
@@ -129,20 +146,91 @@ public:
     QString TextoMaiusculo() const;
     // The record's characters; raises when a value is missing.
     QStringView Vista() const;
+    // The record's bytes while it is all printable ASCII, else null; raises when a value is missing.
+    const char* Bytes() const;
+    int Largura() const { return fDescricao.Largura(); }
 
 private:
     const TCampoCNAB& ProximoCampo() {
-        const auto& campos = fDescricao.Variaveis();
-        if (fProximo >= campos.size()) [[unlikely]]
+        if (fProximo == fFim) [[unlikely]]
             ValorAMais();
-        return campos[fProximo++];
+        return *fProximo++;
     }
     [[noreturn]] void ValorAMais() const;
+    void ConferirCompleto() const;
+    // The value into the field's bytes; false, the field left to EscreverTexto, when a written
+    // character is not printable ASCII.
+    template <class C> bool EscreverBytes(const TCampoCNAB& campo, const C* valor, qsizetype tamanho) {
+        const int largura = campo.ate - campo.de + 1;
+        const int usado = tamanho < largura ? int(tamanho) : largura;
+        char* p = fBytes + campo.de - 1;
+        // The model has zeros in the fields filled with zeros and blanks in the others, so
+        // only the value is written.
+        if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D) p += largura - usado;
+        return CopiarAscii(p, valor, usado);
+    }
+    // The n characters as bytes; false when one of them is not printable ASCII.
+    template <class C> static bool CopiarAscii(char* p, const C* valor, int n) {
+#ifdef __SSE2__
+        if constexpr (sizeof(C) == 2) {
+            if (n >= 8) {
+                // Eight at a time, the last eight overlapping the ones before.
+                __m128i fora = _mm_setzero_si128();
+                const __m128i espaco = _mm_set1_epi16(0x20), faixa = _mm_set1_epi16(0x5f);
+                auto oito = [&](int i) {
+                    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(valor + i));
+                    fora = _mm_or_si128(fora, _mm_subs_epu16(_mm_sub_epi16(c, espaco), faixa));
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(c, c));
+                };
+                int i = 0;
+                for (; i + 8 <= n; i += 8)
+                    oito(i);
+                if (i < n) oito(n - 8);
+                return _mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) == 0xffff;
+            }
+        }
+#endif
+        if constexpr (sizeof(C) == 2) {
+            if (n >= 4) {
+                // Four at a time in a word, the last four overlapping: a lane below a blank
+                // borrows from its own high byte, one from 0x80 on has it set.
+                quint64 fora = 0;
+                auto quatro = [&](int i) {
+                    quint64 w;
+                    std::memcpy(&w, valor + i, sizeof w);
+                    fora |= (w - 0x0020002000200020ULL) | w;
+                    const quint64 x = w | (w >> 8);
+                    const quint32 bytes = quint32((x & 0xffff) | ((x >> 16) & 0xffff0000));
+                    std::memcpy(p + i, &bytes, sizeof bytes);
+                };
+                int i = 0;
+                for (; i + 4 <= n; i += 4)
+                    quatro(i);
+                if (i < n) quatro(n - 4);
+                return !(fora & 0xff80ff80ff80ff80ULL);
+            }
+        }
+        char16_t fora = 0;
+        for (int i = 0; i < n; ++i) {
+            const char16_t c = char16_t(std::make_unsigned_t<C>(valor[i]));
+            fora |= char16_t(c - 0x20) | c;
+            p[i] = char(c);
+        }
+        return !(fora & 0xff80);
+    }
+    // The parts into the field as UTF-16, the record turned into text first.
+    void EscreverTexto(const TCampoCNAB& campo, const QStringView* partes, int quantas);
+    void PassarATexto();
+    void EscreverLatin1(const TCampoCNAB& campo, QLatin1StringView valor);
 
     const TDescricaoRegistro& fDescricao;
-    std::size_t fProximo = 0; // of the description's values
+    const TCampoCNAB* fProximo; // of the description's values
+    const TCampoCNAB* fFim;
+    bool fTexto = false;
     // The description's model, then each value in its field: on the stack, no string per record.
-    char16_t fDados[TDescricaoRegistro::kLarguraMaxima];
+    char fBytes[TDescricaoRegistro::kLarguraMaxima];
+    // The characters once the record is text (or asked for as text).
+    mutable char16_t fDados[TDescricaoRegistro::kLarguraMaxima];
 };
 
 // Where a remittance's records go. Either the file's bytes, made as each record is given
@@ -152,7 +240,15 @@ private:
 class TSaidaRemessa {
 public:
     TSaidaRemessa(bool removerAcentos, qsizetype reserva);
+    // The bytes appended to `destino` (the file's buffer), with room for `reserva` made first;
+    // what was appended is taken away again unless Concluir is called.
+    TSaidaRemessa(bool removerAcentos, QByteArray& destino, qsizetype reserva);
     explicit TSaidaRemessa(QStringList& entradas);
+    ~TSaidaRemessa();
+    TSaidaRemessa(const TSaidaRemessa&) = delete;
+    TSaidaRemessa& operator=(const TSaidaRemessa&) = delete;
+    // The bytes written are the file's: the destination keeps them, at their size.
+    void Concluir();
 
     // Starts the next entry; records go into it.
     void NovaEntrada();
@@ -168,14 +264,24 @@ public:
     // A whole entry as a writer that returns texts gives it: records with line breaks between.
     void AcrescentarEntrada(const QString& entrada);
     // The file's bytes.
-    QByteArrayView Bytes() const { return {fBytes.constData(), fTamanho}; }
+    QByteArrayView Bytes() const { return {fDestino->constData() + fInicio, fTamanho - fInicio}; }
 
 private:
-    char* Reservar(qsizetype n);
+    char* Reservar(qsizetype n) {
+        if (fTamanho + n > fCapacidade) [[unlikely]]
+            Crescer(n);
+        char* const p = fDados + fTamanho;
+        fTamanho += n;
+        return p;
+    }
+    void Crescer(qsizetype n);
     void AcrescentarTexto(QStringView texto);
 
-    QByteArray fBytes;
-    qsizetype fTamanho = 0;
+    QByteArray fProprio;
+    QByteArray* fDestino = &fProprio;
+    char* fDados = nullptr; // the destination's bytes while they are written
+    qsizetype fInicio = 0, fTamanho = 0, fCapacidade = 0;
+    bool fConcluida = false;
     QStringList* fTextos = nullptr;
     bool fRemoverAcentos = false;
     int fEntradas = 0;

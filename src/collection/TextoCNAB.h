@@ -31,6 +31,13 @@ inline TTextoCurto DataCNABCurta(const QDate& date, QStringView mask = u"ddmmyyy
 // Upper case of the letters a-z only: accented letters and other characters stay as they are.
 using br::MaiusculasAZ;
 
+// The text without surrounding blanks, as QString::trimmed; in place, and without a call when
+// it has none (nearly every field).
+inline QStringView Aparado(QStringView text) {
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace())) return text;
+    return text.trimmed();
+}
+
 // A strict whole number, as the layouts that stop on a field that is not one.
 inline int InteiroEstrito(const QString& text) {
     // A few plain digits (a carteira, a code) read in place.

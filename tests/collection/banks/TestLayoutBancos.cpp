@@ -5,6 +5,7 @@
 #include "collection/BancoFactory.h"
 #include "collection/DescricoesDados.h"
 #include "collection/RegistroCNAB.h"
+#include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
@@ -89,6 +90,55 @@ TEST(LayoutBancos, AFieldInPartsIsTheJoinedValue) {
     EXPECT_EQ(r.Texto(), u"000012ab c      xy780000rua lo|        "_qs);
     EXPECT_EQ(Linhas({u"a", u"", u"b"}), u"a\r\n\r\nb"_qs);
     EXPECT_EQ(Linhas({}), QString());
+}
+
+// Amounts, dates and digits formatted in place are the fields their texts would give, in a
+// field of their width or not; a value beyond printable ASCII after them turns the record into
+// text without changing what was written.
+TEST(LayoutBancos, ValuesFormattedInPlaceAreTheirTexts) {
+    using F = TFormatoCampo;
+    const TDescricaoRegistro d(u"valores"_qs, 39,
+                               {{1, 8, F::N}, {9, 13, F::N}, {14, 19, F::A}, {20, 27, F::D}, {28, 39, F::A}});
+    auto texto = [&d](const QString& a, const QString& b, const QString& c, const QString& e, QStringView f) {
+        TRegistroCNAB r(d);
+        r << a << b << c << e << f;
+        return r.Texto();
+    };
+    const double valores[] = {0, 0.005, 0.015, 1.235, 12.34, 999.995, 1234567.891, -3.5, 1e12};
+    for (const double v : valores)
+        for (const bool acento : {false, true}) {
+            const QStringView fim = acento ? u"ação" : u"fim";
+            TRegistroCNAB r(d);
+            r << TValorCNAB{v, 8} << TValorCNAB{v, 7} << TValorCNAB{v, 6, 3} << TValorCNAB{v, 8, 0} << fim;
+            EXPECT_EQ(r.Texto(), texto(CampoValor(v, 8), CampoValor(v, 7), CampoValor(v, 6, 3),
+                                       CampoValor(v, 8, 0), fim.toString()))
+                << v;
+            EXPECT_EQ(r.Bytes() == nullptr, acento);
+        }
+    // Every day of two centuries and a half, and no date.
+    for (QDate dia(1899, 12, 25); dia <= QDate(2150, 1, 5); dia = dia.addDays(1)) {
+        TRegistroCNAB r(d);
+        r << TDataCNAB{dia} << TDataCNAB{dia, false} << TDataCNAB{dia, false} << TDataCNAB{dia} << u"";
+        const QString esperado =
+            texto(FormatarData(dia, u"ddmmyyyy"_qs), FormatarData(dia, u"ddmmyy"_qs),
+                  FormatarData(dia, u"ddmmyy"_qs), FormatarData(dia, u"ddmmyyyy"_qs), {});
+        ASSERT_EQ(r.Texto(), esperado) << dia.toString(Qt::ISODate).toStdString();
+    }
+    TRegistroCNAB semData(d);
+    semData << TDataCNAB{QDate()} << TDataCNAB{QDate(), false} << TDataCNAB{QDate(12345, 1, 2)}
+            << TDataCNAB{QDate(-5, 1, 2)} << u"";
+    EXPECT_EQ(semData.Texto(),
+              texto(u"00000000"_qs, u"000000"_qs, FormatarData(QDate(12345, 1, 2), u"ddmmyyyy"_qs),
+                    FormatarData(QDate(-5, 1, 2), u"ddmmyyyy"_qs), {}));
+    TRegistroCNAB digitos(d);
+    digitos << TDigitosCNAB{u"11.222.333/0001-81"} << TDigitosCNAB{u"a1b2"} << TDigitosCNAB{u"x"}
+            << TDigitosCNAB{u"52998224725"} << TDigitosCNAB{u"é0"};
+    EXPECT_EQ(digitos.Texto(), texto(u"11222333000181"_qs, u"12"_qs, {}, u"52998224725"_qs, u"0"));
+    // A character outside printable ASCII cut off by the field's width never reaches the record.
+    TRegistroCNAB cortado(d);
+    cortado << 1 << 2 << u"abcdefção"_qs << QLatin1StringView("12345678\xe9") << u"\n";
+    EXPECT_EQ(cortado.Texto(), texto(u"1"_qs, u"2"_qs, u"abcdef"_qs, u"12345678"_qs, u"\n"));
+    EXPECT_EQ(cortado.Bytes(), nullptr);
 }
 
 TEST(LayoutBancos, RecordsAsDataStateOnlyTheirDifferencesFromTheStandard) {

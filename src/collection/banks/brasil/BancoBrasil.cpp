@@ -10,6 +10,8 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
+#include <algorithm>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -132,16 +134,47 @@ TTextoCurto TVizeBancoBrasil::NossoNumeroCompleto(const QString& convenio, const
 }
 
 QString TVizeBancoBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    const QString digitos = OnlyNumber(MontarNossoNumeroCompleto(ATitulo));
-    // Weights 9 down to 2 from the rightmost digit, starting again at 9.
+    return QString(QChar(DigitoNossoNumero(MontarNossoNumeroCompleto(ATitulo))));
+}
+
+char16_t TVizeBancoBrasil::DigitoNossoNumero(QStringView completo) {
+    // Weights 9 down to 2 from the rightmost digit, starting again at 9; other characters skipped.
     int soma = 0;
     int peso = 9;
-    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        soma += digitos[i].digitValue() * peso;
+    for (qsizetype i = completo.size() - 1; i >= 0; --i) {
+        const int d = completo[i].unicode() - u'0';
+        if (d < 0 || d > 9) continue;
+        soma += d * peso;
         peso = peso == 2 ? 9 : peso - 1;
     }
     const int resto = soma % 11;
-    return resto == 10 ? u"X"_s : QString::number(resto);
+    return resto == 10 ? u'X' : char16_t(u'0' + resto);
+}
+
+int TVizeBancoBrasil::NumeroCarteira(const QString& carteira) {
+    // A few plain digits (every carteira of the bank) read in place.
+    if (!carteira.isEmpty() && carteira.size() <= 4) {
+        int numero = 0;
+        for (const QChar c : carteira) {
+            const unsigned d = unsigned(c.unicode() - u'0');
+            if (d > 9) return StrToIntDef(carteira, 0);
+            numero = numero * 10 + int(d);
+        }
+        return numero;
+    }
+    return StrToIntDef(carteira, 0);
+}
+
+int TVizeBancoBrasil::TamanhoNossoNumeroRemessa(const TCedenteRemessa& cedente, const QString& carteira,
+                                                const QString& nosso) {
+    // The size depends on the carteira and on whether the number has 11 digits or more.
+    const bool longo = Aparado(nosso).size() >= 11;
+    auto it = std::find_if(cedente.tamanhos.begin(), cedente.tamanhos.end(),
+                           [&](const TCedenteRemessa::TTamanhoNosso& t) { return t.carteira == carteira; });
+    if (it == cedente.tamanhos.end()) it = cedente.tamanhos.insert(it, {carteira});
+    int& tamanho = longo ? it->longo : it->curto;
+    if (tamanho < 0) tamanho = CalcularTamMaximoNossoNumero(carteira, nosso);
+    return tamanho;
 }
 
 QString TVizeBancoBrasil::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

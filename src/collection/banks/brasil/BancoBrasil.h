@@ -1,6 +1,8 @@
 #pragma once
 #include "collection/banks/DeclaracoesBanco.h"
 
+#include <vector>
+
 namespace qelt::collection {
 
 // Banco do Brasil (001): numbering by convênio size, bar code, CNAB 240 and 400
@@ -34,6 +36,14 @@ public:
     bool GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) override;
 
     int QtMsg() const { return fQtMsg; }
+    // The check digit of a complete nosso número (weights 9 to 2 from the right, 10 is X).
+    static char16_t DigitoNossoNumero(QStringView Completo);
+    // The carteira as a number, as StrToIntDef(Carteira, 0) reads it.
+    static int NumeroCarteira(const QString& Carteira);
+    // Whether the texts hold nothing but blanks.
+    static bool SoBrancos(const QStringList& Textos);
+    // The title's nosso número as NossoNumero() gives it, asking the bank only when all zeros.
+    static QString NossoNumeroDaRemessa(TVizeTitulo& ATitulo);
 
 protected:
     bool EhAPI() const;
@@ -52,7 +62,16 @@ private:
         QString convenio;                  // without surrounding blanks
         QString convenioSemBrancos, modalidade;
         QString tipoDocumento;
+        // The nosso número's maximum size per carteira (under and from 11 digits), asked of the
+        // bank once per file.
+        struct TTamanhoNosso {
+            QString carteira;
+            int curto = -1, longo = -1;
+        };
+        mutable std::vector<TTamanhoNosso> tamanhos;
     };
+    int TamanhoNossoNumeroRemessa(const TCedenteRemessa& ACedente, const QString& Carteira,
+                                  const QString& NossoNumero);
     TCedenteRemessa CedenteRemessa();
     // The remittance writers: records straight into the output, as bytes or as entry texts.
     void GravarHeader240(int NumeroRemessa, TSaidaRemessa& ASaida);

@@ -50,11 +50,11 @@ struct TCodigoMovimento {
     const char* codigo;
 };
 
-QString CodigoMovimento(TVizeTipoOcorrencia tipo) {
+QLatin1StringView CodigoMovimento(TVizeTipoOcorrencia tipo) {
     static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento>(u"brasil", u"kMovimentos240");
     for (const TCodigoMovimento& m : kMovimentos)
-        if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
-    return u"01"_s;
+        if (m.tipo == tipo) return QLatin1StringView(m.codigo);
+    return "01"_L1;
 }
 
 struct TEspecie240 {
@@ -73,54 +73,81 @@ void TrocarEspecie(QString& especie) {
     if (const QString* codigo = kEspecies.Codigo(especie)) especie = *codigo;
 }
 
-QString EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
+QLatin1StringView EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
     switch (emissao) {
     case tbBancoEmite:
-        return email ? u"13"_s : u"11"_s;
+        return email ? "13"_L1 : "11"_L1;
     case tbBancoReemite:
-        return email ? u"43"_s : u"41"_s;
+        return email ? "43"_L1 : "41"_L1;
     case tbBancoNaoReemite:
-        return u"52"_s;
+        return "52"_L1;
     default:
-        return u"22"_s;
+        return "22"_L1;
     }
 }
 
-QString CodigoCarteira(const TVizeTitulo& titulo) {
-    QString carac;
+// The characteristic's code of the title under its carteira (k, as a number).
+QLatin1StringView CodigoCarteira(const TVizeTitulo& titulo, int k) {
+    char carac;
     switch (titulo.CaracTitulo) {
     case tcVinculada:
-        carac = u"2"_s;
+        carac = '2';
         break;
     case tcCaucionada:
-        carac = u"3"_s;
+        carac = '3';
         break;
     case tcDescontada:
-        carac = u"4"_s;
+        carac = '4';
         break;
     case tcVendor:
-        carac = u"5"_s;
+        carac = '5';
         break;
     case tcDiretaEspecial:
-        carac = u"7"_s;
+        carac = '7';
         break;
     default:
-        carac = u"1"_s;
+        carac = '1';
     }
-    const int k = StrToIntDef(titulo.Carteira(), 0);
-    if ((k == 11 || k == 12) && carac == u"1") return carac;
-    if (((k == 11 || k == 17) && (carac == u"2" || carac == u"3")) || k == 31) return carac;
-    if (((k == 11 || k == 17) && carac == u"4") || k == 51) return carac;
-    return u"7"_s;
+    static const char kCodigos[] = "01234567";
+    const QLatin1StringView codigo(kCodigos + (carac - '0'), 1);
+    if ((k == 11 || k == 12) && carac == '1') return codigo;
+    if (((k == 11 || k == 17) && (carac == '2' || carac == '3')) || k == 31) return codigo;
+    if (((k == 11 || k == 17) && carac == '4') || k == 51) return codigo;
+    return "7"_L1;
+}
+
+TTextoCurto ZerosNosso() {
+    TTextoCurto z;
+    z.Repetir(u'0', 20);
+    return z;
 }
 
 QString InscricaoCedente(const TVizeCedente& c) {
     return c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
 }
 
-QString PrimeiraMensagem(const TVizeTitulo& titulo) {
-    return titulo.Frio().Mensagem.join(QString()).trimmed().isEmpty() ? QString()
-                                                                      : titulo.Frio().Mensagem.value(0);
+} // namespace
+
+bool TVizeBancoBrasil::SoBrancos(const QStringList& textos) {
+    for (const QString& texto : textos)
+        for (const QChar c : texto)
+            if (!c.isSpace()) return false;
+    return true;
+}
+
+QString TVizeBancoBrasil::NossoNumeroDaRemessa(TVizeTitulo& titulo) {
+    QString nosso = titulo.NossoNumeroArmazenado();
+    // Any digit but zero (nearly every title): as stored, without asking the bank its size.
+    for (const QChar c : std::as_const(nosso))
+        if (c != u'0') return nosso;
+    return nosso.isEmpty() ? nosso : titulo.NossoNumero();
+}
+
+namespace {
+
+QStringView PrimeiraMensagem(const TVizeTitulo& titulo) {
+    const QStringList& mensagem = titulo.Frio().Mensagem;
+    return TVizeBancoBrasil::SoBrancos(mensagem) ? QStringView() : QStringView(mensagem.front());
 }
 
 } // namespace
@@ -175,112 +202,120 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa& cedente,
                                           TSaidaRemessa& saida) {
     const TVizeCedente& c = Cedente();
-    TVizeTitulo* const ATitulo = &t;
 
     // Nosso número and its digit; the bank numbers titles it issues itself.
-    const int carteira = StrToIntDef(t.Carteira(), 0);
+    const int carteira = NumeroCarteira(t.Carteira());
     const bool carteiraBanco = carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 ||
                                carteira == 15 || carteira == 17;
-    const QString nosso = t.NossoNumero();
-    TTextoCurto nossoNumero;
-    QString digito;
-    if (carteiraBanco && c.ResponEmissao != tbCliEmite && StrToInt64Def(nosso, 0) == 0) {
-        nossoNumero.Repetir(u'0', 20);
-        digito = u" "_s;
-    } else {
-        const QString& convenio = cedente.convenio;
-        const int maximo = CalcularTamMaximoNossoNumero(t.Carteira(), nosso);
-        nossoNumero = NossoNumeroCompleto(convenio, nosso, t.Carteira(), maximo);
-        const qsizetype tamanho = convenio.size();
-        const bool semDigito = tamanho == 7 || (tamanho == 6 && maximo == 17);
-        if (!semDigito) digito = CalcularDigitoVerificador(ATitulo);
-    }
+    const QString nosso = NossoNumeroDaRemessa(t);
+    const bool bancoNumera = carteiraBanco && c.ResponEmissao != tbCliEmite && StrToInt64Def(nosso, 0) == 0;
+    const int maximo = bancoNumera ? 0 : TamanhoNossoNumeroRemessa(cedente, t.Carteira(), nosso);
+    const TTextoCurto nossoNumero =
+        bancoNumera ? ZerosNosso() : NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(), maximo);
+    char16_t digito[1];
+    qsizetype digitos = 0;
+    const qsizetype tamanho = cedente.convenio.size();
+    if (bancoNumera)
+        digito[digitos++] = u' ';
+    else if (tamanho != 7 && (tamanho != 6 || maximo != 17))
+        digito[digitos++] = DigitoNossoNumero(nossoNumero.Vista());
 
-    const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
+    const QLatin1StringView movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
     TrocarEspecie(t.EspecieDoc);
-    const QString aceite = t.Aceite == atSim ? u"A"_s : u"N"_s;
     const bool email = t.CarteiraEnvio == tceBancoEmail;
 
     // Protest or negativação: code and days.
-    QString codigoProtesto;
+    char codigoProtesto;
     int diasProtesto = t.DiasDeProtesto();
     switch (t.CodigoNegativacao) {
     case cnProtestarCorrido:
-        codigoProtesto = u"1"_s;
+        codigoProtesto = '1';
         break;
     case cnProtestarUteis:
-        codigoProtesto = u"2"_s;
+        codigoProtesto = '2';
         break;
     case cnNaoProtestar:
-        codigoProtesto = u"3"_s;
+        codigoProtesto = '3';
         break;
     case cnNegativar:
-        codigoProtesto = u"8"_s;
+        codigoProtesto = '8';
         diasProtesto = t.DiasDeNegativacao();
         break;
     default:
-        codigoProtesto = t.TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
+        codigoProtesto = t.TipoDiasProtesto() == diUteis ? '2' : '1';
     }
-    const QString protesto = (codigoProtesto != u"3" && diasProtesto > 0)
-                                 ? codigoProtesto + CampoZ(diasProtesto, 2).left(2)
-                                 : u"300"_s;
+    char protesto[3] = {'3', '0', '0'};
+    if (codigoProtesto != '3' && diasProtesto > 0) {
+        const TTextoCurto dias = CampoZCurto(diasProtesto, 2);
+        protesto[0] = codigoProtesto;
+        protesto[1] = char(dias.Vista()[0].unicode());
+        protesto[2] = char(dias.Vista()[1].unicode());
+    }
 
     if (t.CodigoMora().isEmpty()) t.SetCodigoMora(t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s);
-    const QString dataMora =
-        (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid()) ? DataCNAB(t.DataMoraJuros) : u"00000000"_s;
+    const QDate semData;
+    const QDate& dataMora = (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid()) ? t.DataMoraJuros : semData;
 
-    QString codigoDesconto, dataDesconto = u"00000000"_s;
+    char codigoDesconto;
+    const QDate* dataDesconto = &semData;
     if (t.ValorDesconto > 0 && t.DataDesconto.isValid()) {
-        codigoDesconto = t.TipoDesconto == tdPercentualAteDataInformada ? u"2"_s : u"1"_s;
-        dataDesconto = DataCNAB(t.DataDesconto);
+        codigoDesconto = t.TipoDesconto == tdPercentualAteDataInformada ? '2' : '1';
+        dataDesconto = &t.DataDesconto;
     } else {
-        codigoDesconto = t.ValorDesconto > 0 ? u"3"_s : u"0"_s;
+        codigoDesconto = t.ValorDesconto > 0 ? '3' : '0';
     }
-    const QString dataDesconto2 =
+    const QDate& dataDesconto2 =
         (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid() && t.DataDesconto2 > t.DataDesconto)
-            ? DataCNAB(t.DataDesconto2)
-            : u"00000000"_s;
-    const QString dataDesconto3 =
+            ? t.DataDesconto2
+            : semData;
+    const QDate& dataDesconto3 =
         (t.ValorDesconto3 > 0 && t.DataDesconto3.isValid() && t.DataDesconto3 > t.DataDesconto2)
-            ? DataCNAB(t.DataDesconto3)
-            : u"00000000"_s;
+            ? t.DataDesconto3
+            : semData;
 
-    QString diasBaixa = u"   "_s;
-    if (movimento == u"01") {
+    TTextoCurto diasBaixaTexto;
+    QStringView diasBaixa = u"   ";
+    if (movimento == "01"_L1) {
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
-        diasBaixa = (limite.isValid() && limite > t.Vencimento()) ? CampoZ(t.Vencimento().daysTo(limite), 3)
-                                                                  : u"000"_s;
+        diasBaixa = u"000";
+        if (limite.isValid() && limite > t.Vencimento()) {
+            diasBaixaTexto = CampoZCurto(t.Vencimento().daysTo(limite), 3);
+            diasBaixa = diasBaixaTexto.Vista();
+        }
     }
 
-    auto valor = [](double v) { return v > 0 ? CampoValorCurto(v, 15) : CampoZCurto(0, 15); };
+    auto valor = [](double v) { return TValorCNAB{v > 0 ? v : 0, 15}; };
     auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << ++fSequencia << movimento; };
+    const QLatin1StringView desconto(&codigoDesconto, 1);
 
     TRegistroCNAB p(Descricao240(kSegmentoP));
     inicio(p);
     p << cedente.agencia << c.AgenciaDigito << cedente.conta << c.ContaDigito
-      << Juntos(nossoNumero.Vista(), digito) << CodigoCarteira(t) << cedente.tipoDocumento
-      << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNABCurta(t.Vencimento())
-      << CampoValorCurto(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNABCurta(t.DataDocumento)
-      << t.CodigoMora().trimmed() << dataMora << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto
-      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
-      << t.SeuNumero << protesto << diasBaixa;
+      << Juntos(nossoNumero.Vista(), QStringView(digito, digitos)) << CodigoCarteira(t, carteira)
+      << cedente.tipoDocumento << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento
+      << TDataCNAB{t.Vencimento()} << TValorCNAB{t.ValorDocumento(), 15} << t.EspecieDoc
+      << (t.Aceite == atSim ? "A"_L1 : "N"_L1) << TDataCNAB{t.DataDocumento} << Aparado(t.CodigoMora())
+      << TDataCNAB{dataMora} << valor(t.ValorMoraJuros) << desconto << TDataCNAB{*dataDesconto}
+      << valor(t.ValorDesconto) << TValorCNAB{t.ValorIOF, 15} << TValorCNAB{t.ValorAbatimento, 15}
+      << t.SeuNumero << QLatin1StringView(protesto, 3) << diasBaixa;
 
     const TVizeSacado& s = t.Frio().Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    const QString tipoAvalista =
-        a.Pessoa == pJuridica ? u"2"_s : (a.CNPJCPF.trimmed().isEmpty() ? u"0"_s : u"1"_s);
+    const QLatin1StringView tipoAvalista =
+        a.Pessoa == pJuridica ? "2"_L1 : (Aparado(a.CNPJCPF).isEmpty() ? "0"_L1 : "1"_L1);
     TRegistroCNAB q(Descricao240(kSegmentoQ));
     inicio(q);
-    q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumberCurto(s.CNPJCPF) << s.NomeSacado
-      << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << OnlyNumberCurto(s.CEP)
-      << s.Cidade << s.UF << tipoAvalista << OnlyNumberCurto(a.CNPJCPF) << a.NomeAvalista;
+    q << (s.Pessoa == pJuridica ? "2"_L1 : "1"_L1) << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado
+      << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << TDigitosCNAB{s.CEP}
+      << s.Cidade << s.UF << tipoAvalista << TDigitosCNAB{a.CNPJCPF} << a.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB r(Descricao240(kSegmentoR));
     inicio(r);
-    r << codigoDesconto << dataDesconto2 << valor(t.ValorDesconto2) << codigoDesconto << dataDesconto3
-      << valor(t.ValorDesconto3) << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
-      << (multa ? DataCNAB(t.DataMulta) : u"00000000"_s) << valor(t.PercentualMulta) << PrimeiraMensagem(t);
+    r << desconto << TDataCNAB{dataDesconto2} << valor(t.ValorDesconto2) << desconto
+      << TDataCNAB{dataDesconto3} << valor(t.ValorDesconto3)
+      << (multa ? (t.MultaValorFixo ? "1"_L1 : "2"_L1) : "0"_L1) << TDataCNAB{multa ? t.DataMulta : semData}
+      << valor(t.PercentualMulta) << PrimeiraMensagem(t);
 
     saida.NovaEntrada();
     saida.Acrescentar(p);
@@ -328,15 +363,33 @@ TVizeBancoBrasil::TCedenteRemessa TVizeBancoBrasil::CedenteRemessa() {
 bool TVizeBancoBrasil::GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) {
     const TVizeBoleto& boleto = VIZeBoleto();
     const TCedenteRemessa cedente = CedenteRemessa();
+    const auto& titulos = boleto.ListadeBoletos();
+    const int n = titulos.Count();
+    // The titles and their texts lie apart in memory: the next ones are asked for ahead.
+    auto adiantar = [&titulos, n](int i) {
+        if (i + 3 < n) __builtin_prefetch(titulos[i + 3]);
+        if (i + 2 < n) __builtin_prefetch(&std::as_const(*titulos[i + 2]).Frio());
+        if (i + 1 < n) {
+            const TVizeTitulo& t = *titulos[i + 1];
+            const TVizeSacado& s = t.Frio().Sacado;
+            for (const QString* texto : {&t.NumeroDocumento, &t.SeuNumero, &s.NomeSacado, &s.CNPJCPF,
+                                         &s.Logradouro, &s.Numero, &s.Cidade, &s.UF, &s.CEP})
+                __builtin_prefetch(texto->constData());
+        }
+    };
     if (boleto.LayoutRemessa == c240) {
         GravarHeader240(NumeroRemessa, ASaida);
-        for (const auto& titulo : boleto.ListadeBoletos())
-            GravarTransacao240(*titulo, cedente, ASaida);
+        for (int i = 0; i < n; ++i) {
+            adiantar(i);
+            GravarTransacao240(*titulos[i], cedente, ASaida);
+        }
         GravarTrailler240(ASaida.Entradas(), ASaida);
     } else {
         GravarHeader400(NumeroRemessa, ASaida);
-        for (const auto& titulo : boleto.ListadeBoletos())
-            GravarTransacao400(*titulo, cedente, ASaida);
+        for (int i = 0; i < n; ++i) {
+            adiantar(i);
+            GravarTransacao400(*titulos[i], cedente, ASaida);
+        }
         GravarTrailler400(ASaida);
     }
     return true;

@@ -31,11 +31,11 @@ const TDescricaoRegistro& Descricao400(int i) {
 }
 enum { kHeader, kHeader7, kDetalhe, kDetalhe7, kMulta, kNegativacao, kTrailer };
 
-QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
+QLatin1StringView CodigoMovimento400(TVizeTipoOcorrencia tipo) {
     static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento400>(u"brasil", u"kMovimentos400");
     for (const TCodigoMovimento400& m : kMovimentos)
-        if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
-    return u"01"_s;
+        if (m.tipo == tipo) return QLatin1StringView(m.codigo);
+    return "01"_L1;
 }
 
 struct TEspecie400 {
@@ -83,7 +83,14 @@ struct TInstrucoes {
 };
 
 // Instructions 1 and 2 with the protest days; the title's instructions are left rewritten.
-TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
+TInstrucoes MontarInstrucoes(TVizeTitulo& t, QLatin1StringView movimento) {
+    TInstrucoes r;
+    // No instruction and no protest date (nearly every title): nothing to rewrite.
+    if (t.Frio().Instrucao1.isEmpty() && t.Frio().Instrucao2.isEmpty() && !t.DataProtesto().isValid()) {
+        r.campo.Repetir(u'0', 4);
+        if (movimento != "02"_L1) r.dias = u"  "_s;
+        return r;
+    }
     QString i1 = t.Frio().Instrucao1.trimmed();
     QString i2 = t.Frio().Instrucao2.trimmed();
     if (i1 == u"00") i1.clear();
@@ -93,7 +100,6 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
     if ((!i1.isEmpty() || !i2.isEmpty()) && i1 == i2)
         throw qelt::Exception(u"A Instrução1 não pode ser igual a Instrução2."_s);
 
-    TInstrucoes r;
     auto semProtestoPadrao = [&] {
         if (i1 == u"06") t.Frio().Instrucao1 = i1 = u"00"_s;
         if (i2 == u"06") t.Frio().Instrucao2 = i2 = u"00"_s;
@@ -133,7 +139,7 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
             r.dias = QString::number(n);
         }
     } else {
-        r.dias = movimento == u"02" ? QString() : u"  "_s;
+        r.dias = movimento == "02"_L1 ? QString() : u"  "_s;
     }
     if (ProtestoComDias(i1) || ProtestoComDias(i2)) {
         semProtestoPadrao();
@@ -141,6 +147,12 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
         r.campo = Par(i1, i2);
     }
     return r;
+}
+
+TTextoCurto Zeros(int n) {
+    TTextoCurto z;
+    z.Repetir(u'0', n);
+    return z;
 }
 
 // Appends records the way the bank's files are built: upper case, one entry each.
@@ -174,38 +186,39 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 
 void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa& cedente,
                                           TSaidaRemessa& aRemessa) {
-    TVizeTitulo* const ATitulo = &t;
     const TVizeCedente& c = Cedente();
     const QString& convenio = cedente.convenioSemBrancos;
     const bool convenio7 = convenio.size() > 6;
 
-    const int carteira = StrToIntDef(t.Carteira(), 0);
-    TTextoCurto nossoNumero;
-    QString digito;
-    if (carteira == 11 || carteira == 31 || carteira == 51 ||
-        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
-        nossoNumero.Repetir(u'0', 20);
-        digito = u" "_s;
-    } else {
-        const QString nosso = t.NossoNumero();
-        nossoNumero = NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(),
-                                          CalcularTamMaximoNossoNumero(t.Carteira(), nosso));
-        if (!convenio7) digito = CalcularDigitoVerificador(ATitulo); // the 7-digit detail has no digit
-    }
+    const int carteira = NumeroCarteira(t.Carteira());
+    const bool bancoNumera =
+        carteira == 11 || carteira == 31 || carteira == 51 ||
+        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite);
+    const QString nosso = bancoNumera ? QString() : NossoNumeroDaRemessa(t);
+    const TTextoCurto nossoNumero =
+        bancoNumera ? Zeros(20)
+                    : NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(),
+                                          TamanhoNossoNumeroRemessa(cedente, t.Carteira(), nosso));
+    char16_t digito[1];
+    qsizetype digitos = 0;
+    if (bancoNumera)
+        digito[digitos++] = u' ';
+    else if (!convenio7) // the 7-digit detail has no digit
+        digito[digitos++] = DigitoNossoNumero(nossoNumero.Vista());
 
-    const QString movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
-    QString tipoCobranca = u"     "_s;
+    const QLatin1StringView movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
+    QLatin1StringView tipoCobranca = "     "_L1;
     const int carteiraCobranca = InteiroEstrito(t.Carteira());
     if (carteiraCobranca == 11 || carteiraCobranca == 17) {
         switch (c.CaracTitulo) {
         case tcVinculada:
-            tipoCobranca = u"02VIN"_s;
+            tipoCobranca = "02VIN"_L1;
             break;
         case tcDescontada:
-            tipoCobranca = u"04DSC"_s;
+            tipoCobranca = "04DSC"_L1;
             break;
         case tcVendor:
-            tipoCobranca = u"08VDR"_s;
+            tipoCobranca = "08VDR"_L1;
             break;
         default:
             break;
@@ -214,42 +227,61 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
 
     const TInstrucoes instrucoes = MontarInstrucoes(t, movimento);
 
-    QString dataDesconto = u"000000"_s;
-    if (t.ValorDesconto > 0)
-        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
-                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                           : u"777777"_s;
+    // Fields of fixed texts for nearly every title; their own text otherwise.
+    TTextoCurto dataDescontoTexto;
+    QStringView dataDesconto = u"000000";
+    if (t.ValorDesconto > 0) {
+        if (t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)) {
+            dataDescontoTexto = DataCNABCurta(t.DataDesconto, u"ddmmyy");
+            dataDesconto = dataDescontoTexto.Vista();
+        } else {
+            dataDesconto = u"777777";
+        }
+    }
 
     const TVizeSacado& s = t.Frio().Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    const QString inscricaoSacado =
-        s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"00"_s);
-    const QString inscricaoCedente = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
+    const QLatin1StringView inscricaoSacado =
+        s.Pessoa == pFisica ? "01"_L1 : (s.Pessoa == pJuridica ? "02"_L1 : "00"_L1);
+    const QLatin1StringView inscricaoCedente = c.TipoInscricao() == pFisica ? "01"_L1 : "02"_L1;
 
     QString observacao;
-    if (!t.Frio().Mensagem.join(QString()).trimmed().isEmpty())
+    if (!SoBrancos(t.Frio().Mensagem))
         observacao = t.Frio().Mensagem.value(0);
-    else if (!a.CNPJCPF.trimmed().isEmpty())
+    else if (!Aparado(a.CNPJCPF).isEmpty())
         observacao = a.Pessoa == pJuridica ? a.NomeAvalista.left(21) + u" CNPJ"_s + a.CNPJCPF
                                            : a.NomeAvalista.left(25) + u" CPF"_s + a.CNPJCPF;
 
-    QString diasBaixa = u"   "_s;
-    if (movimento == u"01" || movimento == u"39") {
+    TTextoCurto diasBaixaTexto;
+    QStringView diasBaixa = u"   ";
+    if (movimento == "01"_L1 || movimento == "39"_L1) {
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
-        if (limite.isValid() && limite > t.Vencimento()) diasBaixa = CampoZ(t.Vencimento().daysTo(limite), 3);
+        if (limite.isValid() && limite > t.Vencimento()) {
+            diasBaixaTexto = CampoZCurto(t.Vencimento().daysTo(limite), 3);
+            diasBaixa = diasBaixaTexto.Vista();
+        }
     }
 
-    TTextoCurto campoInstrucoes = instrucoes.campo;
-    if (movimento == u"39") {
+    QStringView campoInstrucoes = instrucoes.campo.Vista();
+    if (movimento == "39"_L1) {
         t.Frio().Instrucao1 = u"00"_s;
         t.Frio().Instrucao2 = u"00"_s;
-        campoInstrucoes = Par(u"00", u"00");
-        dataDesconto = diasBaixa + u"000"_s;
+        campoInstrucoes = u"0000";
+        dataDescontoTexto = TTextoCurto();
+        dataDescontoTexto.Acrescentar(diasBaixa);
+        dataDescontoTexto.Repetir(u'0', 3);
+        dataDesconto = dataDescontoTexto.Vista();
     }
-    const QString diasEscritos =
-        t.DiasDeNegativacao() > 0 ? CampoZ(t.DiasDeNegativacao(), 2) : PadLeft(instrucoes.dias, 2, u'0');
+    TTextoCurto diasEscritos;
+    if (t.DiasDeNegativacao() > 0) {
+        diasEscritos = CampoZCurto(t.DiasDeNegativacao(), 2);
+    } else {
+        const QStringView dias = QStringView(instrucoes.dias).left(2);
+        diasEscritos.Repetir(u'0', 2 - dias.size());
+        diasEscritos.Acrescentar(dias);
+    }
 
-    const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
+    const QLatin1StringView avalista = Aparado(a.CNPJCPF).isEmpty() ? " "_L1 : "A"_L1;
     TRegistroCNAB registro(Descricao400(convenio7 ? kDetalhe7 : kDetalhe));
     registro << inscricaoCedente << cedente.documento << cedente.agencia << c.AgenciaDigito << cedente.conta8
              << c.ContaDigito;
@@ -257,27 +289,27 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
         registro << convenio << t.SeuNumero << nossoNumero << avalista << cedente.modalidade;
     } else {
         registro << (convenio.size() == 4 ? CampoN(convenio, 6) : convenio) << t.SeuNumero << nossoNumero
-                 << digito << avalista << cedente.modalidade;
+                 << QStringView(digito, digitos) << avalista << cedente.modalidade;
     }
     registro << tipoCobranca << t.Carteira() << movimento << t.NumeroDocumento
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << CodigoEspecie(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << campoInstrucoes
-             << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
-             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
-             << OnlyNumberCurto(s.CNPJCPF) << s.NomeSacado
-             << Juntos(s.Logradouro.trimmed(), u", ", s.Numero.trimmed(), u", ", s.Complemento.trimmed())
-             << s.Bairro.trimmed() << OnlyNumberCurto(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
+             << TDataCNAB{t.Vencimento(), false} << TValorCNAB{t.ValorDocumento(), 13}
+             << CodigoEspecie(t.EspecieDoc) << (t.Aceite == atSim ? "A"_L1 : "N"_L1)
+             << TDataCNAB{t.DataDocumento, false} << campoInstrucoes << TValorCNAB{t.ValorMoraJuros, 13}
+             << dataDesconto << TValorCNAB{t.ValorDesconto, 13} << TValorCNAB{t.ValorIOF, 13}
+             << TValorCNAB{t.ValorAbatimento, 13} << inscricaoSacado << TDigitosCNAB{s.CNPJCPF}
+             << s.NomeSacado
+             << Juntos(Aparado(s.Logradouro), u", ", Aparado(s.Numero), u", ", Aparado(s.Complemento))
+             << Aparado(s.Bairro) << TDigitosCNAB{s.CEP} << Aparado(s.Cidade) << s.UF << observacao
              << diasEscritos << qint64(aRemessa.Entradas() + 1);
 
     const qsizetype antes = aRemessa.Entradas();
     Acrescentar(aRemessa, registro);
-    if (movimento == u"01") {
+    if (movimento == "01"_L1) {
         const bool multa = t.PercentualMulta > 0;
         TRegistroCNAB registroMulta(Descricao400(kMulta));
-        registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
-                      << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s)
-                      << CampoValorCurto(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
+        registroMulta << (multa ? (t.MultaValorFixo ? "1"_L1 : "2"_L1) : "9"_L1)
+                      << TDataCNAB{multa ? t.DataMulta : QDate(), false} << TValorCNAB{t.PercentualMulta, 12}
+                      << diasBaixa << qint64(antes + 2);
         Acrescentar(aRemessa, registroMulta);
         if (instrucoes.negativacao) {
             TRegistroCNAB negativacao(Descricao400(kNegativacao));

@@ -3,6 +3,7 @@
 #include "brasil/TitulosBancoBrasil.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
@@ -290,6 +291,83 @@ TEST(BancoBrasilRemessa, FileBytesAreTheEntriesAsLatin1Lines) {
             EXPECT_TRUE(bytes.contains(semAcentos ? "Jose da Conceicao" : "Jos\xE9 da Concei\xE7\xE3o") ||
                         bytes.contains(semAcentos ? "JOSE DA CONCEICAO" : "JOS\xC9 DA CONCEI\xC7\xC3O"));
         }
+}
+
+// The nosso número's size is asked of the bank once per file for each carteira and length class:
+// titles of two carteiras, short and long numbers mixed, are written as each title alone is.
+TEST(BancoBrasilRemessa, NossoNumeroSizePerCarteiraWithinOneFile) {
+    for (const TVizeLayoutRemessa layout : {c240, c400}) {
+        SCOPED_TRACE(layout == c240 ? "240" : "400");
+        TVizeBoleto boleto;
+        PrepararBoleto(boleto, cobBancoDoBrasil, layout, QStringLiteral("123456"));
+        struct TCaso {
+            const char* carteira;
+            const char* nosso;
+            const char* completo; // without the digit
+            bool digito;          // in CNAB 240
+        };
+        // A short number of carteira 16 is stored with 11 digits, which that carteira reads as the
+        // 17-digit form.
+        const TCaso casos[] = {{"16", "12345678901234567", "12345678901234567", false},
+                               {"18", "42", "12345600042", true},
+                               {"16", "7", "00000000000000007", false},
+                               {"18", "76543210987654321", "76543210987654321", false},
+                               {"18", "43", "12345600043", true}};
+        for (const TCaso& c : casos) {
+            TVizeTitulo& t =
+                NovoTitulo(boleto, QString::fromLatin1(c.carteira), QString::fromLatin1(c.nosso));
+            t.SetVencimento(QDate(2025, 4, 15));
+            t.SetValorDocumento(10);
+            t.NumeroDocumento = QStringLiteral("1");
+        }
+        const QStringList linhas = LinhasRemessa(boleto);
+        QByteArray esperado;
+        for (const QString& linha : linhas)
+            esperado += linha.toLatin1() + "\r\n";
+        EXPECT_EQ(GerarRemessaBytes(boleto, 1), esperado);
+        for (int i = 0; i < int(std::size(casos)); ++i) {
+            const TCaso& c = casos[i];
+            // Segment P's 38-57 of each title (after the two headers), or the detail's 63-74 (the
+            // number cut at 11 characters, then the digit).
+            const QString linha = layout == c240 ? linhas[2 + 3 * i] : linhas[1 + 2 * i];
+            const QString campo = layout == c240 ? Copy(linha, 38, 20) : Copy(linha, 63, 12);
+            QString completo = QString::fromLatin1(c.completo);
+            if (layout == c400) completo.truncate(11);
+            // the 400 detail of a convênio under 7 digits has a digit whatever the form
+            if (c.digito || layout == c400)
+                completo += Layout(boleto).CalcularDigitoVerificador(boleto.ListadeBoletos()[i]);
+            EXPECT_EQ(campo.trimmed(), completo) << c.carteira << " " << c.nosso;
+        }
+    }
+}
+
+// A memory buffer gets the file after what it holds, and a remittance that stops on a title
+// leaves it as it was, whether the bytes go straight into its array (written at its end) or not.
+TEST(BancoBrasilRemessa, MemoryBufferKeepsWhatItHeldAndGetsNothingOnFailure) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c400);
+    PreencherTitulosBB(boleto);
+    const QByteArray arquivo = GerarRemessaBytes(boleto, 1);
+    for (const qint64 posicao : {3, 2}) {
+        SCOPED_TRACE(posicao);
+        TRelogioFixo relogio;
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        buffer.write("abc");
+        buffer.seek(posicao);
+        boleto.GerarRemessaStream(1, buffer);
+        EXPECT_EQ(buffer.data(), QByteArray("abc").left(posicao) + arquivo);
+        EXPECT_EQ(buffer.pos(), buffer.size());
+
+        TVizeTitulo& ultimo = *boleto.ListadeBoletos()[boleto.ListadeBoletos().Count() - 1];
+        ultimo.Frio().Instrucao1 = ultimo.Frio().Instrucao2 = QStringLiteral("07");
+        const QByteArray antes = buffer.data();
+        EXPECT_THROW(boleto.GerarRemessaStream(1, buffer), qelt::Exception);
+        EXPECT_EQ(buffer.data(), antes);
+        EXPECT_EQ(buffer.pos(), buffer.size());
+        ultimo.Frio().Instrucao1.clear();
+        ultimo.Frio().Instrucao2.clear();
+    }
 }
 
 } // namespace
