@@ -89,16 +89,18 @@ public:
     virtual QString CodigoMultaRemessa(TVizeTitulo* ATitulo);
     virtual QString DataMultaFormatada(TVizeTitulo* ATitulo, const QString& AFormat);
     // --- return positions (BancoClassRetorno.cpp) ---
-    virtual QString DefineNossoNumeroRetorno(const QString& Retorno);
+    virtual QStringView DefineNossoNumeroRetorno(const QString& Retorno);
     virtual int TamanhoContaRetorno();
     virtual int TamanhoAgenciaRetorno();
     virtual int DefinePosicaoNossoNumeroRetorno();
     virtual int TamanhoNossoNumeroRetorno();
     virtual int PosicaoCarteiraRetorno();
-    virtual QString DataOcorrenciaRetorno240(const QString& ALinha);
-    virtual QString SeuNumeroRetorno240(const QString& ALinha);
+    // The occurrence date of a segment U as its eight characters "ddmmyyyy" (a view of the line
+    // or of text that lives as long as the bank's reading).
+    virtual QStringView DataOcorrenciaRetorno240(const QString& ALinha);
+    virtual QStringView SeuNumeroRetorno240(const QString& ALinha);
     virtual QString DefinerCnpjCPFRetorno240(const QString& ALinha);
-    virtual QString NumeroDocumentoRetorno240(const QString& ALinha);
+    virtual QStringView NumeroDocumentoRetorno240(const QString& ALinha);
     virtual void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo);
     virtual void DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo);
     // --- beneficiary codes of headers (BancoClassCNAB.cpp) ---
@@ -197,9 +199,9 @@ protected:
     // when asked, the beneficiary taken from the file.
     virtual void LerCabecalhoRetorno240(const QStringList& ARetorno);
     virtual void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura);
-    virtual QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo);
-    virtual QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                          const TLeitura400& leitura);
+    virtual QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo);
+    virtual QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400& leitura);
     // Motive codes as numbers (a bank may file letters under numbers).
     virtual int NumeroMotivoRetorno(const QString& codigo);
     // Segments that are neither T nor read as U (W, Y ...): nothing in the base.

@@ -20,18 +20,44 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Inlined by force (the readers' per-field steps, by the thousand per file): a call of a function that only
+// prefetches is otherwise dropped as one without effect.
+#if defined(__GNUC__)
+#define QELT_EM_LINHA [[gnu::always_inline]] inline
+#else
+#define QELT_EM_LINHA inline
+#endif
+
 // Characters pos to pos + len - 1 of the line, without a copy.
-QStringView TrechoRetorno(const QString& linha, int pos, int len) {
+QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, int pos, int len) {
     if (pos < 1 || len <= 0 || pos > linha.size()) return {};
     return QStringView(linha).mid(pos - 1, len);
 }
 
-QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
+QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
     return TrechoRetorno(linha, p.pos, p.tamanho);
 }
 
 qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
     return StrToInt64Def(texto, padrao);
+}
+
+// Each line is a text of its own somewhere in memory, which the processor cannot foresee: the
+// lines a few ahead are asked for while this one is read (the reading waited on them most).
+constexpr int kLinhasAdiante = 4;
+QELT_EM_LINHA void PreBuscarLinha(const QStringList& linhas, int i, int ultima) {
+#if defined(__GNUC__)
+    if (i > ultima) return;
+    const QString& linha = linhas[i];
+    const char* const p = reinterpret_cast<const char*>(linha.constData());
+    const qsizetype bytes = linha.size() * qsizetype(sizeof(QChar));
+    for (qsizetype k = 0; k < bytes; k += 64)
+        __builtin_prefetch(p + k);
+#else
+    Q_UNUSED(linhas)
+    Q_UNUSED(i)
+    Q_UNUSED(ultima)
+#endif
 }
 
 // Reads the fields of one detail line strictly, naming the file, the line and the field of
@@ -42,15 +68,54 @@ struct TCamposRetorno {
     qsizetype nLinha;
     int anoAtual; // taken once per file
 
+    // The number of a field that is read (an empty one is 0).
+    // Digits only (nearly every field) read in line, the rest apart.
+    QELT_EM_LINHA qint64 Numero(const TPosicao& p, const char* campo) const {
+        qint64 numero;
+        return DigitosRetorno(linha, p.pos, p.tamanho, numero) ? numero : NumeroDeOutroJeito(p, campo);
+    }
+#if defined(__GNUC__)
+    [[gnu::noinline]]
+#endif
+    qint64
+    NumeroDeOutroJeito(const TPosicao& p, const char* campo) const {
+        if (p.pos >= 1 && p.tamanho > 0 && BrancosRetorno(linha, p.pos, p.tamanho)) return 0;
+        return NumeroRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}).value_or(0);
+    }
     // An amount in cents; unread fields leave the value.
     void Valor(const TPosicao& p, const char* campo, double& destino) const {
-        if (p.Lida()) destino = ValorRetornoEstrito(linha, p.pos, p.tamanho, {arquivo, nLinha, campo});
+        if (p.Lida()) destino = double(Numero(p, campo)) / 100.0;
     }
     // A date; zeros or blanks are none.
     QDate Data(const TPosicao& p, const char* campo) const {
-        return p.Lida() ? DataRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo, anoAtual}) : QDate();
+        return p.Lida() ? Data(linha, p.pos, p.tamanho, campo) : QDate();
+    }
+    QDate Data(QStringView texto, int pos, int tamanho, const char* campo) const {
+        // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
+        if ((tamanho == 6 || tamanho == 8) && pos >= 1 && pos - 1 + tamanho <= texto.size()) {
+            const char16_t* const c = texto.utf16() + (pos - 1);
+            unsigned d[8];
+            bool digitos = true;
+            for (int i = 0; i < tamanho; ++i)
+                digitos &= (d[i] = unsigned(c[i]) - u'0') <= 9;
+            if (digitos) {
+                const int dia = int(d[0] * 10 + d[1]), mes = int(d[2] * 10 + d[3]);
+                const int ano =
+                    int(tamanho == 6 ? d[4] * 10 + d[5] : d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7]);
+                if (dia == 0 && mes == 0 && ano == 0) return {};
+                const QDate data = DataDoDia(dia, mes, tamanho == 6 ? AnoDeDoisDigitos(ano, anoAtual) : ano);
+                if (data.isValid()) return data;
+            }
+        }
+        return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
     }
 };
+
+// Two short texts the same, null and empty told apart, compared in place (the codes of a file are
+// a few characters: a call costs more than the comparison).
+inline bool Iguais(QStringView a, QStringView b) {
+    return a.size() == b.size() && a.isNull() == b.isNull() && std::equal(a.begin(), a.end(), b.begin());
+}
 
 // The short codes of a file (settlement, agency) as texts made once: the titles share them
 // rather than each holding its own copy.
@@ -58,7 +123,7 @@ class TCodigosLidos {
 public:
     QString De(QStringView texto) {
         for (const QString& s : fTextos)
-            if (s.isNull() == texto.isNull() && s == texto) return s;
+            if (Iguais(s, texto)) return s;
         QString& novo = fTextos[fProximo++ % fTextos.size()];
         novo = texto.toString();
         return novo;
@@ -74,7 +139,7 @@ private:
 class TCarteiraLida {
 public:
     void Definir(TVizeTitulo& t, QStringView lida) {
-        if (fValida && lida.isNull() == fLida.isNull() && lida == fLida) {
+        if (fValida && Iguais(lida, fLida)) {
             t.SetCarteira(fFeita);
             return;
         }
@@ -131,6 +196,7 @@ public:
             fReuso = {};
             return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
         }
+        PreBuscarAntigos();
         TVizeTitulo* const lugar = fAntigos[fReusados++].release();
         // Freeing the old texts and allocating new ones by the thousand costs more than the
         // reading: their memory is written over instead (what another holder still shares
@@ -157,6 +223,24 @@ public:
     int Ano() const { return fAno; }
 
 private:
+    // The former titles a few ahead, whose memory the next ones take, and a little nearer the
+    // texts written over: asked for before they are reached, as the lines are.
+    QELT_EM_LINHA void PreBuscarAntigos() const {
+#if defined(__GNUC__)
+        if (fReusados + 4 < fAntigos.size()) {
+            const char* const p = reinterpret_cast<const char*>(fAntigos[fReusados + 4].get());
+            for (std::size_t k = 0; k < sizeof(TVizeTitulo); k += 64)
+                __builtin_prefetch(p + k, 1);
+        }
+        if (fReusados + 2 < fAntigos.size()) {
+            const TVizeTitulo& t = *fAntigos[fReusados + 2];
+            __builtin_prefetch(t.SeuNumero.constData(), 1);
+            __builtin_prefetch(t.NumeroDocumento.constData(), 1);
+            __builtin_prefetch(t.NossoNumeroArmazenado().constData(), 1);
+        }
+#endif
+    }
+
     TVizeBoleto& fBoleto;
     const QString fLocal;
     const QDateTime fAgora;
@@ -190,10 +274,10 @@ TVizeBancoClass::TGuardaLayout::~TGuardaLayout() {
     fBanco.fpNome = fNome;
 }
 
-QString TVizeBancoClass::DefineNossoNumeroRetorno(const QString& Retorno) {
+QStringView TVizeBancoClass::DefineNossoNumeroRetorno(const QString& Retorno) {
     const int tamanho =
         VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : TamanhoNossoNumeroRetorno();
-    return Copy(Retorno, DefinePosicaoNossoNumeroRetorno(), tamanho);
+    return CopyView(Retorno, DefinePosicaoNossoNumeroRetorno(), tamanho);
 }
 
 int TVizeBancoClass::TamanhoContaRetorno() {
@@ -212,26 +296,18 @@ int TVizeBancoClass::PosicaoCarteiraRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 39 : 22;
 }
 
-QString TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
-    const QStringView dia = TrechoRetorno(ALinha, 138, 2), mes = TrechoRetorno(ALinha, 140, 2),
-                      ano = TrechoRetorno(ALinha, 142, 4);
-    QString data(dia.size() + mes.size() + ano.size() + 2, Qt::Uninitialized);
-    QChar* p = std::copy(dia.begin(), dia.end(), data.data());
-    *p++ = u'/';
-    p = std::copy(mes.begin(), mes.end(), p);
-    *p++ = u'/';
-    std::copy(ano.begin(), ano.end(), p);
-    return data;
+QStringView TVizeBancoClass::DataOcorrenciaRetorno240(const QString& ALinha) {
+    return TrechoRetorno(ALinha, 138, 8);
 }
 
-QString TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 106, 25);
+QStringView TVizeBancoClass::SeuNumeroRetorno240(const QString& ALinha) {
+    return TrechoRetorno(ALinha, 106, 25);
 }
 QString TVizeBancoClass::DefinerCnpjCPFRetorno240(const QString& ALinha) {
     return OnlyNumber(Copy(ALinha, 19, 14));
 }
-QString TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, fpTamanhoNumeroDocumento);
+QStringView TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return TrechoRetorno(ALinha, 59, fpTamanhoNumeroDocumento);
 }
 
 int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {
@@ -242,7 +318,9 @@ void TVizeBancoClass::DefineRejeicaoComplementoRetorno(const QString& ALinha, TV
     const bool zeroConta = fpLeitura240.motivoZeroConta;
     for (int k = 0; k < 5; ++k) {
         const int pos = fpLeitura240.motivos + 2 * k;
-        const QStringView trecho = TrechoRetorno(ALinha, pos, 2).trimmed();
+        const QStringView lido = TrechoRetorno(ALinha, pos, 2);
+        if (lido.size() == 2 && lido[0] == u' ' && lido[1] == u' ') continue; // the usual: none
+        const QStringView trecho = lido.trimmed();
         if (trecho.isEmpty() || (!zeroConta && trecho == u"00")) continue;
         const QString codigo = Copy(ALinha, pos, 2);
         AdicionarMotivoRetorno(
@@ -261,11 +339,11 @@ void TVizeBancoClass::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TV
     if (tipo == u'4') LerRetorno400Transacao4(ATitulo, ALinha);
 }
 
-QString TVizeBancoClass::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+QStringView TVizeBancoClass::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
     return DefineNossoNumeroRetorno(ALinha);
 }
 
-QString TVizeBancoClass::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+QStringView TVizeBancoClass::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
     return DefineNossoNumeroRetorno(ALinha);
 }
 
@@ -419,9 +497,11 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
         const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
+        PreBuscarLinha(ARetorno, i + kLinhasAdiante, ultima);
         if (linha.isEmpty()) continue;
         const QChar tipoLinha = linha[0];
-        if (!leitura.tiposDetalhe.contains(tipoLinha)) {
+        if (std::find(leitura.tiposDetalhe.cbegin(), leitura.tiposDetalhe.cend(), tipoLinha) ==
+            leitura.tiposDetalhe.cend()) {
             LerLinhaAdicional400(tipoLinha, linha, titulo);
             continue;
         }
@@ -437,9 +517,8 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         t.DataOcorrencia = campos.Data(leitura.dataOcorrencia, "data da ocorrência");
         if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
             t.SetVencimento(vencimento);
-        double valor = 0;
-        campos.Valor(leitura.valorDocumento, "valor do título", valor);
-        t.SetValorDocumento(valor);
+        t.SetValorDocumentoCentavos(
+            leitura.valorDocumento.Lida() ? campos.Numero(leitura.valorDocumento, "valor do título") : 0);
         campos.Valor(leitura.valorIOF, "valor do IOF", t.ValorIOF);
         campos.Valor(leitura.valorAbatimento, "valor do abatimento", t.ValorAbatimento);
         campos.Valor(leitura.valorDesconto, "valor do desconto", t.ValorDesconto);
@@ -514,6 +593,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
         const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
+        PreBuscarLinha(ARetorno, i + kLinhasAdiante, ultima);
         if (linha.size() < 14 || linha[7] != u'3') continue;
         const QChar segmento = linha[13];
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano()};
@@ -542,9 +622,9 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             }
             if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
                 t.SetVencimento(vencimento);
-            double valor = 0;
-            campos.Valor(leitura.valorDocumento, "valor nominal do título", valor);
-            t.SetValorDocumento(valor);
+            t.SetValorDocumentoCentavos(leitura.valorDocumento.Lida()
+                                            ? campos.Numero(leitura.valorDocumento, "valor nominal do título")
+                                            : 0);
             t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo), reuso.nossoNumero);
             campos.Valor(leitura.valorDespesaCobranca, "valor da tarifa", t.ValorDespesaCobranca);
             t.OcorrenciaOriginal.Tipo =
@@ -564,14 +644,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             campos.Valor(leitura.valorRecebido, "valor pago pelo pagador", t.ValorRecebido);
             campos.Valor(leitura.valorOutrasDespesas, "valor de outras despesas", t.ValorOutrasDespesas);
             campos.Valor(leitura.valorOutrosCreditos, "valor de outros créditos", t.ValorOutrosCreditos);
-            // The layout gives the date as "dd/mm/yyyy" text; read as its eight digits.
-            const QString dataOcorrencia = DataOcorrenciaRetorno240(linha);
-            char16_t semBarras[16];
-            qsizetype n = 0;
-            for (const QChar c : dataOcorrencia)
-                if (c != u'/' && n < qsizetype(std::size(semBarras))) semBarras[n++] = c.unicode();
-            if (const QDate d = DataRetorno(QStringView(semBarras, n), 1, 8,
-                                            {boleto.NomeArqRetorno, i + 1, "data da ocorrência"});
+            if (const QDate d = campos.Data(DataOcorrenciaRetorno240(linha), 1, 8, "data da ocorrência");
                 d.isValid())
                 t.DataOcorrencia = d;
             if (const QDate credito = campos.Data(leitura.dataCredito, "data do crédito"); credito.isValid())

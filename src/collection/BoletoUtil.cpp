@@ -1,5 +1,7 @@
 #include "collection/BoletoUtil.h"
 
+#include "collection/TextoCNAB.h"
+
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
@@ -70,8 +72,8 @@ QString PadRight(const QString& text, int width, QChar fill) {
     return text.leftJustified(width, fill, true);
 }
 
-qint64 StrToInt64Def(QStringView text, qint64 def) {
-    const QStringView t = text.trimmed();
+qint64 StrToInt64DefGeral(QStringView text, qint64 def) {
+    const QStringView t = Aparado(text);
     // Up to 18 plain digits (every field of a layout) read in place; anything else as Qt reads it.
     const bool sinal = !t.isEmpty() && (t[0] == u'-' || t[0] == u'+');
     const QStringView digitos = t.mid(sinal ? 1 : 0);

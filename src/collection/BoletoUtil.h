@@ -83,7 +83,20 @@ inline QStringView CopyView(const QString& text, int pos, int len) {
 }
 
 // Whole number of the trimmed text, or def when it is not one.
-qint64 StrToInt64Def(QStringView text, qint64 def);
+qint64 StrToInt64DefGeral(QStringView text, qint64 def);
+inline qint64 StrToInt64Def(QStringView text, qint64 def) {
+    // A field's few digits (codes, counts) read here; anything else by the full reading.
+    if (text.size() > 0 && text.size() <= 4) {
+        qint64 v = 0;
+        for (const QChar c : text) {
+            const unsigned d = unsigned(c.unicode()) - u'0';
+            if (d > 9) return StrToInt64DefGeral(text, def);
+            v = v * 10 + d;
+        }
+        return v;
+    }
+    return StrToInt64DefGeral(text, def);
+}
 inline int StrToIntDef(QStringView text, int def) {
     return int(StrToInt64Def(text, def));
 }

@@ -34,16 +34,6 @@ QString TrechoCampo(QStringView linha, int pos, int tamanho) {
 
 enum class TLeituraDigitos { Vazio, Numero, Invalido };
 
-// The number of the four UTF-16 digits at c, or more than 9999 when one is not a digit: the
-// characters as the lanes of one 64-bit word, checked and added up together.
-unsigned QuatroDigitos(const char16_t* c) {
-    const quint64 w = quint64(c[0]) | quint64(c[1]) << 16 | quint64(c[2]) << 32 | quint64(c[3]) << 48;
-    const quint64 t = w - 0x0030003000300030ULL; // a lane below '0' borrows and shows in its top bits
-    if (((t | (t + 0x0076007600760076ULL)) & 0xFF80FF80FF80FF80ULL) != 0) return 10000;
-    const quint64 pares = (t * 10 + (t >> 16)) & 0x0000FFFF0000FFFFULL; // d0d1 and d2d3
-    return unsigned(pares & 0xFFFF) * 100 + unsigned(pares >> 32);
-}
-
 // The field read in place: all blanks (what lies past the line's end counts as blanks) is
 // empty; digits only give the number; anything else is invalid.
 TLeituraDigitos LerDigitos(QStringView linha, int pos, int tamanho, qint64& valor) {
@@ -52,18 +42,7 @@ TLeituraDigitos LerDigitos(QStringView linha, int pos, int tamanho, qint64& valo
     const qsizetype inicio = pos - 1;
     const qsizetype fim = std::min<qsizetype>(inicio + tamanho, linha.size());
     const char16_t* const c = linha.utf16();
-    if (fim - inicio == tamanho && tamanho <= 18) { // the usual field: digits only, read at once
-        qint64 v = 0;
-        qsizetype i = inicio;
-        for (unsigned quatro; i + 4 <= fim && (quatro = QuatroDigitos(c + i)) <= 9999; i += 4)
-            v = v * 10000 + quatro;
-        for (unsigned d; i < fim && (d = unsigned(c[i]) - u'0') <= 9; ++i)
-            v = v * 10 + d;
-        if (i == fim) {
-            valor = v;
-            return TLeituraDigitos::Numero;
-        }
-    }
+    if (DigitosRetorno(linha, pos, tamanho, valor)) return TLeituraDigitos::Numero; // the usual field
     bool branco = true, digitos = true;
     for (qsizetype i = inicio; i < fim; ++i) {
         const unsigned d = unsigned(c[i]) - u'0';
@@ -101,19 +80,20 @@ double ValorRetornoEstrito(QStringView linha, int pos, int tamanho, const TOrige
     return double(NumeroRetorno(linha, pos, tamanho, origem).value_or(0)) / 100.0;
 }
 
+QDate DataDeDigitos(qint64 numero, int tamanho, int anoAtual) {
+    if (numero < 0 || numero > 99999999) return {};
+    const int n = int(numero);
+    if (tamanho == 6) return DataDoDia(n / 10000, n / 100 % 100, AnoDeDoisDigitos(n % 100, anoAtual));
+    return DataDoDia(n / 1000000, n / 10000 % 100, n % 10000);
+}
+
 QDate DataRetorno(QStringView linha, int pos, int tamanho, const TOrigemCampo& origem) {
     const std::optional<qint64> numero = NumeroRetorno(linha, pos, tamanho, origem);
     if (!numero || *numero == 0) return {};
     QDate data;
-    if (tamanho == 6 || tamanho == 8) {
-        const qint64 n = *numero;
-        const int dia = int(n / (tamanho == 6 ? 10000 : 1000000));
-        const int mes = int(n / (tamanho == 6 ? 100 : 10000) % 100);
-        const int ano = tamanho == 8          ? int(n % 10000)
-                        : origem.anoAtual > 0 ? AnoDeDoisDigitos(int(n % 100), origem.anoAtual)
-                                              : AnoDeDoisDigitos(int(n % 100));
-        data = QDate(ano, mes, dia);
-    }
+    if (tamanho == 6 || tamanho == 8)
+        data = DataDeDigitos(*numero, tamanho,
+                             tamanho == 8 || origem.anoAtual > 0 ? origem.anoAtual : AnoAtual());
     if (!data.isValid()) RecusarCampo(origem, linha, pos, tamanho, QStringLiteral("data inválida"));
     return data;
 }
@@ -129,9 +109,9 @@ void TextoEmReuso(QString& destino, QString& reuso, QStringView texto, qsizetype
         destino = texto.toString(); // null or empty as the text is
         return;
     }
-    if (reuso.isDetached() && reuso.capacity() >= tamanho)
-        reuso.resize(tamanho);
-    else
+    if (reuso.isDetached() && reuso.capacity() >= tamanho) {
+        if (reuso.size() != tamanho) reuso.resize(tamanho); // a field's width is mostly the same
+    } else
         reuso = QString(tamanho, Qt::Uninitialized);
     QChar* const p = reuso.data();
     std::fill(p, p + (tamanho - texto.size()), enche);

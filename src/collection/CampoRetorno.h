@@ -2,8 +2,12 @@
 #include <QDate>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <optional>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qelt::collection {
 
@@ -19,6 +23,81 @@ struct TOrigemCampo {
     const char* campo;      // the field's name, in Portuguese
     int anoAtual = 0;       // the year two-digit years turn on, taken once per file; 0 looks it up
 };
+
+// The field at pos (1-based) of tamanho characters when it is digits only, read in place; false
+// for anything else (a blank, a sign, a letter, a field past the line's end, more than 18
+// characters), which the strict readers below then judge. The readers' common case, by the
+// thousand per file: no call, no text.
+#if defined(__GNUC__)
+[[gnu::always_inline]]
+#endif
+inline bool
+DigitosRetorno(QStringView linha, int pos, int tamanho, qint64& valor) {
+    const qsizetype fim = qsizetype(pos) - 1 + tamanho;
+    if (pos < 1 || tamanho <= 0 || tamanho > 18 || fim > linha.size()) return false;
+    const char16_t* const c = linha.utf16();
+#if defined(__SSE2__)
+    if (tamanho > 4 && tamanho <= 16 && fim >= 16) {
+        // The 16 characters that end the field, those before it taken as '0': checked and
+        // added up in lanes (pairs, then fours, then eights).
+        const __m128i* const p = reinterpret_cast<const __m128i*>(c + fim - 16);
+        const __m128i zero = _mm_set1_epi16(u'0');
+        const __m128i corte = _mm_set1_epi16(short(15 - tamanho));
+        const __m128i mantemA = _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), corte);
+        const __m128i mantemB = _mm_cmpgt_epi16(_mm_setr_epi16(8, 9, 10, 11, 12, 13, 14, 15), corte);
+        const __m128i a = _mm_sub_epi16(
+            _mm_or_si128(_mm_and_si128(mantemA, _mm_loadu_si128(p)), _mm_andnot_si128(mantemA, zero)), zero);
+        const __m128i b = _mm_sub_epi16(
+            _mm_or_si128(_mm_and_si128(mantemB, _mm_loadu_si128(p + 1)), _mm_andnot_si128(mantemB, zero)),
+            zero);
+        const __m128i nove = _mm_set1_epi16(9), nada = _mm_setzero_si128();
+        const __m128i fora = _mm_or_si128(_mm_or_si128(_mm_cmpgt_epi16(a, nove), _mm_cmplt_epi16(a, nada)),
+                                          _mm_or_si128(_mm_cmpgt_epi16(b, nove), _mm_cmplt_epi16(b, nada)));
+        if (_mm_movemask_epi8(fora) != 0) return false;
+        const __m128i dez = _mm_setr_epi16(10, 1, 10, 1, 10, 1, 10, 1);
+        const __m128i pares = _mm_packs_epi32(_mm_madd_epi16(a, dez), _mm_madd_epi16(b, dez));
+        const __m128i quatros = _mm_madd_epi16(pares, _mm_setr_epi16(100, 1, 100, 1, 100, 1, 100, 1));
+        const __m128i oitos =
+            _mm_madd_epi16(_mm_packs_epi32(quatros, quatros), _mm_setr_epi16(10000, 1, 10000, 1, 0, 0, 0, 0));
+        valor = qint64(_mm_cvtsi128_si32(oitos)) * 100000000 + _mm_cvtsi128_si32(_mm_srli_si128(oitos, 4));
+        return true;
+    }
+#endif
+    qint64 v = 0;
+    for (qsizetype i = fim - tamanho; i < fim; ++i) {
+        const unsigned d = unsigned(c[i]) - u'0';
+        if (d > 9) return false;
+        v = v * 10 + d;
+    }
+    valor = v;
+    return true;
+}
+
+// Whether the field is all blanks, what lies past the line's end counting as blanks (an empty
+// numeric field).
+inline bool BrancosRetorno(QStringView linha, int pos, int tamanho) {
+    const qsizetype fim = std::min<qsizetype>(qsizetype(pos) - 1 + tamanho, linha.size());
+    for (qsizetype i = qsizetype(pos) - 1; i < fim; ++i)
+        if (linha[i] != u' ') return false;
+    return true;
+}
+
+// The date of a day, month and year, or a null date when the calendar lacks it, as
+// QDate(ano, mes, dia) judges: the Gregorian day number without the calendar's lookups.
+inline QDate DataDoDia(int dia, int mes, int ano) {
+    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kAntes[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    if (ano < 1 || mes < 1 || mes > 12 || dia < 1) return {};
+    const bool bissexto = ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
+    if (dia > kDias[mes - 1] + (bissexto && mes == 2)) return {};
+    const int y = ano + 4799; // the day number of 1 January, less one
+    const qint64 antes = 306 + 365 * qint64(y) + y / 4 - y / 100 + y / 400 - 32045;
+    return QDate::fromJulianDay(antes + kAntes[mes - 1] + (bissexto && mes > 2) + dia);
+}
+
+// The date of the digits of a "ddmmyy" (6) or "ddmmyyyy" (8) field, or a null date when the
+// calendar lacks it (as QDate(year, month, day) judges); anoAtual turns two-digit years.
+QDate DataDeDigitos(qint64 numero, int tamanho, int anoAtual);
 
 // A CNAB numeric field: an unsigned fixed-width string of digits. All blanks is an empty
 // field (nullopt); anything else that is not digits only (a sign, a letter, a blank among the

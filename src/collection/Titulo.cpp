@@ -7,6 +7,7 @@
 #include "collection/Cedente.h"
 #include "pix/PIXQRCode.h"
 #include "pix/PixException.h"
+#include "platform/brasil/Texto.h"
 
 #include <QFile>
 #include <algorithm>
@@ -63,17 +64,27 @@ void TVizeTitulo::SetNossoNumero(const QString& value) {
     SetNossoNumero(value, nenhum);
 }
 
-void TVizeTitulo::SetNossoNumero(const QString& value, QString& reuso) {
-    const QString digitos = OnlyNumber(value);
-    const int maximo = TamanhoMaximoNossoNumero(digitos);
-    if (digitos.size() > maximo)
-        throw EVizeBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: %1").arg(maximo));
-    if (maximo <= 0)
-        fNossoNumero = QString();
-    else if (digitos.size() == maximo)
-        fNossoNumero = digitos; // shared, as it stands
+void TVizeTitulo::SetNossoNumero(QStringView value, QString& reuso) {
+    // The digits written into the memory of reuso, padded there when the bank wants more.
+    QString digitos;
+    if (std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        TextoEmReuso(digitos, reuso, value);
     else
-        TextoEmReuso(fNossoNumero, reuso, digitos, maximo, u'0');
+        digitos = br::SomenteDigitos(value.toString());
+    const int maximo = TamanhoMaximoNossoNumero(digitos);
+    const qsizetype n = digitos.size();
+    if (n > maximo) throw EVizeBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: %1").arg(maximo));
+    if (maximo <= 0) {
+        fNossoNumero = QString();
+        return;
+    }
+    if (n < maximo) {
+        digitos.resize(maximo);
+        QChar* const p = digitos.data();
+        std::copy_backward(p, p + n, p + maximo);
+        std::fill(p, p + (maximo - n), u'0');
+    }
+    fNossoNumero = std::move(digitos);
 }
 
 TVizeTituloFrio& TVizeTitulo::Frio() {
@@ -140,6 +151,15 @@ void TVizeTitulo::SetCodigoGeracao(const QString& value) {
 
 void TVizeTitulo::SetValorDocumento(double value) {
     fValorDocumento = RoundABNT(value, 2);
+}
+
+void TVizeTitulo::SetValorDocumentoCentavos(qint64 centavos) {
+    // Below 2^50 cents the quotient is the nearest double to the amount, which the rounding
+    // gives back unchanged.
+    if (centavos >= 0 && centavos < (qint64(1) << 50))
+        fValorDocumento = double(centavos) / 100.0;
+    else
+        SetValorDocumento(double(centavos) / 100.0);
 }
 
 static bool EhCarne(const TVizeBoleto* boleto) {

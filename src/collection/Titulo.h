@@ -136,10 +136,10 @@ public:
     QDateTime DataProcessamento;
     // Reading takes the web-service answer's nosso número when the stored one is all zeros.
     QString NossoNumero();
-    QString NossoNumeroArmazenado() const { return fNossoNumero; }
+    const QString& NossoNumeroArmazenado() const { return fNossoNumero; }
     void SetNossoNumero(const QString& value);
     // The same, written into the memory of reuso when it is its own (see TextoEmReuso).
-    void SetNossoNumero(const QString& value, QString& reuso);
+    void SetNossoNumero(QStringView value, QString& reuso);
     // For a return reader about to make a new title in this one's memory: the stored nosso
     // número handed over, this title left to be destroyed.
     QString TomarNossoNumero() { return std::move(fNossoNumero); }
@@ -152,6 +152,8 @@ public:
     TVizeCodigoNegativacao CodigoNegativacao = cnNenhum;
     double ValorDocumento() const { return fValorDocumento; }
     void SetValorDocumento(double value);
+    // A whole number of cents (a return file's amount), at two decimals as it stands.
+    void SetValorDocumentoCentavos(qint64 centavos);
     int Parcela() const { return fParcela; }
     void SetParcela(int value);
     int TotalParcelas() const { return fTotalParcelas; }

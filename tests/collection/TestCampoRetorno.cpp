@@ -99,6 +99,56 @@ TEST(CampoRetorno, DatasLidasNoLugar) {
     EXPECT_TRUE(Recusa([&] { DataRetorno(u"X15/04/25"_s, 2, 8, o); }).contains(u"não é um número"));
 }
 
+// Fields far enough into a line are read in lanes of the sixteen characters that end them: what
+// lies before the field is not the field's, and a non-digit anywhere in it is still seen.
+TEST(CampoRetorno, CamposLongosLidosEmFaixas) {
+    const QString antes(20, u'X'); // letters before the field: they must not count
+    for (int tamanho = 1; tamanho <= 18; ++tamanho) {
+        QString digitos;
+        for (int i = 0; i < tamanho; ++i)
+            digitos += QChar(u'1' + (i * 7) % 9);
+        const QString linha = antes + digitos + u"Y"_s;
+        qint64 lido = -1;
+        ASSERT_TRUE(DigitosRetorno(linha, 21, tamanho, lido)) << tamanho;
+        EXPECT_EQ(lido, digitos.toLongLong()) << tamanho;
+        for (int k : {0, tamanho / 2, tamanho - 1}) {
+            for (const QChar outro : {QChar(u' '), QChar(u'/'), QChar(u':'), QChar(0x0661)}) {
+                QString errada = linha;
+                errada[20 + k] = outro;
+                EXPECT_FALSE(DigitosRetorno(errada, 21, tamanho, lido)) << tamanho << " " << k;
+            }
+        }
+        EXPECT_FALSE(DigitosRetorno(linha.left(20 + tamanho - 1), 21, tamanho, lido)) << "cut short";
+    }
+    qint64 lido = 0;
+    EXPECT_FALSE(DigitosRetorno(antes + QString(19, u'1'), 21, 19, lido)); // wider than a qint64 field
+}
+
+// The day a date's digits name, as the calendar has it, leap years and their exceptions included.
+TEST(CampoRetorno, DiaDasDatasComoOCalendario) {
+    struct TCaso {
+        qint64 digitos;
+        int tamanho;
+        QDate esperada;
+    };
+    const TCaso casos[] = {
+        {29022024, 8, QDate(2024, 2, 29)},
+        {29022023, 8, QDate()},
+        {29021900, 8, QDate()},
+        {29022000, 8, QDate(2000, 2, 29)},
+        {31042025, 8, QDate()},
+        {31122025, 8, QDate(2025, 12, 31)},
+        {1010001, 8, QDate(1, 1, 1)},
+        {1010000, 8, QDate()},
+        {15002025, 8, QDate()},
+        {291, 6, QDate()},
+        {290224, 6, QDate(2024, 2, 29)},
+        {10199, 6, QDate(1999, 1, 1)},
+    };
+    for (const TCaso& c : casos)
+        EXPECT_EQ(DataDeDigitos(c.digitos, c.tamanho, 2025), c.esperada) << c.digitos;
+}
+
 // A text written in the memory of a former title's: only where nobody else holds that memory,
 // and the same text as a plain copy would be (padding, null and empty kept apart).
 TEST(CampoRetorno, TextoEscritoNaMemoriaDeOutro) {

@@ -77,12 +77,12 @@
 // The CNAB 400 (and 240) return readers' hooks; protected in TVizeBancoClass.
 #define QELT_BANCO_LEITURA_400                                                                               \
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;           \
-    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400& leitura)   \
-        override;                                                                                            \
+    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,                           \
+                                      const TLeitura400& leitura) override;                                  \
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400& leitura)       \
         override
 
 #define QELT_BANCO_LEITURA_400_240                                                                           \
     QELT_BANCO_LEITURA_400;                                                                                  \
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;                                       \
-    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override
+    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override

@@ -102,8 +102,9 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     PlataformaABC::LerCabecalho400(*this, ARetorno);
 }
 
-QString TVizeBancoABCBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, fpTamanhoMaximoNossoNum);
+QStringView TVizeBancoABCBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                       const TLeitura400&) {
+    return CopyView(ALinha, 63, fpTamanhoMaximoNossoNum);
 }
 
 void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -31,7 +31,7 @@ public:
 
 protected:
     QELT_BANCO_LEITURA_400_240;
-    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:

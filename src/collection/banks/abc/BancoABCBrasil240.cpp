@@ -241,12 +241,12 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetCNPJCPF(OnlyNumber(Copy(header, 19, 14)).right(14));
 }
 
-QString TVizeBancoABCBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 47, 10);
+QStringView TVizeBancoABCBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 47, 10);
 }
 
-QString TVizeBancoABCBrasil::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 15);
+QStringView TVizeBancoABCBrasil::SeuNumeroRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 15);
 }
 
 // Called by the reader at the end of every segment T: the payer and the motives.

@@ -218,8 +218,8 @@ void TVizeBancoAilos::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
-QString TVizeBancoAilos::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, 20);
+QStringView TVizeBancoAilos::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, 20);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoAilos::DescricoesRegistros() const {

@@ -132,8 +132,8 @@ void TVizeBancoAilos::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     c.CodigoCedente = codigo;
 }
 
-QString TVizeBancoAilos::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 64, 17);
+QStringView TVizeBancoAilos::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return CopyView(ALinha, 64, 17);
 }
 
 void TVizeBancoAilos::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {

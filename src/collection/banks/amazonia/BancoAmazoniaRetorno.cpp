@@ -77,8 +77,8 @@ void TVizeBancoAmazonia::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
 }
 
-QString TVizeBancoAmazonia::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, Cedente().Convenio.size() == 6 ? 44 : 38, fpTamanhoMaximoNossoNum);
+QStringView TVizeBancoAmazonia::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, Cedente().Convenio.size() == 6 ? 44 : 38, fpTamanhoMaximoNossoNum);
 }
 
 void TVizeBancoAmazonia::LerRetorno400(QStringList& ARetorno) {
@@ -121,9 +121,9 @@ void TVizeBancoAmazonia::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     }
 }
 
-QString TVizeBancoAmazonia::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                  const TLeitura400& leitura) {
-    return leitura.variante == 7 ? Copy(ALinha, 71, 10) : Copy(ALinha, 63, 11);
+QStringView TVizeBancoAmazonia::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                      const TLeitura400& leitura) {
+    return leitura.variante == 7 ? CopyView(ALinha, 71, 10) : CopyView(ALinha, 63, 11);
 }
 
 void TVizeBancoAmazonia::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -31,8 +31,8 @@ public:
 
 protected:
     QELT_BANCO_LEITURA_400_240;
-    QString SeuNumeroRetorno240(const QString& ALinha) override;
-    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    QStringView SeuNumeroRetorno240(const QString& ALinha) override;
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 

@@ -77,8 +77,8 @@ void TVizeBancoBanese::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     c.SetConta(conta);
 }
 
-QString TVizeBancoBanese::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, 8);
+QStringView TVizeBancoBanese::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return CopyView(ALinha, 63, 8);
 }
 
 void TVizeBancoBanese::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
@@ -132,16 +132,16 @@ void TVizeBancoBanese::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
-QString TVizeBancoBanese::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 42, 15);
+QStringView TVizeBancoBanese::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 42, 15);
 }
 
-QString TVizeBancoBanese::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 106, 25).trimmed();
+QStringView TVizeBancoBanese::SeuNumeroRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 106, 25).trimmed();
 }
 
-QString TVizeBancoBanese::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 11);
+QStringView TVizeBancoBanese::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 11);
 }
 
 void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

@@ -38,11 +38,12 @@ public:
 
 protected:
     QELT_BANCO_LEITURA_400_240;
-    QString DataOcorrenciaRetorno240(const QString& ALinha) override;
+    QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     QString fASBACE;
+    QString fDataOcorrenciaDoArquivo; // the file's date as an occurrence date of eight digits
     // The CNAB 240 lot, from one header to the next: segments written, and the count and
     // total of each kind of collection.
     int fSequencialRegistro = 0;

@@ -79,13 +79,14 @@ void TVizeBancoBanestes::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         throw qelt::Exception(boleto.NomeArqRetorno + u" não é um arquivo de retorno."_s);
 }
 
-QString TVizeBancoBanestes::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, 8);
+QStringView TVizeBancoBanestes::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, 8);
 }
 
-QString TVizeBancoBanestes::DataOcorrenciaRetorno240(const QString& ALinha) {
-    const QDate data = DataDDMMYYYY(Copy(ALinha, 138, 8));
-    return (data.isValid() ? data : VIZeBoleto().DataArquivo).toString(u"dd/MM/yyyy"_s);
+QStringView TVizeBancoBanestes::DataOcorrenciaRetorno240(const QString& ALinha) {
+    if (DataDDMMYYYY(CopyView(ALinha, 138, 8)).isValid()) return CopyView(ALinha, 138, 8);
+    fDataOcorrenciaDoArquivo = VIZeBoleto().DataArquivo.toString(u"ddMMyyyy"_s);
+    return fDataOcorrenciaDoArquivo;
 }
 
 void TVizeBancoBanestes::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
@@ -142,8 +143,9 @@ void TVizeBancoBanestes::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     c.SetConta(conta);
 }
 
-QString TVizeBancoBanestes::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, 8);
+QStringView TVizeBancoBanestes::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                      const TLeitura400&) {
+    return CopyView(ALinha, 63, 8);
 }
 
 void TVizeBancoBanestes::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

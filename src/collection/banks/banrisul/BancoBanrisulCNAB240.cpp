@@ -235,16 +235,16 @@ void TVizeBanrisul::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.ContaDigito = Copy(lote, 72, 1).trimmed();
 }
 
-QString TVizeBanrisul::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, fpTamanhoMaximoNossoNum).trimmed();
+QStringView TVizeBanrisul::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, fpTamanhoMaximoNossoNum).trimmed();
 }
 
-QString TVizeBanrisul::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 15).trimmed();
+QStringView TVizeBanrisul::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 15).trimmed();
 }
 
-QString TVizeBanrisul::SeuNumeroRetorno240(const QString& ALinha) {
-    const QString seuNumero = Copy(ALinha, 106, 25);
+QStringView TVizeBanrisul::SeuNumeroRetorno240(const QString& ALinha) {
+    const QStringView seuNumero = CopyView(ALinha, 106, 25);
     return seuNumero.trimmed().isEmpty() ? NumeroDocumentoRetorno240(ALinha) : seuNumero;
 }
 

@@ -57,8 +57,8 @@ void TVizeBanrisul::LerCabecalhoRetorno400(const QStringList& ARetorno, const TL
     c.ContaDigito.clear();
 }
 
-QString TVizeBanrisul::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, 10);
+QStringView TVizeBanrisul::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return CopyView(ALinha, 63, 10);
 }
 
 void TVizeBanrisul::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {

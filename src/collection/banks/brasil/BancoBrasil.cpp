@@ -62,16 +62,21 @@ void TVizeBancoBrasil::EhObrigatorioContaDV() {
 
 int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero,
                                                    const QString&) {
-    const QString convenio = ConvenioCedente();
+    // Asked for per title: neither the convênio nor the carteira copied (unless it has blanks).
+    const QStringView convenio = Aparado(Cedente().Convenio);
     if (convenio.isEmpty())
         throw qelt::Exception(fpNome + u" requer que o Convênio do Cedente "_s + u"seja informado."_s);
-    // Asked for per title: no copy of the carteira unless it has blanks.
-    QString carteira = Carteira;
-    if (carteira.contains(u' ')) carteira.remove(u' ');
+    QString semBrancos;
+    QStringView carteira = Carteira;
+    if (std::find(Carteira.cbegin(), Carteira.cend(), u' ') != Carteira.cend()) {
+        semBrancos = Carteira;
+        semBrancos.remove(u' ');
+        carteira = semBrancos;
+    }
     if (carteira.isEmpty())
         throw qelt::Exception(fpNome + u" requer que a carteira seja "_s +
                               u"informada antes do Nosso Número."_s);
-    const QStringView nosso = QStringView(NossoNumero).trimmed();
+    const QStringView nosso = Aparado(NossoNumero);
     const qsizetype tamanho = convenio.size();
     const int k = CarteiraDeDoisDigitos(carteira);
     const bool cart1618 = k == 16 || k == 18;

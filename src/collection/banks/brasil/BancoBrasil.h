@@ -28,7 +28,8 @@ public:
     // The same of the title's nosso número, carteira and maximum size, on the stack.
     TTextoCurto NossoNumeroCompleto(const QString& Convenio, const QString& NossoNumero,
                                     const QString& Carteira, int Maximo) const;
-    QString LerNossoNumeroRetorno240(const QString& Convenio, const QString& Carteira, const QString& ALinha);
+    QStringView LerNossoNumeroRetorno240(const QString& Convenio, const QString& Carteira,
+                                         const QString& ALinha);
     void LerRetorno400Convenio6(QStringList& ARetorno);
     void LerRetorno400Convenio7(QStringList& ARetorno);
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;

@@ -49,17 +49,17 @@ TLeitura240 TVizeBancoBrasil::LeituraBB240() {
     return l;
 }
 
-QString TVizeBancoBrasil::LerNossoNumeroRetorno240(const QString& Convenio, const QString&,
-                                                   const QString& ALinha) {
+QStringView TVizeBancoBrasil::LerNossoNumeroRetorno240(const QString& Convenio, const QString&,
+                                                       const QString& ALinha) {
     const qsizetype tamanho = Convenio.trimmed().size();
-    if (tamanho == 6 && Copy(ALinha, 38, 20).trimmed().size() == 17) return Copy(ALinha, 38, 17);
-    if (tamanho <= 4) return Copy(ALinha, 42, 7);
-    if (tamanho <= 6) return Copy(ALinha, 44, 5);
-    if (tamanho == 7) return Copy(ALinha, 45, 10);
-    return Copy(ALinha, 38, 20);
+    if (tamanho == 6 && CopyView(ALinha, 38, 20).trimmed().size() == 17) return CopyView(ALinha, 38, 17);
+    if (tamanho <= 4) return CopyView(ALinha, 42, 7);
+    if (tamanho <= 6) return CopyView(ALinha, 44, 5);
+    if (tamanho == 7) return CopyView(ALinha, 45, 10);
+    return CopyView(ALinha, 38, 20);
 }
 
-QString TVizeBancoBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
+QStringView TVizeBancoBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
     return LerNossoNumeroRetorno240(Cedente().Convenio, ATitulo->Carteira(), ALinha);
 }
 
@@ -152,11 +152,13 @@ void TVizeBancoBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     }
 }
 
-QString TVizeBancoBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                                const TLeitura400& leitura) {
-    if (leitura.variante == 7) return Copy(ALinha, 71, 10);
+QStringView TVizeBancoBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                    const TLeitura400& leitura) {
+    if (leitura.variante == 7) return CopyView(ALinha, 71, 10);
     const int maximo = CalcularTamMaximoNossoNumero(ATitulo->Carteira());
-    return maximo == 11 ? Copy(ALinha, 63, 11) : maximo == 7 ? Copy(ALinha, 67, 7) : Copy(ALinha, 69, 5);
+    return maximo == 11  ? CopyView(ALinha, 63, 11)
+           : maximo == 7 ? CopyView(ALinha, 67, 7)
+                         : CopyView(ALinha, 69, 5);
 }
 
 void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* ATitulo,

@@ -227,12 +227,12 @@ void TVizeBancoBrasilSICOOB::LerCabecalhoRetorno240(const QStringList& ARetorno)
     if (!documento.isEmpty()) cedente.SetCNPJCPF(documento); // a file without one keeps the beneficiary's
 }
 
-QString TVizeBancoBrasilSICOOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, 20);
+QStringView TVizeBancoBrasilSICOOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, 20);
 }
 
-QString TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 60, 15);
+QStringView TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 60, 15);
 }
 
 unsigned TVizeBancoBrasilSICOOB::VariantesCNAB() const {

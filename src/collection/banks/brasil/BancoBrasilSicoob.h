@@ -21,7 +21,7 @@ public:
     unsigned VariantesCNAB() const override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
-    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
 
     // The convênio in 10 digits followed by the 7-digit nosso número.
     QString MontarNossoNumeroComConvenio(TVizeTitulo* ATitulo);
@@ -29,7 +29,7 @@ public:
 protected:
     int NumeroBancoRetorno() const override { return fpNumeroCorrespondente; }
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
-    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     int fSequencia = 0; // records of the current file's lot

@@ -208,8 +208,8 @@ void TVizeBancoBS2::LerCabecalhoRetorno400(const QStringList& ARetorno, const TL
     VIZeBoleto().DataArquivo = DataDDMMYYYY(Copy(ARetorno[0], 95, 8));
 }
 
-QString TVizeBancoBS2::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 60, 11);
+QStringView TVizeBancoBS2::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return CopyView(ALinha, 60, 11);
 }
 
 void TVizeBancoBS2::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {

@@ -128,16 +128,14 @@ QString TVizeBancoBTGPactual::MontarCampoCodigoCedente(TVizeTitulo*) {
     return Cedente().Agencia().right(4) + u'/' + Cedente().CodigoCedente;
 }
 
-QString TVizeBancoBTGPactual::DataOcorrenciaRetorno240(const QString& ALinha) {
-    const QString dia = Copy(ALinha, 158, 2).trimmed();
-    if (!dia.isEmpty() && dia != u"00")
-        return Copy(ALinha, 158, 2) + u'/' + Copy(ALinha, 160, 2) + u'/' + Copy(ALinha, 162, 4);
-    return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
+QStringView TVizeBancoBTGPactual::DataOcorrenciaRetorno240(const QString& ALinha) {
+    const QStringView dia = CopyView(ALinha, 158, 2).trimmed();
+    return !dia.isEmpty() && dia != u"00" ? CopyView(ALinha, 158, 8) : CopyView(ALinha, 138, 8);
 }
 
 // Segment T holds 15 characters (59-73); the 20 of the remittance field would take the due date.
-QString TVizeBancoBTGPactual::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 15);
+QStringView TVizeBancoBTGPactual::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 15);
 }
 
 QString TVizeBancoBTGPactual::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {

@@ -12,8 +12,8 @@ public:
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override { return 38; }
-    QString DataOcorrenciaRetorno240(const QString& ALinha) override;
-    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;

@@ -196,8 +196,8 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
 }
 
 // The detail writes "0" at 63 and the nosso número at 64-73; it is read from there.
-QString TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 64, fpTamanhoMaximoNossoNum);
+QStringView TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return CopyView(ALinha, 64, fpTamanhoMaximoNossoNum);
 }
 
 void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {

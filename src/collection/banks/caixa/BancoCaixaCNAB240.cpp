@@ -221,23 +221,23 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
-QString TVizeCaixaEconomica::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 106, 25).trimmed();
+QStringView TVizeCaixaEconomica::SeuNumeroRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 106, 25).trimmed();
 }
 
-QString TVizeCaixaEconomica::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 11);
+QStringView TVizeCaixaEconomica::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 11);
 }
 
-QString TVizeCaixaEconomica::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(CopyView(ALinha, 138, 6), 0) == 0) return u"00/00/0000"_s;
-    return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
+QStringView TVizeCaixaEconomica::DataOcorrenciaRetorno240(const QString& ALinha) {
+    if (StrToInt64Def(CopyView(ALinha, 138, 6), 0) == 0) return u"00000000";
+    return CopyView(ALinha, 138, 8);
 }
 
-QString TVizeCaixaEconomica::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
+QStringView TVizeCaixaEconomica::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
     const int modalidade = StrToIntDef(CopyView(ALinha, 40, 2), 0);
     ATitulo->SetCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
-    return Copy(ALinha, 42, 15);
+    return CopyView(ALinha, 42, 15);
 }
 
 void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

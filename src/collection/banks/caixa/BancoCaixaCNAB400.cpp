@@ -170,11 +170,11 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     }
 }
 
-QString TVizeCaixaEconomica::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                                   const TLeitura400&) {
+QStringView TVizeCaixaEconomica::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                       const TLeitura400&) {
     const int modalidade = StrToIntDef(CopyView(ALinha, 57, 2), 0);
     ATitulo->SetCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
-    return Copy(ALinha, 59, 15);
+    return CopyView(ALinha, 59, 15);
 }
 
 void TVizeCaixaEconomica::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

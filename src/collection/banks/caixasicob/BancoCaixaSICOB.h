@@ -19,9 +19,9 @@ public:
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QELT_BANCO_CNAB_400_240_TRAILLER_400_PADRAO;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
-    QString SeuNumeroRetorno240(const QString& ALinha) override;
-    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
-    QString DataOcorrenciaRetorno240(const QString& ALinha) override;
+    QStringView SeuNumeroRetorno240(const QString& ALinha) override;
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
+    QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
     // The title only leads to the beneficiary.

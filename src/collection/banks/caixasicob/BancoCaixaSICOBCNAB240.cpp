@@ -191,21 +191,21 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorn
     }
 }
 
-QString TVizeCaixaEconomicaSICOB::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 11);
+QStringView TVizeCaixaEconomicaSICOB::SeuNumeroRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 11);
 }
 
-QString TVizeCaixaEconomicaSICOB::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 106, 25);
+QStringView TVizeCaixaEconomicaSICOB::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 106, 25);
 }
 
-QString TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(CopyView(ALinha, 138, 8), 0) == 0) return u"00/00/0000"_s;
-    return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
+QStringView TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& ALinha) {
+    if (StrToInt64Def(CopyView(ALinha, 138, 8), 0) == 0) return u"00000000";
+    return CopyView(ALinha, 138, 8);
 }
 
-QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 47, 10);
+QStringView TVizeCaixaEconomicaSICOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 47, 10);
 }
 
 void TVizeCaixaEconomicaSICOB::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

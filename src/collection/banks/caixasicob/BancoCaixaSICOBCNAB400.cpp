@@ -116,8 +116,8 @@ void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno400(const QStringList& ARetorn
     cedente.CodigoCedente = Copy(header, 150, 7);
 }
 
-QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                                        const TLeitura400&) {
+QStringView TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                            const TLeitura400&) {
     // The carteira comes back as its number: the letters are put back.
     static const struct {
         int codigo;
@@ -129,7 +129,7 @@ QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, T
     fpTamanhoMaximoNossoNum =
         CalcularTamMaximoNossoNumero(ATitulo->Carteira(), QString(), Cedente().Convenio);
     // 63-72 the number, 73 its check digit (as the remittance writes them).
-    return Copy(ALinha, 63, 10);
+    return CopyView(ALinha, 63, 10);
 }
 
 void TVizeCaixaEconomicaSICOB::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -193,8 +193,8 @@ void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetTipoInscricao(tipo);
 }
 
-QString TVizeBancoCredisis::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 52, 6);
+QStringView TVizeBancoCredisis::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 52, 6);
 }
 
 void TVizeBancoCredisis::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

@@ -262,9 +262,9 @@ void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     }
 }
 
-QString TVizeBancoCredisis::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                  const TLeitura400& leitura) {
-    return leitura.variante == 7 ? Copy(ALinha, 71, 10) : Copy(ALinha, 63, 11);
+QStringView TVizeBancoCredisis::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                      const TLeitura400& leitura) {
+    return leitura.variante == 7 ? CopyView(ALinha, 71, 10) : CopyView(ALinha, 63, 11);
 }
 
 void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -118,9 +118,9 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
     c.SetTipoInscricao(tipoInscricao == 11 ? pFisica : pJuridica);
 }
 
-QString TVizeBancoHSBC::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                              const TLeitura400& leitura) {
-    return leitura.variante == kArquivoCNR ? Copy(ALinha, 63, 13) : Copy(ALinha, 127, 11);
+QStringView TVizeBancoHSBC::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                  const TLeitura400& leitura) {
+    return leitura.variante == kArquivoCNR ? CopyView(ALinha, 63, 13) : CopyView(ALinha, 127, 11);
 }
 
 void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
@@ -177,8 +177,8 @@ void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
-QString TVizeBancoHSBC::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, 13);
+QStringView TVizeBancoHSBC::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, 13);
 }
 
 // Segment T: the settlement code, the motives and the collecting bank and agency.

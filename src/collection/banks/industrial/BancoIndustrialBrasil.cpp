@@ -106,9 +106,9 @@ void TVizeBancoIndustrialBrasil::LerCabecalhoRetorno400(const QStringList& AReto
     PlataformaABC::LerCabecalho400(*this, ARetorno);
 }
 
-QString TVizeBancoIndustrialBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                          const TLeitura400&) {
-    return Copy(ALinha, 63, fpTamanhoMaximoNossoNum);
+QStringView TVizeBancoIndustrialBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                              const TLeitura400&) {
+    return CopyView(ALinha, 63, fpTamanhoMaximoNossoNum);
 }
 
 void TVizeBancoIndustrialBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

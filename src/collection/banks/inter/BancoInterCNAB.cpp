@@ -140,10 +140,10 @@ void TVizeBancoInter::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     fNomeCedenteRetorno = Copy(header, 47, 30).trimmed();
 }
 
-QString TVizeBancoInter::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                               const TLeitura400&) {
+QStringView TVizeBancoInter::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                   const TLeitura400&) {
     const bool onze = VIZeBoleto().LerNossoNumeroCompleto || ATitulo->Carteira().trimmed() == u"112";
-    return Copy(ALinha, 71, onze ? 11 : 10);
+    return CopyView(ALinha, 71, onze ? 11 : 10);
 }
 
 void TVizeBancoInter::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {

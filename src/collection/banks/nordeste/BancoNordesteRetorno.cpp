@@ -60,8 +60,9 @@ void TVizeBancoNordeste::LerCabecalhoRetorno400(const QStringList& ARetorno, con
         c.SetTipoInscricao(pJuridica);
 }
 
-QString TVizeBancoNordeste::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, 7);
+QStringView TVizeBancoNordeste::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                      const TLeitura400&) {
+    return CopyView(ALinha, 63, 7);
 }
 
 void TVizeBancoNordeste::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -232,8 +232,9 @@ void TVizeBancoOriginal::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     c.Operacao = Copy(linha2, 26, 12).trimmed();
 }
 
-QString TVizeBancoOriginal::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, fpTamanhoMaximoNossoNum);
+QStringView TVizeBancoOriginal::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                      const TLeitura400&) {
+    return CopyView(ALinha, 63, fpTamanhoMaximoNossoNum);
 }
 
 void TVizeBancoOriginal::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

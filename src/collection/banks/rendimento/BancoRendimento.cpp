@@ -254,8 +254,9 @@ void TVizeBancoRendimento::LerCabecalhoRetorno400(const QStringList& ARetorno, c
     }
 }
 
-QString TVizeBancoRendimento::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, 9);
+QStringView TVizeBancoRendimento::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                        const TLeitura400&) {
+    return CopyView(ALinha, 63, 9);
 }
 
 void TVizeBancoRendimento::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -55,8 +55,8 @@ public:
 protected:
     int NumeroBancoRetorno() const override { return fpNumeroCorrespondente; }
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                  const TLeitura400& leitura) override;
+    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                      const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
 

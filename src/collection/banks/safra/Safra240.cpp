@@ -211,8 +211,8 @@ void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     cedente.ContaDigito = Copy(header, 71, 1).trimmed();
 }
 
-QString TVizeBancoSafra::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, fpTamanhoMaximoNossoNum);
+QStringView TVizeBancoSafra::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, fpTamanhoMaximoNossoNum);
 }
 
 } // namespace qelt::collection

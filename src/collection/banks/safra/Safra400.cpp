@@ -186,8 +186,8 @@ void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     }
 }
 
-QString TVizeBancoSafra::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, 9);
+QStringView TVizeBancoSafra::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return CopyView(ALinha, 63, 9);
 }
 
 void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
@@ -281,9 +281,9 @@ void TVizeBancoSafraBradesco::LerCabecalhoRetorno400(const QStringList& ARetorno
     }
 }
 
-QString TVizeBancoSafraBradesco::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                       const TLeitura400&) {
-    return Copy(ALinha, 63, 9);
+QStringView TVizeBancoSafraBradesco::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                           const TLeitura400&) {
+    return CopyView(ALinha, 63, 9);
 }
 
 void TVizeBancoSafraBradesco::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -217,10 +217,10 @@ QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
     return u"00"_s;
 }
 
-QString TVizeBancoSantander::DefineNossoNumeroRetorno(const QString& Retorno) {
+QStringView TVizeBancoSantander::DefineNossoNumeroRetorno(const QString& Retorno) {
     const int tamanho = VIZeBoleto().LerNossoNumeroCompleto ? 13 : 12;
     fpTamanhoMaximoNossoNum = tamanho;
-    return Copy(Retorno, DefinePosicaoNossoNumeroRetorno(), tamanho);
+    return CopyView(Retorno, DefinePosicaoNossoNumeroRetorno(), tamanho);
 }
 
 int TVizeBancoSantander::DefinePosicaoNossoNumeroRetorno() {

@@ -17,7 +17,7 @@ public:
     QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
     QString CodigoCaracteristicaTitulo(TVizeTitulo* ATitulo) override;
     QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo) override;
-    QString DefineNossoNumeroRetorno(const QString& Retorno) override;
+    QStringView DefineNossoNumeroRetorno(const QString& Retorno) override;
     int DefinePosicaoNossoNumeroRetorno() override;
     QELT_BANCO_OCORRENCIAS_MOTIVOS;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;

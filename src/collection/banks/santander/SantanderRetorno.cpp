@@ -168,8 +168,9 @@ void TVizeBancoSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     c.ContaDigito = Copy(d, 385, 1);
 }
 
-QString TVizeBancoSantander::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 63, VIZeBoleto().LerNossoNumeroCompleto ? 8 : 7);
+QStringView TVizeBancoSantander::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                       const TLeitura400&) {
+    return CopyView(ALinha, 63, VIZeBoleto().LerNossoNumeroCompleto ? 8 : 7);
 }
 
 void TVizeBancoSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -268,17 +268,17 @@ void TVizeBancoSicoob::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetConta(semZeros);
 }
 
-QString TVizeBancoSicoob::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 106, 25).trimmed();
+QStringView TVizeBancoSicoob::SeuNumeroRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 106, 25).trimmed();
 }
 
-QString TVizeBancoSicoob::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(CopyView(ALinha, 138, 6), 0) == 0) return u"00/00/0000"_s;
-    return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
+QStringView TVizeBancoSicoob::DataOcorrenciaRetorno240(const QString& ALinha) {
+    if (StrToInt64Def(CopyView(ALinha, 138, 6), 0) == 0) return u"00000000";
+    return CopyView(ALinha, 138, 8);
 }
 
-QString TVizeBancoSicoob::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 40, fpLayoutVersaoArquivo == 810 ? 8 : 7);
+QStringView TVizeBancoSicoob::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 40, fpLayoutVersaoArquivo == 810 ? 8 : 7);
 }
 
 void TVizeBancoSicoob::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

@@ -129,8 +129,8 @@ void TVizeBancoSicoob::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     }
 }
 
-QString TVizeBancoSicoob::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 67, fpLayoutVersaoArquivo == 810 ? 8 : 7);
+QStringView TVizeBancoSicoob::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return CopyView(ALinha, 67, fpLayoutVersaoArquivo == 810 ? 8 : 7);
 }
 
 // This layout's CNAB 400 return carries no motives.

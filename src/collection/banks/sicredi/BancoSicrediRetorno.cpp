@@ -63,16 +63,16 @@ void TVizeBancoSicredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetTipoInscricao(pJuridica);
 }
 
-QString TVizeBancoSicredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : 8).trimmed();
+QStringView TVizeBancoSicredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : 8).trimmed();
 }
 
-QString TVizeBancoSicredi::SeuNumeroRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 106, 25).trimmed();
+QStringView TVizeBancoSicredi::SeuNumeroRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 106, 25).trimmed();
 }
 
-QString TVizeBancoSicredi::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 59, 15).trimmed();
+QStringView TVizeBancoSicredi::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return CopyView(ALinha, 59, 15).trimmed();
 }
 
 void TVizeBancoSicredi::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

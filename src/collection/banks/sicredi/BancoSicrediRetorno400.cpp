@@ -44,10 +44,10 @@ int TVizeBancoSicredi::DefinePosicaoNossoNumeroRetorno() {
     return 48;
 }
 
-QString TVizeBancoSicredi::DefineNossoNumeroRetorno(const QString& Retorno) {
+QStringView TVizeBancoSicredi::DefineNossoNumeroRetorno(const QString& Retorno) {
     const int largura =
         VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : fpTamanhoMaximoNossoNum - 1;
-    return Copy(Retorno, DefinePosicaoNossoNumeroRetorno(), largura);
+    return CopyView(Retorno, DefinePosicaoNossoNumeroRetorno(), largura);
 }
 
 void TVizeBancoSicredi::LerRetorno400(QStringList& ARetorno) {
@@ -94,10 +94,10 @@ void TVizeBancoSicredi::LerCabecalhoRetorno400(const QStringList& ARetorno, cons
     c.CodigoCedente = codigo;
 }
 
-QString TVizeBancoSicredi::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                                 const TLeitura400&) {
+QStringView TVizeBancoSicredi::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                     const TLeitura400&) {
     return CarteiraRegistradaSicredi(ATitulo->Carteira()) ? DefineNossoNumeroRetorno(ALinha)
-                                                          : Copy(ALinha, 48, 9);
+                                                          : CopyView(ALinha, 48, 9);
 }
 
 void TVizeBancoSicredi::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -322,9 +322,9 @@ void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetor
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
 }
 
-QString TVizeBancoSofisaSantander::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                         const TLeitura400&) {
-    return Copy(ALinha, 63, 11);
+QStringView TVizeBancoSofisaSantander::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                             const TLeitura400&) {
+    return CopyView(ALinha, 63, 11);
 }
 
 void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -197,10 +197,10 @@ void TVizeBancoSulcredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     c.SetTipoInscricao(tipo);
 }
 
-QString TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
-    const QString nosso = Copy(ALinha, 42, 11);
+QStringView TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
+    const QStringView nosso = CopyView(ALinha, 42, 11);
     if (ATitulo->NumeroDocumento.trimmed().isEmpty()) {
-        ATitulo->SetNossoNumero(nosso);
+        ATitulo->SetNossoNumero(nosso.toString());
         ATitulo->NumeroDocumento = ATitulo->NossoNumero();
     }
     return nosso;

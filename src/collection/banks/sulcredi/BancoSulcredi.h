@@ -27,7 +27,7 @@ public:
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
-    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     // Convênio (7), "9" and the nosso número (11): the 19 digits the check digit covers.

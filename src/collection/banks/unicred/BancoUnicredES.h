@@ -14,9 +14,9 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString CodigoProtestoNegativacao(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;
-    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QString DefinerCnpjCPFRetorno240(const QString& ALinha) override;
-    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;

@@ -109,13 +109,13 @@ int TVizeBancoUnicredES::DefinePosicaoNossoNumeroRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 39 : 71;
 }
 
-QString TVizeBancoUnicredES::SeuNumeroRetorno240(const QString& ALinha) {
-    return VIZeBoleto().LayoutRemessa == c240 ? Copy(ALinha, 59, 15)
+QStringView TVizeBancoUnicredES::SeuNumeroRetorno240(const QString& ALinha) {
+    return VIZeBoleto().LayoutRemessa == c240 ? CopyView(ALinha, 59, 15)
                                               : TVizeBancoClass::SeuNumeroRetorno240(ALinha);
 }
 
-QString TVizeBancoUnicredES::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return VIZeBoleto().LayoutRemessa == c240 ? Copy(ALinha, 59, 15)
+QStringView TVizeBancoUnicredES::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return VIZeBoleto().LayoutRemessa == c240 ? CopyView(ALinha, 59, 15)
                                               : TVizeBancoClass::NumeroDocumentoRetorno240(ALinha);
 }
 
@@ -172,8 +172,9 @@ void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     }
 }
 
-QString TVizeBancoUnicredES::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Copy(ALinha, 46, 17);
+QStringView TVizeBancoUnicredES::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                       const TLeitura400&) {
+    return CopyView(ALinha, 46, 17);
 }
 
 void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

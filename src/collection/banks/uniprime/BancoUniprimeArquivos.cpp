@@ -227,8 +227,8 @@ void TVizeBancoUniprime::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
-QString TVizeBancoUniprime::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Copy(ALinha, 38, 11);
+QStringView TVizeBancoUniprime::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return CopyView(ALinha, 38, 11);
 }
 
 } // namespace qelt::collection
