@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -105,8 +106,29 @@ TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
         std::memcpy(fBytes, descricao.ModeloBytes(), std::size_t(descricao.Largura()));
 }
 
+TRegistroCNAB::TRegistroCNAB(TModeloRegistro& modelo, const TChaveModelo& chave)
+    : fDescricao(modelo.Descricao()), fProximo(fDescricao.Variaveis().data()),
+      fFim(fDescricao.Variaveis().data() + fDescricao.Variaveis().size()), fTexto(!fDescricao.ModeloAscii()) {
+    if (fTexto) {
+        std::copy_n(fDescricao.Modelo().utf16(), fDescricao.Largura(), fDados);
+        return;
+    }
+    if (modelo.fPronto && modelo.fChave == chave) {
+        std::memcpy(fBytes, modelo.fBytes, std::size_t(fDescricao.Largura()));
+        fDoModelo = true;
+        return;
+    }
+    std::memcpy(fBytes, fDescricao.ModeloBytes(), std::size_t(fDescricao.Largura()));
+    if (!chave.Valida()) return;
+    modelo.fPronto = false;
+    modelo.fChave = chave;
+    fModelo = &modelo;
+}
+
 TRegistroCNAB::TRegistroCNAB(TRegistroCNAB&& outro) noexcept
-    : fDescricao(outro.fDescricao), fProximo(outro.fProximo), fFim(outro.fFim), fTexto(outro.fTexto) {
+    : fDescricao(outro.fDescricao), fProximo(outro.fProximo), fFim(outro.fFim), fTexto(outro.fTexto),
+      fDoModelo(outro.fDoModelo),
+      fModelo(std::exchange(outro.fModelo, nullptr)), fFixos{outro.fFixos[0], outro.fFixos[1]} {
     if (fTexto)
         std::copy_n(outro.fDados, fDescricao.Largura(), fDados);
     else
@@ -299,6 +321,19 @@ void TRegistroCNAB::ConferirCompleto() const {
         throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
                               .arg(fDescricao.Nome())
                               .arg(fProximo->de));
+    if (!fModelo) return;
+    TModeloRegistro& modelo = *std::exchange(fModelo, nullptr);
+    if (fTexto) return; // a fixed value outside plain ASCII: every record is written whole
+    // The fixed values stay; the others go back to the description's fills.
+    std::memcpy(modelo.fBytes, fBytes, std::size_t(fDescricao.Largura()));
+    const std::vector<TCampoCNAB>& variaveis = fDescricao.Variaveis();
+    for (std::size_t i = 0; i < variaveis.size(); ++i) {
+        if (i < 128 && fFixos[i / 64] & (quint64(1) << (i % 64))) continue;
+        const TCampoCNAB& campo = variaveis[i];
+        std::memcpy(modelo.fBytes + campo.de - 1, fDescricao.ModeloBytes() + campo.de - 1,
+                    std::size_t(campo.Largura()));
+    }
+    modelo.fPronto = true;
 }
 
 const char* TRegistroCNAB::Bytes() const {
