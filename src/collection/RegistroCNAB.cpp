@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -272,13 +273,38 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
                 std::memcpy(p, "00000000", std::size_t(tamanho));
             return *this;
         }
-        int dia, mes, ano;
-        DiaMesAno(data.data.toJulianDay(), dia, mes, ano);
-        if (ano >= 1 && ano < 10000) {
-            EscreverDoisDigitos(p, dia);
-            EscreverDoisDigitos(p + 2, mes);
-            if (data.quatro) EscreverDoisDigitos(p + 4, ano / 100);
-            EscreverDoisDigitos(p + tamanho - 2, ano % 100);
+        // The last dates written, as "ddmmyyyy": a file's titles share a few dates (issue, due).
+        struct TUltima {
+            qint64 juliano = std::numeric_limits<qint64>::min(); // no date is cached
+            char ddmmaaaa[8];
+        };
+        static thread_local TUltima ultimas[2];
+        static thread_local int proxima = 0;
+        const qint64 juliano = data.data.toJulianDay();
+        const TUltima* ultima = ultimas[0].juliano == juliano   ? &ultimas[0]
+                                : ultimas[1].juliano == juliano ? &ultimas[1]
+                                                                : nullptr;
+        if (!ultima) {
+            int dia, mes, ano;
+            DiaMesAno(juliano, dia, mes, ano);
+            if (ano >= 1 && ano < 10000) {
+                TUltima& nova = ultimas[proxima];
+                proxima ^= 1;
+                EscreverDoisDigitos(nova.ddmmaaaa, dia);
+                EscreverDoisDigitos(nova.ddmmaaaa + 2, mes);
+                EscreverDoisDigitos(nova.ddmmaaaa + 4, ano / 100);
+                EscreverDoisDigitos(nova.ddmmaaaa + 6, ano % 100);
+                nova.juliano = juliano;
+                ultima = &nova;
+            }
+        }
+        if (ultima) {
+            if (data.quatro) {
+                std::memcpy(p, ultima->ddmmaaaa, 8);
+            } else {
+                std::memcpy(p, ultima->ddmmaaaa, 4);
+                std::memcpy(p + 4, ultima->ddmmaaaa + 6, 2);
+            }
             return *this;
         }
     }
