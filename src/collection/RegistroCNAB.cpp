@@ -189,17 +189,20 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
 TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
     TCampoCNAB campo = ProximoCampo();
     // Written as N whatever the field: zeros first where the model has blanks.
-    if (!fTexto && campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
-        std::memset(fBytes + campo.de - 1, '0', std::size_t(campo.Largura()));
-    campo.formato = TFormatoCampo::N;
-    // A number that fits its field: digits from the right, zeros before them.
-    if (!fTexto && numero >= 0 && numero <= 0xffffffff) {
+    if (!fTexto) {
         char* const p = fBytes + campo.de - 1;
-        quint32 resto = quint32(numero);
-        for (int i = campo.Largura() - 1; i >= 0 && resto; --i, resto /= 10)
-            p[i] = char('0' + resto % 10);
-        if (!resto) return *this; // the zeros before were the model's
+        const int largura = campo.ate - campo.de + 1;
+        if (campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
+            std::memset(p, '0', std::size_t(largura));
+        // A number that fits its field: digits from the right, zeros before them.
+        if (numero >= 0 && numero <= 0xffffffff) {
+            quint32 resto = quint32(numero);
+            for (int i = largura - 1; i >= 0 && resto; --i, resto /= 10)
+                p[i] = char('0' + resto % 10);
+            if (!resto) return *this; // the zeros before were the model's
+        }
     }
+    campo.formato = TFormatoCampo::N;
     // The decimal digits on the stack, as QString::number writes them.
     char16_t digitos[24];
     qsizetype n = 0;

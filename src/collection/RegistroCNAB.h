@@ -195,18 +195,12 @@ public:
     TRegistroCNAB& operator<<(const TDataCNAB& data);
     TRegistroCNAB& operator<<(const TDigitosCNAB& digitos);
     template <class T> TRegistroCNAB& operator<<(const TFixoCNAB<T>& fixo) {
-        if (fDoModelo) {
+        // Inline the skip alone: from the model (nearly every record) nothing is written.
+        if (fDoModelo) [[likely]] {
             ProximoCampo();
             return *this;
         }
-        if (fModelo) {
-            const auto i = fProximo - fDescricao.Variaveis().data();
-            if (i < 128)
-                fFixos[i / 64] |= quint64(1) << (i % 64);
-            else
-                fModelo = nullptr; // beyond what the model can tell apart
-        }
-        return *this << fixo.valor;
+        return EscreverFixo(fixo.valor);
     }
 
     // The record; raises when a value is missing.
@@ -226,6 +220,16 @@ private:
         return *fProximo++;
     }
     [[noreturn]] void ValorAMais() const;
+    template <class T> [[gnu::noinline]] TRegistroCNAB& EscreverFixo(const T& valor) {
+        if (fModelo) {
+            const auto i = fProximo - fDescricao.Variaveis().data();
+            if (i < 128)
+                fFixos[i / 64] |= quint64(1) << (i % 64);
+            else
+                fModelo = nullptr; // beyond what the model can tell apart
+        }
+        return *this << valor;
+    }
     // Raises when a value is missing; a complete record of bytes becomes its key's model.
     void ConferirCompleto() const;
     // The value into the field's bytes; false, the field left to EscreverTexto, when a written
