@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -105,8 +107,29 @@ TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
         std::memcpy(fBytes, descricao.ModeloBytes(), std::size_t(descricao.Largura()));
 }
 
+TRegistroCNAB::TRegistroCNAB(TModeloRegistro& modelo, const TChaveModelo& chave)
+    : fDescricao(modelo.Descricao()), fProximo(fDescricao.Variaveis().data()),
+      fFim(fDescricao.Variaveis().data() + fDescricao.Variaveis().size()), fTexto(!fDescricao.ModeloAscii()) {
+    if (fTexto) {
+        std::copy_n(fDescricao.Modelo().utf16(), fDescricao.Largura(), fDados);
+        return;
+    }
+    if (modelo.fPronto && modelo.fChave == chave) {
+        std::memcpy(fBytes, modelo.fBytes, std::size_t(fDescricao.Largura()));
+        fDoModelo = true;
+        return;
+    }
+    std::memcpy(fBytes, fDescricao.ModeloBytes(), std::size_t(fDescricao.Largura()));
+    if (!chave.Valida()) return;
+    modelo.fPronto = false;
+    modelo.fChave = chave;
+    fModelo = &modelo;
+}
+
 TRegistroCNAB::TRegistroCNAB(TRegistroCNAB&& outro) noexcept
-    : fDescricao(outro.fDescricao), fProximo(outro.fProximo), fFim(outro.fFim), fTexto(outro.fTexto) {
+    : fDescricao(outro.fDescricao), fProximo(outro.fProximo), fFim(outro.fFim), fTexto(outro.fTexto),
+      fDoModelo(outro.fDoModelo),
+      fModelo(std::exchange(outro.fModelo, nullptr)), fFixos{outro.fFixos[0], outro.fFixos[1]} {
     if (fTexto)
         std::copy_n(outro.fDados, fDescricao.Largura(), fDados);
     else
@@ -166,17 +189,20 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
 TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
     TCampoCNAB campo = ProximoCampo();
     // Written as N whatever the field: zeros first where the model has blanks.
-    if (!fTexto && campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
-        std::memset(fBytes + campo.de - 1, '0', std::size_t(campo.Largura()));
-    campo.formato = TFormatoCampo::N;
-    // A number that fits its field: digits from the right, zeros before them.
-    if (!fTexto && numero >= 0 && numero <= 0xffffffff) {
+    if (!fTexto) {
         char* const p = fBytes + campo.de - 1;
-        quint32 resto = quint32(numero);
-        for (int i = campo.Largura() - 1; i >= 0 && resto; --i, resto /= 10)
-            p[i] = char('0' + resto % 10);
-        if (!resto) return *this; // the zeros before were the model's
+        const int largura = campo.ate - campo.de + 1;
+        if (campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
+            std::memset(p, '0', std::size_t(largura));
+        // A number that fits its field: digits from the right, zeros before them.
+        if (numero >= 0 && numero <= 0xffffffff) {
+            quint32 resto = quint32(numero);
+            for (int i = largura - 1; i >= 0 && resto; --i, resto /= 10)
+                p[i] = char('0' + resto % 10);
+            if (!resto) return *this; // the zeros before were the model's
+        }
     }
+    campo.formato = TFormatoCampo::N;
     // The decimal digits on the stack, as QString::number writes them.
     char16_t digitos[24];
     qsizetype n = 0;
@@ -250,13 +276,38 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
                 std::memcpy(p, "00000000", std::size_t(tamanho));
             return *this;
         }
-        int dia, mes, ano;
-        DiaMesAno(data.data.toJulianDay(), dia, mes, ano);
-        if (ano >= 1 && ano < 10000) {
-            EscreverDoisDigitos(p, dia);
-            EscreverDoisDigitos(p + 2, mes);
-            if (data.quatro) EscreverDoisDigitos(p + 4, ano / 100);
-            EscreverDoisDigitos(p + tamanho - 2, ano % 100);
+        // The last dates written, as "ddmmyyyy": a file's titles share a few dates (issue, due).
+        struct TUltima {
+            qint64 juliano = std::numeric_limits<qint64>::min(); // no date is cached
+            char ddmmaaaa[8];
+        };
+        static thread_local TUltima ultimas[2];
+        static thread_local int proxima = 0;
+        const qint64 juliano = data.data.toJulianDay();
+        const TUltima* ultima = ultimas[0].juliano == juliano   ? &ultimas[0]
+                                : ultimas[1].juliano == juliano ? &ultimas[1]
+                                                                : nullptr;
+        if (!ultima) {
+            int dia, mes, ano;
+            DiaMesAno(juliano, dia, mes, ano);
+            if (ano >= 1 && ano < 10000) {
+                TUltima& nova = ultimas[proxima];
+                proxima ^= 1;
+                EscreverDoisDigitos(nova.ddmmaaaa, dia);
+                EscreverDoisDigitos(nova.ddmmaaaa + 2, mes);
+                EscreverDoisDigitos(nova.ddmmaaaa + 4, ano / 100);
+                EscreverDoisDigitos(nova.ddmmaaaa + 6, ano % 100);
+                nova.juliano = juliano;
+                ultima = &nova;
+            }
+        }
+        if (ultima) {
+            if (data.quatro) {
+                std::memcpy(p, ultima->ddmmaaaa, 8);
+            } else {
+                std::memcpy(p, ultima->ddmmaaaa, 4);
+                std::memcpy(p + 4, ultima->ddmmaaaa + 6, 2);
+            }
             return *this;
         }
     }
@@ -299,6 +350,19 @@ void TRegistroCNAB::ConferirCompleto() const {
         throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
                               .arg(fDescricao.Nome())
                               .arg(fProximo->de));
+    if (!fModelo) return;
+    TModeloRegistro& modelo = *std::exchange(fModelo, nullptr);
+    if (fTexto) return; // a fixed value outside plain ASCII: every record is written whole
+    // The fixed values stay; the others go back to the description's fills.
+    std::memcpy(modelo.fBytes, fBytes, std::size_t(fDescricao.Largura()));
+    const std::vector<TCampoCNAB>& variaveis = fDescricao.Variaveis();
+    for (std::size_t i = 0; i < variaveis.size(); ++i) {
+        if (i < 128 && fFixos[i / 64] & (quint64(1) << (i % 64))) continue;
+        const TCampoCNAB& campo = variaveis[i];
+        std::memcpy(modelo.fBytes + campo.de - 1, fDescricao.ModeloBytes() + campo.de - 1,
+                    std::size_t(campo.Largura()));
+    }
+    modelo.fPronto = true;
 }
 
 const char* TRegistroCNAB::Bytes() const {

@@ -101,6 +101,58 @@ struct TDigitosCNAB {
     QStringView texto;
 };
 
+// A value that every record made from one model writes alike: the file's (beneficiary, bank,
+// layout) or one of the model's key. A record started from the model skips it.
+template <class T> struct TFixoCNAB { const T& valor; };
+template <class T> TFixoCNAB<T> Fixo(const T& valor) {
+    return {valor};
+}
+
+// The values, besides the file's, that the fixed fields of a model depend on (codes of a
+// title that nearly every title of a file shares), each with its length.
+class TChaveModelo {
+public:
+    TChaveModelo& operator<<(QStringView valor) { return Juntar(valor.utf16(), valor.size()); }
+    TChaveModelo& operator<<(QLatin1StringView valor) { return Juntar(valor.data(), valor.size()); }
+    bool operator==(const TChaveModelo& outra) const {
+        return fValida && outra.fValida && fTamanho == outra.fTamanho &&
+               std::memcmp(fDados, outra.fDados, std::size_t(fTamanho) * 2) == 0;
+    }
+    // False when the values did not fit: no model is kept for it.
+    bool Valida() const { return fValida; }
+
+private:
+    template <class C> TChaveModelo& Juntar(const C* valor, qsizetype n) {
+        if (fTamanho + n + 1 > kTamanho) {
+            fValida = false;
+            return *this;
+        }
+        fDados[fTamanho++] = char16_t(n);
+        for (qsizetype i = 0; i < n; ++i)
+            fDados[fTamanho++] = char16_t(std::make_unsigned_t<C>(valor[i]));
+        return *this;
+    }
+    static constexpr int kTamanho = 64;
+    char16_t fDados[kTamanho];
+    int fTamanho = 0;
+    bool fValida = true;
+};
+
+// The records of one description in one file: the first of a key is written whole and kept,
+// without the values that are not fixed, as the start of the next ones of the same key.
+class TModeloRegistro {
+public:
+    explicit TModeloRegistro(const TDescricaoRegistro& descricao) : fDescricao(&descricao) {}
+    const TDescricaoRegistro& Descricao() const { return *fDescricao; }
+
+private:
+    friend class TRegistroCNAB;
+    const TDescricaoRegistro* fDescricao;
+    TChaveModelo fChave;
+    bool fPronto = false;
+    char fBytes[TDescricaoRegistro::kLarguraMaxima];
+};
+
 // Builds one record of a description: values are given in field order, constants and
 // blanks are written in between. No value changes the record's width. The record is kept as
 // bytes while every character is printable ASCII (nearly every record); the first other one
@@ -108,6 +160,9 @@ struct TDigitosCNAB {
 class TRegistroCNAB {
 public:
     explicit TRegistroCNAB(const TDescricaoRegistro& descricao);
+    // The record started from the model when it was kept for the key: its fixed values are
+    // skipped. Otherwise written whole, and kept as the key's model once complete.
+    TRegistroCNAB(TModeloRegistro& modelo, const TChaveModelo& chave);
     TRegistroCNAB(const TRegistroCNAB&) = delete;
     TRegistroCNAB(TRegistroCNAB&& outro) noexcept;
     TRegistroCNAB& operator=(const TRegistroCNAB&) = delete;
@@ -139,6 +194,14 @@ public:
     TRegistroCNAB& operator<<(const TValorCNAB& valor);
     TRegistroCNAB& operator<<(const TDataCNAB& data);
     TRegistroCNAB& operator<<(const TDigitosCNAB& digitos);
+    template <class T> TRegistroCNAB& operator<<(const TFixoCNAB<T>& fixo) {
+        // Inline the skip alone: from the model (nearly every record) nothing is written.
+        if (fDoModelo) [[likely]] {
+            ProximoCampo();
+            return *this;
+        }
+        return EscreverFixo(fixo.valor);
+    }
 
     // The record; raises when a value is missing.
     QString Texto() const;
@@ -157,6 +220,17 @@ private:
         return *fProximo++;
     }
     [[noreturn]] void ValorAMais() const;
+    template <class T> [[gnu::noinline]] TRegistroCNAB& EscreverFixo(const T& valor) {
+        if (fModelo) {
+            const auto i = fProximo - fDescricao.Variaveis().data();
+            if (i < 128)
+                fFixos[i / 64] |= quint64(1) << (i % 64);
+            else
+                fModelo = nullptr; // beyond what the model can tell apart
+        }
+        return *this << valor;
+    }
+    // Raises when a value is missing; a complete record of bytes becomes its key's model.
     void ConferirCompleto() const;
     // The value into the field's bytes; false, the field left to EscreverTexto, when a written
     // character is not printable ASCII.
@@ -227,6 +301,9 @@ private:
     const TCampoCNAB* fProximo; // of the description's values
     const TCampoCNAB* fFim;
     bool fTexto = false;
+    bool fDoModelo = false;                     // started from the model: fixed values are there
+    mutable TModeloRegistro* fModelo = nullptr; // to keep this record as, once complete
+    quint64 fFixos[2] = {0, 0};                 // the values given as fixed, by their order
     // The description's model, then each value in its field: on the stack, no string per record.
     char fBytes[TDescricaoRegistro::kLarguraMaxima];
     // The characters once the record is text (or asked for as text).

@@ -69,6 +69,8 @@ private:
             int curto = -1, longo = -1;
         };
         mutable std::vector<TTamanhoNosso> tamanhos;
+        // The records of the titles with their fields fixed for the file, made as the file is.
+        mutable std::vector<TModeloRegistro> modelos240, modelos400;
     };
     int TamanhoNossoNumeroRemessa(const TCedenteRemessa& ACedente, const QString& Carteira,
                                   const QString& NossoNumero);

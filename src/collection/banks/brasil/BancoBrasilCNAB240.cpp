@@ -285,37 +285,53 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa&
     }
 
     auto valor = [](double v) { return TValorCNAB{v > 0 ? v : 0, 15}; };
-    auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << ++fSequencia << movimento; };
+    auto inicio = [&](TRegistroCNAB& r) { r << Fixo(fpNumero) << ++fSequencia << Fixo(movimento); };
     const QLatin1StringView desconto(&codigoDesconto, 1);
+    // Fields fixed for the file, or by the codes of the segment's key.
+    if (cedente.modelos240.empty())
+        for (const int i : {kSegmentoP, kSegmentoQ, kSegmentoR})
+            cedente.modelos240.emplace_back(Descricao240(i));
 
-    TRegistroCNAB p(Descricao240(kSegmentoP));
+    const QLatin1StringView codigoCarteira = CodigoCarteira(t, carteira);
+    const QLatin1StringView emissao = EmissaoDistribuicao(c.ResponEmissao, email);
+    const QLatin1StringView aceite = t.Aceite == atSim ? "A"_L1 : "N"_L1;
+    const QStringView codigoMora = Aparado(t.CodigoMora());
+    const QLatin1StringView protestoCampo(protesto, 3);
+    TChaveModelo chaveP;
+    chaveP << movimento << codigoCarteira << emissao << t.EspecieDoc << aceite << codigoMora << desconto
+           << protestoCampo << diasBaixa;
+    TRegistroCNAB p(cedente.modelos240[0], chaveP);
     inicio(p);
-    p << cedente.agencia << c.AgenciaDigito << cedente.conta << c.ContaDigito
-      << Juntos(nossoNumero.Vista(), QStringView(digito, digitos)) << CodigoCarteira(t, carteira)
-      << cedente.tipoDocumento << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento
-      << TDataCNAB{t.Vencimento()} << TValorCNAB{t.ValorDocumento(), 15} << t.EspecieDoc
-      << (t.Aceite == atSim ? "A"_L1 : "N"_L1) << TDataCNAB{t.DataDocumento} << Aparado(t.CodigoMora())
-      << TDataCNAB{dataMora} << valor(t.ValorMoraJuros) << desconto << TDataCNAB{*dataDesconto}
-      << valor(t.ValorDesconto) << TValorCNAB{t.ValorIOF, 15} << TValorCNAB{t.ValorAbatimento, 15}
-      << t.SeuNumero << QLatin1StringView(protesto, 3) << diasBaixa;
+    p << Fixo(cedente.agencia) << Fixo(c.AgenciaDigito) << Fixo(cedente.conta) << Fixo(c.ContaDigito)
+      << Juntos(nossoNumero.Vista(), QStringView(digito, digitos)) << Fixo(codigoCarteira)
+      << Fixo(cedente.tipoDocumento) << Fixo(emissao) << t.NumeroDocumento << TDataCNAB{t.Vencimento()}
+      << TValorCNAB{t.ValorDocumento(), 15} << Fixo(t.EspecieDoc) << Fixo(aceite)
+      << TDataCNAB{t.DataDocumento} << Fixo(codigoMora) << TDataCNAB{dataMora} << valor(t.ValorMoraJuros)
+      << Fixo(desconto) << TDataCNAB{*dataDesconto} << valor(t.ValorDesconto) << TValorCNAB{t.ValorIOF, 15}
+      << TValorCNAB{t.ValorAbatimento, 15} << t.SeuNumero << Fixo(protestoCampo) << Fixo(diasBaixa);
 
     const TVizeSacado& s = t.Frio().Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
+    const QLatin1StringView tipoSacado = s.Pessoa == pJuridica ? "2"_L1 : "1"_L1;
     const QLatin1StringView tipoAvalista =
         a.Pessoa == pJuridica ? "2"_L1 : (Aparado(a.CNPJCPF).isEmpty() ? "0"_L1 : "1"_L1);
-    TRegistroCNAB q(Descricao240(kSegmentoQ));
+    TChaveModelo chaveQ;
+    chaveQ << movimento << tipoSacado << tipoAvalista;
+    TRegistroCNAB q(cedente.modelos240[1], chaveQ);
     inicio(q);
-    q << (s.Pessoa == pJuridica ? "2"_L1 : "1"_L1) << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado
+    q << Fixo(tipoSacado) << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado
       << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << TDigitosCNAB{s.CEP}
-      << s.Cidade << s.UF << tipoAvalista << TDigitosCNAB{a.CNPJCPF} << a.NomeAvalista;
+      << s.Cidade << s.UF << Fixo(tipoAvalista) << TDigitosCNAB{a.CNPJCPF} << a.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(Descricao240(kSegmentoR));
+    const QLatin1StringView codigoMulta = multa ? (t.MultaValorFixo ? "1"_L1 : "2"_L1) : "0"_L1;
+    TChaveModelo chaveR;
+    chaveR << movimento << desconto << codigoMulta;
+    TRegistroCNAB r(cedente.modelos240[2], chaveR);
     inicio(r);
-    r << desconto << TDataCNAB{dataDesconto2} << valor(t.ValorDesconto2) << desconto
-      << TDataCNAB{dataDesconto3} << valor(t.ValorDesconto3)
-      << (multa ? (t.MultaValorFixo ? "1"_L1 : "2"_L1) : "0"_L1) << TDataCNAB{multa ? t.DataMulta : semData}
-      << valor(t.PercentualMulta) << PrimeiraMensagem(t);
+    r << Fixo(desconto) << TDataCNAB{dataDesconto2} << valor(t.ValorDesconto2) << Fixo(desconto)
+      << TDataCNAB{dataDesconto3} << valor(t.ValorDesconto3) << Fixo(codigoMulta)
+      << TDataCNAB{multa ? t.DataMulta : semData} << valor(t.PercentualMulta) << PrimeiraMensagem(t);
 
     saida.NovaEntrada();
     saida.Acrescentar(p);
@@ -357,7 +373,10 @@ TVizeBancoBrasil::TCedenteRemessa TVizeBancoBrasil::CedenteRemessa() {
             ConvenioCedente(),
             QString(c.Convenio).remove(u' '),
             QString(c.Modalidade).remove(u' '),
-            TipoDocumentoCedenteRemessa()};
+            TipoDocumentoCedenteRemessa(),
+            {},
+            {},
+            {}};
 }
 
 bool TVizeBancoBrasil::GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) {

@@ -4,6 +4,7 @@
 #include "collection/banks/brasil/BancoBrasil.h"
 
 #include <QBuffer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
@@ -339,6 +340,66 @@ TEST(BancoBrasilRemessa, NossoNumeroSizePerCarteiraWithinOneFile) {
             EXPECT_EQ(campo.trimmed(), completo) << c.carteira << " " << c.nosso;
         }
     }
+}
+
+// A file's titles share one record for the fields fixed for the file or by a few codes: titles
+// that differ in one of those codes, plain titles between them, are written as each alone is
+// (the codes too long to share, or outside plain ASCII, included).
+TEST(BancoBrasilRemessa, TitlesDifferingInSharedCodesWrittenAsEachAlone) {
+    using TAjuste = std::function<void(TVizeTitulo&)>;
+    const TAjuste ajustes[] = {
+        [](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaBaixar; },
+        [](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento; },
+        [](TVizeTitulo& t) { t.CaracTitulo = tcVinculada; },
+        [](TVizeTitulo& t) { t.CarteiraEnvio = tceBancoEmail; },
+        [](TVizeTitulo& t) { t.EspecieDoc = QStringLiteral("NP"); },
+        [](TVizeTitulo& t) { t.EspecieDoc = QString(70, u'X'); },
+        [](TVizeTitulo& t) { t.EspecieDoc = QStringLiteral("Duplicata de serviço"); },
+        [](TVizeTitulo& t) { t.Aceite = atSim; },
+        [](TVizeTitulo& t) { t.SetCodigoMora(QStringLiteral("2")); },
+        [](TVizeTitulo& t) {
+            t.ValorDesconto = 2;
+            t.DataDesconto = QDate(2025, 4, 1);
+        },
+        [](TVizeTitulo& t) { t.SetDiasDeProtesto(5); },
+        [](TVizeTitulo& t) { t.DataBaixa = QDate(2025, 6, 14); },
+        [](TVizeTitulo& t) { t.Frio().Sacado.Pessoa = pJuridica; },
+        [](TVizeTitulo& t) { t.Frio().Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("52998224725"); },
+        [](TVizeTitulo& t) { t.PercentualMulta = 2; },
+        [](TVizeTitulo& t) {
+            t.PercentualMulta = 2;
+            t.MultaValorFixo = true;
+        },
+        [](TVizeTitulo& t) { t.Frio().Instrucao1 = QStringLiteral("09"); },
+        [](TVizeTitulo& t) { t.SetCarteira(QStringLiteral("11")); },
+    };
+    for (const TVizeLayoutRemessa layout : {c240, c400})
+        for (const QString& convenio : {QStringLiteral("7654321"), QStringLiteral("123456")}) {
+            SCOPED_TRACE(testing::Message() << (layout == c240 ? "240 " : "400 ") << convenio.toStdString());
+            TVizeBoleto boleto;
+            PrepararBoleto(boleto, cobBancoDoBrasil, layout, convenio);
+            int n = 0;
+            auto titulo = [&](const TAjuste& ajustar) {
+                TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QString::number(++n));
+                t.SetVencimento(QDate(2025, 4, 15));
+                t.SetValorDocumento(10 + n);
+                t.NumeroDocumento = QString::number(n);
+                t.Frio().Sacado.NomeSacado = QStringLiteral("Jose da Silva");
+                t.Frio().Sacado.CNPJCPF = QStringLiteral("52998224725");
+                t.Frio().Sacado.Cidade = QStringLiteral("Sao Paulo");
+                if (ajustar) ajustar(t);
+            };
+            titulo({});
+            for (const TAjuste& ajustar : ajustes) {
+                titulo(ajustar);
+                titulo({});
+            }
+            const QStringList linhas = LinhasRemessa(boleto);
+            QByteArray esperado;
+            for (const QString& linha : linhas)
+                esperado += linha.toLatin1() + "\r\n";
+            EXPECT_EQ(GerarRemessaBytes(boleto, 1), esperado);
+        }
 }
 
 // A memory buffer gets the file after what it holds, and a remittance that stops on a title
