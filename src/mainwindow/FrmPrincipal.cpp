@@ -204,11 +204,11 @@ void TfrmPrincipal::criaComponentes() {
 void TfrmPrincipal::MontaComponentes() {
     if (MmPrincipal) return;
     if (AntesDosComponentes) AntesDosComponentes();
-    // the data module brought the schema up to date before the sign-in; this pass (and the
-    // secrets' sealing) finds that done, so it waits for the sign-in's password check
+    // the data module brought the schema up to date before the sign-in; this pass finds that
+    // done, so it waits for the sign-in's password check
     try {
-        AtualizaBanco();
-        ConfiguraSistema(); // the settings row as that pass leaves it
+        // the settings row as that pass leaves it (as read before the sign-in when it did nothing)
+        if (AtualizaBanco() || !Dados->qryParametro.Active()) ConfiguraSistema();
     } catch (const std::exception& e) {
         MostraErro(e);
     }
@@ -238,16 +238,29 @@ void TfrmPrincipal::FormCreate() {
     }
 }
 
-void TfrmPrincipal::AtualizaBanco() {
-    core::TfrmExecute upgrade(*Dados);
-    // secrets still in the older cipher are sealed once; a failure leaves them readable
+bool TfrmPrincipal::AtualizaBanco() {
+    const core::TfrmExecute upgrade(*Dados);
+    selaPendente_ = true;
+    return !upgrade.JaConferido;
+}
+
+void TfrmPrincipal::SelaSegredos() {
+    // secrets still in the older cipher are sealed once; a failure leaves them readable, as
+    // both forms read alike
     try {
         const auto legado = [](const QString& s) { return core::CifraConfiguracao(QStringLiteral("D"), s); };
-        core::SelaSegredosBanco(core::SessaoAtual(), legado);
+        if (core::SelaSegredosBanco(core::SessaoAtual(), legado) > 0 && Dados->qryParametro.Active())
+            ConfiguraSistema();
         core::SelaSegredosInstalacao(QDir(os::ProgramFolder()).filePath("Instalacao.ini"), legado);
     } catch (const std::exception& e) {
         qWarning().noquote() << "Segredos não recifrados:" << e.what();
     }
+}
+
+bool TfrmPrincipal::event(QEvent* e) {
+    if (e->type() == QEvent::Paint && std::exchange(selaPendente_, false))
+        QTimer::singleShot(0, this, &TfrmPrincipal::SelaSegredos);
+    return QMainWindow::event(e);
 }
 
 void TfrmPrincipal::ConfiguraSistema() {

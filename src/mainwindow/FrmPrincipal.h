@@ -75,7 +75,9 @@ public:
     bool VerificaEmpresa();
     bool AbreLogin();
     void AtualizaTitulo();
-    void AtualizaBanco();
+    bool AtualizaBanco(); // false when this run's earlier pass left nothing to do
+    // The older secrets' sealing: after the first paint, as nothing of it is needed to show.
+    void SelaSegredos();
     void ConfiguraSistema();
     void CarregaImagem();
     void IniciaTimers(); // the show handler's start of the chain
@@ -119,6 +121,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -167,6 +170,7 @@ private:
 
     TTelasEntrada telas_;
     bool mostrada_ = false;
+    bool selaPendente_ = false;
     bool fechando_ = false;
 };
 

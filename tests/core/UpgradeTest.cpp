@@ -339,6 +339,25 @@ TEST_F(UpgradeTest, StepRunByTheMainWindowUsesLoadedTerminalAndCompany) {
               "C:\\Sistema\\Img\\logo.bmp");
 }
 
+// A later pass of the same run that reads the version the full pass left has nothing to do; one
+// that reads another (another program changed the database since) runs the steps again.
+TEST_F(UpgradeTest, ALaterPassOfTheRunRepeatsTheStepsOnlyWhenTheVersionChanged) {
+    auto dados = Start();
+    ASSERT_EQ(Versao(), 502);
+    {
+        core::TfrmExecute upgrade(*dados);
+        EXPECT_TRUE(upgrade.JaConferido);
+        EXPECT_FALSE(upgrade.Terminate_sistema);
+        EXPECT_EQ(upgrade.Versao_Atualizacao, "514");
+        EXPECT_FALSE(dados->Conexao.InTransaction());
+    }
+    SetVersao(501);
+    core::TfrmExecute upgrade(*dados);
+    EXPECT_FALSE(upgrade.JaConferido);
+    EXPECT_FALSE(upgrade.Terminate_sistema);
+    EXPECT_EQ(Versao(), 502) << "step 502 ran again";
+}
+
 TEST_F(UpgradeTest, BuiltInScriptRunsOnlyWhatTheCatalogueLacks) {
     const QStringList antes = core::ScriptPendente(*conn, core::TfrmExecute::MemoNovo());
     EXPECT_TRUE(antes.contains("ALTER TABLE OS_MASTER ADD ANDAMENTO VARCHAR(100);"))

@@ -1,12 +1,16 @@
 #include "PrincipalFixture.h"
 
 #include "app/Modulos.h"
+#include "core/Segredos.h"
+#include "core/dados/Crypt.h"
 #include "core/screens/configuracoes/ModuloSAT.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 
 using namespace qelt;
@@ -87,6 +91,25 @@ TEST_F(PrincipalFixture, WindowPartsAreMadeAfterTheSignInOpens) {
     EXPECT_TRUE(chamadas.endsWith("PrimeiroUsuario"));
     ASSERT_TRUE(principal->centralWidget());
     EXPECT_TRUE(principal->dxRibbon2->isVisible());
+}
+
+// Nothing of the older secrets' sealing is needed to show the window: it waits for the first paint.
+TEST_F(PrincipalFixture, OlderSecretsAreSealedOnceTheWindowHasPainted) {
+    CriaEmpresa();
+    CriaUsuario(1, "ANA");
+    const QString antigo = core::CryptLegado(QStringLiteral("C"), QStringLiteral("cs-1"),
+                                             dados->Instalacao.ChaveCrypt, dados->Instalacao.InicioCrypt);
+    Exec("UPDATE EMPRESA SET CLIENTSECRET_BB = :S", {{"S", antigo}});
+    Abre();
+    ASSERT_TRUE(principal->TDI);
+    EXPECT_EQ(Sql("SELECT CLIENTSECRET_BB FROM EMPRESA").toString(), antigo);
+    QDeadlineTimer prazo(30000);
+    while (Sql("SELECT CLIENTSECRET_BB FROM EMPRESA").toString() == antigo && !prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QString selado = Sql("SELECT CLIENTSECRET_BB FROM EMPRESA").toString();
+    EXPECT_TRUE(core::EhSegredoSelado(selado)) << selado.toStdString();
+    EXPECT_EQ(core::AbreSegredo(selado), "cs-1");
+    EXPECT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
 }
 
 TEST_F(PrincipalFixture, TitleSettingsAndUserSwitchAppendTheTradeName) {

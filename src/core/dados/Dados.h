@@ -62,6 +62,9 @@ public:
     TInstalacao Instalacao;
     TEmail ConfigEmail;
     QString VersaoBanco;
+    // The version a full upgrade pass of this run left the database at (empty before one):
+    // a later pass that reads the same version has nothing left to do.
+    QString EsquemaConferido;
 
     // The application context: it owns the session and the state of the run (screens
     // change it through its operations); the run-state names below read it.

@@ -142,6 +142,13 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
             versao = versaoConfig();
         } catch (const std::exception&) {
         }
+        if (versao && !dados_.EsquemaConferido.isEmpty() && *versao == dados_.EsquemaConferido) {
+            conn.Rollback();
+            VerificaVersaoDB = *versao;
+            Versao_Atualizacao = QStringLiteral("514");
+            JaConferido = true;
+            return;
+        }
         QStringList tabelas, colunas;
         TCatalogo::NomesDoScript(MemoNovo(), tabelas, colunas);
         if (versao && versao->toInt() >= 433) {
@@ -257,8 +264,10 @@ void TfrmExecute::listaDePassos() {
         buscaPorTrigramas();
         buscaNoCaixa();
         arquivosDoEsquema();
+        const QString versaoDepois = versaoConfig();
         Versao_Atualizacao = "514";
         conn.Commit();
+        dados_.EsquemaConferido = versaoDepois;
         FimAtualizaTela();
     } catch (const std::exception& e) {
         // the step list's own transaction; the creator's, holding reads only, is its own

@@ -27,6 +27,8 @@ public:
     bool Terminate_sistema = false;
     QString Terminate_Erro;
     QString Versao_Atualizacao;
+    // This run's full pass had already left the database at the version read: nothing was done.
+    bool JaConferido = false;
     QString vMSG1, vMSG2;
     int vQTDE = 1;
 
