@@ -12,10 +12,12 @@ class TQuery;
 namespace qelt::core {
 
 // How a search compares the typed text with the column: as the groups, case and accents
-// counting (a LIKE or POSITION, never a CONTAINING).
+// counting (a LIKE or POSITION), or a CONTAINING, where case does not count.
 enum class TComparaBusca {
     Literal,    // the text itself (an escaped LIKE, POSITION)
     PadraoLike, // a LIKE whose '%' and '_' typed are wildcards
+    SemCaixa,   // a CONTAINING: every spelling of the group in either case is read (its groups
+                // of ASCII characters only; a text with none is the plain scan)
 };
 
 // The rows a search inside a text may find: the keys of the text's rarest group of three

@@ -23,7 +23,11 @@ QStringList TrigramasDaBusca(const QString& texto) {
 
 TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela, int campo,
                                 const QString& texto) {
-    const QStringList grupos = TrigramasDaBusca(texto);
+    return TrigramaMaisRaro(banco, tabela, campo, TrigramasDaBusca(texto));
+}
+
+TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela, int campo,
+                                const QStringList& grupos) {
     if (grupos.isEmpty()) return {};
     // each group counted up to the limit by walking the index, which stops there
     QStringList contagens;
@@ -36,7 +40,7 @@ TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela,
                          .arg(i);
         params.insert(QStringLiteral("G%1").arg(i), grupos[i]);
     }
-    QSqlQuery q = data::ExecQuery(
+    QSqlQuery q = data::ExecLeitura(
         banco, "SELECT " + contagens.join(QStringLiteral(", ")) + " FROM RDB$DATABASE", params);
     TTrigramaBusca r{grupos.last(), false};
     if (!data::ProximaLinha(q)) return r;
@@ -134,44 +138,46 @@ TBuscaNoTexto BuscaNoTexto(data::TConnection& banco, const QString& tabela, int 
                            const QString& texto, bool dobra, bool naOrdem) {
     const auto [inicio, n] = InicioNoIndice(texto);
     if (!Pesquisavel(inicio, n)) return {};
-    // One statement: the text as stored (folded) and, for a list sorted up by the column, how
-    // many of the first rows of its first five (three) characters in that order hold it (the
-    // walk's yield); else its rows counted up to the limit through the index of the starts,
-    // which reads just those.
+    // The text as stored (folded once: a folded column of a derived table is folded again at
+    // each use) and, for a list sorted up by the column, how many of the first rows of its
+    // first five (three) characters in that order hold it (the walk's yield); else its rows
+    // counted up to the limit through the index of the starts, which reads just those. Both
+    // read committed: no transaction of their own for a count that only steers the plan.
+    QString guardado = inicio;
+    if (dobra) {
+        QSqlQuery d = data::ExecLeitura(
+            banco, QStringLiteral("SELECT BUSCA_DOBRA(CAST(:T AS VARCHAR(20))) FROM RDB$DATABASE"),
+            {{QStringLiteral("T"), inicio}});
+        if (!data::ProximaLinha(d)) return {};
+        guardado = d.value(0).toString();
+    }
     const QString grupo = n >= 5 ? QStringLiteral("GRUPO") : QStringLiteral("TRIGRAMA");
-    const QString como = dobra ? QStringLiteral("BUSCA_DOBRA(CAST(:T AS VARCHAR(20)))")
-                               : QStringLiteral("CAST(:T AS VARCHAR(20))");
     const QString conta =
         naOrdem
-            ? QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 SUFIXO, UNICO FROM %2 WHERE CAMPO = :C "
-                             "AND %3 = %4 ORDER BY CAMPO, %3, VALOR) W WHERE W.SUFIXO STARTING WITH X.T AND "
-                             "W.UNICO <= :N)")
+            ? QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 SUFIXO, UNICO FROM %2 WHERE CAMPO = :C "
+                             "AND %3 = :G ORDER BY CAMPO, %3, VALOR) W WHERE W.SUFIXO STARTING WITH :T AND "
+                             "W.UNICO <= :N")
                   .arg(kAmostraBusca)
-                  .arg(tabela, grupo, dobra ? QStringLiteral("BUSCA_DOBRA(:G)") : QStringLiteral(":G"))
-            : QStringLiteral("(SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM %2 WHERE CAMPO = :C AND "
-                             "SUFIXO STARTING WITH %3 AND UNICO <= :N))")
+                  .arg(tabela, grupo)
+            : QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS U FROM %2 WHERE CAMPO = :C AND "
+                             "SUFIXO STARTING WITH :T AND UNICO <= :N)")
                   .arg(kLinhasBuscaPoucas)
-                  .arg(tabela, QString(como).replace(QStringLiteral(":T"), QStringLiteral(":T2")));
+                  .arg(tabela);
     QVariantMap valores{
-        {QStringLiteral("T"), inicio}, {QStringLiteral("C"), campo}, {QStringLiteral("N"), n}};
-    if (naOrdem)
-        valores.insert(QStringLiteral("G"), Primeiros(inicio, n >= 5 ? 5 : 3));
-    else
-        valores.insert(QStringLiteral("T2"), inicio);
-    QSqlQuery q = data::ExecQuery(
-        banco, QStringLiteral("SELECT X.T, %1 FROM (SELECT %2 AS T FROM RDB$DATABASE) X").arg(conta, como),
-        valores);
+        {QStringLiteral("T"), guardado}, {QStringLiteral("C"), campo}, {QStringLiteral("N"), n}};
+    if (naOrdem) valores.insert(QStringLiteral("G"), Primeiros(guardado, n >= 5 ? 5 : 3));
+    QSqlQuery q = data::ExecLeitura(banco, conta, valores);
     if (!data::ProximaLinha(q)) return {};
-    const QString guardado = q.value(0).toString();
+    const int achadas = q.value(0).toInt();
     TBuscaNoTexto r{{}, {}, {}, {{QStringLiteral("BUSCA_TEXTO"), guardado}, {QStringLiteral("BUSCA_N"), n}}};
     r.Ligacao = "BUSCA.CHAVE + 0 = " + chave;
     if (!naOrdem) {
-        if (q.value(1).toInt() >= kLinhasBuscaPoucas) return {};
+        if (achadas >= kLinhasBuscaPoucas) return {};
         r.Busca = FonteDosInicios(tabela, campo) + QStringLiteral(" BUSCA");
         return r;
     }
     r.NaOrdem = true;
-    if (q.value(1).toInt() * 2 >= kAmostraBusca) {
+    if (achadas * 2 >= kAmostraBusca) {
         // Walked through the rows of its first characters in the column's order; the start of
         // the text there decides, the expression keeps its index out of the plan.
         r.Valores.insert(QStringLiteral("BUSCA_GRUPO"), Primeiros(guardado, n >= 5 ? 5 : 3));

@@ -47,6 +47,9 @@ QStringList TrigramasDaBusca(const QString& texto);
 // through the index in its order); a text shorter than a group gives none.
 TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela, int campo,
                                 const QString& texto);
+// The same among the groups given (none: none).
+TTrigramaBusca TrigramaMaisRaro(data::TConnection& banco, const QString& tabela, int campo,
+                                const QStringList& grupos);
 // The longest run of a LIKE pattern typed with its wildcards ('%', '_') between them: every
 // text the pattern matches holds it.
 QString TrechoLiteral(const QString& padrao);

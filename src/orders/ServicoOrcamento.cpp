@@ -1,5 +1,6 @@
 #include "orders/ServicoOrcamento.h"
 
+#include "core/BuscaPorParte.h"
 #include "core/BuscaTrigramas.h"
 #include "orders/TabelasOS.h"
 #include "platform/brasil/Arredondamento.h"
@@ -126,13 +127,21 @@ void TServicoOrcamento::Finaliza(TLinhaOrc& orc) {
 }
 
 std::vector<TLinhaOrc> TServicoOrcamento::Clientes(const QString& texto) const {
-    const QString parte = Config().PesquisaPorParte ? QStringLiteral("%") : QString();
+    const bool porParte = Config().PesquisaPorParte;
+    QVariantMap params{{"RAZAO", (porParte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%")},
+                       {"CNPJ", texto.left(14) + QStringLiteral("%")}};
+    // inside the name: the people of its rarest group, and those whose CNPJ starts so
+    const core::TBuscaPorParte busca =
+        porParte ? core::PreparaBuscaRazaoOuCnpj(sessao_.Banco(), texto, texto.left(14))
+                 : core::TBuscaPorParte{};
+    busca.Vincula(params);
     const auto l = data::ExecRows(
         sessao_.Banco(),
-        QStringLiteral(
-            "SELECT CODIGO, RAZAO, CNPJ, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, UF, CEP, FONE1, CELULAR1 "
-            "FROM PESSOA WHERE CLI = 'S' AND (RAZAO LIKE :RAZAO OR CNPJ LIKE :CNPJ) ORDER BY RAZAO"),
-        {{"RAZAO", parte + texto + QStringLiteral("%")}, {"CNPJ", texto.left(14) + QStringLiteral("%")}});
+        QStringLiteral("SELECT CODIGO, RAZAO, CNPJ, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, UF, CEP, FONE1, "
+                       "CELULAR1 FROM PESSOA ") +
+            busca.Juncao(QStringLiteral("PESSOA.CODIGO")) +
+            QStringLiteral("WHERE CLI = 'S' AND (RAZAO LIKE :RAZAO OR CNPJ LIKE :CNPJ) ORDER BY RAZAO"),
+        params);
     return {l.begin(), l.end()};
 }
 
@@ -470,11 +479,19 @@ int TServicoOrcamento::ProdutoDigitado(const QString& letras) const {
     for (QChar c : letras)
         digitos = digitos && c.isDigit();
     if (digitos && letras.size() <= 9) return ProdutoPorCodigo(letras.toInt()).value("CODIGO").toInt();
+    // Only the products of the letters' rarest group, in either case, when they are few; a common
+    // one walks the description's order, which soon finds the first. The CONTAINING decides.
+    QVariantMap params{{"D", letras}};
+    core::TBuscaPorParte busca = core::PreparaBuscaPorParte(
+        sessao_.Banco(), QStringLiteral("PRODUTO_TRIGRAMA"), {1}, letras, core::TComparaBusca::SemCaixa);
+    if (!busca.Poucos) busca = {};
+    busca.Vincula(params);
     return data::ExecScalar(
                sessao_.Banco(),
-               QStringLiteral("select first 1 codigo from produto where descricao containing :D order by "
-                              "descricao"),
-               {{"D", letras}})
+               QStringLiteral("select first 1 codigo from produto") +
+                   (busca.Vazia() ? QStringLiteral(" ") : busca.Juncao(QStringLiteral("produto.codigo"))) +
+                   QStringLiteral("where descricao containing :D order by descricao"),
+               params)
         .toInt();
 }
 

@@ -251,6 +251,13 @@ protected:
         ISC_STATUS_ARRAY st;
         if (d->tr_) {
             tr_ = d->tr_;
+        } else if (leituraComprometida_ && (cmd_->tipo == isc_info_sql_stmt_select)) {
+            QSqlError erro;
+            if (!d->transacaoPreparo(erro)) {
+                setLastError(erro);
+                return false;
+            }
+            tr_ = d->trPrep_;
         } else {
             if (isc_start_transaction(st, &trProprio_, 1, &d->db_, sizeof kTpb, kTpb)) {
                 trProprio_ = 0;
@@ -684,10 +691,17 @@ private:
     isc_tr_handle tr_ = 0;        // the transaction of the last run
     isc_tr_handle trProprio_ = 0; // one this result started (outside an explicit transaction)
     int linhasAfetadas_ = -1;
+    bool leituraComprometida_ = false; // a read outside a transaction runs in the read committed one
+    friend void LeituraComprometida(QSqlQuery& q);
     bool pendente_ = false; // a row returned by the run itself (RETURNING, a procedure's outputs)
     std::vector<QVariant> atual_;
     std::vector<std::vector<QVariant>> linhas_; // kept when the query may scroll back
 };
+
+void LeituraComprometida(QSqlQuery& q) {
+    if (const auto* r = dynamic_cast<const TResultadoFirebird*>(q.result()))
+        const_cast<TResultadoFirebird*>(r)->leituraComprometida_ = true;
+}
 
 TDriverFirebird::TDriverFirebird(QObject* parent) : QSqlDriver(parent) {}
 

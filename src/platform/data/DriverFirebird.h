@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+class QSqlQuery;
+
 namespace qelt::data {
 
 struct TComandoFirebird;
@@ -17,6 +19,12 @@ class TResultadoFirebird;
 QString NomeDriverFirebird();
 // The value type of a column of the client library's type (its null bit ignored) and scale.
 QMetaType TipoFirebird(int tipo, int escala);
+
+// Outside an explicit transaction the reads of q run in the read-only read committed
+// transaction the connection keeps open (where it prepares), not in one of their own: no
+// transaction started and committed for each, for a read of the latest committed rows whose
+// result need not agree with another read's (a count steering a plan). Set after prepare.
+void LeituraComprometida(QSqlQuery& q);
 
 // A QSqlDriver over the Firebird client library. Prepared statements belong to the
 // attachment, not to a transaction: a result takes a prepared handle for its text from the

@@ -1,6 +1,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/DescricaoColunas.h"
+#include "platform/data/DriverFirebird.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -415,15 +416,28 @@ void TQuery::ApplyDelete(const Row& values) {
     execWrite(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(" AND ")), binds);
 }
 
-QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& params) {
+namespace {
+
+QSqlQuery Executa(TConnection& conn, const QString& sql, const QVariantMap& params, bool comprometida) {
     conn.Open();
     QSqlQuery q(conn.Database());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw ErrorOf(q);
+    if (comprometida) LeituraComprometida(q);
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) throw ErrorOf(q);
     return q;
+}
+
+} // namespace
+
+QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& params) {
+    return Executa(conn, sql, params, false);
+}
+
+QSqlQuery ExecLeitura(TConnection& conn, const QString& sql, const QVariantMap& params) {
+    return Executa(conn, sql, params, true);
 }
 
 bool ProximaLinha(QSqlQuery& q) {

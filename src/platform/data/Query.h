@@ -107,6 +107,9 @@ QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& pa
 // The read's next row; false at its end. A row the server fails to give (a lock conflict of
 // WITH LOCK, an overflow computing a column) raises, rather than looking like the end.
 bool ProximaLinha(QSqlQuery& q);
+// ExecQuery of a read outside a transaction in the connection's read committed one
+// (LeituraComprometida): no transaction of its own to start and commit.
+QSqlQuery ExecLeitura(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 // Every row of a read, each as its column names (upper case) with their values; the first row alone

@@ -190,7 +190,12 @@ QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVar
                 QStringLiteral(" SELECT FIRST %1 SKIP %2 ").arg(primeiros).arg(inicio < 0 ? 0 : inicio));
     QVariantMap p = params;
     p["EMP"] = sessao_.Empresa;
-    const std::shared_ptr<QSqlQuery> lidos = data::ExecPreparada(sessao_.Banco(), sql, p);
+    // Outside a unit of work the rows, read at once, are what is committed, in the connection's
+    // read committed transaction: none of its own to start and commit for each search.
+    data::TConnection& banco = sessao_.Banco();
+    const std::shared_ptr<QSqlQuery> lidos =
+        banco.InTransaction() ? data::ExecPreparada(banco, sql, p)
+                              : std::make_shared<QSqlQuery>(data::ExecLeitura(banco, sql, p));
     QSqlQuery& q = *lidos;
     QList<TProdutoVenda> r;
     QDate hoje; // read once, and only for a promotion (see hojeSePromocao)

@@ -8,6 +8,7 @@
 #include "finance/FichaCliente.h"
 #include "finance/LivroCaixa.h"
 #include "orders/ConsultasOS.h"
+#include "orders/ServicoOrcamento.h"
 #include "orders/vendas/ListaVendas.h"
 #include "pos/caixa/ServicoCreditoCliente.h"
 #include "pos/devolucao/ServicoDevolucoes.h"
@@ -232,6 +233,14 @@ protected:
              [=, this](const QString& t) {
                  return Codigos(orders::TConsultasOS(sessao).Clientes(t, true), chave);
              }},
+            {"quote's customer",
+             [=, this](const QString& t) {
+                 return Codigos(orders::TServicoOrcamento(sessao).Clientes(t), chave);
+             }},
+            {"quote's product typed",
+             [=, this](const QString& t) {
+                 return QStringList{descricao(orders::TServicoOrcamento(sessao).ProdutoDigitado(t))};
+             }},
             {"sales list by customer",
              [this](const QString& t) {
                  orders::TFiltroVendas f;
@@ -384,6 +393,23 @@ TEST_F(BuscaPorParteSemDados, ShortTextsAndWildcardRunsAreThePlainScan) {
                   c.vazia)
             << c.texto;
     EXPECT_EQ(core::PrefixoLiteral("12.3%4_"), "12.3");
+}
+
+TEST_F(BuscaPorParteSemDados, ContainingFindsTheLettersWhoseCaseMapsToAnAsciiOne) {
+    // dotless i and long s, which CONTAINING takes for I and S
+    const char* const descricoes[] = {"xıTEMx", "xſILVAx"};
+    for (int i = 0; i < int(std::size(descricoes)); ++i)
+        Exec(QStringLiteral("INSERT INTO PRODUTO (CODIGO, DESCRICAO) VALUES (%1, '%2')")
+                 .arg(i + 1)
+                 .arg(QString::fromUtf8(descricoes[i])));
+    const orders::TServicoOrcamento orcamento(sessao);
+    for (const auto& [texto, codigo] : {std::pair{"ITEM", 1}, {"SILVA", 2}, {"silva", 2}}) {
+        {
+            core::TBuscaPorVarredura varredura;
+            ASSERT_EQ(orcamento.ProdutoDigitado(texto), codigo) << texto; // the plain scan's
+        }
+        EXPECT_EQ(orcamento.ProdutoDigitado(texto), codigo) << texto;
+    }
 }
 
 } // namespace

@@ -232,6 +232,39 @@ TEST_F(DriverFirebirdTest, StatementsPreparedOnceRunInAnyTransactionAndCursorsOf
     EXPECT_GT(Driver().Preparos(), depoisPrimeira);
 }
 
+TEST_F(DriverFirebirdTest, ReadsInTheReadCommittedTransactionStartNoneAndSeeWhatIsCommitted) {
+    const auto transacao = [&](bool comprometida) {
+        const QString sql =
+            QStringLiteral("SELECT CURRENT_TRANSACTION, (SELECT COUNT(*) FROM TDRV) FROM RDB$DATABASE");
+        QSqlQuery q = comprometida ? ExecLeitura(conn, sql) : ExecQuery(conn, sql);
+        EXPECT_TRUE(ProximaLinha(q));
+        return std::pair{q.value(0).toLongLong(), q.value(1).toInt()};
+    };
+    const auto [primeira, vazia] = transacao(true);
+    EXPECT_EQ(vazia, 0);
+    // another attachment's commit is seen by the next read, in the same transaction
+    TConnection outra("drv-outra-" + QString::number(reinterpret_cast<quintptr>(this)));
+    Abre(outra);
+    ExecStatement(outra, "INSERT INTO TDRV (I) VALUES (1)");
+    EXPECT_EQ(transacao(true), (std::pair{primeira, 1}));
+    // a plain read runs in one of its own, a newer one each time
+    EXPECT_GT(transacao(false).first, primeira);
+    EXPECT_NE(transacao(false).first, transacao(false).first);
+    // inside an explicit transaction it reads there, the rows not yet committed included
+    conn.StartTransaction();
+    ExecStatement(conn, "INSERT INTO TDRV (I) VALUES (2)");
+    const auto [explicita, vistas] = transacao(true);
+    EXPECT_NE(explicita, primeira);
+    EXPECT_EQ(vistas, 2);
+    conn.Rollback();
+    // a write is never run there: it commits in its own
+    QSqlQuery w = Query();
+    ASSERT_TRUE(w.prepare("INSERT INTO TDRV (I) VALUES (3)"));
+    LeituraComprometida(w);
+    ASSERT_TRUE(w.exec()) << w.lastError().text().toStdString();
+    EXPECT_EQ(ExecScalar(outra, "SELECT COUNT(*) FROM TDRV").toInt(), 2);
+}
+
 TEST_F(DriverFirebirdTest, ReturningExecuteBlockAndRowsAffected) {
     QSqlQuery q = Query();
     ASSERT_TRUE(q.exec("INSERT INTO TDRV (I, J) VALUES (7, 70) RETURNING I, J"));
