@@ -204,7 +204,7 @@ QString Maiusculas(QString text) {
     for (qsizetype i = 0; i < palavras; ++i) {
         const quint64 w = palavra(i);
         const quint64 maiusculas = w - (MinusculasAscii(w) >> 2); // 0x80 >> 2: 'a' - 'A'
-        std::memcpy(p + 4 * i, &maiusculas, sizeof maiusculas);
+        std::memcpy(static_cast<void*>(p + 4 * i), &maiusculas, sizeof maiusculas);
     }
     for (qsizetype i = 4 * palavras; i < n; ++i)
         p[i] = QChar(char16_t(p[i].unicode() - (MinusculasAscii(p[i].unicode()) >> 2)));
