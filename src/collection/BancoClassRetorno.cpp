@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -60,6 +61,21 @@ QELT_EM_LINHA void PreBuscarLinha(const QStringList& linhas, int i, int ultima) 
 #endif
 }
 
+// The dates last made of a file's digits: the same few dates (the day of the occurrences, of
+// the credit) come on line after line. A date depends only on its digits and the file's year.
+class TDatasLidas {
+public:
+    struct TEntrada {
+        int tamanho = 0;
+        quint64 a = 0, b = 0; // the characters, as read
+        QDate data;
+    };
+    TEntrada& Na(int pos) { return fEntradas[unsigned(pos) % fEntradas.size()]; }
+
+private:
+    std::array<TEntrada, 8> fEntradas;
+};
+
 // Reads the fields of one detail line strictly, naming the file, the line and the field of
 // what is not a number or a date.
 struct TCamposRetorno {
@@ -67,6 +83,7 @@ struct TCamposRetorno {
     const QString& arquivo;
     qsizetype nLinha;
     int anoAtual; // taken once per file
+    TDatasLidas& datas;
 
     // The number of a field that is read (an empty one is 0).
     // Digits only (nearly every field) read in line, the rest apart.
@@ -94,6 +111,11 @@ struct TCamposRetorno {
         // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
         if ((tamanho == 6 || tamanho == 8) && pos >= 1 && pos - 1 + tamanho <= texto.size()) {
             const char16_t* const c = texto.utf16() + (pos - 1);
+            quint64 a, b = 0;
+            std::memcpy(&a, c, sizeof a);
+            std::memcpy(&b, c + 4, std::size_t(tamanho - 4) * sizeof(char16_t));
+            TDatasLidas::TEntrada& lida = datas.Na(pos);
+            if (lida.tamanho == tamanho && lida.a == a && lida.b == b) return lida.data;
             unsigned d[8];
             bool digitos = true;
             for (int i = 0; i < tamanho; ++i)
@@ -102,9 +124,14 @@ struct TCamposRetorno {
                 const int dia = int(d[0] * 10 + d[1]), mes = int(d[2] * 10 + d[3]);
                 const int ano =
                     int(tamanho == 6 ? d[4] * 10 + d[5] : d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7]);
-                if (dia == 0 && mes == 0 && ano == 0) return {};
-                const QDate data = DataDoDia(dia, mes, tamanho == 6 ? AnoDeDoisDigitos(ano, anoAtual) : ano);
-                if (data.isValid()) return data;
+                const QDate data =
+                    dia == 0 && mes == 0 && ano == 0
+                        ? QDate()
+                        : DataDoDia(dia, mes, tamanho == 6 ? AnoDeDoisDigitos(ano, anoAtual) : ano);
+                if (data.isValid() || (dia == 0 && mes == 0 && ano == 0)) {
+                    lida = {tamanho, a, b, data};
+                    return data;
+                }
             }
         }
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
@@ -493,6 +520,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TTiposLidos tipos;
     TCarteiraLida carteira;
     TCodigosLidos codigos;
+    TDatasLidas datas;
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
@@ -505,7 +533,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
             LerLinhaAdicional400(tipoLinha, linha, titulo);
             continue;
         }
-        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano()};
+        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(), datas};
         titulo = novos.Novo();
         TVizeTitulo& t = *titulo;
         TReuso& reuso = novos.Reuso();
@@ -588,6 +616,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     TCarteiraLida carteira;
     TCodigosLidos codigos;
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
+    TDatasLidas datas;
     const bool todosComoU = leitura.segmentosU == u"*";
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
@@ -596,7 +625,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
         PreBuscarLinha(ARetorno, i + kLinhasAdiante, ultima);
         if (linha.size() < 14 || linha[7] != u'3') continue;
         const QChar segmento = linha[13];
-        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano()};
+        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(), datas};
         if (segmento == u'T') {
             titulo = novos.Novo();
             TVizeTitulo& t = *titulo;
