@@ -479,6 +479,18 @@ void TSaidaRemessa::Acrescentar(const TRegistroCNAB& registro, bool maiusculo) {
     p[n + 1] = '\n';
 }
 
+void TSaidaRemessa::EntradaBytes(const char* bytes, qsizetype n) {
+    NovaEntrada();
+    if (fTextos) {
+        fTextos->last() = QString::fromLatin1(bytes, n);
+        return;
+    }
+    char* const p = Reservar(n + 2);
+    std::memcpy(p, bytes, std::size_t(n));
+    p[n] = '\r';
+    p[n + 1] = '\n';
+}
+
 void TSaidaRemessa::AcrescentarEntrada(const QString& entrada) {
     if (fTextos) {
         fTextos->append(entrada);

@@ -338,6 +338,9 @@ public:
         NovaEntrada();
         Acrescentar(registro, maiusculo);
     }
+    // A record of printable ASCII already as the file takes it (in capitals where wanted), as an
+    // entry of its own.
+    void EntradaBytes(const char* bytes, qsizetype n);
     // A whole entry as a writer that returns texts gives it: records with line breaks between.
     void AcrescentarEntrada(const QString& entrada);
     // The file's bytes.

@@ -1,6 +1,7 @@
 #pragma once
 #include "collection/banks/DeclaracoesBanco.h"
 
+#include <memory>
 #include <vector>
 
 namespace qelt::collection {
@@ -55,6 +56,7 @@ protected:
 
 private:
     static TLeitura240 LeituraBB240();
+    struct TDireto400; // the CNAB 400 titles written straight from per-file records
     // The beneficiary's fields that every title of a remittance writes, made once per file.
     struct TCedenteRemessa {
         QString agencia, conta, documento; // digits only
@@ -71,6 +73,7 @@ private:
         mutable std::vector<TTamanhoNosso> tamanhos;
         // The records of the titles with their fields fixed for the file, made as the file is.
         mutable std::vector<TModeloRegistro> modelos240, modelos400;
+        mutable std::shared_ptr<TDireto400> direto400;
     };
     int TamanhoNossoNumeroRemessa(const TCedenteRemessa& ACedente, const QString& Carteira,
                                   const QString& NossoNumero);

@@ -376,6 +376,7 @@ TVizeBancoBrasil::TCedenteRemessa TVizeBancoBrasil::CedenteRemessa() {
             TipoDocumentoCedenteRemessa(),
             {},
             {},
+            {},
             {}};
 }
 

@@ -2,6 +2,7 @@
 // digits) or 7 (7-digit convênio), fine record, negativação record and trailer.
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
+#include "collection/CampoDireto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
@@ -10,6 +11,8 @@
 #include "collection/banks/brasil/BancoBrasil.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace qelt::collection {
 
@@ -160,7 +163,229 @@ void Acrescentar(TSaidaRemessa& saida, const TRegistroCNAB& registro) {
     saida.Entrada(registro, true);
 }
 
+// The fields of the detail and fine records that vary per title, found once by name.
+struct TCampos400 {
+    using TPosicao = direto::TPosicao;
+    static constexpr int kLargura = 400;
+    const TDescricaoRegistro& detalhe;
+    const TDescricaoRegistro& multa;
+    TPosicao seu, nosso, digito, documento, vencimento, valor, emissao, juros, desconto, iof, abatimento,
+        inscricao, nome, endereco, bairro, cep, cidade, uf, observacao, sequencia;
+    TPosicao dataMulta, valorMulta, sequenciaMulta;
+    // Every one found with the format the writers take (a description otherwise is written whole).
+    bool possivel = false;
+
+    TCampos400(const TDescricaoRegistro& d, const TDescricaoRegistro& m, bool convenio7)
+        : detalhe(d), multa(m) {
+        using F = TFormatoCampo;
+        seu = direto::Posicao(d, "seu número", {F::A});
+        nosso = direto::Posicao(d, "nosso número", {convenio7 ? F::N : F::D});
+        digito = direto::Posicao(d, "dígito", {F::A});
+        documento = direto::Posicao(d, "número do documento", {F::A});
+        vencimento = direto::Posicao(d, "vencimento", {F::A});
+        valor = direto::Posicao(d, "valor", {F::N});
+        emissao = direto::Posicao(d, "emissão", {F::A});
+        juros = direto::Posicao(d, "juros", {F::N});
+        desconto = direto::Posicao(d, "desconto", {F::N});
+        iof = direto::Posicao(d, "IOF", {F::N});
+        abatimento = direto::Posicao(d, "abatimento", {F::N});
+        inscricao = direto::Posicao(d, "CNPJ/CPF do sacado", {F::N});
+        nome = direto::Posicao(d, "nome do sacado", {F::A});
+        endereco = direto::Posicao(d, "endereço", {F::A});
+        bairro = direto::Posicao(d, "bairro", {F::A});
+        cep = direto::Posicao(d, "CEP", {F::D});
+        cidade = direto::Posicao(d, "cidade", {F::A});
+        uf = direto::Posicao(d, "UF", {F::A});
+        observacao = direto::Posicao(d, "observação", {F::A});
+        sequencia = direto::Posicao(d, "sequência", {F::N});
+        dataMulta = direto::Posicao(m, "data da multa", {F::A});
+        valorMulta = direto::Posicao(m, "multa", {F::N});
+        sequenciaMulta = direto::Posicao(m, "sequência", {F::N});
+        possivel = d.Largura() == kLargura && m.Largura() == kLargura && (convenio7 || digito.de >= 0);
+        for (const TPosicao& p :
+             {seu, nosso,      documento, vencimento, valor,      emissao,       juros, desconto,
+              iof, abatimento, inscricao, nome,       endereco,   bairro,        cep,   cidade,
+              uf,  observacao, sequencia, dataMulta,  valorMulta, sequenciaMulta})
+            possivel = possivel && p.de >= 0;
+        possivel = possivel && vencimento.largura == 6 && emissao.largura == 6 && dataMulta.largura == 6;
+    }
+
+    static const TCampos400& De(bool convenio7) {
+        static const TCampos400 kCampos[] = {{Descricao400(kDetalhe), Descricao400(kMulta), false},
+                                             {Descricao400(kDetalhe7), Descricao400(kMulta), true}};
+        return kCampos[convenio7];
+    }
+};
+
 } // namespace
+
+// The titles that register a boleto with nothing but its amounts and dates, the payer and a
+// fine (nearly every title: no instructions or protest, discount, guarantor, negativação or
+// write-off days), written straight from the detail and fine records of an earlier title of the
+// file with the same carteira, species, acceptance and kind of payer, into which only what
+// varies per title is written. The first title of each is written by the general builder and
+// kept; so is any title whose values need it (accents, numbers beyond their fields).
+struct TVizeBancoBrasil::TDireto400 : TCampos400 {
+    // Characters of the nosso número that the record keeps: the 7-digit convênio before it.
+    int nossoFixo = 0;
+
+    // The detail kept and the codes it was written for.
+    bool pronto = false;
+    QString carteira, especie;
+    TVizeAceiteTitulo aceite = atNao;
+    TVizePessoa pessoa = pFisica;
+    bool bancoNumera = false;
+    char registro[kLargura];
+    // The fine records kept, by code (fixed amount, percentage, none).
+    bool multaPronta[3] = {false, false, false};
+    char registroMulta[3][kLargura];
+
+    TVizeTipoOcorrencia ultimoTipo{};
+    bool tipoConhecido = false, registrar = false;
+    direto::TDataDDMMAA dataVencimento, dataEmissao, dataDaMulta;
+
+    TDireto400(bool convenio7, bool nossoDireto) : TCampos400(De(convenio7)) {
+        nossoFixo = nossoDireto && nosso.largura == 17 ? 7 : 0;
+    }
+
+    // The titles lie apart in memory, each with its cold part and texts: those of the titles
+    // after this one are asked for ahead, each part a few titles after what points to it.
+    int proximo = 0; // the title expected next by its place in the list; -1 once out of order
+    template <class L> void Adiantar(const L& titulos, const TVizeTitulo& t) {
+        const int n = titulos.Count();
+        if (proximo < 0 || proximo >= n || titulos.begin()[proximo].get() != &t) {
+            proximo = -1;
+            return;
+        }
+        const auto lista = titulos.begin() + proximo++;
+        const int resta = n - proximo;
+        auto linhas = [](const void* p, std::size_t tamanho) {
+            for (std::size_t i = 0; i < tamanho; i += 64)
+                __builtin_prefetch(static_cast<const char*>(p) + i);
+        };
+        if (resta >= 6) linhas(lista[6].get(), sizeof(TVizeTitulo));
+        if (resta >= 4) linhas(&std::as_const(*lista[4]).Frio(), sizeof(TVizeTituloFrio));
+        if (resta >= 2) {
+            const TVizeTitulo& u = *lista[2];
+            const TVizeSacado& s = u.Frio().Sacado;
+            for (const QString* texto :
+                 {&u.NossoNumeroArmazenado(), &u.NumeroDocumento, &u.SeuNumero, &s.NomeSacado, &s.CNPJCPF,
+                  &s.Logradouro, &s.Numero, &s.Complemento, &s.Bairro, &s.Cidade, &s.UF, &s.CEP})
+                __builtin_prefetch(texto->constData());
+        }
+    }
+
+    // The fine record's code when the title has the common form, -1 otherwise.
+    int FormaComum(const TVizeTitulo& t, const TVizeTituloFrio& f) {
+        if (!possivel) return -1;
+        if (!tipoConhecido || t.OcorrenciaOriginal.Tipo != ultimoTipo) {
+            ultimoTipo = t.OcorrenciaOriginal.Tipo;
+            registrar = CodigoMovimento400(ultimoTipo) == "01"_L1;
+            tipoConhecido = true;
+        }
+        if (!registrar || !f.Instrucao1.isEmpty() || !f.Instrucao2.isEmpty() || t.DataProtesto().isValid() ||
+            t.ValorDesconto > 0 || t.DiasDeNegativacao() > 0 ||
+            !direto::Aparado(f.Sacado.SacadoAvalista.CNPJCPF).isEmpty())
+            return -1;
+        const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
+        if (limite.isValid() && limite > t.Vencimento()) return -1;
+        return t.PercentualMulta > 0 ? (t.MultaValorFixo ? 0 : 1) : 2;
+    }
+
+    // The title's records from the kept ones; false, nothing written, when they do not serve it.
+    bool Escrever(TVizeBancoBrasil& banco, const TVizeTitulo& t, const TVizeTituloFrio& f,
+                  const TCedenteRemessa& cedente, int codigoMulta, TSaidaRemessa& saida) {
+        const TVizeSacado& s = f.Sacado;
+        if (!pronto || !multaPronta[codigoMulta] || t.Aceite != aceite || s.Pessoa != pessoa ||
+            t.Carteira() != carteira || t.EspecieDoc != especie)
+            return false;
+        char r[kLargura];
+        std::memcpy(r, registro, kLargura);
+        bool ascii = direto::Texto(r + seu.de, seu.largura, t.SeuNumero);
+        if (!bancoNumera) {
+            const QString& numero = t.NossoNumeroArmazenado();
+            // All zeros (or none) asks the bank for the number: written whole.
+            if (std::all_of(numero.cbegin(), numero.cend(), [](QChar c) { return c == u'0'; })) return false;
+            if (nossoFixo) {
+                const int n = nosso.largura - nossoFixo;
+                ascii =
+                    direto::TextoDireita(r + nosso.de + nossoFixo, n, QStringView(numero).right(n)) && ascii;
+            } else {
+                const TTextoCurto completo =
+                    banco.NossoNumeroCompleto(cedente.convenio, numero, t.Carteira(),
+                                              banco.TamanhoNossoNumeroRemessa(cedente, t.Carteira(), numero));
+                ascii = direto::TextoDireita(r + nosso.de, nosso.largura, completo.Vista()) && ascii;
+                if (digito.de >= 0) r[digito.de] = char(DigitoNossoNumero(completo.Vista()));
+            }
+        }
+        ascii = direto::Texto(r + documento.de, documento.largura, t.NumeroDocumento) && ascii;
+        ascii = direto::Texto(r + nome.de, nome.largura, s.NomeSacado) && ascii;
+        ascii = direto::Partes(r + endereco.de, endereco.largura,
+                               {direto::Aparado(s.Logradouro), u", ", direto::Aparado(s.Numero), u", ",
+                                direto::Aparado(s.Complemento)}) &&
+                ascii;
+        ascii = direto::Texto(r + bairro.de, bairro.largura, direto::Aparado(s.Bairro)) && ascii;
+        ascii = direto::Texto(r + cidade.de, cidade.largura, direto::Aparado(s.Cidade)) && ascii;
+        ascii = direto::Texto(r + uf.de, uf.largura, s.UF) && ascii;
+        if (!SoBrancos(f.Mensagem))
+            ascii = direto::Texto(r + observacao.de, observacao.largura, f.Mensagem.front()) && ascii;
+        direto::Digitos(r + inscricao.de, inscricao.largura, s.CNPJCPF, '0');
+        direto::Digitos(r + cep.de, cep.largura, s.CEP, ' ');
+        const int numeroRegistro = saida.Entradas() + 1;
+        const bool numeros = dataVencimento.Escrever(r + vencimento.de, t.Vencimento()) &&
+                             dataEmissao.Escrever(r + emissao.de, t.DataDocumento) &&
+                             direto::Valor(r + valor.de, valor.largura, t.ValorDocumento()) &&
+                             direto::Valor(r + juros.de, juros.largura, t.ValorMoraJuros) &&
+                             direto::Valor(r + desconto.de, desconto.largura, t.ValorDesconto) &&
+                             direto::Valor(r + iof.de, iof.largura, t.ValorIOF) &&
+                             direto::Valor(r + abatimento.de, abatimento.largura, t.ValorAbatimento) &&
+                             direto::Numero(r + sequencia.de, sequencia.largura, quint64(numeroRegistro));
+        if (!ascii || !numeros) return false;
+
+        char m[kLargura];
+        std::memcpy(m, registroMulta[codigoMulta], kLargura);
+        const bool comMulta = t.PercentualMulta > 0;
+        if (!dataDaMulta.Escrever(m + dataMulta.de, comMulta ? t.DataMulta : QDate()) ||
+            !direto::Valor(m + valorMulta.de, valorMulta.largura, t.PercentualMulta) ||
+            !direto::Numero(m + sequenciaMulta.de, sequenciaMulta.largura, quint64(numeroRegistro + 1)))
+            return false;
+        saida.EntradaBytes(r, kLargura);
+        saida.EntradaBytes(m, kLargura);
+        return true;
+    }
+
+    // The detail the general builder wrote for a title of the common form, kept without its
+    // title's values.
+    void GuardarDetalhe(const TVizeTitulo& t, const char* bytes, bool numeradoPeloBanco) {
+        if (!bytes) return; // text: the one kept before still serves its codes
+        std::memcpy(registro, bytes, kLargura);
+        direto::Maiusculas(registro, kLargura);
+        for (const TPosicao& p :
+             {seu, documento, vencimento, valor, emissao, juros, desconto, iof, abatimento, inscricao, nome,
+              endereco, bairro, cep, cidade, uf, observacao, sequencia})
+            direto::Limpar(registro, detalhe, p);
+        if (!numeradoPeloBanco) {
+            direto::Limpar(registro, detalhe, nosso, nossoFixo);
+            if (digito.de >= 0) direto::Limpar(registro, detalhe, digito);
+        }
+        carteira = t.Carteira();
+        especie = t.EspecieDoc;
+        aceite = t.Aceite;
+        pessoa = t.Frio().Sacado.Pessoa;
+        bancoNumera = numeradoPeloBanco;
+        pronto = true;
+    }
+
+    void GuardarMulta(int codigoMulta, const char* bytes) {
+        if (!bytes) return;
+        char* const m = registroMulta[codigoMulta];
+        std::memcpy(m, bytes, kLargura);
+        direto::Maiusculas(m, kLargura);
+        for (const TPosicao& p : {dataMulta, valorMulta, sequenciaMulta})
+            direto::Limpar(m, multa, p);
+        multaPronta[codigoMulta] = true;
+    }
+};
 
 void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     TSaidaRemessa saida(ARemessa);
@@ -189,6 +414,15 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
     const TVizeCedente& c = Cedente();
     const QString& convenio = cedente.convenioSemBrancos;
     const bool convenio7 = convenio.size() > 6;
+
+    if (!cedente.direto400)
+        cedente.direto400 = std::make_shared<TDireto400>(
+            convenio7, convenio.size() == 7 && cedente.convenio.size() == 7 && !EhAPI());
+    TDireto400& direto = *cedente.direto400;
+    direto.Adiantar(VIZeBoleto().ListadeBoletos(), t);
+    const TVizeTituloFrio& frio = std::as_const(t).Frio();
+    const int comum = direto.FormaComum(t, frio);
+    if (comum >= 0 && direto.Escrever(*this, t, frio, cedente, comum, aRemessa)) return;
 
     const int carteira = NumeroCarteira(t.Carteira());
     const bool bancoNumera =
@@ -313,6 +547,7 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
 
     const qsizetype antes = aRemessa.Entradas();
     Acrescentar(aRemessa, registro);
+    if (comum >= 0) direto.GuardarDetalhe(t, registro.Bytes(), bancoNumera);
     if (movimento == "01"_L1) {
         const bool multa = t.PercentualMulta > 0;
         const QLatin1StringView codigoMulta = multa ? (t.MultaValorFixo ? "1"_L1 : "2"_L1) : "9"_L1;
@@ -322,6 +557,7 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
         registroMulta << Fixo(codigoMulta) << TDataCNAB{multa ? t.DataMulta : QDate(), false}
                       << TValorCNAB{t.PercentualMulta, 12} << Fixo(diasBaixa) << qint64(antes + 2);
         Acrescentar(aRemessa, registroMulta);
+        if (comum >= 0) direto.GuardarMulta(comum, registroMulta.Bytes());
         if (instrucoes.negativacao) {
             TRegistroCNAB negativacao(Descricao400(kNegativacao));
             negativacao << DoisDigitos(t.Frio().OrgaoNegativador);

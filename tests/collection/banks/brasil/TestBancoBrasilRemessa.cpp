@@ -342,12 +342,43 @@ TEST(BancoBrasilRemessa, NossoNumeroSizePerCarteiraWithinOneFile) {
     }
 }
 
+using TAjuste = std::function<void(TVizeTitulo&)>;
+
+// A file of plain titles with each adjusted one between two of them: its bytes are the titles'
+// entries written one by one, each as if alone in its file.
+void EsperarComoCadaUm(TVizeLayoutRemessa layout, const QString& convenio,
+                       std::initializer_list<TAjuste> ajustes) {
+    SCOPED_TRACE(testing::Message() << (layout == c240 ? "240 " : "400 ") << convenio.toStdString());
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, layout, convenio);
+    int n = 0;
+    auto titulo = [&](const TAjuste& ajustar) {
+        TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QString::number(++n));
+        t.SetVencimento(QDate(2025, 4, 15));
+        t.SetValorDocumento(10 + n);
+        t.NumeroDocumento = QString::number(n);
+        t.Frio().Sacado.NomeSacado = QStringLiteral("Jose da Silva");
+        t.Frio().Sacado.CNPJCPF = QStringLiteral("52998224725");
+        t.Frio().Sacado.Cidade = QStringLiteral("Sao Paulo");
+        if (ajustar) ajustar(t);
+    };
+    titulo({});
+    for (const TAjuste& ajustar : ajustes) {
+        titulo(ajustar);
+        titulo({});
+    }
+    const QStringList linhas = LinhasRemessa(boleto);
+    QByteArray esperado;
+    for (const QString& linha : linhas)
+        esperado += linha.toLatin1() + "\r\n";
+    EXPECT_EQ(GerarRemessaBytes(boleto, 1), esperado);
+}
+
 // A file's titles share one record for the fields fixed for the file or by a few codes: titles
 // that differ in one of those codes, plain titles between them, are written as each alone is
 // (the codes too long to share, or outside plain ASCII, included).
 TEST(BancoBrasilRemessa, TitlesDifferingInSharedCodesWrittenAsEachAlone) {
-    using TAjuste = std::function<void(TVizeTitulo&)>;
-    const TAjuste ajustes[] = {
+    const std::initializer_list<TAjuste> ajustes = {
         [](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaBaixar; },
         [](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento; },
         [](TVizeTitulo& t) { t.CaracTitulo = tcVinculada; },
@@ -374,32 +405,78 @@ TEST(BancoBrasilRemessa, TitlesDifferingInSharedCodesWrittenAsEachAlone) {
         [](TVizeTitulo& t) { t.SetCarteira(QStringLiteral("11")); },
     };
     for (const TVizeLayoutRemessa layout : {c240, c400})
-        for (const QString& convenio : {QStringLiteral("7654321"), QStringLiteral("123456")}) {
-            SCOPED_TRACE(testing::Message() << (layout == c240 ? "240 " : "400 ") << convenio.toStdString());
-            TVizeBoleto boleto;
-            PrepararBoleto(boleto, cobBancoDoBrasil, layout, convenio);
-            int n = 0;
-            auto titulo = [&](const TAjuste& ajustar) {
-                TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QString::number(++n));
-                t.SetVencimento(QDate(2025, 4, 15));
-                t.SetValorDocumento(10 + n);
-                t.NumeroDocumento = QString::number(n);
-                t.Frio().Sacado.NomeSacado = QStringLiteral("Jose da Silva");
-                t.Frio().Sacado.CNPJCPF = QStringLiteral("52998224725");
-                t.Frio().Sacado.Cidade = QStringLiteral("Sao Paulo");
-                if (ajustar) ajustar(t);
-            };
-            titulo({});
-            for (const TAjuste& ajustar : ajustes) {
-                titulo(ajustar);
-                titulo({});
-            }
-            const QStringList linhas = LinhasRemessa(boleto);
-            QByteArray esperado;
-            for (const QString& linha : linhas)
-                esperado += linha.toLatin1() + "\r\n";
-            EXPECT_EQ(GerarRemessaBytes(boleto, 1), esperado);
-        }
+        for (const QString& convenio : {QStringLiteral("7654321"), QStringLiteral("123456")})
+            EsperarComoCadaUm(layout, convenio, ajustes);
+}
+
+// The 400 titles of the common form are written straight from the records kept for the file,
+// only their own values written in: values those writers leave to the general builder
+// (accents, other characters outside printable ASCII, texts and numbers beyond their fields,
+// digits among punctuation, amounts and dates it formats itself) give the bytes the general
+// builder gives, and the titles after them are written from the kept records again.
+TEST(BancoBrasilRemessa400, TitlesWrittenFromTheKeptRecordsAsEachAlone) {
+    auto sacado = [](TVizeTitulo& t) -> TVizeSacado& { return t.Frio().Sacado; };
+    const std::initializer_list<TAjuste> ajustes = {
+        [&](TVizeTitulo& t) { sacado(t).NomeSacado = QStringLiteral("José da Conceição"); },
+        [&](TVizeTitulo& t) {
+            sacado(t).Logradouro = QStringLiteral("Praça da Sé");
+            sacado(t).Cidade = QStringLiteral("São Paulo");
+        },
+        [&](TVizeTitulo& t) { sacado(t).NomeSacado = QStringLiteral("Jose\tda Silva"); },
+        [](TVizeTitulo& t) { t.Frio().Mensagem = {QStringLiteral("Nao receber apos 30 dias")}; },
+        [](TVizeTitulo& t) { t.Frio().Mensagem = {QStringLiteral("Linha\nquebrada")}; },
+        [](TVizeTitulo& t) {
+            t.Frio().Mensagem = {QStringLiteral("   "), QStringLiteral("segunda")};
+        },
+        [&](TVizeTitulo& t) {
+            sacado(t).NomeSacado = QString(60, u'n');
+            t.SeuNumero = QString(30, u's');
+            t.NumeroDocumento = QStringLiteral("nf-000000012345");
+        },
+        [&](TVizeTitulo& t) {
+            sacado(t).Logradouro = QString(30, u'r');
+            sacado(t).Numero = QStringLiteral(" 12345 ");
+            sacado(t).Complemento = QStringLiteral("fundos");
+            sacado(t).Bairro = QStringLiteral("  Jardim Paulistano Norte ");
+            sacado(t).Cidade = QStringLiteral(" campinas ");
+            sacado(t).UF = QStringLiteral("sp");
+        },
+        [](TVizeTitulo& t) { // the longest the convênio takes
+            const QString longo = QStringLiteral("12345678901234567");
+            t.SetNossoNumero(
+                longo.left(t.VIZeBoleto()->Banco().CalcularTamMaximoNossoNumero(t.Carteira(), longo)));
+        },
+        [](TVizeTitulo& t) { t.SetNossoNumero(QStringLiteral("0")); },
+        [&](TVizeTitulo& t) {
+            sacado(t).CNPJCPF = QStringLiteral("529.982.247-25");
+            sacado(t).CEP = QStringLiteral("01430-000");
+        },
+        [&](TVizeTitulo& t) {
+            sacado(t).CNPJCPF = QStringLiteral("112223330001811234");
+            sacado(t).CEP = QStringLiteral("014300001");
+        },
+        [](TVizeTitulo& t) {
+            t.SetValorDocumento(0.125);
+            t.ValorMoraJuros = 0.345;
+            t.ValorIOF = 1.5;
+            t.ValorAbatimento = 2.25;
+        },
+        [](TVizeTitulo& t) { t.SetValorDocumento(1e12); },
+        [](TVizeTitulo& t) { t.ValorAbatimento = -3; },
+        [](TVizeTitulo& t) { t.DataDocumento = QDate(); },
+        [](TVizeTitulo& t) { t.DataDocumento = QDate(12000, 1, 1); },
+        [](TVizeTitulo& t) {
+            t.PercentualMulta = 2.5;
+            t.DataMulta = QDate(2025, 4, 16);
+        },
+        [](TVizeTitulo& t) {
+            t.PercentualMulta = 1e11;
+            t.MultaValorFixo = true;
+        },
+    };
+    for (const QString& convenio :
+         {QStringLiteral("7654321"), QStringLiteral("123456"), QStringLiteral("4821")})
+        EsperarComoCadaUm(c400, convenio, ajustes);
 }
 
 // A memory buffer gets the file after what it holds, and a remittance that stops on a title
