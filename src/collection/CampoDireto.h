@@ -47,7 +47,7 @@ inline void Limpar(char* registro, const TDescricaoRegistro& descricao, TPosicao
 
 // The n characters from p as bytes, letters a-z in capitals (as the remittance's records are
 // written); false when one of them is not printable ASCII (with kDigitos, not a digit 0-9).
-template <bool kDigitos = false> inline bool Copiar(char* p, const char16_t* valor, int n) {
+template <bool kDigitos = false> [[gnu::always_inline]] inline bool Copiar(char* p, const char16_t* valor, int n) {
 #ifdef __SSE2__
     if (n >= 4) {
         // Eight (or four) at a time, the last ones overlapping the ones before.

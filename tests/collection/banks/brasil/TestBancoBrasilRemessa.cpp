@@ -344,10 +344,10 @@ TEST(BancoBrasilRemessa, NossoNumeroSizePerCarteiraWithinOneFile) {
 
 using TAjuste = std::function<void(TVizeTitulo&)>;
 
-// A file of plain titles with each adjusted one between two of them: its bytes are the titles'
-// entries written one by one, each as if alone in its file.
+// A file of plain titles with each adjusted one (or `vezes` of them in a row) between two of
+// them: its bytes are the titles' entries written one by one, each as if alone in its file.
 void EsperarComoCadaUm(TVizeLayoutRemessa layout, const QString& convenio,
-                       std::initializer_list<TAjuste> ajustes) {
+                       std::initializer_list<TAjuste> ajustes, int vezes = 1) {
     SCOPED_TRACE(testing::Message() << (layout == c240 ? "240 " : "400 ") << convenio.toStdString());
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, layout, convenio);
@@ -364,7 +364,8 @@ void EsperarComoCadaUm(TVizeLayoutRemessa layout, const QString& convenio,
     };
     titulo({});
     for (const TAjuste& ajustar : ajustes) {
-        titulo(ajustar);
+        for (int i = 0; i < vezes; ++i)
+            titulo(ajustar);
         titulo({});
     }
     const QStringList linhas = LinhasRemessa(boleto);
@@ -474,9 +475,25 @@ TEST(BancoBrasilRemessa400, TitlesWrittenFromTheKeptRecordsAsEachAlone) {
             t.MultaValorFixo = true;
         },
     };
+    // Titles of the same codes in a row, other than the plain ones, written from their own kept
+    // records.
+    const std::initializer_list<TAjuste> codigos = {
+        [](TVizeTitulo& t) { t.SetCarteira(QStringLiteral("11")); },
+        [](TVizeTitulo& t) { t.EspecieDoc = QStringLiteral("NP"); },
+        [](TVizeTitulo& t) { t.Aceite = atSim; },
+        [&](TVizeTitulo& t) { sacado(t).Pessoa = pJuridica; },
+        [](TVizeTitulo& t) { t.PercentualMulta = 2; },
+        [](TVizeTitulo& t) {
+            t.PercentualMulta = 1.5;
+            t.MultaValorFixo = true;
+            t.DataMulta = QDate(2025, 4, 20);
+        },
+    };
     for (const QString& convenio :
-         {QStringLiteral("7654321"), QStringLiteral("123456"), QStringLiteral("4821")})
+         {QStringLiteral("7654321"), QStringLiteral("123456"), QStringLiteral("4821")}) {
         EsperarComoCadaUm(c400, convenio, ajustes);
+        EsperarComoCadaUm(c400, convenio, codigos, 3);
+    }
 }
 
 // A memory buffer gets the file after what it holds, and a remittance that stops on a title
