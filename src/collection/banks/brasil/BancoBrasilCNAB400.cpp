@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <utility>
 
 namespace qelt::collection {
 
@@ -260,15 +259,12 @@ struct TVizeBancoBrasil::TDireto400 : TCampos400 {
         }
         const auto lista = titulos.begin() + proximo++;
         const int resta = n - proximo;
-        // every cache line of the object, unrolled
-        auto linhas = []<class T>(const T* objeto) {
-            [p = reinterpret_cast<const char*>(objeto)]<std::size_t... i>(std::index_sequence<i...>) {
-                (__builtin_prefetch(p + 64 * i), ...);
-            }
-            (std::make_index_sequence<(sizeof(T) + 63) / 64>());
+        auto linhas = [](const void* p, std::size_t tamanho) {
+            for (std::size_t i = 0; i < tamanho; i += 64)
+                __builtin_prefetch(static_cast<const char*>(p) + i);
         };
-        if (resta >= 6) linhas(lista[6].get());
-        if (resta >= 4) linhas(&std::as_const(*lista[4]).Frio());
+        if (resta >= 6) linhas(lista[6].get(), sizeof(TVizeTitulo));
+        if (resta >= 4) linhas(&std::as_const(*lista[4]).Frio(), sizeof(TVizeTituloFrio));
         if (resta >= 2) {
             const TVizeTitulo& u = *lista[2];
             const TVizeSacado& s = u.Frio().Sacado;
