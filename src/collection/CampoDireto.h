@@ -47,7 +47,8 @@ inline void Limpar(char* registro, const TDescricaoRegistro& descricao, TPosicao
 
 // The n characters from p as bytes, letters a-z in capitals (as the remittance's records are
 // written); false when one of them is not printable ASCII (with kDigitos, not a digit 0-9).
-template <bool kDigitos = false> [[gnu::always_inline]] inline bool Copiar(char* p, const char16_t* valor, int n) {
+template <bool kDigitos = false>
+[[gnu::always_inline]] inline bool Copiar(char* p, const char16_t* valor, int n) {
 #ifdef __SSE2__
     if (n >= 4) {
         // Eight (or four) at a time, the last ones overlapping the ones before.
@@ -128,13 +129,12 @@ inline void Digitos(char* campo, int largura, QStringView texto, char preencher)
     const int n = int(texto.size());
     if (n <= largura && Copiar<true>(campo + largura - n, texto.utf16(), n)) return;
     std::memset(campo, preencher, std::size_t(largura));
-    char d[64];
+    char d[TDescricaoRegistro::kLarguraMaxima];
     int k = 0;
-    const int maximo = qMin(largura, int(sizeof d));
     for (const QChar c : texto)
         if (c >= u'0' && c <= u'9') {
             d[k++] = char(c.unicode());
-            if (k == maximo) break;
+            if (k == largura) break;
         }
     std::memcpy(campo + largura - k, d, std::size_t(k));
 }
@@ -184,7 +184,7 @@ inline bool Valor(char* campo, int largura, double valor) {
 // titles share a few due and issue dates.
 class TDataDDMMAA {
 public:
-    // False for a year of other than four digits.
+    // False for a year outside 1 to 9999 (the general builder formats it).
     bool Escrever(char* campo, const QDate& data) {
         if (!data.isValid()) {
             std::memcpy(campo, "000000", 6);

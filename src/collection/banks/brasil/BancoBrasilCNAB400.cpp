@@ -224,7 +224,8 @@ struct TCampos400 {
 // write-off days), written straight from the detail and fine records of an earlier title of the
 // file with the same carteira, species, acceptance and kind of payer, into which only what
 // varies per title is written. The first title of each is written by the general builder and
-// kept; so is any title whose values need it (accents, numbers beyond their fields).
+// kept; so is written any title with a value the direct writers leave to it (accents, numbers
+// beyond their fields).
 struct TVizeBancoBrasil::TDireto400 : TCampos400 {
     // Characters of the nosso número that the record keeps: the 7-digit convênio before it.
     int nossoFixo = 0;
