@@ -152,7 +152,7 @@ public:
         for (const QString& s : fTextos)
             if (Iguais(s, texto)) return s;
         QString& novo = fTextos[fProximo++ % fTextos.size()];
-        novo = texto.toString();
+        novo = TextoPermanente(texto);
         return novo;
     }
 
@@ -172,7 +172,7 @@ public:
         }
         t.SetCarteira(lida.toString());
         fLida = lida.toString();
-        fFeita = t.Carteira();
+        fFeita = TextoPermanente(t.Carteira());
         fValida = true;
     }
 
@@ -213,7 +213,7 @@ struct TReuso {
 class TNovosTitulos {
 public:
     TNovosTitulos(TVizeBoleto& boleto, qsizetype linhas)
-        : fBoleto(boleto), fLocal(boleto.Banco().LocalPagamento()), fAgora(AgoraBoleto()),
+        : fBoleto(boleto), fLocal(TextoPermanente(boleto.Banco().LocalPagamento())), fAgora(AgoraBoleto()),
           fAntigos(boleto.ListadeBoletos().TomarTodos()) {
         boleto.ListadeBoletos().Reserve(int(std::min<qsizetype>(linhas, 1 << 20)));
     }

@@ -112,6 +112,13 @@ double ValorRetornoEstrito(QStringView linha, int pos, int tamanho, const TOrige
 // that the calendar lacks (31/02) refuses the file.
 QDate DataRetorno(QStringView linha, int pos, int tamanho, const TOrigemCampo& origem);
 
+// The text as a string over memory kept for the life of the program, which no copy counts:
+// a return gives the same few codes and descriptions to thousands of titles, and counting each
+// title's share costs more than reading its field. Past a bound on that memory (a file's codes
+// are few; odd files must not grow it for ever) the text comes as an ordinary string; null and
+// empty come as they are.
+QString TextoPermanente(QStringView texto);
+
 // Texts a layout finds by code while a return is read (an occurrence's, a motive's), found once
 // each per file: the tables are the same for the whole file.
 class TTextosDaLeitura {
@@ -119,7 +126,7 @@ public:
     template <class F> QString Texto(int tabela, int tipo, int codigo, F&& achar) {
         for (const TTexto& t : fTextos)
             if (t.tabela == tabela && t.tipo == tipo && t.codigo == codigo) return t.texto;
-        QString texto = achar();
+        QString texto = TextoPermanente(achar());
         if (fTextos.size() < 256) fTextos.push_back({tabela, tipo, codigo, texto});
         return texto;
     }

@@ -175,3 +175,28 @@ TEST(CampoRetorno, TextoEscritoNaMemoriaDeOutro) {
     EXPECT_TRUE(destino.isEmpty());
     EXPECT_FALSE(destino.isNull());
 }
+
+// A text kept for the titles of many files: the same after its source is gone, and never
+// written over by a title that changes its copy or hands it on as memory to reuse.
+TEST(CampoRetorno, TextoPermanenteSobreviveAFonteENaoEEscrito) {
+    QString fonte = u"LIQUIDADO"_s.repeated(2);
+    QString guardado = TextoPermanente(fonte);
+    fonte.fill(u'X');
+    fonte.clear();
+    EXPECT_EQ(guardado, u"LIQUIDADOLIQUIDADO");
+    EXPECT_EQ(TextoPermanente(u"LIQUIDADOLIQUIDADO").constData(), guardado.constData());
+
+    QString copia = guardado;
+    copia[0] = u'Z';
+    QString destino;
+    TextoEmReuso(destino, copia, u"NOVO"_s);
+    QString outra = guardado;
+    TextoEmReuso(destino, outra, u"OUTRO"_s);
+    EXPECT_EQ(destino, u"OUTRO");
+    EXPECT_EQ(TextoPermanente(u"LIQUIDADOLIQUIDADO"), u"LIQUIDADOLIQUIDADO");
+    EXPECT_EQ(guardado, u"LIQUIDADOLIQUIDADO");
+
+    EXPECT_TRUE(TextoPermanente(QStringView()).isNull());
+    EXPECT_TRUE(TextoPermanente(QStringView(u"")).isEmpty());
+    EXPECT_FALSE(TextoPermanente(QStringView(u"")).isNull());
+}
