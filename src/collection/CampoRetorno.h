@@ -24,6 +24,43 @@ struct TOrigemCampo {
     int anoAtual = 0;       // the year two-digit years turn on, taken once per file; 0 looks it up
 };
 
+#if defined(__SSE2__)
+// Which of the 16 characters that end at a field's end are the field's (tamanho of them, 1 to
+// 16): made once for a layout's field, used on line after line.
+struct TFaixasCampo {
+    __m128i a, b; // lanes kept: the first eight characters, the last eight
+};
+inline TFaixasCampo FaixasDoCampo(int tamanho) {
+    const __m128i corte = _mm_set1_epi16(short(15 - tamanho));
+    return {_mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), corte),
+            _mm_cmpgt_epi16(_mm_setr_epi16(8, 9, 10, 11, 12, 13, 14, 15), corte)};
+}
+
+// The field ending at fim (0-based, past its last character; fim >= 16) when it is digits
+// only, read in lanes: the 16 characters that end it, those before it taken as '0', checked
+// and added up by pairs, then fours, then eights. False for anything but digits.
+#if defined(__GNUC__)
+[[gnu::always_inline]]
+#endif
+inline bool
+DigitosEmFaixas(const char16_t* linha, qsizetype fim, const TFaixasCampo& faixas, qint64& valor) {
+    const __m128i* const p = reinterpret_cast<const __m128i*>(linha + fim - 16);
+    const __m128i zero = _mm_set1_epi16(u'0'), nove = _mm_set1_epi16(9);
+    // A character below '0' wraps past 9 as well; the lanes left out are 0.
+    const __m128i a = _mm_and_si128(_mm_sub_epi16(_mm_loadu_si128(p), zero), faixas.a);
+    const __m128i b = _mm_and_si128(_mm_sub_epi16(_mm_loadu_si128(p + 1), zero), faixas.b);
+    const __m128i fora = _mm_or_si128(_mm_subs_epu16(a, nove), _mm_subs_epu16(b, nove));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(fora, _mm_setzero_si128())) != 0xFFFF) return false;
+    const __m128i dez = _mm_setr_epi16(10, 1, 10, 1, 10, 1, 10, 1);
+    const __m128i pares = _mm_packs_epi32(_mm_madd_epi16(a, dez), _mm_madd_epi16(b, dez));
+    const __m128i quatros = _mm_madd_epi16(pares, _mm_setr_epi16(100, 1, 100, 1, 100, 1, 100, 1));
+    const __m128i oitos =
+        _mm_madd_epi16(_mm_packs_epi32(quatros, quatros), _mm_setr_epi16(10000, 1, 10000, 1, 0, 0, 0, 0));
+    valor = qint64(_mm_cvtsi128_si32(oitos)) * 100000000 + _mm_cvtsi128_si32(_mm_srli_si128(oitos, 4));
+    return true;
+}
+#endif
+
 // The field at pos (1-based) of tamanho characters when it is digits only, read in place; false
 // for anything else (a blank, a sign, a letter, a field past the line's end, more than 18
 // characters), which the strict readers below then judge. The readers' common case, by the
@@ -37,31 +74,8 @@ DigitosRetorno(QStringView linha, int pos, int tamanho, qint64& valor) {
     if (pos < 1 || tamanho <= 0 || tamanho > 18 || fim > linha.size()) return false;
     const char16_t* const c = linha.utf16();
 #if defined(__SSE2__)
-    if (tamanho > 4 && tamanho <= 16 && fim >= 16) {
-        // The 16 characters that end the field, those before it taken as '0': checked and
-        // added up in lanes (pairs, then fours, then eights).
-        const __m128i* const p = reinterpret_cast<const __m128i*>(c + fim - 16);
-        const __m128i zero = _mm_set1_epi16(u'0');
-        const __m128i corte = _mm_set1_epi16(short(15 - tamanho));
-        const __m128i mantemA = _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), corte);
-        const __m128i mantemB = _mm_cmpgt_epi16(_mm_setr_epi16(8, 9, 10, 11, 12, 13, 14, 15), corte);
-        const __m128i a = _mm_sub_epi16(
-            _mm_or_si128(_mm_and_si128(mantemA, _mm_loadu_si128(p)), _mm_andnot_si128(mantemA, zero)), zero);
-        const __m128i b = _mm_sub_epi16(
-            _mm_or_si128(_mm_and_si128(mantemB, _mm_loadu_si128(p + 1)), _mm_andnot_si128(mantemB, zero)),
-            zero);
-        const __m128i nove = _mm_set1_epi16(9), nada = _mm_setzero_si128();
-        const __m128i fora = _mm_or_si128(_mm_or_si128(_mm_cmpgt_epi16(a, nove), _mm_cmplt_epi16(a, nada)),
-                                          _mm_or_si128(_mm_cmpgt_epi16(b, nove), _mm_cmplt_epi16(b, nada)));
-        if (_mm_movemask_epi8(fora) != 0) return false;
-        const __m128i dez = _mm_setr_epi16(10, 1, 10, 1, 10, 1, 10, 1);
-        const __m128i pares = _mm_packs_epi32(_mm_madd_epi16(a, dez), _mm_madd_epi16(b, dez));
-        const __m128i quatros = _mm_madd_epi16(pares, _mm_setr_epi16(100, 1, 100, 1, 100, 1, 100, 1));
-        const __m128i oitos =
-            _mm_madd_epi16(_mm_packs_epi32(quatros, quatros), _mm_setr_epi16(10000, 1, 10000, 1, 0, 0, 0, 0));
-        valor = qint64(_mm_cvtsi128_si32(oitos)) * 100000000 + _mm_cvtsi128_si32(_mm_srli_si128(oitos, 4));
-        return true;
-    }
+    if (tamanho > 4 && tamanho <= 16 && fim >= 16)
+        return DigitosEmFaixas(c, fim, FaixasDoCampo(tamanho), valor);
 #endif
     qint64 v = 0;
     for (qsizetype i = fim - tamanho; i < fim; ++i) {
