@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 #if defined(__SSE2__)
@@ -87,6 +88,28 @@ DigitosRetorno(QStringView linha, int pos, int tamanho, qint64& valor) {
     return true;
 }
 
+// The two characters at pos (1-based) as a number when both are digits, else -1 (past the
+// line's end too): a layout's two-digit codes, read without a text.
+inline int NumeroDoisDigitos(QStringView linha, int pos) {
+    if (pos < 1 || pos >= linha.size()) return -1;
+    const unsigned a = unsigned(linha[pos - 1].unicode()) - u'0', b = unsigned(linha[pos].unicode()) - u'0';
+    return a <= 9 && b <= 9 ? int(a * 10 + b) : -1;
+}
+
+// The text of a two-digit code, 0 to 99 ("00" to "99"), over a table of the program's: the
+// codes a return gives thousands of titles, with neither an allocation nor a count each.
+inline QString TextoDoisDigitos(int numero) {
+    static constexpr std::array<char16_t, 200> kDigitos = [] {
+        std::array<char16_t, 200> a{};
+        for (int i = 0; i < 100; ++i) {
+            a[std::size_t(2 * i)] = char16_t(u'0' + i / 10);
+            a[std::size_t(2 * i + 1)] = char16_t(u'0' + i % 10);
+        }
+        return a;
+    }();
+    return QString::fromRawData(reinterpret_cast<const QChar*>(kDigitos.data() + 2 * numero), 2);
+}
+
 // Whether the field is all blanks, what lies past the line's end counting as blanks (an empty
 // numeric field).
 inline bool BrancosRetorno(QStringView linha, int pos, int tamanho) {
@@ -138,20 +161,31 @@ QString TextoPermanente(QStringView texto);
 class TTextosDaLeitura {
 public:
     template <class F> QString Texto(int tabela, int tipo, int codigo, F&& achar) {
-        for (const TTexto& t : fTextos)
-            if (t.tabela == tabela && t.tipo == tipo && t.codigo == codigo) return t.texto;
+        // Line after line asks a table for the code the line before asked it for.
+        std::size_t& ultimo = fUltimos[std::size_t(tabela) % fUltimos.size()];
+        if (ultimo < fTextos.size() && fTextos[ultimo].De(tabela, tipo, codigo)) return fTextos[ultimo].texto;
+        for (std::size_t i = 0; i < fTextos.size(); ++i)
+            if (fTextos[i].De(tabela, tipo, codigo)) {
+                ultimo = i;
+                return fTextos[i].texto;
+            }
         QString texto = TextoPermanente(achar());
         if (fTextos.size() < 256) fTextos.push_back({tabela, tipo, codigo, texto});
         return texto;
     }
-    void Limpar() { fTextos.clear(); }
+    void Limpar() {
+        fTextos.clear();
+        fUltimos.fill(0);
+    }
 
 private:
     struct TTexto {
         int tabela, tipo, codigo;
         QString texto;
+        bool De(int t, int p, int c) const { return tabela == t && tipo == p && codigo == c; }
     };
     std::vector<TTexto> fTextos;
+    std::array<std::size_t, 8> fUltimos{};
 };
 
 // This thread's, emptied as each return's reading starts and ends.
