@@ -200,3 +200,17 @@ TEST(CampoRetorno, TextoPermanenteSobreviveAFonteENaoEEscrito) {
     EXPECT_TRUE(TextoPermanente(QStringView(u"")).isEmpty());
     EXPECT_FALSE(TextoPermanente(QStringView(u"")).isNull());
 }
+
+// Two-digit codes read in place: only two digits are a number, the line's end included, and
+// the text of each is the code as written.
+TEST(CampoRetorno, CodigosDeDoisDigitos) {
+    const QString linha = u"07A9 5"_s;
+    struct TCaso {
+        int pos, esperado;
+    } casos[] = {{1, 7}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}, {0, -1}};
+    for (const TCaso& c : casos)
+        EXPECT_EQ(NumeroDoisDigitos(linha, c.pos), c.esperado) << c.pos;
+    EXPECT_EQ(NumeroDoisDigitos(u"1299"_s, 3), 99);
+    for (int n : {0, 6, 10, 99})
+        EXPECT_EQ(TextoDoisDigitos(n), QString::number(n).rightJustified(2, u'0'));
+}
