@@ -139,9 +139,17 @@ struct TCamposRetorno {
         // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
         if ((tamanho == 6 || tamanho == 8) && pos >= 1 && pos - 1 + tamanho <= texto.size()) {
             const char16_t* const c = texto.utf16() + (pos - 1);
-            quint64 a, b = 0;
+            // Loads of fixed sizes: a copy of the field's own size into a part of b was a call,
+            // and b then read whole waited on it.
+            quint64 a, b;
             std::memcpy(&a, c, sizeof a);
-            std::memcpy(&b, c + 4, std::size_t(tamanho - 4) * sizeof(char16_t));
+            if (tamanho == 8) {
+                std::memcpy(&b, c + 4, sizeof b);
+            } else {
+                quint32 b6;
+                std::memcpy(&b6, c + 4, sizeof b6);
+                b = b6;
+            }
             TDatasLidas::TEntrada& lida = datas.Na(pos);
             if (lida.tamanho == tamanho && lida.a == a && lida.b == b) return lida.data;
             unsigned d[8];
