@@ -127,9 +127,12 @@ struct TCamposRetorno {
 #endif
         return Numero(v.posicao, v.campo);
     }
-    // An amount; unread fields leave the value.
+    // An amount; unread fields leave the value. Most of a line's amounts are zero, which needs
+    // no division (the divisions of a line's amounts waited on each other).
     QELT_EM_LINHA void Valor(const TCampoValor& v, double& destino) const {
-        if (v.posicao.Lida()) destino = double(Centavos(v)) / 100.0;
+        if (!v.posicao.Lida()) return;
+        const qint64 centavos = Centavos(v);
+        destino = centavos == 0 ? 0.0 : double(centavos) / 100.0;
     }
     // A date; zeros or blanks are none.
     QDate Data(const TPosicao& p, const char* campo) const {
@@ -300,6 +303,8 @@ private:
             __builtin_prefetch(t.SeuNumero.constData(), 1);
             __builtin_prefetch(t.NumeroDocumento.constData(), 1);
             __builtin_prefetch(t.NossoNumeroArmazenado().constData(), 1);
+            __builtin_prefetch(t.MotivoRejeicaoComando.constData(), 1);
+            __builtin_prefetch(t.DescricaoMotivoRejeicaoComando.constData(), 1);
         }
 #endif
     }
