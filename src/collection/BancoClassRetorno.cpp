@@ -32,7 +32,7 @@ namespace {
 // Characters pos to pos + len - 1 of the line, without a copy.
 QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, int pos, int len) {
     if (pos < 1 || len <= 0 || pos > linha.size()) return {};
-    return QStringView(linha).mid(pos - 1, len);
+    return QStringView(linha).sliced(pos - 1, std::min<qsizetype>(len, linha.size() - (pos - 1)));
 }
 
 QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
