@@ -19,6 +19,18 @@ void AdicionarMotivoBB(TVizeTitulo& titulo, const QString& codigo, const QString
     titulo.DescricaoMotivoRejeicaoComando.append(descricao);
 }
 
+// Two characters that are not two digits, the text kept as it is: the rare case, apart.
+#if defined(__GNUC__)
+[[gnu::noinline]]
+#endif
+QString
+CodigoComoLido(TTextosDaLeitura& textos, int tabela, const QString& linha, int pos) {
+    const QStringView lido = CopyView(linha, pos, 2);
+    if (lido.size() != 2) return lido.toString();
+    return textos.Texto(tabela, 0, lido[0].unicode() << 16 | lido[1].unicode(),
+                        [&] { return lido.toString(); });
+}
+
 TLeitura400 LeituraBB400(bool convenio7) {
     TLeitura400 l;
     l.variante = convenio7 ? 7 : 6;
@@ -172,10 +184,7 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
     TTextosDaLeitura& textos = TextosDaLeitura();
     const auto codigoDe = [&](int tabela, int pos) { // two characters, the text kept as it is
         if (const int n = NumeroDoisDigitos(linha, pos); n >= 0) return TextoDoisDigitos(n);
-        const QStringView lido = CopyView(linha, pos, 2);
-        if (lido.size() != 2) return lido.toString();
-        return textos.Texto(tabela, 0, lido[0].unicode() << 16 | lido[1].unicode(),
-                            [&] { return lido.toString(); });
+        return CodigoComoLido(textos, tabela, linha, pos);
     };
     if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
         t.CodigoLiquidacao = convenio7 ? codigoDe(0, 109)
