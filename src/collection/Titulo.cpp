@@ -196,8 +196,9 @@ void TVizeTitulo::AtualizarNegativacao() {
 void TVizeTitulo::SetVencimento(const QDate& value) {
     if (value == fVencimento) return;
     fVencimento = value;
-    AtualizarProtesto();
-    AtualizarNegativacao();
+    // Neither a date nor days (a return's titles): nothing to bring up to date.
+    if (fDataProtesto.isValid() || fDiasDeProtesto > 0) AtualizarProtesto();
+    if (fDataNegativacao.isValid() || fDiasDeNegativacao > 0) AtualizarNegativacao();
 }
 
 void TVizeTitulo::SetDiasDeProtesto(int value) {
