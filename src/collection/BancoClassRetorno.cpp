@@ -135,11 +135,11 @@ struct TCamposRetorno {
         destino = centavos == 0 ? 0.0 : double(centavos) / 100.0;
     }
     // A date; zeros or blanks are none.
-    QDate Data(const TPosicao& p, const char* campo) const {
+    QELT_EM_LINHA QDate Data(const TPosicao& p, const char* campo) const {
         return p.Lida() ? Data(linha, p.pos, p.tamanho, campo) : QDate();
     }
-    QDate Data(QStringView texto, int pos, int tamanho, const char* campo) const {
-        // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
+    // The date the same characters made on an earlier line taken in line; the rest apart.
+    QELT_EM_LINHA QDate Data(QStringView texto, int pos, int tamanho, const char* campo) const {
         if ((tamanho == 6 || tamanho == 8) && pos >= 1 && pos - 1 + tamanho <= texto.size()) {
             const char16_t* const c = texto.utf16() + (pos - 1);
             // Loads of fixed sizes: a copy of the field's own size into a part of b was a call,
@@ -153,24 +153,34 @@ struct TCamposRetorno {
                 std::memcpy(&b6, c + 4, sizeof b6);
                 b = b6;
             }
-            TDatasLidas::TEntrada& lida = datas.Na(pos);
+            const TDatasLidas::TEntrada& lida = datas.Na(pos);
             if (lida.tamanho == tamanho && lida.a == a && lida.b == b) return lida.data;
-            unsigned d[8];
-            bool digitos = true;
-            for (int i = 0; i < tamanho; ++i)
-                digitos &= (d[i] = unsigned(c[i]) - u'0') <= 9;
-            if (digitos) {
-                const int dia = int(d[0] * 10 + d[1]), mes = int(d[2] * 10 + d[3]);
-                const int ano =
-                    int(tamanho == 6 ? d[4] * 10 + d[5] : d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7]);
-                const QDate data =
-                    dia == 0 && mes == 0 && ano == 0
-                        ? QDate()
-                        : DataDoDia(dia, mes, tamanho == 6 ? AnoDeDoisDigitos(ano, anoAtual) : ano);
-                if (data.isValid() || (dia == 0 && mes == 0 && ano == 0)) {
-                    lida = {tamanho, a, b, data};
-                    return data;
-                }
+            return DataNova(texto, pos, tamanho, campo, a, b);
+        }
+        return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
+    }
+#if defined(__GNUC__)
+    [[gnu::noinline]]
+#endif
+    QDate
+    DataNova(QStringView texto, int pos, int tamanho, const char* campo, quint64 a, quint64 b) const {
+        // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
+        const char16_t* const c = texto.utf16() + (pos - 1);
+        unsigned d[8] = {};
+        bool digitos = true;
+        for (int i = 0; i < tamanho; ++i)
+            digitos &= (d[i] = unsigned(c[i]) - u'0') <= 9;
+        if (digitos) {
+            const int dia = int(d[0] * 10 + d[1]), mes = int(d[2] * 10 + d[3]);
+            const int ano =
+                int(tamanho == 6 ? d[4] * 10 + d[5] : d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7]);
+            const QDate data =
+                dia == 0 && mes == 0 && ano == 0
+                    ? QDate()
+                    : DataDoDia(dia, mes, tamanho == 6 ? AnoDeDoisDigitos(ano, anoAtual) : ano);
+            if (data.isValid() || (dia == 0 && mes == 0 && ano == 0)) {
+                datas.Na(pos) = {tamanho, a, b, data};
+                return data;
             }
         }
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
