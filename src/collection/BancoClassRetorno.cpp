@@ -32,7 +32,7 @@ namespace {
 // Characters pos to pos + len - 1 of the line, without a copy.
 QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, int pos, int len) {
     if (pos < 1 || len <= 0 || pos > linha.size()) return {};
-    return QStringView(linha).mid(pos - 1, len);
+    return QStringView(linha).sliced(pos - 1, std::min<qsizetype>(len, linha.size() - (pos - 1)));
 }
 
 QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
@@ -76,6 +76,24 @@ private:
     std::array<TEntrada, 8> fEntradas;
 };
 
+// An amount field of the layout, the lanes of its characters made once for the file.
+struct TCampoValor {
+    TCampoValor(const TPosicao& p, const char* nome) : posicao(p), campo(nome) {
+#if defined(__SSE2__)
+        if (p.pos >= 1 && p.tamanho > 0 && p.tamanho <= 16 && p.pos - 1 + p.tamanho >= 16) {
+            fim = p.pos - 1 + p.tamanho;
+            faixas = FaixasDoCampo(p.tamanho);
+        }
+#endif
+    }
+    TPosicao posicao;
+    const char* campo;
+#if defined(__SSE2__)
+    qsizetype fim = 0; // 0: not read by lanes
+    TFaixasCampo faixas{};
+#endif
+};
+
 // Reads the fields of one detail line strictly, naming the file, the line and the field of
 // what is not a number or a date.
 struct TCamposRetorno {
@@ -99,39 +117,70 @@ struct TCamposRetorno {
         if (p.pos >= 1 && p.tamanho > 0 && BrancosRetorno(linha, p.pos, p.tamanho)) return 0;
         return NumeroRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}).value_or(0);
     }
-    // An amount in cents; unread fields leave the value.
-    void Valor(const TPosicao& p, const char* campo, double& destino) const {
-        if (p.Lida()) destino = double(Numero(p, campo)) / 100.0;
+    // An amount's cents (an empty field is 0): digits only read by the field's lanes.
+    QELT_EM_LINHA qint64 Centavos(const TCampoValor& v) const {
+        qint64 centavos;
+#if defined(__SSE2__)
+        if (v.fim > 0 && v.fim <= linha.size() &&
+            DigitosEmFaixas(QStringView(linha).utf16(), v.fim, v.faixas, centavos))
+            return centavos;
+#endif
+        return Numero(v.posicao, v.campo);
+    }
+    // An amount; unread fields leave the value. Most of a line's amounts are zero, which needs
+    // no division (the divisions of a line's amounts waited on each other).
+    QELT_EM_LINHA void Valor(const TCampoValor& v, double& destino) const {
+        if (!v.posicao.Lida()) return;
+        const qint64 centavos = Centavos(v);
+        destino = centavos == 0 ? 0.0 : double(centavos) / 100.0;
     }
     // A date; zeros or blanks are none.
-    QDate Data(const TPosicao& p, const char* campo) const {
+    QELT_EM_LINHA QDate Data(const TPosicao& p, const char* campo) const {
         return p.Lida() ? Data(linha, p.pos, p.tamanho, campo) : QDate();
     }
-    QDate Data(QStringView texto, int pos, int tamanho, const char* campo) const {
-        // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
+    // The date the same characters made on an earlier line taken in line; the rest apart.
+    QELT_EM_LINHA QDate Data(QStringView texto, int pos, int tamanho, const char* campo) const {
         if ((tamanho == 6 || tamanho == 8) && pos >= 1 && pos - 1 + tamanho <= texto.size()) {
             const char16_t* const c = texto.utf16() + (pos - 1);
-            quint64 a, b = 0;
+            // Loads of fixed sizes: a copy of the field's own size into a part of b was a call,
+            // and b then read whole waited on it.
+            quint64 a, b;
             std::memcpy(&a, c, sizeof a);
-            std::memcpy(&b, c + 4, std::size_t(tamanho - 4) * sizeof(char16_t));
-            TDatasLidas::TEntrada& lida = datas.Na(pos);
+            if (tamanho == 8) {
+                std::memcpy(&b, c + 4, sizeof b);
+            } else {
+                quint32 b6;
+                std::memcpy(&b6, c + 4, sizeof b6);
+                b = b6;
+            }
+            const TDatasLidas::TEntrada& lida = datas.Na(pos);
             if (lida.tamanho == tamanho && lida.a == a && lida.b == b) return lida.data;
-            unsigned d[8];
-            bool digitos = true;
-            for (int i = 0; i < tamanho; ++i)
-                digitos &= (d[i] = unsigned(c[i]) - u'0') <= 9;
-            if (digitos) {
-                const int dia = int(d[0] * 10 + d[1]), mes = int(d[2] * 10 + d[3]);
-                const int ano =
-                    int(tamanho == 6 ? d[4] * 10 + d[5] : d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7]);
-                const QDate data =
-                    dia == 0 && mes == 0 && ano == 0
-                        ? QDate()
-                        : DataDoDia(dia, mes, tamanho == 6 ? AnoDeDoisDigitos(ano, anoAtual) : ano);
-                if (data.isValid() || (dia == 0 && mes == 0 && ano == 0)) {
-                    lida = {tamanho, a, b, data};
-                    return data;
-                }
+            return DataNova(texto, pos, tamanho, campo, a, b);
+        }
+        return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
+    }
+#if defined(__GNUC__)
+    [[gnu::noinline]]
+#endif
+    QDate
+    DataNova(QStringView texto, int pos, int tamanho, const char* campo, quint64 a, quint64 b) const {
+        // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
+        const char16_t* const c = texto.utf16() + (pos - 1);
+        unsigned d[8] = {};
+        bool digitos = true;
+        for (int i = 0; i < tamanho; ++i)
+            digitos &= (d[i] = unsigned(c[i]) - u'0') <= 9;
+        if (digitos) {
+            const int dia = int(d[0] * 10 + d[1]), mes = int(d[2] * 10 + d[3]);
+            const int ano =
+                int(tamanho == 6 ? d[4] * 10 + d[5] : d[4] * 1000 + d[5] * 100 + d[6] * 10 + d[7]);
+            const QDate data =
+                dia == 0 && mes == 0 && ano == 0
+                    ? QDate()
+                    : DataDoDia(dia, mes, tamanho == 6 ? AnoDeDoisDigitos(ano, anoAtual) : ano);
+            if (data.isValid() || (dia == 0 && mes == 0 && ano == 0)) {
+                datas.Na(pos) = {tamanho, a, b, data};
+                return data;
             }
         }
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
@@ -152,7 +201,7 @@ public:
         for (const QString& s : fTextos)
             if (Iguais(s, texto)) return s;
         QString& novo = fTextos[fProximo++ % fTextos.size()];
-        novo = texto.toString();
+        novo = TextoPermanente(texto);
         return novo;
     }
 
@@ -172,7 +221,7 @@ public:
         }
         t.SetCarteira(lida.toString());
         fLida = lida.toString();
-        fFeita = t.Carteira();
+        fFeita = TextoPermanente(t.Carteira());
         fValida = true;
     }
 
@@ -213,7 +262,7 @@ struct TReuso {
 class TNovosTitulos {
 public:
     TNovosTitulos(TVizeBoleto& boleto, qsizetype linhas)
-        : fBoleto(boleto), fLocal(boleto.Banco().LocalPagamento()), fAgora(AgoraBoleto()),
+        : fBoleto(boleto), fLocal(TextoPermanente(boleto.Banco().LocalPagamento())), fAgora(AgoraBoleto()),
           fAntigos(boleto.ListadeBoletos().TomarTodos()) {
         boleto.ListadeBoletos().Reserve(int(std::min<qsizetype>(linhas, 1 << 20)));
     }
@@ -264,6 +313,8 @@ private:
             __builtin_prefetch(t.SeuNumero.constData(), 1);
             __builtin_prefetch(t.NumeroDocumento.constData(), 1);
             __builtin_prefetch(t.NossoNumeroArmazenado().constData(), 1);
+            __builtin_prefetch(t.MotivoRejeicaoComando.constData(), 1);
+            __builtin_prefetch(t.DescricaoMotivoRejeicaoComando.constData(), 1);
         }
 #endif
     }
@@ -521,6 +572,15 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     TCarteiraLida carteira;
     TCodigosLidos codigos;
     TDatasLidas datas;
+    const TCampoValor valorDocumento{leitura.valorDocumento, "valor do título"},
+        valorIOF{leitura.valorIOF, "valor do IOF"},
+        valorAbatimento{leitura.valorAbatimento, "valor do abatimento"},
+        valorDesconto{leitura.valorDesconto, "valor do desconto"},
+        valorMoraJuros{leitura.valorMoraJuros, "valor de juros de mora"},
+        valorOutrosCreditos{leitura.valorOutrosCreditos, "valor de outros créditos"},
+        valorRecebido{leitura.valorRecebido, "valor recebido"}, valorPago{leitura.valorPago, "valor pago"},
+        valorDespesaCobranca{leitura.valorDespesaCobranca, "valor da tarifa"},
+        valorOutrasDespesas{leitura.valorOutrasDespesas, "valor de outras despesas"};
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
@@ -545,17 +605,16 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         t.DataOcorrencia = campos.Data(leitura.dataOcorrencia, "data da ocorrência");
         if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
             t.SetVencimento(vencimento);
-        t.SetValorDocumentoCentavos(
-            leitura.valorDocumento.Lida() ? campos.Numero(leitura.valorDocumento, "valor do título") : 0);
-        campos.Valor(leitura.valorIOF, "valor do IOF", t.ValorIOF);
-        campos.Valor(leitura.valorAbatimento, "valor do abatimento", t.ValorAbatimento);
-        campos.Valor(leitura.valorDesconto, "valor do desconto", t.ValorDesconto);
-        campos.Valor(leitura.valorMoraJuros, "valor de juros de mora", t.ValorMoraJuros);
-        campos.Valor(leitura.valorOutrosCreditos, "valor de outros créditos", t.ValorOutrosCreditos);
-        campos.Valor(leitura.valorRecebido, "valor recebido", t.ValorRecebido);
-        campos.Valor(leitura.valorPago, "valor pago", t.ValorPago);
-        campos.Valor(leitura.valorDespesaCobranca, "valor da tarifa", t.ValorDespesaCobranca);
-        campos.Valor(leitura.valorOutrasDespesas, "valor de outras despesas", t.ValorOutrasDespesas);
+        t.SetValorDocumentoCentavos(valorDocumento.posicao.Lida() ? campos.Centavos(valorDocumento) : 0);
+        campos.Valor(valorIOF, t.ValorIOF);
+        campos.Valor(valorAbatimento, t.ValorAbatimento);
+        campos.Valor(valorDesconto, t.ValorDesconto);
+        campos.Valor(valorMoraJuros, t.ValorMoraJuros);
+        campos.Valor(valorOutrosCreditos, t.ValorOutrosCreditos);
+        campos.Valor(valorRecebido, t.ValorRecebido);
+        campos.Valor(valorPago, t.ValorPago);
+        campos.Valor(valorDespesaCobranca, t.ValorDespesaCobranca);
+        campos.Valor(valorOutrasDespesas, t.ValorOutrasDespesas);
         carteira.Definir(t, leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira)
                                                     : CopyView(linha, PosicaoCarteiraRetorno(), 3));
         t.SetNossoNumero(NossoNumeroRetorno400(linha, titulo, leitura), reuso.nossoNumero);
@@ -618,6 +677,15 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
     TDatasLidas datas;
     const bool todosComoU = leitura.segmentosU == u"*";
+    const TCampoValor valorDocumento{leitura.valorDocumento, "valor nominal do título"},
+        valorDespesaCobranca{leitura.valorDespesaCobranca, "valor da tarifa"},
+        valorMoraJuros{leitura.valorMoraJuros, "valor de juros, multa e encargos"},
+        valorDesconto{leitura.valorDesconto, "valor do desconto"},
+        valorAbatimento{leitura.valorAbatimento, "valor do abatimento"},
+        valorIOF{leitura.valorIOF, "valor do IOF"}, valorPago{leitura.valorPago, "valor pago"},
+        valorRecebido{leitura.valorRecebido, "valor pago pelo pagador"},
+        valorOutrasDespesas{leitura.valorOutrasDespesas, "valor de outras despesas"},
+        valorOutrosCreditos{leitura.valorOutrosCreditos, "valor de outros créditos"};
     TVizeTitulo* titulo = nullptr;
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
@@ -651,11 +719,9 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             }
             if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
                 t.SetVencimento(vencimento);
-            t.SetValorDocumentoCentavos(leitura.valorDocumento.Lida()
-                                            ? campos.Numero(leitura.valorDocumento, "valor nominal do título")
-                                            : 0);
+            t.SetValorDocumentoCentavos(valorDocumento.posicao.Lida() ? campos.Centavos(valorDocumento) : 0);
             t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo), reuso.nossoNumero);
-            campos.Valor(leitura.valorDespesaCobranca, "valor da tarifa", t.ValorDespesaCobranca);
+            campos.Valor(valorDespesaCobranca, t.ValorDespesaCobranca);
             t.OcorrenciaOriginal.Tipo =
                 tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
             DefineRejeicaoComplementoRetorno(linha, titulo);
@@ -665,14 +731,14 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             TVizeTitulo& t = *titulo;
             if (leitura.codigoLiquidacao.Lida())
                 t.CodigoLiquidacao = codigos.De(TrechoRetorno(linha, leitura.codigoLiquidacao));
-            campos.Valor(leitura.valorMoraJuros, "valor de juros, multa e encargos", t.ValorMoraJuros);
-            campos.Valor(leitura.valorDesconto, "valor do desconto", t.ValorDesconto);
-            campos.Valor(leitura.valorAbatimento, "valor do abatimento", t.ValorAbatimento);
-            campos.Valor(leitura.valorIOF, "valor do IOF", t.ValorIOF);
-            campos.Valor(leitura.valorPago, "valor pago", t.ValorPago);
-            campos.Valor(leitura.valorRecebido, "valor pago pelo pagador", t.ValorRecebido);
-            campos.Valor(leitura.valorOutrasDespesas, "valor de outras despesas", t.ValorOutrasDespesas);
-            campos.Valor(leitura.valorOutrosCreditos, "valor de outros créditos", t.ValorOutrosCreditos);
+            campos.Valor(valorMoraJuros, t.ValorMoraJuros);
+            campos.Valor(valorDesconto, t.ValorDesconto);
+            campos.Valor(valorAbatimento, t.ValorAbatimento);
+            campos.Valor(valorIOF, t.ValorIOF);
+            campos.Valor(valorPago, t.ValorPago);
+            campos.Valor(valorRecebido, t.ValorRecebido);
+            campos.Valor(valorOutrasDespesas, t.ValorOutrasDespesas);
+            campos.Valor(valorOutrosCreditos, t.ValorOutrosCreditos);
             if (const QDate d = campos.Data(DataOcorrenciaRetorno240(linha), 1, 8, "data da ocorrência");
                 d.isValid())
                 t.DataOcorrencia = d;

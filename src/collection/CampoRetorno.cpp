@@ -4,6 +4,11 @@
 #include "collection/BoletoUtil.h"
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 namespace qelt::collection {
 
@@ -96,6 +101,29 @@ QDate DataRetorno(QStringView linha, int pos, int tamanho, const TOrigemCampo& o
                              tamanho == 8 || origem.anoAtual > 0 ? origem.anoAtual : AnoAtual());
     if (!data.isValid()) RecusarCampo(origem, linha, pos, tamanho, QStringLiteral("data inválida"));
     return data;
+}
+
+QString TextoPermanente(QStringView texto) {
+    if (texto.isEmpty()) return texto.toString();
+    // Never freed: the strings handed out point into it until the program ends.
+    struct TGuardados {
+        std::mutex trava;
+        std::deque<std::u16string> textos; // a deque keeps each text where it was put
+        std::unordered_set<std::u16string_view> vistos;
+        qsizetype caracteres = 0;
+    };
+    static TGuardados* const guardados = new TGuardados;
+    constexpr qsizetype kLimite = qsizetype(1) << 20;
+    const std::u16string_view procurado(texto.utf16(), std::size_t(texto.size()));
+    std::lock_guard trava(guardados->trava);
+    auto achado = guardados->vistos.find(procurado);
+    if (achado == guardados->vistos.end()) {
+        if (guardados->caracteres + texto.size() > kLimite) return texto.toString();
+        guardados->caracteres += texto.size();
+        achado =
+            guardados->vistos.insert(std::u16string_view(guardados->textos.emplace_back(procurado))).first;
+    }
+    return QString::fromRawData(reinterpret_cast<const QChar*>(achado->data()), qsizetype(achado->size()));
 }
 
 TTextosDaLeitura& TextosDaLeitura() {

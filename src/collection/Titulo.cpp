@@ -65,26 +65,21 @@ void TVizeTitulo::SetNossoNumero(const QString& value) {
 }
 
 void TVizeTitulo::SetNossoNumero(QStringView value, QString& reuso) {
-    // The digits written into the memory of reuso, padded there when the bank wants more.
-    QString digitos;
-    if (std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        TextoEmReuso(digitos, reuso, value);
-    else
-        digitos = br::SomenteDigitos(value.toString());
-    const int maximo = TamanhoMaximoNossoNumero(digitos);
-    const qsizetype n = digitos.size();
-    if (n > maximo) throw EVizeBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: %1").arg(maximo));
+    if (!std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        const QString digitos = br::SomenteDigitos(value.toString());
+        QString nenhum;
+        return SetNossoNumero(digitos, nenhum);
+    }
+    // Digits only: the bank judges their width on the view itself (a string over its characters,
+    // not a copy), and they are written once, padded to the bank's width, into reuso's memory.
+    const int maximo = TamanhoMaximoNossoNumero(QString::fromRawData(value.data(), value.size()));
+    if (value.size() > maximo)
+        throw EVizeBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: %1").arg(maximo));
     if (maximo <= 0) {
         fNossoNumero = QString();
         return;
     }
-    if (n < maximo) {
-        digitos.resize(maximo);
-        QChar* const p = digitos.data();
-        std::copy_backward(p, p + n, p + maximo);
-        std::fill(p, p + (maximo - n), u'0');
-    }
-    fNossoNumero = std::move(digitos);
+    TextoEmReuso(fNossoNumero, reuso, value, maximo, u'0');
 }
 
 TVizeTituloFrio& TVizeTitulo::Frio() {
@@ -201,8 +196,9 @@ void TVizeTitulo::AtualizarNegativacao() {
 void TVizeTitulo::SetVencimento(const QDate& value) {
     if (value == fVencimento) return;
     fVencimento = value;
-    AtualizarProtesto();
-    AtualizarNegativacao();
+    // Neither a date nor days (a return's titles): nothing to bring up to date.
+    if (fDataProtesto.isValid() || fDiasDeProtesto > 0) AtualizarProtesto();
+    if (fDataNegativacao.isValid() || fDiasDeNegativacao > 0) AtualizarNegativacao();
 }
 
 void TVizeTitulo::SetDiasDeProtesto(int value) {

@@ -175,3 +175,42 @@ TEST(CampoRetorno, TextoEscritoNaMemoriaDeOutro) {
     EXPECT_TRUE(destino.isEmpty());
     EXPECT_FALSE(destino.isNull());
 }
+
+// A text kept for the titles of many files: the same after its source is gone, and never
+// written over by a title that changes its copy or hands it on as memory to reuse.
+TEST(CampoRetorno, TextoPermanenteSobreviveAFonteENaoEEscrito) {
+    QString fonte = u"LIQUIDADO"_s.repeated(2);
+    QString guardado = TextoPermanente(fonte);
+    fonte.fill(u'X');
+    fonte.clear();
+    EXPECT_EQ(guardado, u"LIQUIDADOLIQUIDADO");
+    EXPECT_EQ(TextoPermanente(u"LIQUIDADOLIQUIDADO").constData(), guardado.constData());
+
+    QString copia = guardado;
+    copia[0] = u'Z';
+    QString destino;
+    TextoEmReuso(destino, copia, u"NOVO"_s);
+    QString outra = guardado;
+    TextoEmReuso(destino, outra, u"OUTRO"_s);
+    EXPECT_EQ(destino, u"OUTRO");
+    EXPECT_EQ(TextoPermanente(u"LIQUIDADOLIQUIDADO"), u"LIQUIDADOLIQUIDADO");
+    EXPECT_EQ(guardado, u"LIQUIDADOLIQUIDADO");
+
+    EXPECT_TRUE(TextoPermanente(QStringView()).isNull());
+    EXPECT_TRUE(TextoPermanente(QStringView(u"")).isEmpty());
+    EXPECT_FALSE(TextoPermanente(QStringView(u"")).isNull());
+}
+
+// Two-digit codes read in place: only two digits are a number, the line's end included, and
+// the text of each is the code as written.
+TEST(CampoRetorno, CodigosDeDoisDigitos) {
+    const QString linha = u"07A9 5"_s;
+    struct TCaso {
+        int pos, esperado;
+    } casos[] = {{1, 7}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}, {0, -1}};
+    for (const TCaso& c : casos)
+        EXPECT_EQ(NumeroDoisDigitos(linha, c.pos), c.esperado) << c.pos;
+    EXPECT_EQ(NumeroDoisDigitos(u"1299"_s, 3), 99);
+    for (int n : {0, 6, 10, 99})
+        EXPECT_EQ(TextoDoisDigitos(n), QString::number(n).rightJustified(2, u'0'));
+}
