@@ -373,7 +373,7 @@ struct TVizeBancoBrasil::TDireto240 {
             if (campo->formato != TFormatoCampo::N || campo->Largura() != 5) return;
         usavel = true;
         convenio7 = !api && convenioCedente.size() == 7 && p[7].Largura() >= 17 &&
-                    CampoBytes::CopiarAscii(convenio, convenioCedente.utf16(), 7);
+                    CampoBytes::CopiarAscii(convenio, QStringView(convenioCedente).utf16(), 7);
     }
 
     // The lot's sequence of the last record written, as its five digits: counted on in place.
@@ -465,8 +465,7 @@ bool TVizeBancoBrasil::TDireto240::NossoSimples(const TVizeTitulo& t, char* noss
     // The convênio's 7 digits and the last 10 of the number, zeros before a shorter one.
     std::memcpy(nosso, convenio, 7);
     std::memset(nosso + 7, '0', 10);
-    return CampoBytes::CopiarDigitos(nosso + 17 - n, reinterpret_cast<const char16_t*>(armazenado.utf16()),
-                                     int(n)) &&
+    return CampoBytes::CopiarDigitos(nosso + 17 - n, QStringView(armazenado).utf16(), int(n)) &&
            std::memcmp(nosso + 7, "0000000000", 10) != 0;
 }
 
@@ -584,7 +583,18 @@ bool TVizeBancoBrasil::GravarDireto240(const TVizeTitulo& t, const TCodigos240& 
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     Digitos(q, cq[4], s.CNPJCPF);
     ascii = Texto(q, cq[5], s.NomeSacado) && ascii;
-    ascii = Partes(q, cq[6], Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento)) && ascii;
+    {
+        // Street, number and complement, a blank between them (the field's own), cut to the field.
+        char* e = q + cq[6].de - 1;
+        qsizetype resta = cq[6].Largura();
+        for (const QString* parte : {&s.Logradouro, &s.Numero, &s.Complemento}) {
+            const qsizetype k = qMin(parte->size(), resta);
+            ascii = CopiarAscii(e, QStringView(*parte).utf16(), int(k)) && ascii;
+            resta -= k + 1;
+            if (resta <= 0) break;
+            e += k + 1;
+        }
+    }
     ascii = Texto(q, cq[7], s.Bairro) && ascii;
     Digitos(q, cq[8], s.CEP);
     ascii = Texto(q, cq[9], s.Cidade) && ascii;
