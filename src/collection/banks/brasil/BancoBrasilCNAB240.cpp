@@ -315,11 +315,9 @@ struct TVizeBancoBrasil::TDireto240 {
         quint64 bytes[4];
 
         bool Montar(const TCodigos240& d) {
-            if (d.movimento.size() != 2 || d.codigoCarteira.size() != 1 || d.emissao.size() != 2 ||
-                d.aceite.size() != 1 || d.desconto.size() != 1 || d.protesto.size() != 3 ||
-                d.diasBaixa.size() != 3 || d.tipoSacado.size() != 1 || d.tipoAvalista.size() != 1 ||
-                d.codigoMulta.size() != 1 || d.codigoMora.size() > 3 || d.especie.size() > 11)
-                return false;
+            // The others have their sizes by construction (one character, two for the
+            // distribution, three for protest and write-off).
+            if (d.movimento.size() != 2 || d.codigoMora.size() > 3 || d.especie.size() > 11) return false;
             char b[32] = {d.movimento[0].toLatin1(),
                           d.movimento[1].toLatin1(),
                           d.codigoCarteira[0].toLatin1(),
