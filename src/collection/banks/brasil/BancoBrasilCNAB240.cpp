@@ -367,10 +367,13 @@ struct TVizeBancoBrasil::TDireto240 {
         std::copy_n(dp.Variaveis().data(), kP, p);
         std::copy_n(dq.Variaveis().data(), kQ, q);
         std::copy_n(dr.Variaveis().data(), kR, r);
+        // The sequences of five digits, the address left-aligned among blanks.
         for (const TCampoCNAB* campo : {&p[1], &q[1], &r[1]})
             if (campo->formato != TFormatoCampo::N || campo->Largura() != 5) return;
+        if (q[6].formato != TFormatoCampo::A) return;
         usavel = true;
-        convenio7 = !api && convenioCedente.size() == 7 && p[7].Largura() >= 17 &&
+        convenio7 = !api && convenioCedente.size() == 7 && p[7].formato == TFormatoCampo::A &&
+                    p[7].Largura() >= 17 &&
                     CampoBytes::CopiarAscii(convenio, QStringView(convenioCedente).utf16(), 7);
     }
 
