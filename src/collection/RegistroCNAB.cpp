@@ -2,6 +2,7 @@
 
 #include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
+#include "platform/brasil/Arredondamento.h"
 
 #include <algorithm>
 #include <cstring>
@@ -272,7 +273,8 @@ bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
         static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
         const bool zeros = ZerosNoModelo(campo);
         if (valor.valor == 0 && zeros) return true; // the model's zeros
-        const qint64 inteiro = valor.valor == 0 ? 0 : RoundHalfEven(valor.valor * kPotencias[valor.decimais]);
+        const qint64 inteiro =
+            valor.valor == 0 ? 0 : br::InteiroMeioPar(valor.valor * kPotencias[valor.decimais]);
         if (inteiro >= 0) {
             char* const p = registro + campo.de - 1;
             if (!zeros) std::memset(p, '0', std::size_t(valor.tamanho));

@@ -600,7 +600,7 @@ bool TVizeBancoBrasil::GravarDireto240(const TVizeTitulo& t, const TCodigos240& 
     Digitos(q, cq[8], s.CEP);
     ascii = Texto(q, cq[9], s.Cidade) && ascii;
     ascii = Texto(q, cq[10], s.UF) && ascii;
-    Digitos(q, cq[12], a.CNPJCPF);
+    if (!a.CNPJCPF.isEmpty()) Digitos(q, cq[12], a.CNPJCPF); // nearly every title has no guarantor
     ascii = Texto(q, cq[13], a.NomeAvalista) && ascii;
 
     ascii = data(r, cr[4], *d.dataDesconto2) && ascii;
