@@ -298,7 +298,7 @@ bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
     return Texto(registro, campo, texto.Vista());
 }
 
-bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
+bool DataGeral(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
     const int tamanho = data.quatro ? 8 : 6;
     if (tamanho == campo.Largura()) {
         char* const p = registro + campo.de - 1;
@@ -306,23 +306,17 @@ bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
             if (!ZerosNoModelo(campo)) std::memcpy(p, "00000000", std::size_t(tamanho));
             return true;
         }
-        // The last dates written, as "ddmmyyyy": a file's titles share a few dates (issue, due).
-        struct TUltima {
-            qint64 juliano = std::numeric_limits<qint64>::min(); // no date is cached
-            char ddmmaaaa[8];
-        };
-        static thread_local TUltima ultimas[2];
-        static thread_local int proxima = 0;
+        TDatasEscritas& escritas = datasEscritas;
         const qint64 juliano = data.data.toJulianDay();
-        const TUltima* ultima = ultimas[0].juliano == juliano   ? &ultimas[0]
-                                : ultimas[1].juliano == juliano ? &ultimas[1]
-                                                                : nullptr;
+        const TDatasEscritas::TData* ultima = escritas.datas[0].juliano == juliano   ? &escritas.datas[0]
+                                              : escritas.datas[1].juliano == juliano ? &escritas.datas[1]
+                                                                                     : nullptr;
         if (!ultima) {
             int dia, mes, ano;
             DiaMesAno(juliano, dia, mes, ano);
             if (ano >= 1 && ano < 10000) {
-                TUltima& nova = ultimas[proxima];
-                proxima ^= 1;
+                TDatasEscritas::TData& nova = escritas.datas[escritas.proxima];
+                escritas.proxima ^= 1;
                 EscreverDoisDigitos(nova.ddmmaaaa, dia);
                 EscreverDoisDigitos(nova.ddmmaaaa + 2, mes);
                 EscreverDoisDigitos(nova.ddmmaaaa + 4, ano / 100);

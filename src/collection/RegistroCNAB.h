@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <type_traits>
 #include <vector>
 #ifdef __SSE2__
@@ -213,8 +214,30 @@ inline void Contador(char* registro, const TCampoCNAB& campo, quint32 numero) {
 }
 // An amount as CampoValor formats it.
 bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor);
+// The last two dates written, as "ddmmyyyy" by their Julian day: a file's titles share a few
+// dates (issue, due).
+struct TDatasEscritas {
+    struct TData {
+        qint64 juliano = std::numeric_limits<qint64>::min(); // none yet
+        char ddmmaaaa[8] = {};
+    } datas[2];
+    int proxima = 0;
+};
+inline thread_local TDatasEscritas datasEscritas;
 // A date as "ddmmyyyy" or "ddmmyy", zeros for no date.
-bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data);
+bool DataGeral(char* registro, const TCampoCNAB& campo, const TDataCNAB& data);
+inline bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
+    // One of the last dates in a field of eight: inline.
+    if (data.quatro && campo.ate - campo.de == 7 && data.data.isValid()) {
+        const qint64 juliano = data.data.toJulianDay();
+        for (const TDatasEscritas::TData& d : datasEscritas.datas)
+            if (d.juliano == juliano) {
+                std::memcpy(registro + campo.de - 1, d.ddmmaaaa, 8);
+                return true;
+            }
+    }
+    return DataGeral(registro, campo, data);
+}
 // The text's digits 0-9 alone, cut to the field.
 void Digitos(char* registro, const TCampoCNAB& campo, QStringView texto);
 
