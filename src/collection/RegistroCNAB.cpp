@@ -2,6 +2,7 @@
 
 #include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
+#include "platform/brasil/Arredondamento.h"
 
 #include <algorithm>
 #include <cstring>
@@ -161,88 +162,6 @@ void TRegistroCNAB::EscreverLatin1(const TCampoCNAB& campo, QLatin1StringView va
     EscreverTexto(campo, &vista, 1);
 }
 
-TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
-    const TCampoCNAB& campo = ProximoCampo();
-    if (!fTexto) {
-        // Each part straight into the field's bytes, from where the joined value starts.
-        const int largura = campo.Largura();
-        qsizetype total = 0;
-        for (int i = 0; i < valor.quantas; ++i)
-            total += valor.partes[i].size();
-        const int usado = int(qMin<qsizetype>(total, largura));
-        const bool direita = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D;
-        char* p = fBytes + campo.de - 1 + (direita ? largura - usado : 0);
-        bool ascii = true;
-        int resta = usado;
-        for (int i = 0; i < valor.quantas && resta > 0; ++i) {
-            const int n = int(qMin<qsizetype>(valor.partes[i].size(), resta));
-            ascii = CopiarAscii(p, valor.partes[i].utf16(), n) && ascii;
-            p += n;
-            resta -= n;
-        }
-        if (ascii) return *this;
-    }
-    EscreverTexto(campo, valor.partes.data(), valor.quantas);
-    return *this;
-}
-
-TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
-    TCampoCNAB campo = ProximoCampo();
-    // Written as N whatever the field: zeros first where the model has blanks.
-    if (!fTexto) {
-        char* const p = fBytes + campo.de - 1;
-        const int largura = campo.ate - campo.de + 1;
-        if (campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
-            std::memset(p, '0', std::size_t(largura));
-        // A number that fits its field: digits from the right, zeros before them.
-        if (numero >= 0 && numero <= 0xffffffff) {
-            quint32 resto = quint32(numero);
-            for (int i = largura - 1; i >= 0 && resto; --i, resto /= 10)
-                p[i] = char('0' + resto % 10);
-            if (!resto) return *this; // the zeros before were the model's
-        }
-    }
-    campo.formato = TFormatoCampo::N;
-    // The decimal digits on the stack, as QString::number writes them.
-    char16_t digitos[24];
-    qsizetype n = 0;
-    const bool negativo = numero < 0;
-    quint64 resto = negativo ? 0 - quint64(numero) : quint64(numero);
-    do {
-        digitos[std::size(digitos) - 1 - n++] = char16_t(u'0' + resto % 10);
-        resto /= 10;
-    } while (resto);
-    if (negativo) digitos[std::size(digitos) - 1 - n++] = u'-';
-    const QStringView texto(digitos + std::size(digitos) - n, n);
-    if (!fTexto && EscreverBytes(campo, texto.utf16(), n)) return *this;
-    EscreverTexto(campo, &texto, 1);
-    return *this;
-}
-
-TRegistroCNAB& TRegistroCNAB::operator<<(const TValorCNAB& valor) {
-    const TCampoCNAB& campo = ProximoCampo();
-    // The whole amount's digits straight into a field of its width: nearly every amount.
-    if (!fTexto && valor.tamanho == campo.Largura() && valor.decimais >= 0 && valor.decimais <= 6) {
-        static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-        const bool zeros = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E;
-        if (valor.valor == 0 && zeros) return *this; // the model's zeros
-        const qint64 inteiro = valor.valor == 0 ? 0 : RoundHalfEven(valor.valor * kPotencias[valor.decimais]);
-        if (inteiro >= 0) {
-            char* const p = fBytes + campo.de - 1;
-            if (!zeros) std::memset(p, '0', std::size_t(valor.tamanho));
-            quint64 resto = quint64(inteiro);
-            for (int i = valor.tamanho - 1; i >= 0 && resto; --i, resto /= 10)
-                p[i] = char('0' + resto % 10);
-            if (!resto) return *this;
-        }
-    }
-    const TTextoCurto texto = CampoValorCurto(valor.valor, valor.tamanho, valor.decimais);
-    const QStringView vista = texto.Vista();
-    if (!fTexto && EscreverBytes(campo, vista.utf16(), vista.size())) return *this;
-    EscreverTexto(campo, &vista, 1);
-    return *this;
-}
-
 namespace {
 
 // Day, month and year of a Julian day in the Gregorian calendar (years from 1 on, where it
@@ -266,33 +185,138 @@ void EscreverDoisDigitos(char* p, int v) {
 
 } // namespace
 
-TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
-    const TCampoCNAB& campo = ProximoCampo();
-    const int tamanho = data.quatro ? 8 : 6;
-    if (!fTexto && tamanho == campo.Largura()) {
-        char* const p = fBytes + campo.de - 1;
-        if (!data.data.isValid()) {
-            if (campo.formato != TFormatoCampo::N && campo.formato != TFormatoCampo::E)
-                std::memcpy(p, "00000000", std::size_t(tamanho));
-            return *this;
+namespace CampoBytes {
+
+namespace {
+
+// "00" to "99" one after the other: an amount's digits two at a time.
+constexpr auto kParesDigitos = [] {
+    std::array<char, 200> pares{};
+    for (int i = 0; i < 100; ++i) {
+        pares[std::size_t(2 * i)] = char('0' + i / 10);
+        pares[std::size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pares;
+}();
+constexpr const char* kPares = kParesDigitos.data();
+
+bool ZerosNoModelo(const TCampoCNAB& campo) {
+    return campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E;
+}
+
+// The field back at the description's fill, for a value written the long way over what the
+// record held there.
+void Preencher(char* registro, const TCampoCNAB& campo) {
+    std::memset(registro + campo.de - 1, ZerosNoModelo(campo) ? '0' : ' ', std::size_t(campo.Largura()));
+}
+
+} // namespace
+
+bool Partes(char* registro, const TCampoCNAB& campo, const TPartes& valor) {
+    // Each part straight into the field's bytes, from where the joined value starts.
+    const int largura = campo.Largura();
+    int usado = largura;
+    if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D) {
+        qsizetype total = 0;
+        for (int i = 0; i < valor.quantas; ++i)
+            total += valor.partes[i].size();
+        usado = int(qMin<qsizetype>(total, largura));
+    }
+    char* p = registro + campo.de - 1 + (largura - usado);
+    bool ascii = true;
+    for (int i = 0; i < valor.quantas && usado > 0; ++i) {
+        const QStringView parte = valor.partes[i];
+        const int n = int(qMin<qsizetype>(parte.size(), usado));
+        if (n == 1) {
+            // a separator
+            const char16_t c = parte.front().unicode();
+            ascii = ascii && c >= 0x20 && c < 0x80;
+            *p = char(c);
+        } else if (n) {
+            ascii = CopiarAscii(p, parte.utf16(), n) && ascii;
         }
-        // The last dates written, as "ddmmyyyy": a file's titles share a few dates (issue, due).
-        struct TUltima {
-            qint64 juliano = std::numeric_limits<qint64>::min(); // no date is cached
-            char ddmmaaaa[8];
-        };
-        static thread_local TUltima ultimas[2];
-        static thread_local int proxima = 0;
+        p += n;
+        usado -= n;
+    }
+    return ascii;
+}
+
+void Numero(char* registro, const TCampoCNAB& campo, qint64 numero) {
+    // Written as N whatever the field: zeros first where the model has blanks.
+    char* const p = registro + campo.de - 1;
+    const int largura = campo.ate - campo.de + 1;
+    if (!ZerosNoModelo(campo)) std::memset(p, '0', std::size_t(largura));
+    // A number that fits its field: digits from the right, zeros before them.
+    if (numero >= 0 && numero <= 0xffffffff) {
+        quint32 resto = quint32(numero);
+        for (int i = largura - 1; i >= 0 && resto; --i, resto /= 10)
+            p[i] = char('0' + resto % 10);
+        if (!resto) return; // the zeros before were the model's
+    }
+    // The decimal digits, as QString::number writes them, cut to the field.
+    char digitos[24];
+    int n = 0;
+    const bool negativo = numero < 0;
+    quint64 resto = negativo ? 0 - quint64(numero) : quint64(numero);
+    do {
+        digitos[std::size(digitos) - 1 - n++] = char('0' + resto % 10);
+        resto /= 10;
+    } while (resto);
+    if (negativo) digitos[std::size(digitos) - 1 - n++] = '-';
+    const int usado = qMin(n, largura);
+    std::memcpy(p + largura - usado, digitos + std::size(digitos) - n, std::size_t(usado));
+}
+
+bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
+    // The whole amount's digits straight into a field of its width: nearly every amount.
+    if (valor.tamanho == campo.Largura() && valor.decimais >= 0 && valor.decimais <= 6) {
+        static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+        const bool zeros = ZerosNoModelo(campo);
+        if (valor.valor == 0 && zeros) return true; // the model's zeros
+        const qint64 inteiro =
+            valor.valor == 0 ? 0 : br::InteiroMeioPar(valor.valor * kPotencias[valor.decimais]);
+        if (inteiro >= 0) {
+            char* const p = registro + campo.de - 1;
+            if (!zeros) std::memset(p, '0', std::size_t(valor.tamanho));
+            quint64 resto = quint64(inteiro);
+            int i = valor.tamanho - 1;
+            for (; i >= 0 && resto > 0xffffffff; --i, resto /= 10)
+                p[i] = char('0' + resto % 10);
+            if (resto <= 0xffffffff) {
+                // The last digits of nearly every amount in 32 bits.
+                quint32 curto = quint32(resto);
+                for (; i >= 1 && curto >= 100; i -= 2, curto /= 100)
+                    std::memcpy(p + i - 1, kPares + 2 * (curto % 100), 2);
+                for (; i >= 0 && curto; --i, curto /= 10)
+                    p[i] = char('0' + curto % 10);
+                if (!curto) return true;
+            }
+        }
+    }
+    const TTextoCurto texto = CampoValorCurto(valor.valor, valor.tamanho, valor.decimais);
+    Preencher(registro, campo);
+    return Texto(registro, campo, texto.Vista());
+}
+
+bool DataGeral(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
+    const int tamanho = data.quatro ? 8 : 6;
+    if (tamanho == campo.Largura()) {
+        char* const p = registro + campo.de - 1;
+        if (!data.data.isValid()) {
+            if (!ZerosNoModelo(campo)) std::memcpy(p, "00000000", std::size_t(tamanho));
+            return true;
+        }
+        TDatasEscritas& escritas = datasEscritas;
         const qint64 juliano = data.data.toJulianDay();
-        const TUltima* ultima = ultimas[0].juliano == juliano   ? &ultimas[0]
-                                : ultimas[1].juliano == juliano ? &ultimas[1]
-                                                                : nullptr;
+        const TDatasEscritas::TData* ultima = escritas.datas[0].juliano == juliano   ? &escritas.datas[0]
+                                              : escritas.datas[1].juliano == juliano ? &escritas.datas[1]
+                                                                                     : nullptr;
         if (!ultima) {
             int dia, mes, ano;
             DiaMesAno(juliano, dia, mes, ano);
             if (ano >= 1 && ano < 10000) {
-                TUltima& nova = ultimas[proxima];
-                proxima ^= 1;
+                TDatasEscritas::TData& nova = escritas.datas[escritas.proxima];
+                escritas.proxima ^= 1;
                 EscreverDoisDigitos(nova.ddmmaaaa, dia);
                 EscreverDoisDigitos(nova.ddmmaaaa + 2, mes);
                 EscreverDoisDigitos(nova.ddmmaaaa + 4, ano / 100);
@@ -308,38 +332,79 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
                 std::memcpy(p, ultima->ddmmaaaa, 4);
                 std::memcpy(p + 4, ultima->ddmmaaaa + 6, 2);
             }
-            return *this;
+            return true;
         }
     }
     const TTextoCurto texto = FormatarDataCurta(data.data, data.quatro ? u"ddmmyyyy" : u"ddmmyy");
+    Preencher(registro, campo);
+    return Texto(registro, campo, texto.Vista());
+}
+
+void Digitos(char* registro, const TCampoCNAB& campo, QStringView texto) {
+    // Digits only that fit (nearly every document and CEP): the text itself.
+    const char16_t* const v = texto.utf16();
+    const qsizetype tamanho = texto.size();
+    const qsizetype largura = campo.Largura();
+    const bool direita = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D;
+    if (tamanho <= largura &&
+        CopiarDigitos(registro + campo.de - 1 + (direita ? largura - tamanho : 0), v, int(tamanho)))
+        return;
+    Preencher(registro, campo);
+    // The digits beyond the field's width are cut anyway.
+    char d[TDescricaoRegistro::kLarguraMaxima];
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < tamanho && n < largura; ++i)
+        if (unsigned(v[i] - u'0') <= 9) d[n++] = char(v[i]);
+    Texto(registro, campo, d, n);
+}
+
+} // namespace CampoBytes
+
+TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
+    const TCampoCNAB& campo = ProximoCampo();
+    if (!fTexto && CampoBytes::Partes(fBytes, campo, valor)) return *this;
+    EscreverTexto(campo, valor.partes.data(), valor.quantas);
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
+    TCampoCNAB campo = ProximoCampo();
+    if (!fTexto) {
+        CampoBytes::Numero(fBytes, campo, numero);
+        return *this;
+    }
+    campo.formato = TFormatoCampo::N;
+    const QString texto = QString::number(numero);
+    const QStringView vista(texto);
+    EscreverTexto(campo, &vista, 1);
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::operator<<(const TValorCNAB& valor) {
+    const TCampoCNAB& campo = ProximoCampo();
+    if (!fTexto && CampoBytes::Valor(fBytes, campo, valor)) return *this;
+    const TTextoCurto texto = CampoValorCurto(valor.valor, valor.tamanho, valor.decimais);
     const QStringView vista = texto.Vista();
-    if (!fTexto && EscreverBytes(campo, vista.utf16(), vista.size())) return *this;
+    EscreverTexto(campo, &vista, 1);
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
+    const TCampoCNAB& campo = ProximoCampo();
+    if (!fTexto && CampoBytes::Data(fBytes, campo, data)) return *this;
+    const TTextoCurto texto = FormatarDataCurta(data.data, data.quatro ? u"ddmmyyyy" : u"ddmmyy");
+    const QStringView vista = texto.Vista();
     EscreverTexto(campo, &vista, 1);
     return *this;
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(const TDigitosCNAB& digitos) {
     const TCampoCNAB& campo = ProximoCampo();
-    // Digits only that fit (nearly every document and CEP): the text itself.
-    const char16_t* const v = digitos.texto.utf16();
-    const qsizetype tamanho = digitos.texto.size();
-    if (!fTexto && tamanho <= campo.Largura()) {
-        unsigned fora = 0;
-        for (qsizetype i = 0; i < tamanho; ++i)
-            fora |= unsigned(v[i] - u'0') > 9;
-        if (!fora && EscreverBytes(campo, v, tamanho)) return *this;
+    if (!fTexto) {
+        CampoBytes::Digitos(fBytes, campo, digitos.texto);
+        return *this;
     }
-    // The digits beyond the field's width are cut anyway.
-    char d[TDescricaoRegistro::kLarguraMaxima];
-    qsizetype n = 0;
-    const qsizetype largura = campo.Largura();
-    for (const QChar c : digitos.texto)
-        if (c >= u'0' && c <= u'9') {
-            d[n++] = char(c.unicode());
-            if (n == largura) break;
-        }
-    if (!fTexto && EscreverBytes(campo, d, n)) return *this;
-    const QString texto = QString::fromLatin1(d, n);
+    const QString texto = OnlyNumber(digitos.texto.toString()).left(campo.Largura());
     const QStringView vista(texto);
     EscreverTexto(campo, &vista, 1);
     return *this;

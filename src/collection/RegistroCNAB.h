@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <type_traits>
 #include <vector>
 #ifdef __SSE2__
@@ -101,6 +102,147 @@ struct TDigitosCNAB {
     QStringView texto;
 };
 
+// Writers of one value into its field of a record's bytes that start from a model (blanks in
+// the fields of text, zeros in those filled with zeros): only the value's own characters are
+// written, as TRegistroCNAB writes them. For a bank's writer that puts each value that varies
+// at its field's place. False, the field perhaps half written, when a character is not
+// printable ASCII: the record is then the general writer's (it keeps such characters).
+namespace CampoBytes {
+
+// The n characters as bytes; false when one of them is not printable ASCII.
+template <class C> bool CopiarAscii(char* p, const C* valor, int n) {
+#ifdef __SSE2__
+    if constexpr (sizeof(C) == 2) {
+        if (n >= 8) {
+            // Eight at a time, the last eight overlapping the ones before.
+            __m128i fora = _mm_setzero_si128();
+            const __m128i espaco = _mm_set1_epi16(0x20), faixa = _mm_set1_epi16(0x5f);
+            auto oito = [&](int i) {
+                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(valor + i));
+                fora = _mm_or_si128(fora, _mm_subs_epu16(_mm_sub_epi16(c, espaco), faixa));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(c, c));
+            };
+            int i = 0;
+            for (; i + 8 <= n; i += 8)
+                oito(i);
+            if (i < n) oito(n - 8);
+            return _mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) == 0xffff;
+        }
+    }
+#endif
+    if constexpr (sizeof(C) == 2) {
+        if (n >= 4) {
+            // Four at a time in a word, the last four overlapping: a lane below a blank
+            // borrows from its own high byte, one from 0x80 on has it set.
+            quint64 fora = 0;
+            auto quatro = [&](int i) {
+                quint64 w;
+                std::memcpy(&w, valor + i, sizeof w);
+                fora |= (w - 0x0020002000200020ULL) | w;
+                const quint64 x = w | (w >> 8);
+                const quint32 bytes = quint32((x & 0xffff) | ((x >> 16) & 0xffff0000));
+                std::memcpy(p + i, &bytes, sizeof bytes);
+            };
+            int i = 0;
+            for (; i + 4 <= n; i += 4)
+                quatro(i);
+            if (i < n) quatro(n - 4);
+            return !(fora & 0xff80ff80ff80ff80ULL);
+        }
+    }
+    char16_t fora = 0;
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = char16_t(std::make_unsigned_t<C>(valor[i]));
+        fora |= char16_t(c - 0x20) | c;
+        p[i] = char(c);
+    }
+    return !(fora & 0xff80);
+}
+
+// The n characters as bytes; false when one of them is not a digit 0-9.
+inline bool CopiarDigitos(char* p, const char16_t* valor, int n) {
+#ifdef __SSE2__
+    if (n >= 8) {
+        __m128i fora = _mm_setzero_si128();
+        const __m128i zero = _mm_set1_epi16(u'0'), nove = _mm_set1_epi16(9);
+        auto oito = [&](int i) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(valor + i));
+            fora = _mm_or_si128(fora, _mm_subs_epu16(_mm_sub_epi16(c, zero), nove));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(c, c));
+        };
+        int i = 0;
+        for (; i + 8 <= n; i += 8)
+            oito(i);
+        if (i < n) oito(n - 8);
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) == 0xffff;
+    }
+#endif
+    bool digitos = true;
+    for (int i = 0; i < n; ++i) {
+        digitos &= unsigned(valor[i] - u'0') <= 9;
+        p[i] = char(valor[i]);
+    }
+    return digitos;
+}
+
+// A text cut to the field, placed by its format (the fill is the model's).
+template <class C> bool Texto(char* registro, const TCampoCNAB& campo, const C* valor, qsizetype tamanho) {
+    const int largura = campo.ate - campo.de + 1;
+    const int usado = tamanho < largura ? int(tamanho) : largura;
+    char* p = registro + campo.de - 1;
+    if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D) p += largura - usado;
+    return CopiarAscii(p, valor, usado);
+}
+inline bool Texto(char* registro, const TCampoCNAB& campo, QStringView valor) {
+    return Texto(registro, campo, valor.utf16(), valor.size());
+}
+// Parts one after the other, as if joined first.
+bool Partes(char* registro, const TCampoCNAB& campo, const TPartes& valor);
+// A whole number in decimal, as N whatever the field (digits that do not fit cut on the right).
+void Numero(char* registro, const TCampoCNAB& campo, qint64 numero);
+// A record's counter (a sequence): the same, inline.
+inline void Contador(char* registro, const TCampoCNAB& campo, quint32 numero) {
+    // Digits from the right, the model's zeros before them.
+    const int largura = campo.ate - campo.de + 1;
+    if (campo.formato == TFormatoCampo::N && numero < 100000 && largura >= 5) {
+        char* const p = registro + campo.ate;
+        for (int i = 1; numero; ++i, numero /= 10)
+            p[-i] = char('0' + numero % 10);
+        return;
+    }
+    Numero(registro, campo, qint64(numero));
+}
+// An amount as CampoValor formats it.
+bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor);
+// The last two dates written, as "ddmmyyyy" by their Julian day: a file's titles share a few
+// dates (issue, due).
+struct TDatasEscritas {
+    struct TData {
+        qint64 juliano = std::numeric_limits<qint64>::min(); // none yet
+        char ddmmaaaa[8] = {};
+    } datas[2];
+    int proxima = 0;
+};
+inline thread_local TDatasEscritas datasEscritas;
+// A date as "ddmmyyyy" or "ddmmyy", zeros for no date.
+bool DataGeral(char* registro, const TCampoCNAB& campo, const TDataCNAB& data);
+inline bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
+    // One of the last dates in a field of eight: inline.
+    if (data.quatro && campo.ate - campo.de == 7 && data.data.isValid()) {
+        const qint64 juliano = data.data.toJulianDay();
+        for (const TDatasEscritas::TData& d : datasEscritas.datas)
+            if (d.juliano == juliano) {
+                std::memcpy(registro + campo.de - 1, d.ddmmaaaa, 8);
+                return true;
+            }
+    }
+    return DataGeral(registro, campo, data);
+}
+// The text's digits 0-9 alone, cut to the field.
+void Digitos(char* registro, const TCampoCNAB& campo, QStringView texto);
+
+} // namespace CampoBytes
+
 // A value that every record made from one model writes alike: the file's (beneficiary, bank,
 // layout) or one of the model's key. A record started from the model skips it.
 template <class T> struct TFixoCNAB { const T& valor; };
@@ -144,6 +286,11 @@ class TModeloRegistro {
 public:
     explicit TModeloRegistro(const TDescricaoRegistro& descricao) : fDescricao(&descricao) {}
     const TDescricaoRegistro& Descricao() const { return *fDescricao; }
+    // The model's bytes when it is kept for the key (the fixed values written, the others at
+    // the description's fills), else null.
+    const char* Bytes(const TChaveModelo& chave) const {
+        return fPronto && fChave == chave ? fBytes : nullptr;
+    }
 
 private:
     friend class TRegistroCNAB;
@@ -170,7 +317,7 @@ public:
     TRegistroCNAB& operator<<(QStringView valor) {
         // Inline: every field of every record comes through here.
         const TCampoCNAB& campo = ProximoCampo();
-        if (!fTexto && EscreverBytes(campo, valor.utf16(), valor.size())) [[likely]]
+        if (!fTexto && CampoBytes::Texto(fBytes, campo, valor.utf16(), valor.size())) [[likely]]
             return *this;
         EscreverTexto(campo, &valor, 1);
         return *this;
@@ -181,7 +328,7 @@ public:
     // Latin-1 text (codes and constants of the layouts).
     TRegistroCNAB& operator<<(QLatin1StringView valor) {
         const TCampoCNAB& campo = ProximoCampo();
-        if (!fTexto && EscreverBytes(campo, valor.data(), valor.size())) [[likely]]
+        if (!fTexto && CampoBytes::Texto(fBytes, campo, valor.data(), valor.size())) [[likely]]
             return *this;
         EscreverLatin1(campo, valor);
         return *this;
@@ -232,66 +379,6 @@ private:
     }
     // Raises when a value is missing; a complete record of bytes becomes its key's model.
     void ConferirCompleto() const;
-    // The value into the field's bytes; false, the field left to EscreverTexto, when a written
-    // character is not printable ASCII.
-    template <class C> bool EscreverBytes(const TCampoCNAB& campo, const C* valor, qsizetype tamanho) {
-        const int largura = campo.ate - campo.de + 1;
-        const int usado = tamanho < largura ? int(tamanho) : largura;
-        char* p = fBytes + campo.de - 1;
-        // The model has zeros in the fields filled with zeros and blanks in the others, so
-        // only the value is written.
-        if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D) p += largura - usado;
-        return CopiarAscii(p, valor, usado);
-    }
-    // The n characters as bytes; false when one of them is not printable ASCII.
-    template <class C> static bool CopiarAscii(char* p, const C* valor, int n) {
-#ifdef __SSE2__
-        if constexpr (sizeof(C) == 2) {
-            if (n >= 8) {
-                // Eight at a time, the last eight overlapping the ones before.
-                __m128i fora = _mm_setzero_si128();
-                const __m128i espaco = _mm_set1_epi16(0x20), faixa = _mm_set1_epi16(0x5f);
-                auto oito = [&](int i) {
-                    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(valor + i));
-                    fora = _mm_or_si128(fora, _mm_subs_epu16(_mm_sub_epi16(c, espaco), faixa));
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(c, c));
-                };
-                int i = 0;
-                for (; i + 8 <= n; i += 8)
-                    oito(i);
-                if (i < n) oito(n - 8);
-                return _mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) == 0xffff;
-            }
-        }
-#endif
-        if constexpr (sizeof(C) == 2) {
-            if (n >= 4) {
-                // Four at a time in a word, the last four overlapping: a lane below a blank
-                // borrows from its own high byte, one from 0x80 on has it set.
-                quint64 fora = 0;
-                auto quatro = [&](int i) {
-                    quint64 w;
-                    std::memcpy(&w, valor + i, sizeof w);
-                    fora |= (w - 0x0020002000200020ULL) | w;
-                    const quint64 x = w | (w >> 8);
-                    const quint32 bytes = quint32((x & 0xffff) | ((x >> 16) & 0xffff0000));
-                    std::memcpy(p + i, &bytes, sizeof bytes);
-                };
-                int i = 0;
-                for (; i + 4 <= n; i += 4)
-                    quatro(i);
-                if (i < n) quatro(n - 4);
-                return !(fora & 0xff80ff80ff80ff80ULL);
-            }
-        }
-        char16_t fora = 0;
-        for (int i = 0; i < n; ++i) {
-            const char16_t c = char16_t(std::make_unsigned_t<C>(valor[i]));
-            fora |= char16_t(c - 0x20) | c;
-            p[i] = char(c);
-        }
-        return !(fora & 0xff80);
-    }
     // The parts into the field as UTF-16, the record turned into text first.
     void EscreverTexto(const TCampoCNAB& campo, const QStringView* partes, int quantas);
     void PassarATexto();
@@ -343,6 +430,12 @@ public:
     void EntradaBytes(const char* bytes, qsizetype n);
     // A whole entry as a writer that returns texts gives it: records with line breaks between.
     void AcrescentarEntrada(const QString& entrada);
+    // Whether the records become the file's bytes (not entries' texts).
+    bool EmBytes() const { return !fTextos; }
+    // Room for n bytes at the end of the file's bytes, for records written in place (each with
+    // its CR LF); valid until the next record. Devolver gives the last n back.
+    char* ReservarBytes(qsizetype n) { return Reservar(n); }
+    void Devolver(qsizetype n) { fTamanho -= n; }
     // The file's bytes.
     QByteArrayView Bytes() const { return {fDestino->constData() + fInicio, fTamanho - fInicio}; }
 

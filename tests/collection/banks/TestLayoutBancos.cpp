@@ -115,6 +115,18 @@ TEST(LayoutBancos, ValuesFormattedInPlaceAreTheirTexts) {
                 << v;
             EXPECT_EQ(r.Bytes() == nullptr, acento);
         }
+    // Whole numbers, negative or beyond their field, as N whatever the field; in bytes, and in a
+    // record already turned into text.
+    for (const qint64 v : {qint64(0), qint64(-5), qint64(123456789), qint64(5000000000)})
+        for (const bool acento : {false, true}) {
+            const QString primeiro = acento ? u"ç"_qs : u"x"_qs;
+            TRegistroCNAB r(d);
+            r << primeiro << v << v << v << v;
+            const QString n = QString::number(v);
+            EXPECT_EQ(r.Texto(),
+                      texto(CampoN(primeiro, 8), CampoN(n, 5), CampoN(n, 6), CampoN(n, 8), CampoN(n, 12)))
+                << v;
+        }
     // Every day of two centuries and a half, and no date.
     for (QDate dia(1899, 12, 25); dia <= QDate(2150, 1, 5); dia = dia.addDays(1)) {
         TRegistroCNAB r(d);

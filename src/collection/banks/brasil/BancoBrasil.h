@@ -80,7 +80,21 @@ private:
     TCedenteRemessa CedenteRemessa();
     // The remittance writers: records straight into the output, as bytes or as entry texts.
     void GravarHeader240(int NumeroRemessa, TSaidaRemessa& ASaida);
-    void GravarTransacao240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);
+    // A title's codes, and the per-file writer of the titles whose codes are its records' models.
+    struct TCodigos240;
+    struct TDireto240;
+    static void Codigos240(TVizeTitulo& ATitulo, const TVizeCedente& ACedente, TCodigos240& ACodigos);
+    // With ADireto, a title whose codes are the models' is written straight into the bytes.
+    void GravarTransacao240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida,
+                            TDireto240* ADireto = nullptr);
+    // The nosso número as 17 bytes when plain, else as its text and digit. False, nothing
+    // written, when a text is not printable ASCII or the lot's sequence outgrows its field.
+    bool GravarDireto240(const TVizeTitulo& ATitulo, const TCodigos240& ACodigos, const char* ANossoSimples,
+                         QStringView ANossoNumero, QStringView ADigito, TDireto240& ADireto,
+                         TSaidaRemessa& ASaida);
+    // Segment P's nosso número and its check digit (none, or a blank where the bank numbers).
+    void NossoNumeroCampo240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TTextoCurto& ANossoNumero,
+                             char16_t& ADigito, qsizetype& ADigitos);
     void GravarTrailler240(int Entradas, TSaidaRemessa& ASaida);
     void GravarHeader400(int NumeroRemessa, TSaidaRemessa& ASaida);
     void GravarTransacao400(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);

@@ -496,6 +496,115 @@ TEST(BancoBrasilRemessa400, TitlesWrittenFromTheKeptRecordsAsEachAlone) {
     }
 }
 
+// Titles after a plain one share its records' models and are written straight into the bytes:
+// those that differ from a plain title in a text (accents, control characters, values beyond
+// their fields, formatted documents), an amount, a date or the nosso número are written as the
+// general writer writes each alone, under each class of convênio.
+TEST(BancoBrasilRemessa, TitlesWrittenInPlaceAreTheGeneralWritersRecords) {
+    using TAjuste = std::function<void(TVizeTitulo&)>;
+    const QString longo = QStringLiteral("Avenida Brigadeiro Faria Lima de Sao Paulo"); // 42
+    const TAjuste ajustes[] = {
+        [](TVizeTitulo& t) { t.Frio().Sacado.NomeSacado = QStringLiteral("José da Conceição"); },
+        [](TVizeTitulo& t) { t.Frio().Sacado.Cidade = QStringLiteral("Łódź"); },
+        [](TVizeTitulo& t) { t.NumeroDocumento = QStringLiteral("Nº 7"); },
+        [](TVizeTitulo& t) { t.SeuNumero = QStringLiteral("seu\t1"); },
+        [](TVizeTitulo& t) { t.Frio().Sacado.Complemento = QStringLiteral("apto ç"); },
+        [](TVizeTitulo& t) { t.Frio().Mensagem = {QStringLiteral("Atenção")}; },
+        [](TVizeTitulo& t) { t.Frio().Mensagem = {QStringLiteral("linha\nseguinte")}; },
+        [](TVizeTitulo& t) {
+            t.Frio().Mensagem = {QStringLiteral("   "), QStringLiteral("segunda")};
+        },
+        [](TVizeTitulo& t) { t.Frio().Mensagem = {QString(45, u'M') + QStringLiteral("ção")}; },
+        [](TVizeTitulo& t) { t.Frio().Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Avalista Ltda"); },
+        // beyond their fields, an accent cut off included
+        [&](TVizeTitulo& t) { t.Frio().Sacado.NomeSacado = longo + QStringLiteral("ção"); },
+        [&](TVizeTitulo& t) { t.Frio().Sacado.Logradouro = longo; },
+        [&](TVizeTitulo& t) { t.Frio().Sacado.Logradouro = longo.left(39); },
+        [&](TVizeTitulo& t) { t.Frio().Sacado.Logradouro = longo.left(40); },
+        [&](TVizeTitulo& t) { t.Frio().Sacado.Logradouro = longo.left(37); },
+        [&](TVizeTitulo& t) {
+            t.Frio().Sacado.Logradouro = longo.left(30);
+            t.Frio().Sacado.Complemento = QStringLiteral("fundos");
+        },
+        [&](TVizeTitulo& t) { t.Frio().Sacado.Cidade = longo; },
+        [&](TVizeTitulo& t) { t.Frio().Sacado.UF = QStringLiteral("SPX"); },
+        [&](TVizeTitulo& t) { t.NumeroDocumento = longo; },
+        [&](TVizeTitulo& t) { t.SeuNumero = longo; },
+        [](TVizeTitulo& t) { t.Frio().Sacado.CNPJCPF = QStringLiteral("529.982.247-25"); },
+        [](TVizeTitulo& t) { t.Frio().Sacado.CNPJCPF = QStringLiteral("1122233300018199"); },
+        [](TVizeTitulo& t) { t.Frio().Sacado.CEP = QStringLiteral("01430-000"); },
+        [](TVizeTitulo& t) { t.Frio().Sacado.CEP = QStringLiteral("014300001"); },
+        [](TVizeTitulo& t) { t.Frio().Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81"); },
+        // amounts and dates
+        [](TVizeTitulo& t) { t.SetValorDocumento(0); },
+        [](TVizeTitulo& t) { t.SetValorDocumento(1e12); },
+        [](TVizeTitulo& t) { t.SetValorDocumento(1e14); },
+        [](TVizeTitulo& t) { t.SetValorDocumento(0.005); },
+        [](TVizeTitulo& t) { t.ValorIOF = -1.5; },
+        [](TVizeTitulo& t) { t.ValorAbatimento = 2.25; },
+        [](TVizeTitulo& t) {
+            t.ValorMoraJuros = 0.33;
+            t.DataMoraJuros = QDate(2025, 4, 16);
+        },
+        [](TVizeTitulo& t) { t.ValorMoraJuros = -1; },
+        [](TVizeTitulo& t) {
+            t.ValorDesconto2 = 1;
+            t.DataDesconto2 = QDate(2025, 4, 2);
+            t.ValorDesconto3 = 0.5;
+            t.DataDesconto3 = QDate(2025, 4, 3);
+        },
+        [](TVizeTitulo& t) {
+            t.PercentualMulta = 2;
+            t.DataMulta = QDate(2025, 4, 20);
+        },
+        [](TVizeTitulo& t) { t.DataDocumento = QDate(); },
+        [](TVizeTitulo& t) { t.SetVencimento(QDate(12345, 1, 2)); },
+        // nosso número: the long form, all zeros, more digits than the field keeps
+        [](TVizeTitulo& t) { // the 17-digit form where the convênio has it
+            if (t.VIZeBoleto()->Cedente().Convenio.size() == 7)
+                t.SetNossoNumero(QStringLiteral("12345678901"));
+        },
+        [](TVizeTitulo& t) { t.SetNossoNumero(QStringLiteral("0")); },
+    };
+    for (const QString& convenio :
+         {QStringLiteral("7654321"), QStringLiteral("123456"), QStringLiteral("4821")}) {
+        SCOPED_TRACE(convenio.toStdString());
+        TVizeBoleto boleto;
+        PrepararBoleto(boleto, cobBancoDoBrasil, c240, convenio);
+        int n = 0;
+        auto titulo = [&](const TAjuste& ajustar) {
+            TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QString::number(++n));
+            t.SetVencimento(QDate(2025, 4, 15));
+            t.SetValorDocumento(10 + n);
+            t.NumeroDocumento = QStringLiteral("NF%1").arg(n);
+            t.SeuNumero = QString::number(n);
+            TVizeSacado& s = t.Frio().Sacado;
+            s.NomeSacado = QStringLiteral("Jose da Silva");
+            s.CNPJCPF = QStringLiteral("52998224725");
+            s.Logradouro = QStringLiteral("Av. Brasil");
+            s.Numero = QStringLiteral("1500");
+            s.Cidade = QStringLiteral("Sao Paulo");
+            s.UF = QStringLiteral("SP");
+            s.CEP = QStringLiteral("01430000");
+            if (ajustar) ajustar(t);
+        };
+        titulo({});
+        for (const TAjuste& ajustar : ajustes) {
+            titulo(ajustar);
+            titulo({});
+        }
+        QByteArray esperado;
+        for (const QString& linha : LinhasRemessa(boleto))
+            esperado += linha.toLatin1() + "\r\n";
+        const QByteArray bytes = GerarRemessaBytes(boleto, 1);
+        ASSERT_EQ(bytes.size(), esperado.size());
+        // Line by line, so that a difference names its record.
+        const QList<QByteArray> linhas = bytes.split('\n'), esperadas = esperado.split('\n');
+        for (qsizetype i = 0; i < linhas.size(); ++i)
+            EXPECT_EQ(linhas[i], esperadas[i]) << "linha " << i + 1;
+    }
+}
+
 // A memory buffer gets the file after what it holds, and a remittance that stops on a title
 // leaves it as it was, whether the bytes go straight into its array (written at its end) or not.
 TEST(BancoBrasilRemessa, MemoryBufferKeepsWhatItHeldAndGetsNothingOnFailure) {
