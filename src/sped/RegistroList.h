@@ -91,7 +91,8 @@ protected:
 
 private:
     void NovoBloco(int tamanho) {
-        FBlocos.reserve(FBlocos.size() + 1); // so the push below cannot throw and leak the block
+        // room first, doubling, so the push below cannot throw and leak the block
+        if (FBlocos.size() == FBlocos.capacity()) FBlocos.reserve(FBlocos.empty() ? 4 : 2 * FBlocos.size());
         FApaga = [](void* bloco) { delete[] static_cast<T*>(bloco); };
         FBlocos.push_back(new T[static_cast<size_t>(tamanho)]);
     }
