@@ -20,6 +20,13 @@ if(NOT QELT_FULL_DEBUG)
   string(REPLACE "-g" "-g1" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
 endif()
 
+# The tests' own sources (GoogleTest's macros, fixtures, tables of cases) compile with -Og in
+# optimised builds: a third less compile time than -O2, and little of their own runs, what
+# they exercise is the libraries', built with the build type's flags as the benchmarks are.
+# QELT_TEST_OPTIMISE sets another level (empty: the build type's).
+set(QELT_TEST_OPTIMISE -Og CACHE STRING "Optimisation of the tests' own sources in optimised builds")
+set(QELT_TEST_FLAGS $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${QELT_TEST_OPTIMISE}>)
+
 # A faster linker when the machine has one.
 find_program(QELT_MOLD mold)
 find_program(QELT_LLD ld.lld)
@@ -85,6 +92,8 @@ if(QELT_PCH)
   target_precompile_headers(qelt_pch_widgets PRIVATE ${QELT_PCH_WIDGETS})
   target_precompile_headers(qelt_pch_test PRIVATE ${QELT_PCH_CORE} <gtest/gtest.h>)
   target_precompile_headers(qelt_pch_test_widgets PRIVATE ${QELT_PCH_WIDGETS} <gtest/gtest.h>)
+  target_compile_options(qelt_pch_test PRIVATE ${QELT_TEST_FLAGS})
+  target_compile_options(qelt_pch_test_widgets PRIVATE ${QELT_TEST_FLAGS})
 endif()
 
 # Gives each library, program and test the shared header of its kind, once every target has
@@ -141,3 +150,58 @@ endfunction()
 if(QELT_PCH)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qelt_assign_pch)
 endif()
+
+# Automoc gives every target a mocs_compilation.cpp even when none of its sources needs moc;
+# compiling that empty file with the shared header loaded cost about a second each, for some
+# 150 targets, plus a moc step each. A target none of whose sources (nor the header beside
+# each, which automoc also reads) names a Qt meta-object macro or includes a moc file keeps
+# automoc off; a target with a source not yet generated at configure time keeps it on.
+function(qelt_skip_idle_moc dir)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    qelt_skip_idle_moc(${sub})
+  endforeach()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(sources ${target} SOURCES)
+    if(NOT automoc OR NOT sources)
+      continue()
+    endif()
+    get_target_property(base ${target} SOURCE_DIR)
+    set(files "")
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        set(files "") # a generator expression: leave the target as it is
+        break()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${base} OUTPUT_VARIABLE path)
+      if(NOT EXISTS ${path})
+        set(files "")
+        break()
+      endif()
+      list(APPEND files ${path})
+      cmake_path(REMOVE_EXTENSION path LAST_ONLY OUTPUT_VARIABLE stem)
+      foreach(header IN ITEMS ${stem}.h ${stem}.hpp ${stem}.hxx ${stem}_p.h)
+        if(EXISTS ${header})
+          list(APPEND files ${header})
+        endif()
+      endforeach()
+    endforeach()
+    if(NOT files)
+      continue()
+    endif()
+    set(needs FALSE)
+    foreach(file IN LISTS files)
+      file(READ ${file} text)
+      if(text MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|\\.moc\"|moc_")
+        set(needs TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT needs)
+      set_property(TARGET ${target} PROPERTY AUTOMOC OFF)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qelt_skip_idle_moc ${PROJECT_SOURCE_DIR})

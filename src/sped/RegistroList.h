@@ -12,22 +12,39 @@ public:
     using qelt::Exception::Exception;
 };
 
+// The blocks of a register list, whatever its item type: a list frees them through a
+// function kept when its first block was made. Freeing a register that holds child lists thus
+// calls this class's one destructor, compiled once, instead of instantiating the destructors
+// of the whole tree of register types below it in every source that frees one.
+class TRegistroListBase {
+protected:
+    using Apaga = void (*)(void* bloco);
+    TRegistroListBase() = default;
+    TRegistroListBase(TRegistroListBase&& o) noexcept;
+    TRegistroListBase& operator=(TRegistroListBase&& o) noexcept;
+    ~TRegistroListBase();
+    void Libera() noexcept;
+
+    std::vector<void*> FBlocos;
+    Apaga FApaga = nullptr;
+    int FCount = 0;
+};
+
 // Owning list of registers of one type: freeing the list frees its items. The items live
 // in blocks of kPorBloco, so a file of hundreds of thousands of registers costs a few
 // thousand allocations to build and to free instead of one per register; an item keeps
 // its address for the list's life. The first block is small: most child lists (a
 // document's items, an item's complements) hold a few registers or none.
-template <class T> class TRegistroList {
+template <class T> class TRegistroList : private TRegistroListBase {
     static constexpr int kPrimeiro = 4;
     static constexpr int kPorBloco = 64;
-    using Bloco = std::unique_ptr<T[]>;
 
 public:
     T* New() {
         if (FCount == 0)
-            FBlocos.push_back(Bloco(new T[kPrimeiro]));
+            NovoBloco(kPrimeiro);
         else if (FCount >= kPrimeiro && (FCount - kPrimeiro) % kPorBloco == 0)
-            FBlocos.push_back(Bloco(new T[kPorBloco]));
+            NovoBloco(kPorBloco);
         ++FCount;
         return Slot(FCount - 1);
     }
@@ -43,10 +60,7 @@ public:
     }
     int Count() const { return FCount; }
     T* Last() const { return Items(Count() - 1); }
-    void Clear() {
-        FBlocos.clear();
-        FCount = 0;
-    }
+    void Clear() { Libera(); }
 
     // Iteration hands out the items' pointers, in order.
     class const_iterator {
@@ -76,17 +90,21 @@ protected:
     }
 
 private:
+    void NovoBloco(int tamanho) {
+        // room first, doubling, so the push below cannot throw and leak the block
+        if (FBlocos.size() == FBlocos.capacity()) FBlocos.reserve(FBlocos.empty() ? 4 : 2 * FBlocos.size());
+        FApaga = [](void* bloco) { delete[] static_cast<T*>(bloco); };
+        FBlocos.push_back(new T[static_cast<size_t>(tamanho)]);
+    }
     T* Slot(int Index) const {
-        if (Index < kPrimeiro) return &FBlocos[0][Index];
+        if (Index < kPrimeiro) return static_cast<T*>(FBlocos[0]) + Index;
         const int resto = Index - kPrimeiro;
-        return &FBlocos[static_cast<size_t>(1 + resto / kPorBloco)][resto % kPorBloco];
+        return static_cast<T*>(FBlocos[static_cast<size_t>(1 + resto / kPorBloco)]) + resto % kPorBloco;
     }
     void Confere(int Index) const {
         if (Index < 0 || Index >= Count())
             throw EListError(QStringLiteral("Índice da lista fora dos limites (%1)").arg(Index));
     }
-    std::vector<Bloco> FBlocos;
-    int FCount = 0;
 };
 
 } // namespace qelt::sped

@@ -1,0 +1,34 @@
+#include "RegistroList.h"
+
+#include <utility>
+
+namespace qelt::sped {
+
+TRegistroListBase::TRegistroListBase(TRegistroListBase&& o) noexcept
+    : FBlocos(std::move(o.FBlocos)), FApaga(o.FApaga), FCount(std::exchange(o.FCount, 0)) {
+    o.FBlocos.clear();
+}
+
+TRegistroListBase& TRegistroListBase::operator=(TRegistroListBase&& o) noexcept {
+    if (this != &o) {
+        Libera();
+        FBlocos = std::move(o.FBlocos);
+        o.FBlocos.clear();
+        FApaga = o.FApaga;
+        FCount = std::exchange(o.FCount, 0);
+    }
+    return *this;
+}
+
+TRegistroListBase::~TRegistroListBase() {
+    Libera();
+}
+
+void TRegistroListBase::Libera() noexcept {
+    for (void* bloco : FBlocos)
+        FApaga(bloco);
+    FBlocos.clear();
+    FCount = 0;
+}
+
+} // namespace qelt::sped
