@@ -114,7 +114,8 @@ int TServicoCompra::GravaCompra(TRegistro& compra) {
 }
 
 double TServicoCompra::CustoProduto(int produto) const {
-    return data::ExecScalar(sessao_.Banco(), "SELECT PR_CUSTO FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}})
+    return data::ExecScalar(sessao_.Banco(), "SELECT PR_CUSTO FROM PRODUTO WHERE CODIGO = :C",
+                            {{"C", produto}})
         .toDouble();
 }
 
@@ -288,36 +289,46 @@ int TServicoCompra::AdicionaPelaCaixa(const TRegistro& compra, const QString& te
     if (compra.I("ID") <= 0) throw ECompra(QStringLiteral("Grave a compra antes dos itens."));
     data::TConnection& conn = sessao_.Banco();
     const double qtd = QuantidadeDaCaixa(texto);
-    // one transaction for the reads and the writes: the scanner's path stays short
+    // one transaction, and texts that never change: the scanner's path stays short
     data::TTransactionGuard guarda(conn);
-    const auto p =
-        LeLinha(conn,
-                QStringLiteral("SELECT P.DESCRICAO, P.PR_CUSTO, P.PR_VENDA, (SELECT F.UF FROM PESSOA F "
-                               "WHERE F.CODIGO = :F) AS UF_FORNECEDOR FROM PRODUTO P WHERE P.CODIGO = :C"),
-                {{"C", produto}, {"F", compra.I("FORNECEDOR")}});
-    if (!p) throw ECompra(QStringLiteral("Produto não encontrado!"));
-    const QString ufFornecedor = p->S("UF_FORNECEDOR");
+    const auto p = data::ExecPreparada(
+        conn,
+        QStringLiteral("SELECT P.DESCRICAO, P.PR_CUSTO, P.PR_VENDA, (SELECT F.UF FROM PESSOA F WHERE "
+                       "F.CODIGO = :F), (SELECT COALESCE(MAX(I.ITEM), 0) + 1 FROM COMPRA_ITENS I WHERE "
+                       "I.FK_COMPRA = :K) FROM PRODUTO P WHERE P.CODIGO = :C"),
+        {{"C", produto}, {"F", compra.I("FORNECEDOR")}, {"K", compra.I("ID")}});
+    if (!data::ProximaLinha(*p)) throw ECompra(QStringLiteral("Produto não encontrado!"));
+    const double custo = p->value(1).toDouble();
     QVariantMap v{{"FK_COMPRA", compra.I("ID")},
                   {"EMPRESA", compra.I("EMPRESA")},
+                  {"ITEM", p->value(4).toInt()},
                   {"FK_PRODUTO", produto},
-                  {"DESCRICAO", p->S("DESCRICAO")},
-                  {"CFOP", ufFornecedor != config_.UF ? "2102" : "1102"},
-                  {"CST_ICM", "000"},
+                  {"DESCRICAO", p->value(0).toString()},
+                  {"CFOP", p->value(3).toString() != config_.UF ? "2102" : "1102"},
                   {"QTD", qtd},
-                  {"VL_UNITARIO", p->N("PR_CUSTO")},
-                  {"PR_VENDA", p->N("PR_VENDA")},
-                  {"VL_ITEM", D6(qtd * p->N("PR_CUSTO"))},
+                  {"VL_UNITARIO", custo},
+                  {"PR_VENDA", p->value(2).toDouble()},
+                  {"VL_ITEM", D6(qtd * custo)},
                   {"GERA_CP", compra.S("AJUSTA_PV")},
                   {"GERA_ES", compra.S("GERA_ES")},
                   {"SITUACAO", compra.S("STATUS")}};
-    for (const char* z : {"BASE_ICMS", "ALIQ_ICMS", "VL_ICMS", "BASE_IPI", "ALIQ_IPI", "VL_IPI", "BASE_PIS",
-                          "ALIQ_PIS", "VL_PIS", "BASE_COF", "ALIQ_COF", "VL_COF", "BASE_ST", "VL_ST",
-                          "FRETE1", "DESPESA", "DESCONTO", "SEGURO"})
-        v.insert(QLatin1String(z), 0.0);
-    v.insert(QStringLiteral("ITEM"), ItemNovo(compra).I("ITEM"));
+    p->finish();
     const int id = InsereComChave(conn, QStringLiteral("COMPRA_ITENS"), QStringLiteral("ID"), [&](int chave) {
         v.insert(QStringLiteral("ID"), chave);
-        InsereLinha(conn, QStringLiteral("COMPRA_ITENS"), v);
+        // the box's item has no taxes, freight or discount yet
+        data::ExecStatement(
+            conn,
+            QStringLiteral(
+                "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, EMPRESA, ITEM, FK_PRODUTO, DESCRICAO, CFOP, "
+                "CST_ICM, "
+                "QTD, VL_UNITARIO, PR_VENDA, VL_ITEM, GERA_CP, GERA_ES, SITUACAO, BASE_ICMS, ALIQ_ICMS, "
+                "VL_ICMS, BASE_IPI, ALIQ_IPI, VL_IPI, BASE_PIS, ALIQ_PIS, VL_PIS, BASE_COF, ALIQ_COF, "
+                "VL_COF, "
+                "BASE_ST, VL_ST, FRETE1, DESPESA, DESCONTO, SEGURO) VALUES (:ID, :FK_COMPRA, :EMPRESA, "
+                ":ITEM, "
+                ":FK_PRODUTO, :DESCRICAO, :CFOP, '000', :QTD, :VL_UNITARIO, :PR_VENDA, :VL_ITEM, :GERA_CP, "
+                ":GERA_ES, :SITUACAO, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+            v);
     });
     RecalculaTotais(compra.I("ID"));
     guarda.Commit();
@@ -326,35 +337,29 @@ int TServicoCompra::AdicionaPelaCaixa(const TRegistro& compra, const QString& te
 
 void TServicoCompra::RecalculaTotais(int compra) {
     data::TConnection& conn = sessao_.Banco();
-    // one read of the header's own amounts and the items' sums (the stored XML stays unread)
-    const auto s = LeLinha(
+    data::TTransactionGuard guarda(conn);
+    // the items' sums in one pass, written in the same statement (the stored XML stays unread);
+    // a purchase read from XML keeps the invoice's totals
+    const int gravadas = data::ExecStatement(
         conn,
         QStringLiteral(
-            "SELECT C.LEUXML, C.FRETE, C.DESPESAS, C.SEGURO, C.DESCONTO, S.* FROM COMPRA C CROSS JOIN "
-            "(SELECT COALESCE(SUM(I.VL_ITEM), 0) AS TOTAL, COALESCE(SUM(I.BASE_IPI), 0) AS BIPI, "
-            "COALESCE(SUM(I.BASE_ICMS), 0) AS BICMS, COALESCE(SUM(I.BASE_ST), 0) AS BST, "
-            "COALESCE(SUM(I.BASE_PIS), 0) AS BPIS, COALESCE(SUM(I.BASE_COF), 0) AS BCOFINS, "
-            "COALESCE(SUM(I.VL_IPI), 0) AS VLIPI, COALESCE(SUM(I.VL_ICMS), 0) AS VLICMS, "
-            "COALESCE(SUM(I.VL_ST), 0) AS VLST, COALESCE(SUM(I.VL_PIS), 0) AS VLPIS, "
-            "COALESCE(SUM(I.VL_COF), 0) AS VLCOF FROM COMPRA_ITENS I WHERE I.FK_COMPRA = :I) S "
-            "WHERE C.ID = :C"),
+            "MERGE INTO COMPRA C USING (SELECT COALESCE(SUM(I.VL_ITEM), 0) AS SUBTOTAL, "
+            "COALESCE(SUM(I.BASE_IPI), 0) AS BASE_IPI, COALESCE(SUM(I.BASE_ICMS), 0) AS BASE_ICM, "
+            "COALESCE(SUM(I.BASE_ST), 0) AS BASE_ST, COALESCE(SUM(I.BASE_PIS), 0) AS BASE_PIS, "
+            "COALESCE(SUM(I.BASE_COF), 0) AS BASE_COF, COALESCE(SUM(I.VL_IPI), 0) AS TOTAL_IPI, "
+            "COALESCE(SUM(I.VL_ICMS), 0) AS TOTAL_ICM, COALESCE(SUM(I.VL_ST), 0) AS TOTAL_ST, "
+            "COALESCE(SUM(I.VL_PIS), 0) AS TOTAL_PIS, COALESCE(SUM(I.VL_COF), 0) AS TOTAL_COF "
+            "FROM COMPRA_ITENS I WHERE I.FK_COMPRA = :I) S ON C.ID = :C AND C.LEUXML IS DISTINCT FROM 'S' "
+            "WHEN MATCHED THEN UPDATE SET SUBTOTAL = S.SUBTOTAL, BASE_IPI = S.BASE_IPI, BASE_ICM = "
+            "S.BASE_ICM, BASE_ST = S.BASE_ST, BASE_PIS = S.BASE_PIS, BASE_COF = S.BASE_COF, TOTAL_IPI = "
+            "S.TOTAL_IPI, TOTAL_ICM = S.TOTAL_ICM, TOTAL_ST = S.TOTAL_ST, TOTAL_PIS = S.TOTAL_PIS, "
+            "TOTAL_COF = S.TOTAL_COF, TOTAL = S.SUBTOTAL + S.TOTAL_IPI + COALESCE(C.FRETE, 0) + "
+            "COALESCE(C.DESPESAS, 0) + COALESCE(C.SEGURO, 0) - COALESCE(C.DESCONTO, 0)"),
         {{"C", compra}, {"I", compra}});
-    if (!s) throw ECompra(QStringLiteral("Compra %1 não encontrada.").arg(compra));
-    if (LeuXml(*s)) return;
-    TRegistro c = *s;
-    const std::pair<const char*, const char*> mapa[] = {
-        {"SUBTOTAL", "TOTAL"}, {"BASE_IPI", "BIPI"},    {"BASE_ICM", "BICMS"},  {"BASE_ST", "BST"},
-        {"BASE_PIS", "BPIS"},  {"BASE_COF", "BCOFINS"}, {"TOTAL_IPI", "VLIPI"}, {"TOTAL_ICM", "VLICMS"},
-        {"TOTAL_ST", "VLST"},  {"TOTAL_PIS", "VLPIS"},  {"TOTAL_COF", "VLCOF"}};
-    QVariantMap v;
-    for (const auto& [coluna, soma] : mapa) {
-        c.Set(QLatin1String(coluna), s->N(QLatin1String(soma)));
-        v.insert(QLatin1String(coluna), s->N(QLatin1String(soma)));
-    }
-    CalculaTotal(c);
-    v.insert(QStringLiteral("TOTAL"), c.N("TOTAL"));
-    data::TTransactionGuard guarda(conn);
-    AtualizaLinha(conn, QStringLiteral("COMPRA"), QStringLiteral("ID"), compra, v);
+    if (!gravadas &&
+        data::ExecScalar(conn, QStringLiteral("SELECT COUNT(*) FROM COMPRA WHERE ID = :C"), {{"C", compra}})
+                .toInt() == 0)
+        throw ECompra(QStringLiteral("Compra %1 não encontrada.").arg(compra));
     guarda.Commit();
 }
 

@@ -153,6 +153,53 @@ TEST_F(CompraFixture, ProductBoxQuantityAndStateCfop) {
     }
 }
 
+TEST_F(CompraFixture, ProductBoxItemsAreNumberedPricedAtEachScanAndTotalled) {
+    TServicoCompra s(sessao);
+    const int id = NovaCompra();
+    TRegistro c = s.Compra(id);
+    c.Set("FRETE", 10.0);
+    c.Set("DESCONTO", 4.0);
+    s.GravaCompra(c);
+    const int a = s.AdicionaPelaCaixa(c, "2*", 1);
+    // the next scan reads the product again
+    Exec("UPDATE PRODUTO SET PR_CUSTO = 3, DESCRICAO = 'CAFE NOVO' WHERE CODIGO = 1");
+    const int b = s.AdicionaPelaCaixa(c, "1*", 1);
+    s.AdicionaPelaCaixa(c, "1*", 4);
+    // a typed item with taxes among the box's: every sum is kept
+    TRegistro digitado = s.ItemNovo(c);
+    s.AplicaProduto(digitado, 2);
+    digitado.Set("VL_UNITARIO", 10.0);
+    digitado.Set("ALIQ_IPI", 10.0);
+    TServicoCompra::ValidaQtdPreco(digitado);
+    s.GravaItem(c, digitado);
+    s.AdicionaPelaCaixa(c, "1*", 1);
+
+    const auto itens = s.Itens(id);
+    ASSERT_EQ(itens.size(), 5u);
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(itens[n].I("ITEM"), n + 1);
+    EXPECT_EQ(itens[0].I("ID"), a);
+    EXPECT_DOUBLE_EQ(itens[0].N("VL_UNITARIO"), 2.50);
+    EXPECT_EQ(itens[1].I("ID"), b);
+    EXPECT_DOUBLE_EQ(itens[1].N("VL_UNITARIO"), 3.00);
+    EXPECT_EQ(itens[1].S("DESCRICAO"), "CAFE NOVO");
+    TRegistro total = s.Compra(id);
+    EXPECT_DOUBLE_EQ(total.N("SUBTOTAL"), 5 + 3 + 20 + 10 + 3);
+    EXPECT_DOUBLE_EQ(total.N("BASE_ICM"), 10);
+    EXPECT_DOUBLE_EQ(total.N("TOTAL_IPI"), 1);
+    EXPECT_DOUBLE_EQ(total.N("TOTAL"), 41 + 1 + 10 - 4);
+
+    s.ExcluiItem(c, b);
+    total = s.Compra(id);
+    EXPECT_DOUBLE_EQ(total.N("SUBTOTAL"), 38);
+    EXPECT_DOUBLE_EQ(total.N("TOTAL"), 45);
+
+    EXPECT_EQ(ErroCompra([&] { s.AdicionaPelaCaixa(c, "1*", 999); }), "Produto não encontrado!");
+    EXPECT_EQ(s.Itens(id).size(), 4u);
+    EXPECT_EQ(ErroCompra([&] { s.RecalculaTotais(id + 1000); }),
+              QStringLiteral("Compra %1 não encontrada.").arg(id + 1000));
+}
+
 TEST_F(CompraFixture, KeysAreDrawnAgainWhenAnotherTerminalTookThem) {
     TServicoCompra s(sessao);
     const int id = NovaCompra();
