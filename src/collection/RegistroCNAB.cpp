@@ -231,6 +231,37 @@ TCampoCNAB Campo(const TDescricaoRegistro& descricao, const char* nome,
     return {0, -1, TFormatoCampo::B};
 }
 
+template <bool kMaiusculas> bool Partes(char* registro, const TCampoCNAB& campo, const TPartes& valor) {
+    // Each part straight into the field's bytes, from where the joined value starts.
+    const int largura = campo.Largura();
+    int usado = largura;
+    if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D) {
+        qsizetype total = 0;
+        for (int i = 0; i < valor.quantas; ++i)
+            total += valor.partes[i].size();
+        usado = int(qMin<qsizetype>(total, largura));
+    }
+    char* p = registro + campo.de - 1 + (largura - usado);
+    bool ascii = true;
+    for (int i = 0; i < valor.quantas && usado > 0; ++i) {
+        const QStringView parte = valor.partes[i];
+        const int n = int(qMin<qsizetype>(parte.size(), usado));
+        if (n == 1) {
+            // a separator
+            const char16_t c = parte.front().unicode();
+            ascii = ascii && c >= 0x20 && c < 0x80;
+            *p = char(kMaiusculas && c >= u'a' && c <= u'z' ? c - 32 : c);
+        } else if (n) {
+            ascii = CopiarAscii<kMaiusculas>(p, parte.utf16(), n) && ascii;
+        }
+        p += n;
+        usado -= n;
+    }
+    return ascii;
+}
+template bool Partes<false>(char*, const TCampoCNAB&, const TPartes&);
+template bool Partes<true>(char*, const TCampoCNAB&, const TPartes&);
+
 void Numero(char* registro, const TCampoCNAB& campo, qint64 numero) {
     // Written as N whatever the field: zeros first where the model has blanks.
     char* const p = registro + campo.de - 1;

@@ -291,36 +291,6 @@ inline void Digitos(char* registro, const TCampoCNAB& campo, QStringView texto) 
     DigitosGeral(registro, campo, texto);
 }
 
-template <bool kMaiusculas>
-inline bool Partes(char* registro, const TCampoCNAB& campo, const TPartes& valor) {
-    // Each part straight into the field's bytes, from where the joined value starts.
-    const int largura = campo.Largura();
-    int usado = largura;
-    if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D) {
-        qsizetype total = 0;
-        for (int i = 0; i < valor.quantas; ++i)
-            total += valor.partes[i].size();
-        usado = int(qMin<qsizetype>(total, largura));
-    }
-    char* p = registro + campo.de - 1 + (largura - usado);
-    bool ascii = true;
-    for (int i = 0; i < valor.quantas && usado > 0; ++i) {
-        const QStringView parte = valor.partes[i];
-        const int n = int(qMin<qsizetype>(parte.size(), usado));
-        if (n == 1) {
-            // a separator
-            const char16_t c = parte.front().unicode();
-            ascii = ascii && c >= 0x20 && c < 0x80;
-            *p = char(kMaiusculas && c >= u'a' && c <= u'z' ? c - 32 : c);
-        } else if (n) {
-            ascii = CopiarAscii<kMaiusculas>(p, parte.utf16(), n) && ascii;
-        }
-        p += n;
-        usado -= n;
-    }
-    return ascii;
-}
-
 } // namespace CampoBytes
 
 // A value that every record made from one model writes alike: the file's (beneficiary, bank,
