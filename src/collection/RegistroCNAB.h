@@ -247,7 +247,7 @@ inline void Contador(char* registro, const TCampoCNAB& campo, quint32 numero) {
 }
 // An amount as CampoValor formats it.
 bool ValorGeral(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor);
-inline bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
+[[gnu::always_inline]] inline bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
     // Zero in a field of zeros (most of a title's amounts): the model's, inline.
     if (valor.valor == 0 && valor.tamanho == campo.Largura() && valor.decimais >= 0 && valor.decimais <= 6 &&
         (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E))
