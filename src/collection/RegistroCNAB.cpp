@@ -204,15 +204,34 @@ bool ZerosNoModelo(const TCampoCNAB& campo) {
     return campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E;
 }
 
-// The field back at the description's fill, for a value written the long way over what the
-// record held there.
-void Preencher(char* registro, const TCampoCNAB& campo) {
-    std::memset(registro + campo.de - 1, ZerosNoModelo(campo) ? '0' : ' ', std::size_t(campo.Largura()));
-}
-
 } // namespace
 
-bool Partes(char* registro, const TCampoCNAB& campo, const TPartes& valor) {
+void Maiusculas(char* destino, const char* origem, qsizetype n) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= n; i += 16) {
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + i));
+        const __m128i letra = _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8('a' - 1)),
+                                            _mm_cmplt_epi8(b, _mm_set1_epi8('z' + 1)));
+        b = _mm_sub_epi8(b, _mm_and_si128(letra, _mm_set1_epi8(32)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), b);
+    }
+#endif
+    for (; i < n; ++i)
+        destino[i] = char(origem[i] >= 'a' && origem[i] <= 'z' ? origem[i] - 32 : origem[i]);
+}
+
+TCampoCNAB Campo(const TDescricaoRegistro& descricao, const char* nome,
+                 std::initializer_list<TFormatoCampo> formatos) {
+    for (const TCampoCNAB& campo : descricao.Variaveis())
+        if (campo.nome && std::strcmp(campo.nome, nome) == 0)
+            return std::find(formatos.begin(), formatos.end(), campo.formato) != formatos.end()
+                       ? campo
+                       : TCampoCNAB{0, -1, TFormatoCampo::B};
+    return {0, -1, TFormatoCampo::B};
+}
+
+template <bool kMaiusculas> bool Partes(char* registro, const TCampoCNAB& campo, const TPartes& valor) {
     // Each part straight into the field's bytes, from where the joined value starts.
     const int largura = campo.Largura();
     int usado = largura;
@@ -231,15 +250,17 @@ bool Partes(char* registro, const TCampoCNAB& campo, const TPartes& valor) {
             // a separator
             const char16_t c = parte.front().unicode();
             ascii = ascii && c >= 0x20 && c < 0x80;
-            *p = char(c);
+            *p = char(kMaiusculas && c >= u'a' && c <= u'z' ? c - 32 : c);
         } else if (n) {
-            ascii = CopiarAscii(p, parte.utf16(), n) && ascii;
+            ascii = CopiarAscii<kMaiusculas>(p, parte.utf16(), n) && ascii;
         }
         p += n;
         usado -= n;
     }
     return ascii;
 }
+template bool Partes<false>(char*, const TCampoCNAB&, const TPartes&);
+template bool Partes<true>(char*, const TCampoCNAB&, const TPartes&);
 
 void Numero(char* registro, const TCampoCNAB& campo, qint64 numero) {
     // Written as N whatever the field: zeros first where the model has blanks.
@@ -267,7 +288,7 @@ void Numero(char* registro, const TCampoCNAB& campo, qint64 numero) {
     std::memcpy(p + largura - usado, digitos + std::size(digitos) - n, std::size_t(usado));
 }
 
-bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
+bool ValorGeral(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
     // The whole amount's digits straight into a field of its width: nearly every amount.
     if (valor.tamanho == campo.Largura() && valor.decimais >= 0 && valor.decimais <= 6) {
         static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
@@ -294,7 +315,7 @@ bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
         }
     }
     const TTextoCurto texto = CampoValorCurto(valor.valor, valor.tamanho, valor.decimais);
-    Preencher(registro, campo);
+    Limpar(registro, campo);
     return Texto(registro, campo, texto.Vista());
 }
 
@@ -336,20 +357,15 @@ bool DataGeral(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
         }
     }
     const TTextoCurto texto = FormatarDataCurta(data.data, data.quatro ? u"ddmmyyyy" : u"ddmmyy");
-    Preencher(registro, campo);
+    Limpar(registro, campo);
     return Texto(registro, campo, texto.Vista());
 }
 
-void Digitos(char* registro, const TCampoCNAB& campo, QStringView texto) {
-    // Digits only that fit (nearly every document and CEP): the text itself.
+void DigitosGeral(char* registro, const TCampoCNAB& campo, QStringView texto) {
     const char16_t* const v = texto.utf16();
     const qsizetype tamanho = texto.size();
     const qsizetype largura = campo.Largura();
-    const bool direita = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D;
-    if (tamanho <= largura &&
-        CopiarDigitos(registro + campo.de - 1 + (direita ? largura - tamanho : 0), v, int(tamanho)))
-        return;
-    Preencher(registro, campo);
+    Limpar(registro, campo);
     // The digits beyond the field's width are cut anyway.
     char d[TDescricaoRegistro::kLarguraMaxima];
     qsizetype n = 0;
@@ -524,22 +540,10 @@ void TSaidaRemessa::Acrescentar(const TRegistroCNAB& registro, bool maiusculo) {
     }
     const qsizetype n = registro.Largura();
     char* const p = Reservar(n + 2);
-    if (!maiusculo) {
+    if (!maiusculo)
         std::memcpy(p, bytes, std::size_t(n));
-    } else {
-        qsizetype i = 0;
-#ifdef __SSE2__
-        for (; i + 16 <= n; i += 16) {
-            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-            const __m128i letra = _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8('a' - 1)),
-                                                _mm_cmplt_epi8(b, _mm_set1_epi8('z' + 1)));
-            b = _mm_sub_epi8(b, _mm_and_si128(letra, _mm_set1_epi8(32)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), b);
-        }
-#endif
-        for (; i < n; ++i)
-            p[i] = char(bytes[i] >= 'a' && bytes[i] <= 'z' ? bytes[i] - 32 : bytes[i]);
-    }
+    else
+        CampoBytes::Maiusculas(p, bytes, n);
     p[n] = '\r';
     p[n + 1] = '\n';
 }

@@ -37,6 +37,7 @@ struct TCampoCNAB {
     const char* nome = nullptr;      // for messages and tests
     const char* constante = nullptr; // TFormatoCampo::K only (Latin-1)
     int Largura() const { return ate - de + 1; }
+    bool Achado() const { return de > 0; }
 };
 
 // A record layout. The constructor checks that the fields follow each other from
@@ -109,28 +110,57 @@ struct TDigitosCNAB {
 // printable ASCII: the record is then the general writer's (it keeps such characters).
 namespace CampoBytes {
 
-// The n characters as bytes; false when one of them is not printable ASCII.
-template <class C> bool CopiarAscii(char* p, const C* valor, int n) {
+namespace detalhe {
 #ifdef __SSE2__
-    if constexpr (sizeof(C) == 2) {
-        if (n >= 8) {
-            // Eight at a time, the last eight overlapping the ones before.
-            __m128i fora = _mm_setzero_si128();
-            const __m128i espaco = _mm_set1_epi16(0x20), faixa = _mm_set1_epi16(0x5f);
-            auto oito = [&](int i) {
-                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(valor + i));
-                fora = _mm_or_si128(fora, _mm_subs_epu16(_mm_sub_epi16(c, espaco), faixa));
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(c, c));
-            };
-            int i = 0;
-            for (; i + 8 <= n; i += 8)
-                oito(i);
-            if (i < n) oito(n - 8);
-            return _mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) == 0xffff;
+// The n (at least 4) characters as bytes, eight (or four) at a time, the last ones overlapping
+// the ones before; with kMaiusculas letters a-z in capitals in the same pass. False when one is
+// not printable ASCII (with kDigitos, not a digit 0-9).
+template <bool kDigitos, bool kMaiusculas>
+[[gnu::always_inline]] inline bool CopiarSSE(char* p, const char16_t* valor, int n) {
+    __m128i fora = _mm_setzero_si128();
+    const __m128i base = _mm_set1_epi16(kDigitos ? '0' : 0x20), faixa = _mm_set1_epi16(kDigitos ? 9 : 0x5f);
+    auto bytes = [&](__m128i c) {
+        fora = _mm_or_si128(fora, _mm_subs_epu16(_mm_sub_epi16(c, base), faixa));
+        if constexpr (kMaiusculas) {
+            const __m128i letra = _mm_and_si128(_mm_cmpgt_epi16(c, _mm_set1_epi16('a' - 1)),
+                                                _mm_cmplt_epi16(c, _mm_set1_epi16('z' + 1)));
+            c = _mm_sub_epi16(c, _mm_and_si128(letra, _mm_set1_epi16(32)));
         }
+        return _mm_packus_epi16(c, c);
+    };
+    if (n < 8) {
+        auto quatro = [&](int i) {
+            const int b =
+                _mm_cvtsi128_si32(bytes(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(valor + i))));
+            std::memcpy(p + i, &b, 4);
+        };
+        quatro(0);
+        quatro(n - 4);
+        // only the four characters of each load count
+        return (_mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) & 0xff) == 0xff;
     }
+    auto oito = [&](int i) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i),
+                         bytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(valor + i))));
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        oito(i);
+    if (i < n) oito(n - 8);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) == 0xffff;
+}
 #endif
-    if constexpr (sizeof(C) == 2) {
+} // namespace detalhe
+
+// The n characters as bytes (with kMaiusculas letters a-z in capitals, as records written in
+// capitals have them); false when one of them is not printable ASCII.
+template <bool kMaiusculas = false, class C>
+[[gnu::always_inline]] inline bool CopiarAscii(char* p, const C* valor, int n) {
+#ifdef __SSE2__
+    if constexpr (sizeof(C) == 2)
+        if (n >= 8 || (kMaiusculas && n >= 4)) return detalhe::CopiarSSE<false, kMaiusculas>(p, valor, n);
+#endif
+    if constexpr (sizeof(C) == 2 && !kMaiusculas) {
         if (n >= 4) {
             // Four at a time in a word, the last four overlapping: a lane below a blank
             // borrows from its own high byte, one from 0x80 on has it set.
@@ -154,7 +184,7 @@ template <class C> bool CopiarAscii(char* p, const C* valor, int n) {
     for (int i = 0; i < n; ++i) {
         const char16_t c = char16_t(std::make_unsigned_t<C>(valor[i]));
         fora |= char16_t(c - 0x20) | c;
-        p[i] = char(c);
+        p[i] = char(kMaiusculas && c >= u'a' && c <= u'z' ? c - 32 : c);
     }
     return !(fora & 0xff80);
 }
@@ -162,20 +192,7 @@ template <class C> bool CopiarAscii(char* p, const C* valor, int n) {
 // The n characters as bytes; false when one of them is not a digit 0-9.
 inline bool CopiarDigitos(char* p, const char16_t* valor, int n) {
 #ifdef __SSE2__
-    if (n >= 8) {
-        __m128i fora = _mm_setzero_si128();
-        const __m128i zero = _mm_set1_epi16(u'0'), nove = _mm_set1_epi16(9);
-        auto oito = [&](int i) {
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(valor + i));
-            fora = _mm_or_si128(fora, _mm_subs_epu16(_mm_sub_epi16(c, zero), nove));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i), _mm_packus_epi16(c, c));
-        };
-        int i = 0;
-        for (; i + 8 <= n; i += 8)
-            oito(i);
-        if (i < n) oito(n - 8);
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) == 0xffff;
-    }
+    if (n >= 8) return detalhe::CopiarSSE<true, false>(p, valor, n);
 #endif
     bool digitos = true;
     for (int i = 0; i < n; ++i) {
@@ -185,18 +202,34 @@ inline bool CopiarDigitos(char* p, const char16_t* valor, int n) {
     return digitos;
 }
 
+// The n bytes in capitals (letters a-z), from origem to destino (the same or apart).
+void Maiusculas(char* destino, const char* origem, qsizetype n);
+
+// The field (from its character `desde`) back at the model's fill: zeros or blanks.
+inline void Limpar(char* registro, const TCampoCNAB& campo, int desde = 0) {
+    const bool zeros = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E;
+    std::memset(registro + campo.de - 1 + desde, zeros ? '0' : ' ', std::size_t(campo.Largura() - desde));
+}
+
+// The description's field of that name when it has one of the formats; else one of width 0
+// (!Achado()).
+TCampoCNAB Campo(const TDescricaoRegistro& descricao, const char* nome,
+                 std::initializer_list<TFormatoCampo> formatos);
+
 // A text cut to the field, placed by its format (the fill is the model's).
-template <class C> bool Texto(char* registro, const TCampoCNAB& campo, const C* valor, qsizetype tamanho) {
+template <bool kMaiusculas = false, class C>
+bool Texto(char* registro, const TCampoCNAB& campo, const C* valor, qsizetype tamanho) {
     const int largura = campo.ate - campo.de + 1;
     const int usado = tamanho < largura ? int(tamanho) : largura;
     char* p = registro + campo.de - 1;
     if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D) p += largura - usado;
-    return CopiarAscii(p, valor, usado);
+    return CopiarAscii<kMaiusculas>(p, valor, usado);
 }
-inline bool Texto(char* registro, const TCampoCNAB& campo, QStringView valor) {
-    return Texto(registro, campo, valor.utf16(), valor.size());
+template <bool kMaiusculas = false> bool Texto(char* registro, const TCampoCNAB& campo, QStringView valor) {
+    return Texto<kMaiusculas>(registro, campo, valor.utf16(), valor.size());
 }
 // Parts one after the other, as if joined first.
+template <bool kMaiusculas = false>
 bool Partes(char* registro, const TCampoCNAB& campo, const TPartes& valor);
 // A whole number in decimal, as N whatever the field (digits that do not fit cut on the right).
 void Numero(char* registro, const TCampoCNAB& campo, qint64 numero);
@@ -213,7 +246,14 @@ inline void Contador(char* registro, const TCampoCNAB& campo, quint32 numero) {
     Numero(registro, campo, qint64(numero));
 }
 // An amount as CampoValor formats it.
-bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor);
+bool ValorGeral(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor);
+[[gnu::always_inline]] inline bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
+    // Zero in a field of zeros (most of a title's amounts): the model's, inline.
+    if (valor.valor == 0 && valor.tamanho == campo.Largura() && valor.decimais >= 0 && valor.decimais <= 6 &&
+        (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E))
+        return true;
+    return ValorGeral(registro, campo, valor);
+}
 // The last two dates written, as "ddmmyyyy" by their Julian day: a file's titles share a few
 // dates (issue, due).
 struct TDatasEscritas {
@@ -239,7 +279,17 @@ inline bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data)
     return DataGeral(registro, campo, data);
 }
 // The text's digits 0-9 alone, cut to the field.
-void Digitos(char* registro, const TCampoCNAB& campo, QStringView texto);
+void DigitosGeral(char* registro, const TCampoCNAB& campo, QStringView texto);
+inline void Digitos(char* registro, const TCampoCNAB& campo, QStringView texto) {
+    // Digits only that fit (nearly every document and CEP): the text itself.
+    const qsizetype tamanho = texto.size();
+    const qsizetype largura = campo.Largura();
+    const bool direita = campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D;
+    if (tamanho <= largura && CopiarDigitos(registro + campo.de - 1 + (direita ? largura - tamanho : 0),
+                                            texto.utf16(), int(tamanho)))
+        return;
+    DigitosGeral(registro, campo, texto);
+}
 
 } // namespace CampoBytes
 

@@ -2,7 +2,6 @@
 // digits) or 7 (7-digit convênio), fine record, negativação record and trailer.
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
-#include "collection/CampoDireto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace qelt::collection {
@@ -163,51 +163,82 @@ void Acrescentar(TSaidaRemessa& saida, const TRegistroCNAB& registro) {
     saida.Entrada(registro, true);
 }
 
+// The text without surrounding blanks, as Aparado, checked in place when it starts and ends
+// with a printable character (nearly every field).
+inline QStringView AparadoDireto(QStringView texto) {
+    if (texto.isEmpty() ||
+        (unsigned(texto.front().unicode() - 0x21) < 0x5e && unsigned(texto.back().unicode() - 0x21) < 0x5e))
+        return texto;
+    return Aparado(texto);
+}
+
+// A date as "ddmmyy" into its field, the last one written kept: a file's titles share a few due
+// and issue dates.
+class TUltimaData {
+public:
+    bool Escrever(char* registro, const TCampoCNAB& campo, const QDate& data) {
+        char* const p = registro + campo.de - 1;
+        const qint64 juliano = data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min();
+        if (juliano == fJuliano) {
+            std::memcpy(p, fTexto, 6);
+            return true;
+        }
+        if (!CampoBytes::Data(registro, campo, {data, false})) return false;
+        fJuliano = juliano;
+        std::memcpy(fTexto, p, 6);
+        return true;
+    }
+
+private:
+    qint64 fJuliano = std::numeric_limits<qint64>::max(); // none yet
+    char fTexto[6];
+};
+
 // The fields of the detail and fine records that vary per title, found once by name.
 struct TCampos400 {
-    using TPosicao = direto::TPosicao;
     static constexpr int kLargura = 400;
     const TDescricaoRegistro& detalhe;
     const TDescricaoRegistro& multa;
-    TPosicao seu, nosso, digito, documento, vencimento, valor, emissao, juros, desconto, iof, abatimento,
+    TCampoCNAB seu, nosso, digito, documento, vencimento, valor, emissao, juros, desconto, iof, abatimento,
         inscricao, nome, endereco, bairro, cep, cidade, uf, observacao, sequencia;
-    TPosicao dataMulta, valorMulta, sequenciaMulta;
+    TCampoCNAB dataMulta, valorMulta, sequenciaMulta;
     // Every one found with the format the writers take (a description otherwise is written whole).
     bool possivel = false;
 
     TCampos400(const TDescricaoRegistro& d, const TDescricaoRegistro& m, bool convenio7)
         : detalhe(d), multa(m) {
         using F = TFormatoCampo;
-        seu = direto::Posicao(d, "seu número", {F::A});
-        nosso = direto::Posicao(d, "nosso número", {convenio7 ? F::N : F::D});
-        digito = direto::Posicao(d, "dígito", {F::A});
-        documento = direto::Posicao(d, "número do documento", {F::A});
-        vencimento = direto::Posicao(d, "vencimento", {F::A});
-        valor = direto::Posicao(d, "valor", {F::N});
-        emissao = direto::Posicao(d, "emissão", {F::A});
-        juros = direto::Posicao(d, "juros", {F::N});
-        desconto = direto::Posicao(d, "desconto", {F::N});
-        iof = direto::Posicao(d, "IOF", {F::N});
-        abatimento = direto::Posicao(d, "abatimento", {F::N});
-        inscricao = direto::Posicao(d, "CNPJ/CPF do sacado", {F::N});
-        nome = direto::Posicao(d, "nome do sacado", {F::A});
-        endereco = direto::Posicao(d, "endereço", {F::A});
-        bairro = direto::Posicao(d, "bairro", {F::A});
-        cep = direto::Posicao(d, "CEP", {F::D});
-        cidade = direto::Posicao(d, "cidade", {F::A});
-        uf = direto::Posicao(d, "UF", {F::A});
-        observacao = direto::Posicao(d, "observação", {F::A});
-        sequencia = direto::Posicao(d, "sequência", {F::N});
-        dataMulta = direto::Posicao(m, "data da multa", {F::A});
-        valorMulta = direto::Posicao(m, "multa", {F::N});
-        sequenciaMulta = direto::Posicao(m, "sequência", {F::N});
-        possivel = d.Largura() == kLargura && m.Largura() == kLargura && (convenio7 || digito.de >= 0);
-        for (const TPosicao& p :
+        seu = CampoBytes::Campo(d, "seu número", {F::A});
+        nosso = CampoBytes::Campo(d, "nosso número", {convenio7 ? F::N : F::D});
+        digito = CampoBytes::Campo(d, "dígito", {F::A});
+        documento = CampoBytes::Campo(d, "número do documento", {F::A});
+        vencimento = CampoBytes::Campo(d, "vencimento", {F::A});
+        valor = CampoBytes::Campo(d, "valor", {F::N});
+        emissao = CampoBytes::Campo(d, "emissão", {F::A});
+        juros = CampoBytes::Campo(d, "juros", {F::N});
+        desconto = CampoBytes::Campo(d, "desconto", {F::N});
+        iof = CampoBytes::Campo(d, "IOF", {F::N});
+        abatimento = CampoBytes::Campo(d, "abatimento", {F::N});
+        inscricao = CampoBytes::Campo(d, "CNPJ/CPF do sacado", {F::N});
+        nome = CampoBytes::Campo(d, "nome do sacado", {F::A});
+        endereco = CampoBytes::Campo(d, "endereço", {F::A});
+        bairro = CampoBytes::Campo(d, "bairro", {F::A});
+        cep = CampoBytes::Campo(d, "CEP", {F::D});
+        cidade = CampoBytes::Campo(d, "cidade", {F::A});
+        uf = CampoBytes::Campo(d, "UF", {F::A});
+        observacao = CampoBytes::Campo(d, "observação", {F::A});
+        sequencia = CampoBytes::Campo(d, "sequência", {F::N});
+        dataMulta = CampoBytes::Campo(m, "data da multa", {F::A});
+        valorMulta = CampoBytes::Campo(m, "multa", {F::N});
+        sequenciaMulta = CampoBytes::Campo(m, "sequência", {F::N});
+        possivel = d.Largura() == kLargura && m.Largura() == kLargura && (convenio7 || digito.Achado());
+        for (const TCampoCNAB& p :
              {seu, nosso,      documento, vencimento, valor,      emissao,       juros, desconto,
               iof, abatimento, inscricao, nome,       endereco,   bairro,        cep,   cidade,
               uf,  observacao, sequencia, dataMulta,  valorMulta, sequenciaMulta})
-            possivel = possivel && p.de >= 0;
-        possivel = possivel && vencimento.largura == 6 && emissao.largura == 6 && dataMulta.largura == 6;
+            possivel = possivel && p.Achado();
+        possivel =
+            possivel && vencimento.Largura() == 6 && emissao.Largura() == 6 && dataMulta.Largura() == 6;
     }
 
     static const TCampos400& De(bool convenio7) {
@@ -229,6 +260,7 @@ struct TCampos400 {
 struct TVizeBancoBrasil::TDireto400 : TCampos400 {
     // Characters of the nosso número that the record keeps: the 7-digit convênio before it.
     int nossoFixo = 0;
+    TCampoCNAB nossoVaria{}; // what follows them
 
     // The detail kept and the codes it was written for.
     bool pronto = false;
@@ -243,10 +275,11 @@ struct TVizeBancoBrasil::TDireto400 : TCampos400 {
 
     TVizeTipoOcorrencia ultimoTipo{};
     bool tipoConhecido = false, registrar = false;
-    direto::TDataDDMMAA dataVencimento, dataEmissao, dataDaMulta;
+    TUltimaData dataVencimento, dataEmissao, dataDaMulta;
 
     TDireto400(bool convenio7, bool nossoDireto) : TCampos400(De(convenio7)) {
-        nossoFixo = nossoDireto && nosso.largura == 17 ? 7 : 0;
+        nossoFixo = nossoDireto && nosso.Largura() == 17 ? 7 : 0;
+        nossoVaria = {nosso.de + nossoFixo, nosso.ate, nosso.formato};
     }
 
     // The titles lie apart in memory, each with its cold part and texts: those of the titles
@@ -286,7 +319,7 @@ struct TVizeBancoBrasil::TDireto400 : TCampos400 {
         }
         if (!registrar || !f.Instrucao1.isEmpty() || !f.Instrucao2.isEmpty() || t.DataProtesto().isValid() ||
             t.ValorDesconto > 0 || t.DiasDeNegativacao() > 0 ||
-            !direto::Aparado(f.Sacado.SacadoAvalista.CNPJCPF).isEmpty())
+            !AparadoDireto(f.Sacado.SacadoAvalista.CNPJCPF).isEmpty())
             return -1;
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
         if (limite.isValid() && limite > t.Vencimento()) return -1;
@@ -302,54 +335,53 @@ struct TVizeBancoBrasil::TDireto400 : TCampos400 {
             return false;
         char r[kLargura];
         std::memcpy(r, registro, kLargura);
-        bool ascii = direto::Texto(r + seu.de, seu.largura, t.SeuNumero);
+        using CampoBytes::Texto;
+        bool ascii = Texto<true>(r, seu, t.SeuNumero);
         if (!bancoNumera) {
             const QString& numero = t.NossoNumeroArmazenado();
             // All zeros (or none) asks the bank for the number: written whole.
             if (std::all_of(numero.cbegin(), numero.cend(), [](QChar c) { return c == u'0'; })) return false;
             if (nossoFixo) {
-                const int n = nosso.largura - nossoFixo;
-                ascii =
-                    direto::TextoDireita(r + nosso.de + nossoFixo, n, QStringView(numero).right(n)) && ascii;
+                ascii = Texto<true>(r, nossoVaria, QStringView(numero).right(nossoVaria.Largura())) && ascii;
             } else {
                 const TTextoCurto completo =
                     banco.NossoNumeroCompleto(cedente.convenio, numero, t.Carteira(),
                                               banco.TamanhoNossoNumeroRemessa(cedente, t.Carteira(), numero));
-                ascii = direto::TextoDireita(r + nosso.de, nosso.largura, completo.Vista()) && ascii;
-                if (digito.de >= 0) r[digito.de] = char(DigitoNossoNumero(completo.Vista()));
+                ascii = Texto<true>(r, nosso, completo.Vista()) && ascii;
+                if (digito.Achado()) r[digito.de - 1] = char(DigitoNossoNumero(completo.Vista()));
             }
         }
-        ascii = direto::Texto(r + documento.de, documento.largura, t.NumeroDocumento) && ascii;
-        ascii = direto::Texto(r + nome.de, nome.largura, s.NomeSacado) && ascii;
-        ascii = direto::Partes(r + endereco.de, endereco.largura,
-                               {direto::Aparado(s.Logradouro), u", ", direto::Aparado(s.Numero), u", ",
-                                direto::Aparado(s.Complemento)}) &&
+        ascii = Texto<true>(r, documento, t.NumeroDocumento) && ascii;
+        ascii = Texto<true>(r, nome, s.NomeSacado) && ascii;
+        ascii = CampoBytes::Partes<true>(r, endereco,
+                                         Juntos(AparadoDireto(s.Logradouro), u", ", AparadoDireto(s.Numero),
+                                                u", ", AparadoDireto(s.Complemento))) &&
                 ascii;
-        ascii = direto::Texto(r + bairro.de, bairro.largura, direto::Aparado(s.Bairro)) && ascii;
-        ascii = direto::Texto(r + cidade.de, cidade.largura, direto::Aparado(s.Cidade)) && ascii;
-        ascii = direto::Texto(r + uf.de, uf.largura, s.UF) && ascii;
-        if (!SoBrancos(f.Mensagem))
-            ascii = direto::Texto(r + observacao.de, observacao.largura, f.Mensagem.front()) && ascii;
-        direto::Digitos(r + inscricao.de, inscricao.largura, s.CNPJCPF, '0');
-        direto::Digitos(r + cep.de, cep.largura, s.CEP, ' ');
+        ascii = Texto<true>(r, bairro, AparadoDireto(s.Bairro)) && ascii;
+        ascii = Texto<true>(r, cidade, AparadoDireto(s.Cidade)) && ascii;
+        ascii = Texto<true>(r, uf, s.UF) && ascii;
+        if (!SoBrancos(f.Mensagem)) ascii = Texto<true>(r, observacao, f.Mensagem.front()) && ascii;
+        CampoBytes::Digitos(r, inscricao, s.CNPJCPF);
+        CampoBytes::Digitos(r, cep, s.CEP);
         const int numeroRegistro = saida.Entradas() + 1;
-        const bool numeros = dataVencimento.Escrever(r + vencimento.de, t.Vencimento()) &&
-                             dataEmissao.Escrever(r + emissao.de, t.DataDocumento) &&
-                             direto::Valor(r + valor.de, valor.largura, t.ValorDocumento()) &&
-                             direto::Valor(r + juros.de, juros.largura, t.ValorMoraJuros) &&
-                             direto::Valor(r + desconto.de, desconto.largura, t.ValorDesconto) &&
-                             direto::Valor(r + iof.de, iof.largura, t.ValorIOF) &&
-                             direto::Valor(r + abatimento.de, abatimento.largura, t.ValorAbatimento) &&
-                             direto::Numero(r + sequencia.de, sequencia.largura, quint64(numeroRegistro));
+        // The amounts as the general builder gives them (TValorCNAB of 13 and 12 digits).
+        const bool numeros = dataVencimento.Escrever(r, vencimento, t.Vencimento()) &&
+                             dataEmissao.Escrever(r, emissao, t.DataDocumento) &&
+                             CampoBytes::Valor(r, valor, {t.ValorDocumento(), 13}) &&
+                             CampoBytes::Valor(r, juros, {t.ValorMoraJuros, 13}) &&
+                             CampoBytes::Valor(r, desconto, {t.ValorDesconto, 13}) &&
+                             CampoBytes::Valor(r, iof, {t.ValorIOF, 13}) &&
+                             CampoBytes::Valor(r, abatimento, {t.ValorAbatimento, 13});
         if (!ascii || !numeros) return false;
+        CampoBytes::Contador(r, sequencia, quint32(numeroRegistro));
 
         char m[kLargura];
         std::memcpy(m, registroMulta[codigoMulta], kLargura);
         const bool comMulta = t.PercentualMulta > 0;
-        if (!dataDaMulta.Escrever(m + dataMulta.de, comMulta ? t.DataMulta : QDate()) ||
-            !direto::Valor(m + valorMulta.de, valorMulta.largura, t.PercentualMulta) ||
-            !direto::Numero(m + sequenciaMulta.de, sequenciaMulta.largura, quint64(numeroRegistro + 1)))
+        if (!dataDaMulta.Escrever(m, dataMulta, comMulta ? t.DataMulta : QDate()) ||
+            !CampoBytes::Valor(m, valorMulta, {t.PercentualMulta, 12}))
             return false;
+        CampoBytes::Contador(m, sequenciaMulta, quint32(numeroRegistro + 1));
         saida.EntradaBytes(r, kLargura);
         saida.EntradaBytes(m, kLargura);
         return true;
@@ -359,15 +391,14 @@ struct TVizeBancoBrasil::TDireto400 : TCampos400 {
     // title's values.
     void GuardarDetalhe(const TVizeTitulo& t, const char* bytes, bool numeradoPeloBanco) {
         if (!bytes) return; // text: the one kept before still serves its codes
-        std::memcpy(registro, bytes, kLargura);
-        direto::Maiusculas(registro, kLargura);
-        for (const TPosicao& p :
+        CampoBytes::Maiusculas(registro, bytes, kLargura);
+        for (const TCampoCNAB& p :
              {seu, documento, vencimento, valor, emissao, juros, desconto, iof, abatimento, inscricao, nome,
               endereco, bairro, cep, cidade, uf, observacao, sequencia})
-            direto::Limpar(registro, detalhe, p);
+            CampoBytes::Limpar(registro, p);
         if (!numeradoPeloBanco) {
-            direto::Limpar(registro, detalhe, nosso, nossoFixo);
-            if (digito.de >= 0) direto::Limpar(registro, detalhe, digito);
+            CampoBytes::Limpar(registro, nosso, nossoFixo);
+            if (digito.Achado()) CampoBytes::Limpar(registro, digito);
         }
         carteira = t.Carteira();
         especie = t.EspecieDoc;
@@ -380,10 +411,9 @@ struct TVizeBancoBrasil::TDireto400 : TCampos400 {
     void GuardarMulta(int codigoMulta, const char* bytes) {
         if (!bytes) return;
         char* const m = registroMulta[codigoMulta];
-        std::memcpy(m, bytes, kLargura);
-        direto::Maiusculas(m, kLargura);
-        for (const TPosicao& p : {dataMulta, valorMulta, sequenciaMulta})
-            direto::Limpar(m, multa, p);
+        CampoBytes::Maiusculas(m, bytes, kLargura);
+        for (const TCampoCNAB& p : {dataMulta, valorMulta, sequenciaMulta})
+            CampoBytes::Limpar(m, p);
         multaPronta[codigoMulta] = true;
     }
 };
