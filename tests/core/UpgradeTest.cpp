@@ -134,6 +134,19 @@ TEST_F(UpgradeTest, StoredLineAmountBecomesComputedAndEmptyRequiredColumnsAreFil
     EXPECT_ANY_THROW(Exec("INSERT INTO NFE_MASTER (CODIGO) VALUES (2)"));
 }
 
+// On an up-to-date database one statement answers the later steps' checks: a required column
+// that takes nulls again is still found and mended.
+TEST_F(UpgradeTest, ARequiredColumnUndoneOnAnUpToDateDatabaseIsMendedAgain) {
+    Start();
+    ASSERT_EQ(terminations, 0);
+    Exec("ALTER TABLE NFE_MASTER ALTER SITUACAO DROP NOT NULL");
+    Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO) VALUES (5, 10)");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 5").toString(), "1");
+    EXPECT_ANY_THROW(Exec("INSERT INTO NFE_MASTER (CODIGO) VALUES (6)"));
+}
+
 TEST_F(UpgradeTest, AStartOfAnUpToDateDatabaseCommitsOneTransaction) {
     Start();
     const auto proxima = [this] { return Sql("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").toLongLong(); };

@@ -445,9 +445,11 @@ void TfrmExecute::confereFinal() {
                            QString::fromLatin1(kCaixaTrigrama), QString::fromLatin1(kTemLista)};
     QSet<QString> geradores;
     for (const TChaveGerada& c : kChavesGeradas)
-        geradores.insert(QStringLiteral("'GEN_%1_ID'").arg(QLatin1String(c.tabela)));
-    colunas << "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME IN (" +
-                   QStringList(geradores.cbegin(), geradores.cend()).join(u',') + ")";
+        geradores.insert(QStringLiteral("GEN_%1_ID").arg(QLatin1String(c.tabela)));
+    // one pass over the GEN_ names, each looked for in a text: a long IN list costs more
+    colunas << "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME STARTING WITH 'GEN_' AND "
+               "POSITION(',' || TRIM(RDB$GENERATOR_NAME) || ',' IN '," +
+                   QStringList(geradores.cbegin(), geradores.cend()).join(u',') + ",') > 0";
     colunas << QStringLiteral("SELECT FIRST 1 VERSAO FROM CONFIG");
     for (const TObrigatoria& o : kObrigatorias)
         colunas << QString::fromLatin1(kAceitaNulos)
