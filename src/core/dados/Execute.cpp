@@ -9,6 +9,7 @@
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <optional>
@@ -124,6 +125,19 @@ const char* const kTemLista =
 
 } // namespace
 
+QString TfrmExecute::marcaEsquema(const QString& versao) {
+    // the program's schema: a new file or script statement in a later program checks again
+    static const QString programa = [] {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        for (const QString& nome : QDir(QStringLiteral(":/esquema")).entryList(QDir::Files, QDir::Name))
+            h.addData((nome + u'\n').toUtf8());
+        for (const QString& sql : MemoNovo())
+            h.addData((sql + u'\n').toUtf8());
+        return QString::fromLatin1(h.result().toHex().left(20));
+    }();
+    return versao + u' ' + programa;
+}
+
 const QStringList& TfrmExecute::MemoNovo() {
     static const QStringList script = {
         "CREATE TABLE NFE_AUTXML (CODIGO INTEGER NOT NULL, CNPJ VARCHAR(30), FKNFE INTEGER);",
@@ -165,11 +179,23 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
     try {
         // the version first (a database without it still gets the script): it tells which
         // tables' columns the steps will check, read with the user tables in one query
+        QString conferido;
         try {
-            versao = versaoConfig();
-        } catch (const std::exception&) {
+            data::TQuery q(&conn);
+            q.SetSQL("SELECT FIRST 1 VERSAO, ESQUEMA_CONFERIDO FROM CONFIG");
+            q.Open();
+            versao = q.Fields(0).AsString();
+            conferido = q.Fields(1).AsString();
+        } catch (const data::EDatabaseError&) {
+            try {
+                versao = versaoConfig(); // a database before the column
+            } catch (const std::exception&) {
+            }
         }
-        if (versao && !dados_.EsquemaConferido.isEmpty() && *versao == dados_.EsquemaConferido) {
+        // this run's or an earlier run's full pass left the database at this version and this
+        // program's schema
+        if (versao && ((!dados_.EsquemaConferido.isEmpty() && *versao == dados_.EsquemaConferido) ||
+                       (!conferido.isEmpty() && conferido == marcaEsquema(*versao)))) {
             conn.Rollback();
             VerificaVersaoDB = *versao;
             Versao_Atualizacao = QStringLiteral("514");
@@ -194,6 +220,7 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
             std::make_unique<TCatalogo>(conn, tabelas, colunas, TCatalogo::DominiosDoScript(MemoNovo()));
         const QStringList pendentes = ScriptPendente(catalogo(), MemoNovo());
         if (!pendentes.isEmpty()) {
+            escreveu_ = true;
             encerraLeituras();
             executaScript(pendentes);
             conn.StartTransaction();
@@ -293,6 +320,7 @@ void TfrmExecute::listaDePassos() {
         buscaNoCaixa();
         arquivosDoEsquema();
         const QString versaoDepois = conferencia_ ? conferencia_->versao : versaoConfig();
+        if (!escreveu_ && conferencia_) guardaConferencia(versaoDepois);
         Versao_Atualizacao = "514";
         conn.Commit();
         dados_.EsquemaConferido = versaoDepois;
@@ -761,7 +789,20 @@ void TfrmExecute::ExecutaSeExisteCampo(const QString& tabela, const QString& cam
     }
 }
 
+void TfrmExecute::guardaConferencia(const QString& versao) {
+    // a pass that wrote nothing: the next start at this version skips the checks
+    try {
+        data::ExecStatement(
+            dados_.Conexao,
+            "UPDATE CONFIG SET ESQUEMA_CONFERIDO = :M WHERE ESQUEMA_CONFERIDO IS DISTINCT FROM :M",
+            {{"M", marcaEsquema(versao)}});
+    } catch (const data::EDatabaseError&) {
+        // a database before the column: it is added by the schema files
+    }
+}
+
 void TfrmExecute::executaPasso(const QString& sql) {
+    escreveu_ = true;
     conferencia_.reset();
     transacaoPropria();
     log(sql);
@@ -786,12 +827,14 @@ void TfrmExecute::transacaoPropria() {
 }
 
 void TfrmExecute::commitERecomeca() {
+    escreveu_ = true;
     conferencia_.reset();
     dados_.Conexao.Commit();
     dados_.Conexao.StartTransaction();
 }
 
 void TfrmExecute::GravaVersao(const QString& versao) {
+    escreveu_ = true;
     conferencia_.reset();
     FVERSAODB = versao;
     VerificaVersaoDB = versao;

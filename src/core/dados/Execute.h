@@ -72,6 +72,9 @@ private:
     QString versaoConfig();
     void log(const QString& sql);
     void confereFinal();
+    void guardaConferencia(const QString& versao);
+    static QString marcaEsquema(const QString& versao); // the version with the program's schema
+    bool escreveu_ = false; // this pass changed the database: the next start checks again
 
     // The later steps' catalogue questions, answered by one statement before them; dropped at
     // the first write, after which each step asks again.
