@@ -134,6 +134,25 @@ TEST_F(UpgradeTest, StoredLineAmountBecomesComputedAndEmptyRequiredColumnsAreFil
     EXPECT_ANY_THROW(Exec("INSERT INTO NFE_MASTER (CODIGO) VALUES (2)"));
 }
 
+// A start at the version and program schema an earlier pass found in place skips the checks; at
+// another version one statement answers the later steps' checks, and a required column that
+// takes nulls again is still found and mended.
+TEST_F(UpgradeTest, AStartChecksAgainOnlyWhenTheVersionChanged) {
+    Start();
+    Start(); // nothing to do: noted
+    ASSERT_EQ(terminations, 0);
+    ASSERT_FALSE(Sql("SELECT ESQUEMA_CONFERIDO FROM CONFIG").toString().isEmpty());
+    Exec("ALTER TABLE NFE_MASTER ALTER SITUACAO DROP NOT NULL");
+    Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO) VALUES (5, 10)");
+    Start();
+    EXPECT_TRUE(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 5").isNull()); // skipped
+    Exec("UPDATE CONFIG SET VERSAO = 513");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 5").toString(), "1");
+    EXPECT_ANY_THROW(Exec("INSERT INTO NFE_MASTER (CODIGO) VALUES (6)"));
+}
+
 TEST_F(UpgradeTest, AStartOfAnUpToDateDatabaseCommitsOneTransaction) {
     Start();
     const auto proxima = [this] { return Sql("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").toLongLong(); };

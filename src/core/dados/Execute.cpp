@@ -9,6 +9,7 @@
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <optional>
@@ -95,7 +96,47 @@ const TChaveGerada kChavesGeradas[] = {
     {"CBR_RETORNO", "ID_CBR_RETORNO"},
 };
 
+// Columns every writer fills, and the value an older row without one gets.
+struct TObrigatoria {
+    const char *tabela, *coluna, *valor;
+};
+const TObrigatoria kObrigatorias[] = {
+    {"CAIXA", "EMPRESA", "COALESCE((SELECT MIN(CODIGO) FROM EMPRESA), 1)"},
+    {"PLANO", "DC", "'C'"},
+    {"NFE_MASTER", "SITUACAO", "'1'"},
+};
+
+const char* const kTotalGuardado =
+    "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+    "WHERE RF.RDB$RELATION_NAME = 'VENDAS_FPG' AND RF.RDB$FIELD_NAME = 'TOTAL' AND F.RDB$COMPUTED_BLR IS "
+    "NULL";
+const char* const kAceitaNulos =
+    "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+    "WHERE RF.RDB$RELATION_NAME = %1 AND RF.RDB$FIELD_NAME = %2 AND COALESCE(RF.RDB$NULL_FLAG, "
+    "F.RDB$NULL_FLAG, "
+    "0) = 0";
+const char* const kTrigramasProntos = "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                      "'PESSOA_TRIGRAMA' AND RDB$FIELD_NAME = "
+                                      "'SUFIXO'";
+const char* const kCaixaTrigrama =
+    "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CAIXA_TRIGRAMA'";
+const char* const kTemLista =
+    "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ESQUEMA_APLICADO'";
+
 } // namespace
+
+QString TfrmExecute::marcaEsquema(const QString& versao) {
+    // the program's schema: a new file or script statement in a later program checks again
+    static const QString programa = [] {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        for (const QString& nome : QDir(QStringLiteral(":/esquema")).entryList(QDir::Files, QDir::Name))
+            h.addData((nome + u'\n').toUtf8());
+        for (const QString& sql : MemoNovo())
+            h.addData((sql + u'\n').toUtf8());
+        return QString::fromLatin1(h.result().toHex().left(20));
+    }();
+    return versao + u' ' + programa;
+}
 
 const QStringList& TfrmExecute::MemoNovo() {
     static const QStringList script = {
@@ -138,11 +179,23 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
     try {
         // the version first (a database without it still gets the script): it tells which
         // tables' columns the steps will check, read with the user tables in one query
+        QString conferido;
         try {
-            versao = versaoConfig();
-        } catch (const std::exception&) {
+            data::TQuery q(&conn);
+            q.SetSQL("SELECT FIRST 1 VERSAO, ESQUEMA_CONFERIDO FROM CONFIG");
+            q.Open();
+            versao = q.Fields(0).AsString();
+            conferido = q.Fields(1).AsString();
+        } catch (const data::EDatabaseError&) {
+            try {
+                versao = versaoConfig(); // a database before the column
+            } catch (const std::exception&) {
+            }
         }
-        if (versao && !dados_.EsquemaConferido.isEmpty() && *versao == dados_.EsquemaConferido) {
+        // this run's or an earlier run's full pass left the database at this version and this
+        // program's schema
+        if (versao && ((!dados_.EsquemaConferido.isEmpty() && *versao == dados_.EsquemaConferido) ||
+                       (!conferido.isEmpty() && conferido == marcaEsquema(*versao)))) {
             conn.Rollback();
             VerificaVersaoDB = *versao;
             Versao_Atualizacao = QStringLiteral("514");
@@ -167,6 +220,7 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
             std::make_unique<TCatalogo>(conn, tabelas, colunas, TCatalogo::DominiosDoScript(MemoNovo()));
         const QStringList pendentes = ScriptPendente(catalogo(), MemoNovo());
         if (!pendentes.isEmpty()) {
+            escreveu_ = true;
             encerraLeituras();
             executaScript(pendentes);
             conn.StartTransaction();
@@ -258,13 +312,15 @@ void TfrmExecute::listaDePassos() {
                 break;
             }
         }
+        confereFinal();
         totalPagamentoCalculado();
         colunasObrigatorias();
         geradoresDasChaves();
         buscaPorTrigramas();
         buscaNoCaixa();
         arquivosDoEsquema();
-        const QString versaoDepois = versaoConfig();
+        const QString versaoDepois = conferencia_ ? conferencia_->versao : versaoConfig();
+        if (!escreveu_ && conferencia_) guardaConferencia(versaoDepois);
         Versao_Atualizacao = "514";
         conn.Commit();
         dados_.EsquemaConferido = versaoDepois;
@@ -410,16 +466,45 @@ void TfrmExecute::passo509() {
     }
 }
 
+void TfrmExecute::confereFinal() {
+    // Each question as a column of one row: on an up-to-date database the later steps then
+    // cost one statement instead of one each. The names are the steps' own constants.
+    QStringList colunas = {QString::fromLatin1(kTotalGuardado), QString::fromLatin1(kTrigramasProntos),
+                           QString::fromLatin1(kCaixaTrigrama), QString::fromLatin1(kTemLista)};
+    QSet<QString> geradores;
+    for (const TChaveGerada& c : kChavesGeradas)
+        geradores.insert(QStringLiteral("GEN_%1_ID").arg(QLatin1String(c.tabela)));
+    // one pass over the GEN_ names, each looked for in a text: a long IN list costs more
+    colunas << "SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME STARTING WITH 'GEN_' AND "
+               "POSITION(',' || TRIM(RDB$GENERATOR_NAME) || ',' IN '," +
+                   QStringList(geradores.cbegin(), geradores.cend()).join(u',') + ",') > 0";
+    colunas << QStringLiteral("SELECT FIRST 1 VERSAO FROM CONFIG");
+    for (const TObrigatoria& o : kObrigatorias)
+        colunas << QString::fromLatin1(kAceitaNulos)
+                       .arg(u'\'' + QLatin1String(o.tabela) + u'\'', u'\'' + QLatin1String(o.coluna) + u'\'');
+    data::TQuery q(&dados_.Conexao);
+    q.SetSQL("SELECT (" + colunas.join(QStringLiteral("), (")) + ") FROM RDB$DATABASE");
+    q.Open();
+    TConferencia c;
+    c.totalGuardado = q.Fields(0).AsInteger() > 0;
+    c.trigramasProntos = q.Fields(1).AsInteger() > 0;
+    c.caixaTrigrama = q.Fields(2).AsInteger() > 0;
+    c.temLista = q.Fields(3).AsInteger() > 0;
+    c.geradoresCompletos = q.Fields(4).AsInteger() == geradores.size();
+    c.versao = q.Fields(5).AsString();
+    int i = 6;
+    for (const TObrigatoria& o : kObrigatorias)
+        if (q.Fields(i++).AsInteger() > 0)
+            c.aceitamNulos.insert(QLatin1String(o.tabela) + u'.' + QLatin1String(o.coluna));
+    conferencia_ = c;
+}
+
 void TfrmExecute::totalPagamentoCalculado() {
     // The payment line's amount is what was handed over less the change; a database whose lines
     // still store it (no program writes it any more) gets the computed column in its place.
-    const int guardada =
-        data::ExecScalar(dados_.Conexao,
-                         "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
-                         "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = "
-                         "'VENDAS_FPG' AND RF.RDB$FIELD_NAME = 'TOTAL' AND F.RDB$COMPUTED_BLR IS NULL")
-            .toInt();
-    if (guardada == 0) return;
+    const bool guardada = conferencia_ ? conferencia_->totalGuardado
+                                       : data::ExecScalar(dados_.Conexao, kTotalGuardado).toInt() > 0;
+    if (!guardada) return;
     for (const char* sql :
          {"ALTER TABLE VENDAS_FPG DROP TOTAL",
           "ALTER TABLE VENDAS_FPG ADD TOTAL COMPUTED BY (COALESCE(VALOR, 0) - COALESCE(TROCO, 0))"}) {
@@ -435,25 +520,14 @@ void TfrmExecute::totalPagamentoCalculado() {
 void TfrmExecute::colunasObrigatorias() {
     // Columns every writer fills: an older database's rows without them get the value a new row
     // would, and the column then refuses nulls.
-    struct TObrigatoria {
-        const char *tabela, *coluna, *valor;
-    };
-    static const TObrigatoria kObrigatorias[] = {
-        {"CAIXA", "EMPRESA", "COALESCE((SELECT MIN(CODIGO) FROM EMPRESA), 1)"},
-        {"PLANO", "DC", "'C'"},
-        {"NFE_MASTER", "SITUACAO", "'1'"},
-    };
     for (const TObrigatoria& o : kObrigatorias) {
         const QString tabela = QString::fromLatin1(o.tabela), coluna = QString::fromLatin1(o.coluna);
-        const int aceitaNulos =
-            data::ExecScalar(
-                dados_.Conexao,
-                "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
-                "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = :T AND RF.RDB$FIELD_NAME = :C AND "
-                "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) = 0",
-                {{"T", tabela}, {"C", coluna}})
-                .toInt();
-        if (aceitaNulos == 0) continue;
+        const bool aceitaNulos =
+            conferencia_ ? conferencia_->aceitamNulos.contains(tabela + '.' + coluna)
+                         : data::ExecScalar(dados_.Conexao, QString::fromLatin1(kAceitaNulos).arg(":T", ":C"),
+                                            {{"T", tabela}, {"C", coluna}})
+                                   .toInt() > 0;
+        if (!aceitaNulos) continue;
         for (const QString& sql :
              {QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL")
                   .arg(tabela, coluna, QLatin1String(o.valor)),
@@ -472,6 +546,7 @@ void TfrmExecute::geradoresDasChaves() {
     // A generator the database lacks starts past the keys its table already holds; one that
     // exists is left as it is (the draws step past keys written by hand).
     // the database's generators read once: a statement for each cost more than the rest of the step
+    if (conferencia_ && conferencia_->geradoresCompletos) return;
     QSet<QString> existentes;
     {
         data::TQuery q(&dados_.Conexao);
@@ -523,6 +598,7 @@ void TfrmExecute::buscaPorTrigramas() {
                                 {{"N", nome}})
                    .toInt() > 0;
     };
+    if (conferencia_ && conferencia_->trigramasProntos) return;
     // the tables of one row per distinct group of three, before the starts of the text
     const bool porGrupos = existe("RDB$RELATIONS", "RDB$RELATION_NAME", QStringLiteral("PESSOA_TRIGRAMA"));
     if (porGrupos &&
@@ -574,10 +650,8 @@ void TfrmExecute::buscaPorTrigramas() {
 
 void TfrmExecute::buscaNoCaixa() {
     // the cash book's groups, made and filled once, as a database made from the schema files
-    if (data::ExecScalar(dados_.Conexao,
-                         QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
-                                        "'CAIXA_TRIGRAMA'"))
-            .toInt() > 0)
+    if (conferencia_ ? conferencia_->caixaTrigrama
+                     : data::ExecScalar(dados_.Conexao, kCaixaTrigrama).toInt() > 0)
         return;
     QFile arquivo(QStringLiteral(":/db/114_busca_caixa_atualizacao.sql"));
     if (!arquivo.open(QIODevice::ReadOnly))
@@ -613,9 +687,7 @@ void TfrmExecute::arquivosDoEsquema() {
     static const QString kAjuda = QStringLiteral("005_colunas.sql"), kFim = QStringLiteral("999_fim.sql");
     data::TConnection& conn = dados_.Conexao;
     const bool temLista =
-        data::ExecScalar(conn, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
-                               "'ESQUEMA_APLICADO'")
-            .toInt() > 0;
+        conferencia_ ? conferencia_->temLista : data::ExecScalar(conn, kTemLista).toInt() > 0;
     QSet<QString> aplicados;
     if (temLista) {
         data::TQuery q(&conn);
@@ -717,7 +789,21 @@ void TfrmExecute::ExecutaSeExisteCampo(const QString& tabela, const QString& cam
     }
 }
 
+void TfrmExecute::guardaConferencia(const QString& versao) {
+    // a pass that wrote nothing: the next start at this version skips the checks
+    try {
+        data::ExecStatement(
+            dados_.Conexao,
+            "UPDATE CONFIG SET ESQUEMA_CONFERIDO = :M WHERE ESQUEMA_CONFERIDO IS DISTINCT FROM :M",
+            {{"M", marcaEsquema(versao)}});
+    } catch (const data::EDatabaseError&) {
+        // a database before the column: it is added by the schema files
+    }
+}
+
 void TfrmExecute::executaPasso(const QString& sql) {
+    escreveu_ = true;
+    conferencia_.reset();
     transacaoPropria();
     log(sql);
     grava(sql);
@@ -741,11 +827,15 @@ void TfrmExecute::transacaoPropria() {
 }
 
 void TfrmExecute::commitERecomeca() {
+    escreveu_ = true;
+    conferencia_.reset();
     dados_.Conexao.Commit();
     dados_.Conexao.StartTransaction();
 }
 
 void TfrmExecute::GravaVersao(const QString& versao) {
+    escreveu_ = true;
+    conferencia_.reset();
     FVERSAODB = versao;
     VerificaVersaoDB = versao;
     // The step's work is committed first; the version then goes in a transaction of its own.

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace qelt::data {
 class TQuery;
@@ -70,6 +71,20 @@ private:
     void transacaoPropria();
     QString versaoConfig();
     void log(const QString& sql);
+    void confereFinal();
+    void guardaConferencia(const QString& versao);
+    static QString marcaEsquema(const QString& versao); // the version with the program's schema
+    bool escreveu_ = false; // this pass changed the database: the next start checks again
+
+    // The later steps' catalogue questions, answered by one statement before them; dropped at
+    // the first write, after which each step asks again.
+    struct TConferencia {
+        bool totalGuardado = false, trigramasProntos = false, caixaTrigrama = false, temLista = false,
+             geradoresCompletos = false;
+        QSet<QString> aceitamNulos; // "TABELA.COLUNA" of the required columns that still take nulls
+        QString versao;
+    };
+    std::optional<TConferencia> conferencia_;
 
     TDados& dados_;
     // The creator's transaction was open at the creation: the checks read in it, and the
