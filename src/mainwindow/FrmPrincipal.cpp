@@ -368,18 +368,16 @@ void TfrmPrincipal::CarregaSistema() {
     core::TServicoAcesso(core::SessaoAtual()).EmUmaTransacao([&] {
         AtualizaTitulo();
         lbl_usuario->setText(Dados->vUsuario);
-        const QFileInfo programa(QCoreApplication::applicationFilePath());
-        if (auto* p = dxStatusBar1->findChild<QLabel*>("painel0")) p->setText("IP: " + os::LocalIpAddress());
-        if (auto* p = dxStatusBar1->findChild<QLabel*>("painel1"))
-            p->setText("Atualizado em: " + programa.lastModified().date().toString("dd/MM/yyyy"));
-        if (auto* p = dxStatusBar1->findChild<QLabel*>("painel2"))
-            p->setText(QString::fromUtf8("Versão: ") + Dados->GetBuildInfo(programa.absoluteFilePath()));
-
-        InsereTela();
-        const bool novos = Dados->AjustaPermissoes() || telasGravadas_;
+        // done while the password was checked, unless that was not asked or did not end
+        bool novos = false;
+        if (!std::exchange(entradaPreparada_, false)) {
+            PreencheRodape();
+            InsereTela();
+            novos = Dados->AjustaPermissoes() || telasGravadas_;
+        }
         {
             // both passes apply the same rights, read once: while the password was checked, unless
-            // the sign-in wrote screen rows or rights since
+            // screen rows or rights were written after that read
             std::optional<TDireitosLidos> lidos = std::exchange(direitosLidos_, std::nullopt);
             direitos_ = lidos && lidos->usuario == Dados->idUsuario && !novos
                             ? std::move(lidos->direitos)
@@ -408,6 +406,15 @@ void TfrmPrincipal::CarregaSistema() {
                                          Item("MnPessoas") && Item("MnPessoas")->isVisible());
         Dados->AtualizaTerminal();
     });
+}
+
+void TfrmPrincipal::PreencheRodape() {
+    const QFileInfo programa(QCoreApplication::applicationFilePath());
+    if (auto* p = dxStatusBar1->findChild<QLabel*>("painel0")) p->setText("IP: " + os::LocalIpAddress());
+    if (auto* p = dxStatusBar1->findChild<QLabel*>("painel1"))
+        p->setText("Atualizado em: " + programa.lastModified().date().toString("dd/MM/yyyy"));
+    if (auto* p = dxStatusBar1->findChild<QLabel*>("painel2"))
+        p->setText(QString::fromUtf8("Versão: ") + Dados->GetBuildInfo(programa.absoluteFilePath()));
 }
 
 bool TfrmPrincipal::VerificaEmpresa() {

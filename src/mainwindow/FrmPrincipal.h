@@ -64,8 +64,9 @@ public:
     // Runs first when MontaComponentes makes them: what the program makes at that moment.
     std::function<void()> AntesDosComponentes;
 
-    // While a password is checked: reads what the sign-in of that user applies (the screen rows,
-    // the user's rights), so that a match applies them at once; a wrong password leaves them unused.
+    // While a password is checked: does what the sign-in of that user applies and does not depend
+    // on the password (the status bar, the screen rows and their default rights written, the
+    // user's rights read), so that a match applies them at once; a wrong password leaves them unused.
     void PreparaEntrada(int usuario);
 
     // Start-up and sign-in
@@ -84,6 +85,7 @@ public:
 
     // Menus by permission and the ribbon mirror
     void InsereTela();
+    void PreencheRodape();
     void DesabilitaMenus();
     void HabilitaMenus();
     void Visibilidade_DxMenus();
@@ -162,6 +164,7 @@ private:
     // What PreparaEntrada read: the screen rows (qryTelas open) and a user's rights.
     bool telasLidas_ = false;
     bool telasGravadas_ = false; // the last InsereTela wrote a row
+    bool entradaPreparada_ = false; // PreparaEntrada ended
     struct TDireitosLidos {
         int usuario;
         QHash<QString, QString> direitos;

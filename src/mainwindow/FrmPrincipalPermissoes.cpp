@@ -1,5 +1,6 @@
 // The command tree written into TELAS at every sign-in, the signed-in user's rights applied
 // to it, and the ribbon that mirrors it.
+#include "core/ServicoAcesso.h"
 #include "core/ServicoUsuarios.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
@@ -48,15 +49,24 @@ void TfrmPrincipal::InsereTela() {
 }
 
 void TfrmPrincipal::PreparaEntrada(int usuario) {
+    entradaPreparada_ = false;
     telasLidas_ = false;
     direitosLidos_.reset();
-    Dados->qryTelas.Close();
-    Dados->qryTelas.RestoreSQL();
-    Dados->qryTelas.Open();
-    Dados->qryTelas.RecordCount();
-    telasLidas_ = true;
-    direitosLidos_ =
-        TDireitosLidos{usuario, core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(usuario)};
+    // The status bar, the screen rows and their default rights are the same whoever signs in,
+    // so they are written here too; the rights read after them are then final.
+    core::TServicoAcesso(core::SessaoAtual()).EmUmaTransacao([&] {
+        Dados->qryTelas.Close();
+        Dados->qryTelas.RestoreSQL();
+        Dados->qryTelas.Open();
+        Dados->qryTelas.RecordCount();
+        telasLidas_ = true;
+        PreencheRodape();
+        InsereTela();
+        Dados->AjustaPermissoes();
+        direitosLidos_ =
+            TDireitosLidos{usuario, core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(usuario)};
+    });
+    entradaPreparada_ = true;
 }
 
 QHash<QString, QString> TfrmPrincipal::direitosDeVer() const {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace qelt;
 
@@ -40,6 +41,10 @@ protected:
             a->show();
             a->CbUsuario->hidePopup();
             a->CbUsuario->setCurrentIndex(a->CbUsuario->findText("ANA"));
+            for (const QString& tentativa : errada) { // refused: the sign-in stays open
+                a->edtsenha->setText(tentativa);
+                a->btnConfirma->click();
+            }
             a->edtsenha->setText(senha);
             a->btnConfirma->click();
             return a->result();
@@ -57,6 +62,7 @@ protected:
     bool emInsercao = false;
     QString aUsuario;
     QString senha = "A1";
+    QStringList errada; // passwords typed before `senha`
 };
 
 TEST_F(EntradaTelasFixture, FreshDatabaseOpensTheCompanyRegisterOnANewRow) {
@@ -88,6 +94,31 @@ TEST_F(EntradaTelasFixture, LoginAfterTheSplashLeadsIntoTheMainWindow) {
     EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
     EXPECT_TRUE(Item("MnUsuarios")->isEnabled());
     EXPECT_TRUE(principal->Timer3.isActive());
+}
+
+// What the sign-in writes and reads while the password is checked is whole once it matches, also
+// after wrong passwords for which it was done too.
+TEST_F(EntradaTelasFixture, ScreenRowsRightsAndStatusBarAreWholeAfterWrongPasswords) {
+    CriaEmpresa();
+    CriaUsuarioSenha();
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (2, 'BIA', :S, 'C', "
+         "'N', 'S')",
+         {{"S", core::GeraHashSenha("B2")}});
+    errada = {"A2", "B2"};
+    Abre();
+    ASSERT_EQ(dados->idUsuario, 1) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(messages.script.Texts().count("Senha incorreta!"), 2);
+    int itens = 0;
+    mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction*, int, int) { ++itens; });
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), itens);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 1").toInt(), itens);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2").toInt(), itens);
+    EXPECT_TRUE(Item("MnUsuarios")->isEnabled()) << "the supervisor's rights applied";
+    EXPECT_FALSE(dados->Conexao.InTransaction());
+    QStringList rodape;
+    for (const char* nome : {"painel0", "painel1", "painel2"})
+        rodape << principal->dxStatusBar1->findChild<QLabel*>(nome)->text().section(':', 0, 0);
+    EXPECT_EQ(rodape, QStringList({"IP", "Atualizado em", QString::fromUtf8("Versão")}));
 }
 
 TEST_F(EntradaTelasFixture, CancelledLoginEndsTheProgram) {
