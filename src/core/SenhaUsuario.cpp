@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <future>
+#include <optional>
+#include <vector>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -18,9 +21,14 @@ namespace qelt::core {
 
 namespace {
 constexpr int kIteracoes = 310000;
+// New hashes split those iterations into lanes that run side by side (see DerivaFaixas).
+constexpr int kFaixas = 4;
+constexpr int kMaxFaixas = 16;
+static_assert(kIteracoes % kFaixas == 0);
 constexpr int kTamSal = 16;
 constexpr int kTamHash = 32;
 const QString kPrefixo = QStringLiteral("PBKDF2");
+const QString kPrefixoFaixas = QStringLiteral("PBKDF2P");
 
 // The processor's SHA-256 instructions, where it has them: the iterations are one chain, each
 // waiting on the last, so they cost the two block functions' latency and nothing else; the state
@@ -212,17 +220,68 @@ QByteArray Deriva(const QString& senha, const QByteArray& sal, int iteracoes) {
     return out;
 }
 #pragma GCC diagnostic pop
+
+// Lane i is PBKDF2-HMAC-SHA256 over the salt followed by the byte i, and the hash is the
+// exclusive-or of every lane: a guess is checked only by running all of them, as many iterations
+// as one chain of their sum, but the lanes run on threads of their own, so the wait at the
+// sign-in is one lane's.
+QByteArray DerivaFaixas(const QString& senha, const QByteArray& sal, int faixas, int iteracoes) {
+    auto faixa = [&](int i) {
+        QByteArray s = sal;
+        s.append(static_cast<char>(i));
+        return Deriva(senha, s, iteracoes);
+    };
+    // deferred where no thread can be made: then they run one after another at get()
+    std::vector<std::future<QByteArray>> outras;
+    for (int i = 1; i < faixas; ++i)
+        outras.push_back(std::async(std::launch::async | std::launch::deferred, faixa, i));
+    QByteArray hash = faixa(0);
+    for (std::future<QByteArray>& f : outras) {
+        QByteArray o = f.get();
+        for (int k = 0; k < kTamHash; ++k)
+            hash[k] = static_cast<char>(hash[k] ^ o[k]);
+        OPENSSL_cleanse(o.data(), o.size());
+    }
+    return hash;
+}
+
+struct THashLido {
+    int faixas = 0; // 0: the single chain of the first form
+    int iteracoes = 0;
+    QByteArray sal, hash;
+};
+
+// "PBKDF2$<iterations>$<salt>$<hash>" or "PBKDF2P$<lanes>$<iterations per lane>$<salt>$<hash>".
+std::optional<THashLido> LeHash(const QString& armazenada) {
+    const QStringList p = armazenada.split('$');
+    const bool faixas = p.size() == 5 && p[0] == kPrefixoFaixas;
+    if (!faixas && !(p.size() == 4 && p[0] == kPrefixo)) return std::nullopt;
+    THashLido h;
+    bool ok = true;
+    if (faixas) {
+        h.faixas = p[1].toInt(&ok);
+        if (!ok || h.faixas < 1 || h.faixas > kMaxFaixas) return std::nullopt;
+    }
+    h.iteracoes = p[p.size() - 3].toInt(&ok);
+    h.sal = QByteArray::fromHex(p[p.size() - 2].toLatin1());
+    h.hash = QByteArray::fromHex(p[p.size() - 1].toLatin1());
+    if (!ok || h.iteracoes <= 0 || p[p.size() - 2].isEmpty() || p[p.size() - 1].size() != kTamHash * 2 ||
+        h.hash.size() != kTamHash)
+        return std::nullopt;
+    return h;
+}
 } // namespace
 
 QString GeraHashSenha(const QString& senha) {
     QByteArray sal(kTamSal, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), kTamSal) != 1)
         throw Exception(QStringLiteral("Falha ao gerar o sal da senha."));
-    return QStringLiteral("%1$%2$%3$%4")
-        .arg(kPrefixo)
-        .arg(kIteracoes)
+    return QStringLiteral("%1$%2$%3$%4$%5")
+        .arg(kPrefixoFaixas)
+        .arg(kFaixas)
+        .arg(kIteracoes / kFaixas)
         .arg(QString::fromLatin1(sal.toHex().toUpper()),
-             QString::fromLatin1(Deriva(senha, sal, kIteracoes).toHex().toUpper()));
+             QString::fromLatin1(DerivaFaixas(senha, sal, kFaixas, kIteracoes / kFaixas).toHex().toUpper()));
 }
 
 void UsaInstrucoesShaNaSenha(bool usa) {
@@ -230,20 +289,16 @@ void UsaInstrucoesShaNaSenha(bool usa) {
 }
 
 bool EhHashSenha(const QString& armazenada) {
-    const QStringList p = armazenada.split('$');
-    bool ok = false;
-    return p.size() == 4 && p[0] == kPrefixo && p[1].toInt(&ok) > 0 && ok && !p[2].isEmpty() &&
-           p[3].size() == kTamHash * 2;
+    return LeHash(armazenada).has_value();
 }
 
 bool ConfereSenha(const QString& senha, const QString& armazenada) {
-    if (!EhHashSenha(armazenada)) return false;
-    const QStringList p = armazenada.split('$');
-    const QByteArray sal = QByteArray::fromHex(p[2].toLatin1());
-    const QByteArray esperado = QByteArray::fromHex(p[3].toLatin1());
-    const QByteArray obtido = Deriva(senha, sal, p[1].toInt());
-    return esperado.size() == obtido.size() &&
-           CRYPTO_memcmp(esperado.constData(), obtido.constData(), obtido.size()) == 0;
+    const std::optional<THashLido> h = LeHash(armazenada);
+    if (!h) return false;
+    const QByteArray obtido = h->faixas == 0 ? Deriva(senha, h->sal, h->iteracoes)
+                                             : DerivaFaixas(senha, h->sal, h->faixas, h->iteracoes);
+    return h->hash.size() == obtido.size() &&
+           CRYPTO_memcmp(h->hash.constData(), obtido.constData(), obtido.size()) == 0;
 }
 
 QString MaiusculasAZ(const QString& texto) {

@@ -3,9 +3,11 @@
 
 namespace qelt::core {
 
-// User passwords are kept as a salted, slow hash: "PBKDF2$<iterations>$<salt>$<hash>",
-// salt and hash in upper-case hexadecimal (PBKDF2-HMAC-SHA256), so the text also fits
-// the Code 39 bar code of the badge. Nothing ever turns it back into the password.
+// User passwords are kept as a salted, slow hash: "PBKDF2P$<lanes>$<iterations>$<salt>$<hash>",
+// the exclusive-or of PBKDF2-HMAC-SHA256 lanes, each over the salt and its lane's number, which
+// are derived side by side; hashes of the first form, "PBKDF2$<iterations>$<salt>$<hash>", one
+// chain, still match. Salt and hash in upper-case hexadecimal, so the text also fits the Code 39
+// bar code of the badge. Nothing ever turns it back into the password.
 QString GeraHashSenha(const QString& senha);
 // True when the typed password gives the stored hash; false for any other stored text.
 bool ConfereSenha(const QString& senha, const QString& armazenada);
