@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <future>
-#include <optional>
-#include <vector>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <optional>
+#include <vector>
 #if defined(__x86_64__)
 #include <cpuid.h>
 #include <immintrin.h>

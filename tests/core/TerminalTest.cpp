@@ -87,6 +87,32 @@ TEST_F(RegrasFixture, ActiveCompanyStoredOnTheTerminalRowAndRowFoundAgain) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS").toInt(), 0);
 }
 
+// A start or sign-in that finds the row as it would write it leaves it alone (no update, so no
+// commit's writes); a changed address or company is written.
+TEST_F(RegrasFixture, AnUpToDateTerminalRowIsNotWrittenAgain) {
+    dados->CriaTerminal();
+    dados->CriaTerminal(); // the program's name, at the second start
+    dados->idEmpresa = 1;
+    // by hand: a statement this connection prepared before the trigger would not run it
+    Exec("UPDATE VENDAS_TERMINAIS SET EMPRESA_ATIVA = 1");
+    Exec("CREATE TABLE CONTA_ESCRITAS (N INTEGER)");
+    Exec("INSERT INTO CONTA_ESCRITAS VALUES (0)");
+    Exec("CREATE TRIGGER CONTA_ESCRITAS_TERMINAL FOR VENDAS_TERMINAIS AFTER UPDATE AS BEGIN "
+         "UPDATE CONTA_ESCRITAS SET N = N + 1; END");
+    const auto escritas = [&] { return Sql("SELECT N FROM CONTA_ESCRITAS").toInt(); };
+    dados->CriaTerminal();
+    dados->AtualizaTerminal();
+    EXPECT_EQ(escritas(), 0);
+    dados->idEmpresa = 2;
+    dados->AtualizaTerminal();
+    EXPECT_EQ(escritas(), 1);
+    EXPECT_EQ(Sql("SELECT EMPRESA_ATIVA FROM VENDAS_TERMINAIS").toInt(), 2);
+    Exec("UPDATE VENDAS_TERMINAIS SET IP = 'OUTRO'");
+    dados->CriaTerminal();
+    EXPECT_EQ(escritas(), 3);
+    EXPECT_EQ(Sql("SELECT IP FROM VENDAS_TERMINAIS").toString(), os::LocalIpAddress());
+}
+
 TEST_F(RegrasFixture, WorkingFoldersCreatedOnceAndRunTwice) {
     dados->CriaPastas();
     dados->CriaPastas();

@@ -52,7 +52,8 @@ protected:
         return 0; // the splash
     }
     void CriaUsuarioSenha() {
-        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (1, 'ANA', :S, 'C', "
+        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (1, 'ANA', :S, "
+             "'C', "
              "'S', 'S')",
              {{"S", core::GeraHashSenha("A1")}});
     }
@@ -87,7 +88,8 @@ TEST_F(EntradaTelasFixture, LoginAfterTheSplashLeadsIntoTheMainWindow) {
     CriaEmpresa();
     CriaUsuarioSenha();
     Abre();
-    EXPECT_EQ(abertas, QStringList({"TfrmSplash", "TfrmAcesso"})) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(abertas, QStringList({"TfrmSplash", "TfrmAcesso"}))
+        << messages.script.Texts().join("|").toStdString();
     EXPECT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(dados->idUsuario, 1);
     EXPECT_EQ(principal->lbl_usuario->text(), "ANA");

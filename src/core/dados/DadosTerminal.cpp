@@ -95,13 +95,21 @@ void TDados::CriaTerminal() {
         qryTerminal.ParamByName("NOME").SetAsString(NomeTerminal);
         qryTerminal.Open();
         if (qryTerminal.Locate("NOME", NomeTerminal)) {
-            qryTerminal.Edit();
-            qryTerminal.FieldByName("IP").SetAsString(os::LocalIpAddress());
-            if (qryTerminal.FieldByName("KOLVEMARTE").AsString().isEmpty())
-                qryTerminal.FieldByName("KOLVEMARTE").SetAsString(os::ProgramExeName().section('.', 0, 0));
+            // a row that already says all of it is not written again: each start would pay a
+            // commit's synchronous writes for it
+            const QString ip = os::LocalIpAddress();
+            const bool semPrograma = qryTerminal.FieldByName("KOLVEMARTE").AsString().isEmpty();
             const QDate sistema = qryTerminal.FieldByName("DATA_SISTEMA").AsDate();
-            if (!sistema.isValid() || sistema < hoje) qryTerminal.FieldByName("DATA_SISTEMA").SetValue(hoje);
-            qryTerminal.Post();
+            const bool dataVelha = !sistema.isValid() || sistema < hoje;
+            if (qryTerminal.FieldByName("IP").AsString() != ip || semPrograma || dataVelha) {
+                qryTerminal.Edit();
+                qryTerminal.FieldByName("IP").SetAsString(ip);
+                if (semPrograma)
+                    qryTerminal.FieldByName("KOLVEMARTE")
+                        .SetAsString(os::ProgramExeName().section('.', 0, 0));
+                if (dataVelha) qryTerminal.FieldByName("DATA_SISTEMA").SetValue(hoje);
+                qryTerminal.Post();
+            }
         } else {
             qryTerminal.Append();
             const std::pair<const char*, QVariant> padroes[] = {
@@ -145,7 +153,9 @@ void TDados::AbreTerminal() {
 }
 
 void TDados::AtualizaTerminal() {
-    qryExecute.SetSQL("UPDATE VENDAS_TERMINAIS SET EMPRESA_ATIVA=:EMPRESA WHERE NOME=:NOME");
+    // the row as it stands is not written again (a commit's synchronous writes at every sign-in)
+    qryExecute.SetSQL("UPDATE VENDAS_TERMINAIS SET EMPRESA_ATIVA=:EMPRESA WHERE NOME=:NOME AND "
+                      "EMPRESA_ATIVA IS DISTINCT FROM :EMPRESA");
     qryExecute.ParamByName("EMPRESA").SetAsInteger(idEmpresa);
     qryExecute.ParamByName("NOME").SetAsString(Getcomputer());
     qryExecute.ExecSQL();

@@ -99,10 +99,11 @@ TEST(SenhaUsuario, LanesMatchOnlyWhenEveryOneIsThereAndTheTextIsWellFormed) {
     core::UsaInstrucoesShaNaSenha(true);
     const QString boa = ReferenciaFaixas("A1", sal, 2, 5);
     const QString hash = boa.section('$', 4);
-    for (const QString& ruim : {QStringLiteral("PBKDF2P$0$5$0102$") + hash, QStringLiteral("PBKDF2P$17$5$0102$") + hash,
-                                QStringLiteral("PBKDF2P$X$5$0102$") + hash, QStringLiteral("PBKDF2P$2$0$0102$") + hash,
-                                QStringLiteral("PBKDF2P$2$5$$") + hash, QStringLiteral("PBKDF2P$2$5$0102$") + hash.left(62),
-                                QStringLiteral("PBKDF2$2$5$0102$") + hash, boa.section('$', 0, 3)}) {
+    for (const QString& ruim :
+         {QStringLiteral("PBKDF2P$0$5$0102$") + hash, QStringLiteral("PBKDF2P$17$5$0102$") + hash,
+          QStringLiteral("PBKDF2P$X$5$0102$") + hash, QStringLiteral("PBKDF2P$2$0$0102$") + hash,
+          QStringLiteral("PBKDF2P$2$5$$") + hash, QStringLiteral("PBKDF2P$2$5$0102$") + hash.left(62),
+          QStringLiteral("PBKDF2$2$5$0102$") + hash, boa.section('$', 0, 3)}) {
         EXPECT_FALSE(core::EhHashSenha(ruim)) << ruim.toStdString();
         EXPECT_FALSE(core::ConfereSenha("A1", ruim)) << ruim.toStdString();
     }
