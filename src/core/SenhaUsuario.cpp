@@ -22,7 +22,7 @@ namespace qelt::core {
 namespace {
 constexpr int kIteracoes = 310000;
 // New hashes split those iterations into lanes that run side by side (see DerivaFaixas).
-constexpr int kFaixas = 4;
+constexpr int kFaixas = 8;
 constexpr int kMaxFaixas = 16;
 static_assert(kIteracoes % kFaixas == 0);
 constexpr int kTamSal = 16;

@@ -373,7 +373,7 @@ void TfrmPrincipal::CarregaSistema() {
         if (!std::exchange(entradaPreparada_, false)) {
             PreencheRodape();
             InsereTela();
-            novos = Dados->AjustaPermissoes() || telasGravadas_;
+            novos = Dados->AjustaPermissoes(core::TDados::TTelas::Lidas) || telasGravadas_;
         }
         {
             // both passes apply the same rights, read once: while the password was checked, unless

@@ -62,7 +62,7 @@ void TfrmPrincipal::PreparaEntrada(int usuario) {
         telasLidas_ = true;
         PreencheRodape();
         InsereTela();
-        Dados->AjustaPermissoes();
+        Dados->AjustaPermissoes(core::TDados::TTelas::Lidas);
         direitosLidos_ =
             TDireitosLidos{usuario, core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(usuario)};
     });

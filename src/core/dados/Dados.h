@@ -168,8 +168,10 @@ public:
     // Screen permissions
     void Habilitacoes(const QString& aMenu, const QString& aform);
     void UpdateTela(const QString& aform);
-    // True when some user got rights on a screen it had none on.
-    bool AjustaPermissoes();
+    // True when some user got rights on a screen it had none on. Lidas: qryTelas was just
+    // read whole in the caller's unit of work, and is not read again.
+    enum class TTelas { Relidas, Lidas };
+    bool AjustaPermissoes(TTelas telas = TTelas::Relidas);
     void InserePermissoes(int aTela);
     // A right of qryPermissoesBotao ("INCLUIR", "EDITAR", "EXCLUIR", "VISUALIZAR"): false when absent.
     bool Permite(const QString& direito) const;

@@ -35,12 +35,14 @@ void TDados::UpdateTela(const QString& aform) {
     }
 }
 
-bool TDados::AjustaPermissoes() {
+bool TDados::AjustaPermissoes(TTelas telas) {
     const bool acrescentou = TServicoUsuarios(TSessao(&Conexao)).AjustaPermissoes();
     // the shared queries end where the screens have always found them: every screen read,
     // past the last user, the last user's rights open
-    qryTelas.Close();
-    qryTelas.Open();
+    if (telas == TTelas::Relidas || !qryTelas.Active()) { // the rights' insert leaves TELAS as it was
+        qryTelas.Close();
+        qryTelas.Open();
+    }
     qryTelas.RecordCount(); // fetched whole
     qryUsuarios.Close();
     qryUsuarios.Open();

@@ -70,15 +70,15 @@ TEST(SenhaUsuario, DerivationMatchesTheLibrarysPbkdf2) {
     core::UsaInstrucoesShaNaSenha(true);
 }
 
-// A new hash is four lanes of 77,500 iterations (310,000 for each guess), over its own salt.
+// A new hash is eight lanes of 38,750 iterations (310,000 for each guess), over its own salt.
 TEST(SenhaUsuario, NewHashIsTheLibrarysDerivationInLanesOfItsOwnSalt) {
     const QString gerada = core::GeraHashSenha("NOVA");
     const QStringList p = gerada.split('$');
     ASSERT_EQ(p.size(), 5);
     EXPECT_EQ(p[0], "PBKDF2P");
-    EXPECT_EQ(p[1], "4");
-    EXPECT_EQ(p[2], "77500");
-    EXPECT_EQ(gerada, ReferenciaFaixas("NOVA", QByteArray::fromHex(p[3].toLatin1()), 4, 77500));
+    EXPECT_EQ(p[1], "8");
+    EXPECT_EQ(p[2], "38750");
+    EXPECT_EQ(gerada, ReferenciaFaixas("NOVA", QByteArray::fromHex(p[3].toLatin1()), 8, 38750));
     EXPECT_TRUE(core::ConfereSenha("NOVA", gerada));
     EXPECT_FALSE(core::ConfereSenha("NOVA0", gerada));
     EXPECT_NE(core::GeraHashSenha("NOVA"), gerada) << "each hash draws its own salt";

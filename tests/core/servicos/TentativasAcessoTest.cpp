@@ -15,7 +15,8 @@ protected:
 TEST_F(TentativasAcesso, TheWaitGrowsPerUserAndTerminalAndSurvivesARestart) {
     {
         TTentativasAcesso t(sessao, relogio);
-        for (int i = 0; i < 4; ++i) t.RegistraFalha(1, "CAIXA01");
+        for (int i = 0; i < 4; ++i)
+            t.RegistraFalha(1, "CAIXA01");
         EXPECT_EQ(t.Espera(1, "CAIXA01"), 0) << "four wrong passwords are free";
         t.RegistraFalha(1, "CAIXA01");
         EXPECT_EQ(t.Espera(1, "CAIXA01"), 5);
@@ -39,12 +40,19 @@ TEST_F(TentativasAcesso, TheWaitGrowsPerUserAndTerminalAndSurvivesARestart) {
     EXPECT_FALSE(conn->InTransaction());
 }
 
+// Whichever step comes first, with the table gone, makes it; the rest then find it.
 TEST_F(TentativasAcesso, AnInstallationWithoutTheTableGetsItAtFirstUse) {
     Exec("DROP TABLE ACESSO_FALHAS");
     TTentativasAcesso t(sessao, relogio);
     EXPECT_EQ(t.Espera(1, "CAIXA01"), 0);
-    for (int i = 0; i < 5; ++i) t.RegistraFalha(1, "CAIXA01");
+    for (int i = 0; i < 5; ++i)
+        t.RegistraFalha(1, "CAIXA01");
     EXPECT_EQ(t.Espera(1, "CAIXA01"), 5);
+    Exec("DROP TABLE ACESSO_FALHAS");
+    t.RegistraAcerto(1, "CAIXA01");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ACESSO_FALHAS").toInt(), 0);
+    EXPECT_EQ(t.Espera(1, "CAIXA01"), 0);
+    EXPECT_FALSE(conn->InTransaction());
 }
 
 } // namespace
