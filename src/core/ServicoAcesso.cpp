@@ -41,6 +41,7 @@ TListaItens TServicoAcesso::Empresas() const {
 std::optional<TUsuarioAcesso> TServicoAcesso::UsuarioPorLogin(const QString& login) const {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(QStringLiteral("SELECT CODIGO, LOGIN, SENHA, ATIVO, SUPERVISOR FROM USUARIOS WHERE LOGIN=:USU"));
+    q.LeituraComprometida = true; // the hash as last committed
     q.ParamByName(QStringLiteral("USU")).SetAsString(login);
     q.Open();
     if (q.IsEmpty()) return std::nullopt;

@@ -164,6 +164,7 @@ bool TServicoConfiguracoes::ModuloDFeConfigurado() const {
 TAberturaSistema TServicoConfiguracoes::LeAbertura() const {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(QStringLiteral("select * from config"));
+    q.LeituraComprometida = true;
     q.Open();
     return {q.TextoCampo(QStringLiteral("TITULO_SISTEMA")),
             q.TextoCampo(QStringLiteral("SUB_TITULO_SISTEMA")), q.TextoCampo(QStringLiteral("FTP_SERVIDOR"))};

@@ -138,7 +138,8 @@ void TServicoEmpresa::ConfereCNAE(const QVariant& valor) {
 }
 
 int TServicoEmpresa::Quantidade() const {
-    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM EMPRESA")).toInt();
+    QSqlQuery q = data::ExecLeitura(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM EMPRESA"));
+    return data::ProximaLinha(q) ? q.value(0).toInt() : 0;
 }
 
 bool TServicoEmpresa::Existe(int empresa) const {

@@ -166,7 +166,8 @@ bool TServicoUsuarios::GravaSenha(data::TDataSet& usuarios, int usuario, const Q
 }
 
 bool TServicoUsuarios::TemUsuarios() const {
-    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM USUARIOS")).toInt() > 0;
+    QSqlQuery q = data::ExecLeitura(sessao_.Banco(), QStringLiteral("SELECT FIRST 1 1 FROM USUARIOS"));
+    return data::ProximaLinha(q);
 }
 
 bool TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu>& menu,

@@ -49,6 +49,7 @@ int TTentativasAcesso::Espera(int usuario, const QString& terminal) const {
     const QDateTime liberado = comTabela(sessao_.Banco(), [&] {
         data::TQuery q(&sessao_.Banco());
         q.SetSQL("SELECT LIBERADO_EM FROM ACESSO_FALHAS WHERE USUARIO = :U AND TERMINAL = :T");
+        q.LeituraComprometida = true;
         q.ParamByName("U").SetAsInteger(usuario);
         q.ParamByName("T").SetAsString(terminal.left(100));
         q.Open();

@@ -58,6 +58,7 @@ void TDados::criaConsultas() {
         q->SetConnection(&Conexao);
     qryEmpresa.SetSQL("SELECT E.*, C.CODUF AS VIRTUAL_ID_UF, C.UF AS VIRTUAL_UF FROM EMPRESA E "
                       "LEFT JOIN CIDADE C ON C.CODIGO = E.ID_CIDADE /*where*/ /*ordem*/");
+    qryEmpresa.LeituraComprometida = true; // reopened at each sign-in, outside its units of work
     qryPesqEmp.SetSQL("SELECT CODIGO, FANTASIA FROM EMPRESA ORDER BY CODIGO");
     qryParametro.SetSQL("SELECT * FROM CONFIG");
     qryConfig.SetSQL("SELECT * FROM VENDAS_PARAMETROS WHERE (EMPRESA = :EMPRESA)");

@@ -108,6 +108,7 @@ const QHash<QString, TDecimalInfo>& DecimaisDaTabela(TConnection& conn, const QS
         "SELECT TRIM(A.RDB$FIELD_NAME), B.RDB$FIELD_PRECISION, B.RDB$FIELD_SCALE, A.RDB$NULL_FLAG "
         "FROM RDB$RELATION_FIELDS A JOIN RDB$FIELDS B ON B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE "
         "WHERE A.RDB$RELATION_NAME = :T"));
+    LeituraComprometida(q); // the catalogue read needs no transaction of its own
     q.bindValue(QStringLiteral(":T"), tabela);
     if (q.exec())
         while (q.next())

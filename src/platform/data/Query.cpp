@@ -164,6 +164,7 @@ void TQuery::DoOpen() {
     cursor_ = std::make_unique<QSqlQuery>(connection_->Database());
     cursor_->setForwardOnly(true);
     if (!cursor_->prepare(SQL())) throw ErrorOf(*cursor_);
+    if (LeituraComprometida) data::LeituraComprometida(*cursor_);
     bindParams(*cursor_);
     if (!cursor_->exec()) {
         EDatabaseError e = ErrorOf(*cursor_);
@@ -300,6 +301,7 @@ QStringList TQuery::keyFields() {
               "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
               "WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND C.RDB$RELATION_NAME = :T "
               "ORDER BY S.RDB$FIELD_POSITION");
+    data::LeituraComprometida(q); // the catalogue read needs no transaction of its own
     q.bindValue(":T", table);
     if (!q.exec()) return key;
     while (q.next())

@@ -72,6 +72,11 @@ public:
     // plus one can collide between terminals). Returns the new value of KeyFields' first.
     std::function<QVariant(TQuery&)> KeyGenerator;
     int PacketRecords = 150;
+    // Opened outside a transaction, a plain read runs in the connection's read-only read
+    // committed one (LeituraComprometida), so it starts and commits none of its own: each would
+    // cost the server two synchronous page writes. Only for reads: a procedure or generator that
+    // writes needs a transaction that may.
+    bool LeituraComprometida = false;
 
     bool CanFetchMore() const override;
     void FetchMore() override;

@@ -256,7 +256,19 @@ TEST_F(DriverFirebirdTest, ReadsInTheReadCommittedTransactionStartNoneAndSeeWhat
     const auto [explicita, vistas] = transacao(true);
     EXPECT_NE(explicita, primeira);
     EXPECT_EQ(vistas, 2);
+    // a dataset that asks for it reads where the plain read would: there inside one, else in
+    // the read committed transaction
+    const auto conjunto = [&](bool comprometida) {
+        TQuery d(&conn);
+        d.SetSQL("SELECT CURRENT_TRANSACTION AS T FROM RDB$DATABASE");
+        d.LeituraComprometida = comprometida;
+        d.Open();
+        return d.FieldByName("T").AsLargeInt();
+    };
+    EXPECT_EQ(conjunto(true), explicita);
     conn.Rollback();
+    EXPECT_EQ(conjunto(true), primeira);
+    EXPECT_GT(conjunto(false), primeira);
     // a write is never run there: it commits in its own
     QSqlQuery w = Query();
     ASSERT_TRUE(w.prepare("INSERT INTO TDRV (I) VALUES (3)"));
