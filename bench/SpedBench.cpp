@@ -1,7 +1,7 @@
 // A month of 20,000 NFC-e (60,000 items) and 1,000 purchases staged and written as the
 // EFD Contribuições file, against the bare work of the same run: the source SELECTs plus
 // one INSERT per staged row under one COMMIT. The limit is five times the bare side.
-// Run: build/bench/bench_sped
+// Run: build/bench/bench_sped (BENCH_SPED_COPIA=<path> keeps a copy of the file)
 #include "BaseBench.h"
 #include "platform/data/Query.h"
 #include "reports/ServicoSped.h"
@@ -152,6 +152,11 @@ int main() {
     const auto r = reports::TServicoSped(sessao).Gera(pedido, {});
     const double run = relogio.nsecsElapsed() / 1e6;
     const int linhas = data::ExecScalar(f.conn, "SELECT COUNT(*) FROM SPED_C170").toInt();
+    // BENCH_SPED_COPIA=<path> keeps the file written, to compare it across builds
+    if (const QString copia = qEnvironmentVariable("BENCH_SPED_COPIA"); !copia.isEmpty()) {
+        QFile::remove(copia);
+        QFile::copy(r.Arquivo, copia);
+    }
     std::printf("bare (SELECTs + one INSERT per row, one COMMIT): %.0f ms\n", bare);
     std::printf("staging and writing the file (%d items staged, %s): %.0f ms\n", linhas,
                 r.Gerado ? "written" : "not written", run);
