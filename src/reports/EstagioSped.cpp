@@ -6,11 +6,10 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/FilhosEmOrdem.h"
 #include "platform/data/Query.h"
+#include "reports/LeituraSped.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
-#include <QSqlRecord>
-#include <cstring>
 
 namespace qelt::reports {
 
@@ -33,30 +32,6 @@ QString cstPorSituacao(const QString& s, std::initializer_list<std::pair<const c
         if (s == QLatin1String(de)) return QString::fromLatin1(para);
     return {};
 }
-
-// A forward-only read walked row by row, its columns found by name through an index made
-// once: no map of the row built per row.
-class TLeitura {
-public:
-    TLeitura(data::TConnection& banco, const QString& sql, const QVariantMap& params)
-        : q_(data::ExecQuery(banco, sql, params)) {
-        const QSqlRecord r = q_.record();
-        for (int i = 0; i < r.count(); ++i)
-            colunas_.insert(r.fieldName(i).toUpper().toLatin1(), i);
-        tem_ = data::ProximaLinha(q_);
-    }
-    bool Tem() const { return tem_; }
-    void Avanca() { tem_ = data::ProximaLinha(q_); }
-    QVariant value(const char* c) const {
-        const int i = colunas_.value(QByteArray::fromRawData(c, qsizetype(std::strlen(c))), -1);
-        return i < 0 ? QVariant() : q_.value(i);
-    }
-
-private:
-    QSqlQuery q_;
-    QHash<QByteArray, int> colunas_;
-    bool tem_ = false;
-};
 
 double num(const TLeitura& m, const char* c) {
     return m.value(c).toDouble();
@@ -529,9 +504,7 @@ void TEstagioSped::SaidaNFCe() {
                   {"VL_OPR", num(i, "TOTAL") - num(i, "VDESCONTO")}},
                  txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
     }
-    if (i.Tem())
-        throw Exception(QStringLiteral("Itens fora da ordem dos documentos (documento %1 não lido).")
-                            .arg(i.value("FKVENDA").toLongLong()));
+    i.Fim("FKVENDA");
 }
 
 void TEstagioSped::SaidaNFe() {
