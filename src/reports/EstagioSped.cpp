@@ -89,6 +89,29 @@ void poe(TEstagioSped::TCampos& v, const char* nome, QVariant valor) {
     v.append({nome, std::move(valor)});
 }
 
+// True when binding `b` where `a` is bound would change nothing: the same type and value (a
+// null text and an empty one differ). Unknown types say no and are bound again.
+bool mesmo(const QVariant& a, const QVariant& b) {
+    if (a.metaType() != b.metaType()) return false;
+    const void *x = a.constData(), *y = b.constData();
+    switch (a.metaType().id()) {
+    case QMetaType::Int:
+        return *static_cast<const int*>(x) == *static_cast<const int*>(y);
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(x) == *static_cast<const qlonglong*>(y);
+    case QMetaType::Double:
+        return *static_cast<const double*>(x) == *static_cast<const double*>(y);
+    case QMetaType::QString: {
+        const QString &s = *static_cast<const QString*>(x), &t = *static_cast<const QString*>(y);
+        return s.isNull() == t.isNull() && s == t;
+    }
+    case QMetaType::QDate:
+        return *static_cast<const QDate*>(x) == *static_cast<const QDate*>(y);
+    default:
+        return false;
+    }
+}
+
 const QVariant* acha(const TEstagioSped::TCampos& v, const char* nome) {
     const QLatin1StringView n(nome);
     for (const auto& c : v)
@@ -115,7 +138,7 @@ int TEstagioSped::insere(const QString& tabela, TCampos valores) {
     };
     if (!ins.Comando || !mesmas()) {
         QStringList nomes, marcas(valores.size(), QStringLiteral("?"));
-        ins = {tabela, {}, std::make_shared<QSqlQuery>(sessao_.Banco().Database())};
+        ins = {tabela, {}, {}, std::make_shared<QSqlQuery>(sessao_.Banco().Database())};
         for (const auto& c : valores) {
             ins.Colunas.push_back(c.Nome);
             nomes << c.Nome;
@@ -123,10 +146,17 @@ int TEstagioSped::insere(const QString& tabela, TCampos valores) {
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
         if (!ins.Comando->prepare(sql)) throw data::EDatabaseError(ins.Comando->lastError().text());
+        ins.Ligados.assign(size_t(valores.size()), QVariant());
     }
+    // a bound value stays for the next run: the ones a row repeats (the run's keys, zeros,
+    // codes) are not bound again
     QSqlQuery& q = *ins.Comando;
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        q.bindValue(int(i), valores[i].Valor);
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        QVariant& ligado = ins.Ligados[size_t(i)];
+        if (ligado.isValid() && mesmo(ligado, valores[i].Valor)) continue;
+        ligado = valores[i].Valor;
+        q.bindValue(int(i), ligado);
+    }
     if (!q.exec()) {
         const QSqlError e = q.lastError();
         throw data::EDatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText(),

@@ -72,6 +72,7 @@ private:
     struct TInsercao {
         QString Tabela;
         std::vector<QLatin1StringView> Colunas;
+        std::vector<QVariant> Ligados; // what each position has bound
         std::shared_ptr<QSqlQuery> Comando;
     };
     QHash<size_t, TInsercao> insercoes_;
