@@ -140,6 +140,9 @@ int main() {
     data::ExecStatement(f.conn, "DELETE FROM SPED_C170 WHERE FK_C100 = -1");
     data::ExecStatement(f.conn, "DELETE FROM SPED_C100 WHERE FK_SPED = -1");
     data::ExecStatement(f.conn, "DELETE FROM SPED_PRODUTOS WHERE FK_SPED = -1");
+    // the bare rows' garbage collected here, untimed, not by the first reads of the timed run
+    for (const char* t : {"SPED_C170", "SPED_C100", "SPED_PRODUTOS"})
+        data::ExecScalar(f.conn, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)));
 
     core::TSessao sessao(&f.conn);
     sessao.Empresa = 1;
