@@ -1,7 +1,7 @@
 // A month of 20,000 NFC-e (60,000 items) and 1,000 purchases staged and written as the
 // EFD Contribuições file, against the bare work of the same run: the source SELECTs plus
 // one INSERT per staged row under one COMMIT. The limit is five times the bare side.
-// Run: build/bench/bench_sped
+// Run: build/bench/bench_sped (BENCH_SPED_COPIA=<path> keeps a copy of the file)
 #include "BaseBench.h"
 #include "platform/data/Query.h"
 #include "reports/ServicoSped.h"
@@ -140,6 +140,9 @@ int main() {
     data::ExecStatement(f.conn, "DELETE FROM SPED_C170 WHERE FK_C100 = -1");
     data::ExecStatement(f.conn, "DELETE FROM SPED_C100 WHERE FK_SPED = -1");
     data::ExecStatement(f.conn, "DELETE FROM SPED_PRODUTOS WHERE FK_SPED = -1");
+    // the bare rows' garbage collected here, untimed, not by the first reads of the timed run
+    for (const char* t : {"SPED_C170", "SPED_C100", "SPED_PRODUTOS"})
+        data::ExecScalar(f.conn, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)));
 
     core::TSessao sessao(&f.conn);
     sessao.Empresa = 1;
@@ -152,6 +155,11 @@ int main() {
     const auto r = reports::TServicoSped(sessao).Gera(pedido, {});
     const double run = relogio.nsecsElapsed() / 1e6;
     const int linhas = data::ExecScalar(f.conn, "SELECT COUNT(*) FROM SPED_C170").toInt();
+    // BENCH_SPED_COPIA=<path> keeps the file written, to compare it across builds
+    if (const QString copia = qEnvironmentVariable("BENCH_SPED_COPIA"); !copia.isEmpty()) {
+        QFile::remove(copia);
+        QFile::copy(r.Arquivo, copia);
+    }
     std::printf("bare (SELECTs + one INSERT per row, one COMMIT): %.0f ms\n", bare);
     std::printf("staging and writing the file (%d items staged, %s): %.0f ms\n", linhas,
                 r.Gerado ? "written" : "not written", run);

@@ -6,6 +6,7 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/FilhosEmOrdem.h"
 #include "platform/data/Query.h"
+#include "reports/LeituraSped.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -32,6 +33,13 @@ QString cstPorSituacao(const QString& s, std::initializer_list<std::pair<const c
     return {};
 }
 
+double num(const TLeitura& m, const char* c) {
+    return m.value(c).toDouble();
+}
+QString txt(const TLeitura& m, const char* c) {
+    return m.value(c).toString().trimmed();
+}
+
 } // namespace
 
 QString CstEntrada(const QString& cstPis) {
@@ -54,47 +62,101 @@ void TEstagioSped::Executa() {
 }
 
 // The staging tables are shared: another terminal may stage another company at once. Keys come
-// from each table's generator, a block at a time.
+// from each table's generator, a block at a time; the blocks of a table grow as it takes more
+// rows, so that a month of many documents asks the generator a few times, not once per 64 rows.
 int TEstagioSped::proximo(const QString& tabela) {
-    constexpr int kBloco = 64;
+    constexpr int kMaiorBloco = 8192;
     TBlocoChaves& b = chaves_[tabela];
     if (b.Proxima >= b.Fim) {
+        b.Bloco = b.Bloco == 0 ? 64 : std::min(2 * b.Bloco, kMaiorBloco);
         b.Proxima =
-            data::ReservaChaves(sessao_.Banco(), QStringLiteral("GEN_%1_ID").arg(tabela), tabela, kBloco);
-        b.Fim = b.Proxima + kBloco;
+            data::ReservaChaves(sessao_.Banco(), QStringLiteral("GEN_%1_ID").arg(tabela), tabela, b.Bloco);
+        b.Fim = b.Proxima + b.Bloco;
     }
     return b.Proxima++;
 }
 
-int TEstagioSped::insere(const QString& tabela, QVariantMap valores) {
+namespace {
+
+// Sets a column of the row, replacing the value it has.
+void poe(TEstagioSped::TCampos& v, const char* nome, QVariant valor) {
+    const QLatin1StringView n(nome);
+    for (auto& c : v)
+        if (c.Nome == n) {
+            c.Valor = std::move(valor);
+            return;
+        }
+    v.append({nome, std::move(valor)});
+}
+
+// True when binding `b` where `a` is bound would change nothing: the same type and value (a
+// null text and an empty one differ). Unknown types say no and are bound again.
+bool mesmo(const QVariant& a, const QVariant& b) {
+    if (a.metaType() != b.metaType()) return false;
+    const void *x = a.constData(), *y = b.constData();
+    switch (a.metaType().id()) {
+    case QMetaType::Int:
+        return *static_cast<const int*>(x) == *static_cast<const int*>(y);
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(x) == *static_cast<const qlonglong*>(y);
+    case QMetaType::Double:
+        return *static_cast<const double*>(x) == *static_cast<const double*>(y);
+    case QMetaType::QString: {
+        const QString &s = *static_cast<const QString*>(x), &t = *static_cast<const QString*>(y);
+        return s.isNull() == t.isNull() && s == t;
+    }
+    case QMetaType::QDate:
+        return *static_cast<const QDate*>(x) == *static_cast<const QDate*>(y);
+    default:
+        return false;
+    }
+}
+
+const QVariant* acha(const TEstagioSped::TCampos& v, const char* nome) {
+    const QLatin1StringView n(nome);
+    for (const auto& c : v)
+        if (c.Nome == n) return &c.Valor;
+    return nullptr;
+}
+
+} // namespace
+
+int TEstagioSped::insere(const QString& tabela, TCampos valores) {
     const int codigo = proximo(tabela);
-    valores.insert(QStringLiteral("CODIGO"), codigo);
-    valores.insert(QStringLiteral("FK_USUARIO"), sessao_.Usuario);
-    if (!valores.contains(QStringLiteral("FK_EMPRESA")))
-        valores.insert(QStringLiteral("FK_EMPRESA"), sessao_.Empresa);
+    poe(valores, "CODIGO", codigo);
+    poe(valores, "FK_USUARIO", sessao_.Usuario);
+    if (!acha(valores, "FK_EMPRESA")) valores.append({"FK_EMPRESA", sessao_.Empresa});
     size_t h = qHash(tabela);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        h = qHashMulti(h, it.key());
+    for (const auto& c : valores)
+        h = qHashMulti(h, c.Nome);
     TInsercao& ins = insercoes_[h];
     const auto mesmas = [&] {
-        if (ins.Tabela != tabela || ins.Colunas.size() != valores.size()) return false;
-        auto c = ins.Colunas.cbegin();
-        for (auto it = valores.cbegin(); it != valores.cend(); ++it, ++c)
-            if (*c != it.key()) return false;
+        if (ins.Tabela != tabela || ins.Colunas.size() != size_t(valores.size())) return false;
+        for (qsizetype i = 0; i < valores.size(); ++i)
+            if (ins.Colunas[size_t(i)] != valores[i].Nome) return false;
         return true;
     };
     if (!ins.Comando || !mesmas()) {
-        QStringList marcas(valores.size(), QStringLiteral("?"));
-        ins = {tabela, valores.keys(), std::make_shared<QSqlQuery>(sessao_.Banco().Database())};
-        const QString sql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(tabela, ins.Colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        QStringList nomes, marcas(valores.size(), QStringLiteral("?"));
+        ins = {tabela, {}, {}, std::make_shared<QSqlQuery>(sessao_.Banco().Database())};
+        for (const auto& c : valores) {
+            ins.Colunas.push_back(c.Nome);
+            nomes << c.Nome;
+        }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
         if (!ins.Comando->prepare(sql)) throw data::EDatabaseError(ins.Comando->lastError().text());
+        ins.Ligados.assign(size_t(valores.size()), QVariant());
     }
+    // a bound value stays for the next run: the ones a row repeats (the run's keys, zeros,
+    // codes) are not bound again
     QSqlQuery& q = *ins.Comando;
-    int pos = 0;
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q.bindValue(pos++, it.value());
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        QVariant& ligado = ins.Ligados[size_t(i)];
+        if (ligado.isValid() && mesmo(ligado, valores[i].Valor)) continue;
+        ligado = valores[i].Valor;
+        q.bindValue(int(i), ligado);
+    }
     if (!q.exec()) {
         const QSqlError e = q.lastError();
         throw data::EDatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText(),
@@ -171,27 +233,28 @@ QVariant TEstagioSped::produto(int codProduto, bool registra) {
     return produtos_[codProduto] = codProduto;
 }
 
-int TEstagioSped::documento(const QVariantMap& valores) {
-    QVariantMap v = valores;
-    v.insert(QStringLiteral("FK_SPED"), sped_);
-    v.insert(QStringLiteral("IND_PGTO"), QStringLiteral("9"));
-    return insere(QStringLiteral("SPED_C100"), v);
+int TEstagioSped::documento(TCampos v) {
+    poe(v, "FK_SPED", sped_);
+    poe(v, "IND_PGTO", QStringLiteral("9"));
+    return insere(QStringLiteral("SPED_C100"), std::move(v));
 }
 
-void TEstagioSped::item(int c100, QVariantMap v, const QString& unid, bool registra) {
-    const int prod = v.value("FK_PRODUTO").toInt();
+void TEstagioSped::item(int c100, TCampos v, const QString& unid, bool registra) {
+    const QVariant* fkProduto = acha(v, "FK_PRODUTO");
+    const int prod = fkProduto ? fkProduto->toInt() : 0;
     produto(prod, registra);
-    v.insert(QStringLiteral("FK_C100"), c100);
-    v.insert(QStringLiteral("FK_UNIDADE"),
-             registra ? unidade(unid) : unidades_.value(unid.trimmed().toUpper()));
-    v.insert(QStringLiteral("IND_MOV"), QStringLiteral("0"));
-    if (!v.contains(QStringLiteral("DESCRICAO")) || v.value("DESCRICAO").toString().isEmpty())
-        v.insert(QStringLiteral("DESCRICAO"),
-                 data::ExecScalar(sessao_.Banco(),
-                                  QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :C"),
-                                  {{"C", prod}}));
-    v.insert(QStringLiteral("DESCRICAO"), v.value("DESCRICAO").toString().left(120));
-    insere(QStringLiteral("SPED_C170"), v);
+    poe(v, "FK_C100", c100);
+    poe(v, "FK_UNIDADE", registra ? unidade(unid) : unidades_.value(unid.trimmed().toUpper()));
+    poe(v, "IND_MOV", QStringLiteral("0"));
+    const QVariant* descr = acha(v, "DESCRICAO");
+    QString texto = descr ? descr->toString() : QString();
+    if (texto.isEmpty())
+        texto =
+            data::ExecScalar(sessao_.Banco(),
+                             QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :C"), {{"C", prod}})
+                .toString();
+    poe(v, "DESCRICAO", texto.left(120));
+    insere(QStringLiteral("SPED_C170"), std::move(v));
 }
 
 void TEstagioSped::EntradaCompra() {
@@ -317,7 +380,7 @@ QString codSitNFe(const QString& situacao) {
 }
 
 // The C100 columns of an own NF-e.
-QVariantMap documentoNFe(const QVariantMap& n, const char* indOper, const QVariant& participante) {
+TEstagioSped::TCampos documentoNFe(const QVariantMap& n, const char* indOper, const QVariant& participante) {
     return {{"FK_PARTICIPANTES", participante},
             {"IND_OPER", indOper},
             {"IND_EMIT", "0"},
@@ -357,38 +420,38 @@ void TEstagioSped::EntradaNFe() {
         // the party is listed in 0150 under the customer code the other NF-e use
         const int c100 = documento(documentoNFe(n, "0", participante(n.value("ID_CLIENTE").toInt(), 2)));
         for (const QVariantMap& i : itensNotas.Filhos(n.value("CODIGO"))) {
-            QVariantMap v{{"FK_PRODUTO", i.value("ID_PRODUTO")},
-                          {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
-                          {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
-                          {"VL_ITEM", num(i, "TOTAL")},
-                          {"VL_DESC", num(i, "DESCONTO")},
-                          {"CST_ICMS", txt(i, "CST").left(3)},
-                          {"CFOP", txt(i, "CFOP")},
-                          {"VL_BC_ICMS", num(i, "BASE_ICMS")},
-                          {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
-                          {"VL_ICMS", num(i, "VALOR_ICMS")},
-                          {"VL_BC_ICMS_ST", num(i, "BASE_ICMS_ST")},
-                          {"ALIQ_ST", num(i, "ALIQ_ICMS_ST")},
-                          {"VL_ICMS_ST", num(i, "VALOR_ICMS_ST")},
-                          {"CST_IPI", txt(i, "CST_IPI")},
-                          {"VL_BC_IPI", num(i, "BASE_IPI")},
-                          {"ALIQ_IPI", num(i, "ALIQ_IPI")},
-                          {"VL_IPI", num(i, "VALOR_IPI")},
-                          {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
-                          {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
-                          {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
-                          {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
-                          {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
-                          {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
-                          {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") +
-                                         num(i, "DESPESAS") + num(i, "FRETE") + num(i, "VALOR_ICMS_ST") -
-                                         num(i, "DESCONTO")}};
+            TEstagioSped::TCampos v{
+                {"FK_PRODUTO", i.value("ID_PRODUTO")},
+                {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
+                {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
+                {"VL_ITEM", num(i, "TOTAL")},
+                {"VL_DESC", num(i, "DESCONTO")},
+                {"CST_ICMS", txt(i, "CST").left(3)},
+                {"CFOP", txt(i, "CFOP")},
+                {"VL_BC_ICMS", num(i, "BASE_ICMS")},
+                {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
+                {"VL_ICMS", num(i, "VALOR_ICMS")},
+                {"VL_BC_ICMS_ST", num(i, "BASE_ICMS_ST")},
+                {"ALIQ_ST", num(i, "ALIQ_ICMS_ST")},
+                {"VL_ICMS_ST", num(i, "VALOR_ICMS_ST")},
+                {"CST_IPI", txt(i, "CST_IPI")},
+                {"VL_BC_IPI", num(i, "BASE_IPI")},
+                {"ALIQ_IPI", num(i, "ALIQ_IPI")},
+                {"VL_IPI", num(i, "VALOR_IPI")},
+                {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
+                {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
+                {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
+                {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
+                {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
+                {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
+                {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") + num(i, "DESPESAS") +
+                               num(i, "FRETE") + num(i, "VALOR_ICMS_ST") - num(i, "DESCONTO")}};
             QString cst = CstEntrada(txt(i, "CST_PIS"));
-            v.insert("CST_PIS", cst.isEmpty() ? txt(i, "CST_PIS") : cst);
-            v.insert("CST_COFINS", cst.isEmpty() ? txt(i, "CST_COFINS") : cst);
+            poe(v, "CST_PIS", cst.isEmpty() ? txt(i, "CST_PIS") : cst);
+            poe(v, "CST_COFINS", cst.isEmpty() ? txt(i, "CST_COFINS") : cst);
             const QString unid =
                 txt(i, "UNID_PRODUTO").isEmpty() ? txt(i, "UNIDADE") : txt(i, "UNID_PRODUTO");
-            item(c100, v, unid, true);
+            item(c100, std::move(v), unid, true);
         }
     }
     itensNotas.Fim();
@@ -396,19 +459,26 @@ void TEstagioSped::EntradaNFe() {
 
 void TEstagioSped::SaidaNFCe() {
     const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}};
-    const QList<QVariantMap> notas = data::LinhasLidas(
+    TLeitura n(
         sessao_.Banco(),
-        QStringLiteral("SELECT * FROM NFCE_MASTER WHERE FKEMPRESA = :E AND DATA_EMISSAO BETWEEN :D1 AND :D2 "
+        QStringLiteral("SELECT CODIGO, NUMERO, SERIE, CHAVE, SITUACAO, DATA_EMISSAO, ID_CLIENTE, TOTAL, "
+                       "DESCONTO, SUBTOTAL, BASEICMS, TOTALICMS, TOTALICMSPIS, TOTALICMSCOFINS "
+                       "FROM NFCE_MASTER WHERE FKEMPRESA = :E AND DATA_EMISSAO BETWEEN :D1 AND :D2 "
                        "AND SITUACAO IN ('T', 'C') ORDER BY NUMERO, CODIGO"),
         periodo);
-    data::TFilhosEmOrdem itensNotas(
+    // the items in the notes' order, walked beside them
+    TLeitura i(
         sessao_.Banco(),
-        QStringLiteral("SELECT D.*, P.DESCRICAO AS DESCR_PRODUTO FROM NFCE_DETALHE D JOIN NFCE_MASTER N "
+        QStringLiteral("SELECT D.FKVENDA, D.ID_PRODUTO, D.QTD, D.TOTAL, D.VDESCONTO, D.CST, D.CFOP, "
+                       "D.BASE_ICMS, D.ALIQ_ICMS, D.VALOR_ICMS, D.CST_PIS, D.BASE_PIS_ICMS, "
+                       "D.ALIQ_PIS_ICMS, D.VALOR_PIS_ICMS, D.CST_COFINS, D.BASE_COFINS_ICMS, "
+                       "D.ALIQ_COFINS_ICMS, D.VALOR_COFINS_ICMS, D.UNIDADE, P.DESCRICAO AS DESCR_PRODUTO "
+                       "FROM NFCE_DETALHE D JOIN NFCE_MASTER N "
                        "ON N.CODIGO = D.FKVENDA LEFT JOIN PRODUTO P ON P.CODIGO = D.ID_PRODUTO "
                        "WHERE N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 "
                        "AND N.SITUACAO IN ('T', 'C') ORDER BY N.NUMERO, N.CODIGO, D.ITEM, D.CODIGO"),
-        periodo, QStringLiteral("FKVENDA"));
-    for (const QVariantMap& n : notas) {
+        periodo);
+    for (; n.Tem(); n.Avanca()) {
         const int c100 = documento({{"FK_PARTICIPANTES", participante(n.value("ID_CLIENTE").toInt(), 2)},
                                     {"IND_OPER", "1"},
                                     {"IND_EMIT", "0"},
@@ -433,7 +503,8 @@ void TEstagioSped::SaidaNFCe() {
                                     {"VL_IPI", 0},
                                     {"VL_PIS", num(n, "TOTALICMSPIS")},
                                     {"VL_COFINS", num(n, "TOTALICMSCOFINS")}});
-        for (const QVariantMap& i : itensNotas.Filhos(n.value("CODIGO")))
+        const qint64 codigo = n.value("CODIGO").toLongLong();
+        for (; i.Tem() && i.value("FKVENDA").toLongLong() == codigo; i.Avanca())
             item(c100,
                  {{"FK_PRODUTO", i.value("ID_PRODUTO")},
                   {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
@@ -463,7 +534,7 @@ void TEstagioSped::SaidaNFCe() {
                   {"VL_OPR", num(i, "TOTAL") - num(i, "VDESCONTO")}},
                  txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
     }
-    itensNotas.Fim();
+    i.Fim("FKVENDA");
 }
 
 void TEstagioSped::SaidaNFe() {

@@ -6,7 +6,9 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <memory>
+#include <vector>
 
 // The period's fiscal movement of a company copied into the SPED staging tables for one
 // run (SPED.CODIGO), from which both SPED files are filled. Joins the caller's transaction.
@@ -38,29 +40,39 @@ public:
     void Totais();
     void Inventario();
 
+    // A staged row's columns in the order given: no map built and searched per row.
+    struct TCampo {
+        TCampo() = default;
+        TCampo(const char* nome, QVariant valor) : Nome(nome), Valor(std::move(valor)) {}
+        QLatin1StringView Nome;
+        QVariant Valor;
+    };
+    using TCampos = QVarLengthArray<TCampo, 48>;
+
 private:
     int proximo(const QString& tabela);
-    int insere(const QString& tabela, QVariantMap valores);
+    int insere(const QString& tabela, TCampos valores);
     // The staged keys of a participant code, a unit and a product, staged on first use.
     QVariant participante(int codPessoa, int prefixo);
     QVariant unidade(const QString& codigo);
     QVariant produto(int codProduto, bool registra);
-    int documento(const QVariantMap& valores);
-    void item(int c100, QVariantMap valores, const QString& unid, bool registra);
+    int documento(TCampos valores);
+    void item(int c100, TCampos valores, const QString& unid, bool registra);
 
     const core::TSessao& sessao_;
     int sped_;
     QDate inicio_, fim_;
     TOpcoesEstagio opcoes_;
     struct TBlocoChaves {
-        int Proxima = 0, Fim = 0;
+        int Proxima = 0, Fim = 0, Bloco = 0;
     };
     QHash<QString, TBlocoChaves> chaves_;
     // one prepared INSERT per table and column list, bound again for every row by
     // position; found by a hash of the names so that no statement text is built per row
     struct TInsercao {
         QString Tabela;
-        QStringList Colunas;
+        std::vector<QLatin1StringView> Colunas;
+        std::vector<QVariant> Ligados; // what each position has bound
         std::shared_ptr<QSqlQuery> Comando;
     };
     QHash<size_t, TInsercao> insercoes_;

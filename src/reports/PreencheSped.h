@@ -2,6 +2,7 @@
 #include "platform/brasil/Texto.h"
 #include "platform/data/FilhosEmOrdem.h"
 #include "platform/data/Query.h"
+#include "reports/LeituraSped.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -32,6 +33,12 @@ inline QString Cru(const QVariantMap& m, const char* c) {
 inline double N(const QVariantMap& m, const char* c) {
     return m.value(QLatin1String(c)).toDouble();
 }
+inline QString T(const TLeitura& m, const char* c) {
+    return m.value(c).toString().trimmed();
+}
+inline double N(const TLeitura& m, const char* c) {
+    return m.value(c).toDouble();
+}
 // Without blanks, parentheses, commas, hyphens, full stops and slashes.
 inline QString Limpo(const QString& s) {
     static const QRegularExpression sobra(QStringLiteral("[\\s(),\\-./]"));
@@ -51,6 +58,10 @@ public:
     QString Unidade(const QVariant& fk) const { return unidades_.value(fk.toInt()); }
     QList<QVariantMap> Linhas(const char* sql) const {
         return data::LinhasLidas(banco_, QString::fromLatin1(sql), {{"S", sped_}});
+    }
+    // The run's rows walked one at a time.
+    TLeitura Leitura(const char* sql) const {
+        return TLeitura(banco_, QString::fromLatin1(sql), {{"S", sped_}});
     }
     // The children of the run's rows read in one statement, in the parents' order.
     data::TFilhosEmOrdem EmOrdem(const char* sql, const char* colunaPai) const {
@@ -134,13 +145,13 @@ template <class B0> void Cadastros(B0& b, const TEstagio& e, const TDiferencas& 
 }
 
 // True when a document's situation carries no values (cancelled, denied).
-inline bool SemValores(const QVariantMap& d) {
+template <class L> bool SemValores(const L& d) {
     const QString sit = T(d, "COD_SIT");
     return sit == QLatin1String("02") || sit == QLatin1String("04");
 }
 
 // The C100 fields both files fill alike; IND_PGTO and IND_FRT are the file's.
-template <class R> void Documento(R& c, const QVariantMap& d) {
+template <class R, class L> void Documento(R& c, const L& d) {
     const bool semValores = SemValores(d);
     // both writers declare the indicators in the same order
     c.IND_OPER = static_cast<decltype(c.IND_OPER)>(T(d, "IND_OPER") == QLatin1String("1") ? 1 : 0);
@@ -177,7 +188,7 @@ template <class R> void Documento(R& c, const QVariantMap& d) {
 
 // The C170 fields both files fill alike; the situation codes, IND_APUR and COD_CTA are
 // the file's. PIS and COFINS without a rate are written as nothing due.
-template <class R> void Item(R& r, const QVariantMap& i, int numero, const QString& unid) {
+template <class R, class L> void Item(R& r, const L& i, int numero, const QString& unid) {
     r.NUM_ITEM = QString::number(numero);
     r.COD_ITEM = T(i, "FK_PRODUTO");
     r.DESCR_COMPL = T(i, "DESCRICAO");
@@ -215,24 +226,30 @@ inline constexpr const char* kDocumentosC100 =
 // `item(c170, row)` fill what the file does differently.
 template <class BC, class FDoc, class FItem>
 void Documentos(BC& b, const TEstagio& e, const TDiferencas& d, FDoc doc, FItem item) {
-    data::TFilhosEmOrdem itens = e.EmOrdem(
-        "SELECT I.* FROM SPED_C170 I JOIN SPED_C100 D ON D.CODIGO = I.FK_C100 WHERE D.FK_SPED = :S "
-        "AND D.COD_MOD IN ('55', '65') ORDER BY D.IND_OPER, D.NUM_DOC, D.CODIGO, I.FK_PRODUTO, I.CODIGO",
-        "FK_C100");
-    for (const QVariantMap& row : e.Linhas(kDocumentosC100)) {
+    // the items walked beside their documents, with only the columns the two files write (fewer to sort)
+    TLeitura i = e.Leitura(
+        "SELECT I.FK_C100, I.FK_PRODUTO, I.DESCRICAO, I.QTD, I.FK_UNIDADE, I.VL_ITEM, I.VL_DESC, I.CFOP, "
+        "I.CST_ICMS, I.VL_BC_ICMS, I.ALIQ_ICM, I.VL_ICMS, I.VL_BC_ICMS_ST, I.ALIQ_ST, I.VL_ICMS_ST, "
+        "I.CST_IPI, "
+        "I.VL_BC_IPI, I.ALIQ_IPI, I.VL_IPI, I.CST_PIS, I.VL_BC_PIS, I.ALIQ_PIS_PERC, I.VL_PIS, I.CST_COFINS, "
+        "I.VL_BC_COFINS, I.ALIQ_COFINS_PERC, I.VL_COFINS FROM SPED_C170 I JOIN SPED_C100 D "
+        "ON D.CODIGO = I.FK_C100 WHERE D.FK_SPED = :S "
+        "AND D.COD_MOD IN ('55', '65') ORDER BY D.IND_OPER, D.NUM_DOC, D.CODIGO, I.FK_PRODUTO, I.CODIGO");
+    for (TLeitura row = e.Leitura(kDocumentosC100); row.Tem(); row.Avanca()) {
         auto& c = *b.RegistroC100New();
         Documento(c, row);
         doc(c, row);
-        const QList<QVariantMap> filhos = itens.Filhos(row.value("CODIGO"));
-        if (T(row, "IND_OPER") != QLatin1String("0") && !d.ItensDeSaida) continue;
+        const qint64 codigo = row.value("CODIGO").toLongLong();
+        const bool lista = T(row, "IND_OPER") == QLatin1String("0") || d.ItensDeSaida;
         int numero = 0;
-        for (const QVariantMap& i : filhos) {
+        for (; i.Tem() && i.value("FK_C100").toLongLong() == codigo; i.Avanca()) {
+            if (!lista) continue;
             auto& r = *b.RegistroC170New();
             Item(r, i, ++numero, e.Unidade(i.value("FK_UNIDADE")));
             item(r, i);
         }
     }
-    itens.Fim();
+    i.Fim("FK_C100");
 }
 
 } // namespace qelt::reports::preenche

@@ -128,12 +128,12 @@ public:
         c010->IND_ESCRI = IndEscriIndividualizado;
         Documentos(
             b, estagio_, kDiferencasSpc,
-            [](TRegistroC100& c, const QVariantMap& d) {
+            [](TRegistroC100& c, const TLeitura& d) {
                 if (SemValores(d)) return;
                 c.IND_PGTO = tpSemPagamento;
                 c.IND_FRT = tfSemCobrancaFrete;
             },
-            [](TRegistroC170& r, const QVariantMap& i) {
+            [](TRegistroC170& r, const TLeitura& i) {
                 r.CST_ICMS = CstIcms(T(i, "CST_ICMS"));
                 r.IND_APUR = iaVazio;
                 r.CST_IPI = CstIpi(T(i, "CST_IPI"));

@@ -77,7 +77,7 @@ public:
             "FK_C100");
         Documentos(
             b, estagio_, kDiferencas,
-            [&](TRegistroC100& c, const QVariantMap& d) {
+            [&](TRegistroC100& c, const TLeitura& d) {
                 if (!SemValores(d)) {
                     c.IND_PGTO = tpOutros;
                     const int frt = d.value("IND_FRT").toInt();
@@ -99,7 +99,7 @@ public:
                     r->VL_IPI = N(g, "VL_IPI");
                 }
             },
-            [](TRegistroC170& r, const QVariantMap& i) {
+            [](TRegistroC170& r, const TLeitura& i) {
                 r.CST_ICMS = T(i, "CST_ICMS");
                 r.IND_APUR = iaNenhum;
                 static const QStringList ipiValidos{"01", "02", "03", "04", "05", "49"};

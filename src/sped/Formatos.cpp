@@ -2,9 +2,12 @@
 
 #include "platform/brasil/Arredondamento.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace qelt::sped {
 
@@ -32,37 +35,44 @@ QString FormatarDecimal(double valor, int decimais) {
     // 15 significant digits first: the decimal text a person reads for the double.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", valor);
-    const QString s = QString::fromLatin1(buf);
-    const bool negativo = s.startsWith(QLatin1Char('-'));
-    const qsizetype e = s.indexOf(QLatin1Char('e'));
-    QString digitos = s.mid(negativo ? 1 : 0, e - (negativo ? 1 : 0));
-    digitos.remove(QLatin1Char('.')); // value = digitos x 10^(expoente - 14)
-    const int k = s.mid(e + 1).toInt() - 14 + decimais;
+    const bool negativo = buf[0] == '-';
+    const char* e = std::strchr(buf, 'e');
+    // digitos x 10^(expoente - 14), built in place: no text object per step
+    QVarLengthArray<char, 128> digitos;
+    for (const char* c = buf + (negativo ? 1 : 0); c < e; ++c)
+        if (*c != '.') digitos.append(*c);
+    const int k = std::atoi(e + 1) - 14 + decimais;
     if (k >= 0) {
-        digitos += QString(k, QLatin1Char('0'));
+        digitos.insert(digitos.size(), k, '0');
     } else {
         const qsizetype corte = digitos.size() + k; // digits kept
-        const bool sobe = corte >= 0 && digitos[corte].digitValue() >= 5;
-        digitos = corte > 0 ? digitos.left(corte) : QString();
+        const bool sobe = corte >= 0 && digitos[corte] >= '5';
+        digitos.resize(std::max<qsizetype>(corte, 0));
         if (sobe) {
             qsizetype i = digitos.size() - 1;
             for (; i >= 0; --i) {
-                if (digitos[i] != QLatin1Char('9')) {
-                    digitos[i] = QChar(digitos[i].unicode() + 1);
+                if (digitos[i] != '9') {
+                    ++digitos[i];
                     break;
                 }
-                digitos[i] = QLatin1Char('0');
+                digitos[i] = '0';
             }
-            if (i < 0) digitos.prepend(QLatin1Char('1'));
+            if (i < 0) digitos.insert(digitos.cbegin(), '1');
         }
     }
-    while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0')))
-        digitos.remove(0, 1);
-    const bool zero = digitos.isEmpty() || digitos == QLatin1String("0");
-    digitos = digitos.rightJustified(decimais + 1, QLatin1Char('0'));
-    QString r = digitos.left(digitos.size() - decimais);
-    if (decimais > 0) r += QLatin1Char(',') + digitos.right(decimais);
-    return (negativo && !zero ? QStringLiteral("-") : QString()) + r;
+    qsizetype inicio = 0;
+    while (digitos.size() - inicio > 1 && digitos[inicio] == '0')
+        ++inicio;
+    const qsizetype n = digitos.size() - inicio;
+    const bool zero = n == 0 || (n == 1 && digitos[inicio] == '0');
+    QVarLengthArray<char, 128> texto;
+    if (negativo && !zero) texto.append('-');
+    // at least one digit before the decimals
+    const qsizetype falta = std::max<qsizetype>(0, decimais + 1 - n);
+    texto.insert(texto.size(), falta, '0');
+    texto.append(digitos.constData() + inicio, n);
+    if (decimais > 0) texto.insert(texto.size() - decimais, ',');
+    return QString::fromLatin1(texto.constData(), texto.size());
 }
 
 qint64 ParaQuatroDecimais(double valor) {

@@ -486,6 +486,48 @@ TEST_F(SpedContribuicoesServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualA
     EXPECT_EQ(recontagem.exitCode(), 0) << recontagem.readAll().toStdString();
 }
 
+// Notes staged one after another keep their own values, repeated or not: a key left null, an
+// empty one and a filled one stay so, and each note keeps its own items and units.
+TEST_F(SpedContribuicoesServico, CadaNotaEncenadaGuardaOsSeusValores) {
+    NFCe(10, 51, "2025-03-11", "T", 0);
+    NFCe(11, 52, "2025-03-11", "T", 0);
+    NFCe(12, 53, "2025-03-11", "C", 0);
+    Exec("UPDATE NFCE_MASTER SET CHAVE = NULL WHERE CODIGO = 10");
+    Exec("UPDATE NFCE_MASTER SET CHAVE = '' WHERE CODIGO = 11");
+    NFCeItem(10, 10, 1, 1, 5, "UN");
+    NFCeItem(11, 11, 1, 1, 5, "UN");
+    NFCeItem(12, 11, 2, 2.5, 7, "KG");
+    NFCeItem(13, 12, 2, 2.5, 7, "KG");
+    ASSERT_TRUE(TServicoSped(sessao).Gera(pedido, {}).Gerado);
+    const QString chave53 = Sql("SELECT CHAVE FROM NFCE_MASTER WHERE CODIGO = 12").toString();
+    struct {
+        int numero;
+        const char *chave, *sit;
+        int itens, unidades;
+        double qtd;
+    } const casos[] = {{51, nullptr, "00", 1, 1, 1}, {52, "", "00", 2, 2, 3.5}, {53, "*", "02", 1, 1, 2.5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        const QVariantMap d =
+            data::ExecRow(*conn,
+                          "SELECT D.CHV_NFE, D.COD_SIT, COUNT(I.CODIGO) AS ITENS, COUNT(DISTINCT "
+                          "I.FK_UNIDADE) AS UNIDADES, "
+                          "SUM(I.QTD) AS QTD FROM SPED_C100 D LEFT JOIN SPED_C170 I ON I.FK_C100 = D.CODIGO "
+                          "WHERE D.COD_MOD = '65' AND D.NUM_DOC = :N GROUP BY D.CHV_NFE, D.COD_SIT",
+                          {{"N", c.numero}});
+        const QVariant chave = d.value("CHV_NFE");
+        if (!c.chave)
+            EXPECT_TRUE(chave.isNull());
+        else
+            EXPECT_EQ(chave.toString(), *c.chave == '*' ? chave53 : QString(c.chave));
+        EXPECT_FALSE(c.chave && chave.isNull());
+        EXPECT_EQ(d.value("COD_SIT").toString(), c.sit);
+        EXPECT_EQ(d.value("ITENS").toInt(), c.itens);
+        EXPECT_EQ(d.value("UNIDADES").toInt(), c.unidades);
+        EXPECT_DOUBLE_EQ(d.value("QTD").toDouble(), c.qtd);
+    }
+}
+
 TEST_F(SpedContribuicoesServico, SubstitutoExigeOReciboQueGuardaNaPrimeiraExecucao) {
     pedido.Substituto = true;
     pedido.Recibo = "   ";
