@@ -77,8 +77,11 @@ void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
                 data::ExecScalar(sessao_.Banco(), "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :E",
                                  {{"E", sessao_.Empresa}})
                     .toString() == QLatin1String("S");
-            where += f.Coluna == 3 ? QStringLiteral(" and PES.RAZAO like :TEXTO")
-                                   : QStringLiteral(" and VE.Nome like :TEXTO");
+            // the seller's name is matched among the few sellers, before any customer is read
+            where += f.Coluna == 3
+                         ? QStringLiteral(" and PES.RAZAO like :TEXTO")
+                         : QStringLiteral(" and PV.fk_vendedor in (select VN.codigo from vendedores VN "
+                                          "where VN.Nome like :TEXTO)");
             p["TEXTO"] = (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
             if (!parte || f.Coluna != 3) break;
             // inside the customer's name: the sales of the people of its rarest group
