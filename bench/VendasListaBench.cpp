@@ -3,7 +3,7 @@
 // query built and opened for its first packet of 150 rows) in the period the list opens on,
 // today's. The target is within 3x the bare SELECT; the program exits non-zero above it. The
 // same searches over the last 30 days are printed beside them, not held to the target: a sort
-// by another column than the number reads the whole period first.
+// by another column than the number or the date reads the whole period first.
 // Run: build/bench/bench_vendas_lista
 #include "BaseBench.h"
 #include "orders/vendas/ListaVendas.h"
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
         }
         t.Commit();
     }
-    for (const char* ix :
-         {"IX_VENDAS_MASTER_LISTA", "IX_VENDAS_MASTER_CODIGO_D", "IX_VENDAS_MASTER_DATA_D"})
+    for (const char* ix : {"IX_VENDAS_MASTER_LISTA", "IX_VENDAS_MASTER_CODIGO_D", "IX_VENDAS_MASTER_DATA_D",
+                           "IX_VENDAS_LISTA_DATA_A", "IX_VENDAS_LISTA_DATA_D"})
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX ") + QLatin1String(ix));
 
     const auto primeiros = [](data::TQuery& q) {

@@ -26,14 +26,15 @@ namespace qelt::orders {
 
 namespace {
 
-const char* const kSqlBase =
+const char* const kColunas =
     "select PV.*, PES.razao, PES.EMAIL1, PES.Whatsapp, PES.razao as VIRTUAL_CLIENTE, PES.cnpj as "
     "VIRTUAL_CNPJ, "
     "PES.endereco as VIRTUAL_ENDERECO, PES.NUMERO as VIRTUAL_NUMERO, PES.BAIRRO as VIRTUAL_BAIRRO, "
-    "ve.nome as vendedor, ve.nome as virtual_vendedor, u.login as virtual_usuario from VENDAS_MASTER PV "
-    "left join pessoa PES on PES.codigo = PV.id_cliente left join vendedores ve on ve.codigo = "
+    "ve.nome as vendedor, ve.nome as virtual_vendedor, u.login as virtual_usuario from ";
+const char* const kJuncoes =
+    " left join pessoa PES on PES.codigo = PV.id_cliente left join vendedores ve on ve.codigo = "
     "PV.fk_vendedor "
-    "left join usuarios u on u.codigo = pv.fk_usuario /*where*/";
+    "left join usuarios u on u.codigo = pv.fk_usuario";
 
 const char* const kJustificativaPadrao = "Nota Fiscal NFCe cancelada por motivos técnicos.";
 
@@ -45,7 +46,8 @@ QString valor(double v, bool milhar) {
 } // namespace
 
 QString TListaVendas::SqlBase() {
-    return QString::fromLatin1(kSqlBase);
+    return QLatin1String(kColunas) + QLatin1String("VENDAS_MASTER PV") + QLatin1String(kJuncoes) +
+           QLatin1String(" /*where*/");
 }
 
 void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
@@ -75,8 +77,11 @@ void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
                 data::ExecScalar(sessao_.Banco(), "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :E",
                                  {{"E", sessao_.Empresa}})
                     .toString() == QLatin1String("S");
-            where += f.Coluna == 3 ? QStringLiteral(" and PES.RAZAO like :TEXTO")
-                                   : QStringLiteral(" and VE.Nome like :TEXTO");
+            // the seller's name is matched among the few sellers, before any customer is read
+            where += f.Coluna == 3
+                         ? QStringLiteral(" and PES.RAZAO like :TEXTO")
+                         : QStringLiteral(" and PV.fk_vendedor in (select VN.codigo from vendedores VN "
+                                          "where VN.Nome like :TEXTO)");
             p["TEXTO"] = (parte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%");
             if (!parte || f.Coluna != 3) break;
             // inside the customer's name: the sales of the people of its rarest group
@@ -97,13 +102,32 @@ void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
     where += QLatin1String(situacoes[f.Aba >= 0 && f.Aba <= 4 ? f.Aba : 0]);
     if (f.AbaNFCe == 0) where += QStringLiteral(" and not(coalesce(PV.necf, 0) > 1)");
     if (f.AbaNFCe == 1) where += QStringLiteral(" and pv.necf > 1");
-    static const QHash<int, const char*> ordens{{0, "PV.codigo"}, {1, "PV.data_emissao"}, {2, "PV.hora"},
-                                                {3, "PES.RAZAO"}, {4, "PV.total"},        {8, "ve.nome"}};
-    if (ordens.contains(f.Coluna))
-        where += QStringLiteral(" order by ") + QLatin1String(ordens.value(f.Coluna)) +
-                 (f.Descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    // Sales of the same value come by number, in the same direction.
+    const QLatin1String sentido(f.Descendente ? " DESC" : " ASC");
+    static const QHash<int, const char*> proprias{
+        {0, "PV.codigo"}, {1, "PV.data_emissao"}, {2, "PV.hora"}, {4, "PV.total"}};
+    static const QHash<int, const char*> nomes{{3, "PES.RAZAO"}, {8, "ve.nome"}};
     q.Close();
-    q.SetSQL(SqlBase());
+    if (proprias.contains(f.Coluna)) {
+        // By the sale's own columns only the keys and that value are sorted and the packet's rows
+        // read by key afterwards: sorting the joined rows whole costs more than the second read.
+        // The left join keeps the keys the outer stream, so the sort stays on them (and by number
+        // or date the engine walks an index and stops at the packet).
+        const bool numero = f.Coluna == 0;
+        q.SetSQL(
+            QLatin1String(kColunas) + QStringLiteral("(select PV.codigo as LISTA_CODIGO") +
+            (numero ? QString() : QStringLiteral(", %1 as LISTA_ORDEM").arg(proprias.value(f.Coluna))) +
+            QStringLiteral(" from VENDAS_MASTER PV /*where*/) K left join VENDAS_MASTER PV on PV.codigo = "
+                           "K.LISTA_CODIGO") +
+            QLatin1String(kJuncoes) + QStringLiteral(" order by ") +
+            (numero ? QString() : QStringLiteral("K.LISTA_ORDEM") + sentido + QStringLiteral(", ")) +
+            QStringLiteral("K.LISTA_CODIGO") + sentido);
+    } else {
+        if (nomes.contains(f.Coluna))
+            where += QStringLiteral(" order by ") + QLatin1String(nomes.value(f.Coluna)) + sentido +
+                     QStringLiteral(", PV.codigo") + sentido;
+        q.SetSQL(SqlBase());
+    }
     q.ReplaceMarker(QStringLiteral("/*where*/"), where);
     VinculaParametros(q, p);
 }

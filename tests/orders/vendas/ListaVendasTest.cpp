@@ -135,6 +135,44 @@ TEST_F(ListaVendasTest, ListaPorAbasEPesquisa) {
     EXPECT_EQ(Lista(parte).size(), 5);
 }
 
+TEST_F(ListaVendasTest, OrdensDoPeriodoComValoresIguaisPorNumero) {
+    const QDate hoje = QDate::currentDate();
+    const auto dia = [&](int d, const QString& hora, int cliente, int vendedor) {
+        return QVariantMap{{"DATA_EMISSAO", hoje.addDays(d)},
+                           {"HORA", QTime::fromString(hora)},
+                           {"ID_CLIENTE", cliente},
+                           {"FK_VENDEDOR", vendedor}};
+    };
+    // stored out of number order, so rows kept in storage order would show it
+    Venda(5, "F", 30, dia(-1, "11:00:00", 21, 4));
+    Venda(1, "F", 30, dia(-3, "11:00:00", 21, 4)); // before the period
+    Venda(2, "F", 30, dia(-2, "09:00:00", 21, 4));
+    Venda(7, "F", 20, dia(-2, "08:00:00", 20, 3));
+    Venda(6, "F", 20, dia(0, "11:00:00", 20, 3)); // after it
+    Venda(3, "F", 20, dia(-1, "11:00:00", 20, 3));
+    Venda(4, "F", 20, dia(-2, "09:00:00", 20, 3));
+
+    struct Caso {
+        int coluna;
+        QList<int> descendente;
+    };
+    const QList<Caso> casos{
+        {0, {7, 5, 4, 3, 2}}, {1, {5, 3, 7, 4, 2}}, {2, {5, 3, 4, 2, 7}},
+        {3, {5, 2, 7, 4, 3}}, {4, {5, 2, 7, 4, 3}}, {8, {5, 2, 7, 4, 3}},
+    };
+    for (const Caso& c : casos)
+        for (const bool desc : {true, false}) {
+            TFiltroVendas f;
+            f.Inicio = hoje.addDays(-2);
+            f.Fim = hoje.addDays(-1);
+            f.Coluna = c.coluna;
+            f.Descendente = desc;
+            QList<int> esperado = c.descendente;
+            if (!desc) std::reverse(esperado.begin(), esperado.end());
+            EXPECT_EQ(Lista(f), esperado) << c.coluna << (desc ? " DESC" : " ASC");
+        }
+}
+
 TEST_F(ListaVendasTest, RecusasDoCancelamentoNaOrdem) {
     Venda(1, "C", 10);
     Venda(2, "A", 10);
