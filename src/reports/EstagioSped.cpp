@@ -407,6 +407,37 @@ TEstagioSped::TCampos documentoNFe(const QVariantMap& n, const char* indOper, co
             {"VL_COFINS", num(n, "TOTALICMSCOFINS")}};
 }
 
+// The columns an NF-e item stages, with the PIS and COFINS codes its direction gives.
+TEstagioSped::TCampos camposItemNFe(const QVariantMap& i, const QString& cstPis, const QString& cstCofins) {
+    return {{"FK_PRODUTO", i.value("ID_PRODUTO")},
+            {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
+            {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
+            {"VL_ITEM", num(i, "TOTAL")},
+            {"VL_DESC", num(i, "DESCONTO")},
+            {"CST_ICMS", txt(i, "CST").left(3)},
+            {"CFOP", txt(i, "CFOP")},
+            {"VL_BC_ICMS", num(i, "BASE_ICMS")},
+            {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
+            {"VL_ICMS", num(i, "VALOR_ICMS")},
+            {"VL_BC_ICMS_ST", num(i, "BASE_ICMS_ST")},
+            {"ALIQ_ST", num(i, "ALIQ_ICMS_ST")},
+            {"VL_ICMS_ST", num(i, "VALOR_ICMS_ST")},
+            {"CST_IPI", txt(i, "CST_IPI")},
+            {"VL_BC_IPI", num(i, "BASE_IPI")},
+            {"ALIQ_IPI", num(i, "ALIQ_IPI")},
+            {"VL_IPI", num(i, "VALOR_IPI")},
+            {"CST_PIS", cstPis},
+            {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
+            {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
+            {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
+            {"CST_COFINS", cstCofins},
+            {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
+            {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
+            {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
+            {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") + num(i, "DESPESAS") +
+                           num(i, "FRETE") + num(i, "VALOR_ICMS_ST") - num(i, "DESCONTO")}};
+}
+
 } // namespace
 
 void TEstagioSped::EntradaNFe() {
@@ -420,35 +451,9 @@ void TEstagioSped::EntradaNFe() {
         // the party is listed in 0150 under the customer code the other NF-e use
         const int c100 = documento(documentoNFe(n, "0", participante(n.value("ID_CLIENTE").toInt(), 2)));
         for (const QVariantMap& i : itensNotas.Filhos(n.value("CODIGO"))) {
-            TEstagioSped::TCampos v{
-                {"FK_PRODUTO", i.value("ID_PRODUTO")},
-                {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
-                {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
-                {"VL_ITEM", num(i, "TOTAL")},
-                {"VL_DESC", num(i, "DESCONTO")},
-                {"CST_ICMS", txt(i, "CST").left(3)},
-                {"CFOP", txt(i, "CFOP")},
-                {"VL_BC_ICMS", num(i, "BASE_ICMS")},
-                {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
-                {"VL_ICMS", num(i, "VALOR_ICMS")},
-                {"VL_BC_ICMS_ST", num(i, "BASE_ICMS_ST")},
-                {"ALIQ_ST", num(i, "ALIQ_ICMS_ST")},
-                {"VL_ICMS_ST", num(i, "VALOR_ICMS_ST")},
-                {"CST_IPI", txt(i, "CST_IPI")},
-                {"VL_BC_IPI", num(i, "BASE_IPI")},
-                {"ALIQ_IPI", num(i, "ALIQ_IPI")},
-                {"VL_IPI", num(i, "VALOR_IPI")},
-                {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
-                {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
-                {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
-                {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
-                {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
-                {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
-                {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") + num(i, "DESPESAS") +
-                               num(i, "FRETE") + num(i, "VALOR_ICMS_ST") - num(i, "DESCONTO")}};
-            QString cst = CstEntrada(txt(i, "CST_PIS"));
-            poe(v, "CST_PIS", cst.isEmpty() ? txt(i, "CST_PIS") : cst);
-            poe(v, "CST_COFINS", cst.isEmpty() ? txt(i, "CST_COFINS") : cst);
+            const QString cst = CstEntrada(txt(i, "CST_PIS"));
+            TEstagioSped::TCampos v = camposItemNFe(i, cst.isEmpty() ? txt(i, "CST_PIS") : cst,
+                                                    cst.isEmpty() ? txt(i, "CST_COFINS") : cst);
             const QString unid =
                 txt(i, "UNID_PRODUTO").isEmpty() ? txt(i, "UNIDADE") : txt(i, "UNID_PRODUTO");
             item(c100, std::move(v), unid, true);
@@ -549,35 +554,8 @@ void TEstagioSped::SaidaNFe() {
         if (txt(n, "SITUACAO") != QLatin1String("2")) continue;
         for (const QVariantMap& i : itensNotas.Filhos(n.value("CODIGO")))
             // exit items keep their own PIS/COFINS codes
-            item(c100,
-                 {{"FK_PRODUTO", i.value("ID_PRODUTO")},
-                  {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
-                  {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
-                  {"VL_ITEM", num(i, "TOTAL")},
-                  {"VL_DESC", num(i, "DESCONTO")},
-                  {"CST_ICMS", txt(i, "CST").left(3)},
-                  {"CFOP", txt(i, "CFOP")},
-                  {"VL_BC_ICMS", num(i, "BASE_ICMS")},
-                  {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
-                  {"VL_ICMS", num(i, "VALOR_ICMS")},
-                  {"VL_BC_ICMS_ST", num(i, "BASE_ICMS_ST")},
-                  {"ALIQ_ST", num(i, "ALIQ_ICMS_ST")},
-                  {"VL_ICMS_ST", num(i, "VALOR_ICMS_ST")},
-                  {"CST_IPI", txt(i, "CST_IPI")},
-                  {"VL_BC_IPI", num(i, "BASE_IPI")},
-                  {"ALIQ_IPI", num(i, "ALIQ_IPI")},
-                  {"VL_IPI", num(i, "VALOR_IPI")},
-                  {"CST_PIS", txt(i, "CST_PIS")},
-                  {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
-                  {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
-                  {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
-                  {"CST_COFINS", txt(i, "CST_COFINS")},
-                  {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
-                  {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
-                  {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
-                  {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") + num(i, "DESPESAS") +
-                                 num(i, "FRETE") + num(i, "VALOR_ICMS_ST") - num(i, "DESCONTO")}},
-                 txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
+            item(c100, camposItemNFe(i, txt(i, "CST_PIS"), txt(i, "CST_COFINS")), txt(i, "UNIDADE"),
+                 opcoes_.ItensDeSaida);
     }
     itensNotas.Fim();
 }
