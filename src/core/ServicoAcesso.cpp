@@ -18,6 +18,7 @@ TUsuarioAcesso UsuarioDaLinha(const data::TDataSet& q) {
 TListaItens ListaDeAcesso(data::TConnection& c, const QString& sql, const char* texto) {
     data::TQuery q(&c);
     q.SetSQL(sql);
+    q.LeituraComprometida = true;
     q.Open();
     TListaItens lista;
     for (; !q.Eof(); q.Next())

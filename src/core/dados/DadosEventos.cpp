@@ -119,6 +119,7 @@ void TDados::preparaEventos() {
     qrySabores.SetSQL("SELECT * FROM SABORES ORDER BY DESCRICAO");
     qryEntregador.SetSQL("SELECT * FROM ENTREGADOR ORDER BY NOME");
     qryIdiomas.SetSQL("SELECT * FROM IDIOMAS ORDER BY DESCRICAO");
+    qryIdiomas.LeituraComprometida = true; // read at each sign-in
     qryUnidade.SetSQL("SELECT * FROM UNIDADE ORDER BY CODIGO");
     qryFornecedor.SetSQL("SELECT * FROM PESSOA WHERE FORN = 'S' ORDER BY RAZAO");
     qryVendedor.SetSQL("SELECT * FROM VENDEDORES WHERE EMPRESA = :EMPRESA ORDER BY NOME");

@@ -190,15 +190,14 @@ void TfrmAcesso::previewTeclas(QWidget* w) {
 }
 
 void TfrmAcesso::carregaListas() {
+    // plain reads in the connection's read committed transaction: a transaction of their own
+    // would cost the server two synchronous page writes before the sign-in shows
     const TServicoAcesso acesso(contexto_.Sessao());
-    TListaItens empresas, usuarios;
-    acesso.EmUmaTransacao([&] {
-        empresas = acesso.Empresas();
-        Dados->qryIdiomas.Close();
-        Dados->qryIdiomas.Open();
-        Dados->qryIdiomas.First();
-        usuarios = acesso.UsuariosAtivos();
-    });
+    const TListaItens empresas = acesso.Empresas();
+    Dados->qryIdiomas.Close();
+    Dados->qryIdiomas.Open();
+    Dados->qryIdiomas.First();
+    const TListaItens usuarios = acesso.UsuariosAtivos();
 
     CbEmpresa->clear();
     for (const TItemLista& e : empresas)
