@@ -3,6 +3,7 @@
 #include "dfe/NotaImportada.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Texto.h"
@@ -65,7 +66,7 @@ QStringList TImportaLote::Processa(const QString& pasta, const QStringList& nome
             notas.Clear();
             QFile arquivo(QDir(pasta).filePath(nomes[i]));
             if (!arquivo.open(QIODevice::ReadOnly)) throw ECompra(QStringLiteral("Arquivo inválido!"));
-            xmlArquivo_ = QString::fromUtf8(arquivo.readAll());
+            xmlArquivo_ = fiscal::DecodificarXml(arquivo.readAll()); // by its declaration, as the single import
             if (!notas.LoadFromString(xmlArquivo_) || notas.Count() == 0)
                 throw ECompra(QStringLiteral("Arquivo inválido!"));
             if (notas[0].NFe().Ide.modelo != Modelo()) continue;

@@ -1,6 +1,7 @@
 // The bank's boleto API (versions 3 and 2) against loopback fakes: requests decoded by
 // Python and compared with golden bodies, movement files made with zip, gzip and base64,
 // answers read into the titles' records and the list of query answers.
+#include "BancoFalsoRespostaFixa.h"
 #include "BancosCooperativasFalsos.h"
 #include "ConferenciaBoletos.h"
 #include "collection/BoletoUtil.h"
@@ -248,6 +249,51 @@ TEST(SicoobV3, InstructionsWriteOffAndDetail) {
     EXPECT_DOUBLE_EQ(T.ValorMulta, 2);
     EXPECT_EQ(T.CodigoMoraJuros, cjValorDia);
     EXPECT_EQ(T.Sacado.CNPJCPF, u"12345678909"_s);
+}
+
+// A value the answer's field cannot hold is an error naming the field, never a cast, a 0 or
+// a guess; the Brazilian amount of a history text is kept exactly.
+TEST(SicoobV3, AnswerValuesThatDoNotFitAreErrors) {
+    const auto detalhe = [](const QString& resultado) {
+        return (uR"({"resultado":{"nossoNumero":"47113","dataVencimento":"2025-04-10",)"_s + resultado + u"}}"_s)
+            .toUtf8();
+    };
+    const struct {
+        const char* resultado;
+        const char* campo;
+    } ruins[] = {
+        {R"("valor":150.75,"tipoMulta":1e19)", "\"tipoMulta\""},
+        {R"("valor":150.75,"tipoMulta":18446744073709551615)", "\"tipoMulta\""},
+        {R"("valor":150.75,"tipoMulta":2.5)", "\"tipoMulta\""},
+        {R"("valor":"150,75")", "\"valor\""},
+        {R"("valor":"inf")", "\"valor\""},
+        {R"("valor":150.75,"listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"Liquidacao R$ 12O,50"}])",
+         "histórico"},
+    };
+    for (const auto& c : ruins) {
+        TSicoobFalso f;
+        f.boleto.Configuracoes().WebService().Operacao = tpConsultaDetalhe;
+        f.TituloSicoob();
+        f.api.status = 200;
+        f.api.DefinirCorpo(detalhe(QString::fromUtf8(c.resultado)));
+        bool enviou = false;
+        const QString erro = ErroDe([&] { enviou = f.Enviar(); });
+        EXPECT_FALSE(enviou) << c.resultado;
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.campo))) << c.resultado << " -> " << erro.toStdString();
+    }
+    for (const auto& [descricao, valor] :
+         {std::pair{"Liquidacao R$ 1.234", 1234.0}, {"Liquidacao R$ 2.507,30.", 2507.30}, {"Pago R$ 7", 7.0}}) {
+        TSicoobFalso f;
+        f.boleto.Configuracoes().WebService().Operacao = tpConsultaDetalhe;
+        TVizeTitulo& t = f.TituloSicoob();
+        f.api.status = 200;
+        f.api.DefinirCorpo(detalhe(uR"("valor":"150.75","tipoMulta":"2","listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"%1"}])"_s
+                                       .arg(QString::fromUtf8(descricao))));
+        ASSERT_TRUE(f.Enviar()) << descricao;
+        EXPECT_DOUBLE_EQ(t.RetornoWeb().DadosRet.TituloRet.ValorPago, valor) << descricao;
+        EXPECT_DOUBLE_EQ(t.RetornoWeb().DadosRet.TituloRet.ValorDocumento, 150.75);
+        EXPECT_EQ(t.RetornoWeb().DadosRet.TituloRet.CodigoMulta, cmPercentual);
+    }
 }
 
 TEST(SicoobV3, RejectionsAndEmptyDetail) {
