@@ -1,7 +1,6 @@
 // The bank's boleto API (versions 3 and 2) against loopback fakes: requests decoded by
 // Python and compared with golden bodies, movement files made with zip, gzip and base64,
 // answers read into the titles' records and the list of query answers.
-#include "BancoFalsoRespostaFixa.h"
 #include "BancosCooperativasFalsos.h"
 #include "ConferenciaBoletos.h"
 #include "collection/BoletoUtil.h"
@@ -267,19 +266,22 @@ TEST(SicoobV3, AnswerValuesThatDoNotFitAreErrors) {
         {R"("valor":150.75,"tipoMulta":2.5)", "\"tipoMulta\""},
         {R"("valor":"150,75")", "\"valor\""},
         {R"("valor":"inf")", "\"valor\""},
-        {R"("valor":150.75,"listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"Liquidacao R$ 12O,50"}])",
+        {R"("valor":150.75,"situacaoBoleto":"Liquidado","listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"Liquidacao R$ 12O,50"}])",
          "histórico"},
     };
     for (const auto& c : ruins) {
         TSicoobFalso f;
         f.boleto.Configuracoes().WebService().Operacao = tpConsultaDetalhe;
-        f.TituloSicoob();
+        TVizeTitulo& t = f.TituloSicoob();
         f.api.status = 200;
         f.api.DefinirCorpo(detalhe(QString::fromUtf8(c.resultado)));
-        bool enviou = false;
-        const QString erro = ErroDe([&] { enviou = f.Enviar(); });
-        EXPECT_FALSE(enviou) << c.resultado;
+        f.Enviar();
+        const TVizeBoletoRetornoWS& R = t.RetornoWeb();
+        ASSERT_EQ(R.ListaRejeicao().Count(), 1) << c.resultado;
+        const QString erro = R.ListaRejeicao()[0]->Mensagem;
+        EXPECT_TRUE(erro.startsWith(u"Resposta do banco ilegível: "_s)) << erro.toStdString();
         EXPECT_TRUE(erro.contains(QString::fromUtf8(c.campo))) << c.resultado << " -> " << erro.toStdString();
+        EXPECT_DOUBLE_EQ(R.DadosRet.TituloRet.ValorPago, 0);
     }
     for (const auto& [descricao, valor] :
          {std::pair{"Liquidacao R$ 1.234", 1234.0}, {"Liquidacao R$ 2.507,30.", 2507.30}, {"Pago R$ 7", 7.0}}) {
@@ -287,7 +289,7 @@ TEST(SicoobV3, AnswerValuesThatDoNotFitAreErrors) {
         f.boleto.Configuracoes().WebService().Operacao = tpConsultaDetalhe;
         TVizeTitulo& t = f.TituloSicoob();
         f.api.status = 200;
-        f.api.DefinirCorpo(detalhe(uR"("valor":"150.75","tipoMulta":"2","listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"%1"}])"_s
+        f.api.DefinirCorpo(detalhe(uR"("valor":"150.75","tipoMulta":"2","situacaoBoleto":"Liquidado","listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"%1"}])"_s
                                        .arg(QString::fromUtf8(descricao))));
         ASSERT_TRUE(f.Enviar()) << descricao;
         EXPECT_DOUBLE_EQ(t.RetornoWeb().DadosRet.TituloRet.ValorPago, valor) << descricao;

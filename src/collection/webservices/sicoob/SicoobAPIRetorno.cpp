@@ -34,10 +34,10 @@ double ValorDescrito(const QString& descricao) {
     if (p < 0) return 0;
     const QString resto = descricao.mid(p + 2).trimmed();
     qsizetype fim = 0;
-    while (fim < resto.size() && (resto[fim].isDigit() || resto[fim] == u'.' || resto[fim] == u','))
+    while (fim < resto.size() && !resto[fim].isSpace())
         ++fim;
     QString numero = resto.left(fim);
-    while (numero.endsWith(u'.') || numero.endsWith(u',')) // the sentence's own stop
+    while (!numero.isEmpty() && QStringView(u".,;)").contains(numero.back())) // the sentence's own
         numero.chop(1);
     static const QRegularExpression forma(u"^(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d{1,2})?$"_s);
     std::optional<double> v;
@@ -118,7 +118,9 @@ bool TRetornoEnvio_Sicoob_V3::LerResposta(TVizeBoletoRetornoWS& R, bool nossoNum
                 LerDetalhe(R, o);
         }
         return result;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // an answer read wrong is the title's rejection, never a silent success
+        sicoob_ret::Rejeicao(R, u"0"_s, u"Resposta do banco ilegível: "_s + QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -298,7 +300,8 @@ bool TRetornoEnvio_Sicoob_V3::LerListaRetorno() {
             }
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        sicoob_ret::Rejeicao(*R, u"0"_s, u"Resposta do banco ilegível: "_s + QString::fromUtf8(e.what()));
         return false;
     }
 }

@@ -45,7 +45,7 @@ TCampoIni MoedaCTeIni(const char* chave, Currency& campo) {
         if (std::fabs(d) >= 1e13)
             throw nfe::EVizeNFeException(
                 QStringLiteral("\"%1\" passa dos %2 dígitos inteiros de um valor").arg(v).arg(kInteirosXml));
-        campo = Currency::Escalado(std::llrint(d * 10000.0));
+        campo = Currency(d); // from its shortest decimal form: 13 digits and 2 places stay exact
     };
     c.texto = [&campo] { return nfe::NumeroIni(double(campo), 4); };
     return c;

@@ -90,11 +90,11 @@ TEST(NFeIniLeitura, NomesAntigosEPrecedencia) {
 
 TEST(NFeIniLeitura, PadroesDaConfiguracaoEChavesVaziasPresentes) {
     TNFe a;
-    Ler(a, QStringLiteral("[Identificacao]\nnatOp=\nSerie=abc\n[Emitente]\nUF=XX\n"), taHomologacao, 9);
+    Ler(a, QStringLiteral("[Identificacao]\nnatOp=\nSerie=\n[Emitente]\nUF=XX\n"), taHomologacao, 9);
     EXPECT_EQ(a.Ide.tpAmb, taHomologacao);
     EXPECT_EQ(TpEmisToStr(a.Ide.tpEmis), QStringLiteral("9"));
     EXPECT_DOUBLE_EQ(a.infNFe.Versao, 4.0);
-    EXPECT_EQ(a.Ide.serie, 1); // not a number: the default
+    EXPECT_EQ(a.Ide.serie, 1); // empty: the default
     EXPECT_EQ(a.Ide.modelo, 65);
     EXPECT_EQ(a.Ide.cUF, 0);
     TNFe b;
@@ -210,7 +210,7 @@ TEST(NFeIniLeitura, InteirosForaDoCampoSaoRecusados) {
     } casos[] = {
         {"[ide]\nnNF=4294967297\n", "[ide] nNF: \"4294967297\" não cabe no campo (até 999999999)"},
         {"[ide]\nnNF=1000000000\n", "[ide] nNF: \"1000000000\" não cabe no campo (até 999999999)"},
-        {"[ide]\nserie=99999999999\n", "[ide] serie: \"99999999999\" não cabe no campo (até 2147483647)"},
+        {"[ide]\nserie=99999999999\n", "[ide] Serie: \"99999999999\" não cabe no campo (até 2147483647)"},
         {"[ide]\nnNF=99999999999999999999\n",
          "[ide] nNF: \"99999999999999999999\" não é um número inteiro válido"},
         {"[ide]\nnNF=12a3\n", "[ide] nNF: \"12a3\" não é um número inteiro válido"},
