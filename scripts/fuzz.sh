@@ -50,7 +50,7 @@ declare -A SEMENTES=(
   [fuzz_cteini]="$ROOT/fuzz/sementes/cte_ini"
   [fuzz_cterespostas]="$ROOT/fuzz/sementes/cte_respostas"
   [fuzz_bancoapi]="$ROOT/fuzz/sementes/banco_api"
-  [fuzz_importalote]="$T/fiscal/nfe/xml/golden $T/purchases/servicos"
+  [fuzz_importalote]="$T/fiscal/nfe/xml/golden $SHARED/oracles/nfe/samples"
 )
 ALVOS=("$@")
 ((${#ALVOS[@]})) || ALVOS=(fuzz_xml fuzz_respostas fuzz_cnab fuzz_brcode fuzz_pixjson fuzz_ini fuzz_windows1252 fuzz_relatorio fuzz_cupom
