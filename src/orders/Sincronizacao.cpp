@@ -1,6 +1,7 @@
 #include "orders/Sincronizacao.h"
 
 #include "orders/ServicoOrcamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
@@ -11,7 +12,6 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
-#include <cmath>
 
 namespace qelt::orders {
 
@@ -313,8 +313,8 @@ QString TServicoPedidoWeb::MotivoRecusa(const QVariantMap& pedido, const std::ve
     const double subtotal = numero(pedido.value("subtotal")), desconto = numero(pedido.value("desconto")),
                  total = numero(pedido.value("total"));
     // cents compared, so a sum of doubles does not refuse an order that agrees
-    if (std::llround(subtotal * 100) != std::llround(soma * 100) ||
-        std::llround((subtotal - desconto) * 100) != std::llround(total * 100))
+    if (br::Centavos(subtotal) != br::Centavos(soma) ||
+        br::Centavos(subtotal) - br::Centavos(desconto) != br::Centavos(total))
         return QStringLiteral("total %1 não confere com os itens (%2, desconto %3)")
             .arg(reais(total), reais(soma), reais(desconto));
     return {};

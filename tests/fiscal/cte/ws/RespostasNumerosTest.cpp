@@ -10,8 +10,9 @@ namespace qelt::fiscal::cte {
 namespace {
 
 QString SituacaoCTe(const char* cStat) {
-    return QStringLiteral("<retConsSitCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><tpAmb>2</tpAmb>"
-                          "<verAplic>SP</verAplic><cStat>%1</cStat><xMotivo>x</xMotivo><cUF>35</cUF></retConsSitCTe>")
+    return QStringLiteral(
+               "<retConsSitCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+               "<verAplic>SP</verAplic><cStat>%1</cStat><xMotivo>x</xMotivo><cUF>35</cUF></retConsSitCTe>")
         .arg(QLatin1String(cStat));
 }
 
@@ -23,15 +24,17 @@ TEST(RespostasCTeNumeros, StatusQueNaoENumeroTornaARespostaIlegivel) {
         EXPECT_NE(sit.cStat, 135) << ruim;
 
         TRetEventoCTe ev;
-        ev.XmlRetorno = QStringLiteral("<retEventoCTe versao=\"4.00\"><infEvento><tpAmb>2</tpAmb><cStat>%1</cStat>"
-                                       "<xMotivo>x</xMotivo></infEvento></retEventoCTe>")
-                            .arg(QLatin1String(ruim));
+        ev.XmlRetorno =
+            QStringLiteral("<retEventoCTe versao=\"4.00\"><infEvento><tpAmb>2</tpAmb><cStat>%1</cStat>"
+                           "<xMotivo>x</xMotivo></infEvento></retEventoCTe>")
+                .arg(QLatin1String(ruim));
         EXPECT_FALSE(ev.LerXml()) << ruim;
 
         TRetConsReciDFe reci(QStringLiteral("CTe"));
-        reci.Leitor.Arquivo = QStringLiteral("<retConsReciCTe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>%1</cStat>"
-                                             "</retConsReciCTe>")
-                                  .arg(QLatin1String(ruim));
+        reci.Leitor.Arquivo =
+            QStringLiteral("<retConsReciCTe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>%1</cStat>"
+                           "</retConsReciCTe>")
+                .arg(QLatin1String(ruim));
         EXPECT_FALSE(reci.LerXML()) << ruim;
     }
     TRetConsSitCTe bom;

@@ -50,10 +50,12 @@ TEST(CTeRNumeros, TextosQueNaoSaoNumerosDoCampoNomeiamATag) {
         const char* tag;
         const char* valor;
     } casos[] = {
-        {"vTPrest", "12O.50"}, {"vTPrest", "1.2.3"}, {"vTPrest", "12a3"},
-        {"vTPrest", "12345678901234567"}, {"vTPrest", "1e20"}, {"vTPrest", "inf"},
-        {"vTPrest", "-5.00"}, {"vTPrest", "1,50"}, {"nCT", "12a3"},
-        {"nCT", "4294967297"}, {"cMunEnv", "35 50308"},
+        {"vTPrest", "12O.50"},   {"vTPrest", "1.2.3"},
+        {"vTPrest", "12a3"},     {"vTPrest", "12345678901234567"},
+        {"vTPrest", "1e20"},     {"vTPrest", "inf"},
+        {"vTPrest", "-5.00"},    {"vTPrest", "1,50"},
+        {"nCT", "12a3"},         {"nCT", "4294967297"},
+        {"cMunEnv", "35 50308"},
     };
     for (const auto& c : casos) {
         const QString tag = QLatin1String(c.tag), valor = QLatin1String(c.valor);
@@ -63,8 +65,9 @@ TEST(CTeRNumeros, TextosQueNaoSaoNumerosDoCampoNomeiamATag) {
     // what real documents hold still reads, exactly
     TCTe lido;
     TCTeR r(lido);
-    r.Leitor.Arquivo = TrocarEstrito(TrocarEstrito(base, QStringLiteral("vTPrest"), QStringLiteral("9999999999999.99")),
-                              QStringLiteral("nCT"), QStringLiteral("000000042"));
+    r.Leitor.Arquivo =
+        TrocarEstrito(TrocarEstrito(base, QStringLiteral("vTPrest"), QStringLiteral("9999999999999.99")),
+                      QStringLiteral("nCT"), QStringLiteral("000000042"));
     ASSERT_TRUE(r.LerXml());
     EXPECT_EQ(lido.vPrest.vTPrest.ValorEscalado(), 99999999999999900);
     EXPECT_EQ(lido.ide.nCT, 42);
