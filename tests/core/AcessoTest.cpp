@@ -4,6 +4,7 @@
 #include "platform/os/Relogio.h"
 
 #include "core/instalacao/Instalacao.h"
+#include "core/SenhaUsuario.h"
 #include "core/screens/acesso/FrmAcesso.h"
 
 #include <QAbstractItemView>
@@ -477,7 +478,9 @@ TEST_F(AcessoFixture, InstallationPasswordsWaitAfterFiveWrongTries) {
         messages.script.shown.clear();
         messages.script.inputs = {QString::fromLatin1(digitado)};
         manutencao ? form.Manutencao() : form.AtualizacaoManual();
-        return messages.script.Texts().value(0);
+        QStringList ditos = messages.script.Texts();
+        ditos.removeAll("Informe sua senha:");
+        return ditos.value(0);
     };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(tenta(true, "ERRADA"), "Senha Invalida!") << i;
