@@ -1,5 +1,6 @@
 // The note's INI and TXT forms.
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -37,9 +38,8 @@ bool NotaFiscal::GravarTXT(const QString& NomeArquivo, const QString& PathArquiv
     const QString txt = GerarTXT();
     const QFileInfo info(NomeArq);
     const QString nome = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".txt");
-    QFile f(nome);
-    if (!QDir().mkpath(info.path()) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(CodificarWindows1252(txt)) >= 0;
+    os::GravarArquivo(nome, CodificarWindows1252(txt), os::TGravacaoArquivo::CriaPasta);
+    return true;
 }
 
 bool TNotasFiscais::LoadFromIni(const QString& AIniString) {
@@ -71,10 +71,9 @@ bool TNotasFiscais::GravarTXT(const QString& APathNomeArquivo) {
         if (!caminho.endsWith(u'/') && !caminho.endsWith(u'\\')) caminho += u'/';
         caminho += QStringLiteral("NFe.TXT");
     }
-    QFile f(caminho);
-    if (!QDir().mkpath(QFileInfo(caminho).path()) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return f.write(CodificarWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) >= 0;
+    os::GravarArquivo(caminho, CodificarWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                      os::TGravacaoArquivo::CriaPasta);
+    return true;
 }
 
 } // namespace qelt::fiscal::nfe

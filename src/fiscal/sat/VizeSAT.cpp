@@ -1,4 +1,5 @@
 #include "VizeSAT.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "VizeSATDinamico.h"
 #include "VizeSATMFe_integrador.h"
 #include "fiscal/sat/cfe/CFeIniW.h"
@@ -357,9 +358,11 @@ QByteArray TVizeSAT::PrepararXML(const QString& xml) const {
 }
 
 void TVizeSAT::GravarArquivo(const QString& caminho, const QByteArray& dados) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size() || !f.flush())
-        throw EVizeSATErro(QStringLiteral("Erro ao gravar o arquivo: ") + caminho);
+    try {
+        os::GravarArquivo(caminho, dados);
+    } catch (const os::EGravacaoArquivo& e) {
+        throw EVizeSATErro(e.Message());
+    }
 }
 
 QString TVizeSAT::MascararSignAC(const QString& xml) {

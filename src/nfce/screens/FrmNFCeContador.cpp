@@ -1,5 +1,6 @@
 // The NFC-e list's month package for the accountant (F11, page "Gerar PDF / XML").
 #include "core/dados/Dados.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "core/dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "nfce/RelatorioListaNFCe.h"
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -155,11 +155,7 @@ void TfrmNFCe::CompactaXML() {
     if (arquivos.isEmpty()) {
         // the archive library writes no file for an archive without entries: the month still
         // gets its (empty) package
-        QFileInfo(zip).absoluteDir().mkpath(QStringLiteral("."));
-        QSaveFile vazio(zip);
-        if (!vazio.open(QIODevice::WriteOnly) ||
-            vazio.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')) != 22 || !vazio.commit())
-            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + zip);
+        os::GravarArquivo(zip, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'), os::TGravacaoArquivo::CriaPasta);
     } else {
         nfe::TPacoteMesNFe::CompactaArquivos(zip, arquivos);
     }

@@ -2,9 +2,9 @@
 #include "fiscal/core/xml/DeclaracaoXml.h"
 
 #include "fiscal/core/documentos/DFeException.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -119,13 +119,9 @@ bool TVizeDFe::Gravar(const QString& NomeArquivo, const QString& ConteudoXML, co
             texto = kDeclaracaoUTF8 + texto;
         }
 
-        if (!QDir().mkpath(pasta))
-            throw qelt::Exception(QStringLiteral("Não foi possível criar a pasta: ") + pasta);
         const QString caminho = pasta + nome;
         if (texto.isEmpty() && QFileInfo::exists(caminho)) return true;
-        QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto.toUtf8()) < 0)
-            throw qelt::Exception(f.errorString());
+        os::GravarArquivo(caminho, texto.toUtf8(), os::TGravacaoArquivo::CriaPasta);
         return true;
     } catch (const EVizeDFeException& e) {
         bool tratado = false;
