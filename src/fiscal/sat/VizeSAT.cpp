@@ -357,6 +357,15 @@ QByteArray TVizeSAT::PrepararXML(const QString& xml) const {
     return (kDeclaracaoUTF8 + semDeclaracao).toUtf8();
 }
 
+void TVizeSAT::GravarCopia(const QString& caminho, const QByteArray& dados) {
+    try {
+        os::GravarArquivo(caminho, dados);
+    } catch (const os::EGravacaoArquivo& e) {
+        FalhasGravacao << TFalhaGravacao{QDir::toNativeSeparators(e.Caminho()), e.Causa()};
+        DoLog(QStringLiteral("  ") + e.Message());
+    }
+}
+
 void TVizeSAT::GravarArquivo(const QString& caminho, const QByteArray& dados) {
     try {
         os::GravarArquivo(caminho, dados);
@@ -380,6 +389,7 @@ QString TVizeSAT::EnviarDadosVenda(const QString& dadosVenda) {
         throw EVizeSATErro(QStringLiteral("Parâmetro: \"dadosVenda\" não informado"));
     }
     const QByteArray dados = PrepararXML(xml);
+    FalhasGravacao.clear();
     IniciaComando();
     QByteArray retornoSAT;
     try {
@@ -424,6 +434,7 @@ QString TVizeSAT::CancelarUltimaVenda(const QString& chave, const QString& dados
                                         : QStringLiteral("Parâmetro: \"dadosCancelamento\" não informado"));
     }
     const QByteArray dados = PrepararXML(xml);
+    FalhasGravacao.clear();
     if (ConfigArquivos.SalvarEnvio) {
         const QString caminho = CalcCFeCancNomeArq(ConfigArquivos.PastaEnvio(), {}, QStringLiteral("-env"));
         try {
@@ -475,7 +486,7 @@ void TVizeSAT::DecodificaRetorno6000() {
     if (ConfigArquivos.SalvarCFe) {
         const QString caminho =
             CalcCFeNomeArq(ConfigArquivos.PastaCFeVenda(), {}, {}, QStringLiteral(".xml"));
-        GravarArquivo(caminho, CFe.XMLOriginal());
+        GravarCopia(caminho, CFe.XMLOriginal());
         DoLog(QStringLiteral("  Gravando XML Venda recebido: ") + caminho);
     }
 }
@@ -488,7 +499,7 @@ void TVizeSAT::DecodificaRetorno7000() {
     if (ConfigArquivos.SalvarCFeCanc) {
         const QString caminho =
             CalcCFeCancNomeArq(ConfigArquivos.PastaCFeCancelamento(), {}, {}, QStringLiteral(".xml"));
-        GravarArquivo(caminho, CFeCanc.XMLOriginal());
+        GravarCopia(caminho, CFeCanc.XMLOriginal());
         DoLog(QStringLiteral("  Gravando XML Cancelamento recebido: ") + caminho);
     }
 }

@@ -91,7 +91,7 @@ QString CausaErroGravacao(int erro, const QString& textoSistema) {
 
 EGravacaoArquivo::EGravacaoArquivo(const QString& caminho, const QString& causa, int erro)
     : Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(caminho), causa)),
-      caminho_(caminho), erro_(erro) {}
+      caminho_(caminho), causa_(causa), erro_(erro) {}
 
 TGravacaoArquivo::TGravacaoArquivo(const QString& caminho, Opcao opcao) : caminho_(caminho), arquivo_(caminho) {
     if (caminho.trimmed().isEmpty())

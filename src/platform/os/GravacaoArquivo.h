@@ -17,10 +17,12 @@ class EGravacaoArquivo : public Exception {
 public:
     EGravacaoArquivo(const QString& caminho, const QString& causa, int erro);
     const QString& Caminho() const noexcept { return caminho_; }
+    const QString& Causa() const noexcept { return causa_; }
     int Erro() const noexcept { return erro_; } // the system's error number, 0 when unknown
 
 private:
     QString caminho_;
+    QString causa_;
     int erro_;
 };
 
