@@ -1,9 +1,9 @@
 #include "collection/Boleto.h"
-#include "platform/os/GravacaoArquivo.h"
 #include "collection/BoletoIniCifra.h"
 #include "collection/BoletoUtil.h"
 #include "collection/IniBoleto.h"
 #include "platform/brasil/Windows1252.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -130,8 +130,9 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
     // the database holds the note now: its file and PDF are copies, made again from there
     comp.GravarCopia([&nota] { nota.GravarXML(); });
     for (const auto& f : comp.FalhasGravacao())
-        r.FalhaArquivo << QStringLiteral("A NF-e foi autorizada e gravada no banco de dados, mas o arquivo %1 "
-                                         "não pôde ser gravado: %2")
+        r.FalhaArquivo << QStringLiteral(
+                              "A NF-e foi autorizada e gravada no banco de dados, mas o arquivo %1 "
+                              "não pôde ser gravado: %2")
                               .arg(f.Arquivo, f.Causa);
     r.FalhaArquivo.removeDuplicates();
     comp.LimparFalhasGravacao();

@@ -44,7 +44,8 @@ void TSaidaTXT::Gravar(const char* bytes, qsizetype tamanho) {
     // the final sync waits only for the tail.
     constexpr qint64 kDespacho = 4 * 1024 * 1024;
     if (gravados_ - despachados_ >= kDespacho && arquivo_.Dispositivo().flush()) {
-        ::sync_file_range(arquivo_.Dispositivo().handle(), despachados_, gravados_ - despachados_, SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(arquivo_.Dispositivo().handle(), despachados_, gravados_ - despachados_,
+                          SYNC_FILE_RANGE_WRITE);
         despachados_ = gravados_;
     }
 #endif

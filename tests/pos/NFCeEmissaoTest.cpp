@@ -326,7 +326,8 @@ TEST_F(NFCeEmissaoTest, AnAuthorisedNoteIsRecordedEvenWhenItsFilesCannotBeWritte
         bool discoCheio;
         const char* causa;
     } casos[] = {
-        {"pasta impossível", bloqueio + "/notas", bloqueio + "/docs", false, "não foi possível criar a pasta"},
+        {"pasta impossível", bloqueio + "/notas", bloqueio + "/docs", false,
+         "não foi possível criar a pasta"},
         {"disco cheio", pasta.filePath("notas"), pasta.filePath("docs"), true, ": disco cheio"},
     };
     for (const auto& c : casos) {
@@ -356,9 +357,10 @@ TEST_F(NFCeEmissaoTest, AnAuthorisedNoteIsRecordedEvenWhenItsFilesCannotBeWritte
             EXPECT_TRUE(m.startsWith("A NFC-e foi autorizada e gravada no banco de dados, mas o arquivo "))
                 << m.toStdString();
             EXPECT_TRUE(m.contains(QString::fromUtf8(c.causa))) << m.toStdString();
-            nota = nota || m.contains(Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}})
-                                          .toString() +
-                                      "-nfe.xml");
+            nota = nota ||
+                   m.contains(
+                       Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString() +
+                       "-nfe.xml");
         }
         EXPECT_TRUE(nota) << r.Mensagens.join(u'|').toStdString();
         // and no half-written file or temporary copy is left behind

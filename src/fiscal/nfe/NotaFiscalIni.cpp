@@ -1,12 +1,12 @@
 // The note's INI and TXT forms.
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "platform/os/GravacaoArquivo.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/ini/NFeIniReader.h"
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +71,8 @@ bool TNotasFiscais::GravarTXT(const QString& APathNomeArquivo) {
         if (!caminho.endsWith(u'/') && !caminho.endsWith(u'\\')) caminho += u'/';
         caminho += QStringLiteral("NFe.TXT");
     }
-    os::GravarArquivo(caminho, CodificarWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+    os::GravarArquivo(caminho,
+                      CodificarWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
                       os::TGravacaoArquivo::CriaPasta);
     return true;
 }

@@ -1,11 +1,11 @@
 #include "VizeSAT.h"
-#include "platform/os/GravacaoArquivo.h"
 #include "VizeSATDinamico.h"
 #include "VizeSATMFe_integrador.h"
-#include "fiscal/sat/cfe/CFeIniW.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/sat/Integrador.h"
+#include "fiscal/sat/cfe/CFeIniW.h"
 #include "platform/brasil/NomeArquivo.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QDir>
 #include <QElapsedTimer>

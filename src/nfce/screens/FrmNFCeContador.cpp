@@ -1,6 +1,5 @@
 // The NFC-e list's month package for the accountant (F11, page "Gerar PDF / XML").
 #include "core/dados/Dados.h"
-#include "platform/os/GravacaoArquivo.h"
 #include "core/dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "nfce/RelatorioListaNFCe.h"
@@ -8,6 +7,7 @@
 #include "nfe/PacoteMesNFe.h"
 #include "platform/Exception.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
@@ -155,7 +155,8 @@ void TfrmNFCe::CompactaXML() {
     if (arquivos.isEmpty()) {
         // the archive library writes no file for an archive without entries: the month still
         // gets its (empty) package
-        os::GravarArquivo(zip, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'), os::TGravacaoArquivo::CriaPasta);
+        os::GravarArquivo(zip, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'),
+                          os::TGravacaoArquivo::CriaPasta);
     } else {
         nfe::TPacoteMesNFe::CompactaArquivos(zip, arquivos);
     }

@@ -1,10 +1,10 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/GravacaoArquivo.h"
 
-#include <QFile>
-#include <QStringDecoder>
 #include "platform/Exception.h"
 #include "platform/brasil/Windows1252.h"
+#include <QFile>
+#include <QStringDecoder>
 
 namespace qelt::platform {
 

@@ -90,10 +90,12 @@ QString CausaErroGravacao(int erro, const QString& textoSistema) {
 }
 
 EGravacaoArquivo::EGravacaoArquivo(const QString& caminho, const QString& causa, int erro)
-    : Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(caminho), causa)),
+    : Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                    .arg(QDir::toNativeSeparators(caminho), causa)),
       caminho_(caminho), causa_(causa), erro_(erro) {}
 
-TGravacaoArquivo::TGravacaoArquivo(const QString& caminho, Opcao opcao) : caminho_(caminho), arquivo_(caminho) {
+TGravacaoArquivo::TGravacaoArquivo(const QString& caminho, Opcao opcao)
+    : caminho_(caminho), arquivo_(caminho) {
     if (caminho.trimmed().isEmpty())
         throw EGravacaoArquivo(caminho, QStringLiteral("nome de arquivo não informado"), 0);
     int erro = 0;
@@ -103,10 +105,11 @@ TGravacaoArquivo::TGravacaoArquivo(const QString& caminho, Opcao opcao) : caminh
         errno = 0;
         if (!QDir().mkpath(pasta)) {
             const int e = errno;
-            throw EGravacaoArquivo(caminho_,
-                                   QStringLiteral("não foi possível criar a pasta %1 (%2)")
-                                       .arg(QDir::toNativeSeparators(pasta), CausaErroGravacao(e ? e : EACCES)),
-                                   e);
+            throw EGravacaoArquivo(
+                caminho_,
+                QStringLiteral("não foi possível criar a pasta %1 (%2)")
+                    .arg(QDir::toNativeSeparators(pasta), CausaErroGravacao(e ? e : EACCES)),
+                e);
         }
     }
     errno = 0;
@@ -148,8 +151,10 @@ void TGravacaoArquivo::falha(EtapaGravacao etapa, int erro) {
     if (erro == 0 && etapa == EtapaGravacao::Abertura) {
         // QSaveFile refuses an existing read-only target without a system error
         const QFileInfo info(caminho_);
-        if (!info.absoluteDir().exists()) erro = ENOENT;
-        else if (info.exists() && !info.isWritable()) erro = EACCES;
+        if (!info.absoluteDir().exists())
+            erro = ENOENT;
+        else if (info.exists() && !info.isWritable())
+            erro = EACCES;
     }
     if (arquivo_.isOpen()) arquivo_.cancelWriting();
     const bool semTexto = texto.isEmpty() || texto == QLatin1String("Unknown error");

@@ -75,9 +75,10 @@ void TServicoCFeSat::sequenciaSat(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeS
                 sat.CFe.ide.nCFe, sat.CFe.ide.nserieSAT);
     for (const auto& falha : std::as_const(sat.FalhasGravacao))
         if (e.Aviso)
-            e.Aviso(QStringLiteral("O CF-e foi emitido e gravado no banco de dados, mas o arquivo %1 não pôde "
-                                   "ser gravado: %2")
-                        .arg(falha.Arquivo, falha.Causa));
+            e.Aviso(
+                QStringLiteral("O CF-e foi emitido e gravado no banco de dados, mas o arquivo %1 não pôde "
+                               "ser gravado: %2")
+                    .arg(falha.Arquivo, falha.Causa));
     try {
         sat.ImprimirExtrato();
     } catch (const Exception& x) {

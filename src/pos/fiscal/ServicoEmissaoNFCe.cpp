@@ -48,8 +48,9 @@ QStringList AvisosArquivosNFCe(fn::TVizeNFe& comp) {
     QStringList avisos;
     for (const auto& f : comp.FalhasGravacao()) {
         const QString arquivo = f.Arquivo.isEmpty() ? QString() : f.Arquivo + u' ';
-        avisos << QStringLiteral("A NFC-e foi autorizada e gravada no banco de dados, mas o arquivo %1não pôde "
-                                 "ser gravado: %2")
+        avisos << QStringLiteral(
+                      "A NFC-e foi autorizada e gravada no banco de dados, mas o arquivo %1não pôde "
+                      "ser gravado: %2")
                       .arg(arquivo, f.Causa);
     }
     avisos.removeDuplicates();

@@ -107,7 +107,8 @@ TEST_F(GravacaoArquivoTest, RealFolderFaultsAreNamed) {
     } casos[] = {
         {dir.filePath("sumiu/nota.xml"), os::TGravacaoArquivo::SemPasta, "a pasta não existe"},
         // a folder that cannot be made: its path runs through a file
-        {dir.filePath("nota.xml/sub/a.xml"), os::TGravacaoArquivo::CriaPasta, "não foi possível criar a pasta"},
+        {dir.filePath("nota.xml/sub/a.xml"), os::TGravacaoArquivo::CriaPasta,
+         "não foi possível criar a pasta"},
         {dir.path(), os::TGravacaoArquivo::SemPasta, "Não foi possível gravar o arquivo"},
     };
     for (const auto& c : casos) {
@@ -127,7 +128,8 @@ TEST_F(GravacaoArquivoTest, RealFolderFaultsAreNamed) {
 TEST_F(GravacaoArquivoTest, ARealShortWriteFailsInsteadOfCuttingTheFile) {
     // the process may not grow a file past 4 KiB: the buffered bytes fail at the flush, as on a
     // full disk, where a plain write left a 4,096-byte file and reported success
-    struct sigaction ignora {}, antes{};
+    struct sigaction ignora {
+    }, antes{};
     ignora.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignora, &antes);
     rlimit limite{}, original{};
@@ -143,8 +145,9 @@ TEST_F(GravacaoArquivoTest, ARealShortWriteFailsInsteadOfCuttingTheFile) {
     }
     setrlimit(RLIMIT_FSIZE, &original);
     sigaction(SIGXFSZ, &antes, nullptr);
-    EXPECT_EQ(mensagem, QStringLiteral("Não foi possível gravar o arquivo %1: o arquivo excede o tamanho permitido")
-                            .arg(alvo));
+    EXPECT_EQ(mensagem,
+              QStringLiteral("Não foi possível gravar o arquivo %1: o arquivo excede o tamanho permitido")
+                  .arg(alvo));
     EXPECT_EQ(Ler(alvo), anterior);
     EXPECT_EQ(Arquivos(dir.path()), QStringList{"nota.xml"});
 }

@@ -183,7 +183,8 @@ bool TGerador::SalvarArquivo(const QString& CaminhoArquivo, TpcnFormatoGravacao 
     for (const QString& linha : linhas)
         saida += linha + QLatin1String("\r\n");
 
-    os::GravarArquivo(CaminhoArquivo, FormatoGravacao == fgXML ? saida.toUtf8() : CodificarWindows1252(saida));
+    os::GravarArquivo(CaminhoArquivo,
+                      FormatoGravacao == fgXML ? saida.toUtf8() : CodificarWindows1252(saida));
     return true;
 }
 

@@ -343,7 +343,8 @@ void TCTeConsulta::SalvarEventos() {
         if (!pasta.endsWith(u'/')) pasta += u'/';
         xml.remove(QStringLiteral("ds:"));
         if (a.SalvarEvento && !xml.isEmpty())
-            CTe().GravarCopia(pasta + identificador + QStringLiteral("-procEventoCTe.xml"), xml, QString(), true);
+            CTe().GravarCopia(pasta + identificador + QStringLiteral("-procEventoCTe.xml"), xml, QString(),
+                              true);
     }
 }
 

@@ -145,7 +145,8 @@ void Conhecimento::Assinar() {
     const TArquivosConfCTe& a = Configuracoes().Arquivos();
     // the signed document is the caller's to keep: a copy on disk that fails only warns
     if (a.Salvar && !a.SalvarApenasCTeProcessados)
-        comp.GravarCopia([&] { comp.Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_); });
+        comp.GravarCopia(
+            [&] { comp.Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_); });
 }
 
 QString Conhecimento::GerarCTeIni() {
