@@ -218,10 +218,18 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
         case TDesfecho::Cancelada:
             gravaSituacao(comp, codigo, QStringLiteral("3"), false);
             break;
-        case TDesfecho::Denegada:
-            comp.NotasFiscais().Items(0).GravarXML();
+        case TDesfecho::Denegada: {
+            // the denial is the authority's record: the row first, its file a copy
             gravaSituacao(comp, codigo, QStringLiteral("6"), true);
+            fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+            comp.GravarCopia([&nota] { nota.GravarXML(); });
+            for (const auto& f : comp.FalhasGravacao())
+                r.FalhaArquivo << QStringLiteral("A NF-e denegada foi gravada no banco de dados, mas o arquivo %1 "
+                                                 "não pôde ser gravado: %2")
+                                      .arg(f.Arquivo, f.Causa);
+            comp.LimparFalhasGravacao();
             break;
+        }
         case TDesfecho::Duplicada:
             gravaSituacao(comp, codigo, QStringLiteral("4"), false);
             break;
