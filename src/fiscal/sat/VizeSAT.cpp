@@ -484,10 +484,16 @@ void TVizeSAT::DecodificaRetorno6000() {
     CFe.SetXMLString(xml);
     ExigeIdCFeSAT(CFe.infCFe.ID, QStringLiteral("um CF-e de venda"));
     if (ConfigArquivos.SalvarCFe) {
-        const QString caminho =
-            CalcCFeNomeArq(ConfigArquivos.PastaCFeVenda(), {}, {}, QStringLiteral(".xml"));
-        GravarCopia(caminho, CFe.XMLOriginal());
-        DoLog(QStringLiteral("  Gravando XML Venda recebido: ") + caminho);
+        try {
+            const QString caminho =
+                CalcCFeNomeArq(ConfigArquivos.PastaCFeVenda(), {}, {}, QStringLiteral(".xml"));
+            GravarCopia(caminho, CFe.XMLOriginal());
+            DoLog(QStringLiteral("  Gravando XML Venda recebido: ") + caminho);
+        } catch (const EVizeSATErro& e) {
+            // the folder could not be made: the issued CF-e is the caller's to record all the same
+            FalhasGravacao << TFalhaGravacao{
+                ConfigArquivos.CalcPath(ConfigArquivos.PastaCFeVenda(), CFe.Emit.CNPJ, CFe.ide.dhEmi), e.Message()};
+        }
     }
 }
 
@@ -497,10 +503,16 @@ void TVizeSAT::DecodificaRetorno7000() {
     CFeCanc.SetXMLString(xml);
     ExigeIdCFeSAT(CFeCanc.infCFe.ID, QStringLiteral("um CF-e de cancelamento"));
     if (ConfigArquivos.SalvarCFeCanc) {
-        const QString caminho =
-            CalcCFeCancNomeArq(ConfigArquivos.PastaCFeCancelamento(), {}, {}, QStringLiteral(".xml"));
-        GravarCopia(caminho, CFeCanc.XMLOriginal());
-        DoLog(QStringLiteral("  Gravando XML Cancelamento recebido: ") + caminho);
+        try {
+            const QString caminho =
+                CalcCFeCancNomeArq(ConfigArquivos.PastaCFeCancelamento(), {}, {}, QStringLiteral(".xml"));
+            GravarCopia(caminho, CFeCanc.XMLOriginal());
+            DoLog(QStringLiteral("  Gravando XML Cancelamento recebido: ") + caminho);
+        } catch (const EVizeSATErro& e) {
+            FalhasGravacao << TFalhaGravacao{ConfigArquivos.CalcPath(ConfigArquivos.PastaCFeCancelamento(),
+                                                                     CFeCanc.Emit.CNPJ, CFeCanc.ide.dhEmi),
+                                             e.Message()};
+        }
     }
 }
 
