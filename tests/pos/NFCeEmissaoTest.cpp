@@ -350,17 +350,16 @@ TEST_F(NFCeEmissaoTest, AnAuthorisedNoteIsRecordedEvenWhenItsFilesCannotBeWritte
         EXPECT_FALSE(protocolo.isEmpty());
         EXPECT_TRUE(xml.contains("<protNFe")) << xml.left(200).toStdString();
         EXPECT_EQ(Tag(xml, "nProt"), protocolo);
-        // the operator is told which files are missing, the note's own among them
-        ASSERT_FALSE(r.Mensagens.isEmpty());
+        // the operator is told, in one message, which files are missing, the note's own among them
+        ASSERT_EQ(r.Mensagens.size(), 1);
+        const QString chave =
+            Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
         bool nota = false;
-        for (const QString& m : r.Mensagens) {
+        for (const QString& m : r.Mensagens[0].split(u'\r')) {
             EXPECT_TRUE(m.startsWith("A NFC-e foi autorizada e gravada no banco de dados, mas o arquivo "))
                 << m.toStdString();
             EXPECT_TRUE(m.contains(QString::fromUtf8(c.causa))) << m.toStdString();
-            nota = nota ||
-                   m.contains(
-                       Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString() +
-                       "-nfe.xml");
+            nota = nota || m.contains(chave + "-nfe.xml");
         }
         EXPECT_TRUE(nota) << r.Mensagens.join(u'|').toStdString();
         // and no half-written file or temporary copy is left behind

@@ -55,7 +55,8 @@ QStringList AvisosArquivosNFCe(fn::TVizeNFe& comp) {
     }
     avisos.removeDuplicates();
     comp.LimparFalhasGravacao();
-    return avisos;
+    // one message for the operator, however many copies failed
+    return avisos.isEmpty() ? QStringList() : QStringList{avisos.join(QStringLiteral("\r"))};
 }
 
 TDesfechoNFCe DespachaRespostaNFCe(fn::TVizeNFe& comp, bool semResposta, const QString& textoErro) {
