@@ -105,10 +105,12 @@ void TComandoIntegrador::GravarBackup(const QString& nome, const QString& conteu
     if (PastaBackup.trimmed().isEmpty()) return;
     const QString pasta =
         ComSeparador(ComSeparador(PastaBackup) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    QDir().mkpath(pasta);
-    QFile f(pasta + nome);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(CodificarWindows1252(MascararCredenciais(conteudo)));
+    // a backup copy that cannot be written is skipped, never left cut
+    try {
+        os::GravarArquivo(pasta + nome, CodificarWindows1252(MascararCredenciais(conteudo)),
+                          os::TGravacaoArquivo::CriaPasta);
+    } catch (const os::EGravacaoArquivo&) {
+    }
 }
 
 QString TComandoIntegrador::CriarArquivo(const QString& nomeBase, const QString& conteudo) {
