@@ -3,6 +3,7 @@
 #include "collection/Boleto.h"
 #include "collection/TipoOcorrencia.h"
 #include "finance/Baixas.h"
+#include "finance/BaixasRetorno.h"
 #include "finance/RegrasBaixa.h"
 #include "finance/Titulos.h"
 #include "finance/cobranca/DtmCBR.h"
@@ -81,10 +82,9 @@ struct TServicoRetorno::TComandos {
                    ":TITULO, :LOC, :JL, :SR, :LP, :REC, :SEU, :NOSSO, :VD, :VP, :VR, :VDESC, :VJ, :VDESP, "
                    ":DO, "
                    ":BANCO, :AG, :ORIGEM, :FORMA, :TIPO, :TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)")),
-          usuario(conn, QStringLiteral("UPDATE CRECEBER SET FK_USUARIO = :U WHERE CODIGO = :T")),
           baixas(sessao) {}
-    data::TComandoPreparado remessa, item, usuario;
-    TServicoBaixas baixas;
+    data::TComandoPreparado remessa, item;
+    TBaixasRetorno baixas;
 };
 
 QString TServicoRetorno::SqlLista() {
@@ -312,10 +312,8 @@ void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq
         if (bx.Recebido > bx.Saldo()) bx.Juros += bx.Recebido - bx.Saldo();
         bx.PercJuros = PercentualDoValor(bx.Juros, bx.Parcela);
         bx.PercDesconto = PercentualDoValor(bx.Desconto, bx.Parcela);
+        // the receivable takes the session's user with its recomputed balance
         item.Recebimento = comandos.baixas.Baixa(bx).Recebimento;
-        // the receivable names who imported the file
-        comandos.usuario.Executa(
-            {{"U", sessao_.Usuario ? QVariant(sessao_.Usuario) : QVariant()}, {"T", bx.Titulo}});
     }
 
     const auto nulo = [](int v) { return v ? QVariant(v) : QVariant(); };
