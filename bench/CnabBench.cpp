@@ -48,13 +48,13 @@ void PreencherTitulos(TVizeBoleto& boleto) {
         t.DataDocumento = QDate(2025, 3, 10);
         t.SetVencimento(QDate(2025, 4, 15));
         t.SetValorDocumento(100 + i);
-        t.Frio().Sacado.NomeSacado = QStringLiteral("Jose da Silva");
-        t.Frio().Sacado.CNPJCPF = QStringLiteral("52998224725");
-        t.Frio().Sacado.Logradouro = QStringLiteral("Av. Brasil");
-        t.Frio().Sacado.Numero = QStringLiteral("1500");
-        t.Frio().Sacado.Cidade = QStringLiteral("Sao Paulo");
-        t.Frio().Sacado.UF = QStringLiteral("SP");
-        t.Frio().Sacado.CEP = QStringLiteral("01430000");
+        t.Sacado.NomeSacado = QStringLiteral("Jose da Silva");
+        t.Sacado.CNPJCPF = QStringLiteral("52998224725");
+        t.Sacado.Logradouro = QStringLiteral("Av. Brasil");
+        t.Sacado.Numero = QStringLiteral("1500");
+        t.Sacado.Cidade = QStringLiteral("Sao Paulo");
+        t.Sacado.UF = QStringLiteral("SP");
+        t.Sacado.CEP = QStringLiteral("01430000");
     }
 }
 
@@ -82,13 +82,12 @@ std::vector<TTituloCru> TitulosCrus(const TVizeBoleto& boleto) {
         c.nNosso = Texto(c.nosso, sizeof c.nosso, t.NossoNumeroArmazenado());
         c.nDocumento = Texto(c.documento, sizeof c.documento, t.NumeroDocumento);
         c.nSeu = Texto(c.seu, sizeof c.seu, t.SeuNumero);
-        c.nCnpj = Texto(c.cnpj, sizeof c.cnpj, t.Frio().Sacado.CNPJCPF);
-        c.nNome = Texto(c.nome, sizeof c.nome, t.Frio().Sacado.NomeSacado);
-        c.nEndereco =
-            Texto(c.endereco, sizeof c.endereco, t.Frio().Sacado.Logradouro + u' ' + t.Frio().Sacado.Numero);
-        Texto(c.cep, sizeof c.cep, t.Frio().Sacado.CEP);
-        c.nCidade = Texto(c.cidade, sizeof c.cidade, t.Frio().Sacado.Cidade);
-        Texto(c.uf, sizeof c.uf, t.Frio().Sacado.UF);
+        c.nCnpj = Texto(c.cnpj, sizeof c.cnpj, t.Sacado.CNPJCPF);
+        c.nNome = Texto(c.nome, sizeof c.nome, t.Sacado.NomeSacado);
+        c.nEndereco = Texto(c.endereco, sizeof c.endereco, t.Sacado.Logradouro + u' ' + t.Sacado.Numero);
+        Texto(c.cep, sizeof c.cep, t.Sacado.CEP);
+        c.nCidade = Texto(c.cidade, sizeof c.cidade, t.Sacado.Cidade);
+        Texto(c.uf, sizeof c.uf, t.Sacado.UF);
         c.venc[0] = t.Vencimento().day(), c.venc[1] = t.Vencimento().month(),
         c.venc[2] = t.Vencimento().year();
         c.emissao[0] = t.DataDocumento.day(), c.emissao[1] = t.DataDocumento.month(),

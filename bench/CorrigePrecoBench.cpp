@@ -1,20 +1,20 @@
 // The batch price change over 100,000 products (a count may be given as the first
-// argument) against a bare loop of the same per-product statements and commit. The run
-// should stay within 5 times the bare loop.
-// Each side commits once per product, about nine page writes each: with the database's
-// synchronous writes on, both sides waited mostly on a disk that other builds share, four to
-// eleven minutes a side (one run past twenty minutes), and the ratio swung with that load
-// (2.81x, 0.62x). The bench's copy writes asynchronously, so both sides time the statements and
-// the engine's work.
+// argument) on the database writing synchronously, as a shop's does, against a bare loop of
+// the same statements: each product's price and margin in one update, its log row under a key
+// the generator gives a block at a time, one commit per block of products. Each side starts from
+// a fresh copy of the products. The run should finish within 15 s and within 1.5 times the bare
+// loop.
 // Run: build/bench/bench_corrige_preco [products]
 #include "BaseBench.h"
-#include "registers/produtos/ServicoCorrigePreco.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
+#include "registers/produtos/ServicoCorrigePreco.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 using namespace qelt;
@@ -43,38 +43,46 @@ void PreparaProdutos(data::TConnection& conn, int quantidade) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int quantidade = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 100000;
-    TBaseBench banco("bench-corrige-preco", true);
-    data::TConnection& conn = banco.conn;
-
-    PreparaProdutos(conn, quantidade);
+    const int bloco = registers::TServicoCorrigePreco::kBloco;
     QElapsedTimer relogio;
+    TBaseBench bareBanco("bench-corrige-preco-bare");
+    data::TConnection& conn = bareBanco.conn;
+    PreparaProdutos(conn, quantidade);
     relogio.start();
     {
         const QDate hoje = QDate::currentDate();
-        int chave = 1;
-        for (int codigo = 1; codigo <= quantidade; ++codigo) {
+        for (int inicio = 1; inicio <= quantidade; inicio += bloco) {
+            const int fim = std::min(inicio + bloco - 1, quantidade);
             data::TTransactionGuard t(conn);
-            data::ExecStatement(conn, "UPDATE PRODUTO SET PR_VENDA = :PRECO WHERE CODIGO = :CODIGO",
-                                {{"PRECO", 13.2}, {"CODIGO", codigo}});
-            data::ExecStatement(
-                conn,
-                QString::fromUtf8("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, E_S, TRANSACAO, DATA) "
-                                  "VALUES (:CODIGO, :PRODUTO, 'P', 'AJUSTE DE PREÇO EM LOTE', :DATA)"),
-                {{"CODIGO", chave++}, {"PRODUTO", codigo}, {"DATA", hoje}});
-            data::ExecStatement(conn, "UPDATE PRODUTO SET MARGEM = :MARGEM WHERE CODIGO = :CODIGO",
-                                {{"MARGEM", 20.0}, {"CODIGO", codigo}});
+            int chave =
+                data::ReservaChaves(conn, "GEN_ACERTA_ESTOQUE_ID", "ACERTA_ESTOQUE", fim - inicio + 1);
+            for (int codigo = inicio; codigo <= fim; ++codigo) {
+                data::ExecStatement(
+                    conn, "UPDATE PRODUTO SET PR_VENDA = :PRECO, MARGEM = :MARGEM WHERE CODIGO = :CODIGO",
+                    {{"PRECO", 13.2}, {"MARGEM", 20.0}, {"CODIGO", codigo}});
+                data::ExecStatement(
+                    conn,
+                    QString::fromUtf8("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, E_S, TRANSACAO, DATA) "
+                                      "VALUES (:CODIGO, :PRODUTO, 'P', 'AJUSTE DE PREÇO EM LOTE', :DATA)"),
+                    {{"CODIGO", chave++}, {"PRODUTO", codigo}, {"DATA", hoje}});
+            }
             t.Commit();
         }
     }
     const double bare = relogio.nsecsElapsed() / 1e9;
 
-    PreparaProdutos(conn, quantidade);
-    core::TSessao sessao(&conn);
+    TBaseBench programaBanco("bench-corrige-preco");
+    PreparaProdutos(programaBanco.conn, quantidade);
+    core::TSessao sessao(&programaBanco.conn);
+    int passos = 0;
     relogio.restart();
-    const int alterados = registers::TServicoCorrigePreco(sessao).Executa(0, 20);
+    const int alterados = registers::TServicoCorrigePreco(sessao).Executa(0, 20, [&](int, int) {
+        ++passos;
+        return true;
+    });
     const double run = relogio.nsecsElapsed() / 1e9;
 
-    std::printf("products %d, repriced %d\nbare loop %.2f s\nbatch run %.2f s (%.2fx)\n", quantidade,
-                alterados, bare, run, run / bare);
-    return run <= 5 * bare && alterados == quantidade ? 0 : 1;
+    std::printf("products %d, repriced %d, progress steps %d\nbare loop %.2f s\nbatch run %.2f s (%.2fx)\n",
+                quantidade, alterados, passos, bare, run, run / bare);
+    return run <= 15 && run <= 1.5 * bare && alterados == quantidade ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // Benchmark, not a test: an EFD ICMS/IPI file of 300,000 participant lines written by
 // SaveFileTXT, against fputs of the same bytes to a file in the same run. Target 3x. On this
 // shared 8-core machine: 5.0x to 5.8x before lines were encoded straight into the output's
-// pending block, the registers kept in blocks and freed on a worker, and the file sent to
+// pending block, the registers kept in blocks, and the file sent to
 // disk as it grows (SaveFileTXT still syncs it before the final name); 2.0x to 2.9x after.
 // Run: build/bench/bench_efd
 #include "sped/SpedFiscal.h"

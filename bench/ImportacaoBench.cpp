@@ -1,9 +1,12 @@
-// The product import of a 10,000-row sheet against a bare loop of the same bound INSERTs
-// (one transaction per row, as the import writes them); the import should stay within 5×.
+// The product import of a 10,000-row sheet on the database writing synchronously, against a
+// bare loop doing the same work on a fresh copy: the sheet read by the same reader, per row the
+// bar code look-up and the bound INSERT of the row the rules build, one COMMIT per block of 500
+// rows as the import commits. The import should finish within 5 s and within 1.5× the bare loop.
 // Run: build/bench/bench_importacao
 #include "BaseBench.h"
 #include "core/manutencao/ImportacaoPlanilha.h"
 #include "platform/data/Query.h"
+#include "platform/spreadsheet/Planilha.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -57,7 +60,9 @@ int main(int argc, char** argv) {
     std::printf("import of %d rows: %.0f ms (%d inserted, %d errors)\n", kLinhas, importacao, imp.Inseridas(),
                 erros);
 
-    // The same row the rules build, bound in a bare loop.
+    // The same rows the rules build, bound in a bare loop on a copy of its own.
+    TBaseBench bareBanco("bench-importacao-bare");
+    data::TConnection& bareConn = bareBanco.conn;
     core::TLinhaImportacao modelo;
     const auto regras = core::RegrasImportacao(core::TTipoImportacao::Produtos, {18, 12}, {});
     regras.Fixas(modelo, 0, 1);
@@ -72,27 +77,43 @@ int main(int argc, char** argv) {
                                {"QTD_ATUAL", "1"}})
         regras.Coluna(modelo, c, v);
     regras.Padroes(modelo, 1);
-    data::ExecStatement(conn, "delete from produto");
     QStringList marcas;
     for (int i = 0; i < modelo.Colunas.size(); ++i)
         marcas << "?";
-    QSqlQuery q(conn.Database());
-    q.prepare("insert into produto (" + modelo.Colunas.join(',') + ") values (" + marcas.join(',') + ")");
-    const int codigo = static_cast<int>(modelo.Colunas.indexOf("CODIGO"));
-    // prepared once; each exec runs and commits in a transaction of its own
+    const auto coluna = [&](const char* nome) { return static_cast<int>(modelo.Colunas.indexOf(nome)); };
+    const int codigo = coluna("CODIGO"), descricao = coluna("DESCRICAO"), barra = coluna("CODBARRA");
     int falhas = 0;
     t.restart();
-    for (int i = 1; i <= kLinhas; ++i) {
-        QVariantList valores = modelo.Valores;
-        valores[codigo] = static_cast<double>(i);
-        for (int c = 0; c < valores.size(); ++c)
-            q.bindValue(c, valores[c]);
-        if (!q.exec()) ++falhas;
+    const spreadsheet::TPlanilha lida = spreadsheet::LePlanilha(arquivo);
+    const double leitura = t.nsecsElapsed() / 1e6;
+    QSqlQuery existe(bareConn.Database()), insere(bareConn.Database());
+    existe.prepare("select count(*) from produto where codbarra = ? and empresa = ?");
+    insere.prepare("insert into produto (" + modelo.Colunas.join(',') + ") values (" + marcas.join(',') +
+                   ")");
+    for (int inicio = 2; inicio <= lida.LastRow(); inicio += 500) {
+        bareConn.Database().transaction();
+        for (int linha = inicio; linha < inicio + 500 && linha <= lida.LastRow(); ++linha) {
+            QVariantList valores = modelo.Valores;
+            valores[codigo] = lida.Celula(linha, 1).toDouble();
+            valores[descricao] = lida.Celula(linha, 2);
+            valores[barra] = lida.Celula(linha, 3);
+            existe.bindValue(0, valores[barra]);
+            existe.bindValue(1, 1);
+            if (existe.exec() && existe.next() && existe.value(0).toInt() > 0) ++falhas;
+            existe.finish();
+            for (int c = 0; c < valores.size(); ++c)
+                insere.bindValue(c, valores[c]);
+            if (!insere.exec()) ++falhas;
+        }
+        bareConn.Database().commit();
     }
     if (falhas) std::fprintf(stderr, "bare loop: %d failed inserts\n", falhas);
     const double bare = t.nsecsElapsed() / 1e6;
-    std::printf("bare loop of the same bound INSERTs: %.0f ms\n", bare);
-    std::printf("ratio: %.2f (limit 5.00) %s\n", importacao / bare,
-                importacao <= 5 * bare ? "ok" : "TOO SLOW");
-    return importacao <= 5 * bare ? 0 : 1;
+    std::printf(
+        "bare loop (same reader, look-up and INSERT per row, a COMMIT per 500): %.0f ms (the sheet read "
+        "%.0f ms)\n",
+        bare, leitura);
+    const bool ok = importacao <= 5000 && importacao <= 1.5 * bare && imp.Inseridas() == kLinhas;
+    std::printf("ratio: %.2f (limits 5 s and 1.5x) %s\n", importacao / bare, ok ? "ok" : "TOO SLOW");
+    return ok ? 0 : 1;
 }

@@ -8,7 +8,6 @@
 #include "core/screens/acesso/FrmAcesso.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/os/Os.h"
-#include "platform/ui/CargaFontes.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -24,7 +23,6 @@ using namespace qelt;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) return 2;
-    const ui::TCargaFontes fontes;
     os::SetProgramFolder(QString::fromLocal8Bit(argv[1]));
     ui::TScopedMessages mensagens; // a message at start would wait for a click: it fails the run instead
     bool falhou = false;

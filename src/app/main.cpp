@@ -5,7 +5,6 @@
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
-#include "platform/ui/CargaFontes.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Kolvemarte");
     QApplication::setApplicationDisplayName("Qelt ERP");
     qelt::os::EndAtOnceOnRequest();
-    const qelt::ui::TCargaFontes fontes; // read while the database attaches
     // The embedded engine reads its configuration beside the program, before the first connection.
     if (qEnvironmentVariableIsEmpty("FIREBIRD"))
         qputenv("FIREBIRD", (qelt::os::ProgramFolder() + "/firebird").toLocal8Bit());

@@ -54,7 +54,7 @@ void TVizeBancoClass::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& A
 }
 
 QString TVizeBancoClass::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
-    const QStringList& mensagem = ATitulo->Frio().Mensagem;
+    const QStringList& mensagem = ATitulo->Mensagem;
     if (mensagem.size() <= 1) return {};
     QString nossoNumero, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nossoNumero, digito);
@@ -80,7 +80,7 @@ QString TVizeBancoClass::DefineEspecieDoc(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoClass::CodigoInscricaoSacado(TVizeTitulo* ATitulo) {
-    switch (ATitulo->Frio().Sacado.Pessoa) {
+    switch (ATitulo->Sacado.Pessoa) {
     case pFisica:
         return u"01"_s;
     case pJuridica:
@@ -91,7 +91,7 @@ QString TVizeBancoClass::CodigoInscricaoSacado(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoClass::CodigoInscricaoAvalista(TVizeTitulo* ATitulo) {
-    switch (ATitulo->Frio().Sacado.SacadoAvalista.Pessoa) {
+    switch (ATitulo->Sacado.SacadoAvalista.Pessoa) {
     case pFisica:
         return u"1"_s;
     case pJuridica:
@@ -108,8 +108,8 @@ QString TVizeBancoClass::IdentificacaoEmissaoBoleto(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoClass::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
-    const QString i1 = CampoN(ATitulo->Frio().Instrucao1.trimmed(), 2);
-    const QString i2 = CampoN(ATitulo->Frio().Instrucao2.trimmed(), 2);
+    const QString i1 = CampoN(ATitulo->Instrucao1.trimmed(), 2);
+    const QString i2 = CampoN(ATitulo->Instrucao2.trimmed(), 2);
     const QDate vencimento = ATitulo->Vencimento();
     const QDate protesto = ATitulo->DataProtesto();
     if (protesto.isValid() && protesto > vencimento)

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <new>
 #include <utility>
 
 namespace qelt::collection {
@@ -21,21 +20,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Inlined by force (the readers' per-field steps, by the thousand per file): a call of a function that only
-// prefetches is otherwise dropped as one without effect.
-#if defined(__GNUC__)
-#define QELT_EM_LINHA [[gnu::always_inline]] inline
-#else
-#define QELT_EM_LINHA inline
-#endif
-
 // Characters pos to pos + len - 1 of the line, without a copy.
-QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, int pos, int len) {
+inline QStringView TrechoRetorno(const QString& linha, int pos, int len) {
     if (pos < 1 || len <= 0 || pos > linha.size()) return {};
     return QStringView(linha).sliced(pos - 1, std::min<qsizetype>(len, linha.size() - (pos - 1)));
 }
 
-QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
+inline QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
     return TrechoRetorno(linha, p.pos, p.tamanho);
 }
 
@@ -58,24 +49,6 @@ qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
     return StrToInt64Def(texto, padrao);
 }
 
-// Each line is a text of its own somewhere in memory, which the processor cannot foresee: the
-// lines a few ahead are asked for while this one is read (the reading waited on them most).
-constexpr int kLinhasAdiante = 4;
-QELT_EM_LINHA void PreBuscarLinha(const QStringList& linhas, int i, int ultima) {
-#if defined(__GNUC__)
-    if (i > ultima) return;
-    const QString& linha = linhas[i];
-    const char* const p = reinterpret_cast<const char*>(linha.constData());
-    const qsizetype bytes = linha.size() * qsizetype(sizeof(QChar));
-    for (qsizetype k = 0; k < bytes; k += 64)
-        __builtin_prefetch(p + k);
-#else
-    Q_UNUSED(linhas)
-    Q_UNUSED(i)
-    Q_UNUSED(ultima)
-#endif
-}
-
 // The dates last made of a file's digits: the same few dates (the day of the occurrences, of
 // the credit) come on line after line. A date depends only on its digits and the file's year.
 class TDatasLidas {
@@ -91,22 +64,10 @@ private:
     std::array<TEntrada, 8> fEntradas;
 };
 
-// An amount field of the layout, the lanes of its characters made once for the file.
+// An amount field of the layout, with its name for a refusal's text.
 struct TCampoValor {
-    TCampoValor(const TPosicao& p, const char* nome) : posicao(p), campo(nome) {
-#if defined(__SSE2__)
-        if (p.pos >= 1 && p.tamanho > 0 && p.tamanho <= 16 && p.pos - 1 + p.tamanho >= 16) {
-            fim = p.pos - 1 + p.tamanho;
-            faixas = FaixasDoCampo(p.tamanho);
-        }
-#endif
-    }
     TPosicao posicao;
     const char* campo;
-#if defined(__SSE2__)
-    qsizetype fim = 0; // 0: not read by lanes
-    TFaixasCampo faixas{};
-#endif
 };
 
 // Reads the fields of one detail line strictly, naming the file, the line and the field of
@@ -120,41 +81,30 @@ struct TCamposRetorno {
 
     // The number of a field that is read (an empty one is 0).
     // Digits only (nearly every field) read in line, the rest apart.
-    QELT_EM_LINHA qint64 Numero(const TPosicao& p, const char* campo) const {
+    inline qint64 Numero(const TPosicao& p, const char* campo) const {
         qint64 numero;
         return DigitosRetorno(linha, p.pos, p.tamanho, numero) ? numero : NumeroDeOutroJeito(p, campo);
     }
-#if defined(__GNUC__)
-    [[gnu::noinline]]
-#endif
     qint64
     NumeroDeOutroJeito(const TPosicao& p, const char* campo) const {
         if (p.pos >= 1 && p.tamanho > 0 && BrancosRetorno(linha, p.pos, p.tamanho)) return 0;
         return NumeroRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}).value_or(0);
     }
-    // An amount's cents (an empty field is 0): digits only read by the field's lanes.
-    QELT_EM_LINHA qint64 Centavos(const TCampoValor& v) const {
-        qint64 centavos;
-#if defined(__SSE2__)
-        if (v.fim > 0 && v.fim <= linha.size() &&
-            DigitosEmFaixas(QStringView(linha).utf16(), v.fim, v.faixas, centavos))
-            return centavos;
-#endif
-        return Numero(v.posicao, v.campo);
-    }
+    // An amount's cents (an empty field is 0).
+    qint64 Centavos(const TCampoValor& v) const { return Numero(v.posicao, v.campo); }
     // An amount; unread fields leave the value. Most of a line's amounts are zero, which needs
     // no division (the divisions of a line's amounts waited on each other).
-    QELT_EM_LINHA void Valor(const TCampoValor& v, double& destino) const {
+    inline void Valor(const TCampoValor& v, double& destino) const {
         if (!v.posicao.Lida()) return;
         const qint64 centavos = Centavos(v);
         destino = centavos == 0 ? 0.0 : double(centavos) / 100.0;
     }
     // A date; zeros or blanks are none.
-    QELT_EM_LINHA QDate Data(const TPosicao& p, const char* campo) const {
+    inline QDate Data(const TPosicao& p, const char* campo) const {
         return p.Lida() ? Data(linha, p.pos, p.tamanho, campo) : QDate();
     }
     // The date the same characters made on an earlier line taken in line; the rest apart.
-    QELT_EM_LINHA QDate Data(QStringView texto, int pos, int tamanho, const char* campo) const {
+    inline QDate Data(QStringView texto, int pos, int tamanho, const char* campo) const {
         if ((tamanho == 6 || tamanho == 8) && pos >= 1 && pos - 1 + tamanho <= texto.size()) {
             const char16_t* const c = texto.utf16() + (pos - 1);
             // Loads of fixed sizes: a copy of the field's own size into a part of b was a call,
@@ -174,9 +124,6 @@ struct TCamposRetorno {
         }
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
     }
-#if defined(__GNUC__)
-    [[gnu::noinline]]
-#endif
     QDate
     DataNova(QStringView texto, int pos, int tamanho, const char* campo, quint64 a, quint64 b) const {
         // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
@@ -245,18 +192,11 @@ private:
     QString fLida, fFeita;
 };
 
-// Makes the titles of one file in place of the list's: the bank's payment place and the clock
-// are taken once, the list is sized for the file's lines, and the memory of the titles it
-// held is made into the new ones (the rest is freed with this maker).
 // The occurrence types of a file's codes, found once each (a layout's table is the same for
-// the whole file); with the texts of the layout's codes, found again for the next file.
+// the whole file).
 class TTiposLidos {
 public:
-    TTiposLidos() {
-        fTipos.fill(-1);
-        TextosDaLeitura().Limpar();
-    }
-    ~TTiposLidos() { TextosDaLeitura().Limpar(); }
+    TTiposLidos() { fTipos.fill(-1); }
     TTiposLidos(const TTiposLidos&) = delete;
     TTiposLidos& operator=(const TTiposLidos&) = delete;
     TVizeTipoOcorrencia Tipo(TVizeBancoClass& banco, int codigo) {
@@ -269,78 +209,26 @@ private:
     std::array<int, 100> fTipos;
 };
 
-// The texts of the title a new one replaces, in whose memory the new one's are written.
-struct TReuso {
-    QString seuNumero, numeroDocumento, nossoNumero;
-};
-
+// Makes the titles of one file in place of the list's: the bank's payment place and the clock
+// are taken once, and the list is sized for the file's lines.
 class TNovosTitulos {
 public:
     TNovosTitulos(TVizeBoleto& boleto, qsizetype linhas)
-        : fBoleto(boleto), fLocal(TextoPermanente(boleto.Banco().LocalPagamento())), fAgora(AgoraBoleto()),
-          fAntigos(boleto.ListadeBoletos().TomarTodos()) {
+        : fBoleto(boleto), fLocal(TextoPermanente(boleto.Banco().LocalPagamento())), fAgora(AgoraBoleto()) {
+        boleto.ListadeBoletos().Clear();
         boleto.ListadeBoletos().Reserve(int(std::min<qsizetype>(linhas, 1 << 20)));
     }
     TVizeTitulo* Novo() {
         TListadeBoletos& lista = fBoleto.ListadeBoletos();
-        if (fReusados == fAntigos.size()) {
-            fReuso = {};
-            return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
-        }
-        PreBuscarAntigos();
-        TVizeTitulo* const lugar = fAntigos[fReusados++].release();
-        // Freeing the old texts and allocating new ones by the thousand costs more than the
-        // reading: their memory is written over instead (what another holder still shares
-        // stays its own).
-        fReuso.seuNumero = std::move(lugar->SeuNumero);
-        fReuso.numeroDocumento = std::move(lugar->NumeroDocumento);
-        fReuso.nossoNumero = lugar->TomarNossoNumero();
-        QStringList motivos = std::move(lugar->MotivoRejeicaoComando);
-        QStringList descricoes = std::move(lugar->DescricaoMotivoRejeicaoComando);
-        motivos.clear();
-        descricoes.clear();
-        lugar->~TVizeTitulo();
-        try {
-            new (lugar) TVizeTitulo(&fBoleto, fLocal, fAgora);
-        } catch (...) {
-            ::operator delete(lugar);
-            throw;
-        }
-        lugar->MotivoRejeicaoComando = std::move(motivos);
-        lugar->DescricaoMotivoRejeicaoComando = std::move(descricoes);
-        return lista[lista.Add(std::unique_ptr<TVizeTitulo>(lugar))];
+        return lista[lista.Add(std::make_unique<TVizeTitulo>(&fBoleto, fLocal, fAgora))];
     }
-    TReuso& Reuso() { return fReuso; }
     int Ano() const { return fAno; }
 
 private:
-    // The former titles a few ahead, whose memory the next ones take, and a little nearer the
-    // texts written over: asked for before they are reached, as the lines are.
-    QELT_EM_LINHA void PreBuscarAntigos() const {
-#if defined(__GNUC__)
-        if (fReusados + 4 < fAntigos.size()) {
-            const char* const p = reinterpret_cast<const char*>(fAntigos[fReusados + 4].get());
-            for (std::size_t k = 0; k < sizeof(TVizeTitulo); k += 64)
-                __builtin_prefetch(p + k, 1);
-        }
-        if (fReusados + 2 < fAntigos.size()) {
-            const TVizeTitulo& t = *fAntigos[fReusados + 2];
-            __builtin_prefetch(t.SeuNumero.constData(), 1);
-            __builtin_prefetch(t.NumeroDocumento.constData(), 1);
-            __builtin_prefetch(t.NossoNumeroArmazenado().constData(), 1);
-            __builtin_prefetch(t.MotivoRejeicaoComando.constData(), 1);
-            __builtin_prefetch(t.DescricaoMotivoRejeicaoComando.constData(), 1);
-        }
-#endif
-    }
-
     TVizeBoleto& fBoleto;
     const QString fLocal;
     const QDateTime fAgora;
     const int fAno = AnoAtual();
-    std::vector<std::unique_ptr<TVizeTitulo>> fAntigos;
-    std::size_t fReusados = 0;
-    TReuso fReuso;
 };
 
 void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
@@ -604,7 +492,6 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
         const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
-        PreBuscarLinha(ARetorno, i + kLinhasAdiante, ultima);
         if (linha.isEmpty()) continue;
         const QChar tipoLinha = linha[0];
         if (std::find(leitura.tiposDetalhe.cbegin(), leitura.tiposDetalhe.cend(), tipoLinha) ==
@@ -615,9 +502,8 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(), datas};
         titulo = novos.Novo();
         TVizeTitulo& t = *titulo;
-        TReuso& reuso = novos.Reuso();
-        TextoEmReuso(t.SeuNumero, reuso.seuNumero, TrechoRetorno(linha, leitura.seuNumero));
-        TextoEmReuso(t.NumeroDocumento, reuso.numeroDocumento, TrechoRetorno(linha, leitura.numeroDocumento));
+        t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();
+        t.NumeroDocumento = TrechoRetorno(linha, leitura.numeroDocumento).toString();
         // Some banks' occurrence codes have letters ("AB"): they are the layout's to read.
         t.OcorrenciaOriginal.Tipo =
             tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
@@ -636,7 +522,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         campos.Valor(valorOutrasDespesas, t.ValorOutrasDespesas);
         carteira.Definir(t, leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira)
                                                     : CopyView(linha, PosicaoCarteiraRetorno(), 3));
-        t.SetNossoNumero(NossoNumeroRetorno400(linha, titulo, leitura), reuso.nossoNumero);
+        t.SetNossoNumero(NossoNumeroRetorno400(linha, titulo, leitura));
         if (leitura.liquidacaoBanco.Lida()) {
             t.Liquidacao.Banco = int(InteiroRetorno(TrechoRetorno(linha, leitura.liquidacaoBanco), -1));
             t.Liquidacao.Agencia = codigos.De(TrechoRetorno(linha, leitura.liquidacaoAgencia));
@@ -709,7 +595,6 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     const int ultima = int(ARetorno.size()) - 2;
     for (int i = 1; i <= ultima; ++i) {
         const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
-        PreBuscarLinha(ARetorno, i + kLinhasAdiante, ultima);
         if (linha.size() < 14 || linha[7] != u'3') {
             // lot headers and trailers are the lots' own; anything else is no line of this layout
             if (linha.isEmpty() || (linha.size() >= 8 && (linha[7] == u'1' || linha[7] == u'5'))) continue;
@@ -721,9 +606,8 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
         if (segmento == u'T') {
             titulo = novos.Novo();
             TVizeTitulo& t = *titulo;
-            TReuso& reuso = novos.Reuso();
-            TextoEmReuso(t.SeuNumero, reuso.seuNumero, SeuNumeroRetorno240(linha));
-            TextoEmReuso(t.NumeroDocumento, reuso.numeroDocumento, NumeroDocumentoRetorno240(linha));
+            t.SeuNumero = SeuNumeroRetorno240(linha).toString();
+            t.NumeroDocumento = NumeroDocumentoRetorno240(linha).toString();
             carteira.Definir(t, leitura.carteira.Lida()
                                     ? TrechoRetorno(linha, leitura.carteira)
                                     : CopyView(linha, PosicaoCarteiraRetorno(), fpTamanhoCarteira));
@@ -744,7 +628,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
                 t.SetVencimento(vencimento);
             t.SetValorDocumentoCentavos(valorDocumento.posicao.Lida() ? campos.Centavos(valorDocumento) : 0);
-            t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo), reuso.nossoNumero);
+            t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo));
             campos.Valor(valorDespesaCobranca, t.ValorDespesaCobranca);
             t.OcorrenciaOriginal.Tipo =
                 tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));

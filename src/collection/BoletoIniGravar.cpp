@@ -142,14 +142,14 @@ QString TVizeBoleto::GravarArqIni(const QString& DirIniRetorno, const QString& N
         for (int i = 0; i < ListadeBoletos().Count(); ++i) {
             TVizeTitulo& t = *ListadeBoletos()[i];
             TGravadorIniBoleto g(ini, u"Titulo"_s + QString::number(i + 1));
-            g.Texto(u"Sacado.Nome"_s, t.Frio().Sacado.NomeSacado);
-            g.Texto(u"Sacado.CNPJCPF"_s, t.Frio().Sacado.CNPJCPF);
+            g.Texto(u"Sacado.Nome"_s, t.Sacado.NomeSacado);
+            g.Texto(u"Sacado.CNPJCPF"_s, t.Sacado.CNPJCPF);
             g.Data(u"Vencimento"_s, t.Vencimento());
             g.Data(u"DataDocumento"_s, t.DataDocumento);
             g.Texto(u"NumeroDocumento"_s, t.NumeroDocumento);
             g.Data(u"DataProcessamento"_s, t.DataProcessamento.date());
             g.Texto(u"NossoNumero"_s, t.NossoNumero());
-            g.Texto(u"NossoNumeroCorrespondente"_s, t.Frio().NossoNumeroCorrespondente);
+            g.Texto(u"NossoNumeroCorrespondente"_s, t.NossoNumeroCorrespondente);
             g.Texto(u"Carteira"_s, t.Carteira());
             g.Real(u"ValorDocumento"_s, t.ValorDocumento());
             g.Data(u"DataOcorrencia"_s, t.DataOcorrencia);

@@ -25,26 +25,9 @@ void TTabelaSiglas::Acrescentar(const char* sigla, const char* codigo) {
 }
 
 const QString* TTabelaSiglas::Codigo(const QString& text) const {
-    thread_local const TTabelaSiglas* ultimaTabela = nullptr;
-    thread_local QString ultimoTexto;
-    thread_local const QString* ultimoCodigo = nullptr;
-    if (ultimaTabela == this && text == ultimoTexto) return ultimoCodigo;
-    const QString* codigo = nullptr;
-    // A plain first letter that differs settles a row without the full comparison.
-    const char16_t primeira = text.isEmpty() ? 0 : text.front().unicode();
-    for (const TSigla& s : fSiglas) {
-        if (text.size() != s.sigla.size()) continue;
-        if (primeira && primeira < 0x80 && (primeira | 0x20) != (uchar(s.sigla.front().toLatin1()) | 0x20))
-            continue;
-        if (text.compare(s.sigla, Qt::CaseInsensitive) == 0) {
-            codigo = &s.codigo;
-            break;
-        }
-    }
-    ultimaTabela = this;
-    ultimoTexto = text;
-    ultimoCodigo = codigo;
-    return codigo;
+    for (const TSigla& s : fSiglas)
+        if (text.compare(s.sigla, Qt::CaseInsensitive) == 0) return &s.codigo;
+    return nullptr;
 }
 
 TTextoCurto OnlyNumberCurto(QStringView text) {
@@ -220,30 +203,13 @@ static std::function<QDateTime()>& Relogio() {
     return relogio;
 }
 
-// The local time of the current millisecond, converted once per millisecond: titles are
-// made by the thousand and each takes the clock.
 QDateTime AgoraBoleto() {
     if (Relogio()) return Relogio()();
-    thread_local qint64 ultimoMs = -1;
-    thread_local QDateTime ultimo;
-    const qint64 agoraMs = QDateTime::currentMSecsSinceEpoch();
-    if (agoraMs != ultimoMs) {
-        ultimo = QDateTime::fromMSecsSinceEpoch(agoraMs);
-        ultimoMs = agoraMs;
-    }
-    return ultimo;
+    return QDateTime::currentDateTime();
 }
 
 int AnoAtual() {
-    // Looked up again a minute later at most, so a file read at New Year still turns over.
-    thread_local qint64 validoAte = 0;
-    thread_local int ano = 0;
-    const qint64 agora = QDateTime::currentSecsSinceEpoch();
-    if (agora >= validoAte) {
-        ano = QDate::currentDate().year();
-        validoAte = agora + 60;
-    }
-    return ano;
+    return QDate::currentDate().year();
 }
 
 int AnoDeDoisDigitos(int ano) {
@@ -319,14 +285,8 @@ TTextoCurto FormatarDataCurta(const QDate& date, QStringView m) {
         out.Repetir(u'0', m.size());
         return out;
     }
-    // The last date's parts kept: the titles of a file share their dates.
-    thread_local qint64 ultimoDia = std::numeric_limits<qint64>::min();
-    thread_local int ultimo[3] = {};
-    if (date.toJulianDay() != ultimoDia) {
-        date.getDate(&ultimo[0], &ultimo[1], &ultimo[2]);
-        ultimoDia = date.toJulianDay();
-    }
-    const int ano = ultimo[0], mes = ultimo[1], dia = ultimo[2];
+    int ano, mes, dia;
+    date.getDate(&ano, &mes, &dia);
     // The two masks of nearly every field, written without reading the mask letter by letter.
     if ((m == u"ddmmyyyy" || m == u"ddmmyy") && ano >= 0 && ano < 10000) {
         const bool quatro = m.size() == 8;

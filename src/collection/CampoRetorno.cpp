@@ -126,25 +126,4 @@ QString TextoPermanente(QStringView texto) {
     return QString::fromRawData(reinterpret_cast<const QChar*>(achado->data()), qsizetype(achado->size()));
 }
 
-TTextosDaLeitura& TextosDaLeitura() {
-    thread_local TTextosDaLeitura textos;
-    return textos;
-}
-
-void TextoEmReuso(QString& destino, QString& reuso, QStringView texto, qsizetype largura, QChar enche) {
-    const qsizetype tamanho = std::max(texto.size(), largura);
-    if (tamanho == 0) {
-        destino = texto.toString(); // null or empty as the text is
-        return;
-    }
-    if (reuso.isDetached() && reuso.capacity() >= tamanho) {
-        if (reuso.size() != tamanho) reuso.resize(tamanho); // a field's width is mostly the same
-    } else
-        reuso = QString(tamanho, Qt::Uninitialized);
-    QChar* const p = reuso.data();
-    std::fill(p, p + (tamanho - texto.size()), enche);
-    std::copy(texto.begin(), texto.end(), p + (tamanho - texto.size()));
-    destino = std::move(reuso);
-}
-
 } // namespace qelt::collection

@@ -169,10 +169,7 @@ void LerArquivosDosBancos(const QString& nome,
 }
 
 const TDescricaoRegistro& Registro(QStringView pasta, QStringView chave) {
-    thread_local TextosDados::TRecentes<TDescricaoRegistro, 2> recentes;
-    if (const TDescricaoRegistro* r = recentes.Achar({pasta, chave})) return *r;
-    if (const TDescricaoRegistro* r = Pasta(pasta).Registro(chave.toString()))
-        return recentes.Guardar({pasta, chave}, *r);
+    if (const TDescricaoRegistro* r = Pasta(pasta).Registro(chave.toString())) return *r;
     throw EVizeBoleto(QStringLiteral("Registro \"%1\" do banco \"%2\" não declarado").arg(chave, pasta));
 }
 

@@ -9,9 +9,6 @@
 #include <iterator>
 #include <limits>
 #include <utility>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace qelt::collection {
 
@@ -207,17 +204,7 @@ bool ZerosNoModelo(const TCampoCNAB& campo) {
 } // namespace
 
 void Maiusculas(char* destino, const char* origem, qsizetype n) {
-    qsizetype i = 0;
-#ifdef __SSE2__
-    for (; i + 16 <= n; i += 16) {
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + i));
-        const __m128i letra = _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8('a' - 1)),
-                                            _mm_cmplt_epi8(b, _mm_set1_epi8('z' + 1)));
-        b = _mm_sub_epi8(b, _mm_and_si128(letra, _mm_set1_epi8(32)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), b);
-    }
-#endif
-    for (; i < n; ++i)
+    for (qsizetype i = 0; i < n; ++i)
         destino[i] = char(origem[i] >= 'a' && origem[i] <= 'z' ? origem[i] - 32 : origem[i]);
 }
 
@@ -319,7 +306,7 @@ bool ValorGeral(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor
     return Texto(registro, campo, texto.Vista());
 }
 
-bool DataGeral(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
+bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
     const int tamanho = data.quatro ? 8 : 6;
     if (tamanho == campo.Largura()) {
         char* const p = registro + campo.de - 1;
@@ -327,31 +314,16 @@ bool DataGeral(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
             if (!ZerosNoModelo(campo)) std::memcpy(p, "00000000", std::size_t(tamanho));
             return true;
         }
-        TDatasEscritas& escritas = datasEscritas;
-        const qint64 juliano = data.data.toJulianDay();
-        const TDatasEscritas::TData* ultima = escritas.datas[0].juliano == juliano   ? &escritas.datas[0]
-                                              : escritas.datas[1].juliano == juliano ? &escritas.datas[1]
-                                                                                     : nullptr;
-        if (!ultima) {
-            int dia, mes, ano;
-            DiaMesAno(juliano, dia, mes, ano);
-            if (ano >= 1 && ano < 10000) {
-                TDatasEscritas::TData& nova = escritas.datas[escritas.proxima];
-                escritas.proxima ^= 1;
-                EscreverDoisDigitos(nova.ddmmaaaa, dia);
-                EscreverDoisDigitos(nova.ddmmaaaa + 2, mes);
-                EscreverDoisDigitos(nova.ddmmaaaa + 4, ano / 100);
-                EscreverDoisDigitos(nova.ddmmaaaa + 6, ano % 100);
-                nova.juliano = juliano;
-                ultima = &nova;
-            }
-        }
-        if (ultima) {
+        int dia, mes, ano;
+        DiaMesAno(data.data.toJulianDay(), dia, mes, ano);
+        if (ano >= 1 && ano < 10000) {
+            EscreverDoisDigitos(p, dia);
+            EscreverDoisDigitos(p + 2, mes);
             if (data.quatro) {
-                std::memcpy(p, ultima->ddmmaaaa, 8);
+                EscreverDoisDigitos(p + 4, ano / 100);
+                EscreverDoisDigitos(p + 6, ano % 100);
             } else {
-                std::memcpy(p, ultima->ddmmaaaa, 4);
-                std::memcpy(p + 4, ultima->ddmmaaaa + 6, 2);
+                EscreverDoisDigitos(p + 4, ano % 100);
             }
             return true;
         }
@@ -544,18 +516,6 @@ void TSaidaRemessa::Acrescentar(const TRegistroCNAB& registro, bool maiusculo) {
         std::memcpy(p, bytes, std::size_t(n));
     else
         CampoBytes::Maiusculas(p, bytes, n);
-    p[n] = '\r';
-    p[n + 1] = '\n';
-}
-
-void TSaidaRemessa::EntradaBytes(const char* bytes, qsizetype n) {
-    NovaEntrada();
-    if (fTextos) {
-        fTextos->last() = QString::fromLatin1(bytes, n);
-        return;
-    }
-    char* const p = Reservar(n + 2);
-    std::memcpy(p, bytes, std::size_t(n));
     p[n] = '\r';
     p[n + 1] = '\n';
 }

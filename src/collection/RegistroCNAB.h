@@ -12,9 +12,6 @@
 #include <limits>
 #include <type_traits>
 #include <vector>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 // Fixed-width CNAB records described as data: ordered fields with their positions and
 // formats, and one builder that pads or cuts every value to its field.
@@ -110,76 +107,9 @@ struct TDigitosCNAB {
 // printable ASCII: the record is then the general writer's (it keeps such characters).
 namespace CampoBytes {
 
-namespace detalhe {
-#ifdef __SSE2__
-// The n (at least 4) characters as bytes, eight (or four) at a time, the last ones overlapping
-// the ones before; with kMaiusculas letters a-z in capitals in the same pass. False when one is
-// not printable ASCII (with kDigitos, not a digit 0-9).
-template <bool kDigitos, bool kMaiusculas>
-[[gnu::always_inline]] inline bool CopiarSSE(char* p, const char16_t* valor, int n) {
-    __m128i fora = _mm_setzero_si128();
-    const __m128i base = _mm_set1_epi16(kDigitos ? '0' : 0x20), faixa = _mm_set1_epi16(kDigitos ? 9 : 0x5f);
-    auto bytes = [&](__m128i c) {
-        fora = _mm_or_si128(fora, _mm_subs_epu16(_mm_sub_epi16(c, base), faixa));
-        if constexpr (kMaiusculas) {
-            const __m128i letra = _mm_and_si128(_mm_cmpgt_epi16(c, _mm_set1_epi16('a' - 1)),
-                                                _mm_cmplt_epi16(c, _mm_set1_epi16('z' + 1)));
-            c = _mm_sub_epi16(c, _mm_and_si128(letra, _mm_set1_epi16(32)));
-        }
-        return _mm_packus_epi16(c, c);
-    };
-    if (n < 8) {
-        auto quatro = [&](int i) {
-            const int b =
-                _mm_cvtsi128_si32(bytes(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(valor + i))));
-            std::memcpy(p + i, &b, 4);
-        };
-        quatro(0);
-        quatro(n - 4);
-        // only the four characters of each load count
-        return (_mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) & 0xff) == 0xff;
-    }
-    auto oito = [&](int i) {
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i),
-                         bytes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(valor + i))));
-    };
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        oito(i);
-    if (i < n) oito(n - 8);
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(fora, _mm_setzero_si128())) == 0xffff;
-}
-#endif
-} // namespace detalhe
-
 // The n characters as bytes (with kMaiusculas letters a-z in capitals, as records written in
 // capitals have them); false when one of them is not printable ASCII.
-template <bool kMaiusculas = false, class C>
-[[gnu::always_inline]] inline bool CopiarAscii(char* p, const C* valor, int n) {
-#ifdef __SSE2__
-    if constexpr (sizeof(C) == 2)
-        if (n >= 8 || (kMaiusculas && n >= 4)) return detalhe::CopiarSSE<false, kMaiusculas>(p, valor, n);
-#endif
-    if constexpr (sizeof(C) == 2 && !kMaiusculas) {
-        if (n >= 4) {
-            // Four at a time in a word, the last four overlapping: a lane below a blank
-            // borrows from its own high byte, one from 0x80 on has it set.
-            quint64 fora = 0;
-            auto quatro = [&](int i) {
-                quint64 w;
-                std::memcpy(&w, valor + i, sizeof w);
-                fora |= (w - 0x0020002000200020ULL) | w;
-                const quint64 x = w | (w >> 8);
-                const quint32 bytes = quint32((x & 0xffff) | ((x >> 16) & 0xffff0000));
-                std::memcpy(p + i, &bytes, sizeof bytes);
-            };
-            int i = 0;
-            for (; i + 4 <= n; i += 4)
-                quatro(i);
-            if (i < n) quatro(n - 4);
-            return !(fora & 0xff80ff80ff80ff80ULL);
-        }
-    }
+template <bool kMaiusculas = false, class C> inline bool CopiarAscii(char* p, const C* valor, int n) {
     char16_t fora = 0;
     for (int i = 0; i < n; ++i) {
         const char16_t c = char16_t(std::make_unsigned_t<C>(valor[i]));
@@ -191,9 +121,6 @@ template <bool kMaiusculas = false, class C>
 
 // The n characters as bytes; false when one of them is not a digit 0-9.
 inline bool CopiarDigitos(char* p, const char16_t* valor, int n) {
-#ifdef __SSE2__
-    if (n >= 8) return detalhe::CopiarSSE<true, false>(p, valor, n);
-#endif
     bool digitos = true;
     for (int i = 0; i < n; ++i) {
         digitos &= unsigned(valor[i] - u'0') <= 9;
@@ -247,37 +174,15 @@ inline void Contador(char* registro, const TCampoCNAB& campo, quint32 numero) {
 }
 // An amount as CampoValor formats it.
 bool ValorGeral(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor);
-[[gnu::always_inline]] inline bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
+inline bool Valor(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
     // Zero in a field of zeros (most of a title's amounts): the model's, inline.
     if (valor.valor == 0 && valor.tamanho == campo.Largura() && valor.decimais >= 0 && valor.decimais <= 6 &&
         (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E))
         return true;
     return ValorGeral(registro, campo, valor);
 }
-// The last two dates written, as "ddmmyyyy" by their Julian day: a file's titles share a few
-// dates (issue, due).
-struct TDatasEscritas {
-    struct TData {
-        qint64 juliano = std::numeric_limits<qint64>::min(); // none yet
-        char ddmmaaaa[8] = {};
-    } datas[2];
-    int proxima = 0;
-};
-inline thread_local TDatasEscritas datasEscritas;
 // A date as "ddmmyyyy" or "ddmmyy", zeros for no date.
-bool DataGeral(char* registro, const TCampoCNAB& campo, const TDataCNAB& data);
-inline bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
-    // One of the last dates in a field of eight: inline.
-    if (data.quatro && campo.ate - campo.de == 7 && data.data.isValid()) {
-        const qint64 juliano = data.data.toJulianDay();
-        for (const TDatasEscritas::TData& d : datasEscritas.datas)
-            if (d.juliano == juliano) {
-                std::memcpy(registro + campo.de - 1, d.ddmmaaaa, 8);
-                return true;
-            }
-    }
-    return DataGeral(registro, campo, data);
-}
+bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data);
 // The text's digits 0-9 alone, cut to the field.
 void DigitosGeral(char* registro, const TCampoCNAB& campo, QStringView texto);
 inline void Digitos(char* registro, const TCampoCNAB& campo, QStringView texto) {
@@ -475,17 +380,8 @@ public:
         NovaEntrada();
         Acrescentar(registro, maiusculo);
     }
-    // A record of printable ASCII already as the file takes it (in capitals where wanted), as an
-    // entry of its own.
-    void EntradaBytes(const char* bytes, qsizetype n);
     // A whole entry as a writer that returns texts gives it: records with line breaks between.
     void AcrescentarEntrada(const QString& entrada);
-    // Whether the records become the file's bytes (not entries' texts).
-    bool EmBytes() const { return !fTextos; }
-    // Room for n bytes at the end of the file's bytes, for records written in place (each with
-    // its CR LF); valid until the next record. Devolver gives the last n back.
-    char* ReservarBytes(qsizetype n) { return Reservar(n); }
-    void Devolver(qsizetype n) { fTamanho -= n; }
     // The file's bytes.
     QByteArrayView Bytes() const { return {fDestino->constData() + fInicio, fTamanho - fInicio}; }
 

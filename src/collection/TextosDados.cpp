@@ -210,16 +210,11 @@ const std::vector<TCodigoTexto>* TTabelasDados::Tabela(const QString& nome) cons
 }
 
 const std::vector<TCodigoTexto>& Textos(QStringView pasta, QStringView tabela) {
-    thread_local TRecentes<std::vector<TCodigoTexto>, 2> recentes;
-    if (const auto* r = recentes.Achar({pasta, tabela})) return *r;
-    return recentes.Guardar({pasta, tabela},
-                            CodigosTextos(Montadas(pasta, tabela), tabela.toString(), pasta.toString()));
+    return CodigosTextos(Montadas(pasta, tabela), tabela.toString(), pasta.toString());
 }
 
 const std::vector<std::vector<const char*>>& Linhas(QStringView pasta, QStringView tabela) {
-    thread_local TRecentes<std::vector<std::vector<const char*>>, 2> recentes;
-    if (const auto* r = recentes.Achar({pasta, tabela})) return *r;
-    return recentes.Guardar({pasta, tabela}, Montadas(pasta, tabela).linhas.at(tabela.toString()));
+    return Montadas(pasta, tabela).linhas.at(tabela.toString());
 }
 
 std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView tabela) {
@@ -250,24 +245,18 @@ std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView
 }
 
 const TTabelaMotivos& Motivos(QStringView pasta, QStringView tabela) {
-    thread_local TRecentes<TTabelaMotivos, 2> recentes;
-    if (const TTabelaMotivos* r = recentes.Achar({pasta, tabela})) return *r;
     static std::mutex guarda;
     static std::map<QString, TTabelaMotivos> lidas;
     const QString chave = pasta.toString() + u'/' + tabela.toString();
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);
     if (it == lidas.end()) it = lidas.emplace(chave, TTabelaMotivos(GruposMotivos(pasta, tabela))).first;
-    return recentes.Guardar({pasta, tabela}, it->second);
+    return it->second;
 }
 
 const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QStringView textos,
                                       int codigoPadrao, TVizeTipoOcorrencia tipoPadrao,
                                       QStringView paraTipo) {
-    thread_local TRecentes<TTabelaOcorrencias, 4, 2> recentes;
-    const std::array<QStringView, 4> nomes{pasta, tabela, textos, paraTipo};
-    const std::array<int, 2> numeros{codigoPadrao, int(tipoPadrao)};
-    if (const TTabelaOcorrencias* r = recentes.Achar(nomes, numeros)) return *r;
     static std::mutex guarda;
     static std::map<QString, TTabelaOcorrencias> lidas;
     const QString chave = pasta.toString() + u'/' + tabela.toString() + u'/' + textos.toString() + u'/' +
@@ -275,7 +264,7 @@ const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QSt
                           paraTipo.toString();
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);
-    if (it != lidas.end()) return recentes.Guardar(nomes, it->second, numeros);
+    if (it != lidas.end()) return it->second;
     const auto ler = [pasta](QStringView nome) {
         std::vector<TOcorrenciaCodigo> linhas;
         for (const std::vector<const char*>& l : Linhas(pasta, nome))
@@ -287,13 +276,10 @@ const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QSt
     std::vector<TCodigoTexto> codigos = t.isEmpty()        ? std::vector<TCodigoTexto>()
                                         : t.contains(u':') ? Textos(t.section(u':', 0, 0), t.section(u':', 1))
                                                            : Textos(pasta, t);
-    return recentes.Guardar(
-        nomes,
-        lidas
-            .emplace(chave, TTabelaOcorrencias::DeLinhas(linhas, paraTipo.isEmpty() ? linhas : ler(paraTipo),
-                                                         std::move(codigos), codigoPadrao, tipoPadrao))
-            .first->second,
-        numeros);
+    return lidas
+        .emplace(chave, TTabelaOcorrencias::DeLinhas(linhas, paraTipo.isEmpty() ? linhas : ler(paraTipo),
+                                                     std::move(codigos), codigoPadrao, tipoPadrao))
+        .first->second;
 }
 
 TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,

@@ -51,52 +51,15 @@ template <class T> std::vector<T> Como(QStringView pasta, QStringView tabela) {
     return registros;
 }
 
-// The last tables a thread asked for, found again by their names and numbers without a lock
-// or a key made: readers and writers ask per line.
-template <class T, std::size_t Nomes, std::size_t Numeros = 0> class TRecentes {
-public:
-    const T* Achar(const std::array<QStringView, Nomes>& nomes,
-                   const std::array<int, Numeros>& numeros = {}) const {
-        for (const TRecente& r : fRecentes)
-            if (r.valor && r.numeros == numeros && Iguais(r.nomes, nomes)) return r.valor;
-        return nullptr;
-    }
-    const T& Guardar(const std::array<QStringView, Nomes>& nomes, const T& valor,
-                     const std::array<int, Numeros>& numeros = {}) {
-        TRecente& r = fRecentes[fProximo++ % fRecentes.size()];
-        for (std::size_t i = 0; i < Nomes; ++i)
-            r.nomes[i] = nomes[i].toString();
-        r.numeros = numeros;
-        r.valor = &valor;
-        return valor;
-    }
-
-private:
-    struct TRecente {
-        std::array<QString, Nomes> nomes;
-        std::array<int, Numeros> numeros{};
-        const T* valor = nullptr;
-    };
-    static bool Iguais(const std::array<QString, Nomes>& a, const std::array<QStringView, Nomes>& b) {
-        for (std::size_t i = 0; i < Nomes; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
-    std::array<TRecente, 16> fRecentes;
-    unsigned fProximo = 0;
-};
-
 // Como's records, read once and kept for the program's life.
 template <class T> const std::vector<T>& Tabela(QStringView pasta, QStringView tabela) {
-    thread_local TRecentes<std::vector<T>, 2> recentes;
-    if (const std::vector<T>* r = recentes.Achar({pasta, tabela})) return *r;
     static std::mutex guarda;
     static std::map<QString, std::vector<T>> lidas;
     const QString chave = pasta.toString() + u'/' + tabela.toString();
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);
     if (it == lidas.end()) it = lidas.emplace(chave, Como<T>(pasta, tabela)).first;
-    return recentes.Guardar({pasta, tabela}, it->second);
+    return it->second;
 }
 
 // A motive table whose rows are "<types, comma-separated> <code> <text>": consecutive rows

@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "pix/PIXQRCode.h"
 #include "pix/PixException.h"
@@ -59,37 +58,17 @@ int TVizeTitulo::TamanhoMaximoNossoNumero(const QString& nossoNumero) const {
                                                              fVIZeBoleto->Cedente().Convenio);
 }
 
-void TVizeTitulo::SetNossoNumero(const QString& value) {
-    QString nenhum;
-    SetNossoNumero(value, nenhum);
-}
-
-void TVizeTitulo::SetNossoNumero(QStringView value, QString& reuso) {
-    if (!std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        const QString digitos = br::SomenteDigitos(value.toString());
-        QString nenhum;
-        return SetNossoNumero(digitos, nenhum);
-    }
-    // Digits only: the bank judges their width on the view itself (a string over its characters,
-    // not a copy), and they are written once, padded to the bank's width, into reuso's memory.
-    const int maximo = TamanhoMaximoNossoNumero(QString::fromRawData(value.data(), value.size()));
+void TVizeTitulo::SetNossoNumero(QStringView value) {
+    if (!std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return SetNossoNumero(br::SomenteDigitos(value.toString()));
+    const int maximo = TamanhoMaximoNossoNumero(value.toString());
     if (value.size() > maximo)
         throw EVizeBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: %1").arg(maximo));
     if (maximo <= 0) {
         fNossoNumero = QString();
         return;
     }
-    TextoEmReuso(fNossoNumero, reuso, value, maximo, u'0');
-}
-
-TVizeTituloFrio& TVizeTitulo::Frio() {
-    if (!fFrio) fFrio = std::make_unique<TVizeTituloFrio>();
-    return *fFrio;
-}
-
-const TVizeTituloFrio& TVizeTitulo::Frio() const {
-    static const TVizeTituloFrio kNovo;
-    return fFrio ? *fFrio : kNovo;
+    fNossoNumero = QString(maximo - value.size(), u'0').append(value);
 }
 
 TVizeBoletoRetornoWS& TVizeTitulo::RetornoWeb() {
@@ -133,7 +112,7 @@ void TVizeTitulo::SetCodigoMora(const QString& value) {
     if (value == CodigoMora()) return;
     if (value.isEmpty() || !fVIZeBoleto->Banco().CodigosMoraAceitos().contains(value))
         throw EVizeBoleto(QStringLiteral("Código de Mora/Juros informado não é permitido para este banco!"));
-    Frio().fCodigoMora = value;
+    fCodigoMora = value;
 }
 
 void TVizeTitulo::SetCodigoGeracao(const QString& value) {
@@ -141,7 +120,7 @@ void TVizeTitulo::SetCodigoGeracao(const QString& value) {
     const bool livre = value.size() == 3 && fVIZeBoleto->Cedente().ResponEmissao == tbBancoEmite;
     if (!livre && (value.isEmpty() || !fVIZeBoleto->Banco().CodigosGeracaoAceitos().contains(value)))
         throw EVizeBoleto(QStringLiteral("Código de Geração Inválido!"));
-    Frio().fCodigoGeracao = value;
+    fCodigoGeracao = value;
 }
 
 void TVizeTitulo::SetValorDocumento(double value) {
@@ -244,22 +223,20 @@ void TVizeTitulo::SetTipoDiasNegativacao(TVizeTipoDiasIntrucao value) {
 }
 
 void TVizeTitulo::SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value) {
-    TVizeTituloFrio& frio = Frio();
-    frio.fSemQrCode = !value;
-    frio.fQrCode = std::move(value);
+    fSemQrCode = !value;
+    fQrCode = std::move(value);
 }
 
 // Made on first use: a return file of thousands of titles needs none.
 TVizeBoletoPIXQRCode* TVizeTitulo::QrCode() {
-    TVizeTituloFrio& frio = Frio();
-    if (!frio.fQrCode && !frio.fSemQrCode) frio.fQrCode = std::make_unique<TVizeBoletoPIXQRCode>();
-    if (frio.fQrCode && frio.fQrCode->emv.isEmpty()) {
+    if (!fQrCode && !fSemQrCode) fQrCode = std::make_unique<TVizeBoletoPIXQRCode>();
+    if (fQrCode && fQrCode->emv.isEmpty()) {
         const TVizeBoletoTituloRet& ret = std::as_const(*this).RetornoWeb().DadosRet.TituloRet;
-        frio.fQrCode->emv = ret.EMV;
-        frio.fQrCode->url = ret.URL;
-        frio.fQrCode->txId = ret.TxId;
+        fQrCode->emv = ret.EMV;
+        fQrCode->url = ret.URL;
+        fQrCode->txId = ret.TxId;
     }
-    return frio.fQrCode.get();
+    return fQrCode.get();
 }
 
 int TVizeTitulo::IndiceNaLista() const {
@@ -301,12 +278,12 @@ void TVizeTitulo::EnviarEmail(const QString& sPara, const QString& sAssunto, con
 }
 
 TVizeDadosNFe* TVizeTitulo::CriarNFeNaLista() {
-    TVizeListadeNFes& lista = Frio().fListaDadosNFe;
+    TVizeListadeNFes& lista = fListaDadosNFe;
     return lista[lista.Add(std::make_unique<TVizeDadosNFe>())];
 }
 
 bool TVizeTitulo::CarregaLogoEmp(QByteArray& picture) const {
-    const QString& arquivo = Frio().ArquivoLogoEmp;
+    const QString& arquivo = ArquivoLogoEmp;
     QFile f(arquivo);
     if (arquivo.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly)) return false;
     picture = f.readAll();

@@ -77,38 +77,6 @@ private:
     TVizeTitulo* fTitulo;
 };
 
-// What a return file seldom fills: the payer, the texts printed on the boleto, the codes of
-// the printout.
-class TVizeTituloFrio {
-public:
-    TVizeTituloFrio() = default;
-    TVizeTituloFrio(const TVizeTituloFrio&) = delete;
-    TVizeTituloFrio& operator=(const TVizeTituloFrio&) = delete;
-
-    QString NossoNumeroCorrespondente;
-    QString UsoBanco;
-    QString EspecieMod;
-    QStringList Mensagem;
-    QStringList Informativo;
-    QString Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
-    TVizeSacado Sacado;
-    QStringList Detalhamento;
-    QString ArquivoLogoEmp;
-    QString Competencia;
-    QString OrgaoNegativador;
-    QString Referencia, Versao;
-    QString TextoLivre;
-
-private:
-    friend class TVizeTitulo;
-    QString fCodigoMora;
-    QString fLinhaDigitada;
-    QString fCodigoGeracao = QStringLiteral("2");
-    TVizeListadeNFes fListaDadosNFe;
-    std::unique_ptr<TVizeBoletoPIXQRCode> fQrCode;
-    bool fSemQrCode = false; // set to none on purpose
-};
-
 // One boleto. Created by TVizeBoleto::CriarTituloNaLista; several setters consult the
 // component's bank, so the bank is chosen before titles are filled.
 class TVizeTitulo {
@@ -121,10 +89,6 @@ public:
     TVizeTitulo& operator=(const TVizeTitulo&) = delete;
 
     TVizeBoleto* VIZeBoleto() const { return fVIZeBoleto; }
-    // Made on first change (a return file's thousands of titles seldom need it); until then the
-    // const one is a new title's.
-    TVizeTituloFrio& Frio();
-    const TVizeTituloFrio& Frio() const;
 
     QString LocalPagamento;
     const QDate& Vencimento() const { return fVencimento; }
@@ -137,12 +101,7 @@ public:
     // Reading takes the web-service answer's nosso número when the stored one is all zeros.
     QString NossoNumero();
     const QString& NossoNumeroArmazenado() const { return fNossoNumero; }
-    void SetNossoNumero(const QString& value);
-    // The same, written into the memory of reuso when it is its own (see TextoEmReuso).
-    void SetNossoNumero(QStringView value, QString& reuso);
-    // For a return reader about to make a new title in this one's memory: the stored nosso
-    // número handed over, this title left to be destroyed.
-    QString TomarNossoNumero() { return std::move(fNossoNumero); }
+    void SetNossoNumero(QStringView value);
     const QString& Carteira() const { return fCarteira; }
     void SetCarteira(const QString& value);
     TVizeCarteiraEnvio CarteiraEnvio;
@@ -188,7 +147,7 @@ public:
     double PercentualMulta = 0; // a money value when MultaValorFixo
     bool MultaValorFixo = false;
     double ValorDescontoAntDia = 0;
-    const QString& CodigoMora() const { return Frio().fCodigoMora; }
+    const QString& CodigoMora() const { return fCodigoMora; }
     void SetCodigoMora(const QString& value);
     TVizeTipoDiasIntrucao TipoDiasProtesto() const { return fTipoDiasProtesto; }
     void SetTipoDiasProtesto(TVizeTipoDiasIntrucao value);
@@ -196,9 +155,9 @@ public:
     void SetTipoDiasNegativacao(TVizeTipoDiasIntrucao value);
     TVizeTipoImpressao TipoImpressao = tipNormal;
     // The typeable line read from a return file; bank layouts fill it.
-    const QString& LinhaDigitada() const { return Frio().fLinhaDigitada; }
-    void SetLinhaDigitada(const QString& value) { Frio().fLinhaDigitada = value; }
-    const QString& CodigoGeracao() const { return Frio().fCodigoGeracao; }
+    const QString& LinhaDigitada() const { return fLinhaDigitada; }
+    void SetLinhaDigitada(const QString& value) { fLinhaDigitada = value; }
+    const QString& CodigoGeracao() const { return fCodigoGeracao; }
     void SetCodigoGeracao(const QString& value);
     TVizeTituloLiquidacao Liquidacao;
     TVizeCaracTitulo CaracTitulo;
@@ -206,7 +165,7 @@ public:
     int QtdePagamentoParcial = 0, QtdeParcelas = 0;
     double ValorMinPagamento = 0, ValorMaxPagamento = 0, PercentualMinPagamento = 0,
            PercentualMaxPagamento = 0;
-    const TVizeListadeNFes& ListaDadosNFe() const { return Frio().fListaDadosNFe; }
+    const TVizeListadeNFes& ListaDadosNFe() const { return fListaDadosNFe; }
     // Filled from the web-service answer when emv is still empty.
     TVizeBoletoPIXQRCode* QrCode();
     void SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value);
@@ -228,6 +187,20 @@ public:
     // Loads the picture file ArquivoLogoEmp into picture when it exists; false leaves it unchanged.
     bool CarregaLogoEmp(QByteArray& picture) const;
 
+    QString NossoNumeroCorrespondente;
+    QString UsoBanco;
+    QString EspecieMod;
+    QStringList Mensagem;
+    QStringList Informativo;
+    QString Instrucao1, Instrucao2, Instrucao3, Instrucao4, Instrucao5;
+    TVizeSacado Sacado;
+    QStringList Detalhamento;
+    QString ArquivoLogoEmp;
+    QString Competencia;
+    QString OrgaoNegativador;
+    QString Referencia, Versao;
+    QString TextoLivre;
+
 private:
     int IndiceNaLista() const; // after the printout and list checks
     int TamanhoMaximoNossoNumero(const QString& nossoNumero) const;
@@ -244,7 +217,12 @@ private:
     int fDiasDeProtesto = 0, fDiasDeNegativacao = 0;
     TVizeTipoDiasIntrucao fTipoDiasProtesto = diCorridos, fTipoDiasNegativacao = diCorridos;
     std::unique_ptr<TVizeBoletoRetornoWS> fRetornoWeb;
-    std::unique_ptr<TVizeTituloFrio> fFrio;
+    QString fCodigoMora;
+    QString fLinhaDigitada;
+    QString fCodigoGeracao = QStringLiteral("2");
+    TVizeListadeNFes fListaDadosNFe;
+    std::unique_ptr<TVizeBoletoPIXQRCode> fQrCode;
+    bool fSemQrCode = false; // set to none on purpose
 };
 
 using TListadeBoletos = TOwningList<TVizeTitulo>;

@@ -222,14 +222,14 @@ bool TServicoBoleto::IncluiBoleto(TVizeBoleto& boleto, int iCodCliente, const QD
         t.DataProcessamento = QDateTime::currentDateTime();
         t.SetCarteira(p.Carteira);
         t.SetValorDocumento(rValor);
-        t.Frio().Sacado.NomeSacado = pessoa.FieldByName(u"RAZAO"_s).AsString();
-        t.Frio().Sacado.CNPJCPF = collection::OnlyNumber(pessoa.FieldByName(u"CNPJ"_s).AsString());
-        t.Frio().Sacado.Logradouro = pessoa.FieldByName(u"ENDERECO"_s).AsString();
-        t.Frio().Sacado.Numero = pessoa.FieldByName(u"NUMERO"_s).AsString();
-        t.Frio().Sacado.Bairro = pessoa.FieldByName(u"BAIRRO"_s).AsString();
-        t.Frio().Sacado.Cidade = pessoa.FieldByName(u"MUNICIPIO"_s).AsString();
-        t.Frio().Sacado.UF = pessoa.FieldByName(u"UF"_s).AsString();
-        t.Frio().Sacado.CEP = collection::OnlyNumber(pessoa.FieldByName(u"CEP"_s).AsString());
+        t.Sacado.NomeSacado = pessoa.FieldByName(u"RAZAO"_s).AsString();
+        t.Sacado.CNPJCPF = collection::OnlyNumber(pessoa.FieldByName(u"CNPJ"_s).AsString());
+        t.Sacado.Logradouro = pessoa.FieldByName(u"ENDERECO"_s).AsString();
+        t.Sacado.Numero = pessoa.FieldByName(u"NUMERO"_s).AsString();
+        t.Sacado.Bairro = pessoa.FieldByName(u"BAIRRO"_s).AsString();
+        t.Sacado.Cidade = pessoa.FieldByName(u"MUNICIPIO"_s).AsString();
+        t.Sacado.UF = pessoa.FieldByName(u"UF"_s).AsString();
+        t.Sacado.CEP = collection::OnlyNumber(pessoa.FieldByName(u"CEP"_s).AsString());
         t.ValorAbatimento = rVlrAbatimento;
         t.LocalPagamento = p.LocalPagamento;
         t.ValorMoraJuros = rVlrJuros;
@@ -241,8 +241,8 @@ bool TServicoBoleto::IncluiBoleto(TVizeBoleto& boleto, int iCodCliente, const QD
         t.PercentualMulta = rPercMulta;
         t.CodigoMoraJuros = collection::cjIsento;
         t.OcorrenciaOriginal.Tipo = collection::toRemessaRegistrar;
-        t.Frio().Instrucao1 = InstrucaoBoleto(sInstrucao01);
-        t.Frio().Instrucao2 = InstrucaoBoleto(sInstrucao02);
+        t.Instrucao1 = InstrucaoBoleto(sInstrucao01);
+        t.Instrucao2 = InstrucaoBoleto(sInstrucao02);
         t.QtdePagamentoParcial = 1;
         t.TipoPagamento = collection::tpNao_Aceita_Valor_Divergente;
         t.ValorMinPagamento = 0;
@@ -264,7 +264,7 @@ bool TServicoBoleto::IncluiBoleto(TVizeBoleto& boleto, int iCodCliente, const QD
             if (!imagem.isEmpty()) {
                 const QString arquivo = QDir(PastaPrograma).filePath(u"vize_logo.jpg"_s);
                 os::GravarArquivo(arquivo, imagem);
-                t.Frio().ArquivoLogoEmp = arquivo;
+                t.ArquivoLogoEmp = arquivo;
             }
         } catch (const std::exception&) {
         }
@@ -359,7 +359,7 @@ QString TServicoBoleto::GerarBoleto(TVizeBoleto& boleto, bool bImprimir) {
     if (!QDir().mkpath(pasta)) throw Exception(u"Não foi possível criar a pasta %1."_s.arg(pasta));
     const QString arquivo = u"Boleto_"_s + NomeArquivoSeguroBoleto(t.NumeroDocumento) + u'_' +
                             t.Vencimento().toString(u"ddMMyyyy"_s) + u'_' +
-                            NomeArquivoSeguroBoleto(t.Frio().Sacado.CNPJCPF) + u".pdf"_s;
+                            NomeArquivoSeguroBoleto(t.Sacado.CNPJCPF) + u".pdf"_s;
     const QString caminho = QDir(pasta).filePath(arquivo);
     printout->SetNomeArquivo(caminho);
     boleto.GerarPDF();
@@ -408,14 +408,14 @@ int TServicoBoleto::GravarNoGerenciadorBoleto(TVizeBoleto& boleto, const QString
     texto("NUMERO_DOCUMENTO", t.NumeroDocumento);
     q.ParamByName(u"DATA_PROCESSAMENTO"_s).SetAsDateTime(t.DataProcessamento);
     valor("VALOR_DOCUMENTO", t.ValorDocumento());
-    texto("SACADO_NOME_SACADO", t.Frio().Sacado.NomeSacado);
-    texto("SACADO_CNPJCPF", t.Frio().Sacado.CNPJCPF);
-    texto("SACADO_LOGRADOURO", t.Frio().Sacado.Logradouro);
-    texto("SACADO_NUMERO", t.Frio().Sacado.Numero);
-    texto("SACADO_BAIRRO", t.Frio().Sacado.Bairro);
-    texto("SACADO_CIDADE", t.Frio().Sacado.Cidade);
-    texto("SACADO_UF", t.Frio().Sacado.UF);
-    texto("SACADO_CEP", t.Frio().Sacado.CEP);
+    texto("SACADO_NOME_SACADO", t.Sacado.NomeSacado);
+    texto("SACADO_CNPJCPF", t.Sacado.CNPJCPF);
+    texto("SACADO_LOGRADOURO", t.Sacado.Logradouro);
+    texto("SACADO_NUMERO", t.Sacado.Numero);
+    texto("SACADO_BAIRRO", t.Sacado.Bairro);
+    texto("SACADO_CIDADE", t.Sacado.Cidade);
+    texto("SACADO_UF", t.Sacado.UF);
+    texto("SACADO_CEP", t.Sacado.CEP);
     valor("VALOR_ABATIMENTO", t.ValorAbatimento);
     valor("VALOR_MORA_JUROS", t.ValorMoraJuros);
     valor("VALOR_DESCONTO", t.ValorDesconto);
@@ -424,8 +424,8 @@ int TServicoBoleto::GravarNoGerenciadorBoleto(TVizeBoleto& boleto, const QString
     BindDataBoleto(q, u"DATA_ABATIMENTO"_s, t.DataAbatimento);
     BindDataBoleto(q, u"DATA_PROTESTO"_s, t.DataProtesto());
     valor("PERCENTUAL_MULTA", t.PercentualMulta);
-    texto("INSTRUCAO1", t.Frio().Instrucao1);
-    texto("INSTRUCAO2", t.Frio().Instrucao2);
+    texto("INSTRUCAO1", t.Instrucao1);
+    texto("INSTRUCAO2", t.Instrucao2);
     texto("PATH_PDF_BOLETO", sPath);
     q.ParamByName(u"FK_CRECEBER"_s).SetAsInteger(iCodCReceber);
     q.ParamByName(u"FK_NFE_FATURA"_s).SetAsInteger(iCodNFeFatura);

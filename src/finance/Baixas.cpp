@@ -251,7 +251,8 @@ TResultadoBaixa TServicoBaixas::Baixa(const TBaixa& b) {
                 titulos.GravaCaixa(m);
             }
         }
-        const TSaldoTitulo saldo = titulos.RecalculaTitulo(b.Lado, b.Titulo);
+        const TSaldoTitulo saldo =
+            titulos.RecalculaTitulo(b.Lado, b.Titulo, b.NomeiaUsuario ? sessao_.Usuario : 0);
         if (r && saldo.Situacao == QLatin1String("P") && b.Saldo() >= 2) res.Compensacao = Renegocia(b);
         guarda.Commit();
     });

@@ -30,6 +30,8 @@ struct TBaixa {
     TContextoCaixa Caixa;
     // ECARTAO of the money's cash row; a bank's boleto credit carries none
     QString CartaoFlag = QStringLiteral("C");
+    // the receivable names the session's user as who settled it (a bank return's import)
+    bool NomeiaUsuario = false;
 
     qint64 SaldoComJuros() const { return Parcela + Juros; }
     qint64 Saldo() const { return Parcela + Juros - Desconto; }

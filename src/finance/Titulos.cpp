@@ -2,6 +2,7 @@
 
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
 
 #include <QFile>
@@ -25,59 +26,76 @@ int ProximoCodigo(data::TConnection& conn, const QString& tabela) {
 
 TServicoTitulos::TSomas TServicoTitulos::Somas(TLado lado, int titulo) {
     const bool receber = lado == TLado::Receber;
-    data::TQuery q(&sessao_.Banco());
     // sums of numeric(18,2) are exact; times 100 they are whole centavos
-    q.SetSQL(QStringLiteral("SELECT CAST(COALESCE(SUM(JUROS), 0) * 100 AS BIGINT) JUROS, "
-                            "CAST(COALESCE(SUM(DESCONTO), 0) * 100 AS BIGINT) DESCONTO, "
-                            "CAST(COALESCE(SUM(VALOR_PARCELA), 0) * 100 AS BIGINT) VALOR, "
-                            "CAST(COALESCE(SUM(VALOR_RECEBIDO), 0) * 100 AS BIGINT) RECEBIDO, "
-                            "COUNT(*) QTDE FROM ") +
-             (receber ? QStringLiteral("CRRECEBIMENTO WHERE FKRECEBER = :T")
-                      : QStringLiteral("CPPAGAMENTO WHERE FKPAGAR = :T")));
-    q.ParamByName("T").SetAsInteger(titulo);
-    q.Open();
+    const std::shared_ptr<QSqlQuery> q = data::ExecPreparada(
+        sessao_.Banco(),
+        QStringLiteral("SELECT CAST(COALESCE(SUM(JUROS), 0) * 100 AS BIGINT), "
+                       "CAST(COALESCE(SUM(DESCONTO), 0) * 100 AS BIGINT), "
+                       "CAST(COALESCE(SUM(VALOR_PARCELA), 0) * 100 AS BIGINT), "
+                       "CAST(COALESCE(SUM(VALOR_RECEBIDO), 0) * 100 AS BIGINT), COUNT(*) FROM ") +
+            (receber ? QStringLiteral("CRRECEBIMENTO WHERE FKRECEBER = :T")
+                     : QStringLiteral("CPPAGAMENTO WHERE FKPAGAR = :T")),
+        {{"T", titulo}});
     TSomas s;
-    s.Juros = q.FieldByName("JUROS").AsLargeInt();
-    s.Desconto = q.FieldByName("DESCONTO").AsLargeInt();
-    s.Valor = q.FieldByName("VALOR").AsLargeInt();
-    s.Recebido = q.FieldByName("RECEBIDO").AsLargeInt();
-    s.Quantidade = q.FieldByName("QTDE").AsInteger();
+    if (data::ProximaLinha(*q)) {
+        s.Juros = q->value(0).toLongLong();
+        s.Desconto = q->value(1).toLongLong();
+        s.Valor = q->value(2).toLongLong();
+        s.Recebido = q->value(3).toLongLong();
+        s.Quantidade = q->value(4).toInt();
+    }
+    q->finish();
     return s;
 }
 
-TSaldoTitulo TServicoTitulos::RecalculaTitulo(TLado lado, int titulo) {
+TSaldoTitulo TServicoTitulos::RecalculaTitulo(TLado lado, int titulo, int usuario) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
     const bool receber = lado == TLado::Receber;
     const QString tabela = receber ? QStringLiteral("CRECEBER") : QStringLiteral("CPAGAR");
-    const TSomas s = Somas(lado, titulo);
-    const qint64 valor = data::ExecScalar(conn,
-                                          "SELECT CAST(COALESCE(VALOR, 0) * 100 AS BIGINT) FROM " + tabela +
-                                              " WHERE CODIGO = :T",
-                                          {{"T", titulo}})
-                             .toLongLong();
-    const QVariant ultima =
-        data::ExecScalar(conn,
-                         receber ? QStringLiteral("SELECT MAX(DATA) FROM CRRECEBIMENTO WHERE FKRECEBER = :T")
-                                 : QStringLiteral("SELECT MAX(DATA) FROM CPPAGAMENTO WHERE FKPAGAR = :T"),
-                         {{"T", titulo}});
+    // the face value and the sums of all its settlements in one read
+    const std::shared_ptr<QSqlQuery> q = data::ExecPreparada(
+        conn,
+        "SELECT CAST(COALESCE(MAX(C.VALOR), 0) * 100 AS BIGINT), CAST(COALESCE(SUM(R.JUROS), 0) * 100 AS "
+        "BIGINT), CAST(COALESCE(SUM(R.DESCONTO), 0) * 100 AS BIGINT), CAST(COALESCE(SUM(R.VALOR_RECEBIDO), "
+        "0) "
+        "* 100 AS BIGINT), COUNT(R.CODIGO), MAX(R.DATA) FROM " +
+            tabela + " C LEFT JOIN " +
+            (receber ? QStringLiteral("CRRECEBIMENTO R ON R.FKRECEBER")
+                     : QStringLiteral("CPPAGAMENTO R ON R.FKPAGAR")) +
+            " = C.CODIGO WHERE C.CODIGO = :T",
+        {{"T", titulo}});
+    qint64 valor = 0;
+    TSomas s;
+    QVariant ultima;
+    if (data::ProximaLinha(*q)) {
+        valor = q->value(0).toLongLong();
+        s.Juros = q->value(1).toLongLong();
+        s.Desconto = q->value(2).toLongLong();
+        s.Recebido = q->value(3).toLongLong();
+        s.Quantidade = q->value(4).toInt();
+        ultima = q->value(5);
+    }
+    q->finish();
     const TSaldoTitulo saldo = SaldoTitulo(valor, s.Recebido, s.Juros, s.Desconto, s.Quantidade > 0);
     const QString pago = receber ? QStringLiteral("VRECEBIDO") : QStringLiteral("VLPAGO");
     const QString data = receber ? QStringLiteral("DATA_RECEBIMENTO") : QStringLiteral("DATA_PAGAMENTO");
-    data::TQuery u(&conn);
-    u.SetSQL("UPDATE " + tabela + " SET DESCONTO = :D, JUROS = :J, " + pago + " = :R, VL_RESTANTE = :V, " +
-             data + " = :U, SITUACAO = :S WHERE CODIGO = :T");
-    u.ParamByName("D").SetAsFloat(br::Reais(s.Desconto));
-    u.ParamByName("J").SetAsFloat(br::Reais(s.Juros));
-    u.ParamByName("R").SetAsFloat(br::Reais(s.Recebido));
-    u.ParamByName("V").SetAsFloat(br::Reais(saldo.Restante));
-    if (ultima.isNull())
-        u.ParamByName("U").SetAsDate(QDate());
-    else
-        u.ParamByName("U").SetAsDate(ultima.toDate());
-    u.ParamByName("S").SetAsString(saldo.Situacao);
-    u.ParamByName("T").SetAsInteger(titulo);
-    u.ExecSQL();
+    QVariantMap valores{
+        {"D", br::Reais(s.Desconto)},
+        {"J", br::Reais(s.Juros)},
+        {"R", br::Reais(s.Recebido)},
+        {"V", br::Reais(saldo.Restante)},
+        {"U", ultima.isNull() ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(ultima.toDate())},
+        {"S", saldo.Situacao},
+        {"T", titulo}};
+    const bool comUsuario = receber && usuario != 0;
+    if (comUsuario) valores.insert("USUARIO", usuario);
+    data::ExecStatement(conn,
+                        "UPDATE " + tabela + " SET DESCONTO = :D, JUROS = :J, " + pago +
+                            " = :R, VL_RESTANTE = :V, " + data + " = :U, SITUACAO = :S" +
+                            (comUsuario ? QStringLiteral(", FK_USUARIO = :USUARIO") : QString()) +
+                            " WHERE CODIGO = :T",
+                        valores);
     guarda.Commit();
     return saldo;
 }
@@ -120,18 +138,14 @@ QVariantMap ValoresCaixa(const TMovimentoCaixa& m, const core::TSessao& sessao) 
 int TServicoTitulos::GravaCaixa(const TMovimentoCaixa& m) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
-    data::TQuery q(&conn);
-    q.SetSQL(SqlInsereCaixa());
-    const QVariantMap valores = ValoresCaixa(m, sessao_);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q.ParamByName(it.key()).Value = it.value();
+    QVariantMap valores = ValoresCaixa(m, sessao_);
     int codigo = 0;
     // a key another terminal took meanwhile is drawn again
     for (int tentativa = 0;; ++tentativa) {
         codigo = ProximoCodigo(conn, QStringLiteral("CAIXA"));
-        q.ParamByName("CODIGO").SetAsInteger(codigo);
+        valores.insert(QStringLiteral("CODIGO"), codigo);
         try {
-            q.ExecSQL();
+            data::ExecStatement(conn, SqlInsereCaixa(), valores);
             break;
         } catch (const data::EDatabaseError& e) {
             if (!e.IsKeyViolation() || tentativa >= 3) throw;

@@ -52,7 +52,8 @@ public:
 
     // Totals, balance, state and last settlement date of one title, from all its
     // settlements (SQL sums in centavos). Returns the balance written.
-    TSaldoTitulo RecalculaTitulo(TLado lado, int titulo);
+    // usuario (not 0): the receivable also names that user, in the same write.
+    TSaldoTitulo RecalculaTitulo(TLado lado, int titulo, int usuario = 0);
     // One cash row of the session's company and user; returns its CODIGO.
     int GravaCaixa(const TMovimentoCaixa& m);
     // Removes the cash rows of one settlement (receipt, payment or account-card entry);

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -17,7 +18,8 @@ namespace qelt::mainwindow {
 
 TfrmCorrigePreco::TfrmCorrigePreco(QWidget* parent)
     : QDialog(parent), edtLucro(new QDoubleSpinBox(this)), cbGrupo(new QComboBox(this)),
-      btnExecutar(new QPushButton(QStringLiteral("Executar"), this)), ProgressBar1(new QProgressBar(this)) {
+      btnExecutar(new QPushButton(QStringLiteral("Executar"), this)),
+      btnCancelar(new QPushButton(QStringLiteral("Cancelar"), this)), ProgressBar1(new QProgressBar(this)) {
     setWindowTitle(QString::fromUtf8("Ajuste de Preço em Lote"));
     setObjectName(QStringLiteral("frmCorrigePreco"));
     edtLucro->setDecimals(2);
@@ -29,8 +31,12 @@ TfrmCorrigePreco::TfrmCorrigePreco(QWidget* parent)
     form->addRow(QStringLiteral("Selecione o grupo:"), cbGrupo);
     form->addRow(btnExecutar);
     form->addRow(ProgressBar1);
+    form->addRow(btnCancelar);
     btnExecutar->setAutoDefault(false);
+    btnCancelar->setAutoDefault(false);
+    btnCancelar->setEnabled(false);
     connect(btnExecutar, &QPushButton::clicked, this, [this] { btnExecutarClick(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelado_ = true; });
     for (const auto& [codigo, descricao] : registers::TServicoCorrigePreco(core::SessaoAtual()).Grupos())
         cbGrupo->addItem(descricao, codigo);
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
@@ -58,22 +64,42 @@ void TfrmCorrigePreco::btnExecutarClick() {
         ui::ExecModal(backup);
     }
     btnExecutar->setEnabled(false);
+    btnCancelar->setEnabled(true);
+    executando_ = true;
     struct Reabilita {
-        QPushButton* b;
-        ~Reabilita() { b->setEnabled(true); }
-    } reabilita{btnExecutar};
+        TfrmCorrigePreco* f;
+        ~Reabilita() {
+            f->btnExecutar->setEnabled(true);
+            f->btnCancelar->setEnabled(false);
+            f->executando_ = false;
+        }
+    } reabilita{this};
     const registers::TServicoCorrigePreco servico(core::SessaoAtual());
     const int grupo = cbGrupo->currentData().toInt();
     if (servico.Produtos(grupo).isEmpty()) return;
     ProgressBar1->setMinimum(0);
     ProgressBar1->setValue(0);
+    cancelado_ = false;
     const int alterados = servico.Executa(grupo, edtLucro->value(), [this](int feitos, int total) {
         ProgressBar1->setMaximum(total);
         ProgressBar1->setValue(feitos);
+        QCoreApplication::processEvents();
+        return !cancelado_;
     });
-    ui::ShowMessage(
-        QStringLiteral("Atualização concluída com sucesso!\r\nQuantidade de produtos alterados: ") +
-        QString::number(alterados));
+    ui::ShowMessage((cancelado_
+                         ? QStringLiteral("Atualização interrompida.\r\nQuantidade de produtos alterados: ")
+                         : QStringLiteral("Atualização concluída com sucesso!\r\nQuantidade de produtos "
+                                          "alterados: ")) +
+                    QString::number(alterados));
+}
+
+void TfrmCorrigePreco::reject() {
+    // closed during a run: the run stops after its block, then the form closes as asked
+    if (executando_) {
+        cancelado_ = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 } // namespace qelt::mainwindow

@@ -18,13 +18,18 @@ public:
     QDoubleSpinBox* edtLucro;
     QComboBox* cbGrupo;
     QPushButton* btnExecutar;
+    QPushButton* btnCancelar; // stops a run after the block under way
     QProgressBar* ProgressBar1;
 
     void btnExecutarClick();
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool executando_ = false, cancelado_ = false;
 };
 
 } // namespace qelt::mainwindow

@@ -1,6 +1,6 @@
 #include "monitor/Log.h"
 
-#include "monitor/Diretory.h"
+#include "monitor/PastasMonitor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,11 +16,11 @@ TLog& TLog::GetInstance() {
 
 TLog::TLog() {
     Filename_ = QDateTime::currentDateTime().toString("ddMMyyyyHHmmss") + ".txt";
-    DeleteOldLogs(TDiretory::GetInstance().getLOCALLOG());
+    DeleteOldLogs(TPastasMonitor::GetInstance().getLOCALLOG());
 }
 
 QString TLog::FilePath() const {
-    return TDiretory::GetInstance().getLOCALLOG() + '/' + Filename_;
+    return TPastasMonitor::GetInstance().getLOCALLOG() + '/' + Filename_;
 }
 
 void TLog::DeleteOldLogs(const QString& folder) {

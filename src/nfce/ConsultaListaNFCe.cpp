@@ -168,11 +168,6 @@ double TotalListaNFCe(data::TConnection& banco, const TConsultaListaNFCe& c) {
     return data::ExecScalar(banco, c.SqlTotal, params).toDouble();
 }
 
-double TotalListaNFCeConexaoPropria(const data::TConnectionParams& banco, const TConsultaListaNFCe& c) {
-    if (c.Vazia) return 0;
-    return TotalListaNFCe(*data::AbreConexaoPropria(banco, QStringLiteral("TotalListaNFCe")), c);
-}
-
 QString SqlItensListaNFCe() {
     return QStringLiteral("select VD.*,  PRO.DESCRICAO FROM NFCE_DETALHE VD left join PRODUTO PRO on "
                           "PRO.CODIGO=VD.ID_PRODUTO where FKVENDA=:CODIGO ORDER BY ITEM");

@@ -65,10 +65,6 @@ std::optional<TConsultaListaNFCe> MontaConsultaListaNFCe(const TFiltroListaNFCe&
 // The header total of a list query: one SUM over all its rows.
 double TotalListaNFCe(data::TConnection& banco, const TConsultaListaNFCe& c);
 
-// The same sum on a connection of its own, opened and closed here: for a worker thread, so
-// the header total never holds up the screen. Raises when the database cannot be reached.
-double TotalListaNFCeConexaoPropria(const data::TConnectionParams& banco, const TConsultaListaNFCe& c);
-
 // The items of one note (:CODIGO) in item order.
 QString SqlItensListaNFCe();
 

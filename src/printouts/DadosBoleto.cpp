@@ -66,34 +66,34 @@ TDadosBoleto MontarDadosBoleto(TVizeBoletoFCClass& impressao, TVizeTitulo& t) {
     d.Aceite = impressao.AceiteTitulo(&t);
     d.DataProcessamento = DataBoleto(t.DataProcessamento.date());
     d.NossoNumero = banco.MontarCampoNossoNumero(&t);
-    d.UsoBanco = t.Frio().UsoBanco;
+    d.UsoBanco = t.UsoBanco;
     d.Carteira = banco.MontarCampoCarteira(&t);
-    d.Especie = t.Frio().EspecieMod.isEmpty() ? u"R$"_s : t.Frio().EspecieMod;
+    d.Especie = t.EspecieMod.isEmpty() ? u"R$"_s : t.EspecieMod;
     d.ValorDocumento = br::FormataReais(t.ValorDocumento());
     if (t.ValorAbatimento != 0) d.Desconto = br::FormataReais(t.ValorAbatimento);
-    for (const QString& i : {t.Frio().Instrucao1, t.Frio().Instrucao2, t.Frio().Instrucao3})
+    for (const QString& i : {t.Instrucao1, t.Instrucao2, t.Instrucao3})
         if (!i.trimmed().isEmpty()) d.Instrucoes << i.trimmed();
-    d.Instrucoes << t.Frio().Mensagem;
+    d.Instrucoes << t.Mensagem;
     boleto.AdicionarMensagensPadroes(&t, d.Instrucoes);
     d.Instrucoes << banco.OrientacoesBanco();
     d.Instrucoes.removeAll(QString());
-    d.Pagador = t.Frio().Sacado.NomeSacado;
-    d.PagadorDocumento = DocumentoFormatado(t.Frio().Sacado.CNPJCPF);
-    d.PagadorEndereco = Juntar(
-        {Juntar({t.Frio().Sacado.Logradouro, t.Frio().Sacado.Numero, t.Frio().Sacado.Complemento}, u", "_s),
-         t.Frio().Sacado.Bairro, t.Frio().Sacado.CEP.isEmpty() ? QString() : u"CEP "_s + t.Frio().Sacado.CEP,
-         Juntar({t.Frio().Sacado.Cidade, t.Frio().Sacado.UF}, u"/"_s)},
-        u" - "_s);
-    const TVizeSacadoAvalista& a = t.Frio().Sacado.SacadoAvalista;
+    d.Pagador = t.Sacado.NomeSacado;
+    d.PagadorDocumento = DocumentoFormatado(t.Sacado.CNPJCPF);
+    d.PagadorEndereco =
+        Juntar({Juntar({t.Sacado.Logradouro, t.Sacado.Numero, t.Sacado.Complemento}, u", "_s),
+                t.Sacado.Bairro, t.Sacado.CEP.isEmpty() ? QString() : u"CEP "_s + t.Sacado.CEP,
+                Juntar({t.Sacado.Cidade, t.Sacado.UF}, u"/"_s)},
+               u" - "_s);
+    const TVizeSacadoAvalista& a = t.Sacado.SacadoAvalista;
     if (!a.NomeAvalista.isEmpty()) d.Avalista = a.NomeAvalista + u" - "_s + DocumentoFormatado(a.CNPJCPF);
     if (t.TotalParcelas() > 0) d.Parcela = u"%1/%2"_s.arg(t.Parcela()).arg(t.TotalParcelas());
-    d.Detalhes = t.Frio().Detalhamento;
+    d.Detalhes = t.Detalhamento;
     for (int i = 0; i < t.ListaDadosNFe().Count(); ++i) {
         const TVizeDadosNFe& n = *t.ListaDadosNFe()[i];
         d.NotasFiscais << u"NF-e %1 de %2 - R$ %3 - %4"_s.arg(n.NumNFe, DataBoleto(n.EmissaoNFe),
                                                               br::FormataReais(n.ValorNFe), n.ChaveNFe);
     }
-    d.Competencia = t.Frio().Competencia;
+    d.Competencia = t.Competencia;
     d.PixEmv = t.QrCode() ? t.QrCode()->emv : QString();
     d.SoftwareHouse = impressao.SoftwareHouse;
     return d;

@@ -49,10 +49,6 @@ void TBloco_0::LimpaRegistros() {
     CriaRegistros();
 }
 
-std::unique_ptr<TRegistro0001> TBloco_0::SoltaRegistro0001() {
-    return std::exchange(FRegistro0001, std::make_unique<TRegistro0001>());
-}
-
 TRegistro0175* TBloco_0::Registro0175New() {
     if (FRegistro0001->Registro0150.Count() == 0)
         throw EVizeSPEDFiscalException(MensagemSemPai(QStringLiteral("0175"), QStringLiteral("0150")));

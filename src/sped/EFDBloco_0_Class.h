@@ -17,10 +17,6 @@ public:
     TRegistro0990* Registro0990() const { return FRegistro0990.get(); }
 
     void LimpaRegistros() override;
-    // Hands over the registers under 0001 (all a file's participants, items...) and starts
-    // an empty tree in their place, for the caller to free where it costs nobody a wait.
-    std::unique_ptr<TRegistro0001> SoltaRegistro0001();
-
     TRegistro0000* Registro0000New() { return FRegistro0000.get(); }
     TRegistro0001* Registro0001New() { return FRegistro0001.get(); }
     TRegistro0002* Registro0002New() { return FRegistro0002.get(); }

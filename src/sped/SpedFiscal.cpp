@@ -51,22 +51,7 @@ TVizeSPEDFiscal::TVizeSPEDFiscal() {
     FEventsBloco_E = std::make_unique<TEventsBloco_E>(this, *FBloco_E);
 }
 
-TVizeSPEDFiscal::~TVizeSPEDFiscal() {
-    if (FDescarte.valid()) FDescarte.wait();
-}
-
-void TVizeSPEDFiscal::DescartaRegistros() {
-    // A file's hundreds of thousands of registers take as long to free as a good part of
-    // writing them; nothing refers to them once the lists are empty again.
-    if (FDescarte.valid()) FDescarte.wait();
-    try {
-        FDescarte =
-            std::async(std::launch::async, [velhos = FBloco_0->SoltaRegistro0001()]() mutable { velhos.reset(); });
-    } catch (const std::system_error&) {
-        // no thread to spare: the registers were freed here, with the task that held them
-    }
-    LimpaRegistros();
-}
+TVizeSPEDFiscal::~TVizeSPEDFiscal() = default;
 
 void TVizeSPEDFiscal::SetPath(const QString& Value) {
     if (Value.isEmpty()) CampoVazio(QStringLiteral("Campo não pode ser vazio!"));
@@ -90,7 +75,6 @@ void TVizeSPEDFiscal::PeriodoDoRegistro0000(bool Inicio, const QDate& Value) {
 
 void TVizeSPEDFiscal::IniciaGeracao() {
     if (FInicializado) return;
-    if (FDescarte.valid()) FDescarte.wait();
     if (FDT_INI.isNull())
         throw EVizeSPEDFiscalException(
             QStringLiteral("Informe a data inicial das informações contidas no arquivo!"));
@@ -152,7 +136,7 @@ void TVizeSPEDFiscal::SaveFileTXT() {
         FInicializado = false;
         throw;
     }
-    DescartaRegistros();
+    LimpaRegistros();
     FTXT.Conteudo.clear();
     FInicializado = false;
 }

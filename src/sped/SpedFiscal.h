@@ -14,7 +14,6 @@
 
 #include <QList>
 #include <QPair>
-#include <future>
 #include <memory>
 
 namespace qelt::sped {
@@ -83,10 +82,6 @@ private:
             if (bloco.*c.contador > 0) e.append({QString::fromLatin1(c.registro), bloco.*c.contador});
         return e;
     }
-    // The registers of the last generation, freed on a worker while the caller goes on;
-    // waited for before the next generation and on destruction.
-    std::future<void> FDescarte;
-    void DescartaRegistros();
     bool FInicializado = false;
 
     std::unique_ptr<TBloco_0> FBloco_0;

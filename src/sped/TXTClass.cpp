@@ -6,9 +6,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #endif
@@ -95,8 +92,8 @@ namespace {
 // Pending bytes written to the output at about this size: few writes, little memory.
 constexpr qsizetype kBytesPendentes = 256 * 1024;
 
-// Appends the line in Windows-1252: runs of ASCII eight characters at a time, U+00A0 to
-// U+00FF as their own byte, anything else through the codec one character at a time.
+// Appends the line in Windows-1252: ASCII and U+00A0 to U+00FF as their own byte, anything
+// else through the codec one character at a time.
 // Writes at d, which has room for linha.size() bytes (never more bytes than characters);
 // returns the end of what it wrote.
 char* CodificaWindows1252(char* d, QStringView linha) {
@@ -104,18 +101,6 @@ char* CodificaWindows1252(char* d, QStringView linha) {
     const char16_t* u = linha.utf16();
     qsizetype i = 0;
     while (i < n) {
-#ifdef __SSE2__
-        if (i + 8 <= n) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
-            const __m128i alto = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80)));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(alto, _mm_setzero_si128())) == 0xFFFF) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(v, v));
-                d += 8;
-                i += 8;
-                continue;
-            }
-        }
-#endif
         const char16_t c = u[i];
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             *d++ = static_cast<char>(c);

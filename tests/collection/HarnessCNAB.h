@@ -97,15 +97,15 @@ inline void TituloPessoa(TVizeTitulo& t) {
     t.DataDocumento = QDate(2025, 3, 10);
     t.SetVencimento(QDate(2025, 4, 15));
     t.SetValorDocumento(150.00);
-    t.Frio().Sacado.Pessoa = pFisica;
-    t.Frio().Sacado.NomeSacado = QStringLiteral("José da Silva");
-    t.Frio().Sacado.CNPJCPF = QStringLiteral("529.982.247-25");
-    t.Frio().Sacado.Logradouro = QStringLiteral("Av. Brasil");
-    t.Frio().Sacado.Numero = QStringLiteral("1500");
-    t.Frio().Sacado.Bairro = QStringLiteral("Jardim América");
-    t.Frio().Sacado.Cidade = QStringLiteral("São Paulo");
-    t.Frio().Sacado.UF = QStringLiteral("SP");
-    t.Frio().Sacado.CEP = QStringLiteral("01430-000");
+    t.Sacado.Pessoa = pFisica;
+    t.Sacado.NomeSacado = QStringLiteral("José da Silva");
+    t.Sacado.CNPJCPF = QStringLiteral("529.982.247-25");
+    t.Sacado.Logradouro = QStringLiteral("Av. Brasil");
+    t.Sacado.Numero = QStringLiteral("1500");
+    t.Sacado.Bairro = QStringLiteral("Jardim América");
+    t.Sacado.Cidade = QStringLiteral("São Paulo");
+    t.Sacado.UF = QStringLiteral("SP");
+    t.Sacado.CEP = QStringLiteral("01430-000");
 }
 
 inline void TituloEmpresa(TVizeTitulo& t) {
@@ -115,15 +115,15 @@ inline void TituloEmpresa(TVizeTitulo& t) {
     t.SetVencimento(QDate(2025, 4, 30));
     t.SetValorDocumento(2345.67);
     t.Aceite = atSim;
-    t.Frio().Sacado.Pessoa = pJuridica;
-    t.Frio().Sacado.NomeSacado = QStringLiteral("Metalúrgica Horizonte S.A.");
-    t.Frio().Sacado.CNPJCPF = QStringLiteral("11.444.777/0001-61");
-    t.Frio().Sacado.Logradouro = QStringLiteral("Rodovia BR-116");
-    t.Frio().Sacado.Numero = QStringLiteral("km 98");
-    t.Frio().Sacado.Bairro = QStringLiteral("Distrito Industrial");
-    t.Frio().Sacado.Cidade = QStringLiteral("Joinville");
-    t.Frio().Sacado.UF = QStringLiteral("SC");
-    t.Frio().Sacado.CEP = QStringLiteral("89219-500");
+    t.Sacado.Pessoa = pJuridica;
+    t.Sacado.NomeSacado = QStringLiteral("Metalúrgica Horizonte S.A.");
+    t.Sacado.CNPJCPF = QStringLiteral("11.444.777/0001-61");
+    t.Sacado.Logradouro = QStringLiteral("Rodovia BR-116");
+    t.Sacado.Numero = QStringLiteral("km 98");
+    t.Sacado.Bairro = QStringLiteral("Distrito Industrial");
+    t.Sacado.Cidade = QStringLiteral("Joinville");
+    t.Sacado.UF = QStringLiteral("SC");
+    t.Sacado.CEP = QStringLiteral("89219-500");
     t.ValorMoraJuros = 1.17;
     t.DataMoraJuros = QDate(2025, 5, 1);
     t.PercentualMulta = 2;
@@ -141,21 +141,20 @@ inline void TituloComAvalista(TVizeTitulo& t) {
     t.DataDocumento = QDate(2025, 3, 10);
     t.SetVencimento(QDate(2025, 5, 15));
     t.SetValorDocumento(99.90);
-    t.Frio().Sacado.Pessoa = pFisica;
-    t.Frio().Sacado.NomeSacado = QStringLiteral("Maria Aparecida Gonçalves");
-    t.Frio().Sacado.CNPJCPF = QStringLiteral("111.444.777-35");
-    t.Frio().Sacado.Logradouro = QStringLiteral("Rua XV de Novembro");
-    t.Frio().Sacado.Numero = QStringLiteral("45");
-    t.Frio().Sacado.Complemento = QStringLiteral("apto 12");
-    t.Frio().Sacado.Bairro = QStringLiteral("Centro");
-    t.Frio().Sacado.Cidade = QStringLiteral("Curitiba");
-    t.Frio().Sacado.UF = QStringLiteral("PR");
-    t.Frio().Sacado.CEP = QStringLiteral("80020-310");
-    t.Frio().Sacado.SacadoAvalista.Pessoa = pJuridica;
-    t.Frio().Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Garantia Sul Ltda");
-    t.Frio().Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81");
-    t.Frio().Mensagem << QStringLiteral("Referente ao pedido 3344")
-                      << QStringLiteral("Não receber após 30 dias");
+    t.Sacado.Pessoa = pFisica;
+    t.Sacado.NomeSacado = QStringLiteral("Maria Aparecida Gonçalves");
+    t.Sacado.CNPJCPF = QStringLiteral("111.444.777-35");
+    t.Sacado.Logradouro = QStringLiteral("Rua XV de Novembro");
+    t.Sacado.Numero = QStringLiteral("45");
+    t.Sacado.Complemento = QStringLiteral("apto 12");
+    t.Sacado.Bairro = QStringLiteral("Centro");
+    t.Sacado.Cidade = QStringLiteral("Curitiba");
+    t.Sacado.UF = QStringLiteral("PR");
+    t.Sacado.CEP = QStringLiteral("80020-310");
+    t.Sacado.SacadoAvalista.Pessoa = pJuridica;
+    t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Garantia Sul Ltda");
+    t.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81");
+    t.Mensagem << QStringLiteral("Referente ao pedido 3344") << QStringLiteral("Não receber após 30 dias");
 }
 
 // Adjusts harness title i (0, 1 or 2).

@@ -122,8 +122,8 @@ TEST_F(IniBoleto, ValoresDoTitulo) {
     EXPECT_DOUBLE_EQ(t.ValorDocumento(), 1234.56);
     EXPECT_EQ(t.CodigoMora(), u"1"); // the default
     EXPECT_EQ(t.CodigoMoraJuros, cjIsento);
-    EXPECT_EQ(t.Frio().Mensagem, QStringList({u"a"_s, u"b"_s}));
-    EXPECT_EQ(t.Frio().Sacado.CNPJCPF, u"12345678909");
+    EXPECT_EQ(t.Mensagem, QStringList({u"a"_s, u"b"_s}));
+    EXPECT_EQ(t.Sacado.CNPJCPF, u"12345678909");
     EXPECT_EQ(t.TipoPagamento, tpNao_Aceita_Valor_Divergente);
     TVizeTitulo& u = *boleto.ListadeBoletos()[1];
     EXPECT_EQ(u.DataProtesto(), QDate(2025, 6, 20));
@@ -179,7 +179,7 @@ TEST_F(IniBoleto, GravarELerDeVolta) {
     t.NumeroDocumento = u"NF 10"_s;
     t.SetVencimento(QDate(2025, 7, 1));
     t.DataDocumento = QDate(2025, 6, 1);
-    t.Frio().Sacado.NomeSacado = u"Cliente"_s;
+    t.Sacado.NomeSacado = u"Cliente"_s;
     t.SetCarteira(u"17"_s);
     t.SetNossoNumero(u"555"_s);
     t.SetValorDocumento(1234.5);
@@ -221,7 +221,7 @@ TEST_F(IniBoleto, GravarELerDeVolta) {
     EXPECT_EQ(r.NumeroDocumento, t.NumeroDocumento);
     EXPECT_EQ(r.Vencimento(), t.Vencimento());
     EXPECT_EQ(r.DataDocumento, t.DataDocumento);
-    EXPECT_EQ(r.Frio().Sacado.NomeSacado, u"Cliente");
+    EXPECT_EQ(r.Sacado.NomeSacado, u"Cliente");
     EXPECT_EQ(r.Carteira(), t.Carteira());
     EXPECT_EQ(r.NossoNumero(), t.NossoNumero());
     EXPECT_DOUBLE_EQ(r.ValorDocumento(), 1234.5);

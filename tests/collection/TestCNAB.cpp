@@ -145,10 +145,10 @@ TEST_F(CNAB, RegistroDeMensagens400) {
     TVizeTitulo& t = *boleto.CriarTituloNaLista();
     t.SetNossoNumero(QStringLiteral("3"));
     t.SetCarteira(QStringLiteral("17"));
-    t.Frio().Mensagem << QStringLiteral("primeira");
+    t.Mensagem << QStringLiteral("primeira");
     EXPECT_TRUE(layout().MontaInstrucoesCNAB400(&t, 4).isEmpty());
-    t.Frio().Mensagem << QStringLiteral("segunda") << QStringLiteral("terceira ção")
-                      << QStringLiteral("quarta") << QStringLiteral("quinta") << QStringLiteral("sexta");
+    t.Mensagem << QStringLiteral("segunda") << QStringLiteral("terceira ção") << QStringLiteral("quarta")
+               << QStringLiteral("quinta") << QStringLiteral("sexta");
     const QString r = layout().MontaInstrucoesCNAB400(&t, 4);
     ASSERT_EQ(r.size(), 400);
     EXPECT_EQ(r.left(1), u"2");
@@ -166,18 +166,18 @@ TEST_F(CNAB, RegistroDeMensagens400) {
 TEST_F(CNAB, InstrucoesDeProtesto400) {
     TVizeTitulo& t = *boleto.CriarTituloNaLista();
     t.SetVencimento(QDate(2025, 4, 10));
-    t.Frio().Instrucao1 = QStringLiteral("9");
+    t.Instrucao1 = QStringLiteral("9");
     EXPECT_EQ(layout().MontarInstrucoesProtesto400(&t), u"0900");
-    t.Frio().Instrucao1.clear();
+    t.Instrucao1.clear();
     t.SetDataProtesto(QDate(2025, 4, 15));
     EXPECT_EQ(layout().MontarInstrucoesProtesto400(&t), u"0605");
-    t.Frio().Instrucao1 = QStringLiteral("12");
+    t.Instrucao1 = QStringLiteral("12");
     EXPECT_EQ(layout().MontarInstrucoesProtesto400(&t), u"1205");
     t.SetDataProtesto(QDate());
     t.OcorrenciaOriginal.Tipo = toRemessaCancelarInstrucaoProtesto;
     EXPECT_EQ(layout().MontarInstrucoesProtesto400(&t), u"9999");
     t.OcorrenciaOriginal.Tipo = toRemessaRegistrar;
-    t.Frio().Instrucao2 = QStringLiteral("44");
+    t.Instrucao2 = QStringLiteral("44");
     t.DataBaixa = QDate(2025, 5, 10);
     EXPECT_EQ(layout().MontarInstrucoesProtesto400(&t), u"4430");
 }
@@ -227,10 +227,10 @@ TEST_F(CNAB, CodigosDoTituloEDoBeneficiario) {
     EXPECT_EQ(b.DataMultaFormatada(&t, QStringLiteral("ddmmyyyy")), u"01072025");
 
     EXPECT_EQ(b.CodigoInscricaoSacado(&t), u"01");
-    t.Frio().Sacado.Pessoa = pOutras;
+    t.Sacado.Pessoa = pOutras;
     EXPECT_EQ(b.CodigoInscricaoSacado(&t), u"99");
     EXPECT_EQ(b.CodigoInscricaoAvalista(&t), u"1");
-    t.Frio().Sacado.SacadoAvalista.Pessoa = pNenhum;
+    t.Sacado.SacadoAvalista.Pessoa = pNenhum;
     EXPECT_EQ(b.CodigoInscricaoAvalista(&t), u"0");
     EXPECT_EQ(b.IdentificacaoEmissaoBoleto(&t), u"2");
     EXPECT_EQ(b.CodigoCaracteristicaTitulo(&t), u"1");

@@ -149,35 +149,8 @@ TEST(CampoRetorno, DiaDasDatasComoOCalendario) {
         EXPECT_EQ(DataDeDigitos(c.digitos, c.tamanho, 2025), c.esperada) << c.digitos;
 }
 
-// A text written in the memory of a former title's: only where nobody else holds that memory,
-// and the same text as a plain copy would be (padding, null and empty kept apart).
-TEST(CampoRetorno, TextoEscritoNaMemoriaDeOutro) {
-    QString reuso = u"ANTIGO-"_s.repeated(2); // its own memory (a literal is nobody's)
-    const QChar* const memoria = reuso.constData();
-    QString destino;
-    TextoEmReuso(destino, reuso, u"NOVO"_s, 6);
-    EXPECT_EQ(destino, u"00NOVO");
-    EXPECT_EQ(destino.constData(), memoria);
-
-    QString guardado = u"GUARDADO"_s.repeated(2), outro = guardado; // held elsewhere too
-    TextoEmReuso(destino, outro, u"NOVO"_s);
-    EXPECT_EQ(destino, u"NOVO");
-    EXPECT_EQ(guardado, u"GUARDADOGUARDADO");
-
-    QString pequeno = u"AB"_s; // too small: a new text
-    TextoEmReuso(destino, pequeno, u"LONGO DEMAIS"_s);
-    EXPECT_EQ(destino, u"LONGO DEMAIS");
-
-    QString vazio = u"X"_s;
-    TextoEmReuso(destino, vazio, QStringView());
-    EXPECT_TRUE(destino.isNull());
-    TextoEmReuso(destino, vazio, QStringView(u""));
-    EXPECT_TRUE(destino.isEmpty());
-    EXPECT_FALSE(destino.isNull());
-}
-
 // A text kept for the titles of many files: the same after its source is gone, and never
-// written over by a title that changes its copy or hands it on as memory to reuse.
+// written over by a title that changes its copy.
 TEST(CampoRetorno, TextoPermanenteSobreviveAFonteENaoEEscrito) {
     QString fonte = u"LIQUIDADO"_s.repeated(2);
     QString guardado = TextoPermanente(fonte);
@@ -188,11 +161,6 @@ TEST(CampoRetorno, TextoPermanenteSobreviveAFonteENaoEEscrito) {
 
     QString copia = guardado;
     copia[0] = u'Z';
-    QString destino;
-    TextoEmReuso(destino, copia, u"NOVO"_s);
-    QString outra = guardado;
-    TextoEmReuso(destino, outra, u"OUTRO"_s);
-    EXPECT_EQ(destino, u"OUTRO");
     EXPECT_EQ(TextoPermanente(u"LIQUIDADOLIQUIDADO"), u"LIQUIDADOLIQUIDADO");
     EXPECT_EQ(guardado, u"LIQUIDADOLIQUIDADO");
 
@@ -201,8 +169,7 @@ TEST(CampoRetorno, TextoPermanenteSobreviveAFonteENaoEEscrito) {
     EXPECT_FALSE(TextoPermanente(QStringView(u"")).isNull());
 }
 
-// Two-digit codes read in place: only two digits are a number, the line's end included, and
-// the text of each is the code as written.
+// Two-digit codes read in place: only two digits are a number, the line's end included.
 TEST(CampoRetorno, CodigosDeDoisDigitos) {
     const QString linha = u"07A9 5"_s;
     struct TCaso {
@@ -211,6 +178,4 @@ TEST(CampoRetorno, CodigosDeDoisDigitos) {
     for (const TCaso& c : casos)
         EXPECT_EQ(NumeroDoisDigitos(linha, c.pos), c.esperado) << c.pos;
     EXPECT_EQ(NumeroDoisDigitos(u"1299"_s, 3), 99);
-    for (int n : {0, 6, 10, 99})
-        EXPECT_EQ(TextoDoisDigitos(n), QString::number(n).rightJustified(2, u'0'));
 }

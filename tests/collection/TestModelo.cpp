@@ -227,10 +227,10 @@ TEST_F(TituloBase, ListaDeNotasEAvalista) {
     ASSERT_EQ(titulo.ListaDadosNFe().Count(), 2);
     EXPECT_EQ(titulo.ListaDadosNFe()[0]->NumNFe, u"101");
     EXPECT_THROW(titulo.ListaDadosNFe().Objects(2), EVizeBoleto);
-    titulo.Frio().Sacado.SetAvalista(QStringLiteral("Fiador"));
-    EXPECT_EQ(titulo.Frio().Sacado.SacadoAvalista.NomeAvalista, u"Fiador");
+    titulo.Sacado.SetAvalista(QStringLiteral("Fiador"));
+    EXPECT_EQ(titulo.Sacado.SacadoAvalista.NomeAvalista, u"Fiador");
     QByteArray logo = "antes";
-    titulo.Frio().ArquivoLogoEmp = QStringLiteral("/nao/existe.png");
+    titulo.ArquivoLogoEmp = QStringLiteral("/nao/existe.png");
     EXPECT_FALSE(titulo.CarregaLogoEmp(logo));
     EXPECT_EQ(logo, "antes");
 }

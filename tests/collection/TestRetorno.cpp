@@ -92,8 +92,8 @@ TEST_F(Retorno, ArquivoLidoSobreOutroDaOsTitulosDeUmComponenteNovo) {
         LerRetornoArquivo(boleto, antes);
         ASSERT_GT(boleto.ListadeBoletos().Count(), 0);
         for (const auto& t : boleto.ListadeBoletos()) {
-            t->Frio().Sacado.NomeSacado = QStringLiteral("Pagador anterior");
-            t->Frio().Mensagem.append(QStringLiteral("mensagem anterior"));
+            t->Sacado.NomeSacado = QStringLiteral("Pagador anterior");
+            t->Mensagem.append(QStringLiteral("mensagem anterior"));
             t->MotivoRejeicaoComando.append(QStringLiteral("99"));
             t->ValorPago = 1.23;
         }
@@ -105,8 +105,8 @@ TEST_F(Retorno, ArquivoLidoSobreOutroDaOsTitulosDeUmComponenteNovo) {
         };
         EXPECT_EQ(titulos(boleto), titulos(fresco));
         for (const auto& t : boleto.ListadeBoletos()) {
-            EXPECT_TRUE(t->Frio().Sacado.NomeSacado.isEmpty());
-            EXPECT_TRUE(t->Frio().Mensagem.isEmpty());
+            EXPECT_TRUE(t->Sacado.NomeSacado.isEmpty());
+            EXPECT_TRUE(t->Mensagem.isEmpty());
             EXPECT_EQ(t->VIZeBoleto(), &boleto);
         }
     }

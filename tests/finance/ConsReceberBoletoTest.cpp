@@ -121,11 +121,11 @@ TEST_F(ConsReceberBoleto, MarkedTitlesAreNumberedFilledAndPrintedWithTheirBarCod
     collection::TVizeTitulo& primeiro = *lista[0];
     EXPECT_EQ(primeiro.NumeroDocumento, "500");
     EXPECT_EQ(primeiro.NossoNumeroArmazenado().right(5), "18500"); // bank 1: wallet then number
-    EXPECT_EQ(primeiro.Frio().Sacado.NomeSacado, "MARIA");
-    EXPECT_EQ(primeiro.Frio().Sacado.Cidade, "BELEM");
+    EXPECT_EQ(primeiro.Sacado.NomeSacado, "MARIA");
+    EXPECT_EQ(primeiro.Sacado.Cidade, "BELEM");
     EXPECT_DOUBLE_EQ(lista[1]->ValorDocumento(), 250.5);
     EXPECT_EQ(primeiro.LocalPagamento, "PAGAVEL EM QUALQUER BANCO");
-    EXPECT_EQ(primeiro.Frio().Mensagem, QStringList{"NAO RECEBER APOS 30 DIAS"});
+    EXPECT_EQ(primeiro.Mensagem, QStringList{"NAO RECEBER APOS 30 DIAS"});
     // the marks are cleared and the list reloaded
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FLAG = 'S'").toInt(), 0);
 

@@ -183,7 +183,7 @@ TEST_F(Importacao, ExistingBarcodesAskOnceAndUpdate) {
         "1|PRIMEIRO|8|10|25|102|4|5102\n2|SEGUNDO|0|3|0||0|null\n5|TERCEIRO|1|2|100|null|null|null");
 }
 
-TEST_F(Importacao, ManyRowsInsertAndUpdateOneTransactionEach) {
+TEST_F(Importacao, ManyRowsInsertAndUpdate) {
     for (int i = 1; i <= 6; ++i)
         Exec(QString(kProduto).arg(i).arg(3).arg(700 + i));
     QJsonArray linhas{QJsonArray{"CODBARRA", "DESCRICAO", "PR_VENDA"}};

@@ -1,5 +1,5 @@
 #include "monitor/Log.h"
-#include "monitor/Diretory.h"
+#include "monitor/PastasMonitor.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using qelt::monitor::TDiretory;
 using qelt::monitor::TLog;
+using qelt::monitor::TPastasMonitor;
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(LogTest, LinesCarryTimeLevelClassAndMessage) {
 
 TEST(LogTest, DeletedLogFolderComesBackWithTheNextLine) {
     TLog& log = TLog::GetInstance();
-    const QString pasta = TDiretory::GetInstance().getLOCALLOG();
+    const QString pasta = TPastasMonitor::GetInstance().getLOCALLOG();
     ASSERT_TRUE(QDir(pasta).removeRecursively());
     log.INFO("T", "depois");
     EXPECT_TRUE(Ler(log.FilePath()).contains("-mensagem: depois"));

@@ -146,8 +146,7 @@ TEST_F(MonitorDetalhesNFCeTest, JoinedColumnOrdersAndTheTotalOnAConnectionOfItsO
     EXPECT_EQ(lista(), (QStringList{"3:CAIXA", "1:BALCAO", "2:ADEGA"}));
     f.Coluna = 9;
     EXPECT_EQ(lista(), (QStringList{"3:CAIXA", "2:ADEGA", "1:BALCAO"}));
-    EXPECT_DOUBLE_EQ(nfce::TotalListaNFCeConexaoPropria(conn->Params(), *nfce::MontaConsultaListaNFCe(f)),
-                     60.75);
+    EXPECT_DOUBLE_EQ(nfce::TotalListaNFCe(*conn, *nfce::MontaConsultaListaNFCe(f)), 60.75);
 }
 
 } // namespace

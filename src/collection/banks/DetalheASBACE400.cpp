@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 TCamposDetalheASBACE400 CamposDetalheASBACE400(const TVizeTitulo& t, const TVizeCedente& c) {
     TCamposDetalheASBACE400 campos;
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const auto& avalista = s.SacadoAvalista;
     campos.tipoAvalista = u"0"_s;
     if (!avalista.CNPJCPF.isEmpty())
@@ -24,7 +24,7 @@ TCamposDetalheASBACE400 CamposDetalheASBACE400(const TVizeTitulo& t, const TVize
         campos.instrucoes = u"P6"_s + CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
     else
         campos.instrucoes =
-            PadLeft(t.Frio().Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Frio().Instrucao2.trimmed(), 2, u'0');
+            PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
     campos.tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     campos.dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
                               ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)

@@ -18,7 +18,8 @@ TImportacaoPlanilha::TImportacaoPlanilha(TTipoImportacao tipo, data::TConnection
 
 // Each row is one transaction, committed by the driver (see TComandosPreparados).
 void TImportacaoPlanilha::confereConexao() const {
-    if (conexao_.InTransaction())
+    // the run's own block is the only transaction it writes in
+    if (conexao_.InTransaction() && !emBloco_)
         throw data::EDatabaseError(QStringLiteral("A importação precisa de uma conexão própria."));
 }
 
@@ -110,7 +111,33 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     const int total = std::max(ultima - 1, 0);
     respostas_.Progresso(0, total, QString());
     std::optional<bool> atualizar; // the answer about an existing barcode holds for the run
+    // one commit per block of rows: a commit per row waited on the disk most of the run; a row
+    // that fails is undone alone by the server and the block goes on
+    constexpr int kBloco = 500;
+    std::optional<data::TTransactionGuard> bloco;
+    int noBloco = 0;
+    confereConexao();
+    struct TFimBloco {
+        bool& emBloco;
+        ~TFimBloco() { emBloco = false; }
+    } fimBloco{emBloco_};
+    const auto abreBloco = [&] {
+        bloco.emplace(conexao_);
+        emBloco_ = true;
+    };
+    const auto fechaBloco = [&] {
+        if (bloco) bloco->Commit();
+        emBloco_ = false;
+        bloco.reset();
+        noBloco = 0;
+    };
     for (int linha = 2; linha <= ultima; ++linha) {
+        if (!bloco) abreBloco();
+        if (++noBloco > kBloco) {
+            fechaBloco();
+            abreBloco();
+            noBloco = 1;
+        }
         const auto progresso = [&] {
             const double perc = total > 0 ? (linha - 1) * 100.0 / total : 100.0;
             respostas_.Progresso(linha - 1, total,
@@ -148,7 +175,17 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
                     continue;
                 }
             }
-            insere(l);
+            for (int tentativa = 0;; ++tentativa) {
+                try {
+                    insere(l);
+                    break;
+                } catch (const data::EDatabaseError& e) {
+                    // a code another terminal took while the block is open is drawn again
+                    const qsizetype k = l.Colunas.indexOf(QStringLiteral("CODIGO"));
+                    if (codigoDaPlanilha || !e.IsKeyViolation() || k < 0 || tentativa >= 3) throw;
+                    l.Valores[k] = novoCodigo();
+                }
+            }
             ++inseridas_;
         } catch (const EValorImportacao& e) {
             respostas_.Mensagem("Erro ao inserir linha " + QString::number(linha) + ": " + e.Mensagem);
@@ -157,6 +194,7 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         }
         progresso();
     }
+    fechaBloco();
     comandos_.Limpa();
     respostas_.Mensagem(regras_.Conclusao);
     return true;

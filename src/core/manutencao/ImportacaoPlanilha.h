@@ -22,8 +22,8 @@ struct TRespostasImportacao {
 };
 
 // One spreadsheet import: the sheet's first row names the columns, each further row is one
-// row of the table, each in its own transaction. A row that fails is reported and the run
-// goes on; anything else raises and ends the run (rows written stay).
+// row of the table, committed a block of rows at a time. A row that fails is reported and the
+// run goes on; anything else raises and ends the run (the blocks already committed stay).
 class TImportacaoPlanilha {
 public:
     TImportacaoPlanilha(TTipoImportacao tipo, data::TConnection& conexao, int empresa,
@@ -56,6 +56,7 @@ private:
     QHash<QString, int> cidades_;
     bool cidadesLidas_ = false;
     int inseridas_ = 0, atualizadas_ = 0;
+    bool emBloco_ = false;               // a block of rows of this run is open on the connection
     data::TComandosPreparados comandos_; // prepared once per column list
 };
 

@@ -181,26 +181,26 @@ QString TServicoRemessa::escreveArquivo(qint64 idRemessa, int banco, const QDate
         tit->SetCarteira(carteira);
         tit->SetNossoNumero(banco == 1 ? carteira + nboleto : nboleto);
         tit->SetValorDocumento(q.FieldByName("VALOR").AsFloat());
-        tit->Frio().Sacado.NomeSacado = t("CLI_RAZAOSOCIAL");
+        tit->Sacado.NomeSacado = t("CLI_RAZAOSOCIAL");
         const QString doc = semPontuacaoRemessa(t("CLI_CNPJCPF"));
         if (doc.size() == 11)
-            tit->Frio().Sacado.Pessoa = pFisica;
+            tit->Sacado.Pessoa = pFisica;
         else if (doc.size() == 14)
-            tit->Frio().Sacado.Pessoa = pJuridica;
+            tit->Sacado.Pessoa = pJuridica;
         else
             throw ECobranca(QStringLiteral("Erro com CPF/CNPJ Cliente: ") + "\n" + t("CLI_CNPJCPF") + " | " +
                             t("CLI_RAZAOSOCIAL"));
-        tit->Frio().Sacado.CNPJCPF = doc;
-        tit->Frio().Sacado.Logradouro = t("CLI_ENDERECO");
-        tit->Frio().Sacado.Numero = t("CLI_ENDNUMERO");
-        tit->Frio().Sacado.Bairro = t("CLI_ENDBAIRRO");
-        tit->Frio().Sacado.Cidade = t("CLI_ENDCIDADE");
-        tit->Frio().Sacado.UF = t("CLI_ENDUF");
-        tit->Frio().Sacado.CEP = t("CLI_ENDCEP");
+        tit->Sacado.CNPJCPF = doc;
+        tit->Sacado.Logradouro = t("CLI_ENDERECO");
+        tit->Sacado.Numero = t("CLI_ENDNUMERO");
+        tit->Sacado.Bairro = t("CLI_ENDBAIRRO");
+        tit->Sacado.Cidade = t("CLI_ENDCIDADE");
+        tit->Sacado.UF = t("CLI_ENDUF");
+        tit->Sacado.CEP = t("CLI_ENDCEP");
         tit->LocalPagamento = local;
-        tit->Frio().Mensagem = mensagem.isEmpty() ? QStringList() : mensagem.split(u'\n');
-        tit->Frio().Instrucao1 = CodigoInstrucao(instrucao1);
-        tit->Frio().Instrucao2 = banco == 33 ? QStringLiteral("2") : CodigoInstrucao(instrucao2);
+        tit->Mensagem = mensagem.isEmpty() ? QStringList() : mensagem.split(u'\n');
+        tit->Instrucao1 = CodigoInstrucao(instrucao1);
+        tit->Instrucao2 = banco == 33 ? QStringLiteral("2") : CodigoInstrucao(instrucao2);
     }
     QBuffer buffer(&conteudo);
     buffer.open(QIODevice::WriteOnly);

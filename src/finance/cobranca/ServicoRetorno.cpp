@@ -3,7 +3,6 @@
 #include "collection/Boleto.h"
 #include "collection/TipoOcorrencia.h"
 #include "finance/Baixas.h"
-#include "finance/BaixasRetorno.h"
 #include "finance/RegrasBaixa.h"
 #include "finance/Titulos.h"
 #include "finance/cobranca/DtmCBR.h"
@@ -84,7 +83,7 @@ struct TServicoRetorno::TComandos {
                    ":BANCO, :AG, :ORIGEM, :FORMA, :TIPO, :TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)")),
           baixas(sessao) {}
     data::TComandoPreparado remessa, item;
-    TBaixasRetorno baixas;
+    TServicoBaixas baixas;
 };
 
 QString TServicoRetorno::SqlLista() {
@@ -315,7 +314,7 @@ void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq
         if (bx.Recebido > bx.Saldo()) bx.Juros += bx.Recebido - bx.Saldo();
         bx.PercJuros = PercentualDoValor(bx.Juros, bx.Parcela);
         bx.PercDesconto = PercentualDoValor(bx.Desconto, bx.Parcela);
-        // the receivable takes the session's user with its recomputed balance
+        bx.NomeiaUsuario = true; // the receivable names who imported the file
         item.Recebimento = comandos.baixas.Baixa(bx).Recebimento;
     }
 

@@ -23,12 +23,12 @@ void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet
     titulo.SetVencimento(cr.FieldByName("DTVENCIMENTO").AsDateTime().date());
     titulo.SetValorDocumento(cr.FieldByName("VALOR").AsFloat());
     titulo.EspecieDoc = config.Texto("ESPECIEDOC");
-    titulo.Frio().EspecieMod = config.Texto("COBMOEDA");
+    titulo.EspecieMod = config.Texto("COBMOEDA");
     titulo.SetCarteira(config.Texto("CARTEIRA").trimmed());
     titulo.Aceite = collection::atNao;
     // bank 1 numbers its titles under the wallet
     titulo.SetNossoNumero(titulo.VIZeBoleto()->Banco().Numero() == 1 ? titulo.Carteira() + numero : numero);
-    collection::TVizeSacado& s = titulo.Frio().Sacado;
+    collection::TVizeSacado& s = titulo.Sacado;
     s.NomeSacado = texto("RAZAO");
     s.CNPJCPF = texto("CNPJ");
     s.Logradouro = texto("ENDERECO");
@@ -47,7 +47,7 @@ void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet
     titulo.DataAbatimento = QDate();
     titulo.SetDataProtesto(QDate());
     titulo.LocalPagamento = config.Texto("LOCALPAGTO");
-    titulo.Frio().Mensagem = QStringList{config.Texto("INSTRUCAO1")};
+    titulo.Mensagem = QStringList{config.Texto("INSTRUCAO1")};
 }
 
 void EmiteBoletosReceber(core::TContextoAplicacao& contexto, cobranca::TdtmCBR* modulo,

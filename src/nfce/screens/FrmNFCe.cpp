@@ -299,33 +299,26 @@ void TfrmNFCe::aplicaBusca(quint64 ticket, const std::optional<TConsultaListaNFC
     if (!qryVenda.Active())
         lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") + QLocale().toCurrencyString(0.0));
     if (qryVenda.Active()) {
-        // the header total is one SUM on a connection of the pool's own: the rows show first
-        const data::TConnectionParams banco = core::Dados->Conexao.Params();
+        // the header total reads every row of the period: it follows once the first rows show
         const TConsultaListaNFCe c = *consulta;
         QPointer<TfrmNFCe> tela(this);
         ++totaisPendentes_;
-        buscas_.start([banco, c, ticket, tela] {
-            std::optional<double> total;
-            try {
-                total = TotalListaNFCeConexaoPropria(banco, c);
-            } catch (const std::exception& e) {
-                qWarning("Total da lista de NFC-e: %s", e.what());
-            }
-            QMetaObject::invokeMethod(
-                qApp,
-                [tela, ticket, total, c] {
-                    if (tela) --tela->totaisPendentes_;
-                    if (!tela || !tela->sequencia_.Atual(ticket) || !core::Dados) return;
-                    double valor = 0;
-                    try {
-                        valor = total ? *total : TotalListaNFCe(core::Dados->Conexao, c);
-                    } catch (const std::exception&) {
-                    }
-                    tela->lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") +
-                                            QLocale().toCurrencyString(valor));
-                },
-                Qt::QueuedConnection);
-        });
+        QMetaObject::invokeMethod(
+            this,
+            [tela, ticket, c] {
+                if (!tela) return;
+                --tela->totaisPendentes_;
+                if (!tela->sequencia_.Atual(ticket) || !core::Dados) return;
+                double valor = 0;
+                try {
+                    valor = TotalListaNFCe(core::Dados->Conexao, c);
+                } catch (const std::exception& e) {
+                    qWarning("Total da lista de NFC-e: %s", e.what());
+                }
+                tela->lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") +
+                                        QLocale().toCurrencyString(valor));
+            },
+            Qt::QueuedConnection);
     }
     if (qryVenda.Active() && !qryVenda.IsEmpty()) DBGrid1->selectRow(0);
     abreItens();

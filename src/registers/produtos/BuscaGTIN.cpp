@@ -1,6 +1,8 @@
 #include "registers/produtos/BuscaGTIN.h"
 #include "platform/os/GravacaoArquivo.h"
 
+#include "platform/brasil/Texto.h"
+
 #include "platform/Exception.h"
 #include "platform/net/HttpClient.h"
 #include "registers/produtos/JsonDTO.h"
@@ -53,14 +55,7 @@ QString caminho(const QString& codigo) {
 TBuscaGTIN::TBuscaGTIN(TConfigBuscaGTIN config) : config_(std::move(config)) {}
 
 QString TBuscaGTIN::SemAcentos(const QString& s) {
-    static const QString com = QStringLiteral("àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ");
-    static const QString sem = QStringLiteral("aaeouaoaeioucunyAAEOUAOAEIOUCUNY");
-    QString r = s;
-    for (qsizetype i = 0; i < r.size(); ++i) {
-        const qsizetype p = com.indexOf(r[i]);
-        if (p >= 0) r[i] = sem[p];
-    }
-    return r;
+    return br::RemoverAcentos(s);
 }
 
 void TBuscaGTIN::registra(const QString& mensagem) {

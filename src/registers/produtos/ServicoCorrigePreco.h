@@ -30,10 +30,12 @@ public:
     QVector<QPair<int, QString>> Grupos() const;
     // The products a run goes through: with costs and a margin, of the group (0: all).
     QVector<TProdutoPreco> Produtos(int grupo) const;
-    // Reprices them one transaction each and returns how many got a new price. A database
-    // error stops the run; the products already done stay whole.
-    int Executa(int grupo, double percentual,
-                const std::function<void(int feitos, int total)>& passo = {}) const;
+    // Reprices them a block of products per transaction and returns how many got a new price.
+    // After each block, passo is told how far the run is; false from it stops the run there. A
+    // database error stops the run too; the blocks already done stay whole either way.
+    static constexpr int kBloco = 1000;
+    int Executa(int grupo, double percentual, const std::function<bool(int feitos, int total)>& passo = {},
+                int bloco = kBloco) const;
 
 private:
     core::TSessao sessao_;

@@ -396,7 +396,7 @@ TEST(LayoutBancos, AFailingTitleStopsTheRemittanceAndNoFileIsWritten) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c400);
     PreencherTitulosBB(boleto);
-    boleto.ListadeBoletos()[1]->Frio().Instrucao1 = boleto.ListadeBoletos()[1]->Frio().Instrucao2 = u"07"_qs;
+    boleto.ListadeBoletos()[1]->Instrucao1 = boleto.ListadeBoletos()[1]->Instrucao2 = u"07"_qs;
     QTemporaryDir pasta;
     boleto.DirArqRemessa = pasta.path();
     boleto.NomeArqRemessa = u"falha.rem"_qs;

@@ -198,14 +198,14 @@ public:
         t.SetValorDocumento(150.75);
         t.NumeroDocumento = u"nf-12/3"_s;
         t.EspecieDoc = u"DM"_s;
-        t.Frio().Sacado.NomeSacado = u"JOSÉ DA SILVA"_s;
-        t.Frio().Sacado.CNPJCPF = u"123.456.789-09"_s;
-        t.Frio().Sacado.Logradouro = u"RUA DAS FLORES"_s;
-        t.Frio().Sacado.Numero = u"10"_s;
-        t.Frio().Sacado.Bairro = u"CENTRO"_s;
-        t.Frio().Sacado.Cidade = u"CURITIBA"_s;
-        t.Frio().Sacado.UF = u"PR"_s;
-        t.Frio().Sacado.CEP = u"80010-000"_s;
+        t.Sacado.NomeSacado = u"JOSÉ DA SILVA"_s;
+        t.Sacado.CNPJCPF = u"123.456.789-09"_s;
+        t.Sacado.Logradouro = u"RUA DAS FLORES"_s;
+        t.Sacado.Numero = u"10"_s;
+        t.Sacado.Bairro = u"CENTRO"_s;
+        t.Sacado.Cidade = u"CURITIBA"_s;
+        t.Sacado.UF = u"PR"_s;
+        t.Sacado.CEP = u"80010-000"_s;
         return t;
     }
 

@@ -22,12 +22,12 @@ TEST(BTGPactualAPI, RegistersAndReadsTheAcceptedAnswer) {
     TBTGFalso f;
     TVizeTitulo& t = f.Titulo(u"123"_s);
     t.SeuNumero = u"REF-1"_s;
-    t.Frio().Mensagem << u"Pagar em dia "_s;
+    t.Mensagem << u"Pagar em dia "_s;
     t.ValorMoraJuros = 1.5;
     t.CodigoMoraJuros = cjTaxaMensal;
     t.ValorDesconto = 3;
     t.DataDesconto = QDate(2025, 4, 1);
-    t.Frio().Sacado.CEP = u"1310-100"_s;
+    t.Sacado.CEP = u"1310-100"_s;
     ASSERT_EQ(t.Parcela(), 0);
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
@@ -87,7 +87,7 @@ TEST(BTGPactualAPI, RegistersAndReadsTheAcceptedAnswer) {
 TEST(BTGPactualAPI, ChangesAndDeletesTheBoletoByItsId) {
     TBTGFalso f;
     TVizeTitulo& t = f.Titulo(u"123"_s);
-    t.Frio().NossoNumeroCorrespondente = u"/c0ffee"_s;
+    t.NossoNumeroCorrespondente = u"/c0ffee"_s;
     TVizeWebService& ws = f.boleto.Configuracoes().WebService();
     f.apiStatus = 200;
     for (const TOperacao op : {tpAltera, tpBaixa, tpCancelar}) {

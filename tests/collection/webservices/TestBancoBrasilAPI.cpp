@@ -31,7 +31,7 @@ TEST(BancoBrasilAPI, RegistersTwoTitlesWithOneTokenAndReadsTheAnswers) {
     f.boleto.KeySoftwareHouse = u"12345678000199"_s;
     f.boleto.Cedente().CedenteWS().IndicadorPix = true;
     TVizeTitulo& t1 = f.Titulo(u"123"_s);
-    t1.Frio().Mensagem << u"pagar ate o vencimento"_s;
+    t1.Mensagem << u"pagar ate o vencimento"_s;
     t1.SetDataProtesto(QDate(2025, 4, 20));
     t1.TipoDesconto2 = tdValorFixoAteDataInformada;
     t1.ValorDesconto2 = 5;

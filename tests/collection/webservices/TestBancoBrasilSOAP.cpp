@@ -82,7 +82,7 @@ TEST(BancoBrasilSOAP, RegistersWithItsBearerToken) {
     t2.ValorDesconto = 4.5;
     t2.DataDesconto = QDate(2025, 4, 1);
     t2.PercentualMulta = 2; // without a date: no fine
-    t2.Frio().Mensagem << u"Não receber após 30 dias"_s;
+    t2.Mensagem << u"Não receber após 30 dias"_s;
     f.boleto.Cedente().CedenteWS().KeyUser.clear();
     int pedido = 0;
     f.api.DefinirResponder([&pedido](const TRequisicaoRecebida& r, int& s, QByteArray& corpo, int&) {

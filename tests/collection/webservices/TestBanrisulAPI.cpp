@@ -32,7 +32,7 @@ TEST(BanrisulAPI, RegistersInHomologationOnTheProductionHostMarkedAsTest) {
     t.TipoPagamento = tpAceita_Valores_entre_Minimo_Maximo;
     t.ValorMaxPagamento = 200;
     t.QtdePagamentoParcial = 2;
-    t.Frio().Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
+    t.Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
     const QString nn = OnlyNumber(f.boleto.Banco().MontarCampoNossoNumero(&t));
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);

@@ -81,9 +81,9 @@ TEST(BradescoAPI, RegistersAHybridBoletoWithAVerifiedAssertionAndSignature) {
     t.DataMulta = QDate(2025, 4, 13);
     t.TipoDesconto2 = tdValorFixoAteDataInformada;
     t.ValorDesconto2 = 5;
-    t.Frio().Sacado.Email = u"jose@exemplo.com.br"_s;
-    t.Frio().Sacado.Fone = u"(41) 99876-5432"_s;
-    t.Frio().Sacado.Complemento = u"APTO 1"_s;
+    t.Sacado.Email = u"jose@exemplo.com.br"_s;
+    t.Sacado.Fone = u"(41) 99876-5432"_s;
+    t.Sacado.Complemento = u"APTO 1"_s;
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
     f.apiCorpo = QJsonDocument(QJsonObject{{u"ctitloCobrCdent"_s, u"00000000123"_s},

@@ -16,7 +16,7 @@ struct TC6Falso : TBancoFalsoRespostaFixa {
     TVizeTitulo& TituloC6() {
         TVizeTitulo& t = Titulo(u"0"_s);
         t.SeuNumero = u"A123"_s;
-        t.Frio().NossoNumeroCorrespondente = u"C6ID-1"_s;
+        t.NossoNumeroCorrespondente = u"C6ID-1"_s;
         return t;
     }
 };
@@ -24,15 +24,15 @@ struct TC6Falso : TBancoFalsoRespostaFixa {
 TEST(C6API, RegistersABoletoTheBankNumbers) {
     TC6Falso f;
     TVizeTitulo& t = f.TituloC6();
-    t.Frio().NossoNumeroCorrespondente.clear();
-    t.Frio().Mensagem << u" L1 "_s << u"L2"_s << u"L3"_s << u"L4"_s << u"L5"_s << u"L6"_s;
+    t.NossoNumeroCorrespondente.clear();
+    t.Mensagem << u" L1 "_s << u"L2"_s << u"L3"_s << u"L4"_s << u"L5"_s << u"L6"_s;
     t.CodigoDesconto = cdValorFixo;
     t.ValorDesconto2 = 5;
     t.DataDesconto2 = QDate(2025, 4, 5);
     t.ValorMoraJuros = 3;
     t.CodigoMoraJuros = cjTaxaMensal;
     t.PercentualMulta = 2;
-    t.Frio().Sacado.Numero = u"S/N"_s;
+    t.Sacado.Numero = u"S/N"_s;
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
     f.apiCorpo = QJsonDocument(QJsonObject{{u"id"_s, u"C6ID-1"_s},

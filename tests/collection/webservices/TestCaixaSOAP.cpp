@@ -63,8 +63,8 @@ TEST(CaixaSOAP, RegistersWithTheAuthenticationCodeAndReadsTheAnswer) {
     t.DataDesconto2 = QDate(2025, 4, 8);
     t.PercentualMulta = 2;
     t.DataMulta = QDate(2025, 4, 11);
-    t.Frio().Mensagem << u"Não receber após o vencimento"_s << u"Juros de 1,5% ao mês"_s;
-    t.Frio().Instrucao1 = u"Protestar após 30 dias"_s;
+    t.Mensagem << u"Não receber após o vencimento"_s << u"Juros de 1,5% ao mês"_s;
+    t.Instrucao1 = u"Protestar após 30 dias"_s;
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
     f.api.DefinirResponder([&](const TRequisicaoRecebida& r, int& s, QByteArray& corpo, int&) {

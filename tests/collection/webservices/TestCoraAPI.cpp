@@ -20,9 +20,9 @@ TEST(CoraAPI, IssuesAnInvoiceWithAnIdempotencyKey) {
     f.boleto.Cedente().CedenteWS().IndicadorPix = true;
     TVizeTitulo& t = f.Titulo(u"0"_s);
     t.SeuNumero = u" P-1 "_s;
-    t.Frio().Detalhamento << u"Servico A"_s << u"Servico B"_s;
-    t.Frio().Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
-    t.Frio().Sacado.Email = u"a@b.c"_s;
+    t.Detalhamento << u"Servico A"_s << u"Servico B"_s;
+    t.Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
+    t.Sacado.Email = u"a@b.c"_s;
     t.ValorMoraJuros = 1;
     t.CodigoMoraJuros = cjTaxaDiaria; // leaves the code empty: an empty "Interest"
     t.DataMulta = QDate(2025, 4, 11); // without a percentage: an empty "fine"
@@ -102,7 +102,7 @@ TEST(CoraAPI, ListsPageByPageReadsAndCancelsByTheInvoiceId) {
     EXPECT_DOUBLE_EQ(lista[1]->DadosRet.TituloRet.ValorDocumento, 10);
 
     TVizeTitulo& t = f.Titulo(u"0"_s);
-    t.Frio().NossoNumeroCorrespondente = u"inv_1"_s;
+    t.NossoNumeroCorrespondente = u"inv_1"_s;
     ws.Operacao = tpConsultaDetalhe;
     f.apiCorpo = "{}";
     EXPECT_TRUE(f.Enviar());
@@ -137,7 +137,7 @@ TEST(CoraAPI, RefusesBeforeSending) {
                  {tpCancelar, u"0"_s, u""_s, u"id da fatura"_s}};
     for (const auto& c : casos) {
         TCoraFalso f;
-        f.Titulo(c.nosso).Frio().NossoNumeroCorrespondente = c.id;
+        f.Titulo(c.nosso).NossoNumeroCorrespondente = c.id;
         f.boleto.Configuracoes().WebService().Operacao = c.operacao;
         const QString erro = f.ErroAoEnviar();
         EXPECT_TRUE(erro.contains(c.erro)) << erro.toStdString();

@@ -38,14 +38,14 @@ TEST(CrediSISSOAP, RegistersWithTheTokenInTheEnvelopeHeader) {
     t1.ValorDesconto2 = 4;
     t1.DataDesconto2 = QDate(2025, 4, 1);
     t1.CodigoDesconto = cdValorFixo;
-    t1.Frio().Mensagem << u"Linha um"_s << u"Linha dois"_s;
-    t1.Frio().Sacado.Fone = u"4133334444"_s;
+    t1.Mensagem << u"Linha um"_s << u"Linha dois"_s;
+    t1.Sacado.Fone = u"4133334444"_s;
     TVizeTitulo& t2 = f.Titulo(u"78"_s);
     t2.EspecieDoc = u"dm"_s;
-    t2.Frio().Sacado.Pessoa = pJuridica;
-    t2.Frio().Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
-    t2.Frio().Sacado.SacadoAvalista.NomeAvalista = u"AVALISTA SA"_s;
-    t2.Frio().Sacado.SacadoAvalista.CNPJCPF = u"11222333000181"_s;
+    t2.Sacado.Pessoa = pJuridica;
+    t2.Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
+    t2.Sacado.SacadoAvalista.NomeAvalista = u"AVALISTA SA"_s;
+    t2.Sacado.SacadoAvalista.CNPJCPF = u"11222333000181"_s;
     t2.DataLimitePagto = QDate(2025, 5, 10);
     f.api.DefinirResponder([](const TRequisicaoRecebida& r, int& s, QByteArray& corpo, int&) {
         s = r.Cabecalho("SOAPAction") == "\"INCLUSAO\"" ? 200 : 500;

@@ -80,7 +80,7 @@ TEST(CresolAPI, RegistersWithAPasswordGrantWhoseValuesAreEncoded) {
 TEST(CresolAPI, ChangesWritesOffAndReadsALiquidatedTitle) {
     TCresolFalso f;
     TVizeTitulo& t = f.Titulo(u"123"_s);
-    t.Frio().NossoNumeroCorrespondente = u"ID-4567"_s;
+    t.NossoNumeroCorrespondente = u"ID-4567"_s;
     TVizeWebService& ws = f.boleto.Configuracoes().WebService();
     ws.Operacao = tpAltera;
     t.OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento;

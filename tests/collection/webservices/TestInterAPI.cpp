@@ -33,7 +33,7 @@ TEST(InterAPI, PlainRegistrationCancelAndDetail) {
     t.DataMoraJuros = QDate(2025, 4, 11);
     t.PercentualMulta = 2;
     t.DataMulta = QDate(2025, 4, 11);
-    t.Frio().Sacado.Fone = u"(41) 3333-4444"_s;
+    t.Sacado.Fone = u"(41) 3333-4444"_s;
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
     f.Responder([&](const TRequisicaoRecebida& r, int& s, QByteArray& corpo, int&) {
@@ -135,10 +135,10 @@ TEST(InterAPI, PixRegistrationFollowsWithTheDetailAndKeepsTheCode) {
     t.PercentualMulta = 2; // no "multa" without its date
     t.TipoDesconto = tdValorAntecipacaoDiaCorrido;
     t.DataDesconto = QDate(2025, 4, 1);
-    t.Frio().Sacado.Fone = u"3333-4444"_s;
-    t.Frio().Sacado.SacadoAvalista.NomeAvalista = u"AVALISTA LTDA"_s;
-    t.Frio().Sacado.SacadoAvalista.CNPJCPF = u"11.222.333/0001-81"_s;
-    t.Frio().Sacado.SacadoAvalista.CEP = u"80010-000"_s;
+    t.Sacado.Fone = u"3333-4444"_s;
+    t.Sacado.SacadoAvalista.NomeAvalista = u"AVALISTA LTDA"_s;
+    t.Sacado.SacadoAvalista.CNPJCPF = u"11.222.333/0001-81"_s;
+    t.Sacado.SacadoAvalista.CEP = u"80010-000"_s;
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
     f.Responder([&](const TRequisicaoRecebida& r, int& s, QByteArray& corpo, int&) {
@@ -173,7 +173,7 @@ TEST(InterAPI, PixRegistrationFollowsWithTheDetailAndKeepsTheCode) {
     EXPECT_EQ(reqs[1].linha,
               "GET /sandbox/cobranca/v3/cobrancas/a1b2c3d4-0000-1111-2222-333344445555 HTTP/1.1");
     EXPECT_EQ(f.boleto.Configuracoes().WebService().Operacao, tpInclui);
-    EXPECT_EQ(t.Frio().NossoNumeroCorrespondente, u"a1b2c3d4-0000-1111-2222-333344445555"_s);
+    EXPECT_EQ(t.NossoNumeroCorrespondente, u"a1b2c3d4-0000-1111-2222-333344445555"_s);
     const TVizeBoletoRetornoWS& r = t.RetornoWeb();
     EXPECT_EQ(r.JSONEnvio, QString::fromUtf8(reqs[0].corpo));
     const TVizeBoletoTituloRet& T = r.DadosRet.TituloRet;
@@ -194,7 +194,7 @@ TEST(InterAPI, PixRegistrationFollowsWithTheDetailAndKeepsTheCode) {
     EXPECT_EQ(f.Pedidos()[2].linha,
               "POST /sandbox/cobranca/v3/cobrancas/a1b2c3d4-0000-1111-2222-333344445555/cancelar HTTP/1.1");
     EXPECT_EQ(f.Pedidos()[2].corpo, R"({"motivoCancelamento":"Solicitado Pela Empresa"})");
-    t.Frio().NossoNumeroCorrespondente.clear();
+    t.NossoNumeroCorrespondente.clear();
     f.boleto.Configuracoes().WebService().Operacao = tpConsultaDetalhe;
     EXPECT_EQ(MensagemDaFalha([&] { f.Enviar(); }),
               u"Boleto PIX necessario informar codigoSolicitacao, Exemplo:\r\n"

@@ -42,8 +42,8 @@ TEST(ItauAPI, RegistersAHybridBoletoWithItsPixData) {
     t.ValorDesconto = 5;
     t.DataDesconto = QDate(2025, 4, 5);
     t.ValorDesconto2 = 3; // no date: an empty second discount
-    t.Frio().Instrucao1 = u"1 03"_s;
-    t.Frio().Instrucao2 = u"2 10"_s;
+    t.Instrucao1 = u"1 03"_s;
+    t.Instrucao2 = u"2 10"_s;
     t.SetDiasDeProtesto(5);
     const auto [codigo, linha] = f.Codigos(t);
     f.api.status = 200;
@@ -412,10 +412,10 @@ TEST(ItauRegistro, RegistersWithItsKeyAndTokenLines) {
     f.boleto.Configuracoes().WebService().Ambiente = tawsProducao;
     TVizeTitulo& t = f.TituloItau();
     t.CodigoMoraJuros = cjIsento;
-    t.Frio().Instrucao1 = u"0105"_s;
-    t.Frio().Instrucao2 = u"09"_s;
-    t.Frio().Sacado.NomeSacado = u"JOSE DA SILVA COMERCIO DE ALIMENTOS E BEBIDAS"_s;
-    t.Frio().Sacado.CEP = u"80.010-000"_s;
+    t.Instrucao1 = u"0105"_s;
+    t.Instrucao2 = u"09"_s;
+    t.Sacado.NomeSacado = u"JOSE DA SILVA COMERCIO DE ALIMENTOS E BEBIDAS"_s;
+    t.Sacado.CEP = u"80.010-000"_s;
     t.TipoDesconto = tdValorFixoAteDataInformada;
     t.ValorDesconto = 5;
     t.DataDesconto = QDate(2025, 4, 5);

@@ -41,7 +41,7 @@ QString Alvo(const TRequisicaoRecebida& r) {
 TEST(Kobana, FindsTheAccountChecksExistenceAndRegisters) {
     TKobanaFalso f;
     TVizeTitulo& t = f.Titulo(u"123"_s);
-    t.Frio().Mensagem << u"linha 1"_s;
+    t.Mensagem << u"linha 1"_s;
     t.PercentualMulta = 2;
     f.apiCorpo = R"({"id":777,"barcode":"23791","line":"23790.1","processed_our_number":"17/00000000123-P",)"
                  R"("expire_at":"2025-04-10","document_type_label":"DM","document_date":"2025-03-10",)"
@@ -111,9 +111,9 @@ TEST(Kobana, AnAlreadyRegisteredBoletoIsReportedAndNotSentAgain) {
 TEST(Kobana, ChangesCancelsAndQueriesByTheLookedUpId) {
     TKobanaFalso f;
     TVizeTitulo& t = f.Titulo(u"123"_s);
-    t.Frio().Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
+    t.Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
     t.OcorrenciaOriginal.Tipo = toRemessaOutrasAlteracoes;
-    t.Frio().Instrucao1 = u"I1"_s;
+    t.Instrucao1 = u"I1"_s;
     TVizeWebService& ws = f.boleto.Configuracoes().WebService();
     f.apiStatus = 200;
     ws.Operacao = tpAltera;

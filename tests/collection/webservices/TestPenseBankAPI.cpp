@@ -27,7 +27,7 @@ TEST(PenseBankAPI, RegistersWithTheFixedKeyAndReadsAnErroPrefixedAnswer) {
     t.TipoDesconto = tdValorAntecipacaoDiaCorrido;
     t.DataDesconto = QDate(2025, 4, 1);
     t.ValorDesconto = 1;
-    t.Frio().Mensagem << u"obrigado"_s;
+    t.Mensagem << u"obrigado"_s;
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
     f.apiCorpo = "ERRO: " +

@@ -25,9 +25,9 @@ TEST(SafraAPI, RegistersWithAPasswordGrantToken) {
     TVizeTitulo& t = f.Titulo(u"123"_s);
     t.SetValorDocumento(100);
     t.SeuNumero = u"PEDIDO-2025-0001"_s;
-    t.Frio().Sacado.NomeSacado = u"COMERCIO DE FERRAGENS E MATERIAIS DE CONSTRUCAO SA"_s; // 50
-    t.Frio().Sacado.Cidade = u"SAO JOSE DOS PINHAIS"_s;                                   // 20
-    t.Frio().Sacado.Complemento = u"SALA 2"_s;
+    t.Sacado.NomeSacado = u"COMERCIO DE FERRAGENS E MATERIAIS DE CONSTRUCAO SA"_s; // 50
+    t.Sacado.Cidade = u"SAO JOSE DOS PINHAIS"_s;                                   // 20
+    t.Sacado.Complemento = u"SALA 2"_s;
     t.ValorDesconto2 = 1.005;
     t.DataDesconto2 = QDate(2025, 4, 5);
     t.PercentualMulta = 2;

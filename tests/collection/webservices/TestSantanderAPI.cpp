@@ -31,7 +31,7 @@ TEST(SantanderAPI, RegistersWithTheGoldenBodyAndReadsTheAnswer) {
     f.boleto.Cedente().PIX.Chave = u"pix@empresa.com.br"_s;
     TVizeTitulo& t = f.TituloSantander(u"123"_s);
     t.SetCarteira(u"101"_s);
-    t.Frio().Sacado.CEP = u"8001000"_s;
+    t.Sacado.CEP = u"8001000"_s;
     t.ValorDesconto = 5;
     t.TipoDesconto = tdValorFixoAteDataInformada;
     t.DataDesconto = QDate(2025, 4, 5);
@@ -40,7 +40,7 @@ TEST(SantanderAPI, RegistersWithTheGoldenBodyAndReadsTheAnswer) {
     t.CodigoMoraJuros = cjTaxaMensal;
     t.ValorMoraJuros = 1;
     t.DataBaixa = t.Vencimento();
-    t.Frio().Mensagem << u"Linha 1"_s;
+    t.Mensagem << u"Linha 1"_s;
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
     f.Responder([&](const TRequisicaoRecebida&, int& s, QByteArray& corpo, int&) {

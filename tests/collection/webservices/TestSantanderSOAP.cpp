@@ -40,7 +40,7 @@ TEST(SantanderSOAP, RegistersAndAsksATicket) {
     TVizeTitulo& t = f.Titulo(u"123"_s);
     t.NumeroDocumento = u"NF77"_s;
     t.SetParcela(3);
-    t.Frio().Mensagem << u"CAMPO1=A"_s << u"CAMPO2=B"_s;
+    t.Mensagem << u"CAMPO1=A"_s << u"CAMPO2=B"_s;
     ASSERT_TRUE(f.Enviar());
     f.boleto.Configuracoes().WebService().Operacao = tpTicket;
     ASSERT_TRUE(f.Enviar());

@@ -57,9 +57,9 @@ TEST(SicoobV3, RegistersInTheSandboxWithTheConfiguredToken) {
     t.DataDesconto = QDate(2025, 4, 1);
     t.ValorDesconto3 = 1.5;
     t.DataDesconto3 = QDate(2025, 4, 5);
-    t.Frio().Instrucao2 = u"nao receber"_s; // without Instrucao1: no messages
-    t.Frio().Sacado.Email = u"jose@exemplo.com.br"_s;
-    t.Frio().Sacado.SacadoAvalista.NomeAvalista = u"SEM DOCUMENTO"_s;
+    t.Instrucao2 = u"nao receber"_s; // without Instrucao1: no messages
+    t.Sacado.Email = u"jose@exemplo.com.br"_s;
+    t.Sacado.SacadoAvalista.NomeAvalista = u"SEM DOCUMENTO"_s;
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
     const QString campo = f.CampoNN(t);
@@ -456,9 +456,9 @@ TEST(SicoobV2, ItsFourOperations) {
     const QList<TCaso> casos = {
         {"registration", tpInclui,
          [](TVizeTitulo& t) {
-             t.Frio().Instrucao1 = u"nao receber apos vencimento"_s;
-             t.Frio().Instrucao3 = u"protestar"_s;
-             t.Frio().Sacado.Email = u"jose@exemplo.com.br"_s;
+             t.Instrucao1 = u"nao receber apos vencimento"_s;
+             t.Instrucao3 = u"protestar"_s;
+             t.Sacado.Email = u"jose@exemplo.com.br"_s;
              t.ValorAbatimento = -1; // any non-zero value goes
              t.CodigoMoraJuros = cjValorDia;
              t.ValorMoraJuros = 0.5;

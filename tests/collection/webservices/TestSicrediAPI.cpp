@@ -61,12 +61,12 @@ TEST(SicrediAPIV2, RegistersWithItsPasswordGrantToken) {
     t.DataDesconto3 = QDate(2025, 4, 5);
     t.ValorMoraJuros = 0.25;
     t.PercentualMulta = 2;
-    t.Frio().Sacado.Email = u"jose@exemplo.com.br"_s;
-    t.Frio().Sacado.SacadoAvalista.CNPJCPF = u"11.222.333/0001-81"_s;
-    t.Frio().Sacado.SacadoAvalista.NomeAvalista = u"AVALISTA SA"_s;
-    t.Frio().Sacado.SacadoAvalista.Cidade = u"CURITIBA"_s;
-    t.Frio().Mensagem = QStringList{u"  linha um  "_s, u"linha dois"_s, u"tres"_s, u"quatro"_s, u"cinco"_s};
-    t.Frio().Informativo = QStringList{u"i1"_s, u"i2"_s, u"i3"_s, u"i4"_s, u"i5"_s, u"i6"_s};
+    t.Sacado.Email = u"jose@exemplo.com.br"_s;
+    t.Sacado.SacadoAvalista.CNPJCPF = u"11.222.333/0001-81"_s;
+    t.Sacado.SacadoAvalista.NomeAvalista = u"AVALISTA SA"_s;
+    t.Sacado.SacadoAvalista.Cidade = u"CURITIBA"_s;
+    t.Mensagem = QStringList{u"  linha um  "_s, u"linha dois"_s, u"tres"_s, u"quatro"_s, u"cinco"_s};
+    t.Informativo = QStringList{u"i1"_s, u"i2"_s, u"i3"_s, u"i4"_s, u"i5"_s, u"i6"_s};
     const TBoletoLido lido = f.Codigos(t);
     const QString nn = f.NN(t);
     f.api.status = 201;
@@ -383,14 +383,14 @@ const QString kBaseEcomm = u"/sicredi-cobranca-ws-ecomm-api/ecomm/v1/boleto"_s;
 TEST(SicrediECOMM, RegistersTwoTitlesAskingAKeyForEach) {
     TEcommFalso f;
     TVizeTitulo& t1 = f.TituloSicredi(u"00123"_s);
-    t1.Frio().Instrucao1 = u"nao receber apos 30 dias"_s;
+    t1.Instrucao1 = u"nao receber apos 30 dias"_s;
     t1.SetCodigoMora(u"A"_s);
     t1.ValorMoraJuros = 0.5;
     t1.PercentualMulta = 2;
     t1.DataDesconto = QDate(2025, 4, 1); // dated without a value: sent as 0
-    t1.Frio().Sacado.SacadoAvalista.CNPJCPF = u"11222333000181"_s;
+    t1.Sacado.SacadoAvalista.CNPJCPF = u"11222333000181"_s;
     TVizeTitulo& t2 = f.TituloSicredi(u"00124"_s);
-    t2.Frio().Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
+    t2.Sacado.CNPJCPF = u"11.222.333/0001-81"_s;
     t2.ValorAbatimento = 10;
     const TBoletoLido l1 = f.Codigos(t1), l2 = f.Codigos(t2);
     f.servicoCorpo = uR"({"linhaDigitavel":"%1","codigoBarra":"%2","nossoNumero":"%3"})"_s

@@ -137,8 +137,8 @@ public:
                 {"dataVencimento", t->Vencimento().toString(QStringLiteral("dd.MM.yyyy"))},
                 {"valorOriginal", t->ValorDocumento()},
                 {"numeroTituloBeneficiario", t->NumeroDocumento},
-                {"pagador", QJsonObject{{"nome", t->Frio().Sacado.NomeSacado},
-                                        {"numeroInscricao", t->Frio().Sacado.CNPJCPF}}}};
+                {"pagador",
+                 QJsonObject{{"nome", t->Sacado.NomeSacado}, {"numeroInscricao", t->Sacado.CNPJCPF}}}};
             net::THttpClient http;
             http.TimeOut = 10000;
             const QByteArray corpo = QJsonDocument(pedido).toJson(QJsonDocument::Compact);

@@ -117,15 +117,15 @@ TEST_F(BoletoDados, ParcelaRegistradaImpressaEGravada) {
     ASSERT_TRUE(Inclui(10));
     ASSERT_EQ(Componente().ListadeBoletos().Count(), 1);
     TVizeTitulo& t = *Componente().ListadeBoletos()[0];
-    EXPECT_EQ(t.Frio().Instrucao1, u"01");
-    EXPECT_EQ(t.Frio().Instrucao2, u"00");
+    EXPECT_EQ(t.Instrucao1, u"01");
+    EXPECT_EQ(t.Instrucao2, u"00");
     EXPECT_EQ(t.Aceite, collection::atSim);
-    EXPECT_EQ(t.Frio().Sacado.CNPJCPF, u"12345678909");
-    EXPECT_EQ(t.Frio().Sacado.CEP, u"80020310");
-    EXPECT_EQ(t.Frio().Sacado.Cidade, u"Curitiba");
+    EXPECT_EQ(t.Sacado.CNPJCPF, u"12345678909");
+    EXPECT_EQ(t.Sacado.CEP, u"80020310");
+    EXPECT_EQ(t.Sacado.Cidade, u"Curitiba");
     EXPECT_TRUE(t.Verso);
-    EXPECT_TRUE(t.Frio().Detalhamento.isEmpty());
-    EXPECT_EQ(LerArquivo(t.Frio().ArquivoLogoEmp).left(2), QByteArray("\xFF\xD8"));
+    EXPECT_TRUE(t.Detalhamento.isEmpty());
+    EXPECT_EQ(LerArquivo(t.ArquivoLogoEmp).left(2), QByteArray("\xFF\xD8"));
     // Before registration the sequence is still zero.
     EXPECT_EQ(codBarras.size(), 44);
     EXPECT_EQ(codBarras.mid(19), u"0000001207113000000000018"_s);
@@ -236,7 +236,7 @@ TEST_F(BoletoDados, EntradasRecusadas) {
     for (const auto& c : instrucoes) {
         dados->ZerarListaBoleto(*forte);
         ASSERT_TRUE(Inclui(10, c.entrada));
-        EXPECT_EQ(Componente().ListadeBoletos()[0]->Frio().Instrucao1, c.esperado) << c.entrada.toStdString();
+        EXPECT_EQ(Componente().ListadeBoletos()[0]->Instrucao1, c.esperado) << c.entrada.toStdString();
     }
 
     // Layout names ignore case; a text that names no layout is refused when loading and adding.

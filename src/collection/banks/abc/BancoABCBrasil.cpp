@@ -73,15 +73,14 @@ void TVizeBancoABCBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 }
 
 void TVizeBancoABCBrasil::MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    const QString tipo = ATitulo->Frio().Sacado.SacadoAvalista.Pessoa == pFisica ? u"03"_s : u"04"_s;
+    const QString tipo = ATitulo->Sacado.SacadoAvalista.Pessoa == pFisica ? u"03"_s : u"04"_s;
     const QString registro = PlataformaABC::BeneficiarioFinal400(*ATitulo, tipo, qint64(aRemessa.size() + 1));
     if (!registro.isEmpty()) aRemessa.append(registro);
 }
 
 void TVizeBancoABCBrasil::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    const QStringList& linhas = ATitulo->Frio().Informativo.join(u'\n').isEmpty()
-                                    ? ATitulo->Frio().Mensagem
-                                    : ATitulo->Frio().Informativo;
+    const QStringList& linhas =
+        ATitulo->Informativo.join(u'\n').isEmpty() ? ATitulo->Mensagem : ATitulo->Informativo;
     const QString registro = PlataformaABC::Mensagem400(linhas, qint64(aRemessa.size() + 1));
     if (!registro.isEmpty()) aRemessa.append(registro);
 }

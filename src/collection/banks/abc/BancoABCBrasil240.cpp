@@ -130,25 +130,25 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString codigoDesconto = comDesconto ? u"1"_s : u"0"_s;
     const QString dataDesconto = comDesconto ? DataCNAB(t.DataDesconto) : u"00000000"_s;
 
-    t.Frio().Instrucao1 = t.Frio().Instrucao1.trimmed();
-    t.Frio().Instrucao2 = t.Frio().Instrucao2.trimmed();
+    t.Instrucao1 = t.Instrucao1.trimmed();
+    t.Instrucao2 = t.Instrucao2.trimmed();
     QString diasProtesto = u"00"_s;
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
-        if (t.Frio().Instrucao1.isEmpty())
-            t.Frio().Instrucao1 = u"1"_s;
-        else if (!QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"9"_s}.contains(t.Frio().Instrucao1))
+        if (t.Instrucao1.isEmpty())
+            t.Instrucao1 = u"1"_s;
+        else if (!QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"9"_s}.contains(t.Instrucao1))
             throw qelt::Exception(u"Código de protesto informado incorretamente!"_s);
         diasProtesto = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
     } else {
-        t.Frio().Instrucao1 = u"3"_s;
+        t.Instrucao1 = u"3"_s;
     }
-    if (t.Frio().Instrucao2.isEmpty())
-        t.Frio().Instrucao2 = u"2"_s;
-    else if (!QStringList{u"1"_s, u"2"_s, u"3"_s}.contains(t.Frio().Instrucao2))
+    if (t.Instrucao2.isEmpty())
+        t.Instrucao2 = u"2"_s;
+    else if (!QStringList{u"1"_s, u"2"_s, u"3"_s}.contains(t.Instrucao2))
         throw qelt::Exception(u"Código de Baixa/Devolução informado incorretamente!"_s);
     const qint64 diasBaixa = t.DataBaixa.isValid() ? qMax<qint64>(0, t.Vencimento().daysTo(t.DataBaixa)) : 0;
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista = a.CNPJCPF.isEmpty() ? u"0"_s : TipoPessoaABC240(a.Pessoa);
     const QString endereco =
@@ -170,8 +170,8 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoMora << dataMora
       << CampoValorCurto(t.ValorMoraJuros, 15) << codigoDesconto << dataDesconto
       << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
-      << CampoValorCurto(t.ValorAbatimento, 15) << t.NossoNumero() + digito << t.Frio().Instrucao1
-      << diasProtesto << t.Frio().Instrucao2 << diasBaixa;
+      << CampoValorCurto(t.ValorAbatimento, 15) << t.NossoNumero() + digito << t.Instrucao1 << diasProtesto
+      << t.Instrucao2 << diasBaixa;
     segmentos << p.Texto();
 
     TRegistroCNAB q = inicio(DescricoesDados::Registro(u"abc", u"SegmentoQ"));
@@ -187,9 +187,8 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     segmentos << r.Texto();
 
     TRegistroCNAB sReg = inicio(DescricoesDados::Registro(u"abc", u"SegmentoS"));
-    sReg << (t.Frio().Mensagem.isEmpty()
-                 ? QString()
-                 : CampoA(t.Frio().Mensagem.value(0), 70) + CampoA(t.Frio().Mensagem.value(1), 70));
+    sReg << (t.Mensagem.isEmpty() ? QString()
+                                  : CampoA(t.Mensagem.value(0), 70) + CampoA(t.Mensagem.value(1), 70));
     segmentos << sReg.Texto();
 
     const TVizeListadeNFes& notas = t.ListaDadosNFe();
@@ -252,9 +251,9 @@ QStringView TVizeBancoABCBrasil::SeuNumeroRetorno240(const QString& ALinha) {
 // Called by the reader at the end of every segment T: the payer and the motives.
 void TVizeBancoABCBrasil::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    t.Frio().Sacado.Pessoa = Copy(ALinha, 133, 1) == u"1" ? pFisica : pJuridica;
-    t.Frio().Sacado.CNPJCPF = Copy(ALinha, 134, 15).trimmed();
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
+    t.Sacado.Pessoa = Copy(ALinha, 133, 1) == u"1" ? pFisica : pJuridica;
+    t.Sacado.CNPJCPF = Copy(ALinha, 134, 15).trimmed();
+    t.Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
 
     t.MotivoRejeicaoComando.clear();
     t.DescricaoMotivoRejeicaoComando.clear();

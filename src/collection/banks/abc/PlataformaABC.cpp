@@ -32,7 +32,7 @@ QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, 
 }
 
 bool TemAvalista(const TVizeTitulo& titulo) {
-    return !titulo.Frio().Sacado.SacadoAvalista.CNPJCPF.trimmed().isEmpty();
+    return !titulo.Sacado.SacadoAvalista.CNPJCPF.trimmed().isEmpty();
 }
 
 QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
@@ -68,7 +68,7 @@ qint64 DiasDeProtestoABC(const TVizeTitulo& t) {
 
 QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigoEmpresa, qint64 sequencia) {
     const TVizeCedente& c = banco.Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
 
     QString tipoInscricao, documento;
@@ -115,7 +115,7 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
 
 QString BeneficiarioFinal400(const TVizeTitulo& t, const QString& tipoInscricao, qint64 sequencia) {
     if (!TemAvalista(t)) return {};
-    const TVizeSacadoAvalista& a = t.Frio().Sacado.SacadoAvalista;
+    const TVizeSacadoAvalista& a = t.Sacado.SacadoAvalista;
     TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"BeneficiarioFinal400"));
     registro << tipoInscricao << OnlyNumber(a.CNPJCPF) << EnderecoABC(a.Logradouro, a.Numero, a.Complemento)
              << TextoSemAcento(a.Bairro) << OnlyNumber(a.CEP) << TextoSemAcento(a.Cidade)

@@ -98,7 +98,7 @@ QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
 
     const QString nosso = MontarNossoNumeroComConta(ATitulo);
     const QString movimento = MovimentoAilos240(t.OcorrenciaOriginal.Tipo);
@@ -164,9 +164,9 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         ++fCountRegR;
     }
 
-    if (!t.Frio().Mensagem.isEmpty()) {
+    if (!t.Mensagem.isEmpty()) {
         QString texto;
-        for (const QString& linha : t.Frio().Mensagem)
+        for (const QString& linha : t.Mensagem)
             texto += linha.trimmed() + u' ';
         texto = texto.trimmed().left(200);
         TRegistroCNAB sg(DescricoesDados::Registro(u"ailos", u"SegmentoS"));

@@ -52,7 +52,7 @@ void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
 void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const qsizetype linhas = aRemessa.size();
 
     const QString movimento = MovimentoAilos400(t.OcorrenciaOriginal.Tipo);
@@ -91,7 +91,7 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
             << instrucao << CampoValorCurto(t.ValorMoraJuros, 13) << CampoValorCurto(t.ValorDesconto, 13)
             << CampoValorCurto(t.ValorAbatimento, 13) << tipoPagador << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() << s.Bairro.trimmed()
-            << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << t.Frio().Mensagem.value(0) << diasProtesto
+            << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << t.Mensagem.value(0) << diasProtesto
             << qint64(linhas + 1);
     aRemessa.append(detalhe.TextoMaiusculo());
 

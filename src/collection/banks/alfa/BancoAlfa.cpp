@@ -103,7 +103,7 @@ QString TVizeBancoAlfa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
 void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(&t, nosso, digito);
     const QString digitoConta = c.ContaDigito.trimmed().isEmpty() ? u"0"_s : c.ContaDigito.trimmed().left(1);
@@ -128,7 +128,7 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
 }
 
 QString TVizeBancoAlfa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
-    const QStringList& linhas = ATitulo->Frio().Mensagem;
+    const QStringList& linhas = ATitulo->Mensagem;
     if (linhas.size() < 2) return {};
     const TVizeCedente& c = Cedente();
     QString nosso, digito;

@@ -77,7 +77,7 @@ QString TVizeBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const int q0 = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo) * 3;
 
     const int carteira = StrToIntDef(t.Carteira(), 0);

@@ -137,11 +137,10 @@ void TVizeBancoBanese::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const auto& avalista = s.SacadoAvalista;
     const TCamposDetalheASBACE400 campos = CamposDetalheASBACE400(t, c);
-    const QString mensagem =
-        t.Frio().Mensagem.join(QString()).isEmpty() ? QString() : t.Frio().Mensagem.value(0);
+    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
     TRegistroCNAB registro(DescricoesDados::Registro(u"banese", u"DetalheBanese400"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())

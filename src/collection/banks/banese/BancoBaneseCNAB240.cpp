@@ -64,7 +64,7 @@ QString TVizeBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const auto& avalista = s.SacadoAvalista;
     const QDate vencimento = t.Vencimento();
     fValorTotalDocs += t.ValorDocumento();

@@ -146,7 +146,7 @@ QStringView TVizeBancoBanese::NumeroDocumentoRetorno240(const QString& ALinha) {
 
 void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 149, 40);
+    t.Sacado.NomeSacado = Copy(ALinha, 149, 40);
     const QString ocorrencia = Copy(ALinha, 16, 2);
     const QString codigo = Copy(ALinha, 214, 2);
     if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {

@@ -25,7 +25,7 @@ QString ContaBanestes400(const TVizeCedente& c) {
 }
 
 QString LinhaMensagemBanestes(const TVizeTitulo& t, int n) {
-    return t.Frio().Mensagem.size() > n ? t.Frio().Mensagem[n] : QString();
+    return t.Mensagem.size() > n ? t.Mensagem[n] : QString();
 }
 
 QString DataDescontoBanestes(TVizeTipoDesconto tipo, const QDate& data) {
@@ -70,7 +70,7 @@ QString TVizeBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const auto& avalista = s.SacadoAvalista;
     const QDate vencimento = t.Vencimento();
 
@@ -171,7 +171,7 @@ void TVizeBancoBanestes::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const auto& avalista = s.SacadoAvalista;
     const TCamposDetalheASBACE400 campos = CamposDetalheASBACE400(t, c);
     const QString carteira = QString::number(StrToIntDef(t.Carteira().trimmed(), 0)).left(1);
@@ -191,7 +191,7 @@ void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
              << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
              << CampoValorCurto(t.ValorAbatimento, 13) << campos.tipoSacado << OnlyNumber(s.CNPJCPF)
              << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
-             << t.Frio().Mensagem.value(0) << qint64(aRemessa.size() + 1);
+             << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -93,11 +93,11 @@ void TVizeBancoBanestes::DefineRejeicaoComplementoRetorno(const QString& ALinha,
     TVizeTitulo& t = *ATitulo;
     if (!t.Vencimento().isValid()) t.SetVencimento(VIZeBoleto().DataArquivo);
     const QString pessoa = Copy(ALinha, 133, 1);
-    t.Frio().Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
-    t.Frio().Sacado.CNPJCPF = t.Frio().Sacado.Pessoa == pFisica     ? Copy(ALinha, 138, 11)
-                              : t.Frio().Sacado.Pessoa == pJuridica ? Copy(ALinha, 135, 14)
-                                                                    : Copy(ALinha, 134, 15).trimmed();
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 149, 40);
+    t.Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
+    t.Sacado.CNPJCPF = t.Sacado.Pessoa == pFisica     ? Copy(ALinha, 138, 11)
+                       : t.Sacado.Pessoa == pJuridica ? Copy(ALinha, 135, 14)
+                                                      : Copy(ALinha, 134, 15).trimmed();
+    t.Sacado.NomeSacado = Copy(ALinha, 149, 40);
     for (int i = 0; i < 4; ++i) {
         const QString codigo = Copy(ALinha, 214 + 2 * i, 2);
         if (codigo.trimmed().isEmpty()) continue;

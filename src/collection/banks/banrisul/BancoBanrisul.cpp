@@ -144,20 +144,20 @@ void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QDate vencimento = t.Vencimento();
 
     if (t.CodigoMora().isEmpty()) t.SetCodigoMora(u"0"_s);
     const bool protesto = DataPosterior(t.DataProtesto(), vencimento);
     const bool baixa = DataPosterior(t.DataBaixa, vencimento);
     if (protesto) {
-        if (t.Frio().Instrucao1.trimmed().isEmpty()) t.Frio().Instrucao1 = u"09"_s;
+        if (t.Instrucao1.trimmed().isEmpty()) t.Instrucao1 = u"09"_s;
     } else if (baixa) {
-        if (t.Frio().Instrucao1.trimmed().isEmpty()) t.Frio().Instrucao1 = u"15"_s;
+        if (t.Instrucao1.trimmed().isEmpty()) t.Instrucao1 = u"15"_s;
     } else {
-        t.Frio().Instrucao1 = u"23"_s;
+        t.Instrucao1 = u"23"_s;
     }
-    if (t.PercentualMulta > 0 && t.Frio().Instrucao2.trimmed().isEmpty()) t.Frio().Instrucao2 = u"18"_s;
+    if (t.PercentualMulta > 0 && t.Instrucao2.trimmed().isEmpty()) t.Instrucao2 = u"18"_s;
 
     QString carteira = u"1"_s;
     if (c.CaracTitulo == tcVinculada)
@@ -179,8 +179,7 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     else if (baixa)
         diasProtesto = PadLeft(QString::number(vencimento.daysTo(t.DataBaixa)), 2, u'0');
     const QString multa = t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3);
-    const QString mensagem =
-        t.Frio().Mensagem.join(QString()).isEmpty() ? QString() : t.Frio().Mensagem.value(0);
+    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
     TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"));
     registro << ChaveCedenteBanrisul(c) << t.SeuNumero << t.NossoNumero()
@@ -188,7 +187,7 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
              << ComandoBanrisul400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
              << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13) << especie
              << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << t.Frio().Instrucao1.trimmed() << t.Frio().Instrucao2.trimmed() << t.CodigoMora().trimmed()
+             << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << t.CodigoMora().trimmed()
              << seMaior(t.ValorMoraJuros, 12)
              << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : CampoB(6))
              << seMaior(t.ValorDesconto, 13) << seMaior(t.ValorIOF, 13) << seMaior(t.ValorAbatimento, 13)

@@ -68,7 +68,7 @@ QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QDate vencimento = t.Vencimento();
     const bool novo = LayoutNovo();
 
@@ -81,12 +81,12 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (novo && t.CodigoNegativacao == cnNaoProtestar) protesto = u"300"_s;
 
     // A blank code (the one this writer leaves) counts as none, so a title can be written again.
-    if (!t.Frio().Instrucao2.trimmed().isEmpty()) {
-        const QString baixa = t.Frio().Instrucao2.trimmed();
+    if (!t.Instrucao2.trimmed().isEmpty()) {
+        const QString baixa = t.Instrucao2.trimmed();
         if (baixa != u"0" && baixa != u"1" && baixa != u"2")
             throw qelt::Exception(u"Código de Baixa/Devolução informado incorretamente!"_s);
     } else {
-        t.Frio().Instrucao2 = (t.DataBaixa.isValid() && t.DataBaixa > vencimento) ? u"1"_s : u" "_s;
+        t.Instrucao2 = (t.DataBaixa.isValid() && t.DataBaixa > vencimento) ? u"1"_s : u" "_s;
     }
 
     QString codigoJuros = u"0"_s, dataJuros = u"00000000"_s;
@@ -143,7 +143,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (desconto && t.DataDesconto.isValid() ? DataBanrisul240(t.DataDesconto) : u"00000000"_s)
       << (desconto ? CampoValor(t.ValorDesconto, 15) : QString()) << CampoValorCurto(t.ValorIOF, 15)
       << CampoValorCurto(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
-      << protesto << t.Frio().Instrucao2.trimmed()
+      << protesto << t.Instrucao2.trimmed()
       << (t.DataBaixa.isValid() ? CampoZ(qAbs(vencimento.daysTo(t.DataBaixa)), 3) : CampoB(3)) << contrato
       << (novo ? u"1"_s : u" "_s);
 
@@ -252,11 +252,11 @@ void TVizeBanrisul::DefineRejeicaoComplementoRetorno(const QString& ALinha, TViz
     TVizeTitulo& t = *ATitulo;
     if (Copy(ALinha, 16, 2) == u"AB") t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(999);
     const QString pessoa = Copy(ALinha, 133, 1);
-    t.Frio().Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
-    t.Frio().Sacado.CNPJCPF = t.Frio().Sacado.Pessoa == pJuridica ? Copy(ALinha, 135, 14)
-                              : t.Frio().Sacado.Pessoa == pFisica ? Copy(ALinha, 138, 11)
-                                                                  : Copy(ALinha, 134, 15);
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
+    t.Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
+    t.Sacado.CNPJCPF = t.Sacado.Pessoa == pJuridica ? Copy(ALinha, 135, 14)
+                       : t.Sacado.Pessoa == pFisica ? Copy(ALinha, 138, 11)
+                                                    : Copy(ALinha, 134, 15);
+    t.Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
     for (int i = 0; i < 5; ++i) {
         const QString codigo = Copy(ALinha, 214 + 2 * i, 2);
         if (codigo.isEmpty() || codigo == u"  ") continue;

@@ -133,7 +133,7 @@ void TVizeBancoBic::GerarRegistroHeader400(int NumeroRemessa, QStringList& AReme
 void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     QString digito = CalcularDigitoVerificadorArquivo(ATitulo);
     if (c.ResponEmissao != tbCliEmite && t.NossoNumero().isEmpty()) digito = u"0"_s;
     const QString nosso = t.NossoNumero() + digito;
@@ -146,7 +146,7 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     } else if (comando == u"31") {
         instrucoes = u"9999"_s;
     } else {
-        instrucoes = DoisDigitosBic(t.Frio().Instrucao1) + DoisDigitosBic(t.Frio().Instrucao2);
+        instrucoes = DoisDigitosBic(t.Instrucao1) + DoisDigitosBic(t.Instrucao2);
     }
     const QString inscricao =
         c.TipoInscricao() == pFisica ? u"01"_s : (c.TipoInscricao() == pJuridica ? u"02"_s : u"  "_s);

@@ -126,7 +126,7 @@ void TVizeBancoBocomBBM::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     const TVizeCedente& c = Cedente();
     QString nome = c.Nome;
     if (boleto.ListadeBoletos().Count() > 0) {
-        const QString& avalista = boleto.ListadeBoletos()[0]->Frio().Sacado.SacadoAvalista.NomeAvalista;
+        const QString& avalista = boleto.ListadeBoletos()[0]->Sacado.SacadoAvalista.NomeAvalista;
         if (!avalista.isEmpty()) nome = avalista;
     }
     const QDate data = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
@@ -142,7 +142,7 @@ QString TVizeBancoBocomBBM::MontarDetalheTransacaoBocom400(TVizeTitulo* ATitulo,
     const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QDate desconto = t.DataDesconto;
     const bool comNFe = t.ListaDadosNFe().Count() > 0;
@@ -168,9 +168,9 @@ QString TVizeBancoBocomBBM::MontarDetalheTransacaoBocom400(TVizeTitulo* ATitulo,
 
 QString TVizeBancoBocomBBM::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
     // Bradesco's record, leaving the title's messages as they are.
-    const QStringList mensagens = ATitulo->Frio().Mensagem;
+    const QStringList mensagens = ATitulo->Mensagem;
     QString registro = TVizeBancoBradesco::MontaInstrucoesCNAB400(ATitulo, nRegistro);
-    ATitulo->Frio().Mensagem = mensagens;
+    ATitulo->Mensagem = mensagens;
     // Bradesco's record carries the lines accent-free; this bank's carries them as they stand.
     if (!registro.isEmpty())
         for (int i = 1; i <= 4; ++i)

@@ -97,13 +97,13 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
     const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     QString avalistaOuMensagem;
     if (!OnlyNumber(a.CNPJCPF).isEmpty())
         avalistaOuMensagem = CampoN(OnlyNumber(a.CNPJCPF), 15) + u"  "_s + CampoA(a.NomeAvalista, 43);
-    else if (!t.Frio().Mensagem.join(QString()).isEmpty())
-        avalistaOuMensagem = t.Frio().Mensagem.value(0);
+    else if (!t.Mensagem.join(QString()).isEmpty())
+        avalistaOuMensagem = t.Mensagem.value(0);
     const QDate desconto = t.DataDesconto;
     const bool comNFe = t.ListaDadosNFe().Count() > 0;
 
@@ -128,16 +128,16 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
 
 QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
     TVizeTitulo& t = *ATitulo;
-    for (QString& linha : t.Frio().Mensagem)
+    for (QString& linha : t.Mensagem)
         linha = TextoSemAcento(linha).toUpper();
-    if (t.Frio().Mensagem.size() < 2) return {};
+    if (t.Mensagem.size() < 2) return {};
     const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     auto data = [](const QDate& d) { return d.isValid() ? DataCNAB(d, u"ddmmyy"_s) : u"000000"_s; };
     TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Mensagens400"));
     for (int i = 1; i <= 4; ++i)
-        r << t.Frio().Mensagem.value(i);
+        r << t.Mensagem.value(i);
     r << data(t.DataDesconto2) << CampoValorCurto(t.ValorDesconto2, 13) << data(t.DataDesconto3)
       << CampoValorCurto(t.ValorDesconto3, 13) << StrToInt64Def(t.Carteira().trimmed(), 0)
       << StrToInt64Def(OnlyNumber(c.Agencia()), 0) << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito
@@ -146,7 +146,7 @@ QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
 }
 
 QString TVizeBancoBradesco::MontarRegistroAvalista400(TVizeTitulo* ATitulo, const QStringList& aRemessa) {
-    const TVizeSacadoAvalista& a = ATitulo->Frio().Sacado.SacadoAvalista;
+    const TVizeSacadoAvalista& a = ATitulo->Sacado.SacadoAvalista;
     if (a.NomeAvalista.isEmpty()) return {};
     const TVizeCedente& c = Cedente();
     QString nosso, digito;

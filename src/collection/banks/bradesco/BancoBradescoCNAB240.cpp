@@ -35,7 +35,7 @@ QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     QString texto = p.Texto();
     ++fpQtdRegsLote;
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TRegistroCNAB q(DescricoesDados::Registro(u"bradesco", u"SegmentoQ"));
     q << fpNumero << fpQtdRegsLote + 1 << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado

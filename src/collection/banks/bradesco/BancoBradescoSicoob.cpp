@@ -144,13 +144,11 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     else if (comando == u"31")
         instrucoes = u"9999"_s;
     else
-        instrucoes =
-            PadLeft(t.Frio().Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Frio().Instrucao2.trimmed(), 2, u'0');
-    const TVizeSacado& s = t.Frio().Sacado;
+        instrucoes = PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QDate desconto = t.DataDesconto;
-    const QString mensagem1 =
-        t.Frio().Mensagem.join(QString()).isEmpty() ? QString() : t.Frio().Mensagem.value(0);
+    const QString mensagem1 = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
     TRegistroCNAB d(DescricoesDados::Registro(u"bradesco", u"SicoobDetalhe400"));
     d << c.Agencia() + c.AgenciaDigito << c.CodigoCedente
@@ -169,10 +167,10 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
       << qint64(aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
-    if (t.Frio().Mensagem.size() > 1) {
+    if (t.Mensagem.size() > 1) {
         TRegistroCNAB m(DescricoesDados::Registro(u"bradesco", u"SicoobMensagens400"));
         for (int i = 1; i <= 4; ++i)
-            m << t.Frio().Mensagem.value(i);
+            m << t.Mensagem.value(i);
         m << StrToInt64Def(t.Carteira().trimmed(), 0) << qint64(antes + 2);
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }

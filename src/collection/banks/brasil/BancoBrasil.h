@@ -1,7 +1,6 @@
 #pragma once
 #include "collection/banks/DeclaracoesBanco.h"
 
-#include <memory>
 #include <vector>
 
 namespace qelt::collection {
@@ -56,7 +55,6 @@ protected:
 
 private:
     static TLeitura240 LeituraBB240();
-    struct TDireto400; // the CNAB 400 titles written straight from per-file records
     // The beneficiary's fields that every title of a remittance writes, made once per file.
     struct TCedenteRemessa {
         QString agencia, conta, documento; // digits only
@@ -73,25 +71,16 @@ private:
         mutable std::vector<TTamanhoNosso> tamanhos;
         // The records of the titles with their fields fixed for the file, made as the file is.
         mutable std::vector<TModeloRegistro> modelos240, modelos400;
-        mutable std::shared_ptr<TDireto400> direto400;
     };
     int TamanhoNossoNumeroRemessa(const TCedenteRemessa& ACedente, const QString& Carteira,
                                   const QString& NossoNumero);
     TCedenteRemessa CedenteRemessa();
     // The remittance writers: records straight into the output, as bytes or as entry texts.
     void GravarHeader240(int NumeroRemessa, TSaidaRemessa& ASaida);
-    // A title's codes, and the per-file writer of the titles whose codes are its records' models.
+    // A title's codes: the fixed values of its records' models.
     struct TCodigos240;
-    struct TDireto240;
     static void Codigos240(TVizeTitulo& ATitulo, const TVizeCedente& ACedente, TCodigos240& ACodigos);
-    // With ADireto, a title whose codes are the models' is written straight into the bytes.
-    void GravarTransacao240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida,
-                            TDireto240* ADireto = nullptr);
-    // The nosso número as 17 bytes when plain, else as its text and digit. False, nothing
-    // written, when a text is not printable ASCII or the lot's sequence outgrows its field.
-    bool GravarDireto240(const TVizeTitulo& ATitulo, const TCodigos240& ACodigos, const char* ANossoSimples,
-                         QStringView ANossoNumero, QStringView ADigito, TDireto240& ADireto,
-                         TSaidaRemessa& ASaida);
+    void GravarTransacao240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);
     // Segment P's nosso número and its check digit (none, or a blank where the bank numbers).
     void NossoNumeroCampo240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TTextoCurto& ANossoNumero,
                              char16_t& ADigito, qsizetype& ADigitos);

@@ -52,18 +52,9 @@ struct TCodigoMovimento {
 
 QLatin1StringView CodigoMovimento(TVizeTipoOcorrencia tipo) {
     static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento>(u"brasil", u"kMovimentos240");
-    // A file's titles nearly all have one occurrence: the last answer is given again.
-    thread_local TVizeTipoOcorrencia ultimo = TVizeTipoOcorrencia(-1);
-    thread_local QLatin1StringView codigo;
-    if (tipo == ultimo) return codigo;
-    codigo = "01"_L1;
     for (const TCodigoMovimento& m : kMovimentos)
-        if (m.tipo == tipo) {
-            codigo = QLatin1StringView(m.codigo);
-            break;
-        }
-    ultimo = tipo;
-    return codigo;
+        if (m.tipo == tipo) return QLatin1StringView(m.codigo);
+    return "01"_L1;
 }
 
 struct TEspecie240 {
@@ -289,7 +280,7 @@ void TVizeBancoBrasil::Codigos240(TVizeTitulo& t, const TVizeCedente& c, TCodigo
     d.codigoMora = Aparado(t.CodigoMora());
     d.especie = t.EspecieDoc;
 
-    const TVizeSacado& s = std::as_const(t).Frio().Sacado;
+    const TVizeSacado& s = std::as_const(t).Sacado;
     d.tipoSacado = s.Pessoa == pJuridica ? "2"_L1 : "1"_L1;
     d.tipoAvalista = s.SacadoAvalista.Pessoa == pJuridica
                          ? "2"_L1
@@ -299,134 +290,10 @@ void TVizeBancoBrasil::Codigos240(TVizeTitulo& t, const TVizeCedente& c, TCodigo
     d.dataMulta = d.multa ? &t.DataMulta : &kSemData;
 }
 
-// The records of the titles whose codes are the models' written straight into the file's
-// bytes: the three models (with their CR LF, no date written) copied at once, then each field a
-// title varies in at its place.
-struct TVizeBancoBrasil::TDireto240 {
-    enum { kP = 28, kQ = 14, kR = 13 }; // the values each segment takes
-    bool usavel = false;                // the descriptions are the ones this writer knows
-    bool pronto = false;                // the models are there
-    bool convenio7 = false;             // the nosso número is the convênio's 7 digits and 10 of the title's
-    char convenio[7];
-    // The codes as 32 bytes at fixed places (the texts of a variable size after their length),
-    // so that a title's compare with the models' at once; false when a code is longer than its
-    // place or beyond Latin-1 (those titles are written the general way).
-    struct TChave {
-        quint64 bytes[4];
-
-        bool Montar(const TCodigos240& d) {
-            // The others have their sizes by construction (one character, two for the
-            // distribution, three for protest and write-off).
-            if (d.movimento.size() != 2 || d.codigoMora.size() > 3 || d.especie.size() > 11) return false;
-            char b[32] = {d.movimento[0].toLatin1(),
-                          d.movimento[1].toLatin1(),
-                          d.codigoCarteira[0].toLatin1(),
-                          d.emissao[0].toLatin1(),
-                          d.emissao[1].toLatin1(),
-                          d.aceite[0].toLatin1(),
-                          d.desconto[0].toLatin1(),
-                          d.protesto[0].toLatin1(),
-                          d.protesto[1].toLatin1(),
-                          d.protesto[2].toLatin1(),
-                          0,
-                          0,
-                          0,
-                          d.tipoSacado[0].toLatin1(),
-                          d.tipoAvalista[0].toLatin1(),
-                          d.codigoMulta[0].toLatin1()};
-            char16_t fora = 0;
-            auto copiar = [&](char* p, QStringView texto) {
-                for (qsizetype i = 0; i < texto.size(); ++i) {
-                    fora |= texto[i].unicode();
-                    p[i] = char(texto[i].unicode());
-                }
-            };
-            copiar(b + 10, d.diasBaixa);
-            b[16] = char(d.codigoMora.size());
-            copiar(b + 17, d.codigoMora);
-            b[20] = char(d.especie.size());
-            copiar(b + 21, d.especie);
-            std::memcpy(bytes, b, sizeof bytes);
-            return fora <= 0xff;
-        }
-        bool operator==(const TChave& outra) const {
-            return ((bytes[0] ^ outra.bytes[0]) | (bytes[1] ^ outra.bytes[1]) | (bytes[2] ^ outra.bytes[2]) |
-                    (bytes[3] ^ outra.bytes[3])) == 0;
-        }
-    };
-
-    TCampoCNAB p[kP], q[kQ], r[kR];
-    TChave chave;
-    char modelos[3 * 242];
-
-    TDireto240(const TDescricaoRegistro& dp, const TDescricaoRegistro& dq, const TDescricaoRegistro& dr,
-               const QString& convenioCedente, bool api) {
-        if (dp.QuantidadeValores() != kP || dq.QuantidadeValores() != kQ || dr.QuantidadeValores() != kR ||
-            dp.Largura() != 240 || dq.Largura() != 240 || dr.Largura() != 240)
-            return;
-        std::copy_n(dp.Variaveis().data(), kP, p);
-        std::copy_n(dq.Variaveis().data(), kQ, q);
-        std::copy_n(dr.Variaveis().data(), kR, r);
-        // The sequences of five digits, the address left-aligned among blanks.
-        for (const TCampoCNAB* campo : {&p[1], &q[1], &r[1]})
-            if (campo->formato != TFormatoCampo::N || campo->Largura() != 5) return;
-        if (q[6].formato != TFormatoCampo::A) return;
-        usavel = true;
-        convenio7 = !api && convenioCedente.size() == 7 && p[7].formato == TFormatoCampo::A &&
-                    p[7].Largura() >= 17 &&
-                    CampoBytes::CopiarAscii(convenio, QStringView(convenioCedente).utf16(), 7);
-    }
-
-    // The lot's sequence of the last record written, as its five digits: counted on in place.
-    int sequencia = -1;
-    char digitosSequencia[5];
-
-    // The sequences of a title's three records after the lot's `anterior`; false beyond five digits.
-    bool Sequencias(int anterior, char* p, char* q, char* r) {
-        if (anterior < 0 || anterior > 99999 - 3) return false;
-        if (anterior != sequencia)
-            for (int i = 4, v = anterior; i >= 0; --i, v /= 10)
-                digitosSequencia[i] = char('0' + v % 10);
-        for (char* registro : {p, q, r}) {
-            int i = 4;
-            for (; digitosSequencia[i] == '9'; --i)
-                digitosSequencia[i] = '0';
-            ++digitosSequencia[i];
-            std::memcpy(registro, digitosSequencia, 5);
-        }
-        sequencia = anterior + 3;
-        return true;
-    }
-
-    // The P segment's 17 characters of the title's nosso número, when it is the plain case.
-    bool NossoSimples(const TVizeTitulo& t, char* nosso) const;
-
-    // The models of the title just written the general way, when its records became them.
-    void Tomar(const TChave& chaveTitulo, const std::vector<TModeloRegistro>& registros,
-               const TChaveModelo& chaveP, const TChaveModelo& chaveQ, const TChaveModelo& chaveR) {
-        const char* const bytes[] = {registros[0].Bytes(chaveP), registros[1].Bytes(chaveQ),
-                                     registros[2].Bytes(chaveR)};
-        if (!usavel || !bytes[0] || !bytes[1] || !bytes[2]) return;
-        for (int i = 0; i < 3; ++i) {
-            char* const m = modelos + 242 * i;
-            std::memcpy(m, bytes[i], 240);
-            m[240] = '\r';
-            m[241] = '\n';
-        }
-        // No date until the title gives one.
-        for (const int i : {12, 16, 18, 21})
-            CampoBytes::Data(modelos, p[i], {});
-        for (const int i : {4, 7, 10})
-            CampoBytes::Data(modelos + 484, r[i], {});
-        chave = chaveTitulo;
-        pronto = true;
-    }
-};
-
 namespace {
 
 QStringView PrimeiraMensagem(const TVizeTitulo& titulo) {
-    const QStringList& mensagem = titulo.Frio().Mensagem;
+    const QStringList& mensagem = titulo.Mensagem;
     return TVizeBancoBrasil::SoBrancos(mensagem) ? QStringView() : QStringView(mensagem.front());
 }
 
@@ -455,40 +322,16 @@ void TVizeBancoBrasil::NossoNumeroCampo240(TVizeTitulo& t, const TCedenteRemessa
     }
 }
 
-bool TVizeBancoBrasil::TDireto240::NossoSimples(const TVizeTitulo& t, char* nosso) const {
-    // A stored number of up to 10 plain digits, not all zeros, under a carteira (nearly every
-    // title): as stored, never the bank's to number, nor a size to ask for.
-    const QString& armazenado = t.NossoNumeroArmazenado();
-    const qsizetype n = armazenado.size();
-    if (!convenio7 || n == 0 || n > 10 ||
-        std::all_of(t.Carteira().cbegin(), t.Carteira().cend(), [](QChar c) { return c == u' '; }))
-        return false;
-    // The convênio's 7 digits and the last 10 of the number, zeros before a shorter one.
-    std::memcpy(nosso, convenio, 7);
-    std::memset(nosso + 7, '0', 10);
-    return CampoBytes::CopiarDigitos(nosso + 17 - n, QStringView(armazenado).utf16(), int(n)) &&
-           std::memcmp(nosso + 7, "0000000000", 10) != 0;
-}
-
 void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa& cedente,
-                                          TSaidaRemessa& saida, TDireto240* direto) {
+                                          TSaidaRemessa& saida) {
     const TVizeCedente& c = Cedente();
     // Nosso número and its digit first: they may raise.
-    char nossoSimples[17];
-    const bool simples = direto && direto->NossoSimples(t, nossoSimples);
     TTextoCurto nossoNumero;
     char16_t digito[1];
     qsizetype digitos = 0;
-    if (!simples) NossoNumeroCampo240(t, cedente, nossoNumero, digito[0], digitos);
+    NossoNumeroCampo240(t, cedente, nossoNumero, digito[0], digitos);
     TCodigos240 d;
     Codigos240(t, c, d);
-    TDireto240::TChave chave;
-    const bool chaveValida = direto && !d.email && chave.Montar(d);
-    if (chaveValida && direto->pronto && chave == direto->chave &&
-        GravarDireto240(t, d, simples ? nossoSimples : nullptr, QStringView(nossoNumero.Vista()),
-                        QStringView(digito, digitos), *direto, saida))
-        return;
-    if (simples) NossoNumeroCampo240(t, cedente, nossoNumero, digito[0], digitos);
 
     auto valor = [](double v) { return TValorCNAB{v > 0 ? v : 0, 15}; };
     auto inicio = [&](TRegistroCNAB& r) { r << Fixo(fpNumero) << ++fSequencia << Fixo(d.movimento); };
@@ -511,7 +354,7 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa&
       << TValorCNAB{t.ValorIOF, 15} << TValorCNAB{t.ValorAbatimento, 15} << t.SeuNumero << Fixo(d.protesto)
       << Fixo(d.diasBaixa);
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     TChaveModelo chaveQ;
     chaveQ << d.movimento << d.tipoSacado << d.tipoAvalista;
@@ -533,92 +376,12 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa&
     saida.Acrescentar(p);
     saida.Acrescentar(q);
     saida.Acrescentar(r);
-    if (chaveValida) direto->Tomar(chave, cedente.modelos240, chaveP, chaveQ, chaveR);
     if (!d.email) return;
     TRegistroCNAB e(Descricao240(kSegmentoS));
     inicio(e);
     e << s.Email;
     ++fQtMsg;
     saida.Acrescentar(e);
-}
-
-bool TVizeBancoBrasil::GravarDireto240(const TVizeTitulo& t, const TCodigos240& d, const char* nossoSimples,
-                                       QStringView nossoNumero, QStringView digito, TDireto240& direto,
-                                       TSaidaRemessa& saida) {
-    char* const p = saida.ReservarBytes(3 * 242);
-    char* const q = p + 242;
-    char* const r = p + 484;
-    std::memcpy(p, direto.modelos, 3 * 242);
-    const TCampoCNAB* const cp = direto.p;
-    const TCampoCNAB* const cq = direto.q;
-    const TCampoCNAB* const cr = direto.r;
-    using namespace CampoBytes;
-    auto data = [](char* registro, const TCampoCNAB& campo, const QDate& valor) {
-        return !valor.isValid() || Data(registro, campo, {valor});
-    };
-    auto valor = [](char* registro, const TCampoCNAB& campo, double v) {
-        return !(v > 0) || Valor(registro, campo, {v, 15});
-    };
-    auto qualquer = [](char* registro, const TCampoCNAB& campo, double v) {
-        return v == 0 || Valor(registro, campo, {v, 15});
-    };
-
-    bool ascii = direto.Sequencias(fSequencia, p + cp[1].de - 1, q + cq[1].de - 1, r + cr[1].de - 1);
-    ascii = (nossoSimples ? (std::memcpy(p + cp[7].de - 1, nossoSimples, 17), true)
-                          : Partes(p, cp[7], Juntos(nossoNumero, digito))) &&
-            ascii;
-    ascii = Texto(p, cp[11], t.NumeroDocumento) && ascii;
-    ascii = data(p, cp[12], t.Vencimento()) && ascii;
-    ascii = qualquer(p, cp[13], t.ValorDocumento()) && ascii;
-    ascii = data(p, cp[16], t.DataDocumento) && ascii;
-    ascii = data(p, cp[18], *d.dataMora) && ascii;
-    ascii = valor(p, cp[19], t.ValorMoraJuros) && ascii;
-    ascii = data(p, cp[21], *d.dataDesconto) && ascii;
-    ascii = valor(p, cp[22], t.ValorDesconto) && ascii;
-    ascii = qualquer(p, cp[23], t.ValorIOF) && ascii;
-    ascii = qualquer(p, cp[24], t.ValorAbatimento) && ascii;
-    ascii = Texto(p, cp[25], t.SeuNumero) && ascii;
-
-    const TVizeTituloFrio& frio = std::as_const(t).Frio();
-    const TVizeSacado& s = frio.Sacado;
-    const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    Digitos(q, cq[4], s.CNPJCPF);
-    ascii = Texto(q, cq[5], s.NomeSacado) && ascii;
-    {
-        // Street, number and complement, a blank between them (the field's own), cut to the field.
-        char* e = q + cq[6].de - 1;
-        qsizetype resta = cq[6].Largura();
-        for (const QString* parte : {&s.Logradouro, &s.Numero, &s.Complemento}) {
-            const qsizetype k = qMin(parte->size(), resta);
-            ascii = CopiarAscii(e, QStringView(*parte).utf16(), int(k)) && ascii;
-            resta -= k + 1;
-            if (resta <= 0) break;
-            e += k + 1;
-        }
-    }
-    ascii = Texto(q, cq[7], s.Bairro) && ascii;
-    Digitos(q, cq[8], s.CEP);
-    ascii = Texto(q, cq[9], s.Cidade) && ascii;
-    ascii = Texto(q, cq[10], s.UF) && ascii;
-    if (!a.CNPJCPF.isEmpty()) Digitos(q, cq[12], a.CNPJCPF); // nearly every title has no guarantor
-    ascii = Texto(q, cq[13], a.NomeAvalista) && ascii;
-
-    ascii = data(r, cr[4], *d.dataDesconto2) && ascii;
-    ascii = valor(r, cr[5], t.ValorDesconto2) && ascii;
-    ascii = data(r, cr[7], *d.dataDesconto3) && ascii;
-    ascii = valor(r, cr[8], t.ValorDesconto3) && ascii;
-    ascii = data(r, cr[10], *d.dataMulta) && ascii;
-    ascii = valor(r, cr[11], t.PercentualMulta) && ascii;
-    if (!frio.Mensagem.isEmpty()) ascii = Texto(r, cr[12], PrimeiraMensagem(t)) && ascii;
-
-    if (!ascii) {
-        // A character beyond printable ASCII: the records as the general writer makes them.
-        saida.Devolver(3 * 242);
-        return false;
-    }
-    fSequencia += 3;
-    saida.NovaEntrada();
-    return true;
 }
 
 QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -652,7 +415,6 @@ TVizeBancoBrasil::TCedenteRemessa TVizeBancoBrasil::CedenteRemessa() {
             TipoDocumentoCedenteRemessa(),
             {},
             {},
-            {},
             {}};
 }
 
@@ -661,41 +423,15 @@ bool TVizeBancoBrasil::GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) {
     const TCedenteRemessa cedente = CedenteRemessa();
     const auto& titulos = boleto.ListadeBoletos();
     const int n = titulos.Count();
-    // The titles and their texts lie apart in memory, beyond the caches of a large file: the
-    // next ones are asked for ahead, each title's object, then its payer's, then their texts.
-    auto linhas = [](const void* inicio, std::size_t tamanho) {
-        const char* const p = static_cast<const char*>(inicio);
-        for (std::size_t i = 0; i < tamanho; i += 64)
-            __builtin_prefetch(p + i);
-    };
-    auto adiantar = [&titulos, n, &linhas](int i) {
-        if (i + 6 < n) linhas(titulos[i + 6], sizeof(TVizeTitulo));
-        if (i + 4 < n) linhas(&std::as_const(*titulos[i + 4]).Frio(), sizeof(TVizeTituloFrio));
-        if (i + 2 < n) {
-            const TVizeTitulo& t = *titulos[i + 2];
-            const TVizeSacado& s = t.Frio().Sacado;
-            for (const QString* texto : {&t.NumeroDocumento, &t.SeuNumero, &t.NossoNumeroArmazenado(),
-                                         &t.Carteira(), &t.EspecieDoc, &t.CodigoMora(), &s.NomeSacado,
-                                         &s.CNPJCPF, &s.Logradouro, &s.Numero, &s.Cidade, &s.UF, &s.CEP})
-                __builtin_prefetch(texto->constData());
-        }
-    };
     if (boleto.LayoutRemessa == c240) {
         GravarHeader240(NumeroRemessa, ASaida);
-        TDireto240 direto(Descricao240(kSegmentoP), Descricao240(kSegmentoQ), Descricao240(kSegmentoR),
-                          cedente.convenio, EhAPI());
-        TDireto240* const emBytes = ASaida.EmBytes() ? &direto : nullptr;
-        for (int i = 0; i < n; ++i) {
-            adiantar(i);
-            GravarTransacao240(*titulos[i], cedente, ASaida, emBytes);
-        }
+        for (int i = 0; i < n; ++i)
+            GravarTransacao240(*titulos[i], cedente, ASaida);
         GravarTrailler240(ASaida.Entradas(), ASaida);
     } else {
         GravarHeader400(NumeroRemessa, ASaida);
-        for (int i = 0; i < n; ++i) {
-            adiantar(i);
+        for (int i = 0; i < n; ++i)
             GravarTransacao400(*titulos[i], cedente, ASaida);
-        }
         GravarTrailler400(ASaida);
     }
     return true;

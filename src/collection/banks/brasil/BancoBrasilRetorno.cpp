@@ -19,18 +19,6 @@ void AdicionarMotivoBB(TVizeTitulo& titulo, const QString& codigo, const QString
     titulo.DescricaoMotivoRejeicaoComando.append(descricao);
 }
 
-// Two characters that are not two digits, the text kept as it is: the rare case, apart.
-#if defined(__GNUC__)
-[[gnu::noinline]]
-#endif
-QString
-CodigoComoLido(TTextosDaLeitura& textos, int tabela, const QString& linha, int pos) {
-    const QStringView lido = CopyView(linha, pos, 2);
-    if (lido.size() != 2) return lido.toString();
-    return textos.Texto(tabela, 0, lido[0].unicode() << 16 | lido[1].unicode(),
-                        [&] { return lido.toString(); });
-}
-
 TLeitura400 LeituraBB400(bool convenio7) {
     TLeitura400 l;
     l.variante = convenio7 ? 7 : 6;
@@ -180,26 +168,17 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
     const int lido = NumeroDoisDigitos(linha, 109);
     const int codigo = lido >= 0 ? lido : StrToIntDef(CopyView(linha, 109, 2), 0);
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    // The same few codes and texts on every line of a file: found once, shared by the titles.
-    TTextosDaLeitura& textos = TextosDaLeitura();
-    const auto codigoDe = [&](int tabela, int pos) { // two characters, the text kept as it is
-        if (const int n = NumeroDoisDigitos(linha, pos); n >= 0) return TextoDoisDigitos(n);
-        return CodigoComoLido(textos, tabela, linha, pos);
-    };
+    const auto codigoDe = [&](int pos) { return CopyView(linha, pos, 2).toString(); };
     if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
-        t.CodigoLiquidacao = convenio7 ? codigoDe(0, 109)
-                                       : textos.Texto(1, 0, codigo, [&] { return QString::number(codigo); });
-        t.CodigoLiquidacaoDescricao =
-            textos.Texto(2, tipo, 0, [&] { return TipoOcorrenciaToDescricao(tipo); });
+        t.CodigoLiquidacao = convenio7 ? codigoDe(109) : QString::number(codigo);
+        t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(tipo);
     }
     if (convenio7) {
         if ((codigo >= 2 && codigo <= 10) || codigo == 85 || codigo == 86) {
-            const QString motivo = codigoDe(3, 87);
+            const QString motivo = codigoDe(87);
             const int digitos = NumeroDoisDigitos(linha, 87);
             const int numero = digitos >= 0 ? digitos : StrToIntDef(motivo, 0);
-            AdicionarMotivoBB(t, motivo, textos.Texto(4, tipo, numero, [&] {
-                return CodMotivoRejeicaoToDescricao(tipo, numero);
-            }));
+            AdicionarMotivoBB(t, motivo, CodMotivoRejeicaoToDescricao(tipo, numero));
         }
         if (!linha.isEmpty() && linha[0] == u'7') {
             const QChar carac = linha.size() >= 81 ? linha[80] : QChar();
@@ -210,12 +189,10 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
                                             : tcSimples;
         }
     } else if ((codigo >= 2 && codigo <= 10) || codigo >= 85) {
-        const QString motivo = codigoDe(3, 81);
+        const QString motivo = codigoDe(81);
         const int digitos = NumeroDoisDigitos(linha, 81);
         const int numero = digitos >= 0 ? digitos : InteiroEstrito(motivo);
-        AdicionarMotivoBB(t, motivo, textos.Texto(4, tipo, numero, [&] {
-            return CodMotivoRejeicaoToDescricao(tipo, numero);
-        }));
+        AdicionarMotivoBB(t, motivo, CodMotivoRejeicaoToDescricao(tipo, numero));
     }
 }
 

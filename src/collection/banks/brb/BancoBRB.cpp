@@ -114,7 +114,7 @@ void TVizeBancoBRB::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString modalidade = ModalidadeBRB(c);
 
     const QString tipoSacado = s.Pessoa == pFisica ? u"1"_s : s.Pessoa == pJuridica ? u"2"_s : u"9"_s;
@@ -133,17 +133,17 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
                                     ? PadLeft(MontarCampoNossoNumero(ATitulo), 12, u'0')
                                     : u"000000000000"_s;
     const QString codigoJuros = t.ValorMoraJuros > 0 ? u"50"_s : u"00"_s;
-    t.Frio().Instrucao1 = t.ValorMoraJuros > 0 ? u"01"_s : u"00"_s;
+    t.Instrucao1 = t.ValorMoraJuros > 0 ? u"01"_s : u"00"_s;
     QString dias1 = u"00"_s, dias2 = u"00"_s;
-    t.Frio().Instrucao2 = t.PercentualMulta > 0 ? u"03"_s : u"00"_s;
+    t.Instrucao2 = t.PercentualMulta > 0 ? u"03"_s : u"00"_s;
     if (t.DataLimitePagto.isValid()) {
         const QString limite = CampoZ(qAbs(t.Vencimento().daysTo(t.DataLimitePagto)), 2);
         const QString codigo = t.Vencimento() == t.DataLimitePagto ? u"13"_s : u"94"_s;
-        if (t.Frio().Instrucao1 == u"00") {
-            t.Frio().Instrucao1 = codigo;
+        if (t.Instrucao1 == u"00") {
+            t.Instrucao1 = codigo;
             dias1 = limite;
-        } else if (t.Frio().Instrucao2 == u"00") {
-            t.Frio().Instrucao2 = codigo;
+        } else if (t.Instrucao2 == u"00") {
+            t.Instrucao2 = codigo;
             dias2 = limite;
         }
     }
@@ -151,11 +151,11 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         const QString prazo = t.TipoDiasProtesto() == diUteis
                                   ? CampoZ(t.DiasDeProtesto(), 2)
                                   : CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
-        if (t.Frio().Instrucao1.trimmed() != u"00") {
-            t.Frio().Instrucao2 = t.Frio().Instrucao1;
+        if (t.Instrucao1.trimmed() != u"00") {
+            t.Instrucao2 = t.Instrucao1;
             dias2 = dias1;
         }
-        t.Frio().Instrucao1 = u"09"_s;
+        t.Instrucao1 = u"09"_s;
         dias1 = prazo;
     }
     const bool desconto = t.ValorDesconto > 0;
@@ -170,8 +170,8 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
              << nossoNumero << codigoJuros << CampoValorCurto(t.ValorMoraJuros, 14)
              << CampoValorCurto(t.ValorAbatimento, 14) << (desconto ? u"53"_s : u"00"_s)
              << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyyyy"_s) : u"00000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 14) << t.Frio().Instrucao1 << dias1 << t.Frio().Instrucao2
-             << dias2 << qRound64(t.PercentualMulta * 100) << c.Nome;
+             << CampoValorCurto(t.ValorDesconto, 14) << t.Instrucao1 << dias1 << t.Instrucao2 << dias2
+             << qRound64(t.PercentualMulta * 100) << c.Nome;
     aRemessa.append(registro.TextoMaiusculo());
 }
 

@@ -82,7 +82,7 @@ QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     fValorTotalDocs += t.ValorDocumento();
 
@@ -141,7 +141,7 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << documentoAvalista << a.NomeAvalista;
     texto += u"\r\n"_s + q.Texto();
 
-    const QStringList& m = t.Frio().Mensagem;
+    const QStringList& m = t.Mensagem;
     if (t.PercentualMulta > 0 || !m.isEmpty()) {
         const bool multa = t.PercentualMulta > 0;
         TRegistroCNAB r(DescricoesDados::Registro(u"btg", u"SegmentoRBTG"));

@@ -112,13 +112,13 @@ void TVizeBancoC6::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& 
     const TVizeCedente& c = Cedente();
     // The first 30 characters of the messages go into the detail and the rest into the
     // message record; the title keeps its messages, so a second file comes out the same.
-    const QString juntas = MensagensJuntasC6(t.Frio().Mensagem);
+    const QString juntas = MensagensJuntasC6(t.Mensagem);
     PlataformaC6::TVariacao710 v;
     v.empresa = CampoN(c.Conta() + c.ContaDigito, 12);
     v.bancoCarteira = StrToIntDef(t.Carteira(), 0) == 20 ? u"336"_s : u"000"_s;
     v.especie = DefineEspecieDoc(&t);
     v.aceite = u"N"_s;
-    v.cep = OnlyNumber(t.Frio().Sacado.CEP);
+    v.cep = OnlyNumber(t.Sacado.CEP);
     v.mensagem = juntas.left(30);
     v.multa = RoundHalfEven(CalcularPadraoMulta(&t));
     aRemessa.append(MaiusculasAZ(PlataformaC6::Detalhe710(*this, t, v, qint64(aRemessa.size() + 1))));
@@ -128,7 +128,7 @@ void TVizeBancoC6::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& 
 }
 
 QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
-    const QString texto = ATitulo->Frio().Mensagem.join(u' ');
+    const QString texto = ATitulo->Mensagem.join(u' ');
     if (texto.isEmpty()) return {};
     return MaiusculasAZ(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
 }

@@ -54,7 +54,7 @@ QString CodigoTipoPagamento(TTipo_Pagamento tipo) {
 
 QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v, qint64 sequencia) {
     const TVizeCedente& c = banco.Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString inscricao = u"0"_s + banco.TipoInscricaoCedenteRemessa();
     const QString documento = OnlyNumber(c.CNPJCPF());
 

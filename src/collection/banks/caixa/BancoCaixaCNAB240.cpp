@@ -53,12 +53,12 @@ QString DataRetornoCaixa(const QString& dia, const QString& mes, const QString& 
 } // namespace
 
 QString TVizeCaixaEconomica::MontarMensagemSegmentoR(TVizeTitulo* ATitulo) {
-    if (ATitulo->Frio().Mensagem.isEmpty()) return QString(80, u' ');
-    return LinhaMensagemCaixa(ATitulo->Frio().Mensagem, 0) + LinhaMensagemCaixa(ATitulo->Frio().Mensagem, 1);
+    if (ATitulo->Mensagem.isEmpty()) return QString(80, u' ');
+    return LinhaMensagemCaixa(ATitulo->Mensagem, 0) + LinhaMensagemCaixa(ATitulo->Mensagem, 1);
 }
 
 QString TVizeCaixaEconomica::MontarMensagemSegmentoS(TVizeTitulo* ATitulo) {
-    const QStringList& mensagem = ATitulo->Frio().Mensagem;
+    const QStringList& mensagem = ATitulo->Mensagem;
     if (mensagem.size() <= 2) return QString(200, u' ');
     QString texto;
     for (int i = 2; i < qMin<qsizetype>(mensagem.size(), 7); ++i)
@@ -129,7 +129,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
     acrescentar(p);
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista =
         a.NomeAvalista.isEmpty() ? u"0"_s : (a.Pessoa == pJuridica ? u"2"_s : u"1"_s);
@@ -149,7 +149,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << valor(t.PercentualMulta) << MontarMensagemSegmentoR(ATitulo) << s.Email;
     acrescentar(r);
 
-    if (!t.Frio().Mensagem.isEmpty()) {
+    if (!t.Mensagem.isEmpty()) {
         TRegistroCNAB e(DescricoesDados::Registro(u"caixa", u"SegmentoS"));
         inicio(e);
         e << (t.Verso ? u"2"_s : u"3"_s) << MontarMensagemSegmentoS(ATitulo);
@@ -250,13 +250,13 @@ void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha
     bool numerico = false;
     const int codigoPessoa = pessoa.toInt(&numerico);
     if (!numerico || codigoPessoa == 0)
-        t.Frio().Sacado.Pessoa = pOutras;
+        t.Sacado.Pessoa = pOutras;
     else if (codigoPessoa == 1)
-        t.Frio().Sacado.Pessoa = pFisica;
+        t.Sacado.Pessoa = pFisica;
     else if (codigoPessoa == 2)
-        t.Frio().Sacado.Pessoa = pJuridica;
-    t.Frio().Sacado.CNPJCPF = Copy(ALinha, 134, 15);
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 149, 40);
+        t.Sacado.Pessoa = pJuridica;
+    t.Sacado.CNPJCPF = Copy(ALinha, 134, 15);
+    t.Sacado.NomeSacado = Copy(ALinha, 149, 40);
 
     const QString ocorrencia = Copy(ALinha, 16, 2);
     const QString motivo = Copy(ALinha, 214, 2);

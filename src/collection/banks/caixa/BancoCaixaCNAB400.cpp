@@ -82,8 +82,8 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
-    t.Frio().Instrucao1 = protesto ? u"01"_s : u"02"_s;
-    t.Frio().Instrucao2 = u"00"_s;
+    t.Instrucao1 = protesto ? u"01"_s : u"02"_s;
+    t.Instrucao2 = u"00"_s;
 
     const QString codigoCedente = FormatarCodigoBeneficiario(c);
     const QString agencia4 = OnlyNumber(c.Agencia()).right(4);
@@ -105,7 +105,7 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     else if (t.DataBaixa.isValid() && t.DataBaixa > vencimento)
         prazo = CampoZ(vencimento.daysTo(t.DataBaixa), 2);
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString movimento = ComandoCaixa400(t.OcorrenciaOriginal.Tipo);
     const QString inscricao = InscricaoCaixa400(c.TipoInscricao());
     const QString documento = OnlyNumber(c.CNPJCPF());
@@ -114,23 +114,23 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
             << modalidade << nossoNumero << dataJuros << DescontoCaixa400(t) << movimento << t.NumeroDocumento
             << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
             << EspecieCaixa400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Frio().Instrucao1 << t.Frio().Instrucao2
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
             << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
             << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed()
             << s.Bairro << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << dataMulta
             << CampoValorCurto(t.PercentualMulta * t.ValorDocumento() / 100.0, 10)
-            << s.SacadoAvalista.NomeAvalista << t.Frio().Instrucao3.trimmed() << prazo
+            << s.SacadoAvalista.NomeAvalista << t.Instrucao3.trimmed() << prazo
             << qint64(aRemessa.size() + 1);
 
     QString texto = detalhe.Texto();
-    if (!t.Frio().Mensagem.isEmpty()) {
+    if (!t.Mensagem.isEmpty()) {
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"caixa", u"Mensagem400"));
         mensagem << inscricao << documento << agencia4 << codigoCedente << modalidade << nossoNumero
                  << movimento;
         for (int i = 0; i < 6; ++i)
-            mensagem << t.Frio().Mensagem.value(i);
+            mensagem << t.Mensagem.value(i);
         mensagem << qint64(aRemessa.size() + 2);
         texto += u"\r\n"_s + mensagem.Texto();
     }

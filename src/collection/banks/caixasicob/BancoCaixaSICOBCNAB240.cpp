@@ -113,7 +113,7 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
       << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s) << (baixa ? u"1"_s : u"2"_s)
       << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     // The guarantor's own kind beside its document; zero without a guarantor.
     const QString documentoAvalista = OnlyNumber(s.SacadoAvalista.CNPJCPF);
     const QString tipoAvalista =

@@ -40,7 +40,7 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const TVizeCedente& c = Cedente();
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
-    if (!protesto) t.Frio().Instrucao1 = u"07"_s;
+    if (!protesto) t.Instrucao1 = u"07"_s;
 
     const int carteira = CarteiraToCodigo(t.Carteira());
     QString nossoNumero = u"0000000000"_s, digito = u" "_s;
@@ -56,9 +56,8 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const QString dataJuros = (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid())
                                   ? DataCNAB(t.DataMoraJuros, u"ddmmyy"_s)
                                   : u"000000"_s;
-    const TVizeSacado& s = t.Frio().Sacado;
-    const QString mensagem =
-        t.Frio().Mensagem.join(QString()).isEmpty() ? QString() : t.Frio().Mensagem.value(0);
+    const TVizeSacado& s = t.Sacado;
+    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"caixasicob", u"Detalhe400"));
     detalhe << (c.Convenio.trimmed().size() <= 6 ? u"1"_s : u"7"_s)
@@ -67,11 +66,10 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
             << mensagem << carteira << ComandoSICOB400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
             << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
             << EspecieSICOB400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Frio().Instrucao1.trimmed()
-            << t.Frio().Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
-            << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-            << CampoValorCurto(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
-            << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
+            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
+            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
+            << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed()
             << s.Bairro << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << dataJuros
             << CampoValorCurto(t.PercentualMulta * t.ValorDocumento() / 100.0, 10) << s.NomeSacado

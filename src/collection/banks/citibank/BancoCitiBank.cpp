@@ -143,7 +143,7 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2).left(2) : u"00"_s)
       << (baixa ? u"1"_s : u"2"_s);
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString documentoAvalista = PadRight(OnlyNumber(a.CNPJCPF), 15, u'0');
     const QString tipoAvalista = documentoAvalista != QString(15, u'0') ? PessoaCitiBank(a.Pessoa) : u"0"_s;

@@ -67,7 +67,7 @@ QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const int k = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
     const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
     t.EspecieDoc = EspecieCredisis240(t.EspecieDoc);
@@ -151,7 +151,7 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (codigoDesconto2 == u"0" ? u"00000000"_s : FormatarData(t.DataDesconto2, u"ddmmyyyy"_s))
       << (t.ValorDesconto2 > 0 ? CampoValor(t.ValorDesconto2, 15) : QString()) << (multa ? u"2"_s : u"1"_s)
       << (multa ? FormatarData(t.DataMulta, u"ddmmyyyy"_s) : QString()) << ValorComZeros(t.PercentualMulta)
-      << t.Frio().Instrucao1 << t.Frio().Instrucao2;
+      << t.Instrucao1 << t.Instrucao2;
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 

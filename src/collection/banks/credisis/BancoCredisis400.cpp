@@ -168,8 +168,8 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     // Protest: 3 to 5 days take their own instruction, longer terms instruction 06 with
     // the days; without a protest date the title gets instruction 07 (no protest).
     QString instrucao, diasProtesto = u"  "_s;
-    const QString i1 = t.Frio().Instrucao1.trimmed();
-    const QString i2 = DoisDigitos(t.Frio().Instrucao2.trimmed());
+    const QString i1 = t.Instrucao1.trimmed();
+    const QString i2 = DoisDigitos(t.Instrucao2.trimmed());
     const QDate vencimento = t.Vencimento();
     if (t.DataProtesto().isValid() && t.DataProtesto() > vencimento) {
         const qint64 dias = vencimento.daysTo(t.DataProtesto());
@@ -177,7 +177,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         if (dias < 3 || dias > 5) diasProtesto = CampoZ(dias, 2);
         instrucao = (i1.isEmpty() || i1 == codigo) ? codigo + i2 : DoisDigitos(i1) + i2;
     } else {
-        t.Frio().Instrucao1 = u"07"_s;
+        t.Instrucao1 = u"07"_s;
         instrucao = u"07"_s + i2;
     }
     QString dataDesconto = u"000000"_s;
@@ -185,10 +185,9 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
                            ? FormatarData(t.DataDesconto, u"ddmmyy"_s)
                            : u"777777"_s;
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
-    const QString mensagem =
-        t.Frio().Mensagem.join(QString()).isEmpty() ? QString() : t.Frio().Mensagem.value(0);
+    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
     TRegistroCNAB registro(DetalheCredisis(longo));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.Agencia()

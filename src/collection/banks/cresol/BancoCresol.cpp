@@ -94,7 +94,7 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                    ? nosso
                                    : QString(MontarCampoNossoNumero(ATitulo)).remove(u'-');
     const QString comando = ComandoCresol240(t.OcorrenciaOriginal.Tipo);
-    TVizeSacado& s = t.Frio().Sacado;
+    TVizeSacado& s = t.Sacado;
     s.Pessoa = OnlyNumber(s.CNPJCPF).size() <= 11 ? pFisica : pJuridica;
     if (t.CodigoMora().isEmpty() && t.ValorMoraJuros > 0) {
         if (t.CodigoMoraJuros == cjValorDia)

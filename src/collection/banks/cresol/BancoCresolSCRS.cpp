@@ -133,7 +133,7 @@ void TVizeBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, QStringList
 void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroRemessaCresol(ATitulo, nosso, digito);
     double multa = t.PercentualMulta;
@@ -159,10 +159,10 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
       << qint64(aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
-    if (t.Frio().Mensagem.size() > 1) {
+    if (t.Mensagem.size() > 1) {
         TRegistroCNAB m(DescricoesBase::Mensagens400());
         for (int i = 1; i <= 4; ++i)
-            m << t.Frio().Mensagem.value(i);
+            m << t.Mensagem.value(i);
         m << carteira << agencia << conta << c.ContaDigito << nosso << digito << qint64(antes + 2);
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }

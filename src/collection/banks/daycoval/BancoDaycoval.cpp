@@ -124,7 +124,7 @@ void TVizeBancoDaycoval::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString nosso = CampoN(t.NossoNumero(), 10).mid(2, 8);
     const QString carteira = fpLayoutVersaoLote == 3 ? u"3"_s : (fpLayoutVersaoLote == 4 ? u"4"_s : u"6"_s);
     const QString inscricaoSacado =
@@ -150,7 +150,7 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 }
 
 QString TVizeBancoDaycoval::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
-    const QStringList& linhas = ATitulo->Frio().Mensagem;
+    const QStringList& linhas = ATitulo->Mensagem;
     if (linhas.isEmpty()) return {};
     QString texto = u"20"_s;
     for (int i = 0; i < qMin<qsizetype>(4, linhas.size()); ++i)
@@ -210,7 +210,7 @@ void TVizeBancoDaycoval::LerCabecalhoRetorno400(const QStringList& ARetorno, con
 void TVizeBancoDaycoval::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    t.Frio().NossoNumeroCorrespondente = Copy(ALinha, 95, 13);
+    t.NossoNumeroCorrespondente = Copy(ALinha, 95, 13);
     const QString carac = Copy(ALinha, 108, 1);
     if (carac == u"1")
         t.CaracTitulo = tcSimples;

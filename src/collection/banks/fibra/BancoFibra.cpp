@@ -144,7 +144,7 @@ QString TVizeBancoFibra::GerarRegistroHeader240(int) {
 void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString tipoMulta = DefineTipoMulta(&t);
     // A fixed fine is a value (2 decimals), a percentage has 4 decimals.
     const qint64 multa = tipoMulta == u"1"   ? RoundHalfEven(t.PercentualMulta * 100)
@@ -184,8 +184,8 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
 }
 
 QString TVizeBancoFibra::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
-    if (ATitulo->Frio().Mensagem.isEmpty()) return {};
-    return PlataformaABC::Mensagem400(ATitulo->Frio().Mensagem, nRegistro + 1);
+    if (ATitulo->Mensagem.isEmpty()) return {};
+    return PlataformaABC::Mensagem400(ATitulo->Mensagem, nRegistro + 1);
 }
 
 void TVizeBancoFibra::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {

@@ -70,12 +70,12 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         throw qelt::Exception(u"HSBC: a remessa aceita apenas títulos da carteira CSB (título "_s +
                               t.NumeroDocumento.trimmed() + u")."_s);
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString ocorrencia = ComandoHSBC(t.OcorrenciaOriginal.Tipo);
     const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
                                      ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                                      : u"000000"_s;
-    const QString instrucao1 = t.Frio().Instrucao1.trimmed();
+    const QString instrucao1 = t.Instrucao1.trimmed();
     const bool multa = t.PercentualMulta > 0;
     const QString valorMulta = CampoValor(t.PercentualMulta / 100.0 * t.ValorDocumento(), 10);
     const QString diasMulta = CampoZ(DiasEntreHSBC(t.DataMoraJuros, t.Vencimento()), 3);
@@ -105,7 +105,7 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
              << CampoValorCurto(t.ValorDesconto, 11) << dataDesconto << CampoValorCurto(t.ValorDesconto, 11)
              << ocorrencia << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
              << CampoValorCurto(t.ValorDocumento(), 13) << EspecieHSBC(t.EspecieDoc)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Frio().Instrucao1 << t.Frio().Instrucao2
+             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
              << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
              << CampoValorCurto(t.ValorIOF, 13) << campoX << tipoSacado << OnlyNumber(s.CNPJCPF)
              << s.NomeSacado << s.Logradouro + s.Numero + s.Complemento << s.Bairro << cep.mid(0, 5)

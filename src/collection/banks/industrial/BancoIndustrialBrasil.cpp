@@ -85,7 +85,7 @@ void TVizeBancoIndustrialBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo,
 
 void TVizeBancoIndustrialBrasil::MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo,
                                                                     QStringList& aRemessa) {
-    const QString tipo = ATitulo->Frio().Sacado.SacadoAvalista.Pessoa == pFisica ? u"03"_s : u"04"_s;
+    const QString tipo = ATitulo->Sacado.SacadoAvalista.Pessoa == pFisica ? u"03"_s : u"04"_s;
     const QString registro = PlataformaABC::BeneficiarioFinal400(*ATitulo, tipo, qint64(aRemessa.size() + 1));
     if (!registro.isEmpty()) aRemessa.append(registro);
 }

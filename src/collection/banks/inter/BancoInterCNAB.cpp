@@ -77,16 +77,16 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyy"_s);
     }
     const QString dataDesconto = t.ValorDesconto > 0 ? FormatarData(t.DataDesconto, u"ddmmyy"_s) : QString();
-    const QString inscricaoSacado = t.Frio().Sacado.Pessoa == pFisica     ? u"01"_s
-                                    : t.Frio().Sacado.Pessoa == pJuridica ? u"02"_s
-                                                                          : u"99"_s;
+    const QString inscricaoSacado = t.Sacado.Pessoa == pFisica     ? u"01"_s
+                                    : t.Sacado.Pessoa == pJuridica ? u"02"_s
+                                                                   : u"99"_s;
     const QString especie = t.EspecieDoc == u"DM" ? u"01"_s : t.EspecieDoc;
     int diasLimite = 0;
     if (t.DataLimitePagto.isValid() && t.Vencimento().isValid() && t.DataLimitePagto >= t.Vencimento()) {
         const qint64 dias = t.Vencimento().daysTo(t.DataLimitePagto);
         if (dias == 30 || dias == 60) diasLimite = int(dias);
     }
-    const QString mensagem = t.Frio().Mensagem.join(u' ').left(70);
+    const QString mensagem = t.Mensagem.join(u' ').left(70);
 
     QString digito;
     if (t.Carteira().trimmed() == u"112") {
@@ -99,7 +99,7 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
 
     const bool multa = t.PercentualMulta > 0;
     const qint64 multaCentavos = RoundHalfEven(t.PercentualMulta * 100);
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TRegistroCNAB registro(DescricoesDados::Registro(u"inter", u"DetalheInter"));
     registro << t.Carteira().trimmed() << c.Conta() + c.ContaDigito << t.SeuNumero
              << (!multa             ? u"0"_s
@@ -158,8 +158,8 @@ void TVizeBancoInter::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado)
         t.DescricaoMotivoRejeicaoComando.append(Copy(ALinha, 241, 140));
     t.EspecieDoc = u"DM"_s;
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 182, 40);
-    t.Frio().Sacado.CNPJCPF = Copy(ALinha, 227, 14).trimmed();
+    t.Sacado.NomeSacado = Copy(ALinha, 182, 40);
+    t.Sacado.CNPJCPF = Copy(ALinha, 227, 14).trimmed();
 }
 
 } // namespace qelt::collection

@@ -99,7 +99,7 @@ QString TVizeBancoItau::DefineEspecieDoc(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoItau::CodigoInscricaoSacado(TVizeTitulo* ATitulo) {
-    switch (ATitulo->Frio().Sacado.Pessoa) {
+    switch (ATitulo->Sacado.Pessoa) {
     case pFisica:
         return u"1"_s;
     case pJuridica:
@@ -120,8 +120,7 @@ QString TVizeBancoItau::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
     } else if (t.DataNegativacao().isValid() && t.DataNegativacao() > t.Vencimento()) {
         codigo = u"66"_s;
     }
-    if (!codigo.isEmpty() && DoisDigitos(t.Frio().Instrucao1.trimmed()) == u"00")
-        t.Frio().Instrucao1 = codigo;
+    if (!codigo.isEmpty() && DoisDigitos(t.Instrucao1.trimmed()) == u"00") t.Instrucao1 = codigo;
     return codigo;
 }
 

@@ -55,7 +55,7 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << DiasProtestoEscritos(ATitulo) << (baixa ? u"1"_s : u"0"_s)
       << (baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 2) : u"00"_s);
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     ++fpQtdRegsLote;
     TRegistroCNAB q(DescricoesDados::Registro(u"itau", u"SegmentoQ"));
     q << fpQtdRegsLote << fTipoOcorrenciaRemessa << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado

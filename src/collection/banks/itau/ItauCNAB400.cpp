@@ -40,7 +40,7 @@ void AcrescentarItau(QStringList& remessa, const QString& registro) {
 } // namespace
 
 QString TVizeBancoItau::CodigoInscricaoEmpresa(TVizeTitulo* ATitulo) {
-    const QString avalista = OnlyNumber(ATitulo->Frio().Sacado.SacadoAvalista.CNPJCPF);
+    const QString avalista = OnlyNumber(ATitulo->Sacado.SacadoAvalista.CNPJCPF);
     if (VIZeBoleto().LayoutRemessa == c400 && !avalista.isEmpty()) {
         if (avalista.size() == 11) return u"3"_s;
         if (avalista.size() == 14) return u"4"_s;
@@ -65,7 +65,7 @@ void TVizeBancoItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
 }
 
 QString TVizeBancoItau::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
-    const QStringList& mensagem = ATitulo->Frio().Mensagem;
+    const QStringList& mensagem = ATitulo->Mensagem;
     if (mensagem.isEmpty()) return {};
     TRegistroCNAB registro(DescricoesDados::Registro(u"itau", u"Mensagem400"));
     for (int i = 0; i < 5; ++i)
@@ -77,7 +77,7 @@ QString TVizeBancoItau::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegist
 void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
 
     const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
@@ -95,11 +95,11 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     DefinirDataProtestoNegativacao(ATitulo);
 
     QString texto;
-    for (const QString& linha : t.Frio().Mensagem)
+    for (const QString& linha : t.Mensagem)
         texto += linha.trimmed() + u' ';
     texto = texto.trimmed();
 
-    const QString i1 = t.Frio().Instrucao1.trimmed(), i2 = t.Frio().Instrucao2.trimmed();
+    const QString i1 = t.Instrucao1.trimmed(), i2 = t.Instrucao2.trimmed();
     QString sacador;
     if (i1 == u"94" || i2 == u"94")
         sacador = CampoA(texto.left(30), 40);
@@ -118,8 +118,8 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     detalhe << inscricaoEmpresa << documentoEmpresa << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta())
             << c.ContaDigito << t.SeuNumero << PadLeft(t.NossoNumero(), 8, u'0') << t.Carteira() << movimento
             << t.NumeroDocumento << DataItau400(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 13)
-            << especie << aceite << DataItau400(t.DataDocumento) << t.Frio().Instrucao1.trimmed()
-            << t.Frio().Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
+            << especie << aceite << DataItau400(t.DataDocumento) << t.Instrucao1.trimmed()
+            << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
             << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 13) : QString(13, u'0'))
             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << EnderecoItau400(s.Logradouro, s.Numero, s.Complemento)
@@ -160,7 +160,7 @@ void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aR
                                            const QString& inscricaoSacado) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const int sequencia = int(aRemessa.size() + 1);
     TRegistroCNAB direta(DescricoesDados::Registro(u"itau", u"Direta400"));
     direta << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito << t.Carteira()

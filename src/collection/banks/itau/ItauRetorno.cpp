@@ -63,7 +63,7 @@ void TVizeBancoItau::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
 
 void TVizeBancoItau::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 325, 30);
+    t.Sacado.NomeSacado = Copy(ALinha, 325, 30);
     t.EspecieDoc = CodEspecieToEspecieDoc(StrToIntDef(CopyView(ALinha, 174, 2), 0));
     t.CodigoLiquidacao = Copy(ALinha, 393, 2);
     t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(t.CodigoLiquidacao);

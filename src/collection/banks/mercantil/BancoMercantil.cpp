@@ -165,7 +165,7 @@ void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList&
 void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const bool multa = t.PercentualMulta > 0;
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     const QString documentoCedente = OnlyNumber(c.CNPJCPF());
@@ -177,11 +177,11 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
              << ComandoMercantil(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
              << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << t.Frio().Instrucao1.left(2) << t.Frio().Instrucao2.left(2)
-             << CampoValorCurto(t.ValorMoraJuros, 13) << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s)
-             << CampoValorCurto(t.ValorDesconto, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
-             << s.SacadoAvalista.NomeAvalista << qint64(aRemessa.size() + 1);
+             << t.Instrucao1.left(2) << t.Instrucao2.left(2) << CampoValorCurto(t.ValorMoraJuros, 13)
+             << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
+             << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro
+             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
+             << qint64(aRemessa.size() + 1);
     aRemessa.append(registro.TextoMaiusculo());
 }
 

@@ -91,7 +91,7 @@ QString TVizeBancoBradescoMoneyPlus::MontarCampoCodigoCedente(TVizeTitulo*) {
 void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const int versao = fpLayoutVersaoArquivo;
     const bool v2 = versao == 2;
@@ -100,7 +100,7 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
     double multa = t.PercentualMulta;
     if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
     const QDate desconto = t.DataDesconto;
-    const QString fim = v2 ? (t.Frio().Mensagem.isEmpty() ? QString() : t.Frio().Mensagem.value(0))
+    const QString fim = v2 ? (t.Mensagem.isEmpty() ? QString() : t.Mensagem.value(0))
                            : CodigoInscricaoAvalista(ATitulo) + CampoN(OnlyNumber(a.CNPJCPF), 14) +
                                  CampoA(a.NomeAvalista, 40);
 
@@ -129,7 +129,7 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
     if (versao == 3) {
         TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"PagadorMoneyPlus400"));
         for (int i = 0; i < 4; ++i)
-            r << t.Frio().Mensagem.value(i);
+            r << t.Mensagem.value(i);
         r << s.Numero << s.Bairro << s.UF << s.Cidade << qint64(aRemessa.size() + 1);
         aRemessa.append(MaiusculasAZ(r.Texto()));
     } else if (v2) {
@@ -167,7 +167,7 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
       << (protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s) << (protesto ? t.DiasDeProtesto() : 0)
       << (baixa ? u"1"_s : u"2"_s) << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TRegistroCNAB q(DescricoesDados::Registro(u"moneyplus", u"SegmentoQMoneyPlus"));
     q << banco << base + 2 << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
       << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro

@@ -260,11 +260,11 @@ void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString dv = CalcularDigitoVerificador(ATitulo);
     const QString agencia = CampoZ(StrToInt64Def(OnlyNumber(c.Agencia()), 0), 4);
     const QString conta = CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7);
-    const QString instrucao1 = t.Frio().Instrucao1.trimmed(), instrucao2 = t.Frio().Instrucao2.trimmed();
+    const QString instrucao1 = t.Instrucao1.trimmed(), instrucao2 = t.Instrucao2.trimmed();
     const QString instrucoes = (instrucao1.isEmpty() && instrucao2.isEmpty())
                                    ? u"0000"_s
                                    : PadLeft(instrucao1, 2, u'0') + PadLeft(instrucao2, 2, u'0');
@@ -281,7 +281,7 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     if (t.MultaValorFixo)
         percentualMulta = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
     const QString multa = CampoZ(qint64(std::trunc(percentualMulta + 1e-9)), 2);
-    const QString mensagem = t.Frio().Mensagem.join(u'\n').isEmpty() ? QString() : t.Frio().Mensagem.value(0);
+    const QString mensagem = t.Mensagem.join(u'\n').isEmpty() ? QString() : t.Mensagem.value(0);
     const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
                                      ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                                      : u"000000"_s;

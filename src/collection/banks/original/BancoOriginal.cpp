@@ -161,7 +161,7 @@ void TVizeBancoOriginal::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     QString codigoMulta = u"0"_s;
     qint64 multa = 0;
     if (t.PercentualMulta > 0) {
@@ -197,7 +197,7 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 }
 
 void TVizeBancoOriginal::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    const QStringList& linhas = ATitulo->Frio().Informativo;
+    const QStringList& linhas = ATitulo->Informativo;
     if (linhas.isEmpty()) return;
     TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"MensagemOriginal"));
     for (int i = 0; i < 5; ++i)

@@ -113,7 +113,7 @@ void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     v.empresa = Cedente().CodigoTransmissao;
     v.especie = DefineEspecieDoc(&t);
     v.aceite = CodigoAceiteAN(&t);
-    v.cep = OnlyNumber(t.Frio().Sacado.CEP);
+    v.cep = OnlyNumber(t.Sacado.CEP);
     v.multa = RoundHalfEven(PercentualMultaRemessa(&t));
     v.descontoComValor = false;
     v.parcialSoComDivergente = false;
@@ -124,7 +124,7 @@ void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 }
 
 QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
-    const QStringList& linhas = ATitulo->Frio().Mensagem;
+    const QStringList& linhas = ATitulo->Mensagem;
     if (linhas.size() <= 1) return {};
     QString texto;
     for (int i = 1; i <= 4; ++i)

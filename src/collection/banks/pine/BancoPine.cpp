@@ -148,7 +148,7 @@ void TVizeBancoPine::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QDate vencimento = t.Vencimento();
 
@@ -161,8 +161,8 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     }
     const qint64 diasMulta =
         t.PercentualMulta > 0 && t.DataMulta.isValid() ? qAbs(t.DataMulta.daysTo(vencimento)) : 0;
-    const bool instrucao94 = t.Frio().Instrucao1.trimmed() == u"94" || t.Frio().Instrucao2.trimmed() == u"94";
-    const QString mensagemAvalista = instrucao94 ? t.Frio().Mensagem.value(0) : a.NomeAvalista;
+    const bool instrucao94 = t.Instrucao1.trimmed() == u"94" || t.Instrucao2.trimmed() == u"94";
+    const QString mensagemAvalista = instrucao94 ? t.Mensagem.value(0) : a.NomeAvalista;
     const qint64 diasProtesto = t.DataProtesto().isValid() ? qAbs(t.DataProtesto().daysTo(vencimento)) : 0;
     const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
 
@@ -173,8 +173,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << DataCNABCurta(vencimento, u"ddmmyy"_s)
       << CampoValorCurto(t.ValorDocumento(), 13) << fpAOwner->Numero() << EspeciePine(t.EspecieDoc)
       << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-      << t.Frio().Instrucao1.trimmed() << t.Frio().Instrucao2.trimmed()
-      << CampoValorCurto(t.ValorMoraJuros, 13)
+      << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13)
       << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
       << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
       << CampoValorCurto(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
@@ -183,7 +182,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
       << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(d.Texto()));
 
-    const QStringList linhas = t.Frio().Mensagem.mid(instrucao94 ? 1 : 0, instrucao94 ? 4 : 5);
+    const QStringList linhas = t.Mensagem.mid(instrucao94 ? 1 : 0, instrucao94 ? 4 : 5);
     if (!linhas.isEmpty()) {
         QString texto;
         for (const QString& linha : linhas)
@@ -356,7 +355,7 @@ QString TVizeBancoPineBradesco::CodigoEmissaoRemessa(TVizeTitulo*) {
 
 void TVizeBancoPineBradesco::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeBancoPine::LerNossoNumeroRetorno(ALinha, ATitulo);
-    ATitulo->Frio().NossoNumeroCorrespondente = Copy(ALinha, 95, fpTamanhoMaximoNossoNum);
+    ATitulo->NossoNumeroCorrespondente = Copy(ALinha, 95, fpTamanhoMaximoNossoNum);
 }
 
 } // namespace qelt::collection

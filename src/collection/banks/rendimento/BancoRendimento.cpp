@@ -180,7 +180,7 @@ void TVizeBancoRendimento::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString inscricao = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"04"_s;
     double multa = t.PercentualMulta;
     if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
@@ -209,7 +209,7 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     // Every message line goes out: the record starts with the first one.
-    const QStringList& m = t.Frio().Mensagem;
+    const QStringList& m = t.Mensagem;
     if (!m.isEmpty()) {
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"rendimento", u"MensagemRendimento"));
         mensagem << m.value(0) << m.value(1) << m.value(2) << m.value(3) << qint64(antes + 2);

@@ -82,7 +82,7 @@ QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 QString TVizeBancoSafra::MontarMensagensSegmentoR(const TVizeTitulo& ATitulo) {
-    const QStringList& m = ATitulo.Frio().Mensagem;
+    const QStringList& m = ATitulo.Mensagem;
     if (m.isEmpty()) return CampoB(80);
     return CampoA(m[0], 40) + (m.size() > 1 ? CampoA(m[1], 40) : CampoB(40));
 }
@@ -90,7 +90,7 @@ QString TVizeBancoSafra::MontarMensagensSegmentoR(const TVizeTitulo& ATitulo) {
 QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& avalista = s.SacadoAvalista;
 
     const QString movimento = MovimentoSafra240(t.OcorrenciaOriginal.Tipo);
@@ -134,13 +134,13 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     QString prazoProtesto = u"00"_s;
     if (!t.DataProtesto().isValid() || t.DiasDeProtesto() < 1) {
-        t.Frio().Instrucao1 = u"3"_s;
+        t.Instrucao1 = u"3"_s;
     } else {
         static const QStringList kCodigosProtesto = {u"1"_s, u"2"_s, u"4"_s, u"5"_s, u"8"_s, u"9"_s};
-        if (!kCodigosProtesto.contains(t.Frio().Instrucao1))
-            t.Frio().Instrucao1 = t.TipoDiasProtesto() == diCorridos ? u"1"_s
-                                  : t.TipoDiasProtesto() == diUteis  ? u"2"_s
-                                                                     : u"0"_s;
+        if (!kCodigosProtesto.contains(t.Instrucao1))
+            t.Instrucao1 = t.TipoDiasProtesto() == diCorridos ? u"1"_s
+                           : t.TipoDiasProtesto() == diUteis  ? u"2"_s
+                                                              : u"0"_s;
         prazoProtesto = CampoZ(t.DiasDeProtesto(), 2);
     }
     const QString prazoBaixa =
@@ -158,8 +158,8 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << Data8Safra(t.DataDocumento) << codigoJuros << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << juros
       << TipoDescontoToString(t.TipoDesconto) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
       << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
-      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << t.Frio().Instrucao1 << prazoProtesto
-      << t.Frio().Instrucao2.trimmed() << prazoBaixa;
+      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << t.Instrucao1 << prazoProtesto
+      << t.Instrucao2.trimmed() << prazoBaixa;
     QString texto = p.Texto();
     if (movimento != u"01") return texto;
 

@@ -112,11 +112,11 @@ void TVizeBancoSafra::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
 void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString movimento = MovimentoSafra400(t.OcorrenciaOriginal.Tipo);
-    const int instrucao3 = StrToIntDef(t.Frio().Instrucao3, 0);
+    const int instrucao3 = StrToIntDef(t.Instrucao3, 0);
     const bool multa = movimento == u"01" && t.PercentualMulta > 0 &&
-                       (t.Frio().Instrucao1.startsWith(u"16"_s) || t.Frio().Instrucao2.startsWith(u"16"_s));
+                       (t.Instrucao1.startsWith(u"16"_s) || t.Instrucao2.startsWith(u"16"_s));
     const QString abatimentoOuMulta =
         multa ? Data6Safra(t.DataMulta) + CampoValor(t.PercentualMulta, 4) + u"000"_s
               : CampoValor(t.ValorAbatimento, 13);
@@ -131,8 +131,8 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
       << t.Carteira() << movimento << t.NumeroDocumento << Data6Safra(t.Vencimento())
       << CampoValorCurto(t.ValorDocumento(), 13) << QString::number(fpNumero) << u"00000"_s
       << EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true) << CodigoAceiteAN(ATitulo)
-      << Data6Safra(t.DataDocumento) << CampoN(t.Frio().Instrucao1.trimmed(), 2)
-      << (instrucao3 < 1 ? CampoN(t.Frio().Instrucao2.trimmed(), 2) : u"10"_s)
+      << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1.trimmed(), 2)
+      << (instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s)
       << CampoValorCurto(t.ValorMoraJuros, 13)
       << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
       << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13) << abatimentoOuMulta
@@ -212,9 +212,9 @@ void TVizeBancoSafraBradesco::GerarRegistroHeader400(int NumeroRemessa, QStringL
 void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     QString diasProtesto = u"00"_s;
-    if (t.Frio().Instrucao2.compare(u"10"_s, Qt::CaseInsensitive) == 0 && t.DataProtesto().isValid() &&
+    if (t.Instrucao2.compare(u"10"_s, Qt::CaseInsensitive) == 0 && t.DataProtesto().isValid() &&
         t.DataProtesto() > t.Vencimento())
         diasProtesto = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
     // Simple and linked collection have the bank's codes; the others keep the base's.
@@ -226,7 +226,7 @@ void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QS
       << MovimentoSafraBradesco(t.OcorrenciaOriginal.Tipo) << t.SeuNumero << Data6Safra(t.Vencimento())
       << CampoValorCurto(t.ValorDocumento(), 13) << u"237"_s << c.Agencia() + c.AgenciaDigito
       << EspecieSafra400(t.EspecieDoc, Qt::CaseInsensitive, false) << CodigoAceiteAN(ATitulo)
-      << Data6Safra(t.DataDocumento) << CampoN(t.Frio().Instrucao1, 2) << CampoN(t.Frio().Instrucao2, 2)
+      << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1, 2) << CampoN(t.Instrucao2, 2)
       << CampoValorCurto(t.ValorMoraJuros, 13)
       << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
       << CampoValorCurto(t.ValorDesconto, 13) << qint64(0)

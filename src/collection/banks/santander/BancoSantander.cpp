@@ -124,7 +124,7 @@ QString TVizeBancoSantander::CodEspecieDocToTipo(const QString& CodEspecie) {
 }
 
 QString TVizeBancoSantander::CodigoInscricaoSacado(TVizeTitulo* ATitulo) {
-    switch (ATitulo->Frio().Sacado.Pessoa) {
+    switch (ATitulo->Sacado.Pessoa) {
     case pFisica:
         return u"01"_s;
     case pJuridica:
@@ -185,32 +185,32 @@ QString TVizeBancoSantander::DefineCodigoCarteira(TVizeTitulo* ATitulo) {
 QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     if (Layout240()) {
-        t.Frio().Instrucao1 = t.Frio().Instrucao1.trimmed();
-        t.Frio().Instrucao2 = t.Frio().Instrucao2.trimmed();
+        t.Instrucao1 = t.Instrucao1.trimmed();
+        t.Instrucao2 = t.Instrucao2.trimmed();
         QString dias;
         if (!t.DataProtesto().isValid() || t.DiasDeProtesto() < 1) {
-            t.Frio().Instrucao1 = u"0"_s;
+            t.Instrucao1 = u"0"_s;
             dias = u"00"_s;
         } else {
             static const QStringList kProtesto{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"9"_s};
-            if (!kProtesto.contains(t.Frio().Instrucao1)) t.Frio().Instrucao1 = CodigoOpcaoTitulo(ATitulo);
+            if (!kProtesto.contains(t.Instrucao1)) t.Instrucao1 = CodigoOpcaoTitulo(ATitulo);
             dias = PadLeft(QString::number(t.DiasDeProtesto()), 2, u'0').left(2);
         }
-        if (t.Frio().Instrucao2.isEmpty())
-            t.Frio().Instrucao2 = u"2"_s;
-        else if (t.Frio().Instrucao2 != u"1" && t.Frio().Instrucao2 != u"2" && t.Frio().Instrucao2 != u"3")
+        if (t.Instrucao2.isEmpty())
+            t.Instrucao2 = u"2"_s;
+        else if (t.Instrucao2 != u"1" && t.Instrucao2 != u"2" && t.Instrucao2 != u"3")
             throw qelt::Exception(u"Código de Baixa/Devolução informado incorretamente!"_s);
-        return t.Frio().Instrucao1 + dias + t.Frio().Instrucao2;
+        return t.Instrucao1 + dias + t.Instrucao2;
     }
-    t.Frio().Instrucao1 = t.Frio().Instrucao1.trimmed();
-    t.Frio().Instrucao2 = t.Frio().Instrucao2.trimmed();
+    t.Instrucao1 = t.Instrucao1.trimmed();
+    t.Instrucao2 = t.Instrucao2.trimmed();
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
         const QString dias = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
-        if (t.Frio().Instrucao1 != u"06" && t.Frio().Instrucao2 != u"06") {
-            if (!t.Frio().Instrucao1.isEmpty())
-                t.Frio().Instrucao2 = u"06"_s;
+        if (t.Instrucao1 != u"06" && t.Instrucao2 != u"06") {
+            if (!t.Instrucao1.isEmpty())
+                t.Instrucao2 = u"06"_s;
             else
-                t.Frio().Instrucao1 = u"06"_s;
+                t.Instrucao1 = u"06"_s;
         }
         return dias;
     }
@@ -228,13 +228,13 @@ int TVizeBancoSantander::DefinePosicaoNossoNumeroRetorno() {
 }
 
 QString TVizeBancoSantander::MontarMensagemSegmentoR(TVizeTitulo* ATitulo) {
-    const QStringList& m = ATitulo->Frio().Mensagem;
+    const QStringList& m = ATitulo->Mensagem;
     if (m.isEmpty()) return CampoB(80);
     return CampoA(m[0], 40).left(40) + (m.size() > 1 ? CampoA(m[1], 40).left(40) : CampoB(40));
 }
 
 QString TVizeBancoSantander::MontarMensagemSegmentoS(TVizeTitulo* ATitulo) {
-    const QStringList& m = ATitulo->Frio().Mensagem;
+    const QStringList& m = ATitulo->Mensagem;
     if (m.size() <= 2) return CampoB(200);
     QString texto;
     for (int i = 2; i < qMin<int>(7, int(m.size())); ++i)

@@ -125,7 +125,7 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     QString texto = p;
     if (!registro) return texto;
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString cep = CampoN(OnlyNumber(s.CEP), 8);
     QString q = inicio(u'Q') + CodigoInscricaoSacado(ATitulo).mid(1, 1) + CampoN(OnlyNumber(s.CNPJCPF), 15) +
                 CampoA(s.NomeSacado.trimmed(), 40) +
@@ -202,7 +202,7 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     auto sequencia = [&aRemessa] { return NumeroSantander(int(aRemessa.size()) + 1, 6); };
     const bool multa = t.PercentualMulta > 0;
     const QString codigoCarteira = QString::number(StrToIntDef(carteira, 0));
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
 
     const QString detalhe =
         u"1"_s + (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) +
@@ -213,18 +213,17 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         (t.DataMulta.isValid() ? Data400(t.DataMulta) : u"000000"_s) + codigoCarteira.left(1) + comando +
         CampoA(t.NumeroDocumento, 10) + Data400(t.Vencimento()) + CampoValor(t.ValorDocumento(), 13) +
         u"033"_s + (carteira == u"5" ? CampoN(OnlyNumber(c.Agencia()) + c.AgenciaDigito, 5) : u"00000"_s) +
-        PadLeft(especie, 2, u' ') + u"N"_s + Data400(t.DataDocumento) +
-        CampoN(t.Frio().Instrucao1.trimmed(), 2) + CampoN(t.Frio().Instrucao2.trimmed(), 2) +
-        CampoValor(t.ValorMoraJuros, 13) + Data400Desde2000(t.DataDesconto) +
-        CampoValor(t.ValorDesconto, 13) + CampoValor(t.ValorIOF, 13) + CampoValor(t.ValorAbatimento, 13) +
-        inscricaoSacado + CampoN(OnlyNumber(s.CNPJCPF), 14) + CampoA(s.NomeSacado, 40) +
-        CampoA(s.Logradouro + u' ' + s.Numero, 40) + CampoA(s.Bairro, 12) + CampoA(OnlyNumber(s.CEP), 8) +
-        CampoA(s.Cidade, 15) + CampoA(s.UF, 2) + CampoB(30) + u" I"_s + CampoA(contaFim, 1) +
-        PadLeft(contaDv, 1, u' ') + CampoB(6) + diasProtesto + CampoB(1) + sequencia();
+        PadLeft(especie, 2, u' ') + u"N"_s + Data400(t.DataDocumento) + CampoN(t.Instrucao1.trimmed(), 2) +
+        CampoN(t.Instrucao2.trimmed(), 2) + CampoValor(t.ValorMoraJuros, 13) +
+        Data400Desde2000(t.DataDesconto) + CampoValor(t.ValorDesconto, 13) + CampoValor(t.ValorIOF, 13) +
+        CampoValor(t.ValorAbatimento, 13) + inscricaoSacado + CampoN(OnlyNumber(s.CNPJCPF), 14) +
+        CampoA(s.NomeSacado, 40) + CampoA(s.Logradouro + u' ' + s.Numero, 40) + CampoA(s.Bairro, 12) +
+        CampoA(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade, 15) + CampoA(s.UF, 2) + CampoB(30) + u" I"_s +
+        CampoA(contaFim, 1) + PadLeft(contaDv, 1, u' ') + CampoB(6) + diasProtesto + CampoB(1) + sequencia();
     ConferirLarguraSantander(detalhe, 400);
     aRemessa.append(Maiusculas(detalhe));
 
-    auto linha = [&t](int i) { return TextoSemAcento(t.Frio().Mensagem.value(i)); };
+    auto linha = [&t](int i) { return TextoSemAcento(t.Mensagem.value(i)); };
     auto mensagem = [&](int primeira) {
         const QString registro = u"2"_s + CampoB(16) + CampoN(c.CodigoTransmissao, 20) + CampoB(10) +
                                  u"01"_s + CampoA(linha(primeira), 50) + u"02"_s +

@@ -78,13 +78,13 @@ void TVizeBancoSantander::DefineRejeicaoComplementoRetorno(const QString& ALinha
     t.NumeroDocumento = Copy(ALinha, 55, 15);
     t.SeuNumero = Copy(ALinha, 101, 25);
     if (Copy(ALinha, 128, 1) == u"1") {
-        t.Frio().Sacado.Pessoa = pFisica;
-        t.Frio().Sacado.CNPJCPF = Copy(ALinha, 133, 11).trimmed();
+        t.Sacado.Pessoa = pFisica;
+        t.Sacado.CNPJCPF = Copy(ALinha, 133, 11).trimmed();
     } else {
-        t.Frio().Sacado.Pessoa = pJuridica;
-        t.Frio().Sacado.CNPJCPF = Copy(ALinha, 129, 15).trimmed();
+        t.Sacado.Pessoa = pJuridica;
+        t.Sacado.CNPJCPF = Copy(ALinha, 129, 15).trimmed();
     }
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 144, 40).trimmed();
+    t.Sacado.NomeSacado = Copy(ALinha, 144, 40).trimmed();
     t.OcorrenciaOriginal.Tipo = toRetornoOutrasOcorrencias;
     DefineOcorrenciaRetorno240(Copy(ALinha, 16, 2), ALinha, ATitulo);
 }
@@ -187,7 +187,7 @@ void TVizeBancoSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
         t.DataCredito = DataDDMMYY(Copy(ALinha, 296, 6));
     else
         t.DataCredito = QDate();
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 302, 36);
+    t.Sacado.NomeSacado = Copy(ALinha, 302, 36);
     if (StrToIntDef(CopyView(ALinha, 135, 2), 0) > 0) {
         for (int k = 0; k < 3; ++k) {
             const QString motivo = Copy(ALinha, 137 + 3 * k, 3);

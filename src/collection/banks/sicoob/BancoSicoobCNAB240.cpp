@@ -102,11 +102,11 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString nossoNumero =
         SoZerosSicoob(armazenado) ? armazenado : QString(MontarCampoNossoNumero(ATitulo)).remove(u'-');
 
-    QString texto = t.Frio().Mensagem.join(u"\r\n"_s);
+    QString texto = t.Mensagem.join(u"\r\n"_s);
     texto.remove(u'\r');
     texto.remove(u'\n');
     const QString movimento = ComandoSicoob240(t.OcorrenciaOriginal.Tipo);
-    TVizeSacado& s = t.Frio().Sacado;
+    TVizeSacado& s = t.Sacado;
     s.Pessoa = OnlyNumber(s.CNPJCPF).size() > 11 ? pJuridica : pFisica;
 
     QString codigoProtesto;
@@ -289,15 +289,15 @@ void TVizeBancoSicoob::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     if (codigo == u"06" || codigo == u"09" || codigo == u"17") t.CodigoLiquidacao = Copy(ALinha, 214, 2);
     const QString pessoa = Copy(ALinha, 133, 1);
     if (pessoa == u"1") {
-        t.Frio().Sacado.Pessoa = pFisica;
-        t.Frio().Sacado.CNPJCPF = Copy(ALinha, 138, 11);
+        t.Sacado.Pessoa = pFisica;
+        t.Sacado.CNPJCPF = Copy(ALinha, 138, 11);
     } else if (pessoa == u"2") {
-        t.Frio().Sacado.Pessoa = pJuridica;
-        t.Frio().Sacado.CNPJCPF = Copy(ALinha, 135, 14);
+        t.Sacado.Pessoa = pJuridica;
+        t.Sacado.CNPJCPF = Copy(ALinha, 135, 14);
     } else {
-        t.Frio().Sacado.Pessoa = pOutras;
+        t.Sacado.Pessoa = pOutras;
     }
-    t.Frio().Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
+    t.Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
     for (int k = 0; k < 5; ++k) {
         const int motivo = StrToIntDef(CopyView(ALinha, 214 + 2 * k, 2), 0);
         if (motivo == 0) continue;

@@ -55,7 +55,7 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     if (t.Carteira().isEmpty()) throw qelt::Exception(u"Carteira Inválida.\r\n"_s);
     const QString digito = CalcularDigitoVerificador(ATitulo);
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString agencia = OnlyNumber(c.Agencia());
     const QString inscricaoSacado =
         s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s);
@@ -69,14 +69,12 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
              << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << fpNumero << agencia << c.AgenciaDigito << EspecieSicoob400(t.EspecieDoc)
              << (t.Aceite == atSim ? u"1"_s : u"0"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << t.Frio().Instrucao1.trimmed() << t.Frio().Instrucao2.trimmed()
-             << CampoValorCurto(t.ValorMoraJuros, 6, 4) << CampoValorCurto(t.PercentualMulta, 6, 4)
-             << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+             << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 6, 4)
+             << CampoValorCurto(t.PercentualMulta, 6, 4) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
              << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
              << CampoValorCurto(t.ValorDesconto, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
              << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-             << s.UF << MensagemSicoob400(t.Frio().Mensagem) << t.DiasDeProtesto()
-             << qint64(aRemessa.size() + 1);
+             << s.UF << MensagemSicoob400(t.Mensagem) << t.DiasDeProtesto() << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -80,7 +80,7 @@ QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& av = s.SacadoAvalista;
     const bool pix = !c.PIX.Chave.isEmpty();
     fpQtdRegsCobranca = pix ? 4 : 3;

@@ -76,7 +76,7 @@ void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& A
 void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& av = s.SacadoAvalista;
     auto sequencia = [&aRemessa] { return qint64(aRemessa.size() + 1); };
 
@@ -153,15 +153,14 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     registro << sequencia();
     aRemessa.append(registro.TextoMaiusculo());
 
-    if (!t.Frio().Mensagem.isEmpty() && t.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
+    if (!t.Mensagem.isEmpty() && t.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"sicredi", u"Mensagem400"));
-        mensagem << nosso << LinhaSicredi(t.Frio().Mensagem, 0) << LinhaSicredi(t.Frio().Mensagem, 1)
-                 << LinhaSicredi(t.Frio().Mensagem, 2) << LinhaSicredi(t.Frio().Mensagem, 3) << seuNumero
-                 << sequencia();
+        mensagem << nosso << LinhaSicredi(t.Mensagem, 0) << LinhaSicredi(t.Mensagem, 1)
+                 << LinhaSicredi(t.Mensagem, 2) << LinhaSicredi(t.Mensagem, 3) << seuNumero << sequencia();
         aRemessa.append(mensagem.TextoMaiusculo());
     }
 
-    const QStringList informativo = t.Frio().Informativo.mid(0, 8);
+    const QStringList informativo = t.Informativo.mid(0, 8);
     for (int bloco = 0; bloco < 2 && bloco * 4 < informativo.size(); ++bloco) {
         TRegistroCNAB registro5(DescricoesDados::Registro(u"sicredi", u"Informativo400"));
         registro5 << c.CodigoCedente << (registrada ? seuNumero : PadLeft(nosso, 10, u'0'))

@@ -77,7 +77,7 @@ QStringView TVizeBancoSicredi::NumeroDocumentoRetorno240(const QString& ALinha) 
 
 void TVizeBancoSicredi::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    TVizeSacado& s = t.Frio().Sacado;
+    TVizeSacado& s = t.Sacado;
     const QString pessoa = Copy(ALinha, 133, 1);
     s.Pessoa = pessoa == u"1" ? pFisica : (pessoa == u"2" ? pJuridica : pOutras);
     s.CNPJCPF = s.Pessoa == pFisica ? Copy(ALinha, 138, 11)

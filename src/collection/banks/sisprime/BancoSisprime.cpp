@@ -100,7 +100,7 @@ void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
 
 QString TVizeBancoSisprime::InstrucaoProtestoNegativacao(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    int instrucao = StrToIntDef(t.Frio().Instrucao1.trimmed(), 0);
+    int instrucao = StrToIntDef(t.Instrucao1.trimmed(), 0);
     if (instrucao == 0) {
         if (t.DiasDeProtesto() > 0)
             instrucao = t.TipoDiasProtesto() == diUteis ? 2 : 1;
@@ -137,7 +137,7 @@ QString TVizeBancoSisprime::InstrucaoProtestoNegativacao(TVizeTitulo* ATitulo) {
 void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString nossoTitulo = t.NossoNumero();
     QString nosso = nossoTitulo, digito;
     if (c.ResponEmissao == tbBancoEmite && StrToInt64Def(OnlyNumber(nossoTitulo), 0) == 0) {
@@ -166,10 +166,10 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
       << OnlyNumber(s.CEP) << s.Bairro << s.Cidade << s.UF << qint64(aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
-    if (!t.Frio().Mensagem.isEmpty()) {
+    if (!t.Mensagem.isEmpty()) {
         TRegistroCNAB m(DescricoesDados::Registro(u"sisprime", u"MensagensSisprime400"));
         for (int i = 0; i < 4; ++i)
-            m << t.Frio().Mensagem.value(i);
+            m << t.Mensagem.value(i);
         m << qint64(antes + 2);
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }

@@ -100,7 +100,7 @@ QString TVizeBancoSofisaItau::GerarRegistroHeader240(int) {
 void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     if (StrToIntDef(t.Carteira(), 0) != 109)
         throw qelt::Exception(
             u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."_s);
@@ -116,11 +116,11 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     QString diasProtesto = u"00"_s;
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
         diasProtesto = DiasAposVencimento(t.Vencimento(), t.DataProtesto());
-        if (t.Frio().Instrucao1.trimmed() != u"06" && t.Frio().Instrucao2.trimmed() != u"06") {
-            if (t.Frio().Instrucao1.trimmed().isEmpty())
-                t.Frio().Instrucao1 = u"06"_s;
+        if (t.Instrucao1.trimmed() != u"06" && t.Instrucao2.trimmed() != u"06") {
+            if (t.Instrucao1.trimmed().isEmpty())
+                t.Instrucao1 = u"06"_s;
             else
-                t.Frio().Instrucao2 = u"06"_s;
+                t.Instrucao2 = u"06"_s;
         }
     }
     const QString diasMulta = DiasAposVencimento(t.Vencimento(), t.DataMulta);
@@ -138,18 +138,18 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << multa << diasMulta
             << MovimentoSofisa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << especie << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Frio().Instrucao1.trimmed()
-            << t.Frio().Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
+            << especie << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
+            << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
             << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
             << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
             << s.UF << s.NomeSacado << diasProtesto << qint64(aRemessa.size() + 1)
             << (t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
     QString texto = MaiusculasAZ(detalhe.Texto());
-    if (!t.Frio().Mensagem.isEmpty()) {
+    if (!t.Mensagem.isEmpty()) {
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
         for (int i = 0; i < 5; ++i)
-            mensagem << t.Frio().Mensagem.value(i);
+            mensagem << t.Mensagem.value(i);
         mensagem << qint64(aRemessa.size() + 2);
         texto += u"\r\n"_s + mensagem.Texto();
     }

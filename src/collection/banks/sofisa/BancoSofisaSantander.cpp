@@ -184,7 +184,7 @@ QString TVizeBancoSofisaSantander::GerarRegistroHeader240(int) {
 void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     int carteira = StrToIntDef(t.Carteira(), 0);
     if (carteira == 102)
         carteira = 5;
@@ -197,10 +197,9 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     QString diasProtesto = u"00"_s;
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
         diasProtesto = DiasSofisaSantander(t.Vencimento(), t.DataProtesto());
-        if (t.Frio().Instrucao1.trimmed().isEmpty() && t.Frio().Instrucao2.trimmed() != u"06")
-            t.Frio().Instrucao1 = u"06"_s;
+        if (t.Instrucao1.trimmed().isEmpty() && t.Instrucao2.trimmed() != u"06") t.Instrucao1 = u"06"_s;
     }
-    t.Frio().Instrucao2 = u"00"_s;
+    t.Instrucao2 = u"00"_s;
     QString inscricaoSacado = u"99"_s;
     if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
     if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
@@ -218,7 +217,7 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
             << MovimentoSofisaSantander(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
             << agenciaCobradora << EspecieSofisaSantander(t.EspecieDoc)
-            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Frio().Instrucao1.trimmed()
+            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
             << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro
@@ -230,10 +229,10 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     // Without an NF-e the detail ends at 400.
     if (!nfe) texto = texto.left(400);
     aRemessa.append(MaiusculasAZ(texto));
-    if (!t.Frio().Mensagem.isEmpty()) {
+    if (!t.Mensagem.isEmpty()) {
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
         for (int i = 0; i < 5; ++i)
-            mensagem << t.Frio().Mensagem.value(i);
+            mensagem << t.Mensagem.value(i);
         mensagem << qint64(aRemessa.size() + 1);
         aRemessa.append(MaiusculasAZ(mensagem.Texto()));
     }
@@ -330,7 +329,7 @@ QStringView TVizeBancoSofisaSantander::NossoNumeroRetorno400(const QString& ALin
 void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                      const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    t.Frio().NossoNumeroCorrespondente = Copy(ALinha, 95, 12);
+    t.NossoNumeroCorrespondente = Copy(ALinha, 95, 12);
     t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(CopyView(ALinha, 174, 2), -1), t.EspecieDoc);
     if (StrToIntDef(CopyView(ALinha, 109, 2), 0) <= 0) return;
     for (int k = 0; k < 4; ++k) {

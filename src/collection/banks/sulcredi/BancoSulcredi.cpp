@@ -108,7 +108,7 @@ QString TVizeBancoSulcredi::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& av = s.SacadoAvalista;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const QString agencia = OnlyNumber(c.Agencia());

@@ -53,7 +53,7 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
 void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const QString protesto = CodigoProtestoNegativacao(ATitulo);

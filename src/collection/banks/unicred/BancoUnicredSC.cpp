@@ -55,7 +55,7 @@ QString TVizeBancoUnicredSC::DefineEspecieDoc(TVizeTitulo* ATitulo) {
 void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const bool multa = t.PercentualMulta > 0;
@@ -72,8 +72,8 @@ void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
             << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
             << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro + u' ' + s.Numero << t.Frio().Mensagem.value(0) << s.CEP << s.Bairro << s.Cidade
-            << s.UF << qint64(aRemessa.size() + 1);
+            << s.Logradouro + u' ' + s.Numero << t.Mensagem.value(0) << s.CEP << s.Bairro << s.Cidade << s.UF
+            << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(detalhe.Texto()));
 
     const QString mensagem = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));

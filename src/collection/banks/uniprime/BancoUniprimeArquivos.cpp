@@ -83,7 +83,7 @@ void TVizeBancoUniprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
 void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
 
     QString nossoNumero = PadLeft(OnlyNumber(t.NossoNumero()), 11, u'0');
     QString digito;
@@ -100,8 +100,7 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     else if (comando == u"31")
         instrucoes = u"9999"_s;
     else
-        instrucoes =
-            PadLeft(t.Frio().Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Frio().Instrucao2.trimmed(), 2, u'0');
+        instrucoes = PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     const qint64 carteira = StrToInt64Def(t.Carteira().trimmed(), 0);
     const qint64 agencia = StrToInt64Def(OnlyNumber(c.Agencia()), 0);
@@ -121,14 +120,14 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << tipoSacado
             << OnlyNumber(s.CNPJCPF) << s.NomeSacado
             << s.Logradouro + u' ' + s.Numero + u' ' + s.Bairro + u' ' + s.Cidade + u' ' + s.UF
-            << OnlyNumber(s.CEP) << t.Frio().Mensagem.value(0) << qint64(aRemessa.size() + 1);
+            << OnlyNumber(s.CEP) << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
     QString texto = detalhe.Texto();
 
     // The message record: lines 2 to 5 of the message, only when there are two or more.
-    if (t.Frio().Mensagem.size() >= 2) {
+    if (t.Mensagem.size() >= 2) {
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"uniprime", u"MensagemUniprime400"));
         for (int i = 1; i <= 4; ++i)
-            mensagem << t.Frio().Mensagem.value(i);
+            mensagem << t.Mensagem.value(i);
         mensagem << carteira << agencia << conta << c.ContaDigito << nossoNumero << digito
                  << qint64(aRemessa.size() + 2);
         texto += u"\r\n"_s + mensagem.Texto();

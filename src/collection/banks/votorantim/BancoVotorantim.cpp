@@ -108,7 +108,7 @@ void TVizeBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, QStringList
 void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     QString movimento = u"01"_s;
     for (const TMovimentoVotorantim& m :
          TextosDados::Tabela<TMovimentoVotorantim>(u"votorantim", u"kMovimentosVotorantim"))
@@ -126,8 +126,8 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
              << t.NumeroDocumento << t.NossoNumero() << t.Carteira() << movimento << t.NumeroDocumento
              << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
              << c.Agencia().right(5) << especie << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Frio().Instrucao1.trimmed()
-             << t.Frio().Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13)
+             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
+             << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13)
              << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
              << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
              << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro.trimmed() + u' ' + s.Numero.trimmed()

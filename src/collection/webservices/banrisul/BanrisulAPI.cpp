@@ -110,7 +110,7 @@ TJson TBoletoW_Banrisul::CorpoInclusao() {
     json::Add(titulo, "especie", especie);
     json::Add(titulo, "id_titulo_empresa", t.SeuNumero.toUpper().trimmed().left(25));
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString doc = OnlyNumber(s.CNPJCPF);
     TJson pagador = TJson::object();
     json::Add(pagador, "tipo_pessoa", doc.size() == 11 ? u"F"_s : u"J"_s);

@@ -378,7 +378,7 @@ TJson TBoletoW_Bradesco::CorpoInclusao() {
     zero({"vabtmtTitloCobr", "viofPgtoTitlo"});
     vazio({"filler2"});
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString cep = OnlyNumber(s.CEP);
     json::Add(o, "isacdoTitloCobr", SemAcentoBradesco(s.NomeSacado, 70));
     json::Add(o, "elogdrSacdoTitlo", SemAcentoBradesco(s.Logradouro, 40));

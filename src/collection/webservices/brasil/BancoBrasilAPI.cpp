@@ -269,7 +269,7 @@ TJson TBoletoW_BancoBrasil_API::CorpoInclusao() {
               MaiusculasAZ(t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero).trimmed().left(15));
     json::Add(o, "numeroTituloCliente", CampoNossoNumero());
     QString mensagem;
-    for (const QString& linha : t.Frio().Mensagem)
+    for (const QString& linha : t.Mensagem)
         mensagem += linha + u"\r\n"_s;
     json::Add(o, "mensagemBloquetoOcorrencia", MaiusculasAZ(mensagem.trimmed().left(30)));
 
@@ -325,7 +325,7 @@ TJson TBoletoW_BancoBrasil_API::CorpoInclusao() {
             g["porcentagem"] = t.PercentualMulta;
         o["multa"] = g;
     }
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TJson pagador = TJson::object();
     pagador["tipoInscricao"] = OnlyNumber(s.CNPJCPF).size() == 11 ? 1 : 2;
     pagador["numeroInscricao"] = InteiroObrigatorio(s.CNPJCPF);
@@ -345,7 +345,7 @@ TJson TBoletoW_BancoBrasil_API::CorpoInclusao() {
     }
     if (t.DiasDeNegativacao() > 0) {
         o["quantidadeDiasNegativacao"] = t.DiasDeNegativacao();
-        o["orgaoNegativador"] = StrToInt64Def(t.Frio().OrgaoNegativador, 0);
+        o["orgaoNegativador"] = StrToInt64Def(t.OrgaoNegativador, 0);
     }
     json::Add(o, "indicadorPix", cedente.CedenteWS().IndicadorPix ? u"S"_s : u"N"_s);
     return o;
@@ -373,7 +373,7 @@ TJson TBoletoW_BancoBrasil_API::CorpoAlteracao() {
         }
         return g;
     };
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     switch (t.OcorrenciaOriginal.Tipo) {
     case toRemessaConcederAbatimento:
         indicador("indicadorIncluirAbatimento");

@@ -168,10 +168,10 @@ void TBoletoW_BancoBrasil::GerarDados() {
              u"000"_s + PadLeft(cedente.Convenio, 7, u'0').left(7) +
                  PadLeft(t.NossoNumero(), 10, u'0').left(10),
              u"Nosso Número"_s);
-    if (!t.Frio().Mensagem.isEmpty())
+    if (!t.Mensagem.isEmpty())
         g.wCampo(tcStr, u"#29"_s, u"sch:textoMensagemBloquetoOcorrencia"_s, 0, 220, 1,
-                 t.Frio().Mensagem.join(u"\r\n"_s), u"Mensagem"_s);
-    const TVizeSacado& s = t.Frio().Sacado;
+                 t.Mensagem.join(u"\r\n"_s), u"Mensagem"_s);
+    const TVizeSacado& s = t.Sacado;
     g.wCampo(tcStr, u"#30"_s, u"sch:codigoTipoInscricaoPagador"_s, 1, 1, 1,
              s.Pessoa == pFisica ? u"1"_s : u"2"_s, u"Tipo de Inscrição do Pagador"_s);
     g.wCampo(tcStr, u"#31"_s, u"sch:numeroInscricaoPagador"_s, 0, 15, 1, OnlyNumber(s.CNPJCPF),

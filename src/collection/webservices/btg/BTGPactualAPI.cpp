@@ -48,7 +48,7 @@ void TBoletoW_BTGPactual::DefinirURL() {
     const TVizeWebService& ws = WebService();
     const QString base = HostServicoWS(ws, kSecaoBTG, AmbienteBTG(ws.Ambiente)) + u"/v1/bank-slips"_s;
     const QString conta = u"/?accountId="_s + FBoleto->Cedente().Convenio;
-    QString id = FTitulo ? FTitulo->Frio().NossoNumeroCorrespondente.trimmed() : QString();
+    QString id = FTitulo ? FTitulo->NossoNumeroCorrespondente.trimmed() : QString();
     // The stored id may carry its own "/": the boleto is one path segment either way.
     while (id.startsWith(u'/'))
         id.remove(0, 1);
@@ -138,9 +138,9 @@ TJson TBoletoW_BTGPactual::CorpoInclusao() {
     json::Add(o, "dueDate", DataISO(t.Vencimento()));
     if (t.DataLimitePagto.isValid()) json::Add(o, "overDueDate", DataISO(t.DataLimitePagto));
     json::Add(o, "referenceNumber", t.SeuNumero);
-    const QString descricao = t.Frio().Mensagem.join(u"\r\n"_s).trimmed();
+    const QString descricao = t.Mensagem.join(u"\r\n"_s).trimmed();
     if (!descricao.isEmpty()) json::Add(o, "description", descricao);
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TJson pagador = TJson::object();
     json::Add(pagador, "name", s.NomeSacado.trimmed());
     json::Add(pagador, "taxId", OnlyNumber(s.CNPJCPF));

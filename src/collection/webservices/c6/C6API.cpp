@@ -77,7 +77,7 @@ void TBoletoW_C6::GerarHeader() {
 void TBoletoW_C6::DefinirURL() {
     const TVizeWebService& ws = WebService();
     const QString base = HostServicoWS(ws, kSecaoC6, AmbienteC6(ws.Ambiente)) + u"/v1/bank_slips"_s;
-    const QString id = FTitulo ? FTitulo->Frio().NossoNumeroCorrespondente : QString();
+    const QString id = FTitulo ? FTitulo->NossoNumeroCorrespondente : QString();
     switch (ws.Operacao) {
     case tpInclui:
         FPURL = base + u'/';
@@ -133,9 +133,9 @@ TJson TBoletoW_C6::CorpoInclusao() {
     json::Add(o, "external_reference_id", t.SeuNumero);
     o["amount"] = t.ValorDocumento();
     json::Add(o, "due_date", DataISO(t.Vencimento()));
-    if (!t.Frio().Mensagem.join(u"\r\n"_s).trimmed().isEmpty()) {
+    if (!t.Mensagem.join(u"\r\n"_s).trimmed().isEmpty()) {
         TJson instrucoes = TJson::array();
-        for (const QString& linha : t.Frio().Mensagem.mid(0, 4))
+        for (const QString& linha : t.Mensagem.mid(0, 4))
             instrucoes.push_back(linha.trimmed().left(80).toStdString());
         o["instructions"] = instrucoes;
     }
@@ -155,7 +155,7 @@ TJson TBoletoW_C6::CorpoInclusao() {
         o["interest"] = j;
     }
     if (t.PercentualMulta > 0) o["fine"] = MultaC6(t);
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TJson p = TJson::object();
     json::Add(p, "name", s.NomeSacado);
     json::Add(p, "tax_id", OnlyNumber(s.CNPJCPF));

@@ -219,7 +219,7 @@ void TBoletoW_Caixa::GerarTitulo(TVizeTitulo& t) {
     g.wGrupo(u"/POS_VENCIMENTO"_s);
     if (inclui) g.wCampo(tcStr, u"#37"_s, u"CODIGO_MOEDA"_s, 1, 2, 1, u"9"_s, u"Código da Moeda"_s);
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     g.wGrupo(u"PAGADOR"_s);
     if (inclui) g.wCampoCNPJCPF(u"#38"_s, u"#39"_s, s.CNPJCPF);
     g.wCampo(tcStr, u"#40"_s, s.Pessoa == pFisica ? u"NOME"_s : u"RAZAO_SOCIAL"_s, 1, 40, 1, s.NomeSacado,
@@ -268,10 +268,10 @@ void TBoletoW_Caixa::GerarTitulo(TVizeTitulo& t) {
     g.wCampo(tcDe2, u"#60"_s, u"VALOR_IOF"_s, 1, 15, 0, t.ValorIOF, u"Valor do IOF"_s);
     g.wCampo(tcStr, u"#61"_s, u"IDENTIFICACAO_EMPRESA"_s, 1, 25, 0, t.SeuNumero,
              u"Identificação da Empresa"_s);
-    if (!t.Frio().Mensagem.isEmpty()) CaixaMensagens(g, u"FICHA_COMPENSACAO"_s, t.Frio().Mensagem, 0);
-    if (!t.Frio().Instrucao1.isEmpty()) {
+    if (!t.Mensagem.isEmpty()) CaixaMensagens(g, u"FICHA_COMPENSACAO"_s, t.Mensagem, 0);
+    if (!t.Instrucao1.isEmpty()) {
         QStringList instrucoes;
-        for (const QString* i : {&t.Frio().Instrucao1, &t.Frio().Instrucao2, &t.Frio().Instrucao3})
+        for (const QString* i : {&t.Instrucao1, &t.Instrucao2, &t.Instrucao3})
             if (!i->isEmpty()) instrucoes << *i;
         CaixaMensagens(g, u"RECIBO_PAGADOR"_s, instrucoes, 1);
     }

@@ -84,7 +84,7 @@ QString TBoletoW_Cora::FiltroConsulta() const {
 void TBoletoW_Cora::DefinirURL() {
     const TVizeWebService& ws = WebService();
     const QString base = HostServicoWS(ws, kSecaoCora, AmbienteCora(ws.Ambiente)) + u"/v2"_s;
-    const QString id = FTitulo ? FTitulo->Frio().NossoNumeroCorrespondente.trimmed() : QString();
+    const QString id = FTitulo ? FTitulo->NossoNumeroCorrespondente.trimmed() : QString();
     switch (ws.Operacao) {
     case tpInclui:
         FPURL = base + u"/invoices"_s;
@@ -138,7 +138,7 @@ TJson TBoletoW_Cora::CorpoInclusao() {
         throw qelt::Exception(u"Campo NossoNumero é inválido obrigatóriamente deve ser informado valor 0!"_s);
     TJson o = TJson::object();
     if (!t.SeuNumero.trimmed().isEmpty()) json::Add(o, "code", t.SeuNumero.trimmed());
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString doc = OnlyNumber(s.CNPJCPF);
     TJson cliente = TJson::object();
     json::Add(cliente, "name", s.NomeSacado);
@@ -190,7 +190,7 @@ TJson TBoletoW_Cora::CorpoInclusao() {
     }
     o["payment_terms"] = termos;
     QString descricao;
-    for (const QString& linha : t.Frio().Detalhamento)
+    for (const QString& linha : t.Detalhamento)
         descricao += linha + u"\r\n"_s;
     TJson servico = TJson::object();
     json::Add(servico, "name", t.NumeroDocumento);

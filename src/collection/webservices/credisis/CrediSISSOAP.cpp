@@ -117,14 +117,14 @@ void TBoletoW_Credisis::GerarDados() {
     fiscal::TGerador& g = FGerador;
     g.wGrupo(u"boletos"_s);
     g.wGrupo(u"boleto"_s);
-    const TVizeSacadoAvalista& a = t.Frio().Sacado.SacadoAvalista;
+    const TVizeSacadoAvalista& a = t.Sacado.SacadoAvalista;
     if (!a.CNPJCPF.isEmpty()) {
         g.wGrupo(u"avalista"_s);
         g.wCampo(tcStr, u"#01"_s, u"nome"_s, 0, 40, 1, a.NomeAvalista, u"Nome do Avalista"_s);
         g.wCampoCNPJCPF(u"#02"_s, u"#03"_s, a.CNPJCPF);
         g.wGrupo(u"/avalista"_s);
     }
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     g.wGrupo(u"pagador"_s);
     g.wCampo(tcStr, u"#04"_s, u"nome"_s, 0, 60, 1, s.NomeSacado, u"Nome do Pagador"_s);
     if (s.Pessoa == pJuridica)
@@ -168,7 +168,7 @@ void TBoletoW_Credisis::GerarDados() {
     // The instructions keep their line breaks.
     const QString quebra = g.Opcoes.QuebraLinha;
     g.Opcoes.QuebraLinha = u"\n"_s;
-    g.wCampo(tcStr, u"#26"_s, u"instrucao"_s, 0, 100, 1, t.Frio().Mensagem.join(u'\n'), u"Instrução"_s);
+    g.wCampo(tcStr, u"#26"_s, u"instrucao"_s, 0, 100, 1, t.Mensagem.join(u'\n'), u"Instrução"_s);
     g.Opcoes.QuebraLinha = quebra;
     auto dias = [&t](const QDate& data) { return qAbs(t.Vencimento().daysTo(data)); };
     if (t.PercentualMulta > 0 && t.DataMulta.isValid())

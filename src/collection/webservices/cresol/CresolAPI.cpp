@@ -70,7 +70,7 @@ void TBoletoW_Cresol::GerarHeader() {
 void TBoletoW_Cresol::DefinirURL() {
     const TVizeWebService& ws = WebService();
     const QString base = HostCresol(ws, ws.Ambiente, QString()) + u'/';
-    const QString n = FTitulo ? OnlyNumber(FTitulo->Frio().NossoNumeroCorrespondente) : QString();
+    const QString n = FTitulo ? OnlyNumber(FTitulo->NossoNumeroCorrespondente) : QString();
     switch (ws.Operacao) {
     case tpInclui:
         FPURL = base + u"titulos/"_s;
@@ -118,7 +118,7 @@ void TBoletoW_Cresol::GerarDados() {
 
 TJson TBoletoW_Cresol::CorpoInclusao() {
     TVizeTitulo& t = *FTitulo;
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString doc = OnlyNumber(s.CNPJCPF);
     TJson o = TJson::object();
     o["idEmissao"] = 2;

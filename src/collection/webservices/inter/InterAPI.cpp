@@ -45,7 +45,7 @@ bool TBoletoW_Inter_API::Pix() const {
 }
 
 QString TBoletoW_Inter_API::CodigoSolicitacao() const {
-    return FTitulo ? FTitulo->Frio().NossoNumeroCorrespondente : QString();
+    return FTitulo ? FTitulo->NossoNumeroCorrespondente : QString();
 }
 
 void TBoletoW_Inter_API::DefinirAuthorization() {
@@ -238,7 +238,7 @@ TJson TBoletoW_Inter_API::CorpoInclusao() {
         }
         o["multa"] = m;
     }
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString documento = OnlyNumber(s.CNPJCPF);
     TJson p = TJson::object();
     json::Add(p, "cpfCnpj", documento);
@@ -293,7 +293,7 @@ bool TBoletoW_Inter_API::Enviar() {
         const TJson o = json::LerObjeto(FRetornoWS);
         const QString codigo = json::Texto(o, "codigoSolicitacao");
         if (!codigo.isEmpty()) {
-            FTitulo->Frio().NossoNumeroCorrespondente = codigo;
+            FTitulo->NossoNumeroCorrespondente = codigo;
             ws.Operacao = tpConsultaDetalhe;
             GerarDados();
             result = TBoletoWSREST::Enviar();

@@ -173,7 +173,7 @@ void TRetornoEnvio_Inter_API::LerPix(TVizeBoletoRetornoWS& R, const TJson& o, in
     TVizeBoletoIDBoleto& id = R.DadosRet.IDBoleto;
     const QString codigo = json::Texto(o, "codigoSolicitacao");
     if (R.Header.Operacao == tpInclui && !codigo.isEmpty()) {
-        FVizeBoleto->ListadeBoletos()[AIndex]->Frio().NossoNumeroCorrespondente = codigo;
+        FVizeBoleto->ListadeBoletos()[AIndex]->NossoNumeroCorrespondente = codigo;
         id.IDBoleto = codigo;
         return;
     }

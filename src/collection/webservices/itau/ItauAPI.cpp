@@ -277,7 +277,7 @@ TJson TBoletoW_Itau_API::DadoBoleto() {
     d["quantidade_maximo_parcial"] = 0;
     json::Add(d, "desconto_expresso", u"False"_s);
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString documento = OnlyNumber(s.CNPJCPF);
     const bool juridica = documento.size() > 11;
     TJson tipo = TJson::object();
@@ -369,9 +369,9 @@ TJson TBoletoW_Itau_API::DadoBoleto() {
         json::Add(divergente, "percentual_maximo", itau::Percentual12(t.PercentualMaxPagamento));
     d["recebimento_divergente"] = divergente;
 
-    if (!t.Frio().Instrucao1.isEmpty()) {
+    if (!t.Instrucao1.isEmpty()) {
         TJson instrucoes = TJson::array();
-        for (const QString* i : {&t.Frio().Instrucao1, &t.Frio().Instrucao2, &t.Frio().Instrucao3}) {
+        for (const QString* i : {&t.Instrucao1, &t.Instrucao2, &t.Instrucao3}) {
             if (i->isEmpty()) continue;
             const QString texto = i->trimmed();
             TJson g = TJson::object();

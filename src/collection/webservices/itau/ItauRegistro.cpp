@@ -111,7 +111,7 @@ TJson TBoletoW_Itau::CorpoInclusao() {
     json::Add(o, "identificador_titulo_empresa", t.NumeroDocumento);
     json::Add(o, "uso_banco", {});
     json::Add(o, "titulo_aceite", u"S"_s);
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TJson pagador = TJson::object();
     json::Add(pagador, "cpf_cnpj_pagador", OnlyNumber(s.CNPJCPF));
     json::Add(pagador, "nome_pagador", s.NomeSacado.left(30));
@@ -159,9 +159,9 @@ TJson TBoletoW_Itau::CorpoInclusao() {
     const struct {
         const QString& texto;
         const char *codigo, *dias;
-    } instrucoes[] = {{t.Frio().Instrucao1, "instrucao_cobranca_1", "quantidade_dias_1"},
-                      {t.Frio().Instrucao2, "instrucao_cobranca_2", "quantidade_dias_2"},
-                      {t.Frio().Instrucao3, "instrucao_cobranca_3", "quantidade_dias_3"}};
+    } instrucoes[] = {{t.Instrucao1, "instrucao_cobranca_1", "quantidade_dias_1"},
+                      {t.Instrucao2, "instrucao_cobranca_2", "quantidade_dias_2"},
+                      {t.Instrucao3, "instrucao_cobranca_3", "quantidade_dias_3"}};
     for (const auto& i : instrucoes) {
         if (i.texto.isEmpty()) continue;
         const QString texto = i.texto.trimmed();

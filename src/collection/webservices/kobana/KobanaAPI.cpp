@@ -105,8 +105,8 @@ QString TBoletoW_Kobana::FiltroConsulta() const {
                 numero.remove(0, 1);
             p << u"our_number=%1"_s.arg(numero);
         }
-        if (!OnlyNumber(FTitulo->Frio().Sacado.CNPJCPF).isEmpty())
-            p << u"cnpj_cpf=%1"_s.arg(QString(FTitulo->Frio().Sacado.CNPJCPF).replace(u'/', u"%2F"_s));
+        if (!OnlyNumber(FTitulo->Sacado.CNPJCPF).isEmpty())
+            p << u"cnpj_cpf=%1"_s.arg(QString(FTitulo->Sacado.CNPJCPF).replace(u'/', u"%2F"_s));
     } else {
         p << u"updated_from=%1"_s.arg(DataISO(FBoletoWS->Relogio().Agora().date().addDays(-1)));
     }
@@ -207,7 +207,7 @@ void TBoletoW_Kobana::GerarDados() {
 QString TBoletoW_Kobana::CorpoInclusao() const {
     const TVizeTitulo& t = *FTitulo;
     const TVizeCedente& cedente = FBoleto->Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TBankBillet b;
     b.bank_billet_account_id = FIDCarteira;
     b.amount = t.ValorDocumento();
@@ -248,7 +248,7 @@ QString TBoletoW_Kobana::CorpoInclusao() const {
     b.customer_email = s.Email;
     b.customer_email_cc = s.Email;
     b.our_number = const_cast<TVizeTitulo&>(t).NossoNumero();
-    for (const QString& linha : t.Frio().Mensagem)
+    for (const QString& linha : t.Mensagem)
         b.instructions += linha + u"\r\n"_s;
     b.document_date = t.DataDocumento;
     b.document_number = t.NumeroDocumento;
@@ -267,8 +267,7 @@ TJson TBoletoW_Kobana::CorpoAlteracao() const {
         if (t.Vencimento().isValid()) json::Add(o, "expire_at", DataISO(t.Vencimento()));
         if (t.DiasDeProtesto() > 0) o["days_for_sue"] = t.DiasDeProtesto();
         QString instrucoes;
-        for (const QString* i : {&t.Frio().Instrucao1, &t.Frio().Instrucao2, &t.Frio().Instrucao3,
-                                 &t.Frio().Instrucao4, &t.Frio().Instrucao5})
+        for (const QString* i : {&t.Instrucao1, &t.Instrucao2, &t.Instrucao3, &t.Instrucao4, &t.Instrucao5})
             instrucoes += *i + u"\r\n"_s;
         json::Add(o, "instructions", instrucoes);
         if (t.ValorAbatimento > 0) o["reduction_amount"] = t.ValorAbatimento;

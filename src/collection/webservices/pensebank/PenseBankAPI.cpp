@@ -200,7 +200,7 @@ TJson TBoletoW_PenseBank_API::CorpoInclusao() {
     if (t.DataProtesto().isValid()) o["quantidadeDiasProtesto"] = t.Vencimento().daysTo(t.DataProtesto());
     if (t.DiasDeNegativacao() > 0) {
         o["quantidadeDiasNegativacao"] = t.DiasDeNegativacao();
-        o["orgaoNegativador"] = InteiroOu(t.Frio().OrgaoNegativador, 0);
+        o["orgaoNegativador"] = InteiroOu(t.OrgaoNegativador, 0);
     }
     json::Add(o, "indicadorAceiteTituloVencido", t.DataLimitePagto.isValid() ? u"S"_s : u"N"_s);
     o["numeroDiasLimiteRecebimento"] = t.DataLimitePagto.isValid() ? t.Vencimento().daysTo(t.DataLimitePagto) : 0;
@@ -214,8 +214,7 @@ TJson TBoletoW_PenseBank_API::CorpoInclusao() {
     json::Add(o, "campoUtilizacaoBeneficiario", campo.left(30).trimmed());
     json::Add(o, "numeroTituloBeneficiario",
               (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero).toUpper().trimmed().left(15));
-    json::Add(o, "mensagemBloquetoOcorrencia",
-              t.Frio().Mensagem.join(u"\r\n"_s).trimmed().left(105).toUpper());
+    json::Add(o, "mensagemBloquetoOcorrencia", t.Mensagem.join(u"\r\n"_s).trimmed().left(105).toUpper());
     if (t.DataDesconto.isValid()) {
         TJson d = TJson::object();
         d["tipo"] = int(t.TipoDesconto);
@@ -243,7 +242,7 @@ TJson TBoletoW_PenseBank_API::CorpoInclusao() {
         if (tipo == 2) m["porcentagem"] = t.PercentualMulta;
         o["multa"] = m;
     }
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString doc = OnlyNumber(s.CNPJCPF);
     TJson p = TJson::object();
     p["tipoInscricao"] = doc.size() == 11 ? 1 : 2;

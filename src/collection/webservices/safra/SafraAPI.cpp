@@ -170,7 +170,7 @@ TJson TBoletoW_Safra::CorpoInclusao() {
         multa["taxaJuros"] = t.ValorMoraJuros;
         d["multa"] = multa;
     }
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString documento = OnlyNumber(s.CNPJCPF);
     TJson p = TJson::object();
     json::Add(p, "nome", s.NomeSacado.left(40));

@@ -237,7 +237,7 @@ TJson TBoletoW_Santander_API::CorpoInclusao() {
     json::Add(o, "issueDate", SantanderData(Hoje()));
     json::Add(o, "nominalValue", SantanderDecimal(t.ValorDocumento()));
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString documento = OnlyNumber(s.CNPJCPF);
     const QString cep = PadLeft(OnlyNumber(s.CEP), 8, u'0').left(8);
     TJson pagador = TJson::object();
@@ -291,9 +291,9 @@ TJson TBoletoW_Santander_API::CorpoInclusao() {
     }
     if (const TVizeBoletoPIXQRCode* qr = t.QrCode(); qr && !qr->txId.isEmpty())
         json::Add(o, "txId", qr->txId);
-    if (!t.Frio().Mensagem.isEmpty()) {
+    if (!t.Mensagem.isEmpty()) {
         TJson linhas = TJson::array();
-        for (const QString& l : t.Frio().Mensagem)
+        for (const QString& l : t.Mensagem)
             linhas.push_back(l.toStdString());
         o["messages"] = linhas;
     }

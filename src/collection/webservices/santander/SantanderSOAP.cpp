@@ -76,7 +76,7 @@ void TBoletoW_Santander::GerarDados() {
     // The ticket keeps the message's line breaks.
     const QString quebra = g.Opcoes.QuebraLinha;
     g.Opcoes.QuebraLinha = u"\n"_s;
-    g.wCampo(tcStr, u"#04"_s, u"ticket"_s, 1, 256, 1, t.Frio().Mensagem.join(u'\n'), u"Dados Ticket"_s);
+    g.wCampo(tcStr, u"#04"_s, u"ticket"_s, 1, 256, 1, t.Mensagem.join(u'\n'), u"Dados Ticket"_s);
     g.Opcoes.QuebraLinha = quebra;
     g.wCampo(tcStr, u"#05"_s, u"tpAmbiente"_s, 1, 1, 1, ws.Ambiente == tawsProducao ? u"P"_s : u"T"_s,
              u"Tipo de Ambiente"_s);

@@ -38,8 +38,7 @@ qint64 InteiroObrigatorio(const QString& texto) {
 
 QStringList Instrucoes(const TVizeTitulo& t) {
     QStringList r;
-    for (const QString* i : {&t.Frio().Instrucao1, &t.Frio().Instrucao2, &t.Frio().Instrucao3,
-                             &t.Frio().Instrucao4, &t.Frio().Instrucao5})
+    for (const QString* i : {&t.Instrucao1, &t.Instrucao2, &t.Instrucao3, &t.Instrucao4, &t.Instrucao5})
         if (!i->isEmpty()) r << *i;
     return r;
 }
@@ -397,7 +396,7 @@ TJson TBoletoW_Sicoob_V3::CorpoInclusao() {
         o["valorAbatimento"] = json::Reais(t.ValorAbatimento);
     Juros(o);
     Multa(o);
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TJson pagador = TJson::object();
     json::Add(pagador, "numeroCpfCnpj", OnlyNumber(s.CNPJCPF));
     json::Add(pagador, "nome", s.NomeSacado);
@@ -419,7 +418,7 @@ TJson TBoletoW_Sicoob_V3::CorpoInclusao() {
         json::Add(final, "numeroCpfCnpj", OnlyNumber(s.SacadoAvalista.CNPJCPF));
         o["beneficiarioFinal"] = final;
     }
-    if (!t.Frio().Instrucao1.isEmpty()) {
+    if (!t.Instrucao1.isEmpty()) {
         const TJson mensagens = sicoob_req::ListaTextos(sicoob_req::Instrucoes(t));
         if (fV2)
             o["mensagensInstrucao"] = TJson{{"tipoInstrucao", 1}, {"mensagens", mensagens}};

@@ -245,7 +245,7 @@ TJson TBoletoW_Sicredi_APIV2::CorpoInclusao() {
     }
     if (t.PercentualMulta > 0) o["multa"] = t.PercentualMulta;
 
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     TJson pagador = TJson::object();
     json::Add(pagador, "tipoPessoa", sicredi_v2::TipoPessoa(s.CNPJCPF));
     json::Add(pagador, "documento", OnlyNumber(s.CNPJCPF));
@@ -273,15 +273,15 @@ TJson TBoletoW_Sicredi_APIV2::CorpoInclusao() {
         sicredi_v2::AddSeHouver(g, "email", a.Email);
         o["beneficiarioFinal"] = g;
     }
-    if (!t.Frio().Mensagem.join(u"\r\n"_s).trimmed().isEmpty()) {
+    if (!t.Mensagem.join(u"\r\n"_s).trimmed().isEmpty()) {
         TJson mensagens = TJson::array();
-        for (const QString& linha : t.Frio().Mensagem.mid(0, 4))
+        for (const QString& linha : t.Mensagem.mid(0, 4))
             mensagens.push_back(linha.trimmed().left(80).toStdString());
         o["mensagens"] = mensagens;
     }
-    if (!t.Frio().Informativo.join(u"\r\n"_s).isEmpty()) {
+    if (!t.Informativo.join(u"\r\n"_s).isEmpty()) {
         TJson informativos = TJson::array();
-        for (const QString& linha : t.Frio().Informativo.mid(0, 5))
+        for (const QString& linha : t.Informativo.mid(0, 5))
             informativos.push_back(linha.left(80).toStdString());
         o["informativos"] = informativos;
     }

@@ -164,17 +164,15 @@ void TBoletoW_Sicredi_APIECOMM::GerarDados() {
 QString TBoletoW_Sicredi_APIECOMM::CorpoInclusao() {
     TVizeTitulo& t = *FTitulo;
     const TVizeCedente& c = FBoleto->Cedente();
-    const TVizeSacado& s = t.Frio().Sacado;
+    const TVizeSacado& s = t.Sacado;
     const QString documento = OnlyNumber(s.CNPJCPF);
     TJsonSicrediECOMM o;
     o.Add(u"agencia"_s, c.Agencia()).Add(u"posto"_s, c.AgenciaDigito).Add(u"cedente"_s, c.CodigoCedente);
     o.Add(u"especieDocumento"_s, sicredi_ecomm::Especie(t.EspecieDoc));
     o.Add(u"dataVencimento"_s, sicredi_ecomm::Data(t.Vencimento()));
     o.Add(u"valor"_s, json::Reais(t.ValorDocumento()));
-    o.Add(u"mensagem"_s, (t.Frio().Instrucao1 + u' ' + t.Frio().Instrucao2 + u' ' + t.Frio().Instrucao3)
-                             .trimmed()
-                             .left(165)
-                             .toUpper());
+    o.Add(u"mensagem"_s,
+          (t.Instrucao1 + u' ' + t.Instrucao2 + u' ' + t.Instrucao3).trimmed().left(165).toUpper());
     o.Add(u"descontoAntecipado"_s, json::Reais(t.ValorAbatimento));
     o.Add(u"tipoDesconto"_s, t.TipoDesconto == tdValorFixoAteDataInformada ? u"A"_s : u"B"_s);
     const struct {

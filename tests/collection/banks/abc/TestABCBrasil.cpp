@@ -55,8 +55,8 @@ TEST(ABCBrasilRemessa, WholeFile240) {
     EXPECT_EQ(boleto.Cedente().TipoCarteira, tctRegistrada);
     EXPECT_EQ(boleto.Cedente().TipoDocumento, tdoTipo2);
     EXPECT_EQ(boleto.Cedente().ResponEmissao, tbCliEmite);
-    EXPECT_EQ(boleto.ListadeBoletos()[0]->Frio().Instrucao1, u"3");
-    EXPECT_EQ(boleto.ListadeBoletos()[0]->Frio().Instrucao2, u"2");
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->Instrucao1, u"3");
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->Instrucao2, u"2");
     EXPECT_EQ(LayoutABC(boleto).QtdCobranca(tcDescontada), 1);
     // A second file starts its counters afresh.
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/abc/golden/abc240.rem");
@@ -123,8 +123,8 @@ TEST(ABCBrasilRemessa, InformativeLinesComeBeforeMessages) {
     TituloPessoa(t);
     t.SetCarteira(u"110"_qs);
     t.SetNossoNumero(u"1"_qs);
-    t.Frio().Mensagem << u"mensagem"_qs;
-    t.Frio().Informativo << u"informativo"_qs;
+    t.Mensagem << u"mensagem"_qs;
+    t.Informativo << u"informativo"_qs;
     const QStringList linhas = LinhasDaRemessa(boleto);
     ASSERT_EQ(linhas.size(), 4);
     EXPECT_EQ(Copy(linhas[2], 1, 13), u"20INFORMATIVO");
@@ -149,11 +149,11 @@ TEST(ABCBrasilRemessa240, ProtestAndWriteOffCodes) {
     EXPECT_EQ(MensagemDe([&] {
                   segmentoP([](TVizeTitulo& t) {
                       t.SetDataProtesto(t.Vencimento().addDays(5));
-                      t.Frio().Instrucao1 = u"7"_qs;
+                      t.Instrucao1 = u"7"_qs;
                   });
               }),
               u"Código de protesto informado incorretamente!");
-    EXPECT_EQ(MensagemDe([&] { segmentoP([](TVizeTitulo& t) { t.Frio().Instrucao2 = u"5"_qs; }); }),
+    EXPECT_EQ(MensagemDe([&] { segmentoP([](TVizeTitulo& t) { t.Instrucao2 = u"5"_qs; }); }),
               u"Código de Baixa/Devolução informado incorretamente!");
     // With mora but no mora date, and a discount without a date.
     const QString semDatas = segmentoP([](TVizeTitulo& t) {
@@ -295,8 +295,8 @@ TEST(ABCBrasilRetorno240, ReadsSegmentsAndGoesOnPastOccurrencesWithoutMotives) {
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando,
               QStringList({u"BANCO INVÁLIDO"_qs, u"NOSSO NÚMERO DUPLICADO"_qs}));
     EXPECT_EQ(t.SeuNumero.trimmed(), u"NF1001");
-    EXPECT_EQ(t.Frio().Sacado.NomeSacado, u"JOSE DA SILVA");
-    EXPECT_EQ(t.Frio().Sacado.CNPJCPF, u"00052998224725");
+    EXPECT_EQ(t.Sacado.NomeSacado, u"JOSE DA SILVA");
+    EXPECT_EQ(t.Sacado.CNPJCPF, u"00052998224725");
     EXPECT_EQ(t.ValorPago, 150.0);
     EXPECT_EQ(t.DataCredito, QDate(2025, 4, 12));
     EXPECT_EQ(boleto.ListadeBoletos()[1]->DescricaoMotivoRejeicaoComando, QStringList({u"AB12CD34"_qs}));

@@ -64,7 +64,7 @@ TEST(AilosRemessa, Cnab240ProtestNegativationInterestAndMessages) {
         if (i == 2) {
             t.CodigoNegativacao = cnNaoProtestar;
             t.EspecieDoc = u"NP"_qs;
-            t.Frio().Mensagem = QStringList{QString(150, u'a'), QString(100, u'b')};
+            t.Mensagem = QStringList{QString(150, u'a'), QString(100, u'b')};
             t.PercentualMulta = 2;
             t.CodigoMulta = cmPercentual;
         }

@@ -113,8 +113,8 @@ TEST(BancoAmazonia, Remittance240Segments) {
     TVizeTitulo& b = TituloAmazonia(boleto, u"11"_qs, u"0"_qs);
     b.EspecieDoc = u"NP"_qs;
     b.SetDataProtesto(QDate(2025, 4, 25));
-    b.Frio().Sacado.NomeSacado = u"José Sá"_qs;
-    b.Frio().Sacado.CEP = u"12345"_qs;
+    b.Sacado.NomeSacado = u"José Sá"_qs;
+    b.Sacado.CEP = u"12345"_qs;
     const QStringList linhas = LinhasRemessa(boleto);
     ASSERT_EQ(linhas.size(), 10);
     for (const QString& l : linhas)

@@ -196,8 +196,8 @@ TEST(BanestesCNAB, Return240) {
     EXPECT_EQ(t.DataOcorrencia, hoje);
     EXPECT_EQ(t.ValorDocumento(), 2345.67);
     EXPECT_EQ(t.ValorPago, 2345.67);
-    EXPECT_EQ(t.Frio().Sacado.Pessoa, pJuridica);
-    EXPECT_EQ(t.Frio().Sacado.CNPJCPF, u"11444777000161");
+    EXPECT_EQ(t.Sacado.Pessoa, pJuridica);
+    EXPECT_EQ(t.Sacado.CNPJCPF, u"11444777000161");
     EXPECT_EQ(t.MotivoRejeicaoComando, QStringList({u"09"_qs, u"48"_qs}));
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando,
               QStringList({u"NOSSO NUMERO DUPLICADO"_qs, u"CEP INVALIDO"_qs}));

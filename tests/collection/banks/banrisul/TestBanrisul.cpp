@@ -136,12 +136,12 @@ TEST(Banrisul, DetailDefaultsAndDays) {
         EXPECT_EQ(linhas[0].size(), 400);
         return linhas[0];
     };
-    t.Frio().Instrucao1 = u"77"_qs; // no protest or write-off date: always 23
+    t.Instrucao1 = u"77"_qs; // no protest or write-off date: always 23
     QString l = detalhe();
     EXPECT_EQ(l.mid(156, 2), u"23");
     EXPECT_EQ(l.mid(160, 1), u"0");
     EXPECT_EQ(l.mid(369, 2), u"  ");
-    t.Frio().Instrucao1.clear();
+    t.Instrucao1.clear();
     t.SetDataProtesto(QDate(2025, 4, 25));
     t.PercentualMulta = 2.5;
     t.DataMoraJuros = QDate(2025, 4, 18);
@@ -151,7 +151,7 @@ TEST(Banrisul, DetailDefaultsAndDays) {
     EXPECT_EQ(l.mid(321, 3), u"025");
     EXPECT_EQ(l.mid(324, 2), u"03");
     t.SetDataProtesto(QDate());
-    t.Frio().Instrucao1.clear();
+    t.Instrucao1.clear();
     t.DataBaixa = QDate(2025, 5, 15);
     l = detalhe();
     EXPECT_EQ(l.mid(156, 2), u"15");

@@ -97,14 +97,14 @@ TEST(Banrisul240, DetailRulesAndBadInput) {
     t.SetDataProtesto(t.Vencimento().addDays(30));
     EXPECT_EQ(segmentos()[0].mid(220, 3), u"130");
     // A write-off date after the due date sets the code 1 and the days.
-    t.Frio().Instrucao2.clear();
+    t.Instrucao2.clear();
     t.DataBaixa = t.Vencimento().addDays(15);
     QStringList s = segmentos();
     EXPECT_EQ(s[0].mid(223, 4), u"1015");
-    EXPECT_EQ(t.Frio().Instrucao2, u"1");
+    EXPECT_EQ(t.Instrucao2, u"1");
     // CEP and UF keep the record at 240 whatever they hold.
-    t.Frio().Sacado.CEP = u"1430-0"_qs;
-    t.Frio().Sacado.UF = u"S"_qs;
+    t.Sacado.CEP = u"1430-0"_qs;
+    t.Sacado.UF = u"S"_qs;
     s = segmentos();
     EXPECT_EQ(s[1].size(), 240);
     EXPECT_EQ(s[1].mid(128, 8), u"00014300");
@@ -117,14 +117,14 @@ TEST(Banrisul240, DetailRulesAndBadInput) {
     EXPECT_EQ(lista[1].mid(8, 5), u"00001");
     EXPECT_EQ(lista[1].mid(242 + 8, 5), u"00002");
 
-    t.Frio().Instrucao2 = u"3"_qs;
+    t.Instrucao2 = u"3"_qs;
     try {
         segmentos();
         FAIL() << "write-off code 3";
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"Código de Baixa/Devolução informado incorretamente!");
     }
-    t.Frio().Instrucao2 = u"2"_qs;
+    t.Instrucao2 = u"2"_qs;
 
     boleto.Banco().SetLayoutVersaoArquivo(103);
     t.CodigoNegativacao = cnNaoProtestar;
@@ -200,9 +200,9 @@ TEST(Banrisul240, ReturnReadsTheTitles) {
     EXPECT_EQ(t.SeuNumero, u"NF1001"); // blank: the document number
     EXPECT_EQ(t.Vencimento(), QDate(2025, 4, 15));
     EXPECT_EQ(t.ValorDocumento(), 150.0);
-    EXPECT_EQ(t.Frio().Sacado.Pessoa, pFisica);
-    EXPECT_EQ(t.Frio().Sacado.CNPJCPF, u"52998224725");
-    EXPECT_EQ(t.Frio().Sacado.NomeSacado, u"JOSE DA SILVA");
+    EXPECT_EQ(t.Sacado.Pessoa, pFisica);
+    EXPECT_EQ(t.Sacado.CNPJCPF, u"52998224725");
+    EXPECT_EQ(t.Sacado.NomeSacado, u"JOSE DA SILVA");
     EXPECT_EQ(t.ValorDespesaCobranca, 2.5);
     EXPECT_EQ(t.MotivoRejeicaoComando, QStringList({u"A1"_qs, u"07"_qs})); // the blank pair adds nothing
     EXPECT_EQ(t.ValorMoraJuros, 1.17);

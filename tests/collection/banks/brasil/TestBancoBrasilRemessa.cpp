@@ -139,8 +139,8 @@ TEST(BancoBrasilRemessa400, WholeFileFourDigitConvenioWithNegativacao) {
         TituloPessoa(t);
         t.NumeroDocumento = QStringLiteral("NF2001");
         t.SeuNumero = QStringLiteral("2001");
-        t.Frio().Instrucao1 = QStringLiteral("00");
-        t.Frio().Instrucao2 = QStringLiteral("00");
+        t.Instrucao1 = QStringLiteral("00");
+        t.Instrucao2 = QStringLiteral("00");
         t.SetDiasDeProtesto(10);
     }
     {
@@ -148,12 +148,12 @@ TEST(BancoBrasilRemessa400, WholeFileFourDigitConvenioWithNegativacao) {
         TituloPessoa(t);
         t.NumeroDocumento = QStringLiteral("NF2002");
         t.SeuNumero = QStringLiteral("2002");
-        t.Frio().Instrucao1 = QStringLiteral("88");
-        t.Frio().OrgaoNegativador = QStringLiteral("1");
+        t.Instrucao1 = QStringLiteral("88");
+        t.OrgaoNegativador = QStringLiteral("1");
         t.SetDiasDeNegativacao(15);
     }
     EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/brasil/golden/brasil400_convenio4.rem");
-    EXPECT_TRUE(boleto.ListadeBoletos()[0]->Frio().Instrucao1.isEmpty());
+    EXPECT_TRUE(boleto.ListadeBoletos()[0]->Instrucao1.isEmpty());
 }
 
 // Detail record of one title (second line of the file) and its instructions.
@@ -172,7 +172,7 @@ TDetalhe Detalhe400(const std::function<void(TVizeTitulo&)>& ajustar,
     t.SetValorDocumento(10);
     ajustar(t);
     const QStringList linhas = LinhasRemessa(boleto);
-    return {linhas[1], t.Frio().Instrucao1, t.Frio().Instrucao2};
+    return {linhas[1], t.Instrucao1, t.Instrucao2};
 }
 
 TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
@@ -184,8 +184,7 @@ TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
     };
     const TCaso casos[] = {
         {"nothing", [](TVizeTitulo&) {}, "0000", "  "},
-        {"zeros", [](TVizeTitulo& t) { t.Frio().Instrucao1 = t.Frio().Instrucao2 = QStringLiteral("00"); },
-         "0000", "  "},
+        {"zeros", [](TVizeTitulo& t) { t.Instrucao1 = t.Instrucao2 = QStringLiteral("00"); }, "0000", "  "},
         {"10 calendar days", [](TVizeTitulo& t) { t.SetDiasDeProtesto(10); }, "0006", "10"},
         {"4 working days",
          [](TVizeTitulo& t) {
@@ -195,14 +194,14 @@ TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
          "0400", "  "},
         {"3 calendar days, instruction 1 taken",
          [](TVizeTitulo& t) {
-             t.Frio().Instrucao1 = QStringLiteral("07");
+             t.Instrucao1 = QStringLiteral("07");
              t.SetDiasDeProtesto(3);
          },
          "0703", "  "},
         {"protest code with days",
          [](TVizeTitulo& t) {
-             t.Frio().Instrucao1 = QStringLiteral("10");
-             t.Frio().Instrucao2 = QStringLiteral("06");
+             t.Instrucao1 = QStringLiteral("10");
+             t.Instrucao2 = QStringLiteral("06");
              t.SetDiasDeProtesto(10);
          },
          "1000", "  "},
@@ -220,8 +219,8 @@ TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
         EXPECT_EQ(Copy(d.linha, 392, 2), QLatin1StringView(c.dias)) << c.nome;
     }
     const TDetalhe comDias = Detalhe400([](TVizeTitulo& t) {
-        t.Frio().Instrucao1 = QStringLiteral("10");
-        t.Frio().Instrucao2 = QStringLiteral("06");
+        t.Instrucao1 = QStringLiteral("10");
+        t.Instrucao2 = QStringLiteral("06");
     });
     EXPECT_EQ(comDias.instrucao2, u"00");
 }
@@ -229,7 +228,7 @@ TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
 TEST(BancoBrasilRemessa400, ChangeOfReceivingLimitCarriesTheWriteOffDays) {
     const TDetalhe d = Detalhe400([](TVizeTitulo& t) {
         t.OcorrenciaOriginal.Tipo = toRemessaAlterarPrazoLimiteRecebimento;
-        t.Frio().Instrucao1 = QStringLiteral("07");
+        t.Instrucao1 = QStringLiteral("07");
         t.DataLimitePagto = QDate(2025, 4, 25);
     });
     EXPECT_EQ(Copy(d.linha, 109, 2), u"39");
@@ -242,7 +241,7 @@ TEST(BancoBrasilRemessa400, EqualInstructionsStopTheFile) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c400);
     TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QStringLiteral("1"));
-    t.Frio().Instrucao1 = t.Frio().Instrucao2 = QStringLiteral("07");
+    t.Instrucao1 = t.Instrucao2 = QStringLiteral("07");
     try {
         LinhasRemessa(boleto);
         FAIL() << "equal instructions accepted";
@@ -281,9 +280,9 @@ TEST(BancoBrasilRemessa, FileBytesAreTheEntriesAsLatin1Lines) {
             PreencherTitulosBB(boleto);
             boleto.RemoveAcentosArqRemessa = semAcentos;
             TVizeTitulo& primeiro = *boleto.ListadeBoletos()[0];
-            primeiro.Frio().Sacado.NomeSacado = QStringLiteral("José da Conceição Straße");
-            primeiro.Frio().Sacado.Cidade = QStringLiteral("Łódź \u2603");
-            boleto.ListadeBoletos()[1]->Frio().Mensagem = {QStringLiteral("Primeira linha\nsegunda")};
+            primeiro.Sacado.NomeSacado = QStringLiteral("José da Conceição Straße");
+            primeiro.Sacado.Cidade = QStringLiteral("Łódź \u2603");
+            boleto.ListadeBoletos()[1]->Mensagem = {QStringLiteral("Primeira linha\nsegunda")};
             QByteArray esperado;
             for (const QString& linha : LinhasRemessa(boleto))
                 esperado += (semAcentos ? RemoverAcentos(linha) : linha).toLatin1() + "\r\n";
@@ -357,9 +356,9 @@ void EsperarComoCadaUm(TVizeLayoutRemessa layout, const QString& convenio,
         t.SetVencimento(QDate(2025, 4, 15));
         t.SetValorDocumento(10 + n);
         t.NumeroDocumento = QString::number(n);
-        t.Frio().Sacado.NomeSacado = QStringLiteral("Jose da Silva");
-        t.Frio().Sacado.CNPJCPF = QStringLiteral("52998224725");
-        t.Frio().Sacado.Cidade = QStringLiteral("Sao Paulo");
+        t.Sacado.NomeSacado = QStringLiteral("Jose da Silva");
+        t.Sacado.CNPJCPF = QStringLiteral("52998224725");
+        t.Sacado.Cidade = QStringLiteral("Sao Paulo");
         if (ajustar) ajustar(t);
     };
     titulo({});
@@ -395,14 +394,14 @@ TEST(BancoBrasilRemessa, TitlesDifferingInSharedCodesWrittenAsEachAlone) {
         },
         [](TVizeTitulo& t) { t.SetDiasDeProtesto(5); },
         [](TVizeTitulo& t) { t.DataBaixa = QDate(2025, 6, 14); },
-        [](TVizeTitulo& t) { t.Frio().Sacado.Pessoa = pJuridica; },
-        [](TVizeTitulo& t) { t.Frio().Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("52998224725"); },
+        [](TVizeTitulo& t) { t.Sacado.Pessoa = pJuridica; },
+        [](TVizeTitulo& t) { t.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("52998224725"); },
         [](TVizeTitulo& t) { t.PercentualMulta = 2; },
         [](TVizeTitulo& t) {
             t.PercentualMulta = 2;
             t.MultaValorFixo = true;
         },
-        [](TVizeTitulo& t) { t.Frio().Instrucao1 = QStringLiteral("09"); },
+        [](TVizeTitulo& t) { t.Instrucao1 = QStringLiteral("09"); },
         [](TVizeTitulo& t) { t.SetCarteira(QStringLiteral("11")); },
     };
     for (const TVizeLayoutRemessa layout : {c240, c400})
@@ -416,7 +415,7 @@ TEST(BancoBrasilRemessa, TitlesDifferingInSharedCodesWrittenAsEachAlone) {
 // digits among punctuation, amounts and dates it formats itself) give the bytes the general
 // builder gives, and the titles after them are written from the kept records again.
 TEST(BancoBrasilRemessa400, TitlesWrittenFromTheKeptRecordsAsEachAlone) {
-    auto sacado = [](TVizeTitulo& t) -> TVizeSacado& { return t.Frio().Sacado; };
+    auto sacado = [](TVizeTitulo& t) -> TVizeSacado& { return t.Sacado; };
     const std::initializer_list<TAjuste> ajustes = {
         [&](TVizeTitulo& t) { sacado(t).NomeSacado = QStringLiteral("José da Conceição"); },
         [&](TVizeTitulo& t) {
@@ -424,10 +423,10 @@ TEST(BancoBrasilRemessa400, TitlesWrittenFromTheKeptRecordsAsEachAlone) {
             sacado(t).Cidade = QStringLiteral("São Paulo");
         },
         [&](TVizeTitulo& t) { sacado(t).NomeSacado = QStringLiteral("Jose\tda Silva"); },
-        [](TVizeTitulo& t) { t.Frio().Mensagem = {QStringLiteral("Nao receber apos 30 dias")}; },
-        [](TVizeTitulo& t) { t.Frio().Mensagem = {QStringLiteral("Linha\nquebrada")}; },
+        [](TVizeTitulo& t) { t.Mensagem = {QStringLiteral("Nao receber apos 30 dias")}; },
+        [](TVizeTitulo& t) { t.Mensagem = {QStringLiteral("Linha\nquebrada")}; },
         [](TVizeTitulo& t) {
-            t.Frio().Mensagem = {QStringLiteral("   "), QStringLiteral("segunda")};
+            t.Mensagem = {QStringLiteral("   "), QStringLiteral("segunda")};
         },
         [&](TVizeTitulo& t) {
             sacado(t).NomeSacado = QString(60, u'n');
@@ -504,37 +503,37 @@ TEST(BancoBrasilRemessa, TitlesWrittenInPlaceAreTheGeneralWritersRecords) {
     using TAjuste = std::function<void(TVizeTitulo&)>;
     const QString longo = QStringLiteral("Avenida Brigadeiro Faria Lima de Sao Paulo"); // 42
     const TAjuste ajustes[] = {
-        [](TVizeTitulo& t) { t.Frio().Sacado.NomeSacado = QStringLiteral("José da Conceição"); },
-        [](TVizeTitulo& t) { t.Frio().Sacado.Cidade = QStringLiteral("Łódź"); },
+        [](TVizeTitulo& t) { t.Sacado.NomeSacado = QStringLiteral("José da Conceição"); },
+        [](TVizeTitulo& t) { t.Sacado.Cidade = QStringLiteral("Łódź"); },
         [](TVizeTitulo& t) { t.NumeroDocumento = QStringLiteral("Nº 7"); },
         [](TVizeTitulo& t) { t.SeuNumero = QStringLiteral("seu\t1"); },
-        [](TVizeTitulo& t) { t.Frio().Sacado.Complemento = QStringLiteral("apto ç"); },
-        [](TVizeTitulo& t) { t.Frio().Mensagem = {QStringLiteral("Atenção")}; },
-        [](TVizeTitulo& t) { t.Frio().Mensagem = {QStringLiteral("linha\nseguinte")}; },
+        [](TVizeTitulo& t) { t.Sacado.Complemento = QStringLiteral("apto ç"); },
+        [](TVizeTitulo& t) { t.Mensagem = {QStringLiteral("Atenção")}; },
+        [](TVizeTitulo& t) { t.Mensagem = {QStringLiteral("linha\nseguinte")}; },
         [](TVizeTitulo& t) {
-            t.Frio().Mensagem = {QStringLiteral("   "), QStringLiteral("segunda")};
+            t.Mensagem = {QStringLiteral("   "), QStringLiteral("segunda")};
         },
-        [](TVizeTitulo& t) { t.Frio().Mensagem = {QString(45, u'M') + QStringLiteral("ção")}; },
-        [](TVizeTitulo& t) { t.Frio().Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Avalista Ltda"); },
+        [](TVizeTitulo& t) { t.Mensagem = {QString(45, u'M') + QStringLiteral("ção")}; },
+        [](TVizeTitulo& t) { t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Avalista Ltda"); },
         // beyond their fields, an accent cut off included
-        [&](TVizeTitulo& t) { t.Frio().Sacado.NomeSacado = longo + QStringLiteral("ção"); },
-        [&](TVizeTitulo& t) { t.Frio().Sacado.Logradouro = longo; },
-        [&](TVizeTitulo& t) { t.Frio().Sacado.Logradouro = longo.left(39); },
-        [&](TVizeTitulo& t) { t.Frio().Sacado.Logradouro = longo.left(40); },
-        [&](TVizeTitulo& t) { t.Frio().Sacado.Logradouro = longo.left(37); },
+        [&](TVizeTitulo& t) { t.Sacado.NomeSacado = longo + QStringLiteral("ção"); },
+        [&](TVizeTitulo& t) { t.Sacado.Logradouro = longo; },
+        [&](TVizeTitulo& t) { t.Sacado.Logradouro = longo.left(39); },
+        [&](TVizeTitulo& t) { t.Sacado.Logradouro = longo.left(40); },
+        [&](TVizeTitulo& t) { t.Sacado.Logradouro = longo.left(37); },
         [&](TVizeTitulo& t) {
-            t.Frio().Sacado.Logradouro = longo.left(30);
-            t.Frio().Sacado.Complemento = QStringLiteral("fundos");
+            t.Sacado.Logradouro = longo.left(30);
+            t.Sacado.Complemento = QStringLiteral("fundos");
         },
-        [&](TVizeTitulo& t) { t.Frio().Sacado.Cidade = longo; },
-        [&](TVizeTitulo& t) { t.Frio().Sacado.UF = QStringLiteral("SPX"); },
+        [&](TVizeTitulo& t) { t.Sacado.Cidade = longo; },
+        [&](TVizeTitulo& t) { t.Sacado.UF = QStringLiteral("SPX"); },
         [&](TVizeTitulo& t) { t.NumeroDocumento = longo; },
         [&](TVizeTitulo& t) { t.SeuNumero = longo; },
-        [](TVizeTitulo& t) { t.Frio().Sacado.CNPJCPF = QStringLiteral("529.982.247-25"); },
-        [](TVizeTitulo& t) { t.Frio().Sacado.CNPJCPF = QStringLiteral("1122233300018199"); },
-        [](TVizeTitulo& t) { t.Frio().Sacado.CEP = QStringLiteral("01430-000"); },
-        [](TVizeTitulo& t) { t.Frio().Sacado.CEP = QStringLiteral("014300001"); },
-        [](TVizeTitulo& t) { t.Frio().Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81"); },
+        [](TVizeTitulo& t) { t.Sacado.CNPJCPF = QStringLiteral("529.982.247-25"); },
+        [](TVizeTitulo& t) { t.Sacado.CNPJCPF = QStringLiteral("1122233300018199"); },
+        [](TVizeTitulo& t) { t.Sacado.CEP = QStringLiteral("01430-000"); },
+        [](TVizeTitulo& t) { t.Sacado.CEP = QStringLiteral("014300001"); },
+        [](TVizeTitulo& t) { t.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81"); },
         // amounts and dates
         [](TVizeTitulo& t) { t.SetValorDocumento(0); },
         [](TVizeTitulo& t) { t.SetValorDocumento(1e12); },
@@ -578,7 +577,7 @@ TEST(BancoBrasilRemessa, TitlesWrittenInPlaceAreTheGeneralWritersRecords) {
             t.SetValorDocumento(10 + n);
             t.NumeroDocumento = QStringLiteral("NF%1").arg(n);
             t.SeuNumero = QString::number(n);
-            TVizeSacado& s = t.Frio().Sacado;
+            TVizeSacado& s = t.Sacado;
             s.NomeSacado = QStringLiteral("Jose da Silva");
             s.CNPJCPF = QStringLiteral("52998224725");
             s.Logradouro = QStringLiteral("Av. Brasil");
@@ -624,13 +623,13 @@ TEST(BancoBrasilRemessa, MemoryBufferKeepsWhatItHeldAndGetsNothingOnFailure) {
         EXPECT_EQ(buffer.pos(), buffer.size());
 
         TVizeTitulo& ultimo = *boleto.ListadeBoletos()[boleto.ListadeBoletos().Count() - 1];
-        ultimo.Frio().Instrucao1 = ultimo.Frio().Instrucao2 = QStringLiteral("07");
+        ultimo.Instrucao1 = ultimo.Instrucao2 = QStringLiteral("07");
         const QByteArray antes = buffer.data();
         EXPECT_THROW(boleto.GerarRemessaStream(1, buffer), qelt::Exception);
         EXPECT_EQ(buffer.data(), antes);
         EXPECT_EQ(buffer.pos(), buffer.size());
-        ultimo.Frio().Instrucao1.clear();
-        ultimo.Frio().Instrucao2.clear();
+        ultimo.Instrucao1.clear();
+        ultimo.Instrucao2.clear();
     }
 }
 

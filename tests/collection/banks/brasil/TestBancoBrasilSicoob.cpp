@@ -53,7 +53,7 @@ TEST(BancoBrasilSicoob, UnmappedSpeciesAndShortPostalCodeKeepTheRecordWidth) {
     PreencherTitulosBB(boleto, QStringLiteral("1"));
     boleto.ListadeBoletos()[0]->EspecieDoc = QStringLiteral("DMI");
     boleto.ListadeBoletos()[1]->EspecieDoc = QStringLiteral("CH");
-    boleto.ListadeBoletos()[2]->Frio().Sacado.CEP = QStringLiteral("8002-31");
+    boleto.ListadeBoletos()[2]->Sacado.CEP = QStringLiteral("8002-31");
     const QStringList linhas = LinhasRemessa(boleto);
     for (const QString& linha : linhas)
         EXPECT_EQ(linha.size(), 240) << linha.toStdString();

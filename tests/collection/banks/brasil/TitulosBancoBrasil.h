@@ -30,7 +30,7 @@ inline void PreencherTitulosBB(TVizeBoleto& boleto, const QString& carteira = QS
         boleto,
         [](TVizeTitulo& t, int i) {
             if (i == 0) {
-                t.Frio().Sacado.Email = QStringLiteral("jose@exemplo.com.br");
+                t.Sacado.Email = QStringLiteral("jose@exemplo.com.br");
                 t.CarteiraEnvio = tceBancoEmail;
             } else if (i == 2) {
                 t.EspecieDoc = QStringLiteral("NP");

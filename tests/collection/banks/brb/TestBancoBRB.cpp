@@ -126,8 +126,8 @@ TEST(BancoBRB, RemittanceWithoutAccentsKeepsItsCapitals) {
     TVizeBoleto boleto;
     PrepararBRB(boleto);
     PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) {
-        t.Frio().Sacado.NomeSacado = u"João Gonçalves"_qs;
-        t.Frio().Sacado.Cidade = u"São José"_qs;
+        t.Sacado.NomeSacado = u"João Gonçalves"_qs;
+        t.Sacado.Cidade = u"São José"_qs;
     });
     boleto.RemoveAcentosArqRemessa = true;
     const QByteArray remessa = GerarRemessaBytes(boleto, 1);

@@ -36,7 +36,7 @@ TEST(BancoBS2, VersionTwoFieldsFixedFineAndOtherGuarantors) {
     t.ValorAbatimento = 3;
     t.EspecieDoc = u"ds"_qs;
     TVizeTitulo& t3 = *boleto.ListadeBoletos()[2];
-    t3.Frio().Sacado.SacadoAvalista.Pessoa = pOutras;
+    t3.Sacado.SacadoAvalista.Pessoa = pOutras;
     TVizeDadosNFe* nfe = t3.CriarNFeNaLista();
     nfe->ChaveNFe = QString(44, u'3');
     const QStringList linhas = GerarLinhasRemessaFixas(boleto);

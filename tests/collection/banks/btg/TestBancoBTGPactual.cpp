@@ -55,7 +55,7 @@ TEST(BancoBTGPactual, SegmentSHoldsMessagesThreeToSeven) {
     TVizeBoleto boleto;
     PrepararBTG(boleto);
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];
-    t.Frio().Mensagem = QStringList{u"um"_qs, u"dois"_qs, u"três"_qs};
+    t.Mensagem = QStringList{u"um"_qs, u"dois"_qs, u"três"_qs};
     t.EspecieDoc = u"dmi"_qs;
     t.SetCodigoMora(u"1"_qs);
     const QStringList linhas = GerarLinhasRemessaFixas(boleto);

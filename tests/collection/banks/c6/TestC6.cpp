@@ -30,7 +30,7 @@ TEST(C6Remessa, WholeFile400OtherCarteiraAndRules) {
     PrepararBanco(boleto, cobBancoC6, c400);
     PreencherTitulosCarteira(boleto, u"10"_qs, [](TVizeTitulo& t, int i) {
         if (i == 0) {
-            t.Frio().Sacado.Email = u"jose@exemplo.com.br"_qs;
+            t.Sacado.Email = u"jose@exemplo.com.br"_qs;
             t.TipoPagamento = tpNao_Aceita_Valor_Divergente;
             t.QtdePagamentoParcial = 3;
         }
@@ -40,7 +40,7 @@ TEST(C6Remessa, WholeFile400OtherCarteiraAndRules) {
             t.DataDesconto2 = QDate(2025, 4, 25);
             t.ValorDesconto2 = 10;
         }
-        if (i == 2) t.Frio().Mensagem = QStringList{u"Pedido 3344"_qs};
+        if (i == 2) t.Mensagem = QStringList{u"Pedido 3344"_qs};
     });
     EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/c6/golden/c6400carteira10.rem");
 }

@@ -15,7 +15,7 @@ void PrepararCaixa(TVizeBoleto& boleto, TVizeLayoutRemessa layout) {
     PreencherTitulosPadrao(
         boleto,
         [](TVizeTitulo& t, int i) {
-            if (i == 0) t.Frio().Sacado.Email = u"jose@exemplo.com.br"_qs;
+            if (i == 0) t.Sacado.Email = u"jose@exemplo.com.br"_qs;
             if (i == 2) {
                 t.EspecieDoc = u"NP"_qs;
                 t.DataBaixa = QDate(2025, 6, 14);
@@ -45,9 +45,9 @@ TEST(Caixa, RemittancesMatchThePublishedPositions) {
     PrepararCaixa(boleto, c400);
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/caixa/golden/caixa400.rem");
     // Writing the detail set the instructions on the titles.
-    EXPECT_EQ(boleto.ListadeBoletos()[0]->Frio().Instrucao1, u"02");
-    EXPECT_EQ(boleto.ListadeBoletos()[1]->Frio().Instrucao1, u"01");
-    EXPECT_EQ(boleto.ListadeBoletos()[1]->Frio().Instrucao2, u"00");
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->Instrucao1, u"02");
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->Instrucao1, u"01");
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->Instrucao2, u"00");
 }
 
 TEST(Caixa, PublishedBarCodeAndDigits) {
@@ -127,7 +127,7 @@ TEST(Caixa, OnlyCarteirasRGAndSRAreTaken) {
     boleto.Banco().GerarRegistroHeader400(1, remessa);
     EXPECT_THROW(boleto.Banco().GerarRegistroTransacao400(&t, remessa), qelt::Exception);
     EXPECT_EQ(remessa.size(), 1);
-    EXPECT_TRUE(t.Frio().Instrucao1.isEmpty());
+    EXPECT_TRUE(t.Instrucao1.isEmpty());
     EXPECT_THROW(boleto.Banco().GerarRegistroTransacao240(&t), qelt::Exception);
     EXPECT_EQ(Caixa(boleto).QtRegLote(), 0);
     try {
@@ -235,8 +235,8 @@ TEST(Caixa, Return240) {
     EXPECT_EQ(pago.Liquidacao.FormaPagto, u"Dinheiro");
     EXPECT_EQ(pago.Liquidacao.Banco, 237);
     EXPECT_EQ(pago.Liquidacao.Agencia, u"12345");
-    EXPECT_EQ(pago.Frio().Sacado.Pessoa, pFisica);
-    EXPECT_EQ(pago.Frio().Sacado.NomeSacado.trimmed(), u"JOSE DA SILVA");
+    EXPECT_EQ(pago.Sacado.Pessoa, pFisica);
+    EXPECT_EQ(pago.Sacado.NomeSacado.trimmed(), u"JOSE DA SILVA");
 
     TVizeTitulo& recusado = *boleto.ListadeBoletos()[1];
     EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);

@@ -102,7 +102,7 @@ TEST(CaixaSICOB, Remittances) {
     TVizeBoleto b400;
     PrepararSICOB(b400, c400);
     b400.Cedente().Convenio = u"1234567"_qs;
-    b400.ListadeBoletos()[2]->Frio().Sacado.CEP = u"8002-031"_qs;
+    b400.ListadeBoletos()[2]->Sacado.CEP = u"8002-031"_qs;
     const QStringList l400 = [&] {
         TRelogioFixo relogio;
         return b400.GerarLinhasRemessa(3);
@@ -116,8 +116,8 @@ TEST(CaixaSICOB, Remittances) {
     EXPECT_EQ(l400[3].mid(62, 11), u"90000000030"); // CR issued by the beneficiary
     EXPECT_EQ(l400[3].mid(326, 8), u" 8002031");
     EXPECT_EQ(l400[2].mid(357, 10), u"0000004691");
-    EXPECT_EQ(b400.ListadeBoletos()[0]->Frio().Instrucao1, u"07");
-    EXPECT_TRUE(b400.ListadeBoletos()[1]->Frio().Instrucao1.isEmpty()); // protest after the due date
+    EXPECT_EQ(b400.ListadeBoletos()[0]->Instrucao1, u"07");
+    EXPECT_TRUE(b400.ListadeBoletos()[1]->Instrucao1.isEmpty()); // protest after the due date
     EXPECT_EQ(l400[4].right(6), u"000005");
 }
 

@@ -77,7 +77,7 @@ void PrepararCiti(TVizeBoleto& boleto, TVizeLayoutRemessa layout) {
     PreencherTitulosPadrao(
         boleto,
         [](TVizeTitulo& t, int i) {
-            if (i == 0) t.Frio().Sacado.SacadoAvalista.CNPJCPF = u"123"_qs;
+            if (i == 0) t.Sacado.SacadoAvalista.CNPJCPF = u"123"_qs;
             if (i == 2) t.EspecieDoc = u"ds"_qs;
         },
         [](TVizeTitulo& t, int) { t.SetCarteira(u"611"_qs); });

@@ -23,7 +23,7 @@ TEST(BancoCredisis, BothCNAB400VariantsMatchTheReferences) {
         PrepararCredisis(boleto, u"765432"_qs);
         EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/credisis/golden/credisis400_curto.rem");
         // Without a protest date the writer leaves instruction 07 in the title.
-        EXPECT_EQ(boleto.ListadeBoletos()[0]->Frio().Instrucao1, u"07");
+        EXPECT_EQ(boleto.ListadeBoletos()[0]->Instrucao1, u"07");
     }
     TVizeBoleto boleto;
     PrepararCredisis(boleto, u"7654321"_qs);

@@ -43,8 +43,8 @@ TEST(FibraRemessa, WholeFile400CarteiraDFixedFineAndPersonGuarantor) {
             t.EspecieDoc = u"NP"_qs;
         }
         if (i == 2) {
-            t.Frio().Sacado.SacadoAvalista.Pessoa = pFisica;
-            t.Frio().Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25"_qs;
+            t.Sacado.SacadoAvalista.Pessoa = pFisica;
+            t.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25"_qs;
         }
     });
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/fibra/golden/fibra400carteirad.rem");

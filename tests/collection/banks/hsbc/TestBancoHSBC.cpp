@@ -165,13 +165,13 @@ TEST(BancoHSBC, RemittanceFieldXAndRefusals) {
         return linhas[0].mid(205, 13);
     };
     EXPECT_EQ(campoX(), u"0000000000000");
-    t.Frio().Instrucao1 = u"15"_qs;
+    t.Instrucao1 = u"15"_qs;
     EXPECT_EQ(campoX(), u"2504250250   ");
-    t.Frio().Instrucao1 = u"22"_qs;
+    t.Instrucao1 = u"22"_qs;
     EXPECT_EQ(campoX(), u"0000000500010");
-    t.Frio().Instrucao1 = u"24"_qs;
+    t.Instrucao1 = u"24"_qs;
     EXPECT_EQ(campoX(), u"0000000500000");
-    t.Frio().Instrucao1 = u"74"_qs;
+    t.Instrucao1 = u"74"_qs;
     EXPECT_EQ(campoX(), u"      0250010");
     t.OcorrenciaOriginal.Tipo = toRemessaConcederAbatimento;
     t.ValorAbatimento = 12.34;

@@ -41,8 +41,8 @@ TEST(IndustrialBrasilRemessa, WholeFile400Carteira121FixedFineAndProtestDate) {
             t.SetDataProtesto(QDate(2025, 4, 27));
         }
         if (i == 2) {
-            t.Frio().Sacado.SacadoAvalista.Pessoa = pFisica;
-            t.Frio().Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25"_qs;
+            t.Sacado.SacadoAvalista.Pessoa = pFisica;
+            t.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25"_qs;
         }
     });
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/industrial/golden/industrial400carteira121.rem");

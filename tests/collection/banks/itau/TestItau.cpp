@@ -24,7 +24,7 @@ void PrepararItau(TVizeBoleto& boleto, TVizeLayoutRemessa layout, const QString&
         [](TVizeTitulo& t, int i) {
             t.LocalPagamento = u"Pagável em qualquer banco até o vencimento"_qs;
             if (i == 0) {
-                t.Frio().Sacado.Email = u"jose@exemplo.com.br"_qs;
+                t.Sacado.Email = u"jose@exemplo.com.br"_qs;
                 t.ValorDesconto2 = 10.00;
                 t.DataDesconto2 = QDate(2025, 4, 10);
             } else if (i == 1) {
@@ -94,12 +94,12 @@ TEST(Itau, ProtestInstructionAndDays) {
     EXPECT_EQ(itau.MontarInstrucoesProtesto400(&t), QString()); // on the due date: none
     t.SetDiasDeProtesto(10);
     t.CodigoNegativacao = cnProtestarCorrido;
-    t.Frio().Instrucao1 = u"05"_qs;
+    t.Instrucao1 = u"05"_qs;
     EXPECT_EQ(itau.MontarInstrucoesProtesto400(&t), u"81");
-    EXPECT_EQ(t.Frio().Instrucao1, u"05"); // a given first instruction stays
-    t.Frio().Instrucao1.clear();
+    EXPECT_EQ(t.Instrucao1, u"05"); // a given first instruction stays
+    t.Instrucao1.clear();
     itau.MontarInstrucoesProtesto400(&t);
-    EXPECT_EQ(t.Frio().Instrucao1, u"81");
+    EXPECT_EQ(t.Instrucao1, u"81");
     itau.DefinirDataProtestoNegativacao(&t);
     EXPECT_EQ(itau.DiasProtestoNegativacao(), u"10");
 
@@ -149,7 +149,7 @@ TEST(Itau, DirectCollectionCarteirasWriteRecords61And62) {
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/itau/golden/itau400_direta.rem");
     TVizeTitulo& t = *boleto.ListadeBoletos()[2];
     for (int i = 0; i < 4; ++i)
-        t.Frio().Mensagem << u"linha %1"_qs.arg(i + 3);
+        t.Mensagem << u"linha %1"_qs.arg(i + 3);
     const QString registro = LayoutItau(boleto).MontaInstrucoesCNAB400(&t, 4);
     EXPECT_EQ(registro.mid(278, 69).trimmed(), u"linha 5"); // the sixth line is dropped
     EXPECT_EQ(registro.right(6), u"000005");
@@ -159,12 +159,12 @@ TEST(Itau, Messages93And94FillTheSacadorField) {
     TVizeBoleto boleto;
     PrepararItau(boleto, c400);
     TVizeTitulo& t = *boleto.ListadeBoletos()[2];
-    t.Frio().Sacado.SacadoAvalista.CNPJCPF.clear();
-    t.Frio().Mensagem = QStringList{u"Referente ao pedido 3344 "_qs, u"Desde 01/01/2025"_qs};
-    t.Frio().Instrucao1 = u"94"_qs;
+    t.Sacado.SacadoAvalista.CNPJCPF.clear();
+    t.Mensagem = QStringList{u"Referente ao pedido 3344 "_qs, u"Desde 01/01/2025"_qs};
+    t.Instrucao1 = u"94"_qs;
     QStringList linhas = LinhasRemessa(boleto);
     EXPECT_EQ(linhas[7].mid(351, 40), u"REFERENTE AO PEDIDO 3344 DESDE          ");
-    t.Frio().Instrucao1 = u"93"_qs;
+    t.Instrucao1 = u"93"_qs;
     t.ValorMoraJuros = 1;
     t.DataMoraJuros = QDate(2025, 5, 16);
     linhas = LinhasRemessa(boleto);

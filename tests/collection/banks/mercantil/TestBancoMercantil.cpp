@@ -66,7 +66,7 @@ TEST(BancoMercantil, Remittance400) {
     PreencherTitulosPadrao(
         boleto,
         [](TVizeTitulo& t, int i) {
-            if (i == 1) t.Frio().Instrucao1 = u"6"_qs;
+            if (i == 1) t.Instrucao1 = u"6"_qs;
         },
         [](TVizeTitulo& t, int) { t.SetCarteira(u"9"_qs); });
     const QStringList linhas = LinhasRemessa(boleto, 12);

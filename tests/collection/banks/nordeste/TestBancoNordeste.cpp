@@ -125,7 +125,7 @@ TEST(BancoNordeste, RemittanceFineProtestAndInstructions) {
     t.SetDiasDeProtesto(5);
     EXPECT_EQ(detalhe().mid(391, 2), u"05");
     EXPECT_EQ(detalhe().mid(156, 4), u"0000");
-    t.Frio().Instrucao2 = u"7"_qs;
+    t.Instrucao2 = u"7"_qs;
     EXPECT_EQ(detalhe().mid(156, 4), u"0007");
     boleto.Cedente().CaracTitulo = tcVinculada;
     boleto.Cedente().ResponEmissao = tbBancoEmite;

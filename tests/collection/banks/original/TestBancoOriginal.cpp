@@ -16,7 +16,7 @@ void PrepararOriginal(TVizeBoleto& boleto) {
     PreencherTitulosPadrao(
         boleto,
         [](TVizeTitulo& t, int i) {
-            if (i == 2) t.Frio().Informativo << u"Pagável até 30 dias"_qs;
+            if (i == 2) t.Informativo << u"Pagável até 30 dias"_qs;
         },
         [](TVizeTitulo& t, int) { t.SetCarteira(u"112"_qs); });
 }

@@ -44,10 +44,10 @@ TEST(PefisaRemessa, WholeFile400PaymentRulesAndDiscounts) {
             t.ValorDesconto3 = 5;
         }
         if (i == 2) {
-            t.Frio().Sacado.Email = u"maria@exemplo.com.br"_qs;
+            t.Sacado.Email = u"maria@exemplo.com.br"_qs;
             t.TipoPagamento = tpNao_Aceita_Valor_Divergente;
             t.QtdePagamentoParcial = 3;
-            t.Frio().Mensagem = QStringList{u"Pedido 3344"_qs};
+            t.Mensagem = QStringList{u"Pedido 3344"_qs};
         }
     });
     EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/pefisa/golden/pefisa400regras.rem");

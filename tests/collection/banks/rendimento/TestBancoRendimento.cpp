@@ -30,7 +30,7 @@ TEST(BancoRendimento, FixedFineAndPayerKinds) {
     t.SetValorDocumento(100);
     t.PercentualMulta = 2;
     t.MultaValorFixo = true;
-    t.Frio().Sacado.Pessoa = pOutras;
+    t.Sacado.Pessoa = pOutras;
     const QStringList linhas = GerarLinhasRemessaFixas(boleto);
     EXPECT_EQ(linhas[1].mid(89, 14), u"20000000020000");
     EXPECT_EQ(linhas[1].mid(1, 2), u"04");

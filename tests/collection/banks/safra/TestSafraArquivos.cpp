@@ -20,8 +20,8 @@ TEST(BancoSafra, RemittancesMatchThePublishedPositions) {
         TitulosSafra240(boleto);
         EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/safra/golden/safra240.rem");
         // The protest rule leaves its code on the titles.
-        EXPECT_EQ(boleto.ListadeBoletos()[0]->Frio().Instrucao1, u"3");
-        EXPECT_EQ(boleto.ListadeBoletos()[1]->Frio().Instrucao1, u"1");
+        EXPECT_EQ(boleto.ListadeBoletos()[0]->Instrucao1, u"3");
+        EXPECT_EQ(boleto.ListadeBoletos()[1]->Instrucao1, u"1");
     }
     {
         TVizeBoleto boleto;

@@ -23,7 +23,7 @@ TEST(BancoSafra, Cnab400SpeciesFineAndTrailerTotal) {
         t.SetValorDocumento(i == 0 ? 10.00 : i == 1 ? 20.50 : 0.01);
         t.PercentualMulta = 2.5;
         t.DataMulta = QDate(2024, 5, 10);
-        t.Frio().Instrucao1 = u"16"_qs;
+        t.Instrucao1 = u"16"_qs;
         t.ValorAbatimento = 3.21;
         t.EspecieDoc = i == 0 ? u"DM"_qs : i == 1 ? u"XX"_qs : u"97"_qs;
         if (i == 1) t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
@@ -80,7 +80,7 @@ TEST(BancoSafra, Cnab240CharacteristicsVersionsAndMessages) {
     PrepararSafra(boleto, c240);
     boleto.Cedente().CaracTitulo = tcVinculada;
     PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) {
-        if (i == 0) t.Frio().Mensagem << u"Pagável em qualquer banco"_qs;
+        if (i == 0) t.Mensagem << u"Pagável em qualquer banco"_qs;
         if (i == 1) t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
         if (i == 2) t.EspecieDoc = u"97"_qs;
     });
@@ -118,7 +118,7 @@ TEST(BancoSafra, Cnab240RefusesAnUnknownSpeciesBeforeAnythingChanges) {
     PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) {
         if (i == 1) {
             t.EspecieDoc = u"XX"_qs;
-            t.Frio().Instrucao1 = u"7"_qs;
+            t.Instrucao1 = u"7"_qs;
         }
     });
     TVizeBancoClass& layout = *boleto.Banco().BancoClass();
@@ -130,7 +130,7 @@ TEST(BancoSafra, Cnab240RefusesAnUnknownSpeciesBeforeAnythingChanges) {
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"Espécie de documento informada incorretamente!");
     }
-    EXPECT_EQ(boleto.ListadeBoletos()[1]->Frio().Instrucao1, u"7");
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->Instrucao1, u"7");
     remessa << layout.GerarRegistroTransacao240(boleto.ListadeBoletos()[2]);
     const QString trailer = layout.GerarRegistroTrailler240(remessa);
     EXPECT_EQ(Campo(trailer, 18, 29), u"000008000002");
@@ -149,8 +149,8 @@ TEST(BancoSafra, Cnab240ProtestRule) {
     TVizeBancoClass& layout = *boleto.Banco().BancoClass();
     layout.GerarRegistroHeader240(1);
     EXPECT_EQ(Campo(layout.GerarRegistroTransacao240(&t), 221, 223), u"205");
-    EXPECT_EQ(t.Frio().Instrucao1, u"2");
-    t.Frio().Instrucao1 = u"9"_qs; // a code of the bank stays
+    EXPECT_EQ(t.Instrucao1, u"2");
+    t.Instrucao1 = u"9"_qs; // a code of the bank stays
     EXPECT_EQ(Campo(layout.GerarRegistroTransacao240(&t), 221, 223), u"905");
 }
 
@@ -160,7 +160,7 @@ TEST(BancoSafraBradesco, Cnab400Rules) {
     PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) {
         t.SetCarteira(u"09"_qs);
         t.EspecieDoc = i == 0 ? u"dm"_qs : u"DP"_qs;
-        t.Frio().Instrucao2 = i == 1 ? u"06"_qs : QString();
+        t.Instrucao2 = i == 1 ? u"06"_qs : QString();
         if (i == 2) {
             t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
             t.PercentualMulta = 2;

@@ -26,8 +26,8 @@ inline void TitulosSafra400(TVizeBoleto& boleto) {
     PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) {
         t.SetCarteira(QStringLiteral("1"));
         if (i == 1) {
-            t.Frio().Instrucao1 = QStringLiteral("16");
-            t.Frio().Instrucao3 = QStringLiteral("5");
+            t.Instrucao1 = QStringLiteral("16");
+            t.Instrucao3 = QStringLiteral("5");
         } else if (i == 2) {
             t.EspecieDoc = QStringLiteral("NP");
             t.ValorAbatimento = 5;
@@ -44,7 +44,7 @@ inline void TitulosSafra240(TVizeBoleto& boleto) {
             t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
             t.EspecieDoc = QStringLiteral("NP");
             t.ValorAbatimento = 5;
-            t.Frio().Instrucao2 = QStringLiteral("1");
+            t.Instrucao2 = QStringLiteral("1");
             t.DataBaixa = t.Vencimento().addDays(30);
         }
     });
@@ -56,7 +56,7 @@ inline void TitulosSafraBradesco(TVizeBoleto& boleto) {
         t.SetCarteira(QStringLiteral("09"));
         if (i == 1) {
             t.CaracTitulo = tcVinculada;
-            t.Frio().Instrucao2 = QStringLiteral("10");
+            t.Instrucao2 = QStringLiteral("10");
         } else if (i == 2) {
             t.EspecieDoc = QStringLiteral("DP");
         }

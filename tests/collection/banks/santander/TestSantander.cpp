@@ -117,10 +117,10 @@ TEST(Santander, SpeciesAndWriteOffCodesRefuseUnknownValues) {
     t.SetDataProtesto(QDate(2025, 4, 20));
     t.SetDiasDeProtesto(5);
     t.SetTipoDiasProtesto(diUteis);
-    t.Frio().Instrucao1.clear();
-    t.Frio().Instrucao2.clear();
+    t.Instrucao1.clear();
+    t.Instrucao2.clear();
     EXPECT_EQ(s.MontarInstrucoesProtesto400(&t), u"2052");
-    t.Frio().Instrucao2 = u"7"_qs;
+    t.Instrucao2 = u"7"_qs;
     try {
         s.MontarInstrucoesProtesto400(&t);
         ADD_FAILURE() << "write-off code 7 accepted";
@@ -130,11 +130,11 @@ TEST(Santander, SpeciesAndWriteOffCodesRefuseUnknownValues) {
 
     boleto.LayoutRemessa = c400;
     t.SetDataProtesto(QDate(2025, 4, 25));
-    t.Frio().Instrucao1 = u" 02 "_qs;
-    t.Frio().Instrucao2.clear();
+    t.Instrucao1 = u" 02 "_qs;
+    t.Instrucao2.clear();
     EXPECT_EQ(s.MontarInstrucoesProtesto400(&t), u"10");
-    EXPECT_EQ(t.Frio().Instrucao1, u"02");
-    EXPECT_EQ(t.Frio().Instrucao2, u"06");
+    EXPECT_EQ(t.Instrucao1, u"02");
+    EXPECT_EQ(t.Instrucao2, u"06");
 }
 
 TEST(Santander, Mixed240FileNumbersItsRecordsOneToN) {
@@ -180,7 +180,7 @@ TEST(Santander, Remittance400WritesMessagesPixAndTotals) {
     t.SetVencimento(QDate(2025, 4, 15));
     t.SetValorDocumento(199.90);
     t.SetDataProtesto(QDate(2025, 4, 25));
-    t.Frio().Instrucao1 = u"02"_qs;
+    t.Instrucao1 = u"02"_qs;
     const QStringList linhas = LinhasRemessa(boleto);
     ASSERT_EQ(linhas.size(), 5);
     for (const QString& l : linhas)
@@ -312,8 +312,8 @@ TEST(Santander, Cnab240ReturnReadsSegmentsTUAndY) {
     EXPECT_EQ(t.Vencimento(), QDate(2025, 4, 15));
     EXPECT_DOUBLE_EQ(t.ValorDocumento(), 150.00);
     EXPECT_DOUBLE_EQ(t.ValorDespesaCobranca, 2.50);
-    EXPECT_EQ(t.Frio().Sacado.CNPJCPF, u"52998224725");
-    EXPECT_EQ(t.Frio().Sacado.NomeSacado, u"JOSE");
+    EXPECT_EQ(t.Sacado.CNPJCPF, u"52998224725");
+    EXPECT_EQ(t.Sacado.NomeSacado, u"JOSE");
     EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
     EXPECT_EQ(t.MotivoRejeicaoComando, QStringList{u"08"_qs});
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, QStringList{u"Nosso numero invalido"_qs});

@@ -116,7 +116,7 @@ TEST(Sicoob, Remittance240FieldsAndCounters) {
     PrepararSicoob(boleto, c240);
     TVizeTitulo& t = *boleto.ListadeBoletos()[1];
     t.ValorMoraJuros = 1.5;
-    t.Frio().Mensagem << QString(90, u'x');
+    t.Mensagem << QString(90, u'x');
     const QStringList linhas = [&] {
         TRelogioFixo relogio;
         return boleto.GerarLinhasRemessa(1);
@@ -143,7 +143,7 @@ TEST(Sicoob, Remittance240FieldsAndCounters) {
     EXPECT_EQ(linhas[15].mid(23, 6), u"000016");
     EXPECT_EQ(dynamic_cast<TVizeBancoSicoob*>(boleto.Banco().BancoClass())->ValorTotalDocs(), 0.0);
     // Payers become persons or companies by their documents.
-    EXPECT_EQ(boleto.ListadeBoletos()[1]->Frio().Sacado.Pessoa, pJuridica);
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->Sacado.Pessoa, pJuridica);
 
     // A beneficiary kind and an issuer without codes keep the records at their widths.
     boleto.Cedente().SetTipoInscricao(TVizePessoaCedente(pOutras));

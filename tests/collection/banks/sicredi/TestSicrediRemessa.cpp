@@ -37,14 +37,14 @@ TEST(SicrediRemessa, Cnab400OtherCollectionWithPixAndOptionalRecords) {
             t.SetParcela(3);
             t.SetTotalParcelas(12);
             for (int n = 1; n <= 7; ++n)
-                t.Frio().Informativo << u"Linha %1"_qs.arg(n);
+                t.Informativo << u"Linha %1"_qs.arg(n);
             auto qr = std::make_unique<TVizeBoletoPIXQRCode>();
             qr->txId = u"TX0001"_qs;
             qr->emv = u"00020101"_qs;
             t.SetQrCode(std::move(qr));
         }
         if (i == 2) {
-            TVizeSacadoAvalista& av = t.Frio().Sacado.SacadoAvalista;
+            TVizeSacadoAvalista& av = t.Sacado.SacadoAvalista;
             av.Logradouro = u"Rua das Palmeiras"_qs;
             av.Numero = u"77"_qs;
             av.Bairro = u"Batel"_qs;
@@ -191,9 +191,9 @@ TEST(SicrediRetorno, OutsideCnab240File) {
     EXPECT_DOUBLE_EQ(t[0]->ValorRecebido, 0);
     EXPECT_DOUBLE_EQ(t[0]->ValorDespesaCobranca, 0);
     EXPECT_EQ(t[0]->SeuNumero, u"8457");
-    EXPECT_EQ(t[0]->Frio().Sacado.Pessoa, pFisica);
-    EXPECT_EQ(t[0]->Frio().Sacado.CNPJCPF, u"44952927838");
-    EXPECT_EQ(t[0]->Frio().Sacado.NomeSacado, u"SURFISTAO MEDINA");
+    EXPECT_EQ(t[0]->Sacado.Pessoa, pFisica);
+    EXPECT_EQ(t[0]->Sacado.CNPJCPF, u"44952927838");
+    EXPECT_EQ(t[0]->Sacado.NomeSacado, u"SURFISTAO MEDINA");
     EXPECT_EQ(t[0]->MotivoRejeicaoComando, QStringList{u"A4"_qs});
     EXPECT_EQ(t[0]->DescricaoMotivoRejeicaoComando, QStringList{u"A4 - Sacado DDA"_qs});
     EXPECT_EQ(t[1]->OcorrenciaOriginal.Tipo, toRetornoDebitoTarifas);

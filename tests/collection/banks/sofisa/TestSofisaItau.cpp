@@ -19,7 +19,7 @@ TEST(SofisaItau, RemittanceMatchesThePublishedPositions) {
     PrepararSofisaItau(boleto);
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/sofisa/golden/sofisa_itau400.rem");
     // The protest completed the title's instructions and the title keeps them.
-    EXPECT_EQ(boleto.ListadeBoletos()[1]->Frio().Instrucao1, u"06");
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->Instrucao1, u"06");
 }
 
 TEST(SofisaItau, BoletoIsItausUnderBank341) {

@@ -52,7 +52,7 @@ TEST(SofisaSantander, DetailCarteiraAgencyProtestAndFine) {
     t.SetValorDocumento(10);
     t.SetDataProtesto(QDate(2025, 4, 25));
     t.PercentualMulta = 2;
-    t.Frio().Instrucao2 = u"03"_qs;
+    t.Instrucao2 = u"03"_qs;
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"000000005678 2");
     EXPECT_EQ(t.Carteira(), u"0102");
     const QStringList linhas = LinhasRemessa(boleto);
@@ -65,7 +65,7 @@ TEST(SofisaSantander, DetailCarteiraAgencyProtestAndFine) {
     EXPECT_EQ(d.mid(139, 8), u"03303217");
     EXPECT_EQ(d.mid(156, 4), u"0600");
     EXPECT_EQ(d.mid(391, 3), u"100");
-    EXPECT_EQ(t.Frio().Instrucao2, u"00");
+    EXPECT_EQ(t.Instrucao2, u"00");
     EXPECT_EQ(linhas[0].mid(76, 3), u"637");
     EXPECT_EQ(linhas[2], u"9"_qs + QString(393, u' ') + u"000003"_qs);
 }
@@ -103,7 +103,7 @@ TEST(SofisaSantander, ReturnOf637ReadsTitlesAndMotivesUpToTheFirst00) {
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.NossoNumero(), u"000000005678");
-    EXPECT_EQ(t.Frio().NossoNumeroCorrespondente, u"000000012345");
+    EXPECT_EQ(t.NossoNumeroCorrespondente, u"000000012345");
     EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRemessaRejeitada);
     EXPECT_EQ(t.EspecieDoc, u"DS");
     EXPECT_DOUBLE_EQ(t.ValorDocumento(), 150.00);

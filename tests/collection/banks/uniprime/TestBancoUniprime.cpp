@@ -71,7 +71,7 @@ TEST(BancoUniprime, Remittance400WithMessageRecord) {
     PrepararUniprime(boleto);
     TVizeTitulo& t = TituloUniprime(boleto, u"2"_qs);
     t.SetDataProtesto(QDate(2025, 4, 25));
-    t.Frio().Mensagem << u"primeira"_qs << u"segunda"_qs << u"terceira"_qs;
+    t.Mensagem << u"primeira"_qs << u"segunda"_qs << u"terceira"_qs;
     TVizeTitulo& u = TituloUniprime(boleto, u"3"_qs);
     u.OcorrenciaOriginal.Tipo = toRemessaOutrasOcorrencias;
     u.EspecieDoc = u"Outros"_qs;

@@ -49,9 +49,14 @@ protected:
 TEST_F(CorrigePrecoLote, ChosenGroupOnlyWithALogRowPerRepricedProduct) {
     QList<int> passos;
     const int alterados = TServicoCorrigePreco(sessao).Executa(
-        1, 20, [&](int feitos, int total) { passos << feitos * 10 + total; });
+        1, 20,
+        [&](int feitos, int total) {
+            passos << feitos * 10 + total;
+            return true;
+        },
+        1);
     EXPECT_EQ(alterados, 1);
-    EXPECT_EQ(passos, QList<int>({12, 22})); // products 1 and 5 of group 1
+    EXPECT_EQ(passos, QList<int>({12, 22})); // products 1 and 5 of group 1, a block each
     EXPECT_DOUBLE_EQ(Coluna(1, "PR_VENDA"), 13.20);
     EXPECT_NEAR(Coluna(1, "MARGEM"), 20, 1e-4);
     EXPECT_DOUBLE_EQ(Coluna(5, "PR_VENDA"), 50);
@@ -66,16 +71,40 @@ TEST_F(CorrigePrecoLote, ChosenGroupOnlyWithALogRowPerRepricedProduct) {
         QString::fromUtf8("1PAJUSTE DE PREÇO EM LOTE"));
 }
 
-TEST_F(CorrigePrecoLote, DatabaseErrorStopsTheRunLeavingDoneProductsWhole) {
+TEST_F(CorrigePrecoLote, DatabaseErrorStopsTheRunLeavingDoneBlocksWhole) {
     Exec("CREATE EXCEPTION E_PRECO_TESTE 'recusado'");
     Exec("CREATE TRIGGER T_PRECO_TESTE FOR PRODUTO BEFORE UPDATE AS BEGIN "
-         "IF (NEW.CODIGO = 2 AND NEW.MARGEM <> OLD.MARGEM) THEN EXCEPTION E_PRECO_TESTE; END");
-    EXPECT_THROW(TServicoCorrigePreco(sessao).Executa(0, 20), Exception);
+         "IF (NEW.CODIGO = 5 AND NEW.MARGEM <> OLD.MARGEM) THEN EXCEPTION E_PRECO_TESTE; END");
+    // products 1 and 2 make the first block, 5 the second
+    EXPECT_THROW(TServicoCorrigePreco(sessao).Executa(0, 20, {}, 2), Exception);
     EXPECT_DOUBLE_EQ(Coluna(1, "PR_VENDA"), 13.20);
-    // product 2's price update fell with its margin: one transaction
+    EXPECT_DOUBLE_EQ(Coluna(2, "PR_VENDA"), 13.20);
+    EXPECT_EQ(Sql("SELECT LIST(FKPRODUTO) FROM (SELECT FKPRODUTO FROM ACERTA_ESTOQUE ORDER BY 1)").toString(),
+              "1,2");
+    EXPECT_DOUBLE_EQ(Coluna(5, "MARGEM"), 30);
+
+    // one block: the failure undoes the products before it in the block
+    Exec("UPDATE PRODUTO SET PR_VENDA = 12, MARGEM = 30");
+    Exec("DELETE FROM ACERTA_ESTOQUE");
+    EXPECT_THROW(TServicoCorrigePreco(sessao).Executa(0, 20), Exception);
+    EXPECT_DOUBLE_EQ(Coluna(1, "PR_VENDA"), 12);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ACERTA_ESTOQUE").toInt(), 0);
+}
+
+TEST_F(CorrigePrecoLote, CancelKeepsTheBlocksDone) {
+    QList<int> passos;
+    const int alterados = TServicoCorrigePreco(sessao).Executa(
+        0, 20,
+        [&](int feitos, int) {
+            passos << feitos;
+            return false;
+        },
+        1);
+    EXPECT_EQ(alterados, 1);
+    EXPECT_EQ(passos, QList<int>({1}));
+    EXPECT_DOUBLE_EQ(Coluna(1, "PR_VENDA"), 13.20);
     EXPECT_DOUBLE_EQ(Coluna(2, "PR_VENDA"), 12);
     EXPECT_EQ(Sql("SELECT LIST(FKPRODUTO) FROM ACERTA_ESTOQUE").toString(), "1");
-    EXPECT_DOUBLE_EQ(Coluna(5, "MARGEM"), 30); // never reached
 }
 
 TEST_F(CorrigePrecoLote, KeyTakenMeanwhileIsDrawnAgain) {

@@ -5,9 +5,9 @@ namespace qelt::monitor {
 
 // The program's folders, derived once from the program folder; the getters make a
 // missing folder on demand, so a log folder deleted while running comes back.
-class TDiretory {
+class TPastasMonitor {
 public:
-    static TDiretory& GetInstance();
+    static TPastasMonitor& GetInstance();
 
     QString getLOCALAPLICACAO() const;
     QString getLOCALLOG() const;
@@ -16,7 +16,7 @@ public:
     QString getLOCALDASHBORD() const { return LOCALDASHBORD; }
 
 private:
-    TDiretory();
+    TPastasMonitor();
     static QString ensure(const QString& folder); // throws qelt::Exception
 
     QString LOCALAPLICACAO; // with a trailing separator

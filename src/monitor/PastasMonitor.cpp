@@ -1,4 +1,4 @@
-#include "monitor/Diretory.h"
+#include "monitor/PastasMonitor.h"
 
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
@@ -7,12 +7,12 @@
 
 namespace qelt::monitor {
 
-TDiretory& TDiretory::GetInstance() {
-    static TDiretory instance;
+TPastasMonitor& TPastasMonitor::GetInstance() {
+    static TPastasMonitor instance;
     return instance;
 }
 
-TDiretory::TDiretory() {
+TPastasMonitor::TPastasMonitor() {
     LOCALAPLICACAO = QDir(os::ProgramFolder()).absolutePath() + '/';
     LOCALLOG = LOCALAPLICACAO + "LOG";
     LOCALDASHBORD = LOCALAPLICACAO + "Dashbord/pages";
@@ -20,7 +20,7 @@ TDiretory::TDiretory() {
     LOCALRELATORIOVIZE = LOCALAPLICACAO + "RELATORIOVIZE";
 }
 
-QString TDiretory::ensure(const QString& folder) {
+QString TPastasMonitor::ensure(const QString& folder) {
     QDir dir(folder);
     // One level only: the program folder itself always exists.
     if (!dir.exists() && !QDir().mkdir(folder))
@@ -29,16 +29,16 @@ QString TDiretory::ensure(const QString& folder) {
     return folder;
 }
 
-QString TDiretory::getLOCALAPLICACAO() const {
+QString TPastasMonitor::getLOCALAPLICACAO() const {
     return ensure(LOCALAPLICACAO);
 }
-QString TDiretory::getLOCALLOG() const {
+QString TPastasMonitor::getLOCALLOG() const {
     return ensure(LOCALLOG);
 }
-QString TDiretory::getLOCALRELATORIO() const {
+QString TPastasMonitor::getLOCALRELATORIO() const {
     return ensure(LOCALRELATORIO);
 }
-QString TDiretory::getLOCALRELATORIOVIZE() const {
+QString TPastasMonitor::getLOCALRELATORIOVIZE() const {
     return ensure(LOCALRELATORIOVIZE);
 }
 
