@@ -109,7 +109,21 @@ const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
-    return tabela ? tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt()) : QString();
+    if (!tabela) return QString();
+    // A kind the bank has no code for is no confirmed entry (the table's default code).
+    if (!tabela->ListaTipo(TipoOcorrencia)) return QStringLiteral("Ocorrência não identificada");
+    return tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+}
+bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) const {
+    const TTabelaOcorrencias* tabela = TabelaOcorrencias();
+    return !tabela || tabela->ConheceCodigo(CodOcorrencia);
+}
+void TVizeBancoClass::DefinirOcorrenciaRetorno(TVizeTitulo& titulo, int CodOcorrencia, TVizeTipoOcorrencia tipo) {
+    titulo.OcorrenciaOriginal.Tipo = tipo;
+    if (CodOcorrenciaConhecido(CodOcorrencia))
+        titulo.OcorrenciaOriginal.CodigoDesconhecido.clear();
+    else
+        titulo.OcorrenciaOriginal.CodigoDesconhecido = CampoZ(CodOcorrencia, 2);
 }
 TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();

@@ -600,8 +600,10 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         TextoEmReuso(t.SeuNumero, reuso.seuNumero, TrechoRetorno(linha, leitura.seuNumero));
         TextoEmReuso(t.NumeroDocumento, reuso.numeroDocumento, TrechoRetorno(linha, leitura.numeroDocumento));
         // Some banks' occurrence codes have letters ("AB"): they are the layout's to read.
-        t.OcorrenciaOriginal.Tipo =
-            tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
+        {
+            const int codigo = int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0));
+            DefinirOcorrenciaRetorno(t, codigo, tipos.Tipo(*this, codigo));
+        }
         t.DataOcorrencia = campos.Data(leitura.dataOcorrencia, "data da ocorrência");
         if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
             t.SetVencimento(vencimento);
@@ -722,8 +724,8 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             t.SetValorDocumentoCentavos(valorDocumento.posicao.Lida() ? campos.Centavos(valorDocumento) : 0);
             t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo), reuso.nossoNumero);
             campos.Valor(valorDespesaCobranca, t.ValorDespesaCobranca);
-            t.OcorrenciaOriginal.Tipo =
-                tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
+            const int codigo = int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0));
+            DefinirOcorrenciaRetorno(t, codigo, tipos.Tipo(*this, codigo));
             DefineRejeicaoComplementoRetorno(linha, titulo);
         } else if (!titulo) {
             continue; // no title yet

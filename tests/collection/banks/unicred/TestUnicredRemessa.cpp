@@ -162,7 +162,7 @@ TEST(UnicredRetorno, RsUnknownOccurrenceKeepsItsCode) {
     ASSERT_GE(boleto.ListadeBoletos().Count(), 2);
     const TVizeOcorrencia& desconhecida = boleto.ListadeBoletos()[0]->OcorrenciaOriginal;
     EXPECT_EQ(desconhecida.Tipo, toRetornoOutrasOcorrencias);
-    EXPECT_EQ(desconhecida.Descricao(), u"77-Ocorrência desconhecida");
+    EXPECT_EQ(desconhecida.Descricao(), u"Ocorrência 77 não identificada");
     EXPECT_EQ(desconhecida.CodigoBanco(), u"77");
     const TVizeOcorrencia& conhecida = boleto.ListadeBoletos()[1]->OcorrenciaOriginal;
     EXPECT_NE(conhecida.Tipo, toRetornoOutrasOcorrencias);
