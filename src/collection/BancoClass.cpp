@@ -109,14 +109,18 @@ const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
-    if (!tabela) return QString();
-    // A kind the bank has no code for is no confirmed entry (the table's default code).
-    if (!tabela->ListaTipo(TipoOcorrencia)) return QStringLiteral("Ocorrência não identificada");
-    return tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    return tabela ? tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt()) : QString();
 }
-bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) const {
-    const TTabelaOcorrencias* tabela = TabelaOcorrencias();
-    return !tabela || tabela->ConheceCodigo(CodOcorrencia);
+// A table tells its own codes; elsewhere a code is known when its kind's code is that code.
+bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {
+    if (const TTabelaOcorrencias* tabela = TabelaOcorrencias()) return tabela->ConheceCodigo(CodOcorrencia);
+    try {
+        bool numero = false;
+        const int volta = TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt(&numero);
+        return !numero || volta == CodOcorrencia;
+    } catch (const qelt::Exception&) {
+        return true; // a kind the layout writes no code for: its reader's own word stands
+    }
 }
 void TVizeBancoClass::DefinirOcorrenciaRetorno(TVizeTitulo& titulo, int CodOcorrencia, TVizeTipoOcorrencia tipo) {
     titulo.OcorrenciaOriginal.Tipo = tipo;

@@ -131,7 +131,7 @@ public:
     virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
     // Whether a return's occurrence code is one the layout knows; an unknown one is kept on the
     // title, so it is described as unknown with its code rather than as the default kind.
-    virtual bool CodOcorrenciaConhecido(int CodOcorrencia) const;
+    virtual bool CodOcorrenciaConhecido(int CodOcorrencia);
     void DefinirOcorrenciaRetorno(TVizeTitulo& titulo, int CodOcorrencia, TVizeTipoOcorrencia tipo);
     virtual QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia);
     virtual QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo);

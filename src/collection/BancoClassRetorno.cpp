@@ -741,7 +741,12 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             campos.Valor(valorRecebido, t.ValorRecebido);
             campos.Valor(valorOutrasDespesas, t.ValorOutrasDespesas);
             campos.Valor(valorOutrosCreditos, t.ValorOutrosCreditos);
-            if (const QDate d = campos.Data(DataOcorrenciaRetorno240(linha), 1, 8, "data da ocorrência");
+            // A bad date is reported at its place in the line, not in the piece taken from it.
+            const QStringView trecho = DataOcorrenciaRetorno240(linha);
+            const qsizetype desloc = trecho.data() - linha.constData();
+            const bool naLinha = desloc >= 0 && desloc + trecho.size() <= linha.size();
+            if (const QDate d = naLinha ? campos.Data(linha, int(desloc) + 1, int(trecho.size()), "data da ocorrência")
+                                        : campos.Data(trecho, 1, 8, "data da ocorrência");
                 d.isValid())
                 t.DataOcorrencia = d;
             if (const QDate credito = campos.Data(leitura.dataCredito, "data do crédito"); credito.isValid())

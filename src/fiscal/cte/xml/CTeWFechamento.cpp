@@ -84,7 +84,9 @@ void TCTeW::EscreverInfPAA() {
     const TinfPAA& p = CTe.infPAA;
     if (TrimControle(p.CNPJPAA).isEmpty()) return;
     Grupo(S("infPAA"), S("#178"));
-    CNPJ(S("#179"), p.CNPJPAA);
+    const QString cnpj = SomenteDigitos(TrimControle(p.CNPJPAA));
+    Campos({{"#179", "CNPJPAA", tcEsp, 14, 14, 1, cnpj, "CNPJ do Provedor de Assinatura e Autorização", true,
+             !ValidarCNPJ(cnpj)}});
     Grupo(S("PAASignature"), S("#180"));
     Campos({{"#181", "SignatureValue", tcStr, 1, 1000, 1, p.PAASignature.SignatureValue,
              "Assinatura digital padrão RSA"}});

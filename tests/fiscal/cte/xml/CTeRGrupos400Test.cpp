@@ -5,6 +5,7 @@
 
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/cte/xml/CTeR.h"
 #include "fiscal/cte/xml/CTeW.h"
 
@@ -16,7 +17,7 @@ using namespace qelt::fiscal;
 using namespace qelt::fiscal::cte;
 using namespace qelt::fiscal::cte::teste;
 
-namespace {
+namespace grupos400 {
 
 const char* const kRaiz[] = {"CTe", "GTVe", "CTeOS", "CTeSimp"};
 const QString kCSRT = QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
@@ -41,7 +42,17 @@ QStringList Folhas(const QString& xml) {
     return folhas;
 }
 
-QString Escrever(TCTe& cte) {
+// The same leaves, or the first pair that parts.
+::testing::AssertionResult MesmasFolhas(const QString& obtido, const QString& esperado) {
+    const QStringList a = Folhas(obtido), b = Folhas(esperado);
+    for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            return ::testing::AssertionFailure() << "folha " << i << ": obtida \"" << a.value(i).toStdString()
+                                                 << "\", esperada \"" << b.value(i).toStdString() << '"';
+    return ::testing::AssertionSuccess();
+}
+
+QString EscreverCTe(TCTe& cte) {
     TCTeW w(cte);
     w.IdCSRT = 1;
     w.CSRT = kCSRT;
@@ -58,7 +69,7 @@ void GruposDoLayout400(TCTe& c) {
     c.infPAA.PAASignature.Exponent = QStringLiteral("AQAB");
 }
 
-} // namespace
+} // namespace grupos400
 
 TEST(CTeRGrupos400, PAANFFEEmitenteCPFVoltamFolhaAFolhaComAAssinaturaDoDocumento) {
     TDFeSSL ssl;
@@ -76,15 +87,15 @@ TEST(CTeRGrupos400, PAANFFEEmitenteCPFVoltamFolhaAFolhaComAAssinaturaDoDocumento
         SCOPED_TRACE(caso.nome);
         TCTe cte;
         caso.preencher(cte);
-        GruposDoLayout400(cte);
-        Escrever(cte);
+        grupos400::GruposDoLayout400(cte);
+        grupos400::EscreverCTe(cte);
         cte.infCTeSupl.qrCodCTe = QRCodeTeste(SomenteDigitos(cte.infCTe.Id));
         TCTeW w(cte);
         w.IdCSRT = 1;
-        w.CSRT = kCSRT;
+        w.CSRT = grupos400::kCSRT;
         w.GerarXml();
         const QByteArray assinado = ssl.Assinar(w.Gerador.ArquivoFormatoXML.toUtf8(),
-                                                QString::fromLatin1(kRaiz[w.ModeloDF]), QStringLiteral("infCte"));
+                                                QString::fromLatin1(grupos400::kRaiz[w.ModeloDF]), QStringLiteral("infCte"));
         ASSERT_TRUE(assinado.contains("</infPAA>"));
         CopiarAssinatura(assinado, cte);
         ASSERT_NE(cte.signature.SignatureValue, cte.infPAA.PAASignature.SignatureValue);
@@ -97,7 +108,7 @@ TEST(CTeRGrupos400, PAANFFEEmitenteCPFVoltamFolhaAFolhaComAAssinaturaDoDocumento
         p.digVal = QStringLiteral("LJBiwKzn/68QXTPnfKSCc5Afifo=");
         p.cStat = 100;
         p.xMotivo = QStringLiteral("Autorizado o uso do CT-e");
-        const QString original = Escrever(cte);
+        const QString original = grupos400::EscreverCTe(cte);
         ASSERT_TRUE(original.startsWith(QLatin1String(caso.involucro)));
         ASSERT_TRUE(original.contains(QLatin1String("<emit><CPF>11144477735</CPF>")));
         EXPECT_TRUE(ValidoNosEsquemas(original.toUtf8()));
@@ -111,8 +122,8 @@ TEST(CTeRGrupos400, PAANFFEEmitenteCPFVoltamFolhaAFolhaComAAssinaturaDoDocumento
         EXPECT_EQ(lido.signature.SignatureValue, cte.signature.SignatureValue);
         EXPECT_EQ(lido.infPAA.PAASignature.SignatureValue, cte.infPAA.PAASignature.SignatureValue);
         EXPECT_EQ(lido.infSolicNFF.xSolic, cte.infSolicNFF.xSolic);
-        const QString devolvido = Escrever(lido);
-        EXPECT_EQ(Folhas(devolvido), Folhas(original));
+        const QString devolvido = grupos400::EscreverCTe(lido);
+        EXPECT_TRUE(grupos400::MesmasFolhas(devolvido, original));
         EXPECT_TRUE(XmlsecVerifica(devolvido.toUtf8()));
     }
 }
@@ -122,9 +133,9 @@ TEST(CTeRGrupos400, LayoutAnteriorNaoLevaOsGrupos) {
     FusoDosEstados();
     TCTe cte;
     CTeCompleto(cte, mdRodoviario, 3.0);
-    GruposDoLayout400(cte);
+    grupos400::GruposDoLayout400(cte);
     cte.Emit.CNPJ = QStringLiteral("11222333000181");
-    const QString xml = Escrever(cte);
+    const QString xml = grupos400::EscreverCTe(cte);
     EXPECT_FALSE(xml.contains(QLatin1String("infPAA")));
     EXPECT_FALSE(xml.contains(QLatin1String("infSolicNFF")));
 }
