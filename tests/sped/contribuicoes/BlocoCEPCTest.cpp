@@ -632,13 +632,15 @@ TEST(BlocoCEPC, PortionsWriteWhatWasAddedOnceAndNothingAddedIsLeftBehind) {
     EXPECT_EQ(b.c.RegistroC001()->RegistroC010.Count(), 0);
     EXPECT_EQ(b.c.RegistroC990()->QTD_LIN_C, 0);
 
-    // without data only the opening line, whatever the tree holds
+    // the opening line says what the tree holds, whatever the caller set
     BlocoC vazio(QDate(2024, 3, 1));
     vazio.c.RegistroC001()->IND_MOV = imSemDados;
     vazio.c.RegistroC100New();
     vazio.c.WriteRegistroC001();
     vazio.c.WriteRegistroC990();
-    EXPECT_EQ(vazio.c.Conteudo, QStringList({"|C001|1|", "|C990|2|"}));
+    ASSERT_EQ(vazio.c.Conteudo.size(), 4);
+    EXPECT_EQ(vazio.c.Conteudo.first(), "|C001|0|");
+    EXPECT_TRUE(vazio.c.Conteudo[2].startsWith("|C100|"));
 }
 
 TEST(BlocoCEPC, WriteEventsDecideWhichAmountsGoEmptyAndTheirFlagsLastOneParent) {
