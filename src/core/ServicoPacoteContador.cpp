@@ -264,12 +264,21 @@ bool TServicoPacoteContador::GerarCompras(const TPeriodo& p) {
     const int total = q.RecordCount();
     for (q.First(); !q.Eof(); q.Next()) {
         const QString chave = q.FieldByName("CHAVE").AsString().trimmed();
-        if (chave.isEmpty() || chave.contains('/') || chave.contains('\\') || chave.contains(".."))
+        // a purchase typed without its key has no file to name: it stays out, the rest goes
+        if (chave.isEmpty()) {
+            linha(QStringLiteral("  • Compra %1 sem chave: fora do pacote").arg(q.FieldByName("NR_NOTA").AsString()));
+            continue;
+        }
+        if (chave.contains('/') || chave.contains('\\') || chave.contains(".."))
             throw EPacoteContador("Chave inválida na compra " + q.FieldByName("NR_NOTA").AsString());
         const QString arquivo = sub + "/" + chave + "-nfe.xml";
         GravaTexto(arquivo, q.FieldByName("XML").AsString());
         lista << arquivo;
         barra(lista.size(), total);
+    }
+    if (lista.isEmpty()) {
+        linha(QStringLiteral("  • Nenhuma entrada com chave"));
+        return false;
     }
     q.First();
     linha(QStringLiteral("  • Gerando relátorios de entrada"));
