@@ -221,6 +221,8 @@ TEST_F(ListaVendasTest, CancelamentoDesfazVendaDinheiroSerialEEstoque) {
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, VRECEBIDO) VALUES (1, 1, 50, 0)");
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (2, 1, 50)");
     Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, FKVENDA, ENTRADA) VALUES (1, 1, 1, 100)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TOTAL, SITUACAO) VALUES (1, 1, 1, 100, "
+         "100, 'F')");
     Venda(2, "F", 10, {{"ESTOQUE_BAIXADO", "N"}}); // gave its stock back already
     Item(2, 1, 3, 4);
 
@@ -230,6 +232,8 @@ TEST_F(ListaVendasTest, CancelamentoDesfazVendaDinheiroSerialEEstoque) {
     EXPECT_EQ(Sql("SELECT SITUACAO || ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = 1").toString(), "CN");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FK_VENDA = 1").toInt(), 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA = 1").toInt(), 0);
+    // its payment lines are cancelled with it: no total by payment form counts them
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_FPG WHERE CODIGO = 1").toString(), "C");
     EXPECT_EQ(
         Sql("SELECT COALESCE(DOC_SAIDA, '') || COALESCE(SITUACAO, '') FROM PRODUTO_SERIAL WHERE CODIGO = 77")
             .toString(),
