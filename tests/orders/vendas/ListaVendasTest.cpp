@@ -221,8 +221,7 @@ TEST_F(ListaVendasTest, CancelamentoDesfazVendaDinheiroSerialEEstoque) {
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, VRECEBIDO) VALUES (1, 1, 50, 0)");
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (2, 1, 50)");
     Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, FKVENDA, ENTRADA) VALUES (1, 1, 1, 100)");
-    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TOTAL, SITUACAO) VALUES (1, 1, 1, 100, "
-         "100, 'F')");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, SITUACAO) VALUES (1, 1, 1, 100, 'F')");
     Venda(2, "F", 10, {{"ESTOQUE_BAIXADO", "N"}}); // gave its stock back already
     Item(2, 1, 3, 4);
 
