@@ -1,6 +1,7 @@
 #include "collection/Banco.h"
 
 #include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 
 namespace qelt::collection {
@@ -34,7 +35,20 @@ void TVizeBanco::SetLocalPagamento(const QString& value) {
     fLocalPagamento = value.left(fim);
 }
 
+// Codes outside a bank's table are read as "other occurrences"; where the bank has no code of
+// its own for that kind, the text of the code it falls back on would describe another
+// occurrence (a confirmed entry, mostly).
 QString TVizeBanco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia t) {
+    if (t == toRetornoOutrasOcorrencias) {
+        try {
+            bool numero = false;
+            const int codigo = fBancoClass->TipoOcorrenciaToCod(t).toInt(&numero);
+            if (numero && fBancoClass->CodOcorrenciaToTipo(codigo) != t)
+                return QStringLiteral("Ocorrência não identificada");
+        } catch (const qelt::Exception&) {
+            // no code for the kind: the layout's own text below
+        }
+    }
     return fBancoClass->TipoOcorrenciaToDescricao(t);
 }
 TVizeTipoOcorrencia TVizeBanco::CodOcorrenciaToTipo(int c) {
@@ -107,12 +121,15 @@ QString TVizeBanco::GerarRegistroTrailler240(QStringList& r) {
     fBancoClass->ExigirVariante(vcRemessa240);
     return fBancoClass->GerarRegistroTrailler240(r);
 }
+// A file's own dates never come from the file read before it on the same component.
 void TVizeBanco::LerRetorno400(QStringList& r) {
     fBancoClass->ExigirVariante(vcRetorno400);
+    if (fVIZeBoleto) fVIZeBoleto->DataCreditoLanc = QDate();
     fBancoClass->LerRetorno400(r);
 }
 void TVizeBanco::LerRetorno240(QStringList& r) {
     fBancoClass->ExigirVariante(vcRetorno240);
+    if (fVIZeBoleto) fVIZeBoleto->DataCreditoLanc = QDate();
     fBancoClass->LerRetorno240(r);
 }
 QString TVizeBanco::CalcularNomeArquivoRemessa() {

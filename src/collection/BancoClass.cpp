@@ -111,6 +111,24 @@ QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     return tabela ? tabela->TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt()) : QString();
 }
+// A table tells its own codes; elsewhere a code is known when its kind's code is that code.
+bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {
+    if (const TTabelaOcorrencias* tabela = TabelaOcorrencias()) return tabela->ConheceCodigo(CodOcorrencia);
+    try {
+        bool numero = false;
+        const int volta = TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt(&numero);
+        return !numero || volta == CodOcorrencia;
+    } catch (const qelt::Exception&) {
+        return true; // a kind the layout writes no code for: its reader's own word stands
+    }
+}
+void TVizeBancoClass::DefinirOcorrenciaRetorno(TVizeTitulo& titulo, int CodOcorrencia, TVizeTipoOcorrencia tipo) {
+    titulo.OcorrenciaOriginal.Tipo = tipo;
+    if (CodOcorrenciaConhecido(CodOcorrencia))
+        titulo.OcorrenciaOriginal.CodigoDesconhecido.clear();
+    else
+        titulo.OcorrenciaOriginal.CodigoDesconhecido = CampoZ(CodOcorrencia, 2);
+}
 TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     return tabela ? tabela->Tipo(CodOcorrencia) : toRemessaRegistrar;

@@ -129,6 +129,10 @@ public:
     virtual const TTabelaOcorrencias* TabelaOcorrencias() const;
     virtual QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia);
     virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
+    // Whether a return's occurrence code is one the layout knows; an unknown one is kept on the
+    // title, so it is described as unknown with its code rather than as the default kind.
+    virtual bool CodOcorrenciaConhecido(int CodOcorrencia);
+    void DefinirOcorrenciaRetorno(TVizeTitulo& titulo, int CodOcorrencia, TVizeTipoOcorrencia tipo);
     virtual QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia);
     virtual QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo);
     virtual QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

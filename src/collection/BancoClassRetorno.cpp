@@ -505,8 +505,10 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();
         t.NumeroDocumento = TrechoRetorno(linha, leitura.numeroDocumento).toString();
         // Some banks' occurrence codes have letters ("AB"): they are the layout's to read.
-        t.OcorrenciaOriginal.Tipo =
-            tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
+        {
+            const int codigo = int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0));
+            DefinirOcorrenciaRetorno(t, codigo, tipos.Tipo(*this, codigo));
+        }
         t.DataOcorrencia = campos.Data(leitura.dataOcorrencia, "data da ocorrência");
         if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
             t.SetVencimento(vencimento);
@@ -630,8 +632,8 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             t.SetValorDocumentoCentavos(valorDocumento.posicao.Lida() ? campos.Centavos(valorDocumento) : 0);
             t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo));
             campos.Valor(valorDespesaCobranca, t.ValorDespesaCobranca);
-            t.OcorrenciaOriginal.Tipo =
-                tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
+            const int codigo = int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0));
+            DefinirOcorrenciaRetorno(t, codigo, tipos.Tipo(*this, codigo));
             DefineRejeicaoComplementoRetorno(linha, titulo);
         } else if (!titulo) {
             NaoLida(boleto, i + 1, u'3', segmento); // no title yet to hold it
@@ -647,7 +649,12 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             campos.Valor(valorRecebido, t.ValorRecebido);
             campos.Valor(valorOutrasDespesas, t.ValorOutrasDespesas);
             campos.Valor(valorOutrosCreditos, t.ValorOutrosCreditos);
-            if (const QDate d = campos.Data(DataOcorrenciaRetorno240(linha), 1, 8, "data da ocorrência");
+            // A bad date is reported at its place in the line, not in the piece taken from it.
+            const QStringView trecho = DataOcorrenciaRetorno240(linha);
+            const qsizetype desloc = trecho.data() - linha.constData();
+            const bool naLinha = desloc >= 0 && desloc + trecho.size() <= linha.size();
+            if (const QDate d = naLinha ? campos.Data(linha, int(desloc) + 1, int(trecho.size()), "data da ocorrência")
+                                        : campos.Data(trecho, 1, 8, "data da ocorrência");
                 d.isValid())
                 t.DataOcorrencia = d;
             if (const QDate credito = campos.Data(leitura.dataCredito, "data do crédito"); credito.isValid())

@@ -62,6 +62,14 @@ TVizeTipoOcorrencia TTabelaOcorrencias::Tipo(int codigo) const {
     return it != fParaTipo.end() ? it->tipo : fTipoPadrao;
 }
 
+bool TTabelaOcorrencias::ConheceCodigo(int codigo) const {
+    return std::ranges::find(fParaTipo, codigo, &TOcorrenciaCodigo::codigo) != fParaTipo.end();
+}
+
+bool TTabelaOcorrencias::ListaTipo(TVizeTipoOcorrencia tipo) const {
+    return std::ranges::find(fParaCodigo, tipo, &TOcorrenciaCodigo::tipo) != fParaCodigo.end();
+}
+
 QString TTabelaOcorrencias::TextoDoCodigo(int codigo) const {
     return fTextos.Texto(codigo);
 }

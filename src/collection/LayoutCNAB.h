@@ -132,6 +132,9 @@ public:
     // Two digits; the default code when the type is not listed.
     QString Codigo(TVizeTipoOcorrencia tipo) const;
     TVizeTipoOcorrencia Tipo(int codigo) const;
+    // Whether the code is one of the table's, rather than read as the default type.
+    bool ConheceCodigo(int codigo) const;
+    bool ListaTipo(TVizeTipoOcorrencia tipo) const;
     // The text of the type's code; empty when none.
     QString Descricao(TVizeTipoOcorrencia tipo) const;
     QString TextoDoCodigo(int codigo) const;

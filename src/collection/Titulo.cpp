@@ -41,7 +41,7 @@ QString TVizeOcorrencia::CodigoBanco() const {
 }
 
 QString TVizeOcorrencia::Descricao() const {
-    if (!CodigoDesconhecido.isEmpty()) return CodigoDesconhecido + QStringLiteral("-Ocorrência desconhecida");
+    if (!CodigoDesconhecido.isEmpty()) return QStringLiteral("Ocorrência %1 não identificada").arg(CodigoDesconhecido);
     return fTitulo->VIZeBoleto()->Banco().TipoOcorrenciaToDescricao(Tipo);
 }
 

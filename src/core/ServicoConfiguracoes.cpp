@@ -174,8 +174,13 @@ bool TServicoConfiguracoes::TemContador() const {
     return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM CONTADOR")).toInt() > 0;
 }
 
+// The company's accountant; a row kept from before accountants had a company serves too.
 QString TServicoConfiguracoes::EmailContador() const {
-    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT EMAIL FROM CONTADOR WHERE CODIGO = 1"))
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("SELECT FIRST 1 EMAIL FROM CONTADOR WHERE FK_EMPRESA = :EMPRESA OR "
+                                           "FK_EMPRESA IS NULL ORDER BY CASE WHEN FK_EMPRESA IS NULL THEN 1 "
+                                           "ELSE 0 END, CODIGO"),
+                            {{QStringLiteral("EMPRESA"), sessao_.Empresa}})
         .toString();
 }
 

@@ -266,12 +266,21 @@ bool TServicoPacoteContador::GerarCompras(const TPeriodo& p) {
     const int total = q.RecordCount();
     for (q.First(); !q.Eof(); q.Next()) {
         const QString chave = q.FieldByName("CHAVE").AsString().trimmed();
-        if (chave.isEmpty() || chave.contains('/') || chave.contains('\\') || chave.contains(".."))
+        // a purchase typed without its key has no file to name: it stays out, the rest goes
+        if (chave.isEmpty()) {
+            linha(QStringLiteral("  • Compra %1 sem chave: fora do pacote").arg(q.FieldByName("NR_NOTA").AsString()));
+            continue;
+        }
+        if (chave.contains('/') || chave.contains('\\') || chave.contains(".."))
             throw EPacoteContador("Chave inválida na compra " + q.FieldByName("NR_NOTA").AsString());
         const QString arquivo = sub + "/" + chave + "-nfe.xml";
         GravaTexto(arquivo, q.FieldByName("XML").AsString());
         lista << arquivo;
         barra(lista.size(), total);
+    }
+    if (lista.isEmpty()) {
+        linha(QStringLiteral("  • Nenhuma entrada com chave"));
+        return false;
     }
     q.First();
     linha(QStringLiteral("  • Gerando relátorios de entrada"));
@@ -420,7 +429,8 @@ void TServicoPacoteContador::GerarVendasFPG(const TPeriodo& p) {
     // BRUTO: the name the sales-by-payment dialog gives the same sum, for the shared template
     q.SetSQL("SELECT FP.DESCRICAO, SUM(VF.TOTAL) AS VALOR, SUM(VF.TOTAL) AS BRUTO FROM VENDAS_FPG VF JOIN "
              "VENDAS_MASTER VM ON VM.CODIGO = VF.VENDAS_MASTER LEFT JOIN FORMA_PAGAMENTO FP ON FP.CODIGO = "
-             "VF.ID_FORMA WHERE VF.SITUACAO = 'F' AND COALESCE(VF.TIPO, '') <> 'T' AND VF.TOTAL > 0 AND "
+             "VF.ID_FORMA WHERE VF.SITUACAO = 'F' AND COALESCE(VM.SITUACAO, '') <> 'C' AND COALESCE(VF.TIPO, '') <> 'T' "
+             "AND VF.TOTAL > 0 AND "
              "VM.DATA_EMISSAO BETWEEN :INI AND :FIM AND VM.FKEMPRESA = :EMPRESA GROUP BY FP.DESCRICAO "
              "ORDER BY FP.DESCRICAO");
     ParamPeriodo(q, p);

@@ -34,7 +34,7 @@ QString SqlSoma(const QString& de, const QString& condicao, const QString& filtr
 
 const QString kPagamentos =
     QStringLiteral("VENDAS_FPG F JOIN VENDAS_MASTER VM ON VM.CODIGO = F.VENDAS_MASTER WHERE F.SITUACAO = 'F' "
-                   "AND COALESCE(F.TIPO, '') <> 'T' AND F.TOTAL > 0");
+                   "AND COALESCE(VM.SITUACAO, '') <> 'C' AND COALESCE(F.TIPO, '') <> 'T' AND F.TOTAL > 0");
 
 QString SqlResumido() {
     const QString z = QStringLiteral("CAST(0 AS NUMERIC(18,2))");

@@ -395,7 +395,9 @@ void destinatario(fn::TDest& dest, const TDadosNFCe& d) {
     const TLinhaDFe& cli = d.Cliente;
     const TLinhaDFe& e = d.Empresa;
     dest.CNPJCPF = documentoDestinatario(d.Linhas.Master.S("CPF_NOTA"));
-    if (d.Venda.I("ID_CLIENTE") == d.Parametros.I("CLIENTE_PADRAO")) {
+    // a note with no sale behind it (a batch one) is judged by its own customer
+    const int cliente = d.Venda.Vazia() ? d.Linhas.Master.I("ID_CLIENTE") : d.Venda.I("ID_CLIENTE");
+    if (cliente == d.Parametros.I("CLIENTE_PADRAO")) {
         dest.xNome = cli.S("RAZAO").trimmed().isEmpty() ? QStringLiteral("CONSUMIDOR FINAL") : cli.S("RAZAO");
         dest.EnderDest.cMun = e.I("ID_CIDADE");
         dest.EnderDest.xMun = e.S("CIDADE");
@@ -426,7 +428,7 @@ void totais(fn::TICMSTot& t, const TLinhaDFe& m, int crt, double desoneracao) {
 void pagamentos(fn::TNFe& nfe, const TDadosNFCe& d, bool daLista) {
     const TLinhaDFe& m = d.Linhas.Master;
     const double troco = m.N("TROCO");
-    if (br::Centavos(m.N("TOTAL")) == br::Centavos(d.Venda.N("TOTAL"))) {
+    if (!d.Venda.Vazia() && br::Centavos(m.N("TOTAL")) == br::Centavos(d.Venda.N("TOTAL"))) {
         bool dinheiro = false;
         for (const TLinhaDFe& f : d.Pagamentos) {
             if (f.N("VALOR") <= 0) continue;
@@ -469,10 +471,15 @@ void leContexto(const core::TSessao& sessao, TDadosNFCe& d) {
     data::TConnection& banco = sessao.Banco();
     const TLinhaDFe& m = d.Linhas.Master;
     const QVariant empresa = m.V("FKEMPRESA");
-    // rows the caller read in this unit of work are not read again
-    d.Venda = !d.Linhas.Venda.Vazia()
-                  ? d.Linhas.Venda
-                  : linha(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", m.V("FK_VENDA")}});
+    // rows the caller read in this unit of work are not read again; a note with no sale behind
+    // it reads none, so no sale's row or payments stand for it
+    const bool comVenda = m.I("FK_VENDA") > 0;
+    if (!comVenda)
+        d.Venda = TLinhaDFe();
+    else
+        d.Venda = !d.Linhas.Venda.Vazia()
+                      ? d.Linhas.Venda
+                      : linha(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", m.V("FK_VENDA")}});
     d.Empresa = !d.Linhas.Empresa.Vazia()
                     ? d.Linhas.Empresa
                     : linha(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
@@ -510,14 +517,15 @@ void leContexto(const core::TSessao& sessao, TDadosNFCe& d) {
             d.Produtos.insert(it.I("ID_PRODUTO"),
                               linha(banco, "SELECT " + colunas + " FROM PRODUTO WHERE CODIGO=:ID",
                                     {{"ID", it.V("ID_PRODUTO")}}));
-    for (const QVariantMap& f : data::ExecRows(
-             banco,
-             "select fpg.descricao, fpg.tipo, fpg.usa_api, sum(vfpg.valor) as valor from vendas_fpg vfpg "
-             "left "
-             "join forma_pagamento fpg on fpg.codigo=vfpg.id_forma where vfpg.vendas_master=:CODIGO and "
-             "vfpg.valor>0 group by 1,2,3",
-             {{"CODIGO", m.V("FK_VENDA")}}))
-        d.Pagamentos.emplace_back(f);
+    if (comVenda)
+        for (const QVariantMap& f : data::ExecRows(
+                 banco,
+                 "select fpg.descricao, fpg.tipo, fpg.usa_api, sum(vfpg.valor) as valor from vendas_fpg vfpg "
+                 "left "
+                 "join forma_pagamento fpg on fpg.codigo=vfpg.id_forma where vfpg.vendas_master=:CODIGO and "
+                 "vfpg.valor>0 group by 1,2,3",
+                 {{"CODIGO", m.V("FK_VENDA")}}))
+            d.Pagamentos.emplace_back(f);
     auto consultas = std::make_shared<core::TServicoConsultas>(sessao);
     d.BuscaIcms = [consultas](const QString& o, const QString& de) { return consultas->BuscaIcms(o, de); };
 }

@@ -5,11 +5,18 @@
 namespace qelt::registers {
 
 void GravaEmailContador(const core::TSessao& sessao, const QString& email) {
+    // The company's own accountant row: another company's is never touched.
     data::TTransactionGuard guarda(sessao.Banco());
-    if (data::ExecStatement(sessao.Banco(), QStringLiteral("UPDATE CONTADOR SET EMAIL = :EMAIL WHERE CODIGO = 1"),
-                            {{QStringLiteral("EMAIL"), email}}) == 0)
+    const QVariant codigo = data::ExecScalar(
+        sessao.Banco(), QStringLiteral("SELECT MIN(CODIGO) FROM CONTADOR WHERE FK_EMPRESA = :EMPRESA"),
+        {{QStringLiteral("EMPRESA"), sessao.Empresa}});
+    if (!codigo.isNull())
+        data::ExecStatement(sessao.Banco(), QStringLiteral("UPDATE CONTADOR SET EMAIL = :EMAIL WHERE CODIGO = :C"),
+                            {{QStringLiteral("EMAIL"), email}, {QStringLiteral("C"), codigo}});
+    else
         data::ExecStatement(sessao.Banco(),
-                            QStringLiteral("INSERT INTO CONTADOR (CODIGO, FK_EMPRESA, EMAIL) VALUES (1, :EMPRESA, :EMAIL)"),
+                            QStringLiteral("INSERT INTO CONTADOR (CODIGO, FK_EMPRESA, EMAIL) SELECT "
+                                           "COALESCE(MAX(CODIGO), 0) + 1, :EMPRESA, :EMAIL FROM CONTADOR"),
                             {{QStringLiteral("EMAIL"), email}, {QStringLiteral("EMPRESA"), sessao.Empresa}});
     guarda.Commit();
 }

@@ -41,10 +41,12 @@ int VersaoLeiauteFiscal(QDate inicio, bool* posterior) {
 
 int VersaoLeiauteContribuicoes(QDate inicio) {
     namespace c = sped::contribuicoes;
+    // the practical guide's version table: 003 from 07/2012, 004 from 06/2018, 005 from
+    // 01/2019, 006 from 01/2020
     if (inicio < QDate(2012, 7, 1)) return c::vlVersao200;
-    if (inicio < QDate(2018, 7, 1)) return c::vlVersao201;
-    if (inicio < QDate(2019, 7, 1)) return c::vlVersao202;
-    if (inicio < QDate(2020, 7, 1)) return c::vlVersao310;
+    if (inicio < QDate(2018, 6, 1)) return c::vlVersao201;
+    if (inicio < QDate(2019, 1, 1)) return c::vlVersao202;
+    if (inicio < QDate(2020, 1, 1)) return c::vlVersao310;
     return c::vlVersao320;
 }
 

@@ -322,6 +322,18 @@ TEST_F(PacoteContador, WorkerRunsOneAtATimeReportsFailuresAndIsJoinedOnDestructi
     EXPECT_FALSE(concluido[0][1].toString().isEmpty());
 }
 
+TEST_F(PacoteContador, CompraSemChaveFicaForaEOPacoteSegue) {
+    DadosDoMes();
+    Exec("INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, NR_NOTA, SERIE, STATUS, DTENTRADA, DTEMISSAO, CHAVE, XML, "
+         "TOTAL) VALUES (3, 1, 7, 502, '1', 'F', '2026-05-04', '2026-05-04', '  ', '<nfeProc>sem chave</nfeProc>', "
+         "10)");
+    Hoje(2);
+    ASSERT_EQ(Servico().Executar(), TResultado::Sucesso) << Log().join('\n').toStdString();
+    EXPECT_EQ(UnzipL(Pasta() + "Entradas 202605.zip"),
+              QStringList{u"43260512345678000195550010000005011000005010-nfe.xml"_s});
+    EXPECT_EQ(servidor.Mails().size(), 1);
+}
+
 TEST_F(PacoteContador, MesSemComprasNaoAnexaEntradas) {
     DadosDoMes(false);
     QDir().mkpath(Pasta());

@@ -71,7 +71,7 @@ TEST_F(PedidoVendaTela, AbreComAsVendasDeHojeEFiltraPelasAbas) {
     t.show();
     EXPECT_EQ(Numeros(t), (QList<int>{4, 3, 2, 1}));
     EXPECT_EQ(t.DBGrid1->horizontalHeaderItem(0)->text(), ">>Número");
-    EXPECT_EQ(t.lblTotal->text(), "110,00");
+    EXPECT_EQ(t.lblTotal->text(), "90,00"); // the cancelled sale 3 is listed, not summed
     // the current sale's items
     t.DBGrid1->setCurrentCell(2, 0);
     EXPECT_EQ(t.DBGrid2->rowCount(), 1);

@@ -1,5 +1,6 @@
 // The NFC-e rows of a sale: numbering per series, the item taxes and the IBPT stop.
 #include "NFCeFixture.h"
+#include "dfe/MontagemNFe.h"
 
 using namespace qelt;
 
@@ -224,4 +225,28 @@ TEST_F(NFCeRegistroTest, LinhasEscritasSaoAsQueOBancoDevolve) {
     EXPECT_EQ(segunda.Master.I("ID_CLIENTE"), 7);
     EXPECT_EQ(segunda.Master.S("CPF_NOTA"), "123.456.789-09");
     confere(segunda);
+}
+
+// A note with no sale behind it, as the batch of quotes and orders writes it: judged by its own
+// customer (the default one), with one cash entry of its total, and no sale row read for it.
+TEST_F(NFCeRegistroTest, NotaSemVendaVaiAoConsumidorComUmPagamentoEmDinheiro) {
+    const int venda = VendaSimples();
+    const int master = Grava(venda);
+    Exec("UPDATE NFCE_MASTER SET FK_VENDA = NULL, ID_CLIENTE = 1 WHERE CODIGO = :C", {{"C", master}});
+    Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE = 2 WHERE CODIGO = :V", {{"V", venda}});
+    const dfe::TDadosNFCe d = dfe::LeDadosNFCe(sessao, master);
+    EXPECT_TRUE(d.Venda.Vazia());
+    EXPECT_TRUE(d.Pagamentos.empty());
+    fiscal::nfe::TVizeNFe c;
+    Configura(c, true);
+    dfe::TOpcoesMontagemNFCe op;
+    op.Agora = agora;
+    op.GeraXml = false;
+    dfe::PreencheNFCe(c, d, op);
+    const fiscal::nfe::TNFe& nfe = c.NotasFiscais()[0].NFe();
+    EXPECT_EQ(nfe.Dest.xNome, QStringLiteral("CONSUMIDOR FINAL"));
+    EXPECT_EQ(nfe.Dest.EnderDest.cMun, 3550308); // the company's city, not a person's address
+    ASSERT_EQ(nfe.pag.Count(), 1);
+    EXPECT_EQ(nfe.pag[0].tPag, fiscal::nfe::fpDinheiro);
+    EXPECT_DOUBLE_EQ(nfe.pag[0].vPag, Sql("SELECT TOTAL FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", master}}).toDouble());
 }

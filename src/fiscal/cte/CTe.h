@@ -21,7 +21,7 @@ public:
     TInfCTe infCTe;
     TIde ide;
     TCompl Compl; // tag compl: an operator name of C++
-    TEmit Emit;   // tag emit: a macro of Qt
+    TEmit Emit;   // tag emit: a macro of Qt; its CNPJ holds a CPF where the issuer is a person
     TToma toma;
     TRem rem;
     TExped exped;
@@ -35,6 +35,8 @@ public:
     TInfCteAnu infCteAnu;
     TautXMLCollection autXML;
     TinfRespTec infRespTec;
+    TinfSolicNFF infSolicNFF;
+    TinfPAA infPAA;
     TinfCTeSupl infCTeSupl;
     TEnderEmit origem;
     TEnderEmit destino;

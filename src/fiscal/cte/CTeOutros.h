@@ -43,6 +43,24 @@ struct TinfCTeSupl {
     QString qrCodCTe;
 };
 
+// Layout 4.00, CT-e and simplified CT-e: the request of an invoice made in the authority's app.
+struct TinfSolicNFF {
+    QString xSolic;
+};
+
+// Layout 4.00, CT-e and simplified CT-e: the issuer's RSA signature made by a signing
+// provider, kept apart from the document's own Signature.
+struct TPAASignature {
+    QString SignatureValue;
+    QString Modulus;
+    QString Exponent;
+};
+
+struct TinfPAA {
+    QString CNPJPAA;
+    TPAASignature PAASignature;
+};
+
 struct TinfEspecieCollectionItem {
     TEspecie tpEspecie{};
     double vEspecie = 0.0;

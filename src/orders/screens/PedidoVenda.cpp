@@ -262,7 +262,8 @@ void TfrmPedidoVenda::MontaFiltro() {
         linha.insert("FK_VENDEDOR", qryPV.FieldByName("FK_VENDEDOR").Value());
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
-        total += qryPV.FieldByName("TOTAL").AsFloat();
+        // a cancelled sale is listed but adds nothing to the footer's total
+        if (situacao != QLatin1String("C")) total += qryPV.FieldByName("TOTAL").AsFloat();
         for (int c = 0; c < 11; ++c) {
             const QVariant v = linha.value(QLatin1String(kCampos[c]));
             auto* it = new QTableWidgetItem(c == 4 ? Valor(v.toDouble()) : texto(v, c));

@@ -246,8 +246,9 @@ void TListaVendas::CancelaVenda(int venda) {
                        "SELECT ID_PRODUTO, QTD, FK_GRADE, ID_SERIAL, OS FROM VENDAS_DETALHE WHERE "
                        "FKVENDA = :V ORDER BY ITEM, CODIGO",
                        {{"V", venda}});
+    // The return is the stock's own movement, with no journal row: the recount leaves the
+    // cancelled sale out, so a row here would count the quantity back twice.
     registers::TServicoEstoque estoque(sessao_);
-    const QString transacao = QStringLiteral("CANCELAMENTO VENDA ") + QString::number(venda);
     for (const QVariantMap& it : itens) {
         const int produto = it.value("ID_PRODUTO").toInt();
         const double qtd = it.value("QTD").toDouble();
@@ -255,7 +256,7 @@ void TListaVendas::CancelaVenda(int venda) {
             registers::EstornaSerial(sessao_, serial);
         // service-order lines never took stock at the till
         if (!tomouEstoque || it.value("OS").toString() == QLatin1String("S") || qtd <= 0) continue;
-        estoque.MovimentaNFe(produto, qtd, transacao);
+        estoque.AtualizaEstoque(produto, qtd, 0, QStringLiteral("E"), QStringLiteral("R"));
         if (const int grade = it.value("FK_GRADE").toInt(); grade > 0)
             estoque.AtualizaGrade(produto, grade, qtd, QStringLiteral("E"), 0);
         estoque.AtualizaComposicao(produto, qtd, 0, QStringLiteral("E"), QStringLiteral("R"));

@@ -333,6 +333,8 @@ void TServicoFinalizaVenda::MarcaVendaCancelada(data::TConnection& banco, int ve
                         "UPDATE VENDAS_MASTER SET SITUACAO = 'C', ESTOQUE_BAIXADO = CASE WHEN ESTOQUE_BAIXADO = "
                         "'S' THEN 'N' ELSE ESTOQUE_BAIXADO END WHERE CODIGO = :V",
                         {{"V", venda}});
+    // its payment lines go with it, so no total by payment form counts a cancelled sale
+    data::ExecStatement(banco, "UPDATE VENDAS_FPG SET SITUACAO = 'C' WHERE VENDAS_MASTER = :V", {{"V", venda}});
 }
 
 } // namespace qelt::pos

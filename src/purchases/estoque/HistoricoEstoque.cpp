@@ -20,7 +20,8 @@ struct TFonte {
 
 // Cancelled documents count nothing (a cancelled purchase, sale or return moved its stock back).
 // A sale line tied to a service order is left to the order's own lines; the journal rows an
-// NF-e's items wrote ("NF-E <number>...") are left to the note's items.
+// NF-e's items wrote ("NF-E <number>...") are left to the note's items, and the rows older
+// releases wrote on cancelling a sale ("CANCELAMENTO VENDA <number>") to the sale, left out.
 const TFonte kFisico[] = {
     {"SELECT I.FK_PRODUTO AS PRODUTO, " QTD("I.QTD") " AS E, " QTD(
          "0") " AS S FROM COMPRA_ITENS I "
@@ -55,7 +56,8 @@ const TFonte kFisico[] = {
     {"SELECT A.FKPRODUTO, CASE A.E_S WHEN 'E' THEN " QTD(
          "A.QTD_A") " ELSE 0 END, CASE A.E_S WHEN 'S' "
                     "THEN " QTD("A.QTD_A") " ELSE 0 END FROM ACERTA_ESTOQUE A WHERE A.E_S IN ('E', 'S') AND "
-                                           "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'NF-E '",
+                                           "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'NF-E ' AND "
+                                           "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'CANCELAMENTO VENDA '",
      "A.FKPRODUTO", "A.DATA"},
     // the order entry takes each line out of stock and gives it back only on cancelling
     {"SELECT OD.FK_PRODUTO, 0, " QTD("OD.QTD") " FROM OS_DETALHE OD JOIN OS_MASTER OM ON OM.CODIGO = "

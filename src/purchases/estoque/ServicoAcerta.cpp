@@ -15,7 +15,15 @@ const char* const kSqlLista =
     "SELECT A.CODIGO, A.FKPRODUTO, A.E_S, A.QTD_F, A.QTD_A, A.DATA, P.DESCRICAO AS VIRTUAL_PRODUTO, "
     "P.QTD_ATUAL AS VIRTUAL_QTD, P.QTD_FISCAL AS VIRTUAL_QTD_FISCAL FROM ACERTA_ESTOQUE A LEFT JOIN PRODUTO "
     "P "
-    "ON P.CODIGO = A.FKPRODUTO /*juncao*/WHERE A.DATA BETWEEN :INICIO AND :FIM AND A.%1 > 0 /*where*/";
+"ON P.CODIGO = A.FKPRODUTO /*juncao*/WHERE A.DATA BETWEEN :INICIO AND :FIM AND A.%1 > 0 AND "
+    "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'NF-E ' AND "
+    "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'CANCELAMENTO VENDA ' /*where*/";
+
+// Rows a note or a sale's cancelling wrote belong to that document: they are no adjustment to
+// list or delete here.
+bool DeOutroDocumento(const QString& transacao) {
+    return transacao.startsWith(QLatin1String("NF-E ")) || transacao.startsWith(QLatin1String("CANCELAMENTO VENDA "));
+}
 
 QString ColunaModo(int modo) {
     return modo == 2 ? QStringLiteral("QTD_F") : QStringLiteral("QTD_A");
@@ -143,6 +151,13 @@ int TServicoAcerta::Grava(const TNovoAcerto& a) {
 void TServicoAcerta::Exclui(int codigo, int modo) {
     if (!sessao_.Permite || !sessao_.Permite(QStringLiteral("EXCLUIR")))
         throw ECompra(QStringLiteral("Usuário não tem permissão para excluir ajustes de estoque!"));
+    const QString transacao =
+        data::ExecScalar(sessao_.Banco(), "SELECT TRANSACAO FROM ACERTA_ESTOQUE WHERE CODIGO = :C", {{"C", codigo}})
+            .toString();
+    if (DeOutroDocumento(transacao))
+        throw ECompra(QStringLiteral("O movimento %1 (%2) é de outro documento e não pode ser excluído aqui!")
+                          .arg(codigo)
+                          .arg(transacao));
     if (!registers::TServicoEstoque(sessao_).ExcluiAcerto(codigo, modo == 2 ? QStringLiteral("F")
                                                                             : QStringLiteral("R")))
         throw ECompra(QStringLiteral("Ajuste %1 não encontrado!").arg(codigo));

@@ -254,6 +254,15 @@ void TBloco_1::CriaRegistros() {
 
 void TBloco_1::WriteRegistro1001() {
     LeContexto();
+    {
+        // The movement indicator follows what the block holds, whatever the caller set.
+        TRegistro1001& a = *FRegistro1001;
+        const bool dados = a.Registro1010.Count() || a.Registro1020.Count() || a.Registro1050.Count() ||
+                           a.Registro1100.Count() || a.Registro1200.Count() || a.Registro1300.Count() ||
+                           a.Registro1500.Count() || a.Registro1600.Count() || a.Registro1700.Count() ||
+                           a.Registro1800.Count() || a.Registro1900.Count();
+        a.IND_MOV = dados ? imComDados : imSemDados;
+    }
     const TRegistro1001& r = *FRegistro1001;
     int& qtd = QtdLin();
     EscreveAbertura(QStringLiteral("1001"), r);

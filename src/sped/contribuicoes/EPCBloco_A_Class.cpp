@@ -77,11 +77,11 @@ struct TBloco_A::TLeiautes {
                      Rotina("IND_ORIG_CRED", &R::IND_ORIG_CRED, &EpcIndOrigCredToStr),
                      Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
                      NumDeVariante<R>("VL_BC_PIS", &R::VL_BC_PIS),
-                     NumDeVariante<R>("ALIQ_PIS", &R::ALIQ_PIS, 4, true),
+                     NumDeVariante<R>("ALIQ_PIS", &R::ALIQ_PIS, 2, true),
                      NumDeVariante<R>("VL_PIS", &R::VL_PIS),
                      Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
                      NumDeVariante<R>("VL_BC_COFINS", &R::VL_BC_COFINS),
-                     NumDeVariante<R>("ALIQ_COFINS", &R::ALIQ_COFINS, 4, true),
+                     NumDeVariante<R>("ALIQ_COFINS", &R::ALIQ_COFINS, 2, true),
                      NumDeVariante<R>("VL_COFINS", &R::VL_COFINS), Txt("COD_CTA", &R::COD_CTA),
                      Txt("COD_CCUS", &R::COD_CCUS)}};
         }
@@ -106,9 +106,14 @@ void TBloco_A::WriteRegistroA001() {
     LeContexto();
     int& qtd = QtdLin();
     if (qtd == 0) {
+        // The movement indicator follows what the block holds, whatever the caller set.
+        FRegistroA001->IND_MOV = FRegistroA001->RegistroA010.Count() > 0 ? imComDados : imSemDados;
         EscreveAbertura(QStringLiteral("A001"), *FRegistroA001);
         ++qtd;
     }
+    Check(FRegistroA001->IND_MOV == imComDados || FRegistroA001->RegistroA010.Count() == 0,
+          QStringLiteral("(A-001) ABERTURA: o bloco A foi aberto sem dados; os registros incluídos depois "
+                         "ficam fora do arquivo!"));
     if (FRegistroA001->IND_MOV != imComDados) return;
     TRegistroA010List& lista = FRegistroA001->RegistroA010;
     // Documents added under the last establishment already written go first, right after

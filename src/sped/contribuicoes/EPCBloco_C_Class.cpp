@@ -5,6 +5,8 @@
 #include "sped/contribuicoes/EPCBloco_C_Leiautes.h"
 #include "sped/contribuicoes/SpedPisCofins.h"
 
+#include <QRegularExpression>
+
 namespace qelt::sped::contribuicoes {
 
 namespace epc_bloco_c {
@@ -90,9 +92,14 @@ void TBloco_C::WriteRegistroC001() {
     LeContexto();
     int& q = QtdLin();
     if (q == 0) {
+        // The movement indicator follows what the block holds, whatever the caller set.
+        FRegistroC001->IND_MOV = FRegistroC001->RegistroC010.Count() > 0 ? imComDados : imSemDados;
         EscreveAbertura(QStringLiteral("C001"), *FRegistroC001);
         ++q;
     }
+    Check(FRegistroC001->IND_MOV == imComDados || FRegistroC001->RegistroC010.Count() == 0,
+          QStringLiteral("(C-001) ABERTURA: o bloco C foi aberto sem dados; os registros incluídos depois "
+                         "ficam fora do arquivo!"));
     if (FRegistroC001->IND_MOV != imComDados) return;
     TRegistroC010List& lista = FRegistroC001->RegistroC010;
     // What was added under the last establishment written goes out under it before any
@@ -292,6 +299,10 @@ void TBloco_C::WriteRegistroC600(TRegistroC010& e) {
 void TBloco_C::WriteRegistroC800(TRegistroC010& e) {
     const TLeiautesEPCC& l = LeiautesEPCC();
     int& q = QtdLin();
+    static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
+    for (const TRegistroC800* r : e.RegistroC800)
+        Check(chave.match(r->CHV_CFE).hasMatch(),
+              QStringLiteral("(C-800) CF-E: A chave \"%s\" (CHV_CFE) não tem 44 dígitos!"), {r->CHV_CFE});
     EscreveLista(e.RegistroC800, l.C800, q, RegistroC800Count, [&](const TRegistroC800& r) {
         EscreveLista(r.RegistroC810, l.C810, q, RegistroC810Count);
         EscreveLista(r.RegistroC820, l.C820, q, RegistroC820Count);

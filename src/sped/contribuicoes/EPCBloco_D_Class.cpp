@@ -266,6 +266,8 @@ void TBloco_D::WriteRegistroD001() {
     if (!FRegistroD001) return;
     LeContexto();
     int& qtd = QtdLin();
+    // The movement indicator follows what the block holds, whatever the caller set.
+    FRegistroD001->IND_MOV = FRegistroD001->RegistroD010.Count() > 0 ? imComDados : imSemDados;
     EscreveAbertura(QStringLiteral("D001"), *FRegistroD001);
     if (FRegistroD001->IND_MOV == imComDados) {
         for (const TRegistroD010* e : FRegistroD001->RegistroD010) {

@@ -286,6 +286,8 @@ bool TBloco_F::ComCustoIncorrido() const {
 
 void TBloco_F::WriteRegistroF001() {
     LeContexto();
+    // The movement indicator follows what the block holds, whatever the caller set.
+    FRegistroF001->IND_MOV = FRegistroF001->RegistroF010.Count() > 0 ? imComDados : imSemDados;
     const TRegistroF001& r = *FRegistroF001;
     int& qtd = QtdLin();
     EscreveAbertura(QStringLiteral("F001"), r);

@@ -78,9 +78,14 @@ void TBloco_I::WriteRegistroI001() {
     LeContexto();
     int& qtd = QtdLin();
     if (qtd == 0) {
+        // The movement indicator follows what the block holds, whatever the caller set.
+        FRegistroI001->IND_MOV = FRegistroI001->RegistroI010.Count() > 0 ? imComDados : imSemDados;
         EscreveAbertura(QStringLiteral("I001"), *FRegistroI001);
         ++qtd;
     }
+    Check(FRegistroI001->IND_MOV == imComDados || FRegistroI001->RegistroI010.Count() == 0,
+          QStringLiteral("(I-001) ABERTURA: o bloco I foi aberto sem dados; os registros incluídos depois "
+                         "ficam fora do arquivo!"));
     if (FRegistroI001->IND_MOV != imComDados) return;
     TRegistroI010List& lista = FRegistroI001->RegistroI010;
     if (lista.Count() > RegistroI010Count) {

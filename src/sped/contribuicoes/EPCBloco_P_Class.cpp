@@ -70,6 +70,8 @@ void TBloco_P::CriaRegistros() {
 void TBloco_P::WriteRegistroP001() {
     if (!NoPeriodo()) return;
     LeContexto();
+    // The movement indicator follows what the block holds, whatever the caller set.
+    FRegistroP001->IND_MOV = FRegistroP001->RegistroP010.Count() > 0 ? imComDados : imSemDados;
     const TRegistroP001& r = *FRegistroP001;
     int& qtd = QtdLin();
     EscreveAbertura(QStringLiteral("P001"), r);

@@ -107,6 +107,15 @@ TEST(BTGPactualAPI, ChangesAndDeletesTheBoletoByItsId) {
               JsonPython(R"({"amount":150.75,"dueDate":"2025-04-10","interests":{"arrears":{"value":0.0,)"
                          R"("type":"FIXED_VALUE"},"value":"0.00","type":"PERCENTAGE"},"discounts":[]})"));
     EXPECT_EQ(reqs[1].toObject()[u"tamanhoCorpo"_s].toInt(), 0);
+
+    // without the bank's id the path would name the whole collection
+    for (const TOperacao op : {tpAltera, tpBaixa, tpCancelar}) {
+        TBTGFalso g;
+        g.Titulo(u"123"_s).Frio().NossoNumeroCorrespondente = u"/"_s;
+        g.boleto.Configuracoes().WebService().Operacao = op;
+        EXPECT_EQ(g.ErroAoEnviar(), u"TBoletoW_BTGPactual Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
+        EXPECT_TRUE(g.api.Requisicoes().isEmpty() && g.token.Requisicoes().isEmpty());
+    }
 }
 
 TEST(BTGPactualAPI, ErrorsAreRejectionsAndUnreadableQueriesAreNotSent) {

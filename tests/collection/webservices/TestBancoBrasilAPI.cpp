@@ -284,6 +284,10 @@ TEST(BancoBrasilAPI, ProductionSendsTheTokenParametersInTheQuery) {
                                                     QJsonArray{u"scope"_s, kScope}}));
     EXPECT_EQ(tk[u"tamanhoCorpo"_s].toInt(), 0);
     EXPECT_EQ(tk[u"basic"_s].toString(), kClientId + u':' + kClientSecret);
+    // the production gateway's name of the application key
+    const QJsonArray reqs = DecodificarPython(f.api.Requisicoes());
+    ASSERT_EQ(reqs.size(), 1);
+    EXPECT_EQ(reqs[0].toObject()[u"query"_s].toArray(), (QJsonArray{QJsonArray{u"gw-app-key"_s, kDevKey}}));
 }
 
 // Per-title operations: method, path, query and body as Python reads them, and the answer

@@ -130,6 +130,14 @@ TEST(CresolAPI, OtherStatusesAreRejectionsAndTheListQueryIsRefused) {
         EXPECT_TRUE(t.RetornoWeb().ListaRejeicao()[0]->Codigo.isEmpty());
         EXPECT_TRUE(t.RetornoWeb().DadosRet.IDBoleto.CodBarras.isEmpty());
     }
+    // without the bank's id the path would name the whole collection
+    for (const TOperacao op : {tpAltera, tpBaixa, tpConsultaDetalhe}) {
+        TCresolFalso f;
+        f.Titulo(u"123"_s).OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento;
+        f.boleto.Configuracoes().WebService().Operacao = op;
+        EXPECT_EQ(f.ErroAoEnviar(), u"TBoletoW_Cresol Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
+        EXPECT_TRUE(f.api.Requisicoes().isEmpty() && f.token.Requisicoes().isEmpty());
+    }
     for (const TOperacao op : {tpConsulta, tpCancelar, tpPIXCriar}) {
         TCresolFalso f;
         f.Titulo(u"123"_s);

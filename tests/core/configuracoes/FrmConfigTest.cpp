@@ -253,7 +253,13 @@ TEST_F(ConfigFixture, AccountantEmailIsHiddenWithoutAccountantsAndPostedOnLeavin
     EXPECT_EQ(f.edtEmailContador->text(), "velho@contabil.com");
     f.edtEmailContador->setText("a@contabil.com;b@contabil.com");
     Sai(f.edtEmailContador);
-    EXPECT_EQ(Sql("SELECT EMAIL FROM CONTADOR WHERE CODIGO = 1").toString(), "a@contabil.com;b@contabil.com");
+    // the company's own accountant takes it; the row of no company, shared by all, stays
+    EXPECT_EQ(Sql("SELECT EMAIL FROM CONTADOR WHERE FK_EMPRESA IS NOT NULL").toString(),
+              "a@contabil.com;b@contabil.com");
+    EXPECT_EQ(Sql("SELECT EMAIL FROM CONTADOR WHERE CODIGO = 1").toString(), "velho@contabil.com");
+    TfrmConfig outra(core::Contexto());
+    outra.show();
+    EXPECT_EQ(outra.edtEmailContador->text(), "a@contabil.com;b@contabil.com");
 }
 
 TEST_F(ConfigFixture, ARefusedSaveKeepsTheScreenEditingWithPlainSecrets) {

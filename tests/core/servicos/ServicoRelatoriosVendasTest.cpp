@@ -22,7 +22,9 @@ protected:
                      "FKEMPRESA, FK_NFE) VALUES (%1)")
                      .arg(QString::fromLatin1(v)));
         for (const char* p : {"1, 1, 'F', 'D', 60", "2, 1, 'F', 'D', 40", "3, 2, 'F', 'D', 50",
-                              "4, 5, 'F', 'D', 40", "5, 4, 'C', 'D', 999", "6, 1, 'F', 'T', 7"})
+                              "4, 5, 'F', 'D', 40", "5, 4, 'C', 'D', 999", "6, 1, 'F', 'T', 7",
+                              // a line of the cancelled sale left finished, as older releases left them
+                              "7, 4, 'F', 'D', 999"})
             Exec(QStringLiteral(
                      "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, SITUACAO, TIPO, VALOR) VALUES (%1)")
                      .arg(QString::fromLatin1(p)));

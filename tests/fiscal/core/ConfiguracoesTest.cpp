@@ -82,10 +82,16 @@ TEST_F(Configuracoes, GeneralAndWebServiceRules) {
     ws.SetUF(QStringLiteral("TO"));
     EXPECT_EQ(ws.UFCodigo(), 17);
     EXPECT_EQ(ws.AmbienteCodigo(), 2);
-    for (int t : {0, -3}) {
-        ws.SetTentativas(t);
-        EXPECT_EQ(ws.Tentativas(), 5);
+    // 0 queries the answer once, with no repeat; a negative count is refused and changes nothing
+    ws.SetTentativas(0);
+    EXPECT_EQ(ws.Tentativas(), 0);
+    try {
+        ws.SetTentativas(-3);
+        ADD_FAILURE() << "a negative count was taken";
+    } catch (const EVizeException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Número de tentativas inválido: -3 (informe 0 ou mais)"));
     }
+    EXPECT_EQ(ws.Tentativas(), 0);
     ws.SetIntervaloTentativas(500);
     EXPECT_EQ(ws.IntervaloTentativas(), 1000u);
     ws.SetIntervaloTentativas(2500);

@@ -129,6 +129,12 @@ TEST(MensagemCadastro, RequestAndRecords) {
     EXPECT_TRUE(c.GerarXML().contains(QStringLiteral("<UF>SP</UF><CPF></CPF></infCons>")));
     c.CPF = QStringLiteral("12345678909");
     EXPECT_TRUE(c.GerarXML().contains(QStringLiteral("<CPF>12345678909</CPF>")));
+    // typed text never changes the request's shape
+    c.IE = QStringLiteral("1</IE><x>&");
+    c.UF = QStringLiteral("S\"P");
+    const QString xml = c.GerarXML();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<IE>1&lt;/IE&gt;&lt;x&gt;&amp;</IE>"))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("<x>")));
 
     TRetConsCad r;
     EXPECT_FALSE(r.LerXML());

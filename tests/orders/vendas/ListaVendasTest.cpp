@@ -2,7 +2,13 @@
 // refusals, and the sale, money, serial and stock undone together); the report's payment text
 // and the WhatsApp queue.
 #include "orders/vendas/ListaVendas.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "nfce/CancelamentoNFCe.h"
+#include "purchases/estoque/ServicoAcerta.h"
+#include "purchases/estoque/ServicoSaldoEstoque.h"
+#include "registers/produtos/ServicoEstoque.h"
 #include "orders/servicos/SementeOS.h"
+#include "platform/Exception.h"
 #include "platform/data/Query.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "support/TempDatabase.h"
@@ -215,6 +221,7 @@ TEST_F(ListaVendasTest, CancelamentoDesfazVendaDinheiroSerialEEstoque) {
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, VRECEBIDO) VALUES (1, 1, 50, 0)");
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (2, 1, 50)");
     Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, FKVENDA, ENTRADA) VALUES (1, 1, 1, 100)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, SITUACAO) VALUES (1, 1, 1, 100, 'F')");
     Venda(2, "F", 10, {{"ESTOQUE_BAIXADO", "N"}}); // gave its stock back already
     Item(2, 1, 3, 4);
 
@@ -224,6 +231,8 @@ TEST_F(ListaVendasTest, CancelamentoDesfazVendaDinheiroSerialEEstoque) {
     EXPECT_EQ(Sql("SELECT SITUACAO || ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = 1").toString(), "CN");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FK_VENDA = 1").toInt(), 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA = 1").toInt(), 0);
+    // its payment lines are cancelled with it: no total by payment form counts them
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_FPG WHERE CODIGO = 1").toString(), "C");
     EXPECT_EQ(
         Sql("SELECT COALESCE(DOC_SAIDA, '') || COALESCE(SITUACAO, '') FROM PRODUTO_SERIAL WHERE CODIGO = 77")
             .toString(),
@@ -232,12 +241,94 @@ TEST_F(ListaVendasTest, CancelamentoDesfazVendaDinheiroSerialEEstoque) {
     EXPECT_DOUBLE_EQ(Estoque(4), 11);
     EXPECT_DOUBLE_EQ(Sql("SELECT QTD FROM PRODUTO_GRADE WHERE CODIGO = 41").toDouble(), 6);
     EXPECT_DOUBLE_EQ(Estoque(3), 10);
-    // the stock card follows the quantities given back
-    EXPECT_EQ(
-        Sql("SELECT COUNT(*) FROM ACERTA_ESTOQUE WHERE E_S = 'E' AND TRANSACAO = 'CANCELAMENTO VENDA 1'")
-            .toInt(),
-        3);
+    // the return is the stock's own movement: no journal row the recount would count again
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ACERTA_ESTOQUE").toInt(), 0);
     EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = 2").toString(), "C");
+}
+
+// A sale cancelled from the sales list and one from the NFC-e list: each product's stock is as
+// before the sales, and the recount from the history and the adjustment list agree with it.
+TEST_F(ListaVendasTest, CanceladasNaListaENaNFCeORecalculoDevolveOEstoqueDeAntes) {
+    // an opening count explains the stock the products hold
+    Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F, QTD_A) VALUES "
+         "(1, 1, CURRENT_DATE, 'E', 0, 10)");
+    Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F, QTD_A) VALUES "
+         "(2, 3, CURRENT_DATE, 'E', 0, 10)");
+    purchases::TServicoSaldoEstoque saldo(sessao);
+    saldo.Recalcula(1);
+    ASSERT_DOUBLE_EQ(Estoque(1), 10);
+    ASSERT_DOUBLE_EQ(Estoque(3), 10);
+
+    registers::TServicoEstoque estoque(sessao);
+    const auto vende = [&](int venda, int item, int produto, double qtd) {
+        Item(venda, item, produto, qtd);
+        estoque.AtualizaEstoque(produto, qtd, 0, "S", "R"); // as the till takes it
+    };
+    Venda(1, "F", 30);
+    vende(1, 1, 1, 2);
+    vende(1, 2, 3, 1);
+    Venda(2, "F", 40, {{"FLAG_NFCE", "S"}});
+    vende(2, 1, 1, 3);
+    vende(2, 2, 3, 1);
+    saldo.Recalcula(1);
+    ASSERT_DOUBLE_EQ(Estoque(1), 5); // the recount counts both sales
+    ASSERT_DOUBLE_EQ(Estoque(3), 8);
+
+    TListaVendas(sessao).CancelaVenda(1);
+    fiscal::nfe::TVizeNFe comp;
+    nfce::TServicoCancelamentoNFCe(sessao, comp).EstornaVenda(2);
+    EXPECT_DOUBLE_EQ(Estoque(1), 10);
+    EXPECT_DOUBLE_EQ(Estoque(3), 10);
+    saldo.Recalcula(1);
+    EXPECT_DOUBLE_EQ(Estoque(1), 10);
+    EXPECT_DOUBLE_EQ(Estoque(3), 10);
+
+    // the adjustment list holds the opening count only
+    purchases::TFiltroAcerta f;
+    f.Inicio = QDate::currentDate().addDays(-1);
+    f.Fim = QDate::currentDate().addDays(1);
+    data::TQuery q(conn.get());
+    purchases::TServicoAcerta(sessao).PreparaLista(q, f);
+    q.Open();
+    QList<int> linhas;
+    for (q.First(); !q.Eof(); q.Next())
+        linhas << q.FieldByName("CODIGO").AsInteger();
+    EXPECT_EQ(linhas, QList<int>({1, 2}));
+}
+
+// Journal rows older releases wrote on cancelling a sale count neither in the recount nor in
+// the adjustment list, and cannot be deleted there to take the stock out again.
+TEST_F(ListaVendasTest, LinhasAntigasDoCancelamentoFicamForaDoRecalculoEDaLista) {
+    Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F, QTD_A) VALUES "
+         "(1, 1, CURRENT_DATE, 'E', 0, 10)");
+    Venda(9, "C", 20); // cancelled, its stock given back by a journal row
+    Item(9, 1, 1, 2);
+    Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F, QTD_A, TRANSACAO) VALUES "
+         "(2, 1, CURRENT_DATE, 'E', 0, 2, 'CANCELAMENTO VENDA 9')");
+    purchases::TServicoSaldoEstoque(sessao).Recalcula(1);
+    EXPECT_DOUBLE_EQ(Estoque(1), 10);
+
+    purchases::TFiltroAcerta f;
+    f.Inicio = QDate::currentDate().addDays(-1);
+    f.Fim = QDate::currentDate().addDays(1);
+    data::TQuery q(conn.get());
+    purchases::TServicoAcerta(sessao).PreparaLista(q, f);
+    q.Open();
+    int linhas = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        ++linhas;
+    EXPECT_EQ(linhas, 1);
+    core::TSessao comDireito = sessao;
+    comDireito.Permite = [](const QString&) { return true; };
+    try {
+        purchases::TServicoAcerta(comDireito).Exclui(2, 1);
+        ADD_FAILURE() << "a row of the sale's cancelling was deleted";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "O movimento 2 (CANCELAMENTO VENDA 9) é de outro documento e não pode ser excluído aqui!");
+    }
+    EXPECT_DOUBLE_EQ(Estoque(1), 10);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ACERTA_ESTOQUE").toInt(), 2);
 }
 
 TEST_F(ListaVendasTest, TextoDosPagamentosEParcelas) {

@@ -98,6 +98,17 @@ TEST_F(FechaVendaTela, DialogoDeDescontoCalculaECancelarNaoDevolveNada) {
     d.Cancela();
     EXPECT_EQ(d.vDescv + d.vDescp + d.vAcresV + d.vAcresP, 0);
 
+    // the title bar's close is no confirmation either
+    pos::TfrmDescAcres x;
+    x.vTotal = 200;
+    x.show();
+    x.edtAcresV->setText("12");
+    x.SaiAcresV();
+    ASSERT_EQ(x.vAcresV, 12);
+    x.close();
+    EXPECT_EQ(x.result(), QDialog::Rejected);
+    EXPECT_EQ(x.vDescv + x.vDescp + x.vAcresV + x.vAcresP, 0);
+
     pos::TfrmDescAcres m;
     m.vTotal = 1;
     m.edtDescP->setText("0,5");
@@ -132,6 +143,17 @@ TEST_F(FechaVendaTela, F4RespeitaOsSwitchesDaEmpresa) {
     QTest::keyClick(&f, Qt::Key_F4);
     EXPECT_EQ(dialogos, 1);
     EXPECT_TRUE(semAcrescimo);
+    EXPECT_EQ(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=900").toDouble(), 50);
+    // not confirmed, though values are left in the dialog: the sale takes none
+    ao = [&](QDialog& d) {
+        auto* da = qobject_cast<pos::TfrmDescAcres*>(&d);
+        if (!da) return 0;
+        da->edtDescV->setText("5,00");
+        da->SaiDescV();
+        da->vDescv = 5;
+        return int(QDialog::Rejected);
+    };
+    QTest::keyClick(&f, Qt::Key_F4);
     EXPECT_EQ(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=900").toDouble(), 50);
     ao = [&](QDialog& d) {
         auto* da = qobject_cast<pos::TfrmDescAcres*>(&d);

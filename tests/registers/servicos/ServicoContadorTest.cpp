@@ -7,7 +7,7 @@ using core::TServicoConfiguracoes;
 
 namespace {
 
-TEST_F(ServicoFixture, AccountantEmailCreatesTheRowForTheCompanyOnceThenChangesOnlyTheEmail) {
+TEST_F(ServicoFixture, AccountantEmailIsEachCompanysOwn) {
     Exec("DELETE FROM CONTADOR");
     sessao.Empresa = 7;
     TServicoConfiguracoes servico(sessao);
@@ -20,12 +20,28 @@ TEST_F(ServicoFixture, AccountantEmailCreatesTheRowForTheCompanyOnceThenChangesO
               "1|7|a@contabil.com");
 
     Exec("UPDATE CONTADOR SET NOME = 'CONTABIL'");
-    sessao.Empresa = 8;
-    registers::GravaEmailContador(sessao, "b@contabil.com");
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CONTADOR").toInt(), 1);
+    registers::GravaEmailContador(sessao, "c@contabil.com"); // the same company: only the email changes
     EXPECT_EQ(Sql("SELECT NOME || '|' || FK_EMPRESA || '|' || EMAIL FROM CONTADOR").toString(),
-              "CONTABIL|7|b@contabil.com");
-    EXPECT_EQ(TServicoConfiguracoes(sessao).EmailContador(), "b@contabil.com");
+              "CONTABIL|7|c@contabil.com");
+
+    // another company gets a row of its own and reads its own
+    core::TSessao outra = sessao;
+    outra.Empresa = 8;
+    EXPECT_EQ(TServicoConfiguracoes(outra).EmailContador(), "");
+    registers::GravaEmailContador(outra, "b@contabil.com");
+    EXPECT_EQ(Sql("SELECT LIST(CODIGO || '|' || FK_EMPRESA || '|' || EMAIL, ',') FROM (SELECT * FROM CONTADOR "
+                  "ORDER BY CODIGO)")
+                  .toString(),
+              "1|7|c@contabil.com,2|8|b@contabil.com");
+    EXPECT_EQ(TServicoConfiguracoes(outra).EmailContador(), "b@contabil.com");
+    EXPECT_EQ(TServicoConfiguracoes(sessao).EmailContador(), "c@contabil.com");
+
+    // a row kept from before accountants had a company serves a company without its own
+    Exec("UPDATE CONTADOR SET FK_EMPRESA = NULL WHERE CODIGO = 1");
+    core::TSessao terceira = sessao;
+    terceira.Empresa = 9;
+    EXPECT_EQ(TServicoConfiguracoes(terceira).EmailContador(), "c@contabil.com");
+    EXPECT_EQ(TServicoConfiguracoes(outra).EmailContador(), "b@contabil.com");
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
@@ -571,6 +573,45 @@ TEST_F(SpedContribuicoesServico, SemMovimentoSoAbreOsBlocosSemDados) {
     EXPECT_TRUE(Registros(r.Arquivo, "0150").isEmpty() && Registros(r.Arquivo, "C100").isEmpty());
 }
 
+// The guide's version table, read in place: each code's first month, and the month before it,
+// carry the code the table gives them in the whole file.
+TEST_F(SpedContribuicoesServico, CadaPeriodoLevaOCodigoDaVersaoDaTabelaDoGuia) {
+    const QString guia =
+        test::SharedFile("oracles/sped/manuals/Guia_Pratico_EFD_Contribuicoes_Versao_1_35 - 18_06_2021.txt.gz");
+    if (!QFileInfo::exists(guia)) GTEST_SKIP() << "referência externa ausente: " << guia.toStdString();
+    QProcess zcat;
+    zcat.start("zcat", {guia});
+    ASSERT_TRUE(zcat.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(zcat.readAllStandardOutput());
+    const qsizetype ini = texto.indexOf("3.1.1- Tabela Versão do Leiaute");
+    ASSERT_GE(ini, 0);
+    const QString tabela = texto.mid(ini, texto.indexOf("Observações", ini) - ini);
+    QMap<QDate, QString> desde; // the last row of a date is the code in force from it
+    static const QRegularExpression linha(R"(^\s*(\d{3})\s+\S.*\s(\d{2}/\d{2}/\d{4})\s*$)",
+                                          QRegularExpression::MultilineOption);
+    for (auto m = linha.globalMatch(tabela); m.hasNext();) {
+        const auto l = m.next();
+        desde[QDate::fromString(l.captured(2), "dd/MM/yyyy")] = l.captured(1);
+    }
+    ASSERT_EQ(desde.size(), 5) << tabela.toStdString();
+    pedido.SemMovimento = true;
+    QString anterior;
+    for (auto it = desde.cbegin(); it != desde.cend(); ++it) {
+        QList<QPair<QDate, QString>> meses{{it.key(), it.value()}};
+        if (!anterior.isEmpty()) meses.prepend({it.key().addMonths(-1), anterior});
+        for (const auto& [mes, codigo] : meses) {
+            pedido.Inicio = mes;
+            pedido.Fim = mes.addMonths(1).addDays(-1);
+            const auto r = TServicoSped(sessao).Gera(pedido, {});
+            ASSERT_TRUE(r.Gerado) << mes.toString().toStdString();
+            const QStringList l0000 = Registros(r.Arquivo, "0000");
+            ASSERT_EQ(l0000.size(), 1);
+            EXPECT_EQ(l0000[0].section('|', 2, 2), codigo) << mes.toString().toStdString();
+        }
+        anterior = it.value();
+    }
+}
+
 TEST(VersaoLeiauteFiscal, PorInicioDoPeriodo) {
     struct Caso {
         QDate inicio;
@@ -594,8 +635,9 @@ TEST(VersaoLeiauteFiscal, PorInicioDoPeriodo) {
 TEST(VersaoLeiauteContribuicoes, PorInicioDoPeriodo) {
     // the positions of 200, 201, 202, 310 and 320 in the writer's enumeration
     const QPair<QDate, int> casos[] = {{QDate(2011, 1, 1), 2}, {QDate(2012, 6, 1), 2}, {QDate(2012, 7, 1), 3},
-                                       {QDate(2018, 6, 1), 3}, {QDate(2018, 7, 1), 4}, {QDate(2020, 1, 1), 5},
-                                       {QDate(2021, 8, 1), 6}, {QDate(2026, 1, 1), 6}};
+                                       {QDate(2018, 5, 1), 3}, {QDate(2018, 6, 1), 4}, {QDate(2018, 12, 1), 4},
+                                       {QDate(2019, 1, 1), 5}, {QDate(2019, 12, 1), 5}, {QDate(2020, 1, 1), 6},
+                                       {QDate(2026, 1, 1), 6}};
     for (const auto& [inicio, versao] : casos)
         EXPECT_EQ(reports::VersaoLeiauteContribuicoes(inicio), versao) << inicio.toString().toStdString();
     EXPECT_EQ(

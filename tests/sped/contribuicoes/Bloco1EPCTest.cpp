@@ -220,7 +220,7 @@ TEST(Bloco1EPC, WithDataButNothingAddedOnlyItsPair) {
     ArquivoEPC a(QDate(2024, 3, 1));
     a.s.Bloco_1()->Registro1001New()->IND_MOV = imComDados;
     a.Grava();
-    EXPECT_EQ(a.De("1001"), QStringList({"|1001|0|"}));
+    EXPECT_EQ(a.De("1001"), QStringList({"|1001|1|"})); // nothing in it, whatever the caller set
     EXPECT_EQ(a.De("1990"), QStringList({"|1990|2|"}));
     EXPECT_EQ(a.Contagens().filter(QRegularExpression(QStringLiteral("^1"))),
               QStringList({"1001=1", "1990=1"}));

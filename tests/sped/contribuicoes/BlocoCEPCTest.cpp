@@ -633,13 +633,15 @@ TEST(BlocoCEPC, PortionsWriteWhatWasAddedOnceAndNothingAddedIsLeftBehind) {
     EXPECT_EQ(b.c.RegistroC001()->RegistroC010.Count(), 0);
     EXPECT_EQ(b.c.RegistroC990()->QTD_LIN_C, 0);
 
-    // without data only the opening line, whatever the tree holds
+    // the opening line says what the tree holds, whatever the caller set
     BlocoC vazio(QDate(2024, 3, 1));
     vazio.c.RegistroC001()->IND_MOV = imSemDados;
     vazio.c.RegistroC100New();
     vazio.c.WriteRegistroC001();
     vazio.c.WriteRegistroC990();
-    EXPECT_EQ(vazio.c.Conteudo, QStringList({"|C001|1|", "|C990|2|"}));
+    ASSERT_EQ(vazio.c.Conteudo.size(), 4);
+    EXPECT_EQ(vazio.c.Conteudo.first(), "|C001|0|");
+    EXPECT_TRUE(vazio.c.Conteudo[2].startsWith("|C100|"));
 }
 
 TEST(BlocoCEPC, WriteEventsDecideWhichAmountsGoEmptyAndTheirFlagsLastOneParent) {
@@ -789,3 +791,28 @@ void SegundaPorcaoC(TBloco_C& c) {
     ::SegundaPorcaoC(c);
 }
 } // namespace epc_teste
+
+TEST(BlocoCEPC, CfeKeyOfOtherThan44DigitsIsAnAlertNamingRegisterAndField) {
+    const struct {
+        const char* chave;
+        bool alerta;
+    } casos[] = {
+        {"35240311222333000262599000012340012345678901", false},
+        {"35240311222333000262599000012340012345678901123", true}, // 47 characters
+        {"3524031122233300026259900001234001234567890", true},
+        {"3524031122233300026259900001234001234567890A", true},
+        {"", true},
+    };
+    for (const auto& k : casos) {
+        BlocoC b(QDate(2024, 3, 1));
+        TRegistroC800* cfe = b.c.RegistroC800New();
+        cfe->COD_MOD = QStringLiteral("59");
+        cfe->NUM_CFE = 1;
+        cfe->CHV_CFE = QLatin1String(k.chave);
+        b.c.WriteRegistroC001();
+        const QString esperado =
+            QStringLiteral("(C-800) CF-E: A chave \"%1\" (CHV_CFE) não tem 44 dígitos!").arg(QLatin1String(k.chave));
+        EXPECT_EQ(b.erros.contains(esperado), k.alerta) << k.chave << ' ' << b.erros.join(u'\n').toStdString();
+        EXPECT_EQ(b.De("C800").size(), 1) << k.chave;
+    }
+}

@@ -335,14 +335,13 @@ TEST(BlocoFEPC, EachFileCountsOnlyItsOwnRecords) {
     EXPECT_TRUE(a.Contagens().contains("F559=1"));
     EXPECT_EQ(a.De("F010").size(), 1);
     GuardaParaRecontagem(bytes, QStringLiteral("epc_bloco_f_segundo"), QStringLiteral("efd_contribuicoes"));
-    // records under an F001 without data stay out of the file
+    // records under an F001 the caller left without data still go: the indicator follows them
     PreencheReceitasF(*a.s.Bloco_F(), 1);
     a.s.Bloco_F()->RegistroF001New()->IND_MOV = imSemDados;
     a.Grava();
-    EXPECT_EQ(a.De("F001"), QStringList({"|F001|1|"}));
-    EXPECT_EQ(a.De("F990"), QStringList({"|F990|2|"}));
-    EXPECT_TRUE(a.De("F010").isEmpty());
-    EXPECT_EQ(a.Contagens().filter(QStringLiteral("F")), QStringList({"F001=1", "F990=1"}));
+    EXPECT_EQ(a.De("F001"), QStringList({"|F001|0|"}));
+    EXPECT_EQ(a.De("F010").size(), 1);
+    EXPECT_TRUE(a.Contagens().contains("F559=1"));
 }
 
 TEST(BlocoFEPC, AnAdderWithoutItsParentAddsNothing) {

@@ -347,7 +347,7 @@ TEST(BlocoAEPC, VariantAmountsFollowTheCurrentMask) {
     s.b.WriteRegistroA001();
     EXPECT_EQ(s.De("A100").value(0).section(u'|', 12, 12), "1250");
     EXPECT_EQ(s.De("A170").value(0).section(u'|', 5, 5), "1250");
-    EXPECT_EQ(s.De("A170").value(0).section(u'|', 11, 11), "1,6500"); // fixed decimals whatever the mask
+    EXPECT_EQ(s.De("A170").value(0).section(u'|', 11, 11), "1,65"); // the guide's two decimals whatever the mask
 }
 
 TEST(BlocoAEPC, PortionsWriteEachDocumentOnceAndDropNone) {
@@ -419,8 +419,17 @@ TEST(BlocoDEPC, WithoutDataAndWithOneDocument) {
     vazio.b.RegistroD100New();
     vazio.b.WriteRegistroD001();
     vazio.b.WriteRegistroD990();
-    EXPECT_EQ(vazio.b.Conteudo, QStringList({"|D001|1|", "|D990|2|"}));
-    EXPECT_EQ(vazio.b.Entradas(), TEntradas9900());
+    // the opening line says what the tree holds, whatever the caller set
+    ASSERT_EQ(vazio.b.Conteudo.size(), 4);
+    EXPECT_EQ(vazio.b.Conteudo.first(), "|D001|0|");
+    EXPECT_TRUE(vazio.b.Conteudo[2].startsWith("|D100|"));
+
+    BlocoADSozinho<TBloco_D> nada;
+    nada.b.RegistroD001New()->IND_MOV = imComDados;
+    nada.b.WriteRegistroD001();
+    nada.b.WriteRegistroD990();
+    EXPECT_EQ(nada.b.Conteudo, QStringList({"|D001|1|", "|D990|2|"}));
+    EXPECT_EQ(nada.b.Entradas(), TEntradas9900());
 
     BlocoADSozinho<TBloco_D> um;
     um.b.RegistroD010New()->CNPJ = QStringLiteral("11222333000181");

@@ -274,6 +274,8 @@ TEST(SpedPisCofins, BlocksAAndCLeftOpenAreClosedOnceByTheBlocksAfterThem) {
     ArquivoEPC a(QDate(2024, 3, 1));
     a.s.Bloco_A()->RegistroA001New()->IND_MOV = imComDados;
     a.s.Bloco_C()->RegistroC001New()->IND_MOV = imComDados;
+    a.s.Bloco_A()->RegistroA010New()->CNPJ = QStringLiteral("11222333000181");
+    a.s.Bloco_C()->RegistroC010New()->CNPJ = QStringLiteral("11222333000181");
     a.s.IniciaGeracao();
     a.s.WriteBloco_A(false);
     a.s.WriteBloco_A(false);
@@ -283,9 +285,37 @@ TEST(SpedPisCofins, BlocksAAndCLeftOpenAreClosedOnceByTheBlocksAfterThem) {
     EXPECT_FALSE(a.s.Bloco_C()->Gravado);
     const QByteArray bytes = a.Grava();
     EXPECT_EQ(a.De("A001"), QStringList({"|A001|0|"}));
-    EXPECT_EQ(a.De("A990"), QStringList({"|A990|2|"}));
+    EXPECT_EQ(a.De("A990"), QStringList({"|A990|3|"}));
     EXPECT_EQ(a.De("C001"), QStringList({"|C001|0|"}));
-    EXPECT_EQ(a.De("C990"), QStringList({"|C990|2|"}));
+    EXPECT_EQ(a.De("C990"), QStringList({"|C990|3|"}));
     EXPECT_TRUE(a.Contagens().contains("C001=1"));
     GuardaParaRecontagem(bytes, QStringLiteral("epc_blocos_abertos"), QStringLiteral("efd_contribuicoes"));
+}
+
+// The authority's validator takes "0" only over records and "1" only over none: the opening
+// line says what the block holds, whatever the caller set.
+TEST(SpedPisCofins, OpeningIndicatorFollowsWhatEachBlockHolds) {
+    {
+        ArquivoEPC a(QDate(2024, 3, 1));
+        PreencheBloco0(*a.s.Bloco_0());
+        a.s.Bloco_A()->RegistroA001New()->IND_MOV = imComDados;
+        a.s.Bloco_C()->RegistroC001New()->IND_MOV = imComDados;
+        a.s.Bloco_D()->RegistroD001New()->IND_MOV = imComDados;
+        a.s.Bloco_F()->RegistroF001New()->IND_MOV = imComDados;
+        a.s.Bloco_1()->Registro1001New()->IND_MOV = imComDados;
+        a.Grava();
+        for (const char* reg : {"A001", "C001", "D001", "F001", "1001"})
+            EXPECT_EQ(a.De(QLatin1String(reg)), QStringList({u'|' + QLatin1String(reg) + QStringLiteral("|1|")}));
+    }
+    ArquivoEPC a(QDate(2024, 3, 1));
+    PreencheBloco0(*a.s.Bloco_0());
+    a.s.Bloco_A()->RegistroA001New()->IND_MOV = imSemDados;
+    a.s.Bloco_A()->RegistroA010New()->CNPJ = QStringLiteral("11222333000181");
+    a.s.Bloco_D()->RegistroD001New()->IND_MOV = imSemDados;
+    a.s.Bloco_D()->RegistroD010New()->CNPJ = QStringLiteral("11222333000181");
+    a.Grava();
+    EXPECT_EQ(a.De("A001"), QStringList({"|A001|0|"}));
+    EXPECT_EQ(a.De("A010"), QStringList({"|A010|11222333000181|"}));
+    EXPECT_EQ(a.De("D001"), QStringList({"|D001|0|"}));
+    EXPECT_EQ(a.De("D010"), QStringList({"|D010|11222333000181|"}));
 }

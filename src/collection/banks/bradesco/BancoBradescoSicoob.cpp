@@ -215,7 +215,7 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
         const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+        DefinirOcorrenciaRetorno(t, codigo, CodOcorrenciaToTipo(codigo));
         if (codigo == 19) {
             const QString motivo = Copy(linha, 295, 1);
             t.MotivoRejeicaoComando.append(motivo);

@@ -67,9 +67,19 @@ QString TVizeBancoCresol::CodigoMultaRemessa(TVizeTitulo* ATitulo) {
     return ATitulo->PercentualMulta > 0 ? u"2"_s : u"1"_s;
 }
 
-// CNAB 240: where segment P writes it (46-57, the check digit last).
 int TVizeBancoCresol::DefinePosicaoNossoNumeroRetorno() {
-    return Layout240() ? 46 : 71;
+    return Layout240() ? 38 : 71;
+}
+
+// Segment T returns the bank's whole 20-position field (38-57), right-aligned. Our segment P
+// writes the eleven digits followed by their check digit there: a field with more significant
+// digits than the nosso número holds carries that digit last, which is not part of the number.
+QStringView TVizeBancoCresol::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    QStringView campo = QStringView(ALinha).mid(37, 20);
+    while (campo.size() > 1 && campo.front() == u'0')
+        campo = campo.mid(1);
+    if (campo.size() > fpTamanhoMaximoNossoNum) campo.chop(1);
+    return campo;
 }
 
 QString TVizeBancoCresol::DefinerCnpjCPFRetorno240(const QString& ALinha) {

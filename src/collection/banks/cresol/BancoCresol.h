@@ -11,6 +11,7 @@ public:
 
     QString CodigoMultaRemessa(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;
+    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     QString DefinerCnpjCPFRetorno240(const QString& ALinha) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;

@@ -191,7 +191,7 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
         t.SeuNumero = Copy(linha, 38, 25);
         t.SetNossoNumero(Copy(linha, 63, 10));
         const int ocorrencia = StrToIntDef(CopyView(linha, 101, 2), 0);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+        DefinirOcorrenciaRetorno(t, ocorrencia, CodOcorrenciaToTipo(ocorrencia));
         t.SetCarteira(Copy(linha, 99, 2));
         t.DataOcorrencia = DataVotorantim(linha, 111);
         if (ocorrencia == 3 || ocorrencia == 16) {

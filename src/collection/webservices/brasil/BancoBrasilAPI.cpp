@@ -119,7 +119,10 @@ void TBoletoW_BancoBrasil_API::DefinirURL() {
     const QString B =
         HostServicoWS(ws, kSecaoBBAPI, ws.Ambiente == tawsProducao ? tawsProducao : tawsHomologacao) +
         u"/cobrancas/v2"_s;
-    const QString K = u"?gw-dev-app-key="_s + FBoleto->Cedente().CedenteWS().KeyUser;
+    // The bank's production gateway takes the application key as gw-app-key; gw-dev-app-key
+    // is the developer key of its homologation one.
+    const QString K = (ws.Ambiente == tawsProducao ? u"?gw-app-key="_s : u"?gw-dev-app-key="_s) +
+                      FBoleto->Cedente().CedenteWS().KeyUser;
     const QString N = CampoNossoNumero();
     const QString C = OnlyNumber(FBoleto->Cedente().Convenio);
     switch (ws.Operacao) {

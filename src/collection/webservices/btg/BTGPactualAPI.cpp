@@ -68,6 +68,12 @@ void TBoletoW_BTGPactual::DefinirURL() {
 
 void TBoletoW_BTGPactual::GerarDados() {
     const TOperacao operacao = WebService().Operacao;
+    // Without the boleto's id the request would name the whole collection: refused before
+    // any token is asked for.
+    if ((operacao == tpAltera || operacao == tpBaixa || operacao == tpCancelar) &&
+        (FTitulo ? QString(FTitulo->Frio().NossoNumeroCorrespondente).remove(u'/') : QString()).trimmed().isEmpty())
+        throw EVizeBoletoWSException(ClassName() +
+                                     u" Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
     FPDadosMsg.clear();
     switch (operacao) {
     case tpInclui:

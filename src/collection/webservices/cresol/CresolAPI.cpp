@@ -64,6 +64,7 @@ void TBoletoW_Cresol::DefinirParamOAuth() {
 void TBoletoW_Cresol::GerarHeader() {
     ClearHeaderParams();
     DefinirContentType();
+    DefinirURL(); // what the request would name is checked before any token is asked for
     DefinirAuthorization();
 }
 
@@ -71,18 +72,30 @@ void TBoletoW_Cresol::DefinirURL() {
     const TVizeWebService& ws = WebService();
     const QString base = HostCresol(ws, ws.Ambiente, QString()) + u'/';
     const QString n = FTitulo ? OnlyNumber(FTitulo->NossoNumeroCorrespondente) : QString();
+    // Without the boleto's id the request would name the whole collection.
+    const auto exigirId = [&](const QString& valor) {
+        if (valor.trimmed().isEmpty())
+            throw EVizeBoletoWSException(ClassName() +
+                                         u" Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
+    };
     switch (ws.Operacao) {
     case tpInclui:
         FPURL = base + u"titulos/"_s;
         break;
     case tpAltera:
-        FPURL = FTitulo && FTitulo->OcorrenciaOriginal.Tipo == toRemessaAlterarVencimento ? base + u"titulos/"_s + n
-                                                                                             : base;
+        if (FTitulo && FTitulo->OcorrenciaOriginal.Tipo == toRemessaAlterarVencimento) {
+            exigirId(n);
+            FPURL = base + u"titulos/"_s + n;
+        } else {
+            FPURL = base;
+        }
         break;
     case tpBaixa:
+        exigirId(n);
         FPURL = base + u"titulos/"_s + n + u"/operacao/baixar"_s;
         break;
     case tpConsultaDetalhe:
+        exigirId(n);
         FPURL = base + u"titulos/"_s + n;
         break;
     default:

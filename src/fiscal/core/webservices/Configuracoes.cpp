@@ -129,6 +129,12 @@ void TGeralConf::Assign(const TGeralConf& De) {
 
 // TWebServicesConf ---------------------------------------------------------------------
 
+void TWebServicesConf::SetTentativas(int valor) {
+    if (valor < 0)
+        throw EVizeException(QStringLiteral("Número de tentativas inválido: %1 (informe 0 ou mais)").arg(valor));
+    tentativas_ = valor;
+}
+
 void TWebServicesConf::SetUF(const QString& valor) {
     if (const int codigo = br::CodigoUF(valor); codigo != -1) {
         uf_ = valor;

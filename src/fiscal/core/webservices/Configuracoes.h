@@ -107,7 +107,8 @@ public:
     void SetProxyPass(const QString& valor);
     quint32 AguardarConsultaRet = 0;
     int Tentativas() const { return tentativas_; }
-    void SetTentativas(int valor) { tentativas_ = valor > 0 ? valor : 5; }
+    // The queries of a batch's answer after the first: 0 asks once; below 0 is refused.
+    void SetTentativas(int valor);
     quint32 IntervaloTentativas() const { return intervaloTentativas_; }
     void SetIntervaloTentativas(quint32 valor) { intervaloTentativas_ = std::max<quint32>(valor, 1000); }
     bool AjustaAguardaConsultaRet = false;

@@ -1,5 +1,6 @@
 #include "fiscal/core/webservices/ConsCad.h"
 
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/MensagensLeitura.h"
 
 namespace qelt::fiscal {
@@ -12,16 +13,17 @@ QString PreencherZeros(const QString& s, int tamanho) {
 
 } // namespace
 
+// Typed values go escaped: a stray "<" or "&" would change the request's shape.
 QString TConsCad::GerarXML() const {
     QString id;
     if (!IE.isEmpty())
-        id = QStringLiteral("<IE>") + IE + QStringLiteral("</IE>");
+        id = QStringLiteral("<IE>") + EscaparXml(IE) + QStringLiteral("</IE>");
     else if (!CNPJ.isEmpty())
-        id = QStringLiteral("<CNPJ>") + CNPJ + QStringLiteral("</CNPJ>");
+        id = QStringLiteral("<CNPJ>") + EscaparXml(CNPJ) + QStringLiteral("</CNPJ>");
     else
-        id = QStringLiteral("<CPF>") + CPF + QStringLiteral("</CPF>");
-    return QStringLiteral("<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"") + Versao +
-           QStringLiteral("\"><infCons><xServ>CONS-CAD</xServ><UF>") + UF + QStringLiteral("</UF>") + id +
+        id = QStringLiteral("<CPF>") + EscaparXml(CPF) + QStringLiteral("</CPF>");
+    return QStringLiteral("<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"") + EscaparXml(Versao) +
+           QStringLiteral("\"><infCons><xServ>CONS-CAD</xServ><UF>") + EscaparXml(UF) + QStringLiteral("</UF>") + id +
            QStringLiteral("</infCons></ConsCad>");
 }
 

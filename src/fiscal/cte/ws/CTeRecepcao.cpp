@@ -66,11 +66,13 @@ void ConferirDigest(const TConfiguracoesCTe& conf, const Conhecimento& doc, cons
 
 // The processed document of a protocol becomes the document's text and is saved as the
 // settings say.
-void GerarProcessado(TVizeCTe& comp, Conhecimento& doc, const QString& xmlProt, const QString& versao) {
+void GerarProcessado(TVizeCTe& comp, Conhecimento& doc, const QString& xmlProt, const QString& versao,
+                     const TGeradorOpcoes& opcoes) {
     TProcCTe proc;
     proc.XML_CTe = XmlCTeSemDeclaracao(doc.XMLAssinado().isEmpty() ? doc.XMLOriginal() : doc.XMLAssinado());
     proc.XML_prot = xmlProt;
     proc.Versao = versao;
+    proc.Gerador.Opcoes = opcoes;
     proc.GerarXML();
     if (!proc.Gerador.ArquivoFormatoXML.isEmpty()) doc.SetXMLOriginal(proc.Gerador.ArquivoFormatoXML);
     GravarConhecimentoProcessado(comp, doc);
@@ -278,7 +280,9 @@ bool TCTeRecepcao::TratarResposta() {
     p.nProt = r.protCTe.nProt;
     p.digVal = r.protCTe.digVal;
     p.xMotivo = r.protCTe.xMotivo;
-    GerarProcessado(CTe(), *doc, r.XMLprotCTe, FPVersaoServico);
+    TGeradorOpcoes opcoes;
+    AjustarOpcoes(opcoes);
+    GerarProcessado(CTe(), *doc, r.XMLprotCTe, FPVersaoServico, opcoes);
     return true;
 }
 
@@ -460,8 +464,11 @@ bool TCTeRetRecepcao::AplicarProtocolos() {
         p.digVal = prot.digVal;
         p.cStat = prot.cStat;
         p.xMotivo = prot.xMotivo;
-        if (TVizeCTe::cStatProcessado(prot.cStat))
-            GerarProcessado(CTe(), *doc, prot.XMLprotDFe, FPVersaoServico);
+        if (TVizeCTe::cStatProcessado(prot.cStat)) {
+            TGeradorOpcoes opcoes;
+            AjustarOpcoes(opcoes);
+            GerarProcessado(CTe(), *doc, prot.XMLprotDFe, FPVersaoServico, opcoes);
+        }
     }
     bool algumConfirmado = false;
     QString pendentes;

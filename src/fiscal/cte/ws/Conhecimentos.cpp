@@ -504,7 +504,7 @@ bool TConhecimentos::LoadFromString(const QString& AXMLString, bool AGerarCTe) {
     };
     static const TTipo kOS{"</CTeOS>", "</cteOSProc>", "</procCTeOS>"};
     static const TTipo kGTVe{"</GTVe>", "</GTVeProc>", "</procGTVe>"};
-    static const TTipo kSimp{"</CTeSimp>", "</cteSimpProc>", "</procCTeSimp>"};
+    static const TTipo kSimp{"</CTeSimp>", "</cteProcSimp>", "</procCTeSimp>"};
     static const TTipo kCTe{"</CTe>", "</cteProc>", "</procCTe>"};
     const TTipo& tipo = texto.contains(QLatin1String("</CTeOS>"))     ? kOS
                         : texto.contains(QLatin1String("</GTVe>"))    ? kGTVe

@@ -6,6 +6,8 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "platform/brasil/NumeroEstrito.h"
 
+#include <QRegularExpression>
+
 namespace qelt::fiscal::cte {
 
 namespace {
@@ -128,6 +130,8 @@ void TCTeR::SequenciaCTe() {
     LerInfCteAnu();
     LerAutXML();
     LerInfRespTec();
+    LerInfSolicNFF();
+    LerInfPAA();
     LerInfCTeSupl();
     LerAssinatura();
     LerProtCTe();
@@ -164,6 +168,8 @@ void TCTeR::SequenciaSimp() {
     LerTotal();
     LerAutXML();
     LerInfRespTec();
+    LerInfSolicNFF();
+    LerInfPAA();
     LerInfCTeSupl();
     LerProtCTe();
     LerAssinatura();
@@ -211,20 +217,47 @@ void TCTeR::LerInfCTeSupl() {
     CTe.infCTeSupl.qrCodCTe = qr;
 }
 
+// The document's own Signature follows infCte (and infCTeSupl) inside the root; infPAA keeps
+// another SignatureValue and the protocol may carry the authority's, so neither is taken.
 void TCTeR::LerAssinatura() {
-    Leitor.Grupo = Leitor.Arquivo;
     TSignature& s = CTe.signature;
-    const qsizetype ref = Leitor.Arquivo.indexOf(QLatin1String("Reference"));
+    s.Clear();
+    const QString& a = Leitor.Arquivo;
+    Leitor.Grupo = a;
+    const qsizetype fimInf = a.indexOf(QLatin1String("</infCte>"));
+    if (fimInf < 0) return;
+    static const QRegularExpression abre(QStringLiteral("<(?:\\w+:)?Signature[\\s>]"));
+    const QRegularExpressionMatch m = abre.match(a, fimInf);
+    if (!m.hasMatch()) return;
+    const qsizetype prot = a.indexOf(QLatin1String("<protCTe"), fimInf);
+    if (prot >= 0 && m.capturedStart() > prot) return;
+    const qsizetype fim = a.indexOf(QLatin1String("Signature>"), m.capturedEnd());
+    const QString assinatura = a.mid(m.capturedStart(), fim < 0 ? -1 : fim - m.capturedStart());
+    const qsizetype ref = assinatura.indexOf(QLatin1String("Reference"));
     if (ref >= 0) {
-        Leitor.Grupo = Leitor.Arquivo.mid(ref);
+        Leitor.Grupo = assinatura.mid(ref);
         s.URI = Leitor.rAtributo(T("URI=")).toString();
-        Leitor.Grupo = Leitor.Arquivo;
-    } else {
-        s.URI.clear();
     }
+    Leitor.Grupo = assinatura;
     s.DigestValue = Str("DigestValue");
     s.SignatureValue = Str("SignatureValue");
     s.X509Certificate = Str("X509Certificate");
+    Leitor.Grupo = a;
+}
+
+void TCTeR::LerInfSolicNFF() {
+    CTe.infSolicNFF = TinfSolicNFF();
+    if (Abrir(1, "infSolicNFF")) CTe.infSolicNFF.xSolic = Str("xSolic");
+}
+
+void TCTeR::LerInfPAA() {
+    TinfPAA& p = CTe.infPAA;
+    p = TinfPAA();
+    if (!Abrir(1, "infPAA")) return;
+    p.CNPJPAA = Str("CNPJPAA");
+    p.PAASignature.SignatureValue = Str("SignatureValue");
+    p.PAASignature.Modulus = Str("Modulus");
+    p.PAASignature.Exponent = Str("Exponent");
 }
 
 void TCTeR::LerProtCTe() {

@@ -129,6 +129,8 @@ private:
     // Closing groups.
     void LerAutXML();
     void LerInfRespTec();
+    void LerInfSolicNFF();
+    void LerInfPAA();
     void LerInfCTeSupl();
     void LerAssinatura();
     void LerProtCTe();

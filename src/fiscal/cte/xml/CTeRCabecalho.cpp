@@ -154,6 +154,7 @@ void TCTeR::LerEmit() {
     if (!Abrir(1, "emit")) return;
     TEmit& e = CTe.Emit;
     e.CNPJ = Str("CNPJ");
+    if (e.CNPJ.isEmpty()) e.CNPJ = Str("CPF");
     e.IE = Str("IE");
     e.IEST = Str("IEST");
     e.xNome = Str("xNome");

@@ -198,6 +198,10 @@ void TCTeW::EscreverInfCte() {
     }
     EscreverAutXML();
     if (!V2()) EscreverInfRespTec();
+    if (VersaoDF == ve400 && (ModeloDF == moCTe || ModeloDF == moCTeSimp)) {
+        EscreverInfSolicNFF();
+        EscreverInfPAA();
+    }
 }
 
 void TCTeW::EscreverQRCode() {

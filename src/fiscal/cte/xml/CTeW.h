@@ -183,6 +183,8 @@ private:
     void EscreverInfCteAnu();
     void EscreverAutXML();
     void EscreverInfRespTec();
+    void EscreverInfSolicNFF();
+    void EscreverInfPAA();
 
     // GTV-e and simplified CT-e bodies.
     void EscreverCorpoGTVe();

@@ -71,4 +71,31 @@ void TCTeW::EscreverInfRespTec() {
     Fecha(S("infRespTec"));
 }
 
+void TCTeW::EscreverInfSolicNFF() {
+    const QString& x = CTe.infSolicNFF.xSolic;
+    if (TrimControle(x).isEmpty()) return;
+    Grupo(S("infSolicNFF"), S("#176"));
+    Campos({{"#177", "xSolic", tcStr, 2, ModeloDF == moCTeSimp ? 2000 : 8000, 1, x,
+             "Solicitação do pedido de emissão da NFF"}});
+    Fecha(S("infSolicNFF"));
+}
+
+void TCTeW::EscreverInfPAA() {
+    const TinfPAA& p = CTe.infPAA;
+    if (TrimControle(p.CNPJPAA).isEmpty()) return;
+    Grupo(S("infPAA"), S("#178"));
+    const QString cnpj = SomenteDigitos(TrimControle(p.CNPJPAA));
+    Campos({{"#179", "CNPJPAA", tcEsp, 14, 14, 1, cnpj, "CNPJ do Provedor de Assinatura e Autorização", true,
+             !ValidarCNPJ(cnpj)}});
+    Grupo(S("PAASignature"), S("#180"));
+    Campos({{"#181", "SignatureValue", tcStr, 1, 1000, 1, p.PAASignature.SignatureValue,
+             "Assinatura digital padrão RSA"}});
+    Grupo(S("RSAKeyValue"), S("#182"));
+    Campos({{"#183", "Modulus", tcStr, 1, 1000, 1, p.PAASignature.Modulus, "Módulo da chave pública"},
+            {"#184", "Exponent", tcStr, 1, 20, 1, p.PAASignature.Exponent, "Expoente da chave pública"}});
+    Fecha(S("RSAKeyValue"));
+    Fecha(S("PAASignature"));
+    Fecha(S("infPAA"));
+}
+
 } // namespace qelt::fiscal::cte

@@ -59,10 +59,16 @@ void TCTeW::EscreverEmit() {
     const TEmit& e = CTe.Emit;
     const TEnderEmit& d = e.enderEmit;
     Grupo(S("emit"), S("#097"));
-    CNPJ(S("#098"), e.CNPJ);
+    // Layout 4.00 lets a person issue a CT-e or a simplified CT-e, with or without an IE.
+    const bool pessoa = VersaoDF == ve400 && (ModeloDF == moCTe || ModeloDF == moCTeSimp) &&
+                        SomenteDigitos(TrimControle(e.CNPJ)).size() == 11;
+    if (pessoa)
+        Gerador.wCampoCPF(S("#098"), TrimControle(e.CNPJ), 1058, true);
+    else
+        CNPJ(S("#098"), e.CNPJ);
     Campos({
-        {"#099", "IE", tcStr, 2, 14, 1, SomenteDigitos(e.IE), "Inscrição Estadual", true,
-         Opcoes.ValidarInscricoes && !ValidarIE(e.IE, d.UF)},
+        {"#099", "IE", tcStr, 2, 14, pessoa ? 0 : 1, SomenteDigitos(e.IE), "Inscrição Estadual", true,
+         Opcoes.ValidarInscricoes && !(pessoa && e.IE.isEmpty()) && !ValidarIE(e.IE, d.UF)},
         {"#100", "IEST", tcStr, 2, 14, 0, SomenteDigitos(e.IEST), "Inscrição Estadual do Substituto tributário",
          CTeNormal() && !V2()},
         {"#101", "xNome", tcStr, 2, 60, 1, e.xNome, "Razão social ou Nome"},

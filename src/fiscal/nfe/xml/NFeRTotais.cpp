@@ -295,7 +295,12 @@ void TNFeR::LerProtNFe() {
     const QString semProtocolo =
         QStringLiteral("NF-e processada sem protocolo completo (protNFe com cStat e nProt)");
     if (!Extrair(1, QStringLiteral("protNFe"))) {
-        if (processada) throw EVizeException(semProtocolo);
+        // A whole wrapper with no protocol in it reads as the note alone, the protocol left
+        // as it was; a text cut before its end is no processed note.
+        const bool inteira = Leitor.Arquivo.contains(QLatin1String("</nfeProc>")) ||
+                             Leitor.Arquivo.contains(QLatin1String("</procNFe>"));
+        if (processada && (!inteira || Leitor.Arquivo.contains(QLatin1String("<protNFe"))))
+            throw EVizeException(semProtocolo);
         return;
     }
     TProcNFe& p = NFe.procNFe;

@@ -142,8 +142,12 @@ void TfrmDescAcres::SaiAcresV() {
 }
 
 void TfrmDescAcres::Cancela() {
-    vDescp = vDescv = vAcresP = vAcresV = 0;
     reject();
+}
+
+void TfrmDescAcres::reject() {
+    vDescp = vDescv = vAcresP = vAcresV = 0;
+    QDialog::reject();
 }
 
 void TfrmDescAcres::keyPressEvent(QKeyEvent* e) {

@@ -35,6 +35,8 @@ public:
     void SaiAcresP();
     void SaiAcresV();
     void Cancela();
+    // Every way out but confirming, the title bar's close too, hands back nothing.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -514,15 +514,16 @@ void TfrmFechaVenda::actDescontoExecute() {
     dlg.vTotal = d.Subtotal;
     dlg.HabilitaDesconto(sw.Desconto);
     dlg.HabilitaAcrescimo(sw.Acrescimo);
-    ui::ExecModal(dlg);
+    // only a confirmed dialog gives values: closed any other way, the sale stays as it was
+    const bool aceito = ui::ExecModal(dlg) == QDialog::Accepted;
     bool mudou = false;
-    if (dlg.vDescv > 0) {
+    if (aceito && dlg.vDescv > 0) {
         d.DescontoDado(dlg.vDescv, dlg.vDescp);
         Memo2 << " • DESCONTO - R$ " + QString::number(dlg.vDescv, 'f', 2) + "\r\n" +
                      "-  -  -  -  -  -  -  -  -  -  -  -  -  -";
         mudou = true;
     }
-    if (dlg.vAcresV > 0) {
+    if (aceito && dlg.vAcresV > 0) {
         d.AcrescimoDado(dlg.vAcresV, dlg.vAcresP);
         Memo2 << " • ACRÉSCIMO - R$ " + QString::number(dlg.vAcresV, 'f', 2) + "\r\n";
         mudou = true;

@@ -76,7 +76,7 @@ TEST(BancoBanestes, CodeTables) {
     PrepararBanestes(boleto);
     TVizeBanco& b = boleto.Banco();
     EXPECT_EQ(b.CodOcorrenciaToTipo(10), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada");
     EXPECT_EQ(b.CodOcorrenciaToTipo(98), toRetornoProtestado);
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoBaixaPorProtesto), u"25");
     boleto.LayoutRemessa = c240;

@@ -224,7 +224,7 @@ TEST(Bradesco, CodeTablesByLayout) {
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoEntradaRejeitaCEPIrregular),
               u"24-Entrada Rejeitada por CEP Irregular");
     EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaConcederDesconto), u"01");
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada");
     boleto.LayoutRemessa = c240;
     EXPECT_EQ(b.CodOcorrenciaToTipo(24), toRetornoRetiradoDeCartorio);
     EXPECT_EQ(b.CodOcorrenciaToTipo(20), toRetornoRecebimentoInstrucaoSustarProtesto);

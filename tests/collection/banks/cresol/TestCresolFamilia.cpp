@@ -113,20 +113,24 @@ TEST(Cresol, OutsideReturns400And240) {
         EXPECT_EQ(t[0]->DataOcorrencia, QDate(2026, 3, 11));
         EXPECT_EQ(t[0]->DataCredito, QDate(2026, 3, 12));
         EXPECT_EQ(t[0]->SeuNumero.trimmed(), u"CONTROLE-1");
+        // segment T holds the nosso número in 38-57, right-aligned
+        EXPECT_EQ(t[0]->NossoNumero(), u"00000000001");
+        EXPECT_EQ(t[1]->NossoNumero(), u"00000000003");
         EXPECT_EQ(t[1]->OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
         EXPECT_EQ(boleto.Cedente().Nome, u"BENEFICIARIO LTDA");
     }
 }
 
-// The nosso número comes back where segment P wrote it (38-57: eight zeros, the eleven digits
-// and the check digit): the outside return's T segments given our titles' field.
+// The nosso número comes back from where segment P wrote it (38-57: eight zeros, the eleven
+// digits and the check digit, which is dropped): the outside return's T segments given our
+// titles' field.
 TEST(Cresol, Cnab240ReturnReadsTheNossoNumeroWhereTheRemittanceWritesIt) {
     QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto remessa;
     PrepararFamilia(remessa, cobBancoCresol, c240);
     PreencherTitulosPadrao(remessa, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
     remessa.ListadeBoletos()[0]->SetNossoNumero(u"12345678901"_qs);
-    remessa.ListadeBoletos()[1]->SetNossoNumero(u"2025"_qs);
+    remessa.ListadeBoletos()[1]->SetNossoNumero(u"20250000007"_qs);
     const QStringList l = LinhasFamilia(remessa);
     ASSERT_EQ(l[2].mid(13, 1), u"P");
     ASSERT_EQ(l[4].mid(13, 1), u"P");
@@ -149,7 +153,7 @@ TEST(Cresol, Cnab240ReturnReadsTheNossoNumeroWhereTheRemittanceWritesIt) {
     boleto.Banco().LerRetorno240(linhas);
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), u"12345678901");
-    EXPECT_EQ(boleto.ListadeBoletos()[1]->NossoNumero(), u"00000002025");
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->NossoNumero(), u"20250000007");
 }
 
 TEST(Cresol, Cnab240SegmentsAndMoraCode) {

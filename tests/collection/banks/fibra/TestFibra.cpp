@@ -116,7 +116,7 @@ TEST(Fibra, OutsideReturnFile) {
     // Code 01 is not in the bank's table: told as unknown, with its code, not as an entry.
     const TVizeOcorrencia& desconhecida = boleto.ListadeBoletos()[5]->OcorrenciaOriginal;
     EXPECT_EQ(desconhecida.Tipo, toRetornoOutrasOcorrencias);
-    EXPECT_EQ(desconhecida.Descricao(), u"01-Ocorrência desconhecida");
+    EXPECT_EQ(desconhecida.Descricao(), u"Ocorrência 01 não identificada");
     EXPECT_EQ(desconhecida.CodigoBanco(), u"01");
     EXPECT_EQ(boleto.ListadeBoletos()[6]->OcorrenciaOriginal.Descricao(), u"02-Entrada Confirmada");
     EXPECT_EQ(boleto.ListadeBoletos()[6]->OcorrenciaOriginal.CodigoBanco(), u"02");

@@ -293,7 +293,7 @@ TEST(BancoHSBC, CodeTables) {
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoTituloPagoEmCheque), u"16");
     EXPECT_EQ(b.CodOcorrenciaToTipo(99), toRetornoRegistroRecusado);
     EXPECT_EQ(b.CodOcorrenciaToTipo(77), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada");
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(18), toRemessaCancelarInstrucaoProtestoBaixa);
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(3), toRemessaRegistrar);
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 7), u"07 - Outros Motivos");

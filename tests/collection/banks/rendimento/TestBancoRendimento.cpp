@@ -35,6 +35,7 @@ TEST(BancoRendimento, FixedFineAndPayerKinds) {
     EXPECT_EQ(linhas[1].mid(89, 14), u"20000000020000");
     EXPECT_EQ(linhas[1].mid(1, 2), u"04");
     EXPECT_EQ(linhas[1].mid(218, 2), u"04");
+    EXPECT_EQ(linhas[1].mid(326, 8), u"01430000"); // the payer's CEP as digits, "01430-000" stored
     boleto.LayoutRemessa = c240;
     try {
         GerarLinhasRemessaFixas(boleto);

@@ -37,15 +37,15 @@ def rendimento400():
         registro(400, [(1, 11, "01REMESSA01"), (12, 26, a("COBRANCA", 15)), (27, 40, z(123456, 14)), (41, 46, b(6)),
                        (47, 76, a("COMéRCIO DE PEçAS RIBEIRA LTDA", 30)), (77, 79, "633"),
                        (80, 94, a("RENDIMENTO", 15)), (95, 100, HOJE6), (101, 394, b(294)), (395, 400, "000001")]),
-        # Letters a-z are upper-cased, accented ones stay; the CEP goes as typed.
+        # Letters a-z are upper-cased, accented ones stay; the CEP goes as its eight digits.
         detalhe("01", ("0", 0), "NF1001", "150425", 15000, 0, "000000", 0, "52998224725", "JOSé DA SILVA",
-                "AV. BRASIL 1500 ", "JARDIM AMéRICA", "01430-000", "SãO PAULO", "SP", "", "00", 2),
+                "AV. BRASIL 1500 ", "JARDIM AMéRICA", "01430000", "SãO PAULO", "SP", "", "00", 2),
         # Fine 2 % written as 2 x 10000; protest 5 days after the due date.
         detalhe("02", ("2", 20000), "NF1002", "300425", 234567, 117, "200425", 2345, "11444777000161",
-                "METALúRGICA HORIZONTE S.A.", "RODOVIA BR-116 KM 98 ", "DISTRITO INDUSTRIAL", "89219-500", "JOINVILLE",
+                "METALúRGICA HORIZONTE S.A.", "RODOVIA BR-116 KM 98 ", "DISTRITO INDUSTRIAL", "89219500", "JOINVILLE",
                 "SC", "", "05", 3),
         detalhe("01", ("0", 0), "NF1003", "150525", 9990, 0, "000000", 0, "11144477735", "MARIA APARECIDA GONçALVES",
-                "RUA XV DE NOVEMBRO 45 APTO 12", "CENTRO", "80020-310", "CURITIBA", "PR", "GARANTIA SUL LTDA", "00", 4),
+                "RUA XV DE NOVEMBRO 45 APTO 12", "CENTRO", "80020310", "CURITIBA", "PR", "GARANTIA SUL LTDA", "00", 4),
         # Its message record starts with the first line.
         registro(400, [(1, 2, "20"), (3, 82, a("REFERENTE AO PEDIDO 3344", 80)), (83, 162, a("NãO RECEBER APóS 30 DIAS", 80)),
                        (163, 242, b(80)), (243, 322, b(80)), (323, 394, b(72)), (395, 400, "000005")]),

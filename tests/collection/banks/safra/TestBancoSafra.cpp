@@ -102,7 +102,7 @@ TEST(BancoSafra, OccurrenceAndMotiveTables) {
     TVizeBanco& b = bradesco.Banco();
     EXPECT_EQ(s.CodOcorrenciaToTipo(60), toRetornoEqualizacaoVendor);
     EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoRecebimentoInstrucaoAlterarJuros), u"77");
-    EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-ENTRADA CONFIRMADA");
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada");
     EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoLiquidadoEmCartorio), u"15-LIQUIDAÇÃO EM CARTÓRIO");
     EXPECT_EQ(s.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
     EXPECT_EQ(s.CodOcorrenciaToTipoRemessa(16), toRemessaCobrarJurosMora);

@@ -133,7 +133,7 @@ TEST(SulcrediRetorno, AnotherBeneficiaryOrBankIsRefused) {
     TVizeBanco& banco = boleto.Banco();
     EXPECT_EQ(banco.CodOcorrenciaToTipo(99), toRetornoRegistroRecusado);
     EXPECT_EQ(banco.CodOcorrenciaToTipo(98), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
+    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, 2),
               u"02-Tarifa de permanência título cadastrado");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoBaixado, 0), u"00 - Outros Motivos");

@@ -162,7 +162,7 @@ TEST(UnicredRetorno, RsUnknownOccurrenceKeepsItsCode) {
     ASSERT_GE(boleto.ListadeBoletos().Count(), 2);
     const TVizeOcorrencia& desconhecida = boleto.ListadeBoletos()[0]->OcorrenciaOriginal;
     EXPECT_EQ(desconhecida.Tipo, toRetornoOutrasOcorrencias);
-    EXPECT_EQ(desconhecida.Descricao(), u"77-Ocorrência desconhecida");
+    EXPECT_EQ(desconhecida.Descricao(), u"Ocorrência 77 não identificada");
     EXPECT_EQ(desconhecida.CodigoBanco(), u"77");
     const TVizeOcorrencia& conhecida = boleto.ListadeBoletos()[1]->OcorrenciaOriginal;
     EXPECT_NE(conhecida.Tipo, toRetornoOutrasOcorrencias);
@@ -196,7 +196,7 @@ TEST(UnicredTabelas, DescriptionsAndComplements) {
     boleto.LayoutRemessa = c240;
     TVizeBanco& rs = boleto.Banco();
     EXPECT_EQ(rs.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(rs.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u""); // not "02-Entrada Confirmada"
+    EXPECT_EQ(rs.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada"); // not "02-Entrada Confirmada"
     EXPECT_EQ(rs.CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 7), u"07 - Outros Motivos");
     EXPECT_EQ(rs.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 7), u"");
     EXPECT_EQ(rs.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 27), u"27–Valor de juros inválido");

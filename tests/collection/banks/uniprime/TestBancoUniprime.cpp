@@ -230,7 +230,7 @@ TEST(BancoUniprime, Return240AndLayoutTables) {
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidadoEmCartorio), u"15-Liquidação em Cartório");
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoConfirmacaoPedidoExclNegativacao),
               u"74-Confirmação Pedido de Exclusão de Negatativação");
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada");
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(22), toRemessaTransfCessaoCreditoIDProd10);
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 67),
               u"67-Débito automático agendado");

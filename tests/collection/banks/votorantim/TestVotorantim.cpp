@@ -129,7 +129,7 @@ TEST(Votorantim, CodeTables) {
     EXPECT_EQ(b.CodOcorrenciaToTipo(18), toRetornoConfAlteracaoDiasBaixaAutomatica);
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoConfAlteracaoDiasBaixaAutomatica), u"24");
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoConfInstrucaoAlteracaoDiasBaixaAutomatica), u"18");
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-ENTRADA CONFIRMADA");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoInstrucaoRejeitada, 50), u"050 - Outros Motivos");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 1), QString());
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(8), toRemessaAlterarVencimento);

@@ -238,6 +238,31 @@ TEST(ListaCTe, ProcessadoCortadoNoProtocoloERecusado) {
     EXPECT_EQ(lista[0].CTe().procCTe.cStat, 100);
 }
 
+TEST(ListaCTe, SimplificadoProcessadoCarregaComOProtocolo) {
+    QString proc;
+    {
+        TAmbienteCTe outro(false);
+        Conhecimento& s = outro.comp.Conhecimentos().Add();
+        CTeSimpCompleto(s.CTe());
+        s.GerarXML();
+        TProcCTe& p = s.CTe().procCTe;
+        p.nProt = QStringLiteral("135250000000002");
+        p.cStat = 100;
+        p.chCTe = s.NumID();
+        proc = XmlCTeSemDeclaracao(s.GerarXML());
+    }
+    ASSERT_TRUE(proc.startsWith(QStringLiteral("<cteProcSimp")));
+    TAmbienteCTe amb(false);
+    TConhecimentos& lista = amb.comp.Conhecimentos();
+    ASSERT_TRUE(lista.LoadFromString(proc + proc));
+    ASSERT_EQ(lista.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(lista[i].XMLOriginal().endsWith(QStringLiteral("</cteProcSimp>")));
+        EXPECT_EQ(lista[i].CTe().procCTe.nProt, QStringLiteral("135250000000002"));
+        EXPECT_EQ(lista[i].CTe().procCTe.cStat, 100);
+    }
+}
+
 TEST(ListaCTe, GravaNaPastaDoCTeOuNoCaminhoDado) {
     TAmbienteCTe amb(false);
     Conhecimento& doc = amb.comp.Conhecimentos().Add();

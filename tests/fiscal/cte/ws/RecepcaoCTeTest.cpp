@@ -110,6 +110,24 @@ TEST(RecepcaoCTe, CadaModeloVaiSincronoCompactadoEVoltaProcessado) {
     }
 }
 
+// The processed document is written with the settings' writer options, as the document was.
+TEST(RecepcaoCTe, ProcessadoSegueAsOpcoesDeEscrita) {
+    TAmbienteCTe amb;
+    amb.comp.Configuracoes().Geral().IdentarXML = true;
+    amb.aut.Roteiro("cteRecepcao", [&](const TPedidoSoap& p) {
+        return TRespostaSoap{
+            200, RespostaUnica("cteRecepcaoResult", "retCTe", InflarCTe(DadosCTe(p.requisicao.corpo)), 100)};
+    });
+    Conhecimento& doc = amb.comp.Conhecimentos().Add();
+    CTeCompleto(doc.CTe(), mdRodoviario);
+    ASSERT_TRUE(amb.comp.Enviar(7, false, false));
+    ASSERT_TRUE(doc.Confirmado());
+    const QByteArray gravado = LerArquivo(doc.CalcularNomeArquivoCompleto());
+    EXPECT_TRUE(gravado.contains("<cteProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/cte\">\r\n"))
+        << gravado.left(200).constData();
+    EXPECT_TRUE(ValidoCTe(gravado, QStringLiteral("procCTe_v4.00.xsd")));
+}
+
 TEST(RecepcaoCTe, Sincrono150AutorizaERecusaLevantaOMotivo) {
     TAmbienteCTe amb;
     int codigo = 150;

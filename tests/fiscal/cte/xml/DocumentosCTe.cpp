@@ -181,11 +181,12 @@ void FusoDosEstados() {
 }
 
 void CopiarAssinatura(const QByteArray& assinado, TCTe& cte) {
+    // The signature follows infCte: infPAA, inside it, holds a SignatureValue of its own.
+    const QString texto_ = QString::fromUtf8(assinado);
+    const qsizetype depois = qMax<qsizetype>(0, texto_.indexOf(QLatin1String("</infCte>")));
     auto texto = [&](const char* tag) {
         static const QString modelo = QStringLiteral("<%1>([^<]*)</%1>");
-        return QRegularExpression(modelo.arg(QLatin1String(tag)))
-            .match(QString::fromUtf8(assinado))
-            .captured(1);
+        return QRegularExpression(modelo.arg(QLatin1String(tag))).match(texto_, depois).captured(1);
     };
     cte.signature.DigestValue = texto("DigestValue");
     cte.signature.SignatureValue = texto("SignatureValue");

@@ -96,6 +96,26 @@ TEST(NFeLeituraRecusada, SemIdeOuComProtocoloIncompleto) {
     EXPECT_EQ(Recusa(NotaEscrita() + proc.left(proc.indexOf(QLatin1String("<nProt>")))), semProtocolo);
 }
 
+TEST(NFeLeituraRecusada, InvolucroInteiroSemProtocoloLeANotaEDeixaOProtocolo) {
+    const QString proc = NotaEscrita(true);
+    const qsizetype ini = proc.indexOf(QLatin1String("<protNFe")), fim = proc.indexOf(QLatin1String("</protNFe>"));
+    ASSERT_TRUE(ini > 0 && fim > ini);
+    const QString semProt = QString(proc).remove(ini, fim + 10 - ini);
+    ASSERT_TRUE(semProt.contains(QLatin1String("</nfeProc>")));
+    TNFe nota;
+    nota.procNFe.nProt = QStringLiteral("135260000000009");
+    nota.procNFe.cStat = 100;
+    TNFeR r(nota);
+    r.Leitor.Arquivo = QString(semProt).remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+    ASSERT_NO_THROW(r.LerXml());
+    EXPECT_EQ(nota.Ide.nNF, 123);
+    EXPECT_EQ(nota.procNFe.nProt, QStringLiteral("135260000000009"));
+    EXPECT_EQ(nota.procNFe.cStat, 100);
+    TVizeNFe comp;
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(semProt));
+    EXPECT_TRUE(comp.NotasFiscais()[0].NFe().procNFe.nProt.isEmpty());
+}
+
 TEST(NFeLeituraRecusada, FusoLidoVoltaComoEstava) {
     const QString lida = Trocar(
         Trocar(NotaEscrita(true), QStringLiteral("dhEmi"), QStringLiteral("2026-03-01T10:00:00-02:00")),
