@@ -111,7 +111,7 @@ TEST(BTGPactualAPI, ChangesAndDeletesTheBoletoByItsId) {
     // without the bank's id the path would name the whole collection
     for (const TOperacao op : {tpAltera, tpBaixa, tpCancelar}) {
         TBTGFalso g;
-        g.Titulo(u"123"_s).Frio().NossoNumeroCorrespondente = u"/"_s;
+        g.Titulo(u"123"_s).NossoNumeroCorrespondente = u"/"_s;
         g.boleto.Configuracoes().WebService().Operacao = op;
         EXPECT_EQ(g.ErroAoEnviar(), u"TBoletoW_BTGPactual Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
         EXPECT_TRUE(g.api.Requisicoes().isEmpty() && g.token.Requisicoes().isEmpty());

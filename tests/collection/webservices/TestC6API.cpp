@@ -155,9 +155,9 @@ TEST(C6API, RefusesBadTitlesAndOperationsBeforeSending) {
          },
          u"CodigoMoraJuros Inválido: permitido somente :: cjTaxaMensal,cjValorMensal !"_s},
         // without the bank's id the path would name the whole collection
-        {tpConsultaDetalhe, [](TVizeTitulo& t) { t.Frio().NossoNumeroCorrespondente.clear(); },
+        {tpConsultaDetalhe, [](TVizeTitulo& t) { t.NossoNumeroCorrespondente.clear(); },
          u"TBoletoW_C6 Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s},
-        {tpBaixa, [](TVizeTitulo& t) { t.Frio().NossoNumeroCorrespondente = u"  "_s; },
+        {tpBaixa, [](TVizeTitulo& t) { t.NossoNumeroCorrespondente = u"  "_s; },
          u"Obrigatório informar o id do boleto"_s},
     };
     for (const auto& c : casos) {

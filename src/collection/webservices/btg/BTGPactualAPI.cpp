@@ -71,7 +71,7 @@ void TBoletoW_BTGPactual::GerarDados() {
     // Without the boleto's id the request would name the whole collection: refused before
     // any token is asked for.
     if ((operacao == tpAltera || operacao == tpBaixa || operacao == tpCancelar) &&
-        (FTitulo ? QString(FTitulo->Frio().NossoNumeroCorrespondente).remove(u'/') : QString()).trimmed().isEmpty())
+        (FTitulo ? QString(FTitulo->NossoNumeroCorrespondente).remove(u'/') : QString()).trimmed().isEmpty())
         throw EVizeBoletoWSException(ClassName() +
                                      u" Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
     FPDadosMsg.clear();

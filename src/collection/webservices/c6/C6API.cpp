@@ -100,7 +100,7 @@ void TBoletoW_C6::GerarDados() {
     // Without the boleto's id the request would name the whole collection: refused before
     // any token is asked for.
     if ((operacao == tpAltera || operacao == tpConsultaDetalhe || operacao == tpBaixa || operacao == tpCancelar) &&
-        (FTitulo ? FTitulo->Frio().NossoNumeroCorrespondente : QString()).trimmed().isEmpty())
+        (FTitulo ? FTitulo->NossoNumeroCorrespondente : QString()).trimmed().isEmpty())
         throw EVizeBoletoWSException(ClassName() +
                                      u" Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
     FPDadosMsg.clear();
