@@ -91,13 +91,22 @@ void RepeteEmConflito(TConnection& conn, const std::function<void()>& unidade, i
         unidade();
         return;
     }
+    int reaberturas = 0;
     for (int tentativa = 1;; ++tentativa) {
         try {
             unidade();
             return;
         } catch (const EConflitoConcorrente&) {
             throw;
+        } catch (const ECommitIncerto&) {
+            throw;
         } catch (const EDatabaseError& e) {
+            // the server went away before the unit committed: nothing of it was kept
+            if (e.ConexaoPerdida() && ++reaberturas <= 3) {
+                conn.Reabre();
+                --tentativa;
+                continue;
+            }
             if (!EhConflitoAtualizacao(e)) throw;
             if (tentativa >= tentativas)
                 throw EConflitoConcorrente(

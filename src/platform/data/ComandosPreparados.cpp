@@ -10,7 +10,7 @@ namespace qelt::data {
 EDatabaseError ErroDoComando(const QSqlQuery& q) {
     const QSqlError e = q.lastError();
     return EDatabaseError(e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed(),
-                          e.nativeErrorCode());
+                          e.nativeErrorCode(), e.type() == QSqlError::ConnectionError);
 }
 
 TComandoPreparado::TComandoPreparado(TConnection& conn, const QString& sql) : q_(conn.Database()) {

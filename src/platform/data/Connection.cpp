@@ -1,6 +1,8 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DriverFirebird.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <atomic>
 #include <utility>
 
@@ -47,6 +49,26 @@ void TConnection::Open() {
     }
     levels_.clear();
     if (AfterConnect) AfterConnect(*this);
+}
+
+void TConnection::Reabre() {
+    Close();
+    QDeadlineTimer prazo(EsperaReconexaoMs);
+    for (;;) {
+        try {
+            Open();
+            return;
+        } catch (const EDatabaseError& e) {
+            if (prazo.hasExpired())
+                throw EDatabaseError(QStringLiteral("A conexão com o servidor do banco de dados caiu e não voltou "
+                                                    "em %1 s; confira se o servidor está ligado e acessível. (%2)")
+                                         .arg(EsperaReconexaoMs / 1000)
+                                         .arg(e.Message()),
+                                     e.NativeCode(), true);
+            Close();
+            QThread::msleep(250);
+        }
+    }
 }
 
 void TConnection::Close() {
@@ -115,10 +137,17 @@ void TConnection::StartTransaction() { Start(false); }
 void TConnection::Start(bool guard) {
     levels_.append(guard);
     if (levels_.size() > 1) return;
-    QSqlDatabase db = Database();
-    if (!db.transaction()) {
+    if (Database().transaction()) return;
+    const QSqlError e = Database().lastError();
+    levels_.clear();
+    if (e.type() != QSqlError::ConnectionError) throw EDatabaseError(e.text(), e.nativeErrorCode());
+    // nothing of the unit of work has run yet: a connection that fell since is opened again
+    Reabre();
+    levels_.append(guard);
+    if (!Database().transaction()) {
         levels_.clear();
-        throw EDatabaseError(db.lastError().text(), db.lastError().nativeErrorCode());
+        const QSqlError e2 = Database().lastError();
+        throw EDatabaseError(e2.text(), e2.nativeErrorCode(), e2.type() == QSqlError::ConnectionError);
     }
 }
 
@@ -151,6 +180,13 @@ void TConnection::EndCommit() {
     if (!db.commit()) {
         const QSqlError e = db.lastError();
         db.rollback();
+        if (e.type() == QSqlError::ConnectionError)
+            throw ECommitIncerto(
+                QStringLiteral("A conexão com o servidor do banco de dados caiu enquanto a operação era gravada, "
+                               "e não se sabe se ela foi concluída: confira se o que acabou de fazer está "
+                               "gravado antes de repetir. (%1)")
+                    .arg(e.text()),
+                e.nativeErrorCode(), true);
         throw EDatabaseError(e.text(), e.nativeErrorCode());
     }
     for (const auto& fn : depois) fn();
