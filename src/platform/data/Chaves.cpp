@@ -109,13 +109,15 @@ void RepeteEmConflito(TConnection& conn, const std::function<void()>& unidade, i
             }
             if (!EhConflitoAtualizacao(e)) throw;
             if (tentativa >= tentativas)
+            {
+                qWarning("Conflito de atualização após %d tentativas: %s", tentativas, qUtf8Printable(e.Message()));
                 throw EConflitoConcorrente(
                     QStringLiteral(
                         "Outro terminal alterou os mesmos dados ao mesmo tempo; a operação não foi "
-                        "gravada após %1 tentativas. Tente novamente. (%2)")
-                        .arg(tentativas)
-                        .arg(e.Message()),
+                        "gravada após %1 tentativas. Tente novamente.")
+                        .arg(tentativas),
                     e.NativeCode());
+            }
             // apart in time, so the same two do not meet again at once
             QThread::msleep(QRandomGenerator::global()->bounded(5u, 20u) * static_cast<unsigned>(tentativa));
         }

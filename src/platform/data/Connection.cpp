@@ -59,12 +59,13 @@ void TConnection::Reabre() {
             Open();
             return;
         } catch (const EDatabaseError& e) {
-            if (prazo.hasExpired())
+            if (prazo.hasExpired()) {
+                qWarning("Conexão %s não reaberta: %s", qUtf8Printable(name_), qUtf8Printable(e.Message()));
                 throw EDatabaseError(QStringLiteral("A conexão com o servidor do banco de dados caiu e não voltou "
-                                                    "em %1 s; confira se o servidor está ligado e acessível. (%2)")
-                                         .arg(EsperaReconexaoMs / 1000)
-                                         .arg(e.Message()),
+                                                    "em %1 s; confira se o servidor está ligado e acessível.")
+                                         .arg(EsperaReconexaoMs / 1000),
                                      e.NativeCode(), true);
+            }
             Close();
             QThread::msleep(250);
         }
@@ -180,13 +181,14 @@ void TConnection::EndCommit() {
     if (!db.commit()) {
         const QSqlError e = db.lastError();
         db.rollback();
-        if (e.type() == QSqlError::ConnectionError)
+        if (e.type() == QSqlError::ConnectionError) {
+            qWarning("Conexão %s caiu no commit: %s", qUtf8Printable(name_), qUtf8Printable(e.text()));
             throw ECommitIncerto(
                 QStringLiteral("A conexão com o servidor do banco de dados caiu enquanto a operação era gravada, "
                                "e não se sabe se ela foi concluída: confira se o que acabou de fazer está "
-                               "gravado antes de repetir. (%1)")
-                    .arg(e.text()),
+                               "gravado antes de repetir."),
                 e.nativeErrorCode(), true);
+        }
         throw EDatabaseError(e.text(), e.nativeErrorCode());
     }
     for (const auto& fn : depois) fn();

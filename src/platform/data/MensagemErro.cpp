@@ -1,4 +1,6 @@
 #include "platform/data/MensagemErro.h"
+#include "platform/data/Chaves.h"
+#include "platform/data/Query.h"
 
 #include <QRegularExpression>
 
@@ -13,8 +15,25 @@ QString Captura(const QString& texto, const char* padrao) {
 }
 } // namespace
 
+bool SomenteLeitura(TConnection& conn) {
+    return ExecScalar(conn, QStringLiteral("SELECT MON$READ_ONLY FROM MON$DATABASE")).toInt() == 1;
+}
+
+QString MensagemSomenteLeitura() {
+    return QStringLiteral("O banco de dados está somente leitura: nenhuma alteração será gravada");
+}
+
 QString MensagemUsuario(const EDatabaseError& e) {
+    // the data layer's own texts are already the user's
+    if (dynamic_cast<const ECommitIncerto*>(&e) || dynamic_cast<const EConflitoConcorrente*>(&e))
+        return e.Message();
+    if (e.ConexaoPerdida())
+        return QStringLiteral("A conexão com o servidor do banco de dados caiu e a operação não foi gravada; "
+                              "confira se o servidor está ligado e tente de novo.");
     const QString t = e.Message();
+    if (e.NativeCode() == QLatin1String("-817") ||
+        t.contains(QLatin1String("read-only database"), Qt::CaseInsensitive))
+        return MensagemSomenteLeitura();
     const QString tabela = Captura(t, R"(on table \"?([^\"\s]+)\"?)");
     const QString emTabela = tabela.isEmpty() ? QString() : QStringLiteral(" em %1").arg(tabela);
     if (e.IsKeyViolation() || t.contains(QLatin1String("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive)) {
@@ -39,7 +58,8 @@ QString MensagemUsuario(const EDatabaseError& e) {
         t.contains(QLatin1String("numeric overflow"), Qt::CaseInsensitive))
         return QStringLiteral("Um valor digitado é maior do que o campo aceita.");
     if (t.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive) ||
-        t.contains(QLatin1String("deadlock"), Qt::CaseInsensitive))
+        t.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
+        t.contains(QLatin1String("update conflicts"), Qt::CaseInsensitive))
         return QStringLiteral("Outro terminal está alterando este registro; tente de novo em instantes.");
     if (t.contains(QLatin1String("Column unknown"), Qt::CaseInsensitive) ||
         t.contains(QLatin1String("Table unknown"), Qt::CaseInsensitive))

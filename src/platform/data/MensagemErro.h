@@ -6,5 +6,9 @@ namespace qelt::data {
 // What a database error means to the user, in Portuguese, naming the table, column or
 // value that clashed when the server says; the server's own text is for the log.
 QString MensagemUsuario(const EDatabaseError& e);
+// A database the engine opens read-only: said at start and at the first refused write.
+QString MensagemSomenteLeitura();
+// The engine's read-only mode of the database the connection reaches.
+bool SomenteLeitura(TConnection& conn);
 
 } // namespace qelt::data
