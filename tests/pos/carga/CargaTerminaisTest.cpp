@@ -132,7 +132,7 @@ public:
     // After a fall (this terminal's process killed, the server restarted): the sale the till left
     // open is finished as the cashier would finish it, and a finished one still without its
     // NFC-e gets it. What each step wrote is read back first, never assumed.
-    void Retoma() {
+    int Retoma() {
         const auto linhas = data::ExecRows(
             *conn_,
             "SELECT V.CODIGO, V.SITUACAO, V.ID_CLIENTE, (SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE D.FKVENDA = "
@@ -149,6 +149,8 @@ public:
             if (l.value("ITENS").toInt() == 0) item(v);
             conclui(v);
         }
+        if (!linhas.isEmpty() && Saida) Saida->write("R " + QByteArray::number(linhas.size()) + '\n');
+        return int(linhas.size());
     }
 
     // The sales of this till finished with their NFC-e.
@@ -229,6 +231,8 @@ bool ServidorReiniciado() {
     return !marca.isEmpty() && QFile::exists(marca);
 }
 
+QFile* saidaQuedas = nullptr; // the worker's figures file: a "Q" line per fall it went past
+
 template <class F>
 void ResisteAoReinicio(data::TConnection& conn, int& quedas, F&& passo, const std::function<void()>& retoma) {
     for (;;) {
@@ -238,6 +242,7 @@ void ResisteAoReinicio(data::TConnection& conn, int& quedas, F&& passo, const st
         } catch (const std::exception& e) {
             if (!ServidorReiniciado() || ++quedas > 3) throw;
             std::fprintf(stderr, "queda %d: %s\n", quedas, e.what());
+            if (saidaQuedas) saidaQuedas->write("Q\n");
             conn.Reabre();
             retoma();
             return;
@@ -252,6 +257,7 @@ int Vende(int terminal, int vendas) {
     QFile saida(qEnvironmentVariable("QELT_CARGA_SAIDA"));
     if (!saida.open(QIODevice::Append)) return 2;
     caixa.Saida = &saida;
+    saidaQuedas = &saida;
     int quedas = 0;
     const auto retoma = [&] { caixa.Retoma(); };
     ResisteAoReinicio(caixa.Conexao(), quedas, retoma, retoma);
@@ -339,6 +345,7 @@ double Percentil(QList<double> v, double p) {
 struct TFiguras {
     double Segundos = 0;
     int Vendas = 0;
+    int Retomadas = 0, Quedas = 0; // sales finished after a kill; falls the terminals went past
     QList<double> Itens, Fechamentos;
 };
 
@@ -516,6 +523,8 @@ protected:
                     f.Fechamentos << l.mid(2).toDouble();
                     ++f.Vendas;
                 }
+                if (l.startsWith("R ")) f.Retomadas += l.mid(2).toInt();
+                if (l == "Q") ++f.Quedas;
             }
         return f;
     }
@@ -530,7 +539,10 @@ protected:
             .arg(Percentil(f.Itens, 0.5), 0, 'f', 1)
             .arg(Percentil(f.Itens, 0.99), 0, 'f', 1)
             .arg(Percentil(f.Fechamentos, 0.5), 0, 'f', 1)
-            .arg(Percentil(f.Fechamentos, 0.99), 0, 'f', 1);
+            .arg(Percentil(f.Fechamentos, 0.99), 0, 'f', 1) +
+               (f.Retomadas || f.Quedas
+                    ? QStringLiteral("; vendas retomadas %1, quedas vencidas %2").arg(f.Retomadas).arg(f.Quedas)
+                    : QString());
     }
 
     // Everything a sale wrote is there and the shared rows add up.
