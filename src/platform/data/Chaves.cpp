@@ -21,7 +21,7 @@ void confere(const QString& nome) {
 bool EhConflitoAtualizacao(const EDatabaseError& e) {
     if (e.NativeCode() == QLatin1String("-913")) return true;
     return e.NativeCode() == QLatin1String("-901") &&
-           e.Message().contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
+           e.TextoServidor().contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
 }
 
 qint64 ProximoValor(TConnection& conn, const QString& gerador) {
@@ -110,7 +110,8 @@ void RepeteEmConflito(TConnection& conn, const std::function<void()>& unidade, i
             if (!EhConflitoAtualizacao(e)) throw;
             if (tentativa >= tentativas)
             {
-                qWarning("Conflito de atualização após %d tentativas: %s", tentativas, qUtf8Printable(e.Message()));
+                qWarning("Conflito de atualização após %d tentativas: %s", tentativas,
+                         qUtf8Printable(e.TextoServidor()));
                 throw EConflitoConcorrente(
                     QStringLiteral(
                         "Outro terminal alterou os mesmos dados ao mesmo tempo; a operação não foi "

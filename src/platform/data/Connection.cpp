@@ -1,5 +1,6 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DriverFirebird.h"
+#include "platform/data/MensagemErro.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -141,14 +142,14 @@ void TConnection::Start(bool guard) {
     if (Database().transaction()) return;
     const QSqlError e = Database().lastError();
     levels_.clear();
-    if (e.type() != QSqlError::ConnectionError) throw EDatabaseError(e.text(), e.nativeErrorCode());
+    if (e.type() != QSqlError::ConnectionError) throw ErroDoServidor(e.text(), e.nativeErrorCode(), false);
     // nothing of the unit of work has run yet: a connection that fell since is opened again
     Reabre();
     levels_.append(guard);
     if (!Database().transaction()) {
         levels_.clear();
         const QSqlError e2 = Database().lastError();
-        throw EDatabaseError(e2.text(), e2.nativeErrorCode(), e2.type() == QSqlError::ConnectionError);
+        throw ErroDoServidor(e2.text(), e2.nativeErrorCode(), e2.type() == QSqlError::ConnectionError);
     }
 }
 
@@ -187,9 +188,9 @@ void TConnection::EndCommit() {
                 QStringLiteral("A conexão com o servidor do banco de dados caiu enquanto a operação era gravada, "
                                "e não se sabe se ela foi concluída: confira se o que acabou de fazer está "
                                "gravado antes de repetir."),
-                e.nativeErrorCode(), true);
+                e.nativeErrorCode(), true, e.text());
         }
-        throw EDatabaseError(e.text(), e.nativeErrorCode());
+        throw ErroDoServidor(e.text(), e.nativeErrorCode(), false);
     }
     for (const auto& fn : depois) fn();
 }

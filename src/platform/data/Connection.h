@@ -17,9 +17,13 @@ namespace qelt::data {
 // A database error, with the server's text.
 class EDatabaseError : public Exception {
 public:
-    EDatabaseError(QString message, QString nativeCode = {}, bool conexaoPerdida = false)
-        : Exception(std::move(message)), nativeCode_(std::move(nativeCode)), conexaoPerdida_(conexaoPerdida) {}
+    EDatabaseError(QString message, QString nativeCode = {}, bool conexaoPerdida = false,
+                   QString textoServidor = {})
+        : Exception(message), nativeCode_(std::move(nativeCode)), conexaoPerdida_(conexaoPerdida),
+          textoServidor_(textoServidor.isEmpty() ? std::move(message) : std::move(textoServidor)) {}
     const QString& NativeCode() const { return nativeCode_; }
+    // The engine's own text, for the log and for telling causes apart.
+    const QString& TextoServidor() const { return textoServidor_; }
     // Firebird reports a duplicate primary or unique key as SQLCODE -803.
     bool IsKeyViolation() const { return nativeCode_ == "-803"; }
     // The connection to the server is gone: nothing more runs on it until it is opened again.
@@ -28,6 +32,7 @@ public:
 private:
     QString nativeCode_;
     bool conexaoPerdida_ = false;
+    QString textoServidor_;
 };
 
 // The connection fell while a unit of work was being committed: whether the server kept it is

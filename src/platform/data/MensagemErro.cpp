@@ -3,6 +3,7 @@
 #include "platform/data/Query.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace qelt::data {
 
@@ -23,17 +24,33 @@ QString MensagemSomenteLeitura() {
     return QStringLiteral("O banco de dados está somente leitura: nenhuma alteração será gravada");
 }
 
+// The engine's errors a person meets in any screen, read in Portuguese where the data layer
+// raises them: the engine's text stays in TextoServidor for the log.
+std::optional<QString> MensagemMapeada(const QString& t, const QString& codigo, bool perdida) {
+    if (perdida)
+        return QStringLiteral("A conexão com o servidor do banco de dados caiu e a operação não foi gravada; "
+                              "confira se o servidor está ligado e tente de novo.");
+    const auto tem = [&t](const char* trecho) { return t.contains(QLatin1String(trecho), Qt::CaseInsensitive); };
+    if (codigo == QLatin1String("-817") || tem("read-only database")) return MensagemSomenteLeitura();
+    if (codigo == QLatin1String("-913") || tem("lock conflict") || tem("deadlock") || tem("update conflicts"))
+        return QStringLiteral("Outro terminal está alterando este registro; tente de novo em instantes.");
+    if (tem("string right truncation") || tem("numeric overflow") ||
+        tem("arithmetic exception, numeric overflow, or string truncation"))
+        return QStringLiteral("Um valor digitado é maior do que o campo aceita.");
+    return std::nullopt;
+}
+
+EDatabaseError ErroDoServidor(const QString& texto, const QString& codigo, bool perdida) {
+    const std::optional<QString> m = MensagemMapeada(texto, codigo, perdida);
+    return EDatabaseError(m ? *m : texto, codigo, perdida, texto);
+}
+
 QString MensagemUsuario(const EDatabaseError& e) {
     // the data layer's own texts are already the user's
     if (dynamic_cast<const ECommitIncerto*>(&e) || dynamic_cast<const EConflitoConcorrente*>(&e))
         return e.Message();
-    if (e.ConexaoPerdida())
-        return QStringLiteral("A conexão com o servidor do banco de dados caiu e a operação não foi gravada; "
-                              "confira se o servidor está ligado e tente de novo.");
-    const QString t = e.Message();
-    if (e.NativeCode() == QLatin1String("-817") ||
-        t.contains(QLatin1String("read-only database"), Qt::CaseInsensitive))
-        return MensagemSomenteLeitura();
+    const QString t = e.TextoServidor();
+    if (const std::optional<QString> m = MensagemMapeada(t, e.NativeCode(), e.ConexaoPerdida())) return *m;
     const QString tabela = Captura(t, R"(on table \"?([^\"\s]+)\"?)");
     const QString emTabela = tabela.isEmpty() ? QString() : QStringLiteral(" em %1").arg(tabela);
     if (e.IsKeyViolation() || t.contains(QLatin1String("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive)) {
@@ -54,13 +71,6 @@ QString MensagemUsuario(const EDatabaseError& e) {
             Captura(t, R"(validation error for column \"?([^\",\s]+(?:\"\.\"[^\",\s]+)?)\"?)").remove('"');
         return QStringLiteral("Preencha o campo %1: ele é obrigatório.").arg(coluna);
     }
-    if (t.contains(QLatin1String("string right truncation"), Qt::CaseInsensitive) ||
-        t.contains(QLatin1String("numeric overflow"), Qt::CaseInsensitive))
-        return QStringLiteral("Um valor digitado é maior do que o campo aceita.");
-    if (t.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive) ||
-        t.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
-        t.contains(QLatin1String("update conflicts"), Qt::CaseInsensitive))
-        return QStringLiteral("Outro terminal está alterando este registro; tente de novo em instantes.");
     if (t.contains(QLatin1String("Column unknown"), Qt::CaseInsensitive) ||
         t.contains(QLatin1String("Table unknown"), Qt::CaseInsensitive))
         return QStringLiteral(

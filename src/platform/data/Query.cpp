@@ -2,6 +2,7 @@
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/DescricaoColunas.h"
 #include "platform/data/DriverFirebird.h"
+#include "platform/data/MensagemErro.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -14,7 +15,7 @@ namespace {
 
 EDatabaseError ErrorOf(const QSqlQuery& q) {
     const QSqlError e = q.lastError();
-    return EDatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode(),
+    return ErroDoServidor(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode(),
                           e.type() == QSqlError::ConnectionError);
 }
 

@@ -28,7 +28,9 @@ protected:
         try {
             fn();
         } catch (const EDatabaseError& e) {
-            if (servidor) *servidor = e.Message();
+            if (servidor) *servidor = e.TextoServidor();
+            // what a screen shows as it is, and what the registers' screens read through the table
+            EXPECT_EQ(e.Message(), MensagemUsuario(e));
             return MensagemUsuario(e);
         }
         ADD_FAILURE() << "no error";
@@ -87,7 +89,7 @@ TEST_F(MensagemErroTest, ConflictTruncationAndTheDataLayersOwnErrorsReadInPortug
     EXPECT_TRUE(perdeu.startsWith("Outro terminal alterou os mesmos dados")) << perdeu.toStdString();
 
     // a connection gone, before and during a commit
-    const QString caiu = Mensagem([] { throw EDatabaseError("connection shutdown", "-902", true); });
+    const QString caiu = Mensagem([] { throw ErroDoServidor("connection shutdown", "-902", true); });
     EXPECT_TRUE(caiu.startsWith("A conexão com o servidor do banco de dados caiu e a operação não foi gravada"))
         << caiu.toStdString();
     const QString incerto = Mensagem([] { throw ECommitIncerto("A conexão caiu: confira.", "-902", true); });
