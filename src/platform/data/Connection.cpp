@@ -139,6 +139,15 @@ void TConnection::StartTransaction() { Start(false); }
 void TConnection::Start(bool guard) {
     levels_.append(guard);
     if (levels_.size() > 1) return;
+    if (!Connected()) {
+        // closed by a reopening that found no server: tried again now
+        try {
+            Open();
+        } catch (...) {
+            levels_.clear();
+            throw;
+        }
+    }
     if (Database().transaction()) return;
     const QSqlError e = Database().lastError();
     levels_.clear();
