@@ -10,6 +10,8 @@
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
+#include "platform/data/Chaves.h"
+#include "platform/data/MensagemErro.h"
 #include "platform/data/Query.h"
 #include "pos/NFCeTeste.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
@@ -387,7 +389,8 @@ protected:
 
     // A fresh server and database with the shop: company, terminals and their tills, products,
     // payment forms, the receivable's customer and the boleto receivables of the return file.
-    void Inicia() {
+    // The server alone, and the parent's connection to it.
+    void IniciaServidor() {
         const QString srv = pasta.filePath("servidor");
         Script({"iniciar", srv});
         iniciado = true;
@@ -395,6 +398,10 @@ protected:
         qputenv("QELT_CARGA_SENHA", Le(srv + "/senha").toUtf8());
         qputenv("QELT_CARGA_BANCO", (srv + "/DADOS.FDB").toUtf8());
         conn = Conecta("carga");
+    }
+    void Inicia() {
+        IniciaServidor();
+        if (HasFatalFailure()) return;
         const QString programa = pasta.filePath("programa");
         QDir().mkpath(programa + "/Boleto/Retorno");
         QFile::copy(test::TestFile(QStringLiteral("collection/banks/brasil/fixtures/brasil240.ret")),
@@ -730,4 +737,39 @@ TEST_F(CargaTerminais, AVendaDepoisDeReiniciarOServidorFuncionaNaMesmaConexao) {
     caixa.Vende(1);
     EXPECT_EQ(caixa.Vendidas(), 2);
     Confere(2, false);
+}
+
+// A unit of work the server's restart cut before its commit runs again on the reopened connection
+// and is written once; one cut at its commit is never repeated, and says what to check.
+TEST_F(CargaTerminais, UmaUnidadeCortadaAntesDoCommitSeRepeteENoCommitPedeConferencia) {
+    IniciaServidor();
+    if (HasFatalFailure()) return;
+    data::ExecStatement(*conn, "CREATE TABLE QUEDA (I INTEGER NOT NULL PRIMARY KEY)");
+    const auto linhas = [&] { return data::ExecScalar(*conn, "SELECT COUNT(*) FROM QUEDA").toInt(); };
+    int vezes = 0;
+    data::RepeteEmConflito(*conn, [&] {
+        data::TTransactionGuard unidade(*conn);
+        data::ExecStatement(*conn, "INSERT INTO QUEDA (I) VALUES (1)");
+        if (++vezes == 1) Reinicia();
+        data::ExecStatement(*conn, "INSERT INTO QUEDA (I) VALUES (2)");
+        unidade.Commit();
+    });
+    EXPECT_EQ(vezes, 2);
+    EXPECT_EQ(linhas(), 2);
+
+    const QString srv = pasta.filePath("servidor");
+    try {
+        data::RepeteEmConflito(*conn, [&] {
+            data::TTransactionGuard unidade(*conn);
+            data::ExecStatement(*conn, "INSERT INTO QUEDA (I) VALUES (3)");
+            Script({"parar", srv});
+            unidade.Commit();
+        });
+        ADD_FAILURE() << "a commit the server never answered cannot pass for done";
+    } catch (const data::ECommitIncerto& e) {
+        EXPECT_TRUE(e.Message().contains("confira se o que acabou de fazer está gravado")) << e.Message().toStdString();
+        EXPECT_EQ(data::MensagemUsuario(e), e.Message());
+    }
+    Script({"iniciar", srv, Le(srv + "/porta")});
+    EXPECT_EQ(linhas(), 2) << "the same connection reads again once the server is back";
 }
