@@ -1,4 +1,5 @@
 #include "printouts/sat/ExtratoSat.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/Exception.h"
 #include "platform/report/Barras.h"
@@ -197,8 +198,9 @@ QString TextoExtratoCancelamentoSat(const TCFe& c, const TCFeCanc& canc, const T
     t += QStringLiteral("<n>") +
          DuasColunasSat(QStringLiteral("TOTAL R$"), ValorSat(double(c.Total.vCFe)), colunas) +
          QStringLiteral("</n>\n");
-    t += RodapeSat(c.infCFe.ID, c.ide.nserieSAT, c.ide.dhEmi, QRCodeExtratoSat(c),
-                   TOpcoesExtratoSat{.MsgAppQRCode = {}});
+    TOpcoesExtratoSat semMensagem;
+    semMensagem.MsgAppQRCode.clear();
+    t += RodapeSat(c.infCFe.ID, c.ide.nserieSAT, c.ide.dhEmi, QRCodeExtratoSat(c), semMensagem);
     t += QStringLiteral("</linha_simples>");
     t += QStringLiteral("<n>DADOS DO CUPOM FISCAL ELETRÔNICO DE CANCELAMENTO</n>\n");
     t += RodapeSat(canc.infCFe.ID, canc.ide.nserieSAT, canc.ide.dhEmi, QRCodeExtratoCancelamentoSat(canc), o);
@@ -318,9 +320,13 @@ void TVizeSATExtratoA4::gerar(const QString& texto, const QString& nome) {
     QDir().mkpath(pasta);
     UltimoPDF = pasta + u'/' + nome + QStringLiteral(".pdf");
     {
-        QPdfWriter pdf(UltimoPDF);
-        pdf.setResolution(300);
-        desenhaA4(pdf, blocos, Opcoes, UltimoPDF);
+        os::TGravacaoArquivo saida(UltimoPDF);
+        {
+            QPdfWriter pdf(&saida.Dispositivo());
+            pdf.setResolution(300);
+            desenhaA4(pdf, blocos, Opcoes, UltimoPDF);
+        }
+        saida.Concluir();
     }
     if (Impressora.isEmpty()) return;
     QPrinter impressora(QPrinter::HighResolution);
