@@ -8,10 +8,10 @@
 namespace qelt::nfe {
 
 const TColunaListaNFe kColunasListaNFe[7] = {
-    {"NUMERO", "Número", 5},       {"DATA_EMISSAO", "Dt.Emissão", 7},
-    {"DATA_SAIDA", "Dt.Saída", 8}, {"RAZAO", "Cliente", 28},
-    {"CHAVE", "Chave", 26},        {"PROTOCOLO", "Protocolo", 9},
-    {"TOTAL", "Total", 9},
+    {"NUMERO", "Número", 5, 11},       {"DATA_EMISSAO", "Dt.Emissão", 7, 0},
+    {"DATA_SAIDA", "Dt.Saída", 8, 0},  {"RAZAO", "Cliente", 28, 150},
+    {"CHAVE", "Chave", 26, 50},        {"PROTOCOLO", "Protocolo", 9, 20},
+    {"TOTAL", "Total", 9, 0},
 };
 
 namespace {
@@ -66,9 +66,17 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
     c.Params[QStringLiteral("INICIO")] = *inicio;
     c.Params[QStringLiteral("FIM")] = *fim;
     const QString texto = f.Texto.trimmed();
+    // more than the column holds starts no value of it, and is never sent: the server refuses it
+    const int tamanho = kColunasListaNFe[coluna].Tamanho;
+    const bool longo = tamanho > 0 && f.Texto.size() > tamanho;
+    const QString digitado = longo ? f.Texto.left(tamanho) : f.Texto;
     // Prefix searches keep what was typed literally: a "%" or "_" in it is no wildcard.
     const auto prefixo = [&](const QString& expressao) {
         if (texto.isEmpty()) return;
+        if (longo) {
+            filtro += QStringLiteral(" and 1=0");
+            return;
+        }
         filtro += QStringLiteral(" and ") + expressao + QStringLiteral(" STARTING WITH :LOC");
         c.Params[QStringLiteral("LOC")] = f.Texto;
     };
@@ -148,7 +156,7 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
             c.Sql = comNomes(walk(QString()));
         } else {
             const QString campo = QLatin1String(kColunasListaNFe[coluna].Campo);
-            c.Params[QStringLiteral("PISO_PREFIXO")] = texto.isEmpty() ? QString() : f.Texto;
+            c.Params[QStringLiteral("PISO_PREFIXO")] = texto.isEmpty() ? QString() : digitado;
             const QString aPartir =
                 QStringLiteral(" and NFE.") + campo + QStringLiteral(" >= (SELECT ") +
                 (coluna == 0 ? QStringLiteral("NUMERO") : QStringLiteral("TEXTO")) +

@@ -28,11 +28,13 @@ struct TConsultaListaNFe {
     QVariantMap Params;
 };
 
-// The list's columns in grid order: field, title and share of the screen width in percent.
+// The list's columns in grid order: field, title, share of the screen width in percent and the
+// most characters a search in it can hold (its column's size; 0: no text is searched).
 struct TColunaListaNFe {
     const char* Campo;
     const char* Titulo;
     int Largura;
+    int Tamanho;
 };
 extern const TColunaListaNFe kColunasListaNFe[7];
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -145,6 +146,26 @@ TEST_F(CoreFixture, StartUpConnectsUpgradesAndReadsTheRows) {
     EXPECT_EQ(dados->qryParametro.FieldByName("VERSAO").AsInteger(), 502);
     EXPECT_TRUE(messages.script.shown.empty());
     EXPECT_EQ(terminations, 0);
+}
+
+TEST_F(CoreFixture, ADatabaseInTheEnginesReadOnlyModeIsNamedAtStart) {
+    WriteDefaultBancoIni();
+    Start().reset(); // upgraded and its passwords hashed: the next start writes nothing
+    messages.script.shown.clear();
+    conn->Close();
+    QProcess gfix;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("ISC_USER", "SYSDBA");
+    env.insert("ISC_PASSWORD", qelt::test::SenhaBanco());
+    gfix.setProcessEnvironment(env);
+    gfix.setProcessChannelMode(QProcess::MergedChannels);
+    gfix.start("gfix", {"-mode", "read_only", db.Path()});
+    ASSERT_TRUE(gfix.waitForFinished(60000));
+    ASSERT_EQ(gfix.exitCode(), 0) << gfix.readAll().toStdString();
+    auto dados = Start();
+    EXPECT_FALSE(dados->vFechaPrograma);
+    EXPECT_EQ(messages.script.Texts(),
+              QStringList{"O banco de dados está somente leitura: nenhuma alteração será gravada"});
 }
 
 TEST_F(CoreFixture, PlainPasswordsAreHashedOnceAtConnection) {

@@ -7,6 +7,7 @@
 #include "core/dados/Execute.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/data/DescricaoColunas.h"
+#include "platform/data/MensagemErro.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -127,6 +128,10 @@ void TDados::DataModuleCreate() {
         inicio.emplace(Conexao);
         // the keys and column entries of the tables read below, in one statement
         data::CarregaMetadados(Conexao, {"USUARIOS", "EMPRESA", "CONFIG", "VENDAS_PARAMETROS"});
+        // the engine's read-only mode opens without a word; the person is told before any work
+        if (data::SomenteLeitura(Conexao))
+            ui::MessageBox(data::MensagemSomenteLeitura(), "Banco de dados", ui::TMsgButtons::mbOK,
+                           ui::TMsgIcon::mtWarning);
         // changed passwords are committed at once, as the pass after any connection does
         if (CriptografaSenhas(Conexao)) {
             Conexao.Commit();

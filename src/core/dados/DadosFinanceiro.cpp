@@ -95,13 +95,11 @@ int TDados::InsereCaixa(const finance::TMovimentoCaixa& movimento) {
 
 void TDados::LimpaCaixa(int codigo) {
     finance::TServicoTitulos(SessaoAtual()).RemoveCaixa(finance::TVinculoCaixa::Recebimento, codigo);
-    Conexao.CommitRetaining();
 }
 
 void TDados::DeletaRemessa(const QString& Caminho, const QString& Arquivo) {
     if (!Caminho.isEmpty() && QFile::exists(Caminho)) QFile::remove(Caminho);
     finance::TServicoTitulos(SessaoAtual()).CancelaRemessa(Arquivo);
-    Conexao.CommitRetaining();
 }
 
 } // namespace qelt::core

@@ -159,7 +159,6 @@ void TDados::AtualizaTerminal() {
     qryExecute.ParamByName("EMPRESA").SetAsInteger(idEmpresa);
     qryExecute.ParamByName("NOME").SetAsString(Getcomputer());
     qryExecute.ExecSQL();
-    Conexao.CommitRetaining();
 }
 
 void TDados::CriaPastas() {

@@ -76,12 +76,10 @@ QString TDados::BuscarCFOP(const QString& CFOP) {
 
 void TDados::limpaFlagCR(int codigo) {
     finance::LimpaMarcaReceber(Conexao, codigo);
-    Conexao.CommitRetaining();
 }
 
 void TDados::limpaFlagCP(int codigo) {
     finance::LimpaMarcaPagar(Conexao, codigo);
-    Conexao.CommitRetaining();
 }
 
 void TDados::mensagens(const QString& mensagem) {

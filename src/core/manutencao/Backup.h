@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -14,6 +15,12 @@ namespace qelt::core {
 class EBackup : public Exception {
 public:
     using Exception::Exception;
+};
+
+// The person stopped the backup; nothing of it is left behind.
+class EBackupCancelado : public EBackup {
+public:
+    using EBackup::EBackup;
 };
 
 // The cloud copy and the archive password, settings of the installation (section BACKUP
@@ -27,6 +34,9 @@ struct TConfigBackup {
     QString FtpPasta = QStringLiteral("/public_html/backup");
     QString CABundle; // PEM file of the authority of the server's certificate; empty: the system's
     QString SenhaZip; // not empty: the ZIP is AES-256 encrypted with it
+    // The installation's key file: packed into the encrypted ZIP (without a ZIP password the
+    // log says where it is, as a backup without it cannot open the stored secrets).
+    QString ArquivoChave;
 
     bool NuvemConfigurada() const { return !FtpServidor.trimmed().isEmpty(); }
     // Reads the file; decifra turns a stored password into its text.
@@ -50,16 +60,24 @@ QString NomeBackup(const QString& fantasia, const QString& cnpj, const QDate& di
 QString PastaBackup(const QString& pastaPrograma, const QString& raizVolume);
 
 // Backup of the database, its ZIP and the upload to the cloud folder, in this order; each
-// step done stays done when a later one fails (EBackup with the step's reason).
+// step done stays done when a later one fails (EBackup with the step's reason). A failed or
+// cancelled step leaves no partial file. Meant for a worker thread: Log and Progresso are
+// called on it, Cancela from any thread.
 class TBackup {
 public:
     TBackup(data::TConnectionParams banco, TConfigBackup config);
 
     QString Gbak = QStringLiteral("gbak"); // the backup tool
     std::function<void(const QString&)> Log;
+    std::function<void(int)> Progresso; // 0 to 100
+    // A backup tool that writes nothing for this long is stuck and is ended.
+    int LimiteParadoMs = 10 * 60 * 1000;
+
+    void Cancela() { cancelado_ = true; }
+    bool Cancelado() const { return cancelado_; }
 
     struct TResultado {
-        QString Fbk;
+        QString Fbk; // empty when the ZIP is encrypted: no open copy stays beside it
         QString Zip;
         bool Enviado = false;
     };
@@ -74,6 +92,10 @@ private:
     void log(const QString& linha) const {
         if (Log) Log(linha);
     }
+    void progresso(int p) const {
+        if (Progresso) Progresso(p);
+    }
+    std::atomic<bool> cancelado_{false};
     data::TConnectionParams banco_;
     TConfigBackup config_;
 };

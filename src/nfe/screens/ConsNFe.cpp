@@ -382,6 +382,9 @@ void TfrmConsNFe::TituloClicado(int coluna) {
     GroupBox1->setTitle(QStringLiteral("F5 | Localizar <<") + titulo + QStringLiteral(">>"));
     QHeaderView* h = DBGrid1->horizontalHeader();
     edtLoc->setFixedWidth(h->sectionSize(h->logicalIndex(coluna)) + 50);
+    // never more than the column holds (the server refuses a longer text)
+    const int tamanho = kColunasListaNFe[coluna].Tamanho;
+    edtLoc->setMaxLength(tamanho > 0 ? tamanho : 32767);
     localiza();
     if (coluna == 1 || coluna == 2)
         maskInicio->setFocus();

@@ -21,7 +21,7 @@ void confere(const QString& nome) {
 bool EhConflitoAtualizacao(const EDatabaseError& e) {
     if (e.NativeCode() == QLatin1String("-913")) return true;
     return e.NativeCode() == QLatin1String("-901") &&
-           e.Message().contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
+           e.TextoServidor().contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
 }
 
 qint64 ProximoValor(TConnection& conn, const QString& gerador) {
@@ -91,22 +91,34 @@ void RepeteEmConflito(TConnection& conn, const std::function<void()>& unidade, i
         unidade();
         return;
     }
+    int reaberturas = 0;
     for (int tentativa = 1;; ++tentativa) {
         try {
             unidade();
             return;
         } catch (const EConflitoConcorrente&) {
             throw;
+        } catch (const ECommitIncerto&) {
+            throw;
         } catch (const EDatabaseError& e) {
+            // the server went away before the unit committed: nothing of it was kept
+            if (e.ConexaoPerdida() && ++reaberturas <= 3) {
+                conn.Reabre();
+                --tentativa;
+                continue;
+            }
             if (!EhConflitoAtualizacao(e)) throw;
             if (tentativa >= tentativas)
+            {
+                qWarning("Conflito de atualização após %d tentativas: %s", tentativas,
+                         qUtf8Printable(e.TextoServidor()));
                 throw EConflitoConcorrente(
                     QStringLiteral(
                         "Outro terminal alterou os mesmos dados ao mesmo tempo; a operação não foi "
-                        "gravada após %1 tentativas. Tente novamente. (%2)")
-                        .arg(tentativas)
-                        .arg(e.Message()),
+                        "gravada após %1 tentativas. Tente novamente.")
+                        .arg(tentativas),
                     e.NativeCode());
+            }
             // apart in time, so the same two do not meet again at once
             QThread::msleep(QRandomGenerator::global()->bounded(5u, 20u) * static_cast<unsigned>(tentativa));
         }

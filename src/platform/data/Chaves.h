@@ -35,8 +35,9 @@ int InsereComGerador(TConnection& conn, const QString& gerador, const QString& t
 
 // Runs a unit of work again when it lost an update conflict to another connection, at most
 // `tentativas` times, waiting a little longer each time; the last loss raises
-// EConflitoConcorrente. Inside a transaction it already joined it runs once: the outermost
-// unit of work is the one that can be repeated.
+// EConflitoConcorrente. A unit cut by the fall of the connection before its commit is repeated
+// on the reopened connection; one cut at its commit raises ECommitIncerto. Inside a transaction
+// it already joined it runs once: the outermost unit of work is the one that can be repeated.
 void RepeteEmConflito(TConnection& conn, const std::function<void()>& unidade, int tentativas = 8);
 
 } // namespace qelt::data

@@ -1,4 +1,5 @@
 #include "platform/data/ComandosPreparados.h"
+#include "platform/data/MensagemErro.h"
 
 #include "platform/Exception.h"
 
@@ -9,8 +10,8 @@ namespace qelt::data {
 
 EDatabaseError ErroDoComando(const QSqlQuery& q) {
     const QSqlError e = q.lastError();
-    return EDatabaseError(e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed(),
-                          e.nativeErrorCode());
+    return ErroDoServidor(e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed(),
+                          e.nativeErrorCode(), e.type() == QSqlError::ConnectionError);
 }
 
 TComandoPreparado::TComandoPreparado(TConnection& conn, const QString& sql) : q_(conn.Database()) {

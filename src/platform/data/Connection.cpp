@@ -1,6 +1,9 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DriverFirebird.h"
+#include "platform/data/MensagemErro.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <atomic>
 #include <utility>
 
@@ -47,6 +50,27 @@ void TConnection::Open() {
     }
     levels_.clear();
     if (AfterConnect) AfterConnect(*this);
+}
+
+void TConnection::Reabre() {
+    Close();
+    QDeadlineTimer prazo(EsperaReconexaoMs);
+    for (;;) {
+        try {
+            Open();
+            return;
+        } catch (const EDatabaseError& e) {
+            if (prazo.hasExpired()) {
+                qWarning("Conexão %s não reaberta: %s", qUtf8Printable(name_), qUtf8Printable(e.Message()));
+                throw EDatabaseError(QStringLiteral("A conexão com o servidor do banco de dados caiu e não voltou "
+                                                    "em %1 s; confira se o servidor está ligado e acessível.")
+                                         .arg(EsperaReconexaoMs / 1000),
+                                     e.NativeCode(), true);
+            }
+            Close();
+            QThread::msleep(250);
+        }
+    }
 }
 
 void TConnection::Close() {
@@ -115,10 +139,26 @@ void TConnection::StartTransaction() { Start(false); }
 void TConnection::Start(bool guard) {
     levels_.append(guard);
     if (levels_.size() > 1) return;
-    QSqlDatabase db = Database();
-    if (!db.transaction()) {
+    if (!Connected()) {
+        // closed by a reopening that found no server: tried again now
+        try {
+            Open();
+        } catch (...) {
+            levels_.clear();
+            throw;
+        }
+    }
+    if (Database().transaction()) return;
+    const QSqlError e = Database().lastError();
+    levels_.clear();
+    if (e.type() != QSqlError::ConnectionError) throw ErroDoServidor(e.text(), e.nativeErrorCode(), false);
+    // nothing of the unit of work has run yet: a connection that fell since is opened again
+    Reabre();
+    levels_.append(guard);
+    if (!Database().transaction()) {
         levels_.clear();
-        throw EDatabaseError(db.lastError().text(), db.lastError().nativeErrorCode());
+        const QSqlError e2 = Database().lastError();
+        throw ErroDoServidor(e2.text(), e2.nativeErrorCode(), e2.type() == QSqlError::ConnectionError);
     }
 }
 
@@ -151,7 +191,15 @@ void TConnection::EndCommit() {
     if (!db.commit()) {
         const QSqlError e = db.lastError();
         db.rollback();
-        throw EDatabaseError(e.text(), e.nativeErrorCode());
+        if (e.type() == QSqlError::ConnectionError) {
+            qWarning("Conexão %s caiu no commit: %s", qUtf8Printable(name_), qUtf8Printable(e.text()));
+            throw ECommitIncerto(
+                QStringLiteral("A conexão com o servidor do banco de dados caiu enquanto a operação era gravada, "
+                               "e não se sabe se ela foi concluída: confira se o que acabou de fazer está "
+                               "gravado antes de repetir."),
+                e.nativeErrorCode(), true, e.text());
+        }
+        throw ErroDoServidor(e.text(), e.nativeErrorCode(), false);
     }
     for (const auto& fn : depois) fn();
 }

@@ -17,14 +17,29 @@ namespace qelt::data {
 // A database error, with the server's text.
 class EDatabaseError : public Exception {
 public:
-    EDatabaseError(QString message, QString nativeCode = {})
-        : Exception(std::move(message)), nativeCode_(std::move(nativeCode)) {}
+    EDatabaseError(QString message, QString nativeCode = {}, bool conexaoPerdida = false,
+                   QString textoServidor = {})
+        : Exception(message), nativeCode_(std::move(nativeCode)), conexaoPerdida_(conexaoPerdida),
+          textoServidor_(textoServidor.isEmpty() ? std::move(message) : std::move(textoServidor)) {}
     const QString& NativeCode() const { return nativeCode_; }
+    // The engine's own text, for the log and for telling causes apart.
+    const QString& TextoServidor() const { return textoServidor_; }
     // Firebird reports a duplicate primary or unique key as SQLCODE -803.
     bool IsKeyViolation() const { return nativeCode_ == "-803"; }
+    // The connection to the server is gone: nothing more runs on it until it is opened again.
+    bool ConexaoPerdida() const { return conexaoPerdida_; }
 
 private:
     QString nativeCode_;
+    bool conexaoPerdida_ = false;
+    QString textoServidor_;
+};
+
+// The connection fell while a unit of work was being committed: whether the server kept it is
+// not known, so it is never repeated on its own; the person checks what it wrote.
+class ECommitIncerto : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
 };
 
 // What a statement's result columns are, as the driver describes them.
@@ -67,6 +82,10 @@ public:
     const TConnectionParams& Params() const { return params_; }
     void Open(); // throws EDatabaseError
     void Close();
+    // Closes a connection whose server went away and opens it again with the same settings (and
+    // the after-connect pass), waiting up to EsperaReconexaoMs for the server to answer.
+    void Reabre();
+    int EsperaReconexaoMs = 20000;
     bool Connected() const;
     QSqlDatabase Database() const;
     const QString& Name() const { return name_; }
@@ -140,6 +159,23 @@ private:
 };
 
 void WithTransaction(TConnection& conn, const std::function<void()>& fn);
+
+// A statement of its own, outside any unit of work: when the connection turns out to be gone it
+// is reopened and the statement runs once more (it had not committed). Inside a unit of work it
+// runs once: the unit's runner decides.
+template <class F>
+auto ReabreSePerdida(TConnection& conn, F&& f) -> decltype(f()) {
+    if (conn.InTransaction()) return f();
+    try {
+        return f();
+    } catch (const ECommitIncerto&) {
+        throw;
+    } catch (const EDatabaseError& e) {
+        if (!e.ConexaoPerdida()) throw;
+    }
+    conn.Reabre();
+    return f();
+}
 
 // A database server typed as "host" or "host:port" (an IPv6 address in brackets keeps its
 // colons); the port is -1 when none is given or it is not a number.

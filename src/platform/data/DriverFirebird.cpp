@@ -65,8 +65,24 @@ QString TextoStatus(const ISC_STATUS* status) {
     return linhas.join(QStringLiteral(" - "));
 }
 
+// The attachment is gone (the server restarted or stopped, the network fell): the statement
+// did not run, and the connection must be opened again before any other does.
+bool ConexaoPerdida(const ISC_STATUS* status) {
+    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+        const ISC_STATUS tipo = *p++;
+        const ISC_STATUS valor = *p++;
+        if (tipo == isc_arg_gds &&
+            (valor == isc_network_error || valor == isc_net_read_err || valor == isc_net_write_err ||
+             valor == isc_lost_db_connection || valor == isc_att_shutdown || valor == isc_shutdown))
+            return true;
+        if (tipo == isc_arg_cstring) ++p; // a length and a pointer
+    }
+    return false;
+}
+
 QSqlError ErroStatus(const char* texto, const ISC_STATUS* status, QSqlError::ErrorType tipo) {
-    return QSqlError(QString::fromLatin1(texto), TextoStatus(status), tipo,
+    return QSqlError(QString::fromLatin1(texto), TextoStatus(status),
+                     ConexaoPerdida(status) ? QSqlError::ConnectionError : tipo,
                      QString::number(isc_sqlcode(status)));
 }
 

@@ -1,6 +1,9 @@
 #include "platform/data/MensagemErro.h"
+#include "platform/data/Chaves.h"
+#include "platform/data/Query.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace qelt::data {
 
@@ -13,8 +16,41 @@ QString Captura(const QString& texto, const char* padrao) {
 }
 } // namespace
 
+bool SomenteLeitura(TConnection& conn) {
+    return ExecScalar(conn, QStringLiteral("SELECT MON$READ_ONLY FROM MON$DATABASE")).toInt() == 1;
+}
+
+QString MensagemSomenteLeitura() {
+    return QStringLiteral("O banco de dados está somente leitura: nenhuma alteração será gravada");
+}
+
+// The engine's errors a person meets in any screen, read in Portuguese where the data layer
+// raises them: the engine's text stays in TextoServidor for the log.
+std::optional<QString> MensagemMapeada(const QString& t, const QString& codigo, bool perdida) {
+    if (perdida)
+        return QStringLiteral("A conexão com o servidor do banco de dados caiu e a operação não foi gravada; "
+                              "confira se o servidor está ligado e tente de novo.");
+    const auto tem = [&t](const char* trecho) { return t.contains(QLatin1String(trecho), Qt::CaseInsensitive); };
+    if (codigo == QLatin1String("-817") || tem("read-only database")) return MensagemSomenteLeitura();
+    if (codigo == QLatin1String("-913") || tem("lock conflict") || tem("deadlock") || tem("update conflicts"))
+        return QStringLiteral("Outro terminal está alterando este registro; tente de novo em instantes.");
+    if (tem("string right truncation") || tem("numeric overflow") ||
+        tem("arithmetic exception, numeric overflow, or string truncation"))
+        return QStringLiteral("Um valor digitado é maior do que o campo aceita.");
+    return std::nullopt;
+}
+
+EDatabaseError ErroDoServidor(const QString& texto, const QString& codigo, bool perdida) {
+    const std::optional<QString> m = MensagemMapeada(texto, codigo, perdida);
+    return EDatabaseError(m ? *m : texto, codigo, perdida, texto);
+}
+
 QString MensagemUsuario(const EDatabaseError& e) {
-    const QString t = e.Message();
+    // the data layer's own texts are already the user's
+    if (dynamic_cast<const ECommitIncerto*>(&e) || dynamic_cast<const EConflitoConcorrente*>(&e))
+        return e.Message();
+    const QString t = e.TextoServidor();
+    if (const std::optional<QString> m = MensagemMapeada(t, e.NativeCode(), e.ConexaoPerdida())) return *m;
     const QString tabela = Captura(t, R"(on table \"?([^\"\s]+)\"?)");
     const QString emTabela = tabela.isEmpty() ? QString() : QStringLiteral(" em %1").arg(tabela);
     if (e.IsKeyViolation() || t.contains(QLatin1String("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive)) {
@@ -35,12 +71,6 @@ QString MensagemUsuario(const EDatabaseError& e) {
             Captura(t, R"(validation error for column \"?([^\",\s]+(?:\"\.\"[^\",\s]+)?)\"?)").remove('"');
         return QStringLiteral("Preencha o campo %1: ele é obrigatório.").arg(coluna);
     }
-    if (t.contains(QLatin1String("string right truncation"), Qt::CaseInsensitive) ||
-        t.contains(QLatin1String("numeric overflow"), Qt::CaseInsensitive))
-        return QStringLiteral("Um valor digitado é maior do que o campo aceita.");
-    if (t.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive) ||
-        t.contains(QLatin1String("deadlock"), Qt::CaseInsensitive))
-        return QStringLiteral("Outro terminal está alterando este registro; tente de novo em instantes.");
     if (t.contains(QLatin1String("Column unknown"), Qt::CaseInsensitive) ||
         t.contains(QLatin1String("Table unknown"), Qt::CaseInsensitive))
         return QStringLiteral(

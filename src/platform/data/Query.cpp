@@ -2,6 +2,7 @@
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/DescricaoColunas.h"
 #include "platform/data/DriverFirebird.h"
+#include "platform/data/MensagemErro.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -14,7 +15,8 @@ namespace {
 
 EDatabaseError ErrorOf(const QSqlQuery& q) {
     const QSqlError e = q.lastError();
-    return EDatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
+    return ErroDoServidor(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode(),
+                          e.type() == QSqlError::ConnectionError);
 }
 
 bool IsNull(const QVariant& v) {
@@ -161,16 +163,22 @@ void TQuery::bindParams(QSqlQuery& q) const {
 void TQuery::DoOpen() {
     if (!connection_) throw Exception(QStringLiteral("Consulta sem conexão."));
     connection_->Open();
-    cursor_ = std::make_unique<QSqlQuery>(connection_->Database());
-    cursor_->setForwardOnly(true);
-    if (!cursor_->prepare(SQL())) throw ErrorOf(*cursor_);
-    if (LeituraComprometida) data::LeituraComprometida(*cursor_);
-    bindParams(*cursor_);
-    if (!cursor_->exec()) {
-        EDatabaseError e = ErrorOf(*cursor_);
-        cursor_.reset();
-        throw e;
-    }
+    ReabreSePerdida(*connection_, [&] {
+        cursor_ = std::make_unique<QSqlQuery>(connection_->Database());
+        cursor_->setForwardOnly(true);
+        if (!cursor_->prepare(SQL())) {
+            EDatabaseError e = ErrorOf(*cursor_);
+            cursor_.reset();
+            throw e;
+        }
+        if (LeituraComprometida) data::LeituraComprometida(*cursor_);
+        bindParams(*cursor_);
+        if (!cursor_->exec()) {
+            EDatabaseError e = ErrorOf(*cursor_);
+            cursor_.reset();
+            throw e;
+        }
+    });
     const QString sql = SQL();
     const QVector<TColumnInfo>* columns = connection_->CachedColumns(sql);
     if (!columns) {
@@ -262,13 +270,15 @@ void TQuery::DoClose() {
 void TQuery::ExecSQL() {
     if (!connection_) throw Exception(QStringLiteral("Consulta sem conexão."));
     connection_->Open();
-    TTransactionGuard guard(*connection_);
-    QSqlQuery q(connection_->Database());
-    if (!q.prepare(SQL())) throw ErrorOf(q);
-    bindParams(q);
-    if (!q.exec()) throw ErrorOf(q);
-    rowsAffected_ = ::qelt::data::RowsAffected(q, SQL());
-    guard.Commit();
+    ReabreSePerdida(*connection_, [&] {
+        TTransactionGuard guard(*connection_);
+        QSqlQuery q(connection_->Database());
+        if (!q.prepare(SQL())) throw ErrorOf(q);
+        bindParams(q);
+        if (!q.exec()) throw ErrorOf(q);
+        rowsAffected_ = ::qelt::data::RowsAffected(q, SQL());
+        guard.Commit();
+    });
     connection_->NoteStatement(SQL());
 }
 
@@ -311,14 +321,16 @@ QStringList TQuery::keyFields() {
 }
 
 void TQuery::execWrite(const QString& sql, const QList<QPair<QString, QVariant>>& binds) {
-    TTransactionGuard guard(*connection_);
-    QSqlQuery q(connection_->Database());
-    if (!q.prepare(sql)) throw ErrorOf(q);
-    for (const auto& [name, value] : binds)
-        q.bindValue(':' + name, value);
-    if (!q.exec()) throw ErrorOf(q);
-    rowsAffected_ = q.numRowsAffected();
-    guard.Commit();
+    ReabreSePerdida(*connection_, [&] {
+        TTransactionGuard guard(*connection_);
+        QSqlQuery q(connection_->Database());
+        if (!q.prepare(sql)) throw ErrorOf(q);
+        for (const auto& [name, value] : binds)
+            q.bindValue(':' + name, value);
+        if (!q.exec()) throw ErrorOf(q);
+        rowsAffected_ = q.numRowsAffected();
+        guard.Commit();
+    });
 }
 
 namespace {
@@ -422,14 +434,16 @@ namespace {
 
 QSqlQuery Executa(TConnection& conn, const QString& sql, const QVariantMap& params, bool comprometida) {
     conn.Open();
-    QSqlQuery q(conn.Database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw ErrorOf(q);
-    if (comprometida) LeituraComprometida(q);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.bindValue(':' + it.key(), it.value());
-    if (!q.exec()) throw ErrorOf(q);
-    return q;
+    return ReabreSePerdida(conn, [&] {
+        QSqlQuery q(conn.Database());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) throw ErrorOf(q);
+        if (comprometida) LeituraComprometida(q);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.bindValue(':' + it.key(), it.value());
+        if (!q.exec()) throw ErrorOf(q);
+        return q;
+    });
 }
 
 } // namespace
@@ -467,19 +481,22 @@ int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& para
     const bool ddl = IsDdl(sql);
     // a change of structure is never kept prepared, and ends the statements prepared before it
     if (ddl) conn.ForgetStatements();
-    TTransactionGuard guard(conn);
-    int n = 0;
-    if (ddl) {
-        QSqlQuery q(conn.Database());
-        if (!q.prepare(sql)) throw ErrorOf(q);
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            q.bindValue(':' + it.key(), it.value());
-        if (!q.exec()) throw ErrorOf(q);
-    } else {
-        const std::shared_ptr<QSqlQuery> q = ExecInTransaction(conn, sql, params);
-        n = RowsAffected(*q, sql);
-    }
-    guard.Commit();
+    const int n = ReabreSePerdida(conn, [&] {
+        TTransactionGuard guard(conn);
+        int linhas = 0;
+        if (ddl) {
+            QSqlQuery q(conn.Database());
+            if (!q.prepare(sql)) throw ErrorOf(q);
+            for (auto it = params.cbegin(); it != params.cend(); ++it)
+                q.bindValue(':' + it.key(), it.value());
+            if (!q.exec()) throw ErrorOf(q);
+        } else {
+            const std::shared_ptr<QSqlQuery> q = ExecInTransaction(conn, sql, params);
+            linhas = RowsAffected(*q, sql);
+        }
+        guard.Commit();
+        return linhas;
+    });
     if (ddl) conn.NoteStatement(sql);
     return n;
 }

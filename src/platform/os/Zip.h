@@ -28,6 +28,8 @@ struct TZip {
     decltype(&zip_error_init_with_code) error_init_with_code;
     decltype(&zip_error_strerror) error_strerror;
     decltype(&zip_error_fini) error_fini;
+    decltype(&zip_register_progress_callback_with_state) register_progress_callback_with_state;
+    decltype(&zip_register_cancel_callback_with_state) register_cancel_callback_with_state;
 };
 
 // Loaded once; throws Exception when the library cannot be loaded.

@@ -61,9 +61,7 @@ bool reivindicaImportacao(data::TConnection& banco, const QString& sql, const QV
     try {
         return data::ExecStatement(banco, sql, params) > 0;
     } catch (const data::EDatabaseError& e) {
-        const QString m = e.Message().toLower();
-        if (m.contains("update conflict") || m.contains("lock conflict") || m.contains("deadlock"))
-            return false;
+        if (data::EhConflitoAtualizacao(e)) return false;
         throw;
     }
 }

@@ -631,33 +631,37 @@ void TServicoVenda::TotaisVenda(int venda) {
 }
 
 void TServicoVenda::RemoveItem(int item) {
-    data::TConnection& banco = sessao_.Banco();
-    QSqlQuery i =
-        executaVenda(banco,
-                     "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vd.FK_GRADE, vd.OS, vm.ESTOQUE_BAIXADO "
-                     "FROM VENDAS_DETALHE vd LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA "
-                     "WHERE vd.CODIGO = :C",
-                     {{"C", item}});
-    if (!data::ProximaLinha(i)) return;
-    const int venda = i.value(0).toInt(), produto = i.value(1).toInt(), grade = i.value(3).toInt();
-    const double qtd = i.value(2).toDouble();
-    const bool devolve = i.value(5).toString() == "S" && i.value(4).toString() != "S";
-    if (const int n = NumeroNfce(venda))
-        throw EItemRecusado(
-            TRecusaItem::Nfce,
-            "Operação não permitida, Já existe NFC-e gerada para esta venda!\r\nNFC-e número" +
-                QString::number(n));
-    data::TTransactionGuard guarda(banco);
-    if (devolve) {
-        registers::TServicoEstoque estoque(sessao_);
-        estoque.AtualizaEstoque(produto, qtd, 0, "E", "R");
-        estoque.AtualizaGrade(produto, grade, qtd, "E", 0);
-        estoque.AtualizaComposicao(produto, qtd, 0, "E", "R");
-    }
-    data::ExecStatement(banco, "DELETE FROM VENDAS_COMPOSICAO WHERE FK_VENDA_DETALHE = :C", {{"C", item}});
-    data::ExecStatement(banco, "DELETE FROM VENDAS_DETALHE WHERE CODIGO = :C", {{"C", item}});
-    TotaisVenda(venda);
-    guarda.Commit();
+    // the product's stock row is shared with the other terminals: a lost conflict runs again, the
+    // item read again in the same unit of work
+    data::RepeteEmConflito(sessao_.Banco(), [&] {
+        data::TConnection& banco = sessao_.Banco();
+        data::TTransactionGuard guarda(banco);
+        QSqlQuery i =
+            executaVenda(banco,
+                         "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vd.FK_GRADE, vd.OS, vm.ESTOQUE_BAIXADO "
+                         "FROM VENDAS_DETALHE vd LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA "
+                         "WHERE vd.CODIGO = :C",
+                         {{"C", item}});
+        if (!data::ProximaLinha(i)) return;
+        const int venda = i.value(0).toInt(), produto = i.value(1).toInt(), grade = i.value(3).toInt();
+        const double qtd = i.value(2).toDouble();
+        const bool devolve = i.value(5).toString() == "S" && i.value(4).toString() != "S";
+        if (const int n = NumeroNfce(venda))
+            throw EItemRecusado(
+                TRecusaItem::Nfce,
+                "Operação não permitida, Já existe NFC-e gerada para esta venda!\r\nNFC-e número" +
+                    QString::number(n));
+        if (devolve) {
+            registers::TServicoEstoque estoque(sessao_);
+            estoque.AtualizaEstoque(produto, qtd, 0, "E", "R");
+            estoque.AtualizaGrade(produto, grade, qtd, "E", 0);
+            estoque.AtualizaComposicao(produto, qtd, 0, "E", "R");
+        }
+        data::ExecStatement(banco, "DELETE FROM VENDAS_COMPOSICAO WHERE FK_VENDA_DETALHE = :C", {{"C", item}});
+        data::ExecStatement(banco, "DELETE FROM VENDAS_DETALHE WHERE CODIGO = :C", {{"C", item}});
+        TotaisVenda(venda);
+        guarda.Commit();
+    });
 }
 
 } // namespace qelt::pos

@@ -383,34 +383,42 @@ int TServicoEstoque::insereAcerto(const QVariantMap& valores) {
 }
 
 int TServicoEstoque::LancaAcerto(const TAcerto& acerto) {
-    data::TTransactionGuard guarda(sessao_.Banco());
-    for (const auto& [grade, qtd] : acerto.Grade)
-        data::ExecStatement(sessao_.Banco(),
-                            "UPDATE PRODUTO_GRADE SET QTD = :QTD WHERE CODIGO = :G AND FK_PRODUTO = :P",
-                            {{"QTD", qtd}, {"G", grade}, {"P", acerto.Produto}});
-    const bool fiscal = acerto.Tipo == "F";
-    const int codigo = insereAcerto({{"PRODUTO", acerto.Produto},
-                                     {"ES", acerto.Movimento},
-                                     {"QA", fiscal ? 0.0 : acerto.Quantidade},
-                                     {"QF", fiscal ? acerto.Quantidade : 0.0}});
-    AtualizaEstoque(acerto.Produto, acerto.Quantidade, 0, acerto.Movimento, acerto.Tipo);
-    guarda.Commit();
+    int codigo = 0;
+    // the product's stock row is shared with the tills: a lost conflict runs again
+    data::RepeteEmConflito(sessao_.Banco(), [&] {
+        data::TTransactionGuard guarda(sessao_.Banco());
+        for (const auto& [grade, qtd] : acerto.Grade)
+            data::ExecStatement(sessao_.Banco(),
+                                "UPDATE PRODUTO_GRADE SET QTD = :QTD WHERE CODIGO = :G AND FK_PRODUTO = :P",
+                                {{"QTD", qtd}, {"G", grade}, {"P", acerto.Produto}});
+        const bool fiscal = acerto.Tipo == "F";
+        codigo = insereAcerto({{"PRODUTO", acerto.Produto},
+                               {"ES", acerto.Movimento},
+                               {"QA", fiscal ? 0.0 : acerto.Quantidade},
+                               {"QF", fiscal ? acerto.Quantidade : 0.0}});
+        AtualizaEstoque(acerto.Produto, acerto.Quantidade, 0, acerto.Movimento, acerto.Tipo);
+        guarda.Commit();
+    });
     return codigo;
 }
 
 bool TServicoEstoque::ExcluiAcerto(int aCodigo, const QString& aTipo) {
-    data::TTransactionGuard guarda(sessao_.Banco());
-    const QVariantMap linha = data::ExecRow(
-        sessao_.Banco(), "SELECT FKPRODUTO, E_S, QTD_A, QTD_F FROM ACERTA_ESTOQUE WHERE CODIGO = :C",
-        {{"C", aCodigo}});
-    if (linha.isEmpty()) return false;
-    const QString es = linha.value("E_S").toString();
-    const double qtd = linha.value(aTipo == "F" ? "QTD_F" : "QTD_A").toDouble();
-    if (es == "E" || es == "S")
-        AtualizaEstoque(linha.value("FKPRODUTO").toInt(), qtd, 0, es == "E" ? "S" : "E", aTipo);
-    data::ExecStatement(sessao_.Banco(), "DELETE FROM ACERTA_ESTOQUE WHERE CODIGO = :C", {{"C", aCodigo}});
-    guarda.Commit();
-    return true;
+    bool excluido = false;
+    data::RepeteEmConflito(sessao_.Banco(), [&] {
+        data::TTransactionGuard guarda(sessao_.Banco());
+        const QVariantMap linha = data::ExecRow(
+            sessao_.Banco(), "SELECT FKPRODUTO, E_S, QTD_A, QTD_F FROM ACERTA_ESTOQUE WHERE CODIGO = :C",
+            {{"C", aCodigo}});
+        excluido = !linha.isEmpty();
+        if (!excluido) return;
+        const QString es = linha.value("E_S").toString();
+        const double qtd = linha.value(aTipo == "F" ? "QTD_F" : "QTD_A").toDouble();
+        if (es == "E" || es == "S")
+            AtualizaEstoque(linha.value("FKPRODUTO").toInt(), qtd, 0, es == "E" ? "S" : "E", aTipo);
+        data::ExecStatement(sessao_.Banco(), "DELETE FROM ACERTA_ESTOQUE WHERE CODIGO = :C", {{"C", aCodigo}});
+        guarda.Commit();
+    });
+    return excluido;
 }
 
 int TServicoEstoque::GravaSaldos(const QString& saldos, const QString& aTipo) {

@@ -20,11 +20,16 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace qelt;
 
@@ -47,6 +52,15 @@ protected:
     std::unique_ptr<data::TConnection> conn;
     QTemporaryDir pasta;
 };
+
+// Mode 600: read and write for the owner, nothing for the group or others.
+bool SoDoDono(const QString& arquivo) {
+    const auto p = QFileInfo(arquivo).permissions();
+    const auto outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (p & outros) == 0 && (p & QFileDevice::ReadOwner) && (p & QFileDevice::WriteOwner) &&
+           !(p & QFileDevice::ExeOwner);
+}
 
 int Executa(const QString& programa, const QStringList& args, QString* saida = nullptr) {
     QProcess p;
@@ -74,15 +88,29 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     data::ExecStatement(*conn, "insert into pessoa (codigo, razao, ie, endereco, numero, bairro) "
                                "values (900, 'CLIENTE DO BACKUP', 'ISENTO', 'RUA', '1', 'CENTRO')");
     const int pessoas = Conta(*conn, "pessoa");
-    core::TBackup b(conn->Params(), core::TConfigBackup{});
+    core::TConfigBackup semSenha;
+    semSenha.ArquivoChave = "/instalacao/Instalacao.chave";
+    core::TBackup b(conn->Params(), semSenha);
     QStringList log;
+    QList<int> passos;
     b.Log = [&](const QString& l) { log << l; };
+    b.Progresso = [&](int p) { passos << p; };
     const auto r = b.Executa(pasta.filePath("backup"), "LOJA - 1 - 07.03 10 00");
     EXPECT_FALSE(r.Enviado);
-    EXPECT_EQ(log, QStringList({"Backup concluído com sucesso!", "Compactando arquivos...",
-                                "Arquivos compactados!"}));
+    ASSERT_EQ(log.size(), 4) << log.join('|').toStdString();
+    EXPECT_EQ(log.mid(0, 3), QStringList({"Backup concluído com sucesso!", "Compactando arquivos...",
+                                          "Arquivos compactados!"}));
+    // without a ZIP password the key is not packed: the log says where it is
+    EXPECT_TRUE(log[3].contains("/instalacao/Instalacao.chave")) << log[3].toStdString();
     EXPECT_EQ(r.Zip, pasta.filePath("backup/LOJA - 1 - 07.03 10 00.zip"));
     ASSERT_TRUE(QFile::exists(r.Fbk));
+    for (const QString& arquivo : {r.Fbk, r.Zip})
+        EXPECT_TRUE(SoDoDono(arquivo)) << arquivo.toStdString();
+    ASSERT_FALSE(passos.isEmpty());
+    EXPECT_TRUE(std::is_sorted(passos.begin(), passos.end()));
+    EXPECT_GT(std::count_if(passos.begin(), passos.end(), [](int p) { return p > 0 && p < 70; }), 10)
+        << "the tables written move the bar";
+    EXPECT_EQ(passos.last(), 100);
 
     QString saida;
     EXPECT_EQ(Executa("unzip", {"-t", r.Zip}, &saida), 0) << saida.toStdString();
@@ -120,11 +148,21 @@ TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtps
     cfg.FtpSenha = "s3nh@";
     cfg.CABundle = ftp.Certificado();
     cfg.SenhaZip = "zip-segredo";
+    cfg.ArquivoChave = pasta.filePath("Instalacao.chave");
+    {
+        QFile chave(cfg.ArquivoChave);
+        ASSERT_TRUE(chave.open(QIODevice::WriteOnly));
+        chave.write(QByteArray(32, 'k'));
+    }
     core::TBackup b(conn->Params(), cfg);
     QStringList log;
     b.Log = [&](const QString& l) { log << l; };
     const auto r = b.Executa(pasta.filePath("backup"), "copia");
     EXPECT_TRUE(r.Enviado);
+    // no open copy of the database beside the encrypted one, and that one the owner's only
+    EXPECT_TRUE(r.Fbk.isEmpty());
+    EXPECT_EQ(QDir(pasta.filePath("backup")).entryList(QDir::Files), QStringList{"copia.zip"});
+    EXPECT_TRUE(SoDoDono(r.Zip));
     EXPECT_EQ(log.last(), "Aguarde, será feito o backup em nuvem...");
     const QString enviado = ftp.Raiz() + "/public_html/backup/copia.zip";
     // The server may still be writing its copy when the transfer is reported.
@@ -141,6 +179,7 @@ TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtps
     EXPECT_EQ(Executa("7z", {"t", "-pzip-segredo", r.Zip}, &saida), 0) << saida.toStdString();
     Executa("7z", {"l", "-slt", "-pzip-segredo", r.Zip}, &saida);
     EXPECT_TRUE(saida.contains("AES-256")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Path = Instalacao.chave")) << "the key travels inside the encrypted archive";
     EXPECT_NE(Executa("7z", {"t", "-perrada", r.Zip}), 0);
 
     // an unknown certificate is refused: the local files stay, the error names the cause
@@ -183,6 +222,118 @@ TEST_F(BackupFixture, FailingBackupToolIsReportedAndTheScreenStaysOpen) {
     f.btnExecutarClick();
     EXPECT_TRUE(msgs.script.shown.empty());
     EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+}
+
+namespace {
+
+// A backup tool that writes part of a file and then never ends (nor on SIGTERM): what gbak does
+// at its next-volume question when something keeps its input open.
+QString GbakPreso(const QString& pasta) {
+    const QString script = pasta + "/gbak-preso.sh";
+    QFile f(script);
+    f.open(QIODevice::WriteOnly);
+    f.write("#!/bin/sh\ntrap '' TERM\nfor a; do fbk=\"$a\"; done\nhead -c 4096 /dev/zero > \"$fbk\"\n"
+            "echo 'gbak:writing data for table PESSOA'\nexec sleep 600\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return script;
+}
+
+// A tmpfs of `kb` kilobytes: a full disk of its own (as root only).
+class TVolumePequeno {
+public:
+    explicit TVolumePequeno(int kb) {
+        if (::geteuid() != 0) return;
+        montado_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kb), "tmpfs",
+                                               dir_.path()}) == 0;
+    }
+    ~TVolumePequeno() {
+        if (montado_) QProcess::execute("umount", {"-l", dir_.path()});
+    }
+    bool Montado() const { return montado_; }
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    bool montado_ = false;
+};
+
+} // namespace
+
+TEST_F(BackupFixture, BackupOntoAFullVolumeEndsWithTheMessageAndNoPartialFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "sem permissão para montar um tmpfs pequeno (requer root)";
+    core::TBackup medida(conn->Params(), core::TConfigBackup{});
+    const qint64 fbk = QFileInfo(medida.Executa(pasta.filePath("medida"), "medida").Fbk).size();
+    ASSERT_GT(fbk, 200 * 1024);
+    // too small for the backup; room for the backup but not its ZIP, without and with a ZIP password
+    const struct {
+        int kb;
+        QString senha;
+        QStringList resta;
+    } casos[] = {{200, {}, {}}, {int(fbk / 1024) + 40, {}, {"cheio.fbk"}},
+                 {int(fbk / 1024) + 40, "zip-segredo", {}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 KB, senha '%2'").arg(c.kb).arg(c.senha).toStdString());
+        TVolumePequeno volume(c.kb);
+        ASSERT_TRUE(volume.Montado());
+        core::TConfigBackup cfg;
+        cfg.SenhaZip = c.senha;
+        core::TBackup b(conn->Params(), cfg);
+        QElapsedTimer t;
+        t.start();
+        try {
+            b.Executa(volume.Path() + "/backup", "cheio");
+            FAIL() << "a backup larger than its volume must fail";
+        } catch (const core::EBackup& e) {
+            EXPECT_TRUE(e.Message().startsWith("Não há espaço em")) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains("disco cheio")) << e.Message().toStdString();
+        }
+        EXPECT_LT(t.elapsed(), 120000) << "within the limit, never at a prompt";
+        // a whole backup may stay when only its open ZIP failed; nothing cut, no temporary file
+        const QStringList resta = QDir(volume.Path() + "/backup").entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(resta, c.resta) << resta.join(' ').toStdString();
+        if (!c.resta.isEmpty()) EXPECT_EQ(QFileInfo(volume.Path() + "/backup/cheio.fbk").size(), fbk);
+    }
+}
+
+TEST_F(BackupFixture, AStuckToolIsKilledAfterItsLimitAndACancelStopsIt) {
+    const QString preso = GbakPreso(pasta.path());
+    core::TBackup b(conn->Params(), core::TConfigBackup{});
+    b.Gbak = preso;
+    b.LimiteParadoMs = 1500;
+    QElapsedTimer t;
+    t.start();
+    try {
+        b.Executa(pasta.filePath("backup"), "preso");
+        FAIL() << "a stuck tool must end the backup";
+    } catch (const core::EBackup& e) {
+        EXPECT_TRUE(e.Message().contains("parou de responder")) << e.Message().toStdString();
+    }
+    EXPECT_LT(t.elapsed(), 60000) << "ended by its id although it ignores SIGTERM";
+    EXPECT_TRUE(QDir(pasta.filePath("backup")).entryList(QDir::Files).isEmpty());
+
+    // the screen: the same tool, cancelled from the window while it runs
+    ui::TScopedMessages msgs;
+    core::TOrigemBackup o;
+    o.Banco = conn->Params();
+    o.Fantasia = "LOJA";
+    o.Cnpj = "1";
+    o.PastaPrograma = pasta.path();
+    core::TfrmBackup f(o, nullptr);
+    f.FormShow();
+    f.Gbak = preso;
+    bool cancelavel = false;
+    f.AoIniciar = [&](core::TfrmBackup& tela) {
+        cancelavel = tela.btnCancelar->isVisibleTo(&tela) && !tela.btnExecutar->isEnabled();
+        QTimer::singleShot(300, &tela, [&tela] { tela.btnCancelar->click(); });
+    };
+    f.btnExecutarClick();
+    EXPECT_TRUE(cancelavel);
+    EXPECT_FALSE(f.Executando());
+    EXPECT_EQ(msgs.script.Texts(), QStringList{"Backup cancelado: nenhum arquivo foi gravado."});
+    EXPECT_TRUE(QDir(pasta.filePath("backup")).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(f.btnExecutar->isEnabled());
+    EXPECT_EQ(f.result(), 0);
 }
 
 TEST(Script, SplitsAtTheTerminatorOutsideQuotesAndComments) {

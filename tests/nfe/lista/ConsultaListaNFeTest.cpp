@@ -137,6 +137,36 @@ TEST_F(ConsultaListaNFe, EveryOrderingAndFilterGivesThePlainSortedRows) {
     }
 }
 
+// A search box holds what its column holds; a longer text (pasted, or from an older screen)
+// shows an empty list instead of the server's truncation error.
+TEST_F(ConsultaListaNFe, ASearchLongerThanItsColumnGivesAnEmptyListNotAnError) {
+    const QVariantMap tabela{{"NUMERO", "NFE_MASTER"}, {"RAZAO", "PESSOA"}, {"CHAVE", "NFE_MASTER"},
+                             {"PROTOCOLO", "NFE_MASTER"}};
+    for (int coluna = 0; coluna < 7; ++coluna) {
+        const nfe::TColunaListaNFe& col = nfe::kColunasListaNFe[coluna];
+        if (col.Tamanho == 0) continue;
+        SCOPED_TRACE(col.Campo);
+        // the size kept beside the list is the schema's (the number is searched as its text)
+        const int doBanco = data::ExecScalar(*conn,
+                                             "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN "
+                                             "RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE "
+                                             "R.RDB$RELATION_NAME = :T AND R.RDB$FIELD_NAME = :C",
+                                             {{"T", tabela.value(col.Campo)}, {"C", QString(col.Campo)}})
+                                .toInt();
+        EXPECT_EQ(col.Tamanho, doBanco == 0 ? 11 : doBanco);
+        for (bool desc : {false, true}) {
+            nfe::TFiltroListaNFe f;
+            f.Empresa = 1;
+            f.Inicio = inicio.toString("dd/MM/yyyy");
+            f.Fim = fim.toString("dd/MM/yyyy");
+            f.Coluna = coluna;
+            f.Decrescente = desc;
+            f.Texto = QString(col.Tamanho + 1, coluna == 0 ? u'1' : u'3');
+            EXPECT_TRUE(Lista(f, col.Campo).second.isEmpty());
+        }
+    }
+}
+
 // Ascending walks start at the period's smallest value: values missing come first, numbers of
 // several lengths share the typed digits, smaller values outside the period stay out, and a
 // long period or one without a match still gives the plain sorted rows.

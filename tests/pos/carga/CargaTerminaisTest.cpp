@@ -10,6 +10,8 @@
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
+#include "platform/data/Chaves.h"
+#include "platform/data/MensagemErro.h"
 #include "platform/data/Query.h"
 #include "pos/NFCeTeste.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
@@ -25,6 +27,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -86,75 +89,182 @@ void ConfiguraNFCe(fn::TVizeNFe& c, const QString& pasta) {
 
 // ---- the workers -----------------------------------------------------------------------
 
-// One terminal's sales: items by bar code, even sales closed with cash, odd ones on the store's
-// receivable, every one with its NFC-e in contingency. Writes "I <ms>" per item and "F <ms>" per
-// closing to the file named by QELT_CARGA_SAIDA.
-int Vende(int terminal, int vendas) {
-    auto conn = Conecta("terminal" + QString::number(terminal));
-    core::TSessao s(conn.get());
-    s.Empresa = 1;
-    s.Usuario = terminal;
-    s.Terminal = Terminal(terminal);
-    s.Caixa = terminal;
-    s.Lote = 100 + terminal;
-    QTemporaryDir pasta;
-    fn::TVizeNFe comp;
-    ConfiguraNFCe(comp, pasta.path());
-    QFile saida(qEnvironmentVariable("QELT_CARGA_SAIDA"));
-    if (!saida.open(QIODevice::WriteOnly)) return 2;
-    QRandomGenerator sorte(static_cast<quint32>(terminal * 7919));
-    pos::TServicoVenda venda(s);
-    pos::TServicoFechaVenda fecha(s);
-    pos::TServicoEmissaoNFCe emissao(s, s.Lote);
-    pos::TPerguntasFechamento perguntas;
-    perguntas.Aviso = [](const QString& m) { throw Exception("aviso no fechamento: " + m); };
-    perguntas.Confirma = [](const QString&) { return true; };
-    perguntas.AutorizaSupervisor = [] { return true; };
-    perguntas.UsuarioSupervisor = true;
-    // the instalment dialog of the closing screen, confirmed: one instalment in 30 days
-    pos::DefineDialogosLancamento({.Parcelas = [s](const pos::TPedidoParcelas& p) {
-        finance::TServicoPlanoParcelas(s).Gera({.Opcao = p.Opcao,
-                                                .Venda = p.Venda,
-                                                .Forma = p.Forma,
-                                                .Cliente = p.Cliente,
-                                                .Vendedor = p.Vendedor,
-                                                .Valor = qRound64(p.Valor * 100),
-                                                .Parcelas = 1,
-                                                .Intervalo = 30,
-                                                .Base = QDate::currentDate()});
-        return true;
-    }});
-    QElapsedTimer t;
-    for (int n = 0; n < vendas; ++n) {
-        const int v = venda.InsereVenda(pos::TNovaVenda{.Caixa = s.Caixa, .Lote = s.Lote});
-        const int itens = 1 + int(sorte.bounded(3));
-        for (int i = 0; i < itens; ++i) {
-            t.start();
-            const auto achados = venda.PesquisaCodigo(Barras(1 + int(sorte.bounded(kProdutos))), 1);
-            if (achados.size() != 1) throw Exception("produto não achado pelo código de barras");
-            pos::TItemVenda item;
-            item.Venda = v;
-            item.Produto = achados.first();
-            item.Quantidade = 1 + int(sorte.bounded(3));
-            item.Preco = item.Produto.VirtualPreco;
-            venda.AdicionaItem(item);
-            saida.write("I " + QByteArray::number(t.nsecsElapsed() / 1e6, 'f', 3) + '\n');
+// One terminal: its connection, session, NFC-e component (test certificate, CSC, no authority
+// reachable: every note is issued in contingency) and the till's services.
+class TTerminalCarga {
+public:
+    explicit TTerminalCarga(int terminal)
+        : conn_(Conecta("terminal" + QString::number(terminal))), s_(Sessao(*conn_, terminal)),
+          sorte_(static_cast<quint32>(terminal * 7919)) {
+        ConfiguraNFCe(comp_, pasta_.path());
+        perguntas_.Aviso = [](const QString& m) { throw Exception("aviso no fechamento: " + m); };
+        perguntas_.Confirma = [](const QString&) { return true; };
+        perguntas_.AutorizaSupervisor = [] { return true; };
+        perguntas_.UsuarioSupervisor = true;
+        // the instalment dialog of the closing screen, confirmed: one instalment in 30 days
+        const core::TSessao s = s_;
+        pos::DefineDialogosLancamento({.Parcelas = [s](const pos::TPedidoParcelas& p) {
+            finance::TServicoPlanoParcelas(s).Gera({.Opcao = p.Opcao,
+                                                    .Venda = p.Venda,
+                                                    .Forma = p.Forma,
+                                                    .Cliente = p.Cliente,
+                                                    .Vendedor = p.Vendedor,
+                                                    .Valor = qRound64(p.Valor * 100),
+                                                    .Parcelas = 1,
+                                                    .Intervalo = 30,
+                                                    .Base = QDate::currentDate()});
+            return true;
+        }});
+    }
+    data::TConnection& Conexao() { return *conn_; }
+    QFile* Saida = nullptr; // "I <ms>" per item, "F <ms>" per sale finished
+
+    // Sale `n`: items by bar code, even sales closed with cash, odd ones on the store's receivable,
+    // each with its NFC-e in contingency.
+    void Vende(int n) {
+        const int v = venda_.InsereVenda(pos::TNovaVenda{.Caixa = s_.Caixa, .Lote = s_.Lote});
+        const int itens = 1 + int(sorte_.bounded(3));
+        for (int i = 0; i < itens; ++i)
+            item(v);
+        if (n % 2 == 1)
+            fecha_.DefineCliente(v, 2, QStringLiteral("CLIENTE A PRAZO"), QStringLiteral("52998224725"));
+        conclui(v);
+    }
+
+    // After a fall (this terminal's process killed, the server restarted): the sale the till left
+    // open is finished as the cashier would finish it, and a finished one still without its
+    // NFC-e gets it. What each step wrote is read back first, never assumed.
+    int Retoma() {
+        const auto linhas = data::ExecRows(
+            *conn_,
+            "SELECT V.CODIGO, V.SITUACAO, V.ID_CLIENTE, (SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE D.FKVENDA = "
+            "V.CODIGO) AS ITENS FROM VENDAS_MASTER V WHERE V.FK_CAIXA = :C AND (V.SITUACAO <> 'F' OR NOT "
+            "EXISTS (SELECT 1 FROM NFCE_MASTER N WHERE N.FK_VENDA = V.CODIGO AND N.SITUACAO = 'O')) ORDER BY "
+            "V.CODIGO",
+            {{"C", s_.Caixa}});
+        for (const QVariantMap& l : linhas) {
+            const int v = l.value("CODIGO").toInt();
+            if (l.value("SITUACAO").toString() == "F") {
+                emite(v);
+                continue;
+            }
+            if (l.value("ITENS").toInt() == 0) item(v);
+            conclui(v);
         }
-        t.start();
-        const bool prazo = n % 2 == 1;
-        if (prazo)
-            fecha.DefineCliente(v, 2, QStringLiteral("CLIENTE A PRAZO"), QStringLiteral("52998224725"));
-        fecha.GeraLinhasPagamento(v);
-        const double total = fecha.Totais(v).Total;
-        for (const pos::TLinhaPagamento& l : fecha.Linhas(v))
-            if (l.Tipo == (prazo ? "F" : "D")) fecha.LancaValor(l.Codigo, total);
-        if (fecha.Conclui({v, true, s.Lote, -1}, perguntas) !=
+        if (!linhas.isEmpty() && Saida) Saida->write("R " + QByteArray::number(linhas.size()) + '\n');
+        return int(linhas.size());
+    }
+
+    // The sales of this till finished with their NFC-e.
+    int Vendidas() {
+        return data::ExecScalar(*conn_,
+                                "SELECT COUNT(*) FROM VENDAS_MASTER V WHERE V.FK_CAIXA = :C AND V.SITUACAO = 'F' "
+                                "AND EXISTS (SELECT 1 FROM NFCE_MASTER N WHERE N.FK_VENDA = V.CODIGO AND "
+                                "N.SITUACAO = 'O')",
+                                {{"C", s_.Caixa}})
+            .toInt();
+    }
+
+private:
+    // the services read their settings for the session's company as they are made
+    static core::TSessao Sessao(data::TConnection& conn, int terminal) {
+        core::TSessao s(&conn);
+        s.Empresa = 1;
+        s.Usuario = terminal;
+        s.Terminal = Terminal(terminal);
+        s.Caixa = terminal;
+        s.Lote = 100 + terminal;
+        return s;
+    }
+    void item(int v) {
+        t_.start();
+        const auto achados = venda_.PesquisaCodigo(Barras(1 + int(sorte_.bounded(kProdutos))), 1);
+        if (achados.size() != 1)
+            throw Exception(QStringLiteral("produto não achado pelo código de barras (%1 achados)").arg(achados.size()));
+        pos::TItemVenda item;
+        item.Venda = v;
+        item.Produto = achados.first();
+        item.Quantidade = 1 + int(sorte_.bounded(3));
+        item.Preco = item.Produto.VirtualPreco;
+        venda_.AdicionaItem(item);
+        escreve('I');
+    }
+    void conclui(int v) {
+        t_.start();
+        const bool prazo = data::ExecScalar(*conn_, "SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO = :V",
+                                            {{"V", v}})
+                               .toInt() == 2;
+        fecha_.GeraLinhasPagamento(v);
+        const double total = fecha_.Totais(v).Total;
+        // one line paid with the whole: a line an earlier attempt filled is emptied first
+        for (const pos::TLinhaPagamento& l : fecha_.Linhas(v))
+            fecha_.LancaValor(l.Codigo, l.Tipo == (prazo ? "F" : "D") ? total : 0);
+        if (fecha_.Conclui({v, true, s_.Lote, -1}, perguntas_) !=
             pos::TServicoFechaVenda::TResultadoConclusao::Concluida)
             throw Exception("venda não concluída");
-        const pos::TResultadoEmissaoNFCe r = emissao.EmiteNFCeOffline(comp, v);
-        if (!r.Finalizou) throw Exception("NFC-e não emitida: " + r.Mensagens.join(" / "));
-        saida.write("F " + QByteArray::number(t.nsecsElapsed() / 1e6, 'f', 3) + '\n');
+        emite(v);
     }
+    void emite(int v) {
+        const pos::TResultadoEmissaoNFCe r = emissao_.EmiteNFCeOffline(comp_, v);
+        if (!r.Finalizou) throw Exception("NFC-e não emitida: " + r.Mensagens.join(" / "));
+        escreve('F');
+    }
+    void escreve(char tipo) {
+        if (Saida) Saida->write(QByteArray(1, tipo) + ' ' + QByteArray::number(t_.nsecsElapsed() / 1e6, 'f', 3) + '\n');
+        if (Saida) Saida->flush();
+    }
+
+    std::unique_ptr<data::TConnection> conn_;
+    core::TSessao s_;
+    QRandomGenerator sorte_;
+    QTemporaryDir pasta_;
+    fn::TVizeNFe comp_;
+    pos::TServicoVenda venda_{s_};
+    pos::TServicoFechaVenda fecha_{s_};
+    pos::TServicoEmissaoNFCe emissao_{s_, s_.Lote};
+    pos::TPerguntasFechamento perguntas_;
+    QElapsedTimer t_;
+};
+
+// Whether the parent has restarted the server (QELT_CARGA_REINICIO exists): a worker then meets
+// errors a cashier would meet, and goes on as the cashier would, a few times at most.
+bool ServidorReiniciado() {
+    const QString marca = qEnvironmentVariable("QELT_CARGA_REINICIO");
+    return !marca.isEmpty() && QFile::exists(marca);
+}
+
+QFile* saidaQuedas = nullptr; // the worker's figures file: a "Q" line per fall it went past
+
+template <class F>
+void ResisteAoReinicio(data::TConnection& conn, int& quedas, F&& passo, const std::function<void()>& retoma) {
+    for (;;) {
+        try {
+            passo();
+            return;
+        } catch (const std::exception& e) {
+            if (!ServidorReiniciado() || ++quedas > 3) throw;
+            std::fprintf(stderr, "queda %d: %s\n", quedas, e.what());
+            if (saidaQuedas) saidaQuedas->write("Q\n");
+            conn.Reabre();
+            retoma();
+            return;
+        }
+    }
+}
+
+// One terminal's sales, writing the figures to the file QELT_CARGA_SAIDA. A terminal started again
+// after being killed finishes what it left and sells what remains of its share.
+int Vende(int terminal, int vendas) {
+    TTerminalCarga caixa(terminal);
+    QFile saida(qEnvironmentVariable("QELT_CARGA_SAIDA"));
+    if (!saida.open(QIODevice::Append)) return 2;
+    caixa.Saida = &saida;
+    saidaQuedas = &saida;
+    int quedas = 0;
+    const auto retoma = [&] { caixa.Retoma(); };
+    ResisteAoReinicio(caixa.Conexao(), quedas, retoma, retoma);
+    for (int n = caixa.Vendidas(); n < vendas; n = caixa.Vendidas())
+        ResisteAoReinicio(caixa.Conexao(), quedas, [&] { caixa.Vende(n); }, retoma);
     return 0;
 }
 
@@ -174,14 +284,19 @@ int Baixa() {
                  *conn, "SELECT FIRST 50 CODIGO FROM CRECEBER WHERE SITUACAO = 'A' AND FK_VENDA IS NOT "
                         "NULL ORDER BY CODIGO"))
             abertos << r.value("CODIGO").toInt();
-        for (int titulo : abertos) {
-            finance::TBaixa b = baixas.Prepara(finance::TLado::Receber, titulo, QDate::currentDate());
-            b.Plano = 30;
-            b.Juros = 0;
-            b.Recebido = b.Parcela;
-            baixas.Baixa(b);
-            ++feitas;
-        }
+        int quedas = 0;
+        for (int titulo : abertos)
+            ResisteAoReinicio(
+                *conn, quedas,
+                [&] {
+                    finance::TBaixa b = baixas.Prepara(finance::TLado::Receber, titulo, QDate::currentDate());
+                    b.Plano = 30;
+                    b.Juros = 0;
+                    b.Recebido = b.Parcela;
+                    baixas.Baixa(b);
+                    ++feitas;
+                },
+                [] {}); // the next round reads again what is still open
         if (abertos.isEmpty() && !ultima) QThread::msleep(50);
         if (!abertos.isEmpty()) ultima = false;
     }
@@ -232,6 +347,7 @@ double Percentil(QList<double> v, double p) {
 struct TFiguras {
     double Segundos = 0;
     int Vendas = 0;
+    int Retomadas = 0, Quedas = 0; // sales finished after a kill; falls the terminals went past
     QList<double> Itens, Fechamentos;
 };
 
@@ -262,9 +378,19 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
     }
 
+    // The server stopped and started again on its port, with the same database.
+    void Reinicia() {
+        const QString srv = pasta.filePath("servidor");
+        const QString porta = Le(srv + "/porta");
+        Script({"parar", srv});
+        Script({"iniciar", srv, porta});
+    }
+    QStringList Linhas(const QString& arquivo) { return Le(arquivo).split('\n', Qt::SkipEmptyParts); }
+
     // A fresh server and database with the shop: company, terminals and their tills, products,
     // payment forms, the receivable's customer and the boleto receivables of the return file.
-    void Inicia() {
+    // The server alone, and the parent's connection to it.
+    void IniciaServidor() {
         const QString srv = pasta.filePath("servidor");
         Script({"iniciar", srv});
         iniciado = true;
@@ -272,6 +398,10 @@ protected:
         qputenv("QELT_CARGA_SENHA", Le(srv + "/senha").toUtf8());
         qputenv("QELT_CARGA_BANCO", (srv + "/DADOS.FDB").toUtf8());
         conn = Conecta("carga");
+    }
+    void Inicia() {
+        IniciaServidor();
+        if (HasFatalFailure()) return;
         const QString programa = pasta.filePath("programa");
         QDir().mkpath(programa + "/Boleto/Retorno");
         QFile::copy(test::TestFile(QStringLiteral("collection/banks/brasil/fixtures/brasil240.ret")),
@@ -376,6 +506,7 @@ protected:
         env.insert("QELT_CARGA_VENDAS", QString::number(vendas));
         env.insert("QELT_CARGA_SAIDA", saida);
         env.insert("QELT_CARGA_FIM", pasta.filePath("fim"));
+        env.insert("QELT_CARGA_REINICIO", pasta.filePath("reinicio"));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(),
@@ -399,6 +530,8 @@ protected:
                     f.Fechamentos << l.mid(2).toDouble();
                     ++f.Vendas;
                 }
+                if (l.startsWith("R ")) f.Retomadas += l.mid(2).toInt();
+                if (l == "Q") ++f.Quedas;
             }
         return f;
     }
@@ -413,11 +546,14 @@ protected:
             .arg(Percentil(f.Itens, 0.5), 0, 'f', 1)
             .arg(Percentil(f.Itens, 0.99), 0, 'f', 1)
             .arg(Percentil(f.Fechamentos, 0.5), 0, 'f', 1)
-            .arg(Percentil(f.Fechamentos, 0.99), 0, 'f', 1);
+            .arg(Percentil(f.Fechamentos, 0.99), 0, 'f', 1) +
+               (f.Retomadas || f.Quedas
+                    ? QStringLiteral("; vendas retomadas %1, quedas vencidas %2").arg(f.Retomadas).arg(f.Quedas)
+                    : QString());
     }
 
     // Everything a sale wrote is there and the shared rows add up.
-    void Confere(int vendasEsperadas) {
+    void Confere(int vendasEsperadas, bool comRetorno = true) {
         const auto n = [&](const QString& sql) { return data::ExecScalar(*conn, sql).toLongLong(); };
         EXPECT_EQ(n("SELECT COUNT(*) FROM VENDAS_MASTER WHERE SITUACAO = 'F'"), vendasEsperadas);
         EXPECT_EQ(n("SELECT COUNT(*) FROM VENDAS_MASTER WHERE SITUACAO <> 'F'"), 0) << "vendas inacabadas";
@@ -482,7 +618,7 @@ protected:
             0)
             << "saldo de caixa diferente da soma das suas vendas";
         // the return file settled its three boletos
-        EXPECT_EQ(n("SELECT COUNT(*) FROM CBR_RETORNO"), 1);
+        if (comRetorno) EXPECT_EQ(n("SELECT COUNT(*) FROM CBR_RETORNO"), 1);
     }
 
     QTemporaryDir pasta;
@@ -521,6 +657,8 @@ TEST_F(CargaTerminais, VendasSimultaneasFicamInteirasESemChoques) {
             QFile::remove(pasta.filePath("fim"));
             iniciado = false;
         }
+        for (const QString& f : QDir(pasta.path()).entryList({"t*", "baixas", "retorno", "reinicio"}, QDir::Files))
+            QFile::remove(pasta.filePath(f));
         Inicia();
         if (HasFatalFailure()) return;
         // the same work on one connection: terminal 99 rings every sale alone
@@ -539,16 +677,43 @@ TEST_F(CargaTerminais, VendasSimultaneasFicamInteirasESemChoques) {
         }
         QProcess* baixas = Trabalhador("baixas", 0, 0, pasta.filePath("baixas"));
         QProcess* retorno = Trabalhador("retorno", 0, 0, pasta.filePath("retorno"));
+
+        // the faults a shop meets: terminal 1 killed in the middle of a sale (between its items and
+        // its closing) and started again; then the server restarted under every terminal
+        bool morto = false;
+        while (!morto && terminais[0]->state() != QProcess::NotRunning) {
+            const QStringList l = Linhas(saidas[0]);
+            if (l.filter(QRegularExpression("^F ")).size() >= std::max(2, c.Vendas / 5) && !l.isEmpty() &&
+                l.last().startsWith("I ")) {
+                terminais[0]->kill();
+                terminais[0]->waitForFinished(60000);
+                morto = true;
+            } else {
+                terminais[0]->waitForFinished(2);
+            }
+        }
+        ASSERT_TRUE(morto) << "o terminal 1 terminou antes de ser derrubado no meio de uma venda";
+        delete terminais[0];
+        terminais[0] = Trabalhador("terminal", 1, c.Vendas, saidas[0]);
+        Espera(retorno, "importação do retorno");
+        const QString vendidas = "SELECT COUNT(*) FROM VENDAS_MASTER WHERE SITUACAO = 'F'";
+        while (data::ExecScalar(*conn, vendidas).toInt() < c.Terminais * c.Vendas + c.Terminais * c.Vendas / 2)
+            QThread::msleep(20);
+        QFile(pasta.filePath("reinicio")).open(QIODevice::WriteOnly);
+        Reinicia();
+        if (HasFailure()) return;
+
         for (int t = 0; t < terminais.size(); ++t)
             Espera(terminais[t], QStringLiteral("terminal %1").arg(t + 1));
         const TFiguras varias = Figuras(saidas, relogio.nsecsElapsed() / 1e9);
         QFile(pasta.filePath("fim")).open(QIODevice::WriteOnly);
-        Espera(retorno, "importação do retorno");
         Espera(baixas, "baixas");
 
         Confere(2 * c.Terminais * c.Vendas); // the run on one connection sold as many
         EXPECT_EQ(uma.Vendas, c.Terminais * c.Vendas);
-        EXPECT_EQ(varias.Vendas, c.Terminais * c.Vendas);
+        // a kill that lands between a note's commit and its figure's line loses that one line only
+        EXPECT_GE(varias.Vendas, c.Terminais * c.Vendas - 1);
+        EXPECT_LE(varias.Vendas, c.Terminais * c.Vendas);
         EXPECT_GT(Le(pasta.filePath("baixas")).toInt(), 0)
             << "nenhuma conta a receber baixada durante a carga";
         const QString texto =
@@ -557,4 +722,54 @@ TEST_F(CargaTerminais, VendasSimultaneasFicamInteirasESemChoques) {
         std::printf("%s\n", texto.toUtf8().constData());
         RecordProperty("figuras", texto.toStdString());
     }
+}
+
+// The same program after the server was restarted: the next sale works on the connection it had,
+// and the reads beside it too.
+TEST_F(CargaTerminais, AVendaDepoisDeReiniciarOServidorFuncionaNaMesmaConexao) {
+    Inicia();
+    if (HasFatalFailure()) return;
+    TTerminalCarga caixa(1);
+    caixa.Vende(0);
+    ASSERT_EQ(caixa.Vendidas(), 1);
+    Reinicia();
+    if (HasFatalFailure()) return;
+    caixa.Vende(1);
+    EXPECT_EQ(caixa.Vendidas(), 2);
+    Confere(2, false);
+}
+
+// A unit of work the server's restart cut before its commit runs again on the reopened connection
+// and is written once; one cut at its commit is never repeated, and says what to check.
+TEST_F(CargaTerminais, UmaUnidadeCortadaAntesDoCommitSeRepeteENoCommitPedeConferencia) {
+    IniciaServidor();
+    if (HasFatalFailure()) return;
+    data::ExecStatement(*conn, "CREATE TABLE QUEDA (I INTEGER NOT NULL PRIMARY KEY)");
+    const auto linhas = [&] { return data::ExecScalar(*conn, "SELECT COUNT(*) FROM QUEDA").toInt(); };
+    int vezes = 0;
+    data::RepeteEmConflito(*conn, [&] {
+        data::TTransactionGuard unidade(*conn);
+        data::ExecStatement(*conn, "INSERT INTO QUEDA (I) VALUES (1)");
+        if (++vezes == 1) Reinicia();
+        data::ExecStatement(*conn, "INSERT INTO QUEDA (I) VALUES (2)");
+        unidade.Commit();
+    });
+    EXPECT_EQ(vezes, 2);
+    EXPECT_EQ(linhas(), 2);
+
+    const QString srv = pasta.filePath("servidor");
+    try {
+        data::RepeteEmConflito(*conn, [&] {
+            data::TTransactionGuard unidade(*conn);
+            data::ExecStatement(*conn, "INSERT INTO QUEDA (I) VALUES (3)");
+            Script({"parar", srv});
+            unidade.Commit();
+        });
+        ADD_FAILURE() << "a commit the server never answered cannot pass for done";
+    } catch (const data::ECommitIncerto& e) {
+        EXPECT_TRUE(e.Message().contains("confira se o que acabou de fazer está gravado")) << e.Message().toStdString();
+        EXPECT_EQ(data::MensagemUsuario(e), e.Message());
+    }
+    Script({"iniciar", srv, Le(srv + "/porta")});
+    EXPECT_EQ(linhas(), 2) << "the same connection reads again once the server is back";
 }

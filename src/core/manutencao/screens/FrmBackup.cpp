@@ -1,12 +1,17 @@
 #include "core/manutencao/screens/FrmBackup.h"
 
+#include "core/Segredos.h"
 #include "core/dados/Dados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressBar>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <exception>
+#include <thread>
 
 namespace qelt::core {
 
@@ -25,6 +32,7 @@ TOrigemBackup TOrigemBackup::DoSistema() {
     o.PastaPrograma = os::ProgramFolder();
     o.Config = TConfigBackup::Le(QDir(o.PastaPrograma).filePath("Instalacao.ini"),
                                  [](const QString& s) { return Dados->Crypt("D", s); });
+    o.Config.ArquivoChave = ArquivoChaveInstalacao();
     return o;
 }
 
@@ -55,7 +63,14 @@ void TfrmBackup::monta() {
     btnSair->setObjectName("btnSair");
     btnExecutar = new QPushButton(QStringLiteral("F10 | Executar"), this);
     btnExecutar->setObjectName("btnExecutar");
-    for (QPushButton* b : {btnSair, btnExecutar})
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName("btnCancelar");
+    btnCancelar->setVisible(false);
+    Progresso = new QProgressBar(this);
+    Progresso->setObjectName("Progresso");
+    Progresso->setRange(0, 100);
+    Progresso->setValue(0);
+    for (QPushButton* b : {btnSair, btnExecutar, btnCancelar})
         b->setAutoDefault(false);
 
     auto* destino = new QHBoxLayout;
@@ -65,7 +80,8 @@ void TfrmBackup::monta() {
     campos->addRow(QStringLiteral("Origem"), edtbanco);
     campos->addRow(QStringLiteral("Destino"), destino);
     auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
+    botoes->addWidget(Progresso, 1);
+    botoes->addWidget(btnCancelar);
     botoes->addWidget(btnSair);
     botoes->addWidget(btnExecutar);
     auto* layout = new QVBoxLayout(this);
@@ -78,6 +94,7 @@ void TfrmBackup::monta() {
         ComboBox1->addItem(v.Nome, v.Raiz);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
     connect(btnExecutar, &QPushButton::clicked, this, [this] { btnExecutarClick(); });
 }
 
@@ -113,12 +130,8 @@ void TfrmBackup::ComboBox1Change() {
 }
 
 void TfrmBackup::btnExecutarClick() {
+    if (backup_) return;
     Memo1->clear();
-    btnExecutar->setEnabled(false);
-    struct THabilita {
-        QPushButton* b;
-        ~THabilita() { b->setEnabled(true); }
-    } habilita{btnExecutar};
     if (edtbanco->text().trimmed().isEmpty() || ComboBox1->currentText().isEmpty() ||
         Edit2->text().trimmed().isEmpty())
         return;
@@ -127,18 +140,72 @@ void TfrmBackup::btnExecutarClick() {
     Edit2->setText(QDir::toNativeSeparators(QDir(pasta).filePath(arquivo + ".fbk")));
     TBackup backup(origem_.Banco, origem_.Config);
     backup.Gbak = Gbak;
-    backup.Log = [this](const QString& linha) {
-        Memo1->appendPlainText(linha);
-        Memo1->repaint();
+    backup.LimiteParadoMs = LimiteParadoMs;
+    // the work runs on a thread of its own; what it reports comes back to the window's thread
+    QPointer<TfrmBackup> eu(this);
+    backup.Log = [eu](const QString& linha) {
+        QMetaObject::invokeMethod(eu, [eu, linha] {
+            if (eu) eu->Memo1->appendPlainText(linha);
+        }, Qt::QueuedConnection);
     };
+    backup.Progresso = [eu](int p) {
+        QMetaObject::invokeMethod(eu, [eu, p] {
+            if (eu) eu->Progresso->setValue(p);
+        }, Qt::QueuedConnection);
+    };
+    Progresso->setValue(0);
+    btnExecutar->setEnabled(false);
+    btnSair->setEnabled(false);
+    btnCancelar->setVisible(true);
+    btnCancelar->setEnabled(true);
+    backup_ = &backup;
+    QEventLoop espera;
+    std::exception_ptr falha;
+    TBackup::TResultado r;
+    std::thread trabalho([&] {
+        try {
+            r = backup.Executa(pasta, arquivo);
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&espera, "quit", Qt::QueuedConnection);
+    });
+    if (AoIniciar) AoIniciar(*this);
+    espera.exec();
+    trabalho.join();
+    QCoreApplication::sendPostedEvents(this); // the last lines of the log
+    backup_ = nullptr;
+    btnCancelar->setVisible(false);
+    btnExecutar->setEnabled(true);
+    btnSair->setEnabled(true);
     try {
-        const TBackup::TResultado r = backup.Executa(pasta, arquivo);
+        if (falha) std::rethrow_exception(falha);
         ui::ShowMessage(r.Enviado ? QStringLiteral("Backup na nuvem realizado com sucesso!")
                                   : QStringLiteral("Backup concluído com sucesso!"));
         accept();
+    } catch (const EBackupCancelado& e) {
+        Progresso->setValue(0);
+        ui::ShowMessage(e.Message());
     } catch (const std::exception& e) {
+        Progresso->setValue(0);
         ui::ShowError("Erro a gerar backup\r\n" + QString::fromUtf8(e.what()));
     }
+}
+
+void TfrmBackup::btnCancelarClick() {
+    if (!backup_) return;
+    backup_->Cancela();
+    btnCancelar->setEnabled(false);
+    Memo1->appendPlainText(QStringLiteral("Cancelando..."));
+}
+
+void TfrmBackup::reject() {
+    // a running backup ends by its own cancel, never with the window gone from under it
+    if (backup_) {
+        btnCancelarClick();
+        return;
+    }
+    QDialog::reject();
 }
 
 void TfrmBackup::keyPressEvent(QKeyEvent* e) {

@@ -7,6 +7,7 @@
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 
 namespace qelt::core {
@@ -33,6 +34,8 @@ public:
     QPlainTextEdit* Memo1;
     QPushButton* btnSair;
     QPushButton* btnExecutar;
+    QPushButton* btnCancelar; // while the backup runs
+    QProgressBar* Progresso;
 
     void FormShow();
     void ComboBox1Change();
@@ -42,9 +45,15 @@ public:
     // The clock of the file name; tests fix it.
     std::function<QDateTime()> Agora;
     QString Gbak = QStringLiteral("gbak");
+    int LimiteParadoMs = 10 * 60 * 1000;
+    // Called on the window's thread once the backup has started (tests cancel from it).
+    std::function<void(TfrmBackup&)> AoIniciar;
+    void btnCancelarClick();
+    bool Executando() const { return backup_ != nullptr; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -52,6 +61,7 @@ private:
     QString nome(bool comHora) const;
     TOrigemBackup origem_;
     bool mostrado_ = false;
+    TBackup* backup_ = nullptr;
 };
 
 } // namespace qelt::core
