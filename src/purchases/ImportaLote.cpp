@@ -217,6 +217,12 @@ QString TImportaLote::Documento(const QString& formatado) {
 }
 
 int TImportaLote::Pessoa(const QString& documento, const std::function<int()>& registra) {
+    // by the digits, whatever punctuation the register stored; without any, the person
+    // stored without a document
+    if (!br::SomenteDigitos(documento).isEmpty()) {
+        const std::optional<int> achada = registers::TServicoPessoa(sessao_).PessoaDoDocumento(documento);
+        return achada ? *achada : registra();
+    }
     const auto achada =
         LeLinha(sessao_.Banco(),
                 QStringLiteral("SELECT FIRST 1 CODIGO FROM PESSOA WHERE CNPJ = :CNPJ ORDER BY CODIGO"),

@@ -186,13 +186,30 @@ std::optional<QString> TServicoPessoa::OutraComNome(const QString& nome, int cod
 }
 
 std::optional<QString> TServicoPessoa::OutraComDocumento(const QString& documento, int codigo) const {
-    data::TQuery q(&sessao_.Banco());
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 RAZAO FROM PESSOA WHERE CNPJ = :CNPJ AND CODIGO <> :CODIGO"));
-    q.ParamByName(QStringLiteral("CNPJ")).SetAsString(documento);
-    q.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
-    q.Open();
-    if (q.IsEmpty()) return std::nullopt;
-    return q.Fields(0).AsString();
+    const std::optional<int> outra = PessoaDoDocumento(documento, codigo);
+    if (!outra) return std::nullopt;
+    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT RAZAO FROM PESSOA WHERE CODIGO = :C"),
+                            {{QStringLiteral("C"), *outra}})
+        .toString();
+}
+
+QString TServicoPessoa::CondicaoDocumento(const QString& coluna) {
+    // the register writes the punctuation, imports and older rows may not: both are the same
+    // person
+    return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(TRIM(%1), '.', ''), '-', ''), '/', ''), ' ', '') = :DOC")
+        .arg(coluna);
+}
+
+std::optional<int> TServicoPessoa::PessoaDoDocumento(const QString& documento, int exceto) const {
+    const QString digitos = br::SomenteDigitos(documento);
+    if (digitos.isEmpty()) return std::nullopt;
+    const QVariant r = data::ExecScalar(
+        sessao_.Banco(),
+        QStringLiteral("SELECT FIRST 1 CODIGO FROM PESSOA WHERE %1 AND CODIGO <> :EXCETO ORDER BY CODIGO")
+            .arg(CondicaoDocumento(QStringLiteral("CNPJ"))),
+        {{QStringLiteral("DOC"), digitos}, {QStringLiteral("EXCETO"), exceto}});
+    if (!r.isValid() || r.isNull()) return std::nullopt;
+    return r.toInt();
 }
 
 TConferenciaPessoa TServicoPessoa::Conferir(const data::TDataSet& p, const TEmpresaPessoa& empresa,
