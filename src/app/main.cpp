@@ -7,6 +7,7 @@
 #include "platform/os/Os.h"
 #include "platform/ui/CargaFontes.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Idioma.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kolvemarte");
     QApplication::setApplicationDisplayName("Qelt ERP");
+    const qelt::ui::TIdiomaBrasil idioma; // dialogs, buttons and dates in Portuguese
     qelt::os::EndAtOnceOnRequest();
     const qelt::ui::TCargaFontes fontes; // read while the database attaches
     // The embedded engine reads its configuration beside the program, before the first connection.

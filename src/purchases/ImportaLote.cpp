@@ -12,6 +12,7 @@
 #include "platform/data/Query.h"
 #include "purchases/ImportacaoXml.h"
 #include "purchases/Tabelas.h"
+#include "purchases/ServicoCompra.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/produtos/ProdutoFornecedor.h"
 
@@ -354,6 +355,7 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
                              {"GERA_ES", QStringLiteral("N")}};
     }
     InsereLinhas(QStringLiteral("COMPRA_ITENS"), QStringLiteral("ID"), itens);
+    TServicoCompra::CompletaTotaisItens(conn, id);
     return true;
 }
 

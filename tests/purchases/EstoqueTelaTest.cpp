@@ -201,8 +201,16 @@ TEST_F(EstoqueTelaTest, RecountAndZeroingRunFromTheirButtons) {
     purchases::TfrmAcertaSaldo saldo(core::Contexto(), 1);
     EXPECT_EQ(saldo.windowTitle(), "Estoque - Ajusta Saldo");
     EXPECT_EQ(purchases::TfrmAcertaSaldo(core::Contexto(), 2).windowTitle(), "Estoque - Ajusta Saldo Fiscal");
+    // asked first, naming what changes; refused, nothing moves
+    messages.script.answers = {ui::TModalResult::mrNo};
     saldo.btnExecutar->click();
-    EXPECT_EQ(Ultima(), QString::fromUtf8("Atualização concluída com sucesso!"));
+    const QString pergunta = Ultima();
+    EXPECT_TRUE(pergunta.contains(QString::fromUtf8("produto(s) terão o estoque alterado"))) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains(QString::fromUtf8("1 - CAFE: 10,000 → -4,000"))) << pergunta.toStdString();
+    EXPECT_EQ(Qtd(1), 10);
+    messages.script.answers = {ui::TModalResult::mrYes};
+    saldo.btnExecutar->click();
+    EXPECT_TRUE(Ultima().startsWith(QString::fromUtf8("Atualização concluída com sucesso!"))) << Ultima().toStdString();
     EXPECT_EQ(Qtd(1), -4);
     EXPECT_EQ(Qtd(2), 0);
     EXPECT_TRUE(saldo.btnExecutar->isEnabled());

@@ -330,6 +330,18 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
         finalizaVenda(comp, venda);
         g.Commit();
     }
+    // The database holds the note; its file goes to the issued notes' folder, which the
+    // archive's uploader reads. A failed write leaves the sale issued and says so.
+    try {
+        if (!nota.GravarXML())
+            r.Mensagens << QStringLiteral("NFC-e emitida em contingência e gravada no banco de dados, mas o "
+                                          "arquivo XML não foi gravado na pasta das NFC-e enviadas. Confira a "
+                                          "pasta nas configurações fiscais.");
+    } catch (const std::exception& e) {
+        r.Mensagens << QStringLiteral("NFC-e emitida em contingência e gravada no banco de dados, mas o arquivo "
+                                      "XML não foi gravado: ") +
+                           QString::fromUtf8(e.what());
+    }
     progresso(100);
     r.Finalizou = true;
     r.Offline = true;

@@ -62,6 +62,23 @@ TEST_F(ImportacaoXml, SimpleRegimeSampleRegistersTheSupplierOnceAndStagesTheNote
     EXPECT_EQ(s.Itens().size(), 1u);
 }
 
+TEST_F(ImportacaoXml, ARegisteredSupplierIsFoundWhateverTheFormItsDocumentIsStoredIn) {
+    // the register writes the punctuation, older imports and the demo wrote bare digits
+    for (const char* guardado : {"11.222.333/0001-81", "11222333000181", " 11.222.333/0001-81 "}) {
+        Exec("DELETE FROM PESSOA WHERE CODIGO = 77");
+        Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, UF, FORN) VALUES (77, 1, 'FORNECEDOR JA CADASTRADO', "
+             ":D, 'SP', 'S')",
+             {{"D", QString::fromLatin1(guardado)}});
+        const int pessoas = Sql("SELECT COUNT(*) FROM PESSOA").toInt();
+        test::TNotaTeste nota; // issued by 11222333000181
+        TServicoXml s(sessao);
+        s.ImportaTexto(nota.Xml());
+        ASSERT_TRUE(s.Cabecalho()) << guardado;
+        EXPECT_EQ(s.Cabecalho()->I("ID_FORNECEDOR"), 77) << guardado;
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA").toInt(), pessoas) << guardado;
+    }
+}
+
 TEST_F(ImportacaoXml, ItemRowsFollowTheLinkUnitsAndTaxRules) {
     Exec("UPDATE EMPRESA SET LUCRO_PADRAO = 30");
     TNotaTeste nota;
