@@ -148,7 +148,7 @@ TEST_F(Demonstracao, TheReadmeUserOpensTheTillAndClosesACashSaleWithChange) {
 
 TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
     data::TQuery produtos(conn.get());
-    produtos.SetSQL("SELECT CODBARRA, NCM FROM PRODUTO");
+    produtos.SetSQL("SELECT CODBARRA, NCM FROM PRODUTO WHERE COALESCE(SERVICO, 'N') <> 'S'"); // goods carry a GTIN
     produtos.Open();
     int n = 0;
     for (; !produtos.Eof(); produtos.Next(), ++n) {
