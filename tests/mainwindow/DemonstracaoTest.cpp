@@ -176,9 +176,9 @@ TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
 
 // The demo as the setup builds it issues at once: its settings row was completed by the
 // program's own defaults at the start, its products' NCMs have their tax burden, and the
-// contingency note lands in the folder the archive's uploader reads. The test gives only what
+// contingency note's file is written beside the database's copy. The test gives only what
 // a shop brings itself: its certificate and its CSC, saved as the settings screen saves them.
-TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsWhereTheUploaderReads) {
+TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsInItsFolder) {
     const QString pfx = db.Folder() + "/certificado.pfx";
     test::GravarArquivo(pfx, fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
     Exec("UPDATE VENDAS_PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHACERTIFICADO = :S, IDTOKEN = '1', TOKEN = :T",
@@ -214,10 +214,14 @@ TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsWhereTheUpload
     const QString chave = Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", v}}).toString();
     ASSERT_EQ(chave.size(), 44);
 
+    // kept with the notes of this computer until the authority takes it; the sent notes'
+    // folder (the uploader's) holds only what was authorised
     QStringList achados;
-    QDirIterator it(db.Folder() + "/NFCe/enviadas", {"*-nfe.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(db.Folder() + "/NFCe/xml", {"*-nfe.xml"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         achados << it.next();
+    EXPECT_FALSE(QDirIterator(db.Folder() + "/NFCe/enviadas", {"*.xml"}, QDir::Files, QDirIterator::Subdirectories)
+                     .hasNext());
     ASSERT_EQ(achados.size(), 1) << achados.join("|").toStdString();
     EXPECT_TRUE(achados.first().endsWith(chave + "-nfe.xml")) << achados.first().toStdString();
     const QString xml = QString::fromUtf8(test::ReadFile(achados.first()));
