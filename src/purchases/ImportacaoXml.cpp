@@ -333,7 +333,17 @@ void TServicoXml::rateia(const TRegistro& cab) {
 void TServicoXml::ImportaTexto(const QString& xml) {
     fiscal::nfe::TVizeNFe componente;
     componente.NotasFiscais().Clear();
-    componente.NotasFiscais().LoadFromString(xml);
+    try {
+        componente.NotasFiscais().LoadFromString(xml);
+    } catch (const std::exception& e) {
+        // the file is there: it is the text that cannot be read as a note
+        throw ECompra(QStringLiteral("O arquivo XML está danificado ou não é uma NF-e: %1\r\nPeça ao fornecedor "
+                                     "o XML da nota novamente.")
+                          .arg(QString::fromUtf8(e.what())));
+    }
+    if (componente.NotasFiscais().Count() == 0 && !xml.trimmed().isEmpty())
+        throw ECompra(QStringLiteral("O arquivo XML está danificado ou não é uma NF-e.\r\nPeça ao fornecedor o XML "
+                                     "da nota novamente."));
     Importa(componente.NotasFiscais());
 }
 

@@ -109,6 +109,12 @@ TEST_F(EstoqueTelaTest, RefusalsKeepTheEntryPageAndChangeNothing) {
     Lanca(t, 1, 1, "2"); // the physical 10 would cover it
     EXPECT_EQ(Ultima(), QString::fromUtf8("Quantidade de saída não pode ser maior que estoque atual!"));
     EXPECT_EQ(t.PageControl1->currentIndex(), 1);
+    for (const char* digitado : {"abc", "", "2x"}) {
+        t.edtQuantidade->setText(QString::fromLatin1(digitado));
+        QTest::keyClick(&t, Qt::Key_F5);
+        EXPECT_TRUE(Ultima().contains(QString::fromUtf8("não é um número"))) << digitado << Ultima().toStdString();
+        EXPECT_EQ(t.PageControl1->currentIndex(), 1);
+    }
     t.cbTipo->setCurrentIndex(-1);
     QTest::keyClick(&t, Qt::Key_F5);
     EXPECT_EQ(Ultima(), QString::fromUtf8("Informe tipo de movimentação!"));

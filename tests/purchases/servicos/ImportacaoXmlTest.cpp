@@ -167,7 +167,11 @@ TEST_F(ImportacaoXml, InstalmentsAndAFileThatIsNotANoteKeepsTheEarlierStaging) {
     EXPECT_EQ(d[1].S("DOCUMENTO"), "002");
     EXPECT_EQ(d[1].D("DATA_VENCIMENTO"), QDate(2027, 2, 10));
 
-    EXPECT_EQ(ErroCompra([&] { s.ImportaTexto("<html>não é nota</html>"); }), "Não existe xml a p/ ser lido!");
+    // a file that is there but is no note, or is cut short, is called damaged, not missing
+    for (const QString& danificado : {QString("<html>não é nota</html>"), nota.Xml().left(nota.Xml().size() / 2)}) {
+        const QString erro = ErroCompra([&] { s.ImportaTexto(danificado); });
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8("O arquivo XML está danificado ou não é uma NF-e"))) << erro.toStdString();
+    }
     EXPECT_TRUE(s.Cabecalho());
     EXPECT_EQ(s.Duplicatas().size(), 3u);
 
