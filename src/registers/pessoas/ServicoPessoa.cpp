@@ -250,8 +250,18 @@ TConferenciaPessoa TServicoPessoa::Conferir(const data::TDataSet& p, const TEmpr
     if (TextoPessoa(p, "REGIME_TRIBUTARIO").trimmed().isEmpty())
         return {false, QStringLiteral("REGIME_TRIBUTARIO"),
                 QStringLiteral("Informe o Regime Tributário da Pessoa!")};
-    if (p.FieldByName(QStringLiteral("CODMUN")).AsInteger() == 0)
+    const int cidade = p.FieldByName(QStringLiteral("CODMUN")).AsInteger();
+    if (cidade == 0)
         return {false, QStringLiteral("CODMUN"), QStringLiteral("Informe a cidade do cliente!")};
+    // a city of another state (a wheel turned over the list) would go out on every note
+    const QString uf = TextoPessoa(p, "UF").trimmed().toUpper();
+    const QVariantMap c = data::ExecRow(sessao_.Banco(), QStringLiteral("SELECT DESCRICAO, UF FROM CIDADE WHERE CODIGO = :C"),
+                                        {{QStringLiteral("C"), cidade}});
+    if (!uf.isEmpty() && !c.isEmpty() && c.value(QStringLiteral("UF")).toString().trimmed().toUpper() != uf)
+        return {false, QStringLiteral("CODMUN"),
+                QStringLiteral("A cidade %1 - %2 não pertence à UF %3!\r\nEscolha uma cidade de %3 ou corrija a UF.")
+                    .arg(c.value(QStringLiteral("DESCRICAO")).toString().trimmed(),
+                         c.value(QStringLiteral("UF")).toString().trimmed(), uf)};
     return {};
 }
 

@@ -145,6 +145,12 @@ TEST_F(ServicoPessoa, DuplicateDocumentRefusedOrAskedByTheCompanySetting) {
     EXPECT_EQ(perguntas, QStringList{kPerguntaDoc});
     resposta = false;
     EXPECT_FALSE(Confere().Seguir);
+    // the same digits stored without the punctuation are the same person
+    Exec("UPDATE PESSOA SET CNPJ = '52998224725' WHERE CODIGO = 2");
+    EXPECT_TRUE(Confere().Seguir);
+    EXPECT_EQ(perguntas, QStringList{kPerguntaDoc});
+    EXPECT_EQ(TServicoPessoa(sessao).PessoaDoDocumento("529.982.247-25"), 2);
+    EXPECT_EQ(TServicoPessoa(sessao).PessoaDoDocumento("52998224725", 2), std::nullopt);
     // the all-zero document stands for none: no duplicate, no CPF check
     Exec("UPDATE PESSOA SET CNPJ = '000.000.000-00' WHERE CODIGO = 2");
     pessoas.FieldByName("CNPJ").SetAsString("000.000.000-00");
@@ -175,6 +181,16 @@ TEST_F(ServicoPessoa, SaveChecksInTheirOrder) {
         EXPECT_EQ(r.Mensagem, QString::fromUtf8(c.mensagem)) << c.coluna;
         pessoas.Cancel();
     }
+    // a city of another state is refused, naming both; one of the person's state passes
+    Nova("JOANA", "");
+    pessoas.FieldByName("CODMUN").SetAsInteger(3106200); // BELO HORIZONTE - MG, the UF PA
+    const registers::TConferenciaPessoa cidade = Confere();
+    EXPECT_FALSE(cidade.Seguir);
+    EXPECT_EQ(cidade.Coluna, "CODMUN");
+    EXPECT_TRUE(cidade.Mensagem.contains(QString::fromUtf8("- MG não pertence à UF PA"))) << cidade.Mensagem.toStdString();
+    pessoas.FieldByName("CODMUN").SetAsInteger(1505502);
+    EXPECT_TRUE(Confere().Seguir);
+    pessoas.Cancel();
     // the documents: the validators' messages, in the kind of person's rules
     Nova("JOANA", "111.111.111-12");
     EXPECT_FALSE(Erro([this] { Confere(); }).isEmpty());
