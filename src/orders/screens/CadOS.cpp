@@ -180,8 +180,10 @@ void TfrmCadOS::montaPrincipal(QWidget* pagina) {
     connect(grdClientes, &QTableWidget::cellDoubleClicked, this, [this] { escolheCliente(); });
     connect(DBEdit31, &QLineEdit::editingFinished, this, &TfrmCadOS::DBEdit31Exit);
     connect(DBLookupComboboxEh2, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && i < int(atendentes_.size()))
-            DBEdit31->setText(atendentes_[size_t(i)].value("CODIGO").toString());
+        if (i < 0 || i >= int(atendentes_.size())) return;
+        // the order keeps the one chosen in the list, not only the box beside it
+        DBEdit31->setText(atendentes_[size_t(i)].value("CODIGO").toString());
+        ordem_["FK_ATENDENDE"] = atendentes_[size_t(i)].value("CODIGO").toInt();
     });
     edtNome->installEventFilter(this);
 }
