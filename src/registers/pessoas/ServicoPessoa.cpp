@@ -154,6 +154,14 @@ void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa&
     PoePessoa(p, "DT_CADASTRO", QDate::currentDate());
 }
 
+void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo, int papel) {
+    PreencheNovaPessoa(p, empresa, codigo);
+    static const char* const colunas[] = {"CLI", "FUN", "FORN", "ADM", "PARC"};
+    if (papel <= 0 || papel >= 5) return;
+    PoePessoa(p, "CLI", QStringLiteral("N"));
+    PoePessoa(p, colunas[papel], QStringLiteral("S"));
+}
+
 void TServicoPessoa::PreencheConsumidorFinal(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo) {
     PoePessoa(p, "CODIGO", codigo);
     for (const char* c : {"ATIVO", "CLI"})

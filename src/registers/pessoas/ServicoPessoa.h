@@ -100,6 +100,9 @@ public:
     static void AbrePessoasDaEmpresa(data::TQuery& p, int empresa);
     // The values every screen gives a new person before showing the register.
     static void PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo);
+    // The same for the list's role tab it was made from (0 customers, 1 employees, 2 suppliers,
+    // 3 card administrators, 4 partners, any other: customers): that role, and not another.
+    static void PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo, int papel);
     // The default consumer the list creates in an empty table.
     static void PreencheConsumidorFinal(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo);
 

@@ -158,6 +158,24 @@ TEST_F(ServicoPessoa, DuplicateDocumentRefusedOrAskedByTheCompanySetting) {
     EXPECT_TRUE(perguntas.isEmpty());
 }
 
+// A person made on a role's tab of the list takes that role: the suppliers' tab makes a supplier.
+TEST_F(ServicoPessoa, ANewPersonTakesTheRoleOfTheTabItWasMadeOn) {
+    const struct {
+        int papel;
+        const char* esperado; // CLI FUN FORN ADM PARC
+    } casos[] = {{0, "SNNNN"}, {1, "NSNNN"}, {2, "NNSNN"}, {3, "NNNSN"}, {4, "NNNNS"}, {5, "SNNNN"}};
+    for (const auto& c : casos) {
+        pessoas.Append();
+        TServicoPessoa::PreencheNovaPessoa(pessoas, empresa, 10, c.papel);
+        QString papeis;
+        for (const char* col : {"CLI", "FUN", "FORN", "ADM", "PARC"})
+            papeis += pessoas.FieldByName(QLatin1String(col)).AsString().isEmpty() ? QStringLiteral("N")
+                                                                                   : pessoas.FieldByName(QLatin1String(col)).AsString();
+        EXPECT_EQ(papeis, QLatin1String(c.esperado)) << c.papel;
+        pessoas.Cancel();
+    }
+}
+
 TEST_F(ServicoPessoa, SaveChecksInTheirOrder) {
     struct Caso {
         const char* coluna;
