@@ -115,6 +115,7 @@ TEST_F(EstoqueTelaTest, RefusalsKeepTheEntryPageAndChangeNothing) {
         EXPECT_TRUE(Ultima().contains(QString::fromUtf8("não é um número"))) << digitado << Ultima().toStdString();
         EXPECT_EQ(t.PageControl1->currentIndex(), 1);
     }
+    t.edtQuantidade->setText("2");
     t.cbTipo->setCurrentIndex(-1);
     QTest::keyClick(&t, Qt::Key_F5);
     EXPECT_EQ(Ultima(), QString::fromUtf8("Informe tipo de movimentação!"));

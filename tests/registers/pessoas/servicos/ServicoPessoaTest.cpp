@@ -147,6 +147,7 @@ TEST_F(ServicoPessoa, DuplicateDocumentRefusedOrAskedByTheCompanySetting) {
     EXPECT_FALSE(Confere().Seguir);
     // the same digits stored without the punctuation are the same person
     Exec("UPDATE PESSOA SET CNPJ = '52998224725' WHERE CODIGO = 2");
+    resposta = true;
     EXPECT_TRUE(Confere().Seguir);
     EXPECT_EQ(perguntas, QStringList{kPerguntaDoc});
     EXPECT_EQ(TServicoPessoa(sessao).PessoaDoDocumento("529.982.247-25"), 2);
