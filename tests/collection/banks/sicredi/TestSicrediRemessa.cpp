@@ -129,6 +129,7 @@ TEST(SicrediRemessa, Cnab240WithAndWithoutPix) {
 }
 
 TEST(SicrediRemessa, Cnab240ProtestAndNegativationCodes) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     PrepararRemessaSicredi(boleto, u"1"_qs);
     boleto.LayoutRemessa = c240;
@@ -169,6 +170,7 @@ void LerSicredi240(TVizeBoleto& boleto) {
 }
 
 TEST(SicrediRetorno, OutsideCnab240File) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobSicred);
     boleto.LayoutRemessa = c240;
@@ -209,6 +211,7 @@ TEST(SicrediRetorno, OutsideCnab240File) {
 }
 
 TEST(SicrediRetorno, FullNossoNumeroAndForeignFiles) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobSicred);
     boleto.LayoutRemessa = c240;
