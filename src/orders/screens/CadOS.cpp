@@ -3,6 +3,9 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tela.h"
+
+#include <algorithm>
 #include "registers/produtos/screens/CadProduto.h"
 
 #include <QComboBox>
@@ -60,16 +63,20 @@ TfrmCadOS::TfrmCadOS(core::TContextoAplicacao& contexto, QWidget* parent)
     auto* principal = new QWidget;
     auto* adicionais = new QWidget;
     auto* itens = new QWidget;
-    PageControl1->addTab(principal, QStringLiteral("Principal"));
-    PageControl1->addTab(adicionais, QStringLiteral("Adicionais"));
-    PageControl1->addTab(itens, QStringLiteral("Produtos/Serviços"));
-    raiz->addWidget(PageControl1);
+    // the pages scroll inside the tabs, so the item entry and the buttons below stay on a
+    // 768 px screen
+    PageControl1->addTab(ui::Rolavel(principal, PageControl1), QStringLiteral("Principal"));
+    PageControl1->addTab(ui::Rolavel(adicionais, PageControl1), QStringLiteral("Adicionais"));
+    PageControl1->addTab(ui::Rolavel(itens, PageControl1), QStringLiteral("Produtos/Serviços"));
+    raiz->addWidget(PageControl1, 1);
     montaPrincipal(principal);
     montaAdicionais(adicionais);
     montaItens(itens);
     montaRodape(raiz);
     for (QLineEdit* e : findChildren<QLineEdit*>())
         maiusculas(e);
+    const QSize area = ui::AreaJanela();
+    resize(std::min(sizeHint().width(), area.width()), std::min(sizeHint().height(), area.height()));
 }
 
 void TfrmCadOS::montaPrincipal(QWidget* pagina) {

@@ -6,6 +6,9 @@
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/PesqProdOrc.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tela.h"
+
+#include <algorithm>
 #include "registers/produtos/screens/CadProduto.h"
 
 #include <QApplication>
@@ -67,6 +70,10 @@ TfrmCadOrcamento::TfrmCadOrcamento(core::TContextoAplicacao& contexto, QWidget* 
     liga();
     sSQLBuscaAvancada = TServicoOrcamento::SqlBuscaAvancada();
     carregaVendedores();
+    // opened within a 768 px screen: the item grid takes what is left
+    const QSize area = ui::AreaJanela();
+    setMaximumHeight(area.height());
+    resize(std::min(sizeHint().width(), area.width()), std::min(sizeHint().height(), area.height()));
 }
 
 QWidget* TfrmCadOrcamento::montaCabecalho() {
