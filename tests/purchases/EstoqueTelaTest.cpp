@@ -248,7 +248,7 @@ TEST_F(EstoqueTelaTest, TheInventoryBookIsGeneratedCorrectedAndPrinted) {
     dados->qryEmpresa.Open();
     purchases::TFrmInventario t(core::Contexto());
     t.show();
-    EXPECT_TRUE(t.windowTitle().endsWith(" - Importar Individual"));
+    EXPECT_TRUE(t.windowTitle().endsWith(QString::fromUtf8("Livro de Inventário"))) << t.windowTitle().toStdString();
     EXPECT_EQ(t.edtData->date(), QDate(QDate::currentDate().year(), 12, 31));
     t.edtData->setDate(QDate(2026, 12, 31));
     messages.script.answers = {ui::TModalResult::mrNo};
