@@ -75,8 +75,14 @@ TfrmCadOS::TfrmCadOS(core::TContextoAplicacao& contexto, QWidget* parent)
     montaRodape(raiz);
     for (QLineEdit* e : findChildren<QLineEdit*>())
         maiusculas(e);
+    // opened at its full size within a 768 px screen; the pages scroll beyond that
     const QSize area = ui::AreaJanela();
-    resize(std::min(sizeHint().width(), area.width()), std::min(sizeHint().height(), area.height()));
+    int largura = sizeHint().width(), altura = sizeHint().height();
+    for (QWidget* p : {principal, adicionais, itens}) {
+        largura = std::max(largura, p->sizeHint().width() + 60);
+        altura = std::max(altura, sizeHint().height() - PageControl1->sizeHint().height() + p->sizeHint().height() + 40);
+    }
+    resize(std::min(largura, area.width()), std::min(altura, area.height()));
 }
 
 void TfrmCadOS::montaPrincipal(QWidget* pagina) {
