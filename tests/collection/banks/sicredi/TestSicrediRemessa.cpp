@@ -17,15 +17,6 @@ void PrepararRemessaSicredi(TVizeBoleto& boleto, const QString& modalidade) {
     boleto.Cedente().Modalidade = modalidade;
 }
 
-QString ErroSicredi(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(nada)");
-}
-
 TEST(SicrediRemessa, Cnab400RegisteredCollection) {
     TVizeBoleto boleto;
     PrepararRemessaSicredi(boleto, u"1"_qs);
