@@ -11,7 +11,8 @@ for arg in "$@"; do
     *) echo "Uso: $0 [--demo]" >&2; exit 2 ;;
   esac
 done
-"$ROOT/scripts/setup.sh"
+# the two programs only: ./test.sh builds the tests and benchmarks
+"$ROOT/scripts/setup.sh" --programas
 BIN="${QELT_BUILD_DIR:-$ROOT/build}/bin"
 export FIREBIRD="$BIN/firebird"
 

@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests and the program need, then configures and
 # builds into build/. Idempotent: quick when nothing changed.
+#   setup.sh              everything: the programs, the tests and the benchmarks (./test.sh)
+#   setup.sh --programas  only the two programs and what they run beside them (./run.sh)
 set -euo pipefail
+alvo=()
+case "${1:-}" in
+  --programas) alvo=(--target programas) ;;
+  "") ;;
+  *) echo "Uso: $0 [--programas]" >&2; exit 2 ;;
+esac
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${QELT_BUILD_DIR:-$ROOT/build}"
 
@@ -10,6 +18,8 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config mold
   # Qt 6 with the database drivers (Firebird, MySQL, SQLite)
   qt6-base-dev libqt6sql6-ibase libqt6sql6-mysql libqt6sql6-sqlite
+  # Qt's own Portuguese texts (file dialogs, standard buttons), loaded at the programs' start
+  qt6-translations-l10n
   # charts of the dashboard tab
   qt6-charts-dev libqt6opengl6-dev
   # Qt 6 Serial Port: the point of sale's scale
@@ -80,4 +90,4 @@ if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${QELT_BUILD_TYPE:-RelWithDebInfo}"
 fi
 TIMEFORMAT='Compilação: %R s de relógio, %U s de CPU do usuário, %S s de sistema'
-time cmake --build "$BUILD" -j "$(nproc)"
+time cmake --build "$BUILD" -j "$(nproc)" ${alvo[@]+"${alvo[@]}"}

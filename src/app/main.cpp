@@ -6,6 +6,7 @@
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Idioma.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kolvemarte");
     QApplication::setApplicationDisplayName("Qelt ERP");
+    const qelt::ui::TIdiomaBrasil idioma; // dialogs, buttons and dates in Portuguese
     qelt::os::EndAtOnceOnRequest();
     // The embedded engine reads its configuration beside the program, before the first connection.
     if (qEnvironmentVariableIsEmpty("FIREBIRD"))

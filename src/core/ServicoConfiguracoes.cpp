@@ -337,6 +337,76 @@ void TServicoConfiguracoes::NumeroInicialUsadoTerminal(data::TConnection& c, con
                         {{"N", terminal}});
 }
 
+QList<QPair<QString, QVariant>> TServicoConfiguracoes::PadroesParametrosVenda(const QString& pastaPrograma) {
+    const QString pasta = QDir::cleanPath(pastaPrograma) + u'/';
+    QList<QPair<QString, QVariant>> l = {
+        // the list position of "Homologação": a new shop tries its notes before it issues them
+        {"AMBIENTE", 1},
+        // the back-ends this build has: OpenSSL for keys, hashes and HTTPS, libxml2 for
+        // signatures (the Windows ones would refuse every NF-e call)
+        {"TIPO_EMISSAO", 1},
+        {"CRYPTLIB", "1"},
+        {"HTTPLIB", "3"},
+        {"XMLSIGN", "4"},
+        {"SSL_TIPO", 5},
+        {"FORMAEMISSAO", 0},
+        {"MODELODF", 1},
+        {"VERSAODF", 3},
+        {"VERSAOQRCODE", 2},
+        {"VERSAONFE", 3},
+        {"FORMATOALERTA", "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%."},
+        {"AGUARDAR", 5},
+        {"INTERVALO", 10},
+        {"TENTATIVAS", 5},
+        {"SERIE", "1"},
+        {"SERIE_NFE", 1},
+        {"PESQUISA", QStringLiteral("DESCRIÇÃO")},
+        {"CLIENTE_PADRAO", 1},
+        {"VENDEDOR_PADRAO", 1},
+        // the issued notes land in the folders the archive's uploader reads
+        {"PATHSALVAR", pasta + "NFCe/xml"},
+        {"PATHSCHEMAS", pasta + "Schemas/NFe"},
+        {"PATHNFE", pasta + "NFCe/enviadas"},
+        {"PATHCAN", pasta + "NFCe/Cancelamento"},
+        {"PATHINUTI", pasta + "NFCe/Inutilizacao"},
+        {"PATHEVENTO", pasta + "NFCe/Evento"},
+        {"PATHPDF", pasta + "NFCe/PDF"},
+        {"PATHSCHEMAS_NFE", pasta + "Schemas/NFe"},
+        {"PATHCCE_NFE", pasta + "NFE/CCe"},
+        {"PATHCAN_NFE", pasta + "NFE/Cancelamento"},
+        {"PATHINUTI_NFE", pasta + "NFE/Inutilizacao"},
+        {"PATHEVENTO_NFE", pasta + "NFE/Evento"},
+        {"PATHPDF_NFE", pasta + "NFE/PDF"},
+        {"PATHSALVARNFE", pasta + "NFE/Xml"},
+        {"PATHENVIADA_NFE", pasta + "NFE/enviadas"},
+    };
+    for (const char* c : {"ATUALIZARXML", "RETIRARACENTOS", "AJUSTARAUTO", "PASTAMENSAL", "SEPARARPORCNPJ"})
+        l.append({QLatin1String(c), QStringLiteral("S")});
+    for (const char* c : {"VISUALIZAERROSCHEMA", "SALVARGERAL", "VISUALIZAR", "SALVARSOAP", "SALVARARQUIVO",
+                          "LITERAL", "EMISSAOPATHNFE", "SALVARPATHEVENTO", "SEPARARPORMODELO", "EMAILSSL",
+                          "FAZENTREGA"})
+        l.append({QLatin1String(c), QStringLiteral("N")});
+    return l;
+}
+
+bool TServicoConfiguracoes::CompletaParametrosVenda(data::TConnection& c, const QString& pastaPrograma) {
+    const QList<QPair<QString, QVariant>> padroes = PadroesParametrosVenda(pastaPrograma);
+    QStringList atribuicoes, vazios;
+    QVariantMap p;
+    for (int i = 0; i < padroes.size(); ++i) {
+        const QString& coluna = padroes[i].first; // names of the list above, never typed input
+        const QString param = QStringLiteral("P%1").arg(i);
+        atribuicoes << QStringLiteral("%1 = COALESCE(%1, :%2)").arg(coluna, param);
+        vazios << coluna + QStringLiteral(" IS NULL");
+        p[param] = padroes[i].second;
+    }
+    // only a row that lacks something is written: no new record version at every start
+    return data::ExecStatement(c,
+                               QStringLiteral("UPDATE VENDAS_PARAMETROS SET %1 WHERE %2")
+                                   .arg(atribuicoes.join(", "), vazios.join(" OR ")),
+                               p) > 0;
+}
+
 void TServicoConfiguracoes::PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo,
                                              int tentativas) {
     data::ExecStatement(c,

@@ -4,6 +4,9 @@
 #include "platform/data/Query.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -98,6 +101,12 @@ public:
                                  int tentativas);
     // Whether the session's company has its DF-e parameters row.
     bool ModuloDFeConfigurado() const;
+    // The values a new sale and fiscal settings row starts with (folders under the program
+    // folder; back-ends this build has: OpenSSL, libxml2). One list for the new row of the
+    // settings screen and for a row missing some (the demo's, an older installation's).
+    static QList<QPair<QString, QVariant>> PadroesParametrosVenda(const QString& pastaPrograma);
+    // Writes those values where a company's row has none yet (every company); true when one changed.
+    static bool CompletaParametrosVenda(data::TConnection& c, const QString& pastaPrograma);
 
     // --- the installer's settings ---
     // A wrong CNPJ raises its message; otherwise the first required value left empty.

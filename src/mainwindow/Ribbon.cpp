@@ -41,7 +41,7 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
          {grupo("Acesso Rápido",
                 {bt("Caixa PDV", "MnPDV", "", "btnPDV"),
                  bt("Caixa PDV 2.0", "dxBarLargeButton52", "MnPDV", "dxBarLargeButton53"),
-                 bt("Consultar Produtos", "MnProdutos"), bt("Clientes Fornecdores", "MnContatos"),
+                 bt("Consultar Produtos", "MnProdutos"), bt("Clientes e Fornecedores", "MnContatos"),
                  bt("Monitor de Contingência", "dxContigencias"), bt("Exportar XML", "dxFecharMes", "MnNFCe"),
                  drop("Integrações", {bt("Abrir WhatsApp", "MnWhatsApp")}),
                  drop("Outros", {bt("Fechar Sistema", "cxButton_fechar", "-")})})}},

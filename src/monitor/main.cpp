@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Idioma.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Plenzivo");
     QApplication::setApplicationDisplayName("Qelt ERP - Monitor Plenzivo");
+    const qelt::ui::TIdiomaBrasil idioma; // dialogs, buttons and dates in Portuguese
     QApplication::setQuitOnLastWindowClosed(false); // the window hides to the tray
     if (qEnvironmentVariableIsEmpty("FIREBIRD"))
         qputenv("FIREBIRD", (qelt::os::ProgramFolder() + "/firebird").toLocal8Bit());

@@ -43,7 +43,12 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
         const QVariantMap& produto = lido.Produto;
         const QString ncm = produto.value("NCM").toString();
         const QVariantMap& ibpt = lido.Ibpt;
-        if (ibpt.isEmpty()) throw pos::ENFCe(QStringLiteral("NCM Informado não foi encontrado!"));
+        if (ibpt.isEmpty())
+            throw pos::ENFCe(QStringLiteral("O NCM %1 do produto %2 - %3 não foi encontrado na tabela IBPT.\r\n"
+                                            "Corrija o NCM no cadastro do produto ou importe a tabela IBPT "
+                                            "atualizada e envie a NFC-e novamente.")
+                                 .arg(ncm.isEmpty() ? QStringLiteral("(vazio)") : ncm,
+                                      linha.value("ID_PRODUTO").toString(), linha.value("DESCRICAO").toString()));
         const QString cest = produto.value("CEST").toString();
         const QString unidade = linha.value("UNIDADE").toString().trimmed();
         const pos::TTributosLinhaNFCe t =

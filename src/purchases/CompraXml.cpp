@@ -158,6 +158,7 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
         if (s.S("CEST").size() == 7) p.insert(QStringLiteral("CEST"), s.S("CEST"));
         registers::AtualizaTributacaoProduto(xml_.Sessao(), s.I("ID_PRODUTO_LOC"), p);
     }
+    TServicoCompra::CompletaTotaisItens(conn, id, true);
 }
 
 void TServicoCompraXml::geraContasPagar(const TRegistro& compra, const std::vector<TRegistro>& duplicatas) {

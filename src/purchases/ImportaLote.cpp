@@ -13,6 +13,7 @@
 #include "platform/data/Query.h"
 #include "purchases/ImportacaoXml.h"
 #include "purchases/Tabelas.h"
+#include "purchases/ServicoCompra.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/produtos/ProdutoFornecedor.h"
 
@@ -222,6 +223,12 @@ QString TImportaLote::Documento(const QString& formatado) {
 }
 
 int TImportaLote::Pessoa(const QString& documento, const std::function<int()>& registra) {
+    // by the digits, whatever punctuation the register stored; without any, the person
+    // stored without a document
+    if (!br::SomenteDigitos(documento).isEmpty()) {
+        const std::optional<int> achada = registers::TServicoPessoa(sessao_).PessoaDoDocumento(documento);
+        return achada ? *achada : registra();
+    }
     const auto achada =
         LeLinha(sessao_.Banco(),
                 QStringLiteral("SELECT FIRST 1 CODIGO FROM PESSOA WHERE CNPJ = :CNPJ ORDER BY CODIGO"),
@@ -353,6 +360,7 @@ bool TImportaCompraLote::Grava(const fiscal::nfe::NotaFiscal& nota) {
                              {"GERA_ES", QStringLiteral("N")}};
     }
     InsereLinhas(QStringLiteral("COMPRA_ITENS"), QStringLiteral("ID"), itens);
+    TServicoCompra::CompletaTotaisItens(conn, id);
     return true;
 }
 

@@ -183,13 +183,12 @@ void TServicoXml::GravaItem(TRegistro& item) {
 int TServicoXml::FornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf) {
     const auto& emitente = nota.NFe().Emit;
     const TDocumentoPessoa doc = FormataDocumento(emitente.CNPJCPF);
-    const auto achado = LeLinha(sessao_.Banco(),
-                                QStringLiteral("SELECT FIRST 1 CODIGO, UF FROM PESSOA WHERE CNPJ = :CNPJ ORDER BY "
-                                               "CODIGO"),
-                                {{"CNPJ", doc.Texto}});
-    if (achado && !doc.Texto.isEmpty()) {
-        uf = achado->S("UF");
-        return achado->I("CODIGO");
+    // the supplier registered by hand keeps its punctuation, one imported before may not
+    if (const std::optional<int> achado = registers::TServicoPessoa(sessao_).PessoaDoDocumento(doc.Texto)) {
+        uf = data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT UF FROM PESSOA WHERE CODIGO = :C"),
+                              {{"C", *achado}})
+                 .toString();
+        return *achado;
     }
     const auto& end = emitente.EnderEmit;
     uf = end.UF;
@@ -334,7 +333,17 @@ void TServicoXml::rateia(const TRegistro& cab) {
 void TServicoXml::ImportaTexto(const QString& xml) {
     fiscal::nfe::TVizeNFe componente;
     componente.NotasFiscais().Clear();
-    componente.NotasFiscais().LoadFromString(xml);
+    try {
+        componente.NotasFiscais().LoadFromString(xml);
+    } catch (const std::exception& e) {
+        // the file is there: it is the text that cannot be read as a note
+        throw ECompra(QStringLiteral("O arquivo XML está danificado ou não é uma NF-e: %1\r\nPeça ao fornecedor "
+                                     "o XML da nota novamente.")
+                          .arg(QString::fromUtf8(e.what())));
+    }
+    if (componente.NotasFiscais().Count() == 0 && !xml.trimmed().isEmpty())
+        throw ECompra(QStringLiteral("O arquivo XML está danificado ou não é uma NF-e.\r\nPeça ao fornecedor o XML "
+                                     "da nota novamente."));
     Importa(componente.NotasFiscais());
 }
 

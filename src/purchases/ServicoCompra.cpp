@@ -335,9 +335,22 @@ int TServicoCompra::AdicionaPelaCaixa(const TRegistro& compra, const QString& te
     return id;
 }
 
+void TServicoCompra::CompletaTotaisItens(data::TConnection& conn, int compra, bool valorLiquido) {
+    const QString mercadoria = valorLiquido ? QStringLiteral("COALESCE(VL_ITEM, 0)")
+                                            : QStringLiteral("(COALESCE(VL_ITEM, 0) - COALESCE(DESCONTO, 0))");
+    data::ExecStatement(
+        conn,
+        QStringLiteral("UPDATE COMPRA_ITENS SET TOTAL = %1, VL_OPERACAO = %1 + COALESCE(VL_IPI, 0) + "
+                       "COALESCE(VL_ST, 0) + COALESCE(FRETE1, 0) + COALESCE(SEGURO, 0) + COALESCE(DESPESA, 0) "
+                       "WHERE FK_COMPRA = :C")
+            .arg(mercadoria),
+        {{"C", compra}});
+}
+
 void TServicoCompra::RecalculaTotais(int compra) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
+    CompletaTotaisItens(conn, compra);
     // the items' sums in one pass, written in the same statement (the stored XML stays unread);
     // a purchase read from XML keeps the invoice's totals
     const int gravadas = data::ExecStatement(

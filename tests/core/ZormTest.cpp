@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace qelt;
@@ -54,6 +56,28 @@ TEST(Zorm, FocusColoursOfEveryControl) {
     core::TZormEdit e;
     EXPECT_FALSE(e.CampoObrigatorio());
     EXPECT_EQ(e.Mensagem(), "");
+}
+
+// Over a scrolling form the wheel scrolls the form: a combo changes only while it has the focus.
+TEST(Zorm, TheWheelChangesAComboOnlyWhileItHasTheFocus) {
+    core::TZormComboBox c;
+    c.addItems({QString::fromUtf8("SÃO PAULO - SP"), "BELO HORIZONTE - MG", "CURITIBA - PR"});
+    c.setCurrentIndex(0);
+    const auto roda = [&c] {
+        QWheelEvent ev(QPointF(5, 5), c.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&c, &ev);
+        return ev.isAccepted();
+    };
+    EXPECT_FALSE(roda()); // left to the form under it
+    EXPECT_EQ(c.currentIndex(), 0);
+    c.show();
+    c.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    c.setFocus();
+    ASSERT_TRUE(c.hasFocus());
+    roda();
+    EXPECT_EQ(c.currentIndex(), 1);
 }
 
 TEST(Zorm, DBEditShowsAndWritesItsColumn) {

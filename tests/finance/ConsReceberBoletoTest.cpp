@@ -158,7 +158,9 @@ TEST_F(ConsReceberBoleto, GuardsAndASettingErrorStopBeforeNumbering) {
     t->EsperaFiltro();
     messages.script.answers = {ui::TModalResult::mrYes};
     t->btnBoleto->click();
-    EXPECT_EQ(messages.script.Texts().last(), "Selecione o Cliente!");
+    // no customer in the filter: the title's own customer is taken, not asked for
+    EXPECT_NE(messages.script.Texts().last(), "Selecione o Cliente!");
+    EXPECT_EQ(messages.script.Texts().last(), "Clique na aba Receber e selecione as Parcelas!");
 
     t->PresetCliente(7);
     t->EsperaFiltro();

@@ -1,11 +1,25 @@
 #include "PrincipalFixture.h"
 
 #include "core/dados/SessaoDados.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dfe/FabricaNFe.h"
+#include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/sat/Integrador.h"
 #include "platform/brasil/Documentos.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoFinalizaVenda.h"
+#include "pos/fiscal/ServicoEmissaoNFCe.h"
 #include "pos/venda/ServicoVenda.h"
+#include "pos/venda/ServicoVendaPDV2.h"
+#include "purchases/estoque/HistoricoEstoque.h"
+#include "purchases/estoque/ServicoSaldoEstoque.h"
+#include "support/Paths.h"
+
+#include <QDirIterator>
+#include <QFile>
 
 using namespace qelt;
 
@@ -20,6 +34,51 @@ protected:
         PrincipalFixture::SetUp();
     }
     double N(const QString& sql) { return Sql(sql).toDouble(); }
+    double Estoque(int produto) {
+        return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :P", {{"P", produto}}).toDouble();
+    }
+    // What the stock journal (the history the recount rebuilds from) gives the product.
+    double Historico(int produto) {
+        return purchases::THistoricoEstoque(core::SessaoAtual()).Saldo(produto, purchases::TSaldoEstoque::Fisico);
+    }
+    // Signed in as the README's user with the till open (change fund 100,00).
+    pos::TAberturaCaixa Entra() {
+        loginUsuario = Sql("SELECT CODIGO FROM USUARIOS WHERE LOGIN = 'DEMO'").toInt();
+        Abre();
+        pos::TServicoCaixaPDV caixas(core::SessaoAtual());
+        const int caixa = caixas.CaixaPadrao();
+        const pos::TAberturaCaixa aberto = caixas.AbreCaixa(caixa, "100,00");
+        dados->idCaixa = caixa;
+        dados->Lote = aberto.Lote;
+        return aberto;
+    }
+    // Items by bar code on a sale, through the rules of one screen.
+    void Adiciona(pos::TServicoVenda& venda, int v, const QString& codigo, double qtd) {
+        const auto achados = venda.PesquisaCodigo(codigo, qtd);
+        ASSERT_EQ(achados.size(), 1) << codigo.toStdString();
+        pos::TItemVenda item;
+        item.Venda = v;
+        item.Produto = achados.first();
+        item.Quantidade = qtd;
+        item.Preco = item.Produto.VirtualPreco;
+        venda.AdicionaItem(item);
+    }
+    // The closing screen paid in cash, concluded.
+    void Conclui(int v, int lote, double dinheiro) {
+        pos::TServicoFechaVenda fecha(core::SessaoAtual());
+        fecha.GeraLinhasPagamento(v);
+        const int linha = fecha.LinhaDoAtalho(v, "D");
+        ASSERT_GT(linha, 0);
+        fecha.LancaValor(linha, dinheiro);
+        QStringList avisos;
+        pos::TPerguntasFechamento p;
+        p.Aviso = [&](const QString& m) { avisos << m; };
+        p.Confirma = [](const QString&) { return true; };
+        p.AutorizaSupervisor = [] { return true; };
+        p.SelecionaCliente = [] { return false; };
+        ASSERT_NE(fecha.Conclui({v, true, lote, -1, false}, p), pos::TServicoFechaVenda::TResultadoConclusao::Recusada)
+            << avisos.join("|").toStdString();
+    }
 };
 
 } // namespace
@@ -89,7 +148,7 @@ TEST_F(Demonstracao, TheReadmeUserOpensTheTillAndClosesACashSaleWithChange) {
 
 TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
     data::TQuery produtos(conn.get());
-    produtos.SetSQL("SELECT CODBARRA, NCM FROM PRODUTO");
+    produtos.SetSQL("SELECT CODBARRA, NCM FROM PRODUTO WHERE COALESCE(SERVICO, 'N') <> 'S'"); // goods carry a GTIN
     produtos.Open();
     int n = 0;
     for (; !produtos.Eof(); produtos.Next(), ++n) {
@@ -113,4 +172,125 @@ TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
     EXPECT_GT(N("SELECT COUNT(*) FROM GRUPO"), 1);
     // the boleto account is there, so its settings screen starts from it
     EXPECT_EQ(Sql("SELECT TIPOCOBRANCA FROM CBR_CONFIG WHERE ID_EMPRESA = 1").toString(), "cobBancoDoBrasil");
+}
+
+// The demo as the setup builds it issues at once: its settings row was completed by the
+// program's own defaults at the start, its products' NCMs have their tax burden, and the
+// contingency note's file is written beside the database's copy. The test gives only what
+// a shop brings itself: its certificate and its CSC, saved as the settings screen saves them.
+TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsInItsFolder) {
+    const QString pfx = db.Folder() + "/certificado.pfx";
+    test::GravarArquivo(pfx, fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
+    Exec("UPDATE VENDAS_PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHACERTIFICADO = :S, IDTOKEN = '1', TOKEN = :T",
+         {{"C", pfx},
+          {"S", core::CifraConfiguracao("C", QString::fromLatin1(fiscal::teste::kSenha))},
+          {"T", core::CifraConfiguracao("C", "0123456789ABCDEF0123456789ABCDEF")}});
+    // the XSD packages beside the program, as the build links them
+    ASSERT_TRUE(QFile::link(test::BuildDir() + "/bin/Schemas", db.Folder() + "/Schemas"));
+    EXPECT_EQ(Sql("SELECT PATHNFE FROM VENDAS_PARAMETROS").toString(), db.Folder() + "/NFCe/enviadas");
+    EXPECT_EQ(Sql("SELECT PATHENVIADA_NFE FROM VENDAS_PARAMETROS").toString(), db.Folder() + "/NFE/enviadas");
+    EXPECT_EQ(Sql("SELECT CRYPTLIB || HTTPLIB || XMLSIGN || AMBIENTE FROM VENDAS_PARAMETROS").toString(), "1341");
+
+    const pos::TAberturaCaixa aberto = Entra();
+    pos::TServicoVenda venda(core::SessaoAtual());
+    pos::TNovaVenda nova;
+    nova.Caixa = dados->idCaixa;
+    nova.Lote = aberto.Lote;
+    const int v = venda.InsereVenda(nova);
+    Adiciona(venda, v, "7890009000018", 2);
+    Adiciona(venda, v, "7890009000100", 1);
+    Conclui(v, aberto.Lote, 60);
+
+    fiscal::nfe::TVizeNFe comp;
+    fiscal::TVizeIntegrador integrador;
+    dfe::ConfiguraNFeDaEmpresa(core::SessaoAtual(), comp, "NFCe", &integrador,
+                               [](const QString& t) { return core::LeSegredoConfiguracao(t); });
+    comp.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
+    const pos::TResultadoEmissaoNFCe r = pos::TServicoEmissaoNFCe(core::SessaoAtual(), aberto.Lote).EmiteNFCeOffline(comp, v);
+    ASSERT_TRUE(r.Finalizou) << r.Mensagens.join("|").toStdString();
+    EXPECT_TRUE(r.Offline);
+    EXPECT_TRUE(r.Mensagens.isEmpty()) << r.Mensagens.join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", v}}).toString(), "F");
+    const QString chave = Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", v}}).toString();
+    ASSERT_EQ(chave.size(), 44);
+
+    // kept with the notes of this computer until the authority takes it; the sent notes'
+    // folder (the uploader's) holds only what was authorised
+    QStringList achados;
+    QDirIterator it(db.Folder() + "/NFCe/xml", {"*-nfe.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        achados << it.next();
+    EXPECT_FALSE(QDirIterator(db.Folder() + "/NFCe/enviadas", {"*.xml"}, QDir::Files, QDirIterator::Subdirectories)
+                     .hasNext());
+    ASSERT_EQ(achados.size(), 1) << achados.join("|").toStdString();
+    EXPECT_TRUE(achados.first().endsWith(chave + "-nfe.xml")) << achados.first().toStdString();
+    const QString xml = QString::fromUtf8(test::ReadFile(achados.first()));
+    EXPECT_TRUE(xml.contains("<tpEmis>9</tpEmis>"));
+    EXPECT_TRUE(xml.contains("<Signature"));
+    EXPECT_TRUE(xml.contains("<qrCode>"));
+    // the IBPT burden of the demo's products reached the note
+    EXPECT_FALSE(xml.contains("<vTotTrib>0.00</vTotTrib>"));
+    EXPECT_EQ(Estoque(1), 98);
+    EXPECT_EQ(Estoque(1), Historico(1));
+}
+
+// Whichever screen opens a sale and whichever rings it up and finishes it, each item leaves the
+// stock once, and the stock stays what its journal says.
+TEST_F(Demonstracao, EveryScreenCombinationMovesTheStockOnce) {
+    const pos::TAberturaCaixa aberto = Entra();
+    const pos::TPoliticaVenda classica{}, nova20 = pos::TServicoVendaPDV2::Politica();
+    const struct {
+        const char* caso;
+        pos::TPoliticaVenda abre, fecha;
+    } casos[] = {{"classica > classica", classica, classica},
+                 {"classica > 2.0", classica, nova20},
+                 {"2.0 > classica", nova20, classica},
+                 {"2.0 > 2.0", nova20, nova20}};
+    for (const auto& c : casos) {
+        const double antes = Estoque(3), antesKg = Estoque(4);
+        pos::TNovaVenda n;
+        n.Caixa = dados->idCaixa;
+        n.Lote = aberto.Lote;
+        const int v = pos::TServicoVenda(core::SessaoAtual(), c.abre).InsereVenda(n);
+        pos::TServicoVenda tela(core::SessaoAtual(), c.fecha);
+        Adiciona(tela, v, "7890009000032", 2);
+        Adiciona(tela, v, "7890009000049", 1);
+        Conclui(v, aberto.Lote, 100);
+        pos::TServicoFinalizaVenda fim(core::SessaoAtual(), aberto.Lote);
+        fim.FinalizaVenda(v, "N");
+        fim.FinalizaVendaNFCe(v, "S", 1); // a note after the sale moves nothing more
+        EXPECT_EQ(Estoque(3), antes - 2) << c.caso;
+        EXPECT_EQ(Estoque(4), antesKg - 1) << c.caso;
+        EXPECT_EQ(Estoque(3), Historico(3)) << c.caso;
+        EXPECT_EQ(Estoque(4), Historico(4)) << c.caso;
+    }
+    // the 2.0 screen's "+" on an item rung up on a sale the classic screen opened
+    pos::TNovaVenda n;
+    n.Caixa = dados->idCaixa;
+    n.Lote = aberto.Lote;
+    const int v = pos::TServicoVenda(core::SessaoAtual()).InsereVenda(n);
+    pos::TServicoVenda tela(core::SessaoAtual(), nova20);
+    Adiciona(tela, v, "7890009000032", 1);
+    const int item = Sql("SELECT CODIGO FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", v}}).toInt();
+    pos::TServicoVendaPDV2(core::SessaoAtual()).Aumenta(item);
+    Conclui(v, aberto.Lote, 100);
+    pos::TServicoFinalizaVenda(core::SessaoAtual(), aberto.Lote).FinalizaVenda(v, "N");
+    EXPECT_EQ(Estoque(3), Historico(3));
+}
+
+// The opening stock is an opening inventory in the journal: the recount keeps it, and says
+// so before it runs.
+TEST_F(Demonstracao, TheRecountKeepsTheOpeningStock) {
+    Entra();
+    purchases::TServicoSaldoEstoque saldo(core::SessaoAtual());
+    EXPECT_EQ(saldo.PerguntaRecalculo(1), "") << saldo.PerguntaRecalculo(1).toStdString();
+    EXPECT_EQ(saldo.Recalcula(1), 0);
+    EXPECT_EQ(saldo.Recalcula(2), 0);
+    EXPECT_EQ(N("SELECT COUNT(*) FROM PRODUTO WHERE COALESCE(SERVICO, 'N') <> 'S' AND QTD_ATUAL = 100"), 10);
+    // the first day's back office has what it needs: an accountant, a service, the tax presets
+    EXPECT_EQ(N("SELECT COUNT(*) FROM CONTADOR"), 1);
+    EXPECT_EQ(N("SELECT COUNT(*) FROM PRODUTO WHERE SERVICO = 'S'"), 1);
+    EXPECT_EQ(Sql("SELECT CSOSN_DENTRO FROM PRODUTO_IMPOSTOS_PADRAO WHERE SIGLA = 'F'").toString(), "500");
+    // discounts at the counter for the supervisor
+    EXPECT_EQ(Sql("SELECT HABILITA_DESCONTO_PDV || DESCONTO_ITEM_PDV FROM EMPRESA").toString(), "SS");
 }

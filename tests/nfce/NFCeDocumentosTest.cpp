@@ -186,7 +186,9 @@ TEST_F(NFCeDocumentosTest, RefusalsAndAnNcmWithoutIbptRow) {
         nfce::RecalculaNFCe(sessao, r.Nota);
         ADD_FAILURE();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "NCM Informado não foi encontrado!");
+        // the message names the product and its NCM, and what to do
+        EXPECT_TRUE(e.Message().contains("do produto 22 - SUCO não foi encontrado na tabela IBPT")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("envie a NFC-e novamente")) << e.Message().toStdString();
     }
     EXPECT_EQ(Linhas(r.Nota, "ITEM, TRIB_FED"), antes);
     EXPECT_EQ(Master(r.Nota, "TOTAL"), total);

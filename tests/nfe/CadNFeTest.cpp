@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QFocusEvent>
 #include <QTest>
 #include <memory>
 
@@ -242,6 +243,22 @@ TEST_F(NFeTelaFixture, PainelDeProdutosAdicionaAlteraEExclui) {
     f.btnOKClick();
     EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM NFE_DETALHE").toDouble(), 7.50);
     EXPECT_TRUE(f.edtCodigo->text().isEmpty());
+
+    // Tab out of a typed code looks it up, so OK then adds it; Enter looks up without saving
+    f.show();
+    f.edtCodigo->setText("1");
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason); // the box left with Tab
+    QApplication::sendEvent(f.edtCodigo, &tab);
+    EXPECT_EQ(f.edtCodigo->text(), "CAFE");
+    f.LimpaCamposProduto();
+    const int notas = Sql("SELECT COUNT(*) FROM NFE_MASTER").toInt();
+    f.edtCodigo->setText("1");
+    QTest::keyClick(f.edtCodigo, Qt::Key_Return);
+    EXPECT_EQ(f.edtCodigo->text(), "CAFE");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_MASTER").toInt(), notas);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 1) << "Enter added nothing";
+    EXPECT_TRUE(f.isVisible()) << "Enter reached no default button";
+    f.LimpaCamposProduto();
 
     // double-click loads the item; OK changes it instead of adding one
     f.grdItens->setCurrentCell(0, 0);

@@ -49,6 +49,9 @@ TEST_F(NFeTelaFixture, GradeDaFormaAntigaEditaPeloServicoEMoveEstoque) {
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(g->item(0, coluna("VIRTUAL_PRODUTO"))->text(), "CAFE");
     EXPECT_EQ(g->item(0, coluna("UNIDADE"))->text(), "UN");
+    // captions, not column names
+    EXPECT_EQ(g->horizontalHeaderItem(coluna("ID_PRODUTO"))->text(), QString::fromUtf8("Código"));
+    EXPECT_EQ(g->horizontalHeaderItem(coluna("VIRTUAL_PRODUTO"))->text(), "Produto");
     EXPECT_FALSE(g->item(0, coluna("ITEM"))->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(g->item(0, coluna("UNIDADE"))->flags() & Qt::ItemIsEditable);
     EXPECT_DOUBLE_EQ(estoque(1), 49);
@@ -66,7 +69,7 @@ TEST_F(NFeTelaFixture, GradeDaFormaAntigaEditaPeloServicoEMoveEstoque) {
     EXPECT_EQ(messages.script.Texts().join("|"),
               "1000000 não é um valor válido para QTD: informe de 0 a 999999.");
     EXPECT_DOUBLE_EQ(Sql("SELECT QTD FROM NFE_DETALHE").toDouble(), 3);
-    EXPECT_EQ(g->item(0, coluna("QTD"))->text().toDouble(), 3);
+    EXPECT_EQ(g->item(0, coluna("QTD"))->text(), "3,000"); // the field's decimals, pt-BR
 
     // the product lookup: the former product gets its quantity back, the new one gives it
     g->setCurrentCell(0, coluna("VIRTUAL_PRODUTO"));

@@ -136,6 +136,7 @@ TEST_F(ConsOSTest, CancellingReturnsTheStockAndACancelledOrderIsFinal) {
 // A new order: its first line by bar code saves it; grid edits move the stock by the
 // difference; finishing lowers the grade stock and closes the entry.
 TEST_F(ConsOSTest, TheEntryAddsLinesByBarCodeAndGridAndFinishes) {
+    Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (55, 'CARLA ATENDENTE', 'S')");
     orders::TfrmConsOS t(core::Contexto());
     t.show();
     int numero = 0;
@@ -144,6 +145,11 @@ TEST_F(ConsOSTest, TheEntryAddsLinesByBarCodeAndGridAndFinishes) {
         e.edtNome->setText("JOAO");
         e.edtNomeChange("JOAO");
         e.escolheCliente();
+        // the attendant chosen in the list, as a user picks it
+        const int carla = e.DBLookupComboboxEh2->findText("CARLA ATENDENTE");
+        EXPECT_GE(carla, 0);
+        e.DBLookupComboboxEh2->setCurrentIndex(carla);
+        emit e.DBLookupComboboxEh2->activated(carla);
         e.TabControl1->setCurrentIndex(1); // parts
         e.edtProduto->setText("3*7891000100103");
         e.edtProdutoEnter();
@@ -175,6 +181,7 @@ TEST_F(ConsOSTest, TheEntryAddsLinesByBarCodeAndGridAndFinishes) {
               "JOAO DA SILVA");
     EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL_GERAL FROM OS_MASTER WHERE CODIGO = :C", {{"C", numero}}).toDouble(),
                      545);
+    EXPECT_EQ(Sql("SELECT FK_ATENDENDE FROM OS_MASTER WHERE CODIGO = :C", {{"C", numero}}).toInt(), 55);
     EXPECT_EQ(Sql("SELECT FK_GRADE FROM OS_DETALHE WHERE FK_PRODUTO = 4").toInt(), 41);
     EXPECT_DOUBLE_EQ(Grade(41), 4);
     EXPECT_TRUE(messages.script.Texts().contains("Tem certeza que FINALIZAR OS?"));

@@ -182,6 +182,7 @@ TEST_F(ComandosVenda, NfceWarningByModeAndSituation) {
                           {"O", true, false},
                           {"C", false, false},
                           {nullptr, false, true},
+                          {"G", true, true},
                           {"-", false, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Situacao ? c.Situacao : "NULL");
@@ -192,7 +193,11 @@ TEST_F(ComandosVenda, NfceWarningByModeAndSituation) {
                      .arg(venda)
                      .arg(c.Situacao ? QStringLiteral("'%1'").arg(c.Situacao) : QStringLiteral("NULL")));
         TServicoComandosVenda s(sessao);
-        const QString aviso = "Existe NFC-e emitida para esta venda!\r\nNúmero NFCe...:77";
+        // a failed attempt (no situation yet, or only generated) is never called issued
+        const bool emitida = c.Situacao && (QString(c.Situacao) == "T" || QString(c.Situacao) == "O");
+        const QString aviso = emitida ? QString("Existe NFC-e emitida para esta venda!\r\nNúmero NFCe...:77")
+                                      : QString("Existe NFC-e desta venda que não foi emitida: a tentativa falhou e "
+                                                "nada foi autorizado nem emitido em contingência.\r\nNúmero NFCe...:77");
         EXPECT_EQ(s.AvisoNfce(venda, pos::TModoAvisoNfce::CancelaVenda), c.Cancela ? aviso : QString());
         EXPECT_EQ(s.AvisoNfce(venda, pos::TModoAvisoNfce::ExcluirItem), c.Exclui ? aviso : QString());
     }

@@ -109,6 +109,13 @@ TEST_F(EstoqueTelaTest, RefusalsKeepTheEntryPageAndChangeNothing) {
     Lanca(t, 1, 1, "2"); // the physical 10 would cover it
     EXPECT_EQ(Ultima(), QString::fromUtf8("Quantidade de saída não pode ser maior que estoque atual!"));
     EXPECT_EQ(t.PageControl1->currentIndex(), 1);
+    for (const char* digitado : {"abc", "", "2x"}) {
+        t.edtQuantidade->setText(QString::fromLatin1(digitado));
+        QTest::keyClick(&t, Qt::Key_F5);
+        EXPECT_TRUE(Ultima().contains(QString::fromUtf8("não é um número"))) << digitado << Ultima().toStdString();
+        EXPECT_EQ(t.PageControl1->currentIndex(), 1);
+    }
+    t.edtQuantidade->setText("2");
     t.cbTipo->setCurrentIndex(-1);
     QTest::keyClick(&t, Qt::Key_F5);
     EXPECT_EQ(Ultima(), QString::fromUtf8("Informe tipo de movimentação!"));
@@ -201,8 +208,16 @@ TEST_F(EstoqueTelaTest, RecountAndZeroingRunFromTheirButtons) {
     purchases::TfrmAcertaSaldo saldo(core::Contexto(), 1);
     EXPECT_EQ(saldo.windowTitle(), "Estoque - Ajusta Saldo");
     EXPECT_EQ(purchases::TfrmAcertaSaldo(core::Contexto(), 2).windowTitle(), "Estoque - Ajusta Saldo Fiscal");
+    // asked first, naming what changes; refused, nothing moves
+    messages.script.answers = {ui::TModalResult::mrNo};
     saldo.btnExecutar->click();
-    EXPECT_EQ(Ultima(), QString::fromUtf8("Atualização concluída com sucesso!"));
+    const QString pergunta = Ultima();
+    EXPECT_TRUE(pergunta.contains(QString::fromUtf8("produto(s) terão o estoque alterado"))) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains(QString::fromUtf8("1 - CAFE: 10,000 → -4,000"))) << pergunta.toStdString();
+    EXPECT_EQ(Qtd(1), 10);
+    messages.script.answers = {ui::TModalResult::mrYes};
+    saldo.btnExecutar->click();
+    EXPECT_TRUE(Ultima().startsWith(QString::fromUtf8("Atualização concluída com sucesso!"))) << Ultima().toStdString();
     EXPECT_EQ(Qtd(1), -4);
     EXPECT_EQ(Qtd(2), 0);
     EXPECT_TRUE(saldo.btnExecutar->isEnabled());
@@ -233,7 +248,7 @@ TEST_F(EstoqueTelaTest, TheInventoryBookIsGeneratedCorrectedAndPrinted) {
     dados->qryEmpresa.Open();
     purchases::TFrmInventario t(core::Contexto());
     t.show();
-    EXPECT_TRUE(t.windowTitle().endsWith(" - Importar Individual"));
+    EXPECT_TRUE(t.windowTitle().endsWith(QString::fromUtf8("Livro de Inventário"))) << t.windowTitle().toStdString();
     EXPECT_EQ(t.edtData->date(), QDate(QDate::currentDate().year(), 12, 31));
     t.edtData->setDate(QDate(2026, 12, 31));
     messages.script.answers = {ui::TModalResult::mrNo};

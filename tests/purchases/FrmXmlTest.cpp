@@ -71,7 +71,8 @@ TEST_F(FrmXmlTela, ReadsTheChosenFileKeepsACopyAndKeepsTheStagingWhenNothingNewI
     const size_t mostradas = messages.script.shown.size();
     tela.btnImportar->click();
     ASSERT_EQ(messages.script.shown.size(), mostradas + 2); // the question, then the refusal
-    EXPECT_EQ(messages.script.shown.back().text, "Não existe xml a p/ ser lido!");
+    EXPECT_TRUE(messages.script.shown.back().text.startsWith(QString::fromUtf8("O arquivo XML está danificado")))
+        << messages.script.shown.back().text.toStdString();
     EXPECT_TRUE(tela.btnImportar->isEnabled());
     EXPECT_EQ(tela.DBGrid1->rowCount(), 2);
 

@@ -75,7 +75,7 @@ TEST_F(SpedFiscalTela, ArquivoComAvisosNuncaDizSucessoERegeracaoRecusadaNadaMuda
     messages.script.answers = {TModalResult::mrNo};
     Gera();
     ASSERT_EQ(messages.script.Texts(),
-              QStringList{"O SPED Fiscal deste mês já foi gerado!\rDeseja gerar o SPED Fiscal novamante?"});
+              QStringList{"O SPED Fiscal deste mês já foi gerado!\rDeseja gerar o SPED Fiscal novamente?"});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 1);

@@ -1,4 +1,6 @@
 #include "core/dados/Dados.h"
+
+#include "core/ServicoConfiguracoes.h"
 #include "finance/ServicoCaixa.h"
 
 #include "core/dados/BancoIni.h"
@@ -168,6 +170,9 @@ void TDados::DataModuleCreate() {
     NomeTerminal = Getcomputer();
     MAC = GetMacAddress();
     data::WithTransaction(Conexao, [this] {
+        // a settings row the program did not make (the demo's, an older installation's) takes
+        // the values a new row has where it holds none
+        TServicoConfiguracoes::CompletaParametrosVenda(Conexao, os::ProgramFolder());
         qryEmpresa.Close();
         qryEmpresa.Open();
         qryParametro.Close();

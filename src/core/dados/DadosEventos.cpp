@@ -4,6 +4,7 @@
 // behaviour without coding it.
 #include "core/dados/Arredonda.h"
 #include "core/dados/Dados.h"
+#include "core/ServicoConfiguracoes.h"
 
 #include "platform/os/Os.h"
 #include "registers/ServicoTransportadora.h"
@@ -187,53 +188,10 @@ void TDados::preparaEventos() {
 
     // New-row defaults.
     qryConfig.OnNewRecord = [this](data::TDataSet& ds) {
-        const QString pasta = os::ProgramFolder() + "/";
         Preenche(ds, {{"EMPRESA", EmpresaAtual()},
-                      {"UF", qryEmpresa.Active() ? qryEmpresa.FieldByName("UF").Value() : QVariant()},
-                      {"AMBIENTE", 1},
-                      // the back-ends this platform has: OpenSSL for keys, hashes and HTTPS,
-                      // libxml2 for signatures (the Windows ones would refuse every NF-e call)
-                      {"TIPO_EMISSAO", 1},
-                      {"FORMAEMISSAO", 0},
-                      {"MODELODF", 1},
-                      {"VERSAODF", 3},
-                      {"VERSAOQRCODE", 2},
-                      {"VERSAONFE", 3},
-                      {"SSL_TIPO", 5},
-                      {"CRYPTLIB", "1"},
-                      {"HTTPLIB", "3"},
-                      {"XMLSIGN", "4"},
-                      {"FORMATOALERTA", "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%."},
-                      {"AGUARDAR", 5},
-                      {"INTERVALO", 10},
-                      {"TENTATIVAS", 5},
-                      {"SERIE", "1"},
-                      {"SERIE_NFE", 1},
-                      {"PESQUISA", QStringLiteral("DESCRIÇÃO")},
-                      {"CLIENTE_PADRAO", 1},
-                      {"VENDEDOR_PADRAO", 1},
-                      {"PATHSALVAR", pasta + "NFCe/xml"},
-                      {"PATHSCHEMAS", pasta + "Schemas/NFe"},
-                      {"PATHNFE", pasta + "NFCe/enviadas"},
-                      {"PATHCAN", pasta + "NFCe/Cancelamento"},
-                      {"PATHINUTI", pasta + "NFCe/Inutilizacao"},
-                      {"PATHEVENTO", pasta + "NFCe/Evento"},
-                      {"PATHPDF", pasta + "NFCe/PDF"},
-                      {"PATHSCHEMAS_NFE", pasta + "Schemas/NFe"},
-                      {"PATHCCE_NFE", pasta + "NFE/CCe"},
-                      {"PATHCAN_NFE", pasta + "NFE/Cancelamento"},
-                      {"PATHINUTI_NFE", pasta + "NFE/Inutilizacao"},
-                      {"PATHEVENTO_NFE", pasta + "NFE/Evento"},
-                      {"PATHPDF_NFE", pasta + "NFE/PDF"},
-                      {"PATHSALVARNFE", pasta + "NFE/Xml"},
-                      {"PATHENVIADA_NFE", pasta + "NFE/enviadas"}});
-        for (const char* c :
-             {"ATUALIZARXML", "RETIRARACENTOS", "AJUSTARAUTO", "PASTAMENSAL", "SEPARARPORCNPJ"})
-            ds.FieldByName(QLatin1String(c)).SetAsString("S");
-        for (const char* c :
-             {"VISUALIZAERROSCHEMA", "SALVARGERAL", "VISUALIZAR", "SALVARSOAP", "SALVARARQUIVO", "LITERAL",
-              "EMISSAOPATHNFE", "SALVARPATHEVENTO", "SEPARARPORMODELO", "EMAILSSL", "FAZENTREGA"})
-            ds.FieldByName(QLatin1String(c)).SetAsString("N");
+                      {"UF", qryEmpresa.Active() ? qryEmpresa.FieldByName("UF").Value() : QVariant()}});
+        for (const auto& [coluna, valor] : TServicoConfiguracoes::PadroesParametrosVenda(os::ProgramFolder()))
+            ds.FieldByName(coluna).SetValue(valor);
     };
 
     qryEmpresa.OnNewRecord = [](data::TDataSet& ds) {

@@ -187,6 +187,10 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
     lay->addWidget(ChckSeleciona);
     lay->addWidget(dbGrid1, 1);
     montaDetalhes(lay);
+    // on a 768 px screen the titles' grid keeps room for several rows; the details take the rest
+    dbGrid1->setMinimumHeight(dbGrid1->verticalHeader()->defaultSectionSize() * 8 +
+                              dbGrid1->horizontalHeader()->sizeHint().height());
+    pgDetalhes->setMaximumHeight(230);
     lay->addWidget(pnlCarne);
     lay->addLayout(totais);
     lay->addLayout(botoes);

@@ -178,15 +178,18 @@ void TfrmConsReceber::Boleto() {
     if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja gerar boleto?"),
                       QString::fromUtf8("Confirmação")))
         return;
-    const int cliente = cbCliente->currentData().toInt();
-    if (cliente <= 0) {
-        ui::ShowMessage(QStringLiteral("Selecione o Cliente!"));
-        cbCliente->setFocus();
-        return;
-    }
     data::TQuery& cr = Dados->qryCR;
     if (!cr.Active() || cr.IsEmpty()) {
         ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
+        return;
+    }
+    // the customer of the filter, or else the one of the title the cursor is on
+    int cliente = cbCliente->currentData().toInt();
+    if (cliente <= 0 && cr.FindField(QStringLiteral("FKCLIENTE")))
+        cliente = cr.FieldByName(QStringLiteral("FKCLIENTE")).AsInteger();
+    if (cliente <= 0) {
+        ui::ShowMessage(QStringLiteral("Selecione o Cliente!"));
+        cbCliente->setFocus();
         return;
     }
     if (cr.FieldByName("SITUACAO").AsString() == QLatin1String("T")) {

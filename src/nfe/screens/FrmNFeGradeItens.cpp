@@ -3,6 +3,8 @@
 // note service's item rules and the grid is reloaded from what was stored.
 #include "nfe/ItemNFe.h"
 #include "nfe/screens/FrmNFe.h"
+
+#include <QLocale>
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
@@ -58,8 +60,27 @@ const QStringList& ColunasGradeItens() {
     return c;
 }
 
+namespace {
+
+// What the grid shows over its columns, and the decimals of its numbers (pt-BR).
+const QStringList& TitulosGradeItens() {
+    static const QStringList t{QStringLiteral("Item"),  QStringLiteral("Código"), QStringLiteral("Produto"),
+                               QStringLiteral("CFOP"),  QStringLiteral("CST"),    QStringLiteral("CSOSN"),
+                               QStringLiteral("Un."),   QStringLiteral("Quant."), QStringLiteral("Preço"),
+                               QStringLiteral("Total"), QStringLiteral("Nº Pedido")};
+    return t;
+}
+
+int CasasGradeItens(const QString& campo) {
+    if (campo == QLatin1String("QTD")) return 3;
+    if (campo == QLatin1String("PRECO") || campo == QLatin1String("TOTAL")) return 2;
+    return -1;
+}
+
+} // namespace
+
 void TfrmNFe::montaGradeItens() {
-    grdItens->setHorizontalHeaderLabels(ColunasGradeItens());
+    grdItens->setHorizontalHeaderLabels(TitulosGradeItens());
     grdItens->setItemDelegateForColumn(kColLookup, new TDelegateProdutoNFe(produtos_, grdItens));
     grdItens->setColumnHidden(int(ColunasGradeItens().indexOf("NPEDIDO")), forma_ == TFormaNFe::Principal);
     connect(grdItens, &QTableWidget::cellChanged, this, &TfrmNFe::itemEditado);
@@ -89,6 +110,8 @@ void TfrmNFe::mostraItens(const std::vector<TLinhaNFe>& itens) {
             QString texto = campo == "VIRTUAL_PRODUTO"
                                 ? descricao.value(item.I("ID_PRODUTO"), item.S("DESCRICAO"))
                                 : item.S(campo);
+            if (const int casas = CasasGradeItens(campo); casas >= 0 && !nova && !item.V(campo).isNull())
+                texto = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(item.N(campo), 'f', casas);
             auto* cel = new QTableWidgetItem(texto);
             bool editavel = editaveis.contains(campo) ||
                             (campo == "VIRTUAL_PRODUTO" && editaveis.contains(QStringLiteral("ID_PRODUTO")));

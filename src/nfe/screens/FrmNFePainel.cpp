@@ -75,7 +75,6 @@ void TfrmNFe::montaPainel(QLayout* raiz) {
             PesquisaProduto();
         }
     });
-    connect(edtCodigo, &QLineEdit::returnPressed, this, &TfrmNFe::edtCodigoEnter);
     auto recalcula = [this] {
         edtTotalProduto->setText(formataPainel(lePainel(edtCob) * lePainel(edtCoa), 2));
     };
@@ -88,6 +87,19 @@ void TfrmNFe::montaPainel(QLayout* raiz) {
 }
 
 bool TfrmNFe::eventFilter(QObject* o, QEvent* e) {
+    // a typed code is looked up on Enter and on leaving the box (Tab); Enter goes no further,
+    // so it never fires the window's default button
+    if (o == edtCodigo && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            edtCodigoEnter();
+            return true;
+        }
+    }
+    if (o == edtCodigo && e->type() == QEvent::FocusOut && produtoPainel_ <= 0 && !editou_) {
+        const QString t = edtCodigo->text().trimmed();
+        if (!t.isEmpty() && soDigitos(t)) edtCodigoEnter();
+    }
     // an open cell editor takes its own Enter (the delegate commits it) before the grid sees one
     if (o == grdItens && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();

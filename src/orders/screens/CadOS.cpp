@@ -3,6 +3,9 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tela.h"
+
+#include <algorithm>
 #include "registers/produtos/screens/CadProduto.h"
 
 #include <QComboBox>
@@ -60,16 +63,26 @@ TfrmCadOS::TfrmCadOS(core::TContextoAplicacao& contexto, QWidget* parent)
     auto* principal = new QWidget;
     auto* adicionais = new QWidget;
     auto* itens = new QWidget;
-    PageControl1->addTab(principal, QStringLiteral("Principal"));
-    PageControl1->addTab(adicionais, QStringLiteral("Adicionais"));
-    PageControl1->addTab(itens, QStringLiteral("Produtos/Serviços"));
-    raiz->addWidget(PageControl1);
+    // the pages scroll inside the tabs, so the item entry and the buttons below stay on a
+    // 768 px screen
+    PageControl1->addTab(ui::Rolavel(principal, PageControl1), QStringLiteral("Principal"));
+    PageControl1->addTab(ui::Rolavel(adicionais, PageControl1), QStringLiteral("Adicionais"));
+    PageControl1->addTab(ui::Rolavel(itens, PageControl1), QStringLiteral("Produtos/Serviços"));
+    raiz->addWidget(PageControl1, 1);
     montaPrincipal(principal);
     montaAdicionais(adicionais);
     montaItens(itens);
     montaRodape(raiz);
     for (QLineEdit* e : findChildren<QLineEdit*>())
         maiusculas(e);
+    // opened at its full size within a 768 px screen; the pages scroll beyond that
+    const QSize area = ui::AreaJanela();
+    int largura = sizeHint().width(), altura = sizeHint().height();
+    for (QWidget* p : {principal, adicionais, itens}) {
+        largura = std::max(largura, p->sizeHint().width() + 60);
+        altura = std::max(altura, sizeHint().height() - PageControl1->sizeHint().height() + p->sizeHint().height() + 40);
+    }
+    resize(std::min(largura, area.width()), std::min(altura, area.height()));
 }
 
 void TfrmCadOS::montaPrincipal(QWidget* pagina) {
@@ -180,8 +193,10 @@ void TfrmCadOS::montaPrincipal(QWidget* pagina) {
     connect(grdClientes, &QTableWidget::cellDoubleClicked, this, [this] { escolheCliente(); });
     connect(DBEdit31, &QLineEdit::editingFinished, this, &TfrmCadOS::DBEdit31Exit);
     connect(DBLookupComboboxEh2, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && i < int(atendentes_.size()))
-            DBEdit31->setText(atendentes_[size_t(i)].value("CODIGO").toString());
+        if (i < 0 || i >= int(atendentes_.size())) return;
+        // the order keeps the one chosen in the list, not only the box beside it
+        DBEdit31->setText(atendentes_[size_t(i)].value("CODIGO").toString());
+        ordem_["FK_ATENDENDE"] = atendentes_[size_t(i)].value("CODIGO").toInt();
     });
     edtNome->installEventFilter(this);
 }

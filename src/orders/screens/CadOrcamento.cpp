@@ -6,6 +6,9 @@
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/PesqProdOrc.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tela.h"
+
+#include <algorithm>
 #include "registers/produtos/screens/CadProduto.h"
 
 #include <QApplication>
@@ -55,18 +58,29 @@ TfrmCadOrcamento::TfrmCadOrcamento(core::TContextoAplicacao& contexto, QWidget* 
     setObjectName(QStringLiteral("frmCadOrcamento"));
     setWindowTitle(QStringLiteral("Lançamento de Orçamento"));
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(montaCabecalho());
-    raiz->addWidget(montaCaixaProduto());
+    // everything above the buttons scrolls, so the buttons stay on a 768 px screen
+    auto* conteudo = new QWidget(this);
+    conteudo->setObjectName(QStringLiteral("pnlConteudo"));
+    auto* corpo = new QVBoxLayout(conteudo);
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->addWidget(montaCabecalho());
+    corpo->addWidget(montaCaixaProduto());
     auto* meio = new QHBoxLayout;
     meio->addWidget(montaPaginas(), 1);
     meio->addWidget(montaResumo());
-    raiz->addLayout(meio, 1);
+    corpo->addLayout(meio, 1);
+    raiz->addWidget(ui::Rolavel(conteudo, this), 1);
     raiz->addWidget(montaBotoes());
     for (QLineEdit* e : findChildren<QLineEdit*>())
         emMaiusculas(e);
     liga();
     sSQLBuscaAvancada = TServicoOrcamento::SqlBuscaAvancada();
     carregaVendedores();
+    // opened at its full size within a 768 px screen; the page scrolls beyond that
+    const QSize area = ui::AreaJanela();
+    const QSize pagina = conteudo->sizeHint() + QSize(40, 90);
+    resize(std::min(std::max(sizeHint().width(), pagina.width()), area.width()),
+           std::min(pagina.height(), area.height()));
 }
 
 QWidget* TfrmCadOrcamento::montaCabecalho() {

@@ -348,6 +348,21 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
         finalizaVenda(comp, venda);
         g.Commit();
     }
+    // The database holds the note; its file goes to the folder of the notes kept on this
+    // computer (the sent notes' folder takes it once the authority authorises it, so a file
+    // there always means sent). A failed write leaves the sale issued and says so.
+    try {
+        const QString pasta = comp.Configuracoes().Arquivos().PathSalvar().trimmed();
+        if (!pasta.isEmpty() && !nota.GravarXML(QString(), pasta))
+            r.Mensagens << QStringLiteral("NFC-e emitida em contingência e gravada no banco de dados, mas o "
+                                          "arquivo XML não foi gravado na pasta %1. Confira a pasta nas "
+                                          "configurações fiscais.")
+                               .arg(pasta);
+    } catch (const std::exception& e) {
+        r.Mensagens << QStringLiteral("NFC-e emitida em contingência e gravada no banco de dados, mas o arquivo "
+                                      "XML não foi gravado: ") +
+                           QString::fromUtf8(e.what());
+    }
     progresso(100);
     r.Finalizou = true;
     r.Offline = true;

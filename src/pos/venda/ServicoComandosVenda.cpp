@@ -43,6 +43,12 @@ QString TServicoComandosVenda::AvisoNfce(int venda, TModoAvisoNfce modo) const {
     const bool avisa =
         modo == TModoAvisoNfce::CancelaVenda ? !situacao.isNull() && s != "C" : s != "C" && s != "O";
     if (!avisa) return {};
+    // authorised, issued offline, duplicate or denied: the number is taken by a real document
+    const bool emitida = s == "T" || s == "O" || s == "D" || s == "X";
+    if (!emitida)
+        return "Existe NFC-e desta venda que não foi emitida: a tentativa falhou e nada foi autorizado nem "
+               "emitido em contingência.\r\nNúmero NFCe...:" +
+               q.value(0).toString();
     return "Existe NFC-e emitida para esta venda!\r\nNúmero NFCe...:" + q.value(0).toString();
 }
 

@@ -535,16 +535,20 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
                         inicio.Origem);
         }
         if (kit) composicao(item.Venda, codigo, pr.Codigo, q);
-        if (politica_.EstoqueNaEntrada && !fechando && estoqueVenda != "N") {
+        // The sale's flag, not the screen ringing it up, says when its items take stock: "S"
+        // as they come in (so every later item too, whichever screen adds it), "N" when the
+        // sale is finished. A sale without one takes this screen's way and records it.
+        const bool naEntrada = estoqueVenda == "S" || (estoqueVenda.isEmpty() && politica_.EstoqueNaEntrada);
+        if (naEntrada && !fechando) {
             registers::TServicoEstoque estoque(sessao_);
             estoque.AtualizaEstoque(pr.Codigo, q, 0, "S", "R");
             // no grade row has a key below 1, and only a kit has components to move
             if (item.FkGrade > 0) estoque.AtualizaGrade(pr.Codigo, item.FkGrade, q, "S", 0);
             if (kit) estoque.AtualizaComposicao(pr.Codigo, q, 0, "S", "R");
-            if (estoqueVenda.isEmpty())
-                data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = :V",
-                                    {{"V", item.Venda}});
         }
+        if (estoqueVenda.isEmpty() && !fechando)
+            data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = :B WHERE CODIGO = :V",
+                                {{"B", naEntrada ? "S" : "N"}, {"V", item.Venda}});
         guarda.Commit();
         unidade.Commit();
     } catch (const data::EDatabaseError& e) {

@@ -3,6 +3,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/venda/RegrasVenda.h"
+#include "registers/produtos/ServicoEstoque.h"
 
 namespace qelt::pos {
 
@@ -22,8 +23,9 @@ double TServicoVendaPDV2::altera(int item, int passo) {
     data::TQuery i(&banco);
     i.SetSQL(QStringLiteral(
         "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vd.PRECO, vd.VALOR_ITEM, vd.VDESCONTO, vd.ACRESCIMO, "
-        "p.QTD_ATACADO, p.PRECO_ATACADO, p.PR_VENDA FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON p.CODIGO = "
-        "vd.ID_PRODUTO WHERE vd.CODIGO = :C"));
+        "p.QTD_ATACADO, p.PRECO_ATACADO, p.PR_VENDA, vd.FK_GRADE, vd.OS, vm.ESTOQUE_BAIXADO FROM VENDAS_DETALHE "
+        "vd LEFT JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = "
+        "vd.FKVENDA WHERE vd.CODIGO = :C"));
     i.ParamByName(QStringLiteral("C")).SetAsInteger(item);
     i.Open();
     if (i.IsEmpty()) return 0;
@@ -60,6 +62,17 @@ double TServicoVendaPDV2::altera(int item, int passo) {
         {{QStringLiteral("Q"), qtd},
          {QStringLiteral("PROD"), i.FieldByName(QStringLiteral("ID_PRODUTO")).AsInteger()},
          {QStringLiteral("C"), item}});
+    // A sale whose items took stock as they came in (opened on the classic screen) keeps its
+    // stock in step with the quantity; any other takes it when finished.
+    if (i.FieldByName(QStringLiteral("ESTOQUE_BAIXADO")).AsString() == QLatin1String("S") &&
+        i.FieldByName(QStringLiteral("OS")).AsString() != QLatin1String("S")) {
+        const int produto = i.FieldByName(QStringLiteral("ID_PRODUTO")).AsInteger();
+        const QString tipo = passo > 0 ? QStringLiteral("S") : QStringLiteral("E");
+        registers::TServicoEstoque estoque(sessao_);
+        estoque.AtualizaEstoque(produto, 1, 0, tipo, QStringLiteral("R"));
+        estoque.AtualizaGrade(produto, i.FieldByName(QStringLiteral("FK_GRADE")).AsInteger(), 1, tipo, 0);
+        estoque.AtualizaComposicao(produto, 1, 0, tipo, QStringLiteral("R"));
+    }
     TServicoVenda(sessao_, Politica()).TotaisVenda(i.FieldByName(QStringLiteral("FKVENDA")).AsInteger());
     guarda.Commit();
     return qtd;

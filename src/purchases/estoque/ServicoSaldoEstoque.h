@@ -18,6 +18,9 @@ public:
     static QString MensagemConcluida();
     // Returns how many products changed.
     int Recalcula(int modo, const TProgresso& progresso = {});
+    // The question asked before Recalcula: how many products it would change and the first of
+    // them (stock now and after); empty when every stock already agrees with its history.
+    QString PerguntaRecalculo(int modo) const;
     // Returns how many products were brought to 0 (each with its entry in the journal).
     int ZeraNegativos(const TProgresso& progresso = {});
 

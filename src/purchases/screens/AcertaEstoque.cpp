@@ -310,7 +310,16 @@ void TfrmAcerta::btnGravarClick() {
     a.Movimento = cbTipo->currentIndex() == 0   ? QStringLiteral("E")
                   : cbTipo->currentIndex() == 1 ? QStringLiteral("S")
                                                 : QString();
-    a.Quantidade = LeNumero(edtQuantidade->text());
+    bool lida = false;
+    a.Quantidade = LeNumero(edtQuantidade->text(), &lida);
+    if (!lida) {
+        // letters would have saved an adjustment of 0
+        ui::ShowMessage(QStringLiteral("A quantidade \"%1\" não é um número. Informe só algarismos, com "
+                                       "vírgula nas casas decimais (ex.: 12,5).")
+                            .arg(edtQuantidade->text().trimmed()));
+        edtQuantidade->setFocus();
+        return;
+    }
     a.ComGrade = modo_ == 1 && !pnlGrade->isHidden();
     for (int r = 0; a.ComGrade && r < gradeGrade->rowCount(); ++r)
         a.Grade.append({codigosGrade_.value(r), LeNumero(gradeGrade->item(r, 1)->text())});

@@ -51,8 +51,19 @@ TfrmAcertaSaldo::TfrmAcertaSaldo(core::TContextoAplicacao& contexto, int tag, QW
 
 void TfrmAcertaSaldo::btnExecutarClick() {
     ComBotao(btnExecutar, [&] {
-        TServicoSaldoEstoque(contexto_.Sessao()).Recalcula(Tag == 2 ? 2 : 1, Avanca(ProgressBar1));
-        ui::ShowMessage(TServicoSaldoEstoque::MensagemConcluida());
+        TServicoSaldoEstoque servico(contexto_.Sessao());
+        const int modo = Tag == 2 ? 2 : 1;
+        // the recount overwrites stock: the user sees what it will change first
+        const QString pergunta = servico.PerguntaRecalculo(modo);
+        if (pergunta.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("O estoque de todos os produtos já confere com o histórico de "
+                                           "movimentos: nada a ajustar."));
+            return;
+        }
+        if (!ui::AskYesNo(pergunta, windowTitle())) return;
+        const int mudados = servico.Recalcula(modo, Avanca(ProgressBar1));
+        ui::ShowMessage(TServicoSaldoEstoque::MensagemConcluida() +
+                        QStringLiteral("\r\n%1 produto(s) com o estoque ajustado.").arg(mudados));
     });
 }
 

@@ -27,7 +27,7 @@ namespace qelt::purchases {
 
 namespace {
 
-const char* const kTitulosLista[] = {"Código", "NºCompra", "Data", "Forncedor", "Total"};
+const char* const kTitulosLista[] = {"Código", "NºCompra", "Data", "Fornecedor", "Total"};
 const char* const kCamposLista[] = {"CODIGO", "NUMERO_COMPRA", "DATA", "RAZAO", "TOTAL"};
 
 const char* const kTitulosItens[] = {"Código", "Descrição", "Quantidade", "Qtd.Devolvida", "Preço", "Total"};

@@ -37,8 +37,9 @@ QString Numero(double v, int casas) {
 TFrmInventario::TFrmInventario(core::TContextoAplicacao& contexto, QWidget* parent)
     : QDialog(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("FrmInventario"));
-    setWindowTitle(core::Dados->qryParametro.FieldByName(QStringLiteral("TITULO_SISTEMA")).AsString() +
-                   QStringLiteral(" - Importar Individual"));
+    const QString sistema = core::Dados->qryParametro.FieldByName(QStringLiteral("TITULO_SISTEMA")).AsString().trimmed();
+    setWindowTitle(sistema.isEmpty() ? QStringLiteral("Livro de Inventário")
+                                     : sistema + QStringLiteral(" - Livro de Inventário"));
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     edtData = new QDateEdit(TServicoInventario::DataPadrao(), this);

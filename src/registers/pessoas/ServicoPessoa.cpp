@@ -154,6 +154,14 @@ void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa&
     PoePessoa(p, "DT_CADASTRO", QDate::currentDate());
 }
 
+void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo, int papel) {
+    PreencheNovaPessoa(p, empresa, codigo);
+    static const char* const colunas[] = {"CLI", "FUN", "FORN", "ADM", "PARC"};
+    if (papel <= 0 || papel >= 5) return;
+    PoePessoa(p, "CLI", QStringLiteral("N"));
+    PoePessoa(p, colunas[papel], QStringLiteral("S"));
+}
+
 void TServicoPessoa::PreencheConsumidorFinal(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo) {
     PoePessoa(p, "CODIGO", codigo);
     for (const char* c : {"ATIVO", "CLI"})
@@ -186,13 +194,30 @@ std::optional<QString> TServicoPessoa::OutraComNome(const QString& nome, int cod
 }
 
 std::optional<QString> TServicoPessoa::OutraComDocumento(const QString& documento, int codigo) const {
-    data::TQuery q(&sessao_.Banco());
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 RAZAO FROM PESSOA WHERE CNPJ = :CNPJ AND CODIGO <> :CODIGO"));
-    q.ParamByName(QStringLiteral("CNPJ")).SetAsString(documento);
-    q.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
-    q.Open();
-    if (q.IsEmpty()) return std::nullopt;
-    return q.Fields(0).AsString();
+    const std::optional<int> outra = PessoaDoDocumento(documento, codigo);
+    if (!outra) return std::nullopt;
+    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT RAZAO FROM PESSOA WHERE CODIGO = :C"),
+                            {{QStringLiteral("C"), *outra}})
+        .toString();
+}
+
+QString TServicoPessoa::CondicaoDocumento(const QString& coluna) {
+    // the register writes the punctuation, imports and older rows may not: both are the same
+    // person
+    return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(TRIM(%1), '.', ''), '-', ''), '/', ''), ' ', '') = :DOC")
+        .arg(coluna);
+}
+
+std::optional<int> TServicoPessoa::PessoaDoDocumento(const QString& documento, int exceto) const {
+    const QString digitos = br::SomenteDigitos(documento);
+    if (digitos.isEmpty()) return std::nullopt;
+    const QVariant r = data::ExecScalar(
+        sessao_.Banco(),
+        QStringLiteral("SELECT FIRST 1 CODIGO FROM PESSOA WHERE %1 AND CODIGO <> :EXCETO ORDER BY CODIGO")
+            .arg(CondicaoDocumento(QStringLiteral("CNPJ"))),
+        {{QStringLiteral("DOC"), digitos}, {QStringLiteral("EXCETO"), exceto}});
+    if (!r.isValid() || r.isNull()) return std::nullopt;
+    return r.toInt();
 }
 
 TConferenciaPessoa TServicoPessoa::Conferir(const data::TDataSet& p, const TEmpresaPessoa& empresa,
@@ -233,8 +258,18 @@ TConferenciaPessoa TServicoPessoa::Conferir(const data::TDataSet& p, const TEmpr
     if (TextoPessoa(p, "REGIME_TRIBUTARIO").trimmed().isEmpty())
         return {false, QStringLiteral("REGIME_TRIBUTARIO"),
                 QStringLiteral("Informe o Regime Tributário da Pessoa!")};
-    if (p.FieldByName(QStringLiteral("CODMUN")).AsInteger() == 0)
+    const int cidade = p.FieldByName(QStringLiteral("CODMUN")).AsInteger();
+    if (cidade == 0)
         return {false, QStringLiteral("CODMUN"), QStringLiteral("Informe a cidade do cliente!")};
+    // a city of another state (a wheel turned over the list) would go out on every note
+    const QString uf = TextoPessoa(p, "UF").trimmed().toUpper();
+    const QVariantMap c = data::ExecRow(sessao_.Banco(), QStringLiteral("SELECT DESCRICAO, UF FROM CIDADE WHERE CODIGO = :C"),
+                                        {{QStringLiteral("C"), cidade}});
+    if (!uf.isEmpty() && !c.isEmpty() && c.value(QStringLiteral("UF")).toString().trimmed().toUpper() != uf)
+        return {false, QStringLiteral("CODMUN"),
+                QStringLiteral("A cidade %1 - %2 não pertence à UF %3!\r\nEscolha uma cidade de %3 ou corrija a UF.")
+                    .arg(c.value(QStringLiteral("DESCRICAO")).toString().trimmed(),
+                         c.value(QStringLiteral("UF")).toString().trimmed(), uf)};
     return {};
 }
 

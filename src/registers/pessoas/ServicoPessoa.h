@@ -100,6 +100,9 @@ public:
     static void AbrePessoasDaEmpresa(data::TQuery& p, int empresa);
     // The values every screen gives a new person before showing the register.
     static void PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo);
+    // The same for the list's role tab it was made from (0 customers, 1 employees, 2 suppliers,
+    // 3 card administrators, 4 partners, any other: customers): that role, and not another.
+    static void PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo, int papel);
     // The default consumer the list creates in an empty table.
     static void PreencheConsumidorFinal(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo);
 
@@ -136,9 +139,14 @@ public:
     // A new entry stamped now with the session's user and company; returns its key.
     int RegistraContato(int pessoa, const QDate& retorno, const QString& titulo, const QString& motivo) const;
 
-    // Another person (any company) with exactly this name / document; its name, or none.
+    // Another person (any company) with exactly this name / the same document; its name, or none.
     std::optional<QString> OutraComNome(const QString& nome, int codigo) const;
     std::optional<QString> OutraComDocumento(const QString& documento, int codigo) const;
+    // The first person (lowest code, any company, other than exceto) whose CPF/CNPJ has these
+    // digits, stored with or without its punctuation; none for a document without digits.
+    std::optional<int> PessoaDoDocumento(const QString& documento, int exceto = 0) const;
+    // The SQL test of a CNPJ column against the bound digits :DOC, whatever the stored form.
+    static QString CondicaoDocumento(const QString& coluna);
 
     // The first address of a postal-code answer written into the row.
     void AplicaEndereco(data::TDataSet& p, const TEnderecoPessoa& e) const;

@@ -441,6 +441,26 @@ int TServicoEstoque::GravaSaldos(const QString& saldos, const QString& aTipo) {
     return n;
 }
 
+TServicoEstoque::TPreviaSaldos TServicoEstoque::PreviaSaldos(const QString& saldos, const QString& aTipo,
+                                                            int limite) const {
+    const QString coluna = aTipo == "F" ? QStringLiteral("QTD_FISCAL") : QStringLiteral("QTD_ATUAL");
+    // the same comparison as GravaSaldos, so what is shown is what will be written
+    QSqlQuery q = data::ExecQuery(
+        sessao_.Banco(),
+        QStringLiteral("SELECT P.CODIGO, P.DESCRICAO, P.%2, S.SALDO FROM PRODUTO P JOIN (SELECT PRODUTO, "
+                       "CAST(SUM(SALDO) AS NUMERIC(18,4)) SALDO FROM (%1 UNION ALL SELECT CODIGO, 0 FROM "
+                       "PRODUTO) GROUP BY PRODUTO) S ON S.PRODUTO = P.CODIGO WHERE P.%2 IS DISTINCT FROM "
+                       "S.SALDO ORDER BY P.CODIGO")
+            .arg(saldos, coluna));
+    TPreviaSaldos r;
+    while (data::ProximaLinha(q)) {
+        if (r.Total++ < limite)
+            r.Primeiras.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
+                                q.value(3).toDouble()});
+    }
+    return r;
+}
+
 void TServicoEstoque::ZeraNegativos(const QList<QPair<int, double>>& negativos,
                                     const std::function<void()>& avanca) {
     data::TTransactionGuard guarda(sessao_.Banco());

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Sessao.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -74,6 +75,18 @@ public:
     // SELECT of PRODUTO and SALDO binding no values (products missing from it get 0). Returns
     // how many products changed.
     int GravaSaldos(const QString& saldos, const QString& aTipo);
+    // What GravaSaldos would change, before it runs: each product whose stock differs from
+    // its balance (the first `limite`, by code) and how many there are in all.
+    struct TMudancaSaldo {
+        int Produto = 0;
+        QString Descricao;
+        double Atual = 0, Novo = 0;
+    };
+    struct TPreviaSaldos {
+        QList<TMudancaSaldo> Primeiras;
+        int Total = 0;
+    };
+    TPreviaSaldos PreviaSaldos(const QString& saldos, const QString& aTipo, int limite) const;
     // For each (product, negative balance): an entry in the journal of minus the balance and
     // the physical stock set to 0. `avanca` runs after each product.
     void ZeraNegativos(const QList<QPair<int, double>>& negativos, const std::function<void()>& avanca);

@@ -118,10 +118,10 @@ void TFrmSped::btnExecuteClick() {
     }
     const QString pergunta =
         tipo_ == TTipoSped::Fiscal
-            ? QStringLiteral("O SPED Fiscal deste mês já foi gerado!\rDeseja gerar o SPED Fiscal novamante?")
+            ? QStringLiteral("O SPED Fiscal deste mês já foi gerado!\rDeseja gerar o SPED Fiscal novamente?")
             : QStringLiteral(
                   "O SPED CONTRIBUIÇÕES deste mês já foi gerado!\rDeseja gerar o SPED CONTRIBUIÇÕES "
-                  "novamante?");
+                  "novamente?");
     try {
         if (TServicoSped(sessao_).JaGerado(p) && !ui::AskYesNo(pergunta, titulo_)) {
             emit Concluido();

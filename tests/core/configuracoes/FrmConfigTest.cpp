@@ -130,10 +130,10 @@ TEST_F(ConfigFixture, OpenSSLPresetSetsTheThreeLibrariesAndLeavingEmptiesTheStor
     f.TipoEmissaoSaida();
     EXPECT_TRUE(Edit(f, "NUMEROSERIECERTFICADO")->text().isEmpty());
     EXPECT_EQ(Edit(f, "CAMINHO_CERTIFICADO")->text(), "/tmp/cert.pfx");
-    // the Windows store's preset needs libraries this platform lacks: the core says so
-    f.cbTipoEmissao->Escolhe(4);
-    ASSERT_FALSE(messages.script.shown.empty());
-    EXPECT_EQ(messages.script.shown.back().icon, ui::TMsgIcon::mtError);
+    // only the back-ends this build has are offered: none of another operating system's
+    EXPECT_EQ(f.cbTipoEmissao->count(), 1);
+    for (const char* lista : {"CRYPTLIB", "HTTPLIB", "XMLSIGN"})
+        EXPECT_EQ(Lista(f, lista)->count(), 1) << lista;
 }
 
 TEST_F(ConfigFixture, RegimeFillsTheSpedValues) {

@@ -99,6 +99,27 @@ TEST_F(ResumoTela, TheTillCloseFinalizesTheExampleShiftAndPrintsIt) {
 }
 
 // The view only rebuilds the shift's lines; F10 finalizes nothing and leaves the till open.
+// A printer that fails after the till closed: the message says the till is closed first.
+TEST_F(ResumoTela, APrintFailureAfterTheCloseSaysTheTillWasClosed) {
+    Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", Arquivo("nao-existe/resumo.pdf")}});
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    ao = [&](QDialog& d) {
+        auto* r = qobject_cast<pos::TfrmResumoCaixa*>(&d);
+        if (!r) return 0;
+        r->edtDinheiro->setText("320,00");
+        r->edtPIX->setText("80,00");
+        r->btnFinalizarClick();
+        return r->result();
+    };
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F2);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "F");
+    const QStringList textos = messages.script.Texts();
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(textos.last().startsWith("Caixa fechado com sucesso.")) << textos.join("|").toStdString();
+    EXPECT_TRUE(textos.last().contains("não foi impresso")) << textos.last().toStdString();
+}
+
 TEST_F(ResumoTela, TheSummaryViewShowsTheShiftWithoutFinalizing) {
     dados->vUsuario = "ANA";
     int vezes = 0;

@@ -81,6 +81,10 @@ TEST_F(CompraXml, FinishWritesAnOpenPurchaseItsItemsAndPayablesAndDropsTheStagin
     EXPECT_DOUBLE_EQ(itens[0].N("VL_UNITARIO"), 4.8333);
     EXPECT_DOUBLE_EQ(itens[0].N("VL_ITEM"), 174.00); // net once: the discount is not taken again
     EXPECT_DOUBLE_EQ(itens[0].N("DESCONTO"), 6);
+    // the items' own totals, which the stock card, the inventory and Sintegra read
+    EXPECT_DOUBLE_EQ(itens[0].N("TOTAL"), 174.00);
+    EXPECT_DOUBLE_EQ(itens[0].N("VL_OPERACAO"), 174.00);
+    EXPECT_DOUBLE_EQ(itens[1].N("TOTAL"), 10.00);
     EXPECT_EQ(itens[0].S("DESCRICAO"), "CAFE");
     EXPECT_EQ(Sql("SELECT SITUACAO_TRIBUTARIA FROM PRODUTO WHERE CODIGO = 1").toString(), "F");
     const auto cp = purchases::LeLinhas(*conn, "SELECT * FROM CPAGAR WHERE FK_COMPRA = :ID ORDER BY DOC", {{"ID", id}});

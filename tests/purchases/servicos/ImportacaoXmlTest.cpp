@@ -63,6 +63,23 @@ TEST_F(ImportacaoXml, SimpleRegimeSampleRegistersTheSupplierOnceAndStagesTheNote
     EXPECT_EQ(s.Itens().size(), 1u);
 }
 
+TEST_F(ImportacaoXml, ARegisteredSupplierIsFoundWhateverTheFormItsDocumentIsStoredIn) {
+    // the register writes the punctuation, older imports and the demo wrote bare digits
+    for (const char* guardado : {"11.222.333/0001-81", "11222333000181", " 11.222.333/0001-81 "}) {
+        Exec("DELETE FROM PESSOA WHERE CODIGO = 77");
+        Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, UF, FORN) VALUES (77, 1, 'FORNECEDOR JA CADASTRADO', "
+             ":D, 'SP', 'S')",
+             {{"D", QString::fromLatin1(guardado)}});
+        const int pessoas = Sql("SELECT COUNT(*) FROM PESSOA").toInt();
+        test::TNotaTeste nota; // issued by 11222333000181
+        TServicoXml s(sessao);
+        s.ImportaTexto(nota.Xml());
+        ASSERT_TRUE(s.Cabecalho()) << guardado;
+        EXPECT_EQ(s.Cabecalho()->I("ID_FORNECEDOR"), 77) << guardado;
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA").toInt(), pessoas) << guardado;
+    }
+}
+
 TEST_F(ImportacaoXml, ItemRowsFollowTheLinkUnitsAndTaxRules) {
     Exec("UPDATE EMPRESA SET LUCRO_PADRAO = 30");
     TNotaTeste nota;
@@ -151,7 +168,11 @@ TEST_F(ImportacaoXml, InstalmentsAndAFileThatIsNotANoteKeepsTheEarlierStaging) {
     EXPECT_EQ(d[1].S("DOCUMENTO"), "002");
     EXPECT_EQ(d[1].D("DATA_VENCIMENTO"), QDate(2027, 2, 10));
 
-    EXPECT_EQ(ErroCompra([&] { s.ImportaTexto("<html>não é nota</html>"); }), "Não existe xml a p/ ser lido!");
+    // a file that is there but is no note, or is cut short, is called damaged, not missing
+    for (const QString& danificado : {QString("<html>não é nota</html>"), nota.Xml().left(nota.Xml().size() / 2)}) {
+        const QString erro = ErroCompra([&] { s.ImportaTexto(danificado); });
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8("O arquivo XML está danificado ou não é uma NF-e"))) << erro.toStdString();
+    }
     EXPECT_TRUE(s.Cabecalho());
     EXPECT_EQ(s.Duplicatas().size(), 3u);
 

@@ -133,9 +133,8 @@ QWidget* TfrmConfig::abaCertificado() {
     data::TDataSet& c = Dados->qryConfig;
     QFormLayout* f = nullptr;
     QWidget* p = PaginaConfig(f);
-    cbTipoEmissao = Vinculos.Lista(c, "TIPO_EMISSAO",
-                                   PorPosicao({"libNone", "libOpenSSL", "libCapicom", "libCapicomDelphiSoap",
-                                               "libWinCrypt", "libCustom"}));
+    // only the back-ends this build has, under their stored positions
+    cbTipoEmissao = Vinculos.Lista(c, "TIPO_EMISSAO", {{1, QStringLiteral("libOpenSSL")}});
     connect(cbTipoEmissao, &QComboBox::activated, this, [this](int) {
         try {
             TipoEmissaoEscolhido();
@@ -157,14 +156,9 @@ QWidget* TfrmConfig::abaCertificado() {
     });
     Linha(f, QStringLiteral("IdToken/IdCSC"), Vinculos.Edit(c, "IDTOKEN"));
     Linha(f, QStringLiteral("Token/CSC"), Vinculos.Edit(c, "TOKEN", true));
-    Linha(f, QStringLiteral("CryptLib"),
-          Vinculos.Lista(c, "CRYPTLIB", PorPosicao({"cryNone", "cryOpenSSL", "cryCapicom", "cryWinCrypt"})));
-    Linha(f, QStringLiteral("HttpLib"),
-          Vinculos.Lista(c, "HTTPLIB",
-                         PorPosicao({"httpNone", "httpWinINet", "httpWinHttp", "httpOpenSSL", "httpIndy"})));
-    Linha(f, QStringLiteral("XMLSignLib"),
-          Vinculos.Lista(c, "XMLSIGN",
-                         PorPosicao({"xsNone", "xsXmlSec", "xsMsXml", "xsMsXmlCapicom", "xsLibXml2"})));
+    Linha(f, QStringLiteral("CryptLib"), Vinculos.Lista(c, "CRYPTLIB", {{1, QStringLiteral("cryOpenSSL")}}));
+    Linha(f, QStringLiteral("HttpLib"), Vinculos.Lista(c, "HTTPLIB", {{3, QStringLiteral("httpOpenSSL")}}));
+    Linha(f, QStringLiteral("XMLSignLib"), Vinculos.Lista(c, "XMLSIGN", {{4, QStringLiteral("xsLibXml2")}}));
     Linha(f, QStringLiteral("SSL Type"),
           Vinculos.Lista(c, "SSL_TIPO",
                          PorPosicao({"LT_all", "LT_SSLv2", "LT_SSLv3", "LT_TLSv1", "LT_TLSv1_1", "LT_TLSv1_2",

@@ -24,7 +24,7 @@ TfrmREMESSAcadastro::TfrmREMESSAcadastro(data::TQuery* tab, const core::TSessao&
     tabRemessa = tabDefault;
     pageDefault->setTabText(0, QStringLiteral("Dados da REMESSA"));
     auto* l = new QVBoxLayout(tabRemessa);
-    grpTitulos = new QGroupBox(QString::fromUtf8("Lista de Títulos da Remssa"), tabRemessa);
+    grpTitulos = new QGroupBox(QString::fromUtf8("Lista de Títulos da Remessa"), tabRemessa);
     auto* lg = new QVBoxLayout(grpTitulos);
     grdTitulos = new QTableView(grpTitulos);
     grdTitulos->setObjectName("grdTitulos");

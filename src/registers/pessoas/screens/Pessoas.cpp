@@ -233,8 +233,9 @@ void TfrmPessoas::abreCadastro(bool novo) {
     if (novo) {
         if (!p.Active()) p.Open();
         p.Append();
-        TServicoPessoa::PreencheNovaPessoa(p, EmpresaDaPessoa(),
-                                           Dados->Numerador("PESSOA", "CODIGO", "N", "", ""));
+        // a person made on the suppliers' tab is a supplier
+        TServicoPessoa::PreencheNovaPessoa(p, EmpresaDaPessoa(), Dados->Numerador("PESSOA", "CODIGO", "N", "", ""),
+                                           tabPapel->currentIndex());
     } else {
         p.Edit();
     }

@@ -242,7 +242,7 @@ void TFrmCadProduto::criaControles() {
     linha(2, 0, QStringLiteral("Grupo:*"), cbGrupo, btnGrupo);
     linha(2, 2, QStringLiteral("Marca:"), cbMarca, btnMarca);
     linha(3, 0, QStringLiteral("Aplicação:"), edtAplicacao);
-    linha(3, 2, QStringLiteral("Localizalção:"), edtLocalizacao);
+    linha(3, 2, QStringLiteral("Localização:"), edtLocalizacao);
     linha(4, 0, QStringLiteral("Tipo:"), cbTipo);
     linha(4, 2, QStringLiteral("NCM:*"), edtNCM, cbNCM);
     linha(5, 0, QStringLiteral("CEST:"), edtCEST, cbCEST);

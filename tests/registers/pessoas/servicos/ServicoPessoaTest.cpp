@@ -145,11 +145,36 @@ TEST_F(ServicoPessoa, DuplicateDocumentRefusedOrAskedByTheCompanySetting) {
     EXPECT_EQ(perguntas, QStringList{kPerguntaDoc});
     resposta = false;
     EXPECT_FALSE(Confere().Seguir);
+    // the same digits stored without the punctuation are the same person
+    Exec("UPDATE PESSOA SET CNPJ = '52998224725' WHERE CODIGO = 2");
+    resposta = true;
+    EXPECT_TRUE(Confere().Seguir);
+    EXPECT_EQ(perguntas, QStringList{kPerguntaDoc});
+    EXPECT_EQ(TServicoPessoa(sessao).PessoaDoDocumento("529.982.247-25"), 2);
+    EXPECT_EQ(TServicoPessoa(sessao).PessoaDoDocumento("52998224725", 2), std::nullopt);
     // the all-zero document stands for none: no duplicate, no CPF check
     Exec("UPDATE PESSOA SET CNPJ = '000.000.000-00' WHERE CODIGO = 2");
     pessoas.FieldByName("CNPJ").SetAsString("000.000.000-00");
     EXPECT_TRUE(Confere().Seguir);
     EXPECT_TRUE(perguntas.isEmpty());
+}
+
+// A person made on a role's tab of the list takes that role: the suppliers' tab makes a supplier.
+TEST_F(ServicoPessoa, ANewPersonTakesTheRoleOfTheTabItWasMadeOn) {
+    const struct {
+        int papel;
+        const char* esperado; // CLI FUN FORN ADM PARC
+    } casos[] = {{0, "SNNNN"}, {1, "NSNNN"}, {2, "NNSNN"}, {3, "NNNSN"}, {4, "NNNNS"}, {5, "SNNNN"}};
+    for (const auto& c : casos) {
+        pessoas.Append();
+        TServicoPessoa::PreencheNovaPessoa(pessoas, empresa, 10, c.papel);
+        QString papeis;
+        for (const char* col : {"CLI", "FUN", "FORN", "ADM", "PARC"})
+            papeis += pessoas.FieldByName(QLatin1String(col)).AsString().isEmpty() ? QStringLiteral("N")
+                                                                                   : pessoas.FieldByName(QLatin1String(col)).AsString();
+        EXPECT_EQ(papeis, QLatin1String(c.esperado)) << c.papel;
+        pessoas.Cancel();
+    }
 }
 
 TEST_F(ServicoPessoa, SaveChecksInTheirOrder) {
@@ -175,6 +200,16 @@ TEST_F(ServicoPessoa, SaveChecksInTheirOrder) {
         EXPECT_EQ(r.Mensagem, QString::fromUtf8(c.mensagem)) << c.coluna;
         pessoas.Cancel();
     }
+    // a city of another state is refused, naming both; one of the person's state passes
+    Nova("JOANA", "");
+    pessoas.FieldByName("CODMUN").SetAsInteger(3106200); // BELO HORIZONTE - MG, the UF PA
+    const registers::TConferenciaPessoa cidade = Confere();
+    EXPECT_FALSE(cidade.Seguir);
+    EXPECT_EQ(cidade.Coluna, "CODMUN");
+    EXPECT_TRUE(cidade.Mensagem.contains(QString::fromUtf8("- MG não pertence à UF PA"))) << cidade.Mensagem.toStdString();
+    pessoas.FieldByName("CODMUN").SetAsInteger(1505502);
+    EXPECT_TRUE(Confere().Seguir);
+    pessoas.Cancel();
     // the documents: the validators' messages, in the kind of person's rules
     Nova("JOANA", "111.111.111-12");
     EXPECT_FALSE(Erro([this] { Confere(); }).isEmpty());
