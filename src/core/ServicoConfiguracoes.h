@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <optional>
 
@@ -96,6 +97,9 @@ public:
     // The DF-e parameters' waits and tries, written only where the row has none yet.
     static void PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo,
                                  int tentativas);
+    // The fiscal settings' rows being edited, posted in one transaction in the order given
+    // (the settings row last: the data module commits after its post).
+    void GravaConfigFiscal(const QVector<data::TDataSet*>& linhas);
     // Whether the session's company has its DF-e parameters row.
     bool ModuloDFeConfigurado() const;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Sessao.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
 
@@ -53,7 +54,8 @@ QString PastaBackup(const QString& pastaPrograma, const QString& raizVolume);
 // step done stays done when a later one fails (EBackup with the step's reason).
 class TBackup {
 public:
-    TBackup(data::TConnectionParams banco, TConfigBackup config);
+    // Kept to supervisors: the session's user is checked here, before anything is read.
+    TBackup(const TSessao& sessao, data::TConnectionParams banco, TConfigBackup config);
 
     QString Gbak = QStringLiteral("gbak"); // the backup tool
     std::function<void(const QString&)> Log;

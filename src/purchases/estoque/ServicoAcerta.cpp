@@ -1,5 +1,6 @@
 #include "purchases/estoque/ServicoAcerta.h"
 
+#include "core/DireitosServicos.h"
 #include "core/BuscaPorParte.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
@@ -141,8 +142,8 @@ int TServicoAcerta::Grava(const TNovoAcerto& a) {
 }
 
 void TServicoAcerta::Exclui(int codigo, int modo) {
-    if (!sessao_.Permite || !sessao_.Permite(QStringLiteral("EXCLUIR")))
-        throw ECompra(QStringLiteral("Usuário não tem permissão para excluir ajustes de estoque!"));
+    core::ExigeDireito(sessao_, QStringLiteral("Estoque.ExcluiAcerto"),
+                       modo == 2 ? QStringLiteral("MnAjustaEstoqueFiscal") : QStringLiteral("MnAcerta"));
     if (!registers::TServicoEstoque(sessao_).ExcluiAcerto(codigo, modo == 2 ? QStringLiteral("F")
                                                                             : QStringLiteral("R")))
         throw ECompra(QStringLiteral("Ajuste %1 não encontrado!").arg(codigo));

@@ -74,7 +74,7 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     data::ExecStatement(*conn, "insert into pessoa (codigo, razao, ie, endereco, numero, bairro) "
                                "values (900, 'CLIENTE DO BACKUP', 'ISENTO', 'RUA', '1', 'CENTRO')");
     const int pessoas = Conta(*conn, "pessoa");
-    core::TBackup b(conn->Params(), core::TConfigBackup{});
+    core::TBackup b(core::TSessao(conn.get()), conn->Params(), core::TConfigBackup{});
     QStringList log;
     b.Log = [&](const QString& l) { log << l; };
     const auto r = b.Executa(pasta.filePath("backup"), "LOJA - 1 - 07.03 10 00");
@@ -120,7 +120,7 @@ TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtps
     cfg.FtpSenha = "s3nh@";
     cfg.CABundle = ftp.Certificado();
     cfg.SenhaZip = "zip-segredo";
-    core::TBackup b(conn->Params(), cfg);
+    core::TBackup b(core::TSessao(conn.get()), conn->Params(), cfg);
     QStringList log;
     b.Log = [&](const QString& l) { log << l; };
     const auto r = b.Executa(pasta.filePath("backup"), "copia");
@@ -145,7 +145,7 @@ TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtps
 
     // an unknown certificate is refused: the local files stay, the error names the cause
     cfg.CABundle.clear();
-    core::TBackup semConfianca(conn->Params(), cfg);
+    core::TBackup semConfianca(core::TSessao(conn.get()), conn->Params(), cfg);
     try {
         semConfianca.Executa(pasta.filePath("backup"), "outra");
         FAIL() << "upload without a trusted certificate";
@@ -160,6 +160,7 @@ TEST_F(BackupFixture, FailingBackupToolIsReportedAndTheScreenStaysOpen) {
     ui::TScopedMessages msgs;
     core::TOrigemBackup o;
     o.Banco = conn->Params();
+    o.Sessao = core::TSessao(conn.get());
     o.Banco.Database = pasta.filePath("nao-existe.fdb");
     o.Fantasia = "LOJA";
     o.Cnpj = "1";

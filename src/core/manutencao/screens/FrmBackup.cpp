@@ -20,6 +20,7 @@ namespace qelt::core {
 TOrigemBackup TOrigemBackup::DoSistema() {
     TOrigemBackup o;
     o.Banco = Dados->Conexao.Params();
+    o.Sessao = Dados->Contexto().Sessao();
     o.Fantasia = Dados->qryEmpresa.FieldByName("FANTASIA").AsString();
     o.Cnpj = Dados->qryEmpresa.FieldByName("CNPJ").AsString();
     o.PastaPrograma = os::ProgramFolder();
@@ -125,7 +126,7 @@ void TfrmBackup::btnExecutarClick() {
     const QString arquivo = nome(true);
     const QString pasta = PastaDestino();
     Edit2->setText(QDir::toNativeSeparators(QDir(pasta).filePath(arquivo + ".fbk")));
-    TBackup backup(origem_.Banco, origem_.Config);
+    TBackup backup(origem_.Sessao, origem_.Banco, origem_.Config);
     backup.Gbak = Gbak;
     backup.Log = [this](const QString& linha) {
         Memo1->appendPlainText(linha);

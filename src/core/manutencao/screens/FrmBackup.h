@@ -19,6 +19,7 @@ struct TOrigemBackup {
     QString Cnpj;
     QString PastaPrograma;
     TConfigBackup Config;
+    TSessao Sessao; // whose right the backup checks
     static TOrigemBackup DoSistema();
 };
 

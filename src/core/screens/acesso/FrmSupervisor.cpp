@@ -107,6 +107,7 @@ void TFrmSupervisor::BitBtn1Click() {
     }
     if (escolhido != Supervisores.cend() && ConfereSenha(MaiusculasAZ(Edit2->text()), escolhido->Senha)) {
         tentativas.RegistraAcerto(codigo, terminal);
+        Liberado = {codigo, MaiusculasAZ(Edit2->text())};
         contexto_.Autoriza(true);
         accept();
         return;
@@ -133,6 +134,22 @@ bool TFrmSupervisor::Libera(core::TContextoAplicacao& contexto, QWidget* botao, 
     contexto.Autoriza(false);
     ui::ExecModal(form);
     return Dados->vAutorizar;
+}
+
+std::optional<TLiberacaoSupervisor> TFrmSupervisor::Liberacao(core::TContextoAplicacao& contexto, QWidget* botao) {
+    if (Dados->eSupervisor) return TLiberacaoSupervisor{};
+    struct TReabilita {
+        QWidget* b;
+        ~TReabilita() {
+            if (b) b->setEnabled(true);
+        }
+    } reabilita{botao};
+    if (botao) botao->setEnabled(false);
+    TFrmSupervisor form(contexto);
+    contexto.Autoriza(false);
+    ui::ExecModal(form);
+    if (!Dados->vAutorizar) return std::nullopt;
+    return form.Liberado;
 }
 
 } // namespace qelt::core
