@@ -137,7 +137,7 @@ bool ImportacaoEmAndamento() {
 
 void TfrmPrincipal::registraComandosManutencao() {
     Comandos.Registra("MnBackup", [this] {
-        core::TfrmBackup form(this);
+        core::TfrmBackup form(core::SessaoAtual(), this);
         ui::ExecModal(form);
     });
     Comandos.Registra("MnExecuteScript", [this] {

@@ -233,7 +233,7 @@ TEST_F(BackupFixture, ScriptRunsAndAFailureRollsBackOnlyWhatWasNotCommitted) {
 TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
     ui::TScopedMessages msgs;
     int backups = 0;
-    const auto antes = core::TfrmScript::SetAbreBackup([&](QWidget*) { ++backups; });
+    const auto antes = core::TfrmScript::SetAbreBackup([&](QWidget*, const core::TSessao&) { ++backups; });
     for (const auto& [codigo, login, senha, supervisor] :
          {std::tuple{7, "SUP", "S3", "S"}, std::tuple{8, "CAIXA", "C1", "N"}}) {
         data::TQuery q(conn.get());

@@ -17,10 +17,10 @@
 
 namespace qelt::core {
 
-TOrigemBackup TOrigemBackup::DoSistema() {
+TOrigemBackup TOrigemBackup::DoSistema(const TSessao& sessao) {
     TOrigemBackup o;
     o.Banco = Dados->Conexao.Params();
-    o.Sessao = Dados->Contexto().Sessao();
+    o.Sessao = sessao;
     o.Fantasia = Dados->qryEmpresa.FieldByName("FANTASIA").AsString();
     o.Cnpj = Dados->qryEmpresa.FieldByName("CNPJ").AsString();
     o.PastaPrograma = os::ProgramFolder();
@@ -29,7 +29,8 @@ TOrigemBackup TOrigemBackup::DoSistema() {
     return o;
 }
 
-TfrmBackup::TfrmBackup(QWidget* parent) : TfrmBackup(TOrigemBackup::DoSistema(), parent) {}
+TfrmBackup::TfrmBackup(const TSessao& sessao, QWidget* parent)
+    : TfrmBackup(TOrigemBackup::DoSistema(sessao), parent) {}
 
 TfrmBackup::TfrmBackup(TOrigemBackup origem, QWidget* parent) : QDialog(parent), origem_(std::move(origem)) {
     Agora = [] { return QDateTime::currentDateTime(); };

@@ -20,12 +20,13 @@ struct TOrigemBackup {
     QString PastaPrograma;
     TConfigBackup Config;
     TSessao Sessao; // whose right the backup checks
-    static TOrigemBackup DoSistema();
+    static TOrigemBackup DoSistema(const TSessao& sessao);
 };
 
 class TfrmBackup : public QDialog {
 public:
-    explicit TfrmBackup(QWidget* parent = nullptr);
+    // The session is the signed-in user's, whose right the backup checks.
+    explicit TfrmBackup(const TSessao& sessao, QWidget* parent = nullptr);
     TfrmBackup(TOrigemBackup origem, QWidget* parent);
 
     QLineEdit* edtbanco;
