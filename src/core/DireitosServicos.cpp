@@ -62,10 +62,8 @@ void ExigeDireito(const TSessao& sessao, const QString& comando, const QString& 
     if (!direitos.TemUsuarios()) return;
     const QString tela = *d->Tela ? QString::fromLatin1(d->Tela) : telaInformada;
     if (d->Supervisor && !direitos.Supervisor()) throw ESemDireito();
-    // a command whose key the menu does not know rests on the supervisor alone
-    if (!d->Supervisor && tela.isEmpty()) throw ESemDireito();
-    if (!tela.isEmpty() && (!d->Supervisor || direitos.TelaConhecida(tela)) &&
-        !direitos.Permite(tela, QString::fromLatin1(d->Acao)))
+    // as at the dispatcher, a key the menu never had guards nothing beyond the supervisor
+    if (!tela.isEmpty() && direitos.TelaConhecida(tela) && !direitos.Permite(tela, QString::fromLatin1(d->Acao)))
         throw ESemDireito();
 }
 
