@@ -25,7 +25,10 @@ endif()
 # they exercise is the libraries', built with the build type's flags as the benchmarks are.
 # QELT_TEST_OPTIMISE sets another level (empty: the build type's).
 set(QELT_TEST_OPTIMISE -Og CACHE STRING "Optimisation of the tests' own sources in optimised builds")
-set(QELT_TEST_FLAGS $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${QELT_TEST_OPTIMISE}>)
+# Tests name only the fields a case sets in an aggregate, and write `if (c) EXPECT_…;`, whose
+# macro expands to an if/else: neither is a fault there, so those two warnings stay off.
+set(QELT_TEST_FLAGS $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${QELT_TEST_OPTIMISE}>
+    -Wno-missing-field-initializers -Wno-dangling-else)
 
 # A faster linker when the machine has one.
 find_program(QELT_MOLD mold)

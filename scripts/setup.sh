@@ -22,6 +22,8 @@ PACKAGES=(
   # XML, crypto, HTTP, archives, JSON
   libxml2-dev libxml2-utils xmlsec1 libssl-dev libcurl4-openssl-dev
   libzip-dev zlib1g-dev nlohmann-json3-dev
+  # user and installation passwords: Argon2id (crypto_pwhash)
+  libsodium-dev
   # QR codes and bar codes (and their decoder for the tests); PDF text for report tests
   libqrencode-dev libzint-dev zbar-tools poppler-utils
   # the zint command draws bar codes that tests read back with zbarimg

@@ -22,11 +22,11 @@ VALUES (1, 'LOJA DEMONSTRACAO LTDA', 'LOJA DEMONSTRAÇÃO', '11222333000181', 'I
   'S', 'S', 'S', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 0, 'S', 'S', 'S',
   'S', 'N', 'N');
 
--- Hash of the demo's password DEMO1234 (PBKDF2-HMAC-SHA256, as the program stores passwords).
+-- Hash of the demo's password DEMO1234 (Argon2id, as the program stores passwords).
 INSERT INTO VENDEDORES (CODIGO, EMPRESA, NOME, CMA, CMP, ATIVO) VALUES (1, 1, 'VENDEDOR DEMONSTRAÇÃO', 0, 0, 'S');
 INSERT INTO USUARIOS (CODIGO, LOGIN, NOME, SENHA, ATIVO, SUPERVISOR, ECAIXA, FK_VENDEDOR, FK_CAIXA)
 VALUES (1, 'DEMO', 'USUÁRIO DEMONSTRAÇÃO',
-  'PBKDF2$310000$F32180D1AA13DECAC00E90F9BB626F8F$420768AB0D2460F719CA9B40148E43F7BB35DB9780BC9E563B69A5A55E7E4C9E',
+  '$argon2id$v=19$m=65536,t=3,p=1$3aghXKcQ5972X7ikvP5AuQ$JumaSSu46OZ1IJnFuU0ERX0aK79dLH0DJgayREPBV8s',
   'S', 'S', 'C', 1, 2);
 
 -- The sale and fiscal settings of the company: homologation, series 1, walk-in customer 1.

@@ -280,8 +280,8 @@ CREATE TABLE VENDAS_TERMINAIS (
   ESPACO_ENTRE_LINHAS VARCHAR(5)
 );
 
--- SENHA holds a salted PBKDF2 hash with its parameters; SENHA_APP the badge token
--- (the enciphered code followed by that hash).
+-- SENHA holds a salted Argon2id hash with its parameters (older rows: PBKDF2, replaced at their
+-- next sign-in); SENHA_APP the badge's random token.
 CREATE TABLE USUARIOS (
   CODIGO INTEGER NOT NULL PRIMARY KEY,
   LOGIN VARCHAR(50) NOT NULL,

@@ -79,7 +79,11 @@ TBuscaPorParte PreparaBuscaPorParte(data::TConnection& banco, const QString& tab
     for (const int campo : campos) {
         const TTrigramaBusca raro = semCaixa ? TrigramaMaisRaro(banco, tabela, campo, GruposSemCaixa(literal))
                                              : TrigramaMaisRaro(banco, tabela, campo, literal);
-        if (raro.Trigrama.isEmpty()) return {.Apelido = apelido};
+        if (raro.Trigrama.isEmpty()) {
+            TBuscaPorParte vazia;
+            vazia.Apelido = apelido;
+            return vazia;
+        }
         r.Poucos = r.Poucos && raro.Poucos;
         const QString nome = QStringLiteral("%1_%2").arg(apelido).arg(partes.size());
         // distinct: a table of the starts of the text holds a group once per place

@@ -90,7 +90,7 @@ std::pair<QString, int> InicioNoIndice(const QString& texto) {
     if (c.size() > 20) c.resize(20);
     while (!c.isEmpty() && c.last() == uint(' '))
         c.removeLast();
-    return {QString::fromUcs4(c.constData(), c.size()), int(c.size())};
+    return {QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), c.size()), int(c.size())};
 }
 
 QString FonteDosInicios(const QString& tabela, int campo) {
@@ -103,7 +103,7 @@ QString FonteDosInicios(const QString& tabela, int campo) {
 // The first n characters (code points) of a text.
 QString Primeiros(const QString& texto, int n) {
     const QList<uint> c = texto.toUcs4();
-    return QString::fromUcs4(c.constData(), std::min<qsizetype>(c.size(), n));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), std::min<qsizetype>(c.size(), n));
 }
 
 bool Pesquisavel(const QString& inicio, int n) {

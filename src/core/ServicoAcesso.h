@@ -31,6 +31,9 @@ public:
     QVector<TUsuarioAcesso> Supervisores() const;
     // The stored password of a user; none when the user does not exist.
     std::optional<QString> SenhaArmazenada(int usuario) const;
+    // Puts a new hash of the same password in place of the one just confirmed; nothing when the
+    // password changed meanwhile.
+    void TrocaHashConfirmado(int usuario, const QString& confirmado, const QString& novo) const;
     // Reads and writes of the start and the sign-in that go together (the terminal row, the
     // sign-in's lists, the work that follows a confirmed password): one unit of work, as each
     // transaction of its own costs the server two synchronous page writes. A failure undoes it.

@@ -1,6 +1,8 @@
 // The settings commands: fiscal settings, terminals, and the installer's settings behind
 // the technical-access password.
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "core/screens/acesso/SenhaInstalacao.h"
 #include "core/screens/configuracoes/FrmConfig.h"
 #include "core/screens/configuracoes/FrmRespTecnico.h"
 #include "core/screens/configuracoes/FrmTerminais.h"
@@ -14,14 +16,9 @@ void TfrmPrincipal::registraComandosConfiguracoes() {
     Comandos.Tela<core::TfrmTerminais>("MnTerminais", TModoTela::Modal, TChave::Define);
     Comandos.Registra("MnSoftHouse", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnSoftHouse"));
-        const QString senha = ui::Messages().InputBox(QStringLiteral("Autenticação"),
-                                                      QStringLiteral("Informe sua senha:"), QString(), true);
-        const QString esperada = core::Dados->Instalacao.SenhaTecnica;
-        // an installation without the setting keeps the screen shut
-        if (esperada.isEmpty() || senha != esperada) {
-            ui::ShowMessage(QStringLiteral("Senha Invalida!"));
+        if (!core::PedeSenhaInstalacao(core::SessaoAtual(), core::TSenhaInstalacao::Tecnica,
+                                       core::Dados->Instalacao.SenhaTecnica))
             return;
-        }
         core::TfrmRespTecnico form(this);
         ui::ExecModal(form);
     });

@@ -14,6 +14,8 @@
 #include "core/manutencao/screens/FrmScript.h"
 #include "core/screens/acesso/FrmAcesso.h"
 #include "core/screens/acesso/FrmSplash.h"
+#include "core/screens/acesso/SenhaInstalacao.h"
+#include "core/dados/SessaoDados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
@@ -78,17 +80,6 @@ void VerificaAtualizacao(QWidget* dono) {
     u.Mensagem = [](const QString& m) { ui::ShowMessage(m); };
     u.Termina = [] { core::TerminaAplicacao(); };
     u.Execute();
-}
-
-// The import password: a setting of the installation (ACESSO, SENHA_IMPORTACAO), none built
-// in; an installation without it keeps the imports shut.
-QString SenhaImportacao() {
-    try {
-        const platform::TIniFile ini(QDir(os::ProgramFolder()).filePath("Instalacao.ini"));
-        return ini.ReadString("ACESSO", "SENHA_IMPORTACAO", QString());
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 // The progress panel at the bottom of the main window, made on first use.
@@ -159,13 +150,9 @@ void TfrmPrincipal::registraComandosManutencao() {
             ui::ShowMessage(QStringLiteral("Já existe uma importação em andamento."));
             return;
         }
-        const QString senha = ui::Messages().InputBox(QStringLiteral("Autenticação"),
-                                                      QStringLiteral("Informe sua senha:"), QString(), true);
-        const QString esperada = SenhaImportacao();
-        if (esperada.isEmpty() || senha != esperada) {
-            ui::ShowMessage(QStringLiteral("Senha Invalida!"));
+        if (!core::PedeSenhaInstalacao(core::SessaoAtual(), core::TSenhaInstalacao::Importacao,
+                                       core::Dados->Instalacao.SenhaImportacao))
             return;
-        }
         const QString arquivo = escolhePlanilha() ? escolhePlanilha()(this) : QString();
         if (arquivo.isEmpty()) return;
         const TPainelImportacao painel = PainelImportacao(this);

@@ -368,20 +368,13 @@ void TfrmPrincipal::CarregaSistema() {
     core::TServicoAcesso(core::SessaoAtual()).EmUmaTransacao([&] {
         AtualizaTitulo();
         lbl_usuario->setText(Dados->vUsuario);
-        // done while the password was checked, unless that was not asked or did not end
-        bool novos = false;
-        if (!std::exchange(entradaPreparada_, false)) {
-            PreencheRodape();
-            InsereTela();
-            novos = Dados->AjustaPermissoes(core::TDados::TTelas::Lidas) || telasGravadas_;
-        }
+        // only now that the password matched: the screen rows, their default rights, and the
+        // user's rights, read once for both passes
+        PreencheRodape();
+        InsereTela();
+        Dados->AjustaPermissoes(core::TDados::TTelas::Lidas);
         {
-            // both passes apply the same rights, read once: while the password was checked, unless
-            // screen rows or rights were written after that read
-            std::optional<TDireitosLidos> lidos = std::exchange(direitosLidos_, std::nullopt);
-            direitos_ = lidos && lidos->usuario == Dados->idUsuario && !novos
-                            ? std::move(lidos->direitos)
-                            : core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(Dados->idUsuario);
+            direitos_ = core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(Dados->idUsuario);
             struct TEsquece {
                 std::optional<QHash<QString, QString>>& d;
                 ~TEsquece() { d.reset(); }

@@ -58,16 +58,10 @@ public:
     // The tab manager (empty after "Fechar Todas Janelas" until the next tab command).
     QPointer<core::TTDI> TDI;
 
-    // The widgets, the menu and the home tab, made once: while the password is checked at
-    // the first sign-in (the sign-in window shows sooner), else on their first need.
+    // The widgets, the menu and the home tab, made once, on their first need.
     void MontaComponentes();
     // Runs first when MontaComponentes makes them: what the program makes at that moment.
     std::function<void()> AntesDosComponentes;
-
-    // While a password is checked: does what the sign-in of that user applies and does not depend
-    // on the password (the status bar, the screen rows and their default rights written, the
-    // user's rights read), so that a match applies them at once; a wrong password leaves them unused.
-    void PreparaEntrada(int usuario);
 
     // Start-up and sign-in
     void FormCreate();
@@ -161,15 +155,7 @@ private:
     // The signed-in user's rights while the sign-in applies them (read once for both passes).
     QHash<QString, QString> direitosDeVer() const;
     std::optional<QHash<QString, QString>> direitos_;
-    // What PreparaEntrada read: the screen rows (qryTelas open) and a user's rights.
-    bool telasLidas_ = false;
     bool telasGravadas_ = false; // the last InsereTela wrote a row
-    bool entradaPreparada_ = false; // PreparaEntrada ended
-    struct TDireitosLidos {
-        int usuario;
-        QHash<QString, QString> direitos;
-    };
-    std::optional<TDireitosLidos> direitosLidos_;
 
     TTelasEntrada telas_;
     bool mostrada_ = false;

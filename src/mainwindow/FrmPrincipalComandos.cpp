@@ -13,6 +13,7 @@
 #include "core/screens/usuarios/FrmPermissoes.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
 #include "mainwindow/Companheiros.h"
+#include "mainwindow/FormPadrao.h"
 #include "mainwindow/FrmCorrecoes.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/MenuPrincipal.h"
@@ -22,8 +23,10 @@
 #include "registers/screens/TelasCadastro.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
 
@@ -119,7 +122,24 @@ void TfrmPrincipal::ajustaComandosDisponiveis() {
 }
 
 void TfrmPrincipal::TrocaUsuario() {
+    // Nothing the previous user opened stays for the next: every other window of the program,
+    // then every tab. One that refuses to close (edits not yet saved) keeps that user signed in.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || qobject_cast<QMenu*>(w) || w->windowType() == Qt::ToolTip) continue;
+        if (!w->close()) return;
+    }
+    if (TDI) {
+        TDI->Fechar(true);
+        for (int i = 0; i < TDI->PageControl()->count(); ++i)
+            if (QWidget* f = TDI->Formulario(i); f && !TDI->FormPadrao().Is(f)) return;
+        delete TDI.data();
+    }
     CarregaSistema();
+    // the home tab of the new user, as at the first sign-in
+    if (!TDI && !Dados->vFechaPrograma) {
+        TDI = new core::TTDI(pnlAbas, core::FormClass<TFormPadrao>());
+        TDI->SetFormPadrao(core::FormClass<TFormPadrao>());
+    }
     Visibilidade_DxMenus();
     ConfiguraSistema();
     Timer1.start();

@@ -1,6 +1,5 @@
 // The command tree written into TELAS at every sign-in, the signed-in user's rights applied
 // to it, and the ribbon that mirrors it.
-#include "core/ServicoAcesso.h"
 #include "core/ServicoUsuarios.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
@@ -26,13 +25,10 @@ const QString kSemTela = QString::fromUtf8("Tela ainda não disponível nesta ve
 
 void TfrmPrincipal::InsereTela() {
     try {
-        // the rows read while the password was checked, else now
-        if (!std::exchange(telasLidas_, false) || !Dados->qryTelas.Active()) {
-            Dados->qryTelas.Close();
-            Dados->qryTelas.RestoreSQL();
-            Dados->qryTelas.Open();
-            Dados->qryTelas.RecordCount(); // looked up during the walk without being reread
-        }
+        Dados->qryTelas.Close();
+        Dados->qryTelas.RestoreSQL();
+        Dados->qryTelas.Open();
+        Dados->qryTelas.RecordCount(); // looked up during the walk without being reread
         QVector<core::TTelaMenu> menu;
         PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int pai) {
             if (nivel > 3) return;
@@ -46,27 +42,6 @@ void TfrmPrincipal::InsereTela() {
     } catch (const std::exception& e) {
         throw Exception(QString::fromUtf8(e.what()));
     }
-}
-
-void TfrmPrincipal::PreparaEntrada(int usuario) {
-    entradaPreparada_ = false;
-    telasLidas_ = false;
-    direitosLidos_.reset();
-    // The status bar, the screen rows and their default rights are the same whoever signs in,
-    // so they are written here too; the rights read after them are then final.
-    core::TServicoAcesso(core::SessaoAtual()).EmUmaTransacao([&] {
-        Dados->qryTelas.Close();
-        Dados->qryTelas.RestoreSQL();
-        Dados->qryTelas.Open();
-        Dados->qryTelas.RecordCount();
-        telasLidas_ = true;
-        PreencheRodape();
-        InsereTela();
-        Dados->AjustaPermissoes(core::TDados::TTelas::Lidas);
-        direitosLidos_ =
-            TDireitosLidos{usuario, core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(usuario)};
-    });
-    entradaPreparada_ = true;
 }
 
 QHash<QString, QString> TfrmPrincipal::direitosDeVer() const {

@@ -25,17 +25,6 @@ TTelasEntrada TelasEntradaPadrao() {
     };
     t.Login = [](QWidget* dono) {
         core::TfrmAcesso form(core::Contexto(), dono);
-        if (auto* principal = qobject_cast<TfrmPrincipal*>(dono))
-            form.EnquantoConfere = [principal](int usuario) {
-                // a failure is told here, inside the sign-in's button, and the window's first
-                // need of its parts tries again
-                try {
-                    principal->MontaComponentes();
-                    principal->PreparaEntrada(usuario);
-                } catch (const std::exception& e) {
-                    MostraErro(e);
-                }
-            };
         ui::ExecModal(form);
     };
     return t;

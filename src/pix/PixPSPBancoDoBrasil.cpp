@@ -69,7 +69,7 @@ void TVizePSPBancoDoBrasil::AjustarParametrosConsulta(const QString& method, con
         !fURLQueryParams.Value(QStringLiteral("inicio")).isEmpty()) {
         // The bank reads these as UTC; the caller gave local date-times.
         const int deslocamento = Agora().offsetFromUtc();
-        for (const QString nome : {QStringLiteral("inicio"), QStringLiteral("fim")}) {
+        for (const QString& nome : {QStringLiteral("inicio"), QStringLiteral("fim")}) {
             QString texto = fURLQueryParams.Value(nome);
             if (texto.endsWith(u'Z')) texto.chop(1);
             QDateTime local = QDateTime::fromString(texto, Qt::ISODateWithMs);

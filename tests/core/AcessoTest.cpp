@@ -4,6 +4,7 @@
 #include "platform/os/Relogio.h"
 
 #include "core/instalacao/Instalacao.h"
+#include "core/SenhaUsuario.h"
 #include "core/screens/acesso/FrmAcesso.h"
 
 #include <QAbstractItemView>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <openssl/evp.h>
 
 using namespace qelt;
 
@@ -39,6 +41,36 @@ public:
     }
     QStringList prompts;
 };
+
+// The program's older hashes, from the library's PBKDF2-HMAC-SHA256: the single chain, and the
+// lanes (lane i over the salt and the byte i, combined by exclusive-or).
+QByteArray Pbkdf2(const QByteArray& senha, const QByteArray& sal, int iteracoes) {
+    unsigned char out[32];
+    EXPECT_EQ(PKCS5_PBKDF2_HMAC(senha.constData(), int(senha.size()),
+                                reinterpret_cast<const unsigned char*>(sal.constData()), int(sal.size()),
+                                iteracoes, EVP_sha256(), sizeof out, out),
+              1);
+    return QByteArray(reinterpret_cast<const char*>(out), sizeof out);
+}
+const QByteArray kSalAntigo = QByteArray::fromHex("F32180D1AA13DECAC00E90F9BB626F8F");
+QString CadeiaAntiga(const char* senha, int iteracoes) {
+    return QStringLiteral("PBKDF2$%1$%2$%3")
+        .arg(iteracoes)
+        .arg(QString::fromLatin1(kSalAntigo.toHex().toUpper()),
+             QString::fromLatin1(Pbkdf2(senha, kSalAntigo, iteracoes).toHex().toUpper()));
+}
+QString FaixasAntigas(const char* senha, int faixas, int iteracoes) {
+    QByteArray hash(32, '\0');
+    for (int i = 0; i < faixas; ++i) {
+        const QByteArray f = Pbkdf2(senha, kSalAntigo + char(i), iteracoes);
+        for (int k = 0; k < 32; ++k)
+            hash[k] = char(hash[k] ^ f[k]);
+    }
+    return QStringLiteral("PBKDF2P$%1$%2$%3$%4")
+        .arg(faixas)
+        .arg(iteracoes)
+        .arg(QString::fromLatin1(kSalAntigo.toHex().toUpper()), QString::fromLatin1(hash.toHex().toUpper()));
+}
 
 } // namespace
 
@@ -129,28 +161,38 @@ TEST_F(AcessoFixture, WrongPasswordsAreRefusedAndTheFormStays) {
     EXPECT_EQ(dados->idUsuario, 2);
 }
 
-// The opener's own work runs while the password is checked, before anything of the sign-in is
-// taken, whatever the answer; a wrong password is still refused.
-TEST_F(AcessoFixture, OpenersWorkRunsWhileThePasswordIsChecked) {
-    core::TfrmAcesso form(core::Contexto());
-    QList<int> usuarios, conferidos; // the signed-in user each time it ran, and the one it was told
-    form.EnquantoConfere = [&](int usuario) {
-        usuarios << dados->idUsuario;
-        conferidos << usuario;
+// An older hash made at its cost signs in once and is an Argon2id hash from then on; one whose
+// stored cost is below that (planted in the database) signs no one in, and stays as it was.
+TEST_F(AcessoFixture, OlderHashSignsInOnceAndIsArgon2idAfterwardsPlantedOnesDoNot) {
+    const auto entra = [&](const char* senha) {
+        messages.script.shown.clear();
+        core::TfrmAcesso form(core::Contexto());
+        form.show();
+        form.CbUsuario->hidePopup();
+        Seleciona(form.CbUsuario, "BIA");
+        form.edtsenha->setText(QString::fromLatin1(senha));
+        form.btnConfirma->click();
+        return form.result() == QDialog::Accepted;
     };
-    form.show();
-    form.CbUsuario->hidePopup();
-    Seleciona(form.CbUsuario, "BIA");
-    form.edtsenha->setText("X");
-    form.btnConfirma->click();
-    EXPECT_EQ(messages.script.Texts(), QStringList{"Senha incorreta!"});
-    EXPECT_TRUE(form.isVisible());
-    form.edtsenha->setText("B2");
-    form.btnConfirma->click();
-    EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(usuarios, QList<int>({0, 0}));
-    EXPECT_EQ(conferidos, QList<int>({2, 2}));
-    EXPECT_EQ(dados->idUsuario, 2);
+    const auto armazenada = [&] { return Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 2").toString(); };
+    for (const QString& plantado : {FaixasAntigas("B2", 1, 1), CadeiaAntiga("B2", 1000)}) {
+        Exec("UPDATE USUARIOS SET SENHA = :S WHERE CODIGO = 2", {{"S", plantado}});
+        EXPECT_FALSE(entra("B2")) << plantado.toStdString();
+        EXPECT_EQ(messages.script.Texts(), QStringList{"Senha incorreta!"});
+        EXPECT_EQ(armazenada(), plantado);
+    }
+    Exec("DELETE FROM ACESSO_FALHAS");
+    const QString antigo = FaixasAntigas("B2", 8, 38750);
+    Exec("UPDATE USUARIOS SET SENHA = :S WHERE CODIGO = 2", {{"S", antigo}});
+    EXPECT_FALSE(entra("B3"));
+    EXPECT_EQ(armazenada(), antigo) << "a wrong password changes nothing";
+    ASSERT_TRUE(entra("B2")) << messages.script.Texts().join("|").toStdString();
+    const QString novo = armazenada();
+    EXPECT_TRUE(novo.startsWith("$argon2id$v=19$m=65536,t=3,p=1$")) << novo.toStdString();
+    EXPECT_TRUE(core::ConfereSenha("B2", novo));
+    EXPECT_FALSE(core::ConfereSenha("B3", novo));
+    EXPECT_TRUE(entra("B2"));
+    EXPECT_EQ(armazenada(), novo) << "a current hash is not made again";
 }
 
 TEST_F(AcessoFixture, AfterFiveWrongPasswordsEachFurtherTryWaitsLonger) {
@@ -321,8 +363,8 @@ TEST_F(AcessoFixture, HiddenEntriesOpenOnlyWithTheInstallationPasswords) {
     int scripts = 0, atualizacoes = 0;
     core::TfrmAcesso::SetAbreScript([&](QWidget* owner) { scripts += owner != nullptr; });
     core::TfrmAcesso::SetAbreAtualizacaoManual([&](QWidget* owner) { atualizacoes += owner != nullptr; });
-    dados->Instalacao.SenhaManutencao = "ABCDEF123456";
-    dados->Instalacao.SenhaAtualizacao = "4321";
+    dados->Instalacao.SenhaManutencao = core::GeraHashSenha("ABCDEF123456");
+    dados->Instalacao.SenhaAtualizacao = core::GeraHashSenha("4321");
     {
         core::TfrmAcesso form(core::Contexto());
         form.show();
@@ -375,19 +417,84 @@ TEST_F(AcessoFixture, HiddenEntriesOpenOnlyWithTheInstallationPasswords) {
     ui::SetMessages(anterior);
 }
 
-TEST_F(AcessoFixture, InstallationFileCarriesTheHiddenEntriesPasswords) {
+// Passwords the installer typed in clear are hashes from the first start on: the file keeps no
+// clear text, its other lines stay, and a later start leaves the hashes as they are.
+TEST_F(AcessoFixture, InstallationPasswordsInClearBecomeHashesAtTheFirstStart) {
     EXPECT_TRUE(dados->Instalacao.SenhaManutencao.isEmpty()); // shipped unset
     EXPECT_TRUE(dados->Instalacao.SenhaAtualizacao.isEmpty());
+    EXPECT_TRUE(dados->Instalacao.SenhaTecnica.isEmpty());
+    EXPECT_TRUE(dados->Instalacao.SenhaImportacao.isEmpty());
     QFile f(db.Folder() + "/Instalacao.ini");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray ini = f.readAll();
     f.close();
     ini.replace("SENHA_MANUTENCAO=", "SENHA_MANUTENCAO= QWERTY098765 ");
     ini.replace("SENHA_ATUALIZACAO=", "SENHA_ATUALIZACAO=0042");
+    ini.replace("SENHA_TECNICA=", "SENHA_TECNICA=QELTAB123456");
+    ini.replace("SENHA_IMPORTACAO=", "SENHA_IMPORTACAO=abcd");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(ini);
     f.close();
     const core::TInstalacao s = core::TInstalacao::Load(db.Folder());
-    EXPECT_EQ(s.SenhaManutencao, "QWERTY098765");
-    EXPECT_EQ(s.SenhaAtualizacao, "0042");
+    const struct {
+        const QString& hash;
+        const char* senha;
+    } casos[] = {{s.SenhaManutencao, "QWERTY098765"},
+                 {s.SenhaAtualizacao, "0042"},
+                 {s.SenhaTecnica, "QELTAB123456"},
+                 {s.SenhaImportacao, "abcd"}};
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray depois = f.readAll();
+    f.close();
+    for (const auto& c : casos) {
+        EXPECT_TRUE(c.hash.startsWith("$argon2id$")) << c.senha;
+        EXPECT_TRUE(core::ConfereSenha(c.senha, c.hash)) << c.senha;
+        EXPECT_FALSE(depois.contains(QByteArray("=") + c.senha)) << c.senha;
+        EXPECT_TRUE(depois.contains(c.hash.toLatin1())) << c.senha;
+    }
+    EXPECT_TRUE(depois.contains("CHAVE_CRYPT=Q7ELT2ERP9KOLVE4MARTE6PLENZ8IVO3SHOP5BR1AZ0NOTA7"));
+    EXPECT_TRUE(depois.contains("; Login's hidden entries")) << "the comments stay";
+    const core::TInstalacao outra = core::TInstalacao::Load(db.Folder());
+    EXPECT_EQ(outra.SenhaManutencao, s.SenhaManutencao);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), depois);
+}
+
+// Installation passwords are counted like the sign-in's, each apart: five wrong ones make the
+// next try wait (the right one too, without asking), and a right one clears that count only.
+TEST_F(AcessoFixture, InstallationPasswordsWaitAfterFiveWrongTries) {
+    os::TRelogioManual relogio;
+    struct Volta {
+        os::TRelogio* antes;
+        ~Volta() { core::TfrmAcesso::SetRelogio(antes); }
+    } volta{core::TfrmAcesso::SetRelogio(&relogio)};
+    int scripts = 0, atualizacoes = 0;
+    core::TfrmAcesso::SetAbreScript([&](QWidget*) { ++scripts; });
+    core::TfrmAcesso::SetAbreAtualizacaoManual([&](QWidget*) { ++atualizacoes; });
+    dados->Instalacao.SenhaManutencao = core::GeraHashSenha("ABCDEF123456");
+    dados->Instalacao.SenhaAtualizacao = core::GeraHashSenha("4321");
+    core::TfrmAcesso form(core::Contexto());
+    const auto tenta = [&](bool manutencao, const char* digitado) {
+        messages.script.shown.clear();
+        messages.script.inputs = {QString::fromLatin1(digitado)};
+        manutencao ? form.Manutencao() : form.AtualizacaoManual();
+        QStringList ditos = messages.script.Texts();
+        ditos.removeAll("Informe sua senha:");
+        return ditos.value(0);
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(tenta(true, "ERRADA"), "Senha Invalida!") << i;
+    EXPECT_TRUE(tenta(true, "ABCDEF123456").contains("Aguarde 5 segundo(s)"));
+    EXPECT_EQ(messages.script.inputs.size(), 1u) << "not asked while waiting";
+    EXPECT_EQ(scripts, 0);
+    EXPECT_TRUE(tenta(false, "4321").isEmpty()) << "the other password has its own count";
+    EXPECT_EQ(atualizacoes, 1);
+    relogio.Avancar(5000);
+    EXPECT_TRUE(tenta(true, "ABCDEF123456").isEmpty());
+    EXPECT_EQ(scripts, 1);
+    EXPECT_EQ(tenta(true, "ERRADA"), "Senha Invalida!") << "the count starts over";
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ACESSO_FALHAS WHERE USUARIO > 0").toInt(), 0)
+        << "no user's count is touched";
+    core::TfrmAcesso::SetAbreScript(nullptr);
+    core::TfrmAcesso::SetAbreAtualizacaoManual(nullptr);
 }

@@ -180,7 +180,7 @@ TEST_F(CoreFixture, PasswordsEncipheredByEarlierVersionsBecomeHashes) {
     EXPECT_TRUE(core::ConfereSenha("ABC123", hash));
 }
 
-TEST(SenhaUsuario, HashIsSaltedAndFitsTheColumnAndTheBadge) {
+TEST(SenhaUsuario, HashIsSaltedAndFitsTheColumn) {
     const QString a = core::GeraHashSenha("ABC");
     const QString b = core::GeraHashSenha("ABC");
     EXPECT_NE(a, b); // salted
@@ -191,7 +191,5 @@ TEST(SenhaUsuario, HashIsSaltedAndFitsTheColumnAndTheBadge) {
     EXPECT_FALSE(core::ConfereSenha("", ""));
     EXPECT_FALSE(core::ConfereSenha("ABC", "PBKDF2$1$00$00"));
     EXPECT_LE(a.size(), 160);
-    // upper-case letters, digits and "$": characters of a Code 39 bar code
-    for (const QChar c : a) EXPECT_TRUE(c.isDigit() || (c >= 'A' && c <= 'Z') || c == '$') << a.toStdString();
     EXPECT_EQ(core::MaiusculasAZ("abç Zé1"), "ABç Zé1");
 }

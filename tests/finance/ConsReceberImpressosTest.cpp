@@ -156,8 +156,9 @@ TEST_F(ConsReceberImpressos, SaleReceiptAndItsConfession) {
     EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Deseja imprimir confissão?"));
     QString texto = TextoPorta();
     EXPECT_TRUE(texto.contains("PEDIDO DE VENDA")) << texto.toStdString();
-    for (const char* s : {"Nº: 50", "JOSE VENDEDOR", "ARROZ TIPO 1", "DINHEIRO: 50,00", "CREDIARIO: 200,00",
-                          hoje.addDays(30).toString("dd/MM/yyyy").toLatin1().constData()})
+    const QByteArray vencimento = hoje.addDays(30).toString("dd/MM/yyyy").toLatin1();
+    for (const char* s :
+         {"Nº: 50", "JOSE VENDEDOR", "ARROZ TIPO 1", "DINHEIRO: 50,00", "CREDIARIO: 200,00", vencimento.constData()})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
     EXPECT_EQ(texto.count("DINHEIRO"), 1); // the zero line is left out
     EXPECT_TRUE(texto.contains("200,00"));

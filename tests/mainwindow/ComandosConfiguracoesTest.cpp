@@ -39,7 +39,7 @@ TEST_F(ComandosConfiguracoesFixture, SoftHouseOpensOnlyAfterTheTechnicalPassword
     EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");
     EXPECT_TRUE(abertas.isEmpty());
 
-    dados->Instalacao.SenhaTecnica = "QELTAB123456";
+    dados->Instalacao.SenhaTecnica = core::GeraHashSenha("QELTAB123456");
     messages.script.inputs = {"QELTAB123457"};
     principal->Executa("MnSoftHouse");
     EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");

@@ -1,5 +1,6 @@
 #include "PrincipalFixture.h"
 
+#include "core/instalacao/Instalacao.h"
 #include "mainwindow/ComandosManutencao.h"
 #include "platform/ini/IniFile.h"
 #include "platform/spreadsheet/PlanilhaTeste.h"
@@ -36,10 +37,14 @@ protected:
         ui::SetModalHandler(nullptr);
         PrincipalFixture::TearDown();
     }
+    // as the installer writes it; the next start keeps only its hash
     void DefineSenha(const QString& senha) {
-        platform::TIniFile ini(db.Folder() + "/Instalacao.ini");
-        ini.WriteString("ACESSO", "SENHA_IMPORTACAO", senha);
-        ini.UpdateFile();
+        {
+            platform::TIniFile ini(db.Folder() + "/Instalacao.ini");
+            ini.WriteString("ACESSO", "SENHA_IMPORTACAO", senha);
+            ini.UpdateFile();
+        }
+        dados->Instalacao = core::TInstalacao::Load(db.Folder());
     }
     void EsperaImportacao() {
         QElapsedTimer t;

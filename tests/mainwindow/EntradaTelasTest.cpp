@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStatusBar>
+#include <functional>
 
 using namespace qelt;
 
@@ -42,8 +46,10 @@ protected:
             a->CbUsuario->hidePopup();
             a->CbUsuario->setCurrentIndex(a->CbUsuario->findText("ANA"));
             for (const QString& tentativa : errada) { // refused: the sign-in stays open
+                if (antesDaErrada) antesDaErrada();
                 a->edtsenha->setText(tentativa);
                 a->btnConfirma->click();
+                if (depoisDaErrada) depoisDaErrada();
             }
             a->edtsenha->setText(senha);
             a->btnConfirma->click();
@@ -58,6 +64,29 @@ protected:
              {{"S", core::GeraHashSenha("A1")}});
     }
 
+    // Every row of every table of the database but the failed-attempt count, as text.
+    QStringList Conteudo() {
+        QStringList linhas;
+        QSqlQuery tabelas = data::ExecLeitura(
+            *conn, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+                   "RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME <> 'ACESSO_FALHAS' ORDER BY 1");
+        QStringList nomes;
+        while (data::ProximaLinha(tabelas))
+            nomes << tabelas.value(0).toString();
+        for (const QString& t : nomes) {
+            QSqlQuery q = data::ExecLeitura(*conn, "SELECT * FROM " + t);
+            while (data::ProximaLinha(q)) {
+                QStringList v;
+                for (int i = 0; i < q.record().count(); ++i)
+                    v << q.value(i).toString();
+                linhas << t + ": " + v.join('|');
+            }
+        }
+        linhas.sort();
+        return linhas;
+    }
+
+    std::function<void()> antesDaErrada, depoisDaErrada;
     QStringList abertas;
     int codigoEmpresa = 0;
     bool emInsercao = false;
@@ -121,6 +150,30 @@ TEST_F(EntradaTelasFixture, ScreenRowsRightsAndStatusBarAreWholeAfterWrongPasswo
     for (const char* nome : {"painel0", "painel1", "painel2"})
         rodape << principal->dxStatusBar1->findChild<QLabel*>(nome)->text().section(':', 0, 0);
     EXPECT_EQ(rodape, QStringList({"IP", "Atualizado em", QString::fromUtf8("Versão")}));
+}
+
+// A wrong password at the sign-in writes nothing but its count: no screen rows, rights or
+// terminal row before the password matched.
+TEST_F(EntradaTelasFixture, AWrongPasswordWritesNothingButItsCount) {
+    CriaEmpresa();
+    CriaUsuarioSenha();
+    QStringList antes, depois;
+    int falhas = -1;
+    antesDaErrada = [&] { antes = Conteudo(); };
+    depoisDaErrada = [&] {
+        EXPECT_FALSE(dados->Conexao.InTransaction()) << "nothing left uncommitted either";
+        depois = Conteudo();
+        falhas = Sql("SELECT FALHAS FROM ACESSO_FALHAS WHERE USUARIO = 1").toInt();
+    };
+    errada = {"A2"};
+    Abre();
+    ASSERT_EQ(dados->idUsuario, 1) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(falhas, 1) << "the count is written, and seen from here";
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt() > 0, true) << "written after the match";
+    ASSERT_FALSE(antes.isEmpty());
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(antes.filter(QRegularExpression("^(TELAS|PEMISSOES): ")), QStringList{})
+        << "nothing of the sign-in was written before it either";
 }
 
 TEST_F(EntradaTelasFixture, CancelledLoginEndsTheProgram) {

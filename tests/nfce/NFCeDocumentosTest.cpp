@@ -21,7 +21,7 @@ protected:
         // a recorded note goes out dated now: the authority's clock runs with it
         agora = QDateTime::currentDateTime().addSecs(60);
         NFCeFixture::SetUp();
-        const QString pl = test::SharedFile(QStringLiteral("schemas/PL_009_V4/"));
+        const QString pl = test::InstalledSchema(QStringLiteral("PL_010b_V1.30/"));
         aut.Esquema("nfeAutorizacaoLote", pl + "enviNFe_v4.00.xsd", QStringLiteral("infNFe"));
         Exec("UPDATE VENDAS_TERMINAIS SET NUMERACAO_INICIAL = 40");
         Exec("UPDATE EMPRESA SET ID_CAIXA_GERAL = 3");

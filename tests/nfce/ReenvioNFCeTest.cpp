@@ -15,7 +15,7 @@ class ReenvioNFCeTest : public NFCeFixture {
 protected:
     void SetUp() override {
         NFCeFixture::SetUp();
-        const QString pl = test::SharedFile(QStringLiteral("schemas/PL_009_V4/"));
+        const QString pl = test::InstalledSchema(QStringLiteral("PL_010b_V1.30/"));
         aut.Esquema("nfeAutorizacaoLote", pl + "enviNFe_v4.00.xsd", QStringLiteral("infNFe"));
         aut.Esquema("nfeConsultaNF", pl + "consSitNFe_v4.00.xsd");
     }

@@ -33,9 +33,9 @@ QString FalhaXml(const QString& xml) {
     QProcess p;
     p.start(QStringLiteral("xmllint"),
             {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
-             test::SharedFile(xml.contains(QLatin1String("<nfeProc"))
-                                  ? QStringLiteral("schemas/PL_009_V4/procNFe_v4.00.xsd")
-                                  : QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd")),
+             test::InstalledSchema(xml.contains(QLatin1String("<nfeProc"))
+                                       ? QStringLiteral("PL_010b_V1.30/procNFe_v4.00.xsd")
+                                       : QStringLiteral("PL_010b_V1.30/nfe_v4.00.xsd")),
              arq});
     p.waitForFinished(60000);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
@@ -196,7 +196,7 @@ void NFCeFixture::Configura(fn::TVizeNFe& c, bool semServidor) {
     cf.Arquivos().SetPathSalvar(pasta.filePath("docs"));
     cf.Arquivos().PathNFe = pasta.filePath("notas");
     cf.Arquivos().SetPathSchemas(
-        QFileInfo(test::SharedFile(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd"))).path() + u'/');
+        QFileInfo(test::InstalledSchema(QStringLiteral("PL_010b_V1.30/nfe_v4.00.xsd"))).path() + u'/');
     const QString base = aut.srv.Url(QStringLiteral("/ws/"));
     const QString autorizacao = semServidor ? QStringLiteral("https://127.0.0.1:1/ws/autorizacao")
                                             : base + QStringLiteral("autorizacao");

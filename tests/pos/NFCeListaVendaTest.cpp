@@ -14,7 +14,7 @@ class NFCeListaVendaTest : public NFCeFixture {
 protected:
     void SetUp() override {
         NFCeFixture::SetUp();
-        const QString pl = test::SharedFile(QStringLiteral("schemas/PL_009_V4/"));
+        const QString pl = test::InstalledSchema(QStringLiteral("PL_010b_V1.30/"));
         aut.Esquema("nfeAutorizacaoLote", pl + "enviNFe_v4.00.xsd", QStringLiteral("infNFe"));
         Exec("UPDATE PRODUTO SET EFISCAL = 'S'");
         Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, PR_VENDA, NCM, CFOP, CSTICMS, CSTS, "

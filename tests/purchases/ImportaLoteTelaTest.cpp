@@ -1,3 +1,4 @@
+#include "support/Paths.h"
 #include "CompraTelaFixture.h"
 #include "core/dados/Dados.h"
 #include "purchases/screens/ImportaLote.h"
@@ -18,8 +19,8 @@ class ImportaLoteTelaTest : public CompraTelaFixture {
 protected:
     void SetUp() override {
         CompraTelaFixture::SetUp();
-        const QString origem =
-            QString::fromLocal8Bit(qgetenv("QELT_SOURCE_DIR")) + "/../shared/oracles/nfe/samples/";
+        QELT_EXIGE_SHARED(QStringLiteral("oracles/nfe/samples/") + kAmostra);
+        const QString origem = test::SharedFile(QStringLiteral("oracles/nfe/samples/"));
         ASSERT_TRUE(QFile::copy(origem + kAmostra, pasta.filePath(kAmostra)));
         QFile outro(pasta.filePath("outro.xml"));
         ASSERT_TRUE(outro.open(QIODevice::WriteOnly));

@@ -87,7 +87,7 @@ TEST_F(PacoteSat, BuildsFilesListZipAndMailsTheAccountant) {
               u"Arquivo não existe");
     p.EnviaEmail(mail, " Contador@Exemplo.com.br ", zip, pdf, ini);
     ASSERT_EQ(smtp.Mails().size(), 1);
-    const auto& m = smtp.Mails()[0];
+    const auto m = smtp.Mails()[0]; // a copy: Mails() returns the list by value
     EXPECT_EQ(m.para, QList<QByteArray>{"<contador@exemplo.com.br>"});
     EXPECT_EQ(m.de, QByteArray("<loja@exemplo.com.br>"));
     EXPECT_TRUE(m.dados.contains("XML SAT REF.202603"));

@@ -33,6 +33,7 @@ QStringList CamposDoOraculo(const QString& reg) {
 } // namespace
 
 TEST(LeiauteEFD, FieldOrderAndCountMatchTheOutsideDefinitionsOfLayout018) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/sped/efd-icms-ipi/layouts/v018"));
     TContextoEFD ctx;
     ctx.COD_VER = vlVersao117;
     ctx.UF = QStringLiteral("PE");

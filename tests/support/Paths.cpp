@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <cstdio>
 #include <stdexcept>
 
 namespace qelt::test {
@@ -21,7 +24,26 @@ QString TestFile(const QString& relative) {
     const QString gerado = BuildDir() + "/testdata/gerados/" + relative;
     return QFile::exists(gerado) ? gerado : fonte;
 }
-QString SharedFile(const QString& relative) { return SourceDir() + "/../shared/" + relative; }
+static QString SharedDir() {
+    const QString outro = EnvDir("QELT_SHARED_DIR", "");
+    return outro.isEmpty() ? SourceDir() + "/../shared" : outro;
+}
+QString SharedFile(const QString& relative) { return SharedDir() + u'/' + relative; }
+
+QString SharedAusente(const QString& relative) {
+    if (QFileInfo::exists(SharedFile(relative))) return {};
+    const QString linha = QStringLiteral("referência externa ausente: ../shared/") + relative;
+    // One line per folder and program: several tests usually read the same folder.
+    static QSet<QString> avisadas;
+    const QString pasta = QFileInfo(relative).path();
+    if (!avisadas.contains(pasta)) {
+        avisadas.insert(pasta);
+        std::fprintf(stderr, "%s\n", qPrintable(linha));
+    }
+    return linha;
+}
+
+bool SharedObrigatorio() { return !qEnvironmentVariableIsEmpty("QELT_SHARED_OBRIGATORIO"); }
 QString InstalledSchema(const QString& relative) { return BuildDir() + "/bin/Schemas/" + relative; }
 
 QByteArray ReadFile(const QString& path) {

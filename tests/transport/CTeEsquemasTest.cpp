@@ -26,7 +26,7 @@ protected:
         const QString pfx = pasta.filePath("empresa.pfx");
         test::GravarArquivo(
             pfx, fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
-        const QString esquemas = QFileInfo(test::SharedFile("schemas/PL_CTe_400/cte_v4.00.xsd")).path() + "/";
+        const QString esquemas = QFileInfo(test::InstalledSchema("PL_CTe_400/cte_v4.00.xsd")).path() + "/";
         Parametros(
             "VERSAO_CTE, MODELO_CTE, PATH_ENVIADAS_CTE, PATH_SCHEMA_CTE, UF, AMBIENTE, CRYPTLIB, HTTPLIB, "
             "XMLSIGN, SENHACERTIFICADO, CAMINHO_CERTIFICADO",

@@ -1,9 +1,12 @@
 #include "core/instalacao/Instalacao.h"
 
+#include "core/SenhaUsuario.h"
 #include "platform/Exception.h"
 #include "platform/ini/IniFile.h"
 
+#include <QDebug>
 #include <QFileInfo>
+#include <utility>
 
 namespace qelt::core {
 
@@ -20,9 +23,26 @@ TInstalacao TInstalacao::Load(const QString& programFolder) {
         throw Exception(QStringLiteral("Chave de criptografia inválida em %1:\r\n"
                                        "CHAVE_CRYPT deve ter 48 caracteres e INICIO_CRYPT um número de 0 a 255.")
                             .arg(path));
-    s.SenhaManutencao = ini.ReadString("ACESSO", "SENHA_MANUTENCAO", QString()).trimmed();
-    s.SenhaAtualizacao = ini.ReadString("ACESSO", "SENHA_ATUALIZACAO", QString()).trimmed();
-    s.SenhaTecnica = ini.ReadString("ACESSO", "SENHA_TECNICA", QString()).trimmed();
+    bool emClaro = false;
+    for (auto [chave, destino] : {std::pair{"SENHA_MANUTENCAO", &s.SenhaManutencao},
+                                  {"SENHA_ATUALIZACAO", &s.SenhaAtualizacao},
+                                  {"SENHA_TECNICA", &s.SenhaTecnica},
+                                  {"SENHA_IMPORTACAO", &s.SenhaImportacao}}) {
+        *destino = ini.ReadString("ACESSO", chave, QString()).trimmed();
+        if (destino->isEmpty() || EhHashSenha(*destino)) continue;
+        *destino = GeraHashSenha(*destino);
+        ini.WriteString("ACESSO", chave, *destino);
+        emClaro = true;
+    }
+    if (emClaro) {
+        try {
+            ini.UpdateFile();
+        } catch (const std::exception& e) {
+            // the hashes serve this run all the same; the file keeps its clear text until it can
+            // be written, and says so at each start
+            qWarning().noquote() << "Senhas da instalação não protegidas:" << e.what();
+        }
+    }
     s.UrlConsultaCNPJ = ini.ReadString("CONSULTAS", "URL_CNPJ", QString()).trimmed();
     s.UrlEstabelecimento = ini.ReadString("CONSULTAS", "URL_ESTABELECIMENTO", QString()).trimmed();
     s.UrlConsultaCEP = ini.ReadString("CONSULTAS", "URL_CEP", QString()).trimmed();

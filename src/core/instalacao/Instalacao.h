@@ -10,13 +10,13 @@ namespace qelt::core {
 struct TInstalacao {
     QString ChaveCrypt;
     int InicioCrypt = 0;
-    // Passwords of the login's hidden maintenance entries (script screen, manual update);
-    // empty keeps the entry shut.
+    // Hashes of the installation's passwords (section ACESSO): the login's hidden maintenance
+    // entries (script screen, manual update), the installer's settings ("SoftHouse") and the
+    // spreadsheet imports. Empty keeps that entry shut.
     QString SenhaManutencao;
     QString SenhaAtualizacao;
-    // The technical-access password of the installer's settings ("SoftHouse"); empty keeps
-    // them shut.
     QString SenhaTecnica;
+    QString SenhaImportacao;
     // Public lookup services of the registers (section CONSULTAS): base addresses of the
     // CNPJ service, of the establishment service (state registration) and of the postal
     // code service with its access key; the reseller tax numbers (REVENDAS, separated by
@@ -29,7 +29,8 @@ struct TInstalacao {
     QString RevendaPadrao;
 
     // Reads the file; a missing file or key raises with the file's name, since without
-    // the cipher key no stored password can be read.
+    // the cipher key no stored password can be read. A password found in clear is replaced by
+    // its hash in the file.
     static TInstalacao Load(const QString& programFolder);
 };
 

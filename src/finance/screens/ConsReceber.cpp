@@ -49,10 +49,10 @@ const double kLargurasReceber[] = {0.02,  0.055, 0.055, 0.06,  0.15, 0.2,  0.06,
 } // namespace
 
 TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* parent)
-    : QWidget(parent), contexto_(contexto), qryRecebimentos(&Dados->Conexao), qryClienteVD(&Dados->Conexao),
-      qryCRTotal(&Dados->Conexao), qryCRG(&Dados->Conexao), qryRecebidas(&Dados->Conexao),
-      qryPV(&Dados->Conexao), qryPV_Itens(&Dados->Conexao), qryCRR(&Dados->Conexao),
-      qryVendasFPG2(&Dados->Conexao), qryCRBoleto(&Dados->Conexao), qryItens(&Dados->Conexao) {
+    : QWidget(parent), contexto_(contexto), qryRecebimentos(&Dados->Conexao), qryItens(&Dados->Conexao),
+      qryCRBoleto(&Dados->Conexao), qryClienteVD(&Dados->Conexao), qryCRTotal(&Dados->Conexao),
+      qryCRG(&Dados->Conexao), qryRecebidas(&Dados->Conexao), qryPV(&Dados->Conexao),
+      qryPV_Itens(&Dados->Conexao), qryCRR(&Dados->Conexao), qryVendasFPG2(&Dados->Conexao) {
     setObjectName("frmConsReceber");
     modoCaixa_ = Dados->vLancamentoCaixa;
     const data::TQuery& par = Dados->qryParametro;

@@ -18,7 +18,11 @@ std::vector<TInterfaceRede> InterfacesRede() {
         const QString nome = QString::fromLocal8Bit(a->ifa_name).section(u':', 0, 0);
         auto i = std::find_if(interfaces.begin(), interfaces.end(),
                               [&](const TInterfaceRede& r) { return r.Nome == nome; });
-        if (i == interfaces.end()) i = interfaces.insert(interfaces.end(), TInterfaceRede{nome});
+        if (i == interfaces.end()) {
+            TInterfaceRede nova;
+            nova.Nome = nome;
+            i = interfaces.insert(interfaces.end(), nova);
+        }
         i->Ativa = i->Ativa || (a->ifa_flags & IFF_UP);
         i->Funcionando = i->Funcionando || (a->ifa_flags & IFF_RUNNING);
         i->Local = i->Local || (a->ifa_flags & IFF_LOOPBACK);

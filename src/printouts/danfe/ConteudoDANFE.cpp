@@ -63,10 +63,6 @@ QString HoraDANFE(const QDateTime& d) {
     return d.isValid() ? d.toString(QStringLiteral("HH:mm:ss")) : QString();
 }
 
-QString QuantidadeDANFE(double q) {
-    return FormatarValorDANFE(q, std::fabs(q - std::round(q)) < 1e-9 ? 0 : 4);
-}
-
 // Module 11 with weights 2 to 9 from the right; rests 0 and 1 give 0.
 int DigitoModulo11DANFE(const QString& numero) {
     int soma = 0, peso = 2;

@@ -197,8 +197,9 @@ QString TextoExtratoCancelamentoSat(const TCFe& c, const TCFeCanc& canc, const T
     t += QStringLiteral("<n>") +
          DuasColunasSat(QStringLiteral("TOTAL R$"), ValorSat(double(c.Total.vCFe)), colunas) +
          QStringLiteral("</n>\n");
-    t += RodapeSat(c.infCFe.ID, c.ide.nserieSAT, c.ide.dhEmi, QRCodeExtratoSat(c),
-                   TOpcoesExtratoSat{.MsgAppQRCode = {}});
+    TOpcoesExtratoSat semMensagem;
+    semMensagem.MsgAppQRCode.clear();
+    t += RodapeSat(c.infCFe.ID, c.ide.nserieSAT, c.ide.dhEmi, QRCodeExtratoSat(c), semMensagem);
     t += QStringLiteral("</linha_simples>");
     t += QStringLiteral("<n>DADOS DO CUPOM FISCAL ELETRÔNICO DE CANCELAMENTO</n>\n");
     t += RodapeSat(canc.infCFe.ID, canc.ide.nserieSAT, canc.ide.dhEmi, QRCodeExtratoCancelamentoSat(canc), o);

@@ -54,8 +54,14 @@ public:
     // Printing to this file instead of the device (print to file); empty: the device.
     QString ArquivoImpressao;
     QString PastaPDF;
-    TOpcoesExtratoSat Opcoes{
-        .MargemDireita = 2, .MargemEsquerda = 2, .MargemInferior = 4, .MargemSuperior = 2};
+    TOpcoesExtratoSat Opcoes = [] {
+        TOpcoesExtratoSat o;
+        o.MargemDireita = 2;
+        o.MargemEsquerda = 2;
+        o.MargemInferior = 4;
+        o.MargemSuperior = 2;
+        return o;
+    }();
     // The file the last extract went to.
     QString UltimoPDF;
     void ImprimirExtrato(fiscal::cfe::TCFe* ACFe = nullptr) override;

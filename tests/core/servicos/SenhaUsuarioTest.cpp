@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <sodium.h>
 
 using namespace qelt;
 
@@ -22,90 +23,99 @@ QString Hex(const QByteArray& b) {
     return QString::fromLatin1(b.toHex().toUpper());
 }
 
-// The stored text of `senha` in the first form, as the library's own PBKDF2-HMAC-SHA256 derives it.
-QString Referencia(const QString& senha, const QByteArray& sal, int iteracoes) {
-    return QStringLiteral("PBKDF2$%1$%2$%3").arg(iteracoes).arg(Hex(sal), Hex(Pbkdf2(senha, sal, iteracoes)));
+const QByteArray kSal = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF");
+
+// The older single chain, as the library's own PBKDF2-HMAC-SHA256 derives it.
+QString Cadeia(const QString& senha, int iteracoes) {
+    return QStringLiteral("PBKDF2$%1$%2$%3").arg(iteracoes).arg(Hex(kSal), Hex(Pbkdf2(senha, kSal, iteracoes)));
 }
 
-// The lanes' form from the library's derivation: lane i over the salt and the byte i, all of
-// them combined by exclusive-or (only the first `usadas` lanes, to show each one counts).
-QString ReferenciaFaixas(const QString& senha, const QByteArray& sal, int faixas, int iteracoes,
-                         int usadas = -1) {
+// The older lanes: lane i over the salt and the byte i, combined by exclusive-or (only the first
+// `usadas` of them, to show that each one counts).
+QString Faixas(const QString& senha, int faixas, int iteracoes, int usadas = -1) {
     QByteArray hash(32, '\0');
     for (int i = 0; i < (usadas < 0 ? faixas : usadas); ++i) {
-        const QByteArray faixa = Pbkdf2(senha, sal + char(i), iteracoes);
+        const QByteArray faixa = Pbkdf2(senha, kSal + char(i), iteracoes);
         for (int k = 0; k < 32; ++k)
             hash[k] = char(hash[k] ^ faixa[k]);
     }
-    return QStringLiteral("PBKDF2P$%1$%2$%3$%4").arg(faixas).arg(iteracoes).arg(Hex(sal), Hex(hash));
+    return QStringLiteral("PBKDF2P$%1$%2$%3$%4").arg(faixas).arg(iteracoes).arg(Hex(kSal), Hex(hash));
+}
+
+// An Argon2id hash of other costs, made by the library directly.
+QString Argon(const QString& senha, unsigned long long passes, size_t memoria) {
+    const QByteArray pw = senha.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(out, pw.constData(), pw.size(), passes, memoria), 0);
+    return QString::fromLatin1(out);
 }
 
 } // namespace
 
-// The derivation gives the library's result: keys shorter than, as long as and longer than the
-// hash's block (64 bytes, hashed first), non-ASCII text, salts of other lengths, one iteration.
-TEST(SenhaUsuario, DerivationMatchesTheLibrarysPbkdf2) {
-    const struct {
-        QString senha;
-        QByteArray sal;
-        int iteracoes;
-    } casos[] = {
-        {"A1", QByteArray::fromHex("00112233445566778899AABBCCDDEEFF"), 310000},
-        {"", QByteArray::fromHex("0102030405060708090A0B0C0D0E0F10"), 1000},
-        {QString(64, 'X'), QByteArray("sal"), 2},
-        {QString(65, 'X'), QByteArray(40, '\x7f'), 3},
-        {QString::fromUtf8("SENHA ÇÃO €"), QByteArray::fromHex("FF"), 1},
+// A new hash is the library's Argon2id at 64 MiB and 3 passes, over its own salt.
+TEST(SenhaUsuario, NewHashIsArgon2idAtTheNamedCost) {
+    const QString gerada = core::GeraHashSenha(QString::fromUtf8("NOVA ÇÃO"));
+    EXPECT_TRUE(gerada.startsWith("$argon2id$v=19$m=65536,t=3,p=1$")) << gerada.toStdString();
+    const QByteArray pw = QString::fromUtf8("NOVA ÇÃO").toUtf8();
+    EXPECT_EQ(crypto_pwhash_str_verify(gerada.toLatin1().constData(), pw.constData(), pw.size()), 0);
+    EXPECT_TRUE(core::ConfereSenha(QString::fromUtf8("NOVA ÇÃO"), gerada));
+    EXPECT_FALSE(core::ConfereSenha("NOVA", gerada));
+    EXPECT_TRUE(core::EhHashSenha(gerada));
+    EXPECT_FALSE(core::PrecisaNovoHash(gerada));
+    const core::TConferenciaSenha c = core::ConfereSenhaAtualizando(QString::fromUtf8("NOVA ÇÃO"), gerada);
+    EXPECT_TRUE(c.Confere);
+    EXPECT_TRUE(c.NovoHash.isEmpty()) << "a current hash stays";
+}
+
+// The older forms made at their cost match once and give an Argon2id hash in their place; a
+// weaker Argon2id is also made again. A wrong password gets nothing.
+TEST(SenhaUsuario, OlderFormsAtTheirCostMatchAndAreReplaced) {
+    const QString antigos[] = {Cadeia("A1", 310000), Faixas("A1", 8, 38750),
+                               Argon("A1", crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)};
+    for (const QString& antigo : antigos) {
+        EXPECT_TRUE(core::EhHashSenha(antigo)) << antigo.toStdString();
+        EXPECT_TRUE(core::PrecisaNovoHash(antigo)) << antigo.toStdString();
+        const core::TConferenciaSenha errada = core::ConfereSenhaAtualizando("A2", antigo);
+        EXPECT_FALSE(errada.Confere);
+        EXPECT_TRUE(errada.NovoHash.isEmpty());
+        const core::TConferenciaSenha certa = core::ConfereSenhaAtualizando("A1", antigo);
+        EXPECT_TRUE(certa.Confere) << antigo.toStdString();
+        EXPECT_TRUE(certa.NovoHash.startsWith("$argon2id$v=19$m=65536,t=3,p=1$")) << certa.NovoHash.toStdString();
+        EXPECT_TRUE(core::ConfereSenha("A1", certa.NovoHash));
+    }
+}
+
+// A stored cost below what the program ever made is a planted text, not a hash to trust: it
+// matches no password even when it was derived from that password. It keeps the shape of a hash,
+// so it is never taken for a password in clear either.
+TEST(SenhaUsuario, HashesBelowTheCostMatchNothing) {
+    const QString plantados[] = {
+        Faixas("A1", 1, 1),
+        Cadeia("A1", 1000),
+        Cadeia("A1", 309999),
+        Faixas("A1", 8, 38749),
+        Argon("A1", 1, crypto_pwhash_MEMLIMIT_INTERACTIVE),
+        Argon("A1", 3, size_t(8) << 20),
     };
-    // both derivations: the processor's SHA instructions (where it has them) and the portable one
-    for (const bool instrucoes : {true, false}) {
-        core::UsaInstrucoesShaNaSenha(instrucoes);
-        for (const auto& c : casos) {
-            const QString armazenada = Referencia(c.senha, c.sal, c.iteracoes);
-            EXPECT_TRUE(core::ConfereSenha(c.senha, armazenada))
-                << instrucoes << " " << c.senha.size() << " " << c.iteracoes;
-            EXPECT_FALSE(core::ConfereSenha(c.senha + "0", armazenada))
-                << instrucoes << " " << c.senha.size();
-        }
+    for (const QString& p : plantados) {
+        EXPECT_FALSE(core::ConfereSenha("A1", p)) << p.toStdString();
+        EXPECT_FALSE(core::ConfereSenhaAtualizando("A1", p).Confere) << p.toStdString();
+        EXPECT_TRUE(core::EhHashSenha(p)) << p.toStdString();
     }
-    core::UsaInstrucoesShaNaSenha(true);
+    EXPECT_FALSE(core::ConfereSenha("A1", Faixas("A1", 8, 38750, 7))) << "every lane counts";
 }
 
-// A new hash is eight lanes of 38,750 iterations (310,000 for each guess), over its own salt.
-TEST(SenhaUsuario, NewHashIsTheLibrarysDerivationInLanesOfItsOwnSalt) {
-    const QString gerada = core::GeraHashSenha("NOVA");
-    const QStringList p = gerada.split('$');
-    ASSERT_EQ(p.size(), 5);
-    EXPECT_EQ(p[0], "PBKDF2P");
-    EXPECT_EQ(p[1], "8");
-    EXPECT_EQ(p[2], "38750");
-    EXPECT_EQ(gerada, ReferenciaFaixas("NOVA", QByteArray::fromHex(p[3].toLatin1()), 8, 38750));
-    EXPECT_TRUE(core::ConfereSenha("NOVA", gerada));
-    EXPECT_FALSE(core::ConfereSenha("NOVA0", gerada));
-    EXPECT_NE(core::GeraHashSenha("NOVA"), gerada) << "each hash draws its own salt";
-}
-
-// Any lane count within bounds matches the library's lanes; a hash missing a lane does not, and
-// neither does a malformed text (a lane count out of bounds would start that many threads).
-TEST(SenhaUsuario, LanesMatchOnlyWhenEveryOneIsThereAndTheTextIsWellFormed) {
-    const QByteArray sal = QByteArray::fromHex("0102030405060708090A0B0C0D0E0F10");
-    for (const bool instrucoes : {true, false}) {
-        core::UsaInstrucoesShaNaSenha(instrucoes);
-        for (const int faixas : {1, 2, 3, 16}) {
-            EXPECT_TRUE(core::ConfereSenha("A1", ReferenciaFaixas("A1", sal, faixas, 5))) << faixas;
-            EXPECT_FALSE(core::ConfereSenha("A1", ReferenciaFaixas("A1", sal, faixas, 5, faixas - 1)))
-                << faixas;
-        }
-    }
-    core::UsaInstrucoesShaNaSenha(true);
-    const QString boa = ReferenciaFaixas("A1", sal, 2, 5);
-    const QString hash = boa.section('$', 4);
+TEST(SenhaUsuario, MalformedTextsAreNoHashes) {
+    const QString hash = Faixas("A1", 2, 155000).section('$', 4);
+    const QString argon = core::GeraHashSenha("A1");
     for (const QString& ruim :
-         {QStringLiteral("PBKDF2P$0$5$0102$") + hash, QStringLiteral("PBKDF2P$17$5$0102$") + hash,
-          QStringLiteral("PBKDF2P$X$5$0102$") + hash, QStringLiteral("PBKDF2P$2$0$0102$") + hash,
-          QStringLiteral("PBKDF2P$2$5$$") + hash, QStringLiteral("PBKDF2P$2$5$0102$") + hash.left(62),
-          QStringLiteral("PBKDF2$2$5$0102$") + hash, boa.section('$', 0, 3)}) {
+         {QStringLiteral("PBKDF2P$0$155000$0102$") + hash, QStringLiteral("PBKDF2P$17$155000$0102$") + hash,
+          QStringLiteral("PBKDF2P$X$155000$0102$") + hash, QStringLiteral("PBKDF2P$2$0$0102$") + hash,
+          QStringLiteral("PBKDF2P$2$155000$$") + hash, QStringLiteral("PBKDF2P$2$155000$0102$") + hash.left(62),
+          QStringLiteral("PBKDF2P$2$155000$01ZZ$") + hash, QStringLiteral("PBKDF2$2$155000$0102$") + hash,
+          QStringLiteral("$argon2i$") + argon.section('$', 2), argon.section('$', 0, 4), argon + "$",
+          QStringLiteral("A1"), QString()}) {
         EXPECT_FALSE(core::EhHashSenha(ruim)) << ruim.toStdString();
         EXPECT_FALSE(core::ConfereSenha("A1", ruim)) << ruim.toStdString();
     }
-    EXPECT_TRUE(core::EhHashSenha(boa));
 }

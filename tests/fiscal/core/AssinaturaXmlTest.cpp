@@ -20,7 +20,7 @@ QByteArray LerFixture(const char* nome) {
 }
 
 QString Esquema(const char* nome) {
-    return qelt::test::SharedFile(QStringLiteral("schemas/PL_009_V4/") + QLatin1String(nome));
+    return qelt::test::InstalledSchema(QStringLiteral("PL_010b_V1.30/") + QLatin1String(nome));
 }
 
 using qelt::test::MensagemDe;

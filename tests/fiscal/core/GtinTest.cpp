@@ -11,7 +11,7 @@ using namespace qelt::fiscal::teste;
 namespace {
 
 QString EsquemaGTIN(const char* nome) {
-    return qelt::test::SharedFile(QStringLiteral("schemas/PL_009_V4/") + QLatin1String(nome));
+    return qelt::test::InstalledSchema(QStringLiteral("PL_010b_V1.30/") + QLatin1String(nome));
 }
 
 struct GtinFixture : ::testing::Test {

@@ -24,7 +24,7 @@ QString Fixture(const QString& nome) {
     return TestFile("fiscal/core/fixtures/" + nome);
 }
 QString EsquemaProcNFe() {
-    return qelt::test::SharedFile("schemas/PL_009_V4/procNFe_v4.00.xsd");
+    return qelt::test::InstalledSchema("PL_010b_V1.30/procNFe_v4.00.xsd");
 }
 
 using qelt::test::MensagemDe;

@@ -30,7 +30,7 @@ QString Atributo(xmlNodePtr no, const char* nome) {
 class TEsquemasCTe {
 public:
     TEsquemasCTe() {
-        const QDir pasta(qelt::test::SharedFile(QStringLiteral("schemas/PL_CTe_400")));
+        const QDir pasta(qelt::test::InstalledSchema(QStringLiteral("PL_CTe_400")));
         for (const QString& nome : pasta.entryList({QStringLiteral("*.xsd")})) {
             TDocXsd doc(xmlReadFile(pasta.filePath(nome).toUtf8().constData(), nullptr, XML_PARSE_NONET),
                         xmlFreeDoc);

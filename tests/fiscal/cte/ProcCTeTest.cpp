@@ -20,7 +20,7 @@ TDFeSSL& SslCTe() {
 }
 
 QString Esquema(const QString& nome) {
-    return qelt::test::SharedFile(QStringLiteral("schemas/PL_CTe_400/") + nome);
+    return qelt::test::InstalledSchema(QStringLiteral("PL_CTe_400/") + nome);
 }
 
 QByteArray LerArquivo(const QString& caminho) {
@@ -65,6 +65,7 @@ class EmbrulhoCTe : public ::testing::TestWithParam<TCasoEmbrulho> {};
 // the key's model and the document element call for, valid under the official schema, and
 // the document inside it still carries a signature that verifies.
 TEST_P(EmbrulhoCTe, SignedDocumentAndProtocolMakeAValidWrapper) {
+    if (GetParam().compartilhado) QELT_EXIGE_SHARED(QStringLiteral("oracles/cte/files/brazilfiscalreport"));
     const TCasoEmbrulho& c = GetParam();
     const QString origem =
         c.compartilhado

@@ -270,7 +270,8 @@ TEST_F(CancelamentoNFCeTest, OnlyTheStockTheSaleTookComesBack) {
         Exec("UPDATE PRODUTO SET QTD_ATUAL = 10, QTD_FISCAL = 10");
         Exec("UPDATE PRODUTO_GRADE SET QTD = 3");
         if (!c.venda.isNull()) Venda(c.venda.toInt(), c.baixado);
-        Nota(++nota, 60 + nota, c.venda);
+        ++nota;
+        Nota(nota, 60 + nota, c.venda);
         nfce::TServicoCancelamentoNFCe(sessao, dm->VIZeNFe).Cancela(nota, "Venda desfeita no caixa");
         EXPECT_EQ(Texto(QStringLiteral("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = %1").arg(nota)), "C");
         EXPECT_EQ(Coluna("PRODUTO", "QTD_ATUAL", 1), c.atual) << nota;

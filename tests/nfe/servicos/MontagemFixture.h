@@ -165,7 +165,7 @@ protected:
         comp.NotasFiscais().Assinar();
         const QString xml = comp.NotasFiscais().Items(0).XMLAssinado();
         EXPECT_TRUE(
-            test::BemFormadoXmllint(xml.toUtf8(), test::SharedFile("schemas/PL_009_V4/nfe_v4.00.xsd")));
+            test::BemFormadoXmllint(xml.toUtf8(), test::InstalledSchema("PL_010b_V1.30/nfe_v4.00.xsd")));
         EXPECT_TRUE(assinaturaValida(xml));
         EXPECT_EQ(chave.size(), 44);
         EXPECT_EQ(chave.right(1).toInt(), digitoChave(chave.left(43))) << chave.toStdString();

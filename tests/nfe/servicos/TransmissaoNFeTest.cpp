@@ -26,7 +26,7 @@ QString captura(const QByteArray& texto, const QString& padrao) {
 }
 
 QString esquemaPL(const QString& nome) {
-    return test::SharedFile("schemas/PL_009_V4/" + nome);
+    return test::InstalledSchema("PL_010b_V1.30/" + nome);
 }
 
 QByteArray protocolo(const QString& chave, const QString& digest, int cStat) {

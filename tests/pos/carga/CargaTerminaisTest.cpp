@@ -70,7 +70,7 @@ void ConfiguraNFCe(fn::TVizeNFe& c, const QString& pasta) {
     cf.Arquivos().SetPathSalvar(pasta + "/docs");
     cf.Arquivos().PathNFe = pasta + "/notas";
     cf.Arquivos().SetPathSchemas(
-        QFileInfo(test::SharedFile(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd"))).path() + u'/');
+        QFileInfo(test::InstalledSchema(QStringLiteral("PL_010b_V1.30/nfe_v4.00.xsd"))).path() + u'/');
     const QString ini =
         QStringLiteral("[NFCe_SP_H]\nNfeAutorizacao_4.00=https://127.0.0.1:1/ws/autorizacao\n"
                        "URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode\n"

@@ -52,7 +52,7 @@ protected:
         const QString pfx = Pasta("cliente.pfx");
         test::GravarArquivo(
             pfx, fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
-        const QString schemas = test::SharedFile(QStringLiteral("schemas/PL_009_V4/"));
+        const QString schemas = test::InstalledSchema(QStringLiteral("PL_010b_V1.30/"));
         const QVariantMap valores{
             {"VERSAONFE", 3},
             {"VERSAOQRCODE", 2},

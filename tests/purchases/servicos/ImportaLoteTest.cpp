@@ -1,3 +1,4 @@
+#include "support/Paths.h"
 #include "purchases/ImportaLote.h"
 #include "CompraFixture.h"
 
@@ -18,7 +19,7 @@ const QString kPe = "26180875335849000115550010000016871192213331";   // PE, CRT
 const QString kPr = "41170706117473000150550010000463202612756525";   // PR, simple regime, 1 item
 
 QString Compartilhado(const QString& relativo) {
-    return QString::fromLocal8Bit(qgetenv("QELT_SOURCE_DIR")) + "/../shared/" + relativo;
+    return test::SharedFile(relativo);
 }
 
 QString Amostra(const QString& chave) {
@@ -45,7 +46,7 @@ public:
         if (!esquema) return;
         QProcess xmllint;
         xmllint.start("xmllint",
-                      {"--noout", "--schema", Compartilhado("schemas/PL_009_V4/") + esquema, f.fileName()});
+                      {"--noout", "--schema", test::InstalledSchema("PL_010b_V1.30/") + esquema, f.fileName()});
         ASSERT_TRUE(xmllint.waitForFinished(60000));
         ASSERT_EQ(xmllint.exitCode(), 0)
             << nome.toStdString() << xmllint.readAllStandardError().toStdString();
@@ -70,6 +71,7 @@ class ImportaLoteTest : public CompraFixture {
 protected:
     void SetUp() override {
         CompraFixture::SetUp();
+        QELT_EXIGE_SHARED(QStringLiteral("oracles/nfe/samples"));
         Exec("UPDATE EMPRESA SET UF = 'SP', CNPJ = '34.128.745/0001-52'");
     }
     int Conta(const QString& sql, const QVariantMap& p = {}) { return Sql(sql, p).toInt(); }

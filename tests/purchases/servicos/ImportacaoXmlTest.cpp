@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(ImportacaoXml, SimpleRegimeSampleRegistersTheSupplierOnceAndStagesTheNoteTotals) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/nfe/samples"));
     const QString arquivo =
         test::SharedFile("oracles/nfe/samples/41170706117473000150550010000463202612756525-procNFe.xml");
     const QString xml = QString::fromUtf8(test::ReadFile(arquivo));

@@ -1,3 +1,4 @@
+#include "support/Paths.h"
 #include "purchases/ServicoCompra.h"
 #include "CompraFixture.h"
 
@@ -233,13 +234,11 @@ TEST_F(CompraFixture, ApplyMarginToOneOrAllItems) {
 }
 
 TEST_F(CompraFixture, StRefreshReadsTheStoredAuthorisedInvoice) {
-    const QString arquivo =
-        QString::fromLocal8Bit(qgetenv("QELT_SOURCE_DIR")) +
-        "/../shared/oracles/nfe/samples/35180834128745000152550010000476051695511860-nfe.xml";
+    const QString amostra = "oracles/nfe/samples/35180834128745000152550010000476051695511860-nfe.xml";
+    QELT_EXIGE_SHARED(amostra);
+    const QString arquivo = test::SharedFile(amostra);
     QProcess xmllint;
-    xmllint.start("xmllint", {"--noout", "--schema",
-                              QString::fromLocal8Bit(qgetenv("QELT_SOURCE_DIR")) +
-                                  "/../shared/schemas/PL_009_V4/procNFe_v4.00.xsd",
+    xmllint.start("xmllint", {"--noout", "--schema", test::InstalledSchema("PL_010b_V1.30/procNFe_v4.00.xsd"),
                               arquivo});
     ASSERT_TRUE(xmllint.waitForFinished(30000));
     ASSERT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();

@@ -271,6 +271,7 @@ TEST(Bloco1EPC, ANonNumericVariantLeavesNoFile) {
 }
 
 TEST(BlocosF1EPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006"));
     auto todos = TBloco_F::CamposDosRegistros();
     todos += TBloco_1::CamposDosRegistros();
     QStringList conferidos;

@@ -10,6 +10,7 @@
 using namespace qelt::sped::contribuicoes;
 
 TEST(BlocoCEPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006"));
     QStringList semDefinicao;
     for (const auto& [reg, campos] : TBloco_C::CamposDosRegistros()) {
         QStringList oraculo = CamposDoLeiaute006(reg);
@@ -698,6 +699,7 @@ TEST(BlocoCEPC, WriteEventsDecideWhichAmountsGoEmptyAndTheirFlagsLastOneParent) 
 }
 
 TEST(BlocoCEPC, ItemsFilledAsTheScreenFillsThemCarryTheGuiasFieldCount) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006"));
     const qsizetype campos = CamposDoLeiaute006(QStringLiteral("C170")).size();
     ASSERT_GT(campos, 30);
     BlocoC b(QDate(2024, 3, 1));

@@ -91,6 +91,7 @@ void PreencheBloco0(TBloco_0& b0) {
 } // namespace
 
 TEST(SpedPisCofins, TheScreensFileMatchesItsHandWrittenReferenceAndTheOutsideFieldCounts) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006"));
     ArquivoEPC a(QDate(2024, 3, 1));
     PreencheBloco0(*a.s.Bloco_0());
     const QByteArray bytes = a.Grava();
@@ -109,6 +110,7 @@ TEST(SpedPisCofins, TheScreensFileMatchesItsHandWrittenReferenceAndTheOutsideFie
 }
 
 TEST(SpedPisCofins, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006"));
     auto todos = TBloco_0::CamposDosRegistros();
     todos += TBloco_A::CamposDosRegistros();
     todos += TBloco_D::CamposDosRegistros();

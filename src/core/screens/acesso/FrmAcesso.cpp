@@ -6,7 +6,9 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSplash.h"
+#include "core/screens/acesso/SenhaInstalacao.h"
 #include "core/screens/acesso/SenhaUsuario.h"
+#include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAbstractItemView>
@@ -23,7 +25,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <future>
 #include <utility>
 
 namespace qelt::core {
@@ -44,10 +45,6 @@ TfrmAcesso::TAbreTela& abreAtualizacao() {
     static TfrmAcesso::TAbreTela a;
     return a;
 }
-
-const QString kTituloSenha = QStringLiteral("Autenticação");
-const QString kPedeSenha = QStringLiteral("Informe sua senha:");
-const QString kSenhaInvalida = QStringLiteral("Senha Invalida!");
 
 QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome = nullptr) {
     auto* l = new QLabel(texto, pai);
@@ -275,28 +272,22 @@ bool TfrmAcesso::eventFilter(QObject* obj, QEvent* e) {
 }
 
 void TfrmAcesso::btnConfirmaClick() {
-    const std::optional<TUsuarioAcesso> usuario =
-        TServicoAcesso(contexto_.Sessao()).UsuarioPorLogin(CbUsuario->currentText().left(50));
     if (CbUsuario->currentIndex() < 0 || CbUsuario->currentData().toInt() <= 0) {
         ui::ShowMessage(QStringLiteral("Informe o usuário"));
         return;
     }
+    const std::optional<TUsuarioAcesso> usuario =
+        TServicoAcesso(contexto_.Sessao()).UsuarioPorLogin(CbUsuario->currentText().left(50));
     const int codigo = usuario ? usuario->Codigo : CbUsuario->currentData().toInt();
-    // the slow check on a thread of its own, while this one goes on with the work it does not
-    // depend on; its answer is awaited before anything of the sign-in is taken
-    std::future<bool> confere;
-    if (usuario)
-        confere =
-            std::async(std::launch::async, [senha = MaiusculasAZ(edtsenha->text()), hash = usuario->Senha] {
-                return ConfereSenha(senha, hash);
-            });
     if (aguardando(codigo)) return;
-    if (EnquantoConfere) EnquantoConfere(codigo);
-    // the company rows the sign-in reopens are read while the answer is awaited; the chosen one
-    // is taken only once the password matched
-    Dados->qryEmpresa.Close();
-    Dados->qryEmpresa.Open();
-    if (!usuario || !confere.get()) {
+    // nothing of the user's but the failed-attempt count is read or written before this answer
+    TConferenciaSenha conferencia;
+    if (usuario)
+        conferencia = ui::AguardaEmSegundoPlano(
+            [senha = MaiusculasAZ(edtsenha->text()), hash = usuario->Senha] {
+                return ConfereSenhaAtualizando(senha, hash);
+            });
+    if (!conferencia.Confere) {
         registraFalha(codigo);
         QCoreApplication::processEvents();
         ui::ShowMessage(QStringLiteral("Senha incorreta!"));
@@ -304,10 +295,14 @@ void TfrmAcesso::btnConfirmaClick() {
         edtsenha->clear();
         return;
     }
+    Dados->qryEmpresa.Close();
+    Dados->qryEmpresa.Open();
     const QString computador = Dados->Getcomputer();
     bool temTerminal = false;
     TServicoAcesso(contexto_.Sessao()).EmUmaTransacao([&] {
         TTentativasAcesso(contexto_.Sessao(), *relogioAcesso()).RegistraAcerto(codigo, computador);
+        if (!conferencia.NovoHash.isEmpty())
+            TServicoAcesso(contexto_.Sessao()).TrocaHashConfirmado(codigo, usuario->Senha, conferencia.NovoHash);
         fechar = true;
         contexto_.Entra(
             {usuario->Codigo, usuario->Login, CbEmpresa->currentData().toInt(), usuario->Supervisor});
@@ -351,21 +346,17 @@ void TfrmAcesso::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
-bool TfrmAcesso::confereSenhaInstalacao(const QString& configurada) {
-    const QString digitada = ui::Messages().InputBox(kTituloSenha, kPedeSenha, QString(), true);
-    // an unset password keeps the entry shut; the typed text is neither kept nor logged
-    const bool ok = !configurada.isEmpty() && digitada == configurada;
-    if (!ok) ui::ShowMessage(kSenhaInvalida);
-    return ok;
-}
-
 void TfrmAcesso::Manutencao() {
-    if (!confereSenhaInstalacao(Dados->Instalacao.SenhaManutencao)) return;
+    if (!PedeSenhaInstalacao(contexto_.Sessao(), TSenhaInstalacao::Manutencao, Dados->Instalacao.SenhaManutencao,
+                             *relogioAcesso()))
+        return;
     if (abreScript()) abreScript()(this);
 }
 
 void TfrmAcesso::AtualizacaoManual() {
-    if (!confereSenhaInstalacao(Dados->Instalacao.SenhaAtualizacao)) return;
+    if (!PedeSenhaInstalacao(contexto_.Sessao(), TSenhaInstalacao::Atualizacao, Dados->Instalacao.SenhaAtualizacao,
+                             *relogioAcesso()))
+        return;
     if (abreAtualizacao()) abreAtualizacao()(this);
 }
 

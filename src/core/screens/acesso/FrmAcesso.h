@@ -39,9 +39,6 @@ public:
     QPushButton* btnAtualizacao;
 
     bool fechar = false;
-    // Runs on confirming while the password is checked (whatever the answer), with the code of
-    // the user whose password it is: work of the opener's that does not depend on the answer.
-    std::function<void(int usuario)> EnquantoConfere;
 
     void btnConfirmaClick();
     void btnCancelarClick();
@@ -70,7 +67,6 @@ private:
     void carregaListas();
     void selecionaUsuario(int codigo);
     void previewTeclas(QWidget* w);
-    bool confereSenhaInstalacao(const QString& configurada);
     bool aguardando(int usuario);
     void registraFalha(int usuario);
 

@@ -5,6 +5,7 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/os/Relogio.h"
+#include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
@@ -105,7 +106,10 @@ void TFrmSupervisor::BitBtn1Click() {
         Edit2->clear();
         return;
     }
-    if (escolhido != Supervisores.cend() && ConfereSenha(MaiusculasAZ(Edit2->text()), escolhido->Senha)) {
+    if (escolhido != Supervisores.cend() &&
+        ui::AguardaEmSegundoPlano([senha = MaiusculasAZ(Edit2->text()), hash = escolhido->Senha] {
+            return ConfereSenha(senha, hash);
+        })) {
         tentativas.RegistraAcerto(codigo, terminal);
         Liberado = {codigo, MaiusculasAZ(Edit2->text())};
         contexto_.Autoriza(true);

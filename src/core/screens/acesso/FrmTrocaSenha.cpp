@@ -5,6 +5,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaUsuario.h"
+#include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFormLayout>
@@ -80,7 +81,9 @@ void TFrmTrocaSenha::keyPressEvent(QKeyEvent* e) {
 void TFrmTrocaSenha::btnAlterarClick() {
     const std::optional<QString> armazenada =
         TServicoAcesso(contexto_.Sessao()).SenhaArmazenada(Dados->idUsuario);
-    if (!armazenada || !ConfereSenha(edtSenhaAtual->text(), *armazenada)) {
+    if (!armazenada || !ui::AguardaEmSegundoPlano([senha = edtSenhaAtual->text(), hash = *armazenada] {
+            return ConfereSenha(senha, hash);
+        })) {
         ui::ShowMessage(QStringLiteral("Senha atual incorreta!"));
         return;
     }
@@ -93,7 +96,8 @@ void TFrmTrocaSenha::btnAlterarClick() {
         return;
     }
     if (!TServicoUsuarios(contexto_.Sessao())
-             .GravaSenha(Dados->qryUsuarios, Dados->idUsuario, GeraHashSenha(edtNovaSenha->text())))
+             .GravaSenha(Dados->qryUsuarios, Dados->idUsuario,
+                         ui::AguardaEmSegundoPlano([nova = edtNovaSenha->text()] { return GeraHashSenha(nova); })))
         return;
     accept();
 }

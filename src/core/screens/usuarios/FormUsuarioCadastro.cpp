@@ -7,6 +7,7 @@
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "core/screens/controles/FormCentralMensagens.h"
 #include "platform/os/Os.h"
+#include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
@@ -179,7 +180,8 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
     const bool trocaSenha = TServicoUsuarios::TrocaSenha(novo, edtSenha->text(), edtConfirmaSenha->text());
     qryUsuario.FieldByName("LOGIN").SetAsString(MaiusculasAZ(edtLogin->text()));
     if (trocaSenha) {
-        qryUsuario.FieldByName("SENHA").SetAsString(GeraHashSenha(edtSenha->text()));
+        qryUsuario.FieldByName("SENHA").SetAsString(
+            ui::AguardaEmSegundoPlano([senha = edtSenha->text()] { return GeraHashSenha(senha); }));
         qryUsuario.FieldByName("ECAIXA").SetAsString("C");
     }
     qryUsuario.FieldByName("FK_CAIXA").SetValue(Escolha(cbCaixa));

@@ -45,14 +45,14 @@ TFrmPDV* telaDoDono(QWidget* dono) {
 void registraTelasMesas() {
     if (!TelaVendaDisponivel("TfrmMesas"))
         RegistraTelaVenda("TfrmMesas",
-                          [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap& e) {
+                          [](core::TContextoAplicacao&, QWidget* dono, const QVariantMap& e) {
                               if (TFrmPDV* t = telaDoDono(dono))
                                   t->Mesas().Comando(TComandoPDV(e.value("Comando").toInt()));
                               return QVariantMap{};
                           });
     if (!TelaVendaDisponivel("TfrmCadPessoaRapido"))
         RegistraTelaVenda("TfrmCadPessoaRapido",
-                          [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+                          [](core::TContextoAplicacao&, QWidget* dono, const QVariantMap&) {
                               if (TFrmPDV* t = telaDoDono(dono)) t->Mesas().ComandoCliente();
                               return QVariantMap{};
                           });

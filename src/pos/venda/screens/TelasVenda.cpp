@@ -82,7 +82,7 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
              return QVariantMap{};
          }},
         {QStringLiteral("TfrmSelParcelas"),
-         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap& e) {
+         [](core::TContextoAplicacao&, QWidget* dono, const QVariantMap& e) {
              AbreSelParcelas(dono, e.value("Parcelas").toInt());
              return QVariantMap{};
          }},
@@ -95,7 +95,7 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
          }},
         // The issuing screens' observations dialog in its plain mode: the sale's text.
         {QStringLiteral("TfrmFPGObservacoes"),
-         [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+         [](core::TContextoAplicacao&, QWidget* dono, const QVariantMap&) {
              nfe::TfrmFPGObservacoes o(dono);
              ui::ExecModal(o);
              return QVariantMap{{"vObservacao", o.vObservacao}};

@@ -176,14 +176,15 @@ void LerBanrisul(TVizeBoleto& boleto, const QByteArray& conteudo) {
     boleto.LerRetorno(&buffer);
 }
 
-const QString kRetornoBanrisul = u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANRISUL.RET"_qs;
+const QString kRetornoBanrisul = u"oracles/banks/files/brcobranca/arquivos/CNAB400BANRISUL.RET"_qs;
 
 // Another project's Banrisul return, its beneficiary taken from the file.
 TEST(Banrisul, OutsideReturnFile) {
+    QELT_EXIGE_SHARED(kRetornoBanrisul);
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBanrisul);
     boleto.LeCedenteRetorno = true;
-    LerBanrisul(boleto, ReadFile(SourceDir() + kRetornoBanrisul));
+    LerBanrisul(boleto, ReadFile(SharedFile(kRetornoBanrisul)));
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.NossoNumero(), u"2283256350");
@@ -207,7 +208,7 @@ TEST(Banrisul, OutsideReturnFile) {
     outro.Banco().SetTipoCobranca(cobBanrisul);
     PreencherCedentePadrao(outro);
     try {
-        LerBanrisul(outro, ReadFile(SourceDir() + kRetornoBanrisul));
+        LerBanrisul(outro, ReadFile(SharedFile(kRetornoBanrisul)));
         FAIL() << "another beneficiary";
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"Agência\\Conta do arquivo inválido");

@@ -197,6 +197,7 @@ TEST(Bic, RemittanceMatchesThePublishedPositions) {
 }
 
 TEST(Bradesco, OutsideReturnFile) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     Preparar(boleto, cobBradesco);
     boleto.LeCedenteRetorno = true;

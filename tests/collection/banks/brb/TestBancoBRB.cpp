@@ -161,6 +161,7 @@ TEST(BancoBRB, PaymentLimitAndModalidade) {
 
 // Another project's BRB return: no bank-number or beneficiary check, "RETORNO" marks it.
 TEST(BancoBRB, OutsideReturnFile) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBRB);
     // The published sample keeps 3 of the 30 records its trailer counts: as it stands it is

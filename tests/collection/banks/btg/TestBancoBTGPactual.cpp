@@ -116,6 +116,7 @@ TEST(BancoBTGPactual, CodeTablesAndRefusedCNAB400) {
 }
 
 TEST(BancoBTGPactual, OutsideReturnReadsItsTitles) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBTGPactual);
     boleto.LeCedenteRetorno = true;

@@ -114,6 +114,7 @@ TEST(C6, Cnab240IsRefusedBothWays) {
 }
 
 TEST(C6Retorno, OutsideReturnFile) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     PrepararBanco(boleto, cobBancoC6, c400);
     boleto.LeCedenteRetorno = true;

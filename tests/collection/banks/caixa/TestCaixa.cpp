@@ -300,6 +300,7 @@ TEST(Caixa, HeaderFailuresLeaveTheTitles) {
 
 // laravel-boleto's Caixa CNAB 400 return: bank 104, one detail.
 TEST(Caixa, OutsideReturn400) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobCaixaEconomica);
     boleto.LeCedenteRetorno = true;

@@ -125,6 +125,7 @@ TEST(BancoCredisis, CNAB240RecordsAndCounts) {
 }
 
 TEST(BancoCredisis, OutsideShortReturnReadsItsTitle) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobCrediSIS);
     boleto.LeCedenteRetorno = true;

@@ -82,6 +82,7 @@ TEST(CresolSCRS, Cnab400AndRefused240) {
 }
 
 TEST(Cresol, OutsideReturns400And240) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     {
         TVizeBoleto boleto;
         PrepararFamilia(boleto, cobBancoCresol);
@@ -120,6 +121,7 @@ TEST(Cresol, OutsideReturns400And240) {
 // The nosso número comes back where segment P wrote it (38-57: eight zeros, the eleven digits
 // and the check digit): the outside return's T segments given our titles' field.
 TEST(Cresol, Cnab240ReturnReadsTheNossoNumeroWhereTheRemittanceWritesIt) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto remessa;
     PrepararFamilia(remessa, cobBancoCresol, c240);
     PreencherTitulosPadrao(remessa, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });

@@ -97,6 +97,7 @@ TEST(Fibra, DigitsAndCarteiraCodes) {
 }
 
 TEST(Fibra, OutsideReturnFile) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     PrepararBanco(boleto, cobBancoFibra, c400);
     boleto.LeCedenteRetorno = true;

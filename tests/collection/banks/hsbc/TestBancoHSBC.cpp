@@ -306,6 +306,7 @@ TEST(BancoHSBC, CodeTables) {
 
 // The synthetic HSBC return of another project, its beneficiary taken from the file.
 TEST(BancoHSBC, OutsideReturnFile) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobHSBC);
     boleto.LeCedenteRetorno = true;

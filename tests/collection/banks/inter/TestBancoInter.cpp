@@ -137,6 +137,7 @@ TEST(BancoInter, CNAB240IsRefusedBothWays) {
 }
 
 TEST(BancoInter, OutsideReturnReadsItsTitle) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBancoInter);
     boleto.LeCedenteRetorno = true;

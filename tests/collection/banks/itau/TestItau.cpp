@@ -172,6 +172,7 @@ TEST(Itau, Messages93And94FillTheSacadorField) {
 }
 
 TEST(Itau, OutsideCnab400ReturnReadsIntoTheAssertedTitles) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobItau, c400);
     boleto.LeCedenteRetorno = true;

@@ -151,6 +151,7 @@ TEST(BancoNordeste, ReturnFlagsAndCodes) {
 
 // Another project's Banco do Nordeste return, its beneficiary taken from the file.
 TEST(BancoNordeste, OutsideReturnFile) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBancoDoNordeste);
     boleto.LeCedenteRetorno = true;

@@ -223,6 +223,7 @@ TEST(Santander, Remittance400MatchesThePublishedPositions) {
 }
 
 TEST(Santander, OutsideCnab400ReturnsReadIntoTheirTitles) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobSantander, c400);
     LerRetornoExterno(boleto, "brcobranca/arquivos/CNAB400SANTANDER.RET");
@@ -247,6 +248,7 @@ TEST(Santander, OutsideCnab400ReturnsReadIntoTheirTitles) {
 }
 
 TEST(Santander, OutsideCnab240ReturnReadsOneTitle) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobSantander, c240);
     LerRetornoExterno(boleto, "laravel-boleto/cnab240/santander.ret");

@@ -181,6 +181,7 @@ TEST(Sicoob, Remittance400) {
 }
 
 TEST(Sicoob, RemittancesMatchThePublishedPositions) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     for (TVizeLayoutRemessa layout : {c400, c240}) {
         TVizeBoleto boleto;
         PrepararSicoob(boleto, layout);
@@ -205,6 +206,7 @@ QStringList RetornoSicoobBrcobranca() {
 
 // brcobranca reads the ten characters of the nosso número field: ours with the whole number.
 TEST(Sicoob, OutsideReturn240) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBancoob);
     boleto.LeCedenteRetorno = true;
@@ -235,6 +237,7 @@ TEST(Sicoob, OutsideReturn240) {
 }
 
 TEST(Sicoob, ReturnBeneficiaryChecks) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     struct TCaso {
         const char* cnpj;
         const char* agencia;

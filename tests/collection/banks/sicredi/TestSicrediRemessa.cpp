@@ -17,15 +17,6 @@ void PrepararRemessaSicredi(TVizeBoleto& boleto, const QString& modalidade) {
     boleto.Cedente().Modalidade = modalidade;
 }
 
-QString ErroSicredi(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(nada)");
-}
-
 TEST(SicrediRemessa, Cnab400RegisteredCollection) {
     TVizeBoleto boleto;
     PrepararRemessaSicredi(boleto, u"1"_qs);
@@ -129,6 +120,7 @@ TEST(SicrediRemessa, Cnab240WithAndWithoutPix) {
 }
 
 TEST(SicrediRemessa, Cnab240ProtestAndNegativationCodes) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     PrepararRemessaSicredi(boleto, u"1"_qs);
     boleto.LayoutRemessa = c240;
@@ -169,6 +161,7 @@ void LerSicredi240(TVizeBoleto& boleto) {
 }
 
 TEST(SicrediRetorno, OutsideCnab240File) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobSicred);
     boleto.LayoutRemessa = c240;
@@ -209,6 +202,7 @@ TEST(SicrediRetorno, OutsideCnab240File) {
 }
 
 TEST(SicrediRetorno, FullNossoNumeroAndForeignFiles) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/banks/files"));
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobSicred);
     boleto.LayoutRemessa = c240;

@@ -102,7 +102,7 @@ QByteArray AssinarEvento(const QString& xml) {
 
 ::testing::AssertionResult ValidoCTe400(const QByteArray& xml, const QString& esquema) {
     const QString arquivo =
-        qelt::test::SharedFile(QStringLiteral("schemas/PL_CTe_400/") + esquema + QStringLiteral(".xsd"));
+        qelt::test::InstalledSchema(QStringLiteral("PL_CTe_400/") + esquema + QStringLiteral(".xsd"));
     QString erros;
     xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(arquivo.toUtf8().constData());
     xmlSchemaPtr schema = pc ? xmlSchemaParse(pc) : nullptr;

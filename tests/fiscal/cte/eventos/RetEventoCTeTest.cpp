@@ -104,6 +104,7 @@ TEST(RetEventoCTe, EventoProcessadoEPedidoAssinadoGuardado) {
 }
 
 TEST(RetEventoCTe, AmostrasPublicasDeCartaDeCorrecao) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/cte/files/sped-da/cte"));
     TRetEventoCTe proc;
     ASSERT_TRUE(Ler(
         proc, Arquivo(qelt::test::SharedFile(QStringLiteral("oracles/cte/files/sped-da/cte/proccce.xml")))));

@@ -12,7 +12,7 @@
 namespace qelt::fiscal::cte::teste {
 
 QString EsquemaCTe(const QString& arquivo) {
-    return qelt::test::SharedFile(QStringLiteral("schemas/PL_CTe_400/") + arquivo);
+    return qelt::test::InstalledSchema(QStringLiteral("PL_CTe_400/") + arquivo);
 }
 
 ::testing::AssertionResult ValidoCTe(const QByteArray& xml, const QString& arquivo) {

@@ -52,7 +52,7 @@ QByteArray RetConsCad(int cStat, const QByteArray& xMotivo, const QByteArray& co
 }
 
 QString EsquemaCadastro() {
-    return qelt::test::SharedFile(QStringLiteral("schemas/PL_009_V4/consCad_v2.00.xsd"));
+    return qelt::test::InstalledSchema(QStringLiteral("PL_010b_V1.30/consCad_v2.00.xsd"));
 }
 
 struct TAmbienteCadastro : TAmbienteCTe {
@@ -192,6 +192,7 @@ QStringList ArquivosSob(const QString& pasta) {
 }
 
 TEST(CTeDistribuicaoDFe, DocumentoEEventoGravadosComSeusNomesEChaveRuimRecusada) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/cte/files/sped-da/cte"));
     TAmbienteCTe t;
     const QByteArray cte = Amostra(QStringLiteral("cte_hom_prot_canc.xml"));
     const QByteArray evento = Amostra(QStringLiteral("proccce.xml"));

@@ -42,6 +42,7 @@ QString Num(double v) {
 } // namespace
 
 TEST(CTeRAmostras, ChavePartesValoresImpostosModalEProtocoloComoOXmllint) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/cte/files"));
     // Fields every sample carries, compared as xmllint gives them.
     const TCampoLido comuns[] = {
         {"emit/CNPJ", [](const TCTe& c) { return c.Emit.CNPJ; }},

@@ -374,7 +374,7 @@ QString EsquemaRaiz(const QString& raiz) {
         {QStringLiteral("cteOSProc"), QStringLiteral("procCTeOS_v4.00.xsd")},
         {QStringLiteral("GTVeProc"), QStringLiteral("procGTVe_v4.00.xsd")},
         {QStringLiteral("cteProcSimp"), QStringLiteral("procCTeSimp_v4.00.xsd")}};
-    return qelt::test::SharedFile(QStringLiteral("schemas/PL_CTe_400/") + arquivos.value(raiz));
+    return qelt::test::InstalledSchema(QStringLiteral("PL_CTe_400/") + arquivos.value(raiz));
 }
 
 QString EsquemaModal(const QString& modal) {
@@ -386,7 +386,7 @@ QString EsquemaModal(const QString& modal) {
         {QStringLiteral("ferrov"), QStringLiteral("cteModalFerroviario_v4.00.xsd")},
         {QStringLiteral("duto"), QStringLiteral("cteModalDutoviario_v4.00.xsd")},
         {QStringLiteral("multimodal"), QStringLiteral("cteMultiModal_v4.00.xsd")}};
-    return qelt::test::SharedFile(QStringLiteral("schemas/PL_CTe_400/") + arquivos.value(modal));
+    return qelt::test::InstalledSchema(QStringLiteral("PL_CTe_400/") + arquivos.value(modal));
 }
 
 namespace {

@@ -20,7 +20,7 @@ TEST(ConsSitNFe, RequestIsOneLineAndValidates) {
     EXPECT_EQ(xml, QStringLiteral("<consSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
                                   "<tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chNFe>") +
                        kChave55 + QStringLiteral("</chNFe></consSitNFe>"));
-    EXPECT_TRUE(ValidoPL009(xml.toUtf8(), QStringLiteral("consSitNFe_v4.00")));
+    EXPECT_TRUE(ValidoNoEsquema(xml.toUtf8(), QStringLiteral("consSitNFe_v4.00")));
     c.tpAmb = taProducao;
     EXPECT_TRUE(c.GerarXML().contains(QStringLiteral("<tpAmb>1</tpAmb>")));
 }
@@ -34,7 +34,7 @@ TEST(ConsSitNFe, KeyIsEscapedAndFileNameKeepsDigits) {
 
 TEST(RetConsSitNFe, FixturesMeetThePublishedShape) {
     for (const char* f : {"ret-sit-100.xml", "ret-sit-101.xml", "ret-sit-217.xml", "ret-sit-eventos.xml"})
-        EXPECT_TRUE(ValidoPL009(FixtureEvento(f), QStringLiteral("retConsSitNFe_v4.00"))) << f;
+        EXPECT_TRUE(ValidoNoEsquema(FixtureEvento(f), QStringLiteral("retConsSitNFe_v4.00"))) << f;
 }
 
 TEST(RetConsSitNFe, AuthorisedNoteGivesItsProtocol) {

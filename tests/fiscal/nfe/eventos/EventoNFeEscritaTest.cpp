@@ -225,8 +225,8 @@ TEST_P(EventoPorTipo, WritesSignsAndValidatesBatchAndDetail) {
 
     EXPECT_TRUE(t.lote.ListaDeAlertas.isEmpty()) << t.lote.ListaDeAlertas.join(u'\n').toStdString();
     EXPECT_EQ(ev.id, QStringLiteral("ID") + ev.TipoEvento() + caso.chave + QStringLiteral("01"));
-    EXPECT_TRUE(ValidoPL009(DetalheDe(envio), QLatin1String(caso.esquema)));
-    EXPECT_TRUE(ValidoPL009(AssinarEventos(envio), QStringLiteral("envEvento_v1.00")));
+    EXPECT_TRUE(ValidoNoEsquema(DetalheDe(envio), QLatin1String(caso.esquema)));
+    EXPECT_TRUE(ValidoNoEsquema(AssinarEventos(envio), QStringLiteral("envEvento_v1.00")));
     EXPECT_EQ(Elemento(envio, QStringLiteral("descEvento")), ev.DescEvento());
     EXPECT_EQ(Elemento(envio, QStringLiteral("dhEvento")), QStringLiteral("2024-02-12T09:30:00-03:00"));
 }
@@ -251,7 +251,7 @@ TEST(EventoNFeEscrita, BatchLayoutAndTextWithoutLineBreaks) {
                                               "<verEvento>1.00</verEvento><detEvento versao=\"1.00\">")));
     EXPECT_TRUE(envio.contains(QStringLiteral("fim &amp; &lt;ok&gt;")));
     EXPECT_EQ(Elemento(envio, QStringLiteral("xCondUso")), CondicaoUsoCCe());
-    EXPECT_TRUE(ValidoPL009(DetalheDe(envio), QStringLiteral("e110110_v1.00")));
+    EXPECT_TRUE(ValidoNoEsquema(DetalheDe(envio), QStringLiteral("e110110_v1.00")));
 }
 
 TEST(EventoNFeEscrita, EmptyBatchHasOnlyTheBatchNumber) {
@@ -345,7 +345,7 @@ TEST(EventoNFeEscrita, EPECRecipientByModel) {
                                                 "</detEvento>")))
         << semDest.toStdString();
     EXPECT_TRUE(nfce.lote.ListaDeAlertas.isEmpty()) << nfce.lote.ListaDeAlertas.join(u'\n').toStdString();
-    EXPECT_TRUE(ValidoPL009(DetalheDe(semDest), QStringLiteral("e110140NFCe_v1.00")));
+    EXPECT_TRUE(ValidoNoEsquema(DetalheDe(semDest), QStringLiteral("e110140NFCe_v1.00")));
 
     TLoteTeste nfe;
     epec(nfe, kChave55).dest.CNPJCPF = kCPF;
@@ -380,7 +380,7 @@ TEST(EventoNFeEscrita, FailedDeliveryJustificationOnlyForOtherReason) {
               QStringLiteral("2024-02-12T09:30:00-04:00"));
     EXPECT_EQ(Elemento(envio, QStringLiteral("tpMotivo")), QStringLiteral("2"));
     EXPECT_TRUE(t.lote.ListaDeAlertas.isEmpty()) << t.lote.ListaDeAlertas.join(u'\n').toStdString();
-    EXPECT_TRUE(ValidoPL009(DetalheDe(envio), QStringLiteral("e110192_v1.00")));
+    EXPECT_TRUE(ValidoNoEsquema(DetalheDe(envio), QStringLiteral("e110192_v1.00")));
 }
 
 TEST(EventoNFeEscrita, OccurrenceLimitsAlertButWriteEverything) {

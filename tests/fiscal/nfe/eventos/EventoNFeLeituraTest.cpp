@@ -38,7 +38,7 @@ TEST(EventoNFeLeitura, SignedCorrectionLetterFromXml) {
     lote.GerarXml();
     EXPECT_TRUE(
         lote.XmlEnvio.contains(QStringLiteral("<DigestValue>Vq8kY2Mz0CIqPCvUAjA3dBL2pYQ=</DigestValue>")));
-    EXPECT_TRUE(ValidoPL009(lote.XmlEnvio.toUtf8(), QStringLiteral("envEvento_v1.00")));
+    EXPECT_TRUE(ValidoNoEsquema(lote.XmlEnvio.toUtf8(), QStringLiteral("envEvento_v1.00")));
 }
 
 TEST(EventoNFeLeitura, ProcessedEventFromFileKeepsItsRegistration) {

@@ -14,15 +14,15 @@ namespace qelt::fiscal::nfe::teste {
 
 namespace {
 
-void ErroDoEsquemaPL009(void* contexto, const xmlError* erro) {
+void ErroDoEsquema(void* contexto, const xmlError* erro) {
     *static_cast<QString*>(contexto) += QString::fromUtf8(erro->message).trimmed() +
                                         QStringLiteral(" (linha ") + QString::number(erro->line) + u')';
 }
 
 } // namespace
 
-::testing::AssertionResult ValidoPL009(const QByteArray& xml, const QString& esquema) {
-    const QString arquivo = qelt::test::SourceDir() + QStringLiteral("/../shared/schemas/PL_009_V4/") +
+::testing::AssertionResult ValidoNoEsquema(const QByteArray& xml, const QString& esquema) {
+    const QString arquivo = qelt::test::InstalledSchema(QStringLiteral("PL_010b_V1.30/")) +
                             esquema + QStringLiteral(".xsd");
     QString erros;
     xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(arquivo.toUtf8().constData());
@@ -33,7 +33,7 @@ void ErroDoEsquemaPL009(void* contexto, const xmlError* erro) {
     bool valido = false;
     if (doc) {
         xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
-        xmlSchemaSetValidStructuredErrors(vc, reinterpret_cast<xmlStructuredErrorFunc>(ErroDoEsquemaPL009),
+        xmlSchemaSetValidStructuredErrors(vc, reinterpret_cast<xmlStructuredErrorFunc>(ErroDoEsquema),
                                           &erros);
         valido = xmlSchemaValidateDoc(vc, doc) == 0;
         xmlSchemaFreeValidCtxt(vc);

@@ -17,8 +17,8 @@ inline const QString kCNPJ = QStringLiteral("11222333000181");
 inline const QString kCNPJDest = QStringLiteral("99999999000191");
 inline const QString kCPF = QStringLiteral("12345678909");
 
-// Validity under a schema of the published package PL_009_V4, read in place.
-::testing::AssertionResult ValidoPL009(const QByteArray& xml, const QString& esquema);
+// Validity under a schema of the NF-e package the setup installs.
+::testing::AssertionResult ValidoNoEsquema(const QByteArray& xml, const QString& esquema);
 QByteArray FixtureEvento(const char* nome);
 
 // The company's test certificate, and xmlsec1's verdict on every signature of the text

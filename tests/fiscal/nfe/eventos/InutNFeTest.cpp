@@ -82,12 +82,12 @@ TEST(InutNFe, RequestLayoutAndSchemas) {
 
     const QByteArray assinado =
         SSLTeste().Assinar(xml.toUtf8(), QStringLiteral("inutNFe"), QStringLiteral("infInut"));
-    EXPECT_TRUE(ValidoPL009(assinado, QStringLiteral("inutNFe_v4.00")));
+    EXPECT_TRUE(ValidoNoEsquema(assinado, QStringLiteral("inutNFe_v4.00")));
     EXPECT_TRUE(Xmlsec1Verifica(assinado, QStringLiteral("infInut")));
 
     const QByteArray assinadoMT = SSLTeste().Assinar(Pedido(51, 2025, kCPF)->GerarXML().toUtf8(),
                                                      QStringLiteral("inutNFe"), QStringLiteral("infInut"));
-    EXPECT_TRUE(ValidoPL009(assinadoMT, QStringLiteral("MT_inutNFe_v4.00")));
+    EXPECT_TRUE(ValidoNoEsquema(assinadoMT, QStringLiteral("MT_inutNFe_v4.00")));
 }
 
 TEST(InutNFe, JustificationIsEscaped) {
@@ -144,13 +144,13 @@ TEST(InutNFe, SignedRequestReadBackAndRewrittenWithItsSignature) {
     EXPECT_TRUE(reescrito.contains(
         QStringLiteral("</infInut><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">")));
     EXPECT_TRUE(reescrito.endsWith(QStringLiteral("</Signature></inutNFe>")));
-    EXPECT_TRUE(ValidoPL009(reescrito.toUtf8(), QStringLiteral("inutNFe_v4.00")));
+    EXPECT_TRUE(ValidoNoEsquema(reescrito.toUtf8(), QStringLiteral("inutNFe_v4.00")));
     EXPECT_TRUE(Xmlsec1Verifica(reescrito.toUtf8(), QStringLiteral("infInut")));
 }
 
 TEST(InutNFe, ProcessedVoidingWithCapitalRoot) {
-    EXPECT_TRUE(ValidoPL009(FixtureEvento("proc-inut.xml"), QStringLiteral("procInutNFe_v4.00")));
-    EXPECT_TRUE(ValidoPL009(FixtureEvento("ret-inut-102.xml"), QStringLiteral("retInutNFe_v4.00")));
+    EXPECT_TRUE(ValidoNoEsquema(FixtureEvento("proc-inut.xml"), QStringLiteral("procInutNFe_v4.00")));
+    EXPECT_TRUE(ValidoNoEsquema(FixtureEvento("ret-inut-102.xml"), QStringLiteral("retInutNFe_v4.00")));
     TinutNFe p;
     ASSERT_TRUE(p.LerXMLFromString(QString::fromUtf8(FixtureEvento("proc-inut.xml"))));
     EXPECT_EQ(p.Versao, QStringLiteral("4.00"));

@@ -13,8 +13,8 @@ using namespace qelt::fiscal::nfe::teste;
 namespace {
 
 TEST(RetEventoNFe, FixturesMeetThePublishedShapes) {
-    EXPECT_TRUE(ValidoPL009(FixtureEvento("ret-env-evento.xml"), QStringLiteral("retEnvEvento_v1.00")));
-    EXPECT_TRUE(ValidoPL009(FixtureEvento("proc-evento-cce.xml"), QStringLiteral("procEventoNFe_v1.00")));
+    EXPECT_TRUE(ValidoNoEsquema(FixtureEvento("ret-env-evento.xml"), QStringLiteral("retEnvEvento_v1.00")));
+    EXPECT_TRUE(ValidoNoEsquema(FixtureEvento("proc-evento-cce.xml"), QStringLiteral("procEventoNFe_v1.00")));
 }
 
 TEST(RetEventoNFe, BatchAnswerGivesResultsInOrder) {

@@ -28,15 +28,6 @@ struct TComponenteIni {
     }
 };
 
-// The INI text of the writer's test note, with its key computed.
-QString IniDaNotaTeste(int modelo = 55) {
-    TNFe nota;
-    qelt::test::PreencherNota(nota, modelo);
-    TNFeW w(nota);
-    w.GerarXml();
-    return TNFeIniWriter(nota).GravarIni();
-}
-
 TEST(NotasFiscaisIni, CarregaGeraXmlComChaveEDevolveOIni) {
     TComponenteIni t;
     TNotasFiscais& lista = t.comp.NotasFiscais();

@@ -25,7 +25,7 @@ QStringList TodasAsCapturas(const QByteArray& texto, const QString& padrao) {
 } // namespace
 
 QString EsquemaPL(const QString& nome) {
-    return qelt::test::SharedFile(QStringLiteral("schemas/PL_009_V4/") + nome);
+    return qelt::test::InstalledSchema(QStringLiteral("PL_010b_V1.30/") + nome);
 }
 
 ::testing::AssertionResult ValidoPL(const QByteArray& xml, const QString& esquema) {

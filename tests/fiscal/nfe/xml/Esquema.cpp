@@ -40,15 +40,19 @@ void ColetarErro(void* contexto, const xmlError* erro) {
 }
 
 QString EsquemaNFe() {
-    return SharedFile(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd"));
+    return InstalledSchema(QStringLiteral("PL_010b_V1.30/nfe_v4.00.xsd"));
 }
 
 QString EsquemaNFeReforma() {
     return InstalledSchema(QStringLiteral("PL_010b_V1.30/nfe_v4.00.xsd"));
 }
 
+QString EsquemaNFeAnterior() { return SharedFile(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd")); }
+
+QString EsquemaProcNFeAnterior() { return SharedFile(QStringLiteral("schemas/PL_009_V4/procNFe_v4.00.xsd")); }
+
 QString EsquemaProcNFe() {
-    return SharedFile(QStringLiteral("schemas/PL_009_V4/procNFe_v4.00.xsd"));
+    return InstalledSchema(QStringLiteral("PL_010b_V1.30/procNFe_v4.00.xsd"));
 }
 
 } // namespace qelt::test

@@ -404,9 +404,8 @@ namespace {
 // nfelib/nfe/samples/v4_0/leiauteNFe/41170706117473000150550010000463202612756525-procNFe.xml),
 // read in place.
 QString AmostraAutorizada() {
-    return qelt::test::SourceDir() +
-           QStringLiteral(
-               "/../shared/oracles/nfe/samples/41170706117473000150550010000463202612756525-procNFe.xml");
+    return qelt::test::SharedFile(
+        QStringLiteral("oracles/nfe/samples/41170706117473000150550010000463202612756525-procNFe.xml"));
 }
 
 // What xmllint reads of the file for an XPath over local names.
@@ -427,6 +426,7 @@ QString Valor(const QString& arquivo, const QString& caminho) {
 } // namespace
 
 TEST(NFeRAmostra, NotaAutorizadaConfereComXmllint) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/nfe/samples"));
     const QString arquivo = AmostraAutorizada();
     TNFe nota;
     Ler(nota, QString::fromUtf8(qelt::test::ReadFile(arquivo)));

@@ -164,9 +164,17 @@ TEST(NFeWReforma, EveryGroupWrittenSignedAndAcceptedByTheReformPackage) {
     EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaNFeReforma()));
     QString saida;
     EXPECT_TRUE(ValidoNoXmllint(xml, qelt::test::EsquemaNFeReforma(), saida)) << saida.toStdString();
-    // The older package has no place for them.
-    EXPECT_FALSE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaNFe()));
-    EXPECT_FALSE(ValidoNoXmllint(xml, qelt::test::EsquemaNFe(), saida));
+}
+
+TEST(NFeWReforma, TheOlderPackageHasNoPlaceForTheReformGroups) {
+    QELT_EXIGE_SHARED(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd"));
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    PreencherReforma(nota);
+    const QByteArray xml = Assinada(nota);
+    QString saida;
+    EXPECT_FALSE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaNFeAnterior()));
+    EXPECT_FALSE(ValidoNoXmllint(xml, qelt::test::EsquemaNFeAnterior(), saida));
 }
 
 TEST(NFeWReforma, NoteWithoutReformGroupsIsAcceptedByBothPackages) {
@@ -177,8 +185,9 @@ TEST(NFeWReforma, NoteWithoutReformGroupsIsAcceptedByBothPackages) {
     nota.infNFeSupl.urlChave = QStringLiteral("https://www.nfce.fazenda.sp.gov.br/consulta");
     const QByteArray xml = Assinada(nota);
     EXPECT_FALSE(xml.contains("<IBSCBS>") || xml.contains("<IS>") || xml.contains("IBSCBSTot"));
+    QELT_EXIGE_SHARED(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd"));
     QString saida;
-    for (const QString& esquema : {qelt::test::EsquemaNFe(), qelt::test::EsquemaNFeReforma()}) {
+    for (const QString& esquema : {qelt::test::EsquemaNFeAnterior(), qelt::test::EsquemaNFeReforma()}) {
         EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, esquema)) << esquema.toStdString();
         EXPECT_TRUE(ValidoNoXmllint(xml, esquema, saida)) << saida.toStdString();
     }
@@ -208,6 +217,7 @@ TEST(NFeWReforma, ReaderGivesBackWhatWasWritten) {
 }
 
 TEST(NFeWReforma, PublishedNoteKeepsItsRegularTaxationWhenWrittenBack) {
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/nfe/samples/nfe_reforma_tributaria.xml"));
     QString texto = QString::fromUtf8(qelt::test::ReadFile(
         qelt::test::SharedFile(QStringLiteral("oracles/nfe/samples/nfe_reforma_tributaria.xml"))));
     texto.remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
@@ -226,6 +236,8 @@ TEST(NFeWReforma, PublishedNoteKeepsItsRegularTaxationWhenWrittenBack) {
 
 TEST(NFeWReforma, InstalledPackagesAreTheRightOnes) {
     // A published note with the reform groups passes the installed package and not the older one.
+    QELT_EXIGE_SHARED(QStringLiteral("oracles/nfe/samples/nfe_reforma_tributaria.xml"));
+    QELT_EXIGE_SHARED(QStringLiteral("schemas/PL_009_V4/procNFe_v4.00.xsd"));
     const QString amostra =
         qelt::test::SharedFile(QStringLiteral("oracles/nfe/samples/nfe_reforma_tributaria.xml"));
     const QByteArray xml = qelt::test::ReadFile(amostra);
@@ -233,7 +245,7 @@ TEST(NFeWReforma, InstalledPackagesAreTheRightOnes) {
     EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, proc));
     QString saida;
     EXPECT_TRUE(ValidoNoXmllint(xml, proc, saida)) << saida.toStdString();
-    EXPECT_FALSE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaProcNFe()));
+    EXPECT_FALSE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaProcNFeAnterior()));
     // The settings' default folder names the reform package, and the CT-e package loads.
     EXPECT_TRUE(QFile::exists(qelt::test::InstalledSchema(QStringLiteral("NFe/nfe_v4.00.xsd"))));
     const QString cte = qelt::test::InstalledSchema(QStringLiteral("CTe/cte_v4.00.xsd"));

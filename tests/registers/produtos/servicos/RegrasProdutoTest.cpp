@@ -24,7 +24,7 @@ QString Roda(const QString& programa, const QStringList& args, int* rc = nullptr
 
 // The enumeration values of a simple type or element of the NF-e layout, read with xmllint.
 QSet<QString> Enumeracao(const QString& xpath) {
-    const QString xsd = test::SharedFile("schemas/PL_009_V4/leiauteNFe_v4.00.xsd");
+    const QString xsd = test::InstalledSchema("PL_010b_V1.30/leiauteNFe_v4.00.xsd");
     const QString saida = Roda("xmllint", {"--xpath", xpath, xsd});
     QSet<QString> valores;
     static const QRegularExpression valor(QStringLiteral("value=\"([^\"]*)\""));

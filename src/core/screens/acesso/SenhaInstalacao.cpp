@@ -1,0 +1,34 @@
+#include "core/screens/acesso/SenhaInstalacao.h"
+
+#include "core/SenhaUsuario.h"
+#include "core/TentativasAcesso.h"
+#include "core/dados/Dados.h"
+#include "platform/ui/Aguarda.h"
+#include "platform/ui/Dialogs.h"
+
+namespace qelt::core {
+
+bool PedeSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, const QString& hash,
+                         os::TRelogio& relogio) {
+    // the count's rows of users have positive codes: these never meet one
+    const int conta = -static_cast<int>(qual);
+    const QString terminal = sessao.Terminal.isEmpty() && Dados ? Dados->Getcomputer() : sessao.Terminal;
+    TTentativasAcesso tentativas(sessao, relogio);
+    if (const int espera = tentativas.Espera(conta, terminal); espera > 0) {
+        ui::ShowMessage(TTentativasAcesso::MensagemEspera(espera));
+        return false;
+    }
+    const QString digitada = ui::Messages().InputBox(QStringLiteral("Autenticação"),
+                                                     QStringLiteral("Informe sua senha:"), QString(), true);
+    const bool ok = !hash.isEmpty() &&
+                    ui::AguardaEmSegundoPlano([digitada, hash] { return ConfereSenha(digitada, hash); });
+    if (!ok) {
+        tentativas.RegistraFalha(conta, terminal);
+        ui::ShowMessage(QStringLiteral("Senha Invalida!"));
+        return false;
+    }
+    tentativas.RegistraAcerto(conta, terminal);
+    return true;
+}
+
+} // namespace qelt::core
