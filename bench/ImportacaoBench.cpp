@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
         if (m.startsWith("Erro") && erros++ == 0) std::fprintf(stderr, "%s\n", qPrintable(m));
     };
     r.Progresso = [](int, int, const QString&) {};
-    core::TImportacaoPlanilha imp(core::TTipoImportacao::Produtos, conn, 1, {18, 12}, r);
+    core::TSessao sessao(&conn); // a database without users: its first run, nothing to check
+    sessao.Empresa = 1;
+    core::TImportacaoPlanilha imp(core::TTipoImportacao::Produtos, sessao, {18, 12}, r);
     QElapsedTimer t;
     t.start();
     imp.Executa(arquivo);

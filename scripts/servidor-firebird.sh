@@ -11,7 +11,9 @@
 #   servidor-firebird.sh parar <pasta>
 #       Stops the server started in <pasta> by its process id and waits for it to end.
 #
-# <pasta>/porta, <pasta>/pid, <pasta>/senha and <pasta>/DADOS.FDB are what the callers read.
+# <pasta>/porta, <pasta>/pid, <pasta>/senha, <pasta>/DADOS.FDB and <pasta>/Instalacao.chave
+# (the installation's key, mode 600, which every terminal names in its Instalacao.ini) are what
+# the callers read.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 FB_LIB=/usr/lib/x86_64-linux-gnu/firebird/3.0
@@ -88,6 +90,11 @@ EOF
     umask 022
   fi
   [ -f "$pasta/DADOS.FDB" ] || "$ROOT/scripts/create-db.sh" "$pasta/DADOS.FDB" $demo
+  # the installation's one key, beside the database: every terminal seals and opens with it
+  if [ ! -f "$pasta/Instalacao.chave" ]; then
+    (umask 077 && head -c 32 /dev/urandom > "$pasta/Instalacao.chave.tmp" && mv "$pasta/Instalacao.chave.tmp" "$pasta/Instalacao.chave")
+  fi
+  chmod 600 "$pasta/Instalacao.chave"
 
   # the server's own process: its id is what `parar` ends
   (cd "$pasta" && exec "$SERVIDOR" > "$pasta/servidor.log" 2>&1) &
@@ -108,6 +115,10 @@ PORT=$porta
 Path=$pasta/DADOS.FDB
 USER=SYSDBA
 (a senha do SYSDBA está em $pasta/senha)
+Chave da instalação: $pasta/Instalacao.chave (modo 600). Cada estação usa este mesmo arquivo
+(copiado com o mesmo modo, ou numa pasta compartilhada) e acrescenta ao seu Instalacao.ini:
+[INSTALACAO]
+ARQUIVO_CHAVE=$pasta/Instalacao.chave
 EOF
 }
 

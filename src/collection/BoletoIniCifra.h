@@ -4,8 +4,8 @@
 
 namespace qelt::collection {
 
-// The protected form of the secrets in the boleto INI: "{CIFRADO}" + Base64 of the nonce,
-// tag and text, AES-256-GCM under the SHA-256 of the caller's key.
+// The protected form of the secrets in the boleto INI: "{CIFRADO}" + Base64 of the sealed
+// form of fiscal::SelaAesGcm under the SHA-256 of the caller's key.
 QString CifrarSegredoIni(const QByteArray& texto, const QByteArray& chave);
 // A value without the mark is returned unchanged (files with clear values are still read);
 // a marked one that the key does not open raises EVizeBoleto.

@@ -20,6 +20,10 @@ const QVector<TDireitoComando>& TabelaDireitos() {
         // supervisors only
         supervisor("MnExecuteScript"), supervisor("MnAtualiza"), supervisor("MnUsuarios"),
         supervisor("MnPermissoes"), supervisor("MnEmpresa"), supervisor("MnConfigFiscais"),
+        // commands that rewrite data wholesale: a new cashier does not get them by default
+        supervisor("MnSaldo"), supervisor("MnAjustaSaldodeEstoqueFiscal"), supervisor("MnZeraEstoqueNegativo"),
+        supervisor("MnTabelasCampos"), supervisor("MnTerminais"), supervisor("MnBackup"),
+        supervisor("dxImportarProdutos"), supervisor("dxImportarClientes"), supervisor("dxImportarContasReceber"),
         // ribbon buttons, tiles and automatic screens without a menu item of their own
         menu("dxBarLargeButton52", "MnPDV"), menu("btnPDV_FormPadrao", "MnPDV"),
         menu("dxContigencias", "MnNFCe"), menu("MonitorContingenciaSaida", "MnNFCe"),
@@ -27,8 +31,7 @@ const QVector<TDireitoComando>& TabelaDireitos() {
         menu("dxCorrigePrecoLote", "MnAjustaPreco"), menu("DxEncarte", "MnProdutos"),
         menu("dxNavBar1Item1", "MnListagemdeVendas"), menu("dxLucroDesp", "MnHistoricoProdutos"),
         menu("dxApartamentos", "MnMesas"), menu("DxReport", "MnConfiguracoes"),
-        menu("dxImportarProdutos", "MnProdutos"), menu("dxImportarClientes", "MnContatos"),
-        menu("dxImportarContasReceber", "MnContasReceber"), menu("Image9", "MnAjuda"),
+        menu("Image9", "MnAjuda"),
         menu("AnyDesk1", "MnAjuda"),
     };
     return tabela;
@@ -56,6 +59,25 @@ bool TServicoDireitos::Visualiza(const QString& tela) const {
     q.ParamByName("T").SetAsString(tela);
     q.Open();
     return !q.IsEmpty();
+}
+
+bool TServicoDireitos::Permite(const QString& tela, const QString& acao) const {
+    if (sessao_.Usuario <= 0) return false;
+    // the column is one of four names of ours, never the caller's text
+    static const QStringList acoes = {"VISUALIZAR", "INCLUIR", "EDITAR", "EXCLUIR"};
+    if (!acoes.contains(acao)) return false;
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("SELECT 1 FROM PEMISSOES P JOIN TELAS T ON T.CODIGO = P.FKTELA "
+                            "WHERE P.FKUSUARIO = :U AND T.TELA = :T AND P.%1 = 'S'")
+                 .arg(acao));
+    q.ParamByName("U").SetAsInteger(sessao_.Usuario);
+    q.ParamByName("T").SetAsString(tela);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+bool TServicoDireitos::TemUsuarios() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM USUARIOS").toInt() > 0;
 }
 
 bool TServicoDireitos::TelaConhecida(const QString& tela) const {

@@ -42,6 +42,10 @@ public:
     bool Supervisor() const;
     // The "VISUALIZAR" right of the user on a menu key; false without a row.
     bool Visualiza(const QString& tela) const;
+    // One of the four rights ("VISUALIZAR", "INCLUIR", "EDITAR", "EXCLUIR") on a menu key.
+    bool Permite(const QString& tela, const QString& acao) const;
+    // An installation with no user yet is in its first run: nobody to check against.
+    bool TemUsuarios() const;
     // Whether the menu table knows this key.
     bool TelaConhecida(const QString& tela) const;
 

@@ -1,5 +1,6 @@
 #include "core/Segredos.h"
 
+#include "fiscal/core/certificados/SeloAesGcm.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 
@@ -9,7 +10,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <memory>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <fcntl.h>
@@ -21,25 +21,17 @@ namespace qelt::core {
 namespace {
 
 constexpr int kTamanhoChave = 32;
-constexpr int kTamanhoNonce = 12;
-constexpr int kTamanhoTag = 16;
 const QString kPrefixoSelo = QStringLiteral("GCM:");
-
-using TCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-TCtx novoCtx() {
-    TCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx) throw ESegredo(QStringLiteral("Falha ao preparar a cifra dos segredos."));
-    return ctx;
-}
 
 void confereChave(const QByteArray& chave) {
     if (chave.size() != kTamanhoChave)
         throw ESegredo(QStringLiteral("Chave da instalação inválida."));
 }
 
-// Writes a new key with O_EXCL, so two programs starting together never make two keys.
-void criaChave(const QString& arquivo) {
+} // namespace
+
+// Written with O_EXCL, so two installers running together never make two keys.
+void CriaChaveInstalacao(const QString& arquivo) {
     QByteArray chave(kTamanhoChave, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(chave.data()), kTamanhoChave) != 1)
         throw ESegredo(QStringLiteral("Falha ao gerar a chave da instalação."));
@@ -59,17 +51,28 @@ void criaChave(const QString& arquivo) {
     }
 }
 
-} // namespace
+QString ArquivoChaveInstalacao(const QString& pastaPrograma) {
+    const QDir programa(pastaPrograma.isEmpty() ? os::ProgramFolder() : pastaPrograma);
+    const QString ini = programa.filePath(QStringLiteral("Instalacao.ini"));
+    QString nome;
+    if (QFile::exists(ini))
+        nome = platform::TIniFile(ini).ReadString(QStringLiteral("INSTALACAO"), QStringLiteral("ARQUIVO_CHAVE"), QString())
+                   .trimmed();
+    return QDir::cleanPath(programa.absoluteFilePath(nome.isEmpty() ? QStringLiteral("Instalacao.chave") : nome));
+}
 
-QString ArquivoChaveInstalacao(const QString& pasta) {
-    return QDir(pasta.isEmpty() ? os::ProgramFolder() : pasta).filePath(QStringLiteral("Instalacao.chave"));
+QString MensagemSemChaveInstalacao(const QString& arquivo) {
+    return QStringLiteral("Esta estação não tem a chave da instalação (%1). Copie para ela o arquivo da chave do "
+                          "servidor (ou da primeira estação) e informe o caminho em Instalacao.ini, seção "
+                          "[INSTALACAO], chave ARQUIVO_CHAVE.")
+        .arg(QDir::toNativeSeparators(arquivo));
 }
 
 QByteArray ChaveInstalacao(const QString& arquivoInformado) {
     static QMutex trava;
     const QString arquivo = arquivoInformado.isEmpty() ? ArquivoChaveInstalacao() : arquivoInformado;
     QMutexLocker guarda(&trava);
-    if (!QFile::exists(arquivo)) criaChave(arquivo);
+    if (!QFile::exists(arquivo)) throw ESegredo(MensagemSemChaveInstalacao(arquivo));
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw ESegredo(QStringLiteral("Não foi possível ler a chave da instalação em %1.")
@@ -87,24 +90,9 @@ bool EhSegredoSelado(const QString& texto) { return texto.startsWith(kPrefixoSel
 
 QString SelaSegredo(const QString& plano, const QByteArray& chave) {
     confereChave(chave);
-    const QByteArray dados = plano.toUtf8();
-    QByteArray saida(kTamanhoNonce + dados.size() + kTamanhoTag, '\0');
-    auto* nonce = reinterpret_cast<unsigned char*>(saida.data());
-    if (RAND_bytes(nonce, kTamanhoNonce) != 1) throw ESegredo(QStringLiteral("Falha ao cifrar o segredo."));
-    TCtx ctx = novoCtx();
-    int n = 0;
-    auto* cifrado = nonce + kTamanhoNonce;
-    const bool ok =
-        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kTamanhoNonce, nullptr) == 1 &&
-        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char*>(chave.constData()),
-                           nonce) == 1 &&
-        EVP_EncryptUpdate(ctx.get(), cifrado, &n, reinterpret_cast<const unsigned char*>(dados.constData()),
-                          static_cast<int>(dados.size())) == 1 &&
-        EVP_EncryptFinal_ex(ctx.get(), cifrado + n, &n) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTamanhoTag, cifrado + dados.size()) == 1;
-    if (!ok) throw ESegredo(QStringLiteral("Falha ao cifrar o segredo."));
-    return kPrefixoSelo + QString::fromLatin1(saida.toBase64());
+    const auto selado = fiscal::SelaAesGcm(plano.toUtf8(), chave);
+    if (!selado) throw ESegredo(QStringLiteral("Falha ao cifrar o segredo."));
+    return kPrefixoSelo + QString::fromLatin1(selado->toBase64());
 }
 
 QString AbreSegredo(const QString& selado, const QByteArray& chave) {
@@ -113,29 +101,27 @@ QString AbreSegredo(const QString& selado, const QByteArray& chave) {
     if (!EhSegredoSelado(selado)) throw ESegredo(erro);
     const auto b64 = QByteArray::fromBase64Encoding(selado.mid(kPrefixoSelo.size()).toLatin1(),
                                                     QByteArray::AbortOnBase64DecodingErrors);
-    if (!b64 || b64.decoded.size() < kTamanhoNonce + kTamanhoTag) throw ESegredo(erro);
-    const QByteArray& bruto = b64.decoded;
-    const auto* nonce = reinterpret_cast<const unsigned char*>(bruto.constData());
-    const int tamanho = static_cast<int>(bruto.size()) - kTamanhoNonce - kTamanhoTag;
-    QByteArray plano(tamanho, '\0');
-    QByteArray tag = bruto.right(kTamanhoTag);
-    TCtx ctx = novoCtx();
-    int n = 0;
-    const bool ok =
-        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kTamanhoNonce, nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char*>(chave.constData()),
-                           nonce) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plano.data()), &n, nonce + kTamanhoNonce,
-                          tamanho) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTamanhoTag, tag.data()) == 1 &&
-        EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plano.data()) + n, &n) == 1;
-    if (!ok) throw ESegredo(erro);
-    return QString::fromUtf8(plano);
+    if (!b64) throw ESegredo(erro);
+    const auto plano = fiscal::AbreAesGcm(b64.decoded, chave);
+    if (!plano) throw ESegredo(erro);
+    return QString::fromUtf8(*plano);
 }
 
 QString SelaSegredo(const QString& plano) { return SelaSegredo(plano, ChaveInstalacao()); }
-QString AbreSegredo(const QString& selado) { return AbreSegredo(selado, ChaveInstalacao()); }
+
+QString AbreSegredo(const QString& selado) {
+    const QString arquivo = ArquivoChaveInstalacao();
+    const QByteArray chave = ChaveInstalacao(arquivo);
+    try {
+        return AbreSegredo(selado, chave);
+    } catch (const ESegredo&) {
+        if (!EhSegredoSelado(selado)) throw;
+        // sealed elsewhere: this station holds another installation's key
+        throw ESegredo(QStringLiteral("Esta estação não tem a chave da instalação que selou este segredo: a chave "
+                                      "em %1 é outra. Use nesta estação o mesmo arquivo de chave das demais.")
+                           .arg(QDir::toNativeSeparators(arquivo)));
+    }
+}
 
 QString LeSegredoIni(platform::TIniFile& ini, const QString& secao, const QString& chave,
                      const std::function<QString(const QString&)>& legado, const QByteArray& chaveInformada) {

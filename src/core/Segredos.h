@@ -18,19 +18,27 @@ public:
     using Exception::Exception;
 };
 
-// Every stored secret is sealed with AES-256-GCM under the installation's key: 32 random
-// bytes in "Instalacao.chave" beside the program, readable and writable by the account that
-// runs the programs only. The key is made on first need (the installers make it first).
-QString ArquivoChaveInstalacao(const QString& pasta = QString());
-// The key of that file, made when the file is missing; raises when it cannot be read or
-// made, or when the file was altered.
+// Every stored secret is sealed with AES-256-GCM under the installation's one key: 32 random
+// bytes in a file readable and writable by the account that runs the programs only, the same
+// file on every terminal of the database. The installers make it (run.sh beside the program,
+// scripts/servidor-firebird.sh beside a server's database); a program never does.
+
+// The key file of this installation: the file Instalacao.ini beside the program names in
+// [INSTALACAO] ARQUIVO_CHAVE (relative: to the program folder), else "Instalacao.chave"
+// beside the program. pastaPrograma empty: the program's folder.
+QString ArquivoChaveInstalacao(const QString& pastaPrograma = QString());
+// The key of that file; raises ESegredo naming the file when it is missing ("Esta estação
+// não tem a chave da instalação…"), unreadable or altered.
 QByteArray ChaveInstalacao(const QString& arquivo = QString());
+// A new key in that file, for the installers and tests; an existing file is kept.
+void CriaChaveInstalacao(const QString& arquivo);
+QString MensagemSemChaveInstalacao(const QString& arquivo);
 
 // "GCM:" and, in base64, the 12-byte nonce, the cipher text and the 16-byte tag.
 bool EhSegredoSelado(const QString& texto);
 QString SelaSegredo(const QString& plano, const QByteArray& chave);
 QString AbreSegredo(const QString& selado, const QByteArray& chave);
-// The same with the key of the program's folder.
+// The same with this installation's key; a value that does not open names the key file.
 QString SelaSegredo(const QString& plano);
 QString AbreSegredo(const QString& selado);
 

@@ -1,5 +1,6 @@
 #include "core/SegredosGuardados.h"
 
+#include "core/ReescreveBanco.h"
 #include "core/Segredos.h"
 #include "platform/data/Query.h"
 #include "platform/ini/IniFile.h"
@@ -14,6 +15,7 @@ const QVector<TColunasSegredo>& ColunasSegredo() {
          {"EMAILSENHA", "SENHACERTIFICADO", "TOKEN", "PROXY_SENHA", "CODIGO_ATIVACAO", "CHAVE_ACESSO_MFE"}},
         {QStringLiteral("EMPRESA"), {"ACCESSTOKEN_MERCADOPAGO", "CLIENTSECRET_BB", "APPKEY_BB", "BASICTOKEN_BB"}},
         {QStringLiteral("CONFIG"), {"USUARIO_APP", "SENHA_APP", "DATABASE_APP"}},
+        {QStringLiteral("BOLETO_PARAMETROS"), {"WEBSERVICE_CLIENT_SECRET"}},
     };
     return colunas;
 }
@@ -52,6 +54,23 @@ int SelaSegredosBanco(const TSessao& sessao, const TLeLegado& legado) {
     return mudados;
 }
 
+bool SelaSegredosLegados(data::TConnection& conexao, const TLeLegado& legado, const QString& gbak) {
+    // the mark lives beside the file it speaks of, so a copy of the program does not lose it
+    const QString pendente = conexao.Params().Database + QStringLiteral(".regravar");
+    const bool local = conexao.Params().Server.isEmpty();
+    if (SelaSegredosBanco(TSessao(&conexao), legado) == 0 && !(local && QFile::exists(pendente))) return false;
+    if (!local) return false;
+    // the sealed values are committed before the file is closed and rewritten
+    while (conexao.InTransaction()) conexao.Commit();
+    if (!ReescreveArquivoBanco(conexao, gbak)) {
+        QFile marca(pendente);
+        marca.open(QIODevice::WriteOnly);
+        return false;
+    }
+    QFile::remove(pendente);
+    return true;
+}
+
 const QVector<QStringList>& SegredosInstalacao() {
     static const QVector<QStringList> chaves = {{"EMAIL_RESERVA", "SENHA"},
                                                {"BACKUP", "FTP_SENHA"},
@@ -59,6 +78,32 @@ const QVector<QStringList>& SegredosInstalacao() {
                                                {"ATUALIZACAO", "FTP_SENHA"}};
     return chaves;
 }
+
+namespace {
+// "[GTIN] TOKENS": a list of tokens separated by ";", each sealed on its own.
+int SelaTokensGTIN(platform::TIniFile& ini, const TLeLegado& legado) {
+    const QString valor = ini.ReadString(QStringLiteral("GTIN"), QStringLiteral("TOKENS"), QString());
+    QStringList tokens = valor.split(u';');
+    int mudados = 0;
+    for (QString& t : tokens) {
+        const QString token = t.trimmed();
+        if (token.isEmpty() || EhSegredoSelado(token)) continue;
+        try {
+            t = SelaSegredo(legado(token));
+        } catch (const ESegredo&) {
+            throw;
+        } catch (const std::exception&) {
+            t = SelaSegredo(token); // typed plain into the file
+        }
+        ++mudados;
+    }
+    if (mudados > 0) {
+        ini.WriteString(QStringLiteral("GTIN"), QStringLiteral("TOKENS"), tokens.join(u';'));
+        ini.UpdateFile();
+    }
+    return mudados;
+}
+} // namespace
 
 int SelaSegredosInstalacao(const QString& arquivoIni, const TLeLegado& legado) {
     if (!QFile::exists(arquivoIni)) return 0;
@@ -74,7 +119,7 @@ int SelaSegredosInstalacao(const QString& arquivoIni, const TLeLegado& legado) {
             // not in the older form either: left for the settings screen to replace
         }
     }
-    return mudados;
+    return mudados + SelaTokensGTIN(ini, legado);
 }
 
 } // namespace qelt::core

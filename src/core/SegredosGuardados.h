@@ -21,7 +21,15 @@ const QVector<TColunasSegredo>& ColunasSegredo();
 // plain and sealed values are left. Returns how many values changed.
 int SelaSegredosBanco(const TSessao& sessao, const TLeLegado& legado);
 
-// The same for the secrets of Instalacao.ini (section and key).
+// The start's pass over the database: its secrets in the older cipher sealed, then the file
+// rewritten (core/ReescreveBanco), since the engine leaves the replaced values' bytes in its
+// pages. A rewrite that cannot run now (another program has the file open, a server's
+// database) is tried again at the next start. With nothing to seal it reads in the caller's
+// transaction and writes nothing. Returns whether the file was rewritten.
+bool SelaSegredosLegados(data::TConnection& conexao, const TLeLegado& legado,
+                         const QString& gbak = QStringLiteral("gbak"));
+
+// The same for the secrets of Instalacao.ini (section and key); "[GTIN] TOKENS" each token.
 const QVector<QStringList>& SegredosInstalacao();
 int SelaSegredosInstalacao(const QString& arquivoIni, const TLeLegado& legado);
 

@@ -1,5 +1,6 @@
 #include "core/ServicoConfiguracoes.h"
 
+#include "core/DireitosServicos.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/webservices/Configuracoes.h"
 #include "platform/Exception.h"
@@ -141,6 +142,7 @@ bool TerminalEmEdicao(const data::TDataSet& ds) {
 } // namespace
 
 void TServicoConfiguracoes::GravaTerminal(data::TDataSet& terminal, bool confere) {
+    ExigeDireito(sessao_, QStringLiteral("Terminal.Grava"));
     if (confere) ConfereTerminal(terminal);
     data::TTransactionGuard guarda(sessao_.Banco());
     if (TerminalEmEdicao(terminal)) terminal.Post();
@@ -148,9 +150,18 @@ void TServicoConfiguracoes::GravaTerminal(data::TDataSet& terminal, bool confere
 }
 
 void TServicoConfiguracoes::ExcluiTerminal(data::TDataSet& terminal) {
+    ExigeDireito(sessao_, QStringLiteral("Terminal.Exclui"));
     data::TTransactionGuard guarda(sessao_.Banco());
     if (TerminalEmEdicao(terminal)) terminal.Cancel();
     terminal.Delete();
+    guarda.Commit();
+}
+
+void TServicoConfiguracoes::GravaConfigFiscal(const QVector<data::TDataSet*>& linhas) {
+    ExigeDireito(sessao_, QStringLiteral("ConfigFiscal.Grava"));
+    data::TTransactionGuard guarda(sessao_.Banco());
+    for (data::TDataSet* ds : linhas)
+        if (ds && EditandoLinhaCfg(*ds)) ds->Post();
     guarda.Commit();
 }
 

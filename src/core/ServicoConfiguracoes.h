@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <optional>
 
@@ -99,6 +100,9 @@ public:
     // The DF-e parameters' waits and tries, written only where the row has none yet.
     static void PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo,
                                  int tentativas);
+    // The fiscal settings' rows being edited, posted in one transaction in the order given
+    // (the settings row last: the data module commits after its post).
+    void GravaConfigFiscal(const QVector<data::TDataSet*>& linhas);
     // Whether the session's company has its DF-e parameters row.
     bool ModuloDFeConfigurado() const;
     // The values a new sale and fiscal settings row starts with (folders under the program

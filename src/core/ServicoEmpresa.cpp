@@ -1,5 +1,6 @@
 #include "core/ServicoEmpresa.h"
 
+#include "core/DireitosServicos.h"
 #include "pix/PixCD.h"
 #include "pix/PixValidators.h"
 #include "platform/brasil/Documentos.h"
@@ -82,6 +83,7 @@ QString TServicoEmpresa::DocumentoEmUso(const QString& documento, int empresa) {
 }
 
 void TServicoEmpresa::Gravar(data::TDataSet& empresa, data::TDataSet* impostoPadrao) {
+    ExigeDireito(sessao_, QStringLiteral("Empresa.Grava"));
     const QString emUso = DocumentoEmUso(empresa.FieldByName(QStringLiteral("CNPJ")).AsString(),
                                          empresa.FieldByName(QStringLiteral("CODIGO")).AsInteger());
     if (!emUso.isEmpty()) throw Exception(emUso);

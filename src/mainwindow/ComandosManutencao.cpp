@@ -7,6 +7,7 @@
 
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "core/manutencao/AutoUpdate.h"
 #include "core/manutencao/screens/FrmAtualiza.h"
 #include "core/manutencao/screens/FrmBackup.h"
@@ -127,7 +128,7 @@ bool ImportacaoEmAndamento() {
 
 void TfrmPrincipal::registraComandosManutencao() {
     Comandos.Registra("MnBackup", [this] {
-        core::TfrmBackup form(this);
+        core::TfrmBackup form(core::SessaoAtual(), this);
         ui::ExecModal(form);
     });
     Comandos.Registra("MnExecuteScript", [this] {
@@ -163,7 +164,7 @@ void TfrmPrincipal::registraComandosManutencao() {
         core::TAliquotasEmpresa aliquotas;
         aliquotas.Icms = core::Dados->qryEmpresa.FieldByName("ALIQ_ICMS").Value().toDouble();
         aliquotas.IcmsExterno = core::Dados->qryEmpresa.FieldByName("ALIQ_ICMS_EXTERNO").Value().toDouble();
-        const int empresa = core::Dados->EmpresaAtual();
+        const core::TSessao sessao = core::SessaoAtual();
         data::TConnectionParams banco = core::Dados->ConexaoThread.Params();
         if (banco.Database.isEmpty()) banco = core::Dados->Conexao.Params();
         importando = true;
@@ -208,7 +209,9 @@ void TfrmPrincipal::registraComandosManutencao() {
                     Qt::QueuedConnection);
             };
             try {
-                core::TImportacaoPlanilha importacao(tipo, conexao, empresa, aliquotas, r);
+                core::TSessao daTarefa = sessao;
+                daTarefa.Conexao = &conexao;
+                core::TImportacaoPlanilha importacao(tipo, daTarefa, aliquotas, r);
                 if (importacao.Executa(arquivo) && janela)
                     QMetaObject::invokeMethod(
                         janela,

@@ -60,7 +60,7 @@ void TfrmCorrigePreco::keyPressEvent(QKeyEvent* e) {
 
 void TfrmCorrigePreco::btnExecutarClick() {
     {
-        core::TfrmBackup backup; // offered; the run goes on either way
+        core::TfrmBackup backup(core::SessaoAtual()); // offered; the run goes on either way
         ui::ExecModal(backup);
     }
     btnExecutar->setEnabled(false);

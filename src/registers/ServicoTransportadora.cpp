@@ -1,5 +1,6 @@
 #include "registers/ServicoTransportadora.h"
 
+#include "core/DireitosServicos.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Query.h"
 
@@ -42,6 +43,10 @@ std::optional<core::TCampoFaltando> TServicoTransportadora::Conferir(const data:
 }
 
 void TServicoTransportadora::Gravar(data::TDataSet& transp) {
+    core::ExigeDireito(sessao_,
+                       transp.State() == data::TDataSetState::dsInsert ? QStringLiteral("Cadastro.Inclui")
+                                                                     : QStringLiteral("Cadastro.Edita"),
+                       QStringLiteral("MnMotorista"));
     data::TTransactionGuard guarda(sessao_.Banco());
     transp.Post();
     guarda.Commit();

@@ -64,12 +64,11 @@ TEST_F(DireitosComandos, ANewUserReachesNoSupervisorCommandByAnyEntry) {
     for (const core::TDireitoComando& d : core::TabelaDireitos()) {
         if (d.Regra != core::TRegraDireito::Supervisor) continue;
         SCOPED_TRACE(d.Comando.toStdString());
-        EXPECT_EQ(Sql("SELECT P.VISUALIZAR FROM PEMISSOES P JOIN TELAS T ON T.CODIGO = P.FKTELA "
-                      "WHERE P.FKUSUARIO = 1 AND T.TELA = :T",
-                      {{"T", d.Comando}})
-                      .toString(),
-                  "N")
-            << "a new user starts without it";
+        // a menu item's row; the imports' buttons have none and rest on the supervisor alone
+        const QVariant visualizar = Sql("SELECT P.VISUALIZAR FROM PEMISSOES P JOIN TELAS T ON T.CODIGO = P.FKTELA "
+                                        "WHERE P.FKUSUARIO = 1 AND T.TELA = :T",
+                                        {{"T", d.Comando}});
+        if (Item(d.Comando)) EXPECT_EQ(visualizar.toString(), "N") << "a new user starts without it";
         // granted by hand, the service still refuses whoever is no supervisor
         Direito(1, d.Comando, "S");
         principal->Executa("MnTroca");

@@ -45,12 +45,12 @@ TEST_F(PrincipalFixture, LoginSignsInAndAppliesCaptionUserAndRights) {
     EXPECT_EQ(chamadas, QStringList({"Login"}));
     EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
     EXPECT_EQ(principal->lbl_usuario->text(), "ANA");
-    // every menu item has its TELAS row, and every user all rights on each but the six
-    // supervisors' commands
+    // every menu item has its TELAS row, and every user all rights on each but the twelve
+    // supervisors' commands among them (those that rewrite data wholesale included)
     int itens = 0;
     mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction*, int, int) { ++itens; });
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), itens);
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE VISUALIZAR = 'S'").toInt(), 2 * itens - 2 * 6);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE VISUALIZAR = 'S'").toInt(), 2 * itens - 2 * 12);
     // the sign-in's work is one unit, committed before the window is used
     EXPECT_EQ(Sql("SELECT EMPRESA_ATIVA FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", dados->Getcomputer()}})
                   .toInt(),

@@ -48,7 +48,10 @@ protected:
             if (aoProgredir) aoProgredir(pos);
             if (!rotulo.isEmpty()) rotulos << rotulo;
         };
-        core::TImportacaoPlanilha imp(tipo, *conn, empresa, {18, 12}, r);
+        core::TSessao sessao(conn.get());
+        sessao.Empresa = empresa;
+        sessao.Usuario = 1;
+        core::TImportacaoPlanilha imp(tipo, sessao, {18, 12}, r);
         return imp.Executa(arquivo);
     }
     QVariant Sql(const QString& sql) { return data::ExecScalar(*conn, sql); }

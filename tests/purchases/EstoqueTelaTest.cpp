@@ -1,5 +1,6 @@
 #include "CompraTelaFixture.h"
 
+#include "core/Direitos.h"
 #include "../platform/report/PdfTexto.h"
 #include "core/ContextoAplicacao.h"
 #include "platform/data/Query.h"
@@ -39,6 +40,9 @@ protected:
             QFile::copy(test::SourceDir() + "/Relatorio/" + m + ".qrel",
                         db.Folder() + "/Relatorio/" + m + ".qrel");
         Exec("INSERT INTO TELAS (CODIGO, TELA) VALUES (960, 'MnAcerta')");
+        // the user signed in, whose rights the services read: a supervisor, who may recount
+        Exec("UPDATE OR INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR, ATIVO) VALUES (1, 'CHEFE', 'S', 'S') "
+             "MATCHING (CODIGO)");
         Direitos("S");
     }
     void Direitos(const char* excluir) {
@@ -171,7 +175,7 @@ TEST_F(EstoqueTelaTest, DeletingAsksAndNeedsTheRight) {
     dados->Habilitacoes("MnAcerta", t.objectName());
     messages.script.answers = {ui::TModalResult::mrYes};
     ctrlDelete();
-    EXPECT_TRUE(Ultima().contains(QString::fromUtf8("permissão"))) << Ultima().toStdString();
+    EXPECT_EQ(Ultima(), core::MensagemSemDireito());
     EXPECT_EQ(Qtd(1), 15);
     Direitos("S");
     dados->Habilitacoes("MnAcerta", t.objectName());

@@ -14,7 +14,20 @@ QString SenhaBanco() {
     return senha;
 }
 
+void CriaChaveTeste(const QString& pasta) {
+    const QString arquivo = QDir(pasta).filePath("Instalacao.chave");
+    if (QFile::exists(arquivo)) return;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly)) return; // a read-only folder: the tests that need it say so
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QByteArray chave(32, '\0');
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(chave.data()),
+                                         reinterpret_cast<quint32*>(chave.data() + chave.size()));
+    f.write(chave);
+}
+
 TempDatabase::TempDatabase() {
+    CriaChaveTeste(dir_.path());
     QString tpl = qEnvironmentVariable("QELT_TEMPLATE_DB");
     if (tpl.isEmpty()) tpl = BuildDir() + "/testdata/template.fdb";
     QDir(dir_.path()).mkpath("Dados");

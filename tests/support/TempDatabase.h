@@ -8,6 +8,10 @@ namespace qelt::test {
 // server does not ask for it).
 QString SenhaBanco();
 
+// The installation's key file a test's program folder needs (the installers make it for a
+// real one): 32 random bytes, mode 600, kept when the folder has one.
+void CriaChaveTeste(const QString& pasta);
+
 // A fresh database for one fixture: a copy of the template database the build makes
 // from db/, in a temporary folder that also serves as the program folder of the test.
 class TempDatabase {

@@ -157,8 +157,10 @@ void TBoletoWSREST::ExecutarHTTP() {
                      ? json::DecodificarResposta(Inflar(FHTTPSend.ResponseBody()))
                      : QString();
     retorno->CodRetorno = FHTTPSend.ErrorCode();
-    retorno->Msg =
-        (u"HTTP_Code=%1 "_s.arg(status) + FHTTPSend.ResponseReason() + u' ' + FRetornoWS).trimmed();
+    // no answer at all: the transport's own reason (a refused certificate, say), not a status
+    retorno->Msg = FHTTPSend.ResultCode() == 0 && !FHTTPSend.ErrorText().isEmpty()
+                       ? FHTTPSend.ErrorText()
+                       : (u"HTTP_Code=%1 "_s.arg(status) + FHTTPSend.ResponseReason() + u' ' + FRetornoWS).trimmed();
     retorno->FHTTPResultCode = status;
 }
 

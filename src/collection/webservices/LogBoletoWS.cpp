@@ -65,7 +65,8 @@ namespace {
 
 const QString& Palavras() {
     static const QString p =
-        u"(?:key|token|secret|senha|password|passwd|assertion|chave|cookie|client[_-]?id|correlation[_-]?id)"_s;
+        u"(?:key|token|secret|senha|password|passwd|assertion|chave|cookie|client[_-]?id|correlation[_-]?id|"
+        u"user[_-]?name)"_s; // an OAuth password grant's user name is the client id
     return p;
 }
 

@@ -237,7 +237,9 @@ void TOAuth::ProcessarRespostaOAuth(const QByteArray& corpo) {
     const int status = FHTTPSend->ResultCode() > 0 ? FHTTPSend->ResultCode() : 500;
     const QString texto = json::DecodificarResposta(corpo.trimmed());
     const json::TJson o = json::TentarLerObjeto(texto);
-    if (o.is_discarded()) {
+    if (FHTTPSend->ResultCode() == 0 && !FHTTPSend->ErrorText().isEmpty()) {
+        ErroComunicacao = FHTTPSend->ErrorText();
+    } else if (o.is_discarded()) {
         ErroComunicacao = u"HTTP_Code=%1 Erro=%2"_s.arg(status).arg(texto);
     } else if (status < 200 || status > 205) {
         QString erro = json::Texto(o, "error_description");

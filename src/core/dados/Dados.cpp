@@ -1,6 +1,8 @@
 #include "core/dados/Dados.h"
 
 #include "core/ServicoConfiguracoes.h"
+#include "core/SegredosGuardados.h"
+#include <QRegularExpression>
 #include "finance/ServicoCaixa.h"
 
 #include "core/dados/BancoIni.h"
@@ -163,6 +165,23 @@ void TDados::DataModuleCreate() {
         vFechaPrograma = true;
         FechaSistema();
         return;
+    }
+
+    // 7b: secrets left in the older cipher, sealed and their old bytes taken out of the file,
+    // before any dataset of the settings holds them
+    try {
+        const QString inicio = QStringLiteral("%1").arg(Instalacao.InicioCrypt & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+        SelaSegredosLegados(Conexao, [this, inicio](const QString& s) {
+            static const QRegularExpression hexa(QStringLiteral("^([0-9A-F]{2}){2,}$"));
+            if (!hexa.match(s).hasMatch() || !s.startsWith(inicio)) throw Exception(QStringLiteral("Texto não cifrado"));
+            const QString plano = CryptLegado("D", s, Instalacao.ChaveCrypt, Instalacao.InicioCrypt);
+            for (const QChar c : plano)
+                if (c.unicode() < 0x20) throw Exception(QStringLiteral("Texto não cifrado"));
+            return plano;
+        });
+    } catch (const std::exception& e) {
+        qWarning("Segredos não recifrados: %s", e.what());
+        if (!Conexao.Connected()) Conexao.Open();
     }
 
     // 8: identity of this computer and the settings rows, read in the start's transaction (in

@@ -2,6 +2,7 @@
 // drawn, which changes commit at once, which details follow a master and how the
 // display-only fields are computed. A screen bound to one of these queries gets this
 // behaviour without coding it.
+#include "core/dados/SessaoDados.h"
 #include "core/dados/Arredonda.h"
 #include "core/dados/Dados.h"
 #include "core/ServicoConfiguracoes.h"
@@ -281,7 +282,7 @@ void TDados::preparaEventos() {
     };
     qryMotorista.BeforeInsert = [this](data::TDataSet&) {
         // the carrier is saved by its register's rules before its driver can point at it
-        if (Editando(qryTransp)) registers::TServicoTransportadora(TSessao(&Conexao)).Gravar(qryTransp);
+        if (Editando(qryTransp)) registers::TServicoTransportadora(SessaoAtual()).Gravar(qryTransp);
     };
     qryMotorista.OnNewRecord = [this](data::TDataSet& ds) {
         ds.FieldByName("FK_TRANSPORTADORA").SetValue(qryTransp.FieldByName("CODIGO").Value());

@@ -1,6 +1,7 @@
 #include "core/manutencao/Atualizador.h"
 #include "platform/os/GravacaoArquivo.h"
 
+#include "core/DireitosServicos.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/HttpClient.h"
 #include "platform/os/Zip.h"
@@ -56,6 +57,17 @@ void ColocaArquivos(const QString& lado, const QString& pastaPrograma, const QSt
         QString Destino, Guardado; // Guardado empty: the file is new
     };
     QList<TTroca> feitas;
+    QStringList pastasNovas; // made for the package: gone again when it is undone
+    const auto criaPasta = [&](const QString& pasta) {
+        QStringList faltam;
+        for (QString p = QDir::cleanPath(pasta); !QFileInfo::exists(p) && p != QDir::cleanPath(pastaPrograma);
+             p = QFileInfo(p).absolutePath())
+            faltam.prepend(p);
+        const bool ok = QDir().mkpath(pasta);
+        for (const QString& p : std::as_const(faltam))
+            if (QFileInfo(p).isDir()) pastasNovas << p;
+        return ok;
+    };
     // The running executable leaves its name first (a running program can be renamed, not
     // overwritten): it becomes the backup, an older one deleted, or "<name>(a)" when that fails.
     QString exeGuardado;
@@ -77,11 +89,13 @@ void ColocaArquivos(const QString& lado, const QString& pastaPrograma, const QSt
         }
         if (!exeGuardado.isEmpty())
             QFile::rename(programa.filePath(exeGuardado), programa.filePath(executavel));
+        for (qsizetype i = pastasNovas.size() - 1; i >= 0; --i)
+            QDir().rmdir(pastasNovas[i]);
     };
     for (const QString& a : arquivos) {
         const QString destino = programa.filePath(a);
         TTroca t{destino, {}};
-        bool ok = QDir().mkpath(QFileInfo(destino).absolutePath());
+        bool ok = criaPasta(QFileInfo(destino).absolutePath());
         if (ok && QFileInfo::exists(destino)) {
             t.Guardado = QDir(anteriores.path()).filePath(a);
             ok = QDir().mkpath(QFileInfo(t.Guardado).absolutePath()) && QFile::rename(destino, t.Guardado);
@@ -248,6 +262,20 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
         }
         arquivos << e.Nome;
     }
+    // the version travels inside the signed package, so an older signed one cannot be replayed
+    const QString arquivoVersao = QStringLiteral("versionLocal.ini");
+    const QString versaoPacote = arquivos.contains(arquivoVersao)
+                                     ? LeVersao(QDir(lado.path()).filePath(arquivoVersao))
+                                     : QString();
+    if (versaoPacote.isEmpty())
+        throw EAtualizacao("O pacote de atualização não informa a sua versão (" + arquivoVersao +
+                           "); o pacote foi recusado e nada foi alterado.");
+    QString instalada = LeVersao(QDir(pastaPrograma).filePath(arquivoVersao));
+    if (instalada.isEmpty()) instalada = QStringLiteral("0");
+    if (ComparaVersoes(versaoPacote, instalada) <= 0)
+        throw EAtualizacao(QStringLiteral("Pacote mais antigo que a versão instalada (pacote %1, instalada %2); "
+                                          "nada foi alterado.")
+                               .arg(versaoPacote, instalada));
     ColocaArquivos(lado.path(), pastaPrograma, arquivos, executavel, backup);
     return arquivos;
 }
@@ -308,7 +336,9 @@ void TAtualizador::Baixa() const {
     }
 }
 
-QStringList TAtualizador::Instala(const QString& executavel, const QString& backup) const {
+QStringList TAtualizador::Instala(const TSessao& sessao, const QString& executavel, const QString& backup) const {
+    // the sign-in's manual entry has no user yet: the installation's update password guards it
+    if (sessao.Usuario > 0) ExigeDireito(sessao, QStringLiteral("Atualizacao.Instala"));
     try {
         return InstalaPacote(Pacote(), Assinatura(), chave_, pasta_, executavel, backup);
     } catch (const EAtualizacao&) {

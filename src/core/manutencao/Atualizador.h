@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Sessao.h"
 #include "platform/Exception.h"
 
 #include <QDateTime>
@@ -43,8 +44,10 @@ void VerificaAssinatura(const QString& arquivo, const QString& assinatura, const
 // Installs a signed package into the program folder: the signature and every entry's path
 // are checked first (absolute paths, "..", links: refused with nothing changed), the
 // entries unpacked aside, then put in place, each replaced file kept aside until all are in:
-// a failure on the way puts the previous files back. The replaced executable becomes the
-// backup. Returns the files installed.
+// a failure on the way puts the previous files back (and takes away the folders it made).
+// The package names its version in its own versionLocal.ini: one not newer than the
+// installed one is refused. The replaced executable becomes the backup. Returns the files
+// installed.
 QStringList InstalaPacote(const QString& pacote, const QString& assinatura, const QString& chavePublica,
                           const QString& pastaPrograma, const QString& executavel, const QString& backup);
 // The same after the signature: only for a package VerificaAssinatura has passed.
@@ -71,7 +74,8 @@ public:
     QString Assinatura() const { return Pacote() + ".sig"; }
     // Fetches the package and its signature; files are written only when both arrived.
     void Baixa() const;
-    QStringList Instala(const QString& executavel, const QString& backup) const;
+    // Needs the updater's right when the session has a user signed in.
+    QStringList Instala(const TSessao& sessao, const QString& executavel, const QString& backup) const;
 
 private:
     QString url_, pasta_, chave_;

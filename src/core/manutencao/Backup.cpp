@@ -1,5 +1,6 @@
 #include "core/manutencao/Backup.h"
 
+#include "core/DireitosServicos.h"
 #include "platform/data/Query.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/FtpClient.h"
@@ -107,8 +108,10 @@ QString PastaBackup(const QString& pastaPrograma, const QString& raizVolume) {
     return QDir(raizVolume).filePath(QStringLiteral("backup"));
 }
 
-TBackup::TBackup(data::TConnectionParams banco, TConfigBackup config)
-    : banco_(std::move(banco)), config_(std::move(config)) {}
+TBackup::TBackup(const TSessao& sessao, data::TConnectionParams banco, TConfigBackup config)
+    : banco_(std::move(banco)), config_(std::move(config)) {
+    ExigeDireito(sessao, QStringLiteral("Backup.Executa"));
+}
 
 TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) {
     if (!QDir().mkpath(pasta)) throw EBackup("Não foi possível criar a pasta " + pasta);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Sessao.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
 
@@ -65,7 +66,8 @@ QString PastaBackup(const QString& pastaPrograma, const QString& raizVolume);
 // called on it, Cancela from any thread.
 class TBackup {
 public:
-    TBackup(data::TConnectionParams banco, TConfigBackup config);
+    // Kept to supervisors: the session's user is checked here, before anything is read.
+    TBackup(const TSessao& sessao, data::TConnectionParams banco, TConfigBackup config);
 
     QString Gbak = QStringLiteral("gbak"); // the backup tool
     std::function<void(const QString&)> Log;

@@ -1,5 +1,7 @@
 #include "core/manutencao/ImportacaoPlanilha.h"
 
+#include "core/DireitosServicos.h"
+
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "platform/spreadsheet/Planilha.h"
@@ -9,10 +11,10 @@
 
 namespace qelt::core {
 
-TImportacaoPlanilha::TImportacaoPlanilha(TTipoImportacao tipo, data::TConnection& conexao, int empresa,
-                                         TAliquotasEmpresa aliquotas, TRespostasImportacao respostas)
-    : tipo_(tipo), conexao_(conexao), empresa_(empresa), aliquotas_(aliquotas),
-      respostas_(std::move(respostas)), comandos_(conexao) {
+TImportacaoPlanilha::TImportacaoPlanilha(TTipoImportacao tipo, const TSessao& sessao, TAliquotasEmpresa aliquotas,
+                                         TRespostasImportacao respostas)
+    : tipo_(tipo), sessao_(sessao), conexao_(sessao.Banco()), empresa_(sessao.Empresa), aliquotas_(aliquotas),
+      respostas_(std::move(respostas)), comandos_(sessao.Banco()) {
     regras_ = RegrasImportacao(tipo_, aliquotas_, [this](const QString& m) { return codigoCidade(m); });
 }
 
@@ -70,6 +72,9 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     inseridas_ = atualizadas_ = 0;
     comandos_.Limpa();
     conexao_.Open();
+    ExigeDireito(sessao_, tipo_ == TTipoImportacao::Produtos  ? QStringLiteral("Importacao.Produtos")
+                          : tipo_ == TTipoImportacao::Pessoas ? QStringLiteral("Importacao.Pessoas")
+                                                              : QStringLiteral("Importacao.Receber"));
     // The sheet first: a file that cannot be read changes nothing.
     const spreadsheet::TPlanilha planilha = spreadsheet::LePlanilha(arquivo);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Sessao.h"
 #include "core/manutencao/RegrasImportacao.h"
 #include "platform/data/ComandosPreparados.h"
 
@@ -26,10 +27,12 @@ struct TRespostasImportacao {
 // run goes on; anything else raises and ends the run (the blocks already committed stay).
 class TImportacaoPlanilha {
 public:
-    TImportacaoPlanilha(TTipoImportacao tipo, data::TConnection& conexao, int empresa,
-                        TAliquotasEmpresa aliquotas, TRespostasImportacao respostas);
+    // The session's connection is the one the import runs on (a worker's own).
+    TImportacaoPlanilha(TTipoImportacao tipo, const TSessao& sessao, TAliquotasEmpresa aliquotas,
+                        TRespostasImportacao respostas);
 
-    // False when the user cancelled at a question (nothing changed).
+    // False when the user cancelled at a question (nothing changed). Needs the import's
+    // right (a supervisor's).
     bool Executa(const QString& arquivo);
 
     // Rows inserted and products updated by the last run.
@@ -47,6 +50,7 @@ private:
     void confereConexao() const;
 
     TTipoImportacao tipo_;
+    TSessao sessao_;
     data::TConnection& conexao_;
     int empresa_;
     TAliquotasEmpresa aliquotas_;

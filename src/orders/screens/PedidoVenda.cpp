@@ -354,11 +354,17 @@ void TfrmPedidoVenda::btnCancelarClick() {
     Protege([&] {
         TListaVendas lista(sessao());
         lista.ConfereCancelamento(venda);
-        if (lista.PedeSupervisor(venda) && !core::TFrmSupervisor::Libera(contexto_, btnCancelar)) return;
+        std::optional<core::TLiberacaoSupervisor> liberacao;
+        if (lista.PedeSupervisor(venda)) {
+            liberacao = core::TFrmSupervisor::Liberacao(contexto_, btnCancelar);
+            if (!liberacao) return;
+        }
         if (ui::MessageBox(QStringLiteral("Tem certeza que CANCELAR PEDIDO?"), QStringLiteral("Confirmação"),
                            ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
             return;
-        lista.CancelaVenda(venda);
+        // a supervisor signed in needs no release of his own
+        if (liberacao && liberacao->Usuario == 0) liberacao.reset();
+        lista.CancelaVenda(venda, liberacao);
         cancelou = true;
     });
     if (!cancelou) return;

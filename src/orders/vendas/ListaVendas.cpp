@@ -1,5 +1,6 @@
 #include "orders/vendas/ListaVendas.h"
 
+#include "core/Direitos.h"
 #include "core/BuscaPorParte.h"
 #include "finance/Titulos.h"
 #include "fiscal/nfe/NotaFiscal.h"
@@ -229,11 +230,15 @@ void TListaVendas::ConfereCancelamento(int venda) const {
 }
 
 bool TListaVendas::PedeSupervisor(int venda) const {
-    return Venda(venda).value("SITUACAO").toString() == QLatin1String("F") && !sessao_.Supervisor;
+    return Venda(venda).value("SITUACAO").toString() == QLatin1String("F") &&
+           !core::TServicoDireitos(sessao_).Supervisor();
 }
 
-void TListaVendas::CancelaVenda(int venda) {
+void TListaVendas::CancelaVenda(int venda, const std::optional<core::TLiberacaoSupervisor>& liberacao) {
     data::TConnection& banco = sessao_.Banco();
+    if (Venda(venda).value("SITUACAO").toString() == QLatin1String("F"))
+        core::ExigeDireito(liberacao ? core::SessaoLiberada(sessao_, *liberacao) : sessao_,
+                           QStringLiteral("Venda.CancelaFinalizada"));
     data::TTransactionGuard guarda(banco);
     ConfereCancelamento(venda);
     // Stock goes back only from a sale that took it: one whose flag says it gave it back already

@@ -1,10 +1,12 @@
 #pragma once
+#include "core/DireitosServicos.h"
 #include "core/Sessao.h"
 #include "platform/Exception.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 namespace qelt::data {
 class TQuery;
@@ -71,7 +73,9 @@ public:
     bool PedeSupervisor(int venda) const;
     // "C", the finance records removed, serial numbers freed and the stock the sale took
     // given back (journalled): one transaction, the refusals checked again inside it.
-    void CancelaVenda(int venda);
+    // A finished sale is cancelled by a supervisor: the session's user, or one who released
+    // the step with his password.
+    void CancelaVenda(int venda, const std::optional<core::TLiberacaoSupervisor>& liberacao = std::nullopt);
 
     // The sale's notes (empty when none): the NFC-e by FK_VENDA, the NF-e by the number in
     // FK_NFE within the sale's company.

@@ -120,16 +120,26 @@ int Progresso(void* dados, curl_off_t total, curl_off_t recebidos, curl_off_t, c
 }
 
 long VersaoCurl(TTlsVersion v) {
-    // TLS 1.2 is the floor: "any" version means 1.2 or above, never the library's older ones.
-    switch (v) {
-    case TTlsVersion::TLSv1_2:
-        return static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2);
-    case TTlsVersion::TLSv1_3:
-        return static_cast<long>(CURL_SSLVERSION_TLSv1_3) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_3);
-    case TTlsVersion::Any:
-        break;
-    }
-    return CURL_SSLVERSION_TLSv1_2;
+    // a floor, never a ceiling: a server that speaks only a newer version is still reached
+    return v == TTlsVersion::TLSv1_3 ? CURL_SSLVERSION_TLSv1_3 : CURL_SSLVERSION_TLSv1_2;
+}
+
+// Why the server's certificate was refused, from the library's words.
+QString MotivoCertificado(const QString& detalhe) {
+    const QString d = detalhe.toLower();
+    if (d.contains(u"self-signed") || d.contains(u"self signed")) return QStringLiteral("certificado autoassinado");
+    if (d.contains(u"expired")) return QStringLiteral("certificado vencido");
+    if (d.contains(u"subject name") || d.contains(u"does not match") || d.contains(u"hostname"))
+        return QStringLiteral("o certificado não é deste endereço");
+    if (d.contains(u"issuer") || d.contains(u"unknown ca")) return QStringLiteral("emissor não reconhecido");
+    return QStringLiteral("certificado não confiável");
+}
+
+bool VersaoTlsRecusada(const QString& detalhe) {
+    const QString d = detalhe.toLower();
+    return d.contains(u"protocol version") || d.contains(u"unsupported protocol") ||
+           d.contains(u"no protocols available") || d.contains(u"wrong version number") ||
+           d.contains(u"version too low");
 }
 
 struct TLiberaCurl {
@@ -175,8 +185,14 @@ bool THttpClient::PostMultipart(const QString& url, const QList<THttpPart>& part
     return Perform(QStringLiteral("POST"), url, {}, {}, &parts);
 }
 
-QString TextoFalhaHttp(int codigo, const QString& url) {
+QString TextoFalhaHttp(int codigo, const QString& url, const QString& detalhe) {
     const QString servidor = QUrl(url).host().isEmpty() ? url : QUrl(url).host();
+    if (codigo == CURLE_PEER_FAILED_VERIFICATION ||
+        (codigo == CURLE_SSL_CONNECT_ERROR && detalhe.contains(u"certificate", Qt::CaseInsensitive) &&
+         !VersaoTlsRecusada(detalhe)))
+        return QStringLiteral("Certificado do servidor recusado: %1 (%2)").arg(servidor, MotivoCertificado(detalhe));
+    if ((codigo == CURLE_SSL_CONNECT_ERROR || codigo == CURLE_SSL_CIPHER) && VersaoTlsRecusada(detalhe))
+        return QStringLiteral("Versão de TLS recusada: %1 não negociou TLS 1.2 ou superior").arg(servidor);
     switch (static_cast<CURLcode>(codigo)) {
     case CURLE_ABORTED_BY_CALLBACK:
         return QStringLiteral("Requisição interrompida");
@@ -350,7 +366,7 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
         QString detalhe = QString::fromUtf8(erro);
         if (detalhe.isEmpty()) detalhe = QString::fromUtf8(Curl().easy_strerror(r));
         qWarning().noquote() << "HTTP" << metodo << url << "falhou:" << static_cast<int>(r) << detalhe;
-        return falha(r, TextoFalhaHttp(static_cast<int>(r), url));
+        return falha(r, TextoFalhaHttp(static_cast<int>(r), url, detalhe));
     }
     return true;
 }

@@ -8,12 +8,14 @@
 
 namespace qelt::net {
 
-// Any: 1.2 or above; nothing below TLS 1.2 is offered.
+// The lowest version offered, never the only one: Any and TLSv1_2 are 1.2 or above, TLSv1_3
+// is 1.3 or above. Nothing below TLS 1.2 is offered.
 enum class TTlsVersion { Any, TLSv1_2, TLSv1_3 };
 
 // One part of a multipart form post; a file part has a file name.
 // The Portuguese text of a transfer failure (a libcurl code), naming the server.
-QString TextoFalhaHttp(int codigo, const QString& url);
+// detalhe: the library's own words, which tell a refused certificate or TLS version apart.
+QString TextoFalhaHttp(int codigo, const QString& url, const QString& detalhe = QString());
 
 struct THttpPart {
     QByteArray name;

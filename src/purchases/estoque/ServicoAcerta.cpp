@@ -1,5 +1,6 @@
 #include "purchases/estoque/ServicoAcerta.h"
 
+#include "core/DireitosServicos.h"
 #include "core/BuscaPorParte.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
@@ -149,8 +150,8 @@ int TServicoAcerta::Grava(const TNovoAcerto& a) {
 }
 
 void TServicoAcerta::Exclui(int codigo, int modo) {
-    if (!sessao_.Permite || !sessao_.Permite(QStringLiteral("EXCLUIR")))
-        throw ECompra(QStringLiteral("Usuário não tem permissão para excluir ajustes de estoque!"));
+    core::ExigeDireito(sessao_, QStringLiteral("Estoque.ExcluiAcerto"),
+                       modo == 2 ? QStringLiteral("MnAjustaEstoqueFiscal") : QStringLiteral("MnAcerta"));
     const QString transacao =
         data::ExecScalar(sessao_.Banco(), "SELECT TRANSACAO FROM ACERTA_ESTOQUE WHERE CODIGO = :C", {{"C", codigo}})
             .toString();

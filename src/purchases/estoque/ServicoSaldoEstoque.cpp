@@ -1,5 +1,6 @@
 #include "purchases/estoque/ServicoSaldoEstoque.h"
 
+#include "core/DireitosServicos.h"
 #include "platform/data/Query.h"
 #include "purchases/estoque/HistoricoEstoque.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -13,6 +14,8 @@ QString TServicoSaldoEstoque::MensagemConcluida() {
 }
 
 int TServicoSaldoEstoque::Recalcula(int modo, const TProgresso& progresso) {
+    core::ExigeDireito(sessao_, modo == 2 ? QStringLiteral("Estoque.AjustaSaldoFiscal")
+                                          : QStringLiteral("Estoque.AjustaSaldo"));
     data::TTransactionGuard guarda(sessao_.Banco());
     const int total = data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM PRODUTO").toInt();
     if (progresso) progresso(0, total);
@@ -46,6 +49,7 @@ QString TServicoSaldoEstoque::PerguntaRecalculo(int modo) const {
 }
 
 int TServicoSaldoEstoque::ZeraNegativos(const TProgresso& progresso) {
+    core::ExigeDireito(sessao_, QStringLiteral("Estoque.ZeraNegativos"));
     data::TTransactionGuard guarda(sessao_.Banco());
     const auto negativos = THistoricoEstoque(sessao_).Negativos();
     if (negativos.isEmpty()) return 0;

@@ -1,5 +1,6 @@
 #include "registers/pessoas/ServicoPessoa.h"
 
+#include "core/DireitosServicos.h"
 #include "core/BuscaTrigramas.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
@@ -274,6 +275,10 @@ TConferenciaPessoa TServicoPessoa::Conferir(const data::TDataSet& p, const TEmpr
 }
 
 void TServicoPessoa::Gravar(data::TDataSet& p) const {
+    core::ExigeDireito(sessao_,
+                       p.State() == data::TDataSetState::dsInsert ? QStringLiteral("Cadastro.Inclui")
+                                                                     : QStringLiteral("Cadastro.Edita"),
+                       QStringLiteral("MnContatos"));
     for (const char* c : kObrigatoriasPessoa) {
         const data::TField& f = p.FieldByName(QLatin1String(c));
         if (f.IsNull() || f.AsString().isEmpty())

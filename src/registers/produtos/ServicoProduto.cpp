@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoProduto.h"
 
+#include "core/DireitosServicos.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/DescricaoColunas.h"
@@ -223,6 +224,10 @@ void TServicoProduto::DepoisDeGravar(data::TDataSet& p) {
 }
 
 void TServicoProduto::Gravar(data::TDataSet& p) {
+    core::ExigeDireito(sessao_,
+                       p.State() == data::TDataSetState::dsInsert ? QStringLiteral("Cadastro.Inclui")
+                                                                     : QStringLiteral("Cadastro.Edita"),
+                       QStringLiteral("MnProdutos"));
     data::TTransactionGuard guarda(sessao_.Banco());
     try {
         p.Post();

@@ -1,5 +1,6 @@
 #include "registers/screens/TelaCadastro.h"
 
+#include "registers/ServicoCadastro.h"
 #include "core/BuscaTrigramas.h"
 #include "core/dados/Dados.h"
 #include "platform/report/ImprimirLista.h"
@@ -51,6 +52,7 @@ TTelaCadastro::TTelaCadastro(core::TContextoAplicacao& contexto, TDefinicaoCadas
 
     // opening: the menu the rights are kept under, then the rights themselves
     if (!def_.Menu.isEmpty()) contexto_.UsaMenu(def_.Menu);
+    telaDireitos_ = Dados->aMenu; // the services check the rights of the same key
     if (def_.Permissoes) {
         Dados->Habilitacoes(Dados->aMenu, def_.Forma);
         AplicaPermissoes(Dados->Permite("INCLUIR"), Dados->Permite("EDITAR"));
@@ -645,7 +647,7 @@ void TTelaCadastro::Gravar() {
         }
     }
     if (!Confere()) return;
-    query_->Post();
+    TServicoCadastro(contexto_.Sessao(), telaDireitos_).Grava(*query_);
     Dados->Conexao.CommitRetaining();
     MostraLista();
 }
@@ -669,7 +671,7 @@ void TTelaCadastro::ApagaLinha() {
     if (ui::MessageBox(QStringLiteral("Excluir registro?"), QStringLiteral("Confirmação"),
                        ui::TMsgButtons::mbOKCancel, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrOk)
         return;
-    query_->Delete();
+    TServicoCadastro(contexto_.Sessao(), telaDireitos_).Exclui(*query_);
     Dados->Conexao.CommitRetaining();
 }
 

@@ -193,6 +193,7 @@ private:
     std::unique_ptr<data::TQuery> propria_;
     data::TQuery* query_;
     QString textoOriginal_;
+    QString telaDireitos_;
     std::unique_ptr<TModeloLista> modelo_;
     std::vector<std::pair<QString, QWidget*>> editores_;
     bool mostrada_ = false;

@@ -636,7 +636,7 @@ TEST(BancoBrasilAPI, TransportFactsOfTheRestBase) {
         if (c.sucesso) EXPECT_EQ(t.RetornoWeb().DadosRet.TituloRet.Contrato, c.contrato);
     }
 
-    // Nobody listens at the API's address: status 500, the socket error kept, no exception.
+    // Nobody listens at the API's address: status 500, the transport's reason told, no exception.
     TBancoFalso f(cobBancoDoBrasilAPI);
     const QString hosts = f.pasta.filePath(u"fechado.ini"_s);
     Gravar(hosts, u"[BancoBrasilAPI]\nHomologacao=https://127.0.0.1:1\nTokenHomologacao=%1\n"_s
@@ -649,7 +649,7 @@ TEST(BancoBrasilAPI, TransportFactsOfTheRestBase) {
     EXPECT_EQ(t.RetornoWeb().HTTPResultCode, 500);
     EXPECT_EQ(t.RetornoWeb().ListaRejeicao().Count(), 0);
     EXPECT_GT(ws.RetornoBanco()->CodRetorno, 0);
-    EXPECT_EQ(ws.RetornoBanco()->Msg, u"HTTP_Code=500"_s);
+    EXPECT_EQ(ws.RetornoBanco()->Msg, u"Não foi possível conectar ao servidor 127.0.0.1"_s);
     EXPECT_TRUE(f.Log().contains(u"ErrorCode=%1"_s.arg(ws.RetornoBanco()->CodRetorno)));
 }
 

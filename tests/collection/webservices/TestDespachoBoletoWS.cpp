@@ -229,7 +229,7 @@ TEST(DespachoBoletoWS, CredentialsAreMaskedInEveryKindOfText) {
         {u"URL: [GET] https://h/boletos?gw-dev-app-key=K1&numeroConvenio=3"_s,
          u"URL: [GET] https://h/boletos?gw-dev-app-key=*****&numeroConvenio=3"_s},
         {u"grant_type=password&username=u&password=p1&client_secret=s2"_s,
-         u"grant_type=password&username=u&password=*****&client_secret=*****"_s},
+         u"grant_type=password&username=*****&password=*****&client_secret=*****"_s},
         {u"{\"access_token\":\"tk\",\"expires_in\":3600,\"refresh_token\":\"r\"}"_s,
          u"{\"access_token\":\"*****\",\"expires_in\":3600,\"refresh_token\":\"*****\"}"_s},
         {u"<sch:codigoChaveUsuario>J1</sch:codigoChaveUsuario><sch:nomePagador>A</sch:nomePagador>"_s,

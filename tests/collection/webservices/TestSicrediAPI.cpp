@@ -119,8 +119,8 @@ TEST(SicrediAPIV2, RegistersWithItsPasswordGrantToken) {
     EXPECT_EQ(R.DadosRet.TituloRet.EMV, u"00020126SICREDI"_s);
     ConferirComBoletoUtils(
         {{R.DadosRet.IDBoleto.CodBarras, R.DadosRet.IDBoleto.LinhaDig, t.Vencimento(), t.ValorDocumento()}});
-    // The user name of the token body is the client id, which the log keeps like other user names.
-    f.ConferirLog();
+    // The user name of the token body is the client id: masked like the other credentials.
+    ConferirLogSemCredenciais(f);
 }
 
 TEST(SicrediAPIV2, ChangesWriteOffAndDetailQuery) {

@@ -11,6 +11,7 @@
 #include "support/TempDatabase.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
@@ -75,9 +76,15 @@ protected:
         http.kill();
         http.waitForFinished();
     }
-    // A package of the given entries, signed by the given key, put on the site.
-    void Publica(const QList<QPair<QString, QByteArray>>& entradas, const QString& chave = "privada.pem",
-                 bool assina = true) {
+    // A package of the given entries, signed by the given key, put on the site; it names a
+    // version above every earlier one unless the entries give theirs (or comVersao is false).
+    void Publica(QList<QPair<QString, QByteArray>> entradas, const QString& chave = "privada.pem",
+                 bool assina = true, bool comVersao = true) {
+        static int versao = 0;
+        const bool temVersao = std::any_of(entradas.cbegin(), entradas.cend(),
+                                           [](const auto& e) { return e.first == "versionLocal.ini"; });
+        if (comVersao && !temVersao)
+            entradas.append({"versionLocal.ini", "[version]\r\nnumber=9.0.0." + QByteArray::number(++versao) + "\r\n"});
         QString script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n";
         for (const auto& [nome, dados] : entradas)
             script += "z.writestr(" + QString::fromLatin1(QByteArray("'") + nome.toUtf8() + "'") +
@@ -216,7 +223,24 @@ TEST_F(AtualizaFixture, RefusedPackagesChangeNoFile) {
              Publica({{"Kolvemarte", "x"}, {"/tmp/qelt-fora.txt", "fuga"}});
          },
          "caminho"},
+        // an older package, validly signed, replayed
+        {"versão mais antiga",
+         [&] {
+             Publica({{"Kolvemarte", "x"}, {"versionLocal.ini", "[version]\r\nnumber=5.0.9\r\n"}});
+         },
+         "Pacote mais antigo que a versão instalada"},
+        {"mesma versão",
+         [&] {
+             Publica({{"Kolvemarte", "x"}, {"versionLocal.ini", "[version]\r\nnumber=5.1.0.0\r\n"}});
+         },
+         "Pacote mais antigo que a versão instalada"},
+        {"sem versão",
+         [&] {
+             Publica({{"Kolvemarte", "x"}}, "privada.pem", true, false);
+         },
+         "versionLocal.ini"},
     };
+    Grava(programa.filePath("versionLocal.ini"), "[version]\r\nnumber=5.1\r\n");
     const QString antes = Conteudo();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -239,6 +263,7 @@ TEST_F(AtualizaFixture, RefusedPackagesChangeNoFile) {
 TEST_F(AtualizaFixture, AFailureWhilePlacingTheFilesPutsThePreviousVersionBack) {
     Publica({{"Kolvemarte", "programa novo"},
              {"Leia-me.txt", "notas"},
+             {"Novo/sub/a.txt", "numa pasta nova"},
              {"Relatorio/nota.fr3/extra.txt", "sob um arquivo"}});
     const QString antes = Conteudo();
     core::TFrmAtualiza f(contexto, Origem(), nullptr);
@@ -251,7 +276,7 @@ TEST_F(AtualizaFixture, AFailureWhilePlacingTheFilesPutsThePreviousVersionBack) 
     EXPECT_EQ(Le(programa.filePath("Kolvemarte")), "programa antigo");
     EXPECT_TRUE(DtVersao().isEmpty());
     EXPECT_EQ(QDir(programa.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"Relatorio"}); // no folder of the attempt is left
+              QStringList{"Relatorio"}); // no folder of the attempt is left, "Novo" included
 }
 
 // A package without the executable leaves it in place, with its backup beside it.

@@ -90,7 +90,7 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     const int pessoas = Conta(*conn, "pessoa");
     core::TConfigBackup semSenha;
     semSenha.ArquivoChave = "/instalacao/Instalacao.chave";
-    core::TBackup b(conn->Params(), semSenha);
+    core::TBackup b(core::TSessao(conn.get()), conn->Params(), semSenha);
     QStringList log;
     QList<int> passos;
     b.Log = [&](const QString& l) { log << l; };
@@ -154,7 +154,7 @@ TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtps
         ASSERT_TRUE(chave.open(QIODevice::WriteOnly));
         chave.write(QByteArray(32, 'k'));
     }
-    core::TBackup b(conn->Params(), cfg);
+    core::TBackup b(core::TSessao(conn.get()), conn->Params(), cfg);
     QStringList log;
     b.Log = [&](const QString& l) { log << l; };
     const auto r = b.Executa(pasta.filePath("backup"), "copia");
@@ -184,7 +184,7 @@ TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtps
 
     // an unknown certificate is refused: the local files stay, the error names the cause
     cfg.CABundle.clear();
-    core::TBackup semConfianca(conn->Params(), cfg);
+    core::TBackup semConfianca(core::TSessao(conn.get()), conn->Params(), cfg);
     try {
         semConfianca.Executa(pasta.filePath("backup"), "outra");
         FAIL() << "upload without a trusted certificate";
@@ -199,6 +199,7 @@ TEST_F(BackupFixture, FailingBackupToolIsReportedAndTheScreenStaysOpen) {
     ui::TScopedMessages msgs;
     core::TOrigemBackup o;
     o.Banco = conn->Params();
+    o.Sessao = core::TSessao(conn.get());
     o.Banco.Database = pasta.filePath("nao-existe.fdb");
     o.Fantasia = "LOJA";
     o.Cnpj = "1";
@@ -262,7 +263,7 @@ private:
 
 TEST_F(BackupFixture, BackupOntoAFullVolumeEndsWithTheMessageAndNoPartialFile) {
     if (::geteuid() != 0) GTEST_SKIP() << "sem permissão para montar um tmpfs pequeno (requer root)";
-    core::TBackup medida(conn->Params(), core::TConfigBackup{});
+    core::TBackup medida(core::TSessao(conn.get()), conn->Params(), core::TConfigBackup{});
     const qint64 fbk = QFileInfo(medida.Executa(pasta.filePath("medida"), "medida").Fbk).size();
     ASSERT_GT(fbk, 200 * 1024);
     // too small for the backup; room for the backup but not its ZIP, without and with a ZIP password
@@ -278,7 +279,7 @@ TEST_F(BackupFixture, BackupOntoAFullVolumeEndsWithTheMessageAndNoPartialFile) {
         ASSERT_TRUE(volume.Montado());
         core::TConfigBackup cfg;
         cfg.SenhaZip = c.senha;
-        core::TBackup b(conn->Params(), cfg);
+        core::TBackup b(core::TSessao(conn.get()), conn->Params(), cfg);
         QElapsedTimer t;
         t.start();
         try {
@@ -298,7 +299,7 @@ TEST_F(BackupFixture, BackupOntoAFullVolumeEndsWithTheMessageAndNoPartialFile) {
 
 TEST_F(BackupFixture, AStuckToolIsKilledAfterItsLimitAndACancelStopsIt) {
     const QString preso = GbakPreso(pasta.path());
-    core::TBackup b(conn->Params(), core::TConfigBackup{});
+    core::TBackup b(core::TSessao(conn.get()), conn->Params(), core::TConfigBackup{});
     b.Gbak = preso;
     b.LimiteParadoMs = 1500;
     QElapsedTimer t;
@@ -383,7 +384,7 @@ TEST_F(BackupFixture, ScriptRunsAndAFailureRollsBackOnlyWhatWasNotCommitted) {
 TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
     ui::TScopedMessages msgs;
     int backups = 0;
-    const auto antes = core::TfrmScript::SetAbreBackup([&](QWidget*) { ++backups; });
+    const auto antes = core::TfrmScript::SetAbreBackup([&](QWidget*, const core::TSessao&) { ++backups; });
     for (const auto& [codigo, login, senha, supervisor] :
          {std::tuple{7, "SUP", "S3", "S"}, std::tuple{8, "CAIXA", "C1", "N"}}) {
         data::TQuery q(conn.get());

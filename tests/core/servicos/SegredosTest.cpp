@@ -5,6 +5,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -21,11 +22,23 @@ QString legado(const QString& s) {
 TEST(Segredos, SealedOnlyWithTheInstallationsKeyFile) {
     QTemporaryDir a, b;
     const QString arquivo = core::ArquivoChaveInstalacao(a.path());
+    EXPECT_EQ(arquivo, a.filePath("Instalacao.chave"));
+    // never made on first need: the installers make it
+    try {
+        core::ChaveInstalacao(arquivo);
+        ADD_FAILURE() << "a missing key was made";
+    } catch (const core::ESegredo& e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Esta estação não tem a chave da instalação")));
+        EXPECT_TRUE(e.Message().contains(arquivo));
+    }
+    EXPECT_FALSE(QFile::exists(arquivo));
+    core::CriaChaveInstalacao(arquivo);
     const QByteArray chave = core::ChaveInstalacao(arquivo);
     EXPECT_EQ(chave.size(), 32);
     EXPECT_EQ(QFile::permissions(arquivo) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         << "readable by the owner only";
+    core::CriaChaveInstalacao(arquivo);
     EXPECT_EQ(core::ChaveInstalacao(arquivo), chave) << "made once";
 
     const QString selado = core::SelaSegredo("CSC-123456", chave);
@@ -35,6 +48,7 @@ TEST(Segredos, SealedOnlyWithTheInstallationsKeyFile) {
     EXPECT_EQ(core::AbreSegredo(selado, chave), "CSC-123456");
 
     // another installation's key, an altered byte, or no cipher text at all
+    core::CriaChaveInstalacao(core::ArquivoChaveInstalacao(b.path()));
     const QByteArray outra = core::ChaveInstalacao(core::ArquivoChaveInstalacao(b.path()));
     QString alterado = selado;
     alterado[10] = alterado[10] == 'A' ? 'B' : 'A';
@@ -46,6 +60,7 @@ TEST(Segredos, SealedOnlyWithTheInstallationsKeyFile) {
 
 TEST(Segredos, AnIniSecretInAnOlderFormIsReadOnceAndWrittenBackSealed) {
     QTemporaryDir d;
+    core::CriaChaveInstalacao(core::ArquivoChaveInstalacao(d.path()));
     const QByteArray chave = core::ChaveInstalacao(core::ArquivoChaveInstalacao(d.path()));
     const QString caminho = d.filePath("Plenzivo.ini");
     {
@@ -66,9 +81,35 @@ TEST(Segredos, AnIniSecretInAnOlderFormIsReadOnceAndWrittenBackSealed) {
     platform::TIniFile ini(caminho);
     EXPECT_EQ(core::LeSegredoIni(ini, "BANCO", "PASSWORD", {}, chave), "segredo1");
     QTemporaryDir outra;
+    core::CriaChaveInstalacao(core::ArquivoChaveInstalacao(outra.path()));
     EXPECT_THROW(core::LeSegredoIni(ini, "BANCO", "PASSWORD", {},
                                     core::ChaveInstalacao(core::ArquivoChaveInstalacao(outra.path()))),
                  core::ESegredo);
+}
+
+// The installation's secrets, the GTIN lookup's list of tokens one by one.
+TEST(Segredos, TheInstallationsSecretsInAnOlderFormAreSealedTheGtinTokensEachOnItsOwn) {
+    QTemporaryDir d;
+    core::CriaChaveInstalacao(d.filePath("Instalacao.chave"));
+    os::SetProgramFolder(d.path());
+    const QString ini = d.filePath("Instalacao.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[BACKUP]\r\nSENHA_ZIP=OLD:zip-1\r\n[GTIN]\r\nTOKENS=OLD:tk-1;OLD:tk-2\r\n");
+    }
+    EXPECT_EQ(core::SelaSegredosInstalacao(ini, legado), 3);
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray guardado = f.readAll();
+    for (const char* antigo : {"OLD:", "zip-1", "tk-1", "tk-2"}) EXPECT_FALSE(guardado.contains(antigo)) << antigo;
+    platform::TIniFile lido(ini);
+    const QStringList tokens = lido.ReadString("GTIN", "TOKENS", "").split(';');
+    ASSERT_EQ(tokens.size(), 2);
+    EXPECT_EQ(core::AbreSegredo(tokens[0]), "tk-1");
+    EXPECT_EQ(core::AbreSegredo(tokens[1]), "tk-2");
+    EXPECT_EQ(core::AbreSegredo(lido.ReadString("BACKUP", "SENHA_ZIP", "")), "zip-1");
+    EXPECT_EQ(core::SelaSegredosInstalacao(ini, legado), 0);
 }
 
 class SegredosBanco : public ServicoFixture {
@@ -90,6 +131,111 @@ TEST_F(SegredosBanco, TheSettingsSecretsInTheOlderCipherAreSealedOnce) {
     EXPECT_EQ(Sql("SELECT APPKEY_BB FROM EMPRESA").toString(), "plano") << "plain values wait for their next save";
     EXPECT_EQ(core::SelaSegredosBanco(sessao, legado), 0);
     EXPECT_FALSE(conn->InTransaction());
+}
+
+QByteArray Arquivo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A legacy value of every column, re-sealed at the start: none of their old encodings is left
+// anywhere in the file's bytes, and every value opens.
+TEST_F(SegredosBanco, AfterTheStartsPassNoLegacyEncodingIsLeftInTheFile) {
+    Exec("INSERT INTO EMPRESA (CODIGO, RAZAO) VALUES (1, 'LOJA')");
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA) VALUES (1)");
+    Exec("UPDATE OR INSERT INTO CONFIG (CODIGO) VALUES (1) MATCHING (CODIGO)");
+    Exec("INSERT INTO BOLETO_PARAMETROS (CODIGO, FK_EMPRESA) VALUES (1, 1)");
+    QStringList antigos;
+    for (const core::TColunasSegredo& t : core::ColunasSegredo())
+        for (const QString& coluna : t.Colunas) {
+            const QString antigo = "OLD:" + coluna.toLower() + "-legado-7Q";
+            Exec(QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(t.Tabela, coluna, antigo));
+            antigos << antigo;
+        }
+    conn->Close(); // written to the pages
+    conn->Open();
+    for (const QString& a : std::as_const(antigos))
+        ASSERT_TRUE(Arquivo(db.Path()).contains(a.toUtf8())) << "the fixture writes " << a.toStdString();
+
+    EXPECT_TRUE(core::SelaSegredosLegados(*conn, legado));
+    EXPECT_TRUE(conn->Connected());
+    const QByteArray bytes = Arquivo(db.Path());
+    ASSERT_FALSE(bytes.isEmpty());
+    for (const QString& a : std::as_const(antigos)) {
+        SCOPED_TRACE(a.toStdString());
+        EXPECT_FALSE(bytes.contains(a.toUtf8()));
+        EXPECT_FALSE(bytes.contains(a.mid(4).toUtf8())) << "nor the plain text";
+    }
+    for (const core::TColunasSegredo& t : core::ColunasSegredo())
+        for (const QString& coluna : t.Colunas) {
+            const QString selado = Sql(QStringLiteral("SELECT %1 FROM %2").arg(coluna, t.Tabela)).toString();
+            EXPECT_EQ(core::AbreSegredo(selado), coluna.toLower() + "-legado-7Q") << coluna.toStdString();
+        }
+    EXPECT_FALSE(QFile::exists(db.Path() + ".regravar"));
+    EXPECT_FALSE(core::SelaSegredosLegados(*conn, legado)) << "nothing left to do: no second rewrite";
+}
+
+// Another program on the file: the values are sealed now, the rewrite waits for the next start.
+TEST_F(SegredosBanco, TheRewriteWaitsWhileAnotherProgramHasTheFileOpen) {
+    Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, CLIENTSECRET_BB) VALUES (1, 'LOJA', 'OLD:cs-espera')");
+    data::TConnection outro("outro_programa");
+    outro.SetParams(conn->Params());
+    outro.Open();
+    EXPECT_FALSE(core::SelaSegredosLegados(*conn, legado));
+    EXPECT_TRUE(core::AbreSegredo(Sql("SELECT CLIENTSECRET_BB FROM EMPRESA").toString()) == "cs-espera");
+    EXPECT_TRUE(QFile::exists(db.Path() + ".regravar"));
+    outro.Close();
+    EXPECT_TRUE(core::SelaSegredosLegados(*conn, legado)) << "the next start rewrites it";
+    EXPECT_FALSE(QFile::exists(db.Path() + ".regravar"));
+}
+
+// One key for every terminal: a second program folder naming the shared key file opens every
+// secret the first sealed; a folder without it is told which file it lacks.
+TEST_F(SegredosBanco, EveryTerminalOpensWithTheSharedKeyAndOneWithoutItIsToldWhichFile) {
+    QTemporaryDir servidor, terminal1, terminal2, semChave;
+    const QString chave = servidor.filePath("Instalacao.chave");
+    core::CriaChaveInstalacao(chave);
+    for (const QTemporaryDir* t : {&terminal1, &terminal2}) {
+        QFile ini(t->filePath("Instalacao.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[INSTALACAO]\r\nARQUIVO_CHAVE=" + chave + "\r\n").toUtf8());
+    }
+    Exec("INSERT INTO EMPRESA (CODIGO, RAZAO) VALUES (1, 'LOJA')");
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA) VALUES (1)");
+    Exec("UPDATE OR INSERT INTO CONFIG (CODIGO) VALUES (1) MATCHING (CODIGO)");
+    Exec("INSERT INTO BOLETO_PARAMETROS (CODIGO, FK_EMPRESA) VALUES (1, 1)");
+    for (const core::TColunasSegredo& t : core::ColunasSegredo())
+        for (const QString& coluna : t.Colunas)
+            Exec(QStringLiteral("UPDATE %1 SET %2 = 'OLD:%3'").arg(t.Tabela, coluna, coluna));
+
+    os::SetProgramFolder(terminal1.path());
+    EXPECT_EQ(core::ArquivoChaveInstalacao(), QDir::cleanPath(chave));
+    EXPECT_GT(core::SelaSegredosBanco(sessao, legado), 0);
+    os::SetProgramFolder(terminal2.path());
+    for (const core::TColunasSegredo& t : core::ColunasSegredo())
+        for (const QString& coluna : t.Colunas)
+            EXPECT_EQ(core::AbreSegredo(Sql(QStringLiteral("SELECT %1 FROM %2").arg(coluna, t.Tabela)).toString()),
+                      coluna);
+
+    os::SetProgramFolder(semChave.path());
+    const QString selado = Sql("SELECT TOKEN FROM VENDAS_PARAMETROS").toString();
+    try {
+        core::AbreSegredo(selado);
+        ADD_FAILURE() << "opened without the key";
+    } catch (const core::ESegredo& e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Esta estação não tem a chave da instalação")));
+        EXPECT_TRUE(e.Message().contains(semChave.filePath("Instalacao.chave"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(semChave.filePath("Instalacao.chave"))) << "nothing made on first need";
+    // a folder with a key of its own is told the same
+    core::CriaChaveInstalacao(semChave.filePath("Instalacao.chave"));
+    try {
+        core::AbreSegredo(selado);
+        ADD_FAILURE() << "opened with another key";
+    } catch (const core::ESegredo& e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8("Esta estação não tem a chave da instalação")));
+    }
+    os::SetProgramFolder(db.Folder());
 }
 
 } // namespace

@@ -206,6 +206,9 @@ TEST_F(ListaVendasTest, RecusasDoCancelamentoNaOrdem) {
     EXPECT_FALSE(l.PedeSupervisor(2));
     core::TSessao supervisor = sessao;
     supervisor.Supervisor = true;
+    EXPECT_TRUE(TListaVendas(supervisor).PedeSupervisor(3)) << "the caller's word is not taken";
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR, ATIVO) VALUES (90, 'CHEFE', 'S', 'S')");
+    supervisor.Usuario = 90;
     EXPECT_FALSE(TListaVendas(supervisor).PedeSupervisor(3));
 }
 

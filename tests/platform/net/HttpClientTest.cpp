@@ -93,6 +93,8 @@ TEST_F(HttpClientTest, ServerCertificateIsAlwaysChecked) {
     THttpClient c; // the test CA is not trusted
     EXPECT_FALSE(c.Get(srv.Url()));
     EXPECT_EQ(c.ErrorCode(), CURLE_PEER_FAILED_VERIFICATION);
+    EXPECT_TRUE(c.ErrorText().startsWith(QString::fromUtf8("Certificado do servidor recusado: 127.0.0.1")))
+        << c.ErrorText().toStdString();
     EXPECT_EQ(srv.Requisicoes().size(), 0);
 
     // The wrong name for the certificate fails as well, even with the CA trusted.
@@ -101,22 +103,33 @@ TEST_F(HttpClientTest, ServerCertificateIsAlwaysChecked) {
     EXPECT_FALSE(nome.Get(QStringLiteral("https://127.0.0.2:%1/ws").arg(srv.Porta())));
 }
 
-TEST_F(HttpClientTest, TlsVersionIsPinned) {
+TEST_F(HttpClientTest, TlsVersionIsAFloorNeverAPin) {
     TServidorTesteHttp srv(&pki_->servidor, nullptr, TLS1_2_VERSION);
     THttpClient c;
     c.CABundle = caFile_;
     c.TlsVersion = TTlsVersion::TLSv1_3;
     EXPECT_FALSE(c.Get(srv.Url()));
+    EXPECT_TRUE(c.ErrorText().startsWith(QString::fromUtf8("Versão de TLS recusada: 127.0.0.1")))
+        << c.ErrorText().toStdString();
     c.TlsVersion = TTlsVersion::TLSv1_2;
     EXPECT_TRUE(c.Get(srv.Url())) << c.ErrorText().toStdString();
     c.TlsVersion = TTlsVersion::Any;
     EXPECT_TRUE(c.Get(srv.Url()));
+
+    // a server that speaks TLS 1.3 only is reached whatever the floor
+    TServidorTesteHttp novo(&pki_->servidor, nullptr, 0, TLS1_3_VERSION);
+    for (TTlsVersion v : {TTlsVersion::Any, TTlsVersion::TLSv1_2, TTlsVersion::TLSv1_3}) {
+        c.TlsVersion = v;
+        EXPECT_TRUE(c.Get(novo.Url())) << int(v) << " " << c.ErrorText().toStdString();
+    }
 
     // below TLS 1.2 nothing is spoken, whatever the setting asks
     TServidorTesteHttp antigo(&pki_->servidor, nullptr, TLS1_1_VERSION);
     for (TTlsVersion v : {TTlsVersion::Any, TTlsVersion::TLSv1_2}) {
         c.TlsVersion = v;
         EXPECT_FALSE(c.Get(antigo.Url()));
+        EXPECT_TRUE(c.ErrorText().startsWith(QString::fromUtf8("Versão de TLS recusada: 127.0.0.1")))
+            << c.ErrorText().toStdString();
     }
     EXPECT_TRUE(antigo.Requisicoes().isEmpty());
 }
@@ -243,7 +256,8 @@ TEST(HttpClientFalhas, TransportFailuresAreToldInPortugueseNamingTheServer) {
     } casos[] = {
         {CURLE_COULDNT_RESOLVE_HOST, "Servidor sefaz.exemplo não encontrado"},
         {CURLE_OPERATION_TIMEDOUT, "O servidor sefaz.exemplo não respondeu a tempo"},
-        {CURLE_PEER_FAILED_VERIFICATION, "Falha na conexão segura com o servidor sefaz.exemplo"},
+        {CURLE_PEER_FAILED_VERIFICATION, "Certificado do servidor recusado: sefaz.exemplo"},
+        {CURLE_SSL_CONNECT_ERROR, "Falha na conexão segura com o servidor sefaz.exemplo"},
         {CURLE_RECV_ERROR, "A conexão com o servidor sefaz.exemplo foi interrompida"},
         {CURLE_WRITE_ERROR, "Falha na comunicação com o servidor sefaz.exemplo (código 23)"},
     };

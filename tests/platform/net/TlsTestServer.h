@@ -56,7 +56,7 @@ class TServidorTesteHttp {
 public:
     // servidor null: plain HTTP. caCliente: require a client certificate issued by it.
     TServidorTesteHttp(const TChaveCert* servidor, const TChaveCert* caCliente = nullptr,
-                       int versaoMaxima = 0) {
+                       int versaoMaxima = 0, int versaoMinima = 0) {
         // A client that gave up must not end the test run with SIGPIPE.
         std::signal(SIGPIPE, SIG_IGN);
         if (servidor) {
@@ -64,6 +64,7 @@ public:
             SSL_CTX_use_certificate(ctx_, servidor->cert.get());
             SSL_CTX_use_PrivateKey(ctx_, servidor->key.get());
             if (versaoMaxima) SSL_CTX_set_max_proto_version(ctx_, versaoMaxima);
+            if (versaoMinima) SSL_CTX_set_min_proto_version(ctx_, versaoMinima);
             if (versaoMaxima && versaoMaxima < TLS1_2_VERSION) {
                 // an old server really offers its old protocol, whatever this system's policy
                 SSL_CTX_set_min_proto_version(ctx_, TLS1_VERSION);

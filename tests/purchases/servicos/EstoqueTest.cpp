@@ -1,5 +1,6 @@
 #include "CompraFixture.h"
 
+#include "core/Direitos.h"
 #include "purchases/estoque/HistoricoEstoque.h"
 #include "purchases/estoque/ServicoAcerta.h"
 #include "purchases/estoque/ServicoInventario.h"
@@ -18,7 +19,6 @@ class EstoqueTest : public CompraFixture {
 protected:
     void SetUp() override {
         CompraFixture::SetUp();
-        sessao.Permite = [this](const QString& d) { return d != "EXCLUIR" || podeExcluir; };
     }
     double Qtd(int produto, const char* coluna = "QTD_ATUAL") {
         return Sql(QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODIGO = :P").arg(coluna), {{"P", produto}})
@@ -81,7 +81,6 @@ protected:
                  .arg(tabela, coluna)
                  .arg(produto));
     }
-    bool podeExcluir = true;
 };
 
 TNovoAcerto Acerto(int modo, int produto, const char* movimento, double qtd) {
@@ -162,11 +161,19 @@ TEST_F(EstoqueTest, DeletingAnAdjustmentUndoesItAndNeedsTheRight) {
     const int entrada = s.Grava(Acerto(1, 1, "E", 5));
     const int saida = s.Grava(Acerto(2, 2, "E", 3));
     EXPECT_EQ(Qtd(1), 15);
-    podeExcluir = false;
-    EXPECT_FALSE(ErroCompra([&] { s.Exclui(entrada, 1); }).isEmpty());
+    // the right is the signed-in user's in the database, whatever the caller's session says
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR, ATIVO) VALUES (1, 'CAIXA', 'N', 'S')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA) VALUES (1, 'MnAcerta')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA) VALUES (2, 'MnAjustaEstoqueFiscal')");
+    Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR) VALUES (1, 1, 'S', 'N')");
+    Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR) VALUES (1, 2, 'S', 'S')");
+    core::TSessao caixa = sessao;
+    caixa.Usuario = 1;
+    EXPECT_THROW(purchases::TServicoAcerta(caixa).Exclui(entrada, 1), core::ESemDireito);
     EXPECT_EQ(Qtd(1), 15);
     EXPECT_EQ(Acertos(), 2);
-    podeExcluir = true;
+    Exec("UPDATE PEMISSOES SET EXCLUIR = 'S' WHERE FKTELA = 1");
+    s = purchases::TServicoAcerta(caixa);
     s.Exclui(entrada, 1);
     s.Exclui(saida, 2);
     EXPECT_EQ(Qtd(1), 10);

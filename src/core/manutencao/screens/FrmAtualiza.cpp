@@ -154,7 +154,7 @@ void TFrmAtualiza::btnBaixarClick() {
     ProgressBar1->setValue(100);
     lblStatus->setText("Taxa de Transferência:" + QString::number(megas, 'f', 3) + " KBs");
     try {
-        a.Instala(origem_.Executavel, origem_.Executavel + "(Backup)");
+        a.Instala(contexto_.Sessao(), origem_.Executavel, origem_.Executavel + "(Backup)");
     } catch (const std::exception& e) {
         lblStatus->setText(QString::fromUtf8(e.what()));
         ui::ShowError(QString::fromUtf8(e.what()));

@@ -24,9 +24,10 @@
 
 namespace qelt::core {
 
-TOrigemBackup TOrigemBackup::DoSistema() {
+TOrigemBackup TOrigemBackup::DoSistema(const TSessao& sessao) {
     TOrigemBackup o;
     o.Banco = Dados->Conexao.Params();
+    o.Sessao = sessao;
     o.Fantasia = Dados->qryEmpresa.FieldByName("FANTASIA").AsString();
     o.Cnpj = Dados->qryEmpresa.FieldByName("CNPJ").AsString();
     o.PastaPrograma = os::ProgramFolder();
@@ -36,7 +37,8 @@ TOrigemBackup TOrigemBackup::DoSistema() {
     return o;
 }
 
-TfrmBackup::TfrmBackup(QWidget* parent) : TfrmBackup(TOrigemBackup::DoSistema(), parent) {}
+TfrmBackup::TfrmBackup(const TSessao& sessao, QWidget* parent)
+    : TfrmBackup(TOrigemBackup::DoSistema(sessao), parent) {}
 
 TfrmBackup::TfrmBackup(TOrigemBackup origem, QWidget* parent) : QDialog(parent), origem_(std::move(origem)) {
     Agora = [] { return QDateTime::currentDateTime(); };
@@ -138,7 +140,7 @@ void TfrmBackup::btnExecutarClick() {
     const QString arquivo = nome(true);
     const QString pasta = PastaDestino();
     Edit2->setText(QDir::toNativeSeparators(QDir(pasta).filePath(arquivo + ".fbk")));
-    TBackup backup(origem_.Banco, origem_.Config);
+    TBackup backup(origem_.Sessao, origem_.Banco, origem_.Config);
     backup.Gbak = Gbak;
     backup.LimiteParadoMs = LimiteParadoMs;
     // the work runs on a thread of its own; what it reports comes back to the window's thread

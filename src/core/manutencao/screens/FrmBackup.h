@@ -20,12 +20,14 @@ struct TOrigemBackup {
     QString Cnpj;
     QString PastaPrograma;
     TConfigBackup Config;
-    static TOrigemBackup DoSistema();
+    TSessao Sessao; // whose right the backup checks
+    static TOrigemBackup DoSistema(const TSessao& sessao);
 };
 
 class TfrmBackup : public QDialog {
 public:
-    explicit TfrmBackup(QWidget* parent = nullptr);
+    // The session is the signed-in user's, whose right the backup checks.
+    explicit TfrmBackup(const TSessao& sessao, QWidget* parent = nullptr);
     TfrmBackup(TOrigemBackup origem, QWidget* parent);
 
     QLineEdit* edtbanco;

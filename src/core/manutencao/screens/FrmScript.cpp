@@ -18,9 +18,9 @@ namespace qelt::core {
 namespace {
 
 TfrmScript::TAbreBackup& abreBackupScript() {
-    static TfrmScript::TAbreBackup abre = [](QWidget* owner) {
+    static TfrmScript::TAbreBackup abre = [](QWidget* owner, const TSessao& sessao) {
         try {
-            TfrmBackup f(owner);
+            TfrmBackup f(sessao, owner);
             ui::ExecModal(f);
         } catch (const std::exception& e) {
             ui::ShowError(QString::fromUtf8(e.what()));
@@ -73,7 +73,7 @@ void TfrmScript::btnExecutarClick() {
     const QString senha =
         ui::Messages().InputBox(titulo, QStringLiteral("Senha do supervisor:"), QString(), true);
     if (senha.isEmpty()) return;
-    if (abreBackupScript()) abreBackupScript()(this);
+    if (abreBackupScript()) abreBackupScript()(this, contexto_.Sessao());
     try {
         ExecutaScriptSupervisor(sessao, login.trimmed(), MaiusculasAZ(senha), Memo1->toPlainText());
         ui::ShowMessage(QStringLiteral("SQL executado com sucesso!"));

@@ -31,7 +31,7 @@ public:
     void btnExecutarClick();
 
     // Opens the backup screen modally with the given owner; returns the previous opener.
-    using TAbreBackup = std::function<void(QWidget* owner)>;
+    using TAbreBackup = std::function<void(QWidget* owner, const TSessao& sessao)>;
     static TAbreBackup SetAbreBackup(TAbreBackup abre);
 
 private:

@@ -40,6 +40,7 @@ const QStringList& SegredosEmpresa() {
 
 QString LeSegredoEmpresa(const QString& armazenado) {
     if (armazenado.isEmpty()) return {};
+    if (EhSegredoSelado(armazenado)) return AbreSegredo(armazenado);
     const QString plano = decifra(armazenado);
     return plano.isEmpty() ? armazenado : plano;
 }

@@ -111,6 +111,7 @@ void TFrmSupervisor::BitBtn1Click() {
             return ConfereSenha(senha, hash);
         })) {
         tentativas.RegistraAcerto(codigo, terminal);
+        Liberado = {codigo, MaiusculasAZ(Edit2->text())};
         contexto_.Autoriza(true);
         accept();
         return;
@@ -137,6 +138,22 @@ bool TFrmSupervisor::Libera(core::TContextoAplicacao& contexto, QWidget* botao, 
     contexto.Autoriza(false);
     ui::ExecModal(form);
     return Dados->vAutorizar;
+}
+
+std::optional<TLiberacaoSupervisor> TFrmSupervisor::Liberacao(core::TContextoAplicacao& contexto, QWidget* botao) {
+    if (Dados->eSupervisor) return TLiberacaoSupervisor{};
+    struct TReabilita {
+        QWidget* b;
+        ~TReabilita() {
+            if (b) b->setEnabled(true);
+        }
+    } reabilita{botao};
+    if (botao) botao->setEnabled(false);
+    TFrmSupervisor form(contexto);
+    contexto.Autoriza(false);
+    ui::ExecModal(form);
+    if (!Dados->vAutorizar) return std::nullopt;
+    return form.Liberado;
 }
 
 } // namespace qelt::core

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/ContextoAplicacao.h"
+#include "core/DireitosServicos.h"
 #include "core/ServicoAcesso.h"
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -33,6 +35,11 @@ public:
     // The calling protocol of a privileged step: a signed-in supervisor goes on at once
     // (unless sempre), otherwise the button is disabled while the prompt is shown.
     static bool Libera(core::TContextoAplicacao& contexto, QWidget* botao = nullptr, bool sempre = false);
+    // The same for a service that checks the release itself: empty when the prompt was
+    // closed; a signed-in supervisor gets a release with no password (his session suffices).
+    static std::optional<TLiberacaoSupervisor> Liberacao(core::TContextoAplicacao& contexto,
+                                                         QWidget* botao = nullptr);
+    TLiberacaoSupervisor Liberado; // the supervisor and password of the accepted prompt
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;

@@ -13,6 +13,7 @@
 #include "registers/ServicoContador.h"
 
 #include <QFileDialog>
+#include <functional>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,12 +56,13 @@ void EditaDecifrada(data::TDataSet& config) {
 
 // Posts the settings row; the data module enciphers the secrets as it posts, so a refused
 // post gets the plain values back for the user to correct and save again.
-void PostaConfig(data::TDataSet& config) {
+void PostaConfig(data::TDataSet& config, const std::function<void()>& posta) {
     QList<QPair<QString, QString>> planos;
-    for (const char* coluna : kSegredosConfig)
-        planos.append({QLatin1String(coluna), config.FieldByName(QLatin1String(coluna)).AsString()});
+    if (EditandoConfig(config))
+        for (const char* coluna : kSegredosConfig)
+            planos.append({QLatin1String(coluna), config.FieldByName(QLatin1String(coluna)).AsString()});
     try {
-        config.Post();
+        posta();
     } catch (...) {
         if (EditandoConfig(config))
             for (const auto& [coluna, valor] : planos)
@@ -161,9 +163,9 @@ void TfrmConfig::showEvent(QShowEvent* e) {
 void TfrmConfig::Gravar() {
     TDados& d = *Dados;
     Vinculos.Grava();
-    if (EditandoConfig(d.qryConfig)) PostaConfig(d.qryConfig);
-    if (EditandoConfig(d.qryParametro)) d.qryParametro.Post();
-    if (EditandoConfig(d.qrySped_Config)) d.qrySped_Config.Post();
+    PostaConfig(d.qryConfig, [&] {
+        TServicoConfiguracoes(contexto_.Sessao()).GravaConfigFiscal({&d.qryParametro, &d.qrySped_Config, &d.qryConfig});
+    });
     Etiquetas->Gravar();
     d.Conexao.CommitRetaining();
     accept();
@@ -232,7 +234,7 @@ void TfrmConfig::VerificarValidade() {
     data::TDataSet& c = d.qryConfig;
     if (EditandoConfig(c)) {
         Vinculos.Grava(&c);
-        PostaConfig(c);
+        PostaConfig(c, [&] { TServicoConfiguracoes(contexto_.Sessao()).GravaConfigFiscal({&c}); });
         d.Conexao.CommitRetaining();
         d.qryConfig.Refresh();
         // the row is edited on: its secrets plain again, as when the screen opened

@@ -26,6 +26,8 @@ QString CifraConfiguracao(const QString& modo, const QString& texto) {
 
 QString LeSegredoConfiguracao(const QString& armazenado) {
     if (armazenado.isEmpty()) return armazenado;
+    // a sealed value that does not open stops the operation: its text is no password
+    if (EhSegredoSelado(armazenado)) return CifraConfiguracao(QStringLiteral("D"), armazenado);
     try {
         return CifraConfiguracao(QStringLiteral("D"), armazenado);
     } catch (const std::exception&) {

@@ -50,7 +50,7 @@ QByteArray TDFeSSLHttpClass::Enviar(const QByteArray& ConteudoXML, const QString
         falhou = true;
     }
     if (falhou)
-        throw EVizeDFeException(SemResposta() +
+        throw EVizeDFeException(RecusaSegura(GetLastErrorDesc()) +
                                 QStringLiteral("Erro Interno: %1\r\nErro HTTP: %2\r\nURL: %3")
                                     .arg(internalErrorCode_)
                                     .arg(httpResultCode_)

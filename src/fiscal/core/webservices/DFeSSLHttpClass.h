@@ -63,6 +63,19 @@ protected:
             "conexão com a internet e tente de novo.\r\n");
     }
 
+    // The operator's first line: the refused certificate or TLS version when the transport
+    // says so, else the no-answer line.
+    QString RecusaSegura(const QString& descricao) const {
+        for (const QString& recusa : {QStringLiteral("Certificado do servidor recusado"),
+                                      QStringLiteral("Versão de TLS recusada")}) {
+            const qsizetype i = descricao.indexOf(recusa);
+            if (i < 0) continue;
+            const qsizetype fim = descricao.indexOf(u'\r', i);
+            return descricao.mid(i, fim < 0 ? -1 : fim - i) + QStringLiteral("\r\n");
+        }
+        return SemResposta();
+    }
+
     TDFeSSL& FpDFeSSL;
     int httpResultCode_ = 0;
     int internalErrorCode_ = 0;

@@ -1,0 +1,267 @@
+// Every guarded service command, called directly as a cashier who lacks its right.
+#include "core/Direitos.h"
+#include "core/DireitosServicos.h"
+#include "core/SenhaUsuario.h"
+#include "core/ServicoConfiguracoes.h"
+#include "core/ServicoEmpresa.h"
+#include "core/ServicoUsuarios.h"
+#include "core/manutencao/Atualizador.h"
+#include "core/manutencao/Backup.h"
+#include "core/manutencao/ImportacaoPlanilha.h"
+#include "orders/vendas/ListaVendas.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "purchases/estoque/ServicoAcerta.h"
+#include "purchases/estoque/ServicoSaldoEstoque.h"
+#include "registers/ServicoCadastro.h"
+#include "registers/ServicoTransportadora.h"
+#include "registers/pessoas/ServicoPessoa.h"
+#include "registers/produtos/ServicoProduto.h"
+#include "support/TempDatabase.h"
+
+#include <QDir>
+#include <QHash>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace qelt;
+
+namespace {
+
+constexpr int kSupervisor = 1, kCaixa = 2;
+
+class DireitosServicos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        conn = std::make_unique<data::TConnection>("direitos" + QString::number(++n));
+        conn->SetParams({"SYSDBA", test::SenhaBanco(), "", "", db.Path()});
+        conn->Open();
+        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (1, 'CHEFE', :S, 'C', "
+             "'S', 'S')",
+             {{"S", core::GeraHashSenha("CHEFE123")}});
+        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (2, 'CAIXA', :S, 'C', "
+             "'N', 'S')",
+             {{"S", core::GeraHashSenha("CAIXA123")}});
+        // the menu keys the commands name, then every user's default rights on them
+        int tela = 0;
+        QStringList telas = {"MnGrupo", "MnMotorista", "MnContatos", "MnProdutos", "MnAcerta", "MnAjustaEstoqueFiscal"};
+        for (const core::TDireitoServico& d : core::DireitosServicos())
+            if (*d.Tela && !telas.contains(QLatin1String(d.Tela))) telas << QLatin1String(d.Tela);
+        for (const QString& t : telas)
+            Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (:C, :T, :T)", {{"C", ++tela}, {"T", t}});
+        core::TServicoUsuarios(core::TSessao(conn.get())).AjustaPermissoes();
+
+        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ) VALUES (1, 'LOJA', 'LOJA', '11222333000181')");
+        Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, TOKEN) VALUES (1, 'csc')");
+        Exec("INSERT INTO VENDAS_TERMINAIS (NOME, SERIE) VALUES ('CAIXA1', 1)");
+        Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, QTD_ATUAL, QTD_FISCAL) VALUES (1, 'ARROZ', -5, -5)");
+        Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_A, QTD_F) "
+             "VALUES (1, 1, CURRENT_DATE, 'E', 3, 3)");
+        Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (1, 1, 'BEBIDAS')");
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, SITUACAO) VALUES (1, 1, 'F')");
+        caixa = Sessao(kCaixa);
+    }
+
+    core::TSessao Sessao(int usuario) {
+        core::TSessao s(conn.get());
+        s.Empresa = 1;
+        s.Usuario = usuario;
+        s.Terminal = "CAIXA1";
+        return s;
+    }
+    void Exec(const QString& sql, const QVariantMap& p = {}) { data::ExecStatement(*conn, sql, p); }
+    // What any of the calls below could write.
+    QString Estado() {
+        QStringList r;
+        for (const char* sql :
+             {"SELECT RAZAO FROM EMPRESA", "SELECT TOKEN FROM VENDAS_PARAMETROS", "SELECT NOME, SERIE FROM VENDAS_TERMINAIS",
+              "SELECT CODIGO, QTD_ATUAL, QTD_FISCAL FROM PRODUTO", "SELECT CODIGO FROM ACERTA_ESTOQUE",
+              "SELECT CODIGO, DESCRICAO FROM GRUPO", "SELECT CODIGO, SITUACAO FROM VENDAS_MASTER",
+              "SELECT CODIGO FROM PESSOA", "SELECT CODIGO FROM TRANSPORTADORA", "SELECT CODIGO FROM CRECEBER"}) {
+            data::TQuery q(conn.get());
+            q.SetSQL(QString::fromLatin1(sql));
+            for (q.Open(); !q.Eof(); q.Next())
+                for (int i = 0; i < q.FieldCount(); ++i)
+                    r << q.Fields(i).AsString();
+            r << "|";
+        }
+        return r.join(',');
+    }
+    // A row of the table in the state the command posts: a new one, or the first in edit.
+    std::unique_ptr<data::TQuery> Linha(const QString& sql, bool nova, const QVariantMap& valores) {
+        auto q = std::make_unique<data::TQuery>(conn.get());
+        q->SetSQL(sql);
+        q->Open();
+        nova ? q->Append() : q->Edit();
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+            q->FieldByName(it.key()).SetValue(it.value());
+        return q;
+    }
+    void Direito(int usuario, const QString& tela, const QString& acao, bool sim) {
+        Exec(QStringLiteral("UPDATE PEMISSOES SET %1 = :S WHERE FKUSUARIO = :U AND FKTELA = "
+                            "(SELECT CODIGO FROM TELAS WHERE TELA = :T)")
+                 .arg(acao),
+             {{"S", sim ? "S" : "N"}, {"U", usuario}, {"T", tela}});
+    }
+
+    test::TempDatabase db;
+    std::unique_ptr<data::TConnection> conn;
+    core::TSessao caixa;
+    QTemporaryDir pasta;
+};
+
+TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWritesNothing) {
+    using TChamada = std::function<void(const core::TSessao&)>;
+    const auto importa = [this](core::TTipoImportacao tipo) {
+        return [this, tipo](const core::TSessao& s) {
+            core::TImportacaoPlanilha(tipo, s, {18, 12}, {}).Executa(pasta.filePath("nao-lida.xlsx"));
+        };
+    };
+    const auto cadastro = [this](const QString& sql, bool nova, const QVariantMap& valores, const QString& tela) {
+        return [=, this](const core::TSessao& s) {
+            auto q = Linha(sql, nova, valores);
+            registers::TServicoCadastro(s, tela).Grava(*q);
+        };
+    };
+    // each command with the calls that reach it; the register keys are the menu's
+    const QHash<QString, QVector<std::pair<QString, TChamada>>> chamadas = {
+        {"Empresa.Grava",
+         {{"", [this](const core::TSessao& s) {
+               auto q = Linha("SELECT * FROM EMPRESA WHERE CODIGO = 1", false, {{"RAZAO", "OUTRA"}});
+               core::TServicoEmpresa(s).Gravar(*q, nullptr);
+           }}}},
+        {"ConfigFiscal.Grava",
+         {{"", [this](const core::TSessao& s) {
+               auto q = Linha("SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = 1", false, {{"TOKEN", "outro"}});
+               core::TServicoConfiguracoes(s).GravaConfigFiscal({q.get()});
+           }}}},
+        {"Terminal.Grava",
+         {{"", [this](const core::TSessao& s) {
+               auto q = Linha("SELECT * FROM VENDAS_TERMINAIS", false, {{"SERIE", 9}});
+               core::TServicoConfiguracoes(s).GravaTerminal(*q, false);
+           }}}},
+        {"Terminal.Exclui",
+         {{"", [this](const core::TSessao& s) {
+               data::TQuery q(conn.get());
+               q.SetSQL("SELECT * FROM VENDAS_TERMINAIS");
+               q.Open();
+               core::TServicoConfiguracoes(s).ExcluiTerminal(q);
+           }}}},
+        {"Atualizacao.Instala",
+         {{"", [this](const core::TSessao& s) {
+               core::TAtualizador("http://127.0.0.1:9/atualiza.zip", pasta.path(), pasta.filePath("publica.pem"))
+                   .Instala(s, "Kolvemarte", "Kolvemarte(Backup)");
+           }}}},
+        {"Backup.Executa",
+         {{"", [this](const core::TSessao& s) {
+               core::TBackup(s, conn->Params(), {}).Executa(pasta.filePath("backup"), "LOJA");
+           }}}},
+        {"Importacao.Produtos", {{"", importa(core::TTipoImportacao::Produtos)}}},
+        {"Importacao.Pessoas", {{"", importa(core::TTipoImportacao::Pessoas)}}},
+        {"Importacao.Receber", {{"", importa(core::TTipoImportacao::Receber)}}},
+        {"Estoque.AjustaSaldo",
+         {{"", [](const core::TSessao& s) { purchases::TServicoSaldoEstoque(s).Recalcula(1); }}}},
+        {"Estoque.AjustaSaldoFiscal",
+         {{"", [](const core::TSessao& s) { purchases::TServicoSaldoEstoque(s).Recalcula(2); }}}},
+        {"Estoque.ZeraNegativos",
+         {{"", [](const core::TSessao& s) { purchases::TServicoSaldoEstoque(s).ZeraNegativos(); }}}},
+        {"Venda.CancelaFinalizada",
+         {{"", [](const core::TSessao& s) { orders::TListaVendas(s).CancelaVenda(1); }}}},
+        {"Estoque.ExcluiAcerto",
+         {{"MnAcerta", [](const core::TSessao& s) { purchases::TServicoAcerta(s).Exclui(1, 1); }},
+          {"MnAjustaEstoqueFiscal", [](const core::TSessao& s) { purchases::TServicoAcerta(s).Exclui(1, 2); }}}},
+        {"Cadastro.Inclui",
+         {{"MnGrupo", cadastro("SELECT * FROM GRUPO", true, {{"EMPRESA", 1}, {"CODIGO", 2}, {"DESCRICAO", "X"}},
+                               "MnGrupo")},
+          {"MnMotorista", [this](const core::TSessao& s) {
+               auto q = Linha("SELECT * FROM TRANSPORTADORA", true, {{"CODIGO", 5}});
+               registers::TServicoTransportadora(s).Gravar(*q);
+           }},
+          {"MnContatos", [this](const core::TSessao& s) {
+               auto q = Linha("SELECT * FROM PESSOA", true, {{"CODIGO", 5}, {"RAZAO", "NOVA"}});
+               registers::TServicoPessoa(s).Gravar(*q);
+           }},
+          {"MnProdutos", [this](const core::TSessao& s) {
+               auto q = Linha("SELECT * FROM PRODUTO", true, {{"CODIGO", 5}, {"DESCRICAO", "NOVO"}});
+               registers::TServicoProduto(s).Gravar(*q);
+           }}}},
+        {"Cadastro.Edita",
+         {{"MnGrupo", cadastro("SELECT * FROM GRUPO", false, {{"DESCRICAO", "OUTRA"}}, "MnGrupo")},
+          {"MnProdutos", [this](const core::TSessao& s) {
+               auto q = Linha("SELECT * FROM PRODUTO", false, {{"DESCRICAO", "OUTRO"}});
+               registers::TServicoProduto(s).Gravar(*q);
+           }}}},
+        {"Cadastro.Exclui",
+         {{"MnGrupo", [this](const core::TSessao& s) {
+               data::TQuery q(conn.get());
+               q.SetSQL("SELECT * FROM GRUPO");
+               q.KeyFields = {"EMPRESA", "CODIGO"};
+               q.Open();
+               registers::TServicoCadastro(s, "MnGrupo").Exclui(q);
+           }}}},
+    };
+    const QString antes = Estado();
+    for (const core::TDireitoServico& d : core::DireitosServicos()) {
+        SCOPED_TRACE(d.Comando);
+        const auto c = chamadas.constFind(QLatin1String(d.Comando));
+        ASSERT_NE(c, chamadas.cend()) << "a guarded command the walk does not call";
+        for (const auto& [telaChamada, chamada] : *c) {
+            SCOPED_TRACE(telaChamada.toStdString());
+            const QString tela = *d.Tela ? QString::fromLatin1(d.Tela) : telaChamada;
+            // the new cashier's defaults; for a supervisor's command, even with the right itself
+            QVector<bool> casos = {false};
+            if (d.Supervisor) casos << true;
+            for (const bool comDireito : casos) {
+                Direito(kCaixa, tela, QLatin1String(d.Acao), comDireito);
+                try {
+                    chamada(caixa);
+                    ADD_FAILURE() << "accepted" << (comDireito ? " with the right but no supervisor" : "");
+                } catch (const core::ESemDireito& e) {
+                    EXPECT_EQ(e.Message(), core::MensagemSemDireito());
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "refused for another reason: " << e.what();
+                }
+                EXPECT_EQ(Estado(), antes);
+                EXPECT_FALSE(conn->InTransaction());
+            }
+            Direito(kCaixa, tela, QLatin1String(d.Acao), true);
+        }
+    }
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty()) << "nothing made in the folders either";
+}
+
+TEST_F(DireitosServicos, AFinishedSaleIsCancelledByTheSupervisorOrWithHisPassword) {
+    orders::TListaVendas lista(caixa);
+    EXPECT_TRUE(lista.PedeSupervisor(1));
+    EXPECT_THROW(lista.CancelaVenda(1, core::TLiberacaoSupervisor{kCaixa, "CAIXA123"}), core::ESemDireito)
+        << "a cashier cannot release himself";
+    EXPECT_THROW(lista.CancelaVenda(1, core::TLiberacaoSupervisor{kSupervisor, "ERRADA"}), Exception);
+    EXPECT_EQ(data::ExecScalar(*conn, "SELECT SITUACAO FROM VENDAS_MASTER").toString(), "F");
+    lista.CancelaVenda(1, core::TLiberacaoSupervisor{kSupervisor, "CHEFE123"});
+    EXPECT_EQ(data::ExecScalar(*conn, "SELECT SITUACAO FROM VENDAS_MASTER").toString(), "C");
+    EXPECT_FALSE(orders::TListaVendas(Sessao(kSupervisor)).PedeSupervisor(1));
+}
+
+// The dispatcher's side of the same mend: a new cashier's default rights reach none of the
+// commands that rewrite data wholesale.
+TEST_F(DireitosServicos, ANewCashierGetsNoWholesaleCommandByDefault) {
+    for (const char* tela : {"MnTelaNova", "MnSaldo", "MnTabelasCampos", "MnTerminais", "MnBackup"})
+        Exec("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES ((SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM "
+             "TELAS), :T, :T) MATCHING (TELA)",
+             {{"T", QString::fromLatin1(tela)}});
+    core::TServicoUsuarios(core::TSessao(conn.get())).AjustaPermissoes();
+    const core::TServicoDireitos caixaDireitos(caixa), chefe(Sessao(kSupervisor));
+    EXPECT_TRUE(caixaDireitos.Pode("MnTelaNova")) << "an ordinary screen stays open to him";
+    for (const char* comando : {"MnSaldo", "MnAjustaSaldodeEstoqueFiscal", "MnZeraEstoqueNegativo", "MnTabelasCampos",
+                                "MnTerminais", "MnBackup", "MnAtualiza", "dxImportarProdutos", "dxImportarClientes",
+                                "dxImportarContasReceber"}) {
+        SCOPED_TRACE(comando);
+        EXPECT_FALSE(caixaDireitos.Pode(comando));
+        EXPECT_TRUE(chefe.Pode(comando));
+    }
+}
+
+} // namespace
