@@ -362,7 +362,9 @@ TEST(Companheiros, OnlyThisUsersProcessesOfTheNameEnd) {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                           QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
                                           QFile::ExeGroup);
-    const QString programa = dir.filePath("QeltTesteEncerra");
+    // a name of this run's own: another test run on the machine must not end (or count) ours
+    const QString nome = QStringLiteral("QeltTesteEncerra%1").arg(::getpid());
+    const QString programa = dir.filePath(nome);
     ASSERT_TRUE(QFile::copy("/bin/sleep", programa));
     QProcess meu;
     meu.start(programa, {"60"});
@@ -374,7 +376,7 @@ TEST(Companheiros, OnlyThisUsersProcessesOfTheNameEnd) {
         alheio.waitForStarted();
         QThread::msleep(300);
     }
-    EXPECT_EQ(os::EndUserProcesses({"QeltTesteEncerra.exe"}), 1);
+    EXPECT_EQ(os::EndUserProcesses({nome + ".exe"}), 1);
     EXPECT_TRUE(meu.waitForFinished(60000));
     if (root) {
         EXPECT_EQ(alheio.state(), QProcess::Running);

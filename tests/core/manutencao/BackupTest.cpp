@@ -317,6 +317,7 @@ TEST_F(BackupFixture, AStuckToolIsKilledAfterItsLimitAndACancelStopsIt) {
     ui::TScopedMessages msgs;
     core::TOrigemBackup o;
     o.Banco = conn->Params();
+    o.Sessao = core::TSessao(conn.get());
     o.Fantasia = "LOJA";
     o.Cnpj = "1";
     o.PastaPrograma = pasta.path();
