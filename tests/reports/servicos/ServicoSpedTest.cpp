@@ -576,9 +576,9 @@ TEST_F(SpedContribuicoesServico, SemMovimentoSoAbreOsBlocosSemDados) {
 // The guide's version table, read in place: each code's first month, and the month before it,
 // carry the code the table gives them in the whole file.
 TEST_F(SpedContribuicoesServico, CadaPeriodoLevaOCodigoDaVersaoDaTabelaDoGuia) {
-    const QString guia =
-        test::SharedFile("oracles/sped/manuals/Guia_Pratico_EFD_Contribuicoes_Versao_1_35 - 18_06_2021.txt.gz");
-    if (!QFileInfo::exists(guia)) GTEST_SKIP() << "referência externa ausente: " << guia.toStdString();
+    const QString relativo = "oracles/sped/manuals/Guia_Pratico_EFD_Contribuicoes_Versao_1_35 - 18_06_2021.txt.gz";
+    QELT_EXIGE_SHARED(relativo);
+    const QString guia = test::SharedFile(relativo);
     QProcess zcat;
     zcat.start("zcat", {guia});
     ASSERT_TRUE(zcat.waitForFinished(60000));
