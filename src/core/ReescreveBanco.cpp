@@ -1,5 +1,7 @@
 #include "core/ReescreveBanco.h"
 
+#include "core/Gbak.h"
+
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 
@@ -15,12 +17,7 @@ namespace {
 
 void RodaGbak(const QString& gbak, const data::TConnectionParams& banco, const QStringList& argumentos) {
     QProcess p;
-    // the credentials go by the environment, out of the process list
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ISC_USER"), banco.User);
-    env.insert(QStringLiteral("ISC_PASSWORD"), banco.Password);
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
+    PreparaGbak(p, banco);
     p.start(gbak, argumentos);
     if (!p.waitForStarted()) throw Exception("Não foi possível executar " + gbak + ": " + p.errorString());
     p.waitForFinished(-1);

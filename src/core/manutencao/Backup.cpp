@@ -1,6 +1,7 @@
 #include "core/manutencao/Backup.h"
 
 #include "core/DireitosServicos.h"
+#include "core/Gbak.h"
 #include "platform/data/Query.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/FtpClient.h"
@@ -157,16 +158,7 @@ void TBackup::GeraBackup(const QString& fbk) const {
     QFile::remove(fbk); // two backups in one minute: the second replaces the first
     const QString pasta = QFileInfo(fbk).absolutePath();
     QProcess gbak;
-    // The credentials go by the environment, out of the process list.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ISC_USER"), banco_.User);
-    env.insert(QStringLiteral("ISC_PASSWORD"), banco_.Password);
-    gbak.setProcessEnvironment(env);
-    gbak.setProcessChannelMode(QProcess::MergedChannels);
-    // gbak asks for a next volume when the file cannot grow, on its standard input or on the
-    // terminal: with no input and no terminal of its own the question fails instead of waiting.
-    gbak.setStandardInputFile(QProcess::nullDevice());
-    gbak.setChildProcessModifier([] { ::setsid(); });
+    PreparaGbak(gbak, banco_);
     progresso(0);
     // the tables written so far, of the database's own tables, measure the progress
     int tabelas = 0;
