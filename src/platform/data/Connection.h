@@ -17,8 +17,8 @@ namespace qelt::data {
 // A database error, with the server's text.
 class EDatabaseError : public Exception {
 public:
-    EDatabaseError(QString message, QString nativeCode = {})
-        : Exception(std::move(message)), nativeCode_(std::move(nativeCode)) {}
+    EDatabaseError(QString message, QString nativeCode = {}, SourceLocation where = SourceLocation::current())
+        : Exception(std::move(message), where), nativeCode_(std::move(nativeCode)) {}
     const QString& NativeCode() const { return nativeCode_; }
     // Firebird reports a duplicate primary or unique key as SQLCODE -803.
     bool IsKeyViolation() const { return nativeCode_ == "-803"; }
