@@ -296,7 +296,7 @@ void TServicoSat::PreencheCFe(TVizeSAT& sat, int codigo) const {
     try {
         dfe::PreencheCFe(sessao_.Banco(), sessao_.Empresa, sat, codigo, caixa);
     } catch (const dfe::EMontagemCFe& e) {
-        throw ESat(e.Message());
+        std::throw_with_nested(ESat({}, {}, e));
     }
 }
 
