@@ -1,4 +1,5 @@
 #include "collection/Boleto.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoClass.h"
@@ -245,10 +246,11 @@ QString TVizeBoleto::GerarRemessa(int NumeroRemessa) {
     buffer.open(QIODevice::WriteOnly);
     const QString nome = GerarRemessaStream(NumeroRemessa, buffer);
     if (!nome.isEmpty()) {
-        QFile arquivo(nome);
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(buffer.data()) < 0)
-            throw EVizeBoleto(QStringLiteral("Não foi possível gravar o arquivo de remessa %1: %2")
-                                  .arg(nome, arquivo.errorString()));
+        try {
+            os::GravarArquivo(nome, buffer.data());
+        } catch (const os::EGravacaoArquivo& e) {
+            throw EVizeBoleto(e.Message());
+        }
     }
     return nome;
 }

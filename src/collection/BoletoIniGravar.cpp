@@ -3,6 +3,7 @@
 #include "collection/BoletoUtil.h"
 #include "collection/IniBoleto.h"
 #include "platform/brasil/Windows1252.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -175,9 +176,11 @@ QString TVizeBoleto::GravarArqIni(const QString& DirIniRetorno, const QString& N
 
 bool TVizeBoleto::GravarConfiguracao(const QString& DirIniRetorno, const QString& NomeArquivo) {
     const QString texto = GravarArqIni(QString(), QString(), true);
-    QFile f(DirIniRetorno + NomeArquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto.toUtf8()) < 0)
-        throw EVizeBoleto(u"Não foi possível gravar o arquivo %1: %2"_s.arg(f.fileName(), f.errorString()));
+    try {
+        os::GravarArquivo(DirIniRetorno + NomeArquivo, texto.toUtf8());
+    } catch (const os::EGravacaoArquivo& e) {
+        throw EVizeBoleto(e.Message());
+    }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "core/ServicoBoleto.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace qelt::core {
 
@@ -263,9 +263,8 @@ bool TServicoBoleto::IncluiBoleto(TVizeBoleto& boleto, int iCodCliente, const QD
                 logo.IsEmpty() ? QByteArray() : logo.FieldByName(u"LOGOMARCA"_s).AsBytes();
             if (!imagem.isEmpty()) {
                 const QString arquivo = QDir(PastaPrograma).filePath(u"vize_logo.jpg"_s);
-                QSaveFile f(arquivo);
-                if (f.open(QIODevice::WriteOnly) && f.write(imagem) == imagem.size() && f.commit())
-                    t.Frio().ArquivoLogoEmp = arquivo;
+                os::GravarArquivo(arquivo, imagem);
+                t.Frio().ArquivoLogoEmp = arquivo;
             }
         } catch (const std::exception&) {
         }
@@ -344,16 +343,10 @@ bool TServicoBoleto::RegistraBoleto(TVizeBoleto& boleto) {
             linhas << LinhasRetornoRegistro(r);
             if (r.ListaRejeicao().Count() > 0) rejeitado = true;
         }
-        QDir().mkpath(PastaBoleto());
-        QSaveFile f(ArquivoRetornoRegistro());
-        if (!f.open(QIODevice::WriteOnly))
-            throw Exception(u"Não foi possível gravar %1: %2"_s.arg(f.fileName(), f.errorString()));
         QByteArray bytes;
         for (const QString& linha : linhas)
             bytes += linha.toUtf8() + "\r\n";
-        f.write(bytes);
-        if (!f.commit())
-            throw Exception(u"Não foi possível gravar %1: %2"_s.arg(f.fileName(), f.errorString()));
+        os::GravarArquivo(ArquivoRetornoRegistro(), bytes, os::TGravacaoArquivo::CriaPasta);
     }
     return enviado && !rejeitado;
 }

@@ -1,4 +1,5 @@
 #include "core/ServicoPacoteContador.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qelt::core {
 
@@ -28,9 +28,11 @@ QString CabeNoLog(const QString& texto) {
 }
 
 void GravaTexto(const QString& arquivo, const QString& texto) {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0 || !f.commit())
-        throw EPacoteContador("Não foi possível gravar o arquivo " + arquivo);
+    try {
+        os::GravarArquivo(arquivo, texto.toUtf8());
+    } catch (const os::EGravacaoArquivo& e) {
+        throw EPacoteContador(e.Message());
+    }
 }
 
 void ApagaSeExiste(const QString& arquivo) {

@@ -1,4 +1,5 @@
 #include "nfce/InutilizacaoNFCe.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "dfe/LinhasNFCe.h"
 #include "platform/Exception.h"
@@ -77,11 +78,7 @@ bool TServicoInutilizacaoNFCe::RemoveRespostaInutilizacao(const QString& pasta, 
 
 void TServicoInutilizacaoNFCe::GuardaProcessado(const QString& arquivo, const QString& xml) {
     if (arquivo.isEmpty() || xml.trimmed().isEmpty()) return;
-    QDir().mkpath(QFileInfo(arquivo).absolutePath());
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    f.write(xml.toUtf8());
+    os::GravarArquivo(arquivo, xml.toUtf8(), os::TGravacaoArquivo::CriaPasta);
 }
 
 } // namespace qelt::nfce

@@ -119,15 +119,19 @@ void TServicoReenvioNFCe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, bool c
         g.Commit();
         return;
     }
-    nota.GravarXML();
     const QDateTime emissao = nota.NFe().Ide.dEmi;
-    data::TTransactionGuard g(banco);
-    dfe::GravaNFCeAutorizadaReenvio(
-        banco,
-        {codigo, 0, nota.NFe().infNFe.ID.mid(3), nota.NFe().procNFe.nProt, nota.XMLOriginal(), emissao}, cpf);
-    registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), codigo,
-                                                                     QStringLiteral("S"));
-    g.Commit();
+    {
+        data::TTransactionGuard g(banco);
+        dfe::GravaNFCeAutorizadaReenvio(
+            banco,
+            {codigo, 0, nota.NFe().infNFe.ID.mid(3), nota.NFe().procNFe.nProt, nota.XMLOriginal(), emissao},
+            cpf);
+        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), codigo,
+                                                                         QStringLiteral("S"));
+        g.Commit();
+    }
+    // the file is a copy of the row: a failure is a warning, and the list writes it again
+    comp.GravarCopia([&nota] { nota.GravarXML(); });
 }
 
 void TServicoReenvioNFCe::gravaResposta(fn::TVizeNFe& comp, int codigo, const QString& situacao,
@@ -178,6 +182,7 @@ TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int c
         return r;
     }
     r.Enviada = true;
+    comp.LimparFalhasGravacao();
     bool semResposta = false;
     QString texto;
     try {
@@ -188,6 +193,7 @@ TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int c
                 gravaAutorizada(comp, codigo, true);
                 r.Situacao = QStringLiteral("T");
                 if (!todos) r.Mensagens << QStringLiteral("NFCe transmitido com sucesso!");
+                r.Mensagens << pos::AvisosArquivosNFCe(comp);
             } else {
                 // an answer other than 100 is no authorisation: the row keeps its situation
                 r.Mensagens << retornoReenvioNFCe(comp);
@@ -210,6 +216,7 @@ TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int c
         gravaAutorizada(comp, codigo, true);
         r.Situacao = QStringLiteral("T");
         if (!todos) r.Mensagens << QStringLiteral("NFCe transmitido com sucesso!");
+        r.Mensagens << pos::AvisosArquivosNFCe(comp);
         return r;
     case pos::TDesfechoNFCe::Cancelada:
         gravaResposta(comp, codigo, QStringLiteral("C"), true, true);

@@ -258,8 +258,15 @@ TResultadoEventoNFe TServicoEventosNFe::Recupera(int codigo, const QString& xml)
                                 nota.XMLAssinado());
         t.Commit();
     }
-    nota.GravarXML();
-    return {true, {}};
+    // recovered into the database: the file is its copy, and a failed copy only warns
+    comp_.LimparFalhasGravacao();
+    if (comp_.GravarCopia([&nota] { nota.GravarXML(); })) return {true, {}};
+    const auto& f = comp_.FalhasGravacao().constFirst();
+    const QString aviso = QStringLiteral("A NF-e foi autorizada e gravada no banco de dados, mas o arquivo %1 não "
+                                         "pôde ser gravado: %2")
+                              .arg(f.Arquivo, f.Causa);
+    comp_.LimparFalhasGravacao();
+    return {true, aviso};
 }
 
 } // namespace qelt::nfe

@@ -13,7 +13,7 @@ namespace qelt::nfe {
 // What an event of the NF-e list ended with: done, or the authority's reason.
 struct TResultadoEventoNFe {
     bool Ok = false;
-    QString Mensagem;
+    QString Mensagem; // with Ok, a warning (a copy on disk that failed)
 };
 
 // A voiding as the panel gives it.

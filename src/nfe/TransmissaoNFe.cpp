@@ -88,8 +88,6 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
     const fn::TNFeConsulta& consulta = comp.WebServices().Consulta();
     const bool consultada = consulta.cStat() == 100 && consulta.NFeChave() == nota.NumID();
     if (comp.WebServices().Retorno().cStat() != 100 && !consultada) return;
-    nota.GravarXML();
-    if (comp.DANFE()) comp.NotasFiscais().ImprimirPDF();
     data::TConnection& banco = sessao_.Banco();
     const QTime agora = QTime::currentTime();
     {
@@ -129,6 +127,24 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
     }
     r.Situacao = QStringLiteral("2");
     r.Mensagem = QStringLiteral("Nota Transmitida com sucesso!!");
+    // the database holds the note now: its file and PDF are copies, made again from there
+    comp.GravarCopia([&nota] { nota.GravarXML(); });
+    for (const auto& f : comp.FalhasGravacao())
+        r.FalhaArquivo << QStringLiteral(
+                              "A NF-e foi autorizada e gravada no banco de dados, mas o arquivo %1 "
+                              "não pôde ser gravado: %2")
+                              .arg(f.Arquivo, f.Causa);
+    r.FalhaArquivo.removeDuplicates();
+    comp.LimparFalhasGravacao();
+    if (comp.DANFE()) {
+        try {
+            comp.NotasFiscais().ImprimirPDF();
+        } catch (const Exception& e) {
+            r.FalhaArquivo << QStringLiteral("A NF-e foi autorizada e gravada no banco de dados, mas o PDF "
+                                             "não pôde ser gerado: ") +
+                                  e.Message();
+        }
+    }
     const QVariant email = data::ExecScalar(banco, "SELECT ENVIAR_EMAIL_NFE FROM EMPRESA WHERE CODIGO = :E",
                                             {{"E", sessao_.Empresa}});
     if (email.toString() == "S" && EnviaEmail) {
@@ -188,6 +204,7 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
     // the signed document is kept before anything leaves, so an unanswered send can be settled
     comp.NotasFiscais().Assinar();
     gravaChave(codigo, chave, nota.XMLAssinado());
+    comp.LimparFalhasGravacao();
     r.Enviada = true;
     try {
         if (comp.Enviar(std::int64_t(d.Nota.I("CODIGO")), false, false, false))
@@ -201,10 +218,18 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
         case TDesfecho::Cancelada:
             gravaSituacao(comp, codigo, QStringLiteral("3"), false);
             break;
-        case TDesfecho::Denegada:
-            comp.NotasFiscais().Items(0).GravarXML();
+        case TDesfecho::Denegada: {
+            // the denial is the authority's record: the row first, its file a copy
             gravaSituacao(comp, codigo, QStringLiteral("6"), true);
+            fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+            comp.GravarCopia([&nota] { nota.GravarXML(); });
+            for (const auto& f : comp.FalhasGravacao())
+                r.FalhaArquivo << QStringLiteral("A NF-e denegada foi gravada no banco de dados, mas o arquivo %1 "
+                                                 "não pôde ser gravado: %2")
+                                      .arg(f.Arquivo, f.Causa);
+            comp.LimparFalhasGravacao();
             break;
+        }
         case TDesfecho::Duplicada:
             gravaSituacao(comp, codigo, QStringLiteral("4"), false);
             break;

@@ -2,6 +2,7 @@
 #include "core/Sessao.h"
 #include "nfe/ServicoMontaNFe.h"
 
+#include <QStringList>
 #include <functional>
 
 namespace qelt::nfe {
@@ -17,6 +18,8 @@ struct TResultadoTransmissao {
     bool RelatorioErro = false;
     // An e-mail after authorisation that failed: shown after the success, never instead of it.
     QString FalhaEmail;
+    // A copy on disk (XML, PDF) of an authorised note that failed: the note is in the database.
+    QStringList FalhaArquivo;
 };
 
 // "F3 Transmitir" without windows: the settings checked, the note built, its key and XML

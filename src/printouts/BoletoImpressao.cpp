@@ -1,4 +1,5 @@
 #include "printouts/BoletoImpressao.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "collection/Boleto.h"
 #include "collection/Titulo.h"
@@ -28,9 +29,11 @@ constexpr int kResolucaoPdf = 600;
 constexpr double kMargem = 10;
 
 void GravarArquivoBoleto(const QString& nome, const QByteArray& dados) {
-    QFile f(nome);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size())
-        throw EVizeBoleto(u"Não foi possível gravar o arquivo %1: %2"_s.arg(nome, f.errorString()));
+    try {
+        os::GravarArquivo(nome, dados);
+    } catch (const os::EGravacaoArquivo& e) {
+        throw EVizeBoleto(e.Message());
+    }
 }
 
 } // namespace

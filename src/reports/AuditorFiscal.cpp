@@ -1,4 +1,5 @@
 #include "reports/AuditorFiscal.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qelt::reports {
 
@@ -112,12 +112,8 @@ TImportacaoAuditor TServicoAuditor::Importa(const QStringList& arquivos) {
                     throw Exception(QStringLiteral("O arquivo %1 não é uma NF-e!").arg(nome));
                 novos << staging.InsereNota(notas[i]);
                 // named by the key's digits only, whatever the file called itself
-                QDir().mkpath(PastaCopias());
-                QSaveFile copia(QDir(PastaCopias()).filePath(chave + QStringLiteral("-nfe.xml")));
-                if (!copia.open(QIODevice::WriteOnly) || copia.write(notas[i].XMLOriginal().toUtf8()) < 0 ||
-                    !copia.commit())
-                    throw Exception(QStringLiteral("Não foi possível gravar a cópia do arquivo %1 em %2")
-                                        .arg(nome, PastaCopias()));
+                os::GravarArquivo(QDir(PastaCopias()).filePath(chave + QStringLiteral("-nfe.xml")),
+                                  notas[i].XMLOriginal().toUtf8(), os::TGravacaoArquivo::CriaPasta);
             }
             guarda.Commit();
             r.Cabecalhos << novos;

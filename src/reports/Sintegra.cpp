@@ -1,4 +1,5 @@
 #include "reports/Sintegra.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/Exception.h"
 #include "platform/brasil/Windows1252.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qelt::reports {
 
@@ -290,23 +290,14 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
     grava(ss::LinhaRegistro90(Txt(e, "CNPJ"), Txt(e, "IE"), r50.size(), 0, r53.size(), r54.size(), r61.size(),
                               r61R.size(), pedido.Inventario ? r74.size() : 0, r75.size()));
 
-    // QSaveFile writes beside the target and takes its name only on commit: a failed run
-    // leaves the earlier file as it was.
+    // a failed run leaves the earlier file as it was
     const QFileInfo destino(pedido.Arquivo);
-    if (!QDir().mkpath(destino.absolutePath()))
-        throw Exception(QStringLiteral("Não foi possível criar a pasta %1.").arg(destino.absolutePath()));
-    QSaveFile arquivo(destino.absoluteFilePath());
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw Exception(
-            QStringLiteral("Não foi possível gravar o arquivo %1.").arg(destino.absoluteFilePath()));
     QByteArray bytes;
     for (const QString& l : res.Linhas) {
         br::AcrescentaWindows1252(bytes, l);
         bytes += "\r\n";
     }
-    if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw Exception(
-            QStringLiteral("Não foi possível gravar o arquivo %1.").arg(destino.absoluteFilePath()));
+    os::GravarArquivo(destino.absoluteFilePath(), bytes, os::TGravacaoArquivo::CriaPasta);
     res.Arquivo = destino.absoluteFilePath();
     return res;
 }

@@ -1,4 +1,5 @@
 #include "sat/PacoteSat.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/data/Query.h"
 #include "platform/net/Mail.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace qelt::sat {
 
@@ -96,9 +96,11 @@ QStringList TPacoteSat::ExportaXML(const QDate& inicio, const QDate& fim,
         if (chave.isEmpty())
             throw ESat(QStringLiteral("ERRO XML não encontrado NFCe.") + CampoPacote(q, "NUMERO"));
         const QString arquivo = pasta + u'/' + chave + QStringLiteral(".xml");
-        QSaveFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(conteudo.toUtf8()) < 0 || !f.commit())
-            throw ESat(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+        try {
+            os::GravarArquivo(arquivo, conteudo.toUtf8());
+        } catch (const os::EGravacaoArquivo& e) {
+            throw ESat(e.Message());
+        }
         escritos << arquivo;
         if (progresso) progresso(++atual, total);
     }

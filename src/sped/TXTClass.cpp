@@ -22,11 +22,9 @@ namespace {
 }
 } // namespace
 
-TSaidaTXT::TSaidaTXT(const QString& nome) : arquivo_(nome) {
-    arquivo_.setDirectWriteFallback(false);
-    if (!arquivo_.open(QIODevice::WriteOnly))
-        throw EVizeTXTClassErro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
-                                    .arg(nome, arquivo_.errorString()));
+TSaidaTXT::TSaidaTXT(const QString& nome) try : arquivo_(nome) {
+} catch (const os::EGravacaoArquivo& e) {
+    throw EVizeTXTClassErro(e.Message());
 }
 
 void TSaidaTXT::Gravar(const QByteArray& bytes) {
@@ -34,26 +32,31 @@ void TSaidaTXT::Gravar(const QByteArray& bytes) {
 }
 
 void TSaidaTXT::Gravar(const char* bytes, qsizetype tamanho) {
-    if (arquivo_.write(bytes, tamanho) != tamanho)
-        throw EVizeTXTClassErro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                                    .arg(arquivo_.fileName(), arquivo_.errorString()));
+    try {
+        arquivo_.Escrever(bytes, tamanho);
+    } catch (const os::EGravacaoArquivo& e) {
+        throw EVizeTXTClassErro(e.Message());
+    }
     gravados_ += tamanho;
 #ifdef Q_OS_LINUX
     // The file is synced to disk before it takes the final name; sending each few
     // megabytes on their way now lets the disk work while the next lines are built, and
     // the final sync waits only for the tail.
     constexpr qint64 kDespacho = 4 * 1024 * 1024;
-    if (gravados_ - despachados_ >= kDespacho && arquivo_.flush()) {
-        ::sync_file_range(arquivo_.handle(), despachados_, gravados_ - despachados_, SYNC_FILE_RANGE_WRITE);
+    if (gravados_ - despachados_ >= kDespacho && arquivo_.Dispositivo().flush()) {
+        ::sync_file_range(arquivo_.Dispositivo().handle(), despachados_, gravados_ - despachados_,
+                          SYNC_FILE_RANGE_WRITE);
         despachados_ = gravados_;
     }
 #endif
 }
 
 void TSaidaTXT::Concluir() {
-    if (!arquivo_.commit())
-        throw EVizeTXTClassErro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                                    .arg(arquivo_.fileName(), arquivo_.errorString()));
+    try {
+        arquivo_.Concluir();
+    } catch (const os::EGravacaoArquivo& e) {
+        throw EVizeTXTClassErro(e.Message());
+    }
 }
 
 QString FormataMensagem(const QString& Msg, const QStringList& Fmt) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/Exception.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QDate>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,7 +32,7 @@ public:
     void Concluir();
 
 private:
-    QSaveFile arquivo_;
+    os::TGravacaoArquivo arquivo_;
     qint64 gravados_ = 0;    // bytes handed to the file
     qint64 despachados_ = 0; // bytes already sent on to the disk
 };

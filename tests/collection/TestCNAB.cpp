@@ -1,6 +1,7 @@
 #include "BancoTeste.h"
 #include "HarnessCNAB.h"
 #include "collection/BancoFactory.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,4 +296,27 @@ TEST_F(CNAB, NomeDoArquivoDeRemessa) {
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(),
               qelt::test::ReadFile(qelt::test::TestFile(QStringLiteral("collection/golden/base400.rem"))));
+}
+
+TEST_F(CNAB, RemessaComODiscoCheioMantemOArquivoAnterior) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    PreencherTitulosPadrao(boleto);
+    boleto.DirArqRemessa = pasta.path();
+    boleto.NomeArqRemessa = QStringLiteral("REM001.TXT");
+    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("REM001.TXT"));
+    qelt::os::GravarArquivo(arquivo, "remessa anterior");
+    for (const auto etapa : {qelt::os::EtapaGravacao::Escrita, qelt::os::EtapaGravacao::Confirmacao}) {
+        qelt::os::TFalhaGravacaoInjetada falha(etapa, ENOSPC);
+        try {
+            boleto.GerarRemessa(7);
+            ADD_FAILURE() << "a remittance was reported written";
+        } catch (const EVizeBoleto& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível gravar o arquivo %1: disco cheio").arg(arquivo));
+        }
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "remessa anterior");
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"REM001.TXT"});
+    }
 }

@@ -1,6 +1,7 @@
 #include "SatFalso.h"
 #include "VendaFixture.h"
 #include "fiscal/sat/cfe/CFe.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "pos/fiscal/ServicoCFeSat.h"
 
 #include <QDir>
@@ -268,3 +269,23 @@ TEST_F(CFeSat, ConfissaoDeDividaAntesNoMEDepoisNoS) {
 }
 
 } // namespace
+
+TEST_F(CFeSat, CFeEmitidoComAPastaImpossivelFicaGravadoEAvisa) {
+    // a plain file where the sales folder should go: the device has issued the CF-e all the same
+    const QString bloqueio = dir.filePath("bloqueio");
+    os::GravarArquivo(bloqueio, "x");
+    sat.ConfigArquivos.SalvarCFe = true;
+    sat.ConfigArquivos.SetPastaCFeVenda(bloqueio + "/Vendas");
+    QStringList avisos;
+    TEmissaoCFeSat e = Emissao();
+    e.Aviso = [&](const QString& a) { avisos << a; };
+    TServicoCFeSat(sessao, 3).EmiteCFeSAT(sat, e);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO=7").toString(), "T");
+    EXPECT_TRUE(Sql("SELECT XML FROM NFCE_MASTER WHERE CODIGO=7").toString().contains("<nCFe>000123</nCFe>"));
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "F");
+    EXPECT_EQ(extrato.Impressos, 1);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith("O CF-e foi emitido e gravado no banco de dados, mas o arquivo " + bloqueio))
+        << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].contains("não pôde ser gravado: Erro ao criar a pasta")) << avisos[0].toStdString();
+}

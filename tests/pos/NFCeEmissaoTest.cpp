@@ -2,10 +2,13 @@
 // case) and settled; every note issued validates and verifies.
 #include "NFCeFixture.h"
 #include "platform/data/DriverFirebird.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+
+#include <optional>
 
 using namespace qelt;
 using nfce_teste::FalhaXml;
@@ -311,4 +314,60 @@ TEST_F(NFCeEmissaoTest, UmaVendaDeOutrosProdutosNaoPreparaComandoNovo) {
                   .size(),
               2);
     EXPECT_EQ(SituacaoVenda(venda), "FS");
+}
+
+TEST_F(NFCeEmissaoTest, AnAuthorisedNoteIsRecordedEvenWhenItsFilesCannotBeWritten) {
+    // a plain file where the folders should go: neither folder can be made
+    const QString bloqueio = pasta.filePath("bloqueio");
+    test::GravarArquivo(bloqueio, "x");
+    const struct {
+        const char* nome;
+        QString notas, docs;
+        bool discoCheio;
+        const char* causa;
+    } casos[] = {
+        {"pasta impossível", bloqueio + "/notas", bloqueio + "/docs", false,
+         "não foi possível criar a pasta"},
+        {"disco cheio", pasta.filePath("notas"), pasta.filePath("docs"), true, ": disco cheio"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        comp.Configuracoes().Arquivos().PathNFe = c.notas;
+        comp.Configuracoes().Arquivos().SetPathSalvar(c.docs);
+        const int venda = VendaSimples();
+        Roteiro(100);
+        std::optional<os::TFalhaGravacaoInjetada> falha;
+        if (c.discoCheio) falha.emplace(os::EtapaGravacao::Escrita, ENOSPC, pasta.path());
+        const auto r = Emissao().EmiteNFCe(comp, venda);
+        falha.reset();
+        EXPECT_TRUE(r.Finalizou);
+        EXPECT_EQ(r.Situacao, "T");
+        EXPECT_EQ(Situacao(venda), "T");
+        EXPECT_EQ(SituacaoVenda(venda), "FS");
+        const QString protocolo =
+            Sql("SELECT PROTOCOLO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString().trimmed();
+        const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+        EXPECT_FALSE(protocolo.isEmpty());
+        EXPECT_TRUE(xml.contains("<protNFe")) << xml.left(200).toStdString();
+        EXPECT_EQ(Tag(xml, "nProt"), protocolo);
+        // the operator is told, in one message, which files are missing, the note's own among them
+        ASSERT_EQ(r.Mensagens.size(), 1);
+        const QString chave =
+            Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+        bool nota = false;
+        for (const QString& m : r.Mensagens[0].split(u'\r')) {
+            EXPECT_TRUE(m.startsWith("A NFC-e foi autorizada e gravada no banco de dados, mas o arquivo "))
+                << m.toStdString();
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.causa))) << m.toStdString();
+            nota = nota || m.contains(chave + "-nfe.xml");
+        }
+        EXPECT_TRUE(nota) << r.Mensagens.join(u'|').toStdString();
+        // and no half-written file or temporary copy is left behind
+        QDirIterator it(pasta.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString arq = it.next();
+            EXPECT_FALSE(arq.contains(QRegularExpression("\\.xml\\.\\w+$"))) << arq.toStdString();
+            EXPECT_FALSE(arq.endsWith("-nfe.xml")) << arq.toStdString();
+        }
+    }
 }

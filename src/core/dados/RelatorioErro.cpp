@@ -1,4 +1,5 @@
 #include "core/dados/RelatorioErro.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "core/dados/Dados.h"
 #include "platform/brasil/Texto.h"
@@ -35,8 +36,12 @@ bool TDownloadHttp::Baixar(const QString& url, const QString& arquivo, const QSt
     http.ConnectTimeOut = 15000;
     http.TimeOut = 30000;
     if (!http.Get(url) || http.ResultCode() < 200 || http.ResultCode() > 299) return false;
-    QFile f(arquivo);
-    return f.open(QIODevice::WriteOnly) && f.write(http.ResponseBody()) == http.ResponseBody().size();
+    try {
+        os::GravarArquivo(arquivo, http.ResponseBody());
+    } catch (const os::EGravacaoArquivo&) {
+        return false;
+    }
+    return true;
 }
 
 TDadosRelatorioErro TDadosRelatorioErro::Ler(TDados& dados) {

@@ -1,4 +1,5 @@
 #include "core/manutencao/Atualizador.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/ini/IniFile.h"
 #include "platform/net/HttpClient.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrl>
@@ -221,18 +221,22 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
         }
         QDir().mkpath(QFileInfo(destino).absolutePath());
         zip_file_t* f = os::Zip().fopen_index(z.get(), e.Indice, 0);
-        QFile saida(destino);
-        if (!f || !saida.open(QIODevice::WriteOnly)) {
-            if (f) os::Zip().fclose(f);
-            throw EAtualizacao("Não foi possível extrair " + e.Nome + " do pacote de atualização.");
+        if (!f) throw EAtualizacao("Não foi possível extrair " + e.Nome + " do pacote de atualização.");
+        zip_int64_t lidos = 0;
+        try {
+            // a program file half-extracted would not start: the earlier one stays until this is whole
+            os::TGravacaoArquivo gravacao(destino);
+            char buf[65536];
+            while ((lidos = os::Zip().fread(f, buf, sizeof buf)) > 0)
+                gravacao.Escrever(buf, static_cast<qsizetype>(lidos));
+            if (lidos == 0) gravacao.Concluir();
+        } catch (const os::EGravacaoArquivo& falha) {
+            os::Zip().fclose(f);
+            throw EAtualizacao(falha.Message());
         }
-        char buf[65536];
-        zip_int64_t lidos;
-        while ((lidos = os::Zip().fread(f, buf, sizeof buf)) > 0)
-            saida.write(buf, static_cast<qint64>(lidos));
         os::Zip().fclose(f);
         if (lidos < 0) throw EAtualizacao("O pacote de atualização está corrompido (" + e.Nome + ").");
-        saida.close();
+        QFile saida(destino);
         zip_stat_t st;
         if (os::Zip().stat_index(z.get(), e.Indice, 0, &st) == 0) {
             zip_uint8_t so = 0;
@@ -296,9 +300,11 @@ void TAtualizador::Baixa() const {
     const QByteArray pacote = busca(url_, true);
     const QByteArray assinatura = busca(url_ + ".sig", false);
     for (const auto& [arquivo, dados] : {std::pair{Pacote(), pacote}, std::pair{Assinatura(), assinatura}}) {
-        QSaveFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
-            throw EAtualizacao("Não foi possível gravar " + arquivo + ".");
+        try {
+            os::GravarArquivo(arquivo, dados);
+        } catch (const os::EGravacaoArquivo& e) {
+            throw EAtualizacao(e.Message());
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "finance/cobranca/ServicoRemessa.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "collection/Boleto.h"
 #include "finance/cobranca/DtmCBR.h"
@@ -8,7 +9,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace qelt::finance::cobranca {
 
@@ -251,11 +251,7 @@ QString TServicoRemessa::GerarRemessa(qint64 idRemessa) {
                                                "WHERE ID_CBR_REMESSA_UUID = :UUID"),
                                 {{"D", agora.date()}, {"L", caminho}, {"UUID", uuid}});
             // the file is written whole under a temporary name and takes its own only now
-            QSaveFile arquivo(caminho);
-            if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() ||
-                !arquivo.commit())
-                throw ECobranca(QString::fromUtf8("Não foi possível gravar o arquivo de remessa %1: %2")
-                                    .arg(caminho, arquivo.errorString()));
+            os::GravarArquivo(caminho, conteudo);
             arquivoGravado = true;
             guarda.Commit();
         } catch (const std::exception& e) {

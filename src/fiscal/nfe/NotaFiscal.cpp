@@ -182,8 +182,10 @@ void NotaFiscal::Assinar() {
     }
 
     const TArquivosConfNFe& a = Configuracoes().Arquivos();
+    // the signed note is the caller's to keep: a copy on disk that fails only warns
     if (a.Salvar && !a.SalvarApenasNFeProcessadas)
-        comp.Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
+        comp.GravarCopia(
+            [&] { comp.Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_); });
 }
 
 QString NotaFiscal::TextoParaConferir() const {

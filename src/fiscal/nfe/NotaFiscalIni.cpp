@@ -6,6 +6,7 @@
 #include "fiscal/nfe/ini/NFeIniReader.h"
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,9 +38,8 @@ bool NotaFiscal::GravarTXT(const QString& NomeArquivo, const QString& PathArquiv
     const QString txt = GerarTXT();
     const QFileInfo info(NomeArq);
     const QString nome = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".txt");
-    QFile f(nome);
-    if (!QDir().mkpath(info.path()) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(CodificarWindows1252(txt)) >= 0;
+    os::GravarArquivo(nome, CodificarWindows1252(txt), os::TGravacaoArquivo::CriaPasta);
+    return true;
 }
 
 bool TNotasFiscais::LoadFromIni(const QString& AIniString) {
@@ -71,10 +71,10 @@ bool TNotasFiscais::GravarTXT(const QString& APathNomeArquivo) {
         if (!caminho.endsWith(u'/') && !caminho.endsWith(u'\\')) caminho += u'/';
         caminho += QStringLiteral("NFe.TXT");
     }
-    QFile f(caminho);
-    if (!QDir().mkpath(QFileInfo(caminho).path()) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return f.write(CodificarWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) >= 0;
+    os::GravarArquivo(caminho,
+                      CodificarWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                      os::TGravacaoArquivo::CriaPasta);
+    return true;
 }
 
 } // namespace qelt::fiscal::nfe

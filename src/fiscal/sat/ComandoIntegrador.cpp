@@ -1,4 +1,5 @@
 #include "fiscal/sat/ComandoIntegrador.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "fiscal/core/tabelas/Windows1252.h"
 #include "fiscal/sat/Integrador.h"
@@ -104,21 +105,23 @@ void TComandoIntegrador::GravarBackup(const QString& nome, const QString& conteu
     if (PastaBackup.trimmed().isEmpty()) return;
     const QString pasta =
         ComSeparador(ComSeparador(PastaBackup) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    QDir().mkpath(pasta);
-    QFile f(pasta + nome);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(CodificarWindows1252(MascararCredenciais(conteudo)));
+    // a backup copy that cannot be written is skipped, never left cut
+    try {
+        os::GravarArquivo(pasta + nome, CodificarWindows1252(MascararCredenciais(conteudo)),
+                          os::TGravacaoArquivo::CriaPasta);
+    } catch (const os::EGravacaoArquivo&) {
+    }
 }
 
 QString TComandoIntegrador::CriarArquivo(const QString& nomeBase, const QString& conteudo) {
     const QString temporario = nomeBase + QStringLiteral(".tmp");
     const QString final = nomeBase + QStringLiteral(".xml");
     Log(QStringLiteral("Criando arquivo: ") + temporario);
-    {
-        QFile f(temporario);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(CodificarWindows1252(conteudo));
+    try {
+        os::GravarArquivo(temporario, CodificarWindows1252(conteudo));
+    } catch (const os::EGravacaoArquivo& e) {
+        Falhar(e.Message());
     }
-    if (!QFileInfo::exists(temporario)) Falhar(QStringLiteral("Erro ao criar o arquivo: ") + temporario);
     GravarBackup(QFileInfo(final).fileName(), conteudo);
     Log(QStringLiteral("Renomeando arquivo: ") + temporario + QStringLiteral(" para: ") + final);
     if (!QFile::rename(temporario, final))

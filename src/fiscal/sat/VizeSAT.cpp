@@ -1,10 +1,11 @@
 #include "VizeSAT.h"
 #include "VizeSATDinamico.h"
 #include "VizeSATMFe_integrador.h"
-#include "fiscal/sat/cfe/CFeIniW.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/sat/Integrador.h"
+#include "fiscal/sat/cfe/CFeIniW.h"
 #include "platform/brasil/NomeArquivo.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -356,10 +357,21 @@ QByteArray TVizeSAT::PrepararXML(const QString& xml) const {
     return (kDeclaracaoUTF8 + semDeclaracao).toUtf8();
 }
 
+void TVizeSAT::GravarCopia(const QString& caminho, const QByteArray& dados) {
+    try {
+        os::GravarArquivo(caminho, dados);
+    } catch (const os::EGravacaoArquivo& e) {
+        FalhasGravacao << TFalhaGravacao{QDir::toNativeSeparators(e.Caminho()), e.Causa()};
+        DoLog(QStringLiteral("  ") + e.Message());
+    }
+}
+
 void TVizeSAT::GravarArquivo(const QString& caminho, const QByteArray& dados) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size() || !f.flush())
-        throw EVizeSATErro(QStringLiteral("Erro ao gravar o arquivo: ") + caminho);
+    try {
+        os::GravarArquivo(caminho, dados);
+    } catch (const os::EGravacaoArquivo& e) {
+        throw EVizeSATErro(e.Message());
+    }
 }
 
 QString TVizeSAT::MascararSignAC(const QString& xml) {
@@ -377,6 +389,7 @@ QString TVizeSAT::EnviarDadosVenda(const QString& dadosVenda) {
         throw EVizeSATErro(QStringLiteral("Parâmetro: \"dadosVenda\" não informado"));
     }
     const QByteArray dados = PrepararXML(xml);
+    FalhasGravacao.clear();
     IniciaComando();
     QByteArray retornoSAT;
     try {
@@ -421,6 +434,7 @@ QString TVizeSAT::CancelarUltimaVenda(const QString& chave, const QString& dados
                                         : QStringLiteral("Parâmetro: \"dadosCancelamento\" não informado"));
     }
     const QByteArray dados = PrepararXML(xml);
+    FalhasGravacao.clear();
     if (ConfigArquivos.SalvarEnvio) {
         const QString caminho = CalcCFeCancNomeArq(ConfigArquivos.PastaEnvio(), {}, QStringLiteral("-env"));
         try {
@@ -470,10 +484,16 @@ void TVizeSAT::DecodificaRetorno6000() {
     CFe.SetXMLString(xml);
     ExigeIdCFeSAT(CFe.infCFe.ID, QStringLiteral("um CF-e de venda"));
     if (ConfigArquivos.SalvarCFe) {
-        const QString caminho =
-            CalcCFeNomeArq(ConfigArquivos.PastaCFeVenda(), {}, {}, QStringLiteral(".xml"));
-        GravarArquivo(caminho, CFe.XMLOriginal());
-        DoLog(QStringLiteral("  Gravando XML Venda recebido: ") + caminho);
+        try {
+            const QString caminho =
+                CalcCFeNomeArq(ConfigArquivos.PastaCFeVenda(), {}, {}, QStringLiteral(".xml"));
+            GravarCopia(caminho, CFe.XMLOriginal());
+            DoLog(QStringLiteral("  Gravando XML Venda recebido: ") + caminho);
+        } catch (const EVizeSATErro& e) {
+            // the folder could not be made: the issued CF-e is the caller's to record all the same
+            FalhasGravacao << TFalhaGravacao{
+                ConfigArquivos.CalcPath(ConfigArquivos.PastaCFeVenda(), CFe.Emit.CNPJ, CFe.ide.dhEmi), e.Message()};
+        }
     }
 }
 
@@ -483,10 +503,16 @@ void TVizeSAT::DecodificaRetorno7000() {
     CFeCanc.SetXMLString(xml);
     ExigeIdCFeSAT(CFeCanc.infCFe.ID, QStringLiteral("um CF-e de cancelamento"));
     if (ConfigArquivos.SalvarCFeCanc) {
-        const QString caminho =
-            CalcCFeCancNomeArq(ConfigArquivos.PastaCFeCancelamento(), {}, {}, QStringLiteral(".xml"));
-        GravarArquivo(caminho, CFeCanc.XMLOriginal());
-        DoLog(QStringLiteral("  Gravando XML Cancelamento recebido: ") + caminho);
+        try {
+            const QString caminho =
+                CalcCFeCancNomeArq(ConfigArquivos.PastaCFeCancelamento(), {}, {}, QStringLiteral(".xml"));
+            GravarCopia(caminho, CFeCanc.XMLOriginal());
+            DoLog(QStringLiteral("  Gravando XML Cancelamento recebido: ") + caminho);
+        } catch (const EVizeSATErro& e) {
+            FalhasGravacao << TFalhaGravacao{ConfigArquivos.CalcPath(ConfigArquivos.PastaCFeCancelamento(),
+                                                                     CFeCanc.Emit.CNPJ, CFeCanc.ide.dhEmi),
+                                             e.Message()};
+        }
     }
 }
 

@@ -44,6 +44,13 @@ using TVizeSATEventoRetorno = std::function<void(QString& ARetorno)>;
 class TVizeSAT : public IObservadorRemocao {
 public:
     TVizeSAT();
+    // The received CF-e copies on disk that failed since the last command: the device issued
+    // the document, so the caller records it and warns.
+    struct TFalhaGravacao {
+        QString Arquivo;
+        QString Causa;
+    };
+    QList<TFalhaGravacao> FalhasGravacao;
     ~TVizeSAT() override;
     TVizeSAT(const TVizeSAT&) = delete;
     TVizeSAT& operator=(const TVizeSAT&) = delete;
@@ -178,6 +185,8 @@ private:
     void ChecarExtrato(bool cancelamento);
     QByteArray PrepararXML(const QString& xml) const;
     void GravarArquivo(const QString& caminho, const QByteArray& dados);
+    // The copy of a document the device already issued: a failure is kept, never raised.
+    void GravarCopia(const QString& caminho, const QByteArray& dados);
 
     TVizeSATModelo modelo_ = satNenhum;
     QString nomeDLL_;

@@ -1,6 +1,7 @@
 // The list's commands that end a note's fiscal life (cancellation F2, voiding F3) and the hand
 // correction of a note ("Editar venda").
 #include "core/dados/Dados.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "core/dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/nfe/ws/NFeInutilizacao.h"
@@ -189,7 +190,13 @@ void TfrmNFCe::btnInutilizarClick() {
         // the series sent is the series recorded
         GravaInutilizacao(serie, inicial, final);
         const fiscal::nfe::TNFeInutilizacao& resposta = dm.VIZeNFe.WebServices().Inutilizacao();
-        TServicoInutilizacaoNFCe::GuardaProcessado(resposta.NomeArquivo, resposta.XML_ProcInutNFe());
+        try {
+            TServicoInutilizacaoNFCe::GuardaProcessado(resposta.NomeArquivo, resposta.XML_ProcInutNFe());
+        } catch (const os::EGravacaoArquivo& e) {
+            ui::ShowError(QStringLiteral("A inutilização foi autorizada e gravada no banco de dados, mas o arquivo "
+                                         "%1 não pôde ser gravado: %2")
+                              .arg(e.Caminho(), e.Causa()));
+        }
         const QString digitosCnpj = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
         TServicoInutilizacaoNFCe::RemoveRespostaInutilizacao(
             dm.VIZeNFe.Configuracoes().Arquivos().GetPathInu(digitosCnpj), resposta.ID);

@@ -7,6 +7,7 @@
 #include "nfe/PacoteMesNFe.h"
 #include "platform/Exception.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -155,11 +155,8 @@ void TfrmNFCe::CompactaXML() {
     if (arquivos.isEmpty()) {
         // the archive library writes no file for an archive without entries: the month still
         // gets its (empty) package
-        QFileInfo(zip).absoluteDir().mkpath(QStringLiteral("."));
-        QSaveFile vazio(zip);
-        if (!vazio.open(QIODevice::WriteOnly) ||
-            vazio.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')) != 22 || !vazio.commit())
-            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + zip);
+        os::GravarArquivo(zip, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'),
+                          os::TGravacaoArquivo::CriaPasta);
     } else {
         nfe::TPacoteMesNFe::CompactaArquivos(zip, arquivos);
     }

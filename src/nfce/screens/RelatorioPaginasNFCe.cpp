@@ -1,4 +1,5 @@
 #include "nfce/screens/RelatorioPaginasNFCe.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/Exception.h"
 #include "platform/report/Relatorio.h"
@@ -289,15 +290,19 @@ void TRelatorioPaginasNFCe::ExportarPDF(const QString& arquivo) {
     const auto paginas = visiveis();
     if (paginas.empty()) throw Exception(QStringLiteral("Nenhuma página visível no relatório"));
     constexpr int kResolucao = 300;
-    QPdfWriter pdf(arquivo);
-    pdf.setResolution(kResolucao);
-    pdf.setTitle(paginas.front()->Titulo);
-    pdf.setCreator(QStringLiteral("Qelt ERP"));
-    PapelPaginaNFCe(pdf, *paginas.front());
-    QPainter p;
-    if (!p.begin(&pdf)) throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    desenha(p, pdf, kResolucao / 25.4);
-    p.end();
+    os::TGravacaoArquivo saida(arquivo);
+    {
+        QPdfWriter pdf(&saida.Dispositivo());
+        pdf.setResolution(kResolucao);
+        pdf.setTitle(paginas.front()->Titulo);
+        pdf.setCreator(QStringLiteral("Qelt ERP"));
+        PapelPaginaNFCe(pdf, *paginas.front());
+        QPainter p;
+        if (!p.begin(&pdf)) throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+        desenha(p, pdf, kResolucao / 25.4);
+        p.end();
+    }
+    saida.Concluir();
 }
 
 void TRelatorioPaginasNFCe::ShowReport() {

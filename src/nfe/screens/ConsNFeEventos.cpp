@@ -236,6 +236,7 @@ void TfrmConsNFe::cxRecuperarClick() {
                     TServicoEventosNFe(contexto_.Sessao(), VIZeNFe)
                         .Recupera(codigo.toInt(), campoAtual(QStringLiteral("XML")).toString());
                 if (r.Ok) {
+                    if (!r.Mensagem.isEmpty()) ui::ShowError(r.Mensagem);
                     VIZeNFe.SetDANFE(&VIZeNFeDANFeRL1);
                     VIZeNFeDANFeRL1.vTribFed = campoAtual(QStringLiteral("TRIB_FED")).toDouble();
                     VIZeNFeDANFeRL1.vTribEst = campoAtual(QStringLiteral("TRIB_EST")).toDouble();

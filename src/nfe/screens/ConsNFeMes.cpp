@@ -1,5 +1,6 @@
 // The NF-e list's month package (F12), e-mail (F9) and WhatsApp (F11).
 #include "core/dados/Dados.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "core/dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/PacoteMesNFe.h"
@@ -239,10 +240,9 @@ void TfrmConsNFe::cxWhatsAppClick() {
             const QString xml = QDir(pasta).filePath(nome + QStringLiteral(".xml"));
             {
                 // the document's own name, not the key the printout names its files by
-                QFile arquivo(pdf);
-                if (!arquivo.open(QIODevice::WriteOnly))
-                    throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + pdf);
-                VIZeNFe.NotasFiscais().ImprimirPDF(arquivo);
+                os::TGravacaoArquivo arquivo(pdf);
+                VIZeNFe.NotasFiscais().ImprimirPDF(arquivo.Dispositivo());
+                arquivo.Concluir();
             }
             VIZeNFe.NotasFiscais().Items(0).GravarXML(nome + QStringLiteral(".xml"), pasta);
             if (QFileInfo::exists(pdf)) {

@@ -37,6 +37,7 @@ void TfrmNFe::btnTransmitirClick() {
     const bool ok = protege([&] { r = transmissao.Transmite(*componente_, nota_.I("CODIGO"), op); });
     if (ok) {
         if (!r.Mensagem.isEmpty()) ui::ShowMessage(r.Mensagem);
+        if (!r.FalhaArquivo.isEmpty()) ui::ShowError(r.FalhaArquivo.join(QStringLiteral("\r")));
         if (!r.FalhaEmail.isEmpty()) ui::ShowError(r.FalhaEmail);
         if (r.RelatorioErro)
             core::LogTelegramBot(QStringLiteral("NF-e"), r.Mensagem, QStringLiteral("QeltERP"));

@@ -1,4 +1,5 @@
 #include "platform/devices/VizeCargaBal.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <cmath>
 
 namespace qelt::devices {
@@ -117,10 +117,7 @@ void TVizeCargaBal::GerarArquivos(const QString& pasta) const {
     if (!QFileInfo(pasta).isDir()) throw Exception(QStringLiteral("Diretório não encontrado: %1").arg(pasta));
     const auto arquivos = escritor->Arquivos(Produtos, OnProgresso);
     for (const auto& a : arquivos) {
-        QSaveFile f(dir.filePath(a.Nome));
-        if (!f.open(QIODevice::WriteOnly) || f.write(a.Conteudo) != a.Conteudo.size() || !f.commit())
-            throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                .arg(QDir::toNativeSeparators(dir.filePath(a.Nome)), f.errorString()));
+        os::GravarArquivo(dir.filePath(a.Nome), a.Conteudo);
     }
     if (OnProgresso) OnProgresso(QStringLiteral("Arquivos gerados"), Produtos.size(), Produtos.size());
 }

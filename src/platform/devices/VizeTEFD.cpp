@@ -1,4 +1,5 @@
 #include "platform/devices/VizeTEFD.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/ini/IniFile.h"
 
@@ -47,10 +48,12 @@ QString leArquivoTef(const QString& caminho) {
 }
 
 bool escreveArquivoTef(const QString& caminho, const QString& texto) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray b = texto.toLatin1();
-    return f.write(b) == b.size() && f.flush();
+    try {
+        os::GravarArquivo(caminho, texto.toLatin1());
+    } catch (const os::EGravacaoArquivo&) {
+        return false;
+    }
+    return true;
 }
 
 void removeArquivoTef(const QString& caminho) {

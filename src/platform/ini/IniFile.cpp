@@ -1,10 +1,10 @@
 #include "platform/ini/IniFile.h"
+#include "platform/os/GravacaoArquivo.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
 #include "platform/Exception.h"
 #include "platform/brasil/Windows1252.h"
+#include <QFile>
+#include <QStringDecoder>
 
 namespace qelt::platform {
 
@@ -226,10 +226,7 @@ void TIniFile::UpdateFile() {
         bytes = out.toUtf8();
         break;
     }
-    QSaveFile f(fileName_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commit())
-        throw Exception(QString("Não foi possível gravar o arquivo %1: %2")
-                            .arg(fileName_, f.errorString()));
+    os::GravarArquivo(fileName_, bytes);
     dirty_ = false;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/net/FtpClient.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/net/Curl.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 #include <memory>
 #include <openssl/ssl.h>
@@ -27,7 +27,7 @@ size_t LerArquivoFtp(char* buffer, size_t size, size_t nitems, void* dados) {
 }
 
 size_t GravarArquivoFtp(char* ptr, size_t size, size_t nmemb, void* dados) {
-    const qint64 n = static_cast<QSaveFile*>(dados)->write(ptr, static_cast<qint64>(size * nmemb));
+    const qint64 n = static_cast<QFileDevice*>(dados)->write(ptr, static_cast<qint64>(size * nmemb));
     return n < 0 ? 0 : static_cast<size_t>(n);
 }
 
@@ -130,15 +130,22 @@ void TFtpClient::Upload(const QString& arquivoLocal, const QString& pastaRemota,
 
 void TFtpClient::Download(const QString& pastaRemota, const QString& nomeRemoto,
                           const QString& arquivoLocal) const {
-    QSaveFile arquivo(arquivoLocal);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw EFtp(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivoLocal, arquivo.errorString()));
-    TTransferenciaFtp t(*this, url(pastaRemota, nomeRemoto));
-    Curl().easy_setopt(t.get(), CURLOPT_WRITEFUNCTION, GravarArquivoFtp);
-    Curl().easy_setopt(t.get(), CURLOPT_WRITEDATA, &arquivo);
-    t.Executa();
-    if (!arquivo.commit())
-        throw EFtp(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivoLocal, arquivo.errorString()));
+    try {
+        os::TGravacaoArquivo arquivo(arquivoLocal);
+        TTransferenciaFtp t(*this, url(pastaRemota, nomeRemoto));
+        Curl().easy_setopt(t.get(), CURLOPT_WRITEFUNCTION, GravarArquivoFtp);
+        Curl().easy_setopt(t.get(), CURLOPT_WRITEDATA, static_cast<QFileDevice*>(&arquivo.Dispositivo()));
+        try {
+            t.Executa();
+        } catch (const EFtp&) {
+            // a transfer stopped by the disk is the disk's failure, not the server's
+            if (arquivo.Dispositivo().error() != QFileDevice::NoError) arquivo.Concluir();
+            throw;
+        }
+        arquivo.Concluir();
+    } catch (const os::EGravacaoArquivo& e) {
+        throw EFtp(e.Message());
+    }
 }
 
 void TFtpClient::Conecta() const {

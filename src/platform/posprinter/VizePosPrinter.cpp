@@ -1,4 +1,5 @@
 #include "platform/posprinter/VizePosPrinter.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/Exception.h"
 #include "platform/posprinter/ComandosPosPrinter.h"
@@ -123,24 +124,29 @@ void TVizePosPrinter::GerarPDF(const QString& texto, const QString& arquivo) con
     fonte.setPointSizeF(7.0);
     const double alturaLinhaMm = 3.5;
     const double alturaMm = qMax(40.0, 10.0 + alturaLinhaMm * linhas.size());
-    QPdfWriter pdf(arquivo);
-    pdf.setResolution(300);
-    pdf.setPageSize(QPageSize(QSizeF(larguraMm, alturaMm), QPageSize::Millimeter));
-    pdf.setPageMargins(QMarginsF(3, 3, 3, 3), QPageLayout::Millimeter);
-    QPainter p(&pdf);
-    if (!p.isActive()) throw Exception("Não foi possível gravar o arquivo " + arquivo);
-    // Fit the columns to the printable width.
-    const double largura = pdf.width();
-    QFontMetricsF m(fonte, &pdf);
-    const double larguraTexto = m.horizontalAdvance(QString(colunas, 'M'));
-    if (larguraTexto > 0) fonte.setPointSizeF(fonte.pointSizeF() * largura / larguraTexto);
-    p.setFont(fonte);
-    const double passo = pdf.resolution() * alturaLinhaMm / 25.4;
-    double y = passo;
-    for (const QString& l : linhas) {
-        p.drawText(QPointF(0, y), l);
-        y += passo;
+    os::TGravacaoArquivo saida(arquivo);
+    {
+        QPdfWriter pdf(&saida.Dispositivo());
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QSizeF(larguraMm, alturaMm), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(3, 3, 3, 3), QPageLayout::Millimeter);
+        QPainter p(&pdf);
+        if (!p.isActive()) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+        // Fit the columns to the printable width.
+        const double largura = pdf.width();
+        QFontMetricsF m(fonte, &pdf);
+        const double larguraTexto = m.horizontalAdvance(QString(colunas, 'M'));
+        if (larguraTexto > 0) fonte.setPointSizeF(fonte.pointSizeF() * largura / larguraTexto);
+        p.setFont(fonte);
+        const double passo = pdf.resolution() * alturaLinhaMm / 25.4;
+        double y = passo;
+        for (const QString& l : linhas) {
+            p.drawText(QPointF(0, y), l);
+            y += passo;
+        }
+        p.end();
     }
+    saida.Concluir();
 }
 
 } // namespace qelt::posprinter

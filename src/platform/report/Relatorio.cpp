@@ -1,4 +1,5 @@
 #include "platform/report/Relatorio.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/Exception.h"
 #include "platform/data/DataSet.h"
@@ -82,16 +83,20 @@ void TRelatorio::ExportarPDF(const QString& arquivo) {
     if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
     TRenderizador medida(Modelo, datasets_, variaveis_);
     medida.Executar(nullptr, 1, 0, {});
-    QPdfWriter pdf(arquivo);
-    pdf.setResolution(kResolucaoPdf);
-    pdf.setTitle(Modelo.Titulo);
-    pdf.setCreator("Qelt ERP");
-    configurarPagina(pdf, medida.AlturaUsada());
-    QPainter p;
-    if (!p.begin(&pdf)) throw Exception("Não foi possível gravar o arquivo " + arquivo);
-    TRenderizador r(Modelo, datasets_, variaveis_);
-    r.Executar(&p, kResolucaoPdf / 25.4, medida.Paginas(), [&pdf] { pdf.newPage(); });
-    p.end();
+    os::TGravacaoArquivo saida(arquivo);
+    {
+        QPdfWriter pdf(&saida.Dispositivo());
+        pdf.setResolution(kResolucaoPdf);
+        pdf.setTitle(Modelo.Titulo);
+        pdf.setCreator("Qelt ERP");
+        configurarPagina(pdf, medida.AlturaUsada());
+        QPainter p;
+        if (!p.begin(&pdf)) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+        TRenderizador r(Modelo, datasets_, variaveis_);
+        r.Executar(&p, kResolucaoPdf / 25.4, medida.Paginas(), [&pdf] { pdf.newPage(); });
+        p.end();
+    }
+    saida.Concluir();
 }
 
 void TRelatorio::ExportarXlsx(const QString& arquivo) {

@@ -69,6 +69,12 @@ void TServicoCFeSat::sequenciaSat(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeS
     const QString chave = QString(sat.CFe.infCFe.ID).remove(naoDigito);
     GravaCFeSAT(e.Venda, QString(), chave, QString::fromUtf8(sat.CFe.AsXMLString()), sat.CFe.ide.dhEmi,
                 sat.CFe.ide.nCFe, sat.CFe.ide.nserieSAT);
+    for (const auto& falha : std::as_const(sat.FalhasGravacao))
+        if (e.Aviso)
+            e.Aviso(
+                QStringLiteral("O CF-e foi emitido e gravado no banco de dados, mas o arquivo %1 não pôde "
+                               "ser gravado: %2")
+                    .arg(falha.Arquivo, falha.Causa));
     try {
         sat.ImprimirExtrato();
     } catch (const std::exception& x) {

@@ -32,6 +32,8 @@ struct TEmissaoCFeSat {
     std::function<void()> GravaNFCe;        // rewrites the sale's NFCE rows; may be empty
     std::function<void()> ImprimeConfissao; // the debt-confession printouts; may be empty
     std::function<void()> Progresso;        // lets the screen show its bar; may be empty
+    // A warning after the CF-e is recorded (a copy on disk that failed); may be empty.
+    std::function<void(const QString&)> Aviso;
 };
 
 // The CF-e SAT issue of a sale: the CF-e built from the sale's NFCE rows and payment

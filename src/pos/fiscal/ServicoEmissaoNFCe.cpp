@@ -44,6 +44,21 @@ QVariant parametroEmissao(data::TConnection& c, const char* coluna, int empresa)
 
 } // namespace
 
+QStringList AvisosArquivosNFCe(fn::TVizeNFe& comp) {
+    QStringList avisos;
+    for (const auto& f : comp.FalhasGravacao()) {
+        const QString arquivo = f.Arquivo.isEmpty() ? QString() : f.Arquivo + u' ';
+        avisos << QStringLiteral(
+                      "A NFC-e foi autorizada e gravada no banco de dados, mas o arquivo %1não pôde "
+                      "ser gravado: %2")
+                      .arg(arquivo, f.Causa);
+    }
+    avisos.removeDuplicates();
+    comp.LimparFalhasGravacao();
+    // one message for the operator, however many copies failed
+    return avisos.isEmpty() ? QStringList() : QStringList{avisos.join(QStringLiteral("\r"))};
+}
+
 TDesfechoNFCe DespachaRespostaNFCe(fn::TVizeNFe& comp, bool semResposta, const QString& textoErro) {
     const int envio = comp.WebServices().Enviar().cStat();
     const int retorno = comp.WebServices().Retorno().cStat();
@@ -110,7 +125,6 @@ void TServicoEmissaoNFCe::finalizaVenda(fn::TVizeNFe& comp, int venda) {
 void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int master,
                                              TResultadoEmissaoNFCe& r) {
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-    nota.GravarXML();
     data::TConnection& banco = sessao_.Banco();
     const QDateTime agora = QDateTime::currentDateTime();
     {
@@ -123,6 +137,9 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
         finalizaVenda(comp, venda);
         g.Commit();
     }
+    // the database holds the note now: its file is a copy, written again from there when it fails
+    comp.GravarCopia([&nota] { nota.GravarXML(); });
+    r.Mensagens << AvisosArquivosNFCe(comp);
     r.Situacao = QStringLiteral("T");
     r.Finalizou = true;
     r.Imprime = true;
@@ -172,6 +189,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int
 }
 
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::enviaAssinada(fn::TVizeNFe& comp, int venda, int master) {
+    comp.LimparFalhasGravacao();
     TResultadoEmissaoNFCe r;
     r.Master = master;
     r.Situacao = QStringLiteral("O");
@@ -364,6 +382,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
     }
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     guardaAssinada(comp, master);
+    comp.LimparFalhasGravacao();
     bool semResposta = false;
     QString texto;
     try {

@@ -21,6 +21,11 @@ enum class TDesfechoNFCe {
 // key. Shared by the closing screen's send and the NFC-e list's resend.
 TDesfechoNFCe DespachaRespostaNFCe(fiscal::nfe::TVizeNFe& comp, bool semResposta, const QString& textoErro);
 
+// "A NFC-e foi autorizada e gravada no banco de dados, mas o arquivo … não pôde ser gravado" for
+// each copy on disk the component could not write since the send, in one message (none when
+// every copy was written); the component's list is cleared.
+QStringList AvisosArquivosNFCe(fiscal::nfe::TVizeNFe& comp);
+
 // The end of one issue attempt, for the screen to show and print.
 struct TResultadoEmissaoNFCe {
     int Master = 0;

@@ -1,4 +1,5 @@
 #include "printouts/danfe/SaidaImpressao.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/Exception.h"
 #include "platform/report/Relatorio.h"
@@ -39,9 +40,9 @@ TImpressaoPaginas::TImpressaoPaginas(QSizeF tamanhoMM, int paginas, TDesenho des
     : tamanho_(tamanhoMM), paginas_(paginas), desenho_(std::move(desenho)), titulo_(std::move(titulo)) {}
 
 void TImpressaoPaginas::GerarPDF(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) throw Exception("Não foi possível gravar o arquivo " + arquivo);
-    GerarPDF(f);
+    os::TGravacaoArquivo saida(arquivo);
+    GerarPDF(saida.Dispositivo());
+    saida.Concluir();
 }
 
 void TImpressaoPaginas::GerarPDF(QIODevice& stream) {

@@ -1,4 +1,5 @@
 #include "printouts/sat/ExtratoSat.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/Exception.h"
 #include "platform/report/Barras.h"
@@ -319,9 +320,13 @@ void TVizeSATExtratoA4::gerar(const QString& texto, const QString& nome) {
     QDir().mkpath(pasta);
     UltimoPDF = pasta + u'/' + nome + QStringLiteral(".pdf");
     {
-        QPdfWriter pdf(UltimoPDF);
-        pdf.setResolution(300);
-        desenhaA4(pdf, blocos, Opcoes, UltimoPDF);
+        os::TGravacaoArquivo saida(UltimoPDF);
+        {
+            QPdfWriter pdf(&saida.Dispositivo());
+            pdf.setResolution(300);
+            desenhaA4(pdf, blocos, Opcoes, UltimoPDF);
+        }
+        saida.Concluir();
     }
     if (Impressora.isEmpty()) return;
     QPrinter impressora(QPrinter::HighResolution);

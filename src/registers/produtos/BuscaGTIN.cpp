@@ -1,4 +1,5 @@
 #include "registers/produtos/BuscaGTIN.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "platform/Exception.h"
 #include "platform/net/HttpClient.h"
@@ -132,11 +133,13 @@ bool TBuscaGTIN::baixaFotoProdutos(const QString& codigo, const QString& digitos
         http.ResponseBody().isEmpty())
         return false;
     const QString pasta = config_.PastaPrograma + QStringLiteral("/img");
-    if (!QDir().mkpath(pasta)) return false;
-    QFile f(pasta + '/' + digitos + QStringLiteral(".jpg"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    if (f.write(http.ResponseBody()) != http.ResponseBody().size()) return false;
-    arquivo = f.fileName();
+    const QString destino = pasta + '/' + digitos + QStringLiteral(".jpg");
+    try {
+        os::GravarArquivo(destino, http.ResponseBody(), os::TGravacaoArquivo::CriaPasta);
+    } catch (const os::EGravacaoArquivo&) {
+        return false;
+    }
+    arquivo = destino;
     return true;
 }
 
@@ -197,11 +200,11 @@ TResultadoGTIN TBuscaGTIN::segundaBusca(const QString& codigo) {
                 if (!respostaOk(baixa, baixa.Get(config_.UrlDataLoad + QStringLiteral("/api/gtin/") +
                                                  caminho(codigo))))
                     throw falhaDe(baixa);
-                QFile f(arquivo);
-                if (!f.open(QIODevice::WriteOnly) ||
-                    f.write(baixa.ResponseBody()) != baixa.ResponseBody().size())
-                    throw TFalhaGTIN{QStringLiteral("EArquivo"), f.errorString()};
-                f.close();
+                try {
+                    os::GravarArquivo(arquivo, baixa.ResponseBody());
+                } catch (const os::EGravacaoArquivo& e) {
+                    throw TFalhaGTIN{QStringLiteral("EArquivo"), e.Message()};
+                }
                 registra(QStringLiteral("Imagem baixada com sucesso"));
                 QString erro;
                 if (!CarregaFoto || CarregaFoto(arquivo, erro))

@@ -72,8 +72,8 @@ protected:
         cf.WebServices().Ambiente = fiscal::taHomologacao;
         test::PrazoLongo(c);
         cf.WebServices().TimeZoneConf.SetModoDeteccao(fiscal::tzPCN);
-        cf.Arquivos().SetPathSalvar(pasta.filePath("docs"));
-        cf.Arquivos().PathNFe = pasta.filePath("notas");
+        cf.Arquivos().SetPathSalvar(pasta.filePath(pastaArquivos + "docs"));
+        cf.Arquivos().PathNFe = pasta.filePath(pastaArquivos + "notas");
         cf.Arquivos().SetPathSchemas(QFileInfo(esquemaPL("nfe_v4.00.xsd")).path() + u'/');
         const QString base = aut.srv.Url(QStringLiteral("/ws/"));
         const QString autorizacao = loteSemServidor ? QStringLiteral("https://127.0.0.1:1/ws/autorizacao")
@@ -189,6 +189,7 @@ protected:
     int previas = 0;
     bool falhaEmail = false;
     QString assinado;
+    QString pastaArquivos; // under the test folder, before "docs" and "notas"
 };
 
 } // namespace
@@ -343,4 +344,32 @@ TEST_F(TransmissaoNFeTest, NotaDeVendaNaoMoveEstoqueEEmailFalhoVemDepois) {
     EXPECT_EQ(Coluna(entrada, "SITUACAO").toString(), "2");
     EXPECT_DOUBLE_EQ(Estoque(1), 52);
     EXPECT_DOUBLE_EQ(Estoque(2), 53);
+}
+
+TEST_F(TransmissaoNFeTest, AutorizadaOuDenegadaComAPastaImpossivelFicaNoBancoEAvisa) {
+    // a plain file where the folders should go: no file of the note can be written
+    test::GravarArquivo(pasta.filePath("bloqueio"), "x");
+    pastaArquivos = "bloqueio/";
+    for (const TRoteiroCaso roteiro : {TRoteiroCaso{100, 0}, TRoteiroCaso{110, 0}}) {
+        SCOPED_TRACE(roteiro.lote);
+        Exec("UPDATE PRODUTO SET QTD_ATUAL = 50");
+        Roteiro(roteiro);
+        const int cod = NotaAberta();
+        const auto r = Transmite(cod);
+        const QString situacao = roteiro.lote == 100 ? "2" : "6";
+        EXPECT_EQ(r.Situacao, situacao);
+        EXPECT_EQ(Coluna(cod, "SITUACAO").toString(), situacao);
+        EXPECT_EQ(Coluna(cod, "PROTOCOLO").toString(), "115260000000042");
+        if (roteiro.lote == 100) EXPECT_TRUE(Coluna(cod, "XML").toString().contains("<protNFe"));
+        EXPECT_DOUBLE_EQ(Estoque(1), roteiro.lote == 100 ? 48 : 50);
+        // each copy that failed is named (the batch and answer files too), the note's own among them
+        ASSERT_FALSE(r.FalhaArquivo.isEmpty());
+        for (const QString& m : r.FalhaArquivo) {
+            EXPECT_TRUE(m.contains("gravada no banco de dados, mas o arquivo " + pasta.filePath("bloqueio/")))
+                << m.toStdString();
+            EXPECT_TRUE(m.contains("não foi possível criar a pasta")) << m.toStdString();
+        }
+        EXPECT_TRUE(r.FalhaArquivo.join(u'|').contains(pasta.filePath("bloqueio/notas/")))
+            << r.FalhaArquivo.join(u'|').toStdString();
+    }
 }

@@ -1,4 +1,5 @@
 #include "fiscal/core/certificados/DFeSSLCryptClass.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/documentos/DFeException.h"
@@ -81,10 +82,12 @@ void TDFeSSLCryptClass::CarregarCertificadoDeURLPFX() {
         throw EVizeDFeException(
             QStringLiteral("CNPJ do Certificado obtido de %1 é diferente do CNPJ atual").arg(url));
     if (!cache.isEmpty()) {
-        QFile::remove(cache);
-        QDir().mkpath(QFileInfo(cache).absolutePath());
-        QFile f(cache);
-        if (f.open(QIODevice::WriteOnly)) f.write(corpo);
+        // a cache that cannot be written is only missed next time, never left cut
+        try {
+            os::GravarArquivo(cache, corpo, os::TGravacaoArquivo::CriaPasta);
+        } catch (const os::EGravacaoArquivo&) {
+            QFile::remove(cache);
+        }
     }
 }
 

@@ -2,9 +2,9 @@
 #include "fiscal/core/xml/DeclaracaoXml.h"
 
 #include "fiscal/core/documentos/DFeException.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -101,6 +101,7 @@ void TVizeDFe::GerarException(const QString& Msg, const std::exception* E) {
 
 bool TVizeDFe::Gravar(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath,
                       bool ConverteParaUTF8) {
+    ultimaFalha_ = {};
     try {
         const QFileInfo info(NomeArquivo);
         const QString nome = NomeArquivo.isEmpty() ? QString() : info.fileName();
@@ -119,21 +120,40 @@ bool TVizeDFe::Gravar(const QString& NomeArquivo, const QString& ConteudoXML, co
             texto = kDeclaracaoUTF8 + texto;
         }
 
-        if (!QDir().mkpath(pasta))
-            throw qelt::Exception(QStringLiteral("Não foi possível criar a pasta: ") + pasta);
         const QString caminho = pasta + nome;
         if (texto.isEmpty() && QFileInfo::exists(caminho)) return true;
-        QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto.toUtf8()) < 0)
-            throw qelt::Exception(f.errorString());
+        os::GravarArquivo(caminho, texto.toUtf8(), os::TGravacaoArquivo::CriaPasta);
         return true;
     } catch (const EVizeDFeException& e) {
         bool tratado = false;
         FazerLog(QStringLiteral("ERRO: ") + e.Message(), tratado);
         if (!tratado) throw;
         return false;
-    } catch (const std::exception& e) {
+    } catch (const os::EGravacaoArquivo& e) {
+        ultimaFalha_ = {e.Caminho(), e.Causa()};
         GerarException(QStringLiteral("Erro ao salvar."), &e);
+        return false;
+    } catch (const std::exception& e) {
+        ultimaFalha_ = {NomeArquivo, QString()};
+        GerarException(QStringLiteral("Erro ao salvar."), &e);
+        return false;
+    }
+}
+
+bool TVizeDFe::GravarCopia(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath,
+                           bool ConverteParaUTF8) {
+    return GravarCopia([&] { Gravar(NomeArquivo, ConteudoXML, aPath, ConverteParaUTF8); });
+}
+
+bool TVizeDFe::GravarCopia(const std::function<void()>& gravacao) {
+    ultimaFalha_ = {};
+    try {
+        gravacao();
+        return true;
+    } catch (const Exception& e) {
+        TFalhaGravacao f = ultimaFalha_;
+        if (f.Causa.isEmpty()) f.Causa = e.Message();
+        falhasGravacao_ << f;
         return false;
     }
 }

@@ -53,6 +53,18 @@ public:
 
     bool Gravar(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath = {},
                 bool ConverteParaUTF8 = true);
+    // A copy on disk of what a web service sent or received: a failure is kept in FalhasGravacao
+    // and the call goes on, since what the authority answered counts more than its copy.
+    bool GravarCopia(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath = {},
+                     bool ConverteParaUTF8 = true);
+    // Any file writing run the same way (the processed note through its own writer).
+    bool GravarCopia(const std::function<void()>& gravacao);
+    struct TFalhaGravacao {
+        QString Arquivo;
+        QString Causa;
+    };
+    const QList<TFalhaGravacao>& FalhasGravacao() const { return falhasGravacao_; }
+    void LimparFalhasGravacao() { falhasGravacao_.clear(); }
     virtual void EnviarEmail(const QString& sPara, const QString& sAssunto,
                              const QStringList* sMensagem = nullptr, const QStringList* sCC = nullptr,
                              const QStringList* Anexos = nullptr, const QByteArray* StreamNFe = nullptr,
@@ -106,6 +118,8 @@ private:
     QString pastaSchemas_;
     TTabelaServicos iniParams_;
     bool iniParamsCarregado_ = false;
+    QList<TFalhaGravacao> falhasGravacao_;
+    TFalhaGravacao ultimaFalha_; // of the last Gravar, for GravarCopia
 };
 
 } // namespace qelt::fiscal

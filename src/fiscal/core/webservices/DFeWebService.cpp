@@ -330,7 +330,7 @@ void TDFeWebService::Transmitir(const QByteArray& envelope, int& httpCode, int& 
 }
 
 void TDFeWebService::SalvarTexto(const QString& nome, const QString& texto, bool jaUTF8) {
-    FPDFeOwner->Gravar(nome, texto, QString(), jaUTF8);
+    FPDFeOwner->GravarCopia(nome, texto, QString(), jaUTF8);
 }
 
 void TDFeWebService::SalvarEnvio() {

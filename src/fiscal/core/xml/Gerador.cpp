@@ -1,4 +1,5 @@
 #include "fiscal/core/xml/Gerador.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "platform/Exception.h"
@@ -182,14 +183,8 @@ bool TGerador::SalvarArquivo(const QString& CaminhoArquivo, TpcnFormatoGravacao 
     for (const QString& linha : linhas)
         saida += linha + QLatin1String("\r\n");
 
-    QFile f(CaminhoArquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                            .arg(CaminhoArquivo, f.errorString()));
-    const QByteArray bytes = FormatoGravacao == fgXML ? saida.toUtf8() : CodificarWindows1252(saida);
-    if (f.write(bytes) != bytes.size())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                            .arg(CaminhoArquivo, f.errorString()));
+    os::GravarArquivo(CaminhoArquivo,
+                      FormatoGravacao == fgXML ? saida.toUtf8() : CodificarWindows1252(saida));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "fiscal/core/xml/XmlDocument.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QFile>
 #include <libxml/parser.h>
@@ -106,10 +107,11 @@ QByteArray TVizeXmlDocument::XmlBytes() const {
 
 void TVizeXmlDocument::SaveToFile(const QString& AFilename) const {
     const QByteArray bytes = XmlBytes();
-    QFile f(AFilename);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        throw EVizeXmlException(
-            QStringLiteral("Erro ao salvar o arquivo \"%1\": %2").arg(AFilename, f.errorString()));
+    try {
+        os::GravarArquivo(AFilename, bytes);
+    } catch (const os::EGravacaoArquivo& e) {
+        throw EVizeXmlException(e.Message());
+    }
 }
 
 void TVizeXmlDocument::SaveToStream(QIODevice& AStream) const {

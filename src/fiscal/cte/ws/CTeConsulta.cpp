@@ -319,7 +319,7 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
         QString pasta = a.GetPathCTe(data, doc.CTe().Emit.CNPJ, doc.CTe().Emit.IE);
         if (!pasta.endsWith(u'/')) pasta += u'/';
         if (!retCTeDFe_.isEmpty())
-            CTe().Gravar(pasta + chave_ + QStringLiteral("-CTeDFe.xml"), retCTeDFe_, QString(), true);
+            CTe().GravarCopia(pasta + chave_ + QStringLiteral("-CTeDFe.xml"), retCTeDFe_, QString(), true);
         GravarConhecimentoProcessado(CTe(), doc);
     }
     if (ExtrairEventos) SalvarEventos();
@@ -343,7 +343,8 @@ void TCTeConsulta::SalvarEventos() {
         if (!pasta.endsWith(u'/')) pasta += u'/';
         xml.remove(QStringLiteral("ds:"));
         if (a.SalvarEvento && !xml.isEmpty())
-            CTe().Gravar(pasta + identificador + QStringLiteral("-procEventoCTe.xml"), xml, QString(), true);
+            CTe().GravarCopia(pasta + identificador + QStringLiteral("-procEventoCTe.xml"), xml, QString(),
+                              true);
     }
 }
 
@@ -363,11 +364,11 @@ void GravarConhecimentoProcessado(TVizeCTe& comp, Conhecimento& doc) {
     if (a.SalvarApenasCTeProcessados && !doc.Processado()) return;
     QString escrito;
     if (!doc.NomeArq.isEmpty() && QFileInfo::exists(doc.NomeArq)) {
-        comp.Gravar(doc.NomeArq, doc.XMLOriginal(), QString(), true);
+        comp.GravarCopia(doc.NomeArq, doc.XMLOriginal(), QString(), true);
         escrito = QFileInfo(doc.NomeArq).absoluteFilePath();
     }
     const QString padrao = QFileInfo(doc.CalcularNomeArquivoCompleto()).absoluteFilePath();
-    if (padrao != escrito) doc.GravarXML();
+    if (padrao != escrito) comp.GravarCopia([&doc] { doc.GravarXML(); });
 }
 
 } // namespace qelt::fiscal::cte

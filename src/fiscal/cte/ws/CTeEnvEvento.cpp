@@ -220,7 +220,7 @@ bool TCTeEnvEvento::TratarResposta() {
         QString pasta = a.GetPathEvento(ev.InfEvento.tpEvento, ev.InfEvento.CNPJ, ev.InfEvento.detEvento.IE);
         if (!pasta.endsWith(u'/')) pasta += u'/';
         const QString nome = pasta + SomenteDigitos(ev.InfEvento.Id) + QStringLiteral("-procEventoCTe.xml");
-        CTe().Gravar(nome, texto, QString(), true);
+        CTe().GravarCopia(nome, texto, QString(), true);
         bloco.NomeArquivo = nome;
         ev.RetInfEvento.NomeArquivo = nome;
     }

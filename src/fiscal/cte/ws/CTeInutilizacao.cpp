@@ -241,7 +241,7 @@ bool TCTeInutilizacao::TratarResposta() {
         QString pasta = a.GetPathInu(CTe().Relogio(), a.SepararPorCNPJ ? CNPJ : QString());
         if (!pasta.endsWith(u'/')) pasta += u'/';
         nomeArquivo_ = pasta + GerarPrefixoArquivo() + QStringLiteral("-procInutCTe.xml");
-        if (a.Salvar) CTe().Gravar(nomeArquivo_, xmlProcInut_, QString(), true);
+        if (a.Salvar) CTe().GravarCopia(nomeArquivo_, xmlProcInut_, QString(), true);
     }
     return cStat_ == 102;
 }

@@ -196,7 +196,7 @@ void TCTeRecepcao::DefinirDadosMsg() {
     for (int i = 0; i < conhecimentos_.Count(); ++i) {
         Conhecimento& doc = conhecimentos_[i];
         if (a.Salvar && !a.SalvarApenasCTeProcessados && !doc.XMLAssinado().isEmpty())
-            CTe().Gravar(doc.CalcularNomeArquivoCompleto(), doc.XMLAssinado(), QString(), true);
+            CTe().GravarCopia(doc.CalcularNomeArquivoCompleto(), doc.XMLAssinado(), QString(), true);
     }
     if (Lote3()) {
         QString documentos;

@@ -212,7 +212,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         const QString pasta = PastaDoDocumento(doc);
         doc.NomeArq = pasta + u'/' + nomeArq_;
         *listaArqs_ << doc.NomeArq;
-        if (a.Salvar) CTe().Gravar(nomeArq_, doc.XML, pasta, true);
+        if (a.Salvar) CTe().GravarCopia(nomeArq_, doc.XML, pasta, true);
     }
     FPMsg = ret_->xMotivo;
     return ret_->cStat == 137 || ret_->cStat == 138;

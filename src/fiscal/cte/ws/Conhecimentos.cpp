@@ -143,8 +143,10 @@ void Conhecimento::Assinar() {
     GerarXML(); // the signature covers infCte only, which stays as signed
 
     const TArquivosConfCTe& a = Configuracoes().Arquivos();
+    // the signed document is the caller's to keep: a copy on disk that fails only warns
     if (a.Salvar && !a.SalvarApenasCTeProcessados)
-        comp.Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
+        comp.GravarCopia(
+            [&] { comp.Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_); });
 }
 
 QString Conhecimento::GerarCTeIni() {

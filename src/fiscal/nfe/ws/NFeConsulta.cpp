@@ -262,7 +262,7 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& r, bool
     QString pasta = a.GetPathNFe(data, nota.NFe().Emit.CNPJCPF, nota.NFe().Emit.IE, nota.NFe().Ide.modelo);
     if (!pasta.endsWith(u'/')) pasta += u'/';
     if (!retNFeDFe_.isEmpty())
-        NFe().Gravar(pasta + chave_ + QStringLiteral("-NFeDFe.xml"), retNFeDFe_, QString(), true);
+        NFe().GravarCopia(pasta + chave_ + QStringLiteral("-NFeDFe.xml"), retNFeDFe_, QString(), true);
     GravarNotaProcessada(NFe(), nota);
     if (ExtrairEventos) SalvarEventos(eventos);
 }
@@ -298,7 +298,7 @@ void TNFeConsulta::SalvarEventos(const QString& eventos) {
         const QString cnpj = ConteudoElementoDFe(peca, QStringLiteral("CNPJ")).trimmed();
         QString pasta = a.GetPathEvento(tipo, cnpj);
         if (!pasta.endsWith(u'/')) pasta += u'/';
-        if (a.SalvarEvento) NFe().Gravar(pasta + nome, texto, QString(), true);
+        if (a.SalvarEvento) NFe().GravarCopia(pasta + nome, texto, QString(), true);
     }
 }
 

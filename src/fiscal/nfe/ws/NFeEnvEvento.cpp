@@ -281,7 +281,7 @@ bool TNFeEnvEvento::TratarResposta() {
             if (!pasta.endsWith(u'/')) pasta += u'/';
             const QString nome =
                 pasta + SomenteDigitos(ev.InfEvento.id) + QStringLiteral("-procEventoNFe.xml");
-            NFe().Gravar(nome, texto, QString(), true);
+            NFe().GravarCopia(nome, texto, QString(), true);
             entrada.NomeArquivo = nome;
             ev.RetInfEvento.NomeArquivo = nome;
         }

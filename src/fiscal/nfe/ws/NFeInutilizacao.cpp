@@ -107,7 +107,7 @@ bool TNFeInutilizacao::TratarResposta() {
             a.GetPathInu(a.SepararPorCNPJ ? CNPJ : QString(), QString(), ModeloDFToPrefixo(ModeloDoPedido()));
         if (!pasta.endsWith(u'/')) pasta += u'/';
         NomeArquivo = pasta + GerarPrefixoArquivo() + QStringLiteral("-procInutNFe.xml");
-        if (a.Salvar) NFe().Gravar(NomeArquivo, xmlProcInut_, QString(), true);
+        if (a.Salvar) NFe().GravarCopia(NomeArquivo, xmlProcInut_, QString(), true);
     }
     return cStat_ == 102;
 }

@@ -167,7 +167,7 @@ void TNFeRecepcao::DefinirDadosMsg() {
         // signed note they send in their own store.
         const TArquivosConfNFe& arquivos = Conf().Arquivos();
         if (arquivos.Salvar && !arquivos.SalvarApenasNFeProcessadas)
-            NFe().Gravar(n.CalcularNomeArquivoCompleto(), assinado, QString(), true);
+            NFe().GravarCopia(n.CalcularNomeArquivoCompleto(), assinado, QString(), true);
         const qsizetype a = assinado.indexOf(QLatin1String("<NFe"));
         const qsizetype b = a < 0 ? -1 : assinado.indexOf(QLatin1String("</NFe>"), a);
         if (a < 0 || b < 0) continue;

@@ -169,7 +169,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         if (!nomeArq_.isEmpty()) *listaArqs_ << pasta + u'/' + nomeArq_;
         doc.NomeArq = pasta + u'/' + nomeArq_;
         if (a.Salvar && !nomeArq_.isEmpty() && (!evento || a.SalvarEvento))
-            NFe().Gravar(nomeArq_, doc.XML, pasta, true);
+            NFe().GravarCopia(nomeArq_, doc.XML, pasta, true);
     }
     FPMsg = ret_->xMotivo;
     return ret_->cStat == 137 || ret_->cStat == 138;

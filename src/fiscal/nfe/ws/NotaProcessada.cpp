@@ -40,10 +40,10 @@ void GravarNotaProcessada(TVizeNFe& comp, NotaFiscal& nota) {
     const QString padrao = nota.CalcularNomeArquivoCompleto();
     bool mesmo = false;
     if (!nota.NomeArq.isEmpty() && QFileInfo::exists(nota.NomeArq)) {
-        comp.Gravar(nota.NomeArq, nota.XMLOriginal(), QString(), true);
+        comp.GravarCopia(nota.NomeArq, nota.XMLOriginal(), QString(), true);
         mesmo = QFileInfo(nota.NomeArq).absoluteFilePath() == QFileInfo(padrao).absoluteFilePath();
     }
-    if (!mesmo) nota.GravarXML();
+    if (!mesmo) comp.GravarCopia([&nota] { nota.GravarXML(); });
 }
 
 } // namespace qelt::fiscal::nfe

@@ -1,4 +1,5 @@
 #include "fiscal/sat/cfe/CFeTexto.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "platform/Exception.h"
@@ -87,10 +88,7 @@ QByteArray LerArquivoEmLinhas(const QString& caminho) {
 }
 
 void GravarArquivoBytes(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        throw qelt::Exception(
-            QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+    os::GravarArquivo(caminho, bytes);
 }
 
 QDate ParteData(const QDateTime& dataHora) {

@@ -23,6 +23,7 @@ bool TfrmFechaVenda::EmiteCFeSAT(const QString& tipoAplicativo, const std::funct
         e.TipoAplicativo = tipoAplicativo;
         e.GravaNFCe = gravaNFCe;
         e.ImprimeConfissao = imprimeConfissao;
+        e.Aviso = [](const QString& aviso) { ui::ShowError(aviso); };
         e.Progresso = [this] {
             ProgressBar1->show();
             ProgressBar1->setValue(50);
