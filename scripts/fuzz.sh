@@ -46,10 +46,16 @@ declare -A SEMENTES=(
   [fuzz_nfeini]="$ROOT/fuzz/sementes/nfe_ini $ROOT/fuzz/sementes/eventos_ini"
   [fuzz_boletoini]="$ROOT/fuzz/sementes/boleto_ini"
   [fuzz_pixpsp]="$T/pix"
+  [fuzz_ctexml]="$T/fiscal/cte/xml/golden $T/fiscal/cte/fixtures"
+  [fuzz_cteini]="$ROOT/fuzz/sementes/cte_ini"
+  [fuzz_cterespostas]="$ROOT/fuzz/sementes/cte_respostas"
+  [fuzz_bancoapi]="$ROOT/fuzz/sementes/banco_api"
+  [fuzz_importalote]="$T/fiscal/nfe/xml/golden $SHARED/oracles/nfe/samples"
 )
 ALVOS=("$@")
 ((${#ALVOS[@]})) || ALVOS=(fuzz_xml fuzz_respostas fuzz_cnab fuzz_brcode fuzz_pixjson fuzz_ini fuzz_windows1252 fuzz_relatorio fuzz_cupom
-  fuzz_planilha fuzz_cfe fuzz_ibpt fuzz_tef fuzz_balanca fuzz_atualizacao fuzz_nfe fuzz_nfeini fuzz_boletoini fuzz_pixpsp)
+  fuzz_planilha fuzz_cfe fuzz_ibpt fuzz_tef fuzz_balanca fuzz_atualizacao fuzz_nfe fuzz_nfeini fuzz_boletoini fuzz_pixpsp
+  fuzz_ctexml fuzz_cteini fuzz_cterespostas fuzz_bancoapi fuzz_importalote)
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

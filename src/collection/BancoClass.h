@@ -205,13 +205,13 @@ protected:
     // Motive codes as numbers (a bank may file letters under numbers).
     virtual int NumeroMotivoRetorno(const QString& codigo);
     // Segments that are neither T nor read as U (W, Y ...): nothing in the base.
-    virtual void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo);
+    virtual bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo);
     // What a CNAB 400 detail carries beyond the described positions: the base's motives.
     virtual void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura);
     // A CNAB 400 line that is not a detail (ATitulo: the last title read, or null): the
     // base hands type 4 to LerRetorno400Transacao4.
-    virtual void LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo);
+    virtual bool LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo);
 
     // Puts back the widths, number and name a reader changes, also when it fails.
     class TGuardaLayout {

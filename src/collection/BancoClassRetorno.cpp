@@ -39,6 +39,21 @@ QELT_EM_LINHA QStringView TrechoRetorno(const QString& linha, const TPosicao& p)
     return TrechoRetorno(linha, p.pos, p.tamanho);
 }
 
+// A line the layout does not read goes to the return's report, never silently away.
+#if defined(__GNUC__)
+[[gnu::noinline]]
+#endif
+void NaoLida(TVizeBoleto& boleto, qsizetype nLinha, QChar tipo, QChar segmento = {}) {
+    boleto.LinhasNaoLidas << (segmento.isNull()
+                                  ? QStringLiteral("linha %1: registro tipo \"%2\" não lido pelo layout")
+                                        .arg(nLinha)
+                                        .arg(tipo)
+                                  : QStringLiteral("linha %1: registro tipo \"%2\", segmento \"%3\" não lido pelo layout")
+                                        .arg(nLinha)
+                                        .arg(tipo)
+                                        .arg(segmento));
+}
+
 qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
     return StrToInt64Def(texto, padrao);
 }
@@ -411,10 +426,14 @@ void TVizeBancoClass::DefineCanalLiquidacaoRetorno240(const QString&, TVizeTitul
 
 void TVizeBancoClass::LerRetorno400Transacao4(TVizeTitulo*, const QString&) {}
 
-void TVizeBancoClass::LerSegmentoAdicional240(QChar, const QString&, TVizeTitulo*) {}
+bool TVizeBancoClass::LerSegmentoAdicional240(QChar, const QString&, TVizeTitulo*) {
+    return false;
+}
 
-void TVizeBancoClass::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) {
-    if (tipo == u'4') LerRetorno400Transacao4(ATitulo, ALinha);
+bool TVizeBancoClass::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) {
+    if (tipo != u'4') return false;
+    LerRetorno400Transacao4(ATitulo, ALinha);
+    return true;
 }
 
 QStringView TVizeBancoClass::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
@@ -590,7 +609,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         const QChar tipoLinha = linha[0];
         if (std::find(leitura.tiposDetalhe.cbegin(), leitura.tiposDetalhe.cend(), tipoLinha) ==
             leitura.tiposDetalhe.cend()) {
-            LerLinhaAdicional400(tipoLinha, linha, titulo);
+            if (!LerLinhaAdicional400(tipoLinha, linha, titulo)) NaoLida(boleto, i + 1, tipoLinha);
             continue;
         }
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(), datas};
@@ -691,7 +710,12 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
     for (int i = 1; i <= ultima; ++i) {
         const QString& linha = std::as_const(ARetorno)[i]; // a shared list is not copied
         PreBuscarLinha(ARetorno, i + kLinhasAdiante, ultima);
-        if (linha.size() < 14 || linha[7] != u'3') continue;
+        if (linha.size() < 14 || linha[7] != u'3') {
+            // lot headers and trailers are the lots' own; anything else is no line of this layout
+            if (linha.isEmpty() || (linha.size() >= 8 && (linha[7] == u'1' || linha[7] == u'5'))) continue;
+            NaoLida(boleto, i + 1, linha.size() >= 8 ? linha[7] : QChar(u'?'));
+            continue;
+        }
         const QChar segmento = linha[13];
         const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1, novos.Ano(), datas};
         if (segmento == u'T') {
@@ -726,7 +750,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
                 tipos.Tipo(*this, int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
             DefineRejeicaoComplementoRetorno(linha, titulo);
         } else if (!titulo) {
-            continue; // no title yet
+            NaoLida(boleto, i + 1, u'3', segmento); // no title yet to hold it
         } else if (segmento == u'U' || todosComoU || leitura.segmentosU.contains(segmento)) {
             TVizeTitulo& t = *titulo;
             if (leitura.codigoLiquidacao.Lida())
@@ -745,8 +769,8 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             if (const QDate credito = campos.Data(leitura.dataCredito, "data do crédito"); credito.isValid())
                 t.DataCredito = credito;
             DefineCanalLiquidacaoRetorno240(linha, titulo);
-        } else {
-            LerSegmentoAdicional240(segmento, linha, titulo);
+        } else if (!LerSegmentoAdicional240(segmento, linha, titulo)) {
+            NaoLida(boleto, i + 1, u'3', segmento);
         }
     }
 }

@@ -348,6 +348,7 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
         conteudo = arquivo.readAll();
     }
     if (nome.isEmpty()) nome = NomeArqRetorno; // a stream still names its file in refusals
+    LinhasNaoLidas.clear();
     QStringList linhas = LinhasConferidasRetorno(conteudo, nome);
     if (linhas.isEmpty())
         throw EVizeBoleto(u"O Arquivo de Retorno:\r\n"_s + nome +

@@ -53,6 +53,9 @@ public:
     QDate DataArquivo;
     QDate DataCreditoLanc;
     bool LeCedenteRetorno = false;
+    // The return's lines its layout does not read, by number and type, for the return's
+    // report; filled by LerRetorno.
+    QStringList LinhasNaoLidas;
     TVizeLayoutRemessa LayoutRemessa = c400;
     bool ImprimirMensagemPadrao = true;
     bool RemoveAcentosArqRemessa = false;

@@ -1,6 +1,7 @@
 #include "orders/Sincronizacao.h"
 
 #include "orders/ServicoOrcamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
@@ -8,6 +9,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 
@@ -292,9 +294,36 @@ int TServicoPedidoWeb::ImportaClientes() {
     return trazidos;
 }
 
+QString TServicoPedidoWeb::MotivoRecusa(const QVariantMap& pedido, const std::vector<TLinhaOrc>& itens) const {
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const auto reais = [&br](double v) { return br.toString(v, 'f', 2); };
+    double soma = 0;
+    for (const TLinhaOrc& i : itens) {
+        const QVariant produto = i.value("FK_PRODUTO");
+        if (i.value("QTD").toDouble() <= 0)
+            return QStringLiteral("quantidade %1 do produto %2 não é maior que zero")
+                .arg(br.toString(i.value("QTD").toDouble()), produto.toString());
+        if (produto.isNull() ||
+            data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE CODIGO = :P"),
+                             {{"P", produto}})
+                    .toInt() == 0)
+            return QStringLiteral("produto %1 não existe").arg(produto.toString());
+        soma += i.value("TOTAL").toDouble();
+    }
+    const double subtotal = numero(pedido.value("subtotal")), desconto = numero(pedido.value("desconto")),
+                 total = numero(pedido.value("total"));
+    // cents compared, so a sum of doubles does not refuse an order that agrees
+    if (br::Centavos(subtotal) != br::Centavos(soma) ||
+        br::Centavos(subtotal) - br::Centavos(desconto) != br::Centavos(total))
+        return QStringLiteral("total %1 não confere com os itens (%2, desconto %3)")
+            .arg(reais(total), reais(soma), reais(desconto));
+    return {};
+}
+
 int TServicoPedidoWeb::ImportaPedidos() {
     TServicoOrcamento orcamentos(sessao_);
     int trazidos = 0;
+    recusados_.clear();
     for (const QVariantMap& o : PedidosAbertos()) {
         const int web = o.value("codigo").toInt();
         TLinhaOrc orc;
@@ -346,6 +375,12 @@ int TServicoPedidoWeb::ImportaPedidos() {
                              {"QTD", numero(i.value("qtd"))},
                              {"PRECO", numero(i.value("preco"))},
                              {"TOTAL", numero(i.value("total"))}});
+        // an order that does not add up stays open there, with the reason in the report: copied,
+        // it would become a quote of other values than the customer agreed
+        if (const QString motivo = MotivoRecusa(o, itens); !motivo.isEmpty()) {
+            recusados_ << QStringLiteral("Pedido %1: %2").arg(web).arg(motivo);
+            continue;
+        }
         // the quote is ours before the order stops being offered: a failure leaves it open there
         codigo = orcamentos.GravaImportado(orc, itens);
         app_.Executa(QStringLiteral(

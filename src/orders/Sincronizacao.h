@@ -3,7 +3,9 @@
 #include "orders/ConexaoApp.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
+#include <vector>
 
 namespace qelt::orders {
 
@@ -44,11 +46,19 @@ public:
     int ImportaClientes();
     // Each open order into its quote (the same one when it was downloaded before), written
     // in one local unit of work before the order is marked "B"; stops at the first failure.
+    // An order whose total disagrees with its items, with a quantity not above zero or a
+    // product that does not exist here stays open in the app and is listed in
+    // PedidosRecusados().
     int ImportaPedidos();
+    // The orders the last ImportaPedidos left in the app, each with its reason.
+    const QStringList& PedidosRecusados() const { return recusados_; }
 
 private:
+    QString MotivoRecusa(const QVariantMap& pedido, const std::vector<QVariantMap>& itens) const;
+
     core::TSessao sessao_;
     TConexaoApp& app_;
+    QStringList recusados_;
 };
 
 } // namespace qelt::orders

@@ -3,6 +3,7 @@
 #include "dfe/NotaImportada.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Texto.h"
@@ -47,6 +48,12 @@ QStringList ArquivosXml(const QString& pasta) {
     return r;
 }
 
+QString LerArquivoLote(const QByteArray& bytes, fiscal::nfe::TNotasFiscais& notas) {
+    QString texto = fiscal::DecodificarXml(bytes);
+    if (!notas.LoadFromString(texto) || notas.Count() == 0) throw ECompra(QStringLiteral("Arquivo inválido!"));
+    return texto;
+}
+
 TImportaLote::TImportaLote(core::TSessao sessao) : sessao_(std::move(sessao)) {
     if (const auto e = LeLinha(sessao_.Banco(), QStringLiteral("SELECT * FROM EMPRESA WHERE CODIGO = :C"),
                                {{"C", sessao_.Empresa}}))
@@ -65,9 +72,7 @@ QStringList TImportaLote::Processa(const QString& pasta, const QStringList& nome
             notas.Clear();
             QFile arquivo(QDir(pasta).filePath(nomes[i]));
             if (!arquivo.open(QIODevice::ReadOnly)) throw ECompra(QStringLiteral("Arquivo inválido!"));
-            xmlArquivo_ = QString::fromUtf8(arquivo.readAll());
-            if (!notas.LoadFromString(xmlArquivo_) || notas.Count() == 0)
-                throw ECompra(QStringLiteral("Arquivo inválido!"));
+            xmlArquivo_ = LerArquivoLote(arquivo.readAll(), notas);
             if (notas[0].NFe().Ide.modelo != Modelo()) continue;
             // one file, one unit: a failure leaves nothing, and a later run imports it
             data::TTransactionGuard guarda(sessao_.Banco());

@@ -9,6 +9,7 @@
 
 namespace qelt::fiscal::nfe {
 class NotaFiscal;
+class TNotasFiscais;
 struct TDetCollectionItem;
 } // namespace qelt::fiscal::nfe
 
@@ -19,6 +20,9 @@ namespace qelt::purchases {
 QString TrocaAcentos(const QString& texto);
 // The bare names of the folder's files matching "*.*xml" (not its sub-folders).
 QStringList ArquivosXml(const QString& pasta);
+// A supplier's file as the batch reads it: decoded by its declaration, as the single import
+// does, and loaded into `notas`. Returns its text; raises when it holds no note.
+QString LerArquivoLote(const QByteArray& bytes, fiscal::nfe::TNotasFiscais& notas);
 
 // The frame of the batch imports: every listed file of a folder read with the NF-e reader
 // and written by the importer, each file one unit of work (a failed file leaves nothing and

@@ -2,8 +2,11 @@
 
 #include "core/Sessao.h"
 #include "fiscal/cte/CTe.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/Leitor.h"
 #include "fiscal/cte/xml/CTeR.h"
 #include "platform/Exception.h"
+#include "platform/brasil/NumeroEstrito.h"
 #include "platform/data/Query.h"
 
 #include <QDirIterator>
@@ -30,7 +33,7 @@ void LeCTe(const QByteArray& bytes, TDocumentoTransporte& d, TTipoTransporte tip
     using namespace qelt::fiscal::cte;
     TCTe cte;
     TCTeR leitor(cte);
-    leitor.Leitor.Arquivo = QString::fromUtf8(bytes);
+    leitor.Leitor.Arquivo = fiscal::DecodificarXml(bytes); // by its declaration, as the component reads
     leitor.LerXml();
     const int esperado = tipo == TTipoTransporte::CTeOS ? 67 : 57;
     if (cte.ide.modelo != esperado) {
@@ -49,6 +52,31 @@ void LeCTe(const QByteArray& bytes, TDocumentoTransporte& d, TTipoTransporte tip
     d.Emitente = cte.Emit.xNome;
     d.Valor = double(cte.vPrest.vTPrest);
     d.Situacao = Situacao(cte.procCTe.cStat, cte.procCTe.xMotivo);
+}
+
+[[noreturn]] void ValorInvalidoMDFe(const QString& tag, const QString& texto) {
+    throw Exception(QStringLiteral("MDF-e: tag <%1> com valor inválido: \"%2\"").arg(tag, texto.left(60)));
+}
+
+// The layout's numbers read strictly: a value that is not one is an error, never 0.
+double DecimalMDFe(const QString& tag, const QString& texto) {
+    const auto v = br::LerDecimalEstrito(texto.trimmed(), {u'.', false, 13, 2});
+    if (!v) ValorInvalidoMDFe(tag, texto);
+    return *v;
+}
+
+QString InteiroMDFe(const QString& tag, const QString& texto, qint64 maximo) {
+    const QString t = texto.trimmed();
+    if (!br::LerInteiroEstrito(t, maximo)) ValorInvalidoMDFe(tag, texto);
+    return t;
+}
+
+QDateTime DataHoraMDFe(const QString& tag, const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return {};
+    const QDateTime d = fiscal::ComFuso(QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")), t);
+    if (!d.isValid() || (t.size() > 19 && d.timeSpec() == Qt::LocalTime)) ValorInvalidoMDFe(tag, texto);
+    return d;
 }
 
 // The MDF-e groups the list needs, by their published tag names.
@@ -72,17 +100,17 @@ void LeMDFe(const QByteArray& bytes, TDocumentoTransporte& d) {
             }
             const auto texto = [&xml] { return xml.readElementText(QXmlStreamReader::SkipChildElements); };
             if (pai == QLatin1String("ide") && nome == QLatin1String("nMDF"))
-                d.Numero = texto();
+                d.Numero = InteiroMDFe(nome, texto(), 999999999);
             else if (pai == QLatin1String("ide") && nome == QLatin1String("serie"))
-                d.Serie = texto();
+                d.Serie = InteiroMDFe(nome, texto(), 999);
             else if (pai == QLatin1String("ide") && nome == QLatin1String("dhEmi"))
-                d.Emissao = QDateTime::fromString(texto(), Qt::ISODate);
+                d.Emissao = DataHoraMDFe(nome, texto());
             else if (pai == QLatin1String("emit") && nome == QLatin1String("xNome"))
                 d.Emitente = texto();
             else if (pai == QLatin1String("tot") && nome == QLatin1String("vCarga"))
-                d.Valor = texto().toDouble();
+                d.Valor = DecimalMDFe(nome, texto());
             else if (pai == QLatin1String("infProt") && nome == QLatin1String("cStat"))
-                cStat = texto().toInt();
+                cStat = int(*br::LerInteiroEstrito(InteiroMDFe(nome, texto(), 999)));
             else if (pai == QLatin1String("infProt") && nome == QLatin1String("xMotivo"))
                 xMotivo = texto();
             else

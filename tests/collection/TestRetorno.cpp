@@ -549,3 +549,40 @@ TEST(BoletoOcorrencias, ListasDeRemessaERetorno) {
     for (const auto& o : retorno)
         EXPECT_NE(o.Tipo, toTipoOcorrenciaNenhum);
 }
+
+// A line its layout does not read is listed in the return's report by number and type; the
+// titles are the ones the file holds either way.
+TEST_F(Retorno, LinhaQueOLayoutNaoLeVaiParaORelatorio) {
+    const auto ler = [this](const QList<QByteArray>& linhas) {
+        QByteArray bytes = linhas.join('\n');
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        boleto.LerRetorno(&buffer);
+        return boleto.ListadeBoletos().Count();
+    };
+    const auto linhas = [](const char* fixture) {
+        return qelt::test::ReadFile(qelt::test::TestFile(QString::fromLatin1(fixture))).split('\n');
+    };
+
+    // CNAB 400: the optional detail (type 4, read) turned into a type no reader has
+    QList<QByteArray> l400 = linhas("collection/fixtures/base400.ret");
+    ASSERT_TRUE(l400[2].startsWith('4'));
+    const int titulos400 = ler(l400);
+    EXPECT_TRUE(boleto.LinhasNaoLidas.isEmpty()) << boleto.LinhasNaoLidas.join(u'|').toStdString();
+    l400[2][0] = '7';
+    EXPECT_EQ(ler(l400), titulos400);
+    EXPECT_EQ(boleto.LinhasNaoLidas, QStringList{QStringLiteral("linha 3: registro tipo \"7\" não lido pelo layout")});
+
+    // CNAB 240: the file's first U comes before any T, so no title holds it; then a record type
+    // outside the layout in place of another U (every other segment is this layout's U)
+    QList<QByteArray> l240 = linhas("collection/fixtures/base240.ret");
+    ASSERT_EQ(l240[2][13], 'U');
+    ASSERT_EQ(l240[6][13], 'U');
+    const QString orfa = QStringLiteral("linha 3: registro tipo \"3\", segmento \"U\" não lido pelo layout");
+    const int titulos240 = ler(l240);
+    EXPECT_EQ(boleto.LinhasNaoLidas, QStringList{orfa});
+    l240[6][7] = '4';
+    EXPECT_EQ(ler(l240), titulos240);
+    EXPECT_EQ(boleto.LinhasNaoLidas,
+              QStringList({orfa, QStringLiteral("linha 7: registro tipo \"4\" não lido pelo layout")}));
+}

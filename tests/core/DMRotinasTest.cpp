@@ -155,3 +155,39 @@ TEST(DMRotinas, PostalCodeLookup) {
     r.servidor.status = 500;
     EXPECT_THROW(r.rotinas->BuscaCEP("68625000"), std::exception);
 }
+
+// A number the lookup's answer cannot hold is refused naming the member, never cut or read
+// as 0; "S/N" is the address without a number.
+TEST(DMRotinas, LookupNumbersThatDoNotFitAreRefused) {
+    test::TServidorTesteHttp servidor(nullptr);
+    const struct {
+        const char* corpo;
+        const char* membro;
+    } ruins[] = {
+        {R"({"natureza_juridica":{"id":"2062x"},"estabelecimento":{}})", "natureza_juridica.id"},
+        {R"({"natureza_juridica":{"id":1e19},"estabelecimento":{}})", "natureza_juridica.id"},
+        {R"({"natureza_juridica":{"id":4294967297},"estabelecimento":{}})", "natureza_juridica.id"},
+        {R"({"natureza_juridica":{"id":1},"estabelecimento":{"numero":"12a"}})", "numero"},
+        {R"({"natureza_juridica":{"id":1},"estabelecimento":{"atividade_principal":{"id":2.5}}})",
+         "atividade_principal.id"},
+    };
+    for (const auto& c : ruins) {
+        servidor.DefinirCorpo(c.corpo);
+        TEstabelecimento e(servidor.Url("/api"));
+        try {
+            e.GetDadosEstabelecimento("11222333000181");
+            ADD_FAILURE() << c.corpo;
+        } catch (const Exception& ex) {
+            EXPECT_TRUE(ex.Message().contains(QStringLiteral("\"%1\"").arg(QLatin1String(c.membro))))
+                << ex.Message().toStdString();
+        }
+    }
+    servidor.DefinirCorpo(R"({"natureza_juridica":{"id":"2062"},"estabelecimento":{"numero":"  150 "}})");
+    TEstabelecimento e(servidor.Url("/api"));
+    ASSERT_EQ(e.GetDadosEstabelecimento("11222333000181"), &e);
+    EXPECT_EQ(e.Numero, 150);
+
+    Rotinas r;
+    r.servidor.DefinirCorpo(R"({"resultado":"1x","uf":"PA"})");
+    EXPECT_THROW(r.rotinas->BuscaCEP("68625000"), Exception);
+}

@@ -150,3 +150,43 @@ TEST_F(ListasTransporte, AMissingFolderIsAnEmptyList) {
 }
 
 } // namespace
+
+// A file is decoded by its declaration, as the component reads it; the MDF-e list's values are
+// read strictly: one that is not a number or a date is the file's error, never 0 or empty.
+TEST_F(ListasTransporte, FilesReadByTheirDeclarationAndMDFeValuesStrictly) {
+    QString xml = QString::fromUtf8(test::ReadFile(pasta.filePath("cte/11222333000181/202503/CTe/a-cte.xml")));
+    xml.replace("TRANSPORTES TESTE LTDA", QString::fromUtf8("TRANSPORTES AÇÚCAR"));
+    const QString latin1 = pasta.filePath("latin1.xml");
+    test::GravarArquivo(latin1, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + xml.toLatin1());
+    const TDocumentoTransporte cte = LeDocumentoTransporte(latin1, TTipoTransporte::CTe, nullptr);
+    EXPECT_EQ(cte.Erro, "");
+    EXPECT_EQ(cte.Emitente, QString::fromUtf8("TRANSPORTES AÇÚCAR"));
+
+    const QString mdfe = pasta.filePath("m.xml");
+    const auto ler = [&](const char* de, const char* para) {
+        test::GravarArquivo(mdfe, QByteArray(kMDFe).replace(de, para));
+        return LeDocumentoTransporte(mdfe, TTipoTransporte::MDFe, nullptr);
+    };
+    const struct {
+        const char* de;
+        const char* para;
+        const char* erro;
+    } ruins[] = {
+        {"<vCarga>1500.50", "<vCarga>1.500,50", "MDF-e: tag <vCarga> com valor inválido: \"1.500,50\""},
+        {"<vCarga>1500.50", "<vCarga>15OO.50", "MDF-e: tag <vCarga> com valor inválido: \"15OO.50\""},
+        {"<vCarga>1500.50", "<vCarga>inf", "MDF-e: tag <vCarga> com valor inválido: \"inf\""},
+        {"2025-03-14T10:30:00-03:00", "2025-02-30T10:30:00-03:00",
+         "MDF-e: tag <dhEmi> com valor inválido: \"2025-02-30T10:30:00-03:00\""},
+        {"<nMDF>42", "<nMDF>4x2", "MDF-e: tag <nMDF> com valor inválido: \"4x2\""},
+        {"<cStat>100", "<cStat>100x", "MDF-e: tag <cStat> com valor inválido: \"100x\""},
+    };
+    for (const auto& r : ruins) {
+        const TDocumentoTransporte d = ler(r.de, r.para);
+        EXPECT_EQ(d.Erro, QString::fromUtf8(r.erro)) << r.para;
+        EXPECT_EQ(d.Valor, 0) << "nothing of a refused file is shown";
+    }
+    const TDocumentoTransporte z = ler("2025-03-14T10:30:00-03:00", "2025-03-14T13:30:00Z");
+    EXPECT_EQ(z.Erro, "");
+    EXPECT_EQ(z.Emissao.toUTC(), QDateTime(QDate(2025, 3, 14), QTime(13, 30), Qt::UTC));
+    EXPECT_DOUBLE_EQ(z.Valor, 1500.50);
+}

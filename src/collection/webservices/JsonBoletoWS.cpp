@@ -1,10 +1,12 @@
 #include "collection/webservices/JsonBoletoWS.h"
 
 #include "platform/Exception.h"
+#include "platform/brasil/NumeroEstrito.h"
 #include "platform/brasil/Windows1252.h"
 
 #include <QStringDecoder>
 #include <cmath>
+#include <limits>
 
 namespace qelt::collection::webservices::json {
 
@@ -42,21 +44,52 @@ QString Texto(const TJson& o, const char* nome) {
     return {};
 }
 
+namespace {
+
+[[noreturn]] void NumeroInvalido(const char* nome, const TJson& m) {
+    throw qelt::Exception(QStringLiteral("Resposta do banco com número inválido no campo \"%1\": %2")
+                              .arg(QString::fromLatin1(nome), Compacto(m).left(60)));
+}
+
+} // namespace
+
+// A value the field cannot hold is an error, never a wrapped or truncated number.
 qint64 Inteiro(const TJson& o, const char* nome) {
     const TJson* m = Membro(o, nome);
     if (!m) return 0;
+    if (m->is_number_unsigned()) {
+        if (m->get<quint64>() > quint64(std::numeric_limits<qint64>::max())) NumeroInvalido(nome, *m);
+        return qint64(m->get<quint64>());
+    }
     if (m->is_number_integer()) return m->get<qint64>();
-    if (m->is_number()) return qint64(m->get<double>());
-    if (m->is_string()) return QString::fromStdString(m->get<std::string>()).trimmed().toLongLong();
-    return 0;
+    if (m->is_number()) {
+        const double d = m->get<double>();
+        // 2^63 is the first double past the range; a fraction is not an integer either
+        if (!(std::fabs(d) < 9223372036854775808.0) || d != std::trunc(d)) NumeroInvalido(nome, *m);
+        return qint64(d);
+    }
+    if (m->is_string()) {
+        const QString t = QString::fromStdString(m->get<std::string>()).trimmed();
+        if (t.isEmpty()) return 0;
+        const auto v = br::LerInteiroEstrito(t, std::numeric_limits<qint64>::max(), true);
+        if (!v) NumeroInvalido(nome, *m);
+        return *v;
+    }
+    NumeroInvalido(nome, *m);
 }
 
 double Numero(const TJson& o, const char* nome) {
     const TJson* m = Membro(o, nome);
     if (!m) return 0;
     if (m->is_number()) return m->get<double>();
-    if (m->is_string()) return QString::fromStdString(m->get<std::string>()).trimmed().toDouble();
-    return 0;
+    if (m->is_string()) {
+        const QString t = QString::fromStdString(m->get<std::string>()).trimmed();
+        if (t.isEmpty()) return 0;
+        const auto v = br::LerDecimalEstrito(t, {u'.', true, 15, 10});
+        if (!v) NumeroInvalido(nome, *m);
+        return *v;
+    }
+    NumeroInvalido(nome, *m);
 }
 
 bool ExisteNumero(const TJson& o, const char* nome) {

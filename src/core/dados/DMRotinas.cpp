@@ -1,6 +1,7 @@
 #include "core/dados/DMRotinas.h"
 
 #include "platform/Exception.h"
+#include "platform/brasil/NumeroEstrito.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/Query.h"
 #include "platform/net/HttpClient.h"
@@ -11,6 +12,10 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace qelt::core {
 
@@ -52,11 +57,30 @@ QString membro(const QJsonObject& o, const char* nome) {
     return texto(v);
 }
 
-int inteiroOuZero(const QJsonValue& v) {
-    if (v.isDouble()) return static_cast<int>(v.toDouble());
-    bool ok = false;
-    const int n = texto(v).trimmed().toInt(&ok);
-    return ok ? n : 0;
+// An integer member: absent, null or empty reads as 0; anything else must be an integer
+// that fits, or the answer is refused naming the member.
+int inteiro(const QJsonValue& v, const char* nome) {
+    std::optional<qint64> n;
+    if (v.isUndefined() || v.isNull()) return 0;
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (d == std::trunc(d) && std::fabs(d) <= std::numeric_limits<int>::max()) n = qint64(d);
+    } else if (v.isString()) {
+        const QString t = v.toString().trimmed();
+        if (t.isEmpty()) return 0;
+        n = br::LerInteiroEstrito(t, std::numeric_limits<int>::max(), true);
+    }
+    if (!n)
+        throw Exception(QStringLiteral("Resposta do serviço com número inválido no campo \"%1\": %2")
+                            .arg(QLatin1String(nome), texto(v).left(60)));
+    return int(*n);
+}
+
+// The number of an address: "S/N" (or nothing) is no number.
+int numeroEndereco(const QJsonValue& v) {
+    const QString t = texto(v).trimmed().toUpper();
+    if (t == QLatin1String("S/N") || t == QLatin1String("SN")) return 0;
+    return inteiro(v, "numero");
 }
 
 void requisita(net::THttpClient& http, const QString& url, int timeOut) {
@@ -128,7 +152,7 @@ std::vector<TEnderecoCEP> TDMRotinas::BuscaCEP(const QString& cep, data::TConnec
         throw Exception(QStringLiteral("Erro HTTP %1 na consulta do CEP").arg(http.ResultCode()));
     const QJsonObject o = objetoJson(http.ResponseBody());
     std::vector<TEnderecoCEP> r;
-    const int resultado = inteiroOuZero(o.value(QStringLiteral("resultado")));
+    const int resultado = inteiro(o.value(QStringLiteral("resultado")), "resultado");
     if (resultado != 1 && resultado != 2) return r;
     TEnderecoCEP e;
     e.CEP = digitos;
@@ -184,7 +208,7 @@ TEstabelecimento* TEstabelecimento::GetDadosEstabelecimento(const QString& ACnpj
     if (!est.isObject()) throw Exception(QStringLiteral("Campo \"estabelecimento\" não encontrado"));
     const QJsonObject e = est.toObject();
 
-    Natureza_Juridica = inteiroOuZero(natureza.toObject().value(QStringLiteral("id")));
+    Natureza_Juridica = inteiro(natureza.toObject().value(QStringLiteral("id")), "natureza_juridica.id");
     Razao_Social = texto(o.value(QStringLiteral("razao_social")));
     Nome_Fantasia = texto(e.value(QStringLiteral("nome_fantasia")));
     const QString inicio = texto(e.value(QStringLiteral("data_inicio_atividade"))).trimmed();
@@ -201,13 +225,14 @@ TEstabelecimento* TEstabelecimento::GetDadosEstabelecimento(const QString& ACnpj
     Logradouro = (tipo.trimmed() == QLatin1String("null") || tipo.trimmed().isEmpty())
                      ? logradouro
                      : tipo + " " + logradouro;
-    Numero = inteiroOuZero(e.value(QStringLiteral("numero")));
+    Numero = numeroEndereco(e.value(QStringLiteral("numero")));
     const QString complemento = texto(e.value(QStringLiteral("complemento"))).trimmed();
     Complemento = complemento == QLatin1String("null") ? QString() : complemento;
     Bairro = texto(e.value(QStringLiteral("bairro")));
     CEP = texto(e.value(QStringLiteral("cep")));
     Atividade_Principal =
-        inteiroOuZero(e.value(QStringLiteral("atividade_principal")).toObject().value(QStringLiteral("id")));
+        inteiro(e.value(QStringLiteral("atividade_principal")).toObject().value(QStringLiteral("id")),
+                "atividade_principal.id");
     Inscricao_Estadual.clear();
     const QJsonArray ies = e.value(QStringLiteral("inscricoes_estaduais")).toArray();
     if (!ies.isEmpty())

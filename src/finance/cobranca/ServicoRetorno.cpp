@@ -161,7 +161,10 @@ TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QS
             r.Interrompida = true;
             return r;
         }
-        if (ImportarArquivo(pasta, nome, md5) > 0) ++r.Arquivos;
+        const qint64 id = ImportarArquivo(pasta, nome, md5);
+        for (const QString& l : std::as_const(dtm_.VIZeBoleto1.LinhasNaoLidas))
+            r.LinhasNaoLidas << nome + QStringLiteral(": ") + l;
+        if (id > 0) ++r.Arquivos;
     }
     return r;
 }

@@ -12,6 +12,7 @@ class TdtmCBR;
 struct TResultadoImportacao {
     int Arquivos = 0;          // files stored
     bool Interrompida = false; // the user declined a file imported before
+    QStringList LinhasNaoLidas; // "arquivo: linha n: registro tipo ..." the layouts did not read
 };
 
 // The bank's return files: importing them (each file one unit of work: its row, its items

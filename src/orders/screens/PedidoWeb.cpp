@@ -59,7 +59,11 @@ void TFrmPedidoWeb::trabalha(QPushButton* botao, bool baixar) {
             TServicoPedidoWeb web(contexto_.Sessao(), app);
             web.ImportaClientes();
             web.ImportaPedidos();
-            ui::ShowMessage(QStringLiteral("Sincronização Conluida!"));
+            QString aviso = QStringLiteral("Sincronização Conluida!");
+            if (!web.PedidosRecusados().isEmpty())
+                aviso += QStringLiteral("\n\nPedidos deixados no aplicativo:\n") +
+                         web.PedidosRecusados().join(u'\n');
+            ui::ShowMessage(aviso);
         }
         mostraPedidos();
     });

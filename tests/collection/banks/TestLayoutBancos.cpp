@@ -318,8 +318,9 @@ public:
     using TVizeBancoBrasil::TVizeBancoBrasil;
 
 protected:
-    void LerSegmentoAdicional240(QChar segmento, const QString&, TVizeTitulo*) override {
+    bool LerSegmentoAdicional240(QChar segmento, const QString&, TVizeTitulo*) override {
         if (segmento == u'W') throw EVizeBoleto(u"segmento W recusado"_qs);
+        return false;
     }
 };
 

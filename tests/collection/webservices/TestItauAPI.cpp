@@ -312,7 +312,7 @@ TEST(ItauAPI, ListQueryPagesAndEmptyAnswers) {
         {200, R"({"data":[],"page":{"page":1,"total_pages":1}})", u"00"_s, u"Lista de retorno vazia!"_s},
         {503, "", u"503"_s,
          u"SERVIÇO INDISPONÍVEL. O servidor está impossibilitado de lidar com a requisição no momento. Tente mais tarde."_s},
-        {400, R"({"codigo":"x","mensagem":"Filtro invalido"})", u"0"_s, u"Filtro invalido"_s},
+        {400, R"({"codigo":"x","mensagem":"Filtro invalido"})", u"x"_s, u"Filtro invalido"_s},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.status);

@@ -250,6 +250,54 @@ TEST(SicoobV3, InstructionsWriteOffAndDetail) {
     EXPECT_EQ(T.Sacado.CNPJCPF, u"12345678909"_s);
 }
 
+// A value the answer's field cannot hold is an error naming the field, never a cast, a 0 or
+// a guess; the Brazilian amount of a history text is kept exactly.
+TEST(SicoobV3, AnswerValuesThatDoNotFitAreErrors) {
+    const auto detalhe = [](const QString& resultado) {
+        return (uR"({"resultado":{"nossoNumero":"47113","dataVencimento":"2025-04-10",)"_s + resultado + u"}}"_s)
+            .toUtf8();
+    };
+    const struct {
+        const char* resultado;
+        const char* campo;
+    } ruins[] = {
+        {R"("valor":150.75,"tipoMulta":1e19)", "\"tipoMulta\""},
+        {R"("valor":150.75,"tipoMulta":18446744073709551615)", "\"tipoMulta\""},
+        {R"("valor":150.75,"tipoMulta":2.5)", "\"tipoMulta\""},
+        {R"("valor":"150,75")", "\"valor\""},
+        {R"("valor":"inf")", "\"valor\""},
+        {R"("valor":150.75,"situacaoBoleto":"Liquidado","listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"Liquidacao R$ 12O,50"}])",
+         "histórico"},
+    };
+    for (const auto& c : ruins) {
+        TSicoobFalso f;
+        f.boleto.Configuracoes().WebService().Operacao = tpConsultaDetalhe;
+        TVizeTitulo& t = f.TituloSicoob();
+        f.api.status = 200;
+        f.api.DefinirCorpo(detalhe(QString::fromUtf8(c.resultado)));
+        f.Enviar();
+        const TVizeBoletoRetornoWS& R = t.RetornoWeb();
+        ASSERT_EQ(R.ListaRejeicao().Count(), 1) << c.resultado;
+        const QString erro = R.ListaRejeicao()[0]->Mensagem;
+        EXPECT_TRUE(erro.startsWith(u"Resposta do banco ilegível: "_s)) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.campo))) << c.resultado << " -> " << erro.toStdString();
+        EXPECT_DOUBLE_EQ(R.DadosRet.TituloRet.ValorPago, 0);
+    }
+    for (const auto& [descricao, valor] :
+         {std::pair{"Liquidacao R$ 1.234", 1234.0}, {"Liquidacao R$ 2.507,30.", 2507.30}, {"Pago R$ 7", 7.0}}) {
+        TSicoobFalso f;
+        f.boleto.Configuracoes().WebService().Operacao = tpConsultaDetalhe;
+        TVizeTitulo& t = f.TituloSicoob();
+        f.api.status = 200;
+        f.api.DefinirCorpo(detalhe(uR"("valor":"150.75","tipoMulta":"2","situacaoBoleto":"Liquidado","listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"%1"}])"_s
+                                       .arg(QString::fromUtf8(descricao))));
+        ASSERT_TRUE(f.Enviar()) << descricao;
+        EXPECT_DOUBLE_EQ(t.RetornoWeb().DadosRet.TituloRet.ValorPago, valor) << descricao;
+        EXPECT_DOUBLE_EQ(t.RetornoWeb().DadosRet.TituloRet.ValorDocumento, 150.75);
+        EXPECT_EQ(t.RetornoWeb().DadosRet.TituloRet.CodigoMulta, cmPercentual);
+    }
+}
+
 TEST(SicoobV3, RejectionsAndEmptyDetail) {
     {
         TSicoobFalso f;

@@ -253,7 +253,7 @@ TEST(TVizeXmlDocument, NodeReadersByFieldType) {
     const auto& f = doc.Root()->Childrens();
     EXPECT_EQ(ObterConteudoTag(f.Find("n"), tcInt), -5);
     EXPECT_EQ(ObterConteudoTag(f.Find("big"), tcInt64), Q_INT64_C(12345678901));
-    EXPECT_EQ(ObterConteudoTag(f.Find("big"), tcInt), 0);
+    EXPECT_THROW(ObterConteudoTag(f.Find("big"), tcInt), qelt::Exception); // past an int: no wrap, no 0
     EXPECT_EQ(ObterConteudoTag(nullptr, tcInt), 0);
     EXPECT_EQ(ObterConteudoTag(nullptr, tcStr), "");
     EXPECT_EQ(ObterConteudoTag(f.Find("s"), tcStr), "texto");

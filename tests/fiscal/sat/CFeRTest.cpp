@@ -193,6 +193,25 @@ TEST(CFeR, VersionDecidesWhatIsRead) {
     EXPECT_EQ(v09.Pagto[0].cAut, QStringLiteral("123"));
 }
 
+// obsFisco is read where it stands: at infCFe's level (where the writer puts it from data
+// version 0.08 on) also in a document of layout 0.07, and inside infAdic as before.
+TEST(CFeR, ObsFiscoIsReadAtTheLevelItStands) {
+    TCFe raiz;
+    raiz.SetXMLString("<CFe><infCFe versao=\"0.07\"><total/><infAdic><infCpl>x</infCpl></infAdic>"
+                      "<obsFisco xCampo=\"a\"><xTexto>b</xTexto></obsFisco></infCFe></CFe>");
+    ASSERT_EQ(raiz.obsFisco.Count(), 1);
+    EXPECT_EQ(raiz.obsFisco[0].xCampo, QStringLiteral("a"));
+    EXPECT_EQ(raiz.obsFisco[0].xTexto, QStringLiteral("b"));
+    EXPECT_EQ(raiz.InfAdic.obsFisco.Count(), 0);
+
+    TCFe dentro;
+    dentro.SetXMLString("<CFe><infCFe versao=\"0.07\"><total/><infAdic><infCpl>x</infCpl>"
+                        "<obsFisco xCampo=\"c\"><xTexto>d</xTexto></obsFisco></infAdic></infCFe></CFe>");
+    ASSERT_EQ(dentro.InfAdic.obsFisco.Count(), 1);
+    ASSERT_EQ(dentro.obsFisco.Count(), 1);
+    EXPECT_EQ(dentro.obsFisco[0].xCampo, QStringLiteral("c"));
+}
+
 TEST(CFeR, IssqnTotalsKeepPisAndPisStApart) {
     TCFe cfe;
     cfe.SetXMLString(

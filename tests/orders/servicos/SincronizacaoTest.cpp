@@ -221,3 +221,36 @@ TEST_F(SincronizacaoTest, ManyProductsArriveOnceEach) {
     EXPECT_EQ(Remoto("SELECT descricao, pr_venda FROM produto WHERE codigo IN (650, 1299) ORDER BY codigo"),
               "ITEM 650\t6.50\nITEM 1299\t1.00");
 }
+
+// An order that does not add up stays open in the app with its reason in the report: its
+// total against its items, a quantity not above zero, a product not registered here. The
+// sound ones still come in.
+TEST_F(SincronizacaoTest, OrdersThatDoNotAddUpStayInTheAppWithTheirReason) {
+    ExecRemoto("INSERT INTO orcamento (codigo, data, fk_cliente, forma_pagamento, validade, situacao, total, "
+               "subtotal, percentual, desconto, fk_vendedor) VALUES "
+               "(20, '2026-05-02', 0, '', 5, 'A', 999.00, 240.00, 0, 0, 3),"
+               "(21, '2026-05-02', 0, '', 5, 'A', 999.00, 999.00, 0, 0, 3),"
+               "(22, '2026-05-02', 0, '', 5, 'A', -40.00, -40.00, 0, 0, 3),"
+               "(23, '2026-05-02', 0, '', 5, 'A', 0, 0, 0, 0, 3),"
+               "(24, '2026-05-02', 0, '', 5, 'A', 50.00, 50.00, 0, 0, 3),"
+               "(25, '2026-05-02', 0, '', 5, 'A', 230.00, 240.00, 4.17, 10.00, 3)");
+    ExecRemoto("INSERT INTO orcamento_item (fk_orcamento, fk_produto, qtd, preco, total) VALUES "
+               "(20, 1, 2, 100.00, 200.00), (20, 3, 2, 20.00, 40.00), "
+               "(21, 1, 2, 100.00, 200.00), (21, 3, 2, 20.00, 40.00), "
+               "(22, 3, -2, 20.00, -40.00), (23, 3, 0, 20.00, 0), "
+               "(24, 777, 1, 50.00, 50.00), "
+               "(25, 1, 2, 100.00, 200.00), (25, 3, 1, 13.33, 13.33), (25, 3, 2, 13.335, 26.67)");
+    TServicoPedidoWeb web(sessao, app);
+    EXPECT_EQ(web.ImportaPedidos(), 1);
+    EXPECT_EQ(web.PedidosRecusados(),
+              QStringList({"Pedido 20: total 999,00 não confere com os itens (240,00, desconto 0,00)",
+                           "Pedido 21: total 999,00 não confere com os itens (240,00, desconto 0,00)",
+                           "Pedido 22: quantidade -2 do produto 3 não é maior que zero",
+                           "Pedido 23: quantidade 0 do produto 3 não é maior que zero",
+                           "Pedido 24: produto 777 não existe"}));
+    EXPECT_EQ(Remoto("SELECT codigo, situacao, codigolocal IS NULL OR codigolocal = 0 FROM orcamento "
+                     "WHERE codigo >= 20 ORDER BY codigo"),
+              "20\tA\t1\n21\tA\t1\n22\tA\t1\n23\tA\t1\n24\tA\t1\n25\tB\t0");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ORCAMENTO WHERE CODIGO_WEB BETWEEN 20 AND 24").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT TOTAL FROM ORCAMENTO WHERE CODIGO_WEB = 25").toDouble(), 230.00);
+}

@@ -34,7 +34,7 @@ protected:
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
-    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     static QList<const TDescricaoRegistro*> Descricoes240();

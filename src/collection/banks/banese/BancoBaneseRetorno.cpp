@@ -171,12 +171,13 @@ void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     }
 }
 
-void TVizeBancoBanese::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
-    if (segmento != u'W') return;
+bool TVizeBancoBanese::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
+    if (segmento != u'W') return false;
     const QString codigo = Copy(ALinha, 29, 2);
     ATitulo->MotivoRejeicaoComando.append(codigo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
         CodOcorrenciaToTipo(StrToIntDef(CopyView(ALinha, 16, 2), 0)), InteiroEstrito(codigo)));
+    return true;
 }
 
 } // namespace qelt::collection

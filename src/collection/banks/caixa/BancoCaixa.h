@@ -45,7 +45,7 @@ public:
 
 protected:
     QELT_BANCO_LEITURA_400_240;
-    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     bool EhLayout240() const;

@@ -279,13 +279,14 @@ void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha
     t.Liquidacao.Origem.clear();
 }
 
-void TVizeCaixaEconomica::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
+bool TVizeCaixaEconomica::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
                                                   TVizeTitulo* ATitulo) {
-    if (segmento != u'W') return;
+    if (segmento != u'W') return false;
     const QString motivo = Copy(ALinha, 29, 2);
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
         CodOcorrenciaToTipo(StrToIntDef(CopyView(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
+    return true;
 }
 
 } // namespace qelt::collection

@@ -53,7 +53,7 @@ protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
-    void LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    bool LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) override;
     // The protest or negativation days as written: "00" unless the date lies after the due date.
     QString DiasProtestoEscritos(TVizeTitulo* ATitulo) const;
 

@@ -84,13 +84,13 @@ void TVizeBancoItau::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
     }
 }
 
-void TVizeBancoItau::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) {
+bool TVizeBancoItau::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) {
     if (tipo == u'3') {
         if (ATitulo)
             if (TVizeBoletoPIXQRCode* qr = ATitulo->QrCode()) qr->emv = Copy(ALinha, 2, 390).trimmed();
-        return;
+        return true;
     }
-    TVizeBancoClass::LerLinhaAdicional400(tipo, ALinha, ATitulo);
+    return TVizeBancoClass::LerLinhaAdicional400(tipo, ALinha, ATitulo);
 }
 
 } // namespace qelt::collection

@@ -38,7 +38,7 @@ protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     QELT_BANCO_LEITURA_400;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
-    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
     double FvTotalTitulos = 0;
     // The sequence number of the last CNAB 240 record written in the lot.

@@ -121,12 +121,15 @@ void TVizeBancoSantander::DefineOcorrenciaRetorno240(const QString& ACodOcorrenc
     if (kTabela.contains(cod)) t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(cod.toInt());
 }
 
-void TVizeBancoSantander::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
+bool TVizeBancoSantander::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
                                                   TVizeTitulo* ATitulo) {
-    if (segmento != u'Y' || Copy(ALinha, 18, 2) != u"03") return;
+    // every Y is the layout's; only Y-03 carries what the title keeps
+    if (segmento != u'Y') return false;
+    if (Copy(ALinha, 18, 2) != u"03") return true;
     const QString url = Copy(ALinha, 82, 77).trimmed();
     const QString txId = Copy(ALinha, 159, 35).trimmed();
     if (!url.isEmpty() && !txId.isEmpty()) ATitulo->QrCode()->PIXQRCodeDinamico(url, txId, ATitulo);
+    return true;
 }
 
 void TVizeBancoSantander::LerRetorno400(QStringList& ARetorno) {

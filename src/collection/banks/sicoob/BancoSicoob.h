@@ -27,7 +27,7 @@ public:
 protected:
     int NumeroBancoRetorno() const override;
     QELT_BANCO_LEITURA_400_240;
-    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     // The nosso número read from a return: 8 characters (mode 810) or 7 (mode 81), with

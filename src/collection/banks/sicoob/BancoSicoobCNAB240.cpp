@@ -307,12 +307,13 @@ void TVizeBancoSicoob::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     }
 }
 
-void TVizeBancoSicoob::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
-    if (segmento != u'W') return;
+bool TVizeBancoSicoob::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
+    if (segmento != u'W') return false;
     const QString motivo = Copy(ALinha, 29, 2);
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
         CodOcorrenciaToTipo(StrToIntDef(CopyView(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
+    return true;
 }
 
 } // namespace qelt::collection

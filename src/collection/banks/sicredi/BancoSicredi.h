@@ -42,8 +42,8 @@ public:
 
 protected:
     QELT_BANCO_LEITURA_400_240;
-    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
-    void LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    bool LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     static QString Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo);

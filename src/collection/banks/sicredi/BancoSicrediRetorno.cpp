@@ -96,11 +96,12 @@ void TVizeBancoSicredi::DefineCanalLiquidacaoRetorno240(const QString& ALinha, T
     if (Copy(ALinha, 146, 2).trimmed().isEmpty()) ATitulo->DataCredito = ATitulo->DataOcorrencia;
 }
 
-void TVizeBancoSicredi::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
-    if (segmento != u'Y') return;
+bool TVizeBancoSicredi::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
+    if (segmento != u'Y') return false;
     const QString local = Copy(ALinha, 82, 77).trimmed();
     const QString txId = Copy(ALinha, 159, 35).trimmed();
     if (!local.isEmpty()) ATitulo->QrCode()->PIXQRCodeDinamico(local, txId, ATitulo);
+    return true;
 }
 
 } // namespace qelt::collection

@@ -131,13 +131,14 @@ void TVizeBancoSicredi::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo*
 }
 
 // A PIX line before any title has nowhere to go and is skipped.
-void TVizeBancoSicredi::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) {
-    if (tipo != u'8' || !ATitulo) return;
-    TVizeBoletoPIXQRCode* qr = ATitulo->QrCode();
-    if (!qr) return;
+bool TVizeBancoSicredi::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) {
+    if (tipo != u'8') return false;
+    TVizeBoletoPIXQRCode* qr = ATitulo ? ATitulo->QrCode() : nullptr;
+    if (!qr) return true;
     qr->emv = Copy(ALinha, 135, 256);
     qr->txId = Copy(ALinha, 21, 35);
     qr->url = Copy(ALinha, 57, 77);
+    return true;
 }
 
 } // namespace qelt::collection

@@ -73,7 +73,7 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             (!json::Texto(o, "codigo").isEmpty() || !json::Texto(o, "mensagem").isEmpty() ||
              !json::Texto(o, "codigo_erro").isEmpty() || !json::Texto(o, "mensagem_erro").isEmpty())) {
             R.CodRetorno = json::Texto(o, "codigo");
-            if (json::Inteiro(o, "codigo") > 0) {
+            if (json::ExisteNumero(o, "codigo") && json::Inteiro(o, "codigo") > 0) {
                 R.MsgRetorno = json::Texto(o, "mensagem");
                 for (const TJson& c : json::Lista(o, "campos")) {
                     TVizeBoletoRejeicao* r = R.CriarRejeicaoLista();
@@ -196,9 +196,11 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
         R->JSON = json::Compacto(o);
         if (FHTTPResultCode > 299 &&
             (!json::Texto(o, "codigo").isEmpty() || !json::Texto(o, "mensagem").isEmpty())) {
-            const qint64 codigo = json::Inteiro(o, "codigo");
+            // a refusal's code is kept as the bank wrote it; only a number is the return code
+            const bool numero = json::ExisteNumero(o, "codigo");
+            const qint64 codigo = numero ? json::Inteiro(o, "codigo") : 0;
             TVizeBoletoRejeicao* r = R->CriarRejeicaoLista();
-            r->Codigo = QString::number(codigo);
+            r->Codigo = numero ? QString::number(codigo) : json::Texto(o, "codigo");
             r->Mensagem = json::Texto(o, "mensagem");
             CodRetorno = int(codigo);
         }

@@ -3,6 +3,10 @@
 #include "collection/webservices/CamposRestWS.h"
 #include "collection/webservices/sicoob/SicoobAPI.h"
 #include "fiscal/core/documentos/Descompactar.h"
+#include "platform/brasil/NumeroEstrito.h"
+
+#include <QRegularExpression>
+#include <optional>
 
 namespace qelt::collection::webservices {
 
@@ -23,23 +27,26 @@ void Mensagens(TVizeBoletoRetornoWS& R, const TJson& o) {
         Rejeicao(R, json::Texto(m, "codigo"), json::Texto(m, "mensagem"));
 }
 
-// "R$ 2.507,30" read as 2507.30: "." and "," both mark decimals, the last one counts.
+// "R$ 2.507,30" read as 2507.30 and "R$ 1.234" as 1234: the Brazilian form, "." grouping
+// thousands and "," before the cents. Any other form is an error, not a guess.
 double ValorDescrito(const QString& descricao) {
     const qsizetype p = descricao.indexOf(u"R$"_s);
     if (p < 0) return 0;
-    QString texto = descricao.mid(p + 2).trimmed();
-    const qsizetype marca = std::max(texto.lastIndexOf(u'.'), texto.lastIndexOf(u','));
-    QString numero;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (i == marca)
-            numero += u'.';
-        else if (c != u'.' && c != u',')
-            numero += c;
-    }
-    bool ok = false;
-    const double v = numero.toDouble(&ok);
-    return ok ? json::Reais(v) : 0;
+    const QString resto = descricao.mid(p + 2).trimmed();
+    qsizetype fim = 0;
+    while (fim < resto.size() && !resto[fim].isSpace())
+        ++fim;
+    QString numero = resto.left(fim);
+    while (!numero.isEmpty() && QStringView(u".,;)").contains(numero.back())) // the sentence's own
+        numero.chop(1);
+    static const QRegularExpression forma(u"^(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d{1,2})?$"_s);
+    std::optional<double> v;
+    if (forma.match(numero).hasMatch())
+        v = br::LerDecimalEstrito(QString(numero).remove(u'.'), {u',', false, 15, 2});
+    if (!v)
+        throw qelt::Exception(
+            u"Resposta do banco com valor ilegível no histórico: \"%1\""_s.arg(descricao.left(80)));
+    return json::Reais(*v);
 }
 
 QString EstadoMovimento(const QString& sigla) {
@@ -111,7 +118,9 @@ bool TRetornoEnvio_Sicoob_V3::LerResposta(TVizeBoletoRetornoWS& R, bool nossoNum
                 LerDetalhe(R, o);
         }
         return result;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // an answer read wrong is the title's rejection, never a silent success
+        sicoob_ret::Rejeicao(R, u"0"_s, u"Resposta do banco ilegível: "_s + QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -291,7 +300,8 @@ bool TRetornoEnvio_Sicoob_V3::LerListaRetorno() {
             }
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        sicoob_ret::Rejeicao(*R, u"0"_s, u"Resposta do banco ilegível: "_s + QString::fromUtf8(e.what()));
         return false;
     }
 }

@@ -174,6 +174,9 @@ void TfrmRETORNOmanutencao::Importar() {
             QStringLiteral("Atenção!!! Este arquivo já foi processado! Continua mesmo assim ?"),
             QString::fromUtf8("Confirmação!"));
     });
+    if (!r.LinhasNaoLidas.isEmpty())
+        ui::ShowMessage(QStringLiteral("Linhas dos arquivos que o layout do banco não lê:\n") +
+                        r.LinhasNaoLidas.join(u'\n'));
     if (!r.Interrompida) Pesquisar();
 }
 

@@ -37,10 +37,10 @@ bool TRetConsReciDFe::LerXML() {
         tpAmb = Ambiente(Leitor.rCampo(tcStr, QStringLiteral("tpAmb")));
         verAplic = Leitor.rCampo(tcStr, QStringLiteral("verAplic")).toString();
         nRec = Leitor.rCampo(tcStr, QStringLiteral("nRec")).toString();
-        cStat = Leitor.rCampo(tcInt, QStringLiteral("cStat")).toInt();
+        cStat = Leitor.rInteiroEstrito(QStringLiteral("cStat"));
         xMotivo = Leitor.rCampo(tcStr, QStringLiteral("xMotivo")).toString();
-        cUF = Leitor.rCampo(tcInt, QStringLiteral("cUF")).toInt();
-        cMsg = Leitor.rCampo(tcInt, QStringLiteral("cMsg")).toInt();
+        cUF = Leitor.rInteiroEstrito(QStringLiteral("cUF"));
+        cMsg = Leitor.rInteiroEstrito(QStringLiteral("cMsg"));
         xMsg = Leitor.rCampo(tcStr, QStringLiteral("xMsg")).toString();
         if (cStat != 104) return true;
 
@@ -56,9 +56,9 @@ bool TRetConsReciDFe::LerXML() {
             item.dhRecbto = Leitor.rCampo(tcDatHor, QStringLiteral("dhRecbto")).toDateTime();
             item.nProt = Leitor.rCampo(tcStr, QStringLiteral("nProt")).toString();
             item.digVal = Leitor.rCampo(tcStr, QStringLiteral("digVal")).toString();
-            item.cStat = Leitor.rCampo(tcInt, QStringLiteral("cStat")).toInt();
+            item.cStat = Leitor.rInteiroEstrito(QStringLiteral("cStat"));
             item.xMotivo = Leitor.rCampo(tcStr, QStringLiteral("xMotivo")).toString();
-            item.cMsg = Leitor.rCampo(tcInt, QStringLiteral("cMsg")).toInt();
+            item.cMsg = Leitor.rInteiroEstrito(QStringLiteral("cMsg"));
             item.xMsg = Leitor.rCampo(tcStr, QStringLiteral("xMsg")).toString();
         }
         return true;

@@ -24,7 +24,7 @@ QString TextoDecodificado(const TLeitor& l, const QString& tag) {
     return Texto(l, tag);
 }
 int Inteiro(const TLeitor& l, const QString& tag) {
-    return l.rCampo(tcInt, tag).toInt();
+    return l.rInteiroEstrito(tag);
 }
 QDateTime DataHora(const TLeitor& l, const QString& tag) {
     return l.rCampo(tcDatHor, tag).toDateTime();

@@ -10,6 +10,9 @@ namespace qelt::fiscal {
 // shortest decimal form (1.23455 gives 1.2346).
 class Currency {
 public:
+    // Largest magnitude a double may carry in (exclusive); a wider one raises.
+    static constexpr double kMaximo = 9e14;
+
     constexpr Currency() = default;
     Currency(double valor);
 

@@ -2,10 +2,12 @@
 
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "platform/Exception.h"
+#include "platform/brasil/NumeroEstrito.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace qelt::fiscal {
 
@@ -82,6 +84,10 @@ QTime Hora(const QString& conteudo, int h, int m, int s) {
 
 } // namespace
 
+namespace {
+const QByteArray kPrefixoFusoZero = QByteArrayLiteral("Qelt/");
+} // namespace
+
 QDateTime ComFuso(const QDateTime& dataHora, const QString& texto) {
     static const QRegularExpression fuso(
         QStringLiteral("[T ]\\d\\d:\\d\\d(?::\\d\\d(?:\\.\\d+)?)?(?:(Z)|([+-])(\\d\\d):(\\d\\d))$"));
@@ -93,11 +99,24 @@ QDateTime ComFuso(const QDateTime& dataHora, const QString& texto) {
         if (h > 14 || min > 59) ErroConversao(texto);
         segundos = (h * 3600 + min * 60) * (m.captured(2) == u'-' ? -1 : 1);
     }
+    if (segundos == 0) {
+        // Qt turns a zero offset into plain UTC, which the writers cannot tell from a time
+        // made here: a zone of its own keeps the text ("Z", "+00:00") that was written.
+        const QString escrito = m.captured(1).isEmpty() ? texto.trimmed().right(6) : QStringLiteral("Z");
+        const QTimeZone zona(kPrefixoFusoZero + escrito.toLatin1(), 0, escrito, escrito);
+        return QDateTime(dataHora.date(), dataHora.time(), zona);
+    }
     return QDateTime(dataHora.date(), dataHora.time(), Qt::OffsetFromUTC, segundos);
 }
 
 QString FusoGuardado(const QDateTime& dataHora) {
-    if (!dataHora.isValid() || dataHora.timeSpec() != Qt::OffsetFromUTC) return QString();
+    if (!dataHora.isValid()) return QString();
+    if (dataHora.timeSpec() == Qt::TimeZone) {
+        const QByteArray id = dataHora.timeZone().id();
+        return id.startsWith(kPrefixoFusoZero) ? QString::fromLatin1(id.mid(kPrefixoFusoZero.size()))
+                                               : QString();
+    }
+    if (dataHora.timeSpec() != Qt::OffsetFromUTC) return QString();
     const int segundos = dataHora.offsetFromUtc();
     const int minutos = qAbs(segundos) / 60;
     return QStringLiteral("%1%2:%3")
@@ -304,6 +323,16 @@ QVariant TLeitor::rCampo(TpcnTipoCampo Tipo, const QString& TAG, const QString& 
     default:
         return invalido();
     }
+}
+
+int TLeitor::rInteiroEstrito(const QString& TAG) const {
+    const QString texto = rCampo(tcEsp, TAG).toString();
+    if (texto.isEmpty()) return 0;
+    const auto v = br::LerInteiroEstrito(texto);
+    if (!v)
+        throw Exception(
+            QStringLiteral("Tag <%1> com valor numérico inválido: \"%2\"").arg(TAG.trimmed(), texto.left(60)));
+    return int(*v);
 }
 
 QString TLeitor::rCampoCNPJCPF(const QString& TAGparada) const {

@@ -29,6 +29,9 @@ public:
     // Empty dates and times come back as null QDate/QDateTime/QTime values.
     QVariant rCampo(TpcnTipoCampo Tipo, const QString& TAG, const QString& TAGparada = QString()) const;
     QString rCampoCNPJCPF(const QString& TAGparada = QString()) const;
+    // An integer field read strictly (answers of the authorities): empty is 0, a text that is
+    // not a number fitting an int raises, naming the tag.
+    int rInteiroEstrito(const QString& TAG) const;
     QVariant rAtributo(const QString& Atributo, const QString& Tag = QString()) const;
     static int PosLast(const QString& SubStr, const QString& S);
 

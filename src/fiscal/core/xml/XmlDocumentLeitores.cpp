@@ -5,7 +5,10 @@
 #include "fiscal/core/xml/Leitor.h"
 #include "fiscal/core/xml/XmlDocument.h"
 
+#include "platform/brasil/NumeroEstrito.h"
+
 #include <QRegularExpression>
+#include <limits>
 
 namespace qelt::fiscal {
 
@@ -13,6 +16,15 @@ namespace {
 
 [[noreturn]] void DataInvalida(const QString& texto) {
     throw Exception(QStringLiteral("\"%1\" não é uma data ou hora válida").arg(texto));
+}
+
+qint64 InteiroEstritoTexto(const TVizeXmlNode* node, const QString& conteudo, qint64 maximo) {
+    if (conteudo.isEmpty()) return 0;
+    const auto v = br::LerInteiroEstrito(conteudo, maximo, true);
+    if (!v)
+        throw Exception(QStringLiteral("Tag <%1> com valor numérico inválido: \"%2\"")
+                            .arg(node ? node->Name() : QString(), conteudo.left(60)));
+    return *v;
 }
 
 QTime LerHora(const QString& texto) {
@@ -87,10 +99,11 @@ QVariant ObterConteudoTag(const TVizeXmlNode* node, TpcnTipoCampo tipo) {
     case tcStrOrig:
     case tcNumStr:
         return conteudo;
+    // An answer's numbers are read strictly: "135x" is no status 135.
     case tcInt:
-        return int(LerInteiroTolerante(conteudo, false));
+        return int(InteiroEstritoTexto(node, conteudo, std::numeric_limits<int>::max()));
     case tcInt64:
-        return LerInteiroTolerante(conteudo, true);
+        return InteiroEstritoTexto(node, conteudo, std::numeric_limits<qint64>::max());
     case tcHor:
         return conteudo.isEmpty() ? QTime() : LerHora(conteudo);
     case tcHorCFe:

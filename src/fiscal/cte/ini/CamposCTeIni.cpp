@@ -1,6 +1,8 @@
 #include "fiscal/cte/ini/CamposCTeIni.h"
 
+#include "fiscal/core/xml/Leitor.h"
 #include "fiscal/nfe/ini/ValoresIni.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -8,17 +10,10 @@
 namespace qelt::fiscal::cte {
 
 double TextoParaDecimalCTe(const QString& valor) {
-    QString v = valor.trimmed();
-    const qsizetype ultimo = std::max(v.lastIndexOf(u'.'), v.lastIndexOf(u','));
-    if (ultimo >= 0) {
-        QString inteira = v.left(ultimo);
-        inteira.remove(u'.').remove(u',');
-        v = inteira + u'.' + v.mid(ultimo + 1);
-    }
-    // Digits only around the separator: no exponents, no "inf".
-    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!numero.match(v).hasMatch()) return 0;
-    return v.toDouble();
+    if (valor.trimmed().isEmpty()) return 0;
+    const auto v = nfe::DecimalIni(valor);
+    if (!v) throw nfe::EVizeNFeException(QStringLiteral("\"%1\" não é um valor decimal válido").arg(valor));
+    return *v;
 }
 
 QDateTime TextoParaHoraCTe(const QString& valor) {
@@ -37,15 +32,20 @@ TCampoIni TextoCTeIni(const char* chave, QString& campo) {
     return nfe::TextoIni(QString::fromLatin1(chave), campo);
 }
 
-TCampoIni InteiroCTeIni(const char* chave, int& campo, const char* padrao) {
-    return nfe::InteiroCampoIni(QString::fromLatin1(chave), campo, QString::fromLatin1(padrao));
+TCampoIni InteiroCTeIni(const char* chave, int& campo, const char* padrao, int digitos) {
+    return nfe::InteiroCampoIni(QString::fromLatin1(chave), campo, QString::fromLatin1(padrao), digitos);
 }
 
 TCampoIni MoedaCTeIni(const char* chave, Currency& campo) {
     TCampoIni c;
     c.chave = QString::fromLatin1(chave);
     c.atribuir = [&campo](const QString& v) {
-        campo = Currency::Escalado(std::llrint(TextoParaDecimalCTe(v) * 10000.0));
+        const double d = TextoParaDecimalCTe(v);
+        // Checked before scaling: past the layout's 13 digits the product would not fit.
+        if (std::fabs(d) >= 1e13)
+            throw nfe::EVizeNFeException(
+                QStringLiteral("\"%1\" passa dos %2 dígitos inteiros de um valor").arg(v).arg(kInteirosXml));
+        campo = Currency(d); // from its shortest decimal form: 13 digits and 2 places stay exact
     };
     c.texto = [&campo] { return nfe::NumeroIni(double(campo), 4); };
     return c;

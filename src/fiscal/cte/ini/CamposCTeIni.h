@@ -9,21 +9,22 @@
 #include <QString>
 
 // The value forms of the CT-e INI format and the walk shared by its reader and writer. The
-// key tables and the INI text are the note format's; the CT-e reads decimals more loosely.
+// key tables, the INI text and the reading of numbers are the note format's.
 namespace qelt::fiscal::cte {
 
 using nfe::TCampoIni;
 using nfe::TCamposIni;
 using nfe::TIniNFe;
 
-// "." and "," both separate decimals; with several, only the last counts. Empty or
-// unreadable: 0.
+// The note format's decimals: the last "." or "," separates them, the other may only group
+// thousands. Empty: 0; anything else that is not a number raises.
 double TextoParaDecimalCTe(const QString& valor);
 // "0" or empty: midnight. Unreadable: raises.
 QDateTime TextoParaHoraCTe(const QString& valor);
 
 TCampoIni TextoCTeIni(const char* chave, QString& campo);
-TCampoIni InteiroCTeIni(const char* chave, int& campo, const char* padrao = "0");
+// `digitos`: the field's width, when narrower than an int's.
+TCampoIni InteiroCTeIni(const char* chave, int& campo, const char* padrao = "0", int digitos = 0);
 // Four decimal places, written with a decimal comma.
 TCampoIni MoedaCTeIni(const char* chave, Currency& campo);
 TCampoIni RealCTeIni(const char* chave, double& campo);
@@ -94,8 +95,8 @@ inline QString S(const char* texto) {
 inline TCampoIni Txt(const char* c, QString& f) {
     return TextoCTeIni(c, f);
 }
-inline TCampoIni Int(const char* c, int& f, const char* padrao = "0") {
-    return InteiroCTeIni(c, f, padrao);
+inline TCampoIni Int(const char* c, int& f, const char* padrao = "0", int digitos = 0) {
+    return InteiroCTeIni(c, f, padrao, digitos);
 }
 inline TCampoIni Moe(const char* c, Currency& f) {
     return MoedaCTeIni(c, f);

@@ -82,7 +82,7 @@ void VisitarCabecalho(const TVisitaCTeIni& v, TCTe& cte, const TPadroesCTeIni& p
                 CodigoCTeIni("forPag", i.forPag, StrToFormaPagamento, FormaPagamentoToStr, "0"),
                 Int("mod", i.modelo, "57"),
                 Int("serie", i.serie, "1"),
-                Int("nCT", i.nCT),
+                Int("nCT", i.nCT, "0", 9),
                 DataCTeIni("dhEmi", i.dhEmi, true),
                 CodigoCTeIni("tpImp", i.tpImp, StrToTpImp, TpImpToStr, "1"),
                 CodigoCTeIni("tpEmis", i.tpEmis, StrToTpEmis, TpEmisToStr).Padrao(QString::number(p.tpEmis)),

@@ -511,19 +511,26 @@ bool TConhecimentos::LoadFromString(const QString& AXMLString, bool AGerarCTe) {
                         : texto.contains(QLatin1String("</CTeSimp>")) ? kSimp
                                                                       : kCTe;
     const QString fecha = QLatin1String(tipo.fecha);
-    for (qsizetype p = texto.indexOf(fecha); p >= 0; p = texto.indexOf(fecha)) {
-        QString fim = QLatin1String(tipo.proc1);
-        qsizetype q = texto.indexOf(fim);
-        if (q < 0) {
-            fim = QLatin1String(tipo.proc2);
-            q = texto.indexOf(fim);
+    // A text is taken whole: a document refused drops the ones read before it.
+    const int antes = Count();
+    try {
+        for (qsizetype p = texto.indexOf(fecha); p >= 0; p = texto.indexOf(fecha)) {
+            QString fim = QLatin1String(tipo.proc1);
+            qsizetype q = texto.indexOf(fim);
+            if (q < 0) {
+                fim = QLatin1String(tipo.proc2);
+                q = texto.indexOf(fim);
+            }
+            const qsizetype corte = q >= 0 ? q + fim.size() : p + fecha.size();
+            const QString documento = texto.left(corte);
+            texto = texto.mid(corte).trimmed();
+            Conhecimento& c = Add();
+            c.LerXML(documento);
+            if (AGerarCTe) c.GerarXML();
         }
-        const qsizetype corte = q >= 0 ? q + fim.size() : p + fecha.size();
-        const QString documento = texto.left(corte);
-        texto = texto.mid(corte).trimmed();
-        Conhecimento& c = Add();
-        c.LerXML(documento);
-        if (AGerarCTe) c.GerarXML();
+    } catch (...) {
+        itens_.erase(itens_.begin() + antes, itens_.end());
+        throw;
     }
     return Count() > 0;
 }

@@ -4,6 +4,7 @@
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "platform/brasil/NumeroEstrito.h"
 
 namespace qelt::fiscal::cte {
 
@@ -33,20 +34,34 @@ QString TCTeR::Esp(const char* tag) const {
     return Leitor.rCampo(tcEsp, T(tag)).toString();
 }
 
+// Numbers are read strictly: a text that is not one, or is too long for its field, stops the
+// read instead of becoming another value. An absent or empty field reads as 0.
 int TCTeR::Int(const char* tag) const {
-    return Leitor.rCampo(tcInt, T(tag)).toInt();
+    const QString c = Esp(tag);
+    if (c.isEmpty()) return 0;
+    const auto v = br::LerInteiroEstrito(c);
+    if (!v) NumeroInvalido(tag, c);
+    return int(*v);
 }
 
 int TCTeR::IntEstrito(const char* tag) const {
     const QString texto = Esp(tag);
-    bool ok = false;
-    const int n = texto.toInt(&ok);
-    if (!ok) throw EVizeException(QStringLiteral("\"%1\" não é um número inteiro válido").arg(texto));
-    return n;
+    const auto v = br::LerInteiroEstrito(texto);
+    if (!v) throw EVizeException(QStringLiteral("\"%1\" não é um número inteiro válido").arg(texto));
+    return int(*v);
 }
 
 double TCTeR::Dec(const char* tag) const {
-    return Leitor.rCampo(tcDe2, T(tag)).toDouble();
+    const QString c = Esp(tag);
+    if (c.isEmpty()) return 0.0;
+    const auto v = br::LerDecimalEstrito(c, {u'.', false, kInteirosXml, kCasasXml});
+    if (!v) NumeroInvalido(tag, c);
+    return *v;
+}
+
+void TCTeR::NumeroInvalido(const char* tag, const QString& conteudo) {
+    throw EVizeException(
+        QStringLiteral("CT-e: tag <%1> com valor numérico inválido: \"%2\"").arg(T(tag), conteudo));
 }
 
 QDateTime TCTeR::Dat(const char* tag) const {
@@ -213,7 +228,16 @@ void TCTeR::LerAssinatura() {
 }
 
 void TCTeR::LerProtCTe() {
-    if (!Abrir(1, "protCTe")) return;
+    // A processed document stands for its protocol: one cut short would pass for an
+    // authorised CT-e.
+    bool processado = false;
+    for (const char* w : {"<cteProc", "<procCTe", "<cteOSProc", "<GTVeProc", "<procGTVe", "<cteSimpProc"})
+        processado = processado || Leitor.Arquivo.contains(QLatin1String(w));
+    const QString semProtocolo = QStringLiteral("CT-e processado sem protocolo completo (protCTe com cStat)");
+    if (!Abrir(1, "protCTe")) {
+        if (processado) throw EVizeException(semProtocolo);
+        return;
+    }
     TProcCTe& p = CTe.procCTe;
     bool ok = false;
     p.tpAmb = StrToTpAmb(ok, Str("tpAmb"));
@@ -226,6 +250,7 @@ void TCTeR::LerProtCTe() {
     p.xMotivo = Str("xMotivo");
     p.cMsg = Int("cMsg");
     p.xMsg = Str("xMsg");
+    if (processado && p.cStat == 0) throw EVizeException(semProtocolo);
 }
 
 } // namespace qelt::fiscal::cte

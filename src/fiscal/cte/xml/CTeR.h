@@ -10,9 +10,9 @@ namespace qelt::fiscal::cte {
 // Reads the text of a CT-e, CT-e OS, GTV-e or simplified CT-e (layouts 2.00 to 4.00, issued
 // or processed) into the model by tag text, the reverse of TCTeW. It is tolerant: it never
 // validates, absent groups leave the model as it was, absent fields give empty values and
-// codes outside their tables give the table's first member. It stops only at an infCte
-// without a usable Id or versao, and at conversion errors (dates, times, cCT, CFOP, cUnid),
-// keeping what it read before.
+// codes outside their tables give the table's first member. It stops at an infCte without a
+// usable Id or versao, at conversion errors (dates, times) and at a number that is not one or
+// does not fit its field, keeping what it read before.
 class TCTeR {
 public:
     explicit TCTeR(TCTe& AOwner) : CTe(AOwner) {}
@@ -40,6 +40,7 @@ private:
     int Int(const char* tag) const;
     int IntEstrito(const char* tag) const; // raises on an empty or non-numeric text
     double Dec(const char* tag) const;
+    [[noreturn]] static void NumeroInvalido(const char* tag, const QString& conteudo);
     QDateTime Dat(const char* tag) const;
     QDateTime DatHor(const char* tag) const;
     QDateTime Hor(const char* tag) const;

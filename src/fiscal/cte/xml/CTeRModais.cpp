@@ -218,7 +218,7 @@ void TCTeR::LerFerrov(int nivel) {
 void TCTeR::LerDuto(int nivel) {
     if (!Abrir(nivel, "duto")) return;
     TDuto& d = CTe.infCTeNorm.duto;
-    d.vTar = Leitor.rCampo(tcDe6, QStringLiteral("vTar")).toDouble();
+    d.vTar = Dec("vTar");
     d.dIni = Dat("dIni");
     d.dFim = Dat("dFim");
 }

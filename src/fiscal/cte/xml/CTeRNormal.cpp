@@ -12,7 +12,7 @@ void TCTeR::LerInfCTeNorm() {
     n.refCTeCanc = Str("refCTeCanc");
     if (Abrir(2, "infServico")) {
         n.infServico.xDescServ = Str("xDescServ");
-        n.infServico.qCarga = Leitor.rCampo(tcDe4, QStringLiteral("qCarga")).toDouble();
+        n.infServico.qCarga = Dec("qCarga");
     }
     n.infDocRef.Clear();
     for (int i = 1; Abrir(2, "infDocRef", i); ++i) {
@@ -95,7 +95,7 @@ void TCTeR::LerInfCarga(int nivel, TInfCarga& c) {
         TInfQCollectionItem& q = *c.infQ.New();
         q.cUnid = TUnidMed(unidade);
         q.tpMed = Str("tpMed");
-        q.qCarga = Leitor.rCampo(tcDe4, QStringLiteral("qCarga")).toDouble();
+        q.qCarga = Dec("qCarga");
     }
 }
 
@@ -118,7 +118,7 @@ void TCTeR::LerInfNF(int nivel) {
         d.vProd = Dec("vProd");
         d.vNF = Dec("vNF");
         d.nCFOP = Int("nCFOP");
-        d.nPeso = Leitor.rCampo(tcDe3, QStringLiteral("nPeso")).toDouble();
+        d.nPeso = Dec("nPeso");
         d.PIN = Str("PIN");
         d.dPrev = Dat("dPrev");
         LerUnidades(nivel, d);

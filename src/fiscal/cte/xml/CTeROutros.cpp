@@ -12,7 +12,7 @@ void TCTeR::LerDetGTV() {
     if (!Abrir(1, "detGTV")) return;
     TdetGTV& d = CTe.detGTV;
     bool ok = false;
-    d.qCarga = Leitor.rCampo(tcDe4, QStringLiteral("qCarga")).toDouble();
+    d.qCarga = Dec("qCarga");
     d.infEspecie.Clear();
     for (int i = 1; Abrir(2, "infEspecie", i); ++i) {
         TinfEspecieCollectionItem& e = *d.infEspecie.New();

@@ -2,6 +2,8 @@
 
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
 
+#include <limits>
+
 namespace qelt::fiscal::nfe {
 
 TCampoIni TextoIni(const QString& chave, QString& campo) {
@@ -12,12 +14,37 @@ TCampoIni TextoIni(const QString& chave, QString& campo) {
     return c;
 }
 
-TCampoIni InteiroCampoIni(const QString& chave, int& campo, const QString& padrao) {
+namespace {
+
+// Read as 64 bits and checked against the field, so a wider value is an error, not a wrap.
+int InteiroNoCampo(const QString& v, qint64 n, int digitos) {
+    qint64 limite = std::numeric_limits<int>::max();
+    if (digitos > 0 && digitos < 10) {
+        limite = 1;
+        for (int i = 0; i < digitos; ++i)
+            limite *= 10;
+        limite -= 1;
+    }
+    if (n > limite || n < -limite)
+        throw EVizeNFeException(QStringLiteral("\"%1\" não cabe no campo (até %2)").arg(v).arg(limite));
+    return int(n);
+}
+
+} // namespace
+
+TCampoIni InteiroCampoIni(const QString& chave, int& campo, const QString& padrao, int digitos) {
     TCampoIni c;
     c.chave = chave;
     c.padrao = padrao;
-    c.atribuir = [&campo, padrao](const QString& v) {
-        campo = int(InteiroIni(v).value_or(InteiroIni(padrao).value_or(0)));
+    c.atribuir = [&campo, padrao, digitos](const QString& v) {
+        const QString texto = v.trimmed().isEmpty() ? padrao : v;
+        if (texto.trimmed().isEmpty()) {
+            campo = 0;
+            return;
+        }
+        const auto n = InteiroIni(texto);
+        if (!n) throw EVizeNFeException(QStringLiteral("\"%1\" não é um número inteiro válido").arg(v));
+        campo = InteiroNoCampo(texto, *n, digitos);
     };
     c.texto = [&campo] { return QString::number(campo); };
     return c;
@@ -29,7 +56,7 @@ TCampoIni InteiroEstritoIni(const QString& chave, int& campo) {
     c.atribuir = [&campo](const QString& v) {
         const auto n = InteiroIni(v);
         if (!n) throw EVizeNFeException(QStringLiteral("'%1' is not a valid integer value").arg(v));
-        campo = int(*n);
+        campo = InteiroNoCampo(v, *n, 0);
     };
     c.texto = [&campo] { return QString::number(campo); };
     return c;

@@ -55,7 +55,10 @@ struct TCampoIni {
 using TCamposIni = std::vector<TCampoIni>;
 
 TCampoIni TextoIni(const QString& chave, QString& campo);
-TCampoIni InteiroCampoIni(const QString& chave, int& campo, const QString& padrao = QStringLiteral("0"));
+// An empty value takes the default; one that is not an integer, or is wider than the field
+// (an int, or `digitos` digits), fails the reading.
+TCampoIni InteiroCampoIni(const QString& chave, int& campo, const QString& padrao = QStringLiteral("0"),
+                          int digitos = 0);
 // A value that is not an integer fails the reading.
 TCampoIni InteiroEstritoIni(const QString& chave, int& campo);
 // Four decimal places kept; `duplo` keeps the full value.

@@ -7,8 +7,8 @@ using T = TCampoIni;
 inline T Txt(const char* c, QString& f) {
     return TextoIni(QString::fromLatin1(c), f);
 }
-inline T Int(const char* c, int& f, const char* p = "0") {
-    return InteiroCampoIni(QString::fromLatin1(c), f, QString::fromLatin1(p));
+inline T Int(const char* c, int& f, const char* p = "0", int digitos = 0) {
+    return InteiroCampoIni(QString::fromLatin1(c), f, QString::fromLatin1(p), digitos);
 }
 inline T Dec(const char* c, double& f, bool duplo = false) {
     return DecimalCampoIni(QString::fromLatin1(c), f, duplo);
@@ -33,7 +33,7 @@ TCamposIni CamposIdeIni(TIde& g) {
         CodigoIni(L("indPag"), g.indPag, StrToIndPag, IndPagToStr, L("0")).Tambem(L("FormaPag")),
         Int("mod", g.modelo, "65").Tambem(L("Modelo")).Escreve(L("Modelo")),
         Int("Serie", g.serie, "1"),
-        Int("nNF", g.nNF).Tambem(L("Numero")),
+        Int("nNF", g.nNF, "0", 9).Tambem(L("Numero")),
         DataHoraCampoIni(L("dhEmi"), g.dEmi).Tambem(L("dEmi")).Tambem(L("Emissao")),
         DataHoraCampoIni(L("dhSaiEnt"), g.dSaiEnt).Tambem(L("dSaiEnt")).Tambem(L("Saida")),
         DataHoraCampoIni(L("hSaiEnt"), g.hSaiEnt).SoLeitura(),

@@ -157,6 +157,10 @@ void TNFeR::LerIdentificacao() {
 void TNFeR::LerIde() {
     if (!Extrair(1, QStringLiteral("ide")))
         throw EVizeException(QStringLiteral("Grupo <ide> não encontrado na NF-e"));
+    // An empty ide would be written back with an emission time of bare offset, which no
+    // reader takes.
+    if (Leitor.Grupo.indexOf(u'<', Leitor.Grupo.indexOf(u'>') + 1) == Leitor.Grupo.lastIndexOf(u'<'))
+        throw EVizeException(QStringLiteral("Grupo <ide> vazio na NF-e"));
     TIde& ide = NFe.Ide;
     bool ok = false;
     ide.cUF = Int(QStringLiteral("cUF"));

@@ -62,13 +62,19 @@ bool TCFeR::LerXml() {
     LerTotal();
     LerPgto();
     LerInfAdic();
-    if (CFe.infCFe.versao >= 0.08) {
-        for (int n = 1; !Leitor.rExtrai(1, QStringLiteral("obsFisco"), QString(), n).isEmpty(); ++n) {
-            if (n == 1) CFe.obsFisco.Clear(); // a list that is read replaces the one held
-            TobsFiscoCollectionItem* obs = CFe.obsFisco.New();
-            obs->xCampo = Leitor.rAtributo(QStringLiteral("xCampo")).toString();
-            obs->xTexto = LerTextoCFe(Leitor, QStringLiteral("xTexto"));
-        }
+    // obsFisco at infCFe's level is read in every version: which level a document uses follows
+    // its data version, which need not match the layout's. Those inside infAdic were read there.
+    TLeitor fora;
+    fora.Arquivo = Leitor.Arquivo;
+    if (const qsizetype i = fora.Arquivo.indexOf(QLatin1String("<infAdic")); i >= 0) {
+        const qsizetype f = fora.Arquivo.indexOf(QLatin1String("</infAdic>"), i);
+        if (f >= 0) fora.Arquivo.remove(i, f + 10 - i);
+    }
+    for (int n = 1; !fora.rExtrai(1, QStringLiteral("obsFisco"), QString(), n).isEmpty(); ++n) {
+        if (n == 1) CFe.obsFisco.Clear(); // a list that is read replaces the one held
+        TobsFiscoCollectionItem* obs = CFe.obsFisco.New();
+        obs->xCampo = fora.rAtributo(QStringLiteral("xCampo")).toString();
+        obs->xTexto = LerTextoCFe(fora, QStringLiteral("xTexto"));
     }
     LerSignature();
     return true;

@@ -120,11 +120,11 @@ const TCasoLeitura kCasosLeitura[] = {
          EXPECT_EQ(c.Emit.IE, QString());
      }},
     {"separadores decimais",
-     "[vPrest]\nvTPrest=2.500,75\nvRec=1,2,3\n[Comp001]\nxNome=A\nvComp=2500.75",
+     "[vPrest]\nvTPrest=2.500,75\nvRec=1,23\n[Comp001]\nxNome=A\nvComp=2500.75",
      {},
      [](const TCTe& c) {
          EXPECT_EQ(c.vPrest.vTPrest.ValorEscalado(), 25007500);
-         EXPECT_EQ(c.vPrest.vRec.ValorEscalado(), 123000);
+         EXPECT_EQ(c.vPrest.vRec.ValorEscalado(), 12300);
          EXPECT_EQ(c.vPrest.Comp[0].vComp.ValorEscalado(), 25007500);
      }},
     {"cUF do estado do emitente", "[emit]\nUF=SP", {}, [](const TCTe& c) { EXPECT_EQ(c.ide.cUF, 35); }},
@@ -293,6 +293,34 @@ TEST(CTeIniLeitura, FalhasParamALeituraComOQueJaFoiLido) {
     EXPECT_EQ(FalhaLeitura(QStringLiteral("<a>b</a>"), cte), invalida);
     EXPECT_EQ(FalhaLeitura(QStringLiteral("/nao/existe.ini"), cte),
               QStringLiteral("Arquivo: /nao/existe.ini não encontrado."));
+}
+
+// A number that is not one, or does not fit its field, fails the read naming section and
+// key; amounts are checked before they are scaled, integers read as 64 bits.
+TEST(CTeIniLeitura, NumerosQueNaoCabemSaoRecusados) {
+    const struct {
+        const char* ini;
+        const char* erro;
+    } casos[] = {
+        {"[vPrest]\nvTPrest=99999999999999999999", "[vPrest] vTPrest: \"99999999999999999999\" não é um valor decimal válido"},
+        {"[vPrest]\nvTPrest=12345678901234,00", "[vPrest] vTPrest: \"12345678901234,00\" passa dos 13 dígitos inteiros de um valor"},
+        {"[vPrest]\nvRec=1,2,3", "[vPrest] vRec: \"1,2,3\" não é um valor decimal válido"},
+        {"[vPrest]\nvRec=12O.50", "[vPrest] vRec: \"12O.50\" não é um valor decimal válido"},
+        {"[vPrest]\nvRec=12a3", "[vPrest] vRec: \"12a3\" não é um valor decimal válido"},
+        {"[ide]\nnCT=99999999999", "[ide] nCT: \"99999999999\" não cabe no campo (até 999999999)"},
+        {"[ide]\ncCT=4294967297", "[ide] cCT: \"4294967297\" não cabe no campo (até 2147483647)"},
+        {"[ide]\nnCT=7x", "[ide] nCT: \"7x\" não é um número inteiro válido"},
+    };
+    for (const auto& c : casos) {
+        TCTe cte;
+        EXPECT_EQ(FalhaLeitura(QString::fromUtf8(c.ini) + QStringLiteral("\n[ide]\nmod=57\n"), cte),
+                  QString::fromUtf8(c.erro))
+            << c.ini;
+    }
+    TCTe cte;
+    LerTexto("[vPrest]\nvTPrest=9.999.999.999.999,99\n[ide]\nnCT=999999999", cte);
+    EXPECT_EQ(cte.vPrest.vTPrest.ValorEscalado(), 99999999999999900);
+    EXPECT_EQ(cte.ide.nCT, 999999999);
 }
 
 TEST(CTeIniLeitura, TextoNuncaEToradoComoCaminhoEArquivoELido) {

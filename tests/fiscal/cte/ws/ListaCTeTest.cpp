@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace qelt::fiscal::cte::teste {
 namespace {
@@ -201,6 +202,40 @@ TEST(ListaCTe, CarregaTextosComVariosDocumentos) {
     ASSERT_EQ(lista.Count(), 2);
     EXPECT_TRUE(lista[0].XMLOriginal().endsWith(QStringLiteral("</GTVe>")));
     EXPECT_TRUE(lista[1].XMLOriginal().endsWith(QStringLiteral("</GTVe>")));
+}
+
+// A processed CT-e stands for its protocol: one cut inside protCTe, or whose protocol lacks
+// its status, is refused, and the list keeps nothing of the text.
+TEST(ListaCTe, ProcessadoCortadoNoProtocoloERecusado) {
+    TAmbienteCTe amb(false);
+    TConhecimentos& lista = amb.comp.Conhecimentos();
+    Conhecimento& a = amb.NovoCTeAssinado();
+    a.CTe().procCTe.nProt = QStringLiteral("135250000000001");
+    a.CTe().procCTe.cStat = 100;
+    a.CTe().procCTe.chCTe = a.NumID();
+    a.GerarXML();
+    const QString proc = XmlCTeSemDeclaracao(a.XMLOriginal());
+    lista.Clear();
+    const QString recusa = QStringLiteral("CT-e processado sem protocolo completo (protCTe com cStat)");
+    for (const char* corte : {"<protCTe", "<nProt>", "</infProt>", "</protCTe>"}) {
+        const QString cortado = proc.left(proc.indexOf(QLatin1String(corte)));
+        for (const QString& texto : {cortado, proc + cortado}) {
+            try {
+                lista.LoadFromString(texto);
+                ADD_FAILURE() << "lido: " << corte;
+            } catch (const qelt::Exception& e) {
+                EXPECT_EQ(e.Message(), recusa) << corte;
+            }
+            EXPECT_EQ(lista.Count(), 0) << corte;
+        }
+    }
+    QString semStatus = proc;
+    semStatus.remove(QRegularExpression(QStringLiteral("<cStat>[^<]*</cStat>")));
+    EXPECT_THROW(lista.LoadFromString(semStatus), qelt::Exception);
+    EXPECT_EQ(lista.Count(), 0);
+    // the whole document still loads with its authorisation
+    ASSERT_TRUE(lista.LoadFromString(proc));
+    EXPECT_EQ(lista[0].CTe().procCTe.cStat, 100);
 }
 
 TEST(ListaCTe, GravaNaPastaDoCTeOuNoCaminhoDado) {

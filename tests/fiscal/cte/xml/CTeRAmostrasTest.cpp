@@ -152,7 +152,17 @@ TEST(CTeRAmostras, ChavePartesValoresImpostosModalEProtocoloComoOXmllint) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         TCTe cte;
         TCTeR r(cte);
-        r.Leitor.Arquivo = QString::fromUtf8(f.readAll());
+        QString texto = QString::fromUtf8(f.readAll());
+        // one published sample carries a minuta number its schema refuses (nine digits): the
+        // reader refuses it too, and reads the rest once it is a number
+        if (texto.contains(QLatin1String("<nMinu>TEST123</nMinu>"))) {
+            TCTe recusado;
+            TCTeR rr(recusado);
+            rr.Leitor.Arquivo = texto;
+            EXPECT_THROW(rr.LerXml(), qelt::Exception);
+            texto.replace(QLatin1String("<nMinu>TEST123</nMinu>"), QLatin1String("<nMinu>000000123</nMinu>"));
+        }
+        r.Leitor.Arquivo = texto;
         ASSERT_TRUE(r.LerXml());
         QProcess p;
         p.start(QStringLiteral("xmllint"),

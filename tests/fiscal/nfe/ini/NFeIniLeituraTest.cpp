@@ -90,11 +90,11 @@ TEST(NFeIniLeitura, NomesAntigosEPrecedencia) {
 
 TEST(NFeIniLeitura, PadroesDaConfiguracaoEChavesVaziasPresentes) {
     TNFe a;
-    Ler(a, QStringLiteral("[Identificacao]\nnatOp=\nSerie=abc\n[Emitente]\nUF=XX\n"), taHomologacao, 9);
+    Ler(a, QStringLiteral("[Identificacao]\nnatOp=\nSerie=\n[Emitente]\nUF=XX\n"), taHomologacao, 9);
     EXPECT_EQ(a.Ide.tpAmb, taHomologacao);
     EXPECT_EQ(TpEmisToStr(a.Ide.tpEmis), QStringLiteral("9"));
     EXPECT_DOUBLE_EQ(a.infNFe.Versao, 4.0);
-    EXPECT_EQ(a.Ide.serie, 1); // not a number: the default
+    EXPECT_EQ(a.Ide.serie, 1); // empty: the default
     EXPECT_EQ(a.Ide.modelo, 65);
     EXPECT_EQ(a.Ide.cUF, 0);
     TNFe b;
@@ -199,6 +199,27 @@ TEST(NFeIniLeitura, EntradaInvalida) {
     EXPECT_EQ(Erro(QStringLiteral("[Emitente]\nxNome=A \U0001F600\n")),
               QStringLiteral("Caractere \"\U0001F600\" fora do Windows-1252 em [Emitente] xNome (linha 2)"));
     EXPECT_EQ(Erro(QStringLiteral("[Emitente]\nxNome=Café € Œ ?\n")), QStringLiteral("sem erro"));
+}
+
+// Integers are read as 64 bits and checked against their field: a wider value is refused by
+// section and key, never wrapped to 32 bits.
+TEST(NFeIniLeitura, InteirosForaDoCampoSaoRecusados) {
+    const struct {
+        const char* ini;
+        const char* erro;
+    } casos[] = {
+        {"[ide]\nnNF=4294967297\n", "[ide] nNF: \"4294967297\" não cabe no campo (até 999999999)"},
+        {"[ide]\nnNF=1000000000\n", "[ide] nNF: \"1000000000\" não cabe no campo (até 999999999)"},
+        {"[ide]\nserie=99999999999\n", "[ide] Serie: \"99999999999\" não cabe no campo (até 2147483647)"},
+        {"[ide]\nnNF=99999999999999999999\n",
+         "[ide] nNF: \"99999999999999999999\" não é um número inteiro válido"},
+        {"[ide]\nnNF=12a3\n", "[ide] nNF: \"12a3\" não é um número inteiro válido"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Erro(QString::fromUtf8(c.ini)), QString::fromUtf8(c.erro)) << c.ini;
+    TNFe n;
+    Ler(n, QStringLiteral("[ide]\nnNF=999999999\nserie=\n"));
+    EXPECT_EQ(n.Ide.nNF, 999999999);
 }
 
 TEST(NFeIniLeitura, ArquivoComOuSemMarcaDeOrdem) {

@@ -77,6 +77,12 @@ TEST(NFeLeituraRecusada, SemIdeOuComProtocoloIncompleto) {
     QString semIde = NotaEscrita();
     semIde.remove(QRegularExpression(QStringLiteral("<ide>.*</ide>")));
     EXPECT_EQ(Recusa(semIde), QStringLiteral("Grupo <ide> não encontrado na NF-e"));
+    // an empty ide would be written back with a bare offset for its emission time
+    for (const char* vazio : {"<ide></ide>", "<ide> </ide>"}) {
+        QString ideVazio = NotaEscrita();
+        ideVazio.replace(QRegularExpression(QStringLiteral("<ide>.*</ide>")), QLatin1String(vazio));
+        EXPECT_EQ(Recusa(ideVazio), QStringLiteral("Grupo <ide> vazio na NF-e")) << vazio;
+    }
 
     const QString proc = NotaEscrita(true);
     ASSERT_TRUE(proc.contains(QStringLiteral("<nProt>")));
@@ -110,6 +116,26 @@ TEST(NFeLeituraRecusada, FusoLidoVoltaComoEstava) {
     nova.Ide.dEmi = QDateTime(QDate(2026, 3, 1), QTime(10, 0));
     TNFeW w2(nova);
     EXPECT_TRUE(qelt::test::Gerar(w2).contains(QStringLiteral("<dhEmi>2026-03-01T10:00:00-03:00</dhEmi>")));
+}
+
+// Qt keeps a zero offset as plain UTC: the note still writes back the text it read.
+TEST(NFeLeituraRecusada, FusoZeroLidoVoltaComoEstava) {
+    for (const char* fuso : {"Z", "+00:00"}) {
+        SCOPED_TRACE(fuso);
+        const QString dhEmi = QStringLiteral("2026-03-01T13:00:00") + QLatin1String(fuso);
+        const QString dhRecbto = QStringLiteral("2026-03-01T13:05:00") + QLatin1String(fuso);
+        const QString lida = Trocar(Trocar(NotaEscrita(true), QStringLiteral("dhEmi"), dhEmi),
+                                    QStringLiteral("dhRecbto"), dhRecbto);
+        TNFe nota;
+        TNFeR r(nota);
+        r.Leitor.Arquivo = QString(lida).remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+        r.LerXml();
+        EXPECT_EQ(nota.Ide.dEmi.toUTC(), QDateTime(QDate(2026, 3, 1), QTime(13, 0), Qt::UTC));
+        TNFeW w(nota);
+        const QString escrita = qelt::test::Gerar(w);
+        EXPECT_TRUE(escrita.contains(QStringLiteral("<dhEmi>%1</dhEmi>").arg(dhEmi))) << escrita.toStdString();
+        EXPECT_TRUE(escrita.contains(QStringLiteral("<dhRecbto>%1</dhRecbto>").arg(dhRecbto)));
+    }
 }
 
 TEST(NFeLeituraRecusada, ArquivoLatin1LidoPelaDeclaracao) {
