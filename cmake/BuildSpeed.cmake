@@ -8,8 +8,8 @@ if(QELT_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
   # A source included into a unity file counts as a header to GCC, which then warns about
-  # every test fixture kept in an anonymous namespace.
-  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  # every test fixture kept in an anonymous namespace (the option is C++'s: gcc warns of it on C).
+  add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
 endif()
 
 # Line tables are enough for the back traces of a failing test; full debug information

@@ -13,7 +13,7 @@ JOBS="${QELT_JOBS:-$(nproc)}"
 
 command -v clang++ >/dev/null || { echo "clang não instalado: apt-get install clang" >&2; exit 1; }
 if [ ! -f "$BUILD/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELT_FUZZ=ON
+  cmake -S "$ROOT" --preset fuzz -B "$BUILD"
 fi
 cmake --build "$BUILD" -j "$JOBS" --target fuzz_todos
 

@@ -9,7 +9,7 @@ BUILD="${QELT_SANITIZE_DIR:-$ROOT/build-sanitize}"
 JOBS="${QELT_JOBS:-$(nproc)}"
 
 if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELT_SANITIZE=ON
+  cmake -S "$ROOT" --preset sanitize -B "$BUILD"
 fi
 cmake --build "$BUILD" -j "$JOBS"
 

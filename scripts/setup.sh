@@ -87,7 +87,7 @@ fi
 # the repository, as CI builds a fresh clone; room for a few build trees of this size.
 ccache --max-size=20G > /dev/null
 if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${QELT_BUILD_TYPE:-RelWithDebInfo}"
+  cmake -S "$ROOT" --preset default -B "$BUILD" -DCMAKE_BUILD_TYPE="${QELT_BUILD_TYPE:-RelWithDebInfo}"
 fi
 TIMEFORMAT='Compilação: %R s de relógio, %U s de CPU do usuário, %S s de sistema'
 time cmake --build "$BUILD" -j "$(nproc)" ${alvo[@]+"${alvo[@]}"}

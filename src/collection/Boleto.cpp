@@ -249,7 +249,7 @@ QString TVizeBoleto::GerarRemessa(int NumeroRemessa) {
         try {
             os::GravarArquivo(nome, buffer.data());
         } catch (const os::EGravacaoArquivo& e) {
-            throw EVizeBoleto(e.Message());
+            std::throw_with_nested(EVizeBoleto({}, {}, e));
         }
     }
     return nome;

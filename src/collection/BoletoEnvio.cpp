@@ -52,10 +52,8 @@ bool TVizeBoleto::Enviar() {
         return ws->Enviar();
     } catch (const std::exception& e) {
         const TRetornoEnvioClass* retorno = ws->RetornoBanco();
-        if (!retorno || (retorno->CodRetorno == 0 && retorno->Msg.trimmed().isEmpty())) {
-            const auto* q = dynamic_cast<const qelt::Exception*>(&e);
-            throw EVizeBoleto(u"Erro: "_s + (q ? q->Message() : QString::fromUtf8(e.what())));
-        }
+        if (!retorno || (retorno->CodRetorno == 0 && retorno->Msg.trimmed().isEmpty()))
+            std::throw_with_nested(EVizeBoleto(u"Erro: "_s, {}, e));
         throw EVizeBoleto(u"Erro: "_s + QString::number(retorno->CodRetorno) + u"\r\n"_s + retorno->Msg +
                           u"\r\n"_s);
     }

@@ -179,7 +179,7 @@ bool TVizeBoleto::GravarConfiguracao(const QString& DirIniRetorno, const QString
     try {
         os::GravarArquivo(DirIniRetorno + NomeArquivo, texto.toUtf8());
     } catch (const os::EGravacaoArquivo& e) {
-        throw EVizeBoleto(e.Message());
+        std::throw_with_nested(EVizeBoleto({}, {}, e));
     }
     return true;
 }

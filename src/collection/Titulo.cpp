@@ -29,7 +29,7 @@ void TVizeBoletoPIXQRCode::PIXQRCodeDinamico(const QString& AURL, const QString&
         brCode.SetURL(AURL);
         emv = brCode.AsString();
     } catch (const pix::EVizePixException& e) { // a value too long for its field
-        throw EVizeBoleto(e.Message());
+        std::throw_with_nested(EVizeBoleto({}, {}, e));
     }
     url = AURL;
     txId = ATXID;

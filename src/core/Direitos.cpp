@@ -39,7 +39,7 @@ const QVector<TDireitoComando>& TabelaDireitos() {
 
 QString MensagemSemDireito() { return QStringLiteral("Função não permitida!\r\nContate o administrador!"); }
 
-ESemDireito::ESemDireito() : Exception(MensagemSemDireito()) {}
+ESemDireito::ESemDireito(SourceLocation where) : Exception(MensagemSemDireito(), where) {}
 
 bool TServicoDireitos::Supervisor() const {
     if (sessao_.Usuario <= 0) return false;

@@ -24,7 +24,7 @@ const QVector<TDireitoComando>& TabelaDireitos();
 // The command refused for lack of a right.
 class ESemDireito : public Exception {
 public:
-    ESemDireito();
+    explicit ESemDireito(SourceLocation where = SourceLocation::current());
 };
 QString MensagemSemDireito();
 

@@ -72,7 +72,7 @@ bool TServicoConsultas::checanfce(int codigo) const {
                    "ID", codigo)
                    .toInt() > 0;
     } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(e.what()));
+        std::throw_with_nested(Exception({}, {}, e));
     }
 }
 

@@ -31,7 +31,7 @@ void GravaTexto(const QString& arquivo, const QString& texto) {
     try {
         os::GravarArquivo(arquivo, texto.toUtf8());
     } catch (const os::EGravacaoArquivo& e) {
-        throw EPacoteContador(e.Message());
+        std::throw_with_nested(EPacoteContador({}, {}, e));
     }
 }
 

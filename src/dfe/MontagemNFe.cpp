@@ -664,10 +664,8 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
             nfe.infRespTec.hashCSRT.clear();
         }
         if (op.GeraXml) notas.GerarNFe();
-    } catch (const Exception& ex) {
-        throw EMontagemNFe(QStringLiteral("Erro:") + ex.Message());
     } catch (const std::exception& ex) {
-        throw EMontagemNFe(QStringLiteral("Erro:") + QString::fromUtf8(ex.what()));
+        std::throw_with_nested(EMontagemNFe(QStringLiteral("Erro:"), {}, ex));
     }
 }
 

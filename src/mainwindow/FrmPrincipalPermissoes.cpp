@@ -40,7 +40,7 @@ void TfrmPrincipal::InsereTela() {
         });
         if (telasGravadas_) Dados->qryTelas.Refresh();
     } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(e.what()));
+        std::throw_with_nested(Exception({}, {}, e));
     }
 }
 

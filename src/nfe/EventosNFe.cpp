@@ -82,8 +82,8 @@ TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QStrin
     } catch (const std::exception& e) {
         // The failure with the event answer's reason, when there is one.
         const auto* q = dynamic_cast<const Exception*>(&e);
-        throw Exception((q ? q->Message() : QString::fromUtf8(e.what())) + QStringLiteral("\r\n") +
-                        motivoEvento());
+        std::throw_with_nested(Exception((q ? q->Message() : QString::fromUtf8(e.what())) +
+                                         QStringLiteral("\r\n") + motivoEvento()));
     }
     fiscal::nfe::NotaFiscal& nota = comp_.NotasFiscais()[0];
     if (comp_.WebServices().Consulta().cStat() != 101) {

@@ -36,7 +36,7 @@ QString MontaNFe(fiscal::nfe::TVizeNFe& comp, const TDadosMontagem& d, const TOp
     try {
         return dfe::MontaNFe(comp, d, op);
     } catch (const dfe::EMontagemNFe& e) {
-        throw ENFe(e.Message());
+        std::throw_with_nested(ENFe({}, {}, e));
     }
 }
 

@@ -32,7 +32,7 @@ void GravarArquivoBoleto(const QString& nome, const QByteArray& dados) {
     try {
         os::GravarArquivo(nome, dados);
     } catch (const os::EGravacaoArquivo& e) {
-        throw EVizeBoleto(e.Message());
+        std::throw_with_nested(EVizeBoleto({}, {}, e));
     }
 }
 

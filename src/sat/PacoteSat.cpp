@@ -99,7 +99,7 @@ QStringList TPacoteSat::ExportaXML(const QDate& inicio, const QDate& fim,
         try {
             os::GravarArquivo(arquivo, conteudo.toUtf8());
         } catch (const os::EGravacaoArquivo& e) {
-            throw ESat(e.Message());
+            std::throw_with_nested(ESat({}, {}, e));
         }
         escritos << arquivo;
         if (progresso) progresso(++atual, total);

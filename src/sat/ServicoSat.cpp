@@ -296,7 +296,7 @@ void TServicoSat::PreencheCFe(TVizeSAT& sat, int codigo) const {
     try {
         dfe::PreencheCFe(sessao_.Banco(), sessao_.Empresa, sat, codigo, caixa);
     } catch (const dfe::EMontagemCFe& e) {
-        throw ESat(e.Message());
+        std::throw_with_nested(ESat({}, {}, e));
     }
 }
 
@@ -304,10 +304,10 @@ void TServicoSat::EnviaCFe(TVizeSAT& sat, int codigo) const {
     try {
         sat.EnviarDadosVenda();
     } catch (const std::exception& e) {
-        throw ESat(QStringLiteral("Ocorreu o seguinte erro ao tentar enviar o CF-e:\r\n") +
-                   QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") +
-                   QString::number(sat.Resposta.codigoDeErro()) + QStringLiteral(" - ") +
-                   sat.Resposta.mensagemRetorno());
+        std::throw_with_nested(ESat(QStringLiteral("Ocorreu o seguinte erro ao tentar enviar o CF-e:\r\n") +
+                                    QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") +
+                                    QString::number(sat.Resposta.codigoDeErro()) + QStringLiteral(" - ") +
+                                    sat.Resposta.mensagemRetorno()));
     }
     if (sat.Resposta.codigoDeRetorno() != 6000)
         throw ESat(QString::number(sat.Resposta.codigoDeErro()) + QStringLiteral(" - ") +

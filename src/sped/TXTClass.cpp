@@ -21,7 +21,7 @@ namespace {
 
 TSaidaTXT::TSaidaTXT(const QString& nome) try : arquivo_(nome) {
 } catch (const os::EGravacaoArquivo& e) {
-    throw EVizeTXTClassErro(e.Message());
+    std::throw_with_nested(EVizeTXTClassErro({}, {}, e));
 }
 
 void TSaidaTXT::Gravar(const QByteArray& bytes) {
@@ -32,7 +32,7 @@ void TSaidaTXT::Gravar(const char* bytes, qsizetype tamanho) {
     try {
         arquivo_.Escrever(bytes, tamanho);
     } catch (const os::EGravacaoArquivo& e) {
-        throw EVizeTXTClassErro(e.Message());
+        std::throw_with_nested(EVizeTXTClassErro({}, {}, e));
     }
     gravados_ += tamanho;
 #ifdef Q_OS_LINUX
@@ -52,7 +52,7 @@ void TSaidaTXT::Concluir() {
     try {
         arquivo_.Concluir();
     } catch (const os::EGravacaoArquivo& e) {
-        throw EVizeTXTClassErro(e.Message());
+        std::throw_with_nested(EVizeTXTClassErro({}, {}, e));
     }
 }
 

@@ -67,7 +67,7 @@ void TDados::AjustaCamposNovos(const QString& tela) {
             }
         }
     } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(e.what()));
+        std::throw_with_nested(Exception({}, {}, e));
     }
 }
 

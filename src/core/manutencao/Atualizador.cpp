@@ -246,7 +246,7 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
             if (lidos == 0) gravacao.Concluir();
         } catch (const os::EGravacaoArquivo& falha) {
             os::Zip().fclose(f);
-            throw EAtualizacao(falha.Message());
+            std::throw_with_nested(EAtualizacao({}, {}, falha));
         }
         os::Zip().fclose(f);
         if (lidos < 0) throw EAtualizacao("O pacote de atualização está corrompido (" + e.Nome + ").");
@@ -331,7 +331,7 @@ void TAtualizador::Baixa() const {
         try {
             os::GravarArquivo(arquivo, dados);
         } catch (const os::EGravacaoArquivo& e) {
-            throw EAtualizacao(e.Message());
+            std::throw_with_nested(EAtualizacao({}, {}, e));
         }
     }
 }

@@ -12,7 +12,8 @@ namespace qelt::core {
 // A statement of a script that failed: the server's message, with the statement's number.
 class EScript : public Exception {
 public:
-    EScript(QString mensagem, int numero) : Exception(std::move(mensagem)), numero_(numero) {}
+    EScript(QString mensagem, int numero, SourceLocation where = SourceLocation::current())
+        : Exception(std::move(mensagem), where), numero_(numero) {}
     int Numero() const { return numero_; }
 
 private:

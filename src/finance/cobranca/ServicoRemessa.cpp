@@ -255,13 +255,13 @@ QString TServicoRemessa::GerarRemessa(qint64 idRemessa) {
             arquivoGravado = true;
             guarda.Commit();
         } catch (const std::exception& e) {
-            throw ECobranca(QStringLiteral("Ocorreu erro ao gerar a Remessa!") + "\n" +
-                            QString::fromUtf8(e.what()));
+            std::throw_with_nested(
+                ECobranca(QStringLiteral("Ocorreu erro ao gerar a Remessa!"), QStringLiteral("\n"), e));
         }
     } catch (const std::exception& e) {
         if (arquivoGravado) QFile::remove(caminho);
-        throw ECobranca(QString::fromUtf8("Ocorreu erro na geraçao do arquivo da remessa:") + "\n\n" +
-                        QString::fromUtf8(e.what()));
+        std::throw_with_nested(ECobranca(QString::fromUtf8("Ocorreu erro na geraçao do arquivo da remessa:"),
+                                         QStringLiteral("\n\n"), e));
     }
     return caminho;
 }
@@ -288,8 +288,8 @@ void TServicoRemessa::Cancelar(qint64 idRemessa) {
             {{"E", sessao_.Empresa}, {"R", idRemessa}});
         guarda.Commit();
     } catch (const std::exception& e) {
-        throw ECobranca(QStringLiteral("Ocorreu erro ao tentar cancelar a Remessa.") + "\n\n" +
-                        QString::fromUtf8(e.what()));
+        std::throw_with_nested(ECobranca(QStringLiteral("Ocorreu erro ao tentar cancelar a Remessa."),
+                                         QStringLiteral("\n\n"), e));
     }
 }
 

@@ -231,8 +231,8 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
         });
         MoverParaBackup(pasta, nome);
     } catch (const std::exception& e) {
-        throw ECobranca(QStringLiteral("Erro ao processar os arquivos de retorno:") + "\n" +
-                        QString::fromUtf8(e.what()));
+        std::throw_with_nested(
+            ECobranca(QStringLiteral("Erro ao processar os arquivos de retorno:"), QStringLiteral("\n"), e));
     }
     return id;
 }
@@ -436,8 +436,8 @@ void TServicoRetorno::Processar(qint64 idRetorno) {
                             {{"E", sessao_.Empresa}, {"R", idRetorno}});
         guarda.Commit();
     } catch (const std::exception& e) {
-        throw ECobranca(QStringLiteral("Erro no processamento do arquivo: ") + "\n\n" +
-                        QString::fromUtf8(e.what()));
+        std::throw_with_nested(
+            ECobranca(QStringLiteral("Erro no processamento do arquivo: "), QStringLiteral("\n\n"), e));
     }
 }
 
@@ -462,8 +462,8 @@ void TServicoRetorno::Arquivar(qint64 idRetorno) {
         guarda.Commit();
         if (!local.isEmpty() && !nome.isEmpty()) MoverParaBackup(local, nome);
     } catch (const std::exception& e) {
-        throw ECobranca(QStringLiteral("Erro no arquivamento do arquivo: ") + "\n\n" +
-                        QString::fromUtf8(e.what()));
+        std::throw_with_nested(
+            ECobranca(QStringLiteral("Erro no arquivamento do arquivo: "), QStringLiteral("\n\n"), e));
     }
 }
 

@@ -42,8 +42,8 @@ qint64 TDB::GetMaximo(const QString& vTabela, const QString& vCampo, const QStri
     try {
         v = data::ExecScalar(conn_, sql, params);
     } catch (const data::EDatabaseError& e) {
-        throw ECobranca(QString::fromUtf8("Erro com a função Máximo, erro na execução :") + "\n" +
-                        e.Message());
+        std::throw_with_nested(ECobranca(QString::fromUtf8("Erro com a função Máximo, erro na execução :"),
+                                         QStringLiteral("\n"), e));
     }
     return v.isNull() ? 1 : v.toLongLong() + 1;
 }

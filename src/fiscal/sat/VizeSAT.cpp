@@ -370,7 +370,7 @@ void TVizeSAT::GravarArquivo(const QString& caminho, const QByteArray& dados) {
     try {
         os::GravarArquivo(caminho, dados);
     } catch (const os::EGravacaoArquivo& e) {
-        throw EVizeSATErro(e.Message());
+        std::throw_with_nested(EVizeSATErro({}, {}, e));
     }
 }
 

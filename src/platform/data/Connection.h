@@ -18,8 +18,8 @@ namespace qelt::data {
 class EDatabaseError : public Exception {
 public:
     EDatabaseError(QString message, QString nativeCode = {}, bool conexaoPerdida = false,
-                   QString textoServidor = {})
-        : Exception(message), nativeCode_(std::move(nativeCode)), conexaoPerdida_(conexaoPerdida),
+                   QString textoServidor = {}, SourceLocation where = SourceLocation::current())
+        : Exception(message, where), nativeCode_(std::move(nativeCode)), conexaoPerdida_(conexaoPerdida),
           textoServidor_(textoServidor.isEmpty() ? std::move(message) : std::move(textoServidor)) {}
     const QString& NativeCode() const { return nativeCode_; }
     // The engine's own text, for the log and for telling causes apart.

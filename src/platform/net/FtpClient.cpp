@@ -144,7 +144,7 @@ void TFtpClient::Download(const QString& pastaRemota, const QString& nomeRemoto,
         }
         arquivo.Concluir();
     } catch (const os::EGravacaoArquivo& e) {
-        throw EFtp(e.Message());
+        std::throw_with_nested(EFtp({}, {}, e));
     }
 }
 

@@ -89,9 +89,11 @@ QString CausaErroGravacao(int erro, const QString& textoSistema) {
     return erro != 0 ? QStringLiteral("erro do sistema %1").arg(erro) : QStringLiteral("erro desconhecido");
 }
 
-EGravacaoArquivo::EGravacaoArquivo(const QString& caminho, const QString& causa, int erro)
+EGravacaoArquivo::EGravacaoArquivo(const QString& caminho, const QString& causa, int erro,
+                                   SourceLocation where)
     : Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                    .arg(QDir::toNativeSeparators(caminho), causa)),
+                    .arg(QDir::toNativeSeparators(caminho), causa),
+                where),
       caminho_(caminho), causa_(causa), erro_(erro) {}
 
 TGravacaoArquivo::TGravacaoArquivo(const QString& caminho, Opcao opcao)

@@ -15,7 +15,8 @@ enum class EtapaGravacao { Abertura, Escrita, Descarga, Confirmacao };
 // "Não foi possível gravar o arquivo <caminho>: <causa>".
 class EGravacaoArquivo : public Exception {
 public:
-    EGravacaoArquivo(const QString& caminho, const QString& causa, int erro);
+    EGravacaoArquivo(const QString& caminho, const QString& causa, int erro,
+                     SourceLocation where = SourceLocation::current());
     const QString& Caminho() const noexcept { return caminho_; }
     const QString& Causa() const noexcept { return causa_; }
     int Erro() const noexcept { return erro_; } // the system's error number, 0 when unknown

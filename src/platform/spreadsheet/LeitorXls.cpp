@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QtEndian>
 
 namespace qelt::spreadsheet {
 
@@ -45,7 +44,12 @@ TPlanilha DecodificaSaidaXls(const QByteArray& saida, const QString& arquivo) {
     if (!saida.startsWith(kCabecalho)) throw EPlanilha(RecusaSaida(arquivo));
     TPlanilha p;
     qsizetype i = kCabecalho.size();
-    const auto u32 = [&](qsizetype em) { return qFromLittleEndian<quint32>(saida.constData() + em); };
+    // byte by byte: under the sanitizers GCC took the word copy for a read past an empty array
+    const auto u32 = [&](qsizetype em) {
+        quint32 v = 0;
+        for (qsizetype k = 3; k >= 0; --k) v = v << 8 | static_cast<uchar>(saida[em + k]);
+        return v;
+    };
     while (i < saida.size()) {
         const char marca = saida[i];
         if (marca == 'F' && i + 1 == saida.size()) return p;

@@ -122,10 +122,12 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
             guarda.Commit();
             return r;
         } catch (const ECaixaRecusado& x) {
-            throw ECaixaRecusado("Erro ao abrir caixa!\r" + x.Message());
+            std::throw_with_nested(
+                ECaixaRecusado(QStringLiteral("Erro ao abrir caixa!"), QStringLiteral("\r"), x));
         } catch (const data::EDatabaseError& x) {
             if (x.IsKeyViolation() && tentativa < 3) continue;
-            throw Exception("Erro ao abrir caixa!\r" + x.Message());
+            std::throw_with_nested(
+                Exception(QStringLiteral("Erro ao abrir caixa!"), QStringLiteral("\r"), x));
         }
     }
 }

@@ -35,10 +35,8 @@ void TServicoCFeSat::PreencheCFeSAT(fiscal::sat::TVizeSAT& sat, int venda, int i
         dfe::PreencheCFe(banco, sessao_.Empresa, sat, nfce, idCaixa, &ref);
     } catch (const ECFeSat&) {
         throw;
-    } catch (const Exception& e) {
-        throw ECFeSat(e.Message());
     } catch (const std::exception& e) {
-        throw ECFeSat(QString::fromUtf8(e.what()));
+        std::throw_with_nested(ECFeSat({}, {}, e));
     }
 }
 
@@ -51,10 +49,8 @@ void TServicoCFeSat::EnviaCFeSAT(fiscal::sat::TVizeSAT& sat) {
     };
     try {
         sat.EnviarDadosVenda();
-    } catch (const Exception& e) {
-        throw falha(e.Message());
     } catch (const std::exception& e) {
-        throw falha(QString::fromUtf8(e.what()));
+        std::throw_with_nested(falha(QString::fromUtf8(e.what())));
     }
 }
 
@@ -81,10 +77,8 @@ void TServicoCFeSat::sequenciaSat(fiscal::sat::TVizeSAT& sat, const TEmissaoCFeS
                     .arg(falha.Arquivo, falha.Causa));
     try {
         sat.ImprimirExtrato();
-    } catch (const Exception& x) {
-        throw EExtratoCFeSat(x.Message());
     } catch (const std::exception& x) {
-        throw EExtratoCFeSat(QString::fromUtf8(x.what()));
+        std::throw_with_nested(EExtratoCFeSat({}, {}, x));
     }
 }
 

@@ -353,12 +353,12 @@ void TServicoNFCe::preenche(fiscal::nfe::TVizeNFe& comp, const std::function<dfe
     try {
         d = dados();
     } catch (const Exception& e) {
-        throw ENFCe(QStringLiteral("Erro:") + e.Message());
+        std::throw_with_nested(ENFCe(QStringLiteral("Erro:"), {}, e));
     }
     try {
         dfe::PreencheNFCe(comp, d, {tipoEmissao, agora, opcoes_.PagamentosDaLista, GeraXml});
     } catch (const dfe::EMontagemNFe& e) {
-        throw ENFCe(e.Message());
+        std::throw_with_nested(ENFCe({}, {}, e));
     }
 }
 

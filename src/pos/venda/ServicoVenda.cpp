@@ -553,11 +553,9 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
         unidade.Commit();
     } catch (const data::EDatabaseError& e) {
         if (data::EhConflitoAtualizacao(e)) throw; // the caller runs the item again
-        throw Exception(e.Message() + kSuporte);
-    } catch (const Exception& e) {
-        throw Exception(e.Message() + kSuporte);
+        std::throw_with_nested(Exception(e.Message() + kSuporte));
     } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(e.what()) + kSuporte);
+        std::throw_with_nested(Exception(QString::fromUtf8(e.what()) + kSuporte));
     }
     return codigo;
 }

@@ -47,7 +47,8 @@ struct TProdutoVenda {
 // (empty for a silent refusal).
 class EItemRecusado : public Exception {
 public:
-    EItemRecusado(TRecusaItem recusa, QString mensagem) : Exception(std::move(mensagem)), recusa_(recusa) {}
+    EItemRecusado(TRecusaItem recusa, QString mensagem, SourceLocation where = SourceLocation::current())
+        : Exception(std::move(mensagem), where), recusa_(recusa) {}
     TRecusaItem Recusa() const { return recusa_; }
 
 private:

@@ -421,7 +421,7 @@ void TfrmCadTransp::PesquisarCNPJ() {
         throw;
     } catch (const std::exception& e) {
         carrega();
-        throw Exception(QString::fromUtf8(e.what()));
+        std::throw_with_nested(Exception({}, {}, e));
     }
     carrega();
 }

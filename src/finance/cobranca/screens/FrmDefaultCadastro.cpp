@@ -96,8 +96,9 @@ void TfrmDefaultCadastro::Confirmar() {
         if ((FOperacao == 0 || FOperacao == 1) && !FCampoChave.trimmed().isEmpty())
             FRetornoCadastro.Identificador = dtsDefault->FieldByName(FCampoChave).Value();
     } catch (const std::exception& e) {
-        throw ECobranca(QString::fromUtf8("Ocorreu o erro abaixo no processo, favor contactar suporte!") +
-                        "\n\n" + QString::fromUtf8(e.what()));
+        std::throw_with_nested(
+            ECobranca(QString::fromUtf8("Ocorreu o erro abaixo no processo, favor contactar suporte!"),
+                      QStringLiteral("\n\n"), e));
     }
     FRetornoCadastro.Alterado = true;
     TfrmDefaultClean::Confirmar();

@@ -107,8 +107,9 @@ void TfrmDefaultConsulta::Pesquisar() {
         qryDefault.SetSQL(FSQLPadrao + GetCondicaoSQL() + FSQLOrdem);
         qryDefault.Open();
     } catch (const std::exception& e) {
-        throw ECobranca(QString::fromUtf8("Ocorreu o erro abaixo ao executar o processo escolhido.") + "\n" +
-                        QString::fromUtf8(e.what()));
+        std::throw_with_nested(
+            ECobranca(QString::fromUtf8("Ocorreu o erro abaixo ao executar o processo escolhido."),
+                      QStringLiteral("\n"), e));
     }
 }
 
@@ -194,7 +195,7 @@ void TfrmDefaultConsulta::TrataErroAtualizacao(std::exception_ptr e) {
         if (db.IsKeyViolation()) throw ECobranca(QStringLiteral("Registro Duplicado!!!"));
         if (db.NativeCode() == QLatin1String("-530"))
             throw ECobranca(QStringLiteral("Chave Estrangeira não existe!!!"));
-        throw ECobranca(QStringLiteral("Error desconhecido ") + "\n" + db.Message());
+        std::throw_with_nested(ECobranca(QStringLiteral("Error desconhecido "), QStringLiteral("\n"), db));
     }
 }
 

@@ -230,7 +230,7 @@ void BuscarMunicipioPorCodigo(int codigo, QString& uf, const QString& dirCache, 
             nome = m->Nome;
         }
     } catch (const qelt::Exception& e) {
-        if (gerarExcecao) throw EVizeDFeException(e.Message());
+        if (gerarExcecao) std::throw_with_nested(EVizeDFeException({}, {}, e));
     }
 }
 

@@ -78,10 +78,8 @@ bool TRetDistDFeInt::LerXml() {
             LerDocumento(item, documento);
         }
         return true;
-    } catch (const qelt::Exception& e) {
-        throw qelt::Exception(e.Message());
     } catch (const std::exception& e) {
-        throw qelt::Exception(QString::fromUtf8(e.what()));
+        std::throw_with_nested(qelt::Exception({}, {}, e));
     }
 }
 

@@ -110,7 +110,7 @@ void TVizeXmlDocument::SaveToFile(const QString& AFilename) const {
     try {
         os::GravarArquivo(AFilename, bytes);
     } catch (const os::EGravacaoArquivo& e) {
-        throw EVizeXmlException(e.Message());
+        std::throw_with_nested(EVizeXmlException({}, {}, e));
     }
 }
 

@@ -137,7 +137,7 @@ void TNFeWebService::VerificarSemResposta() {
         TDFeWebService::VerificarSemResposta();
     } catch (const EVizeDFeException& e) {
         MarcarTimeOut(e.Message());
-        throw EVizeDFeExceptionTimeOut(e.Message());
+        std::throw_with_nested(EVizeDFeExceptionTimeOut({}, {}, e));
     }
 }
 

@@ -732,7 +732,7 @@ void TfrmCadPessoa::PesquisarCNPJ() {
         }
         carrega();
     } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(e.what()));
+        std::throw_with_nested(Exception({}, {}, e));
     }
 }
 

@@ -1,6 +1,7 @@
 // Return files: import with settlement, idempotence, backup, processing and archiving.
 // The files are the Banco do Brasil fixtures the build writes from the published positions.
 #include "CobrancaBase.h"
+#include "collection/BoletoTipos.h"
 #include "finance/cobranca/ServicoRetorno.h"
 #include "support/Paths.h"
 
@@ -326,10 +327,23 @@ TEST_F(Retorno, ABrokenFileIsRefusedAndStoresNothing) {
         ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
         d.write(c.dados);
         d.close();
-        const QString erro = Erro([&] { Importa(); });
-        EXPECT_TRUE(erro.startsWith(QString::fromUtf8("Erro ao processar os arquivos de retorno:\n")))
-            << erro.toStdString();
-        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << c.erro << " / " << erro.toStdString();
+        // the reader's own error stays inside the service's, typed; the text shown is both
+        QString erro, doLeitor;
+        try {
+            Importa();
+        } catch (const ECobranca& e) {
+            erro = e.Message();
+            EXPECT_EQ(e.OwnMessage(), "Erro ao processar os arquivos de retorno:");
+            EXPECT_TRUE(QString::fromUtf8(e.Location().file_name()).endsWith("cobranca/ServicoRetorno.cpp"))
+                << e.Location().file_name();
+            try {
+                std::rethrow_if_nested(e);
+            } catch (const collection::EVizeBoleto& leitor) {
+                doLeitor = leitor.Message();
+            }
+        }
+        EXPECT_EQ(erro, "Erro ao processar os arquivos de retorno:\n" + doLeitor);
+        EXPECT_TRUE(doLeitor.contains(QString::fromUtf8(c.erro))) << c.erro << " / " << erro.toStdString();
         EXPECT_EQ(
             Texto(
                 "SELECT (SELECT COUNT(*) FROM CBR_RETORNO) || (SELECT COUNT(*) FROM CBR_RETORNO_TITULOS) || "

@@ -77,7 +77,7 @@ TEST(CTeConsultaCadastro, CNPJCPFEIEAtendidosERejeicaoComOTextoDaAutoridade) {
     TCTeConsultaCadastro& cad = t.comp.WebServices().ConsultaCadastro();
 
     struct TCaso {
-        void (TCTeConsultaCadastro::*definir)(const QString&);
+        void (TDFeCadastroConsultado::*definir)(const QString&); // the base that declares them
         QString valor;
         QByteArray elemento;
         int cStat;
