@@ -94,7 +94,7 @@ TEST_F(AcessoFixture, OpensAfterTheSplashOfferingActiveUsersAndTheCompanies) {
     QStringList info;
     for (QLabel* l : form.pnlInformacao->findChildren<QLabel*>())
         info << l->text();
-    EXPECT_EQ(info, QStringList({"Enterprise Resource", "Planning", "Desde: 2022"}));
+    EXPECT_EQ(info, QStringList({"Gestão", "Empresarial", "Desde: 2022"}));
 
     Seleciona(form.CbUsuario, "BIA");
     form.fechar = true;

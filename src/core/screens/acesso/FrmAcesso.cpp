@@ -115,7 +115,7 @@ TfrmAcesso::TfrmAcesso(core::TContextoAplicacao& contexto, QWidget* owner)
     btnAtualizacao->setFocusPolicy(Qt::NoFocus);
     auto* li = new QVBoxLayout(pnlInformacao);
     li->addStretch();
-    for (const char* t : {"Enterprise Resource", "Planning", "Desde: 2022"}) {
+    for (const char* t : {"Gestão", "Empresarial", "Desde: 2022"}) {
         QLabel* l = rotulo(pnlInformacao, QString::fromUtf8(t));
         QFont f = l->font();
         f.setBold(true);
