@@ -4,6 +4,7 @@
 #include "core/Segredos.h"
 #include "platform/data/Query.h"
 #include "platform/ini/IniFile.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QFile>
 
@@ -63,8 +64,8 @@ bool SelaSegredosLegados(data::TConnection& conexao, const TLeLegado& legado, co
     // the sealed values are committed before the file is closed and rewritten
     while (conexao.InTransaction()) conexao.Commit();
     if (!ReescreveArquivoBanco(conexao, gbak)) {
-        QFile marca(pendente);
-        marca.open(QIODevice::WriteOnly);
+        // a mark that cannot be written is said (the caller logs it), never lost in silence
+        os::GravarArquivo(pendente, QByteArray());
         return false;
     }
     QFile::remove(pendente);
