@@ -121,27 +121,12 @@ void TFrmSupervisor::BitBtn1Click() {
     Edit2->setFocus();
 }
 
-bool TFrmSupervisor::Libera(core::TContextoAplicacao& contexto, QWidget* botao, bool sempre) {
-    if (!sempre && Dados->eSupervisor) {
-        contexto.Autoriza(true);
-        return true;
-    }
-    // the button comes back even when the prompt fails to open
-    struct TReabilita {
-        QWidget* b;
-        ~TReabilita() {
-            if (b) b->setEnabled(true);
-        }
-    } reabilita{botao};
-    if (botao) botao->setEnabled(false);
-    TFrmSupervisor form(contexto);
-    contexto.Autoriza(false);
-    ui::ExecModal(form);
-    return Dados->vAutorizar;
-}
+namespace {
 
-std::optional<TLiberacaoSupervisor> TFrmSupervisor::Liberacao(core::TContextoAplicacao& contexto, QWidget* botao) {
-    if (Dados->eSupervisor) return TLiberacaoSupervisor{};
+// The prompt itself, its button disabled meanwhile: the supervisor who let the step go on, or
+// nothing when he did not.
+std::optional<TLiberacaoSupervisor> PerguntaSupervisor(core::TContextoAplicacao& contexto, QWidget* botao) {
+    // the button comes back even when the prompt fails to open
     struct TReabilita {
         QWidget* b;
         ~TReabilita() {
@@ -154,6 +139,21 @@ std::optional<TLiberacaoSupervisor> TFrmSupervisor::Liberacao(core::TContextoApl
     ui::ExecModal(form);
     if (!Dados->vAutorizar) return std::nullopt;
     return form.Liberado;
+}
+
+} // namespace
+
+bool TFrmSupervisor::Libera(core::TContextoAplicacao& contexto, QWidget* botao, bool sempre) {
+    if (!sempre && Dados->eSupervisor) {
+        contexto.Autoriza(true);
+        return true;
+    }
+    return PerguntaSupervisor(contexto, botao).has_value();
+}
+
+std::optional<TLiberacaoSupervisor> TFrmSupervisor::Liberacao(core::TContextoAplicacao& contexto, QWidget* botao) {
+    if (Dados->eSupervisor) return TLiberacaoSupervisor{};
+    return PerguntaSupervisor(contexto, botao);
 }
 
 } // namespace qelt::core
