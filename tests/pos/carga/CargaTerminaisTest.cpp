@@ -280,11 +280,18 @@ int Baixa() {
     for (bool ultima = false; !ultima;) {
         ultima = QFile::exists(fim);
         QList<int> abertos;
-        for (const QVariantMap& r : data::ExecRows(
-                 *conn, "SELECT FIRST 50 CODIGO FROM CRECEBER WHERE SITUACAO = 'A' AND FK_VENDA IS NOT "
-                        "NULL ORDER BY CODIGO"))
-            abertos << r.value("CODIGO").toInt();
         int quedas = 0;
+        // the list of open titles falls with the server as a settlement does
+        ResisteAoReinicio(
+            *conn, quedas,
+            [&] {
+                abertos.clear();
+                for (const QVariantMap& r : data::ExecRows(
+                         *conn, "SELECT FIRST 50 CODIGO FROM CRECEBER WHERE SITUACAO = 'A' AND FK_VENDA IS NOT "
+                                "NULL ORDER BY CODIGO"))
+                    abertos << r.value("CODIGO").toInt();
+            },
+            [&] { abertos.clear(); });
         for (int titulo : abertos)
             ResisteAoReinicio(
                 *conn, quedas,
