@@ -171,6 +171,9 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
                        QStringLiteral(" - ") + comp.WebServices().Enviar().xMotivo();
 }
 
+// The signed note is kept before anything leaves, so an unanswered send can be settled later; a
+// note the schema refuses stops here and never goes offline as "unanswered". The row holds the
+// one document its number went out with: a retry replaces an earlier attempt's.
 void TServicoEmissaoNFCe::guardaAssinada(fn::TVizeNFe& comp, int master) {
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     comp.NotasFiscais().Assinar();
@@ -180,16 +183,8 @@ void TServicoEmissaoNFCe::guardaAssinada(fn::TVizeNFe& comp, int master) {
     g.Commit();
 }
 
-TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int venda, int master) {
-    // the signed note is kept before anything leaves, so an unanswered send can be settled later;
-    // a note the schema refuses stops here and never goes offline as "unanswered". The row holds
-    // the one document its number went out with: a retry replaces an earlier attempt's.
-    guardaAssinada(comp, master);
-    return enviaAssinada(comp, venda, master, nullptr);
-}
-
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::enviaAssinada(fn::TVizeNFe& comp, int venda, int master,
-                                                         TVendaNFCe* lida) {
+                                                         TVendaNFCe& lida) {
     comp.LimparFalhasGravacao();
     TResultadoEmissaoNFCe r;
     r.Master = master;
@@ -239,7 +234,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::enviaAssinada(fn::TVizeNFe& comp, int
             "Falha na conexão com o servidor SEFAZ!\nNFCe será emitido em contingência!");
         // The unanswered online attempt is not filed: only a document the authority holds goes
         // to the folder of sent notes, and the offline note takes the number's place.
-        TResultadoEmissaoNFCe off = emiteOffline(comp, venda, lida);
+        TResultadoEmissaoNFCe off = emiteOffline(comp, venda, &lida);
         off.Mensagens = r.Mensagens + off.Mensagens;
         return off;
     }
@@ -323,7 +318,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
         }
         g.Commit();
     }
-    return enviaAssinada(comp, venda, master, &lida);
+    return enviaAssinada(comp, venda, master, lida);
 }
 
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, int venda) {

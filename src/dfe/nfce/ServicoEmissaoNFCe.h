@@ -63,10 +63,6 @@ public:
     // the "Gerar NFCe" message raised.
     TResultadoEmissaoNFCe EmiteNFCeLista(fiscal::nfe::TVizeNFe& comp, int venda);
 
-    // Sends the note the component holds for a stored master row and stores the answer
-    // (used by EmiteNFCe; the list's resend calls it after rebuilding the note).
-    TResultadoEmissaoNFCe TransmiteNFCe(fiscal::nfe::TVizeNFe& comp, int venda, int master);
-
     // The rows of the sale's note alone, for a document other than the NFC-e (the CF-e SAT)
     // to be built from them.
     int GravaLinhas(int venda);
@@ -88,8 +84,8 @@ private:
                TResultadoEmissaoNFCe& r);
     void finalizaVenda(fiscal::nfe::TVizeNFe& comp, int venda);
     // The send of the note guardaAssinada stored, and the answer acted on; `lida` the sale as
-    // the issue loaded it (none: the offline note reads it).
-    TResultadoEmissaoNFCe enviaAssinada(fiscal::nfe::TVizeNFe& comp, int venda, int master, TVendaNFCe* lida);
+    // the issue loaded it, for the offline note an unanswered send falls back to.
+    TResultadoEmissaoNFCe enviaAssinada(fiscal::nfe::TVizeNFe& comp, int venda, int master, TVendaNFCe& lida);
     // The signed note, valid by the schema, stored on its row before anything leaves.
     void guardaAssinada(fiscal::nfe::TVizeNFe& comp, int master);
     int preparaLinhas(int venda, TVendaNFCe* lida, TResultadoEmissaoNFCe& r, TLinhasNFCe& linhas);
