@@ -120,7 +120,7 @@ TEST(NFeStatusServico, FalhasDeTransporteEFimDoTempo) {
     t.comp.Configuracoes().WebServices().SetTimeOut(3000);
     t.aut.Roteiro("nfeStatusServicoNF", [](const TPedidoSoap&) {
         TRespostaSoap r = RespostaStatusTeste(RetornoStatus(107, 1));
-        r.atrasoMs = 2000;
+        r.atrasoMs = 6000;
         return r;
     });
     t.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
