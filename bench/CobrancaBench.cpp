@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <cstdio>
 
@@ -64,7 +65,7 @@ struct Fixture : TBaseBench {
     QTemporaryDir pasta;
     core::TSessao sessao;
     TdtmCBR dtm;
-    Fixture() : TBaseBench("bench_cobranca") {
+    Fixture() : TBaseBench("bench_cobranca", true) {
         sessao.Conexao = &conn;
         sessao.Empresa = 1;
         sessao.Usuario = 1;
@@ -137,6 +138,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "copy of the database failed\n");
             return 1;
         }
+    // the data build wrote without waiting for the disk on each page; both sides wait as the
+    // shop's database does
+    for (const char* copia : {"/BARE.FDB", "/PROGRAMA.FDB", "/BENCH.FDB"})
+        QProcess::execute("gfix", {"-write", "sync", f.dir.path() + copia});
     f.conn.Open();
     data::TConnection bareConn("bench_cobranca_bare"), progConn("bench_cobranca_programa");
     bareConn.SetParams({"SYSDBA", bench::SenhaBanco(), "", "", f.dir.path() + "/BARE.FDB"});

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
@@ -128,9 +129,14 @@ double Mediana(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    TBaseBench base("bench_compra");
+    // the data build writes without waiting for the disk on each page; the adds wait as the
+    // shop's database does
+    TBaseBench base("bench_compra", true);
     data::TConnection& conn = base.conn;
     Prepara(conn);
+    conn.Close();
+    QProcess::execute("gfix", {"-write", "sync", base.dir.path() + "/BENCH.FDB"});
+    conn.Open();
     core::TSessao s(&conn);
     s.Empresa = 1;
     purchases::TServicoCompra servico(s);
