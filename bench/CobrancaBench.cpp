@@ -235,8 +235,12 @@ int main(int argc, char** argv) {
             const int titulo = sel.value(1).toInt();
             const qint64 saldo = sel.value(3).toLongLong(), valor = sel.value(4).toLongLong();
             sel.finish();
-            const qint64 pago = br::Centavos(tt.ValorPago), desconto = br::Centavos(tt.ValorDesconto),
-                         juros = br::Centavos(tt.ValorMoraJuros);
+            // the paid value, else the received one; what the bank took beyond the balance is interest
+            const qint64 pago = br::Centavos(tt.ValorPago) > 0 ? br::Centavos(tt.ValorPago)
+                                                                : br::Centavos(tt.ValorRecebido),
+                         desconto = br::Centavos(tt.ValorDesconto) + br::Centavos(tt.ValorAbatimento);
+            qint64 juros = br::Centavos(tt.ValorMoraJuros);
+            if (pago > saldo + juros - desconto) juros += pago - (saldo + juros - desconto);
             const int recebimento = int(chaveRec++);
             rec.bindValue(":CODIGO", recebimento);
             rec.bindValue(":TITULO", titulo);
