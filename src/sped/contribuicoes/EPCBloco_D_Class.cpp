@@ -23,8 +23,8 @@ QString FreteD100(const TRegistroD100& r, const TContextoEFD& c) {
     return i >= 0 && i < 7 ? QString::fromLatin1(antes[static_cast<size_t>(i)]) : QString();
 }
 
-TLayoutEFD<TRegistroProcessoD> ProcessoD(const char* registro) {
-    using R = TRegistroProcessoD;
+TLayoutEFD<TRegistroProcesso> ProcessoD(const char* registro) {
+    using R = TRegistroProcesso;
     return {registro,
             {Txt("NUM_PROC", &R::NUM_PROC), Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr)}};
 }
@@ -42,23 +42,23 @@ struct TBloco_D::TLeiautes {
     TLayoutEFD<TRegistroD100> D100;
     TLayoutEFD<TRegistroD101> D101;
     TLayoutEFD<TRegistroD105> D105;
-    TLayoutEFD<TRegistroProcessoD> D111 = ProcessoD("D111");
+    TLayoutEFD<TRegistroProcesso> D111 = ProcessoD("D111");
     TLayoutEFD<TRegistroD200> D200;
     TLayoutEFD<TRegistroD201> D201;
     TLayoutEFD<TRegistroD205> D205;
-    TLayoutEFD<TRegistroProcessoD> D209 = ProcessoD("D209");
+    TLayoutEFD<TRegistroProcesso> D209 = ProcessoD("D209");
     TLayoutEFD<TRegistroD300> D300;
-    TLayoutEFD<TRegistroProcessoD> D309 = ProcessoD("D309");
+    TLayoutEFD<TRegistroProcesso> D309 = ProcessoD("D309");
     TLayoutEFD<TRegistroD350> D350;
-    TLayoutEFD<TRegistroProcessoD> D359 = ProcessoD("D359");
+    TLayoutEFD<TRegistroProcesso> D359 = ProcessoD("D359");
     TLayoutEFD<TRegistroD500> D500;
     TLayoutEFD<TRegistroD501> D501;
     TLayoutEFD<TRegistroD505> D505;
-    TLayoutEFD<TRegistroProcessoD> D509 = ProcessoD("D509");
+    TLayoutEFD<TRegistroProcesso> D509 = ProcessoD("D509");
     TLayoutEFD<TRegistroD600> D600;
     TLayoutEFD<TRegistroD601> D601;
     TLayoutEFD<TRegistroD605> D605;
-    TLayoutEFD<TRegistroProcessoD> D609 = ProcessoD("D609");
+    TLayoutEFD<TRegistroProcesso> D609 = ProcessoD("D609");
 
     TLeiautes() {
         D010 = {"D010", {Txt("CNPJ", &TRegistroD010::CNPJ, 14)}};

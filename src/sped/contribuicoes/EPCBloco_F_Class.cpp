@@ -19,8 +19,8 @@ constexpr std::array<const char*, 26> kCodCredF800 = {
     "101", "102", "103", "104", "105", "106", "108", "109", "199", "201", "202", "203", "204",
     "205", "206", "208", "299", "301", "302", "303", "304", "305", "306", "307", "308", "399"};
 
-TLayoutEFD<TRegistroProcessoF> ProcessoF(const char* registro) {
-    using R = TRegistroProcessoF;
+TLayoutEFD<TRegistroProcesso> ProcessoF(const char* registro) {
+    using R = TRegistroProcesso;
     return {registro,
             {Txt("NUM_PROC", &R::NUM_PROC), Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr)}};
 }
@@ -93,25 +93,25 @@ TLayoutEFD<R> ConsolidacaoPorQuantidadeF(const char* registro, const char* recei
 struct TLeiautesF {
     TLayoutEFD<TRegistroF010> F010;
     TLayoutEFD<TRegistroF100> F100;
-    TLayoutEFD<TRegistroProcessoF> F111;
+    TLayoutEFD<TRegistroProcesso> F111;
     TLayoutEFD<TRegistroF120> F120;
-    TLayoutEFD<TRegistroProcessoF> F129;
+    TLayoutEFD<TRegistroProcesso> F129;
     TLayoutEFD<TRegistroF130> F130;
-    TLayoutEFD<TRegistroProcessoF> F139;
+    TLayoutEFD<TRegistroProcesso> F139;
     TLayoutEFD<TRegistroF150> F150;
     TLayoutEFD<TRegistroF200> F200;
     TLayoutEFD<TRegistroF205> F205;
     TLayoutEFD<TRegistroF210> F210;
-    TLayoutEFD<TRegistroProcessoF> F211;
+    TLayoutEFD<TRegistroProcesso> F211;
     TLayoutEFD<TRegistroF500> F500;
-    TLayoutEFD<TRegistroProcessoF> F509;
+    TLayoutEFD<TRegistroProcesso> F509;
     TLayoutEFD<TRegistroF510> F510;
-    TLayoutEFD<TRegistroProcessoF> F519;
+    TLayoutEFD<TRegistroProcesso> F519;
     TLayoutEFD<TRegistroF525> F525;
     TLayoutEFD<TRegistroF550> F550;
-    TLayoutEFD<TRegistroProcessoF> F559;
+    TLayoutEFD<TRegistroProcesso> F559;
     TLayoutEFD<TRegistroF560> F560;
-    TLayoutEFD<TRegistroProcessoF> F569;
+    TLayoutEFD<TRegistroProcesso> F569;
     TLayoutEFD<TRegistroF600> F600;
     TLayoutEFD<TRegistroF700> F700;
     TLayoutEFD<TRegistroF800> F800;
@@ -228,7 +228,7 @@ const TLeiautesF& LeiautesF() {
         l.F550 = ConsolidacaoPorValorF("F550", "VL_REC_COMP", &TRegistroF550::VL_REC_COMP);
         {
             // the process number filled with zeros to 20, and "none" to a single zero
-            using R = TRegistroProcessoF;
+            using R = TRegistroProcesso;
             l.F559 = {"F559",
                       {Txt("NUM_PROC", &R::NUM_PROC, 20),
                        Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr, 1)}};
