@@ -14,7 +14,7 @@ namespace qelt::sped {
 template <class B, class L> class TPasseioLeiaute;
 
 template <class B, class L, class P> struct TFilhoLeiaute {
-    void (*escreve)(const TPasseioLeiaute<B, L>& passeio, const P& pai);
+    void (*escreve)(const TPasseioLeiaute<B, L>& passeio, P& pai);
 };
 
 template <class B, class L, class P, std::size_t N>
@@ -31,14 +31,15 @@ public:
     const L& Leiautes() const { return FLeiautes; }
     int& QtdLin() const { return FQtdLin; }
     const TContextoEFD& Contexto() const { return FEscritor.Contexto(); }
+    void Evento(const TWriteRegistroEvent& e) const { FEscritor.LinhaDeEvento(e); }
 
-    template <class P, std::size_t N> void Filhos(const P& pai, const TFilhosLeiaute<B, L, P, N>& filhos) const {
+    template <class P, std::size_t N> void Filhos(P& pai, const TFilhosLeiaute<B, L, P, N>& filhos) const {
         for (const auto& f : filhos)
             f.escreve(*this, pai);
     }
     // A child held as a single object: its line, what hangs below it, then it is counted.
     template <class T, class Depois>
-    void Unico(const T& r, const TLayoutEFD<T>& layout, int& contador, Depois&& depois) const {
+    void Unico(T& r, const TLayoutEFD<T>& layout, int& contador, Depois&& depois) const {
         FEscritor.MontaLinha(layout, r);
         FEscritor.GravaLinha();
         depois(r);
@@ -46,8 +47,9 @@ public:
         ++contador;
     }
     template <class LR, class T, class Depois>
-    void Lista(const LR& lista, const TLayoutEFD<T>& layout, int& contador, Depois&& depois) const {
-        FEscritor.EscreveLista(lista, layout, FQtdLin, contador, depois);
+    void Lista(const LR& lista, const TLayoutEFD<T>& layout, int& contador, Depois&& depois,
+               const TWriteRegistroEvent* onWrite = nullptr) const {
+        FEscritor.EscreveLista(lista, layout, FQtdLin, contador, depois, onWrite);
     }
 
 private:
@@ -76,9 +78,9 @@ template <auto Lista, auto Leiaute, auto Contador, const auto&... Netos> constex
     using L = typename arvore::TMembro<decltype(Leiaute)>::Classe;
     using T = typename arvore::TRegistroDoLeiaute<typename arvore::TMembro<decltype(Leiaute)>::Valor>::Tipo;
     using B = typename arvore::TMembro<decltype(Contador)>::Classe;
-    return TFilhoLeiaute<B, L, P>{[](const TPasseioLeiaute<B, L>& p, const P& pai) {
+    return TFilhoLeiaute<B, L, P>{[](const TPasseioLeiaute<B, L>& p, P& pai) {
         p.Lista(pai.*Lista, p.Leiautes().*Leiaute, p.Bloco().*Contador,
-                [&p]([[maybe_unused]] const T& r) { (p.Filhos(r, Netos), ...); });
+                [&p]([[maybe_unused]] T& r) { (p.Filhos(r, Netos), ...); });
     }};
 }
 
@@ -88,9 +90,27 @@ template <auto Membro, auto Leiaute, auto Contador, const auto&... Netos> conste
     using L = typename arvore::TMembro<decltype(Leiaute)>::Classe;
     using T = typename arvore::TMembro<decltype(Membro)>::Valor;
     using B = typename arvore::TMembro<decltype(Contador)>::Classe;
-    return TFilhoLeiaute<B, L, P>{[](const TPasseioLeiaute<B, L>& p, const P& pai) {
+    return TFilhoLeiaute<B, L, P>{[](const TPasseioLeiaute<B, L>& p, P& pai) {
         p.Unico(pai.*Membro, p.Leiautes().*Leiaute, p.Bloco().*Contador,
-                [&p]([[maybe_unused]] const T& r) { (p.Filhos(r, Netos), ...); });
+                [&p]([[maybe_unused]] T& r) { (p.Filhos(r, Netos), ...); });
+    }};
+}
+
+// The entry of a list whose lines go through the block's write events: the line before
+// the list (Antes), each line (Cada) and the line after it (Depois).
+template <auto Antes, auto Cada, auto Depois, auto Lista, auto Leiaute, auto Contador, const auto&... Netos>
+constexpr auto FilhoComEventos() {
+    using P = typename arvore::TMembro<decltype(Lista)>::Classe;
+    using L = typename arvore::TMembro<decltype(Leiaute)>::Classe;
+    using T = typename arvore::TRegistroDoLeiaute<typename arvore::TMembro<decltype(Leiaute)>::Valor>::Tipo;
+    using B = typename arvore::TMembro<decltype(Contador)>::Classe;
+    return TFilhoLeiaute<B, L, P>{[](const TPasseioLeiaute<B, L>& p, P& pai) {
+        B& b = p.Bloco();
+        p.Evento(b.*Antes);
+        p.Lista(
+            pai.*Lista, p.Leiautes().*Leiaute, b.*Contador,
+            [&p]([[maybe_unused]] T& r) { (p.Filhos(r, Netos), ...); }, &(b.*Cada));
+        p.Evento(b.*Depois);
     }};
 }
 
@@ -101,7 +121,7 @@ constexpr auto FilhoSe() {
     using P = typename arvore::TMembro<decltype(Lista)>::Classe;
     using L = typename arvore::TMembro<decltype(Leiaute)>::Classe;
     using B = typename arvore::TMembro<decltype(Contador)>::Classe;
-    return Entrada{[](const TPasseioLeiaute<B, L>& p, const P& pai) {
+    return Entrada{[](const TPasseioLeiaute<B, L>& p, P& pai) {
         if (Quando(p.Contexto())) Filho<Lista, Leiaute, Contador, Netos...>().escreve(p, pai);
     }};
 }

@@ -570,7 +570,7 @@ void TBloco_1::WriteRegistro1001() {
     static constexpr TFilhosLeiaute<B, L, TRegistro1500, 1> k1500{
         Filho<&TRegistro1500::Registro1510, &L::r1510, &B::Registro1510Count>()};
     // The cancelled documents, their numbers checked before they are written.
-    static constexpr TFilhosLeiaute<B, L, TRegistro1700, 1> k1700{{[](const P& p, const TRegistro1700& pai) {
+    static constexpr TFilhosLeiaute<B, L, TRegistro1700, 1> k1700{{[](const P& p, TRegistro1700& pai) {
         for (const TRegistro1710* c : pai.Registro1710) {
             p.Bloco().ConfereNumero(c->NUM_DOC_INI, "(1-1710) Documento Fiscal Cancelado: Numeração incorreta "
                                                     "\"%s\" para Documento Inicial");
@@ -609,7 +609,7 @@ void TBloco_1::WriteRegistro1001() {
         Filho<&TRegistro1001::Registro1500, &L::r1500, &B::Registro1500Count, k1500>(),
         Filho<&TRegistro1001::Registro1600, &L::r1600, &B::Registro1600Count>(),
         Filho<&TRegistro1001::Registro1601, &L::r1601, &B::Registro1601Count>(),
-        {[](const P& p, const TRegistro1001& r) {
+        {[](const P& p, TRegistro1001& r) {
             for (const TRegistro1700* d : r.Registro1700) {
                 p.Bloco().ConfereNumero(d->NUM_DOC_INI,
                                         "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Inicial");
@@ -622,7 +622,7 @@ void TBloco_1::WriteRegistro1001() {
         }},
         Filho<&TRegistro1001::Registro1800, &L::r1800, &B::Registro1800Count>(),
         Filho<&TRegistro1001::Registro1900, &L::r1900, &B::Registro1900Count, k1900>(),
-        {[](const P& p, const TRegistro1001& r) {
+        {[](const P& p, TRegistro1001& r) {
             const TContextoEFD& c = p.Bloco().Contexto();
             if (c.COD_VER >= vlVersao112 && c.UF == QLatin1String("PE")) p.Filhos(r, k1001PE);
         }}};
