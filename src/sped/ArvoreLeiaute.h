@@ -37,6 +37,19 @@ public:
         for (const auto& f : filhos)
             f.escreve(*this, pai);
     }
+    // A list whose every register is checked (antes) right before its line.
+    template <class LR, class T, class Antes, class Depois>
+    void ListaConferida(const LR& lista, const TLayoutEFD<T>& layout, int& contador, Antes&& antes,
+                        Depois&& depois) const {
+        for (T* r : lista) {
+            antes(FBloco, *r);
+            FEscritor.MontaLinha(layout, *r);
+            FEscritor.GravaLinha();
+            depois(*r);
+            ++FQtdLin;
+        }
+        contador += lista.Count();
+    }
     // A child held as a single object: its line, what hangs below it, then it is counted.
     template <class T, class Depois>
     void Unico(T& r, const TLayoutEFD<T>& layout, int& contador, Depois&& depois) const {
@@ -65,8 +78,8 @@ template <class C, class V> struct TMembro<V C::*> {
     using Classe = C;
     using Valor = V;
 };
-template <class T> struct TRegistroDoLeiaute;
-template <class T> struct TRegistroDoLeiaute<TLayoutEFD<T>> {
+template <class T> struct TTipoDoLeiaute;
+template <class T> struct TTipoDoLeiaute<TLayoutEFD<T>> {
     using Tipo = T;
 };
 } // namespace arvore
@@ -76,7 +89,7 @@ template <class T> struct TRegistroDoLeiaute<TLayoutEFD<T>> {
 template <auto Lista, auto Leiaute, auto Contador, const auto&... Netos> constexpr auto Filho() {
     using P = typename arvore::TMembro<decltype(Lista)>::Classe;
     using L = typename arvore::TMembro<decltype(Leiaute)>::Classe;
-    using T = typename arvore::TRegistroDoLeiaute<typename arvore::TMembro<decltype(Leiaute)>::Valor>::Tipo;
+    using T = typename arvore::TTipoDoLeiaute<typename arvore::TMembro<decltype(Leiaute)>::Valor>::Tipo;
     using B = typename arvore::TMembro<decltype(Contador)>::Classe;
     return TFilhoLeiaute<B, L, P>{[](const TPasseioLeiaute<B, L>& p, P& pai) {
         p.Lista(pai.*Lista, p.Leiautes().*Leiaute, p.Bloco().*Contador,
@@ -102,7 +115,7 @@ template <auto Antes, auto Cada, auto Depois, auto Lista, auto Leiaute, auto Con
 constexpr auto FilhoComEventos() {
     using P = typename arvore::TMembro<decltype(Lista)>::Classe;
     using L = typename arvore::TMembro<decltype(Leiaute)>::Classe;
-    using T = typename arvore::TRegistroDoLeiaute<typename arvore::TMembro<decltype(Leiaute)>::Valor>::Tipo;
+    using T = typename arvore::TTipoDoLeiaute<typename arvore::TMembro<decltype(Leiaute)>::Valor>::Tipo;
     using B = typename arvore::TMembro<decltype(Contador)>::Classe;
     return TFilhoLeiaute<B, L, P>{[](const TPasseioLeiaute<B, L>& p, P& pai) {
         B& b = p.Bloco();
@@ -111,6 +124,20 @@ constexpr auto FilhoComEventos() {
             pai.*Lista, p.Leiautes().*Leiaute, b.*Contador,
             [&p]([[maybe_unused]] T& r) { (p.Filhos(r, Netos), ...); }, &(b.*Cada));
         p.Evento(b.*Depois);
+    }};
+}
+
+// The entry of a list whose registers are checked (Antes, a function of the block and the
+// register) before each line.
+template <const auto& Antes, auto Lista, auto Leiaute, auto Contador, const auto&... Netos>
+constexpr auto FilhoConferido() {
+    using P = typename arvore::TMembro<decltype(Lista)>::Classe;
+    using L = typename arvore::TMembro<decltype(Leiaute)>::Classe;
+    using T = typename arvore::TTipoDoLeiaute<typename arvore::TMembro<decltype(Leiaute)>::Valor>::Tipo;
+    using B = typename arvore::TMembro<decltype(Contador)>::Classe;
+    return TFilhoLeiaute<B, L, P>{[](const TPasseioLeiaute<B, L>& p, P& pai) {
+        p.ListaConferida(pai.*Lista, p.Leiautes().*Leiaute, p.Bloco().*Contador, Antes,
+                         [&p]([[maybe_unused]] T& r) { (p.Filhos(r, Netos), ...); });
     }};
 }
 

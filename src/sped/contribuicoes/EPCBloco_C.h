@@ -1,4 +1,5 @@
 #pragma once
+#include "sped/EFDBloco_C.h"
 #include "sped/RegistroList.h"
 #include "sped/comum/Registros.h"
 #include "sped/contribuicoes/EPCBlocos.h"
@@ -45,11 +46,9 @@ using TRegistroC609List = TRegistroList<TRegistroC609>;
 using TRegistroC830List = TRegistroList<TRegistroC830>;
 using TRegistroC890List = TRegistroList<TRegistroC890>;
 
-// Goods documents.
-class TRegistroC110 {
-public:
-    QString COD_INF, TXT_COMPL;
-};
+// Goods documents. C110 is that of EFD ICMS/IPI: this file writes its two fields and
+// leaves the lists below it empty.
+using sped::TRegistroC110;
 using TRegistroC110List = TRegistroList<TRegistroC110>;
 
 class TRegistroC170 {
