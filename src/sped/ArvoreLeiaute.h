@@ -79,9 +79,7 @@ template <class C, class V> struct TMembro<V C::*> {
     using Valor = V;
 };
 template <class T> struct TTipoDoLeiaute;
-template <class T> struct TTipoDoLeiaute<TLayoutEFD<T>> {
-    using Tipo = T;
-};
+template <class T> struct TTipoDoLeiaute<TLayoutEFD<T>> { using Tipo = T; };
 } // namespace arvore
 
 // The entry of the child list Lista of a parent: its layout Leiaute in the block's layouts,

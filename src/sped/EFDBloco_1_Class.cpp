@@ -572,10 +572,12 @@ void TBloco_1::WriteRegistro1001() {
     // The cancelled documents, their numbers checked before they are written.
     static constexpr TFilhosLeiaute<B, L, TRegistro1700, 1> k1700{{[](const P& p, TRegistro1700& pai) {
         for (const TRegistro1710* c : pai.Registro1710) {
-            p.Bloco().ConfereNumero(c->NUM_DOC_INI, "(1-1710) Documento Fiscal Cancelado: Numeração incorreta "
-                                                    "\"%s\" para Documento Inicial");
-            p.Bloco().ConfereNumero(c->NUM_DOC_FIN, "(1-1710) Documento Fiscal Cancelado: Numeração incorreta "
-                                                    "\"%s\" para Documento Final");
+            p.Bloco().ConfereNumero(c->NUM_DOC_INI,
+                                    "(1-1710) Documento Fiscal Cancelado: Numeração incorreta "
+                                    "\"%s\" para Documento Inicial");
+            p.Bloco().ConfereNumero(c->NUM_DOC_FIN,
+                                    "(1-1710) Documento Fiscal Cancelado: Numeração incorreta "
+                                    "\"%s\" para Documento Final");
         }
         Filho<&TRegistro1700::Registro1710, &L::r1710, &B::Registro1710Count>().escreve(p, pai);
     }}};
@@ -611,12 +613,15 @@ void TBloco_1::WriteRegistro1001() {
         Filho<&TRegistro1001::Registro1601, &L::r1601, &B::Registro1601Count>(),
         {[](const P& p, TRegistro1001& r) {
             for (const TRegistro1700* d : r.Registro1700) {
-                p.Bloco().ConfereNumero(d->NUM_DOC_INI,
-                                        "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Inicial");
-                p.Bloco().ConfereNumero(d->NUM_DOC_FIN,
-                                        "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Final");
-                p.Bloco().ConfereNumero(d->NUM_AUT,
-                                        "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Número Autorização");
+                p.Bloco().ConfereNumero(
+                    d->NUM_DOC_INI,
+                    "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Inicial");
+                p.Bloco().ConfereNumero(
+                    d->NUM_DOC_FIN,
+                    "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Final");
+                p.Bloco().ConfereNumero(
+                    d->NUM_AUT,
+                    "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Número Autorização");
             }
             Filho<&TRegistro1001::Registro1700, &L::r1700, &B::Registro1700Count, k1700>().escreve(p, r);
         }},
@@ -627,7 +632,8 @@ void TBloco_1::WriteRegistro1001() {
             if (c.COD_VER >= vlVersao112 && c.UF == QLatin1String("PE")) p.Filhos(r, k1001PE);
         }}};
     int& q = FRegistro1990->QTD_LIN_1;
-    if (FRegistro1001->IND_MOV == imComDados) P(*this, *this, bloco_1::Leiautes(), q).Filhos(*FRegistro1001, k1001);
+    if (FRegistro1001->IND_MOV == imComDados)
+        P(*this, *this, bloco_1::Leiautes(), q).Filhos(*FRegistro1001, k1001);
     ++q;
 }
 

@@ -148,9 +148,9 @@ void TBloco_D::WriteRegistroD001() {
     // A profile that may not have them refuses the lists of D600.
     static constexpr TFilhosLeiaute<B, L, TRegistroD600, 2> kD600{
         {{[](const P& p, TRegistroD600& r) {
-              p.Bloco().RecusaPorPerfil("D610", r.RegistroD610.Count());
-              Filho<&TRegistroD600::RegistroD610, &L::D610, &B::RegistroD610Count>().escreve(p, r);
-          }},
+             p.Bloco().RecusaPorPerfil("D610", r.RegistroD610.Count());
+             Filho<&TRegistroD600::RegistroD610, &L::D610, &B::RegistroD610Count>().escreve(p, r);
+         }},
          {[](const P& p, TRegistroD600& r) {
              p.Bloco().RecusaPorPerfil("D690", r.RegistroD690.Count());
              Filho<&TRegistroD600::RegistroD690, &L::D690, &B::RegistroD690Count>().escreve(p, r);
@@ -187,8 +187,8 @@ void TBloco_D::WriteRegistroD001() {
              for (const TRegistroD700* d : r.RegistroD700)
                  for (const bloco_d::TRegraD& regra : bloco_d::kRegras)
                      if (regra.violaD700 && regra.violaD700(*d))
-                         p.Bloco().Check(false,
-                                         FormataMensagem(QString::fromUtf8(regra.mensagem), regra.argumentos(*d)));
+                         p.Bloco().Check(
+                             false, FormataMensagem(QString::fromUtf8(regra.mensagem), regra.argumentos(*d)));
              Filho<&TRegistroD001::RegistroD700, &L::D700, &B::RegistroD700Count, kD700>().escreve(p, r);
          }},
          FilhoSe<DesdeVersao116, &TRegistroD001::RegistroD750, &L::D750, &B::RegistroD750Count, kD750>(),

@@ -403,10 +403,12 @@ void TBloco_E::WriteRegistroE001() {
     static constexpr TFilhosLeiaute<B, L, TRegistroE001, 4> kE001{
         Filho<&TRegistroE001::RegistroE100, &L::E100, &B::RegistroE100Count, kE100>(),
         Filho<&TRegistroE001::RegistroE200, &L::E200, &B::RegistroE200Count, kE200>(),
-        FilhoSe<bloco_e::DesdeVersao109, &TRegistroE001::RegistroE300, &L::E300, &B::RegistroE300Count, kE300>(),
+        FilhoSe<bloco_e::DesdeVersao109, &TRegistroE001::RegistroE300, &L::E300, &B::RegistroE300Count,
+                kE300>(),
         Filho<&TRegistroE001::RegistroE500, &L::E500, &B::RegistroE500Count, kE500>()};
     if (FRegistroE001->IND_MOV == imComDados)
-        TPasseioLeiaute<B, L>(*this, *this, bloco_e::Leiautes(), FRegistroE990->QTD_LIN_E).Filhos(*FRegistroE001, kE001);
+        TPasseioLeiaute<B, L>(*this, *this, bloco_e::Leiautes(), FRegistroE990->QTD_LIN_E)
+            .Filhos(*FRegistroE001, kE001);
     ++FRegistroE990->QTD_LIN_E;
 }
 

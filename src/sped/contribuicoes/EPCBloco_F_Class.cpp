@@ -305,10 +305,10 @@ void TBloco_F::WriteRegistroF001() {
     // The costs incurred (F205) only outside the cumulative regime.
     static constexpr TFilhosLeiaute<B, L, TRegistroF200, 3> kF200{
         {{[](const P& p, TRegistroF200& r) {
-              if (!p.Bloco().ComCustoIncorrido()) return;
-              p.Bloco().EscreveRegistro(p.Leiautes().F205, r.RegistroF205, p.QtdLin());
-              ++p.Bloco().RegistroF205Count;
-          }},
+             if (!p.Bloco().ComCustoIncorrido()) return;
+             p.Bloco().EscreveRegistro(p.Leiautes().F205, r.RegistroF205, p.QtdLin());
+             ++p.Bloco().RegistroF205Count;
+         }},
          Filho<&TRegistroF200::RegistroF210, &L::F210, &B::RegistroF210Count>(),
          Filho<&TRegistroF200::RegistroF211, &L::F211, &B::RegistroF211Count>()}};
     static constexpr TFilhosLeiaute<B, L, TRegistroF500, 1> kF500{
@@ -334,8 +334,8 @@ void TBloco_F::WriteRegistroF001() {
         Filho<&TRegistroF010::RegistroF700, &L::F700, &B::RegistroF700Count>(),
         Filho<&TRegistroF010::RegistroF800, &L::F800, &B::RegistroF800Count>()};
     static constexpr auto conferirF010 = [](B& b, const TRegistroF010& e) {
-        b.Check(CNPJValido(e.CNPJ), QStringLiteral("(F-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"),
-                {e.CNPJ});
+        b.Check(CNPJValido(e.CNPJ),
+                QStringLiteral("(F-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e.CNPJ});
     };
     static constexpr TFilhosLeiaute<B, L, TRegistroF001, 1> kF001{
         FilhoConferido<conferirF010, &TRegistroF001::RegistroF010, &L::F010, &B::RegistroF010Count, kF010>()};

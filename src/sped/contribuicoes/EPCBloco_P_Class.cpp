@@ -84,8 +84,8 @@ void TBloco_P::WriteRegistroP001() {
     static constexpr TFilhosLeiaute<B, L, TRegistroP200, 1> kP200{
         Filho<&TRegistroP200::RegistroP210, &L::P210, &B::RegistroP210Count>()};
     static constexpr auto conferirP010 = [](B& b, const TRegistroP010& e) {
-        b.Check(CNPJValido(e.CNPJ), QStringLiteral("(P-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"),
-                {e.CNPJ});
+        b.Check(CNPJValido(e.CNPJ),
+                QStringLiteral("(P-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e.CNPJ});
     };
     static constexpr TFilhosLeiaute<B, L, TRegistroP001, 2> kP001{
         FilhoConferido<conferirP010, &TRegistroP001::RegistroP010, &L::P010, &B::RegistroP010Count, kP010>(),
