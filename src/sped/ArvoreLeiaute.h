@@ -14,7 +14,10 @@ namespace qelt::sped {
 template <class B, class L> class TPasseioLeiaute;
 
 template <class B, class L, class P> struct TFilhoLeiaute {
-    void (*escreve)(const TPasseioLeiaute<B, L>& passeio, P& pai);
+    using TEscreve = void (*)(const TPasseioLeiaute<B, L>& passeio, P& pai);
+    // No empty entry: a table declared with more room than entries does not build.
+    constexpr TFilhoLeiaute(TEscreve e) : escreve(e) {}
+    TEscreve escreve;
 };
 
 template <class B, class L, class P, std::size_t N>
@@ -137,6 +140,13 @@ constexpr auto FilhoConferido() {
         p.ListaConferida(pai.*Lista, p.Leiautes().*Leiaute, p.Bloco().*Contador, Antes,
                          [&p]([[maybe_unused]] T& r) { (p.Filhos(r, Netos), ...); });
     }};
+}
+
+// An entry that empties a list once written: the batch goes, only what is added after it
+// is held.
+template <class B, class L, auto Lista> constexpr auto Esvazia() {
+    using P = typename arvore::TMembro<decltype(Lista)>::Classe;
+    return TFilhoLeiaute<B, L, P>{[](const TPasseioLeiaute<B, L>&, P& pai) { (pai.*Lista).Clear(); }};
 }
 
 // The same entry, written only when the period or the layout version says so.

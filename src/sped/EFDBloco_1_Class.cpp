@@ -570,7 +570,7 @@ void TBloco_1::WriteRegistro1001() {
     static constexpr TFilhosLeiaute<B, L, TRegistro1500, 1> k1500{
         Filho<&TRegistro1500::Registro1510, &L::r1510, &B::Registro1510Count>()};
     // The cancelled documents, their numbers checked before they are written.
-    static constexpr TFilhosLeiaute<B, L, TRegistro1700, 1> k1700{{[](const P& p, TRegistro1700& pai) {
+    static constexpr TFilhosLeiaute<B, L, TRegistro1700, 1> k1700{{{[](const P& p, TRegistro1700& pai) {
         for (const TRegistro1710* c : pai.Registro1710) {
             p.Bloco().ConfereNumero(c->NUM_DOC_INI,
                                     "(1-1710) Documento Fiscal Cancelado: Numeração incorreta "
@@ -580,7 +580,7 @@ void TBloco_1::WriteRegistro1001() {
                                     "\"%s\" para Documento Final");
         }
         Filho<&TRegistro1700::Registro1710, &L::r1710, &B::Registro1710Count>().escreve(p, pai);
-    }}};
+    }}}};
     static constexpr TFilhosLeiaute<B, L, TRegistro1921, 2> k1921{
         Filho<&TRegistro1921::Registro1922, &L::r1922, &B::Registro1922Count>(),
         Filho<&TRegistro1921::Registro1923, &L::r1923, &B::Registro1923Count>()};
