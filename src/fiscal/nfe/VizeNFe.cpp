@@ -24,7 +24,7 @@ TpcnVersaoDF VersaoNumeroToVersaoDF(double versao) {
 TCartaCorrecao::TCartaCorrecao() : cce_(std::make_unique<TEventoNFe>()) {}
 TCartaCorrecao::~TCartaCorrecao() = default;
 
-TVizeNFe::TVizeNFe() : TVizeDFe(false) {
+TVizeNFe::TVizeNFe() : TComponenteDFe<TStatusVIZeNFe, stIdle, stNFeEmail>(false) {
     Inicializar();
     notas_ = std::make_unique<TNotasFiscais>(*this);
     cartaCorrecao_ = std::make_unique<TCartaCorrecao>();
@@ -54,25 +54,6 @@ void TVizeNFe::SetDANFE(TVizeDFeDANFeReport* valor) {
 void TVizeNFe::ComponenteRemovido(TComponenteVinculavel* AComponente) {
     TVizeDFe::ComponenteRemovido(AComponente);
     if (danfe_ && AComponente == danfe_) danfe_ = nullptr;
-}
-
-void TVizeNFe::SetStatus(TStatusVIZeNFe stNewStatus) {
-    if (stNewStatus == status_) return;
-    status_ = stNewStatus;
-    if (OnStatusChange) OnStatusChange(*this);
-}
-
-void TVizeNFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
-                           const QStringList* sCC, const QStringList* Anexos, const QByteArray* StreamNFe,
-                           const QString& NomeArq, const QStringList* sReplyTo, const QStringList* sBCC) {
-    SetStatus(stNFeEmail);
-    try {
-        TVizeDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
-    } catch (...) {
-        SetStatus(stIdle);
-        throw;
-    }
-    SetStatus(stIdle);
 }
 
 QString TVizeNFe::GetNomeModeloDFe() {

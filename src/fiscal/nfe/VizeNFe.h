@@ -1,7 +1,7 @@
 #pragma once
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/tabelas/FusoHorario.h"
-#include "fiscal/core/webservices/DFeComponente.h"
+#include "fiscal/core/dfe/ComponenteDFe.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/DANFeReport.h"
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
@@ -34,7 +34,7 @@ private:
 // The NF-e/NFC-e component (models 55 and 65): the fiscal component base with the NF-e
 // settings, the link to the DANFE printout, the model facts every service and the note
 // list ask of it, the NFC-e QR code and consultation address, and its note list.
-class TVizeNFe : public TVizeDFe {
+class TVizeNFe : public TComponenteDFe<TStatusVIZeNFe, stIdle, stNFeEmail> {
 public:
     TVizeNFe();
     ~TVizeNFe() override;
@@ -55,14 +55,6 @@ public:
     TVizeDFeDANFeReport* DANFE() const { return danfe_; }
     void SetDANFE(TVizeDFeDANFeReport* valor);
     void ComponenteRemovido(TComponenteVinculavel* AComponente) override;
-
-    TStatusVIZeNFe Status() const { return status_; }
-    void SetStatus(TStatusVIZeNFe stNewStatus);
-
-    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem = nullptr,
-                     const QStringList* sCC = nullptr, const QStringList* Anexos = nullptr,
-                     const QByteArray* StreamNFe = nullptr, const QString& NomeArq = {},
-                     const QStringList* sReplyTo = nullptr, const QStringList* sBCC = nullptr) override;
 
     // Model facts.
     QString GetNomeModeloDFe() override;
@@ -133,7 +125,6 @@ private:
     QString URLDaTabela(int CUF, TpcnTipoAmbiente TipoAmbiente, const QString& chave, double versaoTabela);
 
     TVizeDFeDANFeReport* danfe_ = nullptr;
-    TStatusVIZeNFe status_ = stIdle;
     TVizeDFeDANFeReport& DANFEExigido();
     [[noreturn]] void GerarExceptionSempre(const QString& Msg);
 

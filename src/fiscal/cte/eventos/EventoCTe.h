@@ -47,7 +47,6 @@ protected:
 
 private:
     std::unique_ptr<TVizeXmlNode> GerarInfEvento(TInfEvento& ev);
-    void GerarAutor(TVizeXmlNode& inf, const TInfEvento& ev);
     // The detail group of the kind from its layout table; none for a kind without one.
     std::unique_ptr<TVizeXmlNode> GerarDetalhe(const TInfEvento& ev);
 };

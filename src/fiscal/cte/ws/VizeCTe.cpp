@@ -15,7 +15,7 @@
 
 namespace qelt::fiscal::cte {
 
-TVizeCTe::TVizeCTe() : TVizeDFe(false) {
+TVizeCTe::TVizeCTe() : TComponenteDFe<TStatusVIZeCTe, stCTeIdle, stCTeEmail>(false) {
     Inicializar();
     conhecimentos_ = std::make_unique<TConhecimentos>(*this);
     evento_ = std::make_unique<TEventoCTe>();
@@ -43,25 +43,6 @@ void TVizeCTe::SetDACTE(TVizeCTeDACTEClass* valor) {
 void TVizeCTe::ComponenteRemovido(TComponenteVinculavel* AComponente) {
     TVizeDFe::ComponenteRemovido(AComponente);
     if (dacte_ && dynamic_cast<TVizeCTeDACTEClass*>(AComponente)) dacte_ = nullptr;
-}
-
-void TVizeCTe::SetStatus(TStatusVIZeCTe stNewStatus) {
-    if (stNewStatus == status_) return;
-    status_ = stNewStatus;
-    if (OnStatusChange) OnStatusChange(*this);
-}
-
-void TVizeCTe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
-                           const QStringList* sCC, const QStringList* Anexos, const QByteArray* StreamCTe,
-                           const QString& NomeArq, const QStringList* sReplyTo, const QStringList* sBCC) {
-    SetStatus(stCTeEmail);
-    try {
-        TVizeDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamCTe, NomeArq, sReplyTo, sBCC);
-    } catch (...) {
-        SetStatus(stCTeIdle);
-        throw;
-    }
-    SetStatus(stCTeIdle);
 }
 
 QString TVizeCTe::GetNomeModeloDFe() {

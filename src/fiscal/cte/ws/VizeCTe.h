@@ -1,6 +1,6 @@
 #pragma once
 #include "fiscal/core/documentos/DFeException.h"
-#include "fiscal/core/webservices/DFeComponente.h"
+#include "fiscal/core/dfe/ComponenteDFe.h"
 #include "fiscal/cte/ConfiguracoesCTe.h"
 #include "fiscal/cte/ws/DACTe.h"
 #include "platform/os/Relogio.h"
@@ -29,7 +29,7 @@ public:
 // the event request, the web services and the link to the DACTE printout; plus what every
 // service and the list ask of it: table sections, schema names, the QR code and the
 // contingency key.
-class TVizeCTe : public TVizeDFe {
+class TVizeCTe : public TComponenteDFe<TStatusVIZeCTe, stCTeIdle, stCTeEmail> {
 public:
     TVizeCTe();
     ~TVizeCTe() override;
@@ -49,14 +49,6 @@ public:
     TVizeCTeDACTEClass* DACTE() const { return dacte_; }
     void SetDACTE(TVizeCTeDACTEClass* valor);
     void ComponenteRemovido(TComponenteVinculavel* AComponente) override;
-
-    TStatusVIZeCTe Status() const { return status_; }
-    void SetStatus(TStatusVIZeCTe stNewStatus);
-
-    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem = nullptr,
-                     const QStringList* sCC = nullptr, const QStringList* Anexos = nullptr,
-                     const QByteArray* StreamCTe = nullptr, const QString& NomeArq = {},
-                     const QStringList* sReplyTo = nullptr, const QStringList* sBCC = nullptr) override;
 
     // Model facts.
     QString GetNomeModeloDFe() override;
@@ -123,7 +115,6 @@ private:
     TVizeCTeDACTEClass& DACTEExigido() const;
 
     TVizeCTeDACTEClass* dacte_ = nullptr;
-    TStatusVIZeCTe status_ = stCTeIdle;
     std::unique_ptr<TConhecimentos> conhecimentos_;
     std::unique_ptr<TEventoCTe> evento_;
     std::unique_ptr<TinutCTe> inutCTe_;

@@ -67,7 +67,6 @@ protected:
 private:
     std::unique_ptr<TVizeXmlNode> GerarEvento(TInfEvento& ev, const TSignature& signature);
     std::unique_ptr<TVizeXmlNode> GerarInfEvento(const TInfEvento& ev);
-    void GerarAutor(TVizeXmlNode& inf, const TInfEvento& ev);
     // The detail of the kind from its layout table; none for a kind without one.
     std::unique_ptr<TVizeXmlNode> GerarDetalhe(const TInfEvento& ev);
 };
