@@ -51,10 +51,4 @@ private:
     std::unique_ptr<TVizeXmlNode> GerarDetalhe(const TInfEvento& ev);
 };
 
-// The alert of a list longer than the layout allows.
-inline QString AlertaMaximoOcorrenciasCTe(int maximo) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-           QString::number(maximo);
-}
-
 } // namespace qelt::fiscal::cte
