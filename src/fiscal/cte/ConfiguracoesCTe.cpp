@@ -108,13 +108,7 @@ QString TArquivosConfCTe::GetPathInu(const QDateTime& Data, const QString& CNPJ,
 
 QString TArquivosConfCTe::GetPathEvento(TpcnTpEvento tipoEvento, const QString& CNPJ, const QString& IE,
                                         const QDateTime& Data) {
-    QString dir = GetPath(PathEvento, QStringLiteral("Evento"), CNPJ, IE, Data);
-    if (AdicionarLiteral) {
-        const QString nome = TpEventoToNome(tipoEvento);
-        if (!nome.isEmpty()) dir += u'/' + nome;
-    }
-    QDir().mkpath(dir);
-    return dir;
+    return PastaEventoEm(PathEvento, tipoEvento, CNPJ, IE, Data);
 }
 
 TConfiguracoesCTe::TConfiguracoesCTe(IDFeComponente* AOwner)

@@ -71,13 +71,7 @@ QString TArquivosConfNFe::GetPathInu(const QString& CNPJ, const QString& IE, con
 
 QString TArquivosConfNFe::GetPathEvento(TpcnTpEvento tipoEvento, const QString& CNPJ, const QString& IE,
                                         const QDateTime& Data) {
-    QString dir = GetPath(PathEvento, QStringLiteral("Evento"), CNPJ, IE, Data);
-    if (AdicionarLiteral) {
-        const QString nome = TpEventoToNome(tipoEvento);
-        if (!nome.isEmpty()) dir += u'/' + nome;
-    }
-    QDir().mkpath(dir);
-    return dir;
+    return PastaEventoEm(PathEvento, tipoEvento, CNPJ, IE, Data);
 }
 
 TConfiguracoesNFe::TConfiguracoesNFe(IDFeComponente* AOwner)

@@ -66,4 +66,25 @@ void LerTentativaEntregaDFe(const TLeitorEventoDFe& l, const TVizeXmlNode* g, TD
     d.dhHashTentativaEntrega = l.DataHora(g, "dhHashTentativaEntrega");
 }
 
+// The head of an event read back from its text, as every model's event carries it; the
+// identifier and the key are the model's.
+template <class TInf> void CopiarCabecalhoEventoDFe(const TInf& de, TInf& para) {
+    para.SetcOrgao(de.cOrgao());
+    para.tpAmb = de.tpAmb;
+    para.CNPJ = de.CNPJ;
+    para.dhEvento = de.dhEvento;
+    para.tpEvento = de.tpEvento;
+    para.nSeqEvento = de.nSeqEvento;
+    para.versaoEvento = de.versaoEvento;
+}
+
+template <class TDet> void CopiarTentativaEntregaDFe(const TDet& de, TDet& para) {
+    para.dhTentativaEntrega = de.dhTentativaEntrega;
+    para.nTentativa = de.nTentativa;
+    para.tpMotivo = de.tpMotivo;
+    para.xJustMotivo = de.xJustMotivo;
+    para.hashTentativaEntrega = de.hashTentativaEntrega;
+    para.dhHashTentativaEntrega = de.dhHashTentativaEntrega;
+}
+
 } // namespace qelt::fiscal
