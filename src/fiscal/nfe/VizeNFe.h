@@ -31,17 +31,27 @@ private:
     std::unique_ptr<TEventoNFe> cce_;
 };
 
+// The NF-e and NFC-e facts the component base is written with.
+struct TFamiliaNFe {
+    using TStatus = TStatusVIZeNFe;
+    static constexpr TStatus kOcioso = stIdle;
+    static constexpr TStatus kEmail = stNFeEmail;
+    using TConf = TConfiguracoesNFe;
+    using TLayout = TLayOut;
+    static const char* NameSpace();
+    static QString Prefixo(TpcnModeloDF modelo);
+    static QString Servico(TLayOut layout);
+    static double Versao(TpcnVersaoDF versao);
+};
+
 // The NF-e/NFC-e component (models 55 and 65): the fiscal component base with the NF-e
 // settings, the link to the DANFE printout, the model facts every service and the note
 // list ask of it, the NFC-e QR code and consultation address, and its note list.
-class TVizeNFe : public TComponenteDFe<TStatusVIZeNFe, stIdle, stNFeEmail> {
+class TVizeNFe : public TComponenteDFe<TFamiliaNFe> {
 public:
     TVizeNFe();
     ~TVizeNFe() override;
 
-    TConfiguracoesNFe& Configuracoes() const {
-        return static_cast<TConfiguracoesNFe&>(TVizeDFe::Configuracoes());
-    }
     TNotasFiscais& NotasFiscais() const { return *notas_; }
     TEventoNFe& EventoNFe() const { return *evento_; }
     TCartaCorrecao& CartaCorrecao() const { return *cartaCorrecao_; }
@@ -57,8 +67,6 @@ public:
     void ComponenteRemovido(TComponenteVinculavel* AComponente) override;
 
     // Model facts.
-    QString GetNomeModeloDFe() override;
-    QString GetNameSpaceURI() const override;
     QString GetNomeSchema(const QString& NomeServico) const override;
     static bool CstatConfirmada(int AValue) { return AValue == 100 || AValue == 150; }
     static bool CstatProcessado(int AValue) { return AValue == 100 || AValue == 150; }
@@ -67,13 +75,10 @@ public:
     }
     bool EhAutorizacao(TpcnVersaoDF AVersao, TpcnModeloDF AModelo, int AUFCodigo) const;
     TSchemaNFe IdentificaSchema(const QString& AXML) const;
-    QString GerarNomeArqSchema(TLayOut ALayOut, double VersaoServico);
     QString GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double VersaoServico);
-    QString LerVersaoDeParams(TLayOut LayOutServico);
     void LerServicoDeParams(TLayOut LayOutServico, double& Versao, QString& URL, QString& Servico,
                             QString& SoapAction);
     using TVizeDFe::LerServicoDeParams;
-    using TVizeDFe::LerVersaoDeParams;
     QString GerarChaveContingencia(const TNFe& FNFe) const;
 
     // NFC-e QR code and consultation address.
@@ -112,9 +117,6 @@ public:
                            const QStringList& sCC = {}, const QStringList& Anexos = {},
                            const QStringList& sReplyTo = {});
     void GravarStream(QIODevice& AStream);
-
-protected:
-    std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override;
 
 private:
     void confereLote(); // the answers cleared and the batch's size checked before a send
