@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/DocumentoDFeTextos.h"
 #include "fiscal/nfe/modelo/NFe.h"
 
 #include <QIODevice>
@@ -20,28 +21,19 @@ class TConfiguracoesNFe;
 // XML texts (generated, signed, the file it came from or went to) with the texts of the
 // last alerts and errors. Generating, signing, checking, reading, saving, printing and
 // mailing the note happen here.
-class NotaFiscal {
+class NotaFiscal : public TDocumentoDFeTextos {
 public:
     explicit NotaFiscal(TNotasFiscais& Collection);
     ~NotaFiscal();
-    NotaFiscal(const NotaFiscal&) = delete;
-    NotaFiscal& operator=(const NotaFiscal&) = delete;
 
     TNFe& NFe() { return *nfe_; }
     const TNFe& NFe() const { return *nfe_; }
 
-    const QString& XMLOriginal() const { return xmlOriginal_; }
     // Stored in UTF-8 form; XMLAssinado follows when the text carries a signature.
     void SetXMLOriginal(const QString& valor);
-    const QString& XML() const { return xmlOriginal_; }
     void SetXML(const QString& valor) { LerXML(valor); }
     // Signs the note first when there is no signed text yet.
     QString XMLAssinado();
-    QString NomeArq;
-    const QString& Alertas() const { return alertas_; }
-    const QString& ErroValidacao() const { return erroValidacao_; }
-    const QString& ErroValidacaoCompleto() const { return erroValidacaoCompleto_; }
-    const QString& ErroRegrasdeNegocios() const { return erroRegras_; }
     int cStat() const { return nfe_->procNFe.cStat; }
     QString Msg() const { return nfe_->procNFe.xMotivo; }
     bool Confirmada() const;
@@ -85,7 +77,6 @@ private:
     std::unique_ptr<TNFeR> reader_;
     std::unique_ptr<TNFeIniReader> iniReader_;
     std::unique_ptr<TNFeIniWriter> iniWriter_;
-    QString xmlOriginal_, xmlAssinado_, alertas_, erroValidacao_, erroValidacaoCompleto_, erroRegras_;
 };
 
 // The XML text in the form the notes keep: declared UTF-8.

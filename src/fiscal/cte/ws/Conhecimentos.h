@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/DocumentoDFeTextos.h"
 #include "fiscal/cte/CTe.h"
 
 #include <QIODevice>
@@ -21,30 +22,21 @@ class TConfiguracoesCTe;
 // texts (generated, signed, the file it came from or went to) and the texts of the last
 // alerts and failed checks. Generating, signing, checking, reading, saving, printing and
 // mailing the document happen here.
-class Conhecimento {
+class Conhecimento : public TDocumentoDFeTextos {
 public:
     explicit Conhecimento(TConhecimentos& Collection);
     ~Conhecimento();
-    Conhecimento(const Conhecimento&) = delete;
-    Conhecimento& operator=(const Conhecimento&) = delete;
 
     TCTe& CTe() { return *cte_; }
     const TCTe& CTe() const { return *cte_; }
 
-    const QString& XMLOriginal() const { return xmlOriginal_; }
     // Stored in UTF-8 form; XMLAssinado follows when the text carries a signature.
     void SetXMLOriginal(const QString& valor);
-    const QString& XML() const { return xmlOriginal_; }
     void SetXML(const QString& valor) { LerXML(valor); }
     // Never signs by itself: empty until the document is signed or a signed text is read.
     const QString& XMLAssinado() const { return xmlAssinado_; }
     void SetXMLAssinado(const QString& valor) { xmlAssinado_ = valor; }
-    QString NomeArq;
     QString NomeArqPDF;
-    const QString& Alertas() const { return alertas_; }
-    const QString& ErroValidacao() const { return erroValidacao_; }
-    const QString& ErroValidacaoCompleto() const { return erroValidacaoCompleto_; }
-    const QString& ErroRegrasdeNegocios() const { return erroRegras_; }
     int cStat() const { return cte_->procCTe.cStat; }
     QString Msg() const { return cte_->procCTe.xMotivo; }
     bool Confirmado() const;
@@ -87,7 +79,6 @@ private:
     std::unique_ptr<TCTeR> reader_;
     std::unique_ptr<TCTeIniReader> iniReader_;
     std::unique_ptr<TCTeIniWriter> iniWriter_;
-    QString xmlOriginal_, xmlAssinado_, alertas_, erroValidacao_, erroValidacaoCompleto_, erroRegras_;
 };
 
 // The documents of the CT-e component, in insertion order, indexed from 0.
