@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/dfe/DocumentoDFeTextos.h"
+#include "fiscal/core/dfe/DocumentoListaDFe.h"
 #include "fiscal/nfe/modelo/NFe.h"
 
 #include <QIODevice>
@@ -15,27 +15,38 @@ class TNFeIniWriter;
 class TNFeW;
 class TNotasFiscais;
 class TVizeNFe;
+class EVizeNFeException;
 class TConfiguracoesNFe;
+
+// The types a document of the list is written with.
+struct TFamiliaNotaFiscal {
+    using TComponente = TVizeNFe;
+    using TColecao = TNotasFiscais;
+    using TDoc = TNFe;
+    using TWriter = TNFeW;
+    using TReader = TNFeR;
+    using TIniReader = TNFeIniReader;
+    using TIniWriter = TNFeIniWriter;
+    using TExcecao = EVizeNFeException;
+    static TVizeNFe& Dono(const TNotasFiscais& colecao);
+    static const TProcNFe& Proc(const TNFe& doc) { return doc.procNFe; }
+};
 
 // One note of the note list: its model with the XML writer and reader bound to it, and its
 // XML texts (generated, signed, the file it came from or went to) with the texts of the
 // last alerts and errors. Generating, signing, checking, reading, saving, printing and
 // mailing the note happen here.
-class NotaFiscal : public TDocumentoDFeTextos {
+class NotaFiscal : public TDocumentoListaDFe<TFamiliaNotaFiscal> {
 public:
     explicit NotaFiscal(TNotasFiscais& Collection);
     ~NotaFiscal();
 
-    TNFe& NFe() { return *nfe_; }
-    const TNFe& NFe() const { return *nfe_; }
+    TNFe& NFe() { return *doc_; }
+    const TNFe& NFe() const { return *doc_; }
 
-    // Stored in UTF-8 form; XMLAssinado follows when the text carries a signature.
-    void SetXMLOriginal(const QString& valor);
     void SetXML(const QString& valor) { LerXML(valor); }
     // Signs the note first when there is no signed text yet.
     QString XMLAssinado();
-    int cStat() const { return nfe_->procNFe.cStat; }
-    QString Msg() const { return nfe_->procNFe.xMotivo; }
     bool Confirmada() const;
     bool Processada() const;
     bool Cancelada() const;
@@ -64,19 +75,10 @@ public:
     bool ImprimirPDF(QIODevice& Stream);
 
 private:
-    TVizeNFe& Componente() const;
-    TConfiguracoesNFe& Configuracoes() const;
     QString CalcularPathArquivo();
     void GerarComOpcoes(bool txt);
     QString TextoParaConferir() const;
     void ExigirDANFE() const;
-
-    TNotasFiscais& colecao_;
-    std::unique_ptr<TNFe> nfe_;
-    std::unique_ptr<TNFeW> writer_;
-    std::unique_ptr<TNFeR> reader_;
-    std::unique_ptr<TNFeIniReader> iniReader_;
-    std::unique_ptr<TNFeIniWriter> iniWriter_;
 };
 
 // The XML text in the form the notes keep: declared UTF-8.
