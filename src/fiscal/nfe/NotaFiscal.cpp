@@ -222,7 +222,8 @@ QString NotaFiscal::CalcularPathArquivo() {
 }
 
 QString NotaFiscal::CalcularNomeArquivoCompleto(QString NomeArquivo, QString PathArquivo) {
-    return NomeArquivoDoDocumento(NomeArquivo, PathArquivo, NumID(), "-nfe.xml", [this] { return CalcularPathArquivo(); });
+    return NomeArquivoDoDocumento(NomeArquivo, PathArquivo, NumID(), "-nfe.xml",
+                                  [this] { return CalcularPathArquivo(); });
 }
 
 bool NotaFiscal::GravarXML(const QString& NomeArquivo, const QString& PathArquivo) {

@@ -1,7 +1,7 @@
 #pragma once
+#include "fiscal/core/dfe/ComponenteDFe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/tabelas/FusoHorario.h"
-#include "fiscal/core/dfe/ComponenteDFe.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/DANFeReport.h"
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"

@@ -29,8 +29,8 @@ inline ::testing::AssertionResult ValidoNoArquivoXsd(const QByteArray& xml, cons
     bool valido = false;
     if (doc) {
         xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
-        xmlSchemaSetValidStructuredErrors(vc, reinterpret_cast<xmlStructuredErrorFunc>(detalhe::ErroDoEsquemaXsd),
-                                          &erros);
+        xmlSchemaSetValidStructuredErrors(
+            vc, reinterpret_cast<xmlStructuredErrorFunc>(detalhe::ErroDoEsquemaXsd), &erros);
         valido = xmlSchemaValidateDoc(vc, doc) == 0;
         xmlSchemaFreeValidCtxt(vc);
         xmlFreeDoc(doc);

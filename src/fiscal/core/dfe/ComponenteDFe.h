@@ -34,7 +34,8 @@ public:
                      const QStringList* sReplyTo = nullptr, const QStringList* sBCC = nullptr) override {
         SetStatus(TFamilia::kEmail);
         try {
-            TVizeDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamDFe, NomeArq, sReplyTo, sBCC);
+            TVizeDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamDFe, NomeArq, sReplyTo,
+                                  sBCC);
         } catch (...) {
             SetStatus(TFamilia::kOcioso);
             throw;
@@ -48,9 +49,9 @@ public:
     // The version of a service in the table for the configured state and environment, "4.00".
     QString LerVersaoDeParams(TLayout LayOutServico) {
         const TConf& c = Configuracoes();
-        const double v =
-            TVizeDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
-                                        TFamilia::Servico(LayOutServico), TFamilia::Versao(c.Geral().VersaoDF()));
+        const double v = TVizeDFe::LerVersaoDeParams(
+            GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
+            TFamilia::Servico(LayOutServico), TFamilia::Versao(c.Geral().VersaoDF()));
         return QString::number(v, 'f', 2);
     }
     using TVizeDFe::LerVersaoDeParams;

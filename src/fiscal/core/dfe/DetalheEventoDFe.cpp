@@ -5,7 +5,8 @@
 namespace qelt::fiscal {
 
 QString AlertaMaximoOcorrencias(int maximo) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + QString::number(maximo);
+    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
+           QString::number(maximo);
 }
 
 std::unique_ptr<TVizeXmlNode> TEscritorDetalheDFe::Campo(const char* id, const char* tag, TpcnTipoCampo tipo,
@@ -22,7 +23,8 @@ void TEscritorDetalheDFe::Invalido(const char* id, const char* tag, const char* 
 
 void TEscritorDetalheDFe::Limite(int quantidade, int maximo, const char* tag) {
     if (quantidade > maximo)
-        escritor_.wAlerta(QStringLiteral("#1"), QLatin1String(tag), QString(), AlertaMaximoOcorrencias(maximo));
+        escritor_.wAlerta(QStringLiteral("#1"), QLatin1String(tag), QString(),
+                          AlertaMaximoOcorrencias(maximo));
 }
 
 } // namespace qelt::fiscal

@@ -39,7 +39,8 @@ protected:
     std::unique_ptr<TVizeXmlNode> Campo(const char* id, const char* tag, TpcnTipoCampo tipo, int min, int max,
                                         int oc, const char* descricao, const QVariant& valor);
     // A table row as a plain field of that value.
-    template <class TCampo> std::unique_ptr<TVizeXmlNode> CampoDaLinha(const TCampo& c, const QVariant& valor) {
+    template <class TCampo>
+    std::unique_ptr<TVizeXmlNode> CampoDaLinha(const TCampo& c, const QVariant& valor) {
         return Campo(c.id, c.tag, c.tipo, c.min, c.max, c.oc, c.descricao, valor);
     }
     // descEvento, the first child of every kind's detail.

@@ -28,8 +28,8 @@ protected:
     void DefinirPedidoDistribuicao(const char* nameSpace, const QString& grupoMsg, const QString& consCh,
                                    const QString& tagCh, TpcnTipoAmbiente ambiente, const QString& ultimo,
                                    const QString& numero, const QString& chave) {
-        TDistDFeInt d(this->FPVersaoServico, QStringLiteral("xmlns=\"") + QLatin1String(nameSpace) + u'"', grupoMsg,
-                      consCh, tagCh, true);
+        TDistDFeInt d(this->FPVersaoServico, QStringLiteral("xmlns=\"") + QLatin1String(nameSpace) + u'"',
+                      grupoMsg, consCh, tagCh, true);
         d.tpAmb = ambiente;
         d.cUFAutor = cUFAutor;
         d.CNPJCPF = CNPJCPF;

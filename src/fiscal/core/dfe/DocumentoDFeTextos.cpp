@@ -3,9 +3,9 @@
 #include "fiscal/core/certificados/Signature.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/webservices/Configuracoes.h"
+#include "fiscal/core/xml/DeclaracaoXml.h"
 #include "fiscal/core/xml/Gerador.h"
 #include "fiscal/core/xml/Leitor.h"
-#include "fiscal/core/xml/DeclaracaoXml.h"
 
 #include <QBuffer>
 

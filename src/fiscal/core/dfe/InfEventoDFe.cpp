@@ -16,21 +16,26 @@ QString IdEventoDFe(TVizeXmlWriter& w, const QString& tipoEvento, const QString&
                     const QString& sequencia) {
     const QString id = QStringLiteral("ID") + tipoEvento + SomenteDigitos(chave) + sequencia;
     if (id.size() < 54)
-        w.wAlerta(QStringLiteral("HP07"), QStringLiteral("ID"), QString(), QStringLiteral("ID de Evento inválido"));
+        w.wAlerta(QStringLiteral("HP07"), QStringLiteral("ID"), QString(),
+                  QStringLiteral("ID de Evento inválido"));
     return id;
 }
 
 void GerarCabecalhoEventoDFe(TVizeXmlWriter& w, TVizeXmlNode& inf, const TCabecalhoEventoDFe& c) {
     inf.AppendChild(w.AddNode(tcInt, QStringLiteral("HP08"), QStringLiteral("cOrgao"), 1, 2, 1, c.cOrgao));
-    inf.AppendChild(w.AddNode(tcStr, QStringLiteral("HP09"), QStringLiteral("tpAmb"), 1, 1, 1, TpAmbToStr(c.tpAmb),
-                              QStringLiteral("Identificação do Ambiente")));
+    inf.AppendChild(w.AddNode(tcStr, QStringLiteral("HP09"), QStringLiteral("tpAmb"), 1, 1, 1,
+                              TpAmbToStr(c.tpAmb), QStringLiteral("Identificação do Ambiente")));
     GerarAutorEvento(w, inf, c.CNPJ, c.chave, EhManifestacaoDestinatario(c.tpEvento));
+    inf.AppendChild(w.AddNode(tcStr, QStringLiteral("HP12"), c.tagChave, 44, 44, 1, c.chave,
+                              QStringLiteral("Chave do DFe")));
+    if (!ValidarChave(c.chave))
+        w.wAlerta(QStringLiteral("HP12"), c.tagChave, QStringLiteral("Chave do DFe"), c.erroChave);
     inf.AppendChild(
-        w.AddNode(tcStr, QStringLiteral("HP12"), c.tagChave, 44, 44, 1, c.chave, QStringLiteral("Chave do DFe")));
-    if (!ValidarChave(c.chave)) w.wAlerta(QStringLiteral("HP12"), c.tagChave, QStringLiteral("Chave do DFe"), c.erroChave);
-    inf.AppendChild(w.AddNode(tcStr, QStringLiteral("HP13"), QStringLiteral("dhEvento"), 1, 50, 1, c.dhEvento));
-    inf.AppendChild(w.AddNode(tcInt, QStringLiteral("HP14"), QStringLiteral("tpEvento"), 6, 6, 1, c.tipoEvento));
-    inf.AppendChild(w.AddNode(tcInt, QStringLiteral("HP15"), QStringLiteral("nSeqEvento"), 1, 2, 1, c.nSeqEvento));
+        w.AddNode(tcStr, QStringLiteral("HP13"), QStringLiteral("dhEvento"), 1, 50, 1, c.dhEvento));
+    inf.AppendChild(
+        w.AddNode(tcInt, QStringLiteral("HP14"), QStringLiteral("tpEvento"), 6, 6, 1, c.tipoEvento));
+    inf.AppendChild(
+        w.AddNode(tcInt, QStringLiteral("HP15"), QStringLiteral("nSeqEvento"), 1, 2, 1, c.nSeqEvento));
 }
 
 QString XmlEmUmaLinha(const QString& xml) {

@@ -14,15 +14,15 @@ class TVizeXmlNode;
 // The identification of one event as every document kind writes it under infEvento, from
 // cOrgao to nSeqEvento; the model gives its key's tag and its own texts.
 struct TCabecalhoEventoDFe {
-    QString tagChave;     // "chNFe", "chCTe"
-    QString erroChave;    // the alert of a wrong key
+    QString tagChave;  // "chNFe", "chCTe"
+    QString erroChave; // the alert of a wrong key
     QString chave;
     int cOrgao = 0;
     TpcnTipoAmbiente tpAmb{};
-    QString CNPJ;         // empty: the key's issuer
+    QString CNPJ; // empty: the key's issuer
     TpcnTpEvento tpEvento{};
-    QString tipoEvento;   // the six-digit code
-    QString dhEvento;     // the moment already with its offset
+    QString tipoEvento; // the six-digit code
+    QString dhEvento;   // the moment already with its offset
     int nSeqEvento = 0;
 };
 

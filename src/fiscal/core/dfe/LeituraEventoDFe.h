@@ -26,7 +26,8 @@ public:
     TpcnTipoAmbiente Ambiente(const TVizeXmlNode* no) const { return ambiente_(Texto(no, "tpAmb")); }
     TpcnTpEvento TipoEvento(const TVizeXmlNode* no) const;
     // A code through its table: a text outside it gives the table's answer for it.
-    template <typename T, typename Conversao> T Codigo(const TVizeXmlNode* no, const char* nome, Conversao c) const {
+    template <typename T, typename Conversao>
+    T Codigo(const TVizeXmlNode* no, const char* nome, Conversao c) const {
         bool ok = false;
         return c(ok, Texto(no, nome));
     }

@@ -10,7 +10,8 @@ namespace qelt::fiscal {
 // What the situation query of every model keeps: the key asked for, the authority's answer
 // head, and the protocol, cancellation and events it brought (`TProt`, `TRetCanc`,
 // `TEventos`, the model's own).
-template <class TProt, class TRetCanc, class TEventos> class TDFeSituacaoConsultada : public TDFeRespostaServico {
+template <class TProt, class TRetCanc, class TEventos>
+class TDFeSituacaoConsultada : public TDFeRespostaServico {
 public:
     bool ExtrairEventos = false;
 

@@ -223,8 +223,8 @@ public:
 
 protected:
     // The events' folder below `raiz`, with the kind's name when AdicionarLiteral; created.
-    QString PastaEventoEm(const QString& raiz, TpcnTpEvento tipoEvento, const QString& CNPJ, const QString& IE,
-                          const QDateTime& Data);
+    QString PastaEventoEm(const QString& raiz, TpcnTpEvento tipoEvento, const QString& CNPJ,
+                          const QString& IE, const QDateTime& Data);
 
     TConfiguracoes& fpConfiguracoes;
 

@@ -13,8 +13,9 @@ void TDFeStatusConsultado::LimparStatus(const TConfiguracoes* conf) {
     dhRetorno_ = QDateTime();
 }
 
-QString TDFeStatusConsultado::PedidoStatus(const QString& versao, const char* nameSpace, const QString& grupoMsg,
-                                           bool gerarcUF, const TWebServicesConf& ws) {
+QString TDFeStatusConsultado::PedidoStatus(const QString& versao, const char* nameSpace,
+                                           const QString& grupoMsg, bool gerarcUF,
+                                           const TWebServicesConf& ws) {
     TConsStatServ c(versao, QStringLiteral("xmlns=\"") + QLatin1String(nameSpace) + u'"', grupoMsg, gerarcUF);
     c.tpAmb = ws.Ambiente;
     c.cUF = ws.UFCodigo();

@@ -44,9 +44,9 @@ std::unique_ptr<TVizeXmlNode> TEventoCTe::GerarInfEvento(TInfEvento& ev) {
     const int orgao = ev.cOrgao();
     const QString ufOrgao = orgao == 90 || orgao == 91 ? QStringLiteral("DF") : CodigoUFToUF(orgao);
     GerarCabecalhoEventoDFe(*this, *inf,
-                            {QStringLiteral("chCTe"), QStringLiteral("Chave de CT-e inválida"), ev.chCTe, orgao,
-                             ev.tpAmb, ev.CNPJ, ev.tpEvento, ev.TipoEvento(), MomentoComFuso(ev.dhEvento, ufOrgao),
-                             ev.nSeqEvento});
+                            {QStringLiteral("chCTe"), QStringLiteral("Chave de CT-e inválida"), ev.chCTe,
+                             orgao, ev.tpAmb, ev.CNPJ, ev.tpEvento, ev.TipoEvento(),
+                             MomentoComFuso(ev.dhEvento, ufOrgao), ev.nSeqEvento});
     auto det = CreateElement(QStringLiteral("detEvento"));
     det->SetAttribute(QStringLiteral("versaoEvento"), Versao);
     if (auto grupo = GerarDetalhe(ev)) det->AppendChild(std::move(grupo));
@@ -59,7 +59,8 @@ QString TEventoCTe::ObterNomeArquivo(TpcnTpEvento tpEvento) const {
                                               {{teEPEC, "-ped-epec.xml"},
                                                {teComprEntregaCTe, "-comp-entr.xml"},
                                                {teCancComprEntregaCTe, "-can-entr.xml"}});
-    if (nome.isEmpty()) throw EventoException(QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
+    if (nome.isEmpty())
+        throw EventoException(QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
     return nome;
 }
 

@@ -309,8 +309,8 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
         const qsizetype fim = xml.indexOf(QLatin1String("</cteProc>"));
         const QString proc = inicio >= 0 && fim > inicio ? xml.mid(inicio + 1, fim - inicio - 1) : QString();
         retDFe_ = QStringLiteral("<CTeDFe><procCTe versao=\"") + versao_ + QStringLiteral("\">") + proc +
-                     QStringLiteral("</procCTe><procEventoCTe versao=\"") + versao_ + QStringLiteral("\">") +
-                     eventos + QStringLiteral("</procEventoCTe></CTeDFe>");
+                  QStringLiteral("</procCTe><procEventoCTe versao=\"") + versao_ + QStringLiteral("\">") +
+                  eventos + QStringLiteral("</procEventoCTe></CTeDFe>");
     }
 
     TArquivosConfCTe& a = c.Arquivos();

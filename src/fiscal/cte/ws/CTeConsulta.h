@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/core/documentos/ProcDFe.h"
 #include "fiscal/core/dfe/SituacaoConsultadaDFe.h"
+#include "fiscal/core/documentos/ProcDFe.h"
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/cte/Lista.h"
 #include "fiscal/cte/ProcCTe.h"
@@ -75,7 +75,8 @@ public:
 
 // The situation of one CT-e by its key, brought back into the document of the list that
 // has the key: protocol, processed XML, the document-and-events file and the event files.
-class TCTeConsulta : public TCTeWebService, public TDFeSituacaoConsultada<TProcCTe, TRetCancCTe, TRetEventoCTeCollection> {
+class TCTeConsulta : public TCTeWebService,
+                     public TDFeSituacaoConsultada<TProcCTe, TRetCancCTe, TRetEventoCTeCollection> {
 public:
     TCTeConsulta(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
     QString ClassName() const override { return QStringLiteral("TCTeConsulta"); }

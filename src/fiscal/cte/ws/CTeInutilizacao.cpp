@@ -65,8 +65,8 @@ bool TRetInutCTe::LerXml() {
 bool TinutCTe::GerarXML() {
     Alertas.clear();
     const QString digitos = SomenteDigitos(CNPJ);
-    ID = QStringLiteral("ID") + LarguraInutilizacao(cUF, 2) + digitos + LarguraInutilizacao(modelo, 2) + LarguraInutilizacao(serie, 3) +
-         LarguraInutilizacao(nCTIni, 9) + LarguraInutilizacao(nCTFin, 9);
+    ID = QStringLiteral("ID") + LarguraInutilizacao(cUF, 2) + digitos + LarguraInutilizacao(modelo, 2) +
+         LarguraInutilizacao(serie, 3) + LarguraInutilizacao(nCTIni, 9) + LarguraInutilizacao(nCTFin, 9);
     if (ano > 2000) ano -= 2000;
     if (ID.size() < 39) Alertas << QStringLiteral("DP04-ID: ID de inutilização inválido");
     if (!ValidarCodigoUF(cUF)) Alertas << QStringLiteral("DP07-Código IBGE da UF: Conteúdo inválido");

@@ -131,8 +131,9 @@ void TDistribuicaoDFe::DefinirServicoEAction() {
 }
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
-    DefinirPedidoDistribuicao(kNameSpaceCTeW, QStringLiteral("cteDadosMsg"), QStringLiteral("consChCTe"), QStringLiteral("chCTe"),
-                              Conf().WebServices().Ambiente, ultNSU, NSU, chCTe.trimmed());
+    DefinirPedidoDistribuicao(kNameSpaceCTeW, QStringLiteral("cteDadosMsg"), QStringLiteral("consChCTe"),
+                              QStringLiteral("chCTe"), Conf().WebServices().Ambiente, ultNSU, NSU,
+                              chCTe.trimmed());
 }
 
 void TDistribuicaoDFe::Recusar(const TdocZipCollectionItem& doc, const QString& motivo) {

@@ -108,8 +108,8 @@ void TCTeStatusServico::DefinirServicoEAction() {
 
 void TCTeStatusServico::DefinirDadosMsg() {
     const bool v4 = Layout400();
-    FPDadosMsg = PedidoStatus(FPVersaoServico, kNameSpaceCTeW, v4 ? QStringLiteral("CTe") : QStringLiteral("Cte"), v4,
-                              Conf().WebServices());
+    FPDadosMsg = PedidoStatus(FPVersaoServico, kNameSpaceCTeW,
+                              v4 ? QStringLiteral("CTe") : QStringLiteral("Cte"), v4, Conf().WebServices());
 }
 
 bool TCTeStatusServico::TratarResposta() {

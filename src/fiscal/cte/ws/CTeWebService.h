@@ -64,7 +64,6 @@ protected:
     bool TratarResposta() override;
     QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception&) override;
-
 };
 
 } // namespace qelt::fiscal::cte

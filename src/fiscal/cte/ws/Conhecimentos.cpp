@@ -26,8 +26,7 @@ QString XmlCTeEmFormaUTF8(const QString& xml) {
 
 // ---------------------------------------------------------------------------------------
 
-Conhecimento::Conhecimento(TConhecimentos& Collection)
-    : TDocumentoListaDFe(Collection) {
+Conhecimento::Conhecimento(TConhecimentos& Collection) : TDocumentoListaDFe(Collection) {
     const TConfiguracoesCTe& c = Configuracoes();
     TCTe& t = *doc_;
     t.ide.tpCTe = tcNormal;

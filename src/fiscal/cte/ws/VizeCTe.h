@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/dfe/ComponenteDFe.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/cte/ConfiguracoesCTe.h"
 #include "fiscal/cte/ws/DACTe.h"
 #include "platform/os/Relogio.h"

@@ -72,8 +72,8 @@ std::unique_ptr<TVizeXmlNode> TEventoNFe::GerarInfEvento(const TInfEvento& ev) {
     auto inf = CreateElement(QStringLiteral("infEvento"));
     inf->SetAttribute(QStringLiteral("Id"), ev.id);
     GerarCabecalhoEventoDFe(*this, *inf,
-                            {QStringLiteral("chNFe"), QStringLiteral("Chave de NF-e inválida"), ev.chNFe, ev.cOrgao(),
-                             ev.tpAmb, ev.CNPJ, ev.tpEvento, ev.TipoEvento(),
+                            {QStringLiteral("chNFe"), QStringLiteral("Chave de NF-e inválida"), ev.chNFe,
+                             ev.cOrgao(), ev.tpAmb, ev.CNPJ, ev.tpEvento, ev.TipoEvento(),
                              MomentoComFuso(ev.dhEvento, CodigoUFToUF(ev.cOrgao())), ev.nSeqEvento});
     inf->AppendChild(AddNode(tcStr, QStringLiteral("HP16"), QStringLiteral("verEvento"), 1, 4, 1, Versao));
 
@@ -94,7 +94,8 @@ QString TEventoNFe::ObterNomeArquivo(TpcnTpEvento tpEvento) const {
                                                {teComprEntregaNFe, "-comp-entr.xml"},
                                                {teCancComprEntregaNFe, "-can-entr.xml"},
                                                {teAtorInteressadoNFe, "-ator-inter.xml"}});
-    if (nome.isEmpty()) throw EventoException(QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
+    if (nome.isEmpty())
+        throw EventoException(QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
     return nome;
 }
 

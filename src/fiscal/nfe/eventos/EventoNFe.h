@@ -1,7 +1,7 @@
 #pragma once
-#include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/certificados/Signature.h"
 #include "fiscal/core/dfe/DetalheEventoDFe.h"
+#include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/xml/XmlWriter.h"
 #include "fiscal/nfe/eventos/EventoNFeModelo.h"
 

@@ -252,8 +252,8 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& r, bool
     if (!eventos.isEmpty()) {
         const QString proc = ConteudoElementoDFe(nota.XMLOriginal(), QStringLiteral("nfeProc"));
         retDFe_ = kDeclaracaoSituacao + QStringLiteral("<NFeDFe><procNFe versao=\"") + versao_ +
-                     QStringLiteral("\">") + proc + QStringLiteral("</procNFe><procEventoNFe versao=\"") +
-                     versao_ + QStringLiteral("\">") + eventos + QStringLiteral("</procEventoNFe></NFeDFe>");
+                  QStringLiteral("\">") + proc + QStringLiteral("</procNFe><procEventoNFe versao=\"") +
+                  versao_ + QStringLiteral("\">") + eventos + QStringLiteral("</procEventoNFe></NFeDFe>");
     }
 
     if (!c.Arquivos().Salvar || !atualizar) return;

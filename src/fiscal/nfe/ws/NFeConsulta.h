@@ -1,8 +1,8 @@
 #pragma once
 #include "fiscal/core/dfe/SituacaoConsultadaDFe.h"
 #include "fiscal/core/webservices/DFeServicosComuns.h"
-#include "fiscal/nfe/modelo/ProcNFe.h"
 #include "fiscal/nfe/eventos/ConsSitNFe.h"
+#include "fiscal/nfe/modelo/ProcNFe.h"
 #include "fiscal/nfe/ws/NFeWebService.h"
 
 #include <memory>
@@ -14,7 +14,8 @@ class TNotasFiscais;
 
 // The situation of one note by its key (consSitNFe), brought back into the note of the
 // list that has the key: protocol, cancellation, events, the processed note and files.
-class TNFeConsulta : public TNFeWebService, public TDFeSituacaoConsultada<TProcNFe, TRetCancNFe, TRetEventoNFeCollection> {
+class TNFeConsulta : public TNFeWebService,
+                     public TDFeSituacaoConsultada<TProcNFe, TRetCancNFe, TRetEventoNFeCollection> {
 public:
     TNFeConsulta(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
     QString ClassName() const override { return QStringLiteral("TNFeConsulta"); }

@@ -89,8 +89,9 @@ void TDistribuicaoDFe::DefinirServicoEAction() {
 }
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
-    DefinirPedidoDistribuicao(kNameSpaceNFe, QStringLiteral("nfeDadosMsg"), QStringLiteral("consChNFe"), QStringLiteral("chNFe"),
-                              Conf().WebServices().Ambiente, ultNSU.trimmed(), NSU.trimmed(), chNFe.trimmed());
+    DefinirPedidoDistribuicao(kNameSpaceNFe, QStringLiteral("nfeDadosMsg"), QStringLiteral("consChNFe"),
+                              QStringLiteral("chNFe"), Conf().WebServices().Ambiente, ultNSU.trimmed(),
+                              NSU.trimmed(), chNFe.trimmed());
 }
 
 QString TDistribuicaoDFe::GerarPathDistribuicao(const TdocZipCollectionItem& doc) {

@@ -5,7 +5,6 @@
 #include "fiscal/cte/xml/CTeW.h"
 #include "support/Paths.h"
 
-
 namespace qelt::fiscal::cte::teste {
 
 namespace {
