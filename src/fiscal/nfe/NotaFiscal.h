@@ -16,7 +16,6 @@ class TNFeW;
 class TNotasFiscais;
 class TVizeNFe;
 class EVizeNFeException;
-class TConfiguracoesNFe;
 
 // The types a document of the list is written with.
 struct TFamiliaNotaFiscal {

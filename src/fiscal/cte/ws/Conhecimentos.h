@@ -17,7 +17,6 @@ class TCTeW;
 class TConhecimentos;
 class TVizeCTe;
 class EVizeCTeException;
-class TConfiguracoesCTe;
 
 // The types a document of the list is written with.
 struct TFamiliaConhecimento {
