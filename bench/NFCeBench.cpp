@@ -5,11 +5,11 @@
 // Run: build/bench/bench_nfce ../shared/schemas/PL_009_V4
 #include "BaseBench.h"
 #include "core/Sessao.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/data/Query.h"
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     sessao.Empresa = 1;
     sessao.Usuario = 1;
     sessao.Terminal = QStringLiteral("CAIXA01");
-    pos::TServicoEmissaoNFCe emissao(sessao, 1);
+    dfe::TServicoEmissaoNFCe emissao(sessao, 1);
 
     // warm-up: schemas, certificate, first statements
     if (emissao.EmiteNFCe(comp, vendaBench(c)).Situacao != "T") {
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         novos += base.Preparos() - preparos;
         if (r.Situacao != "T") return 1;
         // the same note, signed bare
-        pos::TServicoNFCe nfce(sessao);
+        dfe::TServicoNFCe nfce(sessao);
         nfce.PreencheNFCe(comp, r.Master, QStringLiteral("ON"));
         t.restart();
         comp.NotasFiscais().Assinar();
