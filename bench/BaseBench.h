@@ -28,23 +28,27 @@ inline QString SenhaBanco() {
 } // namespace qelt::bench
 
 namespace qelt::bench {
-// Turns the database's synchronous page writes off (before any other attachment opens it): for
-// a run of many small commits whose both sides would otherwise wait mostly on the disk, shared with
-// other work on this machine, which makes their times and ratio swing from run to run.
-inline void EscritaAssincrona(const QString& banco) {
+// Turns the database's synchronous page writes on or off (with no other attachment open): off for
+// building a bench's data, or for a run of many small commits whose both sides would otherwise
+// wait mostly on the disk, shared with other work on this machine, which makes their times and
+// ratio swing from run to run.
+inline void DefineEscrita(const QString& banco, bool sincrona) {
     const QByteArray usuario = "SYSDBA", senha = SenhaBanco().toUtf8(), arquivo = banco.toLocal8Bit();
     QByteArray dpb;
     dpb.append(char(isc_dpb_version1));
     dpb.append(char(isc_dpb_user_name)).append(char(usuario.size())).append(usuario);
     dpb.append(char(isc_dpb_password)).append(char(senha.size())).append(senha);
-    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(0));
+    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(sincrona ? 1 : 0));
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     if (isc_attach_database(status, static_cast<short>(arquivo.size()), arquivo.constData(), &db,
                             static_cast<short>(dpb.size()), dpb.constData()) == 0)
         isc_detach_database(status, &db);
     else
-        std::fprintf(stderr, "synchronous writes left on: attach failed (%ld)\n", long(status[1]));
+        std::fprintf(stderr, "synchronous writes left as they were: attach failed (%ld)\n", long(status[1]));
+}
+inline void EscritaAssincrona(const QString& banco) {
+    DefineEscrita(banco, false);
 }
 } // namespace qelt::bench
 
@@ -59,6 +63,15 @@ struct TBaseBench {
         if (escritaAssincrona) qelt::bench::EscritaAssincrona(path);
         conn.SetParams({"SYSDBA", qelt::bench::SenhaBanco(), "", "", path});
         conn.Open();
+    }
+    // After a data build with asynchronous writes: the shop's synchronous writes for the timing.
+    void EscritaSincrona() {
+        conn.Close();
+        qelt::bench::DefineEscrita(dir.path() + "/BENCH.FDB", true);
+        conn.Open();
+        QSqlQuery q(conn.Database());
+        if (!q.exec("SELECT MON$FORCED_WRITES FROM MON$DATABASE") || !q.next() || q.value(0).toInt() != 1)
+            std::fprintf(stderr, "synchronous writes are not on\n");
     }
     // Statements the connection has prepared so far (a repeated unit of work adds none).
     qint64 Preparos() {
@@ -170,9 +183,12 @@ inline int LeituraCruaBench(const QSqlDatabase& db, const char* sql, const QVari
             validos += q.value(c).isValid();
     return validos >= 0 ? n : 0;
 }
-inline int ColunasBench(const QSqlDatabase& db, const char* sql) {
+// The statement's columns, from its run with `valores` (the driver describes no columns before it).
+inline int ColunasBench(const QSqlDatabase& db, const char* sql, const QVariantList& valores = {}) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QString::fromLatin1(sql));
-    return q.record().count();
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    return q.exec() ? q.record().count() : 0;
 }

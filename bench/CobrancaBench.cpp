@@ -64,7 +64,7 @@ struct Fixture : TBaseBench {
     QTemporaryDir pasta;
     core::TSessao sessao;
     TdtmCBR dtm;
-    Fixture() : TBaseBench("bench_cobranca") {
+    Fixture() : TBaseBench("bench_cobranca", true) {
         sessao.Conexao = &conn;
         sessao.Empresa = 1;
         sessao.Usuario = 1;
@@ -109,6 +109,7 @@ struct Fixture : TBaseBench {
             }
         }
         t.Commit();
+        EscritaSincrona(); // built without waiting on the disk, timed as the shop writes
         dtm.Sessao = sessao;
         dtm.PastaPrograma = pasta.path();
     }

@@ -21,32 +21,35 @@ using namespace qelt;
 namespace {
 
 struct BaseEstoque : TBaseBench {
-    BaseEstoque() : TBaseBench("bench_estoque") {
-        data::TTransactionGuard t(conn);
-        QSqlQuery g(conn.Database());
-        for (int i = 1; i <= 20; ++i)
-            g.exec(QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (%1, 'GRUPO %1')").arg(i));
-        QSqlQuery q(conn.Database());
-        q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, PR_CUSTO, "
-                  "PR_VENDA, "
-                  "QTD_ATUAL, QTD_FISCAL, NCM, ATIVO, GRUPO, SERVICO) VALUES (:C, 1, :D, :B, :R, 'UN', :PC, "
-                  ":PV, 10, "
-                  "10, '22021000', :A, :G, 'N')");
-        static const char* words[] = {"ARROZ", "FEIJAO", "CAFE", "ACUCAR", "OLEO", "LEITE", "SABAO", "AGUA"};
-        for (int i = 1; i <= 100000; ++i) {
-            q.bindValue(":C", i);
-            q.bindValue(":D", QString("%1 TIPO %2").arg(words[i % 8]).arg(i, 6, 10, QChar('0')));
-            q.bindValue(":B", QString("789%1").arg(i, 10, 10, QChar('0')));
-            q.bindValue(":R", QString("R%1").arg(i));
-            q.bindValue(":PC", i * 0.01);
-            q.bindValue(":PV", i * 0.02);
-            q.bindValue(":A", i % 50 == 0 ? "N" : "S");
-            q.bindValue(":G", i % 20 + 1);
-            q.exec();
+    BaseEstoque() : TBaseBench("bench_estoque", true) {
+        {
+            data::TTransactionGuard t(conn);
+            QSqlQuery g(conn.Database());
+            for (int i = 1; i <= 20; ++i)
+                g.exec(QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (%1, 'GRUPO %1')").arg(i));
+            QSqlQuery q(conn.Database());
+            q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, PR_CUSTO, "
+                      "PR_VENDA, "
+                      "QTD_ATUAL, QTD_FISCAL, NCM, ATIVO, GRUPO, SERVICO) VALUES (:C, 1, :D, :B, :R, 'UN', :PC, "
+                      ":PV, 10, "
+                      "10, '22021000', :A, :G, 'N')");
+            static const char* words[] = {"ARROZ", "FEIJAO", "CAFE", "ACUCAR", "OLEO", "LEITE", "SABAO", "AGUA"};
+            for (int i = 1; i <= 100000; ++i) {
+                q.bindValue(":C", i);
+                q.bindValue(":D", QString("%1 TIPO %2").arg(words[i % 8]).arg(i, 6, 10, QChar('0')));
+                q.bindValue(":B", QString("789%1").arg(i, 10, 10, QChar('0')));
+                q.bindValue(":R", QString("R%1").arg(i));
+                q.bindValue(":PC", i * 0.01);
+                q.bindValue(":PV", i * 0.02);
+                q.bindValue(":A", i % 50 == 0 ? "N" : "S");
+                q.bindValue(":G", i % 20 + 1);
+                q.exec();
         }
         t.Commit();
         QSqlQuery s(conn.Database());
         s.exec("SET STATISTICS INDEX IX_PRODUTO_DESCRICAO");
+        }
+        EscritaSincrona(); // built without waiting on the disk, timed as the shop writes
     }
 };
 
@@ -92,11 +95,14 @@ const char* const kListaAtivos =
     "pes.codigo=pro.ultforn where pro.codigo>0 and pro.ATIVO='S'";
 
 void Bare150(benchmark::State& state, const char* sql, const QVariantList& valores) {
-    const int colunas = ColunasBench(Db().conn.Database(), sql);
+    const int colunas = ColunasBench(Db().conn.Database(), sql, valores);
     int lidas = 0;
     for (auto _ : state)
         lidas = LeituraCruaBench(Db().conn.Database(), sql, valores, colunas);
-    if (colunas != 13 || lidas != 150) state.SkipWithError("the bare read did not return the list's rows");
+    if (colunas != 13 || lidas != 150) {
+        std::fprintf(stderr, "bare read: %d columns, %d rows\n", colunas, lidas);
+        state.SkipWithError("the bare read did not return the list's rows");
+    }
 }
 
 void BarePrimeiros150(benchmark::State& state) {

@@ -33,7 +33,7 @@ namespace {
 
 struct BaseVenda : TBaseBench {
     int venda = 0;
-    BaseVenda() : TBaseBench("bench_venda") {
+    BaseVenda() : TBaseBench("bench_venda", true) {
         QSqlQuery g(conn.Database());
         g.exec("CREATE SEQUENCE GEN_VENDAS_DETALHE_ID"); // the program's upgrade creates it at start
         data::TTransactionGuard t(conn);
@@ -59,6 +59,7 @@ struct BaseVenda : TBaseBench {
         QSqlQuery s(conn.Database());
         s.exec("SET STATISTICS INDEX IX_PRODUTO_DESCRICAO");
         s.exec("SET STATISTICS INDEX IX_PRODUTO_CODBARRA");
+        EscritaSincrona(); // built without waiting on the disk, timed as the shop writes
         pos::TServicoVenda servico(Sessao());
         venda = servico.InsereVenda({});
     }
