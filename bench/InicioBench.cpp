@@ -11,6 +11,7 @@
 #include "BaseBench.h"
 #include "InicioMarcas.h"
 #include "app/Modulos.h"
+#include "core/Segredos.h"
 #include "core/SenhaUsuario.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
                   "\r\nPATH=" + banco.toUtf8() + "\r\n");
     }
     os::SetProgramFolder(dir.path());
+    core::CriaChaveInstalacao(core::ArquivoChaveInstalacao(dir.path())); // as the installation makes it
     ui::SetModalHandler([](QDialog&) { return 0; });
 
     { app::TModulos primeira; } // the first start brings the new database up to date
