@@ -101,7 +101,7 @@ void TfrmCadOS_Roupa::monta() {
     auto* meio = new QHBoxLayout;
     DBGridEh1 = new QTableWidget(0, pColunas, pedido);
     DBGridEh1->setHorizontalHeaderLabels({QStringLiteral("Qtd."), QStringLiteral("Tam"),
-                                          QStringLiteral("Numero"), QStringLiteral("Nome"),
+                                          QStringLiteral("Número"), QStringLiteral("Nome"),
                                           QStringLiteral("Descrição"), QStringLiteral("Detalhe"),
                                           QStringLiteral("Preço"), QStringLiteral("Total")});
     meio->addWidget(DBGridEh1, 1);

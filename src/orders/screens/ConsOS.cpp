@@ -41,12 +41,12 @@ TfrmConsOS::TfrmConsOS(core::TContextoAplicacao& contexto, QWidget* parent)
     }
     l->addWidget(menu);
     Lista = new TListaOS(contexto_, TTipoOrdem::Servico,
-                         {{"Número>>", "Numero", "CODIGO", 0.05},
+                         {{"Número>>", "Número", "CODIGO", 0.05},
                           {"Nº  Série", "Nº Série", "NUMERO_SERIE", 0.09},
-                          {"Data Inicio", "Data Inicio", "DATA_INICIO", 0.07},
-                          {"Data Termino", "Data termino", "DATA_TERMINO", 0.07},
+                          {"Data Início", "Data Início", "DATA_INICIO", 0.07},
+                          {"Data Término", "Data Término", "DATA_TERMINO", 0.07},
                           {"Solicitante", "Solicitante", "NOME", 0.30},
-                          {"Descrição Produto", "Descricao", "DESCRICAO", 0.30},
+                          {"Descrição Produto", "Descrição", "DESCRICAO", 0.30},
                           {"Total", "Total", "TOTAL_GERAL", 0.06}},
                          this);
     l->addWidget(Lista, 1);

@@ -22,7 +22,7 @@ TfrmConsOS_Roupa::TfrmConsOS_Roupa(core::TContextoAplicacao& contexto, QWidget* 
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(TConsultasOS(contexto_.Sessao()).Config().Fantasia, this));
     Lista = new TListaOS(contexto_, TTipoOrdem::Uniforme,
-                         {{"Número>>", "Numero", "CODIGO", 0.08},
+                         {{"Número>>", "Número", "CODIGO", 0.08},
                           {"Data do Pedido", "Data Pedido", "DATA_INICIO", 0.10},
                           {"Data Entrega", "Data Entrega", "DATA_TERMINO", 0.10},
                           {"Cliente", "Cliente", "NOME", 0.50},

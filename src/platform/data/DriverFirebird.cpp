@@ -305,6 +305,9 @@ protected:
         }
         if (leitura) {
             c.cursorAberto = true;
+            // Over the network a select may really run only at its first fetch: taking that row
+            // here makes a fallen connection fail the run, where the caller reopens and runs again.
+            if (!primeiraLinha()) return false;
         } else if (!fimTransacaoPropria(true)) {
             return false;
         }
@@ -469,6 +472,25 @@ private:
 
     bool lePendente() {
         converteLinha();
+        return true;
+    }
+
+    bool primeiraLinha() {
+        ISC_STATUS_ARRAY st;
+        const ISC_STATUS r = isc_dsql_fetch(st, &cmd_->h, SQL_DIALECT_V6, cmd_->out);
+        if (r == 100) {
+            encerraCursor();
+            return true;
+        }
+        if (r) {
+            setLastError(ErroStatus("Unable to execute query", st, QSqlError::StatementError));
+            ISC_STATUS_ARRAY fecha;
+            isc_dsql_free_statement(fecha, &cmd_->h, DSQL_close);
+            cmd_->cursorAberto = false;
+            fimTransacaoPropria(false);
+            return false;
+        }
+        pendente_ = lePendente();
         return true;
     }
 

@@ -746,6 +746,48 @@ TEST_F(CargaTerminais, AVendaDepoisDeReiniciarOServidorFuncionaNaMesmaConexao) {
     Confere(2, false);
 }
 
+// Each kind of read outside a unit of work, the first statement after a restart on a connection
+// that last served before it: it reopens and reads, never "Cursor is not open".
+TEST_F(CargaTerminais, CadaLeituraForaDeUmaUnidadeVoltaDepoisDeReiniciarOServidor) {
+    IniciaServidor();
+    if (HasFatalFailure()) return;
+    data::ExecStatement(*conn, "CREATE TABLE LIDAS (I INTEGER NOT NULL PRIMARY KEY)");
+    for (int i = 1; i <= 3; ++i)
+        data::ExecStatement(*conn, "INSERT INTO LIDAS (I) VALUES (:I)", {{"I", i}});
+    const QString sql = QStringLiteral("SELECT I FROM LIDAS ORDER BY I");
+    const std::vector<std::pair<const char*, std::function<int()>>> leituras = {
+        {"ExecRows", [&] { return int(data::ExecRows(*conn, sql).size()); }},
+        {"ExecScalar", [&] { return data::ExecScalar(*conn, "SELECT COUNT(*) FROM LIDAS").toInt(); }},
+        {"ExecLeitura",
+         [&] {
+             QSqlQuery q = data::ExecLeitura(*conn, sql);
+             int n = 0;
+             while (data::ProximaLinha(q)) ++n;
+             return n;
+         }},
+        {"TQuery",
+         [&] {
+             data::TQuery q(conn.get());
+             q.LeituraComprometida = true;
+             q.SetSQL(sql);
+             q.Open();
+             int n = 0;
+             for (; !q.Eof(); q.Next()) ++n;
+             return n;
+         }},
+    };
+    for (const auto& [nome, le] : leituras) {
+        for (const auto& [outro, antes] : leituras) EXPECT_EQ(antes(), 3) << outro;
+        Reinicia();
+        if (HasFatalFailure()) return;
+        try {
+            EXPECT_EQ(le(), 3) << nome;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << nome << " depois do reinício: " << e.what();
+        }
+    }
+}
+
 // A unit of work the server's restart cut before its commit runs again on the reopened connection
 // and is written once; one cut at its commit is never repeated, and says what to check.
 TEST_F(CargaTerminais, UmaUnidadeCortadaAntesDoCommitSeRepeteENoCommitPedeConferencia) {
