@@ -51,8 +51,9 @@ public:
         const QByteArray info =
             "<SignedInfo><CanonicalizationMethod Algorithm=\"" + QByteArray(kC14n) +
             "\"></CanonicalizationMethod><SignatureMethod Algorithm=\"" + QByteArray(kDSig) +
-            "rsa-sha1\"></SignatureMethod><Reference URI=\"" + uri + "\"><Transforms><Transform Algorithm=\"" +
-            QByteArray(kDSig) + "enveloped-signature\"></Transform><Transform Algorithm=\"" + QByteArray(kC14n) +
+            "rsa-sha1\"></SignatureMethod><Reference URI=\"" + uri +
+            "\"><Transforms><Transform Algorithm=\"" + QByteArray(kDSig) +
+            "enveloped-signature\"></Transform><Transform Algorithm=\"" + QByteArray(kC14n) +
             "\"></Transform></Transforms><DigestMethod Algorithm=\"" + QByteArray(kDSig) +
             "sha1\"></DigestMethod><DigestValue>" +
             QByteArray(reinterpret_cast<const char*>(resumo), static_cast<qsizetype>(n)).toBase64() +
@@ -75,7 +76,8 @@ public:
 private:
     static xmlNode* filho(xmlNode* pai, const char* nome) {
         for (xmlNode* n = pai ? pai->children : nullptr; n; n = n->next)
-            if (n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(nome)) == 0)
+            if (n->type == XML_ELEMENT_NODE &&
+                xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(nome)) == 0)
                 return n;
         return nullptr;
     }
@@ -89,7 +91,8 @@ private:
     static constexpr const char* kDSig = "http://www.w3.org/2000/09/xmldsig#";
     static constexpr const char* kC14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
     static xmlDoc* le(const QByteArray& xml) {
-        return xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+        return xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, "UTF-8",
+                             XML_PARSE_NONET);
     }
     QByteArray assinaRsa(const QByteArray& dados) const {
         std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);

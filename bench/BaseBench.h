@@ -90,12 +90,14 @@ struct TTrabalhoBench {
     QMap<QString, QList<qint64>> tabelas; // inserted, updated, deleted
     TTrabalhoBench operator-(const TTrabalhoBench& o) const {
         // the monitoring read's own transaction is one of the later count's
-        TTrabalhoBench d{indice - o.indice,         sequencial - o.sequencial, insercoes - o.insercoes,
-                         alteracoes - o.alteracoes, exclusoes - o.exclusoes,  transacoes - o.transacoes - 1,
-                         paginas - o.paginas,       {}};
+        TTrabalhoBench d{indice - o.indice,       sequencial - o.sequencial,
+                         insercoes - o.insercoes, alteracoes - o.alteracoes,
+                         exclusoes - o.exclusoes, transacoes - o.transacoes - 1,
+                         paginas - o.paginas,     {}};
         for (auto it = tabelas.cbegin(); it != tabelas.cend(); ++it) {
             const QList<qint64> antes = o.tabelas.value(it.key(), {0, 0, 0});
-            const QList<qint64> n{it.value()[0] - antes[0], it.value()[1] - antes[1], it.value()[2] - antes[2]};
+            const QList<qint64> n{it.value()[0] - antes[0], it.value()[1] - antes[1],
+                                  it.value()[2] - antes[2]};
             if (n != QList<qint64>{0, 0, 0}) d.tabelas.insert(it.key(), n);
         }
         return d;
@@ -142,8 +144,8 @@ inline TTrabalhoBench TrabalhoBench(const QSqlDatabase& db) {
             t.paginas = q.value(5).toLongLong();
             t.transacoes = q.value(6).toLongLong();
             if (!q.value(7).isNull())
-                t.tabelas.insert(q.value(7).toString(),
-                                 {q.value(8).toLongLong(), q.value(9).toLongLong(), q.value(10).toLongLong()});
+                t.tabelas.insert(q.value(7).toString(), {q.value(8).toLongLong(), q.value(9).toLongLong(),
+                                                         q.value(10).toLongLong()});
         }
     } else {
         std::fprintf(stderr, "monitoring read failed: %s\n", qPrintable(q.lastError().text()));

@@ -144,18 +144,23 @@ public:
             "''), '(', ''), ')', ''), ',', ''), '-', ''), '.', ''), '/', '') FROM 1 FOR 8), "
             "C.DATA_RECEBIMENTO, C.CANCELAMENTO_LOJA, C.PAGAMENTO_LOJA, C.ALTERACAO_LOJA, C.NBOLETO FROM "
             "CRECEBER C LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE WHERE C.ID_CBR_REMESSA_UUID = ?",
-            "SELECT RT.ID_EMPRESA, RT.ID_CBR_TITULOS, P.CNPJ, P.CEP FROM CBR_REMESSA_TITULOS RT JOIN CRECEBER C "
-            "ON C.CODIGO = RT.ID_CBR_TITULOS LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE WHERE RT.ID_CBR_REMESSA "
+            "SELECT RT.ID_EMPRESA, RT.ID_CBR_TITULOS, P.CNPJ, P.CEP FROM CBR_REMESSA_TITULOS RT JOIN "
+            "CRECEBER C "
+            "ON C.CODIGO = RT.ID_CBR_TITULOS LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE WHERE "
+            "RT.ID_CBR_REMESSA "
             "= ? AND (NOT RT.CLI_CNPJCPF SIMILAR TO '[0-9]*' OR NOT RT.CLI_ENDCEP SIMILAR TO '[0-9]*')",
-            "SELECT C.*, E.RAZAO AS EMP_RAZAOSOCIAL, E.CNPJ AS EMP_CNPJ, TRIM(COALESCE(E.ENDERECO, '')) || ', ' "
+            "SELECT C.*, E.RAZAO AS EMP_RAZAOSOCIAL, E.CNPJ AS EMP_CNPJ, TRIM(COALESCE(E.ENDERECO, '')) || "
+            "', ' "
             "|| TRIM(COALESCE(E.NUMERO, '')) AS EMP_ENDERECO, E.COMPLEMENTO AS EMP_COMPLEMENTO, E.BAIRRO AS "
             "EMP_BAIRRO, E.CIDADE, E.UF AS EMP_UF, E.CEP AS EMP_CEP, E.FONE AS EMP_TELEFONE, E.EMAIL AS "
             "EMP_EMAIL FROM CBR_CONFIG C JOIN EMPRESA E ON E.CODIGO = C.ID_EMPRESA WHERE C.ID_EMPRESA = ?",
             "SELECT * FROM CBR_REMESSA_TITULOS WHERE ID_EMPRESA = ? AND ID_CBR_REMESSA = ? ORDER BY "
             "ID_CBR_TITULOS",
-            "UPDATE CBR_REMESSA SET DATA_GERACAO = ?, LOCAL_ARQUIVO = ?, ARQUIVO = ? WHERE ID_EMPRESA = ? AND "
+            "UPDATE CBR_REMESSA SET DATA_GERACAO = ?, LOCAL_ARQUIVO = ?, ARQUIVO = ? WHERE ID_EMPRESA = ? "
+            "AND "
             "ID_CBR_REMESSA = ?",
-            "UPDATE CRECEBER SET REMESSA = 'S', REMESSA_REENVIAR = 'N', REMESSA_DATA = ?, REMESSA_ARQUIVO = ? "
+            "UPDATE CRECEBER SET REMESSA = 'S', REMESSA_REENVIAR = 'N', REMESSA_DATA = ?, REMESSA_ARQUIVO = "
+            "? "
             "WHERE ID_CBR_REMESSA_UUID = ?"};
         for (const char* t : textos) {
             auto q = std::make_unique<QSqlQuery>(f.conn.Database());
@@ -179,7 +184,8 @@ public:
         const QByteArray destino = caminho.toLocal8Bit(), temporario = destino + ".tmp";
         const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size() ||
-            ::fdatasync(fd) != 0 || ::close(fd) != 0 || ::rename(temporario.constData(), destino.constData()) != 0)
+            ::fdatasync(fd) != 0 || ::close(fd) != 0 ||
+            ::rename(temporario.constData(), destino.constData()) != 0)
             std::exit(3);
         g.Commit();
     }
@@ -221,11 +227,12 @@ double Mediana(std::vector<double> v) {
 void Remessas(Fixture& f) {
     const auto prepara = [&](qint64 id, const QString& uuid, int primeiro) {
         data::WithTransaction(f.conn, [&] {
-            data::ExecStatement(f.conn,
-                                "INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID, DATA, "
-                                "IDBANCO, CARTEIRA, INSTRUCAO1) VALUES (1, :R, :U, CURRENT_TIMESTAMP, 1, '17', "
-                                "'01')",
-                                {{"R", id}, {"U", uuid}});
+            data::ExecStatement(
+                f.conn,
+                "INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID, DATA, "
+                "IDBANCO, CARTEIRA, INSTRUCAO1) VALUES (1, :R, :U, CURRENT_TIMESTAMP, 1, '17', "
+                "'01')",
+                {{"R", id}, {"U", uuid}});
             data::ExecStatement(f.conn,
                                 "UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = :U WHERE CODIGO BETWEEN :A AND :B",
                                 {{"U", uuid}, {"A", primeiro}, {"B", primeiro + kBoletos - 1}});
@@ -261,8 +268,8 @@ void Remessas(Fixture& f) {
     trabalhoPrograma.Imprime("program");
     trabalhoBare.Imprime("bare   ");
     const double a = Mediana(programa), b = Mediana(cru);
-    std::printf("Remessa de %d títulos (%lld bytes), medianas de 3: %.1f ms; cru %.1f ms; razão %.2f%s\n", kBoletos,
-                static_cast<long long>(bytes.size()), a, b, a / b,
+    std::printf("Remessa de %d títulos (%lld bytes), medianas de 3: %.1f ms; cru %.1f ms; razão %.2f%s\n",
+                kBoletos, static_cast<long long>(bytes.size()), a, b, a / b,
                 trabalhoPrograma.MesmasGravacoes(trabalhoBare) ? "" : " (os lados gravaram diferente)");
 }
 

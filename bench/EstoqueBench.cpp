@@ -26,14 +26,17 @@ struct BaseEstoque : TBaseBench {
             data::TTransactionGuard t(conn);
             QSqlQuery g(conn.Database());
             for (int i = 1; i <= 20; ++i)
-                g.exec(QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (%1, 'GRUPO %1')").arg(i));
+                g.exec(
+                    QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (%1, 'GRUPO %1')").arg(i));
             QSqlQuery q(conn.Database());
-            q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, PR_CUSTO, "
-                      "PR_VENDA, "
-                      "QTD_ATUAL, QTD_FISCAL, NCM, ATIVO, GRUPO, SERVICO) VALUES (:C, 1, :D, :B, :R, 'UN', :PC, "
-                      ":PV, 10, "
-                      "10, '22021000', :A, :G, 'N')");
-            static const char* words[] = {"ARROZ", "FEIJAO", "CAFE", "ACUCAR", "OLEO", "LEITE", "SABAO", "AGUA"};
+            q.prepare(
+                "INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, PR_CUSTO, "
+                "PR_VENDA, "
+                "QTD_ATUAL, QTD_FISCAL, NCM, ATIVO, GRUPO, SERVICO) VALUES (:C, 1, :D, :B, :R, 'UN', :PC, "
+                ":PV, 10, "
+                "10, '22021000', :A, :G, 'N')");
+            static const char* words[] = {"ARROZ", "FEIJAO", "CAFE",  "ACUCAR",
+                                          "OLEO",  "LEITE",  "SABAO", "AGUA"};
             for (int i = 1; i <= 100000; ++i) {
                 q.bindValue(":C", i);
                 q.bindValue(":D", QString("%1 TIPO %2").arg(words[i % 8]).arg(i, 6, 10, QChar('0')));
@@ -44,10 +47,10 @@ struct BaseEstoque : TBaseBench {
                 q.bindValue(":A", i % 50 == 0 ? "N" : "S");
                 q.bindValue(":G", i % 20 + 1);
                 q.exec();
-        }
-        t.Commit();
-        QSqlQuery s(conn.Database());
-        s.exec("SET STATISTICS INDEX IX_PRODUTO_DESCRICAO");
+            }
+            t.Commit();
+            QSqlQuery s(conn.Database());
+            s.exec("SET STATISTICS INDEX IX_PRODUTO_DESCRICAO");
         }
         EscritaSincrona(); // built without waiting on the disk, timed as the shop writes
     }
@@ -89,7 +92,8 @@ void ListaPrefixo(benchmark::State& state) {
 // group and supplier joined, the same filter and order, so the same plan: the description's index
 // then the two keys), prepared and run on the same driver, its first 150 rows fetched value by value.
 const char* const kListaAtivos =
-    "select PRO.CODIGO, PRO.REFERENCIA, PRO.CODBARRA, PRO.DESCRICAO, PRO.UNIDADE, PRO.APLICACAO, PRO.PR_VENDA, "
+    "select PRO.CODIGO, PRO.REFERENCIA, PRO.CODBARRA, PRO.DESCRICAO, PRO.UNIDADE, PRO.APLICACAO, "
+    "PRO.PR_VENDA, "
     "PRO.QTD_ATUAL, PRO.QTD_FISCAL, PRO.LOCALIZACAO, PRO.DT_CADASTRO, gr.descricao grupo_sl, pes.razao "
     "fornecedor_sl from Produto PRO left join grupo gr on gr.codigo=pro.grupo left join pessoa pes on "
     "pes.codigo=pro.ultforn where pro.codigo>0 and pro.ATIVO='S'";

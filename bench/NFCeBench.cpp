@@ -133,7 +133,8 @@ QList<TLinhaCopiada> CopiaLinhas(data::TConnection& c, const QString& tabela, co
     QSqlQuery calculadas(c.Database());
     calculadas.exec("SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
                     "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE F.RDB$COMPUTED_BLR IS NOT NULL AND "
-                    "R.RDB$RELATION_NAME = '" + tabela + "'");
+                    "R.RDB$RELATION_NAME = '" +
+                    tabela + "'");
     while (calculadas.next())
         fora << calculadas.value(0).toString();
     QSqlQuery q(c.Database());
@@ -164,53 +165,68 @@ public:
           assinatura_((schemas + QStringLiteral("/nfe_v4.00.xsd")).toLocal8Bit(),
                       fiscal::teste::Pki().cliente.key.get(), fiscal::teste::Pki().cliente.CertDer()) {
         const QString m = QString::number(master);
-        nota_ = CopiaLinhas(c, "NFCE_MASTER", "SELECT CODIGO, SERIE, NUMERO, CNF, MODELO, SITUACAO, FK_VENDA, FKEMPRESA, "
-                               "DATA_EMISSAO, DATA_SAIDA, DINHEIRO, OBSERVACOES, ID_CLIENTE, FK_USUARIO, "
-                               "FK_CAIXA, FK_VENDEDOR, CPF_NOTA, TIPO_DESCONTO, TROCO, SUBTOTAL, DESCONTO, "
-                               "OUTROS, TOTAL FROM NFCE_MASTER WHERE CODIGO = " + m)
+        nota_ = CopiaLinhas(c, "NFCE_MASTER",
+                            "SELECT CODIGO, SERIE, NUMERO, CNF, MODELO, SITUACAO, FK_VENDA, FKEMPRESA, "
+                            "DATA_EMISSAO, DATA_SAIDA, DINHEIRO, OBSERVACOES, ID_CLIENTE, FK_USUARIO, "
+                            "FK_CAIXA, FK_VENDEDOR, CPF_NOTA, TIPO_DESCONTO, TROCO, SUBTOTAL, DESCONTO, "
+                            "OUTROS, TOTAL FROM NFCE_MASTER WHERE CODIGO = " +
+                                m)
                     .value(0);
-        itens_ = CopiaLinhas(c, "NFCE_DETALHE", "SELECT * FROM NFCE_DETALHE WHERE FKVENDA = " + m + " ORDER BY ITEM");
-        somas_ = CopiaLinhas(c, "NFCE_MASTER", "SELECT BASEICMS, TOTALICMS, BASEISS, TOTALISS, BASEICMSPIS, TOTALICMSPIS, "
-                                "BASEICMSCOF, TOTALICMSCOFINS, TRIB_MUN, TRIB_IMP, TRIB_EST, TRIB_FED, SUBTOTAL, "
-                                "DESCONTO, TOTAL FROM NFCE_MASTER WHERE CODIGO = " + m)
-                     .value(0)
-                     .valores;
-        movimento_ = CopiaLinhas(c, "CONTAS_MOVIMENTO", "SELECT CODIGO, ID_CONTA_CAIXA, ID_USUARIO, HISTORICO, DATA, HORA, ENTRADA, "
-                                    "TROCA, SAIDA, FKVENDA, LOTE FROM CONTAS_MOVIMENTO WHERE FKVENDA = (SELECT "
-                                    "FK_VENDA FROM NFCE_MASTER WHERE CODIGO = " + m + ")")
+        itens_ = CopiaLinhas(c, "NFCE_DETALHE",
+                             "SELECT * FROM NFCE_DETALHE WHERE FKVENDA = " + m + " ORDER BY ITEM");
+        somas_ =
+            CopiaLinhas(c, "NFCE_MASTER",
+                        "SELECT BASEICMS, TOTALICMS, BASEISS, TOTALISS, BASEICMSPIS, TOTALICMSPIS, "
+                        "BASEICMSCOF, TOTALICMSCOFINS, TRIB_MUN, TRIB_IMP, TRIB_EST, TRIB_FED, SUBTOTAL, "
+                        "DESCONTO, TOTAL FROM NFCE_MASTER WHERE CODIGO = " +
+                            m)
+                .value(0)
+                .valores;
+        movimento_ = CopiaLinhas(c, "CONTAS_MOVIMENTO",
+                                 "SELECT CODIGO, ID_CONTA_CAIXA, ID_USUARIO, HISTORICO, DATA, HORA, ENTRADA, "
+                                 "TROCA, SAIDA, FKVENDA, LOTE FROM CONTAS_MOVIMENTO WHERE FKVENDA = (SELECT "
+                                 "FK_VENDA FROM NFCE_MASTER WHERE CODIGO = " +
+                                     m + ")")
                          .value(0);
         QSqlQuery x(c.Database());
         x.exec("SELECT XML FROM NFCE_MASTER WHERE CODIGO = " + m);
         const QByteArray xml = x.next() ? x.value(0).toString().toUtf8() : QByteArray();
         const qsizetype a = xml.indexOf("<NFe"), b = xml.indexOf("</NFe>");
         assinadaPrograma_ = a >= 0 && b > a ? xml.mid(a, b + 6 - a) : QByteArray();
-        const qsizetype s = assinadaPrograma_.indexOf("<Signature"), f = assinadaPrograma_.indexOf("</Signature>");
+        const qsizetype s = assinadaPrograma_.indexOf("<Signature"),
+                        f = assinadaPrograma_.indexOf("</Signature>");
         nota_NFe_ = s > 0 && f > s ? assinadaPrograma_.left(s) + assinadaPrograma_.mid(f + 12) : QByteArray();
         for (const TLinhaCopiada& i : itens_)
             estoque_ << QVariantList{i.valores[i.Indice("QTD")], i.valores[i.Indice("ID_PRODUTO")]};
         const auto prepara = [&](const QString& sql) { return std::make_unique<TComandoBare>(c_, sql); };
         chave_ = prepara("SELECT GEN_ID(GEN_NFCE_MASTER_ID, CAST(? AS BIGINT)) FROM RDB$DATABASE");
-        sondaNota_ = prepara("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM NFCE_MASTER WHERE "
-                             "CODIGO >= ?)");
+        sondaNota_ =
+            prepara("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM NFCE_MASTER WHERE "
+                    "CODIGO >= ?)");
         insereNota_ = prepara(nota_.Insert("NFCE_MASTER"));
         chaveItens_ = prepara("SELECT GEN_ID(GEN_NFCE_DETALHE_ID, CAST(? AS BIGINT)) FROM RDB$DATABASE");
-        sondaItens_ = prepara("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM NFCE_DETALHE WHERE "
-                              "CODIGO >= ?)");
+        sondaItens_ =
+            prepara("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM NFCE_DETALHE WHERE "
+                    "CODIGO >= ?)");
         insereItem_ = prepara(itens_.value(0).Insert("NFCE_DETALHE"));
-        gravaSomas_ = prepara("UPDATE NFCE_MASTER SET BASEICMS = ?, TOTALICMS = ?, BASEISS = ?, TOTALISS = ?, "
-                              "BASEICMSPIS = ?, TOTALICMSPIS = ?, BASEICMSCOF = ?, TOTALICMSCOFINS = ?, TRIB_MUN "
-                              "= ?, TRIB_IMP = ?, TRIB_EST = ?, TRIB_FED = ?, SUBTOTAL = ?, DESCONTO = ?, TOTAL = "
-                              "? WHERE CODIGO = ?");
+        gravaSomas_ =
+            prepara("UPDATE NFCE_MASTER SET BASEICMS = ?, TOTALICMS = ?, BASEISS = ?, TOTALISS = ?, "
+                    "BASEICMSPIS = ?, TOTALICMSPIS = ?, BASEICMSCOF = ?, TOTALICMSCOFINS = ?, TRIB_MUN "
+                    "= ?, TRIB_IMP = ?, TRIB_EST = ?, TRIB_FED = ?, SUBTOTAL = ?, DESCONTO = ?, TOTAL = "
+                    "? WHERE CODIGO = ?");
         gravaAssinada_ = prepara("UPDATE NFCE_MASTER SET CHAVE = ?, XML = ? WHERE CODIGO = ?");
-        autorizada_ = prepara("UPDATE NFCE_MASTER SET CHAVE = ?, PROTOCOLO = ?, XML = ?, FLAG = 'N', ABERTO = "
-                              "'N', SITUACAO = 'T', DATA_EMISSAO = ?, DATA_SAIDA = ?, HORA_EMISSAO = ?, "
-                              "HORA_SAIDA = ?, FK_VENDA = ? WHERE CODIGO = ?");
+        autorizada_ =
+            prepara("UPDATE NFCE_MASTER SET CHAVE = ?, PROTOCOLO = ?, XML = ?, FLAG = 'N', ABERTO = "
+                    "'N', SITUACAO = 'T', DATA_EMISSAO = ?, DATA_SAIDA = ?, HORA_EMISSAO = ?, "
+                    "HORA_SAIDA = ?, FK_VENDA = ? WHERE CODIGO = ?");
         fiscal_ = prepara("UPDATE PRODUTO SET QTD_FISCAL = COALESCE(QTD_FISCAL, 0) - ? WHERE CODIGO = ? AND "
                           "(SERVICO IS NULL OR SERVICO IN ('', 'N'))");
-        venda_ = prepara("UPDATE VENDAS_MASTER SET SITUACAO=?, FLAG_NFCE=?, TIPO=?, LOTE=?, NECF=? WHERE CODIGO=?");
+        venda_ = prepara(
+            "UPDATE VENDAS_MASTER SET SITUACAO=?, FLAG_NFCE=?, TIPO=?, LOTE=?, NECF=? WHERE CODIGO=?");
         pagamentos_ = prepara("UPDATE VENDAS_FPG SET SITUACAO='F' WHERE VENDAS_MASTER=? AND VALOR>0");
-        baixado_ = prepara("UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = ? AND ESTOQUE_BAIXADO "
-                           "= 'N'");
+        baixado_ =
+            prepara("UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = ? AND ESTOQUE_BAIXADO "
+                    "= 'N'");
         chaveMovimento_ =
             prepara("SELECT GEN_ID(GEN_CONTAS_MOVIMENTO_ID, CAST(? AS BIGINT)) FROM RDB$DATABASE");
         sondaMovimento_ = prepara("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
@@ -221,12 +237,12 @@ public:
     }
     // Everything the bare side needs was found, and it signs as the program signed.
     bool Pronto() {
-        const char* falta = !assinatura_.Pronta()             ? "the schema"
-                            : nota_NFe_.isEmpty()             ? "the program's signed note"
-                            : itens_.size() != kItens         ? "the note's items"
-                            : movimento_.colunas.isEmpty()    ? "the till's movement"
-                            : !mesmaAssinatura()              ? "the program's signature"
-                                                              : nullptr;
+        const char* falta = !assinatura_.Pronta()          ? "the schema"
+                            : nota_NFe_.isEmpty()          ? "the program's signed note"
+                            : itens_.size() != kItens      ? "the note's items"
+                            : movimento_.colunas.isEmpty() ? "the till's movement"
+                            : !mesmaAssinatura()           ? "the program's signature"
+                                                           : nullptr;
         if (falta) std::fprintf(stderr, "bare side: %s not found or not matched\n", falta);
         if (falta && std::getenv("QELT_BENCH_DIFERENCA"))
             std::fprintf(stderr, "program:\n%s\nbare:\n%s\n", assinadaPrograma_.constData(),
@@ -242,7 +258,8 @@ public:
             TLinhaCopiada n = nota_;
             n.valores[n.Indice("CODIGO")] = master;
             n.valores[n.Indice("NUMERO")] = numero;
-            n.valores[n.Indice("SERIE")] = QStringLiteral("9"); // numbers of its own, apart from the program's
+            n.valores[n.Indice("SERIE")] =
+                QStringLiteral("9"); // numbers of its own, apart from the program's
             n.valores[n.Indice("FK_VENDA")] = venda;
             insereNota_->Executa(n.valores);
             int item = chave(*chaveItens_, *sondaItens_, kItens);
@@ -258,14 +275,17 @@ public:
             g.Commit();
         }
         const QString resposta = autoridade_(
-            QStringLiteral("<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>"
-                           "<nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4\"><enviNFe "
-                           "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
-                           "<indSinc>1</indSinc>") +
-            QString::fromUtf8(assinada) + QStringLiteral("</enviNFe></nfeDadosMsg></soap12:Body></soap12:Envelope>"));
+            QStringLiteral(
+                "<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>"
+                "<nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4\"><enviNFe "
+                "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
+                "<indSinc>1</indSinc>") +
+            QString::fromUtf8(assinada) +
+            QStringLiteral("</enviNFe></nfeDadosMsg></soap12:Body></soap12:Envelope>"));
         const qsizetype p = resposta.indexOf(QLatin1String("<protNFe")),
                         f = resposta.indexOf(QLatin1String("</protNFe>"));
-        if (p < 0 || f < p || !resposta.mid(p, f - p).contains(QLatin1String("<cStat>100</cStat>"))) std::exit(3);
+        if (p < 0 || f < p || !resposta.mid(p, f - p).contains(QLatin1String("<cStat>100</cStat>")))
+            std::exit(3);
         const QString protocolo = capturaBench(resposta.mid(p), QLatin1String("<nProt>"), QLatin1Char('<'));
         const QByteArray proc = "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
                                 assinada + resposta.mid(p, f + 10 - p).toUtf8() + "</nfeProc>";
@@ -276,7 +296,8 @@ public:
                                   agora.time(), agora.time(), venda, master});
             for (const QVariantList& e : estoque_)
                 fiscal_->Executa(e);
-            venda_->Executa({QStringLiteral("F"), QStringLiteral("S"), QStringLiteral("V"), 0, numero, venda});
+            venda_->Executa(
+                {QStringLiteral("F"), QStringLiteral("S"), QStringLiteral("V"), 0, numero, venda});
             pagamentos_->Executa({venda});
             baixado_->Executa({venda});
             TLinhaCopiada m = movimento_;
@@ -292,7 +313,8 @@ public:
         const QByteArray texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + proc;
         const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::write(fd, texto.constData(), static_cast<size_t>(texto.size())) != texto.size() ||
-            ::fdatasync(fd) != 0 || ::close(fd) != 0 || ::rename(temporario.constData(), destino.constData()) != 0)
+            ::fdatasync(fd) != 0 || ::close(fd) != 0 ||
+            ::rename(temporario.constData(), destino.constData()) != 0)
             std::exit(3);
     }
 
@@ -481,8 +503,8 @@ int main(int argc, char** argv) {
         crus.push_back(t.nsecsElapsed() / 1e6);
     }
     const double fm = Mediana(fechamentos), a = Mediana(crus);
-    std::printf("fechamento de %d itens: %.2f ms; o mesmo trabalho cru: %.2f ms; razão %.2fx (limite 4x)\n", kItens,
-                fm, a, fm / a);
+    std::printf("fechamento de %d itens: %.2f ms; o mesmo trabalho cru: %.2f ms; razão %.2fx (limite 4x)\n",
+                kItens, fm, a, fm / a);
     // every statement of a closing is prepared once per connection: the first closing did it
     std::printf("comandos preparados nos %d fechamentos depois do primeiro: %lld\n", kVoltas, novos);
     return mesmas && fm / a <= 4 && novos == 0 ? 0 : 1;

@@ -107,10 +107,10 @@ private:
 };
 
 // The apportioned and partition columns the save writes on each item.
-const char* const kColunasItem[] = {"DESCONTO",   "SEGURO",     "OUTROS",      "FRETE",          "TRIB_IMP",
-                                    "TRIB_FED",   "TRIB_EST",   "TRIB_MUN",    "VBCUFDEST",      "VFCP",
-                                    "PICMSUFDEST", "PICMSINTER", "PICMSINTERPART", "VFCPUFDEST", "VICMSUFDEST",
-                                    "VICMSUFREMET"};
+const char* const kColunasItem[] = {"DESCONTO",       "SEGURO",     "OUTROS",      "FRETE",
+                                    "TRIB_IMP",       "TRIB_FED",   "TRIB_EST",    "TRIB_MUN",
+                                    "VBCUFDEST",      "VFCP",       "PICMSUFDEST", "PICMSINTER",
+                                    "PICMSINTERPART", "VFCPUFDEST", "VICMSUFDEST", "VICMSUFREMET"};
 
 // The save done plainly: the values the program wrote (read back once, outside the timing) bound
 // to the same statements.
@@ -138,8 +138,8 @@ public:
         for (const char* c : kColunasItem)
             colunas << QLatin1String(c);
         QSqlQuery itens(conn.Database());
-        itens.exec("SELECT " + colunas.join(", ") + ", CODIGO FROM NFE_DETALHE WHERE FKNFE = " +
-                   QString::number(cod_) + " ORDER BY ITEM");
+        itens.exec("SELECT " + colunas.join(", ") +
+                   ", CODIGO FROM NFE_DETALHE WHERE FKNFE = " + QString::number(cod_) + " ORDER BY ITEM");
         while (itens.next()) {
             QVariantList v;
             for (int c = 0; c <= colunas.size(); ++c)
@@ -153,8 +153,8 @@ public:
         prepara();
     }
     void operator()() {
-        TComando &temItens = *c_[0], &numero = *c_[1], &cabecalho = *c_[2], &itens = *c_[3], &empresa = *c_[4],
-                 &cliente = *c_[5], &icms = *c_[6], &item = *c_[7], &somas = *c_[8];
+        TComando &temItens = *c_[0], &numero = *c_[1], &cabecalho = *c_[2], &itens = *c_[3],
+                 &empresa = *c_[4], &cliente = *c_[5], &icms = *c_[6], &item = *c_[7], &somas = *c_[8];
         if (temItens.Le({cod_}) != 1) std::exit(3);
         data::TTransactionGuard t(Db().conn);
         numero.Le(numero_);
@@ -171,26 +171,33 @@ public:
 
 private:
     void prepara() {
-        for (const QString& sql : {QStringLiteral("SELECT FIRST 1 1 FROM NFE_DETALHE WHERE FKNFE = ?"),
-            QStringLiteral("SELECT COUNT(*) FROM NFE_MASTER WHERE NUMERO = ? AND (CODIGO <> ? OR ? = 1) AND "
-                   "FKEMPRESA = ? AND SERIE = ?"),
-            cabecalhoSql_,
-            QStringLiteral("SELECT D.CODIGO, D.TOTAL, D.CST, D.CSOSN, D.BASE_ICMS, P.FCP, P.NCM, I.NACIONALFEDERAL, "
-                  "I.IMPORTADOSFEDERAL, I.ESTADUAL, I.MUNICIPAL FROM NFE_DETALHE D LEFT JOIN PRODUTO P ON "
-                  "P.CODIGO = D.ID_PRODUTO LEFT JOIN IBPT I ON I.CODIGO = P.NCM WHERE D.FKNFE = ? ORDER BY "
-                  "D.ITEM"),
-            QStringLiteral("SELECT UF, RECOLHE_FCP, DIFAL_ORIGEM, DIFAL_DESTINO FROM EMPRESA WHERE CODIGO = ?"),
-            QStringLiteral("SELECT RAZAO, UF, ISENTO FROM PESSOA WHERE CODIGO = ?"),
-            QStringLiteral("select BA from TABELA_ICMS where origem=?"), "UPDATE NFE_DETALHE SET " + itemSql_,
-            QStringLiteral("SELECT COALESCE(SUM(TOTAL), 0), COALESCE(SUM(BASE_ICMS), 0), COALESCE(SUM(VALOR_ICMS), 0), "
-                  "COALESCE(SUM(BASE_ICMS_ST), 0), COALESCE(SUM(VALOR_ICMS_ST), 0), COALESCE(SUM(BASE_IPI), 0), "
-                  "COALESCE(SUM(VALOR_IPI), 0), COALESCE(SUM(BASE_PIS_ICMS), 0), "
-                  "COALESCE(SUM(VALOR_PIS_ICMS), 0), COALESCE(SUM(BASE_COFINS_ICMS), 0), "
-                  "COALESCE(SUM(VALOR_COFINS_ICMS), 0), COALESCE(SUM(VALOR_FCP_ST), 0), "
-                  "COALESCE(SUM(VICMSDESON), 0), COALESCE(SUM(VFCPUFDEST), 0), COALESCE(SUM(VICMSUFDEST), 0), "
-                  "COALESCE(SUM(VICMSUFREMET), 0), COALESCE(SUM(TRIB_MUN), 0), COALESCE(SUM(TRIB_IMP), 0), "
-                  "COALESCE(SUM(TRIB_EST), 0), COALESCE(SUM(TRIB_FED), 0), COALESCE(SUM(FRETE), 0) FROM "
-                  "NFE_DETALHE WHERE FKNFE = ?")})
+        for (
+            const QString& sql :
+            {QStringLiteral("SELECT FIRST 1 1 FROM NFE_DETALHE WHERE FKNFE = ?"),
+             QStringLiteral("SELECT COUNT(*) FROM NFE_MASTER WHERE NUMERO = ? AND (CODIGO <> ? OR ? = 1) AND "
+                            "FKEMPRESA = ? AND SERIE = ?"),
+             cabecalhoSql_,
+             QStringLiteral(
+                 "SELECT D.CODIGO, D.TOTAL, D.CST, D.CSOSN, D.BASE_ICMS, P.FCP, P.NCM, I.NACIONALFEDERAL, "
+                 "I.IMPORTADOSFEDERAL, I.ESTADUAL, I.MUNICIPAL FROM NFE_DETALHE D LEFT JOIN PRODUTO P ON "
+                 "P.CODIGO = D.ID_PRODUTO LEFT JOIN IBPT I ON I.CODIGO = P.NCM WHERE D.FKNFE = ? ORDER BY "
+                 "D.ITEM"),
+             QStringLiteral(
+                 "SELECT UF, RECOLHE_FCP, DIFAL_ORIGEM, DIFAL_DESTINO FROM EMPRESA WHERE CODIGO = ?"),
+             QStringLiteral("SELECT RAZAO, UF, ISENTO FROM PESSOA WHERE CODIGO = ?"),
+             QStringLiteral("select BA from TABELA_ICMS where origem=?"),
+             "UPDATE NFE_DETALHE SET " + itemSql_,
+             QStringLiteral(
+                 "SELECT COALESCE(SUM(TOTAL), 0), COALESCE(SUM(BASE_ICMS), 0), COALESCE(SUM(VALOR_ICMS), 0), "
+                 "COALESCE(SUM(BASE_ICMS_ST), 0), COALESCE(SUM(VALOR_ICMS_ST), 0), COALESCE(SUM(BASE_IPI), "
+                 "0), "
+                 "COALESCE(SUM(VALOR_IPI), 0), COALESCE(SUM(BASE_PIS_ICMS), 0), "
+                 "COALESCE(SUM(VALOR_PIS_ICMS), 0), COALESCE(SUM(BASE_COFINS_ICMS), 0), "
+                 "COALESCE(SUM(VALOR_COFINS_ICMS), 0), COALESCE(SUM(VALOR_FCP_ST), 0), "
+                 "COALESCE(SUM(VICMSDESON), 0), COALESCE(SUM(VFCPUFDEST), 0), COALESCE(SUM(VICMSUFDEST), 0), "
+                 "COALESCE(SUM(VICMSUFREMET), 0), COALESCE(SUM(TRIB_MUN), 0), COALESCE(SUM(TRIB_IMP), 0), "
+                 "COALESCE(SUM(TRIB_EST), 0), COALESCE(SUM(TRIB_FED), 0), COALESCE(SUM(FRETE), 0) FROM "
+                 "NFE_DETALHE WHERE FKNFE = ?")})
             c_.push_back(std::make_unique<TComando>(sql));
     }
     int cod_;

@@ -348,8 +348,8 @@ private:
         "V.ESTOQUE_BAIXADO, V.CODIGO, V.SUBTOTAL, V.DESCONTO, V.ACRESCIMO, V.FK_OS, V.FKORCAMENTO FROM "
         "RDB$DATABASE LEFT JOIN VENDAS_MASTER V ON V.CODIGO = ?",
         3, 9};
-    TComandoCliente chaves_{&db_, &leitura_,
-                            "SELECT GEN_ID(GEN_VENDAS_DETALHE_ID, CAST(? AS BIGINT)) FROM RDB$DATABASE", 1, 1};
+    TComandoCliente chaves_{
+        &db_, &leitura_, "SELECT GEN_ID(GEN_VENDAS_DETALHE_ID, CAST(? AS BIGINT)) FROM RDB$DATABASE", 1, 1};
     TComandoCliente sonda_{&db_, &leitura_,
                            "SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM VENDAS_DETALHE "
                            "WHERE CODIGO >= ?)",
@@ -362,10 +362,11 @@ private:
         "VENDAS_DETALHE D WHERE D.FKVENDA = ? ORDER BY D.FKVENDA DESC, D.ITEM DESC), 0) + 1, ?, ?, ?, ?, ?, "
         "?, ?, NULL, ?, 0, ?, ?, NULL, ?, ?, ?, ?) RETURNING ITEM",
         19, 1};
-    TComandoCliente totais_{&db_, &leitura_,
-                            "UPDATE VENDAS_MASTER SET SUBTOTAL=?, TOTAL=?, PERCENTUAL=?, PERCENTUAL_ACRESCIMO=? "
-                            "WHERE CODIGO=?",
-                            5, 0};
+    TComandoCliente totais_{
+        &db_, &leitura_,
+        "UPDATE VENDAS_MASTER SET SUBTOTAL=?, TOTAL=?, PERCENTUAL=?, PERCENTUAL_ACRESCIMO=? "
+        "WHERE CODIGO=?",
+        5, 0};
     TComandoCliente estoque_{&db_, &leitura_,
                              "UPDATE PRODUTO SET QTD_ATUAL = COALESCE(QTD_ATUAL, 0) - ? WHERE CODIGO = ? AND "
                              "(SERVICO IS NULL OR SERVICO IN ('', 'N'))",
