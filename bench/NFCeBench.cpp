@@ -14,11 +14,12 @@
 #include "AssinaturaCrua.h"
 #include "BaseBench.h"
 #include "core/Sessao.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/data/Query.h"
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -448,7 +449,7 @@ int main(int argc, char** argv) {
     sessao.Empresa = 1;
     sessao.Usuario = 1;
     sessao.Terminal = QStringLiteral("CAIXA01");
-    pos::TServicoEmissaoNFCe emissao(sessao, 1);
+    dfe::TServicoEmissaoNFCe emissao(sessao, 1);
 
     // warm-up: schemas, certificate, first statements
     if (emissao.EmiteNFCe(comp, vendaBench(c)).Situacao != "T") {

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/Sessao.h"
 #include "dfe/LinhaDFe.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "platform/Exception.h"
@@ -23,8 +22,8 @@ struct TNFe;
 } // namespace qelt::fiscal::nfe
 
 // The one builder of the NF-e model from stored rows: the items of an NF-e (model 55, from
-// NFE_DETALHE) and of an NFC-e (model 65, from NFCE_DETALHE) with one CST/CSOSN mapping, the
-// whole NFC-e of a sale and the whole NF-e of a stored note.
+// NFE_DETALHE) and of an NFC-e (model 65, from NFCE_DETALHE) with one CST/CSOSN mapping, and the
+// whole NF-e of a stored note (the whole NFC-e: dfe/nfce/MontagemNFCe.h).
 namespace qelt::dfe {
 
 class EMontagemNFe : public Exception {
@@ -84,42 +83,6 @@ QString GtinNFe(const QString& codigoBarras);
 // COMBUSTIVEL, ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO), for model 65. Returns the item's relief.
 double PreencheItemNFe(fiscal::nfe::TDetCollectionItem& det, const TLinhaDFe& item, const TLinhaDFe& produto,
                        const TRegrasItemNFe& regras, TSomaItensNFe& soma);
-
-// A sale's note as its rows stand: NFCE_MASTER and its NFCE_DETALHE lines by ITEM, each with
-// the product's current DESCRICAO.
-struct TLinhasNFCe {
-    TLinhaDFe Master;
-    std::vector<TLinhaDFe> Itens;
-    // the sale, company and sale parameter rows read with them in the same unit of work (empty:
-    // LeDadosNFCe reads them)
-    TLinhaDFe Venda, Empresa, Parametros;
-};
-
-// Everything an NFC-e is made of.
-struct TDadosNFCe {
-    TLinhasNFCe Linhas;
-    QHash<int, TLinhaDFe> Produtos; // the items' fiscal extras by product
-    TLinhaDFe Venda, Empresa, Parametros, Config, Cliente;
-    std::vector<TLinhaDFe> Pagamentos; // the sale's payment forms: DESCRICAO, TIPO, USA_API, VALOR
-    TBuscaIcms BuscaIcms;
-};
-
-// A stored note read whole, to be rebuilt later (resend, list); raises EMontagemNFe
-// "Nota não encontrada!" when there is no such row.
-TDadosNFCe LeDadosNFCe(const core::TSessao& sessao, int master);
-// The rows the sale's closing has just written, with the rest of what the note needs.
-TDadosNFCe LeDadosNFCe(const core::TSessao& sessao, TLinhasNFCe linhas);
-
-struct TOpcoesMontagemNFCe {
-    QString TipoEmissao;            // "ON" normal, "OFF" offline; any other leaves the mode alone
-    QDateTime Agora;                // the issue time; now when not given
-    bool PagamentosDaLista = false; // the sales list's payment map
-    bool GeraXml = true;            // false when a signing follows, which generates it anyway
-};
-
-// The component's only note filled from the data, its XML generated (see GeraXml). Any failure raises
-// EMontagemNFe "Erro:" + the message.
-void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagemNFCe& op);
 
 // What the NF-e form adds to the stored note when it asks for the document.
 struct TOpcoesMontagemNFe {

@@ -1,6 +1,6 @@
 #include "nfce/CancelamentoNFCe.h"
 
-#include "dfe/LinhasNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"

@@ -1,6 +1,6 @@
 #include "nfce/CartaNFCe.h"
 
-#include "dfe/LinhasNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
 #include "nfe/EventosNFe.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"

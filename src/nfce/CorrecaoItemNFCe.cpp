@@ -1,6 +1,6 @@
 #include "nfce/CorrecaoItemNFCe.h"
 
-#include "pos/fiscal/ServicoNFCe.h"
+#include "dfe/nfce/ServicoNFCe.h"
 
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
@@ -17,7 +17,7 @@ QString TCorrecaoNFCe::SqlItens() {
 }
 
 QString TCorrecaoNFCe::SqlSoma() {
-    return pos::SqlSomaNFCe();
+    return dfe::SqlSomaNFCe();
 }
 
 const QList<TColunaCorrecaoNFCe>& TCorrecaoNFCe::ColunasCapa() {

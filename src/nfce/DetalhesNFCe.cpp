@@ -1,6 +1,6 @@
 #include "nfce/DetalhesNFCe.h"
 
-#include "dfe/LinhasNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
 #include "nfce/ConsultaListaNFCe.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"

@@ -1,7 +1,7 @@
 #include "nfce/InutilizacaoNFCe.h"
 #include "platform/os/GravacaoArquivo.h"
 
-#include "dfe/LinhasNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 

@@ -1,12 +1,12 @@
 // Quotes and orders listed by a user and turned into one recorded NFC-e.
 #include "nfce/NFCeDocumentos.h"
 
-#include "dfe/RegistroNFCe.h"
+#include "dfe/nfce/RegistroNFCe.h"
+#include "dfe/nfce/ServicoNFCe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "nfce/RecalculaNFCe.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
-#include "pos/fiscal/ServicoNFCe.h"
 
 #include <QDate>
 
@@ -59,11 +59,11 @@ void TServicoDocumentosNFCe::adiciona(const QString& tipo, const QString& numero
                   "select CODIGO, TOTAL, SUBTOTAL, DESCONTO, ACRESCIMO from VENDAS_MASTER WHERE CODIGO=:ID"),
         {{"ID", numeroDigitadoLote(numero)}});
     if (doc.isEmpty())
-        throw pos::ENFCe(orcamento ? QStringLiteral("Orçamento não foi localizado!")
+        throw dfe::ENFCe(orcamento ? QStringLiteral("Orçamento não foi localizado!")
                                    : QStringLiteral("Pedido não foi localizado!"));
     if (!orcamento)
         if (const QString recusa = recusaPedido(doc.value("CODIGO").toInt()); !recusa.isEmpty())
-            throw pos::ENFCe(recusa);
+            throw dfe::ENFCe(recusa);
     data::TTransactionGuard g(banco);
     // a quote and an order may share a number: only the same document is not listed twice
     const bool listado = data::ExecScalar(banco,
@@ -129,7 +129,7 @@ int TServicoDocumentosNFCe::InsereNFCeLote(double subtotal) {
     const QVariantMap terminal =
         data::ExecRow(banco, "SELECT SERIE, NUMERACAO_INICIAL FROM VENDAS_TERMINAIS WHERE NOME = :N",
                       {{"N", sessao_.Terminal}});
-    if (terminal.isEmpty()) throw pos::ENFCe(QStringLiteral("Terminal não cadastrado!"));
+    if (terminal.isEmpty()) throw dfe::ENFCe(QStringLiteral("Terminal não cadastrado!"));
     const QVariantMap empresa = data::ExecRow(
         banco, "SELECT CODIGO, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
     const QVariant clientePadrao = data::ExecScalar(
@@ -188,11 +188,11 @@ QString TServicoDocumentosNFCe::gravaItens(int nota, const QString& sql, int num
                        produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!");
             break;
         }
-        const pos::TTributosLinhaNFCe t =
-            pos::TributosLinhaNFCe(linha.value("TOTAL").toDouble(), crt, produto, ibpt);
+        const dfe::TTributosLinhaNFCe t =
+            dfe::TributosLinhaNFCe(linha.value("TOTAL").toDouble(), crt, produto, ibpt);
         dfe::InsereItemNFCe(
             banco,
-            pos::ComTributosNFCe({{"C", dfe::ProximaChaveItemNFCe(banco)},
+            dfe::ComTributosNFCe({{"C", dfe::ProximaChaveItemNFCe(banco)},
                                   {"M", nota},
                                   {"P", idProduto},
                                   {"I", item},

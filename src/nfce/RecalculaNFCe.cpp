@@ -1,9 +1,9 @@
 // The recalculation the batch build and the resends run before a stored note is rebuilt.
 #include "nfce/RecalculaNFCe.h"
 
-#include "dfe/LinhasNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
+#include "dfe/nfce/ServicoNFCe.h"
 #include "platform/data/Query.h"
-#include "pos/fiscal/ServicoNFCe.h"
 
 namespace qelt::nfce {
 
@@ -44,18 +44,19 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
         const QString ncm = produto.value("NCM").toString();
         const QVariantMap& ibpt = lido.Ibpt;
         if (ibpt.isEmpty())
-            throw pos::ENFCe(QStringLiteral("O NCM %1 do produto %2 - %3 não foi encontrado na tabela IBPT.\r\n"
-                                            "Corrija o NCM no cadastro do produto ou importe a tabela IBPT "
-                                            "atualizada e envie a NFC-e novamente.")
-                                 .arg(ncm.isEmpty() ? QStringLiteral("(vazio)") : ncm,
-                                      linha.value("ID_PRODUTO").toString(), linha.value("DESCRICAO").toString()));
+            throw dfe::ENFCe(
+                QStringLiteral("O NCM %1 do produto %2 - %3 não foi encontrado na tabela IBPT.\r\n"
+                               "Corrija o NCM no cadastro do produto ou importe a tabela IBPT "
+                               "atualizada e envie a NFC-e novamente.")
+                    .arg(ncm.isEmpty() ? QStringLiteral("(vazio)") : ncm,
+                         linha.value("ID_PRODUTO").toString(), linha.value("DESCRICAO").toString()));
         const QString cest = produto.value("CEST").toString();
         const QString unidade = linha.value("UNIDADE").toString().trimmed();
-        const pos::TTributosLinhaNFCe t =
-            pos::TributosLinhaNFCe(linha.value("TOTAL").toDouble(), crt, produto, ibpt);
+        const dfe::TTributosLinhaNFCe t =
+            dfe::TributosLinhaNFCe(linha.value("TOTAL").toDouble(), crt, produto, ibpt);
         dfe::GravaTributosItemNFCe(
             banco,
-            pos::ComTributosNFCe(
+            dfe::ComTributosNFCe(
                 {{"ITEM", item},
                  {"BAR", produto.value("CODBARRA")},
                  {"NCM", ncm.size() < 8 ? QStringLiteral("00000000") : ncm},
@@ -71,7 +72,7 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
         ++item;
     }
 
-    pos::GravaTotaisNFCe(banco, codigo, crt, true);
+    dfe::GravaTotaisNFCe(banco, codigo, crt, true);
     g.Commit();
 }
 

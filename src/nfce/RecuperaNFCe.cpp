@@ -1,6 +1,6 @@
 #include "nfce/RecuperaNFCe.h"
 
-#include "dfe/LinhasNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
 #include "nfce/RegravaNFCeXML.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
@@ -13,7 +13,6 @@
 namespace qelt::nfce {
 
 namespace {
-
 
 double ValorRecuperaNFCe(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();

@@ -1,7 +1,9 @@
 // The resend of stored NFC-e notes from the list: rebuild, local rules, send, the answer recorded.
 #include "nfce/ReenvioNFCe.h"
 
-#include "dfe/LinhasNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
+#include "dfe/nfce/ServicoNFCe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -10,8 +12,6 @@
 #include "fiscal/nfe/ws/WebServices.h"
 #include "nfce/RecalculaNFCe.h"
 #include "platform/data/Query.h"
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
-#include "pos/fiscal/ServicoNFCe.h"
 #include "registers/produtos/ServicoEstoque.h"
 
 namespace qelt::nfce {
@@ -49,7 +49,7 @@ QString retornoReenvioNFCe(fn::TVizeNFe& comp) {
 void MontaNFCe(core::TSessao sessao, fn::TVizeNFe& comp, int codigo) {
     const QVariantMap m = linhaReenvioNFCe(sessao.Banco(), codigo);
     const QString chave = m.value(QStringLiteral("CHAVE")).toString().trimmed();
-    pos::TServicoNFCe nfce(sessao);
+    dfe::TServicoNFCe nfce(sessao);
     if (chave.size() >= 35 && chave.at(34) == u'9') {
         const QDateTime emissao(m.value(QStringLiteral("DATA_EMISSAO")).toDate(),
                                 m.value(QStringLiteral("HORA_EMISSAO")).toTime());
@@ -176,7 +176,7 @@ TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int c
     RecalculaNFCe(sessao_, codigo);
     comp.NotasFiscais().Clear();
     MontaNFCe(sessao_, comp, codigo);
-    const QString erros = pos::TServicoEmissaoNFCe::ValidaRegrasNFCe(comp);
+    const QString erros = dfe::TServicoEmissaoNFCe::ValidaRegrasNFCe(comp);
     if (!erros.isEmpty()) {
         r.Mensagens << erros;
         return r;
@@ -193,7 +193,7 @@ TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int c
                 gravaAutorizada(comp, codigo, true);
                 r.Situacao = QStringLiteral("T");
                 if (!todos) r.Mensagens << QStringLiteral("NFCe transmitido com sucesso!");
-                r.Mensagens << pos::AvisosArquivosNFCe(comp);
+                r.Mensagens << dfe::AvisosArquivosNFCe(comp);
             } else {
                 // an answer other than 100 is no authorisation: the row keeps its situation
                 r.Mensagens << retornoReenvioNFCe(comp);
@@ -210,23 +210,23 @@ TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int c
     const int envio = comp.WebServices().Enviar().cStat();
     const int retorno = comp.WebServices().Retorno().cStat();
     const bool chaveDuplicada = envio == 563 || envio == 206 || retorno == 563 || retorno == 206;
-    switch (pos::DespachaRespostaNFCe(comp, semResposta, texto)) {
-    case pos::TDesfechoNFCe::Autorizada:
+    switch (dfe::DespachaRespostaNFCe(comp, semResposta, texto)) {
+    case dfe::TDesfechoNFCe::Autorizada:
         gravaAutorizada(comp, codigo, false);
         gravaAutorizada(comp, codigo, true);
         r.Situacao = QStringLiteral("T");
         if (!todos) r.Mensagens << QStringLiteral("NFCe transmitido com sucesso!");
-        r.Mensagens << pos::AvisosArquivosNFCe(comp);
+        r.Mensagens << dfe::AvisosArquivosNFCe(comp);
         return r;
-    case pos::TDesfechoNFCe::Cancelada:
+    case dfe::TDesfechoNFCe::Cancelada:
         gravaResposta(comp, codigo, QStringLiteral("C"), true, true);
         r.Situacao = QStringLiteral("C");
         break;
-    case pos::TDesfechoNFCe::Denegada:
+    case dfe::TDesfechoNFCe::Denegada:
         gravaResposta(comp, codigo, QStringLiteral("X"), true, false);
         r.Situacao = QStringLiteral("X");
         break;
-    case pos::TDesfechoNFCe::Duplicada:
+    case dfe::TDesfechoNFCe::Duplicada:
         r.Situacao = QStringLiteral("D");
         if (chaveDuplicada) {
             gravaResposta(comp, codigo, QStringLiteral("D"), true, true);

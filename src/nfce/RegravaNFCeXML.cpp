@@ -1,7 +1,7 @@
 // A note's rows rewritten from the XML the authority holds, for the recovery commands.
 #include "nfce/RegravaNFCeXML.h"
 
-#include "dfe/RegravaLinhasNFCe.h"
+#include "dfe/nfce/RegravaLinhasNFCe.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"

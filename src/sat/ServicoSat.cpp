@@ -1,6 +1,6 @@
 #include "sat/ServicoSat.h"
 
-#include "dfe/LinhasNFCe.h"
+#include "dfe/LinhasCFe.h"
 #include "dfe/MontagemCFe.h"
 #include "fiscal/sat/Integrador.h"
 #include "platform/brasil/Documentos.h"

@@ -3,6 +3,7 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "dfe/FabricaNFe.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -11,7 +12,6 @@
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoFinalizaVenda.h"
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
 #include "pos/venda/ServicoVenda.h"
 #include "pos/venda/ServicoVendaPDV2.h"
 #include "purchases/estoque/HistoricoEstoque.h"
@@ -206,7 +206,7 @@ TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsInItsFolder) {
     dfe::ConfiguraNFeDaEmpresa(core::SessaoAtual(), comp, "NFCe", &integrador,
                                [](const QString& t) { return core::LeSegredoConfiguracao(t); });
     comp.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
-    const pos::TResultadoEmissaoNFCe r = pos::TServicoEmissaoNFCe(core::SessaoAtual(), aberto.Lote).EmiteNFCeOffline(comp, v);
+    const dfe::TResultadoEmissaoNFCe r = dfe::TServicoEmissaoNFCe(core::SessaoAtual(), aberto.Lote).EmiteNFCeOffline(comp, v);
     ASSERT_TRUE(r.Finalizou) << r.Mensagens.join("|").toStdString();
     EXPECT_TRUE(r.Offline);
     EXPECT_TRUE(r.Mensagens.isEmpty()) << r.Mensagens.join("|").toStdString();

@@ -4,6 +4,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "dfe/screens/DmNFe.h"
 #include "finance/screens/CRParcela.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -15,7 +16,7 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
+#include "pos/fechamento/DocumentoVenda.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
 #include <QDialog>
@@ -478,8 +479,8 @@ void TfrmPedidoVenda::btnGerarNFCeClick() {
     }
     if (flag != QLatin1String("N")) return;
     comBotao(btnGerarNFCe, [&] {
-        pos::TServicoEmissaoNFCe emissao(sessao(), 0);
-        if (emissao.Configuracao().VersaoDF < 3) {
+        dfe::TServicoEmissaoNFCe emissao(sessao(), 0);
+        if (pos::TServicoDocumentoVenda(sessao()).Configuracao().VersaoDF < 3) {
             ui::ShowMessage(QStringLiteral("Versão NFCe\r\nInforme a Versão do NFCE "));
             return;
         }
@@ -488,7 +489,7 @@ void TfrmPedidoVenda::btnGerarNFCeClick() {
             ui::ShowMessage(QStringLiteral("Conexão\r\nProblema de a conexão com a INTERNET. "));
             return;
         }
-        const pos::TResultadoEmissaoNFCe r = emissao.EmiteNFCeLista(VIZeNFe, venda);
+        const dfe::TResultadoEmissaoNFCe r = emissao.EmiteNFCeLista(VIZeNFe, venda);
         for (const QString& m : r.Mensagens)
             ui::ShowError(m);
         if (r.Finalizou && ui::MessageBox(QStringLiteral("NFCe Gerada com Sucesso. Deseja Imprimir?"),

@@ -1,11 +1,12 @@
 #include "pos/fiscal/ServicoCFeSat.h"
-#include "pos/fiscal/ServicoNFCe.h"
 
+#include "dfe/LinhasCFe.h"
 #include "dfe/MontagemCFe.h"
 
 #include "fiscal/sat/VizeSAT.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoFinalizaVenda.h"
 
 #include <QRegularExpression>
@@ -98,8 +99,8 @@ void TServicoCFeSat::GravaCFeSAT(int venda, const QString& protocolo, const QStr
         data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM NFCE_MASTER WHERE FK_VENDA=:V", {{"V", venda}})
             .toInt();
     if (codigo <= 0) throw ECFeSat(QStringLiteral("Registro da NFC-e da venda não encontrado!"));
-    TServicoNFCe(sessao_).GravaCFeSAT(venda, protocolo, chave, xml, emissao, QString::number(nCFe),
-                                      QString::number(nserieSAT));
+    dfe::GravaCFeSATVenda(banco, venda, protocolo, chave, xml, emissao, QString::number(nCFe),
+                          QString::number(nserieSAT));
     TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), nCFe);
     TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
     g.Commit();

@@ -3,6 +3,8 @@
 // a bank return file; then every sale is checked whole and the shared rows add up. The same work
 // on one connection gives the figures beside. Sizes: QELT_CARGA="4x250 8x100" (default 4x50).
 #include "core/Sessao.h"
+#include "dfe/nfce/NFCeTeste.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "finance/Baixas.h"
 #include "finance/PlanoParcelas.h"
 #include "finance/cobranca/DtmCBR.h"
@@ -13,10 +15,8 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/MensagemErro.h"
 #include "platform/data/Query.h"
-#include "pos/NFCeTeste.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
 #include "pos/venda/ServicoVenda.h"
 #include "support/Paths.h"
 
@@ -205,7 +205,7 @@ private:
         emite(v);
     }
     void emite(int v) {
-        const pos::TResultadoEmissaoNFCe r = emissao_.EmiteNFCeOffline(comp_, v);
+        const dfe::TResultadoEmissaoNFCe r = emissao_.EmiteNFCeOffline(comp_, v);
         if (!r.Finalizou) throw Exception("NFC-e não emitida: " + r.Mensagens.join(" / "));
         escreve('F');
     }
@@ -221,7 +221,7 @@ private:
     fn::TVizeNFe comp_;
     pos::TServicoVenda venda_{s_};
     pos::TServicoFechaVenda fecha_{s_};
-    pos::TServicoEmissaoNFCe emissao_{s_, s_.Lote};
+    dfe::TServicoEmissaoNFCe emissao_{s_, s_.Lote};
     pos::TPerguntasFechamento perguntas_;
     QElapsedTimer t_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 #include "core/ContextoAplicacao.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
+#include "pos/fechamento/DocumentoVenda.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
 #include "pos/pagamento/ServicoPixFechamento.h"
 #include "pos/venda/screens/TelasVenda.h"
 
@@ -127,16 +128,17 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    TServicoEmissaoNFCe servicoEmissao() const;
+    dfe::TServicoEmissaoNFCe servicoEmissao() const;
+    TServicoDocumentoVenda servicoDocumento() const { return TServicoDocumentoVenda(contexto_.Sessao()); }
     void progressoFinaliza(int p);
     void configuraNFCe(const TConfiguracaoEmissao& c);
     void ConfissaoDivida(const TConfiguracaoEmissao& c, bool porForma);
-    void imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta);
-    void imprimeOffline(const TConfiguracaoEmissao& c);
+    void imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta, int master);
+    void imprimeOffline(const TConfiguracaoEmissao& c, int master);
     // The sale is finished but its DANFC-e did not print: say so and offer it on screen.
     void ofereceVisualizacaoNFCe(const QString& erro);
     // Shows the messages and prints; true when the sale was finished.
-    bool mostraResultado(const TResultadoEmissaoNFCe& r, const TConfiguracaoEmissao& c);
+    bool mostraResultado(const dfe::TResultadoEmissaoNFCe& r, const TConfiguracaoEmissao& c);
     void GeraNFeVenda();
     void FinalizaSemNFe(); // the sale finished without any fiscal document
     void GeraCobrancaPix(const TPassoPix& p);

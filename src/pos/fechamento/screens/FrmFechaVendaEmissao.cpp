@@ -14,8 +14,6 @@
 #include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
-#include "pos/fiscal/ServicoNFCe.h"
 #include "printouts/danfe/VizeDANFeBase.h"
 
 #include <QApplication>
@@ -45,8 +43,8 @@ void abreGavetaNFCe() {
 
 } // namespace
 
-TServicoEmissaoNFCe TfrmFechaVenda::servicoEmissao() const {
-    TServicoEmissaoNFCe s(contexto_.Sessao(), loteEmissaoTela());
+dfe::TServicoEmissaoNFCe TfrmFechaVenda::servicoEmissao() const {
+    dfe::TServicoEmissaoNFCe s(contexto_.Sessao(), loteEmissaoTela());
     s.Progresso = [this](int p) { const_cast<TfrmFechaVenda*>(this)->progressoFinaliza(p); };
     return s;
 }
@@ -67,7 +65,7 @@ void TfrmFechaVenda::configuraNFCe(const TConfiguracaoEmissao& c) {
 }
 
 void TfrmFechaVenda::ConfissaoDivida(const TConfiguracaoEmissao& c, bool porForma) {
-    if (servicoEmissao().LinhasConfissaoDivida(venda_, porForma) == 0 || !c.ImprimeViaLoja) return;
+    if (servicoDocumento().LinhasConfissaoDivida(venda_, porForma) == 0 || !c.ImprimeViaLoja) return;
     if (!(core::Dados && core::Dados->vChamaImpressao)) return;
     if (c.TipoImpressora != "1" && c.TipoImpressora != "2") return;
     report::TRelatorio rel;
@@ -85,13 +83,13 @@ void TfrmFechaVenda::ConfissaoDivida(const TConfiguracaoEmissao& c, bool porForm
     }
 }
 
-void TfrmFechaVenda::imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta) {
+void TfrmFechaVenda::imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta, int master) {
     dfe::TdmNFe& dm = moduloNFCe();
     const bool perguntou = comPergunta && c.Imprime;
     if (perguntou &&
         ui::AskYesNo(QStringLiteral("Deseja cancelar a impressão?"), QStringLiteral("Confirmação")))
         return;
-    const QVariantMap n = servicoEmissao().NotaDaVenda(venda_);
+    const QVariantMap n = servicoEmissao().Nota(master);
     if (c.Visualiza) {
         // the stored note on the receipt report, with its PDF but on the 2.0 screen after the question
         dm.ImprimirNFCeRelatorio(
@@ -111,7 +109,7 @@ void TfrmFechaVenda::imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta
         TImpressaoFechaVenda(contexto_, venda_, this).ImprimePedidoBobina();
 }
 
-void TfrmFechaVenda::imprimeOffline(const TConfiguracaoEmissao& c) {
+void TfrmFechaVenda::imprimeOffline(const TConfiguracaoEmissao& c, int master) {
     if (c.UsaGaveta) {
         try {
             abreGavetaNFCe();
@@ -123,7 +121,7 @@ void TfrmFechaVenda::imprimeOffline(const TConfiguracaoEmissao& c) {
         !ui::AskYesNo(QStringLiteral("Deseja Imprimir Contingência?"), QStringLiteral("Confirmação")))
         return;
     try {
-        const QVariantMap n = servicoEmissao().NotaDaVenda(venda_);
+        const QVariantMap n = servicoEmissao().Nota(master);
         moduloNFCe().ImprimirNFe(n.value("XML").toString(), n.value("SITUACAO").toString(),
                                  QStringLiteral("NFCe"),
                                  n.value("TRIB_FED").toDouble() + n.value("TRIB_IMP").toDouble(),
@@ -162,12 +160,12 @@ void TfrmFechaVenda::ofereceVisualizacaoNFCe(const QString& erro) {
     }
 }
 
-bool TfrmFechaVenda::mostraResultado(const TResultadoEmissaoNFCe& r, const TConfiguracaoEmissao& c) {
+bool TfrmFechaVenda::mostraResultado(const dfe::TResultadoEmissaoNFCe& r, const TConfiguracaoEmissao& c) {
     for (const QString& m : r.Mensagens)
         ui::ShowMessage(m);
     if (!r.Finalizou) return false;
     if (r.Offline) {
-        imprimeOffline(c);
+        imprimeOffline(c, r.Master);
         return true;
     }
     if (r.Situacao != "T") return true;
@@ -179,7 +177,7 @@ bool TfrmFechaVenda::mostraResultado(const TResultadoEmissaoNFCe& r, const TConf
         ui::ShowError(e.Message());
     }
     try {
-        imprimeNFCe(c, true);
+        imprimeNFCe(c, true, r.Master);
     } catch (const Exception& e) {
         ofereceVisualizacaoNFCe(e.Message());
     }
@@ -192,12 +190,12 @@ void TfrmFechaVenda::cxTransmitirClick() {
     bool fecha = false;
     cxTransmitir->setEnabled(false);
     try {
-        const TConfiguracaoEmissao c = servicoEmissao().Configuracao();
+        const TConfiguracaoEmissao c = servicoDocumento().Configuracao();
         vImprime = c.Imprime;
         if (DocumentoDaVenda(c) == TDocumentoVenda::CFe) {
             cxTransmitir->setEnabled(true);
             EmiteCFeSAT(
-                c.TipoAplicativo, [this] { TServicoNFCe(contexto_.Sessao()).GravaNFCe(venda_); },
+                c.TipoAplicativo, [this] { servicoEmissao().GravaLinhas(venda_); },
                 [this, c] { ConfissaoDivida(c, false); });
             return;
         }
@@ -206,8 +204,8 @@ void TfrmFechaVenda::cxTransmitirClick() {
         progressoFinaliza(25);
         TipoEmissao = QStringLiteral("ON");
         if (c.ExibeEstoqueFiscal) TImpressaoFechaVenda::VerificaEstoqueFiscal(contexto_, venda_, this);
-        TServicoEmissaoNFCe s = servicoEmissao();
-        const TResultadoEmissaoNFCe r = s.EmiteNFCe(moduloNFCe().VIZeNFe, venda_);
+        dfe::TServicoEmissaoNFCe s = servicoEmissao();
+        const dfe::TResultadoEmissaoNFCe r = s.EmiteNFCe(moduloNFCe().VIZeNFe, venda_);
         fecha = mostraResultado(r, c);
         if (fecha) ConfissaoDivida(c, false);
     } catch (const Exception& e) {
@@ -225,14 +223,14 @@ void TfrmFechaVenda::cxOfflineClick() {
     ProgressBar1->show();
     bool fecha = false;
     try {
-        const TConfiguracaoEmissao c = servicoEmissao().Configuracao();
+        const TConfiguracaoEmissao c = servicoDocumento().Configuracao();
         vImprime = c.Imprime;
         ConfereVersaoEmissao(c);
         configuraNFCe(c);
         TipoEmissao = QStringLiteral("OFF");
         if (c.ExibeEstoqueFiscal) TImpressaoFechaVenda::VerificaEstoqueFiscal(contexto_, venda_, this);
         // this sale's note, built here: never what the component held for another sale
-        const TResultadoEmissaoNFCe r = servicoEmissao().EmiteNFCeOffline(moduloNFCe().VIZeNFe, venda_);
+        const dfe::TResultadoEmissaoNFCe r = servicoEmissao().EmiteNFCeOffline(moduloNFCe().VIZeNFe, venda_);
         fecha = mostraResultado(r, c);
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
@@ -270,7 +268,7 @@ void TfrmFechaVenda::cxPedidoClick() {
     bool finaliza = false;
     QString falhaImpressao;
     try {
-        const TConfiguracaoEmissao c = servicoEmissao().Configuracao();
+        const TConfiguracaoEmissao c = servicoDocumento().Configuracao();
         vImprime = c.Imprime;
         TipoEmissao = QStringLiteral("OFF");
         if (c.UsaGaveta) abreGavetaNFCe();
@@ -285,7 +283,7 @@ void TfrmFechaVenda::cxPedidoClick() {
                 impressao.Hospedagem = Hospedagem;
                 impressao.Entrega = chkEndereco->isChecked();
                 if (c.TipoImpressora == "1") {
-                    servicoEmissao().GravaResumoPagamentos(venda_, impressao.MontaResumoPagamentos());
+                    servicoDocumento().GravaResumoPagamentos(venda_, impressao.MontaResumoPagamentos());
                     impressao.ImprimePedidoA4();
                 } else if (c.TipoImpressora == "2") {
                     for (int i = 0; i < c.NVias; ++i)
@@ -314,7 +312,7 @@ void TfrmFechaVenda::cxPedidoClick() {
 }
 
 void TfrmFechaVenda::cxFinalizarClick() {
-    vImprime = servicoEmissao().Configuracao().Imprime;
+    vImprime = servicoDocumento().Configuracao().Imprime;
     if (vImprime && !ui::AskYesNo(QStringLiteral("Deseja Finalizar Venda?"), QStringLiteral("Confirmação"))) {
         vFinalizou = false;
         return;

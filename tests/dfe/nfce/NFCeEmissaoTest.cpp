@@ -224,13 +224,40 @@ TEST_F(NFCeEmissaoTest, SemRespostaViraContingenciaComOMesmoNumero) {
     EXPECT_FALSE(it.hasNext()) << it.next().toStdString();
 }
 
+// The sale is read once, when the issue starts: its row and payments changed in the database
+// once the note's rows are written reach neither the online document nor the offline note that
+// follows an unanswered send. A second read would see the payments gone and the totals apart,
+// and give one cash entry.
+TEST_F(NFCeEmissaoTest, AVendaLidaNoInicioServeAoDocumentoEAContingencia) {
+    fiscal::nfe::TVizeNFe semServidor;
+    Configura(semServidor, true);
+    semServidor.Configuracoes().Arquivos().Salvar = false;
+    const int venda = Venda({{20, 2, 10.0, 0}, {21, 3, 1.5, 0.5}}, {{2, 24.0}});
+    auto e = Emissao();
+    int mudancas = 0;
+    e.Progresso = [&](int p) {
+        if (p != 50) return;
+        ++mudancas;
+        Exec("DELETE FROM VENDAS_FPG WHERE VENDAS_MASTER = :V", {{"V", venda}});
+        Exec("UPDATE VENDAS_MASTER SET TOTAL = TOTAL + 1 WHERE CODIGO = :V", {{"V", venda}});
+    };
+    const auto r = e.EmiteNFCe(semServidor, venda);
+    ASSERT_TRUE(r.Offline) << r.Mensagens.join(u'|').toStdString();
+    EXPECT_EQ(mudancas, 2); // the online attempt and the offline note
+    const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+    EXPECT_EQ(Tags(xml, "tPag"), (QStringList{"03"}));
+    EXPECT_EQ(Tags(xml, "vPag"), (QStringList{"24.00"}));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toInt(), 1);
+    ConfereNota(venda, u'9');
+}
+
 TEST_F(NFCeEmissaoTest, ParadasAntesDoDocumento) {
     auto e = Emissao();
     Exec("UPDATE VENDAS_PARAMETROS SET VERSAODF = 2");
     try {
         e.EmiteNFCe(comp, VendaSimples());
         ADD_FAILURE();
-    } catch (const pos::ENFCe& x) {
+    } catch (const dfe::ENFCe& x) {
         EXPECT_EQ(x.Message(), "Informe a Versão do NFCE ");
     }
     Exec("UPDATE VENDAS_PARAMETROS SET VERSAODF = 3");
@@ -238,7 +265,7 @@ TEST_F(NFCeEmissaoTest, ParadasAntesDoDocumento) {
     try {
         e.EmiteNFCeOffline(comp, vazia);
         ADD_FAILURE();
-    } catch (const pos::ENFCe& x) {
+    } catch (const dfe::ENFCe& x) {
         EXPECT_EQ(x.Message(),
                   "Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de produtos\r e "
                   "marque a opção Permitir Venda");
@@ -266,36 +293,6 @@ TEST_F(NFCeEmissaoTest, RegrasRecusadasMantemAVendaAberta) {
         Sql("SELECT COALESCE(CHAVE, '') FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(),
         "");
 }
-
-namespace {
-
-// The layout version comes first; then the settings' kind names the document, and an unknown
-// one issues nothing.
-TEST(DocumentoDaVenda, VersaoEDepoisOTipoDeAplicativo) {
-    struct Caso {
-        int versao;
-        const char* tipo;
-        const char* resultado;
-    };
-    for (const Caso& k :
-         {Caso{3, "N", "NFCe"}, Caso{4, "S", "CFe"}, Caso{3, "M", "CFe"},
-          Caso{2, "S", "Informe a Versão do NFCE "}, Caso{0, "N", "Informe a Versão do NFCE "},
-          Caso{3, "", "Tipo de aplicativo fiscal não configurado para emissão: \"\""},
-          Caso{3, "X", "Tipo de aplicativo fiscal não configurado para emissão: \"X\""}}) {
-        pos::TConfiguracaoEmissao c;
-        c.VersaoDF = k.versao;
-        c.TipoAplicativo = QString::fromLatin1(k.tipo);
-        QString r;
-        try {
-            r = pos::DocumentoDaVenda(c) == pos::TDocumentoVenda::NFCe ? "NFCe" : "CFe";
-        } catch (const pos::ENFCe& e) {
-            r = e.Message();
-        }
-        EXPECT_EQ(r, QString::fromUtf8(k.resultado)) << k.versao << k.tipo;
-    }
-}
-
-} // namespace
 
 TEST_F(NFCeEmissaoTest, UmaVendaDeOutrosProdutosNaoPreparaComandoNovo) {
     Roteiro(100);

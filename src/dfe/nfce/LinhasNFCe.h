@@ -54,9 +54,4 @@ void InsereCartaNFCe(data::TConnection& banco, int codigoNFCe, int sequencia, in
 // tax amounts (AI, BI, VIC, AC, BC, VC, AP, BP, VP, TM, TE, TF, TI) and the row's CODIGO as C.
 void GravaTributosItemNFCe(data::TConnection& banco, const QVariantMap& p);
 
-// The CF-e the SAT device issued, and its cancellation.
-void GravaRetornoCFe(data::TConnection& banco, int codigo, const QString& chave, const QDateTime& emissao,
-                     const QString& xml, const QString& protocolo, int nCFe, int nserieSAT);
-void GravaCFeCancelado(data::TConnection& banco, int codigo, const QString& xmlCancelamento);
-
 } // namespace qelt::dfe

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Sessao.h"
-#include "dfe/MontagemNFe.h"
+#include "dfe/nfce/MontagemNFCe.h"
+#include "dfe/nfce/VendaNFCe.h"
 #include "platform/Exception.h"
 
 #include <QDateTime>
@@ -12,7 +13,7 @@ namespace qelt::fiscal::nfe {
 class TVizeNFe;
 }
 
-namespace qelt::pos {
+namespace qelt::dfe {
 
 // A refusal of the NFC-e road, with the message the closing screen shows.
 class ENFCe : public Exception {
@@ -48,13 +49,13 @@ double TaxaIbptNFCe(const QVariant& v);
 
 // The note's header totals summed again from its stored lines (no ICMS under CRT 1). The header's
 // OUTROS is rewritten only when asked: a sale's note keeps the surcharge the sale gave it. Returns
-// the values written, bound as dfe::GravaSomasNFCe takes them.
+// the values written, bound as GravaSomasNFCe takes them.
 QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros);
 // The same from sums already made, with the columns of SqlSomaNFCe's result.
 QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros,
                             const QVariantMap& somas);
-// What SqlSomaNFCe gives, summed from a note's lines as written (dfe::LinhaItemNFCe).
-QVariantMap SomaLinhasNFCe(const std::vector<dfe::TLinhaDFe>& itens);
+// What SqlSomaNFCe gives, summed from a note's lines as written (LinhaItemNFCe).
+QVariantMap SomaLinhasNFCe(const std::vector<TLinhaDFe>& itens);
 
 // Where a sale's note departs from the closing screen's: the sales list issues a note of a
 // listed sale afterwards, online only.
@@ -87,7 +88,11 @@ public:
     // Raises ENFCe with the NCM message, before anything is written, when an item's NCM has
     // no IBPT row. Returns the master row's CODIGO; `escritas`, when given, receives the rows
     // as written, for the note to be built from them.
-    int GravaNFCe(int venda, dfe::TLinhasNFCe* escritas = nullptr);
+    int GravaNFCe(int venda, TLinhasNFCe* escritas = nullptr);
+    // The same from the sale the issue has loaded; the sale is not read again. Its note, as
+    // the rows were written, replaces `venda.Nota`, so a second attempt of the same issue
+    // (the offline note after an unanswered send) writes the same row.
+    int GravaNFCe(TVendaNFCe& venda, TLinhasNFCe* escritas = nullptr);
 
     // The master row of a sale (0 when none).
     int MasterDaVenda(int venda) const;
@@ -95,10 +100,6 @@ public:
 
     // The note issued offline: key, XML, "O" and today's date and time.
     void GravaNFCeOffline(int venda, const QString& chave, const QString& xml);
-    // An accepted CF-e: the master row "T" with its key and numbers; the sale is finished by the
-    // caller.
-    void GravaCFeSAT(int venda, const QString& protocolo, const QString& chave, const QString& xml,
-                     const QDateTime& emissao, const QString& numeroCFe, const QString& serieSAT);
 
     // Fills the component's only note from the stored rows ("ON" normal, "OFF" offline) and
     // generates its XML. The NFC-e list's resend reuses it. Any failure raises
@@ -106,15 +107,15 @@ public:
     void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, int master, const QString& tipoEmissao,
                       const QDateTime& agora = {});
     // The same from the rows GravaNFCe has just written, without reading them back.
-    void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const dfe::TLinhasNFCe& linhas, const QString& tipoEmissao,
+    void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const TLinhasNFCe& linhas, const QString& tipoEmissao,
                       const QDateTime& agora = {});
 
 private:
-    void preenche(fiscal::nfe::TVizeNFe& comp, const std::function<dfe::TDadosNFCe()>& dados,
+    void preenche(fiscal::nfe::TVizeNFe& comp, const std::function<TDadosNFCe()>& dados,
                   const QString& tipoEmissao, const QDateTime& agora);
     int proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const;
     core::TSessao sessao_;
     TOpcoesNFCe opcoes_;
 };
 
-} // namespace qelt::pos
+} // namespace qelt::dfe

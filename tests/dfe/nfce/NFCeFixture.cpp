@@ -182,8 +182,8 @@ int NFCeFixture::Venda(const QList<std::tuple<int, double, double, double>>& ite
     return venda;
 }
 
-pos::TServicoEmissaoNFCe NFCeFixture::Emissao() {
-    pos::TServicoEmissaoNFCe e(sessao, 7);
+dfe::TServicoEmissaoNFCe NFCeFixture::Emissao() {
+    dfe::TServicoEmissaoNFCe e(sessao, 7);
     e.Agora = agora;
     return e;
 }

@@ -27,7 +27,7 @@ protected:
              "'A', 'N')");
         Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_API) VALUES (7, 'TROCA', 'T', 'N')");
     }
-    pos::TResultadoEmissaoNFCe Emite(int venda) { return Emissao().EmiteNFCeLista(comp, venda); }
+    dfe::TResultadoEmissaoNFCe Emite(int venda) { return Emissao().EmiteNFCeLista(comp, venda); }
     QVariant Nota(int venda, const char* coluna) {
         return Sql(
             QStringLiteral("SELECT %1 FROM NFCE_MASTER WHERE FK_VENDA = :V").arg(QLatin1String(coluna)),
@@ -156,7 +156,7 @@ TEST_F(NFCeListaVendaTest, SemIBPTParaAntesDeEnviarEAGravadaFicaComSeuNumero) {
     try {
         Emite(venda);
         ADD_FAILURE();
-    } catch (const pos::ENFCe& e) {
+    } catch (const dfe::ENFCe& e) {
         EXPECT_EQ(e.Message(), "NCM do produto 21-PAO\rNão foi encontrado!");
     }
     EXPECT_EQ(aut.Pedidos("nfeAutorizacaoLote").size(), enviados);
@@ -169,12 +169,12 @@ TEST_F(NFCeListaVendaTest, SemProdutoFiscalApagaALinha) {
     try {
         Emite(venda);
         ADD_FAILURE();
-    } catch (const pos::ENFCe& e) {
+    } catch (const dfe::ENFCe& e) {
         EXPECT_TRUE(e.Message().startsWith("Gerar NFCe\r\nNão Existe Produto Cadastrado Para Venda!"));
     }
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 0);
     Exec("UPDATE VENDAS_PARAMETROS SET VERSAODF = 2");
-    EXPECT_THROW(Emite(venda), pos::ENFCe);
+    EXPECT_THROW(Emite(venda), dfe::ENFCe);
     EXPECT_TRUE(aut.Pedidos().isEmpty());
 }
 

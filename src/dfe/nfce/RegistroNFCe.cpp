@@ -1,4 +1,4 @@
-#include "dfe/RegistroNFCe.h"
+#include "dfe/nfce/RegistroNFCe.h"
 
 #include "platform/brasil/Arredondamento.h"
 #include "platform/data/Chaves.h"
@@ -228,23 +228,6 @@ void GravaNFCeContingenciaVenda(data::TConnection& banco, int venda, const QStri
         "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X, FLAG = 'N', ABERTO = 'N', SITUACAO = 'O', "
         "DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE FK_VENDA = :V",
         {{"K", chave}, {"X", xml}, {"D", momento.date()}, {"H", momento.time()}, {"V", venda}});
-}
-
-void GravaCFeSATVenda(data::TConnection& banco, int venda, const QString& protocolo, const QString& chave,
-                      const QString& xml, const QDateTime& emissao, const QString& numeroCFe,
-                      const QString& serieSAT) {
-    data::ExecStatement(banco,
-                        "UPDATE NFCE_MASTER SET PROTOCOLO = :P, XML = :X, CHAVE = :K, SAT_NUMERO_CFE = :N, "
-                        "SAT_NUMERO_SERIE = :S, FLAG = 'N', ABERTO = 'N', SITUACAO = 'T', DATA_EMISSAO = :D, "
-                        "DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE FK_VENDA = :V",
-                        {{"P", protocolo},
-                         {"X", xml},
-                         {"K", chave},
-                         {"N", numeroCFe},
-                         {"S", serieSAT},
-                         {"D", emissao.date()},
-                         {"H", emissao.time()},
-                         {"V", venda}});
 }
 
 } // namespace qelt::dfe

@@ -1,8 +1,8 @@
 // Sending a sale's NFC-e, acting on the answer, and the offline note when nothing answered.
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
 
-#include "dfe/LinhasNFCe.h"
-#include "dfe/RegistroNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
+#include "dfe/nfce/RegistroNFCe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -17,7 +17,7 @@
 #include <QElapsedTimer>
 #include <QTime>
 
-namespace qelt::pos {
+namespace qelt::dfe {
 
 namespace fn = qelt::fiscal::nfe;
 
@@ -116,9 +116,9 @@ void TServicoEmissaoNFCe::finalizaVenda(fn::TVizeNFe& comp, int venda) {
     // in the caller's unit of work, with the number the note was built from (its row's), not
     // read back
     data::TTransactionGuard g(sessao_.Banco());
-    TServicoFinalizaVenda(sessao_, lote_)
+    pos::TServicoFinalizaVenda(sessao_, lote_)
         .FinalizaVendaNFCe(venda, QStringLiteral("S"), comp.NotasFiscais().Items(0).NFe().Ide.nNF);
-    TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
+    pos::TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
     g.Commit();
 }
 
@@ -129,8 +129,8 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
     const QDateTime agora = QDateTime::currentDateTime();
     {
         data::TTransactionGuard g(banco);
-        dfe::GravaNFCeAutorizadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
-                                              nota.NFe().procNFe.nProt, nota.XMLOriginal(), agora});
+        GravaNFCeAutorizadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3), nota.NFe().procNFe.nProt,
+                                         nota.XMLOriginal(), agora});
         // out of the fiscal stock, only where the company keeps one
         registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscalEmpresa(QStringLiteral("NFCE"), master,
                                                                          QStringLiteral("S"));
@@ -153,14 +153,14 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
         data::TTransactionGuard g(banco);
         if (situacao == "C") {
             fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-            dfe::GravaNFCeCanceladaVenda(banco, {master,
-                                                 venda,
-                                                 nota.NFe().infNFe.ID.mid(3),
-                                                 nota.NFe().procNFe.nProt,
-                                                 nota.XMLOriginal(),
-                                                 {}});
+            GravaNFCeCanceladaVenda(banco, {master,
+                                            venda,
+                                            nota.NFe().infNFe.ID.mid(3),
+                                            nota.NFe().procNFe.nProt,
+                                            nota.XMLOriginal(),
+                                            {}});
         } else {
-            dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, agora}, situacao);
+            GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, agora}, situacao);
         }
         finalizaVenda(comp, venda);
         g.Commit();
@@ -171,24 +171,20 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
                        QStringLiteral(" - ") + comp.WebServices().Enviar().xMotivo();
 }
 
+// The signed note is kept before anything leaves, so an unanswered send can be settled later; a
+// note the schema refuses stops here and never goes offline as "unanswered". The row holds the
+// one document its number went out with: a retry replaces an earlier attempt's.
 void TServicoEmissaoNFCe::guardaAssinada(fn::TVizeNFe& comp, int master) {
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     comp.NotasFiscais().Assinar();
     comp.NotasFiscais().Validar();
     data::TTransactionGuard g(sessao_.Banco());
-    dfe::GravaChaveXMLNFCe(sessao_.Banco(), master, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+    GravaChaveXMLNFCe(sessao_.Banco(), master, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
     g.Commit();
 }
 
-TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int venda, int master) {
-    // the signed note is kept before anything leaves, so an unanswered send can be settled later;
-    // a note the schema refuses stops here and never goes offline as "unanswered". The row holds
-    // the one document its number went out with: a retry replaces an earlier attempt's.
-    guardaAssinada(comp, master);
-    return enviaAssinada(comp, venda, master);
-}
-
-TResultadoEmissaoNFCe TServicoEmissaoNFCe::enviaAssinada(fn::TVizeNFe& comp, int venda, int master) {
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::enviaAssinada(fn::TVizeNFe& comp, int venda, int master,
+                                                         TVendaNFCe& lida) {
     comp.LimparFalhasGravacao();
     TResultadoEmissaoNFCe r;
     r.Master = master;
@@ -238,7 +234,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::enviaAssinada(fn::TVizeNFe& comp, int
             "Falha na conexão com o servidor SEFAZ!\nNFCe será emitido em contingência!");
         // The unanswered online attempt is not filed: only a document the authority holds goes
         // to the folder of sent notes, and the offline note takes the number's place.
-        TResultadoEmissaoNFCe off = EmiteNFCeOffline(comp, venda);
+        TResultadoEmissaoNFCe off = emiteOffline(comp, venda, &lida);
         off.Mensagens = r.Mensagens + off.Mensagens;
         return off;
     }
@@ -246,7 +242,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::enviaAssinada(fn::TVizeNFe& comp, int
     return r;
 }
 
-int TServicoEmissaoNFCe::gravaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::TLinhasNFCe& linhas) {
+int TServicoEmissaoNFCe::gravaLinhas(TVendaNFCe& venda, TResultadoEmissaoNFCe& r, TLinhasNFCe& linhas) {
     TServicoNFCe nfce(sessao_);
     nfce.ValidaNCM = ValidaNCM;
     const int master = nfce.GravaNFCe(venda, &linhas);
@@ -255,19 +251,25 @@ int TServicoEmissaoNFCe::gravaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::T
     return master;
 }
 
-int TServicoEmissaoNFCe::preparaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::TLinhasNFCe& linhas) {
+int TServicoEmissaoNFCe::preparaLinhas(int venda, TVendaNFCe* lida, TResultadoEmissaoNFCe& r,
+                                       TLinhasNFCe& linhas) {
     int master = 0;
     {
         // the reads and the rows in one unit of work, kept even with no line to send
         data::TTransactionGuard g(sessao_.Banco());
-        master = gravaLinhas(venda, r, linhas);
+        TVendaNFCe propria;
+        if (!lida) {
+            propria = LeVendaNFCe(sessao_.Banco(), venda);
+            lida = &propria;
+        }
+        master = gravaLinhas(*lida, r, linhas);
         g.Commit();
     }
     if (linhas.Itens.empty()) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
     return master;
 }
 
-void TServicoEmissaoNFCe::preenche(TServicoNFCe& nfce, fn::TVizeNFe& comp, const dfe::TLinhasNFCe& linhas,
+void TServicoEmissaoNFCe::preenche(TServicoNFCe& nfce, fn::TVizeNFe& comp, const TLinhasNFCe& linhas,
                                    const QString& tipo, const QDateTime& emissao) {
     // the document's reads in one transaction, not one each
     data::TTransactionGuard g(sessao_.Banco());
@@ -279,7 +281,8 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
     TResultadoEmissaoNFCe r;
     TServicoNFCe nfce(sessao_);
     nfce.GeraXml = false; // the signing below generates it
-    dfe::TLinhasNFCe linhas;
+    TLinhasNFCe linhas;
+    TVendaNFCe lida;
     int master = 0;
     {
         // everything before the send in one unit of work: the checks' reads, the note's rows, the
@@ -293,19 +296,19 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
         comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
         // A note already issued offline keeps its number with that document: it is sent as issued,
         // never replaced by a second, online document of the same number.
-        const int existente = nfce.MasterDaVenda(venda);
-        const QVariantMap m = existente != 0 ? nfce.Master(existente) : QVariantMap();
-        master = gravaLinhas(venda, r, linhas);
+        lida = LeVendaNFCe(sessao_.Banco(), venda);
+        const TLinhaDFe m = lida.Nota;
+        master = gravaLinhas(lida, r, linhas);
         if (linhas.Itens.empty()) {
             g.Commit();
             throw ENFCe(QString::fromUtf8(kSemItensNFCe));
         }
-        const QString chave = m.value("CHAVE").toString().trimmed();
+        const QString chave = m.S("CHAVE").trimmed();
         progresso(50);
         try {
             if (chave.size() == 44 && chave.at(34) == u'9')
                 preenche(nfce, comp, linhas, QStringLiteral("OFF"),
-                         QDateTime(m.value("DATA_EMISSAO").toDate(), m.value("HORA_EMISSAO").toTime()));
+                         QDateTime(m.V("DATA_EMISSAO").toDate(), m.V("HORA_EMISSAO").toTime()));
             else
                 preenche(nfce, comp, linhas, QStringLiteral("ON"), Agora);
             guardaAssinada(comp, master);
@@ -315,10 +318,14 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
         }
         g.Commit();
     }
-    return enviaAssinada(comp, venda, master);
+    return enviaAssinada(comp, venda, master, lida);
 }
 
 TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, int venda) {
+    return emiteOffline(comp, venda, nullptr);
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int venda, TVendaNFCe* lida) {
     TResultadoEmissaoNFCe r;
     if (parametroEmissao(sessao_.Banco(), "VERSAODF", sessao_.Empresa).toInt() < 3)
         throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
@@ -326,8 +333,8 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
     comp.NotasFiscais().Clear();
     comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
     // always this sale's rows and note, never what the component held before
-    dfe::TLinhasNFCe linhas;
-    preparaLinhas(venda, r, linhas);
+    TLinhasNFCe linhas;
+    preparaLinhas(venda, lida, r, linhas);
     progresso(50);
     TServicoNFCe nfce(sessao_);
     nfce.GeraXml = false; // the signing below generates it
@@ -359,8 +366,9 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
                                           "configurações fiscais.")
                                .arg(pasta);
     } catch (const std::exception& e) {
-        r.Mensagens << QStringLiteral("NFC-e emitida em contingência e gravada no banco de dados, mas o arquivo "
-                                      "XML não foi gravado: ") +
+        r.Mensagens << QStringLiteral(
+                           "NFC-e emitida em contingência e gravada no banco de dados, mas o arquivo "
+                           "XML não foi gravado: ") +
                            QString::fromUtf8(e.what());
     }
     progresso(100);
@@ -379,13 +387,13 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
     comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
     TServicoNFCe nfce(sessao_, TOpcoesNFCe::ListaVendas());
     nfce.ValidaNCM = ValidaNCM;
-    dfe::TLinhasNFCe linhas;
-    const int master = nfce.GravaNFCe(venda, &linhas);
+    TLinhasNFCe linhas;
+    const int master = nfce.GravaNFCe(venda, &linhas); // the sale read once, with the rows
     r.Master = master;
     r.Situacao = QStringLiteral("G");
     if (linhas.Itens.empty()) {
         data::TTransactionGuard g(banco);
-        dfe::ExcluiNFCeVenda(banco, master);
+        ExcluiNFCeVenda(banco, master);
         g.Commit();
         throw ENFCe(QStringLiteral("Gerar NFCe\r\n") + QString::fromUtf8(kSemItensNFCe));
     }
@@ -434,8 +442,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
         }
         if (envio == 206 || retorno == 206) break;
         data::TTransactionGuard g(banco);
-        dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, nota.NFe().Ide.dEmi},
-                                    QStringLiteral("D"));
+        GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, nota.NFe().Ide.dEmi}, QStringLiteral("D"));
         g.Commit();
         r.Situacao = QStringLiteral("D");
         const bool doEnvio = envio == 204 || envio == 539 || retorno == 0;
@@ -456,73 +463,14 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeLista(fn::TVizeNFe& comp, in
     return r;
 }
 
-void ConfereVersaoEmissao(const TConfiguracaoEmissao& c) {
-    if (c.VersaoDF < 3) throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+int TServicoEmissaoNFCe::GravaLinhas(int venda) {
+    TServicoNFCe nfce(sessao_);
+    nfce.ValidaNCM = ValidaNCM;
+    return nfce.GravaNFCe(venda);
 }
 
-TDocumentoVenda DocumentoDaVenda(const TConfiguracaoEmissao& c) {
-    ConfereVersaoEmissao(c);
-    if (c.TipoAplicativo == "S" || c.TipoAplicativo == "M") return TDocumentoVenda::CFe;
-    if (c.TipoAplicativo != "N")
-        throw ENFCe(QStringLiteral("Tipo de aplicativo fiscal não configurado para emissão: \"") +
-                    c.TipoAplicativo + QStringLiteral("\""));
-    return TDocumentoVenda::NFCe;
+QVariantMap TServicoEmissaoNFCe::Nota(int master) const {
+    return TServicoNFCe(sessao_).Master(master);
 }
 
-TConfiguracaoEmissao TServicoEmissaoNFCe::Configuracao() const {
-    data::TConnection& banco = sessao_.Banco();
-    TConfiguracaoEmissao c;
-    data::TQuery q(&banco);
-    q.SetSQL(QStringLiteral(
-        "SELECT P.TIPO_APLICATIVO, P.VERSAODF, E.EXIBE_ESTOQUE_FISCAL, E.IMPRIME_VIALOJA, "
-        "E.SEGUNDA_VIA_NFCE FROM EMPRESA E LEFT JOIN VENDAS_PARAMETROS P ON P.EMPRESA = E.CODIGO "
-        "WHERE E.CODIGO = :E"));
-    q.ParamByName(QStringLiteral("E")).Value = sessao_.Empresa;
-    q.Open();
-    if (!q.Eof()) {
-        c.TipoAplicativo = q.FieldByName("TIPO_APLICATIVO").AsString().trimmed();
-        c.VersaoDF = q.FieldByName("VERSAODF").AsInteger();
-        c.ExibeEstoqueFiscal = q.FieldByName("EXIBE_ESTOQUE_FISCAL").AsString() == "S";
-        c.ImprimeViaLoja = q.FieldByName("IMPRIME_VIALOJA").AsString() == "S";
-        c.SegundaViaNFCe = q.FieldByName("SEGUNDA_VIA_NFCE").AsString() == "S";
-    }
-    data::TQuery t(&banco);
-    t.SetSQL(QStringLiteral(
-        "SELECT TIPOIMPRESSORA, USAGAVETA, VISUALIZA, IMPRIME, NVIAS, PORTA FROM VENDAS_TERMINAIS "
-        "WHERE NOME = :N"));
-    t.ParamByName(QStringLiteral("N")).Value = sessao_.Terminal;
-    t.Open();
-    if (!t.Eof()) {
-        c.TipoImpressora = t.FieldByName("TIPOIMPRESSORA").AsString().trimmed();
-        c.UsaGaveta = t.FieldByName("USAGAVETA").AsString() == "S";
-        c.Visualiza = t.FieldByName("VISUALIZA").AsString() == "S";
-        c.Imprime = t.FieldByName("IMPRIME").AsString() == "S";
-        c.NVias = t.FieldByName("NVIAS").AsInteger();
-        c.Porta = t.FieldByName("PORTA").AsString();
-    }
-    return c;
-}
-
-int TServicoEmissaoNFCe::LinhasConfissaoDivida(int venda, bool porForma) const {
-    const QString selecao =
-        porForma ? QStringLiteral("vfpg.ID_FORMA = 9 and") : QStringLiteral("vfpg.TIPO = 'F' and");
-    return data::ExecScalar(sessao_.Banco(),
-                            "select count(*) from vendas_fpg vfpg where vfpg.vendas_master=:venda and " +
-                                selecao + " vfpg.TOTAL > 0",
-                            {{"venda", venda}})
-        .toInt();
-}
-
-void TServicoEmissaoNFCe::GravaResumoPagamentos(int venda, const QString& resumo) {
-    data::TTransactionGuard g(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET FORMA_PAGAMENTO = :F WHERE CODIGO = :V",
-                        {{"F", resumo}, {"V", venda}});
-    g.Commit();
-}
-
-QVariantMap TServicoEmissaoNFCe::NotaDaVenda(int venda) const {
-    TServicoNFCe s(sessao_);
-    return s.Master(s.MasterDaVenda(venda));
-}
-
-} // namespace qelt::pos
+} // namespace qelt::dfe

@@ -47,11 +47,8 @@ void AplicaSomasNFCe(TLinhaDFe& master, const QVariantMap& p, bool comOutros);
 // `descricao`: the product's current description, which the note carries
 TLinhaDFe LinhaItemNFCe(const QVariantMap& p, const QVariant& descricao);
 
-// The sale's note signed for contingency, and the CF-e the SAT device gave the sale.
+// The sale's note signed for contingency.
 void GravaNFCeContingenciaVenda(data::TConnection& banco, int venda, const QString& chave, const QString& xml,
                                 const QDateTime& momento);
-void GravaCFeSATVenda(data::TConnection& banco, int venda, const QString& protocolo, const QString& chave,
-                      const QString& xml, const QDateTime& emissao, const QString& numeroCFe,
-                      const QString& serieSAT);
 
 } // namespace qelt::dfe

@@ -5,10 +5,10 @@
 // forms (1 cash "D", 2 credit "C", 3 fuel voucher "O", 4 PIX "I" through the gateway), and a
 // component that signs with the test certificate and talks to the loopback authority.
 #include "core/servicos/ServicoFixture.h"
+#include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
-#include "pos/fiscal/ServicoEmissaoNFCe.h"
 #include "support/AutoridadeFiscalTeste.h"
 #include "support/Paths.h"
 
@@ -40,7 +40,7 @@ protected:
               const QList<QPair<int, double>>& pagamentos, double dinheiro = -1, double troco = 0);
     int VendaSimples() { return Venda({{20, 2, 10.0, 0}, {21, 3, 1.5, 0.5}}, {{1, 24.0}}); }
 
-    qelt::pos::TServicoEmissaoNFCe Emissao();
+    qelt::dfe::TServicoEmissaoNFCe Emissao();
     // The component for NFC-e: model 65, homologation, CSC, the authority's services (the
     // authorisation at a dead port when asked).
     void Configura(qelt::fiscal::nfe::TVizeNFe& c, bool semServidor = false);

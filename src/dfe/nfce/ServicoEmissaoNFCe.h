@@ -1,10 +1,10 @@
 #pragma once
-#include "pos/fiscal/ServicoNFCe.h"
+#include "dfe/nfce/ServicoNFCe.h"
 
 #include <QStringList>
 #include <functional>
 
-namespace qelt::pos {
+namespace qelt::dfe {
 
 // What the tax authority's answer made of a sent note.
 enum class TDesfechoNFCe {
@@ -36,33 +36,11 @@ struct TResultadoEmissaoNFCe {
     bool Imprime = false;   // an authorised or offline note to print
 };
 
-// What the finishing commands read of the settings, the terminal and the company.
-struct TConfiguracaoEmissao {
-    QString TipoAplicativo; // "N" NFC-e, "S" and "M" CF-e SAT
-    int VersaoDF = 0;       // below 3 blocks every issue
-    QString TipoImpressora; // "1" A4, "2" receipt printer
-    bool UsaGaveta = false;
-    bool Visualiza = false;
-    bool Imprime = false; // the operator is asked before printing or finishing
-    int NVias = 0;
-    QString Porta;
-    bool ExibeEstoqueFiscal = false;
-    bool ImprimeViaLoja = false;
-    bool SegundaViaNFCe = false;
-};
-
-// The fiscal document a sale issues.
-enum class TDocumentoVenda { NFCe, CFe };
-// The layout version every issue needs first: below 3, "Informe a Versão do NFCE ".
-void ConfereVersaoEmissao(const TConfiguracaoEmissao& c);
-// The version checked, the document of the settings' kind: "N" an NFC-e, "S" and "M" a CF-e
-// through the SAT device; any other kind issues nothing and is refused.
-TDocumentoVenda DocumentoDaVenda(const TConfiguracaoEmissao& c);
-
-// The fiscal issue of a sale without windows: rows, document, signature, the signed note
-// stored, sent, the answer stored and the sale finished. The component is configured by the
-// caller (settings, certificate, services); questions and progress reach the screen through
-// the callbacks.
+// The NFC-e issue of a sale without windows, the one entry the point of sale, the sales list
+// and the NFC-e list call: rows, document, signature, the signed note stored, sent, the answer
+// stored and the sale finished (by the point of sale's own service). The sale is read once per
+// issue and handed down. The component is configured by the caller (settings, certificate,
+// services); questions and progress reach the screen through the callbacks.
 class TServicoEmissaoNFCe {
 public:
     TServicoEmissaoNFCe(core::TSessao sessao, int lote) : sessao_(std::move(sessao)), lote_(lote) {}
@@ -85,18 +63,12 @@ public:
     // the "Gerar NFCe" message raised.
     TResultadoEmissaoNFCe EmiteNFCeLista(fiscal::nfe::TVizeNFe& comp, int venda);
 
-    // Sends the note the component holds for a stored master row and stores the answer
-    // (used by EmiteNFCe; the list's resend calls it after rebuilding the note).
-    TResultadoEmissaoNFCe TransmiteNFCe(fiscal::nfe::TVizeNFe& comp, int venda, int master);
-
-    TConfiguracaoEmissao Configuracao() const;
-    // Store-credit lines of the sale above zero: by kind "F" (issue and order commands) or by
-    // form 9 (the offline issue); the debt-confession printouts follow them.
-    int LinhasConfissaoDivida(int venda, bool porForma) const;
-    // The order's payment summary on the sale row, for the A4 order printout.
-    void GravaResumoPagamentos(int venda, const QString& resumo);
-    // The stored note of the sale for its DANFCe: XML, situation and tax-burden amounts.
-    QVariantMap NotaDaVenda(int venda) const;
+    // The rows of the sale's note alone, for a document other than the NFC-e (the CF-e SAT)
+    // to be built from them.
+    int GravaLinhas(int venda);
+    // The stored note for its DANFCe: XML, situation and tax-burden amounts; `master` as the
+    // issue's result gave it.
+    QVariantMap Nota(int master) const;
 
     // "Erros encontrados" with the rule errors and the elapsed time; empty when they pass.
     static QString ValidaRegrasNFCe(fiscal::nfe::TVizeNFe& comp);
@@ -105,22 +77,25 @@ private:
     void progresso(int p) const {
         if (Progresso) Progresso(p);
     }
+    // The offline note from the sale as the issue loaded it (none: read here, with the rows).
+    TResultadoEmissaoNFCe emiteOffline(fiscal::nfe::TVizeNFe& comp, int venda, TVendaNFCe* lida);
     void finalizaAutorizada(fiscal::nfe::TVizeNFe& comp, int venda, int master, TResultadoEmissaoNFCe& r);
     void marca(fiscal::nfe::TVizeNFe& comp, int venda, int master, const QString& situacao,
                TResultadoEmissaoNFCe& r);
     void finalizaVenda(fiscal::nfe::TVizeNFe& comp, int venda);
-    // The send of the note guardaAssinada stored, and the answer acted on.
-    TResultadoEmissaoNFCe enviaAssinada(fiscal::nfe::TVizeNFe& comp, int venda, int master);
+    // The send of the note guardaAssinada stored, and the answer acted on; `lida` the sale as
+    // the issue loaded it, for the offline note an unanswered send falls back to.
+    TResultadoEmissaoNFCe enviaAssinada(fiscal::nfe::TVizeNFe& comp, int venda, int master, TVendaNFCe& lida);
     // The signed note, valid by the schema, stored on its row before anything leaves.
     void guardaAssinada(fiscal::nfe::TVizeNFe& comp, int master);
-    int preparaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::TLinhasNFCe& linhas);
+    int preparaLinhas(int venda, TVendaNFCe* lida, TResultadoEmissaoNFCe& r, TLinhasNFCe& linhas);
     // The note's rows, kept as written, in the caller's unit of work.
-    int gravaLinhas(int venda, TResultadoEmissaoNFCe& r, dfe::TLinhasNFCe& linhas);
+    int gravaLinhas(TVendaNFCe& venda, TResultadoEmissaoNFCe& r, TLinhasNFCe& linhas);
     // The note built from the rows just written; the rest of what it needs read in one unit of work.
-    void preenche(TServicoNFCe& nfce, fiscal::nfe::TVizeNFe& comp, const dfe::TLinhasNFCe& linhas,
+    void preenche(TServicoNFCe& nfce, fiscal::nfe::TVizeNFe& comp, const TLinhasNFCe& linhas,
                   const QString& tipo, const QDateTime& emissao);
     core::TSessao sessao_;
     int lote_;
 };
 
-} // namespace qelt::pos
+} // namespace qelt::dfe

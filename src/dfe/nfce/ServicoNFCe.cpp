@@ -1,8 +1,8 @@
 // The sale copied into NFCE_MASTER and NFCE_DETALHE before its fiscal document is built.
-#include "pos/fiscal/ServicoNFCe.h"
+#include "dfe/nfce/ServicoNFCe.h"
 
 #include "core/ServicoConfiguracoes.h"
-#include "dfe/RegistroNFCe.h"
+#include "dfe/nfce/RegistroNFCe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
@@ -11,7 +11,7 @@
 #include <QHash>
 #include <QLocale>
 
-namespace qelt::pos {
+namespace qelt::dfe {
 
 namespace {
 
@@ -62,7 +62,7 @@ QString SqlSomaNFCe() {
         "where vd.FKVENDA=:CODIGO");
 }
 
-QVariantMap SomaLinhasNFCe(const std::vector<dfe::TLinhaDFe>& itens) {
+QVariantMap SomaLinhasNFCe(const std::vector<TLinhaDFe>& itens) {
     // the columns of SqlSomaNFCe's result and the line columns they add up, summed in centavos
     static const std::pair<const char*, const char*> colunas[] = {{"TOTAL", "VALOR_ITEM"},
                                                                   {"BASE_ICMS", "BASE_ICMS"},
@@ -82,7 +82,7 @@ QVariantMap SomaLinhasNFCe(const std::vector<dfe::TLinhaDFe>& itens) {
     QVariantMap somas;
     for (const auto& [soma, coluna] : colunas) {
         qint64 centavos = 0;
-        for (const dfe::TLinhaDFe& l : itens)
+        for (const TLinhaDFe& l : itens)
             centavos += br::Centavos(l.V(QLatin1String(coluna)));
         somas.insert(QLatin1String(soma), br::Reais(centavos));
     }
@@ -114,7 +114,7 @@ QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool 
                   {"TOT", br::ArredondaReais(n("TOTAL") - n("DESCONTOS") + n("OUTROS"))},
                   {"C", codigo}};
     if (gravaOutros) p.insert(QStringLiteral("OUT"), n("OUTROS"));
-    dfe::GravaSomasNFCe(banco, p, gravaOutros);
+    GravaSomasNFCe(banco, p, gravaOutros);
     return p;
 }
 
@@ -163,15 +163,23 @@ QVariantMap TServicoNFCe::Master(int codigo) const {
 int TServicoNFCe::proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const {
     const QVariant inicial = terminal.value("NUMERACAO_INICIAL");
     usouInicial = terminal.value("USAR_NUMERO_INICIAL").toString() == "S";
-    if (usouInicial) return dfe::PrimeiroNumeroNFCe(inicial);
-    return dfe::ProximoNumeroNFCe(sessao_.Banco(), empresa, terminal.value("SERIE"), inicial);
+    if (usouInicial) return PrimeiroNumeroNFCe(inicial);
+    return ProximoNumeroNFCe(sessao_.Banco(), empresa, terminal.value("SERIE"), inicial);
 }
 
-int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
+int TServicoNFCe::GravaNFCe(int venda, TLinhasNFCe* escritas) {
+    data::TTransactionGuard g(sessao_.Banco());
+    TVendaNFCe v = LeVendaNFCe(sessao_.Banco(), venda);
+    const int codigo = GravaNFCe(v, escritas);
+    g.Commit();
+    return codigo;
+}
+
+int TServicoNFCe::GravaNFCe(TVendaNFCe& vendaLida, TLinhasNFCe* escritas) {
     data::TConnection& banco = sessao_.Banco();
-    const QVariantMap v =
-        data::ExecRow(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}});
-    if (v.isEmpty()) throw ENFCe(QStringLiteral("Venda não encontrada!"));
+    if (!vendaLida.Lida()) throw ENFCe(QStringLiteral("Venda não encontrada!"));
+    const int venda = vendaLida.Codigo;
+    const QVariantMap& v = vendaLida.Master.Valores();
     const int empresa = v.value("FKEMPRESA").toInt();
     const QVariantMap terminal =
         data::ExecRow(banco, "SELECT * FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", sessao_.Terminal}});
@@ -192,22 +200,21 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
     QList<TLinha> linhas;
     QHash<int, QVariantMap> produtos;
     QHash<QString, QVariantMap> ibpts;
-    // every product of the sale in one read
-    for (const QVariantMap& p : data::ExecRows(
+    // every product of the sale in one read, from the lines already loaded
+    QVariantList codigos;
+    for (const TLinhaDFe& it : vendaLida.Itens)
+        for (const char* coluna : {"ID_PRODUTO", "ID_PRODUTO_SIMILAR"}) {
+            const QVariant c = it.V(QLatin1String(coluna));
+            if (!c.isNull() && !codigos.contains(c)) codigos << c;
+        }
+    for (const QVariantMap& p : LeProdutosNFCe(
              banco,
-             "SELECT CODIGO, DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
-             "ALIQ_ICM, "
-             "ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO IN (SELECT ID_PRODUTO FROM VENDAS_DETALHE WHERE "
-             "FKVENDA = :V) OR CODIGO IN (SELECT ID_PRODUTO_SIMILAR FROM VENDAS_DETALHE WHERE FKVENDA = :V)",
-             {{"V", venda}}))
+             "CODIGO, DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, ALIQ_ICM, "
+             "ALIQ_COF, ALIQ_PIS",
+             codigos))
         produtos.insert(p.value("CODIGO").toInt(), p);
-    const auto itens =
-        data::ExecRows(banco,
-                       "select VD.*, pro.DESCRICAO AS DESCRICAO_SL, pro.EFISCAL FROM VENDAS_DETALHE VD "
-                       "left join produto pro on pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO "
-                       "ORDER BY VD.ITEM",
-                       {{"CODIGO", venda}});
-    for (const QVariantMap& it : itens) {
+    for (const TLinhaDFe& linhaVenda : vendaLida.Itens) {
+        const QVariantMap& it = linhaVenda.Valores();
         if (opcoes_.SoItensFiscais && it.value("EFISCAL").toString() != QLatin1String("S")) continue;
         TLinha l;
         l.item = it;
@@ -247,9 +254,9 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
     }
 
     data::TTransactionGuard g(banco);
-    int codigo = MasterDaVenda(venda);
-    dfe::TLinhasNFCe linhasEscritas;
-    if (escritas && codigo != 0) linhasEscritas.Master = dfe::TLinhaDFe(Master(codigo));
+    int codigo = vendaLida.Nota.I("CODIGO");
+    TLinhasNFCe linhasEscritas;
+    if (codigo != 0) linhasEscritas.Master = vendaLida.Nota;
     const QDate hoje = QDate::currentDate();
     const QVariantMap sempre{{"SERIE", terminal.value("SERIE")},
                              {"FKEMPRESA", empresa},
@@ -273,7 +280,7 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
         int numero = proximoNumero(terminal, empresa, usouInicial);
         const QString modelo = conf.value("TIPO_APLICATIVO").toString() == "S" ? "59" : "65";
         for (int tentativa = 0;; ++tentativa) {
-            codigo = dfe::ProximaChaveNFCe(banco);
+            codigo = ProximaChaveNFCe(banco);
             QVariantMap p = sempre;
             p.insert({{"C", codigo},
                       {"NUM", numero},
@@ -282,8 +289,8 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
                       {"SIT", opcoes_.SituacaoInicial},
                       {"VENDA", venda}});
             try {
-                dfe::InsereNFCeVenda(banco, p);
-                if (escritas) dfe::AplicaNFCeVenda(linhasEscritas.Master, p, true);
+                InsereNFCeVenda(banco, p);
+                AplicaNFCeVenda(linhasEscritas.Master, p, true);
                 break;
             } catch (const data::EDatabaseError& e) {
                 // another terminal of the series took the number (or the key): draw afresh
@@ -298,14 +305,14 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
     } else {
         QVariantMap p = sempre;
         p.insert("C", codigo);
-        dfe::AtualizaNFCeVenda(banco, p);
-        if (escritas) dfe::AplicaNFCeVenda(linhasEscritas.Master, p, false);
+        AtualizaNFCeVenda(banco, p);
+        AplicaNFCeVenda(linhasEscritas.Master, p, false);
     }
 
-    dfe::ExcluiItensNFCe(banco, codigo);
+    ExcluiItensNFCe(banco, codigo);
     // the lines as written, kept in memory for the header's sums and the caller's document
     int item = 1;
-    int chave = dfe::ProximaChaveItemNFCe(banco, int(linhas.size())) - 1;
+    int chave = ProximaChaveItemNFCe(banco, int(linhas.size())) - 1;
     for (const TLinha& l : linhas) {
         const double total = l.item.value("TOTAL").toDouble();
         const TTributosLinhaNFCe t = TributosLinhaNFCe(total, crt, l.produto, l.ibpt);
@@ -329,27 +336,28 @@ int TServicoNFCe::GravaNFCe(int venda, dfe::TLinhasNFCe* escritas) {
                                                {"VD", l.item.value("VDESCONTO")},
                                                {"OUT", l.item.value("ACRESCIMO")}},
                                               t);
-        dfe::InsereItemNFCe(banco, p);
-        linhasEscritas.Itens.push_back(dfe::LinhaItemNFCe(p, pr.value("DESCRICAO")));
+        InsereItemNFCe(banco, p);
+        linhasEscritas.Itens.push_back(LinhaItemNFCe(p, pr.value("DESCRICAO")));
         ++item;
     }
 
     const QVariantMap somas =
         GravaTotaisNFCe(banco, codigo, crt, false, SomaLinhasNFCe(linhasEscritas.Itens));
     g.Commit();
+    AplicaSomasNFCe(linhasEscritas.Master, somas, false);
+    vendaLida.Nota = linhasEscritas.Master;
     if (escritas) {
-        dfe::AplicaSomasNFCe(linhasEscritas.Master, somas, false);
-        linhasEscritas.Venda = dfe::TLinhaDFe(v);
-        linhasEscritas.Empresa = dfe::TLinhaDFe(emp);
-        linhasEscritas.Parametros = dfe::TLinhaDFe(conf);
+        linhasEscritas.Venda = vendaLida;
+        linhasEscritas.Empresa = TLinhaDFe(emp);
+        linhasEscritas.Parametros = TLinhaDFe(conf);
         *escritas = std::move(linhasEscritas);
     }
     return codigo;
 }
 
-void TServicoNFCe::preenche(fiscal::nfe::TVizeNFe& comp, const std::function<dfe::TDadosNFCe()>& dados,
+void TServicoNFCe::preenche(fiscal::nfe::TVizeNFe& comp, const std::function<TDadosNFCe()>& dados,
                             const QString& tipoEmissao, const QDateTime& agora) {
-    dfe::TDadosNFCe d;
+    TDadosNFCe d;
     try {
         d = dados();
     } catch (const Exception& e) {
@@ -357,7 +365,7 @@ void TServicoNFCe::preenche(fiscal::nfe::TVizeNFe& comp, const std::function<dfe
     }
     try {
         dfe::PreencheNFCe(comp, d, {tipoEmissao, agora, opcoes_.PagamentosDaLista, GeraXml});
-    } catch (const dfe::EMontagemNFe& e) {
+    } catch (const EMontagemNFe& e) {
         std::throw_with_nested(ENFCe({}, {}, e));
     }
 }
@@ -365,28 +373,20 @@ void TServicoNFCe::preenche(fiscal::nfe::TVizeNFe& comp, const std::function<dfe
 void TServicoNFCe::PreencheNFCe(fiscal::nfe::TVizeNFe& comp, int master, const QString& tipoEmissao,
                                 const QDateTime& agora) {
     preenche(
-        comp, [&] { return dfe::LeDadosNFCe(sessao_, master); }, tipoEmissao, agora);
+        comp, [&] { return LeDadosNFCe(sessao_, master); }, tipoEmissao, agora);
 }
 
-void TServicoNFCe::PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const dfe::TLinhasNFCe& linhas,
+void TServicoNFCe::PreencheNFCe(fiscal::nfe::TVizeNFe& comp, const TLinhasNFCe& linhas,
                                 const QString& tipoEmissao, const QDateTime& agora) {
     preenche(
-        comp, [&] { return dfe::LeDadosNFCe(sessao_, linhas); }, tipoEmissao, agora);
+        comp, [&] { return LeDadosNFCe(sessao_, linhas); }, tipoEmissao, agora);
 }
 
 void TServicoNFCe::GravaNFCeOffline(int venda, const QString& chave, const QString& xml) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
-    dfe::GravaNFCeContingenciaVenda(banco, venda, chave, xml, QDateTime::currentDateTime());
+    GravaNFCeContingenciaVenda(banco, venda, chave, xml, QDateTime::currentDateTime());
     g.Commit();
 }
 
-void TServicoNFCe::GravaCFeSAT(int venda, const QString& protocolo, const QString& chave, const QString& xml,
-                               const QDateTime& emissao, const QString& numeroCFe, const QString& serieSAT) {
-    data::TConnection& banco = sessao_.Banco();
-    data::TTransactionGuard g(banco);
-    dfe::GravaCFeSATVenda(banco, venda, protocolo, chave, xml, emissao, numeroCFe, serieSAT);
-    g.Commit();
-}
-
-} // namespace qelt::pos
+} // namespace qelt::dfe

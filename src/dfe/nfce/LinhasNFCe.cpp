@@ -1,4 +1,4 @@
-#include "dfe/LinhasNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
 
 #include "platform/Exception.h"
 #include "platform/data/Chaves.h"
@@ -154,31 +154,6 @@ void GravaTributosItemNFCe(data::TConnection& banco, const QVariantMap& p) {
         "BASE_ISS = 0, ALIQ_ISS = 0, VALOR_ISS = 0, TRIB_MUN = :TM, TRIB_EST = :TE, TRIB_FED = :TF, "
         "TRIB_IMP = :TI WHERE CODIGO = :C",
         p);
-}
-
-void GravaRetornoCFe(data::TConnection& banco, int codigo, const QString& chave, const QDateTime& emissao,
-                     const QString& xml, const QString& protocolo, int nCFe, int nserieSAT) {
-    data::ExecStatement(
-        banco,
-        QStringLiteral("UPDATE NFCE_MASTER SET PROTOCOLO = :PROTOCOLO, XML = :XML, CHAVE = :CHAVE, "
-                       "SAT_NUMERO_CFE = :NCFE, SAT_NUMERO_SERIE = :NSERIE, FLAG = 'N', ABERTO = 'N', "
-                       "SITUACAO = 'T', DATA_EMISSAO = :DATA, DATA_SAIDA = :DATA, "
-                       "HORA_EMISSAO = :HORA, HORA_SAIDA = :HORA WHERE CODIGO = :CODIGO"),
-        {{QStringLiteral("PROTOCOLO"), protocolo},
-         {QStringLiteral("XML"), xml},
-         {QStringLiteral("CHAVE"), chave},
-         {QStringLiteral("NCFE"), QString::number(nCFe)},
-         {QStringLiteral("NSERIE"), QString::number(nserieSAT)},
-         {QStringLiteral("DATA"), emissao.date()},
-         {QStringLiteral("HORA"), emissao.time()},
-         {QStringLiteral("CODIGO"), codigo}});
-}
-
-void GravaCFeCancelado(data::TConnection& banco, int codigo, const QString& xmlCancelamento) {
-    data::ExecStatement(banco,
-                        QStringLiteral("UPDATE NFCE_MASTER SET SITUACAO = 'C', FLAG = 'N', XML_CANCELAMENTO = :XML "
-                                       "WHERE CODIGO = :CODIGO"),
-                        {{QStringLiteral("XML"), xmlCancelamento}, {QStringLiteral("CODIGO"), codigo}});
 }
 
 } // namespace qelt::dfe

@@ -3,7 +3,7 @@
 // certificate is made afresh each run), the same rows rebuilt later, and the sales list's issue.
 #include "NFCeFixture.h"
 
-#include "pos/fiscal/ServicoNFCe.h"
+#include "dfe/nfce/ServicoNFCe.h"
 #include "support/Golden.h"
 
 using namespace qelt;
@@ -69,8 +69,8 @@ protected:
 
     // The sale's rows written once beforehand with a fixed numeric code: the code is drawn at
     // random for a new note and kept when the rows are written again.
-    void CodigoFixo(int venda, pos::TOpcoesNFCe opcoes = {}) {
-        pos::TServicoNFCe nfce(sessao, std::move(opcoes));
+    void CodigoFixo(int venda, dfe::TOpcoesNFCe opcoes = {}) {
+        dfe::TServicoNFCe nfce(sessao, std::move(opcoes));
         Exec("UPDATE NFCE_MASTER SET CNF = '30495817' WHERE CODIGO = :C", {{"C", nfce.GravaNFCe(venda)}});
     }
     // The closing's offline issue: the stored document valid and signed, without its signature.
@@ -84,8 +84,8 @@ protected:
         return test::XmlParaComparar(xml);
     }
     // A stored note's document built again from its rows, unsigned.
-    QByteArray Reconstruida(int venda, pos::TOpcoesNFCe opcoes = {}) {
-        pos::TServicoNFCe nfce(sessao, std::move(opcoes));
+    QByteArray Reconstruida(int venda, dfe::TOpcoesNFCe opcoes = {}) {
+        dfe::TServicoNFCe nfce(sessao, std::move(opcoes));
         const int master = nfce.MasterDaVenda(venda);
         fiscal::nfe::TVizeNFe outro;
         Configura(outro);
@@ -98,19 +98,19 @@ protected:
 
 TEST_F(NFCeGoldenTest, RegimeNormalNaoIdentificado) {
     const int venda = VendaNormal();
-    EXPECT_GOLDEN(Fechamento(venda), QStringLiteral("pos/golden/nfce_normal_fechamento.xml"));
-    EXPECT_GOLDEN(Reconstruida(venda), QStringLiteral("pos/golden/nfce_normal_reenvio.xml"));
+    EXPECT_GOLDEN(Fechamento(venda), QStringLiteral("dfe/nfce/golden/nfce_normal_fechamento.xml"));
+    EXPECT_GOLDEN(Reconstruida(venda), QStringLiteral("dfe/nfce/golden/nfce_normal_reenvio.xml"));
 }
 
 TEST_F(NFCeGoldenTest, SimplesNacionalComCliente) {
     const int venda = VendaSimples();
-    EXPECT_GOLDEN(Fechamento(venda), QStringLiteral("pos/golden/nfce_simples_fechamento.xml"));
+    EXPECT_GOLDEN(Fechamento(venda), QStringLiteral("dfe/nfce/golden/nfce_simples_fechamento.xml"));
 }
 
 TEST_F(NFCeGoldenTest, ListaDeVendas) {
     // the list's own payment map: TEF card as transfer, no fuel voucher entry
     const int simples = VendaSimples();
-    CodigoFixo(simples, pos::TOpcoesNFCe::ListaVendas());
-    EXPECT_GOLDEN(Reconstruida(simples, pos::TOpcoesNFCe::ListaVendas()),
-                  QStringLiteral("pos/golden/nfce_simples_lista.xml"));
+    CodigoFixo(simples, dfe::TOpcoesNFCe::ListaVendas());
+    EXPECT_GOLDEN(Reconstruida(simples, dfe::TOpcoesNFCe::ListaVendas()),
+                  QStringLiteral("dfe/nfce/golden/nfce_simples_lista.xml"));
 }

@@ -1,4 +1,4 @@
-#include "dfe/RegravaLinhasNFCe.h"
+#include "dfe/nfce/RegravaLinhasNFCe.h"
 
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/nfe/NotaFiscal.h"

@@ -1,6 +1,6 @@
 // The NFC-e row writes that no screen test reaches: numbers given up, correction letters, and the
 // guard on the hand-edited columns.
-#include "dfe/LinhasNFCe.h"
+#include "dfe/nfce/LinhasNFCe.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 #include "support/TempDatabase.h"

@@ -1,6 +1,7 @@
 // The NFC-e rows of a sale: numbering per series, the item taxes and the IBPT stop.
 #include "NFCeFixture.h"
-#include "dfe/MontagemNFe.h"
+#include "dfe/LinhasCFe.h"
+#include "dfe/nfce/MontagemNFCe.h"
 
 using namespace qelt;
 
@@ -9,7 +10,7 @@ namespace {
 class NFCeRegistroTest : public NFCeFixture {
 protected:
     int Grava(int venda) {
-        pos::TServicoNFCe s(sessao);
+        dfe::TServicoNFCe s(sessao);
         return s.GravaNFCe(venda);
     }
     QVariant Master(int codigo, const QString& coluna) {
@@ -141,7 +142,7 @@ TEST_F(NFCeRegistroTest, ProdutoSimilarComEstoqueFiscal) {
 
 TEST_F(NFCeRegistroTest, NcmForaDaListaOuSemIbpt) {
     // off the official list but with an IBPT row: the item goes as 00000000, the register keeps it
-    pos::TServicoNFCe s(sessao);
+    dfe::TServicoNFCe s(sessao);
     s.ValidaNCM = [](const QString& n) { return n != "19059090"; };
     const int m = s.GravaNFCe(VendaSimples());
     EXPECT_EQ(Item(m, 2, "NCM").toString(), "00000000");
@@ -154,7 +155,7 @@ TEST_F(NFCeRegistroTest, NcmForaDaListaOuSemIbpt) {
     try {
         s.GravaNFCe(venda);
         ADD_FAILURE() << "sem IBPT";
-    } catch (const pos::ENFCe& e) {
+    } catch (const dfe::ENFCe& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("NCM do produto 21-PAO\rNão foi encontrado!"));
     }
     EXPECT_EQ(s.MasterDaVenda(venda), 0);
@@ -164,12 +165,12 @@ TEST_F(NFCeRegistroTest, NcmForaDaListaOuSemIbpt) {
 TEST_F(NFCeRegistroTest, CFeAceitoGravadoNaLinhaDaVenda) {
     Exec("UPDATE VENDAS_PARAMETROS SET TIPO_APLICATIVO = 'S'");
     const int venda = VendaSimples();
-    pos::TServicoNFCe s(sessao);
+    dfe::TServicoNFCe s(sessao);
     const int m = s.GravaNFCe(venda);
     EXPECT_EQ(Master(m, "MODELO").toString(), "59");
     const QDateTime emissao(QDate(2026, 5, 10), QTime(10, 16, 30));
-    s.GravaCFeSAT(venda, QString(), "35260511222333000181590000123450000011234567", "<CFe/>", emissao,
-                  "000001", "900012345");
+    dfe::GravaCFeSATVenda(sessao.Banco(), venda, QString(), "35260511222333000181590000123450000011234567",
+                          "<CFe/>", emissao, "000001", "900012345");
     EXPECT_EQ(Master(m, "SITUACAO").toString(), "T");
     EXPECT_EQ(Master(m, "CHAVE").toString(), "35260511222333000181590000123450000011234567");
     EXPECT_EQ(Master(m, "SAT_NUMERO_CFE").toString(), "000001");
@@ -204,15 +205,15 @@ TEST_F(NFCeRegistroTest, LinhasEscritasSaoAsQueOBancoDevolve) {
         for (size_t i = 0; i < escritas.Itens.size(); ++i)
             iguais(escritas.Itens[i], lidas.Linhas.Itens[i]);
     };
-    pos::TServicoNFCe s(sessao);
+    dfe::TServicoNFCe s(sessao);
     dfe::TLinhasNFCe primeira;
     const int master = s.GravaNFCe(venda, &primeira);
     EXPECT_DOUBLE_EQ(primeira.Itens[0].N("ALIQ_ICMS"), 17.13);
     EXPECT_DOUBLE_EQ(primeira.Itens[1].N("TOTAL"), 1.63);
     confere(primeira);
     // the header's sums are made from these lines in memory: the same as the database sums them
-    const QVariantMap sql = data::ExecRow(sessao.Banco(), pos::SqlSomaNFCe(), {{"CODIGO", master}});
-    const QVariantMap memoria = pos::SomaLinhasNFCe(primeira.Itens);
+    const QVariantMap sql = data::ExecRow(sessao.Banco(), dfe::SqlSomaNFCe(), {{"CODIGO", master}});
+    const QVariantMap memoria = dfe::SomaLinhasNFCe(primeira.Itens);
     EXPECT_EQ(memoria.keys(), sql.keys());
     for (auto it = sql.begin(); it != sql.end(); ++it)
         EXPECT_DOUBLE_EQ(memoria.value(it.key()).toDouble(), it.value().toDouble()) << it.key().toStdString();
@@ -248,5 +249,6 @@ TEST_F(NFCeRegistroTest, NotaSemVendaVaiAoConsumidorComUmPagamentoEmDinheiro) {
     EXPECT_EQ(nfe.Dest.EnderDest.cMun, 3550308); // the company's city, not a person's address
     ASSERT_EQ(nfe.pag.Count(), 1);
     EXPECT_EQ(nfe.pag[0].tPag, fiscal::nfe::fpDinheiro);
-    EXPECT_DOUBLE_EQ(nfe.pag[0].vPag, Sql("SELECT TOTAL FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", master}}).toDouble());
+    EXPECT_DOUBLE_EQ(nfe.pag[0].vPag,
+                     Sql("SELECT TOTAL FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", master}}).toDouble());
 }

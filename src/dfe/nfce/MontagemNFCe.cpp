@@ -1,0 +1,299 @@
+// A sale's NFC-e filled from its note rows and what the note needs besides them.
+#include "dfe/nfce/MontagemNFCe.h"
+
+#include "core/ServicoConsultas.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/Det.h"
+#include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
+#include "platform/data/Query.h"
+
+#include <memory>
+#include <utility>
+
+namespace qelt::dfe {
+
+namespace fn = qelt::fiscal::nfe;
+
+namespace {
+
+// The recipient's document, stripped; none for "000.000.000-00" and the like, which stand for
+// a person without a document and which the authority refuses as a CPF.
+QString documentoDestinatario(const QString& t) {
+    const QString d = SemPontuacaoDFe(t).trimmed();
+    for (const QChar c : d)
+        if (c != u'0') return d;
+    return {};
+}
+
+int numeroOuZero(const QString& t) {
+    bool ok = false;
+    const int n = SemPontuacaoDFe(t).toInt(&ok);
+    return ok ? n : 0;
+}
+
+TLinhaDFe linha(data::TConnection& banco, const QString& sql, const QVariantMap& p) {
+    return TLinhaDFe(data::ExecRow(banco, sql, p));
+}
+
+fn::TpcnFormaPagamento formaPagamento(const QString& tipo, const QString& usaApi) {
+    const QString t = tipo.toUpper();
+    if (t == "D") return fn::fpDinheiro;
+    if (t == "Q") return fn::fpCheque;
+    if (t == "C") return fn::fpCartaoCredito;
+    if (t == "E") return fn::fpCartaoDebito;
+    if (t == "F") return fn::fpCreditoLoja;
+    if (t == "R") return fn::fpValeRefeicao;
+    if (t == "P") return fn::fpValePresente;
+    if (t == "O") return fn::fpValeCombustivel;
+    if (t == "A") return fn::fpCartaoCredito; // the card of the TEF terminal
+    if (t == "B") return fn::fpBoletoBancario;
+    if (t == "I") return usaApi == "S" ? fn::fpPagamentoInstantaneo : fn::fpPagamentoInstantaneoEstatico;
+    // T, X, V and N: "other", the form's description naming it
+    return fn::fpOutro;
+}
+
+// The sales list's map: false for a kind that gives no entry; xPag the fixed description.
+bool formaPagamentoLista(const QString& tipo, const QString& usaApi, fn::TpcnFormaPagamento& forma,
+                         QString& xPag) {
+    static const QHash<QString, fn::TpcnFormaPagamento> t{
+        {"D", fn::fpDinheiro},       {"Q", fn::fpCheque},
+        {"C", fn::fpCartaoCredito},  {"E", fn::fpCartaoDebito},
+        {"F", fn::fpCreditoLoja},    {"R", fn::fpValeRefeicao},
+        {"P", fn::fpValePresente},   {"B", fn::fpBoletoBancario},
+        {"A", fn::fpTransfBancario}, {"G", fn::fpProgramaFidelidade},
+        {"T", fn::fpOutro},          {"N", fn::fpOutro},
+        {"X", fn::fpOutro},          {"V", fn::fpOutro}};
+    xPag.clear();
+    if (tipo == "I") {
+        forma = usaApi == "S" ? fn::fpPagamentoInstantaneo : fn::fpPagamentoInstantaneoEstatico;
+        return true;
+    }
+    if (!t.contains(tipo)) return false;
+    forma = t.value(tipo);
+    if (tipo == "T") xPag = QStringLiteral("CREDITO TROCA MERCADORIA");
+    if (tipo == "N" || tipo == "X") xPag = QStringLiteral("OUTROS PAGAMENTOS");
+    return true;
+}
+
+void identificacao(fn::TNFe& nfe, const TDadosNFCe& d, const TOpcoesMontagemNFCe& op,
+                   const QDateTime& agora) {
+    const TLinhaDFe& m = d.Linhas.Master;
+    fn::TIde& ide = nfe.Ide;
+    ide.cNF = m.I("CNF");
+    ide.natOp = QStringLiteral("VENDA");
+    ide.indPag = fn::ipVista;
+    ide.modelo = d.Parametros.S("TIPO_APLICATIVO") == "S" ? 59 : 65;
+    ide.serie = numeroOuZero(m.S("SERIE"));
+    ide.nNF = m.I("NUMERO");
+    ide.dEmi = agora;
+    ide.tpNF = fiscal::tnSaida;
+    if (op.TipoEmissao == "ON") {
+        ide.tpEmis = fiscal::teNormal;
+    } else if (op.TipoEmissao == "OFF") {
+        ide.tpEmis = fiscal::teOffLine;
+        ide.xJust = QStringLiteral("Problema de conexão Internet");
+        ide.dhCont = agora;
+    }
+    LocalAmbienteNFe(ide, d.Empresa, d.Parametros);
+    ide.finNFe = fn::fnNormal;
+    ide.tpImp = fiscal::tiNFCe;
+    ide.indFinal = fn::cfConsumidorFinal;
+    ide.indPres = fn::pcPresencial;
+}
+
+void destinatario(fn::TDest& dest, const TDadosNFCe& d) {
+    const TLinhaDFe& cli = d.Cliente;
+    const TLinhaDFe& e = d.Empresa;
+    dest.CNPJCPF = documentoDestinatario(d.Linhas.Master.S("CPF_NOTA"));
+    // a note with no sale behind it (a batch one) is judged by its own customer
+    const int cliente = d.Venda.Vazia() ? d.Linhas.Master.I("ID_CLIENTE") : d.Venda.I("ID_CLIENTE");
+    if (cliente == d.Parametros.I("CLIENTE_PADRAO")) {
+        dest.xNome = cli.S("RAZAO").trimmed().isEmpty() ? QStringLiteral("CONSUMIDOR FINAL") : cli.S("RAZAO");
+        dest.EnderDest.cMun = e.I("ID_CIDADE");
+        dest.EnderDest.xMun = e.S("CIDADE");
+        dest.EnderDest.UF = e.S("UF");
+        dest.EnderDest.cPais = fn::kCodigoPaisBrasil;
+        dest.EnderDest.xPais = QStringLiteral("BRASIL");
+        dest.ISUF.clear();
+    } else {
+        DestinatarioPessoaNFe(dest, cli);
+        // the NFC-e takes a CEP without digits as 0 where the NF-e refuses it
+        dest.EnderDest.CEP = numeroOuZero(cli.S("CEP"));
+    }
+    dest.indIEDest = fiscal::inNaoContribuinte;
+}
+
+void totais(fn::TICMSTot& t, const TLinhaDFe& m, int crt, double desoneracao) {
+    t.vTotTrib =
+        br::ArredondaQuatroCasas(m.N("TRIB_MUN") + m.N("TRIB_IMP") + m.N("TRIB_EST") + m.N("TRIB_FED"));
+    t.vBC = crt == 1 ? 0 : br::ArredondaQuatroCasas(m.N("BASEICMS"));
+    t.vICMS = crt == 1 ? 0 : br::ArredondaQuatroCasas(m.N("TOTALICMS"));
+    TotaisNotaNFe(t, m);
+    // a sale's note carries no substitution, freight, insurance or IPI; the relief is the items'
+    t.vBCST = t.vST = t.vFrete = t.vSeg = t.vIPI = 0;
+    t.vICMSDeson = br::ArredondaQuatroCasas(desoneracao);
+}
+
+// Payment entries per form when the note carries the whole sale; else one cash entry.
+void pagamentos(fn::TNFe& nfe, const TDadosNFCe& d, bool daLista) {
+    const TLinhaDFe& m = d.Linhas.Master;
+    const double troco = m.N("TROCO");
+    if (!d.Venda.Vazia() && br::Centavos(m.N("TOTAL")) == br::Centavos(d.Venda.N("TOTAL"))) {
+        bool dinheiro = false;
+        for (const TLinhaDFe& f : d.Pagamentos) {
+            if (f.N("VALOR") <= 0) continue;
+            const QString tipo = f.S("TIPO").toUpper();
+            // the cash handed over is the sale's one DINHEIRO, whatever the cash forms
+            if (tipo == "D" && std::exchange(dinheiro, true)) continue;
+            fn::TpcnFormaPagamento forma = formaPagamento(tipo, f.S("USA_API"));
+            QString xPag = f.S("DESCRICAO").left(60);
+            if (daLista && !formaPagamentoLista(tipo, f.S("USA_API"), forma, xPag)) continue;
+            fn::TpagCollectionItem* pag = nfe.pag.New();
+            pag->tPag = forma;
+            pag->vPag = br::ArredondaQuatroCasas(f.N("VALOR"));
+            if (tipo == "D") {
+                pag->vPag = br::ArredondaQuatroCasas(d.Venda.N("DINHEIRO"));
+                if (troco > 0) nfe.pag.vTroco = br::ArredondaQuatroCasas(troco);
+            }
+            if (tipo == "C" || tipo == "E" || (tipo == "A" && !daLista))
+                pag->tpIntegra = fiscal::tiPagNaoIntegrado;
+            if (pag->tPag == fn::fpOutro) pag->xPag = xPag;
+        }
+        // a voucher or agreement line above what is due gives change too: without it the
+        // authority refuses payments above the note's total
+        double pago = 0;
+        for (int i = 0; i < nfe.pag.Count(); ++i)
+            pago += nfe.pag[i].vPag;
+        const double vNF = nfe.Total.ICMSTot.vNF;
+        if (nfe.pag.vTroco <= 0 && br::Centavos(pago) > br::Centavos(vNF))
+            nfe.pag.vTroco = br::ArredondaQuatroCasas(br::ArredondaReais(pago - vNF));
+    }
+    if (nfe.pag.Count() == 0) {
+        fn::TpagCollectionItem* pag = nfe.pag.New();
+        pag->tPag = fn::fpDinheiro;
+        pag->vPag = br::ArredondaQuatroCasas(m.N("TOTAL"));
+        if (troco > 0) nfe.pag.vTroco = br::ArredondaQuatroCasas(troco);
+    }
+}
+
+// What the note needs besides its own rows, read for its sale, company and products.
+void leContexto(const core::TSessao& sessao, TDadosNFCe& d) {
+    data::TConnection& banco = sessao.Banco();
+    const TLinhaDFe& m = d.Linhas.Master;
+    const QVariant empresa = m.V("FKEMPRESA");
+    // rows the caller read in this unit of work are not read again; a note with no sale behind
+    // it reads none, so no sale's row or payments stand for it
+    const bool comVenda = m.I("FK_VENDA") > 0;
+    if (!comVenda)
+        d.Venda = TLinhaDFe();
+    else
+        d.Venda = d.Linhas.Venda.Lida() ? d.Linhas.Venda.Master
+                                        : linha(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C",
+                                                {{"C", m.V("FK_VENDA")}});
+    d.Empresa = !d.Linhas.Empresa.Vazia()
+                    ? d.Linhas.Empresa
+                    : linha(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
+    d.Parametros = !d.Linhas.Parametros.Vazia()
+                       ? d.Linhas.Parametros
+                       : linha(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
+    d.Config = linha(banco, "SELECT FIRST 1 * FROM CONFIG", {});
+    d.Cliente = linha(banco, "SELECT * FROM PESSOA WHERE CODIGO=:ID", {{"ID", m.V("ID_CLIENTE")}});
+    QVariantList codigos;
+    for (const TLinhaDFe& it : d.Linhas.Itens)
+        if (!codigos.contains(it.V("ID_PRODUTO"))) codigos << it.V("ID_PRODUTO");
+    static const QString colunas = QStringLiteral(
+        "COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, COMBUSTIVEL, ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO");
+    // the products of the note in one read while they fit a statement's parameters
+    for (const QVariantMap& r : LeProdutosNFCe(banco, "CODIGO, " + colunas, codigos))
+        d.Produtos.insert(r.value("CODIGO").toInt(), TLinhaDFe(r));
+    for (const TLinhaDFe& it : d.Linhas.Itens)
+        if (!d.Produtos.contains(it.I("ID_PRODUTO")))
+            d.Produtos.insert(it.I("ID_PRODUTO"),
+                              linha(banco, "SELECT " + colunas + " FROM PRODUTO WHERE CODIGO=:ID",
+                                    {{"ID", it.V("ID_PRODUTO")}}));
+    if (comVenda)
+        d.Pagamentos =
+            d.Linhas.Venda.Lida() ? d.Linhas.Venda.Pagamentos : LePagamentosNFCe(banco, m.I("FK_VENDA"));
+    auto consultas = std::make_shared<core::TServicoConsultas>(sessao);
+    d.BuscaIcms = [consultas](const QString& o, const QString& de) { return consultas->BuscaIcms(o, de); };
+}
+
+} // namespace
+
+TDadosNFCe LeDadosNFCe(const core::TSessao& sessao, int master) {
+    data::TConnection& banco = sessao.Banco();
+    TLinhasNFCe l;
+    l.Master = linha(banco, "SELECT * FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", master}});
+    if (l.Master.Vazia()) throw EMontagemNFe(QStringLiteral("Nota não encontrada!"));
+    for (const QVariantMap& r :
+         data::ExecRows(banco,
+                        "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
+                        "PRO.CODIGO=ND.ID_PRODUTO WHERE ND.FKVENDA=:NFE ORDER BY ND.ITEM",
+                        {{"NFE", master}}))
+        l.Itens.emplace_back(r);
+    return LeDadosNFCe(sessao, std::move(l));
+}
+
+TDadosNFCe LeDadosNFCe(const core::TSessao& sessao, TLinhasNFCe linhas) {
+    TDadosNFCe d;
+    d.Linhas = std::move(linhas);
+    leContexto(sessao, d);
+    return d;
+}
+
+void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagemNFCe& op) {
+    fn::TNotasFiscais& notas = comp.NotasFiscais();
+    notas.Clear();
+    fn::TNFe& nfe = notas.Add().NFe();
+    try {
+        const QDateTime agora = op.Agora.isValid() ? op.Agora : QDateTime::currentDateTime();
+        const TLinhaDFe& m = d.Linhas.Master;
+        const TLinhaDFe& e = d.Empresa;
+        const int crt = e.I("CRT");
+        identificacao(nfe, d, op, agora);
+        EmitenteNFe(nfe.Emit, e);
+        bool cepOk = false;
+        nfe.Emit.EnderEmit.CEP = e.S("CEP").toInt(&cepOk);
+        if (!cepOk) nfe.Emit.EnderEmit.CEP = 0;
+        destinatario(nfe.Dest, d);
+
+        TRegrasItemNFe regras;
+        regras.Modelo = 65;
+        regras.Crt = crt;
+        regras.UFDestinatario = nfe.Dest.EnderDest.UF;
+        regras.UFEmitente = e.S("UF");
+        regras.BuscaIcms = d.BuscaIcms;
+        TSomaItensNFe soma;
+        double desoneracao = 0;
+        bool tem20 = false;
+        for (const TLinhaDFe& it : d.Linhas.Itens) {
+            fn::TDetCollectionItem& det = *nfe.Det.New();
+            desoneracao += PreencheItemNFe(det, it, d.Produtos.value(it.I("ID_PRODUTO")), regras, soma);
+            if (crt != 1 && det.Imposto.ICMS.CST == fiscal::cst20) tem20 = true;
+        }
+
+        totais(nfe.Total.ICMSTot, m, crt, desoneracao);
+        nfe.Transp.modFrete = fn::mfSemFrete;
+        pagamentos(nfe, d, op.PagamentosDaLista);
+
+        nfe.InfAdic.infCpl = m.S("OBSERVACOES") + QStringLiteral("\r\n") + e.S("OBSNFCE");
+        nfe.InfAdic.infAdFisco = tem20
+                                     ? QStringLiteral("Credito presumido na base de calculo do icms 77,5% de "
+                                                      "acordo com a resolução nº004 de 17 de janeiro de 2017")
+                                     : QString();
+        if (e.S("RESPONSAVEL_TECNICO") == "S") {
+            nfe.infRespTec.CNPJ = SemPontuacaoDFe(d.Config.S("CNPJ"));
+            nfe.infRespTec.xContato = d.Config.S("CONTATO");
+            nfe.infRespTec.email = d.Config.S("EMAIL_SUPORTE");
+            nfe.infRespTec.fone = SemPontuacaoDFe(d.Config.S("FONE1"));
+            nfe.infRespTec.hashCSRT.clear();
+        }
+        if (op.GeraXml) notas.GerarNFe();
+    } catch (const std::exception& ex) {
+        std::throw_with_nested(EMontagemNFe(QStringLiteral("Erro:"), {}, ex));
+    }
+}
+
+} // namespace qelt::dfe
