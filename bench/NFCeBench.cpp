@@ -15,7 +15,6 @@
 #include "BaseBench.h"
 #include "core/Sessao.h"
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
-#include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
