@@ -1,7 +1,7 @@
 #include "mainwindow/FrmEtiquetasFast.h"
 
 #include "core/ServicoEtiquetas.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"

@@ -1,5 +1,5 @@
 #include "PrincipalFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "dfe/screens/DmNFe.h"
 #include "finance/screens/ConsReceber.h"

@@ -1,5 +1,5 @@
 #include "NFeTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfe/screens/CadNFe.h"
 #include "nfe/screens/CadNFe2.h"

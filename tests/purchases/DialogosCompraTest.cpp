@@ -1,6 +1,6 @@
 #include "CompraTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/screens/CadCompra.h"
 #include "purchases/screens/CadCompraColunas.h"

@@ -2,8 +2,8 @@
 // purchase entry.
 #include "purchases/screens/FrmXml.h"
 #include "CompraTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "purchases/screens/CadCompra.h"
 #include "purchases/screens/PesquisaProdutos.h"

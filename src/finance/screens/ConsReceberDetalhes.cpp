@@ -1,6 +1,6 @@
 // The receivables browser's lower half: the current title's receipts with its panel, and
 // the items of the sale it came from.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/ConsultaReceber.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/brasil/Dinheiro.h"

@@ -1,8 +1,8 @@
 #include "nfe/screens/ConsNFe.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
+#include "dados/SegredosConfiguracao.h"
 #include "dfe/ParametrosNFe.h"
 #include "nfe/screens/CadNFe2.h"
 #include "platform/Exception.h"

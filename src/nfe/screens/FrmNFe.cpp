@@ -1,8 +1,8 @@
 #include "nfe/screens/FrmNFe.h"
 #include "nfe/ConsultasNFe.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "nfe/screens/FPGObservacoes.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"

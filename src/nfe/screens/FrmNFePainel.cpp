@@ -1,5 +1,5 @@
 // The main form's product-entry panel, the item grid's keys and "Agrupar produtos".
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "nfe/screens/FrmNFe.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/PesquisaProdutos.h"

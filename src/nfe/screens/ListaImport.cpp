@@ -1,6 +1,6 @@
 #include "nfe/screens/ListaImport.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "nfe/screens/FrmNFe.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "orders/screens/CamposOS.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 

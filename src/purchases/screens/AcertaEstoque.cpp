@@ -1,7 +1,7 @@
 #include "purchases/screens/AcertaEstoque.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"

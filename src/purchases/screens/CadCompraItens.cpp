@@ -1,7 +1,7 @@
 // The purchase entry's items: the grid, the type-ahead search, the product box, the grid
 // and batch steps, the margin, and the finish with its instalment dialog and labels.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/BuscaProduto.h"

@@ -1,7 +1,7 @@
 #include "purchases/screens/Fabricar.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Texto.h"
 #include "platform/report/Relatorio.h"

@@ -1,6 +1,6 @@
 #include "purchases/screens/ReajustePreco.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/Tabelas.h"
 

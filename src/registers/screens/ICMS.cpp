@@ -1,6 +1,6 @@
 // The interstate ICMS rates: one row per origin state, edited in place. The rows are the
 // ones the database holds; the screen neither adds nor removes any.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Protegido.h"

@@ -2,7 +2,7 @@
 
 #include "registers/ServicoCadastro.h"
 #include "core/BuscaTrigramas.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/report/ImprimirLista.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"

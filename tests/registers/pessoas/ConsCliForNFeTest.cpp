@@ -1,6 +1,6 @@
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 #include "PessoasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/pessoas/screens/Pessoas.h"
 #include "support/QtPrinters.h"

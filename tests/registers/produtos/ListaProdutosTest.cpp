@@ -2,7 +2,7 @@
 // real database.
 #include "ProdutoFixture.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/controles/ZormComboBox.h"

@@ -1,7 +1,7 @@
 #include "pos/devolucao/screens/FrmCadDevolucao.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/caixa/ServicoCreditoCliente.h"
 #include "pos/caixa/screens/FrmCreditoTrocaPDV.h"

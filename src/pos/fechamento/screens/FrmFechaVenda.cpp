@@ -1,8 +1,8 @@
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 
 #include "core/Sessao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 // The rule editor's actions: the NCM check, the rule loader, code resolution, the
 // reduction table, the lookups and the save.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"
@@ -8,7 +8,7 @@
 #include "registers/fiscais/screens/CadTribNcm.h"
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 
 #include <QCheckBox>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
 #include "core/BuscaPorParte.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/CidadePessoa.h"

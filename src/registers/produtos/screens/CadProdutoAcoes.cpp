@@ -1,6 +1,6 @@
 // The product register's handlers: opening, save, close, prices, codes, taxes, details,
 // labels and picture. Rules live in the product service.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
 #include "platform/ui/Dialogs.h"
