@@ -9,6 +9,7 @@
 #include "purchases/screens/CadCompraColunas.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/produtos/screens/CadProduto.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -46,7 +47,7 @@ QPushButton* botaoCompra(QWidget* pai, const QString& texto, const char* nome) {
 }
 
 QString dinheiro(double v) {
-    return QLocale().toString(v, 'f', 2);
+    return br::FormataDecimal(v, 2);
 }
 
 // The totals boxes and their header columns.

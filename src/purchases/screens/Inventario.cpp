@@ -8,6 +8,7 @@
 #include "purchases/Tabelas.h"
 #include "purchases/estoque/ServicoInventario.h"
 #include "purchases/screens/TelaLista.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -29,7 +30,7 @@ namespace {
 constexpr int kColunaQtd = 3;
 
 QString Numero(double v, int casas) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas);
+    return br::FormataDecimal(v, casas);
 }
 
 } // namespace

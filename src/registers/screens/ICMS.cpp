@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Protegido.h"
 #include "registers/screens/Registros.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QDialog>
 #include <QFont>
@@ -46,7 +47,7 @@ public:
         if (role == Qt::DisplayRole && FieldOfColumn(i.column()).FieldName() != "ORIGEM") {
             const QVariant v = data::TDataSetModel::data(i, Qt::EditRole);
             return v.isNull() ? QString()
-                              : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2);
+                              : br::FormataDecimal(v.toDouble(), 2);
         }
         return data::TDataSetModel::data(i, role);
     }

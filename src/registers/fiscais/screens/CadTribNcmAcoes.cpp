@@ -9,6 +9,7 @@
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 
 #include "dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QCheckBox>
 #include <QLocale>
@@ -28,7 +29,7 @@ double numeroTrib(const QString& texto) {
 QString mostraTrib(const QVariant& v, bool duasCasas) {
     if (v.isNull()) return {};
     const double d = v.toDouble();
-    return duasCasas ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(d, 'f', 2)
+    return duasCasas ? br::FormataDecimal(d, 2)
                      : QString::number(d, 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
 }
 
