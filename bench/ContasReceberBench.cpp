@@ -56,7 +56,7 @@ void Bare(benchmark::State& state) {
         "SELECT * FROM CRECEBER CR WHERE CR.FKEMPRESA = ? AND CR.SITUACAO <> 'T' ORDER BY CR.CODIGO";
     const char* soma =
         "SELECT SUM(VL_RESTANTE) FROM CRECEBER CR WHERE CR.FKEMPRESA = ? AND CR.SITUACAO <> 'T'";
-    const int colunas = ColunasBench(f.conn.Database(), lista);
+    const int colunas = ColunasBench(f.conn.Database(), lista, {1});
     for (auto _ : state) {
         benchmark::DoNotOptimize(LeituraCruaBench(f.conn.Database(), lista, {1}, colunas));
         benchmark::DoNotOptimize(LeituraCruaBench(f.conn.Database(), soma, {1}, 1));

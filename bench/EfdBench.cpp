@@ -1,16 +1,20 @@
 // Benchmark, not a test: an EFD ICMS/IPI file of 300,000 participant lines written by
-// SaveFileTXT, against fputs of the same bytes to a file in the same run. Target 3x. On this
-// shared 8-core machine: 5.0x to 5.8x before lines were encoded straight into the output's
-// pending block, the registers kept in blocks, and the file sent to
-// disk as it grows (SaveFileTXT still syncs it before the final name); 2.0x to 2.9x after.
-// Run: build/bench/bench_efd
+// SaveFileTXT, against its bare side in the same run: the same bytes written to a temporary file
+// beside the target, synced (fdatasync, as the program's writer syncs before the final name) and
+// renamed to the target, the least way: one write of the whole buffer. The sides alternate, five
+// runs each; the medians are compared. Target 3x.
+// Run: taskset -c 0-3 build/bench/bench_efd
 #include "sped/SpedFiscal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace qelt::sped;
 
@@ -50,40 +54,51 @@ void Preencher(TVizeSPEDFiscal& sped, const QString& pasta) {
     }
 }
 
+// The bare write: whole, synced, renamed; false on a failure.
+bool GravaCru(const QByteArray& bytes, const QByteArray& temporario, const QByteArray& destino) {
+    const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    qsizetype feitos = 0;
+    while (feitos < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + feitos, static_cast<size_t>(bytes.size() - feitos));
+        if (n <= 0) break;
+        feitos += n;
+    }
+    const bool ok = feitos == bytes.size() && ::fdatasync(fd) == 0;
+    return ::close(fd) == 0 && ok && ::rename(temporario.constData(), destino.constData()) == 0;
+}
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir pasta;
-    double gerar = 1e18, cru = 1e18;
+    const QByteArray temporario = pasta.filePath(QStringLiteral("CRU.txt.tmp")).toLocal8Bit(),
+                     destino = pasta.filePath(QStringLiteral("CRU.txt")).toLocal8Bit();
+    std::vector<double> gerar, cru;
     QByteArray bytes;
-    for (int rodada = 0; rodada < 3; ++rodada) {
+    for (int rodada = 0; rodada < 5; ++rodada) {
         TVizeSPEDFiscal sped;
         Preencher(sped, pasta.path());
         QElapsedTimer relogio;
         relogio.start();
         sped.SaveFileTXT();
-        gerar = std::min(gerar, relogio.nsecsElapsed() / 1e6);
+        gerar.push_back(relogio.nsecsElapsed() / 1e6);
         QFile f(pasta.filePath(QStringLiteral("SPED.txt")));
-        f.open(QIODevice::ReadOnly);
+        if (!f.open(QIODevice::ReadOnly)) return 1;
         bytes = f.readAll();
+        relogio.restart();
+        if (!GravaCru(bytes, temporario, destino)) return 1;
+        cru.push_back(relogio.nsecsElapsed() / 1e6);
     }
-    // The bare limit: the same bytes, line by line, through fputs into one open file.
-    const QList<QByteArray> linhas = bytes.split('\n');
-    for (int rodada = 0; rodada < 3; ++rodada) {
-        const QByteArray destino = pasta.filePath(QStringLiteral("CRU.txt")).toLocal8Bit();
-        QElapsedTimer relogio;
-        relogio.start();
-        FILE* f = std::fopen(destino.constData(), "wb");
-        for (const QByteArray& l : linhas) {
-            std::fputs(l.constData(), f);
-            std::fputc('\n', f);
-        }
-        std::fclose(f);
-        cru = std::min(cru, relogio.nsecsElapsed() / 1e6);
-    }
-    std::printf("EFD de %lld linhas (%lld bytes): %.1f ms; fputs dos mesmos bytes %.1f ms; razão %.2f (alvo 3)\n",
-                static_cast<long long>(linhas.size() - 1), static_cast<long long>(bytes.size()), gerar, cru,
-                gerar / cru);
-    return gerar / cru <= 3 ? 0 : 1;
+    const double g = Mediana(gerar), c = Mediana(cru);
+    std::printf("EFD de %lld linhas (%lld bytes): %.1f ms; os mesmos bytes gravados, sincronizados e "
+                "renomeados: %.1f ms; razão %.2f (alvo 3)\n",
+                static_cast<long long>(bytes.count('\n')), static_cast<long long>(bytes.size()), g, c, g / c);
+    return g / c <= 3 ? 0 : 1;
 }

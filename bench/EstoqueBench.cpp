@@ -1,7 +1,7 @@
 // The product list and the stock movement of every sale item on 100,000 products, each
-// beside its bare limit in the same run: the list opened by description and a prefix search
-// against the bare indexed SELECT of the first 150 rows; AtualizaEstoque against a bare
-// relative UPDATE and COMMIT. Targets 2x. Run: build/bench/bench_estoque
+// beside its bare side in the same run: the list opened by description and a prefix search,
+// each against the list's same statement run plainly for its first 150 rows; AtualizaEstoque
+// against a bare relative UPDATE and COMMIT. Targets 2x. Run: build/bench/bench_estoque
 #include "BaseBench.h"
 #include "Razao.h"
 #include "core/Sessao.h"
@@ -21,32 +21,38 @@ using namespace qelt;
 namespace {
 
 struct BaseEstoque : TBaseBench {
-    BaseEstoque() : TBaseBench("bench_estoque") {
-        data::TTransactionGuard t(conn);
-        QSqlQuery g(conn.Database());
-        for (int i = 1; i <= 20; ++i)
-            g.exec(QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (%1, 'GRUPO %1')").arg(i));
-        QSqlQuery q(conn.Database());
-        q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, PR_CUSTO, "
-                  "PR_VENDA, "
-                  "QTD_ATUAL, QTD_FISCAL, NCM, ATIVO, GRUPO, SERVICO) VALUES (:C, 1, :D, :B, :R, 'UN', :PC, "
-                  ":PV, 10, "
-                  "10, '22021000', :A, :G, 'N')");
-        static const char* words[] = {"ARROZ", "FEIJAO", "CAFE", "ACUCAR", "OLEO", "LEITE", "SABAO", "AGUA"};
-        for (int i = 1; i <= 100000; ++i) {
-            q.bindValue(":C", i);
-            q.bindValue(":D", QString("%1 TIPO %2").arg(words[i % 8]).arg(i, 6, 10, QChar('0')));
-            q.bindValue(":B", QString("789%1").arg(i, 10, 10, QChar('0')));
-            q.bindValue(":R", QString("R%1").arg(i));
-            q.bindValue(":PC", i * 0.01);
-            q.bindValue(":PV", i * 0.02);
-            q.bindValue(":A", i % 50 == 0 ? "N" : "S");
-            q.bindValue(":G", i % 20 + 1);
-            q.exec();
+    BaseEstoque() : TBaseBench("bench_estoque", true) {
+        {
+            data::TTransactionGuard t(conn);
+            QSqlQuery g(conn.Database());
+            for (int i = 1; i <= 20; ++i)
+                g.exec(
+                    QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (%1, 'GRUPO %1')").arg(i));
+            QSqlQuery q(conn.Database());
+            q.prepare(
+                "INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, PR_CUSTO, "
+                "PR_VENDA, "
+                "QTD_ATUAL, QTD_FISCAL, NCM, ATIVO, GRUPO, SERVICO) VALUES (:C, 1, :D, :B, :R, 'UN', :PC, "
+                ":PV, 10, "
+                "10, '22021000', :A, :G, 'N')");
+            static const char* words[] = {"ARROZ", "FEIJAO", "CAFE",  "ACUCAR",
+                                          "OLEO",  "LEITE",  "SABAO", "AGUA"};
+            for (int i = 1; i <= 100000; ++i) {
+                q.bindValue(":C", i);
+                q.bindValue(":D", QString("%1 TIPO %2").arg(words[i % 8]).arg(i, 6, 10, QChar('0')));
+                q.bindValue(":B", QString("789%1").arg(i, 10, 10, QChar('0')));
+                q.bindValue(":R", QString("R%1").arg(i));
+                q.bindValue(":PC", i * 0.01);
+                q.bindValue(":PV", i * 0.02);
+                q.bindValue(":A", i % 50 == 0 ? "N" : "S");
+                q.bindValue(":G", i % 20 + 1);
+                q.exec();
+            }
+            t.Commit();
+            QSqlQuery s(conn.Database());
+            s.exec("SET STATISTICS INDEX IX_PRODUTO_DESCRICAO");
         }
-        t.Commit();
-        QSqlQuery s(conn.Database());
-        s.exec("SET STATISTICS INDEX IX_PRODUTO_DESCRICAO");
+        EscritaSincrona(); // built without waiting on the disk, timed as the shop writes
     }
 };
 
@@ -82,27 +88,37 @@ void ListaPrefixo(benchmark::State& state) {
     }
 }
 
-// The bare limit of both: the driver's prepare, execute and fetch of the first 150 rows of
-// the indexed SELECT.
-void BarePrimeiros150(benchmark::State& state) {
-    static const int colunas = [] {
-        QSqlQuery q(Db().conn.Database());
-        q.exec("SELECT * FROM PRODUTO WHERE 1 = 0");
-        return q.record().count();
-    }();
-    for (auto _ : state) {
-        QSqlQuery q(Db().conn.Database());
-        q.setForwardOnly(true);
-        q.prepare("SELECT * FROM PRODUTO PLAN (PRODUTO ORDER IX_PRODUTO_DESCRICAO) ORDER BY DESCRICAO");
-        q.exec();
-        int n = 0;
-        while (n < 150 && q.next()) {
-            for (int c = 0; c < colunas; ++c)
-                benchmark::DoNotOptimize(q.value(c));
-            ++n;
-        }
-        benchmark::DoNotOptimize(n);
+// The bare side of each: the list's own statement as it runs for that search (its 13 columns, the
+// group and supplier joined, the same filter and order, so the same plan: the description's index
+// then the two keys), prepared and run on the same driver, its first 150 rows fetched value by value.
+const char* const kListaAtivos =
+    "select PRO.CODIGO, PRO.REFERENCIA, PRO.CODBARRA, PRO.DESCRICAO, PRO.UNIDADE, PRO.APLICACAO, "
+    "PRO.PR_VENDA, "
+    "PRO.QTD_ATUAL, PRO.QTD_FISCAL, PRO.LOCALIZACAO, PRO.DT_CADASTRO, gr.descricao grupo_sl, pes.razao "
+    "fornecedor_sl from Produto PRO left join grupo gr on gr.codigo=pro.grupo left join pessoa pes on "
+    "pes.codigo=pro.ultforn where pro.codigo>0 and pro.ATIVO='S'";
+
+void Bare150(benchmark::State& state, const char* sql, const QVariantList& valores) {
+    const int colunas = ColunasBench(Db().conn.Database(), sql, valores);
+    int lidas = 0;
+    for (auto _ : state)
+        lidas = LeituraCruaBench(Db().conn.Database(), sql, valores, colunas);
+    if (colunas != 13 || lidas != 150) {
+        std::fprintf(stderr, "bare read: %d columns, %d rows\n", colunas, lidas);
+        state.SkipWithError("the bare read did not return the list's rows");
     }
+}
+
+void BarePrimeiros150(benchmark::State& state) {
+    static const QByteArray sql = QByteArray(kListaAtivos) + " order by PRO.DESCRICAO ASC";
+    Bare150(state, sql.constData(), {});
+}
+
+void BarePrefixo(benchmark::State& state) {
+    static const QByteArray sql =
+        QByteArray(kListaAtivos) +
+        " and (pro.DESCRICAO starting with ? or pro.REFERENCIA starting with ?) order by PRO.DESCRICAO ASC";
+    Bare150(state, sql.constData(), {QStringLiteral("CAFE TIPO 01"), QStringLiteral("CAFE TIPO 01")});
 }
 
 void AtualizaEstoque(benchmark::State& state) {
@@ -130,6 +146,7 @@ void BareUpdateCommit(benchmark::State& state) {
 BENCHMARK(ListaPorDescricao)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListaPrefixo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BarePrimeiros150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BarePrefixo)->Unit(benchmark::kMillisecond);
 BENCHMARK(AtualizaEstoque)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareUpdateCommit)->Unit(benchmark::kMicrosecond);
 
@@ -138,6 +155,6 @@ int main(int argc, char** argv) {
     Db(); // the 100,000 rows are written before any timing starts
     return qelt::bench::RodaComparando(argc, argv,
                                        {{"ListaPorDescricao", "BarePrimeiros150", 2},
-                                        {"ListaPrefixo", "BarePrimeiros150", 2},
+                                        {"ListaPrefixo", "BarePrefixo", 2},
                                         {"AtualizaEstoque", "BareUpdateCommit", 2}});
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the start-up children of bench_inicio share: the moment a widget is first painted and
+// What bench_inicio and its start-up child share: the moment a widget is first painted and
 // the resident memory, written to stdout as "<mark> <CLOCK_MONOTONIC ns> <VmRSS kB>", which the
 // parent compares with its own clock read just before it started the process.
 #include <QCoreApplication>

@@ -67,7 +67,7 @@ void Bare(benchmark::State& state) {
     const QVariantList periodo{1, f.filtro.Inicio, f.filtro.Fim};
     const char* lista =
         "SELECT * FROM CAIXA C WHERE C.EMPRESA = ? AND C.EMISSAO BETWEEN ? AND ? ORDER BY C.CODIGO DESC";
-    const int colunas = ColunasBench(f.conn.Database(), lista);
+    const int colunas = ColunasBench(f.conn.Database(), lista, periodo);
     for (auto _ : state) {
         benchmark::DoNotOptimize(LeituraCruaBench(f.conn.Database(), lista, periodo, colunas));
         benchmark::DoNotOptimize(LeituraCruaBench(

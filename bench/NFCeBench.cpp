@@ -1,8 +1,17 @@
 // Closing a 50-item sale from concluded to a stored authorised NFC-e and a finished sale (rows,
 // document, signature, schema check, send answered at once by an in-process stub, answer,
-// fiscal stock, sale row), beside our bare signing of the same note, in one run. Target 4x; the
-// run exits non-zero above it.
-// Run: build/bench/bench_nfce ../shared/schemas/PL_009_V4
+// fiscal stock, sale row, the note's file), beside its bare side in the same run: the same rows
+// written plainly (the program's own note's rows copied onto a sale of its own: the note and
+// its 50 items with their keys drawn as the program draws them, the sums, the signed note, the
+// authorised note, the 50 products' fiscal stock, the sale's and its payment's rows and the
+// till's movement), the program's note signed the least way with the same libraries (libxml2's
+// C14N, OpenSSL's SHA-1 and RSA) and checked against the same schema, the same stub's answer,
+// the same two commits and the note's file written whole and synced. The sides alternate, 20
+// closings each; the medians are compared, and the server's count of rows written per table of
+// one closing of each is printed. Target 4x; the run exits non-zero above it, when the sides'
+// writes differ or when the bare signature is not the program's.
+// Run: taskset -c 0-3 build/bench/bench_nfce ../shared/schemas/PL_009_V4
+#include "AssinaturaCrua.h"
 #include "BaseBench.h"
 #include "core/Sessao.h"
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
@@ -12,8 +21,17 @@
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QSqlRecord>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+#include <vector>
 
 using namespace qelt;
 namespace fn = qelt::fiscal::nfe;
@@ -65,6 +83,277 @@ QString capturaBench(const QString& texto, QLatin1String antes, QLatin1Char depo
     const qsizetype inicio = i + antes.size(), fim = texto.indexOf(depois, inicio);
     return fim < 0 ? QString() : texto.mid(inicio, fim - inicio);
 }
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A statement prepared once on the bench's connection, bound by position; a failure ends the run.
+class TComandoBare {
+public:
+    TComandoBare(data::TConnection& c, const QString& sql) : q_(c.Database()) {
+        q_.setForwardOnly(true);
+        if (!q_.prepare(sql)) falha();
+    }
+    QSqlQuery& Executa(const QVariantList& valores) {
+        for (qsizetype i = 0; i < valores.size(); ++i)
+            q_.bindValue(static_cast<int>(i), valores[i]);
+        if (!q_.exec()) falha();
+        return q_;
+    }
+    QVariant Valor(const QVariantList& valores) {
+        QSqlQuery& q = Executa(valores);
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+private:
+    [[noreturn]] void falha() {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(q_.lastQuery()), qPrintable(q_.lastError().text()));
+        std::exit(3);
+    }
+    QSqlQuery q_;
+};
+
+// A row the program wrote, as the columns and values of the INSERT that writes it again.
+struct TLinhaCopiada {
+    QStringList colunas;
+    QVariantList valores;
+    QString Insert(const QString& tabela) const {
+        return "INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES (" +
+               QStringList(colunas.size(), QStringLiteral("?")).join(", ") + ")";
+    }
+    qsizetype Indice(const QString& coluna) const { return colunas.indexOf(coluna); }
+};
+
+// The rows of `sql` over `tabela` (every column not null in the first row, computed ones aside),
+// read outside the timing.
+QList<TLinhaCopiada> CopiaLinhas(data::TConnection& c, const QString& tabela, const QString& sql) {
+    QStringList fora;
+    QSqlQuery calculadas(c.Database());
+    calculadas.exec("SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                    "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE F.RDB$COMPUTED_BLR IS NOT NULL AND "
+                    "R.RDB$RELATION_NAME = '" +
+                    tabela + "'");
+    while (calculadas.next())
+        fora << calculadas.value(0).toString();
+    QSqlQuery q(c.Database());
+    q.exec(sql);
+    QList<TLinhaCopiada> r;
+    QList<int> usadas;
+    while (q.next()) {
+        if (r.isEmpty())
+            for (int i = 0; i < q.record().count(); ++i)
+                if (!q.value(i).isNull() && !fora.contains(q.record().fieldName(i))) usadas << i;
+        TLinhaCopiada l;
+        for (int i : usadas) {
+            l.colunas << q.record().fieldName(i);
+            l.valores << q.value(i);
+        }
+        r << l;
+    }
+    return r;
+}
+
+// The closing done plainly: the rows the program wrote for one closing written again for a sale
+// of the bench's own, its note signed and checked, the stub's answer, the note's file.
+class TFechamentoBare {
+public:
+    TFechamentoBare(data::TConnection& c, int master, const QString& schemas, const QString& pasta,
+                    const std::function<QString(const QString&)>& autoridade)
+        : c_(c), pasta_(pasta), autoridade_(autoridade),
+          assinatura_((schemas + QStringLiteral("/nfe_v4.00.xsd")).toLocal8Bit(),
+                      fiscal::teste::Pki().cliente.key.get(), fiscal::teste::Pki().cliente.CertDer()) {
+        const QString m = QString::number(master);
+        nota_ = CopiaLinhas(c, "NFCE_MASTER",
+                            "SELECT CODIGO, SERIE, NUMERO, CNF, MODELO, SITUACAO, FK_VENDA, FKEMPRESA, "
+                            "DATA_EMISSAO, DATA_SAIDA, DINHEIRO, OBSERVACOES, ID_CLIENTE, FK_USUARIO, "
+                            "FK_CAIXA, FK_VENDEDOR, CPF_NOTA, TIPO_DESCONTO, TROCO, SUBTOTAL, DESCONTO, "
+                            "OUTROS, TOTAL FROM NFCE_MASTER WHERE CODIGO = " +
+                                m)
+                    .value(0);
+        itens_ = CopiaLinhas(c, "NFCE_DETALHE",
+                             "SELECT * FROM NFCE_DETALHE WHERE FKVENDA = " + m + " ORDER BY ITEM");
+        somas_ =
+            CopiaLinhas(c, "NFCE_MASTER",
+                        "SELECT BASEICMS, TOTALICMS, BASEISS, TOTALISS, BASEICMSPIS, TOTALICMSPIS, "
+                        "BASEICMSCOF, TOTALICMSCOFINS, TRIB_MUN, TRIB_IMP, TRIB_EST, TRIB_FED, SUBTOTAL, "
+                        "DESCONTO, TOTAL FROM NFCE_MASTER WHERE CODIGO = " +
+                            m)
+                .value(0)
+                .valores;
+        movimento_ = CopiaLinhas(c, "CONTAS_MOVIMENTO",
+                                 "SELECT CODIGO, ID_CONTA_CAIXA, ID_USUARIO, HISTORICO, DATA, HORA, ENTRADA, "
+                                 "TROCA, SAIDA, FKVENDA, LOTE FROM CONTAS_MOVIMENTO WHERE FKVENDA = (SELECT "
+                                 "FK_VENDA FROM NFCE_MASTER WHERE CODIGO = " +
+                                     m + ")")
+                         .value(0);
+        QSqlQuery x(c.Database());
+        x.exec("SELECT XML FROM NFCE_MASTER WHERE CODIGO = " + m);
+        const QByteArray xml = x.next() ? x.value(0).toString().toUtf8() : QByteArray();
+        const qsizetype a = xml.indexOf("<NFe"), b = xml.indexOf("</NFe>");
+        assinadaPrograma_ = a >= 0 && b > a ? xml.mid(a, b + 6 - a) : QByteArray();
+        const qsizetype s = assinadaPrograma_.indexOf("<Signature"),
+                        f = assinadaPrograma_.indexOf("</Signature>");
+        nota_NFe_ = s > 0 && f > s ? assinadaPrograma_.left(s) + assinadaPrograma_.mid(f + 12) : QByteArray();
+        for (const TLinhaCopiada& i : itens_)
+            estoque_ << QVariantList{i.valores[i.Indice("QTD")], i.valores[i.Indice("ID_PRODUTO")]};
+        const auto prepara = [&](const QString& sql) { return std::make_unique<TComandoBare>(c_, sql); };
+        chave_ = prepara("SELECT GEN_ID(GEN_NFCE_MASTER_ID, CAST(? AS BIGINT)) FROM RDB$DATABASE");
+        sondaNota_ =
+            prepara("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM NFCE_MASTER WHERE "
+                    "CODIGO >= ?)");
+        insereNota_ = prepara(nota_.Insert("NFCE_MASTER"));
+        chaveItens_ = prepara("SELECT GEN_ID(GEN_NFCE_DETALHE_ID, CAST(? AS BIGINT)) FROM RDB$DATABASE");
+        sondaItens_ =
+            prepara("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM NFCE_DETALHE WHERE "
+                    "CODIGO >= ?)");
+        insereItem_ = prepara(itens_.value(0).Insert("NFCE_DETALHE"));
+        gravaSomas_ =
+            prepara("UPDATE NFCE_MASTER SET BASEICMS = ?, TOTALICMS = ?, BASEISS = ?, TOTALISS = ?, "
+                    "BASEICMSPIS = ?, TOTALICMSPIS = ?, BASEICMSCOF = ?, TOTALICMSCOFINS = ?, TRIB_MUN "
+                    "= ?, TRIB_IMP = ?, TRIB_EST = ?, TRIB_FED = ?, SUBTOTAL = ?, DESCONTO = ?, TOTAL = "
+                    "? WHERE CODIGO = ?");
+        gravaAssinada_ = prepara("UPDATE NFCE_MASTER SET CHAVE = ?, XML = ? WHERE CODIGO = ?");
+        autorizada_ =
+            prepara("UPDATE NFCE_MASTER SET CHAVE = ?, PROTOCOLO = ?, XML = ?, FLAG = 'N', ABERTO = "
+                    "'N', SITUACAO = 'T', DATA_EMISSAO = ?, DATA_SAIDA = ?, HORA_EMISSAO = ?, "
+                    "HORA_SAIDA = ?, FK_VENDA = ? WHERE CODIGO = ?");
+        fiscal_ = prepara("UPDATE PRODUTO SET QTD_FISCAL = COALESCE(QTD_FISCAL, 0) - ? WHERE CODIGO = ? AND "
+                          "(SERVICO IS NULL OR SERVICO IN ('', 'N'))");
+        venda_ = prepara(
+            "UPDATE VENDAS_MASTER SET SITUACAO=?, FLAG_NFCE=?, TIPO=?, LOTE=?, NECF=? WHERE CODIGO=?");
+        pagamentos_ = prepara("UPDATE VENDAS_FPG SET SITUACAO='F' WHERE VENDAS_MASTER=? AND VALOR>0");
+        baixado_ =
+            prepara("UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = ? AND ESTOQUE_BAIXADO "
+                    "= 'N'");
+        chaveMovimento_ =
+            prepara("SELECT GEN_ID(GEN_CONTAS_MOVIMENTO_ID, CAST(? AS BIGINT)) FROM RDB$DATABASE");
+        sondaMovimento_ = prepara("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM "
+                                  "CONTAS_MOVIMENTO WHERE CODIGO >= ?)");
+        insereMovimento_ = prepara(movimento_.Insert("CONTAS_MOVIMENTO"));
+        zerados_ = prepara("delete from vendas_fpg  where vendas_master=? and valor=0 and "
+                           "coalesce(fez_tef,'N')='N'");
+    }
+    // Everything the bare side needs was found, and it signs as the program signed.
+    bool Pronto() {
+        const char* falta = !assinatura_.Pronta()          ? "the schema"
+                            : nota_NFe_.isEmpty()          ? "the program's signed note"
+                            : itens_.size() != kItens      ? "the note's items"
+                            : movimento_.colunas.isEmpty() ? "the till's movement"
+                            : !mesmaAssinatura()           ? "the program's signature"
+                                                           : nullptr;
+        if (falta) std::fprintf(stderr, "bare side: %s not found or not matched\n", falta);
+        if (falta && std::getenv("QELT_BENCH_DIFERENCA"))
+            std::fprintf(stderr, "program:\n%s\nbare:\n%s\n", assinadaPrograma_.constData(),
+                         assinatura_.Assina(nota_NFe_).constData());
+        return !falta;
+    }
+    void operator()(int venda, int numero) {
+        int master = 0;
+        QByteArray assinada;
+        {
+            data::TTransactionGuard g(c_);
+            master = chave(*chave_, *sondaNota_, 1);
+            TLinhaCopiada n = nota_;
+            n.valores[n.Indice("CODIGO")] = master;
+            n.valores[n.Indice("NUMERO")] = numero;
+            n.valores[n.Indice("SERIE")] =
+                QStringLiteral("9"); // numbers of its own, apart from the program's
+            n.valores[n.Indice("FK_VENDA")] = venda;
+            insereNota_->Executa(n.valores);
+            int item = chave(*chaveItens_, *sondaItens_, kItens);
+            for (TLinhaCopiada i : itens_) {
+                i.valores[i.Indice("CODIGO")] = item++;
+                i.valores[i.Indice("FKVENDA")] = master;
+                insereItem_->Executa(i.valores);
+            }
+            gravaSomas_->Executa(somas_ + QVariantList{master});
+            assinada = assinatura_.Assina(nota_NFe_);
+            if (assinada.isEmpty()) std::exit(3);
+            gravaAssinada_->Executa({chaveNota(), QString::fromUtf8(assinada), master});
+            g.Commit();
+        }
+        const QString resposta = autoridade_(
+            QStringLiteral(
+                "<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>"
+                "<nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4\"><enviNFe "
+                "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
+                "<indSinc>1</indSinc>") +
+            QString::fromUtf8(assinada) +
+            QStringLiteral("</enviNFe></nfeDadosMsg></soap12:Body></soap12:Envelope>"));
+        const qsizetype p = resposta.indexOf(QLatin1String("<protNFe")),
+                        f = resposta.indexOf(QLatin1String("</protNFe>"));
+        if (p < 0 || f < p || !resposta.mid(p, f - p).contains(QLatin1String("<cStat>100</cStat>")))
+            std::exit(3);
+        const QString protocolo = capturaBench(resposta.mid(p), QLatin1String("<nProt>"), QLatin1Char('<'));
+        const QByteArray proc = "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                                assinada + resposta.mid(p, f + 10 - p).toUtf8() + "</nfeProc>";
+        {
+            data::TTransactionGuard g(c_);
+            const QDateTime agora = QDateTime::currentDateTime();
+            autorizada_->Executa({chaveNota(), protocolo, QString::fromUtf8(proc), agora.date(), agora.date(),
+                                  agora.time(), agora.time(), venda, master});
+            for (const QVariantList& e : estoque_)
+                fiscal_->Executa(e);
+            venda_->Executa(
+                {QStringLiteral("F"), QStringLiteral("S"), QStringLiteral("V"), 0, numero, venda});
+            pagamentos_->Executa({venda});
+            baixado_->Executa({venda});
+            TLinhaCopiada m = movimento_;
+            m.valores[m.Indice("CODIGO")] = chave(*chaveMovimento_, *sondaMovimento_, 1);
+            m.valores[m.Indice("FKVENDA")] = venda;
+            insereMovimento_->Executa(m.valores);
+            zerados_->Executa({venda});
+            g.Commit();
+        }
+        // the note's copy, written whole under a temporary name and synced, as the program writes it
+        const QByteArray destino = QDir(pasta_).filePath(QStringLiteral("BARE-nfe.xml")).toLocal8Bit(),
+                         temporario = destino + ".tmp";
+        const QByteArray texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + proc;
+        const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, texto.constData(), static_cast<size_t>(texto.size())) != texto.size() ||
+            ::fdatasync(fd) != 0 || ::close(fd) != 0 ||
+            ::rename(temporario.constData(), destino.constData()) != 0)
+            std::exit(3);
+    }
+
+private:
+    // The digest and the signature value of the program's note (whose stored text the answer's
+    // writer formatted again) and of the bare side's.
+    bool mesmaAssinatura() const {
+        const QByteArray bare = assinatura_.Assina(nota_NFe_);
+        const auto entre = [](const QByteArray& x, const char* tag) {
+            const QByteArray abre = QByteArray("<") + tag + '>', fecha = QByteArray("</") + tag + '>';
+            const qsizetype a = x.indexOf(abre), b = x.indexOf(fecha);
+            return a >= 0 && b > a ? x.mid(a + abre.size(), b - a - abre.size()) : QByteArray();
+        };
+        return !bare.isEmpty() && entre(bare, "DigestValue") == entre(assinadaPrograma_, "DigestValue") &&
+               entre(bare, "SignatureValue") == entre(assinadaPrograma_, "SignatureValue");
+    }
+    // A block of `n` keys from a generator, with the probe the program makes of the table.
+    static int chave(TComandoBare& gerador, TComandoBare& sonda, int n) {
+        const int ultima = gerador.Valor({n}).toInt();
+        if (sonda.Valor({ultima - n + 1}).toInt() != 0) std::exit(3);
+        return ultima - n + 1;
+    }
+    QString chaveNota() const {
+        const qsizetype i = nota_NFe_.indexOf("Id=\"NFe");
+        return QString::fromLatin1(nota_NFe_.mid(i + 7, 44));
+    }
+    data::TConnection& c_;
+    QString pasta_;
+    std::function<QString(const QString&)> autoridade_;
+    qelt::bench::TAssinaturaCrua assinatura_;
+    TLinhaCopiada nota_, movimento_;
+    QList<TLinhaCopiada> itens_;
+    QVariantList somas_;
+    QList<QVariantList> estoque_;
+    QByteArray assinadaPrograma_, nota_NFe_;
+    std::unique_ptr<TComandoBare> chave_, sondaNota_, insereNota_, chaveItens_, sondaItens_, insereItem_,
+        gravaSomas_, gravaAssinada_, autorizada_, fiscal_, venda_, pagamentos_, baixado_, chaveMovimento_,
+        sondaMovimento_, insereMovimento_, zerados_;
+};
 
 } // namespace
 
@@ -166,7 +455,38 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "a nota não foi autorizada\n");
         return 1;
     }
-    qint64 fechamento = 0, assinatura = 0, novos = 0;
+    // one closing of the program, whose rows and note the bare side writes again
+    const int vendaModelo = vendaBench(c);
+    const TTrabalhoBench t0 = TrabalhoBench(c.Database());
+    const auto modelo = emissao.EmiteNFCe(comp, vendaModelo);
+    const TTrabalhoBench trabalhoPrograma = TrabalhoBench(c.Database()) - t0;
+    if (modelo.Situacao != "T") return 1;
+    const auto autoridade = [&comp](const QString& dados) {
+        QString resposta;
+        int http = 0, interno = 0;
+        comp.OnTransmit(dados, {}, {}, {}, resposta, http, interno);
+        return resposta;
+    };
+    TFechamentoBare bare(c, modelo.Master, QString::fromLocal8Bit(argv[1]), base.dir.path(), autoridade);
+    if (!bare.Pronto()) {
+        std::fprintf(stderr, "the bare side does not sign the program's note as the program does\n");
+        return 1;
+    }
+    int numero = 0;
+    bool mesmas = false;
+    {
+        const int venda = vendaBench(c);
+        const TTrabalhoBench t1 = TrabalhoBench(c.Database());
+        bare(venda, ++numero);
+        const TTrabalhoBench trabalhoBare = TrabalhoBench(c.Database()) - t1;
+        std::printf("work of one closing:\n");
+        trabalhoPrograma.Imprime("program");
+        trabalhoBare.Imprime("bare   ");
+        mesmas = trabalhoPrograma.MesmasGravacoes(trabalhoBare);
+        if (!mesmas) std::printf("the two sides wrote differently\n");
+    }
+    std::vector<double> fechamentos, crus;
+    qint64 novos = 0;
     for (int i = 0; i < kVoltas; ++i) {
         const int venda = vendaBench(c);
         // only the closing's own statements: the bench's sale and bare side are not counted
@@ -174,20 +494,18 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         const auto r = emissao.EmiteNFCe(comp, venda);
-        fechamento += t.nsecsElapsed();
+        fechamentos.push_back(t.nsecsElapsed() / 1e6);
         novos += base.Preparos() - preparos;
         if (r.Situacao != "T") return 1;
-        // the same note, signed bare
-        dfe::TServicoNFCe nfce(sessao);
-        nfce.PreencheNFCe(comp, r.Master, QStringLiteral("ON"));
+        const int vendaBare = vendaBench(c);
         t.restart();
-        comp.NotasFiscais().Assinar();
-        assinatura += t.nsecsElapsed();
+        bare(vendaBare, ++numero);
+        crus.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double fm = fechamento / 1e6 / kVoltas, a = assinatura / 1e6 / kVoltas;
-    std::printf("fechamento de %d itens: %.2f ms; assinatura pura: %.2f ms; razão %.1fx (limite 4x)\n",
+    const double fm = Mediana(fechamentos), a = Mediana(crus);
+    std::printf("fechamento de %d itens: %.2f ms; o mesmo trabalho cru: %.2f ms; razão %.2fx (limite 4x)\n",
                 kItens, fm, a, fm / a);
     // every statement of a closing is prepared once per connection: the first closing did it
     std::printf("comandos preparados nos %d fechamentos depois do primeiro: %lld\n", kVoltas, novos);
-    return fm / a <= 4 && novos == 0 ? 0 : 1;
+    return mesmas && fm / a <= 4 && novos == 0 ? 0 : 1;
 }
