@@ -15,6 +15,7 @@
 #include "registers/produtos/ServicoEstoque.h"
 
 #include <QElapsedTimer>
+#include <optional>
 #include <QTime>
 
 namespace qelt::dfe {
@@ -65,34 +66,30 @@ TDesfechoNFCe DespachaRespostaNFCe(fn::TVizeNFe& comp, bool semResposta, const Q
     auto consulta = [&comp] {
         return consultaAutorizadaNFCe(comp) ? TDesfechoNFCe::Autorizada : TDesfechoNFCe::Duplicada;
     };
-    switch (envio) {
-    case 100:
-        return TDesfechoNFCe::Autorizada;
-    case 101:
-        return TDesfechoNFCe::Cancelada;
-    case 110:
-        return TDesfechoNFCe::Denegada;
-    case 204:
-    case 539:
-        return consulta();
-    case 206:
-    case 563:
-        return TDesfechoNFCe::Duplicada;
-    default:
-        break;
-    }
-    switch (retorno) {
-    case 101:
-        return TDesfechoNFCe::Cancelada;
-    case 204:
-    case 539:
-        return consulta();
-    case 206:
-    case 563:
-        return TDesfechoNFCe::Duplicada;
-    default:
-        break;
-    }
+    // the send's code decides first; the receipt's, where the send's said nothing final
+    const auto desfecho = [&](int cStat, bool doEnvio) -> std::optional<TDesfechoNFCe> {
+        switch (cStat) {
+        case 100:
+            if (doEnvio) return TDesfechoNFCe::Autorizada;
+            break;
+        case 110:
+            if (doEnvio) return TDesfechoNFCe::Denegada;
+            break;
+        case 101:
+            return TDesfechoNFCe::Cancelada;
+        case 204:
+        case 539:
+            return consulta();
+        case 206:
+        case 563:
+            return TDesfechoNFCe::Duplicada;
+        default:
+            break;
+        }
+        return std::nullopt;
+    };
+    if (const auto d = desfecho(envio, true)) return *d;
+    if (const auto d = desfecho(retorno, false)) return *d;
     if (textoErro.toUpper().contains(QLatin1String("DUPLICIDADE"))) return consulta();
     if (semResposta || (envio == 0 && retorno == 0)) {
         // the note may have got through before the line dropped: asked by its key first
