@@ -7,6 +7,7 @@
 #include "core/manutencao/ImportacaoPlanilha.h"
 #include "platform/data/Query.h"
 #include "platform/spreadsheet/Planilha.h"
+#include "registers/produtos/ImportacaoProduto.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,6 +42,7 @@ QString Planilha(const QString& pasta) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    registers::RegistraImportacaoProdutos();
     TBaseBench banco("bench-importacao");
     data::TConnection& conn = banco.conn;
     const QString arquivo = Planilha(banco.dir.path());

@@ -1,6 +1,7 @@
 # qelt_library(<folder-name> LAYER <layer> SOURCES ... LIBS ...): the library of one source
 # folder, target qelt_<name> (its precompiled header: cmake/BuildSpeed.cmake). LAYER is one
-# of platform, engine, service, screen, program; see "Layers" below for what each may reach.
+# of platform, engine, service, dados, screen, program; see "Layers" below for what each may
+# reach.
 function(qelt_library name)
   cmake_parse_arguments(A "" "LAYER" "SOURCES;LIBS" ${ARGN})
   if(NOT A_SOURCES)
@@ -37,14 +38,14 @@ function(qelt_test name)
 endfunction()
 
 # ---------------------------------------------------------------------------------------
-# Layers. Dependencies point down: program -> screen -> service -> engine -> platform.
+# Layers. Dependencies point down: program -> screen -> dados -> service -> engine -> platform.
 # - An engine's link closure reaches no Qt Widgets, Qt Sql or Qt Gui, and no library of a
-#   higher layer; a service's reaches no Qt Widgets or Qt Gui and no screen or program
-#   library.
+#   higher layer; a service's reaches no Qt Widgets or Qt Gui and no data module, screen or
+#   program library; the data modules (dados) reach no screen or program library.
 # - Include roots: a platform library and an engine see only their own folder and those of
 #   the libraries they link (see qelt_include_root); services, screens and programs see src/.
 # The checks run once every target exists (deferred to the end of the top directory).
-set(QELT_LAYERS platform engine service screen program)
+set(QELT_LAYERS platform engine service dados screen program)
 set_property(GLOBAL PROPERTY QELT_LAYERED_TARGETS "")
 
 # The include root of a platform library or an engine: a tree of links holding only its
@@ -228,7 +229,7 @@ function(qelt_check_layers)
   if(errors)
     message(FATAL_ERROR "Layer rules broken:${errors}\n"
       "Engines link QtCore and their own libraries only; services never link Qt Widgets; "
-      "dependencies point down (program, screen, service, engine, platform).")
+      "dependencies point down (program, screen, dados, service, engine, platform).")
   endif()
 endfunction()
 

@@ -1,18 +1,25 @@
 #include "app/Modulos.h"
 
 #include "app/modulos/ModulosDados.h"
+#include "core/screens/dados/TelasDados.h"
+#include "core/EmailContador.h"
 #include "core/ServicoEmpresa.h"
-#include "core/dados/DMImpressao.h"
-#include "core/dados/DMRotinas.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMImpressao.h"
+#include "dados/DMRotinas.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/configuracoes/ModuloSAT.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SegredosConfiguracao.h"
 #include "dfe/FabricaNFe.h"
+#include "finance/ImportacaoReceber.h"
+#include "orders/Orcamentos.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "printouts/BoletoImpressao.h"
+#include "registers/ServicoContador.h"
+#include "registers/pessoas/ImportacaoPessoa.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/pessoas/screens/CadPessoa.h"
+#include "registers/produtos/ImportacaoProduto.h"
 #include "registers/produtos/screens/DMEstoque.h"
 #include "sat/ServicoSat.h"
 
@@ -86,7 +93,17 @@ core::TFabricasComponentes FabricasComponentes() {
     return f;
 }
 
+void RegistraServicosDosDonos() {
+    registers::RegistraImportacaoProdutos();
+    registers::RegistraImportacaoPessoas();
+    finance::RegistraImportacaoReceber();
+    core::RegistraGravaEmailContador(registers::GravaEmailContador);
+    orders::RegistraMarcasImportacao();
+}
+
 TModulos::TModulos(TCriacao criacao) {
+    telas_ = std::make_unique<core::TTelasDadosInstaladas>();
+    RegistraServicosDosDonos();
     dados_ = std::make_unique<core::TDados>();
     ordem_ << "TDados";
     if (dados_->vFechaPrograma) return;

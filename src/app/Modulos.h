@@ -9,6 +9,7 @@ class QObject;
 
 namespace qelt::core {
 class TDados;
+class TTelasDadosInstaladas;
 }
 
 namespace qelt::app {
@@ -16,6 +17,10 @@ namespace qelt::app {
 // The service-tier configurations of the context's components: NF-e, SAT and boleto from
 // the company's settings rows, the PIX recipient from the company row.
 core::TFabricasComponentes FabricasComponentes();
+// What the lower areas reach through a registry, given by each table's owner: the spreadsheet
+// import's rules (products, people, receivables), the accountant's e-mail writer and the
+// marks of quotes and service orders taken into a sale or an NF-e.
+void RegistraServicosDosDonos();
 
 // The data modules of the run, created once in the fixed order and released in the
 // reverse order. When TDados cannot give a usable database (vFechaPrograma) no other
@@ -38,6 +43,8 @@ public:
     const QStringList& Ordem() const { return ordem_; }
 
 private:
+    // the data module's windows, before it and after it
+    std::unique_ptr<core::TTelasDadosInstaladas> telas_;
     std::unique_ptr<core::TDados> dados_;
     std::vector<std::unique_ptr<QObject>> outros_;
     QStringList ordem_;

@@ -1,7 +1,7 @@
 // Kolvemarte: the start of the main program.
 #include "app/Modulos.h"
-#include "core/dados/Aplicacao.h"
-#include "core/dados/Dados.h"
+#include "dados/Aplicacao.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"

@@ -198,6 +198,10 @@ QString RemoverAcentos(const QString& text) {
     return br::RemoverAcentos(text);
 }
 
+QString CampoA(const QString& value, int n) {
+    return PadRight(br::TemAcento(value) ? br::RemoverAcentos(value) : value, n, u' ');
+}
+
 static std::function<QDateTime()>& Relogio() {
     static std::function<QDateTime()> relogio;
     return relogio;

@@ -61,9 +61,8 @@ QString PadRight(const QString& text, int width, QChar fill = u' ');
 inline QString CampoN(const QString& value, int n) {
     return PadLeft(value, n, u'0');
 }
-inline QString CampoA(const QString& value, int n) {
-    return PadRight(value, n, u' ');
-}
+// A text field is written without accents, as the banks' manuals ask.
+QString CampoA(const QString& value, int n);
 inline QString CampoB(int n) {
     return QString(n, u' ');
 }

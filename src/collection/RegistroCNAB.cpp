@@ -3,6 +3,7 @@
 #include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Texto.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,6 +53,12 @@ void EscreverCampo(char16_t* p, const QStringView* partes, int quantas, const TC
         copiar(p);
         break;
     }
+}
+
+bool ComAcento(const QStringView* partes, int quantas) {
+    for (int i = 0; i < quantas; ++i)
+        if (br::TemAcento(partes[i])) return true;
+    return false;
 }
 
 } // namespace
@@ -149,6 +156,17 @@ void TRegistroCNAB::EscreverTexto(const TCampoCNAB& campo, const QStringView* pa
         // The field's bytes may be half written: blank again, as the model has it.
         PassarATexto();
         std::fill_n(p, campo.Largura(), u' ');
+    }
+    // The banks' manuals ask for plain letters in a remittance: names, addresses and messages
+    // lose their accents here, whichever bank writes them.
+    if (ComAcento(partes, quantas)) {
+        QString junto;
+        for (int i = 0; i < quantas; ++i)
+            junto += partes[i];
+        const QString semAcentos = br::RemoverAcentos(junto);
+        const QStringView vista(semAcentos);
+        EscreverCampo(p, &vista, 1, campo);
+        return;
     }
     EscreverCampo(p, partes, quantas, campo);
 }

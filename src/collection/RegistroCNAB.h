@@ -258,7 +258,8 @@ private:
 // Builds one record of a description: values are given in field order, constants and
 // blanks are written in between. No value changes the record's width. The record is kept as
 // bytes while every character is printable ASCII (nearly every record); the first other one
-// turns it into text, so that accents and characters beyond Latin-1 reach the file as before.
+// turns it into text. Accented letters are written as their plain letters; other characters
+// beyond ASCII reach the file as they are.
 class TRegistroCNAB {
 public:
     explicit TRegistroCNAB(const TDescricaoRegistro& descricao);

@@ -348,6 +348,17 @@ void TServicoConfiguracoes::NumeroInicialUsadoTerminal(data::TConnection& c, con
                         {{"N", terminal}});
 }
 
+void TServicoConfiguracoes::EmpresaAtivaTerminal(data::TConnection& c, const QString& terminal, int empresa) {
+    data::ExecStatement(c,
+                        "UPDATE VENDAS_TERMINAIS SET EMPRESA_ATIVA=:EMPRESA WHERE NOME=:NOME AND "
+                        "EMPRESA_ATIVA IS DISTINCT FROM :EMPRESA",
+                        {{"EMPRESA", empresa}, {"NOME", terminal}});
+}
+
+void TServicoConfiguracoes::ApagaTerminais(data::TConnection& c) {
+    data::ExecStatement(c, "DELETE FROM VENDAS_TERMINAIS");
+}
+
 QList<QPair<QString, QVariant>> TServicoConfiguracoes::PadroesParametrosVenda(const QString& pastaPrograma) {
     const QString pasta = QDir::cleanPath(pastaPrograma) + u'/';
     QList<QPair<QString, QVariant>> l = {

@@ -97,6 +97,10 @@ public:
     // layouts written 0 where empty; the initial NFC-e number used, the next following the notes.
     static void ZeraLayoutsTerminal(data::TConnection& c, const QString& terminal);
     static void NumeroInicialUsadoTerminal(data::TConnection& c, const QString& terminal);
+    // The company a terminal last signed in to, written only when it changed (a commit's
+    // synchronous writes at every sign-in); every terminal row removed.
+    static void EmpresaAtivaTerminal(data::TConnection& c, const QString& terminal, int empresa);
+    static void ApagaTerminais(data::TConnection& c);
     // The DF-e parameters' waits and tries, written only where the row has none yet.
     static void PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo,
                                  int tentativas);

@@ -1,6 +1,7 @@
 #include "core/ServicoUsuarios.h"
 
 #include "core/Direitos.h"
+#include "core/SenhaUsuario.h"
 
 #include "platform/Exception.h"
 #include "platform/data/Chaves.h"
@@ -319,6 +320,40 @@ int RegistraLog(data::TConnection& banco, const TLinhaLog& linha) {
                          {"V", linha.Valor}});
     guarda.Commit();
     return codigo;
+}
+
+bool TrocaSenhasPorHash(data::TConnection& banco, const std::function<QString(const QString&)>& decifra) {
+    data::TQuery usuarios(&banco);
+    usuarios.SetSQL("SELECT CODIGO, SENHA, ECAIXA FROM USUARIOS ORDER BY LOGIN");
+    usuarios.Open();
+    bool mudou = false;
+    while (!usuarios.Eof()) {
+        const QString senha = usuarios.FieldByName("SENHA").AsString();
+        const bool marcada = usuarios.FieldByName("ECAIXA").AsString() == "C";
+        if (!marcada) {
+            usuarios.Edit();
+            if (!usuarios.FieldByName("SENHA").IsNull())
+                usuarios.FieldByName("SENHA").SetAsString(GeraHashSenha(senha));
+            usuarios.FieldByName("ECAIXA").SetAsString("C");
+            usuarios.Post();
+            mudou = true;
+        } else if (!senha.isEmpty() && !EhHashSenha(senha)) {
+            QString plana;
+            try {
+                plana = decifra(senha);
+            } catch (const std::exception&) {
+                plana.clear(); // not a cipher text: left as it is, and it matches no password
+            }
+            if (!plana.isEmpty()) {
+                usuarios.Edit();
+                usuarios.FieldByName("SENHA").SetAsString(GeraHashSenha(plana));
+                usuarios.Post();
+                mudou = true;
+            }
+        }
+        usuarios.Next();
+    }
+    return mudou;
 }
 
 } // namespace qelt::core

@@ -37,6 +37,11 @@ struct TLinhaLog {
 // Written dated today, in the caller's transaction when one is open; returns its CODIGO.
 int RegistraLog(data::TConnection& banco, const TLinhaLog& linha);
 
+// The start's pass over the users: plain passwords (ECAIXA not "C") become hashes, and so do
+// those marked "C" that still hold the settings cipher of earlier versions (`decifra`
+// raises on a text that is none), so their users keep signing in. True when a row changed.
+bool TrocaSenhasPorHash(data::TConnection& banco, const std::function<QString(const QString&)>& decifra);
+
 // Users and their rights on the screens: the rules of the user register and of the
 // permission screen, and the rows of rights every user has on every screen.
 class TServicoUsuarios {

@@ -1,6 +1,6 @@
 #include "mainwindow/Comandos.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDialog>

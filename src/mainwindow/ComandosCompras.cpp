@@ -1,7 +1,7 @@
 // The purchase commands of the main window: "Lista Compras", "Devolução de Compra" and
 // "Notas de Fornecedores" open their lists as tabs, the three batch XML imports and the stock
 // tools as dialogs; the menu key is stored first, as the screens read their rights under it.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "nfe/screens/FrmManifesto.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 // The settings commands: fiscal settings, terminals, and the installer's settings behind
 // the technical-access password.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaInstalacao.h"
 #include "core/screens/configuracoes/FrmConfig.h"
 #include "core/screens/configuracoes/FrmRespTecnico.h"

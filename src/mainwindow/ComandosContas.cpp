@@ -1,5 +1,5 @@
 // The receivables and payables browsers, opened as tabs.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/screens/ConsPagar.h"
 #include "finance/screens/ConsReceber.h"
 #include "mainwindow/FrmPrincipal.h"

@@ -1,5 +1,5 @@
 // The sale returns list opens as a tab from the menu and the ribbon.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "pos/devolucao/screens/FrmDevolucao.h"
 

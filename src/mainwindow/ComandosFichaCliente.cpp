@@ -1,5 +1,5 @@
 // The customers' account card opens as a tab.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/screens/FichaCliente.h"
 #include "mainwindow/FrmPrincipal.h"
 

@@ -1,5 +1,5 @@
 // The finance commands: accounts and plan of accounts open modally, the others as tabs.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/screens/Financas.h"
 #include "mainwindow/FrmPrincipal.h"
 

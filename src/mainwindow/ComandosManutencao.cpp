@@ -5,9 +5,9 @@
 
 #include "core/manutencao/ImportacaoPlanilha.h"
 
-#include "core/dados/Aplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Aplicacao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/manutencao/AutoUpdate.h"
 #include "core/manutencao/screens/FrmAtualiza.h"
 #include "core/manutencao/screens/FrmBackup.h"
@@ -15,7 +15,7 @@
 #include "core/screens/acesso/FrmAcesso.h"
 #include "core/screens/acesso/FrmSplash.h"
 #include "core/screens/acesso/SenhaInstalacao.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"

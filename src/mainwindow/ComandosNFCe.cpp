@@ -1,6 +1,6 @@
 // The NFC-e command of the main window: "MnNFCe" opens the NFC-e list as a tab, or the SAT
 // coupons when the company issues CF-e SAT.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "nfce/screens/FrmNFCe.h"
 #include "sat/screens/FrmSat.h"

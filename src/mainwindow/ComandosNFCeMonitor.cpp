@@ -2,7 +2,7 @@
 // it always; leaving the program opens it when offline notes of earlier days remain (unless
 // this terminal runs the separate monitor program). Also the NFC-e list the 2.0 sale screen
 // opens with "F3 - Listagem NFC-e".
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "nfce/MonitorNFCe.h"
 #include "nfce/screens/FrmNFCeMonitor.h"

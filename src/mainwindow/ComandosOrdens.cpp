@@ -3,7 +3,7 @@
 // app's "Sincronizar" and "Pedidos" as dialogs; "Lista de Vendas" as a tab, and modally for the
 // point-of-sale commands that list sales or reprint an order.
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "orders/screens/ConsOS.h"
 #include "orders/screens/ConsOSRoupa.h"

@@ -1,6 +1,6 @@
 // The 2.0 sale screen's entries: the ribbon's "Caixa PDV 2.0" and the home tab's
 // "PDV - Caixa" on a terminal that uses the 2.0 screen.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/venda/ConsultasTelaVenda.h"

@@ -1,6 +1,6 @@
 // The stock-side commands "Ajusta Preço", "Balança" and "Fabricar Produto": modal screens,
 // the menu key stored first, as the screens read their rights under it.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/AjustaPreco.h"

@@ -1,5 +1,5 @@
 // The product commands of the main window: the product list opens as a tab.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/controles/TDI.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "registers/produtos/screens/Produtos.h"

@@ -1,5 +1,5 @@
 // The sale commands of the main window: the classic sale screen in its four modes.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/FormPadrao.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/Ribbon.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/FrmCorrigePreco.h"
 
 #include "registers/produtos/ServicoCorrigePreco.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/manutencao/screens/FrmBackup.h"
 #include "platform/ui/Dialogs.h"
 

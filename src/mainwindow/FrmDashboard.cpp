@@ -1,6 +1,6 @@
 #include "mainwindow/FrmDashboard.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "mainwindow/graficos/GraficosDashboard.h"
 #include "platform/Exception.h"
 

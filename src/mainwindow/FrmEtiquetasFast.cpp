@@ -1,7 +1,7 @@
 #include "mainwindow/FrmEtiquetasFast.h"
 
 #include "core/ServicoEtiquetas.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
@@ -160,6 +160,17 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
     auto* modeloBusca = new data::TDataSetModel(qryProdutos, this);
     grdBusca->setModel(modeloBusca);
     grdBusca->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // the queue's captions and the decimals of its prices
+    const std::pair<const char*, const char*> titulos[] = {
+        {"CODIGO", "Código"},         {"CODBARRA", "Código de barras"}, {"PR_VENDA", "Preço"},
+        {"DESCRICAO", "Descrição"},   {"PRECO_ATACADO", "Preço atacado"}, {"REFERENCIA", "Referência"},
+        {"APLICACAO", "Aplicação"},   {"DESC_GRUPO", "Grupo"},          {"DESC_MARCA", "Marca"},
+        {"UNIDADE", "Unidade"},       {"COLECAO", "Coleção"}};
+    for (const auto& [campo, titulo] : titulos)
+        if (data::TField* f = d_.Fila->FindField(QLatin1String(campo))) {
+            f->DisplayLabel = QString::fromUtf8(titulo);
+            if (f->DataType().id() == QMetaType::Double) f->Scale = 2;
+        }
     grdFila->setModel(new data::TDataSetModel(*d_.Fila, this));
     grdFila->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (QPushButton* b : {btnLimpar, btnImprimir})

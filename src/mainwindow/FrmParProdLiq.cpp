@@ -1,7 +1,7 @@
 #include "mainwindow/FrmParProdLiq.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 
 #include <QDateEdit>
@@ -34,7 +34,7 @@ QDate InicioDoMesLucro() {
 const char* const kColunasDinheiro[] = {"SOMA_TOTAL",     "SOMA_CUSTOS",    "SOMA_DESCONTOS",
                                         "SOMA_LUCROUNIT", "SOMA_VALORTAXA", "SOMALUCROLIQUIDO"};
 
-QVector<double> Dinheiro(const core::TLucroProduto& p) {
+QVector<double> Dinheiro(const reports::TLucroProduto& p) {
     return {p.SOMA_TOTAL,     p.SOMA_CUSTOS,    p.SOMA_DESCONTOS,
             p.SOMA_LUCROUNIT, p.SOMA_VALORTAXA, p.SOMALUCROLIQUIDO};
 }
@@ -152,17 +152,17 @@ void TfrmParProdLiq::keyPressEvent(QKeyEvent* e) {
 }
 
 void TfrmParProdLiq::filtra() {
-    const core::TServicoRelatoriosVendas servico(core::SessaoAtual());
+    const reports::TServicoRelatoriosVendas servico(core::SessaoAtual());
     qryDiario =
-        core::TServicoRelatoriosVendas::SomaLucro(servico.ItensLucro(MaskInicio->date(), MaskFim->date()));
-    qryDiarioTotal = core::TServicoRelatoriosVendas::TotalLucro(qryDiario);
+        reports::TServicoRelatoriosVendas::SomaLucro(servico.ItensLucro(MaskInicio->date(), MaskFim->date()));
+    qryDiarioTotal = reports::TServicoRelatoriosVendas::TotalLucro(qryDiario);
 
     frxDBFPG.EmptyDataSet();
     grdDiario->setRowCount(0);
     grdDiario->setRowCount(qryDiario.size() * 2);
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (int i = 0; i < qryDiario.size(); ++i) {
-        const core::TLucroProduto& p = qryDiario[i];
+        const reports::TLucroProduto& p = qryDiario[i];
         const int linha = i * 2;
         grdDiario->setItem(linha, 0, CelulaLucro(QString::number(p.CODIGO)));
         grdDiario->setItem(linha, 1, CelulaLucro(p.DESCRICAO));
@@ -205,7 +205,7 @@ void TfrmParProdLiq::btnImpClick() {
     filtra();
     frxReport = report::TRelatorio();
     frxReport.Variavel(QStringLiteral("PARAMETRO"),
-                       core::TServicoRelatoriosVendas::ParametroLucro(MaskInicio->date(), MaskFim->date()));
+                       reports::TServicoRelatoriosVendas::ParametroLucro(MaskInicio->date(), MaskFim->date()));
     if (core::Dados) frxReport.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
     frxReport.RegistrarDataSet(QStringLiteral("frxDBFPG"), frxDBFPG);
     if (!frxReport.LoadFromFile(QStringLiteral("\\Relatorio\\RelVendasFpgT.fr3"))) return;

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ServicoRelatoriosVendas.h"
+#include "reports/ServicoRelatoriosVendas.h"
 #include "platform/data/DataSet.h"
 #include "platform/report/Relatorio.h"
 
@@ -29,8 +29,8 @@ public:
     QTableWidget* grdDiario;      // two lines per product
     QTableWidget* grdDiarioTotal; // one line of six totals
 
-    QVector<core::TLucroProduto> qryDiario;
-    core::TLucroProduto qryDiarioTotal;
+    QVector<reports::TLucroProduto> qryDiario;
+    reports::TLucroProduto qryDiarioTotal;
     data::TMemDataSet frxDBFPG;
     report::TRelatorio frxReport;
 

@@ -1,8 +1,8 @@
 // The command tree written into TELAS at every sign-in, the signed-in user's rights applied
 // to it, and the ribbon that mirrors it.
 #include "core/ServicoUsuarios.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/MenuPrincipal.h"

@@ -1,8 +1,8 @@
 // The six reports the main window prints itself: one query, one template of the
 // Relatorio folder, the company row offered to every template.
 #include "core/ServicoRelatoriosPrincipal.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/report/Relatorio.h"
 

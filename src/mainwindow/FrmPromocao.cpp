@@ -1,7 +1,7 @@
 #include "mainwindow/FrmPromocao.h"
 
 #include "core/ServicoPromocao.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,7 +1,7 @@
 #include "mainwindow/FrmRelatorioVendedor.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +60,7 @@ TfrmRelatorioVendedor::TfrmRelatorioVendedor(QWidget* parent)
     connect(btnImp, &QPushButton::clicked, this, [this] { btnImpClick(); });
     connect(bbSair, &QPushButton::clicked, this, &QDialog::reject);
 
-    const core::TServicoRelatoriosVendas servico(core::SessaoAtual());
+    const reports::TServicoRelatoriosVendas servico(core::SessaoAtual());
     PreencheLista(cbEmpresa, servico.Empresas());
     PreencheLista(DBLookupComboboxEh1, servico.Vendedores());
     PreencheLista(cbUsuario, servico.Usuarios());
@@ -97,15 +97,15 @@ void TfrmRelatorioVendedor::btnImpClick() {
 }
 
 void TfrmRelatorioVendedor::GeraRelatorio() {
-    core::TFiltroVendedor f;
+    reports::TFiltroVendedor f;
     f.Empresa = cbEmpresa->currentData().toInt();
     f.Usuario = cbUsuario->currentData().toInt();
     f.Vendedor = DBLookupComboboxEh1->currentData().toInt();
     f.InformarPeriodo = chkPeriodo->isChecked();
     f.Inicio = MaskInicio->date();
     f.Fim = MaskFim->date();
-    core::TServicoRelatoriosVendas(core::SessaoAtual()).AbreVendedor(f, Consultas);
-    const QVariantMap variaveis = core::TServicoRelatoriosVendas::VariaveisVendedor(
+    reports::TServicoRelatoriosVendas(core::SessaoAtual()).AbreVendedor(f, Consultas);
+    const QVariantMap variaveis = reports::TServicoRelatoriosVendas::VariaveisVendedor(
         Consultas, DBLookupComboboxEh1->currentText(), MaskInicio->date(), MaskFim->date());
     for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
         frxReport.Variavel(it.key(), it.value());

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ServicoRelatoriosVendas.h"
+#include "reports/ServicoRelatoriosVendas.h"
 #include "platform/report/Relatorio.h"
 
 #include <QDialog>
@@ -26,7 +26,7 @@ public:
     QPushButton* btnImp;
     QPushButton* bbSair;
 
-    core::TConsultasVendedor Consultas;
+    reports::TConsultasVendedor Consultas;
     report::TRelatorio frxReport;
 
     void btnImpClick();

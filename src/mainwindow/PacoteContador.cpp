@@ -1,7 +1,7 @@
 #include "mainwindow/PacoteContador.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/RelatorioErro.h"
+#include "dados/Dados.h"
+#include "dados/RelatorioErro.h"
 
 #include "platform/os/InterfacesRede.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/TelasEntrada.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/acesso/FrmAcesso.h"
 #include "core/screens/acesso/FrmEmpresa.h"
 #include "core/screens/usuarios/FrmUsuarios.h"

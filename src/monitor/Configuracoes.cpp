@@ -2,8 +2,8 @@
 
 #include "core/Segredos.h"
 
-#include "core/dados/BancoIni.h"
-#include "core/dados/Crypt.h"
+#include "dados/BancoIni.h"
+#include "dados/Crypt.h"
 #include "core/instalacao/Instalacao.h"
 #include "monitor/Connection.h"
 #include "monitor/Documentos.h"

@@ -1,7 +1,8 @@
 #include "nfe/ImportaNFe.h"
 
+#include "core/MarcasImportacao.h"
+
 #include "nfe/ItemNFe.h"
-#include "orders/OrdemServico.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
@@ -300,7 +301,7 @@ void TServicoImportaNFe::ImportaLista(TLinhaNFe& nota, TFonteNFe fonte, std::vec
         for (int codigo : codigos) {
             insereItens(nota, fonte, itensFonte(fonte, codigo));
             if (fonte == TFonteNFe::OrdemServico)
-                orders::TServicoOrdemServico(sessao_).MarcaImportada(codigo);
+                core::MarcaImportado(sessao_, core::TDocumentoImportado::OrdemServico, codigo);
         }
     });
 }

@@ -147,9 +147,8 @@ const QStringList& ColunasEditaveisGrade(TFormaNFe forma) {
 
 void AplicaValorDigitado(TLinhaNFe& item, const QString& campo, const QVariant& valor) {
     auto numero = [&](double maximo) {
-        bool ok = false;
-        const double v = valor.toString().trimmed().replace(',', '.').toDouble(&ok);
-        if (!ok || v < 0 || v > maximo)
+        const double v = br::LeDecimal(valor.toString()).value_or(-1);
+        if (v < 0 || v > maximo)
             throw ENFe(QStringLiteral("%1 não é um valor válido para %2: informe de 0 a %3.")
                            .arg(valor.toString(), campo, QString::number(maximo, 'f', 0)));
         return v;

@@ -1,6 +1,6 @@
 #include "pix/PixValidators.h"
 
-#include "fiscal/core/documentos/Validador.h"
+#include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 
 #include <QRegularExpression>
@@ -11,13 +11,13 @@ QString OnlyNumber(const QString& text) {
     return br::SomenteDigitos(text);
 }
 
-// The check digits are the fiscal core's; the PIX API takes the bare digits only.
+// The check digits are the Brazilian utilities'; the PIX API takes the bare digits only.
 QString ValidarCPF(const QString& cpf) {
-    return fiscal::CPFValido(cpf) ? QString() : QStringLiteral("CPF inválido: %1").arg(cpf);
+    return br::CPFValido(cpf) ? QString() : QStringLiteral("CPF inválido: %1").arg(cpf);
 }
 
 QString ValidarCNPJ(const QString& cnpj) {
-    return fiscal::CNPJValido(cnpj) ? QString() : QStringLiteral("CNPJ inválido: %1").arg(cnpj);
+    return br::CNPJValido(cnpj) ? QString() : QStringLiteral("CNPJ inválido: %1").arg(cnpj);
 }
 
 QString ValidarEmail(const QString& email) {
@@ -31,7 +31,7 @@ QString ValidarEmail(const QString& email) {
 
 // The 27 states as written (capitals, no blanks); abroad ("EX") is no PIX state.
 QString ValidarUF(const QString& uf) {
-    if (uf == uf.trimmed().toUpper() && uf != QLatin1String("EX") && fiscal::ValidarDocUF(uf).isEmpty())
+    if (uf == uf.trimmed().toUpper() && uf != QLatin1String("EX") && br::ValidarDocUF(uf).isEmpty())
         return {};
     return QStringLiteral("UF inválida: %1").arg(uf);
 }

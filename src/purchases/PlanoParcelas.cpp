@@ -50,7 +50,7 @@ void TPlanoParcelas::Conclui() const {
 }
 
 QString TPlanoParcelas::Formata(double valor) {
-    return QLocale().toString(br::ArredondaReais(valor), 'f', 2);
+    return br::FormataDecimal(br::ArredondaReais(valor), 2);
 }
 
 } // namespace qelt::purchases

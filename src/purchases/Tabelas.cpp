@@ -1,6 +1,7 @@
 #include "purchases/Tabelas.h"
 
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
 namespace qelt::purchases {
@@ -51,12 +52,9 @@ TConfigCompra LeConfigCompra(data::TConnection& conn, int empresa) {
 }
 
 double LeNumero(const QString& texto, bool* ok) {
-    QString t = texto.trimmed();
-    if (t.contains(',')) t = t.remove('.').replace(',', '.');
-    bool lido = false;
-    const double v = t.toDouble(&lido);
-    if (ok) *ok = lido;
-    return lido ? v : 0;
+    const std::optional<double> v = br::LeDecimal(texto);
+    if (ok) *ok = v.has_value();
+    return v.value_or(0);
 }
 
 } // namespace qelt::purchases

@@ -2,12 +2,6 @@
 
 namespace qelt::sped {
 
-bool TRegistro0150List::LocalizaRegistro(const QString& pCOD_PART) const {
-    if (pCOD_PART.size() == 14) return Localiza(pCOD_PART, [](const TRegistro0150& r) { return r.CNPJ; });
-    if (pCOD_PART.size() == 11) return Localiza(pCOD_PART, [](const TRegistro0150& r) { return r.CPF; });
-    return Localiza(pCOD_PART, [](const TRegistro0150& r) { return r.COD_PART; });
-}
-
 namespace {
 template <class Lista, class Codigo>
 QString Posicao(const Lista& lista, const QString& valor, bool buscaTxt, Codigo codigo) {

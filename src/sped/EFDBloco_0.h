@@ -66,8 +66,8 @@ public:
 
 class TRegistro0150List : public TRegistroList<TRegistro0150> {
 public:
-    // 14 characters: by CNPJ; 11: by CPF; otherwise by COD_PART.
-    bool LocalizaRegistro(const QString& pCOD_PART) const;
+    // 14 digits: by CNPJ; 11: by CPF (with or without punctuation); otherwise by COD_PART.
+    bool LocalizaRegistro(const QString& pCOD_PART) const { return LocalizaParticipante(pCOD_PART); }
 };
 
 class TRegistro0190 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Exception.h"
 
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,27 @@ protected:
         for (int i = 0; i < FCount; ++i)
             if (campo(*Slot(i)) == valor) return true;
         return false;
+    }
+    // A participants' list (0150): a CPF or CNPJ key, bare or with its punctuation, by its
+    // digits against the stored document's, however that was written; any other by COD_PART.
+    bool LocalizaParticipante(const QString& chave) const {
+        const QString digitos = DigitosDocumento(chave);
+        if (digitos.size() == 14)
+            return Localiza(digitos, [](const T& r) { return DigitosDocumento(r.CNPJ); });
+        if (digitos.size() == 11)
+            return Localiza(digitos, [](const T& r) { return DigitosDocumento(r.CPF); });
+        return Localiza(chave, [](const T& r) { return r.COD_PART; });
+    }
+    // The digits of a text made of digits and a document's punctuation; empty for any other.
+    static QString DigitosDocumento(const QString& texto) {
+        QString r;
+        for (const QChar c : texto) {
+            if (c.isDigit())
+                r += c;
+            else if (c != u'.' && c != u'-' && c != u'/' && c != u' ')
+                return QString();
+        }
+        return r;
     }
 
 private:

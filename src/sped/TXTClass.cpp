@@ -1,7 +1,7 @@
 #include "sped/TXTClass.h"
 
 #include "sped/Formatos.h"
-#include "sped/Windows1252.h"
+#include "platform/brasil/Windows1252.h"
 
 #include <QFile>
 #include <algorithm>
@@ -397,7 +397,7 @@ void TVizeTXTClass::LoadFromFile() {
         throw EVizeTXTClassErro(QStringLiteral("\"Nome do Arquivo\" não especificado"));
     QFile f(FNomeArquivo);
     if (!f.open(QIODevice::ReadOnly)) FalhaArquivo(QStringLiteral("abrir"), f);
-    QString texto = DeWindows1252(f.readAll());
+    QString texto = br::DecodificarWindows1252(f.readAll());
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);

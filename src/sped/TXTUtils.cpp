@@ -1,6 +1,6 @@
 #include "sped/TXTUtils.h"
 
-#include "fiscal/core/tabelas/Municipios.h"
+#include "platform/brasil/Municipios.h"
 #include "sped/Validador.h"
 
 namespace qelt::sped {
@@ -37,7 +37,7 @@ bool IEValida(const QString& IE, const QString& UF) {
 bool CodMunicipioValido(int ACodMunicipio) {
     // 9999999 stands for abroad in the EFD; it is not in the IBGE table.
     if (ACodMunicipio == 9999999) return true;
-    static const fiscal::TMunicipios tabela;
+    static const br::TMunicipios tabela;
     return tabela.BuscarPorCodigo(ACodMunicipio) != nullptr;
 }
 

@@ -1,13 +1,13 @@
 #include "sped/Validador.h"
 
-#include "fiscal/core/documentos/DFeUtil.h"
-#include "fiscal/core/documentos/Validador.h"
+#include "platform/brasil/Documentos.h"
+#include "platform/brasil/Texto.h"
 
 #include <algorithm>
 
 namespace qelt::sped {
 
-// The rules are the fiscal core's; these keep what the SPED field checks accept: their
+// The rules are the Brazilian utilities'; these keep what the SPED field checks accept: their
 // own punctuation, an empty text refused, and the 27 states only (no "EX", abroad).
 
 QString SemPontuacao(const QString& texto) {
@@ -21,29 +21,29 @@ QString SemPontuacao(const QString& texto) {
 }
 
 bool SoDigitos(const QString& texto) {
-    return fiscal::EhNumerico(texto);
+    return br::EhNumerico(texto);
 }
 
 bool ValidarUF(const QString& UF) {
     const QString uf = UF.trimmed().toUpper();
-    return uf != QLatin1String("EX") && fiscal::ValidarDocUF(uf).isEmpty();
+    return uf != QLatin1String("EX") && br::ValidarDocUF(uf).isEmpty();
 }
 
 bool ValidarCEP(const QString& CEP, const QString& UF) {
-    return ValidarUF(UF) && fiscal::ValidarDocCEP(SemPontuacao(CEP), UF).isEmpty();
+    return ValidarUF(UF) && br::ValidarDocCEP(SemPontuacao(CEP), UF).isEmpty();
 }
 
 bool ValidarCNPJ(const QString& CNPJ) {
-    return fiscal::CNPJValido(SemPontuacao(CNPJ));
+    return br::CNPJValido(SemPontuacao(CNPJ));
 }
 
 bool ValidarCPF(const QString& CPF) {
-    return fiscal::CPFValido(SemPontuacao(CPF));
+    return br::CPFValido(SemPontuacao(CPF));
 }
 
 bool ValidarIE(const QString& IE, const QString& UF) {
     const QString ie = SemPontuacao(IE);
-    return !ie.isEmpty() && fiscal::ValidarDocIE(ie, UF).isEmpty();
+    return !ie.isEmpty() && br::ValidarDocIE(ie, UF).isEmpty();
 }
 
 } // namespace qelt::sped

@@ -36,6 +36,10 @@ probe(service_sql service "Qt6::Sql" ok)
 probe(engine_src engine "qelt_probe_raiz"
       "qelt_probe \\(layer engine\\): may not see all of src/ as include root \\(given by qelt_probe_raiz\\)")
 probe(engine_service engine "qelt_probe_servico" "qelt_probe \\(layer engine\\): may not link qelt_probe_servico of layer service")
+# the data modules sit between the services and the screens
+probe(screen_dados screen "qelt_probe_dados" ok)
+probe(service_dados service "qelt_probe_dados" "qelt_probe \\(layer service\\): may not link qelt_probe_dados of layer dados")
+probe(dados_screen dados "qelt_probe_tela" "qelt_probe \\(layer dados\\): may not link qelt_probe_tela of layer screen")
 
 # The include root: an engine sees the header of another engine only when it links it.
 function(probe_include case libs expect)

@@ -5,7 +5,7 @@
 # QELT_SOURCE: the tree checked; QELT_DADOS_H: the header naming the run's state (the tree's own
 # by default).
 if(NOT QELT_DADOS_H)
-  set(QELT_DADOS_H ${QELT_SOURCE}/src/core/dados/Dados.h)
+  set(QELT_DADOS_H ${QELT_SOURCE}/src/dados/Dados.h)
 endif()
 set(ident "[A-Za-z_][A-Za-z0-9_]*")
 set(atribui "[ \t]*(=[^=]|\\+=|-=|\\*=|/=|\\|=|&=|\\+\\+|--)")

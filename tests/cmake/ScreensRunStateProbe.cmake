@@ -1,7 +1,7 @@
 # The run-state check on a probe tree whose screen writes the run's state in each way the
 # check knows: it must fail and name exactly the marked lines.
 execute_process(COMMAND ${CMAKE_COMMAND} -DQELT_SOURCE=${QELT_SOURCE}/tests/cmake/estado
-                        -DQELT_DADOS_H=${QELT_SOURCE}/src/core/dados/Dados.h
+                        -DQELT_DADOS_H=${QELT_SOURCE}/src/dados/Dados.h
                         -P ${QELT_SOURCE}/tests/cmake/ScreensRunState.cmake
                 RESULT_VARIABLE resultado OUTPUT_VARIABLE saida ERROR_VARIABLE saida)
 if(resultado EQUAL 0)

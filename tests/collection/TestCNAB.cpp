@@ -57,20 +57,33 @@ TEST_F(CNAB, RemessaCNAB240PeloHarness) {
     EXPECT_REMESSA_GOLDEN(boleto, 7, "collection/golden/base240.rem");
 }
 
-TEST_F(CNAB, RemessaSemAcentosOuEmLatin1) {
-    boleto.LayoutRemessa = c240;
-    PreencherTitulosPadrao(boleto);
-    const QByteArray latin1 = GerarRemessaBytes(boleto, 7);
-    EXPECT_TRUE(latin1.contains("Com\xE9"
-                                "rcio de Pe\xE7"
-                                "as"));
-    boleto.RemoveAcentosArqRemessa = true;
-    const QByteArray ascii = GerarRemessaBytes(boleto, 7);
-    EXPECT_TRUE(ascii.contains("Comercio de Pecas"));
-    EXPECT_EQ(ascii.size(), latin1.size());
-    boleto.Cedente().Nome = QStringLiteral("Loja \u2603 Neve"); // not in Latin-1
-    boleto.RemoveAcentosArqRemessa = false;
-    EXPECT_TRUE(GerarRemessaBytes(boleto, 7).contains("Loja ? Neve"));
+// The beneficiary's name and the messages reach both layouts' files with plain letters in the
+// case the layout writes them; a character beyond Latin-1 is still a '?', and no record changes
+// width.
+TEST_F(CNAB, RemessaEscreveOsTextosSemAcentos) {
+    struct TCaso {
+        TVizeLayoutRemessa layout;
+        int largura;
+        const char* nome;
+    };
+    for (const TCaso& c : {TCaso{c240, 240, "Loja ? Acai Nandu"}, TCaso{c400, 400, "LOJA ? ACAI NANDU"}}) {
+        SCOPED_TRACE(c.largura);
+        boleto.ListadeBoletos().Clear();
+        boleto.LayoutRemessa = c.layout;
+        PreencherTitulosPadrao(boleto);
+        boleto.Cedente().Nome = QStringLiteral("Loja \u2603 Açaí Ñandú"); // the snowman is not in Latin-1
+        const QByteArray remessa = GerarRemessaBytes(boleto, 7);
+        for (const char ch : remessa)
+            EXPECT_LT(uchar(ch), 0xC0) << "letra acentuada na remessa";
+        EXPECT_TRUE(remessa.contains(c.nome));
+        if (c.layout == c400) EXPECT_TRUE(remessa.contains("2Nao receber apos 30 dias"));
+        for (const QByteArray& linha : remessa.split('\n'))
+            if (!linha.isEmpty()) EXPECT_EQ(linha.size(), c.largura + 1);
+        // The file's own switch folds what is already plain alike.
+        boleto.RemoveAcentosArqRemessa = true;
+        EXPECT_EQ(GerarRemessaBytes(boleto, 7), remessa);
+        boleto.RemoveAcentosArqRemessa = false;
+    }
 }
 
 TEST_F(CNAB, RemessaSemTitulosERecusada) {
@@ -88,7 +101,7 @@ TEST_F(CNAB, Header400ETrailler) {
     const QString& h = linhas[0];
     EXPECT_EQ(h.size(), 400);
     EXPECT_EQ(h, h.toUpper());
-    EXPECT_EQ(h.mid(46, 30), u"NOME DE BENEFICIÁRIO BEM MAIS ");
+    EXPECT_EQ(h.mid(46, 30), u"NOME DE BENEFICIARIO BEM MAIS ");
     EXPECT_EQ(h.mid(94, 6), u"100325"); // DataArquivo 0: today
     EXPECT_EQ(h.mid(107, 3), u" MX");
     EXPECT_EQ(h.mid(110, 7), u"1234567"); // a longer number keeps its first digits

@@ -1,4 +1,5 @@
 #include "collection/BoletoUtil.h"
+#include "platform/brasil/Texto.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,8 @@ using namespace qelt::collection;
 TEST(BoletoUtil, CamposDeLarguraFixa) {
     EXPECT_EQ(CampoN(QStringLiteral("123"), 6), u"000123");
     EXPECT_EQ(CampoN(QStringLiteral("1234567"), 6), u"123456"); // the first characters stay
-    EXPECT_EQ(CampoA(QStringLiteral("Ação"), 6), u"Ação  ");
+    EXPECT_EQ(CampoA(QStringLiteral("Ação"), 6), u"Acao  ");    // a text field has no accents
+    EXPECT_EQ(CampoA(QStringLiteral("SÃO JOSé º"), 10), u"SAO JOSE º");
     EXPECT_EQ(CampoA(QStringLiteral("abcdefgh"), 3), u"abc");
     EXPECT_EQ(CampoB(3), u"   ");
     EXPECT_EQ(CampoValor(1234.56, 10), u"0000123456");
@@ -50,6 +52,10 @@ TEST(BoletoUtil, Datas) {
 
 TEST(BoletoUtil, TextoEDocumentos) {
     EXPECT_EQ(RemoverAcentos(QStringLiteral("Ação Júlio Çà ñ º")), u"Acao Julio Ca n º");
+    // Only an accented letter counts: º, ß and characters beyond Latin-1 are left as they are.
+    EXPECT_TRUE(qelt::br::TemAcento(u"Łódź"));
+    EXPECT_TRUE(qelt::br::TemAcento(u"SÃO"));
+    EXPECT_FALSE(qelt::br::TemAcento(u"Rua 5º Straße \u2603"));
     EXPECT_EQ(OnlyNumber(QStringLiteral("11.222.333/0001-81")), u"11222333000181");
     EXPECT_TRUE(ValidarCPF(QStringLiteral("52998224725")));
     EXPECT_FALSE(ValidarCPF(QStringLiteral("52998224726")));

@@ -1,5 +1,5 @@
 #include "AcessoFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "platform/os/Relogio.h"
 

@@ -1,4 +1,4 @@
-#include "core/dados/Arredonda.h"
+#include "dados/Arredonda.h"
 
 #include <gtest/gtest.h>
 

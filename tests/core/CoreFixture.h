@@ -1,5 +1,6 @@
 #pragma once
-#include "core/dados/Dados.h"
+#include "core/screens/dados/TelasDados.h"
+#include "dados/Dados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 #include "support/TempDatabase.h"
@@ -24,6 +25,7 @@ protected:
 
     qelt::test::TempDatabase db;
     qelt::ui::TScopedMessages messages;
+    qelt::core::TTelasDadosInstaladas janelasDados;
     int terminations = 0;
     std::unique_ptr<qelt::data::TConnection> conn;
 };

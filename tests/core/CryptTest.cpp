@@ -1,4 +1,4 @@
-#include "core/dados/Crypt.h"
+#include "dados/Crypt.h"
 #include "core/instalacao/Instalacao.h"
 #include "platform/Exception.h"
 #include "support/Paths.h"

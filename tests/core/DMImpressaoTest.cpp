@@ -1,4 +1,4 @@
-#include "core/dados/DMImpressao.h"
+#include "dados/DMImpressao.h"
 #include "CoreFixture.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "core/dados/DMRotinas.h"
+#include "dados/DMRotinas.h"
 #include "platform/net/TlsTestServer.h"
 #include "platform/ui/Dialogs.h"
 

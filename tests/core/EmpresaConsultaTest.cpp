@@ -1,7 +1,7 @@
 #include "EmpresaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
-#include "core/dados/DMRotinas.h"
+#include "dados/DMRotinas.h"
 #include "platform/net/TlsTestServer.h"
 
 #include <QKeyEvent>

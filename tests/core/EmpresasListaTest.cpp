@@ -1,5 +1,5 @@
 #include "EmpresaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "core/screens/acesso/FrmEmpresas.h"
 

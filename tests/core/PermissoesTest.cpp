@@ -1,7 +1,7 @@
 #include "RegrasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
-#include "core/dados/Aplicacao.h"
+#include "dados/Aplicacao.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/usuarios/FrmPermissoes.h"
 #include "core/screens/usuarios/FrmUsuarios.h"

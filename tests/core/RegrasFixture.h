@@ -1,7 +1,7 @@
 #pragma once
 #include "CoreFixture.h"
 
-#include "core/dados/Aplicacao.h"
+#include "dados/Aplicacao.h"
 
 // A started data module on a database with one company (code 1, city 1505502 of state
 // 15) signed in as user 0; the application's end is recorded instead of happening.

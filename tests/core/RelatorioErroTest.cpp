@@ -1,4 +1,4 @@
-#include "core/dados/RelatorioErro.h"
+#include "dados/RelatorioErro.h"
 #include "CoreFixture.h"
 #include "platform/ini/IniFile.h"
 

@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
-#include "core/dados/BancoIni.h"
-#include "core/dados/Crypt.h"
+#include "dados/BancoIni.h"
+#include "dados/Crypt.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "platform/ini/IniFile.h"

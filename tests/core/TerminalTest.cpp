@@ -1,5 +1,5 @@
 #include "RegrasFixture.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/os/InterfacesRede.h"
 #include "platform/os/Os.h"
 

@@ -1,7 +1,7 @@
 #include "CoreFixture.h"
-#include "core/dados/DialogosDados.h"
-#include "core/dados/Execute.h"
-#include "core/dados/ExecuteCatalogo.h"
+#include "dados/DialogosDados.h"
+#include "dados/Execute.h"
+#include "dados/ExecuteCatalogo.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/data/Query.h"
 
@@ -50,6 +50,7 @@ public:
         eventos << "fecha";
     }
     void Notifica(const QString& mensagem) override { eventos << "bandeja " + mensagem; }
+    void ConsultaCliente(core::TContextoAplicacao&, int& codigo, QString&, QString&) override { codigo = 0; }
     QStringList eventos;
     bool aberto = false;
 

@@ -1,5 +1,5 @@
 #include "RegrasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "core/ServicoUsuarios.h"
 #include "platform/Exception.h"

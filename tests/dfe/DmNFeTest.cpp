@@ -2,7 +2,7 @@
 // loopback authority with their master rows, printing and the note's mail.
 #include "DmNFeFixture.h"
 
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SegredosConfiguracao.h"
 #include "dfe/FabricaNFe.h"
 #include "dfe/screens/FrmStatus.h"
 #include "fiscal/nfe/NotasFiscais.h"

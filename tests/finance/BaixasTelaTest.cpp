@@ -1,5 +1,5 @@
 #include "FinancasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/screens/BaixaLote.h"
 #include "finance/screens/BaixaTitulo.h"
 #include "finance/screens/CadTitulo.h"

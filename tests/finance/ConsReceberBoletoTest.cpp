@@ -1,9 +1,9 @@
 #include "FinancasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "finance/screens/CRParcela.h"
 #include "finance/screens/ConsReceber.h"

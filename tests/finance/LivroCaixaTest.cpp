@@ -1,5 +1,5 @@
 #include "FinancasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "finance/screens/CadCaixa.h"

@@ -1,7 +1,7 @@
 #include "FinancasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
-#include "core/dados/DMImpressao.h"
+#include "dados/DMImpressao.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "finance/screens/CadRecibo.h"
 #include "finance/screens/Recibo.h"

@@ -1,7 +1,7 @@
 #include "PrincipalFixture.h"
 
-#include "core/dados/SessaoDados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
+#include "dados/SegredosConfiguracao.h"
 #include "dfe/FabricaNFe.h"
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "fiscal/core/CertificadosTeste.h"

@@ -2,7 +2,7 @@
 
 #include "app/Modulos.h"
 #include "core/Segredos.h"
-#include "core/dados/Crypt.h"
+#include "dados/Crypt.h"
 #include "core/screens/configuracoes/ModuloSAT.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"

@@ -1,3 +1,4 @@
+#include "app/Modulos.h"
 #include "core/manutencao/ImportacaoPlanilha.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -22,6 +23,7 @@ namespace {
 class Importacao : public ::testing::Test {
 protected:
     void SetUp() override {
+        app::RegistraServicosDosDonos();
         static int n = 0;
         conn = std::make_unique<data::TConnection>("importacao_teste" + QString::number(++n));
         conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});

@@ -1,7 +1,8 @@
 #pragma once
 #include "CoreFixture.h"
 
-#include "core/dados/Aplicacao.h"
+#include "app/Modulos.h"
+#include "dados/Aplicacao.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "mainwindow/FrmPrincipal.h"
 
@@ -15,6 +16,7 @@ class PrincipalFixture : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
+        qelt::app::RegistraServicosDosDonos();
         WriteDefaultBancoIni();
         dados = Start();
         ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

@@ -1,21 +1,29 @@
 #include "PrincipalFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "dfe/screens/DmNFe.h"
 #include "finance/screens/ConsReceber.h"
 #include "nfe/screens/CadNFe.h"
 #include "nfe/screens/CadNFe2.h"
 #include "orders/screens/CadOS.h"
+#include "orders/screens/CadOSRoupa.h"
 #include "orders/screens/CadOrcamento.h"
 #include "platform/ui/Tela.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/produtos/screens/CadProduto.h"
 #include "registers/screens/TelasCadastro.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QLayout>
+#include <QDialog>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QTabWidget>
 #include <QTableView>
 #include <memory>
 
@@ -23,22 +31,123 @@ using namespace qelt;
 
 namespace {
 
+// Whether the button is drawn whole inside `janela`: no ancestor up to it clips it.
+bool Inteiro(const QAbstractButton& b, const QWidget& janela) {
+    QRect r(b.mapTo(&janela, QPoint(0, 0)), b.size());
+    for (const QWidget* w = b.parentWidget(); w && w != &janela; w = w->parentWidget()) {
+        // a button inside a scrolled page is reached by scrolling: its page is what must fit
+        if (qobject_cast<const QAbstractScrollArea*>(w->parentWidget())) return true;
+        if (!QRect(w->mapTo(&janela, QPoint(0, 0)), w->size()).contains(r)) return false;
+    }
+    return janela.rect().contains(r);
+}
+
+// What makes `janela` not fit a 1366x768 display, empty when it fits.
+QStringList Excessos(QWidget& janela) {
+    QStringList r;
+    const QSize area = ui::AreaJanela();
+    const QSize minimo = janela.minimumSizeHint().expandedTo(janela.minimumSize());
+    if (minimo.width() > area.width() || minimo.height() > area.height())
+        r << QStringLiteral("pede %1x%2").arg(minimo.width()).arg(minimo.height());
+    // a window that takes the whole display (maximized, or sized to the screen) fits any display
+    const QScreen* tela = janela.screen();
+    const bool inteira = janela.isMaximized() || janela.isFullScreen() ||
+                         (tela && janela.geometry() == tela->geometry());
+    if (!inteira && (janela.width() > area.width() || janela.height() > area.height()))
+        r << QStringLiteral("abre com %1x%2").arg(janela.width()).arg(janela.height());
+    for (QAbstractButton* b : janela.findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(&janela) && !b->text().isEmpty() && !Inteiro(*b, janela))
+            r << QStringLiteral("botão \"%1\" fora da vista").arg(b->text());
+    // a grid's columns carry captions, not the names of the columns they show
+    static const QRegularExpression nomeDeColuna(QStringLiteral("^[A-Z][A-Z0-9]*_[A-Z0-9_]+$"));
+    for (QTableView* grade : janela.findChildren<QTableView*>()) {
+        if (!grade->isVisibleTo(&janela) || !grade->model()) continue;
+        for (int c = 0; c < grade->model()->columnCount(); ++c) {
+            const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+            if (!grade->isColumnHidden(c) && nomeDeColuna.match(titulo).hasMatch())
+                r << QStringLiteral("coluna \"%1\" sem título").arg(titulo);
+        }
+    }
+    return r;
+}
+
 class TamanhoJanelas : public PrincipalFixture {
 protected:
     void SetUp() override {
         PrincipalFixture::SetUp();
         CriaEmpresa();
-        dados->idEmpresa = 1;
-        dados->qryEmpresa.Close();
-        dados->qryEmpresa.Open();
+        Exec("UPDATE EMPRESA SET USA_PDV = 'S'");
+        CriaUsuario(1, "ANA");
+        Exec("UPDATE USUARIOS SET SUPERVISOR = 'S'"); // every right: every command runs
     }
+    // Records what does not fit, under the window's name.
+    void Confere(QWidget& janela, const QString& nome) {
+        const QStringList excessos = Excessos(janela);
+        if (!excessos.isEmpty())
+            falhas << nome + " (" + janela.metaObject()->className() + "): " + excessos.join(QStringLiteral(", "));
+    }
+    QStringList falhas;
 };
+
+// Commands that leave the program, change the user or start another program: no window of ours.
+const QSet<QString> kSemJanela = {"cxButton_fechar", "cxButton_minimizar", "MnTroca",
+                                  "MonitorContingenciaSaida", "MnWhatsApp", "Image9",
+                                  "AnyDesk1", "MnTeinamentos"};
 
 } // namespace
 
-// Every register window, the NF-e entry, the service order and the quote fit a 1366x768 display
-// less its title bar and task bar, so "Salvar" is never below the screen's edge.
-TEST_F(TamanhoJanelas, EveryRegisterWindowFits1366x768) {
+// Every window and dialog a command of the menu opens fits a 1366x768 display less its title
+// bar and task bar, with its buttons in sight; a tab screen fits the main window there.
+TEST_F(TamanhoJanelas, EveryWindowTheCommandsOpenFits1366x768) {
+    Abre();
+    principal->resize(ui::AreaJanela());
+    QString comando;
+    int dialogos = 0, abas = 0;
+    const auto anterior = ui::SetModalHandler([&](QDialog& d) {
+        ++dialogos;
+        d.show();
+        QApplication::processEvents();
+        Confere(d, comando);
+        d.hide();
+        return 0;
+    });
+    QSet<QWidget*> vistas;
+    for (const QString& chave : principal->Comandos.Chaves()) {
+        if (kSemJanela.contains(chave)) continue;
+        comando = chave;
+        try {
+            principal->Comandos.Executa(chave);
+        } catch (const std::exception&) {
+            // a command refused on an empty shop opens nothing more
+        }
+        QApplication::processEvents();
+        if (!principal->TDI) continue;
+        QTabWidget* paginas = principal->TDI->PageControl();
+        for (int i = 0; i < paginas->count(); ++i) {
+            QWidget* tela = principal->TDI->Formulario(i);
+            if (!tela || vistas.contains(tela)) continue;
+            vistas.insert(tela);
+            ++abas;
+            paginas->setCurrentIndex(i);
+            QApplication::processEvents();
+            Confere(*principal, chave);
+            const QStringList excessos = Excessos(*tela);
+            if (!excessos.isEmpty())
+                falhas << chave + " (" + tela->metaObject()->className() + "): " + excessos.join(", ");
+        }
+        principal->Comandos.Executa(QStringLiteral("MnFecharJanelas")); // each tab on its own
+    }
+    ui::SetModalHandler(anterior);
+    EXPECT_GT(dialogos, 20);
+    EXPECT_GT(abas, 20);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The windows those screens open in turn: the registers, the NF-e entry, the service orders, the quote.
+TEST_F(TamanhoJanelas, TheWindowsTheListsOpenFit1366x768) {
+    dados->idEmpresa = 1;
+    dados->qryEmpresa.Close();
+    dados->qryEmpresa.Open();
     dfe::TdmNFe dmNFe; // the NF-e entry's data module, as the program creates it
     std::vector<std::pair<QString, std::function<QWidget*()>>> janelas = {
         {"TFrmCadProduto", [] { return new registers::TFrmCadProduto(core::Contexto()); }},
@@ -47,38 +156,34 @@ TEST_F(TamanhoJanelas, EveryRegisterWindowFits1366x768) {
         {"TfrmCadNFe", [] { return new nfe::TfrmCadNFe(core::Contexto()); }},
         {"TfrmCadOS", [] { return new orders::TfrmCadOS(core::Contexto()); }},
         {"TfrmCadOrcamento", [] { return new orders::TfrmCadOrcamento(core::Contexto()); }},
+        {"TfrmCadOS_Roupa", [] { return new orders::TfrmCadOS_Roupa(core::Contexto()); }},
     };
     for (const auto& t : registers::TelasCadastro())
         janelas.emplace_back(t.Menu, [&t] { return t.Cria(core::Contexto(), nullptr); });
-    const QSize area = ui::AreaJanela();
     for (const auto& [nome, cria] : janelas) {
-        SCOPED_TRACE(nome.toStdString());
         std::unique_ptr<QWidget> w(cria());
-        ASSERT_NE(w, nullptr);
-        w->show();
-        QApplication::processEvents();
-        // what the layout demands can always be given, and the window opens within the area
-        const QSize minimo = w->minimumSizeHint().expandedTo(w->minimumSize());
-        EXPECT_LE(minimo.width(), area.width());
-        EXPECT_LE(minimo.height(), area.height());
-        EXPECT_LE(w->width(), area.width());
-        EXPECT_LE(w->height(), area.height());
-        // its save button lies inside the window, not scrolled off with the page
-        for (QPushButton* salvar : w->findChildren<QPushButton*>())
-            if (salvar->text() == QStringLiteral("Salvar") && salvar->isVisible())
-                EXPECT_LE(salvar->mapTo(w.get(), QPoint(0, salvar->height())).y(), w->height());
-        w->hide();
+        ASSERT_NE(w, nullptr) << nome.toStdString();
+        // opened twice: a window must not grow each time it is shown
+        for (int vez = 0; vez < 2; ++vez) {
+            w->show();
+            QApplication::processEvents();
+            Confere(*w, nome);
+            w->hide();
+        }
     }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 // The receivables list on a 768 px screen keeps several rows of titles in sight.
 TEST_F(TamanhoJanelas, TheReceivablesGridKeepsRowsInSightAt1366x768) {
+    dados->idEmpresa = 1;
+    dados->qryEmpresa.Close();
+    dados->qryEmpresa.Open();
     finance::TfrmConsReceber t(core::Contexto());
     t.resize(ui::AreaJanela());
     t.show();
     QApplication::processEvents();
-    EXPECT_LE(t.minimumSizeHint().height(), ui::AreaJanela().height());
+    Confere(t, "TfrmConsReceber");
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
     EXPECT_GE(t.dbGrid1->height(), 6 * t.dbGrid1->verticalHeader()->defaultSectionSize());
-    for (QPushButton* b : {t.btnNovo, t.btnBaixar})
-        EXPECT_LE(b->mapTo(&t, QPoint(0, b->height())).y(), t.height());
 }

@@ -1,5 +1,5 @@
 #include "NFeTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfe/screens/CadNFe.h"
 #include "nfe/screens/CadNFe2.h"
@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QFocusEvent>
+#include <QApplication>
 #include <QTest>
 #include <memory>
 
@@ -299,13 +300,18 @@ TEST_F(NFeTelaFixture, ImpostosDigitadosRecalculamOItemEProdutoAbreOCadastro) {
     f.AdicionaItem(1, 2); // 2 × 10.00
     int colIpi = -1;
     for (int c = 0; c < f.grdImpostos->columnCount(); ++c)
-        if (f.grdImpostos->horizontalHeaderItem(c)->text() == "ALIQ_IPI") colIpi = c;
+        if (f.grdImpostos->horizontalHeaderItem(c)->text() == "% IPI") colIpi = c;
     ASSERT_GE(colIpi, 0);
     ASSERT_EQ(f.grdImpostos->rowCount(), 1);
-    EXPECT_FALSE(f.grdImpostos->item(0, 0)->flags() & Qt::ItemIsEditable); // ID_PRODUTO
-    f.grdImpostos->item(0, colIpi)->setText("10");
-    EXPECT_DOUBLE_EQ(Sql("SELECT VALOR_IPI FROM NFE_DETALHE").toDouble(), 2.0);
-    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM NFE_MASTER").toDouble(), 22.0);
+    EXPECT_FALSE(f.grdImpostos->item(0, 0)->flags() & Qt::ItemIsEditable); // the product
+    f.grdImpostos->item(0, colIpi)->setText("10,5");
+    EXPECT_DOUBLE_EQ(Sql("SELECT VALOR_IPI FROM NFE_DETALHE").toDouble(), 2.1);
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM NFE_MASTER").toDouble(), 22.1);
+    QApplication::processEvents(); // the grid is reloaded after the edit
+    EXPECT_EQ(f.grdImpostos->item(0, colIpi)->text(), "10,50");
+    EXPECT_EQ(f.grdImpostos->item(0, colIpi + 1)->text(), "2,10");
+    for (int c = 0; c < f.grdImpostos->columnCount(); ++c)
+        EXPECT_NE(f.grdImpostos->horizontalHeaderItem(c)->text(), "ID_PRODUTO");
 
     dados->vLiberaProduto = true;
     dialogos["frmCadProduto"] = [](QDialog&) { return 0; };

@@ -2,7 +2,7 @@
 // and PDF, a CT-e through a stand-in component, refusals and failures; every message read
 // back with Python's email package.
 #include "ImpressaoNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "dfe/screens/FrmStatus.h"
 #include "fiscal/nfe/NotasFiscais.h"

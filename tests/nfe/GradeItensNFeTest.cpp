@@ -1,6 +1,6 @@
 // The item grid of both entry forms, typed in place offscreen.
 #include "NFeTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfe/screens/CadNFe.h"
 #include "nfe/screens/CadNFe2.h"

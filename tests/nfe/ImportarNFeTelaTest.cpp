@@ -1,10 +1,11 @@
 #include "NFeTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfe/screens/CadNFe2.h"
 #include "nfe/screens/ImportarNFe.h"
 #include "nfe/screens/ListaImport.h"
 #include "nfe/screens/ListaPedidoImpNFe.h"
+#include "orders/Orcamentos.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,6 +25,7 @@ class ImportarNFeTela : public NFeTelaFixture {
 protected:
     void SetUp() override {
         NFeTelaFixture::SetUp();
+        orders::RegistraMarcasImportacao();
         Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (6929, '6929', 'S')");
         Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE, CFOP, CFOP_EXTERNO) "
              "VALUES (2, 1, 'S', 'ACUCAR', 3, 'KG', '5102', 6102)");

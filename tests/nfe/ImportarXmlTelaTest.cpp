@@ -1,8 +1,8 @@
 // "Importar XML" of the NF-e entry form: a supplier's invoice linked and sent into a return.
 #include "../purchases/servicos/NotaFornecedor.h"
 #include "NFeTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/screens/CadNFe2.h"
 #include "nfe/screens/ImportarXmlFornecedor.h"

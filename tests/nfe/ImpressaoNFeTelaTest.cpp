@@ -2,7 +2,7 @@
 // of an authorised note through a loopback SMTP server, and the status pop-up; offscreen on
 // a real database, PDFs read back with pdftotext and the mail with Python's email package.
 #include "ImpressaoNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "dfe/MailDFe.h"
 #include "dfe/screens/FrmStatus.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "dfe/screens/DmNFe.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/Dialogs.h"

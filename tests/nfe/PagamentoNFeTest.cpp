@@ -3,9 +3,9 @@
 // poppler tools and zbar) and recorded in the collection manager.
 #include "../core/boleto/BancoLoopback.h"
 #include "NFeTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SegredosConfiguracao.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "nfe/screens/CadNFe2.h"
 #include "platform/os/Os.h"

@@ -3,7 +3,7 @@
 // Nothing here reaches the network: the sends that would are covered by the service's tests
 // against the loopback authority.
 #include "NFeTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "fiscal/core/CertificadosTeste.h"
 #include "nfe/screens/CadNFe.h"

@@ -1,7 +1,7 @@
 #include "OrdemTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "orders/OrdemServico.h"
 #include "orders/screens/ConsOS.h"
 #include "orders/screens/ImpressaoOS.h"

@@ -1,8 +1,8 @@
 #include "OrdemTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "nfe/screens/FrmEmail.h"
 #include "orders/ServicoOrcamento.h"
 #include "orders/screens/CadOrcamento.h"

@@ -257,7 +257,7 @@ TEST_F(PedidoVendaTela, ContasAReceberDoClienteEscolhido) {
         EXPECT_EQ(p.idCliente, 21);
         EXPECT_EQ(p.idForma, 1); // the first payment line with a value
         EXPECT_DOUBLE_EQ(p.vValor, 50);
-        EXPECT_EQ(p.edtTotal->text(), "50.00");
+        EXPECT_EQ(p.edtTotal->text(), "50,00");
         EXPECT_EQ(p.edtParcela->text(), "1");
         EXPECT_EQ(p.edtIntervalo->text(), "30");
         EXPECT_TRUE(p.PV);

@@ -1,8 +1,8 @@
 #include "OrdemTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "orders/OrdemServico.h"
 #include "orders/screens/CadOSRoupa.h"
 #include "orders/screens/ConsOSRoupa.h"

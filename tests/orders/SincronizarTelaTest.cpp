@@ -1,5 +1,5 @@
 #include "OrdemTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "app/ServidorApp.h"
 #include "orders/screens/PedidoWeb.h"

@@ -1,4 +1,5 @@
 #include "VendaFixture.h"
+#include "orders/Orcamentos.h"
 #include "pos/venda/ServicoImportacao.h"
 
 using namespace qelt;
@@ -15,6 +16,7 @@ class Importacao : public VendaFixture {
 protected:
     void SetUp() override {
         VendaFixture::SetUp();
+        orders::RegistraMarcasImportacao();
         Exec("INSERT INTO VENDEDORES (CODIGO, NOME) VALUES (3, 'PADRAO')");
         Exec("INSERT INTO VENDEDORES (CODIGO, NOME) VALUES (8, 'BETO')");
         venda = Servico().InsereVenda({});

@@ -1,7 +1,7 @@
 #include "purchases/screens/CadCompra.h"
 #include "CompraTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/screens/CadCompraColunas.h"
 #include "purchases/screens/CompraPagar.h"
@@ -99,7 +99,7 @@ TEST_F(CompraTelaFixture, TheGridDialogRefusesABreakdownThatMissesTheItem) {
     dialogos["FrmGradeCo"] = [&](QDialog& d) {
         auto& g = static_cast<purchases::TFrmGradeCo&>(d);
         EXPECT_EQ(g.DBGrid1->rowCount(), 3);
-        EXPECT_EQ(g.edtQTD->text(), "10.000");
+        EXPECT_EQ(g.edtQTD->text(), "10,000");
         const char* qtds[] = {"3", "4", "2"};
         for (int r = 0; r < 3; ++r)
             g.DBGrid1->item(r, 1)->setText(QLatin1String(qtds[r]));
@@ -162,7 +162,7 @@ TEST_F(FinalizaTelaFixture, FinishingInThreeInstalmentsAndACancelledDialogChange
 
     dialogos["frmCPParcela"] = [](QDialog& d) {
         auto& p = static_cast<purchases::TfrmCPParcela&>(d);
-        EXPECT_EQ(p.edtTotal->text(), QLocale().toString(100.0, 'f', 2));
+        EXPECT_EQ(p.edtTotal->text(), "100,00");
         p.edtParcela->setText("3");
         p.edtIntervalo->setText("30");
         p.cxGerar->click();

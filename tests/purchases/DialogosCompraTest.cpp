@@ -1,6 +1,6 @@
 #include "CompraTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "purchases/ServicoCompra.h"
 #include "purchases/screens/CadCompra.h"
 #include "purchases/screens/CadCompraColunas.h"
@@ -49,9 +49,9 @@ TEST_F(CompraTelaFixture, ReadjustingAViewedPurchaseWritesTheTypedMargin) {
         auto& r = static_cast<purchases::TFrmReajustePrecoC&>(d);
         const int margem = Coluna(r.DBGrid1, "Margem"), venda = Coluna(r.DBGrid1, "Pr.Venda");
         EXPECT_EQ(Coluna(r.DBGrid1, "% Custo"), -1); // not in cost mode
-        EXPECT_EQ(r.DBGrid1->item(0, margem)->text(), "50.00");
+        EXPECT_EQ(r.DBGrid1->item(0, margem)->text(), "50,00");
         r.DBGrid1->item(0, margem)->setText("40");
-        EXPECT_EQ(r.DBGrid1->item(0, venda)->text(), "14.00");
+        EXPECT_EQ(r.DBGrid1->item(0, venda)->text(), "14,00");
         r.btnConcluir->click();
         return d.result();
     };

@@ -2,11 +2,12 @@
 // purchase entry.
 #include "purchases/screens/FrmXml.h"
 #include "CompraTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "purchases/screens/CadCompra.h"
 #include "purchases/screens/PesquisaProdutos.h"
+#include "registers/produtos/screens/CadProduto.h"
 #include "servicos/NotaFornecedor.h"
 
 #include <QDir>
@@ -128,6 +129,37 @@ TEST_F(FrmXmlTela, LinksBySearchAndFinishesIntoThePurchaseEntry) {
         "A1405");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", aberta}}).toInt(), 1);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XML_DETAIL").toInt(), 0);
+}
+
+// "Cadastrar" twice in a row: each new product is linked to the row it was registered from.
+TEST_F(FrmXmlTela, ProductsRegisteredBackToBackAreEachLinkedToTheirRow) {
+    purchases::TFrmXml tela(core::Contexto());
+    tela.JaLeuXml = true;
+    tela.VIZeNFe.NotasFiscais().LoadFromString(Nota().Xml());
+    tela.show();
+    tela.btnImportar->click();
+    ASSERT_EQ(tela.DBGrid1->rowCount(), 2);
+    QStringList salvos;
+    dialogos["FrmCadProduto"] = [&](QDialog& d) {
+        // the item's cost is stored as the register opens: the user only confirms
+        auto& cadastro = static_cast<registers::TFrmCadProduto&>(d);
+        d.show();
+        cadastro.btnSalvar->click();
+        salvos << cadastro.qryProdutos.FieldByName("DESCRICAO").AsString();
+        return d.result();
+    };
+    tela.DBGrid1->setCurrentCell(0, 1);
+    tela.btnCadastrar->click();
+    tela.btnCadastrar->click(); // on the next row, where the first left the cursor
+    ASSERT_EQ(salvos.size(), 2) << messages.script.Texts().join("|").toStdString();
+    for (int r = 0; r < 2; ++r) {
+        const int produto = tela.Itens()[size_t(r)].I("ID_PRODUTO_LOC");
+        EXPECT_GT(produto, 0) << r << " " << messages.script.Texts().join("|").toStdString();
+        EXPECT_EQ(Sql("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}}).toString(), salvos[r]);
+        EXPECT_EQ(tela.DBGrid1->item(r, 1)->foreground().color(), QColor(Qt::blue));
+    }
+    EXPECT_NE(tela.Itens()[0].I("ID_PRODUTO_LOC"), tela.Itens()[1].I("ID_PRODUTO_LOC"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PRODUTO").toInt(), 5);
 }
 
 } // namespace

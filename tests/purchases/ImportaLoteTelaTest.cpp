@@ -1,6 +1,6 @@
 #include "support/Paths.h"
 #include "CompraTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "purchases/screens/ImportaLote.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Faults a new user met on the register screens: names thrown away, searches taking typed
 // "%" as a wildcard or missing accents, numbers saved as zero, codes against their kind.
 #include "CadastroFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "registers/screens/TelasCadastro.h"
 

@@ -1,5 +1,5 @@
 #include "CadastroFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "platform/os/Os.h"
 #include "registers/screens/TelasCadastro.h"

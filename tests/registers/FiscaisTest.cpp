@@ -1,6 +1,6 @@
 // The CFOP register and the ICMS rate table.
 #include "CadastroFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/TelasCadastro.h"

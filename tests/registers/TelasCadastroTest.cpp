@@ -1,7 +1,7 @@
 // The command entries the main window wires: each menu item makes its screen, stores its
 // key for the rights and says by its kind whether it is a modal dialog or a tab.
 #include "CadastroFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "registers/screens/TelasCadastro.h"
 

@@ -1,7 +1,7 @@
 // The carrier register's CNPJ and postal-code lookups, against a loopback service.
 #include "CadastroFixture.h"
 
-#include "core/dados/DMRotinas.h"
+#include "dados/DMRotinas.h"
 #include "fiscal/core/documentos/Validador.h"
 #include "platform/net/TlsTestServer.h"
 #include "registers/screens/CadTransp.h"

@@ -1,7 +1,7 @@
 // The product and stock report dialogs and the ABC curve.
 #include "RelatorioFixture.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "reports/CurvaAbc.h"
 #include "reports/screens/FrmParProdutos.h"
 #include "reports/screens/SeletorProduto.h"

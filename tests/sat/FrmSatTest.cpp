@@ -1,5 +1,5 @@
 #include "SatFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "platform/net/ServidorSmtpTeste.h"
 #include "sat/screens/FrmSat.h"

@@ -1,6 +1,6 @@
 #include "SatFixture.h"
 
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SegredosConfiguracao.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"
 #include "support/Paths.h"

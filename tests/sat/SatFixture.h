@@ -1,6 +1,6 @@
 #pragma once
 #include "SatFalso.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "sat/screens/DMSat.h"
 #include "support/TempDatabase.h"

@@ -2,7 +2,7 @@
 
 #include "IntegradorFalso.h"
 
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SegredosConfiguracao.h"
 #include "fiscal/sat/cfe/CFeCanc.h"
 #include "platform/data/Query.h"
 #include "support/Mensagem.h"

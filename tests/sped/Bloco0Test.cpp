@@ -248,6 +248,21 @@ TEST(Bloco0, LocalizaRegistroByTheKeyOfEachList) {
     EXPECT_TRUE(lista.LocalizaRegistro(QStringLiteral("11222333000181")));
     EXPECT_TRUE(lista.LocalizaRegistro(QStringLiteral("P2")));
     EXPECT_FALSE(lista.LocalizaRegistro(QStringLiteral("p2")));
+    // a participant stored with its punctuation, found by the bare digits and the other way round
+    p = b.Registro0150New();
+    p->COD_PART = QStringLiteral("P3");
+    p->CNPJ = QStringLiteral("12.345.678/0001-95");
+    p->CPF = QStringLiteral("529.982.247-25");
+    const struct {
+        const char* chave;
+        bool achado;
+    } documentos[] = {
+        {"12345678000195", true},  {"12.345.678/0001-95", true}, {"52998224725", true},
+        {"529.982.247-25", true},  {"111.444.777-35", true},      {"11.222.333/0001-81", true},
+        {"12.345.678/0001-96", false}, {"529.982.247-2", false},  {"P-3", false},
+    };
+    for (const auto& d : documentos)
+        EXPECT_EQ(lista.LocalizaRegistro(QString::fromLatin1(d.chave)), d.achado) << d.chave;
 
     b.Registro0190New()->UNID = QStringLiteral("KG");
     EXPECT_TRUE(b.Registro0001()->Registro0190.LocalizaRegistro(QStringLiteral("KG")));

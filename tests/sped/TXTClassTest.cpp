@@ -1,6 +1,6 @@
 #include "sped/TXTClass.h"
 #include "sped/Formatos.h"
-#include "sped/Windows1252.h"
+#include "platform/brasil/Windows1252.h"
 #include "support/Paths.h"
 
 #include <QDir>
@@ -207,7 +207,7 @@ TEST(TXTClass, LinesToAnOutputAreEncodedAsTheCodecDoesAndKeepTheirOrder) {
         TLinhaTXT construtor(t);
         construtor.Campo(l);
         t.AddLinha(construtor.Vista());
-        esperado += ParaWindows1252(l + u'|') + "\r\n";
+        esperado += qelt::br::CodificarWindows1252(l + u'|') + "\r\n";
     }
     t.Add(QStringLiteral("   ")); // blank after trimming: no line
     t.WriteBuffer();
@@ -287,11 +287,11 @@ TEST(TXTClass, ResetEmptiesTheBufferAndDeletesTheFile) {
 }
 
 TEST(Windows1252, MapsTheFullCodePageAndReplacesTheRest) {
-    EXPECT_EQ(ParaWindows1252(QStringLiteral("Ç€Šžœ“”–—™…ÿ")),
+    EXPECT_EQ(qelt::br::CodificarWindows1252(QStringLiteral("Ç€Šžœ“”–—™…ÿ")),
               QByteArray("\xC7\x80\x8A\x9E\x9C\x93\x94\x96\x97\x99\x85\xFF"));
-    EXPECT_EQ(ParaWindows1252(QStringLiteral("a\u0101b\u4E2D")), QByteArray("a?b?"));
+    EXPECT_EQ(qelt::br::CodificarWindows1252(QStringLiteral("a\u0101b\u4E2D")), QByteArray("a?b?"));
     QByteArray todos;
     for (int b = 0; b < 256; ++b)
         if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) todos.append(static_cast<char>(b));
-    EXPECT_EQ(ParaWindows1252(DeWindows1252(todos)), todos);
+    EXPECT_EQ(qelt::br::CodificarWindows1252(qelt::br::DecodificarWindows1252(todos)), todos);
 }

@@ -1,4 +1,4 @@
-#include "fiscal/core/tabelas/Municipios.h"
+#include "platform/brasil/Municipios.h"
 #include "sped/EFDBlocos.h"
 #include "sped/TXTUtils.h"
 
@@ -91,7 +91,7 @@ TEST(Validadores, MunicipalityTable) {
     EXPECT_FALSE(CodMunicipioValido(3550309));
 
     // 5,570 municipalities, each accepted, no repeats, counted by state.
-    const qelt::fiscal::TMunicipios tabela;
+    const qelt::br::TMunicipios tabela;
     QSet<QString> vistos;
     QMap<QString, int> porUF;
     for (int i = 0; i < tabela.Count(); ++i) {

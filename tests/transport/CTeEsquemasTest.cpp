@@ -2,7 +2,7 @@
 // component configured from the settings row, valid under the published 4.00 schemas.
 #include "TransporteFixture.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/cte/ws/Conhecimentos.h"
 #include "fiscal/cte/xml/DocumentosCTe.h"

@@ -1,6 +1,6 @@
 // The CT-e, CT-e OS and MDF-e lists over the XML files of the configured folders.
 #include "TransporteFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "fiscal/cte/ws/Conhecimentos.h"
 #include "fiscal/cte/ws/VizeCTe.h"

@@ -1,6 +1,6 @@
 #include "app/modulos/ModulosDados.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "reports/EstagioSped.h"
 
 namespace qelt::app {

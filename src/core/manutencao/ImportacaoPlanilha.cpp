@@ -5,7 +5,6 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "platform/spreadsheet/Planilha.h"
-#include "registers/produtos/PlanilhaProduto.h"
 
 #include <QSqlQuery>
 
@@ -14,9 +13,7 @@ namespace qelt::core {
 TImportacaoPlanilha::TImportacaoPlanilha(TTipoImportacao tipo, const TSessao& sessao, TAliquotasEmpresa aliquotas,
                                          TRespostasImportacao respostas)
     : tipo_(tipo), sessao_(sessao), conexao_(sessao.Banco()), empresa_(sessao.Empresa), aliquotas_(aliquotas),
-      respostas_(std::move(respostas)), comandos_(sessao.Banco()) {
-    regras_ = RegrasImportacao(tipo_, aliquotas_, [this](const QString& m) { return codigoCidade(m); });
-}
+      respostas_(std::move(respostas)), comandos_(sessao.Banco()) {}
 
 // Each row is one transaction, committed by the driver (see TComandosPreparados).
 void TImportacaoPlanilha::confereConexao() const {
@@ -75,6 +72,7 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     ExigeDireito(sessao_, tipo_ == TTipoImportacao::Produtos  ? QStringLiteral("Importacao.Produtos")
                           : tipo_ == TTipoImportacao::Pessoas ? QStringLiteral("Importacao.Pessoas")
                                                               : QStringLiteral("Importacao.Receber"));
+    regras_ = RegrasImportacao(tipo_, aliquotas_, [this](const QString& m) { return codigoCidade(m); });
     // The sheet first: a file that cannot be read changes nothing.
     const spreadsheet::TPlanilha planilha = spreadsheet::LePlanilha(arquivo);
 
@@ -161,20 +159,16 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
             for (const TColunaPlanilha& c : usadas)
                 regras_.Coluna(l, c.Cabecalho, planilha.Celula(linha, c.Indice).trimmed());
             regras_.Padroes(l, empresa_);
-            if (tipo_ == TTipoImportacao::Produtos && !l.Barra.isEmpty() && barraExiste(l.Barra)) {
+            if (existe(l)) {
                 if (!atualizar)
-                    atualizar =
-                        respostas_.Pergunta("Produto com código de barras " + l.Barra +
-                                                " já existe. Deseja atualizar o registro existente?\r\n"
-                                                "Sim = Atualizar\r\nNão = Inserir como novo",
-                                            TBotoesImportacao::SimNao) == TRespostaImportacao::Sim;
+                    atualizar = respostas_.Pergunta(regras_.PerguntaAtualizar.arg(l.Barra), TBotoesImportacao::SimNao) ==
+                                TRespostaImportacao::Sim;
                 if (*atualizar) {
                     try {
-                        atualizaProduto(l);
+                        atualiza(l);
                         ++atualizadas_;
                     } catch (const data::EDatabaseError& e) {
-                        respostas_.Mensagem("Erro ao atualizar produto com código de barras " + l.Barra +
-                                            ": " + e.Message());
+                        respostas_.Mensagem(regras_.FalhaAtualizar.arg(l.Barra) + e.Message());
                     }
                     progresso();
                     continue;
@@ -205,14 +199,10 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     return true;
 }
 
-bool TImportacaoPlanilha::barraExiste(const QString& barra) {
+bool TImportacaoPlanilha::existe(const TLinhaImportacao& l) {
+    if (!regras_.Existe) return false;
     confereConexao();
-    QSqlQuery& q =
-        comandos_.Executa(QStringLiteral("select count(*) from produto where codbarra = ? and empresa = ?"),
-                          {MaiusculasImportacao(barra), empresa_});
-    const bool existe = data::ProximaLinha(q) && q.value(0).toInt() > 0;
-    q.finish();
-    return existe;
+    return regras_.Existe(comandos_, l, empresa_);
 }
 
 void TImportacaoPlanilha::insere(const TLinhaImportacao& l) {
@@ -227,19 +217,9 @@ void TImportacaoPlanilha::insere(const TLinhaImportacao& l) {
     regras_.Insere(comandos_, colunas, valores);
 }
 
-void TImportacaoPlanilha::atualizaProduto(const TLinhaImportacao& l) {
-    TLinhaImportacao novos;
-    novos.Escreve("PR_CUSTO", l.Custo.value_or(0));
-    novos.Escreve("PR_VENDA", l.Venda.value_or(0));
-    novos.Escreve("DESCRICAO", MaiusculasImportacao(l.Descricao));
-    novos.Escreve("CSOSN", MaiusculasImportacao(l.Csosn));
-    if (!l.Ncm.isEmpty()) novos.Escreve("NCM", l.Ncm);
-    ImpostosDoCsosn(novos, l.Csosn, aliquotas_);
-    novos.Escreve("MARGEM", MargemImportacao(l.Custo.value_or(0), l.Venda.value_or(0)));
-    novos.Escreve("QTD_ATUAL", l.Quantidade.value_or(0));
+void TImportacaoPlanilha::atualiza(const TLinhaImportacao& l) {
     confereConexao();
-    registers::AtualizaProdutoPlanilha(comandos_, novos.Colunas, novos.Valores, MaiusculasImportacao(l.Barra),
-                                       empresa_);
+    regras_.Atualiza(comandos_, l, empresa_);
 }
 
 } // namespace qelt::core

@@ -32,7 +32,7 @@ public:
                         TRespostasImportacao respostas);
 
     // False when the user cancelled at a question (nothing changed). Needs the import's
-    // right (a supervisor's).
+    // right (a supervisor's), then the rules the table's owner registered.
     bool Executa(const QString& arquivo);
 
     // Rows inserted and products updated by the last run.
@@ -45,8 +45,8 @@ private:
     int codigoCidade(const QString& municipio);
     bool apagaExistentes();
     void insere(const TLinhaImportacao& l);
-    bool barraExiste(const QString& barra);
-    void atualizaProduto(const TLinhaImportacao& l);
+    bool existe(const TLinhaImportacao& l);
+    void atualiza(const TLinhaImportacao& l);
     void confereConexao() const;
 
     TTipoImportacao tipo_;

@@ -47,7 +47,8 @@ struct TAliquotasEmpresa {
 };
 
 // What differs between the three imports: the table and its texts, numbering, the column
-// rules and the defaults. The shared procedure (TImportacaoPlanilha) runs them.
+// rules and the defaults. The shared procedure (TImportacaoPlanilha) runs them; each table's
+// owner gives its own (registers/produtos, registers/pessoas, finance).
 struct TRegrasImportacao {
     TTipoImportacao Tipo;
     QString Tabela;
@@ -68,13 +69,24 @@ struct TRegrasImportacao {
     std::function<int(data::TConnection&, int empresa)> ContaApagar;
     std::function<void(data::TConnection&, int empresa)> Apaga;
     std::function<void(data::TComandosPreparados&, const QStringList& colunas, const QVariantList& valores)> Insere;
+    // A row the table holds already, which the user may have updated in place instead of
+    // inserted (asked once, %1 the row's bar code); without Existe every row is new.
+    std::function<bool(data::TComandosPreparados&, const TLinhaImportacao&, int empresa)> Existe;
+    std::function<void(data::TComandosPreparados&, const TLinhaImportacao&, int empresa)> Atualiza;
+    QString PerguntaAtualizar;
+    QString FalhaAtualizar; // leads the database's message when an update fails
 };
 
-TRegrasImportacao RegrasImportacao(TTipoImportacao tipo, const TAliquotasEmpresa& aliquotas,
-                                   std::function<int(const QString& municipio)> codigoCidade);
+// The code of a city by its name (0: none), which the people rules look up.
+using TCodigoCidade = std::function<int(const QString& municipio)>;
+using TFabricaRegrasImportacao =
+    std::function<TRegrasImportacao(const TAliquotasEmpresa& aliquotas, const TCodigoCidade& codigoCidade)>;
 
-// The tax defaults of a product's CSOSN ("102", "500", "400"), for columns not yet written.
-void ImpostosDoCsosn(TLinhaImportacao& linha, const QString& csosn, const TAliquotasEmpresa& aliquotas);
+// Each table's owner gives the rules of its import at start-up (empty removes them).
+void RegistraRegrasImportacao(TTipoImportacao tipo, TFabricaRegrasImportacao fabrica);
+// The rules given for a kind; raises when its owner gave none.
+TRegrasImportacao RegrasImportacao(TTipoImportacao tipo, const TAliquotasEmpresa& aliquotas,
+                                   TCodigoCidade codigoCidade);
 
 // Cell readers shared by the rules.
 std::optional<double> NumeroBrasil(const QString& texto); // "1.234,56", "10,5" or "10.5"

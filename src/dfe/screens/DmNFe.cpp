@@ -1,7 +1,7 @@
 #include "dfe/screens/DmNFe.h"
 
-#include "core/dados/Dados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/Dados.h"
+#include "dados/SegredosConfiguracao.h"
 #include "dfe/FabricaNFe.h"
 #include "dfe/ParametrosNFe.h"
 #include "dfe/screens/FrmStatus.h"

@@ -1,6 +1,6 @@
 #include "finance/screens/Aprovacao.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,7 +1,7 @@
 #include "finance/screens/BaixaLote.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/Comprovantes.h"
 #include "finance/Listas.h"
 #include "finance/RegrasBaixa.h"

@@ -1,8 +1,8 @@
 #include "finance/screens/BoletoReceber.h"
 
 #include "collection/Boleto.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Dialogs.h"

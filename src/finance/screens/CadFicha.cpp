@@ -1,6 +1,6 @@
 #include "finance/screens/CadFicha.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "finance/Listas.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/CamposBaixa.h"

@@ -1,6 +1,6 @@
 #include "finance/screens/CadRecibo.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/ExtensoReais.h"
 #include "finance/Recibos.h"
 #include "finance/Transferencia.h"

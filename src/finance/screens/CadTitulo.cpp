@@ -1,7 +1,7 @@
 #include "finance/screens/CadTitulo.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/Listas.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/CamposBaixa.h"

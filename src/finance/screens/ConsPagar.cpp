@@ -1,7 +1,7 @@
 #include "finance/screens/ConsPagar.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/ConsultaReceber.h"
 #include "finance/Estornos.h"
 #include "finance/screens/Aba.h"

@@ -1,7 +1,7 @@
 #include "finance/screens/ConsReceber.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/AcoesReceber.h"
 #include "finance/Estornos.h"
 #include "finance/FiltroReceberFundo.h"
@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -185,12 +186,16 @@ TfrmConsReceber::TfrmConsReceber(core::TContextoAplicacao& contexto, QWidget* pa
     lay->addWidget(TabSet2);
     lay->addWidget(new QLabel(QStringLiteral("Clique na tecla [DELETE] para excluir Conta"), this));
     lay->addWidget(ChckSeleciona);
-    lay->addWidget(dbGrid1, 1);
-    montaDetalhes(lay);
-    // on a 768 px screen the titles' grid keeps room for several rows; the details take the rest
-    dbGrid1->setMinimumHeight(dbGrid1->verticalHeader()->defaultSectionSize() * 8 +
-                              dbGrid1->horizontalHeader()->sizeHint().height());
-    pgDetalhes->setMaximumHeight(230);
+    // the titles above their details, the titles' grid taking most of whatever height the
+    // display leaves; the user moves the divider
+    auto* divisao = new QSplitter(Qt::Vertical, this);
+    divisao->setObjectName("divisaoDetalhes");
+    divisao->setChildrenCollapsible(false);
+    divisao->addWidget(dbGrid1);
+    montaDetalhes(divisao);
+    divisao->setStretchFactor(0, 3);
+    divisao->setStretchFactor(1, 1);
+    lay->addWidget(divisao, 1);
     lay->addWidget(pnlCarne);
     lay->addLayout(totais);
     lay->addLayout(botoes);

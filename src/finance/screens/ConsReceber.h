@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTabBar;
 class QTableView;
 class QTabWidget;
@@ -135,7 +136,7 @@ private:
     void ajustaSelecao();
     void focoAposComando();
     void aplicaFiltro(const TFiltroReceber& f, const TResultadoFiltroReceber& r);
-    void montaDetalhes(QVBoxLayout* lay);
+    void montaDetalhes(QSplitter* divisao);
     void escreveDetalhes();
     void escreveMarcado();
     void carregaClientes();

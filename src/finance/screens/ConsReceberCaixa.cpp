@@ -1,4 +1,4 @@
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,6 +1,6 @@
 // The receivables browser's lower half: the current title's receipts with its panel, and
 // the items of the sale it came from.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/ConsultaReceber.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/brasil/Dinheiro.h"
@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -37,7 +38,7 @@ QTableView* GradeDetalhe(QWidget* dono, const char* nome, registers::TModeloList
 }
 } // namespace
 
-void TfrmConsReceber::montaDetalhes(QVBoxLayout* lay) {
+void TfrmConsReceber::montaDetalhes(QSplitter* divisao) {
     modeloRecebimentos_ = std::make_unique<registers::TModeloLista>(
         qryRecebimentos,
         QStringList{"DATA", "VALOR_PARCELA", "JUROS", "DESCONTO", "VALOR_RECEBIDO", "NUMERO_CHEQUE"});
@@ -99,7 +100,7 @@ void TfrmConsReceber::montaDetalhes(QVBoxLayout* lay) {
     lItens->addLayout(impressao);
     detalhes->addTab(itens, QStringLiteral("Itens"));
     pgDetalhes->addTab(detalhes, QStringLiteral("Detalhes da Conta"));
-    lay->addWidget(pgDetalhes);
+    divisao->addWidget(pgDetalhes);
 }
 
 void TfrmConsReceber::AbreItens() {

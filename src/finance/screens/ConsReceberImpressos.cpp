@@ -1,5 +1,5 @@
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/ConsultaReceber.h"
 #include "finance/ImpressosReceber.h"
 #include "finance/screens/BoletoReceber.h"

@@ -1,6 +1,6 @@
 // The accounts register. Account 1, the general cash account, is never edited here; no
 // account is deleted. The list holds the accounts of every company.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/screens/Financas.h"
 #include "registers/screens/TelaCadastro.h"
 

@@ -1,7 +1,7 @@
 #include "finance/screens/FichaCliente.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/Aprovacao.h"
 #include "finance/screens/CadFicha.h"

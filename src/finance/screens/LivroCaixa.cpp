@@ -1,7 +1,7 @@
 #include "finance/screens/LivroCaixa.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/Listas.h"
 #include "finance/Transferencia.h"
 #include "finance/screens/Aba.h"

@@ -1,6 +1,6 @@
 // The plan-of-accounts register: every entry of every company, none protected, none
 // deleted. The sorted title is marked without bold.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/screens/Financas.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"

@@ -1,7 +1,7 @@
 #include "finance/screens/Recibo.h"
 
-#include "core/dados/DMImpressao.h"
-#include "core/dados/Dados.h"
+#include "dados/DMImpressao.h"
+#include "dados/Dados.h"
 #include "finance/ExtensoReais.h"
 #include "finance/Transferencia.h"
 #include "finance/screens/Aba.h"

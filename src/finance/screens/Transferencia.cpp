@@ -1,7 +1,7 @@
 #include "finance/screens/Transferencia.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/Financas.h"
 #include "platform/ui/Dialogs.h"

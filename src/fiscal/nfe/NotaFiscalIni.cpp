@@ -38,7 +38,7 @@ bool NotaFiscal::GravarTXT(const QString& NomeArquivo, const QString& PathArquiv
     const QString txt = GerarTXT();
     const QFileInfo info(NomeArq);
     const QString nome = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".txt");
-    os::GravarArquivo(nome, CodificarWindows1252(txt), os::TGravacaoArquivo::CriaPasta);
+    os::GravarArquivo(nome, br::CodificarWindows1252(txt), os::TGravacaoArquivo::CriaPasta);
     return true;
 }
 
@@ -72,7 +72,7 @@ bool TNotasFiscais::GravarTXT(const QString& APathNomeArquivo) {
         caminho += QStringLiteral("NFe.TXT");
     }
     os::GravarArquivo(caminho,
-                      CodificarWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                      br::CodificarWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
                       os::TGravacaoArquivo::CriaPasta);
     return true;
 }

@@ -3,7 +3,7 @@
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/certificados/Signature.h"
-#include "fiscal/core/tabelas/Windows1252.h"
+#include "platform/brasil/Windows1252.h"
 #include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/xml/NFeW.h"
@@ -15,13 +15,13 @@ namespace qelt::fiscal::nfe {
 namespace {
 
 QString HexQRCode(const QString& texto, bool minusculo) {
-    const QString hex = QString::fromLatin1(CodificarWindows1252(texto).toHex().toUpper());
+    const QString hex = QString::fromLatin1(br::CodificarWindows1252(texto).toHex().toUpper());
     return minusculo ? hex.toLower() : hex;
 }
 
 QString Sha1QRCode(const QString& texto) {
     return QString::fromLatin1(
-        QCryptographicHash::hash(CodificarWindows1252(texto), QCryptographicHash::Sha1).toHex().toUpper());
+        QCryptographicHash::hash(br::CodificarWindows1252(texto), QCryptographicHash::Sha1).toHex().toUpper());
 }
 
 QString ValorQRCode(double v) {
@@ -121,7 +121,7 @@ QString TVizeNFe::QRCodeV3(const TNFe& FNFe) {
         texto += u'|' + QString::number(FNFe.Ide.dEmi.date().day()).rightJustified(2, u'0') + u'|' +
                  ValorQRCode(FNFe.Total.ICMSTot.vNF) + u'|' + tipo + u'|' +
                  (estrangeiro.isEmpty() ? digitos : estrangeiro);
-        const QByteArray assinatura = SSL().CalcHash(CodificarWindows1252(texto), dgstSHA1, outBase64, true);
+        const QByteArray assinatura = SSL().CalcHash(br::CodificarWindows1252(texto), dgstSHA1, outBase64, true);
         texto += u'|' + QString::fromLatin1(assinatura);
     }
     const QString base = URLDaTabela(FNFe.Ide.cUF, FNFe.Ide.tpAmb, QStringLiteral("URL-QRCode"), 3);

@@ -1,7 +1,7 @@
 #include "fiscal/sat/ComandoIntegrador.h"
 #include "platform/os/GravacaoArquivo.h"
 
-#include "fiscal/core/tabelas/Windows1252.h"
+#include "platform/brasil/Windows1252.h"
 #include "fiscal/sat/Integrador.h"
 #include "fiscal/sat/IntegradorExcecoes.h"
 
@@ -33,7 +33,7 @@ bool LerTexto(const QString& arquivo, QString& texto) {
     else if (enc >= 0 && inicio.indexOf("utf-8", enc) >= 0)
         texto = QString::fromUtf8(bytes);
     else
-        texto = DecodificarWindows1252(bytes);
+        texto = br::DecodificarWindows1252(bytes);
     return true;
 }
 
@@ -107,7 +107,7 @@ void TComandoIntegrador::GravarBackup(const QString& nome, const QString& conteu
         ComSeparador(ComSeparador(PastaBackup) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     // a backup copy that cannot be written is skipped, never left cut
     try {
-        os::GravarArquivo(pasta + nome, CodificarWindows1252(MascararCredenciais(conteudo)),
+        os::GravarArquivo(pasta + nome, br::CodificarWindows1252(MascararCredenciais(conteudo)),
                           os::TGravacaoArquivo::CriaPasta);
     } catch (const os::EGravacaoArquivo&) {
     }
@@ -118,7 +118,7 @@ QString TComandoIntegrador::CriarArquivo(const QString& nomeBase, const QString&
     const QString final = nomeBase + QStringLiteral(".xml");
     Log(QStringLiteral("Criando arquivo: ") + temporario);
     try {
-        os::GravarArquivo(temporario, CodificarWindows1252(conteudo));
+        os::GravarArquivo(temporario, br::CodificarWindows1252(conteudo));
     } catch (const os::EGravacaoArquivo& e) {
         Falhar(e.Message());
     }

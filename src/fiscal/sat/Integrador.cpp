@@ -1,6 +1,6 @@
 #include "fiscal/sat/Integrador.h"
 
-#include "fiscal/core/tabelas/Windows1252.h"
+#include "platform/brasil/Windows1252.h"
 #include "fiscal/sat/IntegradorExcecoes.h"
 
 #include <QFile>
@@ -43,7 +43,7 @@ void TVizeIntegrador::DoLog(const QString& AString) {
     QFile f(ArqLOG);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
     f.write(
-        CodificarWindows1252(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
+        br::CodificarWindows1252(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
                              QStringLiteral(" - ") + linha + QStringLiteral("\r\n")));
 }
 

@@ -1,7 +1,7 @@
 #include "nfce/screens/FrmCorrecaoNFCe.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "nfce/CorrecaoItemNFCe.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"

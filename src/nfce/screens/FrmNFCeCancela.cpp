@@ -1,8 +1,8 @@
 // The list's commands that end a note's fiscal life (cancellation F2, voiding F3) and the hand
 // correction of a note ("Editar venda").
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/os/GravacaoArquivo.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/nfe/ws/NFeInutilizacao.h"
 #include "fiscal/nfe/ws/WebServices.h"

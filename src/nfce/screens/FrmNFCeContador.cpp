@@ -1,6 +1,6 @@
 // The NFC-e list's month package for the accountant (F11, page "Gerar PDF / XML").
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "nfce/RelatorioListaNFCe.h"
 #include "nfce/screens/FrmNFCe.h"

@@ -1,7 +1,7 @@
 // The NFC-e list's pages beside "Vendas": "Detalhes" (corrections in place), "Itens" with its
 // totals, "Detalhe Item", the product edit from an item and the note grid's pop-up menu.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "nfce/DetalhesNFCe.h"
 #include "nfce/screens/FrmNFCe.h"
 #include "platform/Exception.h"

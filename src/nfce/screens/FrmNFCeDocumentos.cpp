@@ -2,8 +2,8 @@
 // recorded NFC-e that waits for the resend (F5).
 #include "nfce/screens/FrmNFCe.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "nfce/NFCeDocumentos.h"
 #include "platform/Exception.h"

@@ -2,8 +2,8 @@
 // after it opens and its send-all command.
 #include "nfce/screens/FrmNFCeMonitor.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "nfce/MonitorNFCe.h"
 #include "nfce/ReenvioNFCe.h"
 #include "nfce/screens/FrmNFCe.h"

@@ -1,7 +1,7 @@
 // The NFC-e list's recovery (F4), rewrite from XML ("Recuperar NFCe"), mismatch repair,
 // change correction and the recording of a voided range.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfce/InutilizacaoNFCe.h"

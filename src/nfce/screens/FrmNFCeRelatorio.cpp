@@ -1,6 +1,6 @@
 // The NFC-e list report (F7): the period's notes of the selected situation and the
 // transmitted amounts by tax code.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "nfce/RelatorioListaNFCe.h"
 #include "nfce/screens/FrmNFCe.h"
 #include "platform/Exception.h"

@@ -1,8 +1,8 @@
 #include "nfe/screens/ConsNFe.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
+#include "dados/SegredosConfiguracao.h"
 #include "dfe/ParametrosNFe.h"
 #include "nfe/screens/CadNFe2.h"
 #include "platform/Exception.h"
@@ -10,6 +10,7 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -342,7 +343,7 @@ void TfrmConsNFe::mostraTotal(quint64 geracao, const TConsultaListaNFe& consulta
         qWarning("Lista de NF-e: %s", e.what());
         total_ = 0;
     }
-    lblTotal->setText(QStringLiteral("TOTAL DE NF-E  |  ") + QLocale().toCurrencyString(total_));
+    lblTotal->setText(QStringLiteral("TOTAL DE NF-E  |  ") + br::FormataMoeda(total_));
 }
 
 void TfrmConsNFe::abreItens() {

@@ -1,7 +1,7 @@
 // The list's actions on a stored note: cancellation, correction letter, voiding, recovery
 // and printing, each through the events service and the list's own component.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/EventosNFe.h"
 #include "nfe/screens/ConsNFe.h"

@@ -1,7 +1,7 @@
 // The NF-e list's month package (F12), e-mail (F9) and WhatsApp (F11).
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/os/GravacaoArquivo.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/PacoteMesNFe.h"
 #include "nfe/WhatsNFe.h"

@@ -1,6 +1,6 @@
 #include "nfe/screens/FrmEmail.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "dfe/screens/DmNFe.h"
 #include "dfe/screens/FrmStatus.h"
 #include "nfe/StatusNFe.h"

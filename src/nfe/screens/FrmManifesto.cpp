@@ -1,7 +1,7 @@
 #include "nfe/screens/FrmManifesto.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"

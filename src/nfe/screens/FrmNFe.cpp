@@ -1,9 +1,10 @@
 #include "nfe/screens/FrmNFe.h"
 #include "nfe/ConsultasNFe.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "nfe/screens/FPGObservacoes.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tela.h"
@@ -54,32 +55,38 @@ QDoubleSpinBox* dinheiro(QWidget* pai, int casas = 2) {
 
 // "Impostos  / Outros": ID_PRODUTO and VICMSDESON are shown, the rest typed; the main form
 // adds the ST columns.
-const char* const kColunasImpostos[] = {"ID_PRODUTO",
-                                        "VICMSDESON",
-                                        "INFO_ADICIONAIS",
-                                        "TOTAL",
-                                        "SEGURO",
-                                        "FRETE",
-                                        "OUTROS",
-                                        "DESCONTO",
-                                        "ALIQ_IPI",
-                                        "VALOR_IPI",
-                                        "BASE_ICMS",
-                                        "ALIQ_ICMS",
-                                        "VALOR_ICMS",
-                                        "ALIQ_PIS_ICMS",
-                                        "VALOR_PIS_ICMS",
-                                        "ALIQ_COFINS_ICMS",
-                                        "VALOR_COFINS_ICMS",
-                                        "MOTDESICMS",
-                                        "BASE_DESONERACAO",
-                                        "ALIQ_DESONERACAO",
-                                        "VALOR_ICMS_ST",
-                                        "ALIQ_ICMS_ST",
-                                        "BASE_ICMS_ST",
-                                        "VALOR_FCP_ST",
-                                        "PREDBCST",
-                                        "PMVAST"};
+// The taxes grid: column, caption, decimals (-1: text).
+struct TColunaImposto {
+    const char* campo;
+    const char* titulo;
+    int casas;
+};
+const TColunaImposto kColunasImpostos[] = {{"ID_PRODUTO", "Produto", -1},
+                                           {"VICMSDESON", "ICMS desonerado", 2},
+                                           {"INFO_ADICIONAIS", "Informações adicionais", -1},
+                                           {"TOTAL", "Total", 2},
+                                           {"SEGURO", "Seguro", 2},
+                                           {"FRETE", "Frete", 2},
+                                           {"OUTROS", "Outras despesas", 2},
+                                           {"DESCONTO", "Desconto", 2},
+                                           {"ALIQ_IPI", "% IPI", 2},
+                                           {"VALOR_IPI", "Valor IPI", 2},
+                                           {"BASE_ICMS", "Base ICMS", 2},
+                                           {"ALIQ_ICMS", "% ICMS", 2},
+                                           {"VALOR_ICMS", "Valor ICMS", 2},
+                                           {"ALIQ_PIS_ICMS", "% PIS", 2},
+                                           {"VALOR_PIS_ICMS", "Valor PIS", 2},
+                                           {"ALIQ_COFINS_ICMS", "% COFINS", 2},
+                                           {"VALOR_COFINS_ICMS", "Valor COFINS", 2},
+                                           {"MOTDESICMS", "Motivo da desoneração", -1},
+                                           {"BASE_DESONERACAO", "Base desoneração", 2},
+                                           {"ALIQ_DESONERACAO", "% desoneração", 2},
+                                           {"VALOR_ICMS_ST", "Valor ICMS ST", 2},
+                                           {"ALIQ_ICMS_ST", "% ICMS ST", 2},
+                                           {"BASE_ICMS_ST", "Base ICMS ST", 2},
+                                           {"VALOR_FCP_ST", "Valor FCP ST", 2},
+                                           {"PREDBCST", "% redução BC ST", 4},
+                                           {"PMVAST", "% MVA ST", 4}};
 constexpr int kColunasSoPrincipal = 6; // the last ones
 
 } // namespace
@@ -218,10 +225,12 @@ void TfrmNFe::montaTela() {
 
     tabImpostos = new QWidget;
     grdImpostos = new QTableWidget(0, int(std::size(kColunasImpostos)), tabImpostos);
-    QStringList titulosImpostos;
-    for (const char* c : kColunasImpostos)
-        titulosImpostos << QLatin1String(c);
-    grdImpostos->setHorizontalHeaderLabels(titulosImpostos);
+    for (int c = 0; c < int(std::size(kColunasImpostos)); ++c) {
+        // the caption shown, the column it edits kept beside it
+        auto* titulo = new QTableWidgetItem(QString::fromUtf8(kColunasImpostos[c].titulo));
+        titulo->setData(Qt::UserRole, QString::fromLatin1(kColunasImpostos[c].campo));
+        grdImpostos->setHorizontalHeaderItem(c, titulo);
+    }
     (new QVBoxLayout(tabImpostos))->addWidget(grdImpostos);
     connect(grdImpostos, &QTableWidget::cellChanged, this, &TfrmNFe::impostoEditado);
 
@@ -569,7 +578,12 @@ void TfrmNFe::Recarrega() {
     grdImpostos->setRowCount(static_cast<int>(itens.size()));
     for (int l = 0; l < static_cast<int>(itens.size()); ++l)
         for (int c = 0; c < int(std::size(kColunasImpostos)); ++c) {
-            auto* it = new QTableWidgetItem(itens[size_t(l)].S(QLatin1String(kColunasImpostos[c])));
+            const TLinhaNFe& item = itens[size_t(l)];
+            const TColunaImposto& col = kColunasImpostos[c];
+            const QString campo = QString::fromLatin1(col.campo);
+            auto* it = new QTableWidgetItem(col.casas < 0 || item.V(campo).isNull()
+                                                ? item.S(campo)
+                                                : br::FormataDecimal(item.N(campo), col.casas));
             if (c < 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             it->setData(Qt::UserRole, itens[size_t(l)].I("CODIGO"));
             grdImpostos->setItem(l, c, it);

@@ -1,7 +1,7 @@
 // The entry form's commands: save, purpose, recipient, carrier, references, authorised
 // parties, the import commands' checks and the keys.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "nfe/ConsultasNFe.h"
 #include "nfe/ItemNFe.h"
 #include "nfe/screens/FPGObservacoes.h"

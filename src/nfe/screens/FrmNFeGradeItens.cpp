@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include "platform/ui/Dialogs.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -111,7 +112,7 @@ void TfrmNFe::mostraItens(const std::vector<TLinhaNFe>& itens) {
                                 ? descricao.value(item.I("ID_PRODUTO"), item.S("DESCRICAO"))
                                 : item.S(campo);
             if (const int casas = CasasGradeItens(campo); casas >= 0 && !nova && !item.V(campo).isNull())
-                texto = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(item.N(campo), 'f', casas);
+                texto = br::FormataDecimal(item.N(campo), casas);
             auto* cel = new QTableWidgetItem(texto);
             bool editavel = editaveis.contains(campo) ||
                             (campo == "VIRTUAL_PRODUTO" && editaveis.contains(QStringLiteral("ID_PRODUTO")));

@@ -1,7 +1,7 @@
 // The entry form's component with its DANFE and mail, its configuration, the preview, the
 // printout, the mail after authorisation and the status pop-up.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "dfe/MailDFe.h"
 #include "dfe/ParametrosNFe.h"
 #include "dfe/screens/DmNFe.h"

@@ -1,7 +1,7 @@
 // The entry form's "Pagamento" tab: the note's instalments, typed or generated from the note
 // total, each turned into a boleto by the data module's boleto routines (register with the
 // bank, PDF, collection manager); and the card fields of the header.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "nfe/screens/FrmNFe.h"
 #include "platform/brasil/Dinheiro.h"

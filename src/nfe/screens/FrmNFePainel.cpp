@@ -1,6 +1,7 @@
 // The main form's product-entry panel, the item grid's keys and "Agrupar produtos".
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "nfe/screens/FrmNFe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/PesquisaProdutos.h"
 #include "registers/produtos/screens/CadProduto.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -23,13 +23,11 @@ namespace qelt::nfe {
 namespace {
 
 QString formataPainel(double v, int casas) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas);
+    return br::FormataDecimal(v, casas);
 }
 
 double lePainel(const QLineEdit* e) {
-    bool ok = false;
-    const double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(e->text().trimmed(), &ok);
-    return ok ? v : e->text().trimmed().toDouble();
+    return br::LeDecimal(e->text()).value_or(0);
 }
 
 bool soLetras(const QString& t) {
@@ -227,10 +225,10 @@ void TfrmNFe::grdItensDuploClique() {
     const TLinhaNFe p = servico_.ProdutoAtivo(item.I("ID_PRODUTO"));
     edtCodigo->setEnabled(false);
     edtCodigo->setText(p.S("DESCRICAO"));
-    edtCoa->setText(QString::number(item.N("QTD")));
+    edtCoa->setText(formataPainel(item.N("QTD"), 3));
     // the product's current price, not the item's
     edtCob->setText(formataPainel(p.N("PR_VENDA"), 2));
-    edtTotalProduto->setText(QString::number(p.N("PR_VENDA") * item.N("QTD")));
+    edtTotalProduto->setText(formataPainel(p.N("PR_VENDA") * item.N("QTD"), 2));
     edtQtde->setText(formataPainel(p.N("QTD_ATUAL"), 3));
     produtoPainel_ = item.I("ID_PRODUTO");
     editou_ = true;
@@ -262,10 +260,10 @@ void TfrmNFe::impostoEditado(int linha, int coluna) {
     auto* titulo = grdImpostos->horizontalHeaderItem(coluna);
     if (!cel || !titulo) return;
     const int codigo = cel->data(Qt::UserRole).toInt();
-    const QString campo = titulo->text();
+    const QString campo = titulo->data(Qt::UserRole).toString();
     const QVariant valor = campo == "INFO_ADICIONAIS" ? QVariant(cel->text().left(100))
                            : campo == "MOTDESICMS"    ? QVariant(cel->text().toInt())
-                                                      : QVariant(cel->text().replace(',', '.').toDouble());
+                                                      : QVariant(br::LeDecimal(cel->text()).value_or(0));
     leCabecalho();
     const TLinhaNFe antes = nota_;
     try {

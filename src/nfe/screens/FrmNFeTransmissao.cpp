@@ -1,8 +1,8 @@
 // The entry form's component and "F3 Transmitir": the screen asks and shows, the
 // transmission service does the work.
-#include "core/dados/Dados.h"
-#include "core/dados/RelatorioErro.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/RelatorioErro.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/TransmissaoNFe.h"

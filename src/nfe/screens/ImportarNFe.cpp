@@ -1,7 +1,7 @@
 #include "nfe/screens/ImportarNFe.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "nfe/screens/FrmNFe.h"
 #include "nfe/screens/ListaImport.h"
 #include "nfe/screens/ListaPedidoImpNFe.h"

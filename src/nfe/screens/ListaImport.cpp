@@ -1,15 +1,15 @@
 #include "nfe/screens/ListaImport.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "nfe/screens/FrmNFe.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -68,7 +68,6 @@ void TfrmListaImport::Carrega() {
                                  : QStringLiteral("Nenhuma Orçamento encontrada!"));
         return;
     }
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     cdsGrid->setRowCount(int(docs.size()));
     for (int i = 0; i < int(docs.size()); ++i) {
         const auto& d = docs[size_t(i)];
@@ -82,7 +81,7 @@ void TfrmListaImport::Carrega() {
         cdsGrid->setItem(i, 1, codigo);
         cdsGrid->setItem(i, 2, new QTableWidgetItem(d.Data.toString(QStringLiteral("dd/MM/yyyy"))));
         cdsGrid->setItem(i, 3, new QTableWidgetItem(d.Cliente));
-        cdsGrid->setItem(i, 4, new QTableWidgetItem(br.toCurrencyString(d.Total, QStringLiteral("R$ "))));
+        cdsGrid->setItem(i, 4, new QTableWidgetItem(br::FormataMoeda(d.Total)));
         pintaLinha(i);
     }
     cdsGrid->setCurrentCell(0, 1);

@@ -1,6 +1,6 @@
 #include "nfe/screens/ListaPedidoImpNFe.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"

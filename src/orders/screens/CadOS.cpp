@@ -1,7 +1,7 @@
 #include "orders/screens/CadOS.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tela.h"
 

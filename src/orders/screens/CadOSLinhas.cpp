@@ -1,10 +1,10 @@
 // The lines of the repair order entry: the grid of the tab's kind, the bar-code box and
 // the start and finish of service lines.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "orders/screens/CadOS.h"
 #include "orders/screens/GradeOS.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>

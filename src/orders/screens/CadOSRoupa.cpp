@@ -1,7 +1,7 @@
 #include "orders/screens/CadOSRoupa.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/produtos/screens/CadProduto.h"
 

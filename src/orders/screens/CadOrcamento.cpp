@@ -1,8 +1,8 @@
 #include "orders/screens/CadOrcamento.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/PesqProdOrc.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 // The quote entry's two roads for items: the product box and the item grid.
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CadOrcamento.h"
 #include "orders/screens/PesqProdOrc.h"

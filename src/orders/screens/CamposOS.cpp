@@ -1,8 +1,9 @@
 #include "orders/screens/CamposOS.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/CadPessoa.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -36,7 +37,7 @@ void CadastraPessoa(core::TContextoAplicacao& contexto, QWidget* dono) {
 }
 
 QString Valor(double v, int casas) {
-    return kBr.toString(v, 'f', casas);
+    return br::FormataDecimal(v, casas);
 }
 
 double LeValor(const QString& texto) {

@@ -1,8 +1,8 @@
 #include "orders/screens/ConsOS.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "orders/screens/CadOS.h"
 #include "orders/screens/ImpressaoOS.h"
 #include "platform/os/Os.h"

@@ -1,6 +1,6 @@
 #include "orders/screens/GradeOS.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "orders/ConsultasOS.h"
 #include "platform/brasil/Dinheiro.h"
 

@@ -1,7 +1,7 @@
 #include "orders/screens/ImpressaoOS.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "orders/ListaOrdens.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"

@@ -1,7 +1,7 @@
 #include "orders/screens/ListaOSTela.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CamposOS.h"
 #include "platform/ui/Dialogs.h"

@@ -1,9 +1,9 @@
 #include "orders/screens/Orcamento.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/DMImpressao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMImpressao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "nfe/screens/FrmEmail.h"
 #include "orders/screens/CadOrcamento.h"

@@ -1,8 +1,8 @@
 #include "orders/screens/PedidoVenda.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "dfe/screens/DmNFe.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/ListaPeriodo.h"
 #include "pos/fechamento/DocumentoVenda.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QDialog>
 #include <QDir>
@@ -438,7 +439,7 @@ void TfrmPedidoVenda::btnCReceberClick() {
         contexto_.ChamaImpressao(false);
         finance::TfrmCRParcela parcela(contexto_, this);
         const double total = v.value("TOTAL").toDouble();
-        parcela.edtTotal->setText(QString::number(total, 'f', 2));
+        parcela.edtTotal->setText(br::FormataReaisSemMilhar(total));
         parcela.eOpcao = QStringLiteral("F");
         parcela.idForma = TListaVendas(sessao()).FormaPrimeiroPagamento(venda);
         parcela.vValor = total;

@@ -1,6 +1,6 @@
 // The sales list's reprints and sending: the order document as a preview, on the receipt
 // printer or as a PDF, the NFC-e's DANFCe, e-mail and the WhatsApp queue.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/screens/FrmEmail.h"

@@ -1,7 +1,7 @@
 #include "orders/screens/PedidoWeb.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "orders/Sincronizacao.h"
 #include "orders/screens/Sincronizar.h"
 #include "platform/brasil/Dinheiro.h"

@@ -1,6 +1,6 @@
 #include "orders/screens/PesqProdOrc.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "orders/screens/CamposOS.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"

@@ -1,9 +1,9 @@
 #include "orders/screens/Sincronizar.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
+#include "dados/SegredosConfiguracao.h"
 #include "orders/Sincronizacao.h"
 #include "platform/ui/Dialogs.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::br {
@@ -108,21 +109,33 @@ TDinheiro TDinheiro::Le(const QString& texto) {
                         .arg(texto.trimmed()));
 }
 
-QString TDinheiro::Texto(int digitos) const {
-    const bool negativo = centavos_ < 0;
-    const quint64 c = negativo ? quint64(0) - quint64(centavos_) : quint64(centavos_);
-    const QString inteiros = QString::number(c / 100).rightJustified(digitos, u'0');
+namespace {
+// `unidades` of 10^-casas as "1.234,567"; the whole part zero-padded to `inteiros` digits.
+QString TextoUnidades(qint64 unidades, int casas, int inteiros, bool milhar) {
+    const bool negativo = unidades < 0;
+    const quint64 u = negativo ? quint64(0) - quint64(unidades) : quint64(unidades);
+    quint64 escala = 1;
+    for (int i = 0; i < casas; ++i)
+        escala *= 10;
+    const QString inteira = QString::number(u / escala).rightJustified(inteiros, u'0');
     QString r;
-    for (qsizetype i = 0; i < inteiros.size(); ++i) {
-        if (i > 0 && (inteiros.size() - i) % 3 == 0) r += u'.';
-        r += inteiros[i];
+    for (qsizetype i = 0; i < inteira.size(); ++i) {
+        if (milhar && i > 0 && (inteira.size() - i) % 3 == 0) r += u'.';
+        r += inteira[i];
     }
-    r += u',' + QString::number(c % 100).rightJustified(2, u'0');
-    return negativo ? u'-' + r : r;
+    if (casas > 0) r += u',' + QString::number(u % escala).rightJustified(casas, u'0');
+    return negativo && u != 0 ? u'-' + r : r;
+}
+// Decimals past ten do not fit the 64-bit scaled value of an everyday amount.
+constexpr int kMaxCasas = 10;
+} // namespace
+
+QString TDinheiro::Texto(int digitos) const {
+    return TextoUnidades(centavos_, 2, digitos, true);
 }
 
 QString TDinheiro::TextoSemMilhar() const {
-    return Texto().remove(u'.');
+    return TextoUnidades(centavos_, 2, 1, false);
 }
 
 QString TDinheiro::TextoMoeda() const {
@@ -140,6 +153,33 @@ TDinheiro TDinheiro::Percentual(double percentual, TRegraArredondamento regra) c
 qint64 Unidades(double valor, int casas) {
     const double p = std::pow(10.0, casas);
     return std::llround(ArredondarMeioAcima(valor, casas) * p);
+}
+
+QString FormataDecimal(double valor, int casas) {
+    casas = std::clamp(casas, 0, kMaxCasas);
+    return TextoUnidades(Unidades(valor, casas), casas, 1, true);
+}
+
+QString FormataDecimalSemMilhar(double valor, int casas) {
+    casas = std::clamp(casas, 0, kMaxCasas);
+    return TextoUnidades(Unidades(valor, casas), casas, 1, false);
+}
+
+std::optional<double> LeDecimal(const QString& texto) {
+    QString t = texto.trimmed();
+    if (t.contains(u',')) t.remove(u'.').replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QString FormataDecimalLivre(double valor) {
+    QString r = FormataDecimal(valor, 6);
+    while (r.endsWith(u'0'))
+        r.chop(1);
+    if (r.endsWith(u',')) r.chop(1);
+    return r;
 }
 
 } // namespace qelt::br

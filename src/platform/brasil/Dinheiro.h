@@ -108,4 +108,17 @@ inline double ArredondaDezCasas(double v) {
 // A value scaled to a whole number of 10^-casas units (4 decimals: ten-thousandths).
 qint64 Unidades(double valor, int casas);
 
+// The one pt-BR text of every amount and quantity shown: `casas` decimals (halves away from
+// zero on the decimal value shown) after a comma, thousands split by points: "1.234,567".
+// Money is the same text with two.
+QString FormataDecimal(double valor, int casas);
+// "1234,567": the same without the thousands points, the form typed into a field.
+QString FormataDecimalSemMilhar(double valor, int casas);
+// A number typed into a field or a grid cell: "1.234,56" and "1234,56" (a comma: points split
+// thousands), "1234.56" (no comma: the point is the decimal one); blanks around it. Empty when
+// the text is no number.
+std::optional<double> LeDecimal(const QString& texto);
+// A number whose column names no decimals: as many as it has, up to six ("47,196262", "513,6").
+QString FormataDecimalLivre(double valor);
+
 } // namespace qelt::br

@@ -72,6 +72,12 @@ QString RemoverAcentos(const QString& texto) {
     return r;
 }
 
+bool TemAcento(QStringView texto) {
+    for (const QChar c : texto)
+        if (LetraSemAcento(c, false) != c) return true;
+    return false;
+}
+
 QString TextoAscii(const QString& texto, QStringView manter) {
     const QList<bool> maiusculas = LinhasMaiusculas(texto);
     QString r;

@@ -18,6 +18,8 @@ inline bool DigitoAscii(QChar c) {
 // character stays as it is. In a line written in capitals (a letter A-Z and none a-z, as
 // MaiusculasAZ leaves it) every plain letter is a capital: "SãO JOSé" -> "SAO JOSE".
 QString RemoverAcentos(const QString& texto);
+// Whether the text holds an accented Latin letter, one RemoverAcentos makes plain.
+bool TemAcento(QStringView texto);
 // As RemoverAcentos, then every character outside printable ASCII becomes a blank, but
 // the control characters listed in `manter` (e.g. u"\b\n\r") stay.
 QString TextoAscii(const QString& texto, QStringView manter = {});

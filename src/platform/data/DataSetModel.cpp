@@ -1,7 +1,6 @@
 #include "platform/data/DataSetModel.h"
 
 #include <QFont>
-#include <QLocale>
 
 namespace qelt::data {
 
@@ -55,22 +54,8 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
     const TField& f = FieldOfColumn(index.column());
     switch (role) {
     case Qt::DisplayRole: {
-        const QVariant v = ds_.RowValue(index.row(), f.Index());
-        if (!v.isValid() || v.isNull()) return QString();
-        // format through the field so grids show what the screens show
-        switch (v.metaType().id()) {
-        case QMetaType::Double:
-            return f.Scale >= 0 ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', f.Scale)
-                                : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble());
-        case QMetaType::QDate:
-            return v.toDate().toString("dd/MM/yyyy");
-        case QMetaType::QDateTime:
-            return v.toDateTime().toString("dd/MM/yyyy HH:mm:ss");
-        case QMetaType::QByteArray:
-            return QString::fromUtf8(v.toByteArray());
-        default:
-            return v.toString();
-        }
+        // formatted by the field, so grids show what the screens show
+        return f.TextoExibido(ds_.RowValue(index.row(), f.Index()));
     }
     case Qt::EditRole:
         return ds_.RowValue(index.row(), f.Index());

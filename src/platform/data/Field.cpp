@@ -1,8 +1,7 @@
 #include "platform/data/Field.h"
 
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/DataSet.h"
-
-#include <QLocale>
 
 namespace qelt::data {
 
@@ -79,12 +78,15 @@ QByteArray TField::AsBytes() const {
 }
 
 QString TField::DisplayText() const {
-    if (IsNull()) return QString();
-    const QVariant v = Value();
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    return IsNull() ? QString() : TextoExibido(Value());
+}
+
+QString TField::TextoExibido(const QVariant& v) const {
+    if (!v.isValid() || v.isNull()) return QString();
     switch (v.metaType().id()) {
     case QMetaType::Double:
-        return Scale >= 0 ? br.toString(v.toDouble(), 'f', Scale) : br.toString(v.toDouble(), 'g', 15);
+    case QMetaType::Float:
+        return Scale >= 0 ? br::FormataDecimal(v.toDouble(), Scale) : br::FormataDecimalLivre(v.toDouble());
     case QMetaType::QDate:
         return v.toDate().toString(DisplayFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : DisplayFormat);
     case QMetaType::QDateTime:
@@ -92,9 +94,20 @@ QString TField::DisplayText() const {
                                                                : DisplayFormat);
     case QMetaType::QTime:
         return v.toTime().toString("HH:mm:ss");
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
     default:
-        return AsString();
+        return v.toString();
     }
+}
+
+QString TField::EditText() const {
+    if (IsNull()) return QString();
+    const QVariant v = Value();
+    const int tipo = v.metaType().id();
+    if (tipo != QMetaType::Double && tipo != QMetaType::Float) return AsString();
+    return Scale >= 0 ? br::FormataDecimalSemMilhar(v.toDouble(), Scale)
+                      : br::FormataDecimalLivre(v.toDouble()).remove(u'.');
 }
 
 } // namespace qelt::data

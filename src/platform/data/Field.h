@@ -56,7 +56,12 @@ public:
     QDate AsDate() const;
     bool AsBoolean() const;
     QByteArray AsBytes() const;
+    // The current value as grids, labels and screens show it.
     QString DisplayText() const;
+    // Any value of this column so: numbers with the column's decimals in the pt-BR form.
+    QString TextoExibido(const QVariant& v) const;
+    // The current value as typed into an edit: the same numbers without thousands points.
+    QString EditText() const;
 
     void SetAsString(const QString& v) { SetValue(v); }
     void SetAsInteger(int v) { SetValue(v); }

@@ -1,5 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
+#include "platform/ui/Tela.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -133,6 +135,7 @@ TModalHandler SetModalHandler(TModalHandler handler) {
 }
 
 int ExecModal(QDialog& dialog) {
+    CabeNaTela(dialog); // every modal window opens within the smallest display
     if (modalHandler) return modalHandler(dialog);
     return dialog.exec();
 }

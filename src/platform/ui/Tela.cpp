@@ -14,6 +14,14 @@ QSize AreaJanela() {
     return {kTelaMinima.width(), kTelaMinima.height() - kMoldura};
 }
 
+void CabeNaTela(QWidget& janela) {
+    const QSize area = AreaJanela();
+    // a window never resized opens at its size hint
+    const QSize abre = janela.testAttribute(Qt::WA_Resized) ? janela.size() : janela.sizeHint();
+    if (abre.width() <= area.width() && abre.height() <= area.height()) return;
+    janela.resize(abre.boundedTo(area).expandedTo(janela.minimumSizeHint().boundedTo(area)));
+}
+
 QScrollArea* Rolavel(QWidget* conteudo, QWidget* parent) {
     auto* area = new QScrollArea(parent);
     area->setObjectName(conteudo->objectName() + QStringLiteral("Rolagem"));

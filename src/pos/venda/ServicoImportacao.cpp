@@ -1,6 +1,6 @@
 #include "pos/venda/ServicoImportacao.h"
 
-#include "orders/Orcamentos.h"
+#include "core/MarcasImportacao.h"
 
 #include "pos/venda/EstoqueItensVenda.h"
 
@@ -296,7 +296,7 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
     if (fonte == TFonteImportacao::Orcamento) {
         if (resultado.Itens == 0) {
             // Nothing came in: the quote stays importable; the header copied stays on the sale.
-            orders::MarcaOrcamentoImportado(sessao_, documento);
+            core::MarcaImportado(sessao_, core::TDocumentoImportado::Orcamento, documento);
         } else if (descontoOrcamento > 0) {
             // The closing's own spread, so the item totals add up to the sale's.
             TServicoFechaVenda(sessao_).RateiaDescontoAcrescimo(venda);

@@ -1,12 +1,13 @@
 #include "purchases/screens/AcertaEstoque.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
 #include "purchases/screens/TelaLista.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -29,7 +30,7 @@ const QStringList kTitulos{QStringLiteral("Data"), QStringLiteral("Código"), QS
                            QStringLiteral("Estoque Atual")};
 
 QString Quantidade(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 3);
+    return br::FormataDecimal(v, 3);
 }
 
 } // namespace
@@ -287,7 +288,7 @@ void TfrmAcerta::mostraGrade(int produto) {
         auto* d = new QTableWidgetItem(g.S("DESCRICAO"));
         d->setFlags(d->flags() & ~Qt::ItemIsEditable);
         gradeGrade->setItem(r, 0, d);
-        gradeGrade->setItem(r, 1, new QTableWidgetItem(QString::number(g.N("QTD"), 'f', 3)));
+        gradeGrade->setItem(r, 1, new QTableWidgetItem(br::FormataDecimal(g.N("QTD"), 3)));
     }
     mudando_ = false;
     somaGrade();

@@ -1,7 +1,7 @@
 #include "purchases/screens/AjustaPreco.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "purchases/screens/CadCompra.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/BuscaProduto.h"
@@ -9,6 +9,7 @@
 #include "purchases/screens/CadCompraColunas.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/produtos/screens/CadProduto.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -46,7 +47,7 @@ QPushButton* botaoCompra(QWidget* pai, const QString& texto, const char* nome) {
 }
 
 QString dinheiro(double v) {
-    return QLocale().toString(v, 'f', 2);
+    return br::FormataDecimal(v, 2);
 }
 
 // The totals boxes and their header columns.

@@ -1,7 +1,7 @@
 // The purchase entry's items: the grid, the type-ahead search, the product box, the grid
 // and batch steps, the margin, and the finish with its instalment dialog and labels.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/BuscaProduto.h"
@@ -15,6 +15,7 @@
 #include "purchases/screens/PesquisaProdutos.h"
 #include "purchases/screens/ReajustePreco.h"
 #include "registers/produtos/screens/CadProduto.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -142,7 +143,7 @@ void TfrmCadCompra::passoGrade(const TRegistro& item) {
     TFrmGradeCo dlg(contexto_, this);
     dlg.GeraGrade(item.I("FK_PRODUTO"), compra_.I("ID"), item.I("ID"));
     dlg.AbreGrade(item.I("ID"));
-    dlg.edtQTD->setText(QString::number(item.N("QTD"), 'f', 3));
+    dlg.edtQTD->setText(br::FormataDecimalSemMilhar(item.N("QTD"), 3));
     ui::ExecModal(dlg);
 }
 
@@ -152,7 +153,7 @@ void TfrmCadCompra::passoLote(const TRegistro& item) {
     TFrmLoteCo dlg(contexto_, compra_.I("ID"), item.I("ID"), item.I("FK_PRODUTO"), this);
     dlg.GeraLote(item.I("FK_PRODUTO"), compra_.I("ID"), item.I("ID"));
     dlg.AbreLote(item.I("ID"));
-    dlg.edtQTD->setText(QString::number(item.N("QTD"), 'f', 3));
+    dlg.edtQTD->setText(br::FormataDecimalSemMilhar(item.N("QTD"), 3));
     ui::ExecModal(dlg);
 }
 

@@ -1,8 +1,8 @@
 #include "purchases/screens/Compra.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "dfe/screens/DmNFe.h"
 #include "platform/brasil/Dinheiro.h"

@@ -1,6 +1,6 @@
 #include "purchases/screens/CompraPagar.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/Tabelas.h"

@@ -1,7 +1,7 @@
 #include "purchases/screens/Fabricar.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Texto.h"
 #include "platform/report/Relatorio.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
 #include "purchases/screens/TelaLista.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -50,7 +51,7 @@ QTableWidgetItem* CelulaFabrica(const QString& texto, bool editavel, bool direit
 }
 
 QString QuantidadeFabrica(double q) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(q, 'f', 4);
+    return br::FormataDecimal(q, 4);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "purchases/screens/FrmXml.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "purchases/screens/ImportaLote.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/TelaLista.h"
 

@@ -1,13 +1,14 @@
 #include "purchases/screens/Inventario.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
 #include "purchases/estoque/ServicoInventario.h"
 #include "purchases/screens/TelaLista.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -29,7 +30,7 @@ namespace {
 constexpr int kColunaQtd = 3;
 
 QString Numero(double v, int casas) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas);
+    return br::FormataDecimal(v, casas);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "purchases/screens/ReajustePreco.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/Tabelas.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -82,7 +83,7 @@ void TFormReajuste::mostraLinha(int r) {
     for (int c = 0; c < int(colunas_.size()); ++c) {
         const TColuna& col = colunas_[size_t(c)];
         const QString campo = QLatin1String(col.campo);
-        const QString texto = col.casas < 0 ? l.S(campo) : QString::number(l.N(campo), 'f', col.casas);
+        const QString texto = col.casas < 0 ? l.S(campo) : br::FormataDecimal(l.N(campo), col.casas);
         auto* item = new QTableWidgetItem(texto);
         if (!col.editavel) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         DBGrid1->setItem(r, c, item);

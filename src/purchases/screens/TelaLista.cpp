@@ -1,6 +1,6 @@
 #include "purchases/screens/TelaLista.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"

@@ -1,4 +1,5 @@
 #include "registers/produtos/ServicoRelEstoque.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QLocale>
 
@@ -147,9 +148,7 @@ double TServicoRelEstoque::Soma(data::TDataSet& lista) {
 }
 
 QString TServicoRelEstoque::Moeda(double valor) {
-    QLocale l = QLocale::system();
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return QStringLiteral("R$ ") + l.toString(valor, 'f', 2);
+    return br::FormataMoeda(valor);
 }
 
 namespace {

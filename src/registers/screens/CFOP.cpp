@@ -1,6 +1,6 @@
 // The CFOP register, a tab: the user types the four-digit code of a new row. New is always
 // offered (as a button only); Edit follows the edit right. Esc on the edit page asks first.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"

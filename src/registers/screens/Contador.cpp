@@ -1,7 +1,7 @@
 // The company's accountants, offered by the SPED screens for register 0100 and read by
 // the monthly package for its recipient.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"
 

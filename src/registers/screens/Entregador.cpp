@@ -1,5 +1,5 @@
 // Delivery people, shared by all companies.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"
 

@@ -1,8 +1,8 @@
 // Payment forms: what kind of money each form is, where its money goes, its instalments
 // and card fees, its shortcut and its PIX key. Below the common fields one settings page
 // shows for the chosen kind.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/ServicoFormaPagamento.h"
 #include "registers/screens/Registros.h"

@@ -1,5 +1,5 @@
 // Product groups: a code drawn over the whole table, a name and the active flag, per company.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"
 

@@ -1,7 +1,7 @@
 // Service-list codes of service invoices. No rights are read; Esc closes the list, and on
 // the edit page asks first. The four-character code is typed for a new row (the list
 // draws none) and stays fixed afterwards, as it is the key.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"

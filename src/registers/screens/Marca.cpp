@@ -1,5 +1,5 @@
 // Brands: the code drawn at New is the one stored (drawn again only when taken meanwhile).
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"
 

@@ -1,6 +1,6 @@
 // Restaurant tables (rows of MESAS that are no hotel rooms). New is a batch: the user
 // says how many tables to create, each numbered after the highest code of the table.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"

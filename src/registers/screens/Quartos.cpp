@@ -2,7 +2,7 @@
 // table so a room never takes a table's number.
 #include "registers/screens/Quartos.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/TelaCadastro.h"
 

@@ -1,6 +1,6 @@
 // Price tables: a named surcharge of the current company. Codes are drawn over every
 // company's tables, so they stay unique; the surcharge column searches "at least".
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"
 

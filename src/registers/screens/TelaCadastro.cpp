@@ -2,11 +2,12 @@
 
 #include "registers/ServicoCadastro.h"
 #include "core/BuscaTrigramas.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/report/ImprimirLista.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -561,7 +562,7 @@ void TTelaCadastro::CarregaCampos() {
                 ed->setText(
                     f->IsNull()
                         ? QString()
-                        : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f->AsFloat(), 'f', 2));
+                        : br::FormataDecimal(f->AsFloat(), 2));
             else
                 ed->setText(f->AsString());
         }

@@ -1,6 +1,6 @@
 #include "registers/screens/TelasCadastro.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "registers/screens/Registros.h"
 
 namespace qelt::registers {

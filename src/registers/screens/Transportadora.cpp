@@ -1,6 +1,6 @@
 // The carrier list of the signed-in company. It has no edit page: New and Edit open the
 // carrier register. Every title click sorts ascending; F5 refreshes and keeps the row.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/CadTransp.h"

@@ -1,5 +1,5 @@
 // Units of measure: the symbol is typed and is the key; the grid's own delete stays.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"
 

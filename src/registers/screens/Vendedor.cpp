@@ -1,6 +1,6 @@
 // Salespeople of the current company with their commissions. The Delete key removes a
 // row after a yes/no question and the supervisor's release.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "reports/screens/AmbientePacote.h"
 
-#include "core/dados/Crypt.h"
-#include "core/dados/Dados.h"
+#include "dados/Crypt.h"
+#include "dados/Dados.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"

@@ -1,6 +1,6 @@
 #include "reports/screens/Comandos.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/screens/FrmAuditorFiscal.h"
 #include "reports/screens/FrmParFinanceiro.h"

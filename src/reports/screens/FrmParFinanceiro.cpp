@@ -1,6 +1,6 @@
 #include "reports/screens/FrmParFinanceiro.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "reports/screens/FrmParProdutos.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/CurvaAbc.h"

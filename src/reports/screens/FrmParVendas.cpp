@@ -1,7 +1,7 @@
 #include "reports/screens/FrmParVendas.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/screens/SeletorProduto.h"
 

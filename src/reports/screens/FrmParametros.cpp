@@ -1,6 +1,6 @@
 #include "reports/screens/FrmParametros.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "reports/ServicoHistorico.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "reports/screens/FrmSped.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "reports/screens/SeletorProduto.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "reports/ListasRelatorio.h"
 
 #include <QComboBox>

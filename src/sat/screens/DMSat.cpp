@@ -1,8 +1,8 @@
 #include "sat/screens/DMSat.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
+#include "dados/SegredosConfiguracao.h"
 #include "fiscal/sat/VFPe.h"
 #include "fiscal/sat/VizeSATMFe_integrador.h"
 #include "platform/Exception.h"

@@ -139,12 +139,8 @@ public:
 };
 class TRegistro0150List : public TRegistroList<TRegistro0150> {
 public:
-    // 14 characters: by CNPJ; 11: by CPF; otherwise by COD_PART.
-    bool LocalizaRegistro(const QString& pCOD_PART) const {
-        if (pCOD_PART.size() == 14) return Localiza(pCOD_PART, [](const TRegistro0150& r) { return r.CNPJ; });
-        if (pCOD_PART.size() == 11) return Localiza(pCOD_PART, [](const TRegistro0150& r) { return r.CPF; });
-        return Localiza(pCOD_PART, [](const TRegistro0150& r) { return r.COD_PART; });
-    }
+    // 14 digits: by CNPJ; 11: by CPF (with or without punctuation); otherwise by COD_PART.
+    bool LocalizaRegistro(const QString& pCOD_PART) const { return LocalizaParticipante(pCOD_PART); }
 };
 
 class TRegistro0205 {

@@ -1,7 +1,7 @@
 #include "transport/screens/CadastrosTransporte.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"

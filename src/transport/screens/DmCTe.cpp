@@ -1,7 +1,7 @@
 #include "transport/screens/DmCTe.h"
 
-#include "core/dados/SessaoDados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
+#include "dados/SegredosConfiguracao.h"
 
 namespace qelt::transport {
 

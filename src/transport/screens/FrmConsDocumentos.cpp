@@ -1,6 +1,6 @@
 #include "transport/screens/FrmConsDocumentos.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"

@@ -7,6 +7,7 @@
 #include "collection/RegistroCNAB.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
+#include "collection/banks/banese/BancoBanese.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
 #include <QTemporaryDir>
@@ -285,6 +286,44 @@ TEST(LayoutBancos, CodeTablesAsDataStateOnlyTheirDifferencesFromTheirBase) {
     EXPECT_EQ(grupos.front().tipos, std::vector<TVizeTipoOcorrencia>{toRetornoAlteracaoOutrosDadosRejeitada});
     // A code where a type belongs is refused, not read as some type.
     EXPECT_THROW(TextosDados::GruposMotivos(u"ailos", u"kOcorrenciasAilos400"), EVizeBoleto);
+}
+
+// Texts a bank words otherwise than the table it starts from, read from its folder's data as
+// the code had them.
+TEST(LayoutBancos, TextsOfTheBanksOwnWordingReadFromData) {
+    struct TMotivo {
+        TVizeTipoCobranca banco;
+        TVizeTipoOcorrencia tipo;
+        const char* codigo;
+        const char* texto;
+        bool numero = true; // the layout reads the motive as a number
+    };
+    const TMotivo motivos[] = {
+        {cobBicBanco, toRetornoOcorrenciasDoSacado, "116", "116-Sacado aceita/reconhece o faturamento"},
+        {cobBancoBocomBBM, toRetornoComandoRecusado, "98",
+         "98-Inclusão bloqueada face a determinação judicial", false},
+        {cobBancoBocomBBM, toRetornoLiquidado, "42", "42-Rateio não efetuado", false},
+        {cobBradescoSICOOB, toRetornoBaixadoInstAgencia, "00", "00-Baixa Comandada"},
+        {cobBradescoSICOOB, toRetornoRegistroConfirmado, "75",
+         "75-Débito não agendado - Tipo do número de inscrição do sacado debitado inválido"},
+    };
+    for (const TMotivo& m : motivos) {
+        SCOPED_TRACE(m.texto);
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(m.banco);
+        TVizeBancoClass& layout = *boleto.Banco().BancoClass();
+        EXPECT_EQ(m.numero ? layout.CodMotivoRejeicaoToDescricao(m.tipo, QByteArray(m.codigo).toInt())
+                           : layout.CodMotivoRejeicaoToDescricao(m.tipo, QString::fromLatin1(m.codigo)),
+                  QString::fromUtf8(m.texto));
+    }
+    TVizeBoleto sicredi;
+    sicredi.Banco().SetTipoCobranca(cobSicred);
+    EXPECT_EQ(
+        sicredi.Banco().BancoClass()->CompOcorrenciaOutrosDadosToDescricao(TCompDescontoDiasAntecipacao),
+        u"Desconto por dia de antecipação "_qs);
+    EXPECT_EQ(TVizeBancoBanese::CodigoLiquidacao_Descricao(2), u"Casa Lotérica"_qs);
+    EXPECT_EQ(TVizeBancoBanese::CodigoLiquidacao_Descricao(8), u"Em Cartório"_qs);
+    EXPECT_EQ(TVizeBancoBanese::CodigoLiquidacao_Descricao(9), QString());
 }
 
 TEST(LayoutBancos, UndeclaredVariantsAreRefusedBeforeAnyRecord) {

@@ -52,10 +52,37 @@ def destino(pasta, nome):
     return caminho
 
 
+# The plain letter of U+00C0 to U+017F ("." where the character is no accented letter), as
+# the program folds a remittance's text.
+_LETRA_BASE = ("AAAAAA.CEEEEIIII.NOOOOO.OUUUUY.."
+               "aaaaaa.ceeeeiiii.nooooo.ouuuuy.y"
+               "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGg"
+               "GgGgHh..IiIiIiIiI...JjKk.LlLlLl."
+               ".LlNnNnNn...OoOoOo..RrRrRrSsSsSs"
+               "SsTtTt..UuUuUuUuUuUuWwYyYZzZzZz.")
+
+
+def sem_acentos(linha):
+    """Accented letters as their plain letters; in a line written in capitals (a letter A-Z
+    and none a-z) the plain letter is a capital."""
+    maiuscula = any("A" <= c <= "Z" for c in linha) and not any("a" <= c <= "z" for c in linha)
+    r = ""
+    for c in linha:
+        base = _LETRA_BASE[ord(c) - 0xC0] if 0xC0 <= ord(c) < 0x180 else "."
+        if base == ".":
+            r += c
+        else:
+            r += base.upper() if maiuscula else base
+    return r
+
+
 def gravador(pasta):
-    """The writer of one bank folder's bank files: Latin-1 records ending in CR LF."""
+    """The writer of one bank folder's bank files: Latin-1 records ending in CR LF. A
+    remittance (.rem) carries no accented letter: the banks ask for plain ones."""
 
     def gravar(nome, linhas, strip=False):
+        if nome.endswith(".rem"):
+            linhas = [sem_acentos(linha) for linha in linhas]
         conteudo = b"".join((linha.rstrip(" ") if strip else linha).encode("latin-1") + b"\r\n"
                             for linha in linhas)
         with open(destino(pasta, nome), "wb") as f:

@@ -6,12 +6,12 @@
 #include "BancoLoopback.h"
 
 #include "collection/Banco.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "printouts/BoletoImpressao.h"
 #include "support/Paths.h"
 
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SegredosConfiguracao.h"
 #include <QBuffer>
 #include <QDir>
 #include <QImage>

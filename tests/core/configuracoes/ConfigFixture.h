@@ -1,7 +1,9 @@
 #pragma once
 #include "../CoreFixture.h"
 
+#include "core/EmailContador.h"
 #include "core/screens/configuracoes/Vinculos.h"
+#include "registers/ServicoContador.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -13,6 +15,7 @@ class ConfigFixture : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
+        anterior_ = qelt::core::RegistraGravaEmailContador(qelt::registers::GravaEmailContador);
         WriteDefaultBancoIni();
         dados = Start();
         ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();
@@ -27,8 +30,10 @@ protected:
     }
     void TearDown() override {
         dados.reset();
+        qelt::core::RegistraGravaEmailContador(anterior_);
         CoreFixture::TearDown();
     }
+    qelt::core::TGravaEmailContador anterior_;
     QString Cifra(const QString& plano) const { return dados->Crypt("C", plano); }
     QString Decifra(const QString& cifrado) const { return dados->Crypt("D", cifrado); }
 

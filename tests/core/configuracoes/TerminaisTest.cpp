@@ -1,5 +1,5 @@
 #include "ConfigFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "core/screens/configuracoes/FrmTerminais.h"
 

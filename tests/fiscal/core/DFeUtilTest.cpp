@@ -1,5 +1,5 @@
 #include "fiscal/core/documentos/DFeUtil.h"
-#include "fiscal/core/tabelas/Municipios.h"
+#include "platform/brasil/Municipios.h"
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;
@@ -46,7 +46,7 @@ TEST(DFeUtil, CountryCodes) {
 }
 
 TEST(DFeUtil, CityCodesOfTheWholeIbgeTable) {
-    const TMunicipios tabela;
+    const qelt::br::TMunicipios tabela;
     ASSERT_EQ(tabela.Count(), 5570);
     for (int i = 0; i < tabela.Count(); ++i)
         EXPECT_TRUE(ValidarCodigoMunicipio(tabela.Items(i).Codigo)) << tabela.Items(i).Codigo;

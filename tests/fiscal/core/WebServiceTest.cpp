@@ -187,8 +187,8 @@ TEST(WebService, TransportFailuresTimeOutAndBoundedRetry) {
 
     // The authority takes longer than the time-out: always the time-out exception.
     autoridade.httpStatus = 200;
-    autoridade.atrasoMs = 3000;
-    c.Configuracoes().WebServices().SetTimeOut(600);
+    autoridade.atrasoMs = 6000;
+    c.Configuracoes().WebServices().SetTimeOut(3000);
     c.OnTransmitError = [&](int, int, const QString&, const QString&, const QString&, bool& retentar, bool&) {
         retentar = true;
     };

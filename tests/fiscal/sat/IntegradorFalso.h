@@ -2,7 +2,7 @@
 // A small stand-in of the state's integrator program, on a thread of the test: it takes
 // each request file out of the input folder and answers in the output folder with the
 // same session number, the way the test script tells it.
-#include "fiscal/core/tabelas/Windows1252.h"
+#include "platform/brasil/Windows1252.h"
 #include "fiscal/core/xml/Leitor.h"
 
 #include <QDir>
@@ -67,7 +67,7 @@ private:
                 if (!f.open(QIODevice::ReadOnly)) continue;
                 TPedidoIntegrador p;
                 p.arquivo = nome;
-                p.texto = DecodificarWindows1252(f.readAll());
+                p.texto = br::DecodificarWindows1252(f.readAll());
                 f.close();
                 QFile::remove(dir.filePath(nome));
                 TLeitor l;

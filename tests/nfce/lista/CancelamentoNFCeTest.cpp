@@ -2,7 +2,7 @@
 // validates against the official schemas and its signature verifies before it is answered, and
 // the files the component keeps validate too.
 #include "DmNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "fiscal/nfe/ws/NFeWsTeste.h"
 #include "nfce/CancelamentoNFCe.h"

@@ -1,7 +1,7 @@
 // The hand correction of a stored note offscreen on a real database: what it refuses, what it
 // stores and when, and which notes it leaves read-only.
 #include "DmNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfce/CorrecaoItemNFCe.h"
 #include "nfce/screens/FrmCorrecaoNFCe.h"

@@ -1,7 +1,7 @@
 // The batch tab of the NFC-e list offscreen: F9 opens it on an empty list, documents are added
 // and deleted, and "Transmitir" records one note and empties the list.
 #include "DmNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfce/screens/FrmNFCe.h"
 #include "support/QtPrinters.h"

@@ -1,7 +1,7 @@
 // The contingency monitor offscreen (opening, its question, its send-all run and keys) and the
 // list's "Detalhes", item pages, product edit, pop-up menu and refused deletes.
 #include "DmNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfce/screens/FrmNFCe.h"
 #include "platform/data/DataSetModel.h"

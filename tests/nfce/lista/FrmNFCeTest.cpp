@@ -1,7 +1,7 @@
 // The NFC-e list offscreen: the first list, tabs, search as typed, title sorting, rights and
 // the keys that must do nothing.
 #include "DmNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfce/CompartilhaNFCe.h"
 #include "nfce/screens/FrmNFCe.h"

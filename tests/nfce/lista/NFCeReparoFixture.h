@@ -2,7 +2,7 @@
 // The NFC-e list on notes of March 2026 signed here, the loopback authority answering the
 // situation query of each with its own digest (cStat 100 authorised, any other refused).
 #include "DmNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "fiscal/nfe/ws/NFeWsTeste.h"
 #include "nfce/screens/FrmNFCe.h"

@@ -2,7 +2,7 @@
 // held to their buttons, the entry form by situation, and cancellation against the
 // loopback authority.
 #include "DmNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfe/screens/CadNFe2.h"
 #include "nfe/screens/ConsNFe.h"

@@ -3,7 +3,7 @@
 // validates against the official schemas (the events' signatures verify) before it is answered,
 // and each canned answer validates before it is used.
 #include "DmNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "fiscal/core/documentos/Descompactar.h"
 #include "fiscal/nfe/ws/NFeWsTeste.h"

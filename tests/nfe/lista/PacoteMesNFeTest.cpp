@@ -2,7 +2,7 @@
 // PDFs, the list PDF read back with pdftotext, the ZIP read back with unzip, and the queued
 // message row.
 #include "DmNFeFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "nfe/PacoteMesNFe.h"
 #include "nfe/WhatsNFe.h"

@@ -1,5 +1,6 @@
 #include "nfe/ImportaNFe.h"
 #include "NFeFixture.h"
+#include "orders/Orcamentos.h"
 #include "support/Mensagem.h"
 
 using namespace qelt;
@@ -17,6 +18,7 @@ class ImportaNFeFixture : public NFeFixture {
 protected:
     void SetUp() override {
         NFeFixture::SetUp();
+        orders::RegistraMarcasImportacao();
         Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (6929, '6929', 'S')");
         Exec("UPDATE PRODUTO SET CODBARRA = '789' || CODIGO, CFOP = '5102', CFOP_EXTERNO = 6102");
     }

@@ -117,3 +117,48 @@ TEST(Dinheiro, QuantitiesAndUnitPricesKeepTheirDecimals) {
     EXPECT_EQ(Unidades(1.23456, 4), 12346);
     EXPECT_DOUBLE_EQ(ArredondaReais(-2.675), -2.68);
 }
+
+// The one text of amounts and quantities on screen, and the typed numbers read back from it.
+TEST(Dinheiro, DecimalsShownAndTypedInThePtBrForm) {
+    const struct {
+        double valor;
+        int casas;
+        const char *exibido, *digitado;
+    } casos[] = {
+        {6.99, 2, "6,99", "6,99"},
+        {99.7142857142857, 2, "99,71", "99,71"},
+        {17.9, 2, "17,90", "17,90"},
+        {12, 3, "12,000", "12,000"},
+        {513.6, 2, "513,60", "513,60"},
+        {47.196261682243, 4, "47,1963", "47,1963"},
+        {1234567.891, 3, "1.234.567,891", "1234567,891"},
+        {0, 2, "0,00", "0,00"},
+        {-1234.5, 2, "-1.234,50", "-1234,50"},
+        {-0.001, 2, "0,00", "0,00"}, // no minus on a zero shown
+        {1.005, 2, "1,01", "1,01"},  // halves away from zero on the decimal value
+        {7.5, 0, "8", "8"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(FormataDecimal(c.valor, c.casas), QString::fromUtf8(c.exibido)) << c.valor;
+        EXPECT_EQ(FormataDecimalSemMilhar(c.valor, c.casas), QString::fromUtf8(c.digitado)) << c.valor;
+        // what is shown reads back as the value shown
+        EXPECT_DOUBLE_EQ(LeDecimal(QString::fromUtf8(c.exibido)).value(),
+                         LeDecimal(QString::fromUtf8(c.digitado)).value());
+    }
+    EXPECT_EQ(FormataDecimal(1234.5, 2), TDinheiro::DeReais(1234.5).Texto()); // money is the same text
+    EXPECT_EQ(FormataDecimalLivre(47.196261682243), "47,196262");
+    EXPECT_EQ(FormataDecimalLivre(513.6), "513,6");
+    EXPECT_EQ(FormataDecimalLivre(12), "12");
+    EXPECT_EQ(FormataDecimalLivre(1234.5), "1.234,5");
+
+    const struct {
+        const char* texto;
+        std::optional<double> valor;
+    } lidos[] = {
+        {"1.234,56", 1234.56}, {"1234,56", 1234.56}, {"1234.56", 1234.56}, {" 6,99 ", 6.99},
+        {"-3,5", -3.5},        {"12", 12.0},         {"", std::nullopt},   {"abc", std::nullopt},
+        {"1,2,3", std::nullopt}, {"inf", std::nullopt},
+    };
+    for (const auto& l : lidos)
+        EXPECT_EQ(LeDecimal(QString::fromUtf8(l.texto)), l.valor) << l.texto;
+}

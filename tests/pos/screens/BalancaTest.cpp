@@ -1,5 +1,5 @@
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/devices/VizeBalanca.h"
 #include "platform/devices/VizeBalancaProtocolos.h"
 #include "pos/venda/screens/FrmPDV.h"

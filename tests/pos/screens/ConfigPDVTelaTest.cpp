@@ -1,5 +1,5 @@
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "pos/venda/screens/FrmConfigPDV.h"
 
 #include <QImage>

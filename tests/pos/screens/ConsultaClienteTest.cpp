@@ -1,5 +1,6 @@
 #include "VendaTelaFixture.h"
 #include "core/screens/consultas/FrmConsCliente.h"
+#include "core/screens/dados/TelasDados.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -38,6 +39,7 @@ protected:
         dados->ConsultaCliente(e.codigo, e.razao, e.fantasia);
         return e;
     }
+    core::TTelasDadosInstaladas janelasDados;
     static QStringList Codigos(const core::TfrmConsCliente& f) {
         QStringList r;
         for (int i = 0; i < f.DBGrid1->rowCount(); ++i)

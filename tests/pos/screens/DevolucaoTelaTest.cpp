@@ -1,5 +1,5 @@
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "pos/caixa/screens/FrmCreditoTrocaPDV.h"
 #include "pos/devolucao/screens/FrmCadDevolucao.h"
 #include "pos/devolucao/screens/FrmConsProdVendaPDV.h"

@@ -2,8 +2,8 @@
 // its DANFCe (receipt bytes and the PDF whose QR code reads back as the note's), F3 this sale's
 // offline note, F5 the order, F6 the plain finish, and a computer that is not a till.
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"

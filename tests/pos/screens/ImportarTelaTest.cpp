@@ -1,6 +1,7 @@
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
+#include "orders/Orcamentos.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/venda/ServicoComandosVenda.h"
 #include "pos/venda/screens/FrmImportar.h"
@@ -21,6 +22,7 @@ class ImportarTela : public VendaTelaFixture {
 protected:
     void SetUp() override {
         VendaTelaFixture::SetUp();
+        orders::RegistraMarcasImportacao();
         const pos::TAberturaCaixa a = pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(1, "100,00");
         dados->idCaixa = 1;
         dados->Lote = a.Lote;

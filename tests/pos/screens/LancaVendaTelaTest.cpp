@@ -1,6 +1,6 @@
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "finance/screens/CRParcela.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/caixa/ServicoResumoCaixa.h"

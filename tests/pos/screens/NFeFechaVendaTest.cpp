@@ -1,5 +1,5 @@
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "nfe/screens/CadNFe.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 

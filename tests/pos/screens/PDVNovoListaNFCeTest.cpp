@@ -1,8 +1,8 @@
 // The 2.0 sale screen's "F3 - Listagem NFC-e": the list opens by name over the dimmed screen,
 // and the product field has the focus again when it closes.
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/venda/screens/FrmPDVNovo.h"
 #include "pos/venda/screens/TelasVenda.h"

@@ -1,5 +1,5 @@
 #include "PixTelasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/pagamento/screens/FrmGeradorPixMercadoPago.h"
 #include "pos/pagamento/screens/PixEstatico.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "pix/ServidorPixTeste.h"
 #include "platform/data/Connection.h"
 #include "platform/posprinter/VizePosPrinter.h"

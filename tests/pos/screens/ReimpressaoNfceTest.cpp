@@ -1,5 +1,5 @@
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/core/certificados/Signature.h"

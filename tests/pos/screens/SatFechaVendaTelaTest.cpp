@@ -3,8 +3,8 @@
 // debt-confession printout comes after the CF-e for "S" and before it for "M".
 #include "SatFalso.h"
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/Dados.h"
+#include "dados/SegredosConfiguracao.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "sat/screens/DMSat.h"
 #include "support/Paths.h"

@@ -1,5 +1,5 @@
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/fechamento/screens/FrmInsereCPF.h"
 #include "pos/venda/screens/TelasVenda.h"

@@ -1,6 +1,6 @@
 #include "VendaTelaFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/caixa/ServicoCreditoCliente.h"

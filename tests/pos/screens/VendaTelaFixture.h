@@ -1,6 +1,6 @@
 #pragma once
-#include "core/dados/DMImpressao.h"
-#include "core/dados/Dados.h"
+#include "dados/DMImpressao.h"
+#include "dados/Dados.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "support/TempDatabase.h"

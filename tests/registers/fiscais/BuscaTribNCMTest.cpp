@@ -1,6 +1,6 @@
 #include "registers/fiscais/screens/BuscaTribNCM.h"
 #include "FiscaisFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "registers/fiscais/ServicoTribNcm.h"
 #include "registers/fiscais/screens/CadTribNcm.h"

@@ -1,6 +1,6 @@
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 #include "FiscaisFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include <QLineEdit>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #include "registers/fiscais/screens/FrmIBPT.h"
 #include "FiscaisFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/Exception.h"
 #include "support/Paths.h"
 

@@ -1,7 +1,7 @@
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "PessoasFixture.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "support/QtPrinters.h"
 

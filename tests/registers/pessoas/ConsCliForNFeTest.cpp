@@ -1,6 +1,6 @@
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 #include "PessoasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/pessoas/screens/Pessoas.h"
 #include "support/QtPrinters.h"
@@ -54,6 +54,23 @@ TEST_F(ConsCliForNFe, ListsActiveCustomersAndSuppliersAndNarrowsByName) {
     EXPECT_FALSE(c->qryPesquisa.Active()); // nothing until something is typed
     QTest::keyClicks(c->edtLoc, "'");
     EXPECT_TRUE(Lista(*c).isEmpty()); // a quote is searched for, not pasted
+}
+
+// A recipient is found by its CPF/CNPJ typed bare or masked, whichever form the register stored.
+TEST_F(ConsCliForNFe, FindsTheRecipientByDocumentDigitsWhateverTheStoredForm) {
+    Pessoa(6, "JOAO SEM PONTOS", "CNPJ = '52998224725'");
+    const struct {
+        const char* digitado;
+        QStringList achados;
+    } casos[] = {
+        {"11222333000181", {"3"}},     {"11.222.333/0001-81", {"3"}}, {"52998224725", {"6"}},
+        {"529.982.247-25", {"6"}},     {"11.222.333/0001-82", {}},    {"5299822472", {}},
+    };
+    for (const auto& caso : casos) {
+        TfrmConsCliForNFe* c = Abre();
+        QTest::keyClicks(c->edtLoc, QString::fromLatin1(caso.digitado));
+        EXPECT_EQ(Lista(*c), caso.achados) << caso.digitado;
+    }
 }
 
 TEST_F(ConsCliForNFe, ConfirmReturnsCodeNameAndDocumentDigits) {

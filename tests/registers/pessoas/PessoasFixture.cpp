@@ -1,5 +1,5 @@
 #include "PessoasFixture.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/pessoas/screens/Pessoas.h"

@@ -48,9 +48,9 @@ TEST_F(Produtos, NewProductThroughTheOpeningContract) {
         emit f.cbUnidade->activated(f.cbUnidade->currentIndex());
         Digita(f.edtPrCusto, "10,00");
         Digita(f.edtPercCusto, "15");
-        EXPECT_EQ(f.edtPrCusto2->text(), "11.5");
+        EXPECT_EQ(f.edtPrCusto2->text(), "11,50");
         Digita(f.edtMargem, "30");
-        EXPECT_EQ(f.edtPrVenda->text(), "14.95");
+        EXPECT_EQ(f.edtPrVenda->text(), "14,95");
         Digita(f.edtEstoque, "10");
         Digita(f.edtNCM, "33051000");
         EXPECT_EQ(f.cbNCM->currentText(), "Xampus"); // the description follows the code typed
@@ -89,7 +89,7 @@ TEST_F(Produtos, TypedSalePriceSurvivesTheCostTypedAfterIt) {
         Digita(f.edtPercCusto, "0");
         Digita(f.edtPrCusto2, "4,50");
         Digita(f.edtMargem, f.edtMargem->text()); // passing through the margin changes nothing
-        EXPECT_EQ(f.edtPrVenda->text(), "8.99");
+        EXPECT_EQ(f.edtPrVenda->text(), "8,99");
         f.btnSalvar->click();
     });
     EXPECT_EQ(
@@ -173,7 +173,7 @@ TEST_F(Produtos, TermPriceWithPriceTables) {
     Abre(-1, [&](TFrmCadProduto& f) {
         EXPECT_FALSE(f.grpPrazo->isHidden());
         Minimo(f, "MILHO", "20");
-        EXPECT_EQ(f.edtPrazo->text(), "22");
+        EXPECT_EQ(f.edtPrazo->text(), "22,00");
         Digita(f.edtPrazo, "");
         f.btnSalvar->click();
         EXPECT_EQ(Mensagens().last(), QStringLiteral("Digite o PREÇO DE VENDA A PRAZO!"));
@@ -315,8 +315,8 @@ TEST_F(Produtos, DefaultCostAtOpeningAndARefusedPostKeepsTheScreenShut) {
     Abre(
         7,
         [&](TFrmCadProduto& f) {
-            EXPECT_EQ(f.edtPercCusto->text(), "10");
-            EXPECT_EQ(f.edtPrCusto2->text(), "22");
+            EXPECT_EQ(f.edtPercCusto->text(), "10,00");
+            EXPECT_EQ(f.edtPrCusto2->text(), "22,00");
             EXPECT_EQ(f.focusWidget(), f.edtPrCusto);
             f.btnCancelar->click();
         },

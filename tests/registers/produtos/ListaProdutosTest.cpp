@@ -2,7 +2,7 @@
 // real database.
 #include "ProdutoFixture.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/controles/ZormComboBox.h"
@@ -256,25 +256,25 @@ TEST_F(ListaProdutos, StockCardListsAndTotals) {
     EXPECT_EQ(cardex.grdVendas->model()->rowCount(), 1);
     EXPECT_EQ(cardex.grdCanceladas->model()->rowCount(), 1) << "a parked sale";
     EXPECT_EQ(cardex.grdLog->model()->rowCount(), 1);
-    EXPECT_EQ(cardex.lblCompras->text(), "R$ 10.00");
-    EXPECT_EQ(cardex.lblVendas->text(), "R$ 10.50");
-    EXPECT_EQ(cardex.lblNFe->text(), "R$ 20.00");
+    EXPECT_EQ(cardex.lblCompras->text(), "R$ 10,00");
+    EXPECT_EQ(cardex.lblVendas->text(), "R$ 10,50");
+    EXPECT_EQ(cardex.lblNFe->text(), "R$ 20,00");
     EXPECT_EQ(cardex.lblNFCe->text(), "R$ 0,00");
-    EXPECT_EQ(cardex.lblTotalGeral->text(), "R$ 30.50");
+    EXPECT_EQ(cardex.lblTotalGeral->text(), "R$ 30,50");
     Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO) VALUES (1, 5)");
     Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, PRECO, VALOR_ITEM) VALUES (1, 1, 78, "
          "1, 4, "
          "4)");
     QTest::keyClick(&cardex, Qt::Key_F5);
-    EXPECT_EQ(cardex.lblNFCe->text(), "R$ 4.00");
-    EXPECT_EQ(cardex.lblTotalGeral->text(), "R$ 34.50");
+    EXPECT_EQ(cardex.lblNFCe->text(), "R$ 4,00");
+    EXPECT_EQ(cardex.lblTotalGeral->text(), "R$ 34,50");
 
     registers::TFrmCardex vazio;
     vazio.iCodProd = 3;
     vazio.show();
     EXPECT_EQ(vazio.grdCompras->model()->rowCount(), 0);
     EXPECT_EQ(vazio.lblVendas->text(), "R$ 0,00");
-    EXPECT_EQ(vazio.lblTotalGeral->text(), "R$ 0.00");
+    EXPECT_EQ(vazio.lblTotalGeral->text(), "R$ 0,00");
     EXPECT_EQ(vazio.grdLog->model()->rowCount(), 1) << "the same cancellations for every product";
 }
 

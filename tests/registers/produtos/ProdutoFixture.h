@@ -1,5 +1,5 @@
 #pragma once
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/produtos/screens/CadProduto.h"

@@ -100,24 +100,8 @@ QString TVizeBancoBanese::ASBACE() const {
 }
 
 QString TVizeBancoBanese::CodigoLiquidacao_Descricao(int CodLiquidacao) {
-    switch (CodLiquidacao) {
-    case 2:
-        return u"Casa Lotérica"_s;
-    case 3:
-        return u"Agências CAIXA"_s;
-    case 4:
-        return u"Compensação Eletrônica"_s;
-    case 5:
-        return u"Compensação Convencional"_s;
-    case 6:
-        return u"Internet Banking"_s;
-    case 7:
-        return u"Correspondente Bancário"_s;
-    case 8:
-        return u"Em Cartório"_s;
-    default:
-        return {};
-    }
+    return QString::fromUtf8(
+        TextosDados::Texto(TextosDados::Textos(u"banese", u"CanaisLiquidacao"), CodLiquidacao));
 }
 
 QString TVizeBancoBanese::MontarCodigoBarras(TVizeTitulo* ATitulo) {

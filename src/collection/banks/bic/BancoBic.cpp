@@ -46,8 +46,7 @@ const TTabelaMotivosTexto& MotivosBic() {
         TTabelaMotivosTexto::TGrupo& confirmado = t.Grupo(toRetornoRegistroConfirmado);
         std::erase_if(confirmado.motivos,
                       [](const TMotivoTexto& m) { return m.codigo.startsWith(u'P') || m.codigo == u"76"; });
-        t.Definir(toRetornoOcorrenciasDoSacado, u"78"_s, u"78-Sacado alega que faturamento e indevido"_s);
-        t.Definir(toRetornoOcorrenciasDoSacado, u"116"_s, u"116-Sacado aceita/reconhece o faturamento"_s);
+        t.DefinirDados(u"bic", u"MotivosProprios");
         return t;
     }());
     return tabela;

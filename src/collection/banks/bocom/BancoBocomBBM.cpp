@@ -92,12 +92,7 @@ const TTabelaMotivosTexto& MotivosBocom() {
         for (auto tipo :
              {toRetornoAbatimentoCancelado, toRetornoAbatimentoConcedido, toRetornoVencimentoAlterado})
             t.RemoverGrupo(tipo);
-        t.Definir(toRetornoBaixadoViaArquivo, u"10"_s, u"10-Baixa comandada pelo cliente"_s);
-        t.Definir(toRetornoComandoRecusado, u"97"_s, u"97-Instrução não permitida título negativado"_s);
-        t.Definir(toRetornoComandoRecusado, u"98"_s, u"98-Inclusão bloqueada face a determinação judicial"_s);
-        t.Definir(toRetornoComandoRecusado, u"99"_s,
-                  u"99-Telefone beneficiário não informado / inconsistente"_s);
-        t.Definir(toRetornoLiquidado, u"42"_s, u"42-Rateio não efetuado"_s);
+        t.DefinirDados(u"bocom", u"MotivosProprios");
         TTabelaMotivosTexto::TGrupo& tarifas = t.Grupo(toRetornoDebitoTarifas);
         std::erase_if(tarifas.motivos, [](const TMotivoTexto& m) { return m.codigo == u"110"; });
         TTabelaMotivosTexto::TGrupo& confirmado = t.Grupo(toRetornoRegistroConfirmado);

@@ -259,8 +259,10 @@ QString Codigo(TVizeTipoOcorrencia tipo, bool c240) {
 
 QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43) {
     const int codigo = Codigo(tipo, c240).toInt();
-    if (c240 && codigo == 43 && avalista43)
-        return QStringLiteral("43-Confirmação da Alteração dos Dados do Sacador/Avalista");
+    const char* avalista = c240 && avalista43
+                               ? TextosDados::TextoDoCodigo(u"bradesco", u"k240Avalista", CampoZ(codigo, 2))
+                               : nullptr;
+    if (avalista) return QString::fromUtf8(avalista);
     const TLinha* l = c240 ? PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), codigo)
                            : PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), codigo);
     if (!l) l = PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), codigo);

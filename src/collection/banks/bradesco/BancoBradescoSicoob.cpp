@@ -52,9 +52,7 @@ const TTabelaMotivosTexto& MotivosSicoobBradesco() {
                  {"01", "04", "05", "08", "15", "16", "17", "18", "24", "29",
                   "30", "31", "33", "34", "38", "39", "40", "42", "60", "85"});
         t.Manter(toRetornoBaixadoInstAgencia, {"00", "14", "15"});
-        t.Definir(toRetornoBaixadoInstAgencia, u"00"_s, u"00-Baixa Comandada"_s);
         t.Manter(toRetornoBaixadoViaArquivo, {"10"});
-        t.Definir(toRetornoBaixadoViaArquivo, u"10"_s, u"10-Baixa comandada pelo cliente"_s);
         t.Manter(toRetornoComandoRecusado,
                  {"01", "02", "04", "05", "07", "08", "10", "15", "16", "17", "18", "20",
                   "21", "22", "24", "28", "29", "30", "31", "33", "34", "36", "38", "39",
@@ -64,11 +62,10 @@ const TTabelaMotivosTexto& MotivosSicoobBradesco() {
         t.Manter(toRetornoRegistroConfirmado,
                  {"00", "17", "21", "24", "38", "39", "43", "45", "46", "47", "48", "50",
                   "53", "54", "67", "68", "69", "70", "71", "72", "73", "75", "86"});
-        t.Definir(toRetornoRegistroConfirmado, u"75"_s,
-                  u"75-Débito não agendado - Tipo do número de inscrição do sacado debitado inválido"_s);
         t.Manter(toRetornoRegistroRecusado,
                  {"02", "03", "04", "05", "07", "08", "09", "10", "16", "18", "20", "21", "22",
                   "24", "38", "44", "50", "63", "68", "69", "70", "71", "72", "73", "74", "75"});
+        t.DefinirDados(u"bradesco", u"MotivosSicoob");
         return t;
     }());
     return tabela;

@@ -91,6 +91,15 @@ void TTabelaMotivosTexto::Definir(TVizeTipoOcorrencia tipo, const QString& codig
     g.motivos.push_back({codigo, texto});
 }
 
+void TTabelaMotivosTexto::DefinirDados(QStringView pasta, QStringView tabela) {
+    for (const std::vector<const char*>& l : TextosDados::Linhas(pasta, tabela)) {
+        if (l.size() != 3)
+            throw EVizeBoleto(
+                QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de motivos").arg(tabela, pasta));
+        Definir(TextosDados::TColuna(l[0]), QString::fromUtf8(l[1]), QString::fromUtf8(l[2]));
+    }
+}
+
 void TTabelaMotivosTexto::Manter(TVizeTipoOcorrencia tipo, std::initializer_list<const char*> codigos) {
     TGrupo& g = Grupo(tipo);
     std::erase_if(g.motivos, [&codigos](const TMotivoTexto& m) {

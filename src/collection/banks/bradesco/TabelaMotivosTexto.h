@@ -38,6 +38,8 @@ public:
     // Editing, for tables made from another's.
     TGrupo& Grupo(TVizeTipoOcorrencia tipo); // a new group when the type has none
     void Definir(TVizeTipoOcorrencia tipo, const QString& codigo, const QString& texto);
+    // Definir for each row "<type> <code> <text>" of the folder's table.
+    void DefinirDados(QStringView pasta, QStringView tabela);
     // Keeps only the listed codes of the type's group (numbers, or letter codes).
     void Manter(TVizeTipoOcorrencia tipo, std::initializer_list<const char*> codigos);
     void RemoverGrupo(TVizeTipoOcorrencia tipo);

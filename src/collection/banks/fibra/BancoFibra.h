@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/banks/DeclaracoesBanco.h"
+#include "collection/BancoClass.h"
 
 namespace qelt::collection {
 
@@ -9,7 +9,11 @@ class TVizeBancoFibra : public TVizeBancoClass {
 public:
     explicit TVizeBancoFibra(TVizeBanco* AOwner);
 
-    QELT_BANCO_BOLETO_PROPRIO;
+    QString GetLocalPagamento() override;
+    QString DigitoFinalModulo() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
+    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;
     void EhObrigatorioAgenciaDV() override;
     void EhObrigatorioContaDV() override;

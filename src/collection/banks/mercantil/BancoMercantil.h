@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/banks/DeclaracoesBanco.h"
+#include "collection/BancoClass.h"
 
 namespace qelt::collection {
 
@@ -15,7 +15,11 @@ public:
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
-    QELT_BANCO_REMESSA_400;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
 
     // Agency, modalidade, carteira, nosso número and check digit (15 characters).
     QString MontarBlocoNossoNumero(TVizeTitulo* ATitulo);

@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/banks/DeclaracoesBanco.h"
+#include "collection/BancoClass.h"
 
 namespace qelt::collection {
 
@@ -11,9 +11,18 @@ public:
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
-    QELT_BANCO_MOTIVOS_REMESSA;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
-    QELT_BANCO_CNAB_400_DESCRITO;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    unsigned VariantesCNAB() const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
 
     // The operation type of a carteira ("01" gives "21", "I" gives "51"...).
@@ -22,7 +31,11 @@ public:
     static QString MotivoRejeicaoColuna(int Coluna);
 
 protected:
-    QELT_BANCO_LEITURA_400;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                      const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
 
 private:
     int fSequencia = 1;

@@ -194,6 +194,15 @@ const TOcorrenciaSicredi* PorTipoSicredi(const std::vector<TOcorrenciaSicredi>& 
     return nullptr;
 }
 
+// The occurrences of the layout's own table, then of the one both layouts share.
+const std::vector<TOcorrenciaSicredi>& OcorrenciasSicredi(bool c240) {
+    return TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", c240 ? QStringView(u"kOcorrenciasSicredi240")
+                                                                    : QStringView(u"kOcorrenciasSicredi400"));
+}
+const std::vector<TOcorrenciaSicredi>& OcorrenciasSicrediComuns() {
+    return TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns");
+}
+
 // Numbers match as numbers ("1" is "01"), letters as text.
 bool MesmoCodigoSicredi(const QString& lido, const char* codigo) {
     const QString tabela = QString::fromUtf8(codigo);
@@ -280,27 +289,15 @@ QString TVizeBancoSicredi::Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QStr
 
 TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TOcorrenciaSicredi* o =
-        VIZeBoleto().LayoutRemessa == c240
-            ? PorCodigoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi240"),
-                               CodOcorrencia)
-            : PorCodigoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi400"),
-                               CodOcorrencia);
-    if (!o)
-        o = PorCodigoSicredi(
-            TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"), CodOcorrencia);
+        PorCodigoSicredi(OcorrenciasSicredi(VIZeBoleto().LayoutRemessa == c240), CodOcorrencia);
+    if (!o) o = PorCodigoSicredi(OcorrenciasSicrediComuns(), CodOcorrencia);
     return o ? o->tipo : toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoSicredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     const TOcorrenciaSicredi* o =
-        VIZeBoleto().LayoutRemessa == c240
-            ? PorTipoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi240"),
-                             TipoOcorrencia)
-            : PorTipoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi400"),
-                             TipoOcorrencia);
-    if (!o)
-        o = PorTipoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"),
-                           TipoOcorrencia);
+        PorTipoSicredi(OcorrenciasSicredi(VIZeBoleto().LayoutRemessa == c240), TipoOcorrencia);
+    if (!o) o = PorTipoSicredi(OcorrenciasSicrediComuns(), TipoOcorrencia);
     if (!o && TipoOcorrencia == toRetornoBaixado) return u"09"_s;
     return o ? CampoZ(o->codigo, 2) : u"02"_s;
 }
@@ -308,14 +305,8 @@ QString TVizeBancoSicredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrenci
 QString TVizeBancoSicredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
     const TOcorrenciaSicredi* o =
-        VIZeBoleto().LayoutRemessa == c240
-            ? PorCodigoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi240"),
-                               codigo)
-            : PorCodigoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicredi400"),
-                               codigo);
-    if (!o || !o->descricao)
-        o = PorCodigoSicredi(
-            TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"), codigo);
+        PorCodigoSicredi(OcorrenciasSicredi(VIZeBoleto().LayoutRemessa == c240), codigo);
+    if (!o || !o->descricao) o = PorCodigoSicredi(OcorrenciasSicrediComuns(), codigo);
     return o && o->descricao ? QString::fromUtf8(o->descricao) : u"02-Entrada Confirmada"_s;
 }
 
@@ -348,24 +339,8 @@ TVizeBancoSicredi::CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaO
 
 QString TVizeBancoSicredi::CompOcorrenciaOutrosDadosToDescricao(
     TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) {
-    switch (CompOcorrencia) {
-    case TCompDesconto:
-        return u"Desconto"_s;
-    case TCompJurosDia:
-        return u"Juros por dia"_s;
-    case TCompDescontoDiasAntecipacao:
-        return u"Desconto por dia de antecipação "_s;
-    case TCompDataLimiteDesconto:
-        return u"Data limite para concessão de desconto"_s;
-    case TCompCancelaProtestoAutomatico:
-        return u"Cancelamento de protesto automático "_s;
-    case TCompCarteiraCobranca:
-        return u"Carteira de cobrança"_s;
-    case TCompCancelaNegativacaoAutomatica:
-        return u"Cancelamento de negativação automática"_s;
-    default:
-        return {};
-    }
+    return QString::fromUtf8(TextosDados::TextoDoCodigo(u"sicredi", u"ComplementosOutrosDados",
+                                                        CompOcorrenciaOutrosDadosToCodigo(CompOcorrencia)));
 }
 
 } // namespace qelt::collection

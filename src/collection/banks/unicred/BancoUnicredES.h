@@ -43,7 +43,11 @@ public:
     static QString DefineCodigoMulta400(TVizeCodigoMulta codigo);
 
 protected:
-    QELT_BANCO_LEITURA_400;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                      const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
 
 private:
     // The name both headers write: "UNICRED" for lot version 944.

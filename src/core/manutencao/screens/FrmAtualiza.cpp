@@ -1,8 +1,8 @@
 #include "core/manutencao/screens/FrmAtualiza.h"
 #include "core/manutencao/VersaoTerminal.h"
 
-#include "core/dados/Aplicacao.h"
-#include "core/dados/Dados.h"
+#include "dados/Aplicacao.h"
+#include "dados/Dados.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"
 #include "platform/os/Processos.h"

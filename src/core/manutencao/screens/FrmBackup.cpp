@@ -1,7 +1,7 @@
 #include "core/manutencao/screens/FrmBackup.h"
 
 #include "core/Segredos.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 

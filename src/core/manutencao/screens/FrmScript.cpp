@@ -1,8 +1,8 @@
 #include "core/manutencao/screens/FrmScript.h"
 
 #include "core/SenhaUsuario.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/manutencao/Script.h"
 #include "core/manutencao/screens/FrmBackup.h"
 #include "platform/os/Os.h"

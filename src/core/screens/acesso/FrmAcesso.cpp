@@ -2,9 +2,9 @@
 
 #include "core/ServicoAcesso.h"
 #include "core/TentativasAcesso.h"
-#include "core/dados/Aplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Aplicacao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSplash.h"
 #include "core/screens/acesso/SenhaInstalacao.h"
 #include "core/screens/acesso/SenhaUsuario.h"

@@ -2,9 +2,9 @@
 #include "core/screens/acesso/FrmEmpresa.h"
 
 #include "core/ServicoEmpresa.h"
-#include "core/dados/DMRotinas.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMRotinas.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmEmpresaSegredos.h"
 #include "fiscal/core/documentos/Validador.h"
 #include "platform/Exception.h"

@@ -1,7 +1,7 @@
 #include "core/screens/acesso/FrmEmpresaSegredos.h"
 
 #include "core/Segredos.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/Exception.h"
 
 namespace qelt::core {

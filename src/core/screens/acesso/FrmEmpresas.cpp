@@ -1,6 +1,6 @@
 #include "core/screens/acesso/FrmEmpresas.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/acesso/FrmEmpresa.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "platform/ui/Dialogs.h"

@@ -1,8 +1,8 @@
 #include "core/screens/acesso/FrmSplash.h"
 
 #include "core/ServicoEmpresa.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/os/Os.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "core/screens/acesso/FrmSupervisor.h"
 
 #include "core/TentativasAcesso.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/Aguarda.h"

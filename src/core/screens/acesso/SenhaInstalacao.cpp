@@ -2,7 +2,7 @@
 
 #include "core/SenhaUsuario.h"
 #include "core/TentativasAcesso.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"
 

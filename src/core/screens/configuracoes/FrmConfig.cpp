@@ -1,16 +1,16 @@
 #include "core/screens/configuracoes/FrmConfig.h"
 
+#include "core/EmailContador.h"
 #include "core/ServicoConfiguracoes.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 #include "core/screens/configuracoes/FrmSelecionaCertificado.h"
 #include "core/screens/configuracoes/FrmVIZeGTIN.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SegredosConfiguracao.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
-#include "registers/ServicoContador.h"
 
 #include <QFileDialog>
 #include <functional>
@@ -226,7 +226,7 @@ void TfrmConfig::RegimeSaida() {
 void TfrmConfig::EmailContadorSaida() {
     const QString email = edtEmailContador->text().trimmed();
     if (email.isEmpty()) return;
-    registers::GravaEmailContador(contexto_.Sessao(), email);
+    GravaEmailContador(contexto_.Sessao(), email);
 }
 
 void TfrmConfig::VerificarValidade() {

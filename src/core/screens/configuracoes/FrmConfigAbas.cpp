@@ -1,5 +1,5 @@
 // The tabs of the fiscal settings screen: every column with its caption and coded list.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 #include "core/screens/configuracoes/FrmConfig.h"
 #include "core/screens/configuracoes/TeclasTela.h"

@@ -1,8 +1,8 @@
 #include "core/screens/configuracoes/FrmRespTecnico.h"
 
 #include "core/ServicoConfiguracoes.h"
-#include "core/dados/Dados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/Dados.h"
+#include "dados/SegredosConfiguracao.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "platform/Exception.h"

@@ -1,8 +1,8 @@
 #include "core/screens/configuracoes/FrmTerminais.h"
 
 #include "core/ServicoConfiguracoes.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/configuracoes/ModuloSAT.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "platform/Exception.h"

@@ -1,8 +1,8 @@
 #include "core/screens/configuracoes/FrmVIZeGTIN.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/configuracoes/FrmSelecionaCertificado.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dados/SegredosConfiguracao.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"

@@ -2,6 +2,7 @@
 
 #include "core/screens/controles/ZormCor.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Dialogs.h"
@@ -45,7 +46,7 @@ void TZormDBEdit::Carrega() {
     QString t;
     if (dataSet_ && dataSet_->Active())
         if (const data::TField* f = dataSet_->FindField(dataField_))
-            t = f->IsNull() ? QString() : f->AsString();
+            t = f->EditText();
     setText(t);
     setModified(false);
     carregando_ = false;
@@ -62,8 +63,7 @@ void TZormDBEdit::GravaOuLanca() {
     data::TField* f = dataSet_->FindField(dataField_);
     if (!f || f->ReadOnly) return;
     const QString novo = Maiusculas ? MaiusculaAZ(valorTexto()) : valorTexto();
-    const QString atual = f->IsNull() ? QString() : f->AsString();
-    if (novo == atual) return;
+    if (novo == f->EditText()) return;
     // a change on a browsing row puts it in edit, as the screens' data sources do
     if (dataSet_->State() == data::TDataSetState::dsBrowse) {
         if (!AutoEdit || dataSet_->IsEmpty()) {
@@ -80,14 +80,13 @@ void TZormDBEdit::GravaOuLanca() {
     // numbers as the user types them, with a decimal comma or point
     const int tipo = f->DataType().id();
     bool ok = true;
-    QString n = novo.trimmed();
-    n.replace(QLatin1Char(','), QLatin1Char('.'));
     if (tipo == QMetaType::Int || tipo == QMetaType::Short || tipo == QMetaType::LongLong) {
-        const qlonglong v = n.toLongLong(&ok);
+        const qlonglong v = novo.trimmed().toLongLong(&ok);
         if (ok) f->SetValue(v);
     } else if (tipo == QMetaType::Double || tipo == QMetaType::Float) {
-        const double v = n.toDouble(&ok);
-        if (ok) f->SetValue(v);
+        const std::optional<double> v = br::LeDecimal(novo);
+        ok = v.has_value();
+        if (ok) f->SetValue(*v);
     } else {
         f->SetAsString(novo);
     }

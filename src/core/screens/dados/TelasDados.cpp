@@ -1,5 +1,6 @@
 #include "core/screens/dados/TelasDados.h"
 
+#include "core/screens/consultas/FrmConsCliente.h"
 #include "core/screens/controles/FormProgresso.h"
 #include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "platform/ui/Dialogs.h"
@@ -57,18 +58,16 @@ void TTelasDados::Notifica(const QString& mensagem) {
     bandeja_->showMessage(QStringLiteral("Qelt ERP"), mensagem, QSystemTrayIcon::Information, 2000);
 }
 
-namespace {
-IDialogosDados* dialogosInstalados = nullptr;
-} // namespace
-
-IDialogosDados* SetDialogosDados(IDialogosDados* dialogos) {
-    return std::exchange(dialogosInstalados, dialogos);
+void TTelasDados::ConsultaCliente(TContextoAplicacao& contexto, int& codigo, QString& razao, QString& fantasia) {
+    const auto frm = std::make_unique<TfrmConsCliente>(contexto);
+    ui::ExecModal(*frm);
+    codigo = frm->iCodCliente;
+    razao = frm->sRazao;
+    fantasia = frm->sFantasia;
 }
 
-IDialogosDados& DialogosDados() {
-    if (dialogosInstalados) return *dialogosInstalados;
-    static TTelasDados padrao;
-    return padrao;
-}
+TTelasDadosInstaladas::TTelasDadosInstaladas() : anteriores_(SetDialogosDados(&telas_)) {}
+
+TTelasDadosInstaladas::~TTelasDadosInstaladas() { SetDialogosDados(anteriores_); }
 
 } // namespace qelt::core

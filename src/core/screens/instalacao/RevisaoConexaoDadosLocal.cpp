@@ -1,6 +1,6 @@
 #include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 
-#include "core/dados/BancoIni.h"
+#include "dados/BancoIni.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"

@@ -1,9 +1,9 @@
 #include "core/screens/usuarios/FormUsuarioCadastro.h"
 
 #include "core/ServicoUsuarios.h"
-#include "core/dados/Aplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Aplicacao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "core/screens/controles/FormCentralMensagens.h"
 #include "platform/os/Os.h"

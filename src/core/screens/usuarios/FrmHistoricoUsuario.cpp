@@ -2,8 +2,8 @@
 
 #include "core/ServicoAcesso.h"
 #include "core/ServicoUsuarios.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
 #include "core/screens/usuarios/FrmUsuarios.h"
 
 #include "core/ServicoUsuarios.h"
-#include "core/dados/Aplicacao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Aplicacao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/usuarios/FormUsuarioCadastro.h"
 #include "platform/ui/Dialogs.h"
 

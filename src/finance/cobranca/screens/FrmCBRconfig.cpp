@@ -4,6 +4,7 @@
 #include "finance/cobranca/ServicosCobranca.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tela.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -46,7 +47,13 @@ TfrmCBRconfig::TfrmCBRconfig(const core::TSessao& sessao, const QString& pastaPr
     for (const char* sub : {"Boleto", "Boleto/Remessa", "Boleto/Retorno", "Boleto/Backup"})
         QDir(pasta_).mkpath(QString::fromLatin1(sub));
 
-    auto* pagina = new QVBoxLayout(tabDefault);
+    // the settings scroll inside their tab on a small display; confirm and cancel stay in sight
+    auto* conteudo = new QWidget(tabDefault);
+    conteudo->setObjectName("pnlConfiguracoes");
+    auto* moldura = new QVBoxLayout(tabDefault);
+    moldura->setContentsMargins(0, 0, 0, 0);
+    moldura->addWidget(ui::Rolavel(conteudo, tabDefault));
+    auto* pagina = new QVBoxLayout(conteudo);
     grpDiretorios = new QGroupBox(QString::fromUtf8("Diretórios"), tabDefault);
     auto* fd = new QFormLayout(grpDiretorios);
     auto pastaComBotao = [&](const char* nome, const char* botao, const QString& rotulo,

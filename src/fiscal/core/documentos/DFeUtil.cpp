@@ -3,8 +3,8 @@
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/core/tabelas/Municipios.h"
 #include "fiscal/core/documentos/Validador.h"
+#include "platform/brasil/Municipios.h"
 #include "platform/brasil/Texto.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -65,13 +65,13 @@ int DigitoRECOPI(const QString& d) {
 
 // The shared IBGE lookup, made at the first city lookup and kept until the end.
 std::mutex gMutexIBGE;
-std::unique_ptr<TMunicipios> gIBGE;
+std::unique_ptr<br::TMunicipios> gIBGE;
 
-const TMunicipios& LookupIBGE(const QString& dirCache) {
+const br::TMunicipios& LookupIBGE(const QString& dirCache) {
     if (!gIBGE) {
         QString dir = dirCache;
         if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath();
-        gIBGE = std::make_unique<TMunicipios>(QDir(dir).filePath(QStringLiteral("VIZeIBGE.txt")));
+        gIBGE = std::make_unique<br::TMunicipios>(QDir(dir).filePath(QStringLiteral("VIZeIBGE.txt")));
     }
     return *gIBGE;
 }
@@ -225,7 +225,7 @@ void BuscarMunicipioPorCodigo(int codigo, QString& uf, const QString& dirCache, 
     if (!ValidarCodigoUF(QString::number(codigo).left(2).toInt())) return;
     try {
         const std::lock_guard<std::mutex> trava(gMutexIBGE);
-        if (const TMunicipio* m = LookupIBGE(dirCache).BuscarPorCodigo(codigo)) {
+        if (const br::TMunicipio* m = LookupIBGE(dirCache).BuscarPorCodigo(codigo)) {
             uf = m->UF;
             nome = m->Nome;
         }

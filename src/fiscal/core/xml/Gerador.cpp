@@ -184,7 +184,7 @@ bool TGerador::SalvarArquivo(const QString& CaminhoArquivo, TpcnFormatoGravacao 
         saida += linha + QLatin1String("\r\n");
 
     os::GravarArquivo(CaminhoArquivo,
-                      FormatoGravacao == fgXML ? saida.toUtf8() : CodificarWindows1252(saida));
+                      FormatoGravacao == fgXML ? saida.toUtf8() : br::CodificarWindows1252(saida));
     return true;
 }
 

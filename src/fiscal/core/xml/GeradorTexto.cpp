@@ -121,7 +121,7 @@ QString DecodificarTextoArquivo(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8);
     QString r = utf8.decode(bytes);
     if (!utf8.hasError()) return r;
-    return DecodificarWindows1252(bytes);
+    return br::DecodificarWindows1252(bytes);
 }
 
 QString DecodificarXml(const QByteArray& bytes) {
@@ -143,7 +143,7 @@ QString DecodificarXml(const QByteArray& bytes) {
     }
     if (nome.isEmpty()) return DecodificarTextoArquivo(bytes);
     const QByteArray n = nome.toUpper();
-    if (n == "WINDOWS-1252" || n == "CP1252") return DecodificarWindows1252(bytes);
+    if (n == "WINDOWS-1252" || n == "CP1252") return br::DecodificarWindows1252(bytes);
     if (n == "ISO-8859-1" || n == "LATIN1" || n == "ISO8859-1" || n == "LATIN-1")
         return QString::fromLatin1(bytes);
     QStringDecoder dec(nome.constData(), QStringConverter::Flag::Stateless);

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "fiscal/core/documentos/Validador.h" // CNPJValido and CPFValido of the writers
-#include "fiscal/core/tabelas/Windows1252.h"  // CodificarWindows1252 and DecodificarWindows1252
+#include "platform/brasil/Windows1252.h"
 
 // Text helpers of the field writers (TGerador and TVizeXmlWriter) and the tag reader.
 namespace qelt::fiscal {

@@ -1,6 +1,6 @@
 #include "fiscal/nfe/ini/IniNFe.h"
 
-#include "fiscal/core/tabelas/Windows1252.h"
+#include "platform/brasil/Windows1252.h"
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
 
 #include <QFile>
@@ -91,7 +91,7 @@ QString TrocarEscapesIni(const QString& texto) {
         if (texto[i] == u'\\' && i + 3 < texto.size() && (texto[i + 1] == u'x' || texto[i + 1] == u'X') &&
             HexIni(texto[i + 2]) && HexIni(texto[i + 3])) {
             const char byte = char(texto.mid(i + 2, 2).toInt(nullptr, 16));
-            r += DecodificarWindows1252(QByteArray(1, byte));
+            r += br::DecodificarWindows1252(QByteArray(1, byte));
             i += 3;
             continue;
         }
@@ -110,7 +110,7 @@ void ExigirWindows1252(const QString& texto) {
         for (qsizetype j = 0; j < linha.size(); ++j) {
             const qsizetype tamanho = linha[j].isHighSurrogate() && j + 1 < linha.size() ? 2 : 1;
             const QString letra = linha.mid(j, tamanho);
-            if (letra == u"?" || DecodificarWindows1252(CodificarWindows1252(letra)) == letra) continue;
+            if (letra == u"?" || br::DecodificarWindows1252(br::CodificarWindows1252(letra)) == letra) continue;
             const QString chave = linha.section(u'=', 0, 0).trimmed();
             throw EVizeNFeException(
                 QStringLiteral("Caractere \"%1\" fora do Windows-1252 em [%2] %3 (linha %4)")
@@ -141,7 +141,7 @@ QString CarregarTextoIniNFe(const QString& AIniString) {
         if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
         return t;
     }
-    return DecodificarWindows1252(bytes);
+    return br::DecodificarWindows1252(bytes);
 }
 
 } // namespace qelt::fiscal::nfe

@@ -1,7 +1,7 @@
 #include "pos/caixa/screens/FrmAbreCaixa.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"

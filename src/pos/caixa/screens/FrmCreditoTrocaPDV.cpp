@@ -1,8 +1,8 @@
 #include "pos/caixa/screens/FrmCreditoTrocaPDV.h"
 
-#include "core/dados/DMImpressao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMImpressao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"

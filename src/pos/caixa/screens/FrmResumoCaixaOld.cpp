@@ -1,8 +1,8 @@
 #include "pos/caixa/screens/FrmResumoCaixaOld.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"

@@ -1,11 +1,12 @@
 #include "pos/devolucao/screens/FrmCadDevolucao.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/caixa/ServicoCreditoCliente.h"
 #include "pos/caixa/screens/FrmCreditoTrocaPDV.h"
 #include "pos/devolucao/screens/FrmConsProdVendaPDV.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ using core::Dados;
 namespace {
 
 QString formataDevolucao(double v, int casas = 2) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas);
+    return br::FormataDecimal(v, casas);
 }
 
 double leNumeroDevolucao(const QString& t, bool* ok) {

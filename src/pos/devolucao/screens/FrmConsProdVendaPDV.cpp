@@ -1,6 +1,6 @@
 #include "pos/devolucao/screens/FrmConsProdVendaPDV.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "pos/devolucao/ServicoDevolucoes.h"

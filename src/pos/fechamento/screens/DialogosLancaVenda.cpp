@@ -1,6 +1,6 @@
 #include "pos/fechamento/screens/DialogosLancaVenda.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "finance/screens/CRParcela.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"

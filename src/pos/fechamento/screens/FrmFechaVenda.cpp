@@ -1,8 +1,8 @@
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 
 #include "core/Sessao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
@@ -519,13 +519,13 @@ void TfrmFechaVenda::actDescontoExecute() {
     bool mudou = false;
     if (aceito && dlg.vDescv > 0) {
         d.DescontoDado(dlg.vDescv, dlg.vDescp);
-        Memo2 << " • DESCONTO - R$ " + QString::number(dlg.vDescv, 'f', 2) + "\r\n" +
+        Memo2 << " • DESCONTO - R$ " + br::FormataReais(dlg.vDescv) + "\r\n" +
                      "-  -  -  -  -  -  -  -  -  -  -  -  -  -";
         mudou = true;
     }
     if (aceito && dlg.vAcresV > 0) {
         d.AcrescimoDado(dlg.vAcresV, dlg.vAcresP);
-        Memo2 << " • ACRÉSCIMO - R$ " + QString::number(dlg.vAcresV, 'f', 2) + "\r\n";
+        Memo2 << " • ACRÉSCIMO - R$ " + br::FormataReais(dlg.vAcresV) + "\r\n";
         mudou = true;
     }
     if (mudou) servico_.GravaDesconto(venda_, d);

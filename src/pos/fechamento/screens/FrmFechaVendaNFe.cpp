@@ -1,8 +1,8 @@
 // "Gerar NF-e" of the closing screen's finishing page: the sale as a new NF-e in the older
 // entry form, shown modally for the operator to review, save and transmit; the sale is
 // finished when the note comes back transmitted, and the attempt removed otherwise.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "nfe/screens/CadNFe.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"

@@ -1,8 +1,8 @@
 // The closing screen's PIX step: the gateway charge or the static QR code of the sale's
 // PIX lines, as the engine decides; an unconfirmed PIX stops the conclusion.
-#include "core/dados/DMImpressao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMImpressao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "pix/PixConfiguracao.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"

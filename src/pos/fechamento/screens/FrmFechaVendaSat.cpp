@@ -1,8 +1,8 @@
 // The closing screen's CF-e SAT issue: the SAT data module configured, the engine's
 // sequence run, the sale finished and the screen closed; the issue command of the
 // finishing page calls it for the companies that issue through a SAT device.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/fiscal/ServicoCFeSat.h"

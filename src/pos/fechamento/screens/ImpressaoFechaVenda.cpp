@@ -1,8 +1,8 @@
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
 
-#include "core/dados/DMImpressao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMImpressao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"

@@ -1,6 +1,6 @@
 #include "pos/fiscal/screens/FrmReimprimir.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "pos/mesas/screens/FrmTransfComanda.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/mesas/screens/PaginasMesas.h"
 #include "pos/venda/screens/FrmPDV.h"

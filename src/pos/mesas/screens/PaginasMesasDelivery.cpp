@@ -1,7 +1,7 @@
 // The delivery page of the sale screen and the tickets of the tables and delivery pages.
-#include "core/dados/DMImpressao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMImpressao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/mesas/ServicoDelivery.h"

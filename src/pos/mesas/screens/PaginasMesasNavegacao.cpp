@@ -1,7 +1,7 @@
 // The tables' navigation group, the page totals, the rooms' notes column and the delivery
 // person of the delivery page.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/mesas/ServicoDelivery.h"
 #include "pos/mesas/screens/PaginasMesas.h"

@@ -1,6 +1,6 @@
 #include "pos/pagamento/screens/FrmGeradorPixMercadoPago.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/acesso/FrmEmpresaSegredos.h"
 #include "pix/GerarJsonPix.h"
 #include "platform/brasil/Dinheiro.h"

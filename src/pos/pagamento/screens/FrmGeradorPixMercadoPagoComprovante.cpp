@@ -1,5 +1,5 @@
 // The receipt of a paid gateway charge and the QR printout of the gateway PIX screen.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "platform/posprinter/VizePosPrinter.h"

@@ -1,7 +1,7 @@
 #include "pos/pagamento/screens/FrmTEF.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "pos/pagamento/screens/PixEstatico.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "pix/PixValidators.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/imagem/QRCodeImage.h"

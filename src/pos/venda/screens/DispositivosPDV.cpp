@@ -1,7 +1,7 @@
 #include "pos/venda/screens/DispositivosPDV.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 #include "platform/devices/VizeBalanca.h"

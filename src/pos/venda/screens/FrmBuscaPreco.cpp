@@ -1,6 +1,6 @@
 #include "pos/venda/screens/FrmBuscaPreco.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 
 #include <QGroupBox>

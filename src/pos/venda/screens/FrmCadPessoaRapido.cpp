@@ -1,8 +1,8 @@
 #include "pos/venda/screens/FrmCadPessoaRapido.h"
 
-#include "core/dados/DMRotinas.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMRotinas.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/mesas/ServicoMesas.h"
 

@@ -1,8 +1,8 @@
 #include "pos/venda/screens/FrmConfigPDV.h"
 
 #include "core/TextoVisivel.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "platform/Exception.h"
 #include "platform/devices/VizeETQ.h"

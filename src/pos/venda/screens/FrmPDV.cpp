@@ -1,8 +1,8 @@
 #include "pos/venda/screens/FrmPDV.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -478,7 +478,7 @@ void TFrmPDV::mostraItens() {
         p.Itens->setItem(r, 1, new QTableWidgetItem(q.FieldByName("ID_PRODUTO").AsString()));
         p.Itens->setItem(r, 2, new QTableWidgetItem(q.FieldByName("DESCRICAO").AsString()));
         p.Itens->setItem(r, 3,
-                         new QTableWidgetItem(QString::number(q.FieldByName("QTD").AsFloat(), 'g', 10)));
+                         new QTableWidgetItem(br::FormataDecimal(q.FieldByName("QTD").AsFloat(), 3)));
         p.Itens->setItem(r, 4, new QTableWidgetItem(q.FieldByName("UNIDADE").AsString()));
         p.Itens->setItem(r, 5, new QTableWidgetItem(br::FormataReais(q.FieldByName("PRECO").AsFloat())));
         p.Itens->setItem(r, 6, new QTableWidgetItem(br::FormataReais(q.FieldByName("VALOR_ITEM").AsFloat())));
@@ -504,10 +504,10 @@ void TFrmPDV::preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r, bool
         p.Busca->setItem(i, 0, new QTableWidgetItem(QString::number(v.Codigo)));
         p.Busca->setItem(i, 1, new QTableWidgetItem(v.Descricao));
         p.Busca->setItem(i, 2, new QTableWidgetItem(br::FormataReais(v.VirtualPreco)));
-        p.Busca->setItem(i, 3, new QTableWidgetItem(QString::number(v.QtdAtual, 'g', 10)));
+        p.Busca->setItem(i, 3, new QTableWidgetItem(br::FormataDecimal(v.QtdAtual, 3)));
         p.Busca->setItem(i, 4, new QTableWidgetItem(v.Unidade));
         p.Busca->setItem(i, 5, new QTableWidgetItem(v.Localizacao));
-        p.Busca->setItem(i, 6, new QTableWidgetItem(QString::number(v.QtdFiscal, 'g', 10)));
+        p.Busca->setItem(i, 6, new QTableWidgetItem(br::FormataDecimal(v.QtdFiscal, 3)));
     }
     if (linhaBusca_ >= 0 && !acrescenta) p.Busca->selectRow(0);
 }

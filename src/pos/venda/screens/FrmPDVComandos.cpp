@@ -1,8 +1,8 @@
 // The commands of the classic sale screen: the key map's dispatch, the buttons, the
 // corrections, the pay hand-off and the till close. The rules are the engine's.
-#include "core/dados/DMImpressao.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMImpressao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/data/Query.h"

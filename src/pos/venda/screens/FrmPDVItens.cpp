@@ -1,7 +1,7 @@
 // The classic sale screen's item entry: the product field read as code, scale label or
 // search, price and quantity filled in, the size/colour and serial prompts, and the item
 // added through the sale engine.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/mesas/screens/PaginasMesas.h"

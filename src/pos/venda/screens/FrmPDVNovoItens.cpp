@@ -1,7 +1,7 @@
 // The 2.0 sale screen's item entry, its item grid with "-" and "+" per row, removal,
 // discount, price tables and the scale. The rules are the sale engine's.
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"

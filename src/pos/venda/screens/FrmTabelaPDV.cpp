@@ -1,6 +1,6 @@
 #include "pos/venda/screens/FrmTabelaPDV.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QHeaderView>

@@ -1,5 +1,5 @@
 #include "pos/venda/screens/TelasVenda.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include "finance/screens/ConsReceber.h"
 #include "nfe/screens/FPGObservacoes.h"

@@ -1,7 +1,7 @@
 #include "registers/fiscais/screens/BuscaTribNCM.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"

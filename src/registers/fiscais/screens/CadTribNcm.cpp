@@ -1,7 +1,7 @@
 // The rule editor's widgets, keys and focus wiring; its actions are in CadTribNcmAcoes.cpp.
 #include "registers/fiscais/screens/CadTribNcm.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "registers/screens/Protegido.h"
 

@@ -1,6 +1,6 @@
 // The rule editor's actions: the NCM check, the rule loader, code resolution, the
 // reduction table, the lookups and the save.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"
@@ -8,7 +8,8 @@
 #include "registers/fiscais/screens/CadTribNcm.h"
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 
 #include <QCheckBox>
 #include <QLocale>
@@ -28,7 +29,7 @@ double numeroTrib(const QString& texto) {
 QString mostraTrib(const QVariant& v, bool duasCasas) {
     if (v.isNull()) return {};
     const double d = v.toDouble();
-    return duasCasas ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(d, 'f', 2)
+    return duasCasas ? br::FormataDecimal(d, 2)
                      : QString::number(d, 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
 }
 

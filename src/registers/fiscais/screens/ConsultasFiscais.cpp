@@ -1,6 +1,6 @@
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
 

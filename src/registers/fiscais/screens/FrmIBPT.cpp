@@ -1,6 +1,6 @@
 #include "registers/fiscais/screens/FrmIBPT.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/fiscais/ServicoIBPT.h"

@@ -1,8 +1,8 @@
 #include "registers/pessoas/screens/CadPessoa.h"
 
-#include "core/dados/DMRotinas.h"
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/DMRotinas.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"

@@ -1,7 +1,8 @@
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
 #include "core/BuscaPorParte.h"
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
+#include "platform/brasil/Texto.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/CidadePessoa.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -127,6 +129,17 @@ void TfrmConsCliForNFe::Pesquisa() {
     qryPesquisa.Close();
     const QString texto = edtLoc->text();
     if (texto.isEmpty()) return;
+    // a CPF or CNPJ, typed with or without its punctuation, finds the person however it was stored
+    static const QRegularExpression documento(QStringLiteral("^[\\d\\s./-]+$"));
+    const QString digitos = br::SomenteDigitos(texto);
+    if (documento.match(texto).hasMatch() && (digitos.size() == 11 || digitos.size() == 14)) {
+        qryPesquisa.SetSQL(QString(vSQL).replace(
+            QStringLiteral("/*where*/"),
+            QStringLiteral(" and ") + TServicoPessoa::CondicaoDocumento(QStringLiteral("p.CNPJ")) + ' '));
+        qryPesquisa.ParamByName(QStringLiteral("DOC")).SetAsString(digitos);
+        qryPesquisa.Open();
+        return;
+    }
     try {
         // the name is bound, never pasted into the text; the people of its rarest group are read
         const core::TBuscaPorParte parte = core::PreparaBuscaPorParte(

@@ -1,6 +1,6 @@
 #include "registers/pessoas/screens/FinanceiroPessoa.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 
 #include <QScopeGuard>
 

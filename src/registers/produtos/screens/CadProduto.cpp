@@ -2,8 +2,8 @@
 // are in CadProdutoAcoes.cpp.
 #include "registers/produtos/screens/CadProduto.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
 #include "platform/data/DataSetModel.h"

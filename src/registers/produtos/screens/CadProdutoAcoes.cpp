@@ -1,6 +1,6 @@
 // The product register's handlers: opening, save, close, prices, codes, taxes, details,
 // labels and picture. Rules live in the product service.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
 #include "platform/ui/Dialogs.h"
@@ -117,6 +117,8 @@ void TFrmCadProduto::FormShow() {
                 qryProdutos.FieldByName("PR_CUSTO2").SetAsFloat(R(custo + custo * perc / 100));
             }
             servico_->Gravar(qryProdutos);
+            // stored already: whoever opened the register links to it even when nothing else changes
+            contexto_.EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
             RecarregaCampos();
         } catch (const std::exception& erro) {
             // a post refused here keeps the screen from opening

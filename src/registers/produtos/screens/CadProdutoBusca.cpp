@@ -1,6 +1,6 @@
 // "Buscar Online" of the product register: the lookup by bar code fills the description,
 // NCM, CEST and picture; every outcome goes to the lookup's log, never to a box.
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
 #include "platform/ini/IniFile.h"

@@ -1,6 +1,6 @@
 #include "registers/produtos/screens/Cardex.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "registers/produtos/ServicoRelEstoque.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"

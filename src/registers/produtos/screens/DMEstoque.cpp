@@ -1,6 +1,6 @@
 #include "registers/produtos/screens/DMEstoque.h"
 
-#include "core/dados/SessaoDados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/produtos/ServicoEstoque.h"
 

@@ -1,7 +1,7 @@
 #include "registers/produtos/screens/Produtos.h"
 
-#include "core/dados/Dados.h"
-#include "core/dados/SessaoDados.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/controles/ZormComboBox.h"

@@ -1,6 +1,6 @@
 #include "registers/produtos/screens/RelEstoque.h"
 
-#include "core/dados/Dados.h"
+#include "dados/Dados.h"
 #include "core/screens/controles/ZormComboBox.h"
 #include "platform/report/Relatorio.h"
 #include "registers/screens/Protegido.h"

@@ -139,6 +139,39 @@ void PrepararReferencia(TVizeBoleto& boleto, TVizeTipoCobranca tipo, TVizeLayout
     });
 }
 
+// The payer's name, address and city reach each layout's file with plain letters, in the case
+// the layout writes them.
+TEST(Bradesco, RemittancesWriteThePayerWithoutAccents) {
+    struct TCaso {
+        TVizeLayoutRemessa layout;
+        bool comNFe;
+        const char* nome;
+        const char* endereco;
+        const char* cidade; // empty where the layout has no city
+    };
+    const TCaso casos[] = {
+        {c400, false, "ANGELA CONCEICAO MULLER", "PRACA DA SE", ""},
+        {c400, true, "ANGELA CONCEICAO MULLER", "PRACA DA SE", ""},
+        {c240, false, "Angela Conceicao Muller", "Praca da Se", "SAO GONCALO"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.layout == c240 ? "240" : (c.comNFe ? "444" : "400"));
+        TVizeBoleto boleto;
+        PrepararReferencia(boleto, cobBradesco, c.layout, c.comNFe);
+        for (const auto& item : boleto.ListadeBoletos()) {
+            item->Sacado.NomeSacado = u"Ângela Conceição Müller"_qs;
+            item->Sacado.Logradouro = u"Praça da Sé"_qs;
+            item->Sacado.Cidade = u"SÃO GONÇALO"_qs;
+        }
+        const QByteArray remessa = GerarRemessaBytes(boleto, 1);
+        for (const char ch : remessa)
+            EXPECT_LT(uchar(ch), 0xC0) << "letra acentuada na remessa";
+        EXPECT_TRUE(remessa.contains(c.nome));
+        EXPECT_TRUE(remessa.contains(c.endereco));
+        EXPECT_TRUE(remessa.contains(c.cidade));
+    }
+}
+
 TEST(Bradesco, RemittancesMatchThePublishedPositions) {
     {
         TVizeBoleto boleto;
@@ -268,7 +301,7 @@ TEST(Bradesco, DescendantsAndCorrespondents) {
         EXPECT_EQ(Mensagem([&] { Linhas(boleto); }), u"Não permitido para o layout deste banco.");
         boleto.LayoutRemessa = c400;
         const QStringList l = Linhas(boleto);
-        EXPECT_EQ(l[0].mid(46, 30).trimmed(), u"COMéRCIO DE PEçAS RIBEIRA LTDA");
+        EXPECT_EQ(l[0].mid(46, 30).trimmed(), u"COMERCIO DE PECAS RIBEIRA LTDA");
         EXPECT_EQ(l[1].mid(62, 3), u"237");
         // a failed read leaves name and number as they were
         QStringList retorno{u"02RETORNO01COBRANCA"_qs.leftJustified(76) + u"237"_qs.leftJustified(324),

@@ -268,8 +268,8 @@ TEST(BancoBrasilRemessa400, ConvenioFieldsAndBankNumberedCarteiras) {
 }
 
 // The bytes written straight from the records are the entries' texts made into Latin-1 lines:
-// accents kept or folded, capitals beyond a-z, characters outside Latin-1, a line break inside
-// a value.
+// accented letters plain with or without the file's switch, capitals beyond a-z, characters
+// outside Latin-1, a line break inside a value.
 TEST(BancoBrasilRemessa, FileBytesAreTheEntriesAsLatin1Lines) {
     for (const TVizeLayoutRemessa layout : {c240, c400})
         for (const bool semAcentos : {false, true}) {
@@ -288,8 +288,8 @@ TEST(BancoBrasilRemessa, FileBytesAreTheEntriesAsLatin1Lines) {
                 esperado += (semAcentos ? RemoverAcentos(linha) : linha).toLatin1() + "\r\n";
             const QByteArray bytes = GerarRemessaBytes(boleto, 1);
             EXPECT_EQ(bytes, esperado);
-            EXPECT_TRUE(bytes.contains(semAcentos ? "Jose da Conceicao" : "Jos\xE9 da Concei\xE7\xE3o") ||
-                        bytes.contains(semAcentos ? "JOSE DA CONCEICAO" : "JOS\xC9 DA CONCEI\xC7\xC3O"));
+            EXPECT_TRUE(bytes.contains("Jose da Conceicao") || bytes.contains("JOSE DA CONCEICAO"));
+            EXPECT_TRUE(bytes.contains("Lodz ?") || bytes.contains("LODZ ?"));
         }
 }
 

@@ -84,7 +84,7 @@ TEST(BancoBRB, RemittanceHeaderDetailAndTrailer) {
     EXPECT_EQ(d.size(), 400);
     EXPECT_EQ(d.mid(0, 12), u"010820000528");
     EXPECT_EQ(d.mid(12, 14), u"11444777000161");
-    EXPECT_EQ(d.mid(26, 35), u"METALÚRGICA HORIZONTE S.A.         ");
+    EXPECT_EQ(d.mid(26, 35), u"METALURGICA HORIZONTE S.A.         ");
     EXPECT_EQ(d.mid(61, 35), u"RODOVIA BR-116, KM 98              ");
     EXPECT_EQ(d.mid(113, 9), u"892195002");
     EXPECT_EQ(d.mid(135, 11), u"21003202521");

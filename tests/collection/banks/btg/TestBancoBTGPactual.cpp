@@ -63,7 +63,7 @@ TEST(BancoBTGPactual, SegmentSHoldsMessagesThreeToSeven) {
     EXPECT_EQ(linhas[4].mid(13, 1), u"R");
     EXPECT_EQ(linhas[4].mid(65, 24), u"000000000000000000000000"); // no fine: code 0, zeros
     EXPECT_EQ(linhas[5].mid(13, 5), u"S 012");
-    EXPECT_EQ(linhas[5].mid(18, 200), u"três"_qs + QString(196, u' '));
+    EXPECT_EQ(linhas[5].mid(18, 200), u"tres"_qs + QString(196, u' '));
     for (const QString& l : linhas)
         EXPECT_EQ(l.size(), 240);
 }

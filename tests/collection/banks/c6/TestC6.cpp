@@ -77,8 +77,8 @@ TEST(C6Remessa, DetailOf710PositionsAndItsMessageRecord) {
     EXPECT_EQ(Copy(d1, 680, 31), u"2P00000000005000000000015000 03");
     EXPECT_EQ(Copy(linhas[2], 161, 13), u"0000000000010");
     // 54 characters of messages: 30 in the detail, the rest in a type 2 record.
-    EXPECT_EQ(Copy(linhas[3], 352, 30), u"REFERENTE AO PEDIDO 3344 NãO R");
-    EXPECT_EQ(Copy(linhas[4], 1, 25), u"2ECEBER APóS 30 DIAS     ");
+    EXPECT_EQ(Copy(linhas[3], 352, 30), u"REFERENTE AO PEDIDO 3344 NAO R");
+    EXPECT_EQ(Copy(linhas[4], 1, 25), u"2ECEBER APOS 30 DIAS     ");
     EXPECT_EQ(Copy(linhas[4], 395, 6), u"000005");
     EXPECT_EQ(linhas[5], u"9"_qs + QString(393, u' ') + u"000006"_qs);
     // The title keeps its messages: a second file is the same.

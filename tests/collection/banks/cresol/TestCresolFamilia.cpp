@@ -162,7 +162,7 @@ TEST(Cresol, Cnab240SegmentsAndMoraCode) {
     PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
     const QStringList l = LinhasFamilia(boleto);
     ASSERT_EQ(l.size(), 11);
-    EXPECT_EQ(l[0].mid(102, 30).trimmed(), u"CRESOL CONFEDERAÇÃO");
+    EXPECT_EQ(l[0].mid(102, 30).trimmed(), u"CRESOL CONFEDERACAO");
     EXPECT_EQ(boleto.Banco().Nome(), u"Cresol");
     EXPECT_EQ(l[2].mid(57, 1), u"0");
     EXPECT_EQ(l[4].mid(117, 1), u"1"); // mora by day, code set by the writer

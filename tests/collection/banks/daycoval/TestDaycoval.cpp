@@ -68,7 +68,7 @@ TEST(Daycoval, RecordsOfOneRemittance) {
     EXPECT_EQ(Copy(linhas[3], 2, 80), QString(15, u' ') + QString(21, u'0') + QString(44, u'2'));
     EXPECT_EQ(Copy(linhas[3], 162, 80), QString(15, u' ') + QString(65, u'0'));
     EXPECT_EQ(Copy(linhas[4], 148, 2), u"NP");
-    EXPECT_EQ(Copy(linhas[6], 1, 73), u"20REFERENTE AO PEDIDO 3344"_qs + QString(45, u' ') + u"Nã"_qs);
+    EXPECT_EQ(Copy(linhas[6], 1, 73), u"20REFERENTE AO PEDIDO 3344"_qs + QString(45, u' ') + u"NA"_qs);
     for (int i = 0; i < linhas.size(); ++i)
         EXPECT_EQ(Copy(linhas[i], 395, 6), CampoZ(i + 1, 6)) << i;
 

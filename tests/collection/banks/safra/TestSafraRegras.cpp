@@ -39,8 +39,8 @@ TEST(BancoSafra, Cnab400SpeciesFineAndTrailerTotal) {
     EXPECT_EQ(Campo(linhas[3], 148, 149), u"97");
     EXPECT_EQ(Campo(linhas[4], 369, 400), u"00000003000000000003051001000005");
     // The detail keeps the letter case of the data; header and trailer are upper case.
-    EXPECT_EQ(Campo(linhas[1], 235, 247), u"José da Silva");
-    EXPECT_EQ(Campo(linhas[0], 47, 54), u"COMéRCIO");
+    EXPECT_EQ(Campo(linhas[1], 235, 247), u"Jose da Silva");
+    EXPECT_EQ(Campo(linhas[0], 47, 54), u"COMERCIO");
 }
 
 TEST(BancoSafra, TwoRemittancesBuiltSideBySideCountOnlyTheirOwnTitles) {
@@ -92,9 +92,9 @@ TEST(BancoSafra, Cnab240CharacteristicsVersionsAndMessages) {
     EXPECT_EQ(Campo(linhas[8], 9, 14), u"00007R");
     EXPECT_EQ(Campo(linhas[2], 61, 62), u"52");
     EXPECT_EQ(Campo(linhas[6], 107, 108), u"97");
-    EXPECT_EQ(Campo(linhas[4], 100, 179), CampoA(u"Pagável em qualquer banco"_qs, 40) + CampoB(40));
+    EXPECT_EQ(Campo(linhas[4], 100, 179), CampoA(u"Pagavel em qualquer banco"_qs, 40) + CampoB(40));
     EXPECT_EQ(Campo(linhas[8], 100, 179),
-              CampoA(u"Referente ao pedido 3344"_qs, 40) + CampoA(u"Não receber após 30 dias"_qs, 40));
+              CampoA(u"Referente ao pedido 3344"_qs, 40) + CampoA(u"Nao receber apos 30 dias"_qs, 40));
     const QString lote = linhas[9];
     EXPECT_EQ(Campo(lote, 18, 29), u"000009000000");
     EXPECT_EQ(Campo(lote, 30, 46), QString(17, u'0'));

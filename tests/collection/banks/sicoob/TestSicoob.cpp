@@ -165,9 +165,9 @@ TEST(Sicoob, Remittance400) {
         return boleto.GerarLinhasRemessa(7);
     }();
     ASSERT_EQ(linhas.size(), 5);
-    EXPECT_EQ(linhas[0].mid(11, 8), u"COBRANÇA");
+    EXPECT_EQ(linhas[0].mid(11, 8), u"COBRANCA");
     EXPECT_EQ(linhas[0].mid(26, 4), u"1234");
-    EXPECT_EQ(linhas[0].mid(46, 30), u"COMéRCIO DE PEçAS RIBEIRA LTDA"); // a-z only
+    EXPECT_EQ(linhas[0].mid(46, 30), u"COMERCIO DE PECAS RIBEIRA LTDA"); // a-z only
     EXPECT_EQ(linhas[0].mid(100, 7), u"0000007");
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(linhas[i].size(), 400);
@@ -177,7 +177,7 @@ TEST(Sicoob, Remittance400) {
     EXPECT_EQ(linhas[2].mid(160, 6), u"011700"); // mora 1.17 in ten-thousandths
     EXPECT_EQ(linhas[2].mid(166, 6), u"020000");
     EXPECT_EQ(linhas[3].mid(326, 8), u"80020310");
-    EXPECT_EQ(linhas[3].mid(351, 40), u"REFERENTE AO PEDIDO 3344NãO RECEBER APóS");
+    EXPECT_EQ(linhas[3].mid(351, 40), u"REFERENTE AO PEDIDO 3344NAO RECEBER APOS");
 }
 
 TEST(Sicoob, RemittancesMatchThePublishedPositions) {

@@ -35,7 +35,7 @@ TEST(Votorantim, RemittanceRecordsAtThePublishedPositions) {
     EXPECT_EQ(d.mid(195, 16), u"0211444777000161");
     EXPECT_EQ(d.mid(368, 9), u"300425050"); // due date again, 5 days of protest, "0"
     EXPECT_EQ(d.right(6), u"000003");
-    EXPECT_TRUE(d.contains(u"Metalúrgica Horizonte S.A."_qs)); // the detail keeps its case
+    EXPECT_TRUE(d.contains(u"Metalurgica Horizonte S.A."_qs)); // the detail keeps its case
     EXPECT_EQ(linhas[4], u"9"_qs + QString(393, u' ') + u"000005"_qs);
     EXPECT_EQ(dynamic_cast<TVizeBancoVotorantim*>(boleto.Banco().BancoClass())->NumeroRemessa(), 12);
 }

@@ -190,7 +190,7 @@ TEST(RecepcaoCTe, LimitesDoLoteFalhamAntesDeAssinar) {
 
 TEST(RecepcaoCTe, TempoEsgotadoDeixaOAssinadoNoDiscoEAConsultaTrazOProtocolo) {
     TAmbienteCTe amb;
-    amb.comp.Configuracoes().WebServices().SetTimeOut(500);
+    amb.comp.Configuracoes().WebServices().SetTimeOut(3000);
     amb.aut.Roteiro("cteRecepcao", [](const TPedidoSoap&) {
         return TRespostaSoap{200, QByteArray(), qelt::test::kSemResposta};
     });

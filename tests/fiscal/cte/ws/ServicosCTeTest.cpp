@@ -133,7 +133,7 @@ TEST(ServicosCTe, StatusDoServicoPeloLoopback) {
     EXPECT_FALSE(DadosCTe(soap3).contains("<cUF>"));
 
     // an answer that never comes is the time-out, even when the log handler takes the line
-    amb.comp.Configuracoes().WebServices().SetTimeOut(500);
+    amb.comp.Configuracoes().WebServices().SetTimeOut(3000);
     amb.aut.Roteiro("cteStatusServicoCT", [](const TPedidoSoap&) {
         return TRespostaSoap{200, RetornoStatus(107), qelt::test::kSemResposta};
     });

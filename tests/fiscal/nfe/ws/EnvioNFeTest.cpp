@@ -163,7 +163,7 @@ TEST(NFeEnvio, LoteAindaEmProcessamentoAposUltimaTentativa) {
 TEST(NFeEnvio, FimDoTempoNaoArquivaComoEnviadaEConsultaAResolve) {
     TAmbienteNFe t;
     t.comp.Configuracoes().Arquivos().Salvar = false;
-    t.comp.Configuracoes().WebServices().SetTimeOut(500);
+    t.comp.Configuracoes().WebServices().SetTimeOut(3000);
     t.aut.Roteiro("nfeAutorizacaoLote", [](const TPedidoSoap&) {
         TRespostaSoap r;
         r.corpo = RetornoRecibo(103);

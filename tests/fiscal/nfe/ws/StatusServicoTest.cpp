@@ -117,10 +117,10 @@ TEST(NFeStatusServico, FalhasDeTransporteEFimDoTempo) {
     EXPECT_EQ(t.estados.last(), stIdle);
 
     // an answer past the time-out is the time-out, even when the log handler takes the line
-    t.comp.Configuracoes().WebServices().SetTimeOut(500);
+    t.comp.Configuracoes().WebServices().SetTimeOut(3000);
     t.aut.Roteiro("nfeStatusServicoNF", [](const TPedidoSoap&) {
         TRespostaSoap r = RespostaStatusTeste(RetornoStatus(107, 1));
-        r.atrasoMs = 2000;
+        r.atrasoMs = 6000;
         return r;
     });
     t.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };

@@ -1,0 +1,61 @@
+# Includes point down as the links do. A service sees all of src/ as its include root, so a
+# header of the data modules or of a screen would compile in it unseen by the link check; and
+# core, below every business folder, includes none of them.
+# -DLIST=<file>: one "layer|path" a line (a relative path counts from the file's folder);
+#   a service includes no "dados/" and no ".../screens/" header, the data modules no
+#   ".../screens/" header.
+# -DCORE=<folder>: the core folder, whose files include no business folder.
+cmake_minimum_required(VERSION 3.25)
+set(negocios registers finance pos nfce nfe dfe purchases orders reports transport sat printouts mainwindow
+    app monitor)
+list(JOIN negocios "|" negocios)
+
+get_filename_component(base ${LIST} DIRECTORY)
+file(STRINGS ${LIST} entries)
+set(failures "")
+set(checked 0)
+foreach(entry IN LISTS entries)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 layer)
+  list(GET entry 1 path)
+  if(layer STREQUAL "service")
+    set(above "^(dados/|.*/screens/)")
+  elseif(layer STREQUAL "dados")
+    set(above "/screens/")
+  else()
+    continue()
+  endif()
+  if(NOT IS_ABSOLUTE ${path})
+    set(path ${base}/${path})
+  endif()
+  math(EXPR checked "${checked} + 1")
+  file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    if(header MATCHES "${above}")
+      string(APPEND failures "${path} (${layer}): \"${header}\" is above it\n")
+    endif()
+  endforeach()
+endforeach()
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no service or data module source listed in ${LIST}")
+endif()
+
+file(GLOB_RECURSE nucleo ${CORE}/*.cpp ${CORE}/*.h)
+if(NOT nucleo)
+  message(FATAL_ERROR "no source under ${CORE}")
+endif()
+foreach(path IN LISTS nucleo)
+  file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${negocios})/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    string(APPEND failures "${path} (core): \"${header}\" is a business folder's\n")
+  endforeach()
+endforeach()
+
+if(failures)
+  message(NOTICE "${failures}")
+  message(FATAL_ERROR "Includes that point up (listed above)")
+endif()
+list(LENGTH nucleo nucleos)
+message(STATUS "${checked} service and data module files and ${nucleos} core files checked: every include points down")

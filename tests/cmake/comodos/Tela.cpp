@@ -1,0 +1,3 @@
+// A screen may include anything below it.
+#include "core/screens/controles/TDI.h"
+#include "dados/Dados.h"
