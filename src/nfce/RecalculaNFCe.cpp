@@ -44,10 +44,9 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
         const QString ncm = produto.value("NCM").toString();
         const QVariantMap& ibpt = lido.Ibpt;
         if (ibpt.isEmpty())
-            throw dfe::ENFCe(
-                dfe::MensagemNCMSemIBPT(ncm, linha.value("ID_PRODUTO").toString(),
-                                   linha.value("DESCRICAO").toString()) +
-                QStringLiteral(" Depois envie a NFC-e novamente."));
+            throw dfe::ENFCe(dfe::MensagemNCMSemIBPT(ncm, linha.value("ID_PRODUTO").toString(),
+                                                     linha.value("DESCRICAO").toString()) +
+                             QStringLiteral(" Depois envie a NFC-e novamente."));
         const QString cest = produto.value("CEST").toString();
         const QString unidade = linha.value("UNIDADE").toString().trimmed();
         const dfe::TTributosLinhaNFCe t =

@@ -338,8 +338,8 @@ void TfrmOrcamento::cxWhatsClick() {
         if (!QFile::exists(pdf)) throw EOrcamento(QStringLiteral("O PDF do orçamento não foi gerado."));
         const TListaOrcamentos lista(contexto_.Sessao());
         const auto numero =
-            ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"),
-                                      lista.NumeroWhats(codigo), false);
+            ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"),
+                                      QStringLiteral("Número:"), lista.NumeroWhats(codigo), false);
         if (!numero) return; // Cancel sends nothing, even with the customer's number proposed
         lista.EnviaWhats(codigo, pdf, *numero);
         ui::ShowMessage(QStringLiteral("Solicatação enviada com sucesso!")); // only once queued

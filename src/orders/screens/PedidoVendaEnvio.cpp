@@ -247,8 +247,8 @@ void TfrmPedidoVenda::cxWhatsClick() {
         }
         if (!QFile::exists(pdf)) return;
         const auto numero =
-            ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"),
-                                      lista.WhatsCliente(venda), false);
+            ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"),
+                                      QStringLiteral("Número:"), lista.WhatsCliente(venda), false);
         if (!numero) return; // Cancel sends nothing, even with the customer's number proposed
         lista.EnviaWhatsNFCe(venda, pdf, *numero);
     });

@@ -84,7 +84,8 @@ TEST_F(Retorno, ImportSettlesLiquidationsOnlyAndMovesTheFile) {
     }();
     const TResultadoImportacao r = Importa();
     EXPECT_EQ(r.Arquivos, 1);
-    EXPECT_EQ(ResumoImportacao(r), QString::fromUtf8("Retorno importado: 1 arquivo(s), 1 título(s) liquidado(s)."));
+    EXPECT_EQ(ResumoImportacao(r),
+              QString::fromUtf8("Retorno importado: 1 arquivo(s), 1 título(s) liquidado(s)."));
     EXPECT_TRUE(perguntas.isEmpty());
     EXPECT_TRUE(NaPasta().isEmpty());
     EXPECT_EQ(Bkp(), QStringList{"RET0001.RET"});
