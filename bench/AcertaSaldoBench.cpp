@@ -1,9 +1,9 @@
 // The physical stock recount of 100,000 products over 2,000,000 movement rows (purchases,
 // sales and their components, NF-e items, returns, the stock journal and service orders)
 // against its bare limit in the same run: the aggregate SELECT of the balances through a
-// prepared statement of the client layer, fetched whole, plus one UPDATE writing as many
-// products as the recount changes. Target: within 3 times the bare side; the ratio is
-// printed and a run above it exits 1. Run: build/bench/bench_acerta_saldo
+// prepared statement of the client layer, fetched whole, then one bound UPDATE per changed
+// product with a COMMIT per block of them, as the recount commits. Target: within 3 times the
+// bare side; the ratio is printed and a run above it exits 1. Run: build/bench/bench_acerta_saldo
 #include "BaseBench.h"
 #include "core/Sessao.h"
 #include "platform/data/Query.h"
@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -128,6 +129,10 @@ int main(int argc, char** argv) {
     PreparaBase(conn);
     std::printf("base: %d products, 2000000 movement rows in %.1f s\n", kProdutos,
                 relogio.nsecsElapsed() / 1e9);
+    // the runs write as the shop's database does: each commit waits for the disk
+    conn.Close();
+    QProcess::execute("gfix", {"-write", "sync", banco.dir.path() + "/BENCH.FDB"});
+    conn.Open();
 
     double bare = 1e9, recontagem = 1e9;
     for (int volta = 0; volta < 3; ++volta) {
@@ -141,17 +146,28 @@ int main(int argc, char** argv) {
             q.setForwardOnly(true);
             q.prepare(QLatin1String(kBare));
             q.exec();
+            QList<QPair<int, double>> saldos;
             while (q.next())
                 if (q.value(1).toDouble() != 0) {
-                    ++mudados;
+                    saldos.append({q.value(0).toInt(), q.value(1).toDouble()});
                     soma += q.value(1).toDouble();
                 }
-            QSqlQuery u(conn.Database());
-            u.prepare("UPDATE PRODUTO SET QTD_ATUAL = :Q WHERE CODIGO BETWEEN 1 AND :N");
-            u.bindValue(":Q", 1.0);
-            u.bindValue(":N", mudados);
-            u.exec();
+            q.finish();
             conn.Commit();
+            mudados = int(saldos.size());
+            // one bound UPDATE per changed product, a COMMIT per block as the recount commits
+            QSqlQuery u(conn.Database());
+            u.prepare("UPDATE PRODUTO SET QTD_ATUAL = :Q WHERE CODIGO = :C");
+            for (int inicio = 0; inicio < mudados; inicio += purchases::TServicoSaldoEstoque::kBloco) {
+                conn.StartTransaction();
+                const int fim = std::min(inicio + purchases::TServicoSaldoEstoque::kBloco, mudados);
+                for (int i = inicio; i < fim; ++i) {
+                    u.bindValue(":Q", saldos[i].second);
+                    u.bindValue(":C", saldos[i].first);
+                    u.exec();
+                }
+                conn.Commit();
+            }
         }
         bare = std::min(bare, relogio.nsecsElapsed() / 1e9);
 

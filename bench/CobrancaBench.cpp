@@ -1,21 +1,28 @@
 // Benchmark, not a test: over 100,000 boleto receivables of one company, importing a
 // Banco do Brasil return file of 5,000 liquidations (match, receipt, cash row, title,
-// item, one commit) against the bare indexed SELECT, two INSERTs and one UPDATE per
-// boleto under one COMMIT; and generating a 5,000-title remittance against the bare
-// SELECT and INSERT per title plus writing a file of the same size. One run prints both; the
-// bare sides are prepared once and bound per boleto, with no data layer between them and the
-// driver. Exits non-zero when the import is above 5x its bare statements.
-// Run: build/bench/bench_cobranca
+// item with its history, one commit) against the same rows written by the same statements
+// plainly, each side on a fresh copy of the database; and generating a 5,000-title remittance against the
+// bare SELECT and INSERT per title plus writing a file of the same size. One run prints both; the bare sides
+// are prepared once and bound per boleto, with no data layer between them and the driver. Exits non-zero when
+// the import is above 1.5x its bare statements or the two sides wrote different rows. Run:
+// build/bench/bench_cobranca
 #include "BaseBench.h"
+#include "collection/Boleto.h"
+#include "finance/Baixas.h"
+#include "finance/Titulos.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "finance/cobranca/ServicoRemessa.h"
 #include "finance/cobranca/ServicoRetorno.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <cstdio>
 
@@ -58,7 +65,7 @@ struct Fixture : TBaseBench {
     QTemporaryDir pasta;
     core::TSessao sessao;
     TdtmCBR dtm;
-    Fixture() : TBaseBench("bench_cobranca") {
+    Fixture() : TBaseBench("bench_cobranca", true) {
         sessao.Conexao = &conn;
         sessao.Empresa = 1;
         sessao.Usuario = 1;
@@ -123,61 +130,235 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const QByteArray retorno = arquivoRetorno();
 
-    // bare: boletos 50,001 to 55,000
+    // each side on a fresh copy of the prepared database, settling the same boletos 1 to 5,000
+    f.conn.Close();
+    const QString origem = f.dir.path() + "/BENCH.FDB";
+    for (const char* copia : {"/BARE.FDB", "/PROGRAMA.FDB"})
+        if (!QFile::copy(origem, f.dir.path() + copia)) {
+            std::fprintf(stderr, "copy of the database failed\n");
+            return 1;
+        }
+    // the data build wrote without waiting for the disk on each page; both sides wait as the
+    // shop's database does
+    for (const char* copia : {"/BARE.FDB", "/PROGRAMA.FDB", "/BENCH.FDB"})
+        QProcess::execute("gfix", {"-write", "sync", f.dir.path() + copia});
+    f.conn.Open();
+    data::TConnection bareConn("bench_cobranca_bare"), progConn("bench_cobranca_programa");
+    bareConn.SetParams({"SYSDBA", bench::SenhaBanco(), "", "", f.dir.path() + "/BARE.FDB"});
+    progConn.SetParams({"SYSDBA", bench::SenhaBanco(), "", "", f.dir.path() + "/PROGRAMA.FDB"});
+    bareConn.Open();
+    progConn.Open();
+
+    // bare: the rows the program writes, by the statements it runs, prepared once and bound per
+    // boleto: the file read by the same reader, its row, then per liquidation the match, the
+    // receipt, the cash row, the title's totals and the item with its history; keys drawn a
+    // file at a time; one COMMIT
     QElapsedTimer t;
     t.start();
     {
-        data::TTransactionGuard g(f.conn);
-        QSqlQuery sel(f.conn.Database()), rec(f.conn.Database()), cx(f.conn.Database()),
-            up(f.conn.Database());
+        core::TSessao sb = f.sessao;
+        sb.Conexao = &bareConn;
+        TdtmCBR dtmBare;
+        dtmBare.Sessao = sb;
+        dtmBare.PastaPrograma = f.pasta.path();
+        dtmBare.ConfigurarBoleta();
+        collection::TVizeBoleto& b = dtmBare.VIZeBoleto1;
+        b.ListadeBoletos().Clear();
+        QByteArray bytes = retorno;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        b.LerRetorno(&buffer);
+        const int n = b.ListadeBoletos().Count();
+        data::TTransactionGuard g(bareConn);
+        QSqlQuery gen(bareConn.Database()), cab(bareConn.Database()), sel(bareConn.Database()),
+            rec(bareConn.Database()), cx(bareConn.Database()), up(bareConn.Database()),
+            it(bareConn.Database());
+        const auto chaves = [&](const char* gerador, int quantas) {
+            gen.exec(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(gerador).arg(quantas));
+            gen.next();
+            return gen.value(0).toLongLong() - quantas + 1;
+        };
+        const qint64 idRetorno = chaves("GEN_CBR_RETORNO_ID", 1);
+        qint64 chaveRec = chaves("GEN_CRRECEBIMENTO_ID", n), chaveCaixa = chaves("GEN_CAIXA_ID", n);
+        cab.prepare(
+            "INSERT INTO CBR_RETORNO (ID_EMPRESA, ID_CBR_RETORNO, DTHORA_CADASTRO, ARQUIVO, ARQUIVO_NOME, "
+            "ARQUIVO_DATA, ARQUIVO_NUMERO, ARQUIVO_LOCAL, ARQUIVO_MD5, ARQUIVO_QUANT_TITULOS, SITUACAO) "
+            "VALUES (1, :R, CURRENT_TIMESTAMP, :A, 'BENCH.RET', :AD, :AN, :L, :M, :Q, 0)");
+        cab.bindValue(":R", idRetorno);
+        cab.bindValue(":A", QString::fromLatin1(retorno));
+        cab.bindValue(":AD", b.DataArquivo.startOfDay());
+        cab.bindValue(":AN", b.NumeroArquivo);
+        cab.bindValue(":L", f.pasta.path());
+        cab.bindValue(
+            ":M", QString::fromLatin1(QCryptographicHash::hash(retorno, QCryptographicHash::Md5).toHex()));
+        cab.bindValue(":Q", n);
+        cab.exec();
         sel.prepare(
-            "SELECT RT.CLI_RAZAOSOCIAL, RT.VALOR, C.CODIGO, C.SITUACAO FROM CBR_REMESSA_TITULOS RT JOIN "
-            "CRECEBER C ON C.CODIGO = RT.ID_CBR_TITULOS WHERE RT.ID_EMPRESA = 1 AND RT.NBOLETO = :N");
-        rec.prepare("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, DATA, VALOR_RECEBIDO) VALUES (:C, :R, "
-                    "CURRENT_DATE, 100)");
-        cx.prepare(
-            "INSERT INTO CAIXA (CODIGO, EMPRESA, EMISSAO, ENTRADA, FKRECEBER) VALUES (:C, 1, CURRENT_DATE, "
-            "100, :R)");
-        up.prepare("UPDATE CRECEBER SET SITUACAO = 'T', VL_RESTANTE = 0, VRECEBIDO = 100 WHERE CODIGO = :C");
-        for (int i = 1; i <= kBoletos; ++i) {
-            const int n = 50000 + i;
-            sel.bindValue(":N", n);
+            "SELECT FIRST 1 RT.CLI_RAZAOSOCIAL, C.CODIGO, C.SITUACAO, CAST(COALESCE(C.VL_RESTANTE, C.VALOR, "
+            "0) * 100 "
+            "AS BIGINT), CAST(C.VALOR * 100 AS BIGINT), (SELECT COUNT(*) FROM CBR_RETORNO_TITULOS A WHERE "
+            "A.ID_EMPRESA = 1 AND A.NOSSO_NUMERO = :NN AND A.TIPO_OCORRENCIA = :T AND A.DATA_OCORRENCIA IS "
+            "NOT "
+            "DISTINCT FROM :D AND A.ID_CRRECEBIMENTO IS NOT NULL) FROM CBR_REMESSA_TITULOS RT JOIN CRECEBER "
+            "C ON "
+            "C.CODIGO = RT.ID_CBR_TITULOS WHERE RT.ID_EMPRESA = 1 AND RT.NBOLETO = :N ORDER BY "
+            "RT.ID_CBR_REMESSA "
+            "DESC");
+        rec.prepare(finance::SqlInsereRecebimento());
+        cx.prepare(finance::SqlInsereCaixa());
+        up.prepare(
+            "UPDATE CRECEBER SET DESCONTO = COALESCE(DESCONTO, 0) + :D, JUROS = COALESCE(JUROS, 0) + :J, "
+            "VRECEBIDO = COALESCE(VRECEBIDO, 0) + :R, VL_RESTANTE = :V, DATA_RECEBIMENTO = :U, SITUACAO = "
+            ":S, FK_USUARIO = :USUARIO WHERE CODIGO = :T");
+        it.prepare(
+            "INSERT INTO CBR_RETORNO_TITULOS (ID_EMPRESA, ID_CBR_RETORNO, ID_CBR_RETORNO_TITULOS, TITULO, "
+            "TITULO_LOCALIZADO, TITULO_JALIQUIDADO, TITULO_SEMREGISTRO, TITULO_LIQUIDADO_LIMITEP, "
+            "TITULO_RECUSADO, SEU_NUMERO, NOSSO_NUMERO, VALOR_DOCUMENTO, VALOR_PAGO, VALOR_RECEBIDO, "
+            "VALOR_DESCONTO, VALOR_JUROS, VALOR_DESPESA, DATA_OCORRENCIA, ID_BANCO, ID_AGENCIA, ORIGEM, "
+            "FORMA_PAGAMENTO, TIPO_OCORRENCIA, TIPO_OCORRENCIA_DESC, MOT_REJ_COMANDO, MOT_REJ_COMANDO_DESC, "
+            "HISTORICO, ID_CRECEBER, ID_CRRECEBIMENTO) VALUES (1, :R, :S, :TITULO, 'S', 'N', 'N', 'N', 'N', "
+            ":SEU, :NOSSO, :VD, :VP, :VR, :VDESC, :VJ, :VDESP, :DO, :BANCO, :AG, :ORIGEM, :FORMA, :TIPO, "
+            ":TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)");
+        const QDate hoje = QDate::currentDate();
+        for (int i = 0; i < n; ++i) {
+            collection::TVizeTitulo& tt = *b.ListadeBoletos()[i];
+            const QString nosso = tt.NossoNumero();
+            const QVariant ocorrencia =
+                tt.DataOcorrencia.isValid() ? QVariant(tt.DataOcorrencia) : QVariant();
+            sel.bindValue(":NN", nosso);
+            sel.bindValue(":T", static_cast<int>(tt.OcorrenciaOriginal.Tipo));
+            sel.bindValue(":D", ocorrencia);
+            sel.bindValue(":N", tt.NumeroDocumento.trimmed().toLongLong());
             sel.exec();
             sel.next();
-            rec.bindValue(":C", 900000 + i);
-            rec.bindValue(":R", n);
+            const QString razao = sel.value(0).toString();
+            const int titulo = sel.value(1).toInt();
+            const qint64 saldo = sel.value(3).toLongLong(), valor = sel.value(4).toLongLong();
+            sel.finish();
+            // the paid value, else the received one; what the bank took beyond the balance is interest
+            const qint64 pago = br::Centavos(tt.ValorPago) > 0 ? br::Centavos(tt.ValorPago)
+                                                                : br::Centavos(tt.ValorRecebido),
+                         desconto = br::Centavos(tt.ValorDesconto) + br::Centavos(tt.ValorAbatimento);
+            qint64 juros = br::Centavos(tt.ValorMoraJuros);
+            if (pago > saldo + juros - desconto) juros += pago - (saldo + juros - desconto);
+            const int recebimento = int(chaveRec++);
+            rec.bindValue(":CODIGO", recebimento);
+            rec.bindValue(":TITULO", titulo);
+            rec.bindValue(":PESSOA", QVariant(QMetaType::fromType<int>()));
+            rec.bindValue(":DATA", hoje);
+            rec.bindValue(":PLANO", 30);
+            rec.bindValue(":CONTA", 7);
+            rec.bindValue(":FORMA", 1);
+            rec.bindValue(":CHEQUE", QVariant(QMetaType::fromType<int>()));
+            rec.bindValue(":USUARIO", QVariant(QMetaType::fromType<int>()));
+            rec.bindValue(":EMPRESA", 1);
+            rec.bindValue(":SUB", QVariant(QMetaType::fromType<int>()));
+            rec.bindValue(":LOTE", QVariant(QMetaType::fromType<int>()));
+            rec.bindValue(":PARCELA", br::Reais(saldo));
+            rec.bindValue(":PJUROS", 0.0);
+            rec.bindValue(":JUROS", br::Reais(juros));
+            rec.bindValue(":PDESC", 0.0);
+            rec.bindValue(":DESC", br::Reais(desconto));
+            rec.bindValue(":RECEBIDO", br::Reais(pago));
             rec.exec();
-            cx.bindValue(":C", 900000 + i);
-            cx.bindValue(":R", 900000 + i);
+            cx.bindValue(":CODIGO", int(chaveCaixa++));
+            cx.bindValue(":EMISSAO", hoje);
+            cx.bindValue(":HORA", QTime::currentTime());
+            cx.bindValue(":DOC", QStringLiteral("REC.%1/%2").arg(titulo).arg(recebimento));
+            cx.bindValue(":HISTORICO", razao.left(50));
+            cx.bindValue(":FKPLANO", 30);
+            cx.bindValue(":FKCONTA", 7);
+            cx.bindValue(":ENTRADA", br::Reais(pago));
+            cx.bindValue(":SAIDA", 0.0);
+            cx.bindValue(":TIPO", QStringLiteral("RE"));
+            cx.bindValue(":FPG", 1);
+            cx.bindValue(":FKVENDA", 0);
+            cx.bindValue(":FKCOMPRA", QVariant());
+            cx.bindValue(":FKPAGAR", QVariant());
+            cx.bindValue(":FKRECEBER", recebimento);
+            cx.bindValue(":FK_FICHA_CLI", QVariant());
+            cx.bindValue(":FK_DEVOLUCAO", QVariant());
+            cx.bindValue(":ID_SUBCAIXA", QVariant());
+            cx.bindValue(":BLOQUEADO", QStringLiteral("N"));
+            cx.bindValue(":ECARTAO", QString());
+            cx.bindValue(":ID_USUARIO", 1);
+            cx.bindValue(":EMPRESA", 1);
             cx.exec();
-            up.bindValue(":C", n);
+            const finance::TSaldoTitulo s = finance::SaldoTitulo(valor, pago, juros, desconto, true);
+            up.bindValue(":D", br::Reais(desconto));
+            up.bindValue(":J", br::Reais(juros));
+            up.bindValue(":R", br::Reais(pago));
+            up.bindValue(":V", br::Reais(s.Restante));
+            up.bindValue(":U", hoje);
+            up.bindValue(":S", s.Situacao);
+            up.bindValue(":USUARIO", 1);
+            up.bindValue(":T", titulo);
             up.exec();
+            it.bindValue(":R", idRetorno);
+            it.bindValue(":S", i + 1);
+            it.bindValue(":TITULO", nosso.toLongLong());
+            it.bindValue(":SEU", tt.SeuNumero.left(50));
+            it.bindValue(":NOSSO", nosso.left(50));
+            it.bindValue(":VD", tt.ValorDocumento());
+            it.bindValue(":VP", tt.ValorPago);
+            it.bindValue(":VR", tt.ValorRecebido);
+            it.bindValue(":VDESC", tt.ValorDesconto);
+            it.bindValue(":VJ", tt.ValorMoraJuros);
+            it.bindValue(":VDESP", tt.ValorDespesaCobranca);
+            it.bindValue(":DO", ocorrencia);
+            it.bindValue(":BANCO", QString::number(tt.Liquidacao.Banco).left(3));
+            it.bindValue(":AG", tt.Liquidacao.Agencia.left(11));
+            it.bindValue(":ORIGEM", tt.Liquidacao.Origem.left(300));
+            it.bindValue(":FORMA", tt.Liquidacao.FormaPagto.left(300));
+            it.bindValue(":TIPO", static_cast<int>(tt.OcorrenciaOriginal.Tipo));
+            it.bindValue(":TIPODESC", tt.OcorrenciaOriginal.Descricao().left(300));
+            it.bindValue(":MOT", tt.MotivoRejeicaoComando.join(u'\n').left(300));
+            it.bindValue(":MOTDESC", tt.DescricaoMotivoRejeicaoComando.join(u'\n').left(300));
+            it.bindValue(":HIST", QString::fromUtf8("Título Liquidado."));
+            it.bindValue(":CR", titulo);
+            it.bindValue(":CRR", recebimento);
+            it.exec();
         }
         g.Commit();
     }
     const double bareImport = ms(t);
     std::printf("cru do retorno: %.1f ms\n", bareImport);
     std::fflush(stdout);
-    data::WithTransaction(f.conn, [&] {
-        data::ExecStatement(f.conn, "DELETE FROM CRRECEBIMENTO WHERE CODIGO > 900000");
-        data::ExecStatement(f.conn, "DELETE FROM CAIXA WHERE CODIGO > 900000");
-    });
 
+    core::TSessao sp = f.sessao;
+    sp.Conexao = &progConn;
+    TdtmCBR dtmProg;
+    dtmProg.Sessao = sp;
+    dtmProg.PastaPrograma = f.pasta.path();
     QFile arq(QDir(f.pasta.path()).filePath("Retorno/BENCH.RET"));
     arq.open(QIODevice::WriteOnly);
     arq.write(retorno);
     arq.close();
     t.restart();
-    const TResultadoImportacao r =
-        TServicoRetorno(f.sessao, f.dtm).Importar([](const QString&) { return true; });
+    const TResultadoImportacao r = TServicoRetorno(sp, dtmProg).Importar([](const QString&) { return true; });
     const double importa = ms(t);
+    // both sides wrote the same: titles settled, their totals, receipts, cash and items
+    const char* conferencia =
+        "SELECT (SELECT COUNT(*) FROM CRECEBER WHERE SITUACAO = 'T') || '/' || (SELECT SUM(VRECEBIDO) FROM "
+        "CRECEBER) || '/' || (SELECT SUM(VL_RESTANTE) FROM CRECEBER) || '/' || (SELECT COUNT(*) FROM "
+        "CRRECEBIMENTO) || '/' || (SELECT SUM(VALOR_RECEBIDO) FROM CRRECEBIMENTO) || '/' || (SELECT "
+        "SUM(ENTRADA) "
+        "FROM CAIXA) || '/' || (SELECT COUNT(*) FROM CBR_RETORNO_TITULOS WHERE ID_CRRECEBIMENTO IS NOT NULL) "
+        "FROM RDB$DATABASE";
+    const QString feitoPrograma = data::ExecScalar(progConn, conferencia).toString(),
+                  feitoBare = data::ExecScalar(bareConn, conferencia).toString();
     const int liquidados =
-        data::ExecScalar(f.conn, "SELECT COUNT(*) FROM CRECEBER WHERE SITUACAO = 'T' AND CODIGO <= 5000")
+        data::ExecScalar(progConn, "SELECT COUNT(*) FROM CRECEBER WHERE SITUACAO = 'T' AND CODIGO <= 5000")
             .toInt();
     std::printf(
         "Retorno de %d liquidações sobre %d títulos (%d arquivo, %d baixados): %.1f ms; cru %.1f ms; razão "
         "%.2f\n",
         kBoletos, kReceber, r.Arquivos, liquidados, importa, bareImport, importa / bareImport);
+    if (feitoPrograma != feitoBare)
+        std::printf("the sides wrote different rows: program %s, bare %s\n", qPrintable(feitoPrograma),
+                    qPrintable(feitoBare));
+    const bool retornoOk =
+        feitoPrograma == feitoBare && liquidados == kBoletos && importa / bareImport <= 1.5;
 
     // the remittance: receivables 60,001 to 65,000
     data::WithTransaction(f.conn, [&] {
@@ -228,6 +409,6 @@ int main(int argc, char** argv) {
     const double bareRemessa = ms(t);
     std::printf("Remessa de %d títulos (%lld bytes): %.1f ms; cru %.1f ms; razão %.2f\n", kBoletos, tamanho,
                 remessa, bareRemessa, remessa / bareRemessa);
-    // The import's target: 5x its bare statements.
-    return importa / bareImport <= 5 ? 0 : 1;
+    // The import's target: 1.5x its bare statements, the same rows on both sides.
+    return retornoOk ? 0 : 1;
 }

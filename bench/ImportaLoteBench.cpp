@@ -1,6 +1,8 @@
 // The batch purchase import of 1,000 supplier NF-e files of 20 items each against its bare
-// limit in the same run: the NF-e reader's parse of the same files plus the bound INSERTs of
-// the purchase and its items, one transaction per file. The import should stay within 4×.
+// limit in the same run, each on a fresh copy of the database after every file was read and
+// parsed once: the NF-e reader's parse of the same files, the stored-key check and the bound
+// INSERTs of the purchase and its items, prepared once, one transaction per block of files as
+// the import commits. The import should stay within 4×.
 // Run: build/bench/bench_importa_lote
 #include "BaseBench.h"
 #include "core/Sessao.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 using namespace qelt;
@@ -50,64 +53,84 @@ QStringList GravaArquivos(const QString& pasta) {
     return nomes;
 }
 
+// The least work for the same purchases: parse, the stored-key check, then one bound INSERT of
+// the header and of each item, the statements prepared once for the run, one COMMIT per block
+// of files as the import commits.
+double Bare(data::TConnection& conn, const QString& pasta, const QStringList& nomes) {
+    QElapsedTimer t;
+    t.start();
+    fiscal::nfe::TVizeNFe nfe;
+    data::TComandoPreparado existe(conn, "SELECT COUNT(*) FROM COMPRA WHERE CHAVE = :K"),
+        cab(conn, "INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, STATUS, DTENTRADA, DTEMISSAO, NR_NOTA, CHAVE, "
+                  "SUBTOTAL, TOTAL, XML, LEUXML) VALUES (:ID, 1, 1, 'F', :D, :D2, :N, :K, :S, :T, :X, 'S')"),
+        item(conn, "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, EMPRESA, ITEM, FK_PRODUTO, QTD, VL_UNITARIO, VL_ITEM, "
+                   "TOTAL, VL_OPERACAO, CST_ICM, CFOP) VALUES (:ID, :C, 1, :I, :P, :Q, :U, :V, :V, :V, '000', "
+                   "'1102')");
+    int id = 10000000, idItem = 10000000;
+    for (int inicio = 0; inicio < nomes.size(); inicio += purchases::TImportaLote::kBloco) {
+        data::TTransactionGuard g(conn);
+        const int fim = std::min<int>(inicio + purchases::TImportaLote::kBloco, nomes.size());
+        for (int a = inicio; a < fim; ++a) {
+            QFile f(pasta + "/" + nomes[a]);
+            f.open(QIODevice::ReadOnly);
+            const QString xml = QString::fromUtf8(f.readAll());
+            nfe.NotasFiscais().Clear();
+            nfe.NotasFiscais().LoadFromString(xml);
+            const auto& n = nfe.NotasFiscais()[0].NFe();
+            QSqlQuery& e = existe.Executa({{"K", n.procNFe.chNFe.left(44)}});
+            e.next();
+            e.finish();
+            cab.Executa({{"ID", ++id},
+                         {"D", n.Ide.dEmi.date()},
+                         {"D2", n.Ide.dEmi.date()},
+                         {"N", QString::number(n.Ide.nNF)},
+                         {"K", n.procNFe.chNFe.left(44)},
+                         {"S", n.Total.ICMSTot.vProd},
+                         {"T", n.Total.ICMSTot.vNF},
+                         {"X", xml}});
+            for (int i = 0; i < n.Det.Count(); ++i) {
+                const auto& p = n.Det[i].Prod;
+                item.Executa({{"ID", ++idItem},
+                              {"C", id},
+                              {"I", p.nItem},
+                              {"P", i + 1},
+                              {"Q", p.qCom},
+                              {"U", p.vUnCom},
+                              {"V", p.vProd}});
+            }
+        }
+        g.Commit();
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main() {
-    TBaseBench base("bench_importa_lote");
-    {
-        QSqlQuery q(base.conn.Database());
+    // each side on a fresh copy of the prepared database, with the same company
+    TBaseBench base("bench_importa_lote"), limpa("bench_importa_lote_bare");
+    for (TBaseBench* b : {&base, &limpa}) {
+        QSqlQuery q(b->conn.Database());
         q.exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, UF) VALUES (1, 'LOJA', 'PA')");
-        base.conn.Commit();
+        b->conn.Commit();
     }
     QTemporaryDir pasta;
     const QStringList nomes = GravaArquivos(pasta.path());
     core::TSessao sessao(&base.conn);
     sessao.Empresa = 1;
+    {
+        // neither side runs first on cold files or a cold reader: every file read and parsed once
+        fiscal::nfe::TVizeNFe nfe;
+        for (const QString& nome : nomes) {
+            QFile f(pasta.path() + "/" + nome);
+            f.open(QIODevice::ReadOnly);
+            nfe.NotasFiscais().Clear();
+            nfe.NotasFiscais().LoadFromString(QString::fromUtf8(f.readAll()));
+        }
+    }
 
-    // least work for the same rows, first and on a database of its own so that neither side
-    // runs on the other's rows: parse, then one bound INSERT per row, one transaction per file
-    TBaseBench limpa("bench_importa_lote_bare");
     QElapsedTimer t;
     t.start();
-    fiscal::nfe::TVizeNFe nfe;
-    const QString sqlCab =
-        "INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, STATUS, DTENTRADA, DTEMISSAO, NR_NOTA, CHAVE, "
-        "SUBTOTAL, TOTAL, XML) VALUES (:ID, 1, 1, 'F', :D, :D2, :N, :K, :S, :T, :X)";
-    const QString sqlItem =
-        "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, EMPRESA, ITEM, FK_PRODUTO, QTD, VL_UNITARIO, "
-        "VL_ITEM, CST_ICM, CFOP) VALUES (:ID, :C, 1, :I, :P, :Q, :U, :V, '000', '1102')";
-    int id = 10000000, idItem = 10000000;
-    for (const QString& nome : nomes) {
-        QFile f(pasta.path() + "/" + nome);
-        f.open(QIODevice::ReadOnly);
-        const QString xml = QString::fromUtf8(f.readAll());
-        nfe.NotasFiscais().Clear();
-        nfe.NotasFiscais().LoadFromString(xml);
-        const auto& n = nfe.NotasFiscais()[0].NFe();
-        data::TTransactionGuard g(limpa.conn);
-        data::TComandoPreparado cab(limpa.conn, sqlCab), item(limpa.conn, sqlItem);
-        cab.Executa({{"ID", ++id},
-                     {"D", n.Ide.dEmi.date()},
-                     {"D2", n.Ide.dEmi.date()},
-                     {"N", QString::number(n.Ide.nNF)},
-                     {"K", "B" + n.procNFe.chNFe.left(43)},
-                     {"S", n.Total.ICMSTot.vProd},
-                     {"T", n.Total.ICMSTot.vNF},
-                     {"X", xml}});
-        for (int i = 0; i < n.Det.Count(); ++i) {
-            const auto& p = n.Det[i].Prod;
-            item.Executa({{"ID", ++idItem},
-                          {"C", id},
-                          {"I", p.nItem},
-                          {"P", i + 1},
-                          {"Q", p.qCom},
-                          {"U", p.vUnCom},
-                          {"V", p.vProd}});
-        }
-        g.Commit();
-    }
-    const double bare = t.nsecsElapsed() / 1e6;
-    t.restart();
     purchases::TImportaCompraLote lote(sessao);
     const QStringList erros = lote.Processa(pasta.path(), nomes);
     const double importacao = t.nsecsElapsed() / 1e6;
@@ -115,8 +138,12 @@ int main() {
     std::printf("import of %d files of %d items: %.0f ms (%d imported, %d errors)\n", kArquivos, kItens,
                 importacao, lote.Importados(), int(erros.size()));
 
+    const double bare = Bare(limpa.conn, pasta.path(), nomes);
     std::printf("bare parse and INSERTs of the same rows: %.0f ms\n", bare);
-    const bool ok = erros.isEmpty() && lote.Importados() == kArquivos && importacao <= 4 * bare;
+    const int compras = data::ExecScalar(base.conn, "SELECT COUNT(*) FROM COMPRA").toInt(),
+              comprasBare = data::ExecScalar(limpa.conn, "SELECT COUNT(*) FROM COMPRA").toInt();
+    const bool ok = erros.isEmpty() && lote.Importados() == kArquivos && compras == comprasBare &&
+                    importacao <= 4 * bare;
     std::printf("ratio: %.2f (limit 4.00) %s\n", importacao / bare, ok ? "ok" : "OVER");
     return ok ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "platform/data/Query.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::finance {
@@ -176,46 +177,72 @@ TMovimentoCaixa MovimentoRecebimento(const TBaixa& b, int recebimento, qint64 en
     return m;
 }
 
+void TServicoBaixas::ChavesEmBloco(int quantas) {
+    data::TConnection& conn = sessao_.Banco();
+    quantas_ = std::max(1, quantas);
+    chavesRecebimento_ = std::make_shared<data::TChavesEmBloco>(conn, QStringLiteral("GEN_CRRECEBIMENTO_ID"),
+                                                                QStringLiteral("CRRECEBIMENTO"));
+    chavesCaixa_ =
+        std::make_shared<data::TChavesEmBloco>(conn, QStringLiteral("GEN_CAIXA_ID"), QStringLiteral("CAIXA"));
+}
+
+double TServicoBaixas::TaxaForma(int forma) {
+    if (const auto it = taxas_.constFind(forma); it != taxas_.constEnd()) return *it;
+    const double taxa =
+        data::ExecScalar(sessao_.Banco(),
+                         QStringLiteral("SELECT TAXA FROM FORMA_PAGAMENTO WHERE CODIGO = :F"), {{"F", forma}})
+            .toDouble();
+    taxas_.insert(forma, taxa);
+    return taxa;
+}
+
 int TServicoBaixas::InsereLiquidacao(const TBaixa& b, int lote) {
     data::TConnection& conn = sessao_.Banco();
     const bool r = b.Lado == TLado::Receber;
-    const int codigo =
-        ProximoCodigo(conn, r ? QStringLiteral("CRRECEBIMENTO") : QStringLiteral("CPPAGAMENTO"));
-    const QVariantMap p = ValoresLiquidacao(b, codigo, lote, sessao_);
-    if (r) {
-        data::ExecStatement(conn, SqlInsereRecebimento(), p);
-    } else {
-        data::ExecStatement(
-            conn,
-            QStringLiteral("INSERT INTO CPPAGAMENTO (CODIGO, FKPAGAR, FKFORNECEDOR, DATA, FKPLANO, "
-                           "FKCONTA, FK_FORMA_PGTO, NUMERO_CHEQUE, FKUSUARIO, FKKEMPRESA, FK_LOTE, "
-                           "VALOR_PARCELA, PERC_JUROS, JUROS, PERC_DESCONTO, DESCONTO, VALOR_RECEBIDO) "
-                           "VALUES (:CODIGO, :TITULO, :PESSOA, :DATA, :PLANO, :CONTA, :FORMA, :CHEQUE, "
-                           ":USUARIO, :EMPRESA, :LOTE, :PARCELA, :PJUROS, :JUROS, :PDESC, :DESC, "
-                           ":RECEBIDO)"),
-            p);
+    data::TChavesEmBloco* chaves = r ? chavesRecebimento_.get() : nullptr;
+    // a key another terminal took meanwhile is drawn again
+    for (int tentativa = 0;; ++tentativa) {
+        const int codigo =
+            chaves ? chaves->Toma(quantas_)
+                   : ProximoCodigo(conn, r ? QStringLiteral("CRRECEBIMENTO") : QStringLiteral("CPPAGAMENTO"));
+        const QVariantMap p = ValoresLiquidacao(b, codigo, lote, sessao_);
+        try {
+            if (r) {
+                data::ExecStatement(conn, SqlInsereRecebimento(), p);
+            } else {
+                data::ExecStatement(
+                    conn,
+                    QStringLiteral(
+                        "INSERT INTO CPPAGAMENTO (CODIGO, FKPAGAR, FKFORNECEDOR, DATA, FKPLANO, "
+                        "FKCONTA, FK_FORMA_PGTO, NUMERO_CHEQUE, FKUSUARIO, FKKEMPRESA, FK_LOTE, "
+                        "VALOR_PARCELA, PERC_JUROS, JUROS, PERC_DESCONTO, DESCONTO, VALOR_RECEBIDO) "
+                        "VALUES (:CODIGO, :TITULO, :PESSOA, :DATA, :PLANO, :CONTA, :FORMA, :CHEQUE, "
+                        ":USUARIO, :EMPRESA, :LOTE, :PARCELA, :PJUROS, :JUROS, :PDESC, :DESC, "
+                        ":RECEBIDO)"),
+                    p);
+            }
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa >= 3) throw;
+            if (chaves) chaves->Descarta();
+        }
     }
-    return codigo;
 }
 
 void TServicoBaixas::CaixaRecebimento(const TBaixa& b, int recebimento, qint64 entrada,
-                                      const QString& historicoTaxa, const QString& tipoTaxa) {
-    data::TConnection& conn = sessao_.Banco();
+                                      const QString& historicoTaxa, const QString& tipoTaxa, bool novo) {
     TServicoTitulos titulos(sessao_);
-    titulos.RemoveCaixa(TVinculoCaixa::Recebimento, recebimento);
+    titulos.UsaChavesCaixa(chavesCaixa_.get(), quantas_);
+    if (!novo) titulos.RemoveCaixa(TVinculoCaixa::Recebimento, recebimento);
     TMovimentoCaixa m = MovimentoRecebimento(b, recebimento, entrada);
     titulos.GravaCaixa(m);
-    const double taxa =
-        data::ExecScalar(conn, QStringLiteral("SELECT TAXA FROM FORMA_PAGAMENTO WHERE CODIGO = :F"),
-                         {{"F", b.Forma}})
-            .toDouble();
-    const qint64 tarifa = ValorDoPercentual(taxa, entrada);
+    const qint64 tarifa = ValorDoPercentual(TaxaForma(b.Forma), entrada);
     if (tarifa > 0) {
         m.Entrada = 0;
         m.Saida = tarifa;
         m.Historico = historicoTaxa;
         m.TipoMovimento = tipoTaxa;
-        m.Plano = LeEmpresa(conn, sessao_.Empresa).PlanoTaxa;
+        m.Plano = LeEmpresa(sessao_.Banco(), sessao_.Empresa).PlanoTaxa;
         titulos.GravaCaixa(m);
     }
 }
@@ -234,7 +261,7 @@ TResultadoBaixa TServicoBaixas::Baixa(const TBaixa& b) {
         if (b.Recebido > 0) {
             if (r) {
                 CaixaRecebimento(b, res.Recebimento, b.Recebido,
-                                 b.NomePessoa + QStringLiteral(" - TAXA CARTÃO"), QStringLiteral("RE"));
+                                 b.NomePessoa + QStringLiteral(" - TAXA CARTÃO"), QStringLiteral("RE"), true);
             } else {
                 TMovimentoCaixa m;
                 m.Emissao = b.Data;

@@ -2,10 +2,14 @@
 #include "core/Sessao.h"
 #include "finance/Titulos.h"
 
+#include "platform/data/Chaves.h"
+
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 
 namespace qelt::finance {
@@ -74,6 +78,9 @@ struct TBaixaLote {
 class TServicoBaixas {
 public:
     explicit TServicoBaixas(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+    // A run of many settlements in one transaction (a bank return's file) draws the keys of its
+    // receipts and cash rows `quantas` at a time instead of one by one.
+    void ChavesEmBloco(int quantas);
 
     // A new settlement of the title as the form opens it: balance, today's date, the
     // company's general cash account and, for an overdue receivable, its interest.
@@ -107,10 +114,15 @@ public:
     double JurosDia(int empresa);
 
 private:
+    // novo: the receipt was written just now, so no cash row of it can exist yet
     void CaixaRecebimento(const TBaixa& b, int recebimento, qint64 entrada, const QString& historicoTaxa,
-                          const QString& tipoTaxa);
+                          const QString& tipoTaxa, bool novo = false);
     int InsereLiquidacao(const TBaixa& b, int lote);
+    double TaxaForma(int forma);
     core::TSessao sessao_;
+    std::shared_ptr<data::TChavesEmBloco> chavesRecebimento_, chavesCaixa_;
+    int quantas_ = 1;
+    QHash<int, double> taxas_; // the card fee of each payment form, read once by this service
 };
 
 // The receipt row of a settlement (CRRECEBIMENTO, lote 0 when alone) as one statement and

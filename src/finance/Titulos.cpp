@@ -142,13 +142,15 @@ int TServicoTitulos::GravaCaixa(const TMovimentoCaixa& m) {
     int codigo = 0;
     // a key another terminal took meanwhile is drawn again
     for (int tentativa = 0;; ++tentativa) {
-        codigo = ProximoCodigo(conn, QStringLiteral("CAIXA"));
+        codigo =
+            chavesCaixa_ ? chavesCaixa_->Toma(quantasCaixa_) : ProximoCodigo(conn, QStringLiteral("CAIXA"));
         valores.insert(QStringLiteral("CODIGO"), codigo);
         try {
             data::ExecStatement(conn, SqlInsereCaixa(), valores);
             break;
         } catch (const data::EDatabaseError& e) {
             if (!e.IsKeyViolation() || tentativa >= 3) throw;
+            if (chavesCaixa_) chavesCaixa_->Descarta();
         }
     }
     guarda.Commit();

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
+#include "platform/data/Chaves.h"
 
 #include <QDate>
 #include <QString>
@@ -56,6 +57,11 @@ public:
     TSaldoTitulo RecalculaTitulo(TLado lado, int titulo, int usuario = 0);
     // One cash row of the session's company and user; returns its CODIGO.
     int GravaCaixa(const TMovimentoCaixa& m);
+    // The cash rows' keys taken from `chaves` (drawn `quantas` at a time) instead of one by one.
+    void UsaChavesCaixa(data::TChavesEmBloco* chaves, int quantas) {
+        chavesCaixa_ = chaves;
+        quantasCaixa_ = quantas;
+    }
     // Removes the cash rows of one settlement (receipt, payment or account-card entry);
     // other settlements' rows stay. Returns how many went.
     int RemoveCaixa(TVinculoCaixa vinculo, int codigo);
@@ -90,6 +96,8 @@ public:
 
 private:
     core::TSessao sessao_;
+    data::TChavesEmBloco* chavesCaixa_ = nullptr;
+    int quantasCaixa_ = 1;
 };
 
 // The next key of a table: its largest CODIGO plus one (1 when empty).

@@ -2,18 +2,19 @@
 
 #include "dfe/NotaImportada.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
-#include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "platform/brasil/Texto.h"
+#include "platform/data/Blocos.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Linhas.h"
 #include "platform/data/Query.h"
 #include "purchases/ImportacaoXml.h"
-#include "purchases/Tabelas.h"
 #include "purchases/ServicoCompra.h"
+#include "purchases/Tabelas.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/produtos/ProdutoFornecedor.h"
 
@@ -62,34 +63,61 @@ TImportaLote::TImportaLote(core::TSessao sessao) : sessao_(std::move(sessao)) {
 }
 
 QStringList TImportaLote::Processa(const QString& pasta, const QStringList& nomes,
-                                   const std::function<void(int)>& antes) {
+                                   const std::function<void(int)>& antes,
+                                   const std::function<bool(int, int)>& passo, int bloco) {
     importados_ = 0;
-    QStringList erros;
+    QStringList erros, errosBloco;
     fiscal::nfe::TVizeNFe nfe; // parses only
-    for (int i = 0; i < nomes.size(); ++i) {
-        if (antes) antes(i);
-        try {
-            auto& notas = nfe.NotasFiscais();
-            notas.Clear();
-            QFile arquivo(QDir(pasta).filePath(nomes[i]));
-            if (!arquivo.open(QIODevice::ReadOnly)) throw ECompra(QStringLiteral("Arquivo inválido!"));
-            xmlArquivo_ = LerArquivoLote(arquivo.readAll(), notas);
-            if (notas[0].NFe().Ide.modelo != Modelo()) continue;
-            // one file, one unit: a failure leaves nothing, and a later run imports it
-            data::TTransactionGuard guarda(sessao_.Banco());
-            bool gravou = false;
-            for (int n = 0; n < notas.Count(); ++n)
-                gravou = Grava(notas[n]) || gravou;
-            guarda.Commit();
-            if (gravou) ++importados_;
-        } catch (const Exception& e) {
-            produtos_.clear();
-            erros << nomes[i] + QLatin1Char('|') + e.Message();
-        } catch (const std::exception& e) {
-            produtos_.clear();
-            erros << nomes[i] + QLatin1Char('|') + QString::fromUtf8(e.what());
-        }
-    }
+    data::TConnection& conn = sessao_.Banco();
+    const auto falhou = [&](const QString& nome, const QString& mensagem) {
+        produtos_.clear(); // its registrations went with it
+        errosBloco << nome + QLatin1Char('|') + mensagem;
+    };
+    int ultimoInicio = -1;
+    // a block of files per transaction, each file under its own savepoint: a failed file leaves
+    // nothing and the block goes on; a stop keeps the blocks committed
+    const data::TResultadoBlocos r = data::EmBlocos(
+        conn, int(nomes.size()), bloco,
+        [&](int inicio, int fim) {
+            // a block run again after a lost conflict starts without what its first run registered
+            if (inicio == ultimoInicio) produtos_.clear();
+            ultimoInicio = inicio;
+            errosBloco.clear();
+            int importados = 0;
+            for (int i = inicio; i < fim; ++i) {
+                if (antes) antes(i);
+                try {
+                    auto& notas = nfe.NotasFiscais();
+                    notas.Clear();
+                    QFile arquivo(QDir(pasta).filePath(nomes[i]));
+                    if (!arquivo.open(QIODevice::ReadOnly))
+                        throw ECompra(QStringLiteral("Arquivo inválido!"));
+                    xmlArquivo_ = LerArquivoLote(arquivo.readAll(), notas);
+                    if (notas[0].NFe().Ide.modelo != Modelo()) continue;
+                    bool gravou = false;
+                    data::ComPontoSalvo(conn, [&] {
+                        for (int n = 0; n < notas.Count(); ++n)
+                            gravou = Grava(notas[n]) || gravou;
+                    });
+                    if (gravou) ++importados;
+                } catch (const data::EDatabaseError& e) {
+                    // the block's own transaction went: the block is run again or the run stops
+                    if (e.ConexaoPerdida() || data::EhConflitoAtualizacao(e)) throw;
+                    falhou(nomes[i], e.Message());
+                } catch (const Exception& e) {
+                    falhou(nomes[i], e.Message());
+                } catch (const std::exception& e) {
+                    falhou(nomes[i], QString::fromUtf8(e.what()));
+                }
+            }
+            return importados;
+        },
+        [&](int feitos, int total) {
+            erros += errosBloco;
+            errosBloco.clear();
+            return !passo || passo(feitos, total);
+        });
+    importados_ = r.Contados;
     return erros;
 }
 

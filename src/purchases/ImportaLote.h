@@ -25,16 +25,21 @@ QStringList ArquivosXml(const QString& pasta);
 QString LerArquivoLote(const QByteArray& bytes, fiscal::nfe::TNotasFiscais& notas);
 
 // The frame of the batch imports: every listed file of a folder read with the NF-e reader
-// and written by the importer, each file one unit of work (a failed file leaves nothing and
-// gives one error line "name|message"), and the product lookup and registration they share.
+// and written by the importer, each file one unit of work inside its block (a failed file
+// leaves nothing and gives one error line "name|message"), and the product lookup and
+// registration they share.
 class TImportaLote {
 public:
     explicit TImportaLote(core::TSessao sessao);
     virtual ~TImportaLote() = default;
 
-    // `antes` is told the index of each file before it is read.
+    // `antes` is told the index of each file before it is read. The files are written a block
+    // of them per transaction; after each block passo(feitos, total) is told how far the run is,
+    // and false from it stops the run there: the blocks done stay, the other files untouched.
+    static constexpr int kBloco = 500;
     QStringList Processa(const QString& pasta, const QStringList& nomes,
-                         const std::function<void(int)>& antes = {});
+                         const std::function<void(int)>& antes = {},
+                         const std::function<bool(int feitos, int total)>& passo = {}, int bloco = kBloco);
     // The files written by the last run (passed-over ones are not counted).
     int Importados() const { return importados_; }
 

@@ -258,7 +258,8 @@ int TServicoCompra::GravaItem(const TRegistro& compra, TRegistro& item) {
             });
         item.Set("ID", id);
     }
-    if (!LeuXml(compra)) RecalculaTotais(compra.I("ID"));
+    // the other items are as they were: only this one's own totals are written again
+    if (!LeuXml(compra)) RecalculaTotais(compra.I("ID"), item.I("ID"));
     guarda.Commit();
     return item.I("ID");
 }
@@ -324,33 +325,44 @@ int TServicoCompra::AdicionaPelaCaixa(const TRegistro& compra, const QString& te
                 "QTD, VL_UNITARIO, PR_VENDA, VL_ITEM, GERA_CP, GERA_ES, SITUACAO, BASE_ICMS, ALIQ_ICMS, "
                 "VL_ICMS, BASE_IPI, ALIQ_IPI, VL_IPI, BASE_PIS, ALIQ_PIS, VL_PIS, BASE_COF, ALIQ_COF, "
                 "VL_COF, "
-                "BASE_ST, VL_ST, FRETE1, DESPESA, DESCONTO, SEGURO) VALUES (:ID, :FK_COMPRA, :EMPRESA, "
-                ":ITEM, "
-                ":FK_PRODUTO, :DESCRICAO, :CFOP, '000', :QTD, :VL_UNITARIO, :PR_VENDA, :VL_ITEM, :GERA_CP, "
-                ":GERA_ES, :SITUACAO, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+                "BASE_ST, VL_ST, FRETE1, DESPESA, DESCONTO, SEGURO, TOTAL, VL_OPERACAO) VALUES (:ID, "
+                ":FK_COMPRA, :EMPRESA, :ITEM, :FK_PRODUTO, :DESCRICAO, :CFOP, '000', :QTD, :VL_UNITARIO, "
+                ":PR_VENDA, :VL_ITEM, :GERA_CP, :GERA_ES, :SITUACAO, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+                "0, "
+                "0, 0, 0, 0, :VL_ITEM, :VL_ITEM)"),
             v);
     });
-    RecalculaTotais(compra.I("ID"));
+    // the new item adds its value alone (it carries no tax): the other items are neither read
+    // nor written again, so the hundredth item costs what the first did
+    data::ExecStatement(
+        conn,
+        QStringLiteral("UPDATE COMPRA SET SUBTOTAL = COALESCE(SUBTOTAL, 0) + :V, TOTAL = "
+                       "COALESCE(SUBTOTAL, 0) + :V + COALESCE(TOTAL_IPI, 0) + COALESCE(FRETE, 0) "
+                       "+ COALESCE(DESPESAS, 0) + COALESCE(SEGURO, 0) - COALESCE(DESCONTO, 0) "
+                       "WHERE ID = :C AND LEUXML IS DISTINCT FROM 'S'"),
+        {{"V", v.value("VL_ITEM")}, {"C", compra.I("ID")}});
     guarda.Commit();
     return id;
 }
 
-void TServicoCompra::CompletaTotaisItens(data::TConnection& conn, int compra, bool valorLiquido) {
-    const QString mercadoria = valorLiquido ? QStringLiteral("COALESCE(VL_ITEM, 0)")
-                                            : QStringLiteral("(COALESCE(VL_ITEM, 0) - COALESCE(DESCONTO, 0))");
+void TServicoCompra::CompletaTotaisItens(data::TConnection& conn, int compra, bool valorLiquido, int item) {
+    const QString mercadoria = valorLiquido
+                                   ? QStringLiteral("COALESCE(VL_ITEM, 0)")
+                                   : QStringLiteral("(COALESCE(VL_ITEM, 0) - COALESCE(DESCONTO, 0))");
     data::ExecStatement(
         conn,
-        QStringLiteral("UPDATE COMPRA_ITENS SET TOTAL = %1, VL_OPERACAO = %1 + COALESCE(VL_IPI, 0) + "
-                       "COALESCE(VL_ST, 0) + COALESCE(FRETE1, 0) + COALESCE(SEGURO, 0) + COALESCE(DESPESA, 0) "
-                       "WHERE FK_COMPRA = :C")
-            .arg(mercadoria),
-        {{"C", compra}});
+        QStringLiteral(
+            "UPDATE COMPRA_ITENS SET TOTAL = %1, VL_OPERACAO = %1 + COALESCE(VL_IPI, 0) + "
+            "COALESCE(VL_ST, 0) + COALESCE(FRETE1, 0) + COALESCE(SEGURO, 0) + COALESCE(DESPESA, 0) "
+            "WHERE FK_COMPRA = :C%2")
+            .arg(mercadoria, item ? QStringLiteral(" AND ID = :I") : QString()),
+        item ? QVariantMap{{"C", compra}, {"I", item}} : QVariantMap{{"C", compra}});
 }
 
-void TServicoCompra::RecalculaTotais(int compra) {
+void TServicoCompra::RecalculaTotais(int compra, int item) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
-    CompletaTotaisItens(conn, compra);
+    CompletaTotaisItens(conn, compra, false, item);
     // the items' sums in one pass, written in the same statement (the stored XML stays unread);
     // a purchase read from XML keeps the invoice's totals
     const int gravadas = data::ExecStatement(

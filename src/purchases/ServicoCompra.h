@@ -44,12 +44,15 @@ public:
     // The product box: "3*" before the search text is the quantity. Returns the item's ID.
     static double QuantidadeDaCaixa(const QString& texto);
     int AdicionaPelaCaixa(const TRegistro& compra, const QString& texto, int produto);
-    void RecalculaTotais(int compra);
+    // item (not 0): only that item changed, so only its own totals are written again.
+    void RecalculaTotais(int compra, int item = 0);
     // The items' own totals from their columns: TOTAL the goods net of discount, VL_OPERACAO
     // with taxes, freight and expenses (what the stock card, the inventory and Sintegra
     // read). Every road that writes purchase items ends with it; `valorLiquido` where the
     // road's VL_ITEM is already net of the discount it keeps apart (the staged XML's).
-    static void CompletaTotaisItens(data::TConnection& conn, int compra, bool valorLiquido = false);
+    // `item` (not 0): that item alone.
+    static void CompletaTotaisItens(data::TConnection& conn, int compra, bool valorLiquido = false,
+                                    int item = 0);
 
     // One margin on one item (item ID) or on all (0); returns the items saved.
     std::vector<int> AplicaMargem(const TRegistro& compra, int item, const QString& margem);

@@ -4,6 +4,8 @@
 
 namespace qelt::sped {
 
+template <class B, class L> class TPasseioLeiaute;
+
 // What the block writers of both SPED files share: the opening and closing lines and the
 // one line builder that walks a register's layout rows.
 class TBlocoLeiaute : public TVizeSPED {
@@ -62,6 +64,8 @@ protected:
     }
 
 private:
+    template <class B, class L> friend class TPasseioLeiaute;
+
     // A field that raised mid-line leaves nothing behind.
     void IniciaLinha(const QString& registro);
     // The field of register r.

@@ -1,6 +1,7 @@
 #pragma once
 #include "sped/EFDBlocos.h"
 #include "sped/RegistroList.h"
+#include "sped/comum/Registros.h"
 
 #include <QDate>
 #include <QVariant>
@@ -42,33 +43,6 @@ public:
     QString UF_ST, IE_ST;
 };
 using TRegistro0015List = TRegistroList<TRegistro0015>;
-
-class TRegistro0100 {
-public:
-    QString NOME, CPF, CRC, CNPJ, CEP, ENDERECO, NUM, COMPL, BAIRRO, FONE, FAX, EMAIL;
-    int COD_MUN = 0;
-};
-
-class TRegistro0175 {
-public:
-    QDate DT_ALT;
-    QString NR_CAMPO, CONT_ANT;
-};
-using TRegistro0175List = TRegistroList<TRegistro0175>;
-
-class TRegistro0150 {
-public:
-    QString COD_PART, NOME, COD_PAIS, CNPJ, CPF, IE;
-    int COD_MUN = 0;
-    QString SUFRAMA, ENDERECO, NUM, COMPL, BAIRRO;
-    TRegistro0175List Registro0175;
-};
-
-class TRegistro0150List : public TRegistroList<TRegistro0150> {
-public:
-    // 14 digits: by CNPJ; 11: by CPF (with or without punctuation); otherwise by COD_PART.
-    bool LocalizaRegistro(const QString& pCOD_PART) const { return LocalizaParticipante(pCOD_PART); }
-};
 
 class TRegistro0190 {
 public:

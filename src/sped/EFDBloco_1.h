@@ -1,6 +1,7 @@
 #pragma once
 #include "sped/CamposApuracao.h"
 #include "sped/RegistroList.h"
+#include "sped/comum/Registros.h"
 
 namespace qelt::sped {
 
@@ -298,11 +299,6 @@ public:
     TRegistroList<TRegistro1960> Registro1960;
     TRegistroList<TRegistro1970> Registro1970;
     TRegistroList<TRegistro1980> Registro1980;
-};
-
-class TRegistro1990 {
-public:
-    int QTD_LIN_1 = 0;
 };
 
 } // namespace qelt::sped

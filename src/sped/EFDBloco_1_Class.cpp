@@ -1,5 +1,6 @@
 #include "sped/EFDBloco_1_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
 #include "sped/EFDBloco_0_Class.h"
 
 #include <algorithm>
@@ -545,80 +546,94 @@ void TBloco_1::WriteRegistro1001() {
     if (!FRegistro1001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
     EscreveAbertura(QStringLiteral("1001"), *FRegistro1001);
-    int& q = FRegistro1990->QTD_LIN_1;
-    const TRegistro1001& r = *FRegistro1001;
-    if (r.IND_MOV == imComDados) {
-        const auto& L = bloco_1::Leiautes();
-        EscreveLista(r.Registro1010, L.r1010, q, Registro1010Count);
-        EscreveLista(r.Registro1100, L.r1100, q, Registro1100Count, [&](const TRegistro1100& p) {
-            EscreveLista(p.Registro1105, L.r1105, q, Registro1105Count, [&](const TRegistro1105& f) {
-                EscreveLista(f.Registro1110, L.r1110, q, Registro1110Count);
-            });
-        });
-        EscreveLista(r.Registro1200, L.r1200, q, Registro1200Count, [&](const TRegistro1200& p) {
-            EscreveLista(p.Registro1210, L.r1210, q, Registro1210Count);
-        });
-        EscreveLista(r.Registro1250, L.r1250, q, Registro1250Count, [&](const TRegistro1250& p) {
-            EscreveLista(p.Registro1255, L.r1255, q, Registro1255Count);
-        });
-        EscreveLista(r.Registro1300, L.r1300, q, Registro1300Count, [&](const TRegistro1300& p) {
-            EscreveLista(p.Registro1310, L.r1310, q, Registro1310Count, [&](const TRegistro1310& f) {
-                EscreveLista(f.Registro1320, L.r1320, q, Registro1320Count);
-            });
-        });
-        EscreveLista(r.Registro1350, L.r1350, q, Registro1350Count, [&](const TRegistro1350& p) {
-            EscreveLista(p.Registro1360, L.r1360, q, Registro1360Count);
-            EscreveLista(p.Registro1370, L.r1370, q, Registro1370Count);
-        });
-        EscreveLista(r.Registro1390, L.r1390, q, Registro1390Count, [&](const TRegistro1390& p) {
-            EscreveLista(p.Registro1391, L.r1391, q, Registro1391Count);
-        });
-        EscreveLista(r.Registro1400, L.r1400, q, Registro1400Count);
-        EscreveLista(r.Registro1500, L.r1500, q, Registro1500Count, [&](const TRegistro1500& p) {
-            EscreveLista(p.Registro1510, L.r1510, q, Registro1510Count);
-        });
-        EscreveLista(r.Registro1600, L.r1600, q, Registro1600Count);
-        EscreveLista(r.Registro1601, L.r1601, q, Registro1601Count);
-        for (const TRegistro1700* p : r.Registro1700) {
-            ConfereNumero(p->NUM_DOC_INI,
-                          "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Inicial");
-            ConfereNumero(p->NUM_DOC_FIN,
-                          "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Final");
-            ConfereNumero(p->NUM_AUT,
-                          "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Número Autorização");
+    using B = TBloco_1;
+    using L = bloco_1::TLeiautes1;
+    using P = TPasseioLeiaute<B, L>;
+    // What hangs below each register, leaves first.
+    static constexpr TFilhosLeiaute<B, L, TRegistro1105, 1> k1105{
+        Filho<&TRegistro1105::Registro1110, &L::r1110, &B::Registro1110Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1100, 1> k1100{
+        Filho<&TRegistro1100::Registro1105, &L::r1105, &B::Registro1105Count, k1105>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1200, 1> k1200{
+        Filho<&TRegistro1200::Registro1210, &L::r1210, &B::Registro1210Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1250, 1> k1250{
+        Filho<&TRegistro1250::Registro1255, &L::r1255, &B::Registro1255Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1310, 1> k1310{
+        Filho<&TRegistro1310::Registro1320, &L::r1320, &B::Registro1320Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1300, 1> k1300{
+        Filho<&TRegistro1300::Registro1310, &L::r1310, &B::Registro1310Count, k1310>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1350, 2> k1350{
+        Filho<&TRegistro1350::Registro1360, &L::r1360, &B::Registro1360Count>(),
+        Filho<&TRegistro1350::Registro1370, &L::r1370, &B::Registro1370Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1390, 1> k1390{
+        Filho<&TRegistro1390::Registro1391, &L::r1391, &B::Registro1391Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1500, 1> k1500{
+        Filho<&TRegistro1500::Registro1510, &L::r1510, &B::Registro1510Count>()};
+    // The cancelled documents, their numbers checked before they are written.
+    static constexpr TFilhosLeiaute<B, L, TRegistro1700, 1> k1700{{{[](const P& p, TRegistro1700& pai) {
+        for (const TRegistro1710* c : pai.Registro1710) {
+            p.Bloco().ConfereNumero(c->NUM_DOC_INI,
+                                    "(1-1710) Documento Fiscal Cancelado: Numeração incorreta "
+                                    "\"%s\" para Documento Inicial");
+            p.Bloco().ConfereNumero(c->NUM_DOC_FIN,
+                                    "(1-1710) Documento Fiscal Cancelado: Numeração incorreta "
+                                    "\"%s\" para Documento Final");
         }
-        EscreveLista(r.Registro1700, L.r1700, q, Registro1700Count, [&](const TRegistro1700& p) {
-            for (const TRegistro1710* c : p.Registro1710) {
-                ConfereNumero(c->NUM_DOC_INI,
-                              "(1-1710) Documento Fiscal Cancelado: Numeração incorreta \"%s\" para "
-                              "Documento Inicial");
-                ConfereNumero(c->NUM_DOC_FIN,
-                              "(1-1710) Documento Fiscal Cancelado: Numeração incorreta \"%s\" para "
-                              "Documento Final");
+        Filho<&TRegistro1700::Registro1710, &L::r1710, &B::Registro1710Count>().escreve(p, pai);
+    }}}};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1921, 2> k1921{
+        Filho<&TRegistro1921::Registro1922, &L::r1922, &B::Registro1922Count>(),
+        Filho<&TRegistro1921::Registro1923, &L::r1923, &B::Registro1923Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1920, 3> k1920{
+        Filho<&TRegistro1920::Registro1921, &L::r1921, &B::Registro1921Count, k1921>(),
+        Filho<&TRegistro1920::Registro1925, &L::r1925, &B::Registro1925Count>(),
+        Filho<&TRegistro1920::Registro1926, &L::r1926, &B::Registro1926Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1910, 1> k1910{
+        Filho<&TRegistro1910::Registro1920, &L::r1920, &B::Registro1920Count, k1920>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1900, 1> k1900{
+        Filho<&TRegistro1900::Registro1910, &L::r1910, &B::Registro1910Count, k1910>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1970, 1> k1970{
+        Filho<&TRegistro1970::Registro1975, &L::r1975, &B::Registro1975Count>()};
+    // The registers of Pernambuco, from layout 012 on.
+    static constexpr TFilhosLeiaute<B, L, TRegistro1001, 3> k1001PE{
+        Filho<&TRegistro1001::Registro1960, &L::r1960, &B::Registro1960Count>(),
+        Filho<&TRegistro1001::Registro1970, &L::r1970, &B::Registro1970Count, k1970>(),
+        Filho<&TRegistro1001::Registro1980, &L::r1980, &B::Registro1980Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1001, 15> k1001{
+        Filho<&TRegistro1001::Registro1010, &L::r1010, &B::Registro1010Count>(),
+        Filho<&TRegistro1001::Registro1100, &L::r1100, &B::Registro1100Count, k1100>(),
+        Filho<&TRegistro1001::Registro1200, &L::r1200, &B::Registro1200Count, k1200>(),
+        Filho<&TRegistro1001::Registro1250, &L::r1250, &B::Registro1250Count, k1250>(),
+        Filho<&TRegistro1001::Registro1300, &L::r1300, &B::Registro1300Count, k1300>(),
+        Filho<&TRegistro1001::Registro1350, &L::r1350, &B::Registro1350Count, k1350>(),
+        Filho<&TRegistro1001::Registro1390, &L::r1390, &B::Registro1390Count, k1390>(),
+        Filho<&TRegistro1001::Registro1400, &L::r1400, &B::Registro1400Count>(),
+        Filho<&TRegistro1001::Registro1500, &L::r1500, &B::Registro1500Count, k1500>(),
+        Filho<&TRegistro1001::Registro1600, &L::r1600, &B::Registro1600Count>(),
+        Filho<&TRegistro1001::Registro1601, &L::r1601, &B::Registro1601Count>(),
+        {[](const P& p, TRegistro1001& r) {
+            for (const TRegistro1700* d : r.Registro1700) {
+                p.Bloco().ConfereNumero(
+                    d->NUM_DOC_INI,
+                    "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Inicial");
+                p.Bloco().ConfereNumero(
+                    d->NUM_DOC_FIN,
+                    "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Final");
+                p.Bloco().ConfereNumero(
+                    d->NUM_AUT,
+                    "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Número Autorização");
             }
-            EscreveLista(p.Registro1710, L.r1710, q, Registro1710Count);
-        });
-        EscreveLista(r.Registro1800, L.r1800, q, Registro1800Count);
-        EscreveLista(r.Registro1900, L.r1900, q, Registro1900Count, [&](const TRegistro1900& p) {
-            EscreveLista(p.Registro1910, L.r1910, q, Registro1910Count, [&](const TRegistro1910& f) {
-                EscreveLista(f.Registro1920, L.r1920, q, Registro1920Count, [&](const TRegistro1920& n) {
-                    EscreveLista(n.Registro1921, L.r1921, q, Registro1921Count, [&](const TRegistro1921& a) {
-                        EscreveLista(a.Registro1922, L.r1922, q, Registro1922Count);
-                        EscreveLista(a.Registro1923, L.r1923, q, Registro1923Count);
-                    });
-                    EscreveLista(n.Registro1925, L.r1925, q, Registro1925Count);
-                    EscreveLista(n.Registro1926, L.r1926, q, Registro1926Count);
-                });
-            });
-        });
-        if (Contexto().COD_VER >= vlVersao112 && Contexto().UF == QLatin1String("PE")) {
-            EscreveLista(r.Registro1960, L.r1960, q, Registro1960Count);
-            EscreveLista(r.Registro1970, L.r1970, q, Registro1970Count, [&](const TRegistro1970& p) {
-                EscreveLista(p.Registro1975, L.r1975, q, Registro1975Count);
-            });
-            EscreveLista(r.Registro1980, L.r1980, q, Registro1980Count);
-        }
-    }
+            Filho<&TRegistro1001::Registro1700, &L::r1700, &B::Registro1700Count, k1700>().escreve(p, r);
+        }},
+        Filho<&TRegistro1001::Registro1800, &L::r1800, &B::Registro1800Count>(),
+        Filho<&TRegistro1001::Registro1900, &L::r1900, &B::Registro1900Count, k1900>(),
+        {[](const P& p, TRegistro1001& r) {
+            const TContextoEFD& c = p.Bloco().Contexto();
+            if (c.COD_VER >= vlVersao112 && c.UF == QLatin1String("PE")) p.Filhos(r, k1001PE);
+        }}};
+    int& q = FRegistro1990->QTD_LIN_1;
+    if (FRegistro1001->IND_MOV == imComDados)
+        P(*this, *this, bloco_1::Leiautes(), q).Filhos(*FRegistro1001, k1001);
     ++q;
 }
 

@@ -1,5 +1,6 @@
 #include "sped/EFDBloco_B_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
 #include "sped/EFDBloco_0_Class.h"
 
 namespace qelt::sped {
@@ -184,20 +185,28 @@ void TBloco_B::WriteRegistroB001() {
         return;
     }
     if (reg.IND_MOV != imComDados) return;
-    const auto& L = bloco_b::Leiautes();
-    EscreveLista(reg.RegistroB020, L.B020, q, RegistroB020Count,
-                 [&](const TRegistroB020& r) { EscreveLista(r.RegistroB025, L.B025, q, RegistroB025Count); });
-    reg.RegistroB020.Clear();
-    EscreveLista(reg.RegistroB030, L.B030, q, RegistroB030Count,
-                 [&](const TRegistroB030& r) { EscreveLista(r.RegistroB035, L.B035, q, RegistroB035Count); });
-    reg.RegistroB030.Clear();
-    EscreveLista(reg.RegistroB350, L.B350, q, RegistroB350Count);
-    EscreveLista(reg.RegistroB420, L.B420, q, RegistroB420Count);
-    EscreveLista(reg.RegistroB440, L.B440, q, RegistroB440Count);
-    EscreveLista(reg.RegistroB460, L.B460, q, RegistroB460Count);
-    EscreveLista(reg.RegistroB470, L.B470, q, RegistroB470Count);
-    EscreveLista(reg.RegistroB500, L.B500, q, RegistroB500Count,
-                 [&](const TRegistroB500& r) { EscreveLista(r.RegistroB510, L.B510, q, RegistroB510Count); });
+    using B = TBloco_B;
+    using L = bloco_b::TLeiautesB;
+    // What hangs below each register, leaves first; the book's pages and summaries go once
+    // written.
+    static constexpr TFilhosLeiaute<B, L, TRegistroB020, 1> kB020{
+        Filho<&TRegistroB020::RegistroB025, &L::B025, &B::RegistroB025Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroB030, 1> kB030{
+        Filho<&TRegistroB030::RegistroB035, &L::B035, &B::RegistroB035Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroB500, 1> kB500{
+        Filho<&TRegistroB500::RegistroB510, &L::B510, &B::RegistroB510Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroB001, 10> kB001{
+        Filho<&TRegistroB001::RegistroB020, &L::B020, &B::RegistroB020Count, kB020>(),
+        Esvazia<B, L, &TRegistroB001::RegistroB020>(),
+        Filho<&TRegistroB001::RegistroB030, &L::B030, &B::RegistroB030Count, kB030>(),
+        Esvazia<B, L, &TRegistroB001::RegistroB030>(),
+        Filho<&TRegistroB001::RegistroB350, &L::B350, &B::RegistroB350Count>(),
+        Filho<&TRegistroB001::RegistroB420, &L::B420, &B::RegistroB420Count>(),
+        Filho<&TRegistroB001::RegistroB440, &L::B440, &B::RegistroB440Count>(),
+        Filho<&TRegistroB001::RegistroB460, &L::B460, &B::RegistroB460Count>(),
+        Filho<&TRegistroB001::RegistroB470, &L::B470, &B::RegistroB470Count>(),
+        Filho<&TRegistroB001::RegistroB500, &L::B500, &B::RegistroB500Count, kB500>()};
+    TPasseioLeiaute<B, L>(*this, *this, bloco_b::Leiautes(), q).Filhos(reg, kB001);
 }
 
 void TBloco_B::WriteRegistroB990() {

@@ -2,6 +2,7 @@
 #include "sped/EFDBloco_C_Consumidor.h"
 #include "sped/EFDBlocos.h"
 #include "sped/RegistroList.h"
+#include "sped/comum/Registros.h"
 
 #include <QDate>
 #include <QVariant>
@@ -72,14 +73,6 @@ public:
     TRegistroList<TRegistroC114> RegistroC114;
     TRegistroList<TRegistroC115> RegistroC115;
     TRegistroList<TRegistroC116> RegistroC116;
-};
-
-class TRegistroC120 {
-public:
-    TVizeDoctoImporta COD_DOC_IMP = diImportacao;
-    QString NUM_DOC__IMP;
-    double PIS_IMP = 0, COFINS_IMP = 0;
-    QString NUM_ACDRAW;
 };
 
 class TRegistroC130 {
@@ -333,11 +326,6 @@ public:
     TRegistroList<TRegistroC700> RegistroC700;
     TRegistroList<TRegistroC800> RegistroC800;
     TRegistroList<TRegistroC860> RegistroC860;
-};
-
-class TRegistroC990 {
-public:
-    int QTD_LIN_C = 0;
 };
 
 } // namespace qelt::sped

@@ -2,6 +2,7 @@
 #include "sped/EFDBloco_C_Consumidor.h"
 #include "sped/EFDBlocos.h"
 #include "sped/RegistroList.h"
+#include "sped/comum/Registros.h"
 
 #include <QDate>
 
@@ -392,11 +393,6 @@ public:
     TRegistroList<TRegistroD695> RegistroD695;
     TRegistroList<TRegistroD700> RegistroD700;
     TRegistroList<TRegistroD750> RegistroD750;
-};
-
-class TRegistroD990 {
-public:
-    int QTD_LIN_D = 0;
 };
 
 } // namespace qelt::sped

@@ -1,5 +1,6 @@
 #include "sped/EFDBloco_D_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
 #include "sped/EFDBloco_0_Class.h"
 #include "sped/EFDBloco_D_Leiautes.h"
 
@@ -108,20 +109,97 @@ TRegistroD110* TBloco_D::RegistroD110New() {
         .RegistroD110.New();
 }
 
+namespace bloco_d {
+bool DesdeVersao116(const TContextoEFD& c) {
+    return c.COD_VER >= vlVersao116;
+}
+} // namespace bloco_d
+
 void TBloco_D::WriteRegistroD001() {
     if (!FRegistroD001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
     EscreveAbertura(QStringLiteral("D001"), *FRegistroD001);
-    if (FRegistroD001->IND_MOV == imComDados) {
-        TRegistroD001& reg = *FRegistroD001;
-        WriteRegistroD100(reg);
-        WritePassageiros(reg);
-        WriteRegistroD500(reg);
-        WriteRegistroD600(reg);
-        WriteRegistroD695(reg);
-        WriteRegistroD700(reg);
-        WriteRegistroD750(reg);
-    }
+    using B = TBloco_D;
+    using L = TLeiautesD;
+    using P = TPasseioLeiaute<B, L>;
+    using bloco_d::DesdeVersao116;
+    // What hangs below each register, leaves first.
+    static constexpr TFilhosLeiaute<B, L, TRegistroD300, 2> kD300{
+        Filho<&TRegistroD300::RegistroD301, &L::D301, &B::RegistroD301Count>(),
+        Filho<&TRegistroD300::RegistroD310, &L::D310, &B::RegistroD310Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD365, 1> kD365{
+        Filho<&TRegistroD365::RegistroD370, &L::D370, &B::RegistroD370Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD355, 3> kD355{
+        Filho<&TRegistroD355::RegistroD360, &L::D360, &B::RegistroD360Count>(),
+        Filho<&TRegistroD355::RegistroD365, &L::D365, &B::RegistroD365Count, kD365>(),
+        Filho<&TRegistroD355::RegistroD390, &L::D390, &B::RegistroD390Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD350, 1> kD350{
+        Filho<&TRegistroD350::RegistroD355, &L::D355, &B::RegistroD355Count, kD355>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD410, 1> kD410{
+        Filho<&TRegistroD410::RegistroD411, &L::D411, &B::RegistroD411Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD400, 2> kD400{
+        Filho<&TRegistroD400::RegistroD410, &L::D410, &B::RegistroD410Count, kD410>(),
+        Filho<&TRegistroD400::RegistroD420, &L::D420, &B::RegistroD420Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD500, 3> kD500{
+        FilhoComEventos<&B::OnBeforeWriteRegistroD510, &B::OnWriteRegistroD510, &B::OnAfterWriteRegistroD510,
+                        &TRegistroD500::RegistroD510, &L::D510, &B::RegistroD510Count>(),
+        Filho<&TRegistroD500::RegistroD530, &L::D530, &B::RegistroD530Count>(),
+        Filho<&TRegistroD500::RegistroD590, &L::D590, &B::RegistroD590Count>()};
+    // A profile that may not have them refuses the lists of D600.
+    static constexpr TFilhosLeiaute<B, L, TRegistroD600, 2> kD600{
+        {{[](const P& p, TRegistroD600& r) {
+             p.Bloco().RecusaPorPerfil("D610", r.RegistroD610.Count());
+             Filho<&TRegistroD600::RegistroD610, &L::D610, &B::RegistroD610Count>().escreve(p, r);
+         }},
+         {[](const P& p, TRegistroD600& r) {
+             p.Bloco().RecusaPorPerfil("D690", r.RegistroD690.Count());
+             Filho<&TRegistroD600::RegistroD690, &L::D690, &B::RegistroD690Count>().escreve(p, r);
+         }}}};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD696, 1> kD696{
+        Filho<&TRegistroD696::RegistroD697, &L::D697, &B::RegistroD697Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD695, 1> kD695{
+        Filho<&TRegistroD695::RegistroD696, &L::D696, &B::RegistroD696Count, kD696>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD730, 1> kD730{
+        Filho<&TRegistroD730::RegistroD731, &L::D731, &B::RegistroD731Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD735, 1> kD735{
+        Filho<&TRegistroD735::RegistroD737, &L::D737, &B::RegistroD737Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD700, 2> kD700{
+        Filho<&TRegistroD700::RegistroD730, &L::D730, &B::RegistroD730Count, kD730>(),
+        Filho<&TRegistroD700::RegistroD735, &L::D735, &B::RegistroD735Count, kD735>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD760, 1> kD760{
+        Filho<&TRegistroD760::RegistroD761, &L::D761, &B::RegistroD761Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD750, 1> kD750{
+        Filho<&TRegistroD750::RegistroD760, &L::D760, &B::RegistroD760Count, kD760>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD001, 10> kD001{
+        {{[](const P& p, TRegistroD001& r) { p.Bloco().WriteRegistroD100(r); }},
+         Filho<&TRegistroD001::RegistroD300, &L::D300, &B::RegistroD300Count, kD300>(),
+         Filho<&TRegistroD001::RegistroD350, &L::D350, &B::RegistroD350Count, kD350>(),
+         Filho<&TRegistroD001::RegistroD400, &L::D400, &B::RegistroD400Count, kD400>(),
+         Filho<&TRegistroD001::RegistroD500, &L::D500, &B::RegistroD500Count, kD500>(),
+         {[](const P& p, TRegistroD001& r) {
+             p.Bloco().RecusaPorPerfil("D600", r.RegistroD600.Count());
+             Filho<&TRegistroD001::RegistroD600, &L::D600, &B::RegistroD600Count, kD600>().escreve(p, r);
+         }},
+         Filho<&TRegistroD001::RegistroD695, &L::D695, &B::RegistroD695Count, kD695>(),
+         // From layout 016 on; the checks of D700 come before its lines.
+         {[](const P& p, TRegistroD001& r) {
+             if (!DesdeVersao116(p.Contexto())) return;
+             for (const TRegistroD700* d : r.RegistroD700)
+                 for (const bloco_d::TRegraD& regra : bloco_d::kRegras)
+                     if (regra.violaD700 && regra.violaD700(*d))
+                         p.Bloco().Check(
+                             false, FormataMensagem(QString::fromUtf8(regra.mensagem), regra.argumentos(*d)));
+             Filho<&TRegistroD001::RegistroD700, &L::D700, &B::RegistroD700Count, kD700>().escreve(p, r);
+         }},
+         FilhoSe<DesdeVersao116, &TRegistroD001::RegistroD750, &L::D750, &B::RegistroD750Count, kD750>(),
+         // The notes of the batch go once written: only the next batch is held.
+         {[](const P& p, TRegistroD001& r) {
+             if (!DesdeVersao116(p.Contexto())) return;
+             r.RegistroD700.Clear();
+             r.RegistroD750.Clear();
+         }}}};
+    if (FRegistroD001->IND_MOV == imComDados)
+        P(*this, *this, LeiautesD(), FRegistroD990->QTD_LIN_D).Filhos(*FRegistroD001, kD001);
     ++FRegistroD990->QTD_LIN_D;
 }
 
@@ -130,76 +208,36 @@ void TBloco_D::WriteRegistroD990() {
 }
 
 void TBloco_D::WriteRegistroD100(TRegistroD001& reg) {
-    const TLeiautesD& L = LeiautesD();
-    int& q = FRegistroD990->QTD_LIN_D;
-    LinhaDeEvento(OnBeforeWriteRegistroD100);
-    EscreveLista(
-        reg.RegistroD100, L.D100, q, RegistroD100Count,
-        [&](TRegistroD100& doc) {
-            EscreveLista(doc.RegistroD101, L.D101, q, RegistroD101Count);
-            LinhaDeEvento(OnBeforeWriteRegistroD110);
-            EscreveLista(
-                doc.RegistroD110, L.D110, q, RegistroD110Count,
-                [&](const TRegistroD110& r) { EscreveLista(r.RegistroD120, L.D120, q, RegistroD120Count); },
-                &OnWriteRegistroD110);
-            LinhaDeEvento(OnAfterWriteRegistroD110);
-            EscreveLista(doc.RegistroD130, L.D130, q, RegistroD130Count);
-            EscreveLista(doc.RegistroD140, L.D140, q, RegistroD140Count);
-            EscreveLista(doc.RegistroD150, L.D150, q, RegistroD150Count);
-            EscreveLista(doc.RegistroD160, L.D160, q, RegistroD160Count, [&](const TRegistroD160& r) {
-                EscreveLista(r.RegistroD161, L.D161, q, RegistroD161Count);
-                EscreveLista(r.RegistroD162, L.D162, q, RegistroD162Count);
-            });
-            EscreveLista(doc.RegistroD170, L.D170, q, RegistroD170Count);
-            EscreveLista(doc.RegistroD180, L.D180, q, RegistroD180Count);
-            WriteRegistroD190(doc);
-            EscreveLista(doc.RegistroD195, L.D195, q, RegistroD195Count, [&](const TRegistroD195& r) {
-                EscreveLista(r.RegistroD197, L.D197, q, RegistroD197Count);
-            });
-        },
-        &OnWriteRegistroD100);
-    LinhaDeEvento(OnAfterWriteRegistroD100);
+    using B = TBloco_D;
+    using L = TLeiautesD;
+    using P = TPasseioLeiaute<B, L>;
+    static constexpr TFilhosLeiaute<B, L, TRegistroD110, 1> kD110{
+        Filho<&TRegistroD110::RegistroD120, &L::D120, &B::RegistroD120Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD160, 2> kD160{
+        Filho<&TRegistroD160::RegistroD161, &L::D161, &B::RegistroD161Count>(),
+        Filho<&TRegistroD160::RegistroD162, &L::D162, &B::RegistroD162Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD195, 1> kD195{
+        Filho<&TRegistroD195::RegistroD197, &L::D197, &B::RegistroD197Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD100, 10> kD100{
+        {Filho<&TRegistroD100::RegistroD101, &L::D101, &B::RegistroD101Count>(),
+         FilhoComEventos<&B::OnBeforeWriteRegistroD110, &B::OnWriteRegistroD110, &B::OnAfterWriteRegistroD110,
+                         &TRegistroD100::RegistroD110, &L::D110, &B::RegistroD110Count, kD110>(),
+         Filho<&TRegistroD100::RegistroD130, &L::D130, &B::RegistroD130Count>(),
+         Filho<&TRegistroD100::RegistroD140, &L::D140, &B::RegistroD140Count>(),
+         Filho<&TRegistroD100::RegistroD150, &L::D150, &B::RegistroD150Count>(),
+         Filho<&TRegistroD100::RegistroD160, &L::D160, &B::RegistroD160Count, kD160>(),
+         Filho<&TRegistroD100::RegistroD170, &L::D170, &B::RegistroD170Count>(),
+         Filho<&TRegistroD100::RegistroD180, &L::D180, &B::RegistroD180Count>(),
+         {[](const P& p, TRegistroD100& doc) { p.Bloco().WriteRegistroD190(doc); }},
+         Filho<&TRegistroD100::RegistroD195, &L::D195, &B::RegistroD195Count, kD195>()}};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD001, 1> kD001{
+        FilhoComEventos<&B::OnBeforeWriteRegistroD100, &B::OnWriteRegistroD100, &B::OnAfterWriteRegistroD100,
+                        &TRegistroD001::RegistroD100, &L::D100, &B::RegistroD100Count, kD100>()};
+    P(*this, *this, LeiautesD(), FRegistroD990->QTD_LIN_D).Filhos(reg, kD001);
 }
 
 void TBloco_D::WriteRegistroD190(TRegistroD100& doc) {
     EscreveLista(doc.RegistroD190, LeiautesD().D190, FRegistroD990->QTD_LIN_D, RegistroD190Count);
-}
-
-void TBloco_D::WritePassageiros(const TRegistroD001& reg) {
-    const TLeiautesD& L = LeiautesD();
-    int& q = FRegistroD990->QTD_LIN_D;
-    EscreveLista(reg.RegistroD300, L.D300, q, RegistroD300Count, [&](const TRegistroD300& r) {
-        EscreveLista(r.RegistroD301, L.D301, q, RegistroD301Count);
-        EscreveLista(r.RegistroD310, L.D310, q, RegistroD310Count);
-    });
-    EscreveLista(reg.RegistroD350, L.D350, q, RegistroD350Count, [&](const TRegistroD350& r) {
-        EscreveLista(r.RegistroD355, L.D355, q, RegistroD355Count, [&](const TRegistroD355& z) {
-            EscreveLista(z.RegistroD360, L.D360, q, RegistroD360Count);
-            EscreveLista(z.RegistroD365, L.D365, q, RegistroD365Count, [&](const TRegistroD365& t) {
-                EscreveLista(t.RegistroD370, L.D370, q, RegistroD370Count);
-            });
-            EscreveLista(z.RegistroD390, L.D390, q, RegistroD390Count);
-        });
-    });
-    EscreveLista(reg.RegistroD400, L.D400, q, RegistroD400Count, [&](const TRegistroD400& r) {
-        EscreveLista(r.RegistroD410, L.D410, q, RegistroD410Count, [&](const TRegistroD410& m) {
-            EscreveLista(m.RegistroD411, L.D411, q, RegistroD411Count);
-        });
-        EscreveLista(r.RegistroD420, L.D420, q, RegistroD420Count);
-    });
-}
-
-void TBloco_D::WriteRegistroD500(const TRegistroD001& reg) {
-    const TLeiautesD& L = LeiautesD();
-    int& q = FRegistroD990->QTD_LIN_D;
-    EscreveLista(reg.RegistroD500, L.D500, q, RegistroD500Count, [&](const TRegistroD500& r) {
-        LinhaDeEvento(OnBeforeWriteRegistroD510);
-        EscreveLista(
-            r.RegistroD510, L.D510, q, RegistroD510Count, [](const TRegistroD510&) {}, &OnWriteRegistroD510);
-        LinhaDeEvento(OnAfterWriteRegistroD510);
-        EscreveLista(r.RegistroD530, L.D530, q, RegistroD530Count);
-        EscreveLista(r.RegistroD590, L.D590, q, RegistroD590Count);
-    });
 }
 
 void TBloco_D::RecusaPorPerfil(const char* registro, int quantidade) {
@@ -207,59 +245,6 @@ void TBloco_D::RecusaPorPerfil(const char* registro, int quantidade) {
     for (const bloco_d::TRegraD& r : bloco_d::kRegras)
         if (r.recusaLista && qstrcmp(r.registro, registro) == 0 && r.recusaLista(Contexto()))
             throw EVizeSPEDFiscalException(QString::fromUtf8(r.mensagem));
-}
-
-void TBloco_D::WriteRegistroD600(const TRegistroD001& reg) {
-    const TLeiautesD& L = LeiautesD();
-    int& q = FRegistroD990->QTD_LIN_D;
-    RecusaPorPerfil("D600", reg.RegistroD600.Count());
-    EscreveLista(reg.RegistroD600, L.D600, q, RegistroD600Count, [&](const TRegistroD600& r) {
-        RecusaPorPerfil("D610", r.RegistroD610.Count());
-        EscreveLista(r.RegistroD610, L.D610, q, RegistroD610Count);
-        RecusaPorPerfil("D690", r.RegistroD690.Count());
-        EscreveLista(r.RegistroD690, L.D690, q, RegistroD690Count);
-    });
-}
-
-void TBloco_D::WriteRegistroD695(const TRegistroD001& reg) {
-    const TLeiautesD& L = LeiautesD();
-    int& q = FRegistroD990->QTD_LIN_D;
-    EscreveLista(reg.RegistroD695, L.D695, q, RegistroD695Count, [&](const TRegistroD695& r) {
-        EscreveLista(r.RegistroD696, L.D696, q, RegistroD696Count, [&](const TRegistroD696& a) {
-            EscreveLista(a.RegistroD697, L.D697, q, RegistroD697Count);
-        });
-    });
-}
-
-void TBloco_D::WriteRegistroD700(TRegistroD001& reg) {
-    if (Contexto().COD_VER < vlVersao116) return;
-    const TLeiautesD& L = LeiautesD();
-    int& q = FRegistroD990->QTD_LIN_D;
-    for (const TRegistroD700* r : reg.RegistroD700)
-        for (const bloco_d::TRegraD& regra : bloco_d::kRegras)
-            if (regra.violaD700 && regra.violaD700(*r))
-                Check(false, FormataMensagem(QString::fromUtf8(regra.mensagem), regra.argumentos(*r)));
-    EscreveLista(reg.RegistroD700, L.D700, q, RegistroD700Count, [&](const TRegistroD700& r) {
-        EscreveLista(r.RegistroD730, L.D730, q, RegistroD730Count, [&](const TRegistroD730& a) {
-            EscreveLista(a.RegistroD731, L.D731, q, RegistroD731Count);
-        });
-        EscreveLista(r.RegistroD735, L.D735, q, RegistroD735Count, [&](const TRegistroD735& o) {
-            EscreveLista(o.RegistroD737, L.D737, q, RegistroD737Count);
-        });
-    });
-    reg.RegistroD700.Clear();
-}
-
-void TBloco_D::WriteRegistroD750(TRegistroD001& reg) {
-    if (Contexto().COD_VER < vlVersao116) return;
-    const TLeiautesD& L = LeiautesD();
-    int& q = FRegistroD990->QTD_LIN_D;
-    EscreveLista(reg.RegistroD750, L.D750, q, RegistroD750Count, [&](const TRegistroD750& r) {
-        EscreveLista(r.RegistroD760, L.D760, q, RegistroD760Count, [&](const TRegistroD760& a) {
-            EscreveLista(a.RegistroD761, L.D761, q, RegistroD761Count);
-        });
-    });
-    reg.RegistroD750.Clear();
 }
 
 } // namespace qelt::sped

@@ -108,12 +108,6 @@ private:
     TRegistroD100& UltimoD100() const { return *FRegistroD001->RegistroD100.Last(); }
     TRegistroD355& UltimoD355() const { return *FRegistroD001->RegistroD350.Last()->RegistroD355.Last(); }
 
-    void WritePassageiros(const TRegistroD001& reg);
-    void WriteRegistroD500(const TRegistroD001& reg);
-    void WriteRegistroD600(const TRegistroD001& reg);
-    void WriteRegistroD695(const TRegistroD001& reg);
-    void WriteRegistroD700(TRegistroD001& reg);
-    void WriteRegistroD750(TRegistroD001& reg);
     // The refusals of the check table for a list of a register.
     void RecusaPorPerfil(const char* registro, int quantidade);
 

@@ -1,5 +1,6 @@
 #include "sped/EFDBloco_E_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
 #include "sped/EFDBloco_0_Class.h"
 
 namespace qelt::sped {
@@ -349,79 +350,66 @@ TRegistroE531* TBloco_E::RegistroE531New() {
     return UltimoPai<qelt::Exception>(e520.RegistroE530, "E531", "E530").RegistroE531.New();
 }
 
+namespace bloco_e {
+// The obligations of the first layouts have no line there: neither written nor counted.
+bool DesdeVersao102(const TContextoEFD& c) {
+    return c.COD_VER >= vlVersao102;
+}
+bool DesdeVersao109(const TContextoEFD& c) {
+    return c.COD_VER >= vlVersao109;
+}
+} // namespace bloco_e
+
 void TBloco_E::WriteRegistroE001() {
     if (!FRegistroE001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
     EscreveAbertura(QStringLiteral("E001"), *FRegistroE001);
-    if (FRegistroE001->IND_MOV == imComDados) {
-        WriteRegistroE100(*FRegistroE001);
-        WriteRegistroE200(*FRegistroE001);
-        if (Contexto().COD_VER >= vlVersao109) WriteRegistroE300(*FRegistroE001);
-        WriteRegistroE500(*FRegistroE001);
-    }
+    using B = TBloco_E;
+    using L = bloco_e::TLeiautesE;
+    using bloco_e::DesdeVersao102;
+    // What hangs below each register, leaves first.
+    static constexpr TFilhosLeiaute<B, L, TRegistroE111, 2> kE111{
+        Filho<&TRegistroE111::RegistroE112, &L::E112, &B::RegistroE112Count>(),
+        Filho<&TRegistroE111::RegistroE113, &L::E113, &B::RegistroE113Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE110, 3> kE110{
+        Filho<&TRegistroE110::RegistroE111, &L::E111, &B::RegistroE111Count, kE111>(),
+        Filho<&TRegistroE110::RegistroE115, &L::E115, &B::RegistroE115Count>(),
+        FilhoSe<DesdeVersao102, &TRegistroE110::RegistroE116, &L::E116, &B::RegistroE116Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE100, 1> kE100{
+        FilhoUnico<&TRegistroE100::RegistroE110, &L::E110, &B::RegistroE110Count, kE110>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE220, 2> kE220{
+        Filho<&TRegistroE220::RegistroE230, &L::E230, &B::RegistroE230Count>(),
+        Filho<&TRegistroE220::RegistroE240, &L::E240, &B::RegistroE240Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE210, 2> kE210{
+        Filho<&TRegistroE210::RegistroE220, &L::E220, &B::RegistroE220Count, kE220>(),
+        FilhoSe<DesdeVersao102, &TRegistroE210::RegistroE250, &L::E250, &B::RegistroE250Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE200, 1> kE200{
+        Filho<&TRegistroE200::RegistroE210, &L::E210, &B::RegistroE210Count, kE210>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE311, 2> kE311{
+        Filho<&TRegistroE311::RegistroE312, &L::E312, &B::RegistroE312Count>(),
+        Filho<&TRegistroE311::RegistroE313, &L::E313, &B::RegistroE313Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE310, 2> kE310{
+        Filho<&TRegistroE310::RegistroE311, &L::E311, &B::RegistroE311Count, kE311>(),
+        Filho<&TRegistroE310::RegistroE316, &L::E316, &B::RegistroE316Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE300, 1> kE300{
+        Filho<&TRegistroE300::RegistroE310, &L::E310, &B::RegistroE310Count, kE310>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE530, 1> kE530{
+        Filho<&TRegistroE530::RegistroE531, &L::E531, &B::RegistroE531Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE520, 1> kE520{
+        Filho<&TRegistroE520::RegistroE530, &L::E530, &B::RegistroE530Count, kE530>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE500, 2> kE500{
+        Filho<&TRegistroE500::RegistroE510, &L::E510, &B::RegistroE510Count>(),
+        Filho<&TRegistroE500::RegistroE520, &L::E520, &B::RegistroE520Count, kE520>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroE001, 4> kE001{
+        Filho<&TRegistroE001::RegistroE100, &L::E100, &B::RegistroE100Count, kE100>(),
+        Filho<&TRegistroE001::RegistroE200, &L::E200, &B::RegistroE200Count, kE200>(),
+        FilhoSe<bloco_e::DesdeVersao109, &TRegistroE001::RegistroE300, &L::E300, &B::RegistroE300Count,
+                kE300>(),
+        Filho<&TRegistroE001::RegistroE500, &L::E500, &B::RegistroE500Count, kE500>()};
+    if (FRegistroE001->IND_MOV == imComDados)
+        TPasseioLeiaute<B, L>(*this, *this, bloco_e::Leiautes(), FRegistroE990->QTD_LIN_E)
+            .Filhos(*FRegistroE001, kE001);
     ++FRegistroE990->QTD_LIN_E;
-}
-
-void TBloco_E::WriteRegistroE100(TRegistroE001& reg) {
-    const auto& L = bloco_e::Leiautes();
-    int& q = FRegistroE990->QTD_LIN_E;
-    // The obligations of the first layouts have no line there: neither written nor counted.
-    const bool comE116 = Contexto().COD_VER >= vlVersao102;
-    EscreveLista(reg.RegistroE100, L.E100, q, RegistroE100Count, [&](const TRegistroE100& e100) {
-        const TRegistroE110& r = e100.RegistroE110;
-        MontaLinha(L.E110, r);
-        GravaLinha();
-        EscreveLista(r.RegistroE111, L.E111, q, RegistroE111Count, [&](const TRegistroE111& aj) {
-            EscreveLista(aj.RegistroE112, L.E112, q, RegistroE112Count);
-            EscreveLista(aj.RegistroE113, L.E113, q, RegistroE113Count);
-        });
-        EscreveLista(r.RegistroE115, L.E115, q, RegistroE115Count);
-        if (comE116) EscreveLista(r.RegistroE116, L.E116, q, RegistroE116Count);
-        ++q;
-        ++RegistroE110Count;
-    });
-}
-
-void TBloco_E::WriteRegistroE200(TRegistroE001& reg) {
-    const auto& L = bloco_e::Leiautes();
-    int& q = FRegistroE990->QTD_LIN_E;
-    const bool comE250 = Contexto().COD_VER >= vlVersao102;
-    EscreveLista(reg.RegistroE200, L.E200, q, RegistroE200Count, [&](const TRegistroE200& e200) {
-        EscreveLista(e200.RegistroE210, L.E210, q, RegistroE210Count, [&](const TRegistroE210& e210) {
-            EscreveLista(e210.RegistroE220, L.E220, q, RegistroE220Count, [&](const TRegistroE220& aj) {
-                EscreveLista(aj.RegistroE230, L.E230, q, RegistroE230Count);
-                EscreveLista(aj.RegistroE240, L.E240, q, RegistroE240Count);
-            });
-            if (comE250) EscreveLista(e210.RegistroE250, L.E250, q, RegistroE250Count);
-        });
-    });
-}
-
-void TBloco_E::WriteRegistroE300(TRegistroE001& reg) {
-    const auto& L = bloco_e::Leiautes();
-    int& q = FRegistroE990->QTD_LIN_E;
-    EscreveLista(reg.RegistroE300, L.E300, q, RegistroE300Count, [&](const TRegistroE300& e300) {
-        EscreveLista(e300.RegistroE310, L.E310, q, RegistroE310Count, [&](const TRegistroE310& e310) {
-            EscreveLista(e310.RegistroE311, L.E311, q, RegistroE311Count, [&](const TRegistroE311& aj) {
-                EscreveLista(aj.RegistroE312, L.E312, q, RegistroE312Count);
-                EscreveLista(aj.RegistroE313, L.E313, q, RegistroE313Count);
-            });
-            EscreveLista(e310.RegistroE316, L.E316, q, RegistroE316Count);
-        });
-    });
-}
-
-void TBloco_E::WriteRegistroE500(TRegistroE001& reg) {
-    const auto& L = bloco_e::Leiautes();
-    int& q = FRegistroE990->QTD_LIN_E;
-    EscreveLista(reg.RegistroE500, L.E500, q, RegistroE500Count, [&](const TRegistroE500& e500) {
-        EscreveLista(e500.RegistroE510, L.E510, q, RegistroE510Count);
-        EscreveLista(e500.RegistroE520, L.E520, q, RegistroE520Count, [&](const TRegistroE520& e520) {
-            EscreveLista(e520.RegistroE530, L.E530, q, RegistroE530Count, [&](const TRegistroE530& e530) {
-                EscreveLista(e530.RegistroE531, L.E531, q, RegistroE531Count);
-            });
-        });
-    });
 }
 
 void TBloco_E::WriteRegistroE990() {

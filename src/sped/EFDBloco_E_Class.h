@@ -62,10 +62,6 @@ public:
 
 private:
     void CriaRegistros();
-    void WriteRegistroE100(TRegistroE001& reg);
-    void WriteRegistroE200(TRegistroE001& reg);
-    void WriteRegistroE300(TRegistroE001& reg);
-    void WriteRegistroE500(TRegistroE001& reg);
 
     std::unique_ptr<TRegistroE001> FRegistroE001;
     std::unique_ptr<TRegistroE990> FRegistroE990;

@@ -1,5 +1,6 @@
 #include "sped/EFDBloco_H_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
 #include "sped/EFDBloco_0_Class.h"
 
 namespace qelt::sped {
@@ -107,26 +108,32 @@ TRegistroH010& TBloco_H::UltimoH010(const char* filho) {
     return UltimoPai<qelt::Exception>(FRegistroH001->RegistroH005.Last()->RegistroH010, filho, "H010");
 }
 
+namespace bloco_h {
+bool ComH011(const TContextoEFD& c) {
+    return c.DT_INI >= k2012Jul;
+}
+bool ComH020(const TContextoEFD& c) {
+    return ComH011(c) && c.COD_VER >= vlVersao104;
+}
+} // namespace bloco_h
+
 void TBloco_H::WriteRegistroH001() {
     if (!FRegistroH001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
     EscreveAbertura(QStringLiteral("H001"), *FRegistroH001);
+    using B = TBloco_H;
+    using L = bloco_h::TLeiautesH;
+    static constexpr TFilhosLeiaute<B, L, TRegistroH010, 3> kH010{
+        FilhoSe<bloco_h::ComH011, &TRegistroH010::RegistroH011, &L::H011, &B::RegistroH011Count>(),
+        FilhoSe<bloco_h::ComH020, &TRegistroH010::RegistroH020, &L::H020, &B::RegistroH020Count>(),
+        FilhoSe<bloco_h::ComH020, &TRegistroH010::RegistroH030, &L::H030, &B::RegistroH030Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroH005, 1> kH005{
+        Filho<&TRegistroH005::RegistroH010, &L::H010, &B::RegistroH010Count, kH010>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroH001, 1> kH001{
+        Filho<&TRegistroH001::RegistroH005, &L::H005, &B::RegistroH005Count, kH005>()};
     int& q = FRegistroH990->QTD_LIN_H;
-    if (FRegistroH001->IND_MOV == imComDados) {
-        const auto& L = bloco_h::Leiautes();
-        const bool comH011 = DT_INI >= bloco_h::k2012Jul;
-        const bool comH020 = comH011 && Contexto().COD_VER >= vlVersao104;
-        EscreveLista(
-            FRegistroH001->RegistroH005, L.H005, q, RegistroH005Count, [&](const TRegistroH005& inv) {
-                EscreveLista(inv.RegistroH010, L.H010, q, RegistroH010Count, [&](const TRegistroH010& item) {
-                    if (comH011) EscreveLista(item.RegistroH011, L.H011, q, RegistroH011Count);
-                    if (comH020) {
-                        EscreveLista(item.RegistroH020, L.H020, q, RegistroH020Count);
-                        EscreveLista(item.RegistroH030, L.H030, q, RegistroH030Count);
-                    }
-                });
-            });
-    }
+    if (FRegistroH001->IND_MOV == imComDados)
+        TPasseioLeiaute<B, L>(*this, *this, bloco_h::Leiautes(), q).Filhos(*FRegistroH001, kH001);
     ++q;
 }
 

@@ -4,12 +4,12 @@
 
 namespace qelt::sped {
 
-TRegistroListBase::TRegistroListBase(TRegistroListBase&& o) noexcept
+TListaDeRegistrosBase::TListaDeRegistrosBase(TListaDeRegistrosBase&& o) noexcept
     : FBlocos(std::move(o.FBlocos)), FApaga(o.FApaga), FCount(std::exchange(o.FCount, 0)) {
     o.FBlocos.clear();
 }
 
-TRegistroListBase& TRegistroListBase::operator=(TRegistroListBase&& o) noexcept {
+TListaDeRegistrosBase& TListaDeRegistrosBase::operator=(TListaDeRegistrosBase&& o) noexcept {
     if (this != &o) {
         Libera();
         FBlocos = std::move(o.FBlocos);
@@ -20,11 +20,11 @@ TRegistroListBase& TRegistroListBase::operator=(TRegistroListBase&& o) noexcept 
     return *this;
 }
 
-TRegistroListBase::~TRegistroListBase() {
+TListaDeRegistrosBase::~TListaDeRegistrosBase() {
     Libera();
 }
 
-void TRegistroListBase::Libera() noexcept {
+void TListaDeRegistrosBase::Libera() noexcept {
     for (void* bloco : FBlocos)
         FApaga(bloco);
     FBlocos.clear();

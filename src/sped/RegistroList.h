@@ -17,13 +17,13 @@ public:
 // function kept when its first block was made. Freeing a register that holds child lists thus
 // calls this class's one destructor, compiled once, instead of instantiating the destructors
 // of the whole tree of register types below it in every source that frees one.
-class TRegistroListBase {
+class TListaDeRegistrosBase {
 protected:
     using Apaga = void (*)(void* bloco);
-    TRegistroListBase() = default;
-    TRegistroListBase(TRegistroListBase&& o) noexcept;
-    TRegistroListBase& operator=(TRegistroListBase&& o) noexcept;
-    ~TRegistroListBase();
+    TListaDeRegistrosBase() = default;
+    TListaDeRegistrosBase(TListaDeRegistrosBase&& o) noexcept;
+    TListaDeRegistrosBase& operator=(TListaDeRegistrosBase&& o) noexcept;
+    ~TListaDeRegistrosBase();
     void Libera() noexcept;
 
     std::vector<void*> FBlocos;
@@ -36,7 +36,7 @@ protected:
 // thousand allocations to build and to free instead of one per register; an item keeps
 // its address for the list's life. The first block is small: most child lists (a
 // document's items, an item's complements) hold a few registers or none.
-template <class T> class TRegistroList : private TRegistroListBase {
+template <class T> class TRegistroList : private TListaDeRegistrosBase {
     static constexpr int kPrimeiro = 4;
     static constexpr int kPorBloco = 64;
 

@@ -51,9 +51,10 @@ struct TServicoRetorno::TItemRetorno {
     QString Historico;
 };
 
-// A file's statements, prepared once for all its boletos.
+// A file's statements, prepared once for all its boletos, and its settlements' keys drawn
+// `liquidacoes` at a time.
 struct TServicoRetorno::TComandos {
-    TComandos(data::TConnection& conn, const core::TSessao& sessao)
+    TComandos(data::TConnection& conn, const core::TSessao& sessao, int liquidacoes)
         : // the remittance rows of this company: a row without boleto number by its receivable's
           // code first, then by boleto number; the latest remittance wins. APLICADO: the same
           // event of the same boleto was applied by an earlier import
@@ -81,7 +82,9 @@ struct TServicoRetorno::TComandos {
                    ":TITULO, :LOC, :JL, :SR, :LP, :REC, :SEU, :NOSSO, :VD, :VP, :VR, :VDESC, :VJ, :VDESP, "
                    ":DO, "
                    ":BANCO, :AG, :ORIGEM, :FORMA, :TIPO, :TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)")),
-          baixas(sessao) {}
+          baixas(sessao) {
+        baixas.ChavesEmBloco(liquidacoes);
+    }
     data::TComandoPreparado remessa, item;
     TServicoBaixas baixas;
 };
@@ -156,7 +159,8 @@ QString ResumoImportacao(const TResultadoImportacao& r) {
     return texto + QString::fromUtf8("\nVeja o histórico de cada título no arquivo importado.");
 }
 
-TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QString&)>& confirma) {
+TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QString&)>& confirma,
+                                               const TProgressoRetorno& progresso) {
     data::TConnection& conn = sessao_.Banco();
     const QVariant plano = data::ExecScalar(
         conn,
@@ -176,7 +180,7 @@ TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QS
             r.Interrompida = true;
             return r;
         }
-        const qint64 id = ImportarArquivo(pasta, nome, md5);
+        const qint64 id = ImportarArquivo(pasta, nome, md5, progresso);
         for (const QString& l : std::as_const(dtm_.VIZeBoleto1.LinhasNaoLidas))
             r.LinhasNaoLidas << nome + QStringLiteral(": ") + l;
         if (id > 0) {
@@ -189,7 +193,8 @@ TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QS
     return r;
 }
 
-qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nome, const QString& md5) {
+qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nome, const QString& md5,
+                                        const TProgressoRetorno& progresso) {
     data::TConnection& conn = sessao_.Banco();
     qint64 id = 0;
     contagem_ = {};
@@ -243,11 +248,19 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
                  {"M", md5},
                  {"Q", b.ListadeBoletos().Count()}});
             {
-                TComandos comandos(conn, sessao_); // gone before the commit ends their transaction
-                for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+                const int total = b.ListadeBoletos().Count();
+                int liquidacoes = 0;
+                for (int i = 0; i < total; ++i)
+                    liquidacoes += ehLiquidacaoRetorno(b.ListadeBoletos()[i]->OcorrenciaOriginal.Tipo);
+                // gone before the commit ends their transaction
+                TComandos comandos(conn, sessao_, liquidacoes);
+                if (progresso) progresso(nome, 0, total);
+                for (int i = 0; i < total; ++i) {
                     TItemRetorno item;
                     item.Titulo = b.ListadeBoletos()[i];
                     trataBoleto(comandos, id, i + 1, item, plano, conta);
+                    // told every hundred boletos: enough for a bar, little for the run
+                    if (progresso && ((i + 1) % 100 == 0 || i + 1 == total)) progresso(nome, i + 1, total);
                 }
             }
             guarda.Commit();

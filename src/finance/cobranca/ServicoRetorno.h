@@ -42,12 +42,16 @@ public:
     // A file of this company with that digest was stored before.
     bool JaImportado(const QString& md5) const;
 
+    // How far the import of a file is: its boletos done out of its total.
+    using TProgressoRetorno = std::function<void(const QString& arquivo, int feitos, int total)>;
     // Imports every return file of the configured folder. confirma is asked about a file
     // imported before; false ends the import there.
-    TResultadoImportacao Importar(const std::function<bool(const QString& arquivo)>& confirma);
+    TResultadoImportacao Importar(const std::function<bool(const QString& arquivo)>& confirma,
+                                  const TProgressoRetorno& progresso = {});
     // One file: stored with its items and settlements in one transaction, then moved to the
     // backup folder. Returns the stored number, or 0 when the file held no boleto.
-    qint64 ImportarArquivo(const QString& pasta, const QString& nome, const QString& md5);
+    qint64 ImportarArquivo(const QString& pasta, const QString& nome, const QString& md5,
+                           const TProgressoRetorno& progresso = {});
     // Moves pasta/nome into pasta/BKP; a copy already there gets ".zzz" (milliseconds).
     static void MoverParaBackup(const QString& pasta, const QString& nome);
 

@@ -42,13 +42,9 @@ void TArquivosConfCTe::Assign(const TArquivosConf& DeArquivosConf) {
     const auto* de = dynamic_cast<const TArquivosConfCTe*>(&DeArquivosConf);
     if (!de) return;
     EmissaoPathCTe = de->EmissaoPathCTe;
-    SalvarEvento = de->SalvarEvento;
     SalvarApenasCTeProcessados = de->SalvarApenasCTeProcessados;
-    NormatizarMunicipios = de->NormatizarMunicipios;
     PathCTe = de->PathCTe;
-    PathInu = de->PathInu;
-    PathEvento = de->PathEvento;
-    PathArquivoMunicipios = de->PathArquivoMunicipios;
+    CopiarArquivosDFe(*de);
 }
 
 void TArquivosConfCTe::GravarIni(TIniFile& AIni) {
@@ -104,17 +100,6 @@ QString TArquivosConfCTe::GetPathCTe(const QDateTime& Data, const QString& CNPJ,
 
 QString TArquivosConfCTe::GetPathInu(const QDateTime& Data, const QString& CNPJ, const QString& IE) {
     return GetPath(PathInu, QStringLiteral("Inu"), CNPJ, IE, Data);
-}
-
-QString TArquivosConfCTe::GetPathEvento(TpcnTpEvento tipoEvento, const QString& CNPJ, const QString& IE,
-                                        const QDateTime& Data) {
-    QString dir = GetPath(PathEvento, QStringLiteral("Evento"), CNPJ, IE, Data);
-    if (AdicionarLiteral) {
-        const QString nome = TpEventoToNome(tipoEvento);
-        if (!nome.isEmpty()) dir += u'/' + nome;
-    }
-    QDir().mkpath(dir);
-    return dir;
 }
 
 TConfiguracoesCTe::TConfiguracoesCTe(IDFeComponente* AOwner)

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/ArquivosConfDFe.h"
 #include "fiscal/core/webservices/Configuracoes.h"
 #include "fiscal/cte/ConversaoCTe.h"
 
@@ -25,29 +26,21 @@ private:
 };
 
 // File settings of the CT-e component: folders of documents, voidings and events.
-class TArquivosConfCTe : public TArquivosConf {
+class TArquivosConfCTe : public TArquivosConfDFe {
 public:
-    using TArquivosConf::TArquivosConf;
+    using TArquivosConfDFe::TArquivosConfDFe;
     void Assign(const TArquivosConf& DeArquivosConf) override;
     void GravarIni(TIniFile& AIni) override;
     void LerIni(const TIniFile& AIni) override;
 
     bool EmissaoPathCTe = false;
-    bool SalvarEvento = false;
     bool SalvarApenasCTeProcessados = false;
-    bool NormatizarMunicipios = false;
     QString PathCTe;
-    QString PathInu;
-    QString PathEvento;
-    QString PathArquivoMunicipios;
 
     // Modelo 57 "CTe", 64 "GTVe", 67 "CTeOS", 0 the component's kind; other numbers no literal.
     QString GetPathCTe(const QDateTime& Data = {}, const QString& CNPJ = {}, const QString& IE = {},
                        int Modelo = 0);
     QString GetPathInu(const QDateTime& Data = {}, const QString& CNPJ = {}, const QString& IE = {});
-    // With the literal switched on, one more level named after the event kind ("Cancelamento").
-    QString GetPathEvento(TpcnTpEvento tipoEvento, const QString& CNPJ = {}, const QString& IE = {},
-                          const QDateTime& Data = {});
 };
 
 class TConfiguracoesCTe : public TConfiguracoes {

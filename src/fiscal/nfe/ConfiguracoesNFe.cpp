@@ -43,13 +43,9 @@ void TArquivosConfNFe::Assign(const TArquivosConf& DeArquivosConf) {
     const auto* de = dynamic_cast<const TArquivosConfNFe*>(&DeArquivosConf);
     if (!de) return;
     EmissaoPathNFe = de->EmissaoPathNFe;
-    SalvarEvento = de->SalvarEvento;
     SalvarApenasNFeProcessadas = de->SalvarApenasNFeProcessadas;
-    NormatizarMunicipios = de->NormatizarMunicipios;
     PathNFe = de->PathNFe;
-    PathInu = de->PathInu;
-    PathEvento = de->PathEvento;
-    PathArquivoMunicipios = de->PathArquivoMunicipios;
+    CopiarArquivosDFe(*de);
 }
 
 QString TArquivosConfNFe::GetPathNFe(const QDateTime& Data, const QString& CNPJ, const QString& IE,
@@ -67,17 +63,6 @@ QString TArquivosConfNFe::GetPathNFe(const QDateTime& Data, const QString& CNPJ,
 
 QString TArquivosConfNFe::GetPathInu(const QString& CNPJ, const QString& IE, const QString& AModelo) {
     return GetPath(PathInu, QStringLiteral("Inu"), CNPJ, IE, {}, AModelo);
-}
-
-QString TArquivosConfNFe::GetPathEvento(TpcnTpEvento tipoEvento, const QString& CNPJ, const QString& IE,
-                                        const QDateTime& Data) {
-    QString dir = GetPath(PathEvento, QStringLiteral("Evento"), CNPJ, IE, Data);
-    if (AdicionarLiteral) {
-        const QString nome = TpEventoToNome(tipoEvento);
-        if (!nome.isEmpty()) dir += u'/' + nome;
-    }
-    QDir().mkpath(dir);
-    return dir;
 }
 
 TConfiguracoesNFe::TConfiguracoesNFe(IDFeComponente* AOwner)

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/ArquivosConfDFe.h"
 #include "fiscal/core/webservices/Configuracoes.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 
@@ -37,26 +38,19 @@ private:
 };
 
 // File settings of the NF-e component: folders of notes, voidings and events.
-class TArquivosConfNFe : public TArquivosConf {
+class TArquivosConfNFe : public TArquivosConfDFe {
 public:
-    using TArquivosConf::TArquivosConf;
+    using TArquivosConfDFe::TArquivosConfDFe;
     void Assign(const TArquivosConf& DeArquivosConf) override;
 
     bool EmissaoPathNFe = false;
-    bool SalvarEvento = false;
     bool SalvarApenasNFeProcessadas = false;
-    bool NormatizarMunicipios = false;
     QString PathNFe;
-    QString PathInu;
-    QString PathEvento;
-    QString PathArquivoMunicipios;
 
     // Modelo 55 "NFe", 65 "NFCe", 0 the component's model; other numbers no model text.
     QString GetPathNFe(const QDateTime& Data = {}, const QString& CNPJ = {}, const QString& IE = {},
                        int Modelo = 0);
     QString GetPathInu(const QString& CNPJ = {}, const QString& IE = {}, const QString& AModelo = {});
-    QString GetPathEvento(TpcnTpEvento tipoEvento, const QString& CNPJ = {}, const QString& IE = {},
-                          const QDateTime& Data = {});
 };
 
 class TConfiguracoesNFe : public TConfiguracoes {

@@ -3,6 +3,7 @@
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/certificados/Signature.h"
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/DeclaracaoXml.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -19,21 +20,6 @@
 namespace qelt::fiscal::nfe {
 
 namespace {
-
-const QString kDeclaracaoNota = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-
-bool NotaDeclaraUTF8(const QString& xml) {
-    const QString inicio = xml.left(50).toLower();
-    const qsizetype p = inicio.indexOf(QLatin1String("encoding"));
-    return p >= 0 && inicio.indexOf(QLatin1String("utf-8"), p) >= 0;
-}
-
-QString NotaSemDeclaracao(const QString& xml) {
-    const qsizetype ini = xml.indexOf(QLatin1String("<?xml"));
-    if (ini < 0) return xml;
-    const qsizetype fim = xml.indexOf(QLatin1String("?>"), ini);
-    return fim < 0 ? xml : xml.left(ini) + xml.mid(fim + 2);
-}
 
 // The process-wide offsets the writer uses, as the settings ask.
 void InstalarFusoHorario(const TTimeZoneConf& conf) {
@@ -53,17 +39,12 @@ void InstalarFusoHorario(const TTimeZoneConf& conf) {
 } // namespace
 
 QString XmlEmFormaUTF8(const QString& xml) {
-    if (xml.isEmpty() || NotaDeclaraUTF8(xml)) return xml;
-    return kDeclaracaoNota + NotaSemDeclaracao(xml);
+    return XmlDeclaradoUTF8(xml);
 }
 
-NotaFiscal::NotaFiscal(TNotasFiscais& Collection) : colecao_(Collection), nfe_(std::make_unique<TNFe>()) {
-    writer_ = std::make_unique<TNFeW>(*nfe_);
-    reader_ = std::make_unique<TNFeR>(*nfe_);
-    iniReader_ = std::make_unique<TNFeIniReader>(*nfe_);
-    iniWriter_ = std::make_unique<TNFeIniWriter>(*nfe_);
+NotaFiscal::NotaFiscal(TNotasFiscais& Collection) : TDocumentoListaDFe(Collection) {
     const TConfiguracoesNFe& c = Configuracoes();
-    TNFe& n = *nfe_;
+    TNFe& n = *doc_;
     n.Ide.tpNF = tnSaida;
     n.Ide.indPag = ipVista;
     n.Ide.verProc = QStringLiteral("VIZeNFe");
@@ -81,12 +62,8 @@ NotaFiscal::NotaFiscal(TNotasFiscais& Collection) : colecao_(Collection), nfe_(s
 
 NotaFiscal::~NotaFiscal() = default;
 
-TVizeNFe& NotaFiscal::Componente() const {
-    return colecao_.VIZeNFe();
-}
-
-TConfiguracoesNFe& NotaFiscal::Configuracoes() const {
-    return Componente().Configuracoes();
+TVizeNFe& TFamiliaNotaFiscal::Dono(const TNotasFiscais& colecao) {
+    return colecao.VIZeNFe();
 }
 
 bool NotaFiscal::Confirmada() const {
@@ -100,12 +77,7 @@ bool NotaFiscal::Cancelada() const {
 }
 
 QString NotaFiscal::NumID() const {
-    return SomenteDigitos(nfe_->infNFe.ID);
-}
-
-void NotaFiscal::SetXMLOriginal(const QString& valor) {
-    xmlOriginal_ = XmlEmFormaUTF8(valor);
-    xmlAssinado_ = XmlEstaAssinado(xmlOriginal_) ? xmlOriginal_ : QString();
+    return SomenteDigitos(doc_->infNFe.ID);
 }
 
 QString NotaFiscal::XMLAssinado() {
@@ -119,13 +91,10 @@ QString NotaFiscal::GerarXML() {
 }
 
 void NotaFiscal::GerarComOpcoes(bool txt) {
-    const QString idAnterior = nfe_->infNFe.ID;
+    const QString idAnterior = doc_->infNFe.ID;
     const TConfiguracoesNFe& c = Configuracoes();
     TGerador& g = writer_->Gerador;
-    g.Opcoes.FormatoAlerta = c.Geral().FormatoAlerta();
-    g.Opcoes.RetirarAcentos = c.Geral().RetirarAcentos;
-    g.Opcoes.RetirarEspacos = c.Geral().RetirarEspacos;
-    g.Opcoes.IdentarXML = c.Geral().IdentarXML;
+    AjustarGerador(g.Opcoes, c.Geral());
     if (!txt) g.Opcoes.QuebraLinha = c.WebServices().QuebradeLinha;
     writer_->Opcoes.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
     writer_->Opcoes.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
@@ -141,7 +110,7 @@ void NotaFiscal::GerarComOpcoes(bool txt) {
 
     writer_->GerarXml();
     SetXMLOriginal(g.ArquivoFormatoXML);
-    if (!NomeArq.isEmpty() && nfe_->infNFe.ID != idAnterior)
+    if (!NomeArq.isEmpty() && doc_->infNFe.ID != idAnterior)
         NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
     alertas_ = g.ListaDeAlertas.join(QStringLiteral("\r\n"));
 }
@@ -149,12 +118,12 @@ void NotaFiscal::GerarComOpcoes(bool txt) {
 void NotaFiscal::Assinar() {
     TVizeNFe& comp = Componente();
     TDFeSSL& ssl = comp.SSL();
-    if (!ssl.AntesDeAssinar) ssl.ValidarCNPJCertificado(nfe_->Emit.CNPJCPF);
-    const bool nfce = nfe_->Ide.modelo == 65;
+    if (!ssl.AntesDeAssinar) ssl.ValidarCNPJCertificado(doc_->Emit.CNPJCPF);
+    const bool nfce = doc_->Ide.modelo == 65;
     if (nfce) {
         const TGeralConfNFe& g = Configuracoes().Geral();
         const TpcnVersaoQrCode v =
-            TVizeNFe::AjustarVersaoQRCode(g.VersaoQRCode, VersaoNumeroToVersaoDF(nfe_->infNFe.Versao));
+            TVizeNFe::AjustarVersaoQRCode(g.VersaoQRCode, VersaoNumeroToVersaoDF(doc_->infNFe.Versao));
         if (v != veqr300 && (g.CSC().isEmpty() || g.IdCSC().trimmed().isEmpty()))
             throw EVizeNFeException(QStringLiteral("CSC e Id do CSC da NFC-e não informados."));
     }
@@ -164,20 +133,13 @@ void NotaFiscal::Assinar() {
     xmlOriginal_ = XmlEmFormaUTF8(QString::fromUtf8(assinado));
     xmlAssinado_ = xmlOriginal_;
 
-    TLeitor leitor;
-    leitor.Arquivo = xmlAssinado_;
-    leitor.Grupo = xmlAssinado_;
-    TSignature& s = nfe_->signature;
-    s.URI = leitor.rAtributo(QStringLiteral("Reference URI=")).toString();
-    s.DigestValue = leitor.rCampo(tcStr, QStringLiteral("DigestValue")).toString();
-    s.SignatureValue = leitor.rCampo(tcStr, QStringLiteral("SignatureValue")).toString();
-    s.X509Certificate = leitor.rCampo(tcStr, QStringLiteral("X509Certificate")).toString();
+    LerAssinatura(doc_->signature);
 
     if (nfce) {
-        nfe_->infNFeSupl.qrCode = comp.GetURLQRCode(*nfe_);
-        if (nfe_->infNFe.Versao >= 4.00)
-            nfe_->infNFeSupl.urlChave =
-                comp.GetURLConsultaNFCe(nfe_->Ide.cUF, nfe_->Ide.tpAmb, nfe_->infNFe.Versao);
+        doc_->infNFeSupl.qrCode = comp.GetURLQRCode(*doc_);
+        if (doc_->infNFe.Versao >= 4.00)
+            doc_->infNFeSupl.urlChave =
+                comp.GetURLConsultaNFCe(doc_->Ide.cUF, doc_->Ide.tpAmb, doc_->infNFe.Versao);
         GerarXML(); // the signature covers infNFe only, which stays as signed
     }
 
@@ -196,8 +158,8 @@ QString NotaFiscal::TextoParaConferir() const {
 void NotaFiscal::Validar() {
     TVizeNFe& comp = Componente();
     const QString texto = TextoParaConferir();
-    const TpcnVersaoDF versao = VersaoNumeroToVersaoDF(nfe_->infNFe.Versao);
-    const TLayOut layout = comp.EhAutorizacao(versao, nfe_->Ide.modelo == 65 ? moNFCe : moNFe, nfe_->Ide.cUF)
+    const TpcnVersaoDF versao = VersaoNumeroToVersaoDF(doc_->infNFe.Versao);
+    const TLayOut layout = comp.EhAutorizacao(versao, doc_->Ide.modelo == 65 ? moNFCe : moNFe, doc_->Ide.cUF)
                                ? LayNfeAutorizacao
                                : LayNfeRecepcao;
     QString detalhe;
@@ -205,12 +167,12 @@ void NotaFiscal::Validar() {
     if (texto.isEmpty()) {
         detalhe = QStringLiteral("NFe não encontrada no XML");
     } else {
-        const QString esquema = comp.GerarNomeArqSchema(layout, nfe_->infNFe.Versao);
+        const QString esquema = comp.GerarNomeArqSchema(layout, doc_->infNFe.Versao);
         ok = comp.SSL().Validar(texto.toUtf8(), esquema, detalhe);
     }
     if (ok) return;
     erroValidacao_ = QStringLiteral("Falha na validação dos dados da nota: ") +
-                     QString::number(nfe_->Ide.nNF) + QStringLiteral("\r\n") + alertas_;
+                     QString::number(doc_->Ide.nNF) + QStringLiteral("\r\n") + alertas_;
     erroValidacaoCompleto_ = erroValidacao_ + QStringLiteral("\r\n") + detalhe;
     throw EVizeNFeException(Configuracoes().Geral().ExibirErroSchema ? erroValidacaoCompleto_
                                                                      : erroValidacao_);
@@ -226,7 +188,7 @@ bool NotaFiscal::VerificarAssinatura() {
         ok = Componente().SSL().VerificarAssinatura(texto.toUtf8(), detalhe, QStringLiteral("infNFe"));
     if (!ok)
         erroValidacao_ = QStringLiteral("Falha na validação da assinatura da nota: ") +
-                         QString::number(nfe_->Ide.nNF) + QStringLiteral("\r\n") + detalhe;
+                         QString::number(doc_->Ide.nNF) + QStringLiteral("\r\n") + detalhe;
     return ok;
 }
 
@@ -238,7 +200,7 @@ bool NotaFiscal::ValidarRegrasdeNegocios() {
     ctx.Ambiente = c.WebServices().Ambiente;
     ctx.FormaEmissao = c.Geral().FormaEmissao;
     ctx.Agora = DataHoraFusoHorario(c.WebServices().TimeZoneConf, c.WebServices().UF(), comp.Relogio);
-    erroRegras_ = ValidarRegrasNFe(*nfe_, ctx);
+    erroRegras_ = ValidarRegrasNFe(*doc_, ctx);
     return erroRegras_.isEmpty();
 }
 
@@ -253,25 +215,15 @@ bool NotaFiscal::LerXML(const QString& AXML) {
 
 QString NotaFiscal::CalcularPathArquivo() {
     TArquivosConfNFe& a = Configuracoes().Arquivos();
-    const QDateTime data = a.EmissaoPathNFe ? nfe_->Ide.dEmi : QDateTime::currentDateTime();
-    QString pasta = a.GetPathNFe(data, nfe_->Emit.CNPJCPF, nfe_->Emit.IE, nfe_->Ide.modelo).trimmed();
+    const QDateTime data = a.EmissaoPathNFe ? doc_->Ide.dEmi : QDateTime::currentDateTime();
+    QString pasta = a.GetPathNFe(data, doc_->Emit.CNPJCPF, doc_->Emit.IE, doc_->Ide.modelo).trimmed();
     if (!pasta.endsWith(u'/')) pasta += u'/';
     return pasta;
 }
 
 QString NotaFiscal::CalcularNomeArquivoCompleto(QString NomeArquivo, QString PathArquivo) {
-    if (NomeArquivo.isEmpty()) {
-        if (NumID().isEmpty()) throw EVizeNFeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
-        NomeArquivo = NumID() + QStringLiteral("-nfe.xml");
-    }
-    if (NomeArquivo.contains(u'/')) return NomeArquivo;
-    if (PathArquivo.trimmed().isEmpty()) {
-        PathArquivo = CalcularPathArquivo();
-    } else {
-        PathArquivo = PathArquivo.trimmed();
-        if (!PathArquivo.endsWith(u'/')) PathArquivo += u'/';
-    }
-    return PathArquivo + NomeArquivo;
+    return NomeArquivoDoDocumento(NomeArquivo, PathArquivo, NumID(), "-nfe.xml",
+                                  [this] { return CalcularPathArquivo(); });
 }
 
 bool NotaFiscal::GravarXML(const QString& NomeArquivo, const QString& PathArquivo) {
@@ -282,12 +234,7 @@ bool NotaFiscal::GravarXML(const QString& NomeArquivo, const QString& PathArquiv
 
 bool NotaFiscal::GravarStream(QIODevice& Stream) {
     if (xmlOriginal_.isEmpty()) GerarXML();
-    if (auto* b = qobject_cast<QBuffer*>(&Stream)) {
-        b->close();
-        b->setData(QByteArray());
-        b->open(QIODevice::ReadWrite);
-    }
-    Stream.write(xmlOriginal_.toUtf8());
+    EscreverXml(Stream);
     return true;
 }
 
@@ -301,7 +248,7 @@ void NotaFiscal::EnviarEmail(const QString& sPara, const QString& sAssunto, cons
     xml.open(QIODevice::ReadWrite);
     GravarStream(xml);
     if (EnviaPDF && comp.DANFE()) {
-        comp.DANFE()->ImprimirDANFEPDF(nfe_.get());
+        comp.DANFE()->ImprimirDANFEPDF(doc_.get());
         anexos << comp.DANFE()->ArquivoPDF;
     }
     const QByteArray dados = xml.data();
@@ -318,12 +265,12 @@ void NotaFiscal::ExigirDANFE() const {
 
 void NotaFiscal::Imprimir() {
     ExigirDANFE();
-    Componente().DANFE()->ImprimirDANFE(nfe_.get());
+    Componente().DANFE()->ImprimirDANFE(doc_.get());
 }
 
 void NotaFiscal::ImprimirPDF() {
     ExigirDANFE();
-    Componente().DANFE()->ImprimirDANFEPDF(nfe_.get());
+    Componente().DANFE()->ImprimirDANFEPDF(doc_.get());
 }
 
 bool NotaFiscal::ImprimirPDF(QIODevice& Stream) {
@@ -333,7 +280,7 @@ bool NotaFiscal::ImprimirPDF(QIODevice& Stream) {
         b->setData(QByteArray());
         b->open(QIODevice::ReadWrite);
     }
-    Componente().DANFE()->ImprimirDANFEPDF(Stream, nfe_.get());
+    Componente().DANFE()->ImprimirDANFEPDF(Stream, doc_.get());
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/DocumentoListaDFe.h"
 #include "fiscal/nfe/modelo/NFe.h"
 
 #include <QIODevice>
@@ -14,36 +15,37 @@ class TNFeIniWriter;
 class TNFeW;
 class TNotasFiscais;
 class TVizeNFe;
-class TConfiguracoesNFe;
+class EVizeNFeException;
+
+// The types a document of the list is written with.
+struct TFamiliaNotaFiscal {
+    using TComponente = TVizeNFe;
+    using TColecao = TNotasFiscais;
+    using TDoc = TNFe;
+    using TWriter = TNFeW;
+    using TReader = TNFeR;
+    using TIniReader = TNFeIniReader;
+    using TIniWriter = TNFeIniWriter;
+    using TExcecao = EVizeNFeException;
+    static TVizeNFe& Dono(const TNotasFiscais& colecao);
+    static const TProcNFe& Proc(const TNFe& doc) { return doc.procNFe; }
+};
 
 // One note of the note list: its model with the XML writer and reader bound to it, and its
 // XML texts (generated, signed, the file it came from or went to) with the texts of the
 // last alerts and errors. Generating, signing, checking, reading, saving, printing and
 // mailing the note happen here.
-class NotaFiscal {
+class NotaFiscal : public TDocumentoListaDFe<TFamiliaNotaFiscal> {
 public:
     explicit NotaFiscal(TNotasFiscais& Collection);
     ~NotaFiscal();
-    NotaFiscal(const NotaFiscal&) = delete;
-    NotaFiscal& operator=(const NotaFiscal&) = delete;
 
-    TNFe& NFe() { return *nfe_; }
-    const TNFe& NFe() const { return *nfe_; }
+    TNFe& NFe() { return *doc_; }
+    const TNFe& NFe() const { return *doc_; }
 
-    const QString& XMLOriginal() const { return xmlOriginal_; }
-    // Stored in UTF-8 form; XMLAssinado follows when the text carries a signature.
-    void SetXMLOriginal(const QString& valor);
-    const QString& XML() const { return xmlOriginal_; }
     void SetXML(const QString& valor) { LerXML(valor); }
     // Signs the note first when there is no signed text yet.
     QString XMLAssinado();
-    QString NomeArq;
-    const QString& Alertas() const { return alertas_; }
-    const QString& ErroValidacao() const { return erroValidacao_; }
-    const QString& ErroValidacaoCompleto() const { return erroValidacaoCompleto_; }
-    const QString& ErroRegrasdeNegocios() const { return erroRegras_; }
-    int cStat() const { return nfe_->procNFe.cStat; }
-    QString Msg() const { return nfe_->procNFe.xMotivo; }
     bool Confirmada() const;
     bool Processada() const;
     bool Cancelada() const;
@@ -72,20 +74,10 @@ public:
     bool ImprimirPDF(QIODevice& Stream);
 
 private:
-    TVizeNFe& Componente() const;
-    TConfiguracoesNFe& Configuracoes() const;
     QString CalcularPathArquivo();
     void GerarComOpcoes(bool txt);
     QString TextoParaConferir() const;
     void ExigirDANFE() const;
-
-    TNotasFiscais& colecao_;
-    std::unique_ptr<TNFe> nfe_;
-    std::unique_ptr<TNFeW> writer_;
-    std::unique_ptr<TNFeR> reader_;
-    std::unique_ptr<TNFeIniReader> iniReader_;
-    std::unique_ptr<TNFeIniWriter> iniWriter_;
-    QString xmlOriginal_, xmlAssinado_, alertas_, erroValidacao_, erroValidacaoCompleto_, erroRegras_;
 };
 
 // The XML text in the form the notes keep: declared UTF-8.

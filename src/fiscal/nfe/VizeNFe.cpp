@@ -13,6 +13,22 @@
 
 namespace qelt::fiscal::nfe {
 
+const char* TFamiliaNFe::NameSpace() {
+    return kNameSpaceNFe;
+}
+
+QString TFamiliaNFe::Prefixo(TpcnModeloDF modelo) {
+    return ModeloDFToPrefixo(modelo);
+}
+
+QString TFamiliaNFe::Servico(TLayOut layout) {
+    return LayOutToServico(layout);
+}
+
+double TFamiliaNFe::Versao(TpcnVersaoDF versao) {
+    return VersaoDFToDbl(versao);
+}
+
 TpcnVersaoDF VersaoNumeroToVersaoDF(double versao) {
     const double v = std::round(versao * 100) / 100;
     if (v >= 4.00) return ve400;
@@ -24,7 +40,7 @@ TpcnVersaoDF VersaoNumeroToVersaoDF(double versao) {
 TCartaCorrecao::TCartaCorrecao() : cce_(std::make_unique<TEventoNFe>()) {}
 TCartaCorrecao::~TCartaCorrecao() = default;
 
-TVizeNFe::TVizeNFe() : TVizeDFe(false) {
+TVizeNFe::TVizeNFe() : TComponenteDFe(false) {
     Inicializar();
     notas_ = std::make_unique<TNotasFiscais>(*this);
     cartaCorrecao_ = std::make_unique<TCartaCorrecao>();
@@ -43,10 +59,6 @@ TVizeNFe::~TVizeNFe() {
     SetDANFE(nullptr);
 }
 
-std::unique_ptr<TConfiguracoes> TVizeNFe::CreateConfiguracoes() {
-    return std::make_unique<TConfiguracoesNFe>(this);
-}
-
 void TVizeNFe::SetDANFE(TVizeDFeDANFeReport* valor) {
     TrocarVinculo(danfe_, valor, this, &TVizeDFeDANFeReport::VIZeNFe);
 }
@@ -54,33 +66,6 @@ void TVizeNFe::SetDANFE(TVizeDFeDANFeReport* valor) {
 void TVizeNFe::ComponenteRemovido(TComponenteVinculavel* AComponente) {
     TVizeDFe::ComponenteRemovido(AComponente);
     if (danfe_ && AComponente == danfe_) danfe_ = nullptr;
-}
-
-void TVizeNFe::SetStatus(TStatusVIZeNFe stNewStatus) {
-    if (stNewStatus == status_) return;
-    status_ = stNewStatus;
-    if (OnStatusChange) OnStatusChange(*this);
-}
-
-void TVizeNFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
-                           const QStringList* sCC, const QStringList* Anexos, const QByteArray* StreamNFe,
-                           const QString& NomeArq, const QStringList* sReplyTo, const QStringList* sBCC) {
-    SetStatus(stNFeEmail);
-    try {
-        TVizeDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
-    } catch (...) {
-        SetStatus(stIdle);
-        throw;
-    }
-    SetStatus(stIdle);
-}
-
-QString TVizeNFe::GetNomeModeloDFe() {
-    return ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF());
-}
-
-QString TVizeNFe::GetNameSpaceURI() const {
-    return QLatin1String(kNameSpaceNFe);
 }
 
 QString TVizeNFe::GetNomeSchema(const QString& NomeServico) const {
@@ -112,29 +97,11 @@ TSchemaNFe TVizeNFe::IdentificaSchema(const QString& AXML) const {
     return schEnvCCe;
 }
 
-QString TVizeNFe::GerarNomeArqSchema(TLayOut ALayOut, double VersaoServico) {
-    const QString nome = GetNomeSchema(LayOutToServico(ALayOut));
-    if (nome.isEmpty()) return {};
-    double v = VersaoServico;
-    return ProcurarArquivoSchema(nome, v);
-}
-
 QString TVizeNFe::GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double VersaoServico) {
     if (VersaoServico == 0) return {};
-    QString pasta = Configuracoes().Arquivos().PathSchemas();
-    if (!pasta.endsWith(u'/')) pasta += u'/';
     QString nome = SchemaEventoToStr(ASchemaEventoNFe);
     if (ASchemaEventoNFe == schEnvEPEC) nome += GetNomeModeloDFe();
-    return pasta + nome + QStringLiteral("_v") + QString::number(VersaoServico, 'f', 2) +
-           QStringLiteral(".xsd");
-}
-
-QString TVizeNFe::LerVersaoDeParams(TLayOut LayOutServico) {
-    const TConfiguracoesNFe& c = Configuracoes();
-    const double v =
-        TVizeDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
-                                    LayOutToServico(LayOutServico), VersaoDFToDbl(c.Geral().VersaoDF()));
-    return QString::number(v, 'f', 2);
+    return NomeArqSchemaVersao(Configuracoes().Arquivos().PathSchemas(), nome, VersaoServico);
 }
 
 void TVizeNFe::LerServicoDeParams(TLayOut LayOutServico, double& Versao, QString& URL, QString& Servico,
@@ -171,16 +138,7 @@ QString TVizeNFe::GerarChaveContingencia(const TNFe& FNFe) const {
     const QString st = FNFe.Total.ICMSTot.vST != 0 ? QStringLiteral("1") : QStringLiteral("2");
     const QString dia = QString::number(FNFe.Ide.dEmi.date().day()).rightJustified(2, u'0');
     const QString base = uf + modo + documento + valor + icms + st + dia;
-    static const QString pesos = QStringLiteral("43298765432987654329876543298765432");
-    int digito = 0;
-    if (base.size() == 35 && SomenteDigitos(base) == base) {
-        int soma = 0;
-        for (int i = 0; i < 35; ++i)
-            soma += base.at(i).digitValue() * pesos.at(i).digitValue();
-        const int resto = soma % 11;
-        digito = resto <= 1 ? 0 : 11 - resto;
-    }
-    return base + QString::number(digito);
+    return ComDigitoContingencia(base);
 }
 
 } // namespace qelt::fiscal::nfe

@@ -1,7 +1,7 @@
 #pragma once
+#include "fiscal/core/dfe/ComponenteDFe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/tabelas/FusoHorario.h"
-#include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/DANFeReport.h"
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
@@ -31,17 +31,27 @@ private:
     std::unique_ptr<TEventoNFe> cce_;
 };
 
+// The NF-e and NFC-e facts the component base is written with.
+struct TFamiliaNFe {
+    using TStatus = TStatusVIZeNFe;
+    static constexpr TStatus kOcioso = stIdle;
+    static constexpr TStatus kEmail = stNFeEmail;
+    using TConf = TConfiguracoesNFe;
+    using TLayout = TLayOut;
+    static const char* NameSpace();
+    static QString Prefixo(TpcnModeloDF modelo);
+    static QString Servico(TLayOut layout);
+    static double Versao(TpcnVersaoDF versao);
+};
+
 // The NF-e/NFC-e component (models 55 and 65): the fiscal component base with the NF-e
 // settings, the link to the DANFE printout, the model facts every service and the note
 // list ask of it, the NFC-e QR code and consultation address, and its note list.
-class TVizeNFe : public TVizeDFe {
+class TVizeNFe : public TComponenteDFe<TFamiliaNFe> {
 public:
     TVizeNFe();
     ~TVizeNFe() override;
 
-    TConfiguracoesNFe& Configuracoes() const {
-        return static_cast<TConfiguracoesNFe&>(TVizeDFe::Configuracoes());
-    }
     TNotasFiscais& NotasFiscais() const { return *notas_; }
     TEventoNFe& EventoNFe() const { return *evento_; }
     TCartaCorrecao& CartaCorrecao() const { return *cartaCorrecao_; }
@@ -56,17 +66,7 @@ public:
     void SetDANFE(TVizeDFeDANFeReport* valor);
     void ComponenteRemovido(TComponenteVinculavel* AComponente) override;
 
-    TStatusVIZeNFe Status() const { return status_; }
-    void SetStatus(TStatusVIZeNFe stNewStatus);
-
-    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem = nullptr,
-                     const QStringList* sCC = nullptr, const QStringList* Anexos = nullptr,
-                     const QByteArray* StreamNFe = nullptr, const QString& NomeArq = {},
-                     const QStringList* sReplyTo = nullptr, const QStringList* sBCC = nullptr) override;
-
     // Model facts.
-    QString GetNomeModeloDFe() override;
-    QString GetNameSpaceURI() const override;
     QString GetNomeSchema(const QString& NomeServico) const override;
     static bool CstatConfirmada(int AValue) { return AValue == 100 || AValue == 150; }
     static bool CstatProcessado(int AValue) { return AValue == 100 || AValue == 150; }
@@ -75,13 +75,10 @@ public:
     }
     bool EhAutorizacao(TpcnVersaoDF AVersao, TpcnModeloDF AModelo, int AUFCodigo) const;
     TSchemaNFe IdentificaSchema(const QString& AXML) const;
-    QString GerarNomeArqSchema(TLayOut ALayOut, double VersaoServico);
     QString GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double VersaoServico);
-    QString LerVersaoDeParams(TLayOut LayOutServico);
     void LerServicoDeParams(TLayOut LayOutServico, double& Versao, QString& URL, QString& Servico,
                             QString& SoapAction);
     using TVizeDFe::LerServicoDeParams;
-    using TVizeDFe::LerVersaoDeParams;
     QString GerarChaveContingencia(const TNFe& FNFe) const;
 
     // NFC-e QR code and consultation address.
@@ -121,9 +118,6 @@ public:
                            const QStringList& sReplyTo = {});
     void GravarStream(QIODevice& AStream);
 
-protected:
-    std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override;
-
 private:
     void confereLote(); // the answers cleared and the batch's size checked before a send
     QString QRCodeV1ouV2(int versaoQR, int CUF, TpcnTipoAmbiente TipoAmbiente, const QString& chave,
@@ -133,7 +127,6 @@ private:
     QString URLDaTabela(int CUF, TpcnTipoAmbiente TipoAmbiente, const QString& chave, double versaoTabela);
 
     TVizeDFeDANFeReport* danfe_ = nullptr;
-    TStatusVIZeNFe status_ = stIdle;
     TVizeDFeDANFeReport& DANFEExigido();
     [[noreturn]] void GerarExceptionSempre(const QString& Msg);
 

@@ -66,6 +66,15 @@ int ReservaChaves(TConnection& conn, const QString& gerador, const QString& tabe
     return static_cast<int>(ultima - quantas + 1);
 }
 
+int TChavesEmBloco::Toma(int quantas) {
+    if (proxima_ > ultima_) {
+        quantas = std::max(1, quantas);
+        proxima_ = ReservaChaves(conn_, gerador_, tabela_, quantas, campo_);
+        ultima_ = proxima_ + quantas - 1;
+    }
+    return proxima_++;
+}
+
 int InsereComGerador(TConnection& conn, const QString& gerador, const QString& tabela, const QString& campo,
                      const std::function<void(int)>& insere) {
     for (int tentativa = 0;; ++tentativa) {

@@ -28,6 +28,23 @@ int ProximaChave(TConnection& conn, const QString& gerador, const QString& tabel
 int ReservaChaves(TConnection& conn, const QString& gerador, const QString& tabela, int quantas,
                   const QString& campo = QStringLiteral("CODIGO"));
 
+// The keys of one table drawn from its generator a block at a time, for a run that inserts many
+// rows: Toma(quantas) hands out the next key, drawing `quantas` at once when the block is spent.
+// Descarta drops what is left (a key another terminal took meanwhile: the next draw passes it).
+class TChavesEmBloco {
+public:
+    TChavesEmBloco(TConnection& conn, QString gerador, QString tabela,
+                   QString campo = QStringLiteral("CODIGO"))
+        : conn_(conn), gerador_(std::move(gerador)), tabela_(std::move(tabela)), campo_(std::move(campo)) {}
+    int Toma(int quantas);
+    void Descarta() { proxima_ = ultima_ + 1; }
+
+private:
+    TConnection& conn_;
+    QString gerador_, tabela_, campo_;
+    int proxima_ = 1, ultima_ = 0;
+};
+
 // Inserts under a key from the generator, drawing again (at most a few times) when the insert
 // is refused as a duplicate. Returns the key used.
 int InsereComGerador(TConnection& conn, const QString& gerador, const QString& tabela, const QString& campo,

@@ -1,6 +1,7 @@
 #include "purchases/estoque/ServicoSaldoEstoque.h"
 
 #include "core/DireitosServicos.h"
+#include "platform/data/Blocos.h"
 #include "platform/data/Query.h"
 #include "purchases/estoque/HistoricoEstoque.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -13,19 +14,22 @@ QString TServicoSaldoEstoque::MensagemConcluida() {
     return QStringLiteral("Atualização concluída com sucesso!");
 }
 
-int TServicoSaldoEstoque::Recalcula(int modo, const TProgresso& progresso) {
+int TServicoSaldoEstoque::Recalcula(int modo, const std::function<bool(int, int)>& passo, int bloco) {
     core::ExigeDireito(sessao_, modo == 2 ? QStringLiteral("Estoque.AjustaSaldoFiscal")
                                           : QStringLiteral("Estoque.AjustaSaldo"));
-    data::TTransactionGuard guarda(sessao_.Banco());
-    const int total = data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM PRODUTO").toInt();
-    if (progresso) progresso(0, total);
     const TSaldoEstoque tipo = modo == 2 ? TSaldoEstoque::Fiscal : TSaldoEstoque::Fisico;
-    const TConsultaSaldo saldos = THistoricoEstoque::Saldos(tipo);
-    const int mudados = registers::TServicoEstoque(sessao_).GravaSaldos(
-        saldos.Sql, tipo == TSaldoEstoque::Fiscal ? QStringLiteral("F") : QStringLiteral("R"));
-    guarda.Commit();
-    if (progresso) progresso(total, total);
-    return mudados;
+    const QString coluna = tipo == TSaldoEstoque::Fiscal ? QStringLiteral("F") : QStringLiteral("R");
+    registers::TServicoEstoque estoque(sessao_);
+    const auto mudancas = estoque.MudancasSaldos(THistoricoEstoque::Saldos(tipo).Sql, coluna);
+    const int total = int(mudancas.size());
+    if (passo && !passo(0, total)) return 0;
+    // one commit per block of products: a stop keeps the blocks written and leaves the rest as
+    // they were
+    return data::EmBlocos(
+               sessao_.Banco(), total, bloco,
+               [&](int inicio, int fim) { return estoque.GravaMudancas(mudancas, inicio, fim, coluna); },
+               passo)
+        .Contados;
 }
 
 QString TServicoSaldoEstoque::PerguntaRecalculo(int modo) const {

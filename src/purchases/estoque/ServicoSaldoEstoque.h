@@ -9,15 +9,19 @@ namespace qelt::purchases {
 using TProgresso = std::function<void(int feito, int total)>;
 
 // The stock rebuilt from its history: the recount of every product's physical (mode 1) or
-// fiscal (mode 2) stock, and the zeroing of negative physical balances. Each run is one
-// transaction: a failure leaves every product as it was.
+// fiscal (mode 2) stock, and the zeroing of negative physical balances. The zeroing is one
+// transaction; the recount commits a block of products at a time.
 class TServicoSaldoEstoque {
 public:
     explicit TServicoSaldoEstoque(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
     static QString MensagemConcluida();
-    // Returns how many products changed.
-    int Recalcula(int modo, const TProgresso& progresso = {});
+    // The products whose stock differs from their history get its balance, one transaction per
+    // block of them; after each block passo(feitos, total) is told how far it is, and false from
+    // it stops the run there (a failure stops it too): the blocks done stay written, the rest
+    // untouched. Returns how many products changed.
+    static constexpr int kBloco = 1000;
+    int Recalcula(int modo, const std::function<bool(int feitos, int total)>& passo = {}, int bloco = kBloco);
     // The question asked before Recalcula: how many products it would change and the first of
     // them (stock now and after); empty when every stock already agrees with its history.
     QString PerguntaRecalculo(int modo) const;

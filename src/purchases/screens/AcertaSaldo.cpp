@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace qelt::purchases {
@@ -46,6 +47,13 @@ TfrmAcertaSaldo::TfrmAcertaSaldo(core::TContextoAplicacao& contexto, int tag, QW
     setWindowTitle(Tag == 2 ? QStringLiteral("Estoque - Ajusta Saldo Fiscal")
                             : QStringLiteral("Estoque - Ajusta Saldo"));
     MontaTela(this, ProgressBar1, btnExecutar);
+    // the recount commits a block of products at a time: a stop keeps the blocks done
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setAutoDefault(false);
+    btnCancelar->setEnabled(false);
+    layout()->addWidget(btnCancelar);
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelado_ = true; });
     connect(btnExecutar, &QPushButton::clicked, this, &TfrmAcertaSaldo::btnExecutarClick);
 }
 
@@ -61,9 +69,25 @@ void TfrmAcertaSaldo::btnExecutarClick() {
             return;
         }
         if (!ui::AskYesNo(pergunta, windowTitle())) return;
-        const int mudados = servico.Recalcula(modo, Avanca(ProgressBar1));
-        ui::ShowMessage(TServicoSaldoEstoque::MensagemConcluida() +
-                        QStringLiteral("\r\n%1 produto(s) com o estoque ajustado.").arg(mudados));
+        cancelado_ = false;
+        btnCancelar->setEnabled(true);
+        const TProgresso avanca = Avanca(ProgressBar1);
+        int feitos = 0, total = 0;
+        const auto fim = qScopeGuard([this] { btnCancelar->setEnabled(false); });
+        const int mudados = servico.Recalcula(modo, [&](int f, int t) {
+            avanca(feitos = f, total = t);
+            return !cancelado_;
+        });
+        if (cancelado_ && feitos < total)
+            ui::ShowMessage(
+                QStringLiteral("Ajuste interrompido: %1 de %2 produto(s) revistos, %3 com o estoque "
+                               "ajustado; os demais ficaram como estavam.")
+                    .arg(feitos)
+                    .arg(total)
+                    .arg(mudados));
+        else
+            ui::ShowMessage(TServicoSaldoEstoque::MensagemConcluida() +
+                            QStringLiteral("\r\n%1 produto(s) com o estoque ajustado.").arg(mudados));
     });
 }
 

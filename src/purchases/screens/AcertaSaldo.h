@@ -20,11 +20,13 @@ public:
     int Tag;
     QProgressBar* ProgressBar1;
     QPushButton* btnExecutar;
+    QPushButton* btnCancelar;
 
     void btnExecutarClick();
 
 private:
     core::TContextoAplicacao& contexto_;
+    bool cancelado_ = false;
 };
 
 // "Zera Estoque Negativo": each product whose physical history balance is negative gets the

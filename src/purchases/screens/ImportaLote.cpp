@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,9 +40,18 @@ TfrmImportaLote::TfrmImportaLote(const QString& nome, const QString& titulo, QSt
     b->addWidget(btnIndividual = new QPushButton(QStringLiteral("Importar Individual"), this));
     b->addWidget(btnTodos = new QPushButton(QStringLiteral("Importar Todos"), this));
     b->addWidget(Button1 = new QPushButton(QStringLiteral("Processar"), this));
-    for (QPushButton* p : {btnIndividual, btnTodos, Button1})
+    // the files are written a block at a time: a stop keeps the blocks done
+    b->addWidget(btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this));
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setEnabled(false);
+    for (QPushButton* p : {btnIndividual, btnTodos, Button1, btnCancelar})
         p->setAutoDefault(false);
+    l->addWidget(ProgressBar1 = new QProgressBar(this));
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
     l->addLayout(b);
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelado_ = true; });
     connect(btnTodos, &QPushButton::clicked, this, &TfrmImportaLote::btnTodosClick);
     connect(btnIndividual, &QPushButton::clicked, this, &TfrmImportaLote::btnIndividualClick);
     connect(Button1, &QPushButton::clicked, this, &TfrmImportaLote::Button1Click);
@@ -77,17 +88,38 @@ void TfrmImportaLote::Button1Click() {
         for (int i = 0; i < memLista->count(); ++i)
             nomes << memLista->item(i)->text();
         const auto importador = Importador();
-        ListBoxErro->addItems(importador->Processa(edtNumero->text(), nomes, [this](int i) {
-            memLista->setCurrentRow(i);
-            QCoreApplication::processEvents();
-        }));
+        cancelado_ = false;
+        btnCancelar->setEnabled(true);
+        const auto fim = qScopeGuard([this] { btnCancelar->setEnabled(false); });
+        ProgressBar1->setRange(0, std::max<int>(nomes.size(), 1));
+        ProgressBar1->setValue(0);
+        int feitos = 0;
+        ListBoxErro->addItems(importador->Processa(
+            edtNumero->text(), nomes,
+            [this](int i) {
+                memLista->setCurrentRow(i);
+                ProgressBar1->setValue(i);
+                QCoreApplication::processEvents();
+            },
+            [&](int f, int) {
+                ProgressBar1->setValue(feitos = f);
+                QCoreApplication::processEvents();
+                return !cancelado_;
+            }));
         // the shared people lists show whom the run registered
         for (data::TQuery* q : {&core::Dados->qryFornecedor, &core::Dados->qryPessoas})
             if (q->Active()) {
                 q->Close();
                 q->Open();
             }
-        ui::ShowMessage(mensagemFinal_);
+        if (cancelado_ && feitos < nomes.size())
+            ui::ShowMessage(
+                QStringLiteral("Importação interrompida: %1 de %2 arquivo(s) processados; os demais "
+                               "ficaram como estavam.")
+                    .arg(feitos)
+                    .arg(nomes.size()));
+        else
+            ui::ShowMessage(mensagemFinal_);
     });
 }
 

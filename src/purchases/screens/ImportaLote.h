@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
@@ -22,7 +23,8 @@ public:
     QListWidget* memLista;
     QListWidget* ListBoxErro;
     QTabWidget* PageControl1;
-    QPushButton *btnTodos, *btnIndividual, *Button1;
+    QPushButton *btnTodos, *btnIndividual, *Button1, *btnCancelar;
+    QProgressBar* ProgressBar1;
     // The open-file dialog; empty: none chosen.
     std::function<QString()> EscolheArquivo;
 
@@ -38,6 +40,7 @@ protected:
 private:
     QString escolhe();
     QString mensagemFinal_;
+    bool cancelado_ = false;
 };
 
 // "Importar Compra em Lote"

@@ -1,6 +1,7 @@
 #include "registers/produtos/ServicoCorrigePreco.h"
 
 #include "platform/brasil/Dinheiro.h"
+#include "platform/data/Blocos.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
@@ -9,28 +10,6 @@
 #include <cmath>
 
 namespace qelt::registers {
-
-namespace {
-// The log's keys drawn from its generator a block at a time; a key another terminal took
-// meanwhile is passed over.
-class TChavesAcerta {
-public:
-    explicit TChavesAcerta(data::TConnection& banco) : banco_(banco) {}
-    int Toma(int quantas) {
-        if (proxima_ > ultima_) {
-            proxima_ = data::ReservaChaves(banco_, QStringLiteral("GEN_ACERTA_ESTOQUE_ID"),
-                                           QStringLiteral("ACERTA_ESTOQUE"), quantas);
-            ultima_ = proxima_ + quantas - 1;
-        }
-        return proxima_++;
-    }
-    void Descarta() { proxima_ = ultima_ + 1; }
-
-private:
-    data::TConnection& banco_;
-    int proxima_ = 1, ultima_ = 0;
-};
-} // namespace
 
 double TServicoCorrigePreco::NovoPreco(const TProdutoPreco& p, double percentual) {
     const double base = p.PR_CUSTO + p.PR_CUSTO * p.PERC_CUSTO / 100.0;
@@ -79,63 +58,62 @@ int TServicoCorrigePreco::Executa(int grupo, double percentual,
     const QString insere =
         QString::fromUtf8("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, E_S, TRANSACAO, DATA) "
                           "VALUES (:CODIGO, :PRODUTO, 'P', 'AJUSTE DE PREÇO EM LOTE', :DATA)");
-    bloco = std::max(1, bloco);
-    int alterados = 0;
     // one commit per block: a commit per product waited on the disk most of the run
-    for (int inicio = 0; inicio < produtos.size(); inicio += bloco) {
-        const int fim = std::min<int>(inicio + bloco, produtos.size());
-        QVector<double> precos;
-        int mudam = 0;
-        for (int i = inicio; i < fim; ++i) {
-            precos << NovoPreco(produtos[i], percentual);
-            if (precos.back() != produtos[i].PR_VENDA) ++mudam;
-        }
-        TChavesAcerta chaves(banco);
-        int alteradosBloco = 0;
-        data::TTransactionGuard transacao(banco);
-        for (int i = inicio; i < fim; ++i) {
-            const TProdutoPreco& p = produtos[i];
-            const double preco = precos[i - inicio];
-            const double margem = Margem(preco, p.PR_CUSTO2);
-            if (preco == p.PR_VENDA) {
-                data::ExecStatement(
-                    banco, QStringLiteral("UPDATE PRODUTO SET MARGEM = :MARGEM WHERE CODIGO = :CODIGO"),
-                    {{QStringLiteral("MARGEM"), margem}, {QStringLiteral("CODIGO"), p.CODIGO}});
-                continue;
-            }
-            data::ExecStatement(
-                banco,
-                QStringLiteral(
-                    "UPDATE PRODUTO SET PR_VENDA = :PRECO, MARGEM = :MARGEM WHERE CODIGO = :CODIGO"),
-                {{QStringLiteral("PRECO"), preco},
-                 {QStringLiteral("MARGEM"), margem},
-                 {QStringLiteral("CODIGO"), p.CODIGO}});
-            const int restam = mudam - alteradosBloco;
-            QVariantMap log{{QStringLiteral("CODIGO"), chaves.Toma(restam)},
-                            {QStringLiteral("PRODUTO"), p.CODIGO},
-                            {QStringLiteral("DATA"), hoje}};
-            try {
-                data::ExecStatement(banco, insere, log);
-            } catch (const data::EDatabaseError& e) {
-                if (!e.IsKeyViolation()) throw;
-                // another terminal took the key: the next one, drawn again past what it holds
-                log.insert(QStringLiteral("CODIGO"), chaves.Toma(restam));
-                try {
-                    data::ExecStatement(banco, insere, log);
-                } catch (const data::EDatabaseError& e2) {
-                    if (!e2.IsKeyViolation()) throw;
-                    chaves.Descarta();
-                    log.insert(QStringLiteral("CODIGO"), chaves.Toma(restam));
-                    data::ExecStatement(banco, insere, log);
-                }
-            }
-            ++alteradosBloco;
-        }
-        transacao.Commit();
-        alterados += alteradosBloco;
-        if (passo && !passo(fim, produtos.size())) break;
-    }
-    return alterados;
+    return data::EmBlocos(
+               banco, int(produtos.size()), bloco,
+               [&](int inicio, int fim) {
+                   QVector<double> precos;
+                   int mudam = 0;
+                   for (int i = inicio; i < fim; ++i) {
+                       precos << NovoPreco(produtos[i], percentual);
+                       if (precos.back() != produtos[i].PR_VENDA) ++mudam;
+                   }
+                   // the log's keys drawn a block at a time; a key another terminal took is passed over
+                   data::TChavesEmBloco chaves(banco, QStringLiteral("GEN_ACERTA_ESTOQUE_ID"),
+                                               QStringLiteral("ACERTA_ESTOQUE"));
+                   int alteradosBloco = 0;
+                   for (int i = inicio; i < fim; ++i) {
+                       const TProdutoPreco& p = produtos[i];
+                       const double preco = precos[i - inicio];
+                       const double margem = Margem(preco, p.PR_CUSTO2);
+                       if (preco == p.PR_VENDA) {
+                           data::ExecStatement(
+                               banco,
+                               QStringLiteral("UPDATE PRODUTO SET MARGEM = :MARGEM WHERE CODIGO = :CODIGO"),
+                               {{QStringLiteral("MARGEM"), margem}, {QStringLiteral("CODIGO"), p.CODIGO}});
+                           continue;
+                       }
+                       data::ExecStatement(banco,
+                                           QStringLiteral("UPDATE PRODUTO SET PR_VENDA = :PRECO, MARGEM = "
+                                                          ":MARGEM WHERE CODIGO = :CODIGO"),
+                                           {{QStringLiteral("PRECO"), preco},
+                                            {QStringLiteral("MARGEM"), margem},
+                                            {QStringLiteral("CODIGO"), p.CODIGO}});
+                       const int restam = mudam - alteradosBloco;
+                       QVariantMap log{{QStringLiteral("CODIGO"), chaves.Toma(restam)},
+                                       {QStringLiteral("PRODUTO"), p.CODIGO},
+                                       {QStringLiteral("DATA"), hoje}};
+                       try {
+                           data::ExecStatement(banco, insere, log);
+                       } catch (const data::EDatabaseError& e) {
+                           if (!e.IsKeyViolation()) throw;
+                           // another terminal took the key: the next one, drawn again past what it holds
+                           log.insert(QStringLiteral("CODIGO"), chaves.Toma(restam));
+                           try {
+                               data::ExecStatement(banco, insere, log);
+                           } catch (const data::EDatabaseError& e2) {
+                               if (!e2.IsKeyViolation()) throw;
+                               chaves.Descarta();
+                               log.insert(QStringLiteral("CODIGO"), chaves.Toma(restam));
+                               data::ExecStatement(banco, insere, log);
+                           }
+                       }
+                       ++alteradosBloco;
+                   }
+                   return alteradosBloco;
+               },
+               passo)
+        .Contados;
 }
 
 } // namespace qelt::registers

@@ -421,22 +421,42 @@ bool TServicoEstoque::ExcluiAcerto(int aCodigo, const QString& aTipo) {
     return excluido;
 }
 
-int TServicoEstoque::GravaSaldos(const QString& saldos, const QString& aTipo) {
+QList<TServicoEstoque::TMudancaSaldo> TServicoEstoque::MudancasSaldos(const QString& saldos,
+                                                                      const QString& aTipo) const {
     const QString coluna = aTipo == "F" ? QStringLiteral("QTD_FISCAL") : QStringLiteral("QTD_ATUAL");
-    // One pass on the server: every product's balance (0 without movements), only the changed
-    // ones written.
-    data::TTransactionGuard guarda(sessao_.Banco());
+    // the same comparison as PreviaSaldos, so what is shown is what will be written; the stock
+    // and its balance read in one statement
     QSqlQuery q = data::ExecQuery(
         sessao_.Banco(),
-        QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS DECLARE C INTEGER; DECLARE S NUMERIC(18,4); "
-                       "BEGIN N = 0; FOR SELECT PRODUTO, SUM(SALDO) FROM (%1 UNION ALL SELECT CODIGO, 0 FROM "
-                       "PRODUTO) GROUP BY PRODUTO INTO C, S DO BEGIN UPDATE PRODUTO SET %2 = :S WHERE CODIGO "
-                       "= :C AND %2 IS DISTINCT FROM :S; N = N + ROW_COUNT; END SUSPEND; END")
+        QStringLiteral("SELECT P.CODIGO, P.%2, S.SALDO FROM PRODUTO P JOIN (SELECT PRODUTO, "
+                       "CAST(SUM(SALDO) AS NUMERIC(18,4)) SALDO FROM (%1 UNION ALL SELECT CODIGO, 0 FROM "
+                       "PRODUTO) GROUP BY PRODUTO) S ON S.PRODUTO = P.CODIGO WHERE P.%2 IS DISTINCT FROM "
+                       "S.SALDO ORDER BY P.CODIGO")
             .arg(saldos, coluna));
-    // the block runs while its one row is fetched: a failure shows only there
-    if (!data::ProximaLinha(q))
-        throw data::EDatabaseError(QStringLiteral("Erro ao recalcular o estoque: ") + q.lastError().text());
-    const int n = q.value(0).toInt();
+    QList<TMudancaSaldo> mudancas;
+    while (data::ProximaLinha(q))
+        mudancas.append({q.value(0).toInt(), QString(), q.value(1).toDouble(), q.value(2).toDouble()});
+    return mudancas;
+}
+
+int TServicoEstoque::GravaMudancas(const QList<TMudancaSaldo>& mudancas, int inicio, int fim,
+                                   const QString& aTipo) {
+    const QString coluna = aTipo == "F" ? QStringLiteral("QTD_FISCAL") : QStringLiteral("QTD_ATUAL");
+    // a product sold or bought since the balances were read keeps that movement on top of its
+    // balance, as its history will show it
+    const QString sql =
+        QStringLiteral(
+            "UPDATE PRODUTO SET %1 = CAST(:NOVO AS NUMERIC(18,4)) + (COALESCE(%1, 0) - CAST(:ANTES AS "
+            "NUMERIC(18,4))) WHERE CODIGO = :C AND %1 IS DISTINCT FROM CAST(:NOVO AS NUMERIC(18,4)) + "
+            "(COALESCE(%1, 0) - CAST(:ANTES AS NUMERIC(18,4)))")
+            .arg(coluna);
+    data::TTransactionGuard guarda(sessao_.Banco());
+    int n = 0;
+    for (int i = inicio; i < fim; ++i) {
+        const TMudancaSaldo& m = mudancas[i];
+        n += data::ExecStatement(sessao_.Banco(), sql,
+                                 {{"NOVO", m.Novo}, {"ANTES", m.Atual}, {"C", m.Produto}});
+    }
     guarda.Commit();
     return n;
 }
@@ -444,7 +464,7 @@ int TServicoEstoque::GravaSaldos(const QString& saldos, const QString& aTipo) {
 TServicoEstoque::TPreviaSaldos TServicoEstoque::PreviaSaldos(const QString& saldos, const QString& aTipo,
                                                             int limite) const {
     const QString coluna = aTipo == "F" ? QStringLiteral("QTD_FISCAL") : QStringLiteral("QTD_ATUAL");
-    // the same comparison as GravaSaldos, so what is shown is what will be written
+    // the same comparison as MudancasSaldos, so what is shown is what will be written
     QSqlQuery q = data::ExecQuery(
         sessao_.Banco(),
         QStringLiteral("SELECT P.CODIGO, P.DESCRICAO, P.%2, S.SALDO FROM PRODUTO P JOIN (SELECT PRODUTO, "

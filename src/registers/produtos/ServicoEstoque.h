@@ -71,12 +71,9 @@ public:
     // The row's movement undone (kind "R" or "F") and the row deleted, together; false when
     // the row no longer exists.
     bool ExcluiAcerto(int aCodigo, const QString& aTipo);
-    // Every product's physical ("R") or fiscal ("F") stock set to its balance in `saldos`, a
-    // SELECT of PRODUTO and SALDO binding no values (products missing from it get 0). Returns
-    // how many products changed.
-    int GravaSaldos(const QString& saldos, const QString& aTipo);
-    // What GravaSaldos would change, before it runs: each product whose stock differs from
-    // its balance (the first `limite`, by code) and how many there are in all.
+    // What a recount would change, before it runs: each product whose physical ("R") or fiscal
+    // ("F") stock differs from its balance in `saldos`, a SELECT of PRODUTO and SALDO binding no
+    // values (products missing from it have 0), the first `limite` by code and how many in all.
     struct TMudancaSaldo {
         int Produto = 0;
         QString Descricao;
@@ -87,6 +84,11 @@ public:
         int Total = 0;
     };
     TPreviaSaldos PreviaSaldos(const QString& saldos, const QString& aTipo, int limite) const;
+    // Every one of those changes, by code (no description), with the stock as it was read.
+    QList<TMudancaSaldo> MudancasSaldos(const QString& saldos, const QString& aTipo) const;
+    // Changes [inicio, fim) written, in the caller's transaction: a product that moved since
+    // they were read keeps that movement on top. Returns how many products changed.
+    int GravaMudancas(const QList<TMudancaSaldo>& mudancas, int inicio, int fim, const QString& aTipo);
     // For each (product, negative balance): an entry in the journal of minus the balance and
     // the physical stock set to 0. `avanca` runs after each product.
     void ZeraNegativos(const QList<QPair<int, double>>& negativos, const std::function<void()>& avanca);

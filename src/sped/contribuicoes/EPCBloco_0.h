@@ -1,6 +1,7 @@
 #pragma once
 #include "sped/EFDBloco_0.h"
 #include "sped/RegistroList.h"
+#include "sped/comum/Registros.h"
 #include "sped/contribuicoes/EPCBlocos.h"
 
 #include <QDate>
@@ -9,6 +10,12 @@
 #include <memory>
 
 namespace qelt::sped::contribuicoes {
+
+// Registers written alike in both files.
+using sped::TRegistro0100;
+using sped::TRegistro0100List;
+using sped::TRegistro0150;
+using sped::TRegistro0150List;
 
 // The codes of block 0 that only its own writer converts.
 enum TVizeTipoEscrit : int { tpEscrOriginal, tpEscrRetificadora };
@@ -96,13 +103,6 @@ public:
 };
 using TRegistro0035List = TRegistroList<TRegistro0035>;
 
-class TRegistro0100 {
-public:
-    QString NOME, CPF, CRC, CNPJ, CEP, ENDERECO, NUM, COMPL, BAIRRO, FONE, FAX, EMAIL;
-    int COD_MUN = 0;
-};
-using TRegistro0100List = TRegistroList<TRegistro0100>;
-
 class TRegistro0111 {
 public:
     double REC_BRU_NCUM_TRIB_MI = 0, REC_BRU_NCUM_NT_MI = 0, REC_BRU_NCUM_EXP = 0, REC_BRU_CUM = 0,
@@ -129,18 +129,6 @@ public:
     QString COD_INC_TRIB;
     double VL_REC_TOT = 0, VL_REC_ATIV = 0, VL_REC_DEMAIS_ATIV = 0;
     QString INFO_COMPL;
-};
-
-class TRegistro0150 {
-public:
-    QString COD_PART, NOME, COD_PAIS, CNPJ, CPF, IE;
-    int COD_MUN = 0;
-    QString SUFRAMA, ENDERECO, NUM, COMPL, BAIRRO;
-};
-class TRegistro0150List : public TRegistroList<TRegistro0150> {
-public:
-    // 14 digits: by CNPJ; 11: by CPF (with or without punctuation); otherwise by COD_PART.
-    bool LocalizaRegistro(const QString& pCOD_PART) const { return LocalizaParticipante(pCOD_PART); }
 };
 
 class TRegistro0205 {

@@ -1,6 +1,7 @@
 #include "sped/contribuicoes/EPCBloco_0_Class.h"
 
 #include "platform/Exception.h"
+#include "sped/ArvoreLeiaute.h"
 #include "sped/TXTUtils.h"
 
 namespace qelt::sped::contribuicoes {
@@ -266,46 +267,105 @@ void TBloco_0::WriteRegistro0000() {
     EscreveRegistro(Leiautes0().r0000, r, Qtd());
 }
 
+namespace {
+bool Com0035(const TContextoEFD& c) {
+    return c.DT_INI >= kInicio0035;
+}
+} // namespace
+
 void TBloco_0::WriteRegistro0001() {
-    const TRegistro0001& r = *FRegistro0001;
+    using B = TBloco_0;
+    using L = TLeiautes0;
+    using P = TPasseioLeiaute<B, L>;
+    // Each register checked before its line.
+    static constexpr auto conferir0100 = [](B& b, const TRegistro0100& r) {
+        b.Check(!(r.CPF.trimmed().isEmpty() && r.CNPJ.trimmed().isEmpty()),
+                QStringLiteral("(0-0100) CONTADOR %s: O CNPJ/CPF é obrigatório!"), {r.NOME});
+        b.Check(!r.CRC.isEmpty(), QStringLiteral("(0-0100) CONTADOR %s: O CRC é obrigatório!"), {r.NOME});
+        b.Check(CPFValido(r.CPF), QStringLiteral("(0-0100) CONTADOR %s: O CPF \"%s\" digitado é inválido!"),
+                {r.NOME, r.CPF});
+        b.Check(CNPJValido(r.CNPJ),
+                QStringLiteral("(0-0100) CONTADOR %s: O CNPJ \"%s\" digitado é inválido!"), {r.NOME, r.CNPJ});
+        b.Check(CodMunicipioValido(r.COD_MUN),
+                QStringLiteral("(0-0100) CONTADOR %s: O código do município \"%s\" digitado é inválido!"),
+                {r.NOME, QString::number(r.COD_MUN)});
+        b.Check(!r.NOME.isEmpty(),
+                QStringLiteral("(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!"));
+    };
+    static constexpr auto conferir0150 = [](B& b, const TRegistro0150& p) {
+        if (!p.CNPJ.isEmpty())
+            b.Check(CNPJValido(p.CNPJ), QStringLiteral("(0-0150) %s-%s, o CNPJ \"%s\" digitado é inválido!"),
+                    {p.COD_PART, p.NOME, p.CNPJ});
+        if (!p.CPF.isEmpty())
+            b.Check(CPFValido(p.CPF), QStringLiteral("(0-0150) %s-%s, o CPF \"%s\" digitado é inválido!"),
+                    {p.COD_PART, p.NOME, p.CPF});
+        b.Check(!p.NOME.isEmpty(), QStringLiteral("(0-0150) O nome do participante é obrigatório!"));
+    };
+    static constexpr auto conferir0200 = [](B& b, const TRegistro0200& r) {
+        if (!r.COD_GEN.isEmpty())
+            b.Check(CodGeneroValido(r.COD_GEN),
+                    QStringLiteral("(0-0200) O código do gênero \"%s\" digitado é inválido!"), {r.COD_GEN});
+    };
+    static constexpr auto conferir0500 = [](B& b, const TRegistro0500& r) {
+        static const QStringList naturezas = {
+            QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+            QStringLiteral("05"), QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("99")};
+        static const char* const natureza[] = {"01", "02", "03", "04", "05", "09"};
+        static const char* const tipo[] = {"S", "A"};
+        const QString codNat = DaTabela(natureza, 6, r.COD_NAT_CC);
+        const QString codTipo = DaTabela(tipo, 2, r.IND_CTA);
+        b.Check(naturezas.contains(codNat),
+                QStringLiteral(
+                    "(0-0500) O código da natureza da conta/grupo de contas \"%s\" digitado é inválido!"),
+                {codNat});
+        b.Check(codTipo == QLatin1String("S") || codTipo == QLatin1String("A"),
+                QStringLiteral("(0-0500) O indicador \"%s\" do tipo de conta, deve ser informado  S ou A!"),
+                {codTipo});
+    };
+    // What hangs below each register, leaves first. The single registers are written when
+    // they hold something.
+    static constexpr TFilhosLeiaute<B, L, TRegistro0200, 3> k0200{
+        {Filho<&TRegistro0200::Registro0205, &L::r0205, &B::Registro0205Count>(),
+         {[](const P& p, TRegistro0200& r) {
+             if (r.Registro0206.COD_COMB.trimmed().isEmpty()) return;
+             p.Bloco().EscreveRegistro(p.Leiautes().r0206, r.Registro0206, p.QtdLin());
+             ++p.Bloco().Registro0206Count;
+         }},
+         {[](const P& p, TRegistro0200& r) {
+             if (r.Registro0208.COD_TAB == codIndiTabNaoTem) return;
+             p.Bloco().EscreveRegistro(p.Leiautes().r0208, r.Registro0208, p.QtdLin());
+             ++p.Bloco().Registro0208Count;
+         }}}};
+    static constexpr TFilhosLeiaute<B, L, TRegistro0140, 6> k0140{
+        {{[](const P& p, TRegistro0140& r) {
+             if (r.Registro0145.COD_INC_TRIB.isEmpty() || p.Contexto().DT_INI >= kFimBlocoP) return;
+             p.Bloco().EscreveRegistro(p.Leiautes().r0145, r.Registro0145, p.QtdLin());
+             ++p.Bloco().Registro0145Count;
+         }},
+         FilhoConferido<conferir0150, &TRegistro0140::Registro0150, &L::r0150, &B::Registro0150Count>(),
+         Filho<&TRegistro0140::Registro0190, &L::r0190, &B::Registro0190Count>(),
+         FilhoConferido<conferir0200, &TRegistro0140::Registro0200, &L::r0200, &B::Registro0200Count,
+                        k0200>(),
+         Filho<&TRegistro0140::Registro0400, &L::r0400, &B::Registro0400Count>(),
+         Filho<&TRegistro0140::Registro0450, &L::r0450, &B::Registro0450Count>()}};
+    static constexpr TFilhosLeiaute<B, L, TRegistro0001, 8> k0001{
+        {FilhoSe<Com0035, &TRegistro0001::Registro0035, &L::r0035, &B::Registro0035Count>(),
+         FilhoConferido<conferir0100, &TRegistro0001::Registro0100, &L::r0100, &B::Registro0100Count>(),
+         {[](const P& p, TRegistro0001& r) { p.Bloco().WriteRegistro0110(r); }},
+         Filho<&TRegistro0001::Registro0120, &L::r0120, &B::Registro0120Count>(),
+         Filho<&TRegistro0001::Registro0140, &L::r0140, &B::Registro0140Count, k0140>(),
+         FilhoConferido<conferir0500, &TRegistro0001::Registro0500, &L::r0500, &B::Registro0500Count>(),
+         Filho<&TRegistro0001::Registro0600, &L::r0600, &B::Registro0600Count>(),
+         {[](const P& p, TRegistro0001& r) {
+             if (!r.Registro0900) return;
+             p.Bloco().EscreveRegistro(p.Leiautes().r0900, *r.Registro0900, p.QtdLin());
+             ++p.Bloco().Registro0900Count;
+         }}}};
+    TRegistro0001& r = *FRegistro0001;
     LeContexto();
     EscreveAbertura(QStringLiteral("0001"), r);
-    if (r.IND_MOV == imComDados) {
-        const TLeiautes0& l = Leiautes0();
-        if (DT_INI >= kInicio0035) EscreveCada(r.Registro0035, l.r0035, Qtd(), Registro0035Count);
-        WriteRegistro0100(r);
-        WriteRegistro0110(r);
-        EscreveCada(r.Registro0120, l.r0120, Qtd(), Registro0120Count);
-        WriteRegistro0140(r);
-        WriteRegistro0500(r);
-        EscreveCada(r.Registro0600, l.r0600, Qtd(), Registro0600Count);
-        if (r.Registro0900) {
-            EscreveRegistro(l.r0900, *r.Registro0900, Qtd());
-            ++Registro0900Count;
-        }
-    }
+    if (r.IND_MOV == imComDados) P(*this, *this, Leiautes0(), Qtd()).Filhos(r, k0001);
     ++Qtd();
-}
-
-void TBloco_0::WriteRegistro0100(const TRegistro0001& reg) {
-    EscreveCada(
-        reg.Registro0100, Leiautes0().r0100, Qtd(), Registro0100Count,
-        [this](const TRegistro0100& r) {
-            Check(!(r.CPF.trimmed().isEmpty() && r.CNPJ.trimmed().isEmpty()),
-                  QStringLiteral("(0-0100) CONTADOR %s: O CNPJ/CPF é obrigatório!"), {r.NOME});
-            Check(!r.CRC.isEmpty(), QStringLiteral("(0-0100) CONTADOR %s: O CRC é obrigatório!"), {r.NOME});
-            Check(CPFValido(r.CPF), QStringLiteral("(0-0100) CONTADOR %s: O CPF \"%s\" digitado é inválido!"),
-                  {r.NOME, r.CPF});
-            Check(CNPJValido(r.CNPJ),
-                  QStringLiteral("(0-0100) CONTADOR %s: O CNPJ \"%s\" digitado é inválido!"),
-                  {r.NOME, r.CNPJ});
-            Check(CodMunicipioValido(r.COD_MUN),
-                  QStringLiteral("(0-0100) CONTADOR %s: O código do município \"%s\" digitado é inválido!"),
-                  {r.NOME, QString::number(r.COD_MUN)});
-            Check(!r.NOME.isEmpty(),
-                  QStringLiteral("(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!"));
-        },
-        [](const TRegistro0100&) {});
 }
 
 void TBloco_0::WriteRegistro0110(const TRegistro0001& reg) {
@@ -321,82 +381,6 @@ void TBloco_0::WriteRegistro0110(const TRegistro0001& reg) {
         EscreveRegistro(Leiautes0().r0111, r.Registro0111, Qtd());
         ++Registro0111Count;
     }
-}
-
-void TBloco_0::WriteRegistro0140(const TRegistro0001& reg) {
-    const TLeiautes0& l = Leiautes0();
-    EscreveCada(
-        reg.Registro0140, l.r0140, Qtd(), Registro0140Count, [](const TRegistro0140&) {},
-        [this, &l](const TRegistro0140& r) {
-            if (!r.Registro0145.COD_INC_TRIB.isEmpty() && DT_INI < kFimBlocoP) {
-                EscreveRegistro(l.r0145, r.Registro0145, Qtd());
-                ++Registro0145Count;
-            }
-            EscreveCada(
-                r.Registro0150, l.r0150, Qtd(), Registro0150Count,
-                [this](const TRegistro0150& p) {
-                    if (!p.CNPJ.isEmpty())
-                        Check(CNPJValido(p.CNPJ),
-                              QStringLiteral("(0-0150) %s-%s, o CNPJ \"%s\" digitado é inválido!"),
-                              {p.COD_PART, p.NOME, p.CNPJ});
-                    if (!p.CPF.isEmpty())
-                        Check(CPFValido(p.CPF),
-                              QStringLiteral("(0-0150) %s-%s, o CPF \"%s\" digitado é inválido!"),
-                              {p.COD_PART, p.NOME, p.CPF});
-                    Check(!p.NOME.isEmpty(),
-                          QStringLiteral("(0-0150) O nome do participante é obrigatório!"));
-                },
-                [](const TRegistro0150&) {});
-            EscreveCada(r.Registro0190, l.r0190, Qtd(), Registro0190Count);
-            WriteRegistro0200(r);
-            EscreveCada(r.Registro0400, l.r0400, Qtd(), Registro0400Count);
-            EscreveCada(r.Registro0450, l.r0450, Qtd(), Registro0450Count);
-        });
-}
-
-void TBloco_0::WriteRegistro0200(const TRegistro0140& reg) {
-    const TLeiautes0& l = Leiautes0();
-    EscreveCada(
-        reg.Registro0200, l.r0200, Qtd(), Registro0200Count,
-        [this](const TRegistro0200& r) {
-            if (!r.COD_GEN.isEmpty())
-                Check(CodGeneroValido(r.COD_GEN),
-                      QStringLiteral("(0-0200) O código do gênero \"%s\" digitado é inválido!"), {r.COD_GEN});
-        },
-        [this, &l](const TRegistro0200& r) {
-            EscreveCada(r.Registro0205, l.r0205, Qtd(), Registro0205Count);
-            if (!r.Registro0206.COD_COMB.trimmed().isEmpty()) {
-                EscreveRegistro(l.r0206, r.Registro0206, Qtd());
-                ++Registro0206Count;
-            }
-            if (r.Registro0208.COD_TAB != codIndiTabNaoTem) {
-                EscreveRegistro(l.r0208, r.Registro0208, Qtd());
-                ++Registro0208Count;
-            }
-        });
-}
-
-void TBloco_0::WriteRegistro0500(const TRegistro0001& reg) {
-    static const QStringList naturezas = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                          QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("09"),
-                                          QStringLiteral("10"), QStringLiteral("99")};
-    const TLeiautes0& l = Leiautes0();
-    EscreveCada(
-        reg.Registro0500, l.r0500, Qtd(), Registro0500Count,
-        [this](const TRegistro0500& r) {
-            static const char* const natureza[] = {"01", "02", "03", "04", "05", "09"};
-            static const char* const tipo[] = {"S", "A"};
-            const QString codNat = DaTabela(natureza, 6, r.COD_NAT_CC);
-            const QString codTipo = DaTabela(tipo, 2, r.IND_CTA);
-            Check(naturezas.contains(codNat),
-                  QStringLiteral(
-                      "(0-0500) O código da natureza da conta/grupo de contas \"%s\" digitado é inválido!"),
-                  {codNat});
-            Check(codTipo == QLatin1String("S") || codTipo == QLatin1String("A"),
-                  QStringLiteral("(0-0500) O indicador \"%s\" do tipo de conta, deve ser informado  S ou A!"),
-                  {codTipo});
-        },
-        [](const TRegistro0500&) {});
 }
 
 void TBloco_0::WriteRegistro0990() {

@@ -75,11 +75,7 @@ public:
 private:
     void CriaRegistros();
     TRegistro0140& Ultimo0140(const char* filho) const;
-    void WriteRegistro0100(const TRegistro0001& r);
     void WriteRegistro0110(const TRegistro0001& r);
-    void WriteRegistro0140(const TRegistro0001& r);
-    void WriteRegistro0200(const TRegistro0140& r);
-    void WriteRegistro0500(const TRegistro0001& r);
     int& Qtd() { return FRegistro0990->QTD_LIN_0; }
 
     std::unique_ptr<TRegistro0000> FRegistro0000;

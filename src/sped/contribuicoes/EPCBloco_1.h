@@ -1,5 +1,6 @@
 #pragma once
 #include "sped/RegistroList.h"
+#include "sped/comum/Registros.h"
 #include "sped/contribuicoes/EPCBlocos.h"
 
 #include <QDate>
@@ -7,6 +8,9 @@
 #include <QVariant>
 
 namespace qelt::sped::contribuicoes {
+
+// Registers written alike in both files.
+using sped::TRegistro1990;
 
 // Lawsuits and the contributions they suspend.
 class TRegistro1011 {
@@ -239,11 +243,6 @@ public:
     TRegistro1700List Registro1700;
     TRegistro1800List Registro1800;
     TRegistro1900List Registro1900;
-};
-
-class TRegistro1990 {
-public:
-    int QTD_LIN_1 = 0;
 };
 
 } // namespace qelt::sped::contribuicoes

@@ -1,5 +1,7 @@
 #include "sped/contribuicoes/EPCBloco_1_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
+
 namespace qelt::sped::contribuicoes {
 
 namespace {
@@ -263,38 +265,48 @@ void TBloco_1::WriteRegistro1001() {
                            a.Registro1800.Count() || a.Registro1900.Count();
         a.IND_MOV = dados ? imComDados : imSemDados;
     }
-    const TRegistro1001& r = *FRegistro1001;
+    using B = TBloco_1;
+    using L = TLeiautes1;
+    using P = TPasseioLeiaute<B, L>;
+    // What hangs below each register, leaves first.
+    static constexpr TFilhosLeiaute<B, L, TRegistro1010, 1> k1010{
+        Filho<&TRegistro1010::Registro1011, &L::R1011, &B::Registro1011Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1200, 2> k1200{
+        Filho<&TRegistro1200::Registro1210, &L::R1210, &B::Registro1210Count>(),
+        Filho<&TRegistro1200::Registro1220, &L::R1220, &B::Registro1220Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1600, 2> k1600{
+        Filho<&TRegistro1600::Registro1610, &L::R1610, &B::Registro1610Count>(),
+        Filho<&TRegistro1600::Registro1620, &L::R1620, &B::Registro1620Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1800, 1> k1800{
+        Filho<&TRegistro1800::Registro1809, &L::R1809, &B::Registro1809Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistro1001, 11> k1001{
+        {Filho<&TRegistro1001::Registro1010, &L::R1010, &B::Registro1010Count, k1010>(),
+         Filho<&TRegistro1001::Registro1020, &L::R1020, &B::Registro1020Count>(),
+         Filho<&TRegistro1001::Registro1050, &L::R1050, &B::Registro1050Count>(),
+         {[](const P& p, TRegistro1001& r) {
+             const L& l = p.Leiautes();
+             B& b = p.Bloco();
+             b.WriteControleCreditos(r.Registro1100, l.R1100, l.R1101, l.R1102, b.Registro1100Count,
+                                     b.Registro1101Count, b.Registro1102Count, &TRegistro1100::Registro1101,
+                                     &TRegistro1101::CST_PIS, &TRegistro1101::Registro1102);
+         }},
+         Filho<&TRegistro1001::Registro1200, &L::R1200, &B::Registro1200Count, k1200>(),
+         Filho<&TRegistro1001::Registro1300, &L::R1300, &B::Registro1300Count>(),
+         {[](const P& p, TRegistro1001& r) {
+             const L& l = p.Leiautes();
+             B& b = p.Bloco();
+             b.WriteControleCreditos(r.Registro1500, l.R1500, l.R1501, l.R1502, b.Registro1500Count,
+                                     b.Registro1501Count, b.Registro1502Count, &TRegistro1500::Registro1501,
+                                     &TRegistro1501::CST_COFINS, &TRegistro1501::Registro1502);
+         }},
+         Filho<&TRegistro1001::Registro1600, &L::R1600, &B::Registro1600Count, k1600>(),
+         Filho<&TRegistro1001::Registro1700, &L::R1700, &B::Registro1700Count>(),
+         Filho<&TRegistro1001::Registro1800, &L::R1800, &B::Registro1800Count, k1800>(),
+         Filho<&TRegistro1001::Registro1900, &L::R1900, &B::Registro1900Count>()}};
+    TRegistro1001& r = *FRegistro1001;
     int& qtd = QtdLin();
     EscreveAbertura(QStringLiteral("1001"), r);
-    if (r.IND_MOV == imComDados) {
-        const TLeiautes1& l = Leiautes1();
-        auto nada = [](const auto&) {};
-        EscreveCada(r.Registro1010, l.R1010, qtd, Registro1010Count, nada, [&](const TRegistro1010& p) {
-            EscreveCada(p.Registro1011, l.R1011, qtd, Registro1011Count);
-        });
-        EscreveCada(r.Registro1020, l.R1020, qtd, Registro1020Count);
-        EscreveCada(r.Registro1050, l.R1050, qtd, Registro1050Count);
-        WriteControleCreditos(r.Registro1100, l.R1100, l.R1101, l.R1102, Registro1100Count, Registro1101Count,
-                              Registro1102Count, &TRegistro1100::Registro1101, &TRegistro1101::CST_PIS,
-                              &TRegistro1101::Registro1102);
-        EscreveCada(r.Registro1200, l.R1200, qtd, Registro1200Count, nada, [&](const TRegistro1200& p) {
-            EscreveCada(p.Registro1210, l.R1210, qtd, Registro1210Count);
-            EscreveCada(p.Registro1220, l.R1220, qtd, Registro1220Count);
-        });
-        EscreveCada(r.Registro1300, l.R1300, qtd, Registro1300Count);
-        WriteControleCreditos(r.Registro1500, l.R1500, l.R1501, l.R1502, Registro1500Count, Registro1501Count,
-                              Registro1502Count, &TRegistro1500::Registro1501, &TRegistro1501::CST_COFINS,
-                              &TRegistro1501::Registro1502);
-        EscreveCada(r.Registro1600, l.R1600, qtd, Registro1600Count, nada, [&](const TRegistro1600& p) {
-            EscreveCada(p.Registro1610, l.R1610, qtd, Registro1610Count);
-            EscreveCada(p.Registro1620, l.R1620, qtd, Registro1620Count);
-        });
-        EscreveCada(r.Registro1700, l.R1700, qtd, Registro1700Count);
-        EscreveCada(r.Registro1800, l.R1800, qtd, Registro1800Count, nada, [&](const TRegistro1800& p) {
-            EscreveCada(p.Registro1809, l.R1809, qtd, Registro1809Count);
-        });
-        EscreveCada(r.Registro1900, l.R1900, qtd, Registro1900Count);
-    }
+    if (r.IND_MOV == imComDados) P(*this, *this, Leiautes1(), qtd).Filhos(r, k1001);
     ++qtd;
 }
 

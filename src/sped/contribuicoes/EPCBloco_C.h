@@ -1,5 +1,7 @@
 #pragma once
+#include "sped/EFDBloco_C.h"
 #include "sped/RegistroList.h"
+#include "sped/comum/Registros.h"
 #include "sped/contribuicoes/EPCBlocos.h"
 
 #include <QDate>
@@ -12,6 +14,11 @@
 // left unassigned are QVariant (an invalid QVariant is "unassigned", a null one is Null).
 namespace qelt::sped::contribuicoes {
 
+// Registers written alike in both files.
+using sped::TRegistroC120;
+using sped::TRegistroC120List;
+using sped::TRegistroC990;
+
 // Codes both files share are those of EFD ICMS/IPI, named in full.
 using TVizeDoctoImportaC = sped::TVizeDoctoImporta;
 using TVizeIndMovFisicaC = sped::TVizeIndMovFisica;
@@ -20,21 +27,15 @@ enum TVizeIndEscrituracao : int { IndEscriConsolidado, IndEscriIndividualizado }
 enum TVizeEmitente : int { edEmissaoPropria, edTerceiros };
 enum TVizeApuracaoIPI : int { iaMensal, iaDecendial, iaVazio };
 
-// A process reference (C111, C188, C198, C489, C499, C509, C609, C830, C890).
-class TRegistroProcessoC {
-public:
-    QString NUM_PROC;
-    TVizeOrigemProcesso IND_PROC = opJusticaFederal;
-};
-using TRegistroC111 = TRegistroProcessoC;
-using TRegistroC188 = TRegistroProcessoC;
-using TRegistroC198 = TRegistroProcessoC;
-using TRegistroC489 = TRegistroProcessoC;
-using TRegistroC499 = TRegistroProcessoC;
-using TRegistroC509 = TRegistroProcessoC;
-using TRegistroC609 = TRegistroProcessoC;
-using TRegistroC830 = TRegistroProcessoC;
-using TRegistroC890 = TRegistroProcessoC;
+using TRegistroC111 = TRegistroProcesso;
+using TRegistroC188 = TRegistroProcesso;
+using TRegistroC198 = TRegistroProcesso;
+using TRegistroC489 = TRegistroProcesso;
+using TRegistroC499 = TRegistroProcesso;
+using TRegistroC509 = TRegistroProcesso;
+using TRegistroC609 = TRegistroProcesso;
+using TRegistroC830 = TRegistroProcesso;
+using TRegistroC890 = TRegistroProcesso;
 using TRegistroC111List = TRegistroList<TRegistroC111>;
 using TRegistroC188List = TRegistroList<TRegistroC188>;
 using TRegistroC198List = TRegistroList<TRegistroC198>;
@@ -45,21 +46,10 @@ using TRegistroC609List = TRegistroList<TRegistroC609>;
 using TRegistroC830List = TRegistroList<TRegistroC830>;
 using TRegistroC890List = TRegistroList<TRegistroC890>;
 
-// Goods documents.
-class TRegistroC110 {
-public:
-    QString COD_INF, TXT_COMPL;
-};
+// Goods documents. C110 is that of EFD ICMS/IPI: this file writes its two fields and
+// leaves the lists below it empty.
+using sped::TRegistroC110;
 using TRegistroC110List = TRegistroList<TRegistroC110>;
-
-class TRegistroC120 {
-public:
-    TVizeDoctoImportaC COD_DOC_IMP = sped::diImportacao;
-    QString NUM_DOC__IMP;
-    double PIS_IMP = 0, COFINS_IMP = 0;
-    QString NUM_ACDRAW;
-};
-using TRegistroC120List = TRegistroList<TRegistroC120>;
 
 class TRegistroC170 {
 public:
@@ -490,11 +480,6 @@ using TRegistroC010List = TRegistroList<TRegistroC010>;
 class TRegistroC001 : public TOpenBlocos {
 public:
     TRegistroC010List RegistroC010;
-};
-
-class TRegistroC990 {
-public:
-    int QTD_LIN_C = 0;
 };
 
 // The write events of C481, C485, C491 and C495: called before each line with the record

@@ -1,5 +1,6 @@
 #include "sped/contribuicoes/EPCBloco_C_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
 #include "sped/TXTUtils.h"
 #include "sped/contribuicoes/EPCBloco_0_Class.h"
 #include "sped/contribuicoes/EPCBloco_C_Leiautes.h"
@@ -118,27 +119,20 @@ void TBloco_C::WriteRegistroC001() {
     }
 }
 
-void TBloco_C::WriteFilhosC010(TRegistroC010& e) {
-    WriteRegistroC100(e);
-    WriteRegistroC180(e);
-    WriteRegistroC190(e);
-    WriteRegistroC380(e);
-    WriteRegistroC395(e);
-    WriteRegistroC400(e);
-    WriteRegistroC490(e);
-    WriteRegistroC500(e);
-    WriteRegistroC600(e);
-    // The CF-e SAT registers exist from May 2015 on; before, they stay in the tree.
-    if (DT_INI >= kInicioCFeSAT) {
-        WriteRegistroC800(e);
-        WriteRegistroC860(e);
-    }
+namespace epc_bloco_c {
+bool ComCFeSAT(const TContextoEFD& c) {
+    return c.DT_INI >= kInicioCFeSAT;
 }
+} // namespace epc_bloco_c
 
-void TBloco_C::WriteRegistroC100(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    auto situacao = [](TRegistroC100& doc) {
+void TBloco_C::WriteFilhosC010(TRegistroC010& e) {
+    using B = TBloco_C;
+    using L = TLeiautesEPCC;
+    using P = TPasseioLeiaute<B, L>;
+    using epc_bloco_c::ComCFeSAT;
+    // What the register is written with: a voided document goes out with its amounts empty,
+    // and the items' and SAT lines' amounts are numbers.
+    static constexpr auto situacao = [](B&, TRegistroC100& doc) {
         if (!DocumentoAnuladoC(doc)) return;
         doc.DT_DOC = QDate();
         doc.DT_E_S = QDate();
@@ -155,57 +149,129 @@ void TBloco_C::WriteRegistroC100(TRegistroC010& e) {
             doc.*v = 0;
         if (doc.COD_SIT == sdfInutilizado) doc.CHV_NFE.clear();
     };
-    EscreveCada(e.RegistroC100, l.C100, q, RegistroC100Count, situacao, [&](TRegistroC100& doc) {
-        EscreveLista(doc.RegistroC110, l.C110, q, RegistroC110Count);
-        EscreveLista(doc.RegistroC111, l.C111, q, RegistroC111Count);
-        EscreveLista(doc.RegistroC120, l.C120, q, RegistroC120Count);
-        EscreveCada(doc.RegistroC170, l.C170, q, RegistroC170Count, epc_bloco_c::ValoresDoItemC170,
-                    [](TRegistroC170&) {});
-        EscreveLista(doc.RegistroC175, l.C175, q, RegistroC175Count);
-    });
-    // Written documents go: the next portion holds only what is added after this one.
-    e.RegistroC100.Clear();
-}
-
-void TBloco_C::WriteRegistroC180(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    EscreveLista(e.RegistroC180, l.C180, q, RegistroC180Count, [&](const TRegistroC180& r) {
-        EscreveLista(r.RegistroC181, l.C181, q, RegistroC181Count);
-        EscreveLista(r.RegistroC185, l.C185, q, RegistroC185Count);
-        EscreveLista(r.RegistroC188, l.C188, q, RegistroC188Count);
-    });
-    e.RegistroC180.Clear();
-}
-
-void TBloco_C::WriteRegistroC190(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    EscreveLista(e.RegistroC190, l.C190, q, RegistroC190Count, [&](const TRegistroC190& r) {
-        EscreveLista(r.RegistroC191, l.C191, q, RegistroC191Count);
-        EscreveLista(r.RegistroC195, l.C195, q, RegistroC195Count);
-        EscreveLista(r.RegistroC198, l.C198, q, RegistroC198Count);
-        EscreveLista(r.RegistroC199, l.C199, q, RegistroC199Count);
-    });
-    e.RegistroC190.Clear();
-}
-
-void TBloco_C::WriteRegistroC380(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    EscreveLista(e.RegistroC380, l.C380, q, RegistroC380Count, [&](const TRegistroC380& r) {
-        EscreveLista(r.RegistroC381, l.C381, q, RegistroC381Count);
-        EscreveLista(r.RegistroC385, l.C385, q, RegistroC385Count);
-    });
-    e.RegistroC380.Clear();
-}
-
-void TBloco_C::WriteRegistroC395(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    EscreveLista(e.RegistroC395, l.C395, q, RegistroC395Count,
-                 [&](const TRegistroC395& r) { EscreveLista(r.RegistroC396, l.C396, q, RegistroC396Count); });
-    e.RegistroC395.Clear();
+    static constexpr auto valoresC170 = [](B&, TRegistroC170& item) { epc_bloco_c::ValoresDoItemC170(item); };
+    static constexpr auto valoresC870 = [](B&, TRegistroC870& r) { epc_bloco_c::ValoresC870(r); };
+    static constexpr auto valoresC880 = [](B&, TRegistroC880& r) {
+        epc_bloco_c::ComoNumeros<8>({&r.VL_ITEM, &r.VL_DESC, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT, &r.VL_PIS,
+                                     &r.QUANT_BC_COFINS, &r.ALIQ_COFINS_QUANT, &r.VL_COFINS});
+    };
+    // What hangs below each register, leaves first.
+    static constexpr TFilhosLeiaute<B, L, TRegistroC100, 5> kC100{
+        Filho<&TRegistroC100::RegistroC110, &L::C110, &B::RegistroC110Count>(),
+        Filho<&TRegistroC100::RegistroC111, &L::C111, &B::RegistroC111Count>(),
+        Filho<&TRegistroC100::RegistroC120, &L::C120, &B::RegistroC120Count>(),
+        FilhoConferido<valoresC170, &TRegistroC100::RegistroC170, &L::C170, &B::RegistroC170Count>(),
+        Filho<&TRegistroC100::RegistroC175, &L::C175, &B::RegistroC175Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC180, 3> kC180{
+        Filho<&TRegistroC180::RegistroC181, &L::C181, &B::RegistroC181Count>(),
+        Filho<&TRegistroC180::RegistroC185, &L::C185, &B::RegistroC185Count>(),
+        Filho<&TRegistroC180::RegistroC188, &L::C188, &B::RegistroC188Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC190, 4> kC190{
+        Filho<&TRegistroC190::RegistroC191, &L::C191, &B::RegistroC191Count>(),
+        Filho<&TRegistroC190::RegistroC195, &L::C195, &B::RegistroC195Count>(),
+        Filho<&TRegistroC190::RegistroC198, &L::C198, &B::RegistroC198Count>(),
+        Filho<&TRegistroC190::RegistroC199, &L::C199, &B::RegistroC199Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC380, 2> kC380{
+        Filho<&TRegistroC380::RegistroC381, &L::C381, &B::RegistroC381Count>(),
+        Filho<&TRegistroC380::RegistroC385, &L::C385, &B::RegistroC385Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC395, 1> kC395{
+        Filho<&TRegistroC395::RegistroC396, &L::C396, &B::RegistroC396Count>()};
+    // The PIS and COFINS lines of a fiscal printer's day and of its consolidation may empty
+    // their zero amounts through the block's events.
+    static constexpr TFilhosLeiaute<B, L, TRegistroC405, 1> kC405{{{[](const P& p, TRegistroC405& z) {
+        B& b = p.Bloco();
+        const L& l = p.Leiautes();
+        using R1 = TRegistroC481;
+        b.EscreveComCamposNulos<R1>(
+            z.RegistroC481, l.C481, l.C481Evento,
+            {&R1::VL_BC_PIS, &R1::ALIQ_PIS, &R1::QUANT_BC_PIS, &R1::ALIQ_PIS_QUANT, &R1::VL_PIS}, b.FOnC481,
+            b.RegistroC481Count);
+        using R2 = TRegistroC485;
+        b.EscreveComCamposNulos<R2>(z.RegistroC485, l.C485, l.C485Evento,
+                                    {&R2::VL_BC_COFINS, &R2::ALIQ_COFINS, &R2::QUANT_BC_COFINS,
+                                     &R2::ALIQ_COFINS_QUANT, &R2::VL_COFINS},
+                                    b.FOnC485, b.RegistroC485Count);
+    }}}};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC400, 2> kC400{
+        Filho<&TRegistroC400::RegistroC405, &L::C405, &B::RegistroC405Count, kC405>(),
+        Filho<&TRegistroC400::RegistroC489, &L::C489, &B::RegistroC489Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC490, 2> kC490{
+        {{[](const P& p, TRegistroC490& r) {
+             B& b = p.Bloco();
+             const L& l = p.Leiautes();
+             using R1 = TRegistroC491;
+             b.EscreveComCamposNulos<R1>(
+                 r.RegistroC491, l.C491, l.C491Evento,
+                 {&R1::VL_BC_PIS, &R1::ALIQ_PIS, &R1::QUANT_BC_PIS, &R1::ALIQ_PIS_QUANT, &R1::VL_PIS},
+                 b.FOnC491, b.RegistroC491Count);
+             using R2 = TRegistroC495;
+             b.EscreveComCamposNulos<R2>(r.RegistroC495, l.C495, l.C495Evento,
+                                         {&R2::VL_BC_COFINS, &R2::ALIQ_COFINS, &R2::QUANT_BC_COFINS,
+                                          &R2::ALIQ_COFINS_QUANT, &R2::VL_COFINS},
+                                         b.FOnC495, b.RegistroC495Count);
+         }},
+         Filho<&TRegistroC490::RegistroC499, &L::C499, &B::RegistroC499Count>()}};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC500, 3> kC500{
+        Filho<&TRegistroC500::RegistroC501, &L::C501, &B::RegistroC501Count>(),
+        Filho<&TRegistroC500::RegistroC505, &L::C505, &B::RegistroC505Count>(),
+        Filho<&TRegistroC500::RegistroC509, &L::C509, &B::RegistroC509Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC600, 3> kC600{
+        Filho<&TRegistroC600::RegistroC601, &L::C601, &B::RegistroC601Count>(),
+        Filho<&TRegistroC600::RegistroC605, &L::C605, &B::RegistroC605Count>(),
+        Filho<&TRegistroC600::RegistroC609, &L::C609, &B::RegistroC609Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC800, 3> kC800{
+        Filho<&TRegistroC800::RegistroC810, &L::C810, &B::RegistroC810Count>(),
+        Filho<&TRegistroC800::RegistroC820, &L::C820, &B::RegistroC820Count>(),
+        Filho<&TRegistroC800::RegistroC830, &L::C830, &B::RegistroC830Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroC860, 3> kC860{
+        FilhoConferido<valoresC870, &TRegistroC860::RegistroC870, &L::C870, &B::RegistroC870Count>(),
+        FilhoConferido<valoresC880, &TRegistroC860::RegistroC880, &L::C880, &B::RegistroC880Count>(),
+        Filho<&TRegistroC860::RegistroC890, &L::C890, &B::RegistroC890Count>()};
+    // Each list of the establishment goes once written: the next portion holds only what
+    // is added after this one.
+    static constexpr TFilhosLeiaute<B, L, TRegistroC010, 21> kC010{
+        {FilhoConferido<situacao, &TRegistroC010::RegistroC100, &L::C100, &B::RegistroC100Count, kC100>(),
+         Esvazia<B, L, &TRegistroC010::RegistroC100>(),
+         Filho<&TRegistroC010::RegistroC180, &L::C180, &B::RegistroC180Count, kC180>(),
+         Esvazia<B, L, &TRegistroC010::RegistroC180>(),
+         Filho<&TRegistroC010::RegistroC190, &L::C190, &B::RegistroC190Count, kC190>(),
+         Esvazia<B, L, &TRegistroC010::RegistroC190>(),
+         Filho<&TRegistroC010::RegistroC380, &L::C380, &B::RegistroC380Count, kC380>(),
+         Esvazia<B, L, &TRegistroC010::RegistroC380>(),
+         Filho<&TRegistroC010::RegistroC395, &L::C395, &B::RegistroC395Count, kC395>(),
+         Esvazia<B, L, &TRegistroC010::RegistroC395>(),
+         Filho<&TRegistroC010::RegistroC400, &L::C400, &B::RegistroC400Count, kC400>(),
+         Esvazia<B, L, &TRegistroC010::RegistroC400>(),
+         Filho<&TRegistroC010::RegistroC490, &L::C490, &B::RegistroC490Count, kC490>(),
+         Esvazia<B, L, &TRegistroC010::RegistroC490>(),
+         // the access key of the electronic invoice is a field from layout 3.2.0 on
+         {[](const P& p, TRegistroC010& e) {
+             B& b = p.Bloco();
+             const L& l = p.Leiautes();
+             const bool comChave = b.Bloco_0 && b.Bloco_0->Registro0000()->COD_VER >= vlVersao320;
+             p.Lista(e.RegistroC500, comChave ? l.C500Chave : l.C500, b.RegistroC500Count,
+                     [&p](TRegistroC500& r) { p.Filhos(r, kC500); });
+         }},
+         Esvazia<B, L, &TRegistroC010::RegistroC500>(),
+         Filho<&TRegistroC010::RegistroC600, &L::C600, &B::RegistroC600Count, kC600>(),
+         Esvazia<B, L, &TRegistroC010::RegistroC600>(),
+         // The CF-e SAT registers exist from May 2015 on; before, they stay in the tree. The
+         // keys of all the period's CF-e are checked before the first line.
+         {[](const P& p, TRegistroC010& e) {
+             if (!ComCFeSAT(p.Contexto())) return;
+             static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
+             for (const TRegistroC800* r : e.RegistroC800)
+                 p.Bloco().Check(chave.match(r->CHV_CFE).hasMatch(),
+                                 QStringLiteral("(C-800) CF-E: A chave \"%s\" (CHV_CFE) não tem 44 dígitos!"),
+                                 {r->CHV_CFE});
+             Filho<&TRegistroC010::RegistroC800, &L::C800, &B::RegistroC800Count, kC800>().escreve(p, e);
+             e.RegistroC800.Clear();
+         }},
+         FilhoSe<ComCFeSAT, &TRegistroC010::RegistroC860, &L::C860, &B::RegistroC860Count, kC860>(),
+         {[](const P& p, TRegistroC010& e) {
+             if (ComCFeSAT(p.Contexto())) e.RegistroC860.Clear();
+         }}}};
+    P(*this, *this, LeiautesEPCC(), QtdLin()).Filhos(e, kC010);
 }
 
 template <class R>
@@ -229,105 +295,6 @@ void TBloco_C::EscreveComCamposNulos(const TRegistroList<R>& lista, const TLayou
         }
     }
     contador += lista.Count();
-}
-
-void TBloco_C::WriteRegistroC400(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    EscreveLista(e.RegistroC400, l.C400, q, RegistroC400Count, [&](const TRegistroC400& ecf) {
-        EscreveLista(ecf.RegistroC405, l.C405, q, RegistroC405Count, [&](const TRegistroC405& z) {
-            using R1 = TRegistroC481;
-            EscreveComCamposNulos<R1>(
-                z.RegistroC481, l.C481, l.C481Evento,
-                {&R1::VL_BC_PIS, &R1::ALIQ_PIS, &R1::QUANT_BC_PIS, &R1::ALIQ_PIS_QUANT, &R1::VL_PIS}, FOnC481,
-                RegistroC481Count);
-            using R2 = TRegistroC485;
-            EscreveComCamposNulos<R2>(z.RegistroC485, l.C485, l.C485Evento,
-                                      {&R2::VL_BC_COFINS, &R2::ALIQ_COFINS, &R2::QUANT_BC_COFINS,
-                                       &R2::ALIQ_COFINS_QUANT, &R2::VL_COFINS},
-                                      FOnC485, RegistroC485Count);
-        });
-        EscreveLista(ecf.RegistroC489, l.C489, q, RegistroC489Count);
-    });
-    e.RegistroC400.Clear();
-}
-
-void TBloco_C::WriteRegistroC490(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    EscreveLista(e.RegistroC490, l.C490, q, RegistroC490Count, [&](const TRegistroC490& r) {
-        using R1 = TRegistroC491;
-        EscreveComCamposNulos<R1>(
-            r.RegistroC491, l.C491, l.C491Evento,
-            {&R1::VL_BC_PIS, &R1::ALIQ_PIS, &R1::QUANT_BC_PIS, &R1::ALIQ_PIS_QUANT, &R1::VL_PIS}, FOnC491,
-            RegistroC491Count);
-        using R2 = TRegistroC495;
-        EscreveComCamposNulos<R2>(r.RegistroC495, l.C495, l.C495Evento,
-                                  {&R2::VL_BC_COFINS, &R2::ALIQ_COFINS, &R2::QUANT_BC_COFINS,
-                                   &R2::ALIQ_COFINS_QUANT, &R2::VL_COFINS},
-                                  FOnC495, RegistroC495Count);
-        EscreveLista(r.RegistroC499, l.C499, q, RegistroC499Count);
-    });
-    e.RegistroC490.Clear();
-}
-
-void TBloco_C::WriteRegistroC500(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    // the access key of the electronic invoice is a field from layout 3.2.0 on
-    const bool comChave = Bloco_0 && Bloco_0->Registro0000()->COD_VER >= vlVersao320;
-    EscreveLista(e.RegistroC500, comChave ? l.C500Chave : l.C500, q, RegistroC500Count,
-                 [&](const TRegistroC500& r) {
-                     EscreveLista(r.RegistroC501, l.C501, q, RegistroC501Count);
-                     EscreveLista(r.RegistroC505, l.C505, q, RegistroC505Count);
-                     EscreveLista(r.RegistroC509, l.C509, q, RegistroC509Count);
-                 });
-    e.RegistroC500.Clear();
-}
-
-void TBloco_C::WriteRegistroC600(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    EscreveLista(e.RegistroC600, l.C600, q, RegistroC600Count, [&](const TRegistroC600& r) {
-        EscreveLista(r.RegistroC601, l.C601, q, RegistroC601Count);
-        EscreveLista(r.RegistroC605, l.C605, q, RegistroC605Count);
-        EscreveLista(r.RegistroC609, l.C609, q, RegistroC609Count);
-    });
-    e.RegistroC600.Clear();
-}
-
-void TBloco_C::WriteRegistroC800(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
-    for (const TRegistroC800* r : e.RegistroC800)
-        Check(chave.match(r->CHV_CFE).hasMatch(),
-              QStringLiteral("(C-800) CF-E: A chave \"%s\" (CHV_CFE) não tem 44 dígitos!"), {r->CHV_CFE});
-    EscreveLista(e.RegistroC800, l.C800, q, RegistroC800Count, [&](const TRegistroC800& r) {
-        EscreveLista(r.RegistroC810, l.C810, q, RegistroC810Count);
-        EscreveLista(r.RegistroC820, l.C820, q, RegistroC820Count);
-        EscreveLista(r.RegistroC830, l.C830, q, RegistroC830Count);
-    });
-    e.RegistroC800.Clear();
-}
-
-void TBloco_C::WriteRegistroC860(TRegistroC010& e) {
-    const TLeiautesEPCC& l = LeiautesEPCC();
-    int& q = QtdLin();
-    auto nada = [](auto&) {};
-    EscreveLista(e.RegistroC860, l.C860, q, RegistroC860Count, [&](const TRegistroC860& sat) {
-        EscreveCada(sat.RegistroC870, l.C870, q, RegistroC870Count, epc_bloco_c::ValoresC870, nada);
-        EscreveCada(
-            sat.RegistroC880, l.C880, q, RegistroC880Count,
-            [](TRegistroC880& r) {
-                epc_bloco_c::ComoNumeros<8>({&r.VL_ITEM, &r.VL_DESC, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT,
-                                             &r.VL_PIS, &r.QUANT_BC_COFINS, &r.ALIQ_COFINS_QUANT,
-                                             &r.VL_COFINS});
-            },
-            nada);
-        EscreveLista(sat.RegistroC890, l.C890, q, RegistroC890Count);
-    });
-    e.RegistroC860.Clear();
 }
 
 void TBloco_C::WriteRegistroC990() {

@@ -131,17 +131,6 @@ private:
 
     // What hangs under one establishment, in file order; each list is freed once written.
     void WriteFilhosC010(TRegistroC010& estabelecimento);
-    void WriteRegistroC100(TRegistroC010& estabelecimento);
-    void WriteRegistroC180(TRegistroC010& estabelecimento);
-    void WriteRegistroC190(TRegistroC010& estabelecimento);
-    void WriteRegistroC380(TRegistroC010& estabelecimento);
-    void WriteRegistroC395(TRegistroC010& estabelecimento);
-    void WriteRegistroC400(TRegistroC010& estabelecimento);
-    void WriteRegistroC490(TRegistroC010& estabelecimento);
-    void WriteRegistroC500(TRegistroC010& estabelecimento);
-    void WriteRegistroC600(TRegistroC010& estabelecimento);
-    void WriteRegistroC800(TRegistroC010& estabelecimento);
-    void WriteRegistroC860(TRegistroC010& estabelecimento);
     // A list whose amounts a write event may empty.
     template <class R>
     void EscreveComCamposNulos(const TRegistroList<R>& lista, const TLayoutEFD<R>& semEvento,

@@ -23,8 +23,8 @@ QString IndPgtoC100(const TRegistroC100& r, const TContextoEFD& ctx) {
     }
 }
 
-TLayoutEFD<TRegistroProcessoC> Processo(const char* registro) {
-    using R = TRegistroProcessoC;
+TLayoutEFD<TRegistroProcesso> Processo(const char* registro) {
+    using R = TRegistroProcesso;
     return {registro,
             {Txt("NUM_PROC", &R::NUM_PROC), Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr)}};
 }

@@ -9,7 +9,7 @@ struct TLeiautesEPCC {
     TLayoutEFD<TRegistroC010> C010;
     TLayoutEFD<TRegistroC100> C100;
     TLayoutEFD<TRegistroC110> C110;
-    TLayoutEFD<TRegistroProcessoC> C111, C188, C198, C489, C499, C509, C609, C830, C890;
+    TLayoutEFD<TRegistroProcesso> C111, C188, C198, C489, C499, C509, C609, C830, C890;
     TLayoutEFD<TRegistroC120> C120;
     TLayoutEFD<TRegistroC170> C170;
     TLayoutEFD<TRegistroC175> C175;

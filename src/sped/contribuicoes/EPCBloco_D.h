@@ -1,5 +1,6 @@
 #pragma once
 #include "sped/RegistroList.h"
+#include "sped/comum/Registros.h"
 #include "sped/contribuicoes/EPCBlocos.h"
 
 #include <QDate>
@@ -8,21 +9,18 @@
 
 namespace qelt::sped::contribuicoes {
 
+// Registers written alike in both files.
+using sped::TRegistroD990;
+
 // Amounts are fixed-point values of four decimals held as double; Variants are a number
 // or unassigned.
 
-// The process references of D100, D200, D300, D350, D500 and D600.
-class TRegistroProcessoD {
-public:
-    QString NUM_PROC;
-    TVizeOrigemProcesso IND_PROC = opJusticaFederal;
-};
-using TRegistroD111 = TRegistroProcessoD;
-using TRegistroD209 = TRegistroProcessoD;
-using TRegistroD309 = TRegistroProcessoD;
-using TRegistroD359 = TRegistroProcessoD;
-using TRegistroD509 = TRegistroProcessoD;
-using TRegistroD609 = TRegistroProcessoD;
+using TRegistroD111 = TRegistroProcesso;
+using TRegistroD209 = TRegistroProcesso;
+using TRegistroD309 = TRegistroProcesso;
+using TRegistroD359 = TRegistroProcesso;
+using TRegistroD509 = TRegistroProcesso;
+using TRegistroD609 = TRegistroProcesso;
 using TRegistroD111List = TRegistroList<TRegistroD111>;
 using TRegistroD209List = TRegistroList<TRegistroD209>;
 using TRegistroD309List = TRegistroList<TRegistroD309>;
@@ -223,11 +221,6 @@ using TRegistroD010List = TRegistroList<TRegistroD010>;
 class TRegistroD001 : public TOpenBlocos {
 public:
     TRegistroD010List RegistroD010;
-};
-
-class TRegistroD990 {
-public:
-    int QTD_LIN_D = 0;
 };
 
 } // namespace qelt::sped::contribuicoes

@@ -1,5 +1,6 @@
 #include "sped/contribuicoes/EPCBloco_D_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
 #include "sped/TXTUtils.h"
 
 namespace qelt::sped::contribuicoes {
@@ -7,6 +8,12 @@ namespace qelt::sped::contribuicoes {
 namespace {
 
 const QDate kLeiauteFreteD100(2012, 7, 1);
+
+// The document models each list of documents accepts.
+constexpr QLatin1String kTransporteD("07 08 8B 09 10 11 26 27 57");
+constexpr QLatin1String kPassageirosD300("13 14 15 16 18");
+constexpr QLatin1String kPassageirosD350("2E 13 14 15 16");
+constexpr QLatin1String kComunicacaoD("21 22");
 const QDate kChaveDocumentoD500(2025, 4, 1);
 
 // Cancelled, denied and voided transport documents: their zero amounts are empty.
@@ -23,8 +30,8 @@ QString FreteD100(const TRegistroD100& r, const TContextoEFD& c) {
     return i >= 0 && i < 7 ? QString::fromLatin1(antes[static_cast<size_t>(i)]) : QString();
 }
 
-TLayoutEFD<TRegistroProcessoD> ProcessoD(const char* registro) {
-    using R = TRegistroProcessoD;
+TLayoutEFD<TRegistroProcesso> ProcessoD(const char* registro) {
+    using R = TRegistroProcesso;
     return {registro,
             {Txt("NUM_PROC", &R::NUM_PROC), Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr)}};
 }
@@ -42,23 +49,23 @@ struct TBloco_D::TLeiautes {
     TLayoutEFD<TRegistroD100> D100;
     TLayoutEFD<TRegistroD101> D101;
     TLayoutEFD<TRegistroD105> D105;
-    TLayoutEFD<TRegistroProcessoD> D111 = ProcessoD("D111");
+    TLayoutEFD<TRegistroProcesso> D111 = ProcessoD("D111");
     TLayoutEFD<TRegistroD200> D200;
     TLayoutEFD<TRegistroD201> D201;
     TLayoutEFD<TRegistroD205> D205;
-    TLayoutEFD<TRegistroProcessoD> D209 = ProcessoD("D209");
+    TLayoutEFD<TRegistroProcesso> D209 = ProcessoD("D209");
     TLayoutEFD<TRegistroD300> D300;
-    TLayoutEFD<TRegistroProcessoD> D309 = ProcessoD("D309");
+    TLayoutEFD<TRegistroProcesso> D309 = ProcessoD("D309");
     TLayoutEFD<TRegistroD350> D350;
-    TLayoutEFD<TRegistroProcessoD> D359 = ProcessoD("D359");
+    TLayoutEFD<TRegistroProcesso> D359 = ProcessoD("D359");
     TLayoutEFD<TRegistroD500> D500;
     TLayoutEFD<TRegistroD501> D501;
     TLayoutEFD<TRegistroD505> D505;
-    TLayoutEFD<TRegistroProcessoD> D509 = ProcessoD("D509");
+    TLayoutEFD<TRegistroProcesso> D509 = ProcessoD("D509");
     TLayoutEFD<TRegistroD600> D600;
     TLayoutEFD<TRegistroD601> D601;
     TLayoutEFD<TRegistroD605> D605;
-    TLayoutEFD<TRegistroProcessoD> D609 = ProcessoD("D609");
+    TLayoutEFD<TRegistroProcesso> D609 = ProcessoD("D609");
 
     TLeiautes() {
         D010 = {"D010", {Txt("CNPJ", &TRegistroD010::CNPJ, 14)}};
@@ -269,65 +276,73 @@ void TBloco_D::WriteRegistroD001() {
     // The movement indicator follows what the block holds, whatever the caller set.
     FRegistroD001->IND_MOV = FRegistroD001->RegistroD010.Count() > 0 ? imComDados : imSemDados;
     EscreveAbertura(QStringLiteral("D001"), *FRegistroD001);
-    if (FRegistroD001->IND_MOV == imComDados) {
-        for (const TRegistroD010* e : FRegistroD001->RegistroD010) {
-            Check(CNPJValido(e->CNPJ),
-                  QStringLiteral("(D-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e->CNPJ});
-            EscreveRegistro(FLeiautes->D010, *e, qtd);
-            WriteFilhosD010(*e);
-        }
-        RegistroD010Count += FRegistroD001->RegistroD010.Count();
-    }
+    using B = TBloco_D;
+    using L = TLeiautes;
+    // Each model code is checked before its line (a plain substring test of the register's
+    // codes, as they have always been checked; an empty code never passes), and the line is
+    // written all the same.
+    static constexpr auto conferirD100 = [](B& b, const TRegistroD100& r) {
+        b.ConfereModelo("100", r.COD_MOD, kTransporteD);
+    };
+    static constexpr auto conferirD200 = [](B& b, const TRegistroD200& r) {
+        b.ConfereModelo("200", r.COD_MOD, kTransporteD);
+    };
+    static constexpr auto conferirD300 = [](B& b, const TRegistroD300& r) {
+        b.ConfereModelo("300", r.COD_MOD, kPassageirosD300);
+    };
+    static constexpr auto conferirD350 = [](B& b, const TRegistroD350& r) {
+        b.ConfereModelo("350", r.COD_MOD, kPassageirosD350);
+    };
+    static constexpr auto conferirD500 = [](B& b, const TRegistroD500& r) {
+        b.ConfereModelo("500", r.COD_MOD, kComunicacaoD);
+    };
+    static constexpr auto conferirD600 = [](B& b, const TRegistroD600& r) {
+        b.ConfereModelo("600", r.COD_MOD, kComunicacaoD);
+    };
+    static constexpr auto conferirD010 = [](B& b, const TRegistroD010& e) {
+        b.Check(CNPJValido(e.CNPJ),
+                QStringLiteral("(D-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e.CNPJ});
+    };
+    // What hangs below each register, leaves first.
+    static constexpr TFilhosLeiaute<B, L, TRegistroD100, 3> kD100{
+        Filho<&TRegistroD100::RegistroD101, &L::D101, &B::RegistroD101Count>(),
+        Filho<&TRegistroD100::RegistroD105, &L::D105, &B::RegistroD105Count>(),
+        Filho<&TRegistroD100::RegistroD111, &L::D111, &B::RegistroD111Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD200, 3> kD200{
+        Filho<&TRegistroD200::RegistroD201, &L::D201, &B::RegistroD201Count>(),
+        Filho<&TRegistroD200::RegistroD205, &L::D205, &B::RegistroD205Count>(),
+        Filho<&TRegistroD200::RegistroD209, &L::D209, &B::RegistroD209Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD300, 1> kD300{
+        Filho<&TRegistroD300::RegistroD309, &L::D309, &B::RegistroD309Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD350, 1> kD350{
+        Filho<&TRegistroD350::RegistroD359, &L::D359, &B::RegistroD359Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD500, 3> kD500{
+        Filho<&TRegistroD500::RegistroD501, &L::D501, &B::RegistroD501Count>(),
+        Filho<&TRegistroD500::RegistroD505, &L::D505, &B::RegistroD505Count>(),
+        Filho<&TRegistroD500::RegistroD509, &L::D509, &B::RegistroD509Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD600, 3> kD600{
+        Filho<&TRegistroD600::RegistroD601, &L::D601, &B::RegistroD601Count>(),
+        Filho<&TRegistroD600::RegistroD605, &L::D605, &B::RegistroD605Count>(),
+        Filho<&TRegistroD600::RegistroD609, &L::D609, &B::RegistroD609Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD010, 6> kD010{
+        FilhoConferido<conferirD100, &TRegistroD010::RegistroD100, &L::D100, &B::RegistroD100Count, kD100>(),
+        FilhoConferido<conferirD200, &TRegistroD010::RegistroD200, &L::D200, &B::RegistroD200Count, kD200>(),
+        FilhoConferido<conferirD300, &TRegistroD010::RegistroD300, &L::D300, &B::RegistroD300Count, kD300>(),
+        FilhoConferido<conferirD350, &TRegistroD010::RegistroD350, &L::D350, &B::RegistroD350Count, kD350>(),
+        FilhoConferido<conferirD500, &TRegistroD010::RegistroD500, &L::D500, &B::RegistroD500Count, kD500>(),
+        FilhoConferido<conferirD600, &TRegistroD010::RegistroD600, &L::D600, &B::RegistroD600Count, kD600>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroD001, 1> kD001{
+        FilhoConferido<conferirD010, &TRegistroD001::RegistroD010, &L::D010, &B::RegistroD010Count, kD010>()};
+    if (FRegistroD001->IND_MOV == imComDados)
+        TPasseioLeiaute<B, L>(*this, *this, *FLeiautes, qtd).Filhos(*FRegistroD001, kD001);
     ++qtd;
 }
 
-// A list of documents: each model code is checked before its line (a plain substring test
-// of the register's codes, as they have always been checked; an empty code never passes),
-// and the line is written all the same.
-template <class T, class Filhos>
-void TBloco_D::WriteDocumentos(const TRegistroList<T>& lista, const TLayoutEFD<T>& layout, int& contador,
-                               QLatin1String modelos, Filhos filhos) {
-    const QString mensagem =
-        QStringLiteral("(D-%1) O Modelo do Documento \"%s\" é inválido!").arg(layout.registro.mid(1));
-    EscreveCada(
-        lista, layout, QtdLin(), contador,
-        [&](const T& r) {
-            Check(!r.COD_MOD.isEmpty() && modelos.contains(r.COD_MOD), mensagem, {r.COD_MOD});
-        },
-        filhos);
-}
-
-void TBloco_D::WriteFilhosD010(const TRegistroD010& e) {
-    const TLeiautes& l = *FLeiautes;
-    int& qtd = QtdLin();
-    const QLatin1String transporte("07 08 8B 09 10 11 26 27 57");
-    const QLatin1String comunicacao("21 22");
-    WriteDocumentos(e.RegistroD100, l.D100, RegistroD100Count, transporte, [&](const TRegistroD100& r) {
-        EscreveCada(r.RegistroD101, l.D101, qtd, RegistroD101Count);
-        EscreveCada(r.RegistroD105, l.D105, qtd, RegistroD105Count);
-        EscreveCada(r.RegistroD111, l.D111, qtd, RegistroD111Count);
-    });
-    WriteDocumentos(e.RegistroD200, l.D200, RegistroD200Count, transporte, [&](const TRegistroD200& r) {
-        EscreveCada(r.RegistroD201, l.D201, qtd, RegistroD201Count);
-        EscreveCada(r.RegistroD205, l.D205, qtd, RegistroD205Count);
-        EscreveCada(r.RegistroD209, l.D209, qtd, RegistroD209Count);
-    });
-    WriteDocumentos(
-        e.RegistroD300, l.D300, RegistroD300Count, QLatin1String("13 14 15 16 18"),
-        [&](const TRegistroD300& r) { EscreveCada(r.RegistroD309, l.D309, qtd, RegistroD309Count); });
-    WriteDocumentos(
-        e.RegistroD350, l.D350, RegistroD350Count, QLatin1String("2E 13 14 15 16"),
-        [&](const TRegistroD350& r) { EscreveCada(r.RegistroD359, l.D359, qtd, RegistroD359Count); });
-    WriteDocumentos(e.RegistroD500, l.D500, RegistroD500Count, comunicacao, [&](const TRegistroD500& r) {
-        EscreveCada(r.RegistroD501, l.D501, qtd, RegistroD501Count);
-        EscreveCada(r.RegistroD505, l.D505, qtd, RegistroD505Count);
-        EscreveCada(r.RegistroD509, l.D509, qtd, RegistroD509Count);
-    });
-    WriteDocumentos(e.RegistroD600, l.D600, RegistroD600Count, comunicacao, [&](const TRegistroD600& r) {
-        EscreveCada(r.RegistroD601, l.D601, qtd, RegistroD601Count);
-        EscreveCada(r.RegistroD605, l.D605, qtd, RegistroD605Count);
-        EscreveCada(r.RegistroD609, l.D609, qtd, RegistroD609Count);
-    });
+void TBloco_D::ConfereModelo(const char* registro, const QString& codMod, QLatin1String modelos) {
+    if (codMod.isEmpty() || !modelos.contains(codMod))
+        Check(false,
+              QStringLiteral("(D-%1) O Modelo do Documento \"%s\" é inválido!").arg(QLatin1String(registro)),
+              {codMod});
 }
 
 void TBloco_D::WriteRegistroD990() {

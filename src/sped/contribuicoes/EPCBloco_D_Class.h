@@ -84,10 +84,8 @@ private:
     struct TLeiautes;
     void CriaRegistros();
     TRegistroD010& UltimoD010() const { return *FRegistroD001->RegistroD010.Last(); }
-    void WriteFilhosD010(const TRegistroD010& estabelecimento);
-    template <class T, class Filhos>
-    void WriteDocumentos(const TRegistroList<T>& lista, const TLayoutEFD<T>& layout, int& contador,
-                         QLatin1String modelos, Filhos filhos);
+    // The model code of a document of the list D<registro> among those it accepts.
+    void ConfereModelo(const char* registro, const QString& codMod, QLatin1String modelos);
 
     std::unique_ptr<const TLeiautes> FLeiautes; // D601's amount is written through this writer
     std::unique_ptr<TRegistroD001> FRegistroD001;

@@ -63,20 +63,14 @@ enum TVizeCodCred : int {
     ccREOutros
 };
 
-// The process references of block F.
-class TRegistroProcessoF {
-public:
-    QString NUM_PROC;
-    TVizeOrigemProcesso IND_PROC = opJusticaFederal;
-};
-using TRegistroF111 = TRegistroProcessoF;
-using TRegistroF129 = TRegistroProcessoF;
-using TRegistroF139 = TRegistroProcessoF;
-using TRegistroF211 = TRegistroProcessoF;
-using TRegistroF509 = TRegistroProcessoF;
-using TRegistroF519 = TRegistroProcessoF;
-using TRegistroF559 = TRegistroProcessoF;
-using TRegistroF569 = TRegistroProcessoF;
+using TRegistroF111 = TRegistroProcesso;
+using TRegistroF129 = TRegistroProcesso;
+using TRegistroF139 = TRegistroProcesso;
+using TRegistroF211 = TRegistroProcesso;
+using TRegistroF509 = TRegistroProcesso;
+using TRegistroF519 = TRegistroProcesso;
+using TRegistroF559 = TRegistroProcesso;
+using TRegistroF569 = TRegistroProcesso;
 using TRegistroF111List = TRegistroList<TRegistroF111>;
 using TRegistroF129List = TRegistroList<TRegistroF129>;
 using TRegistroF139List = TRegistroList<TRegistroF139>;

@@ -1,5 +1,6 @@
 #include "sped/contribuicoes/EPCBloco_F_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
 #include "sped/TXTUtils.h"
 #include "sped/contribuicoes/EPCBloco_0_Class.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 // The consolidated revenues of presumed profit are written only from 2012 on.
 const QDate kInicioReceitasPresumido{2012, 1, 1};
+bool ComReceitasPresumido(const TContextoEFD& c) {
+    return c.DT_INI >= kInicioReceitasPresumido;
+}
 
 constexpr std::array<const char*, 6> kIndRecF525 = {"01", "02", "03", "04", "05", "99"};
 constexpr std::array<const char*, 6> kIndNatRetF600 = {"01", "02", "03", "04", "05", "99"};
@@ -19,8 +23,8 @@ constexpr std::array<const char*, 26> kCodCredF800 = {
     "101", "102", "103", "104", "105", "106", "108", "109", "199", "201", "202", "203", "204",
     "205", "206", "208", "299", "301", "302", "303", "304", "305", "306", "307", "308", "399"};
 
-TLayoutEFD<TRegistroProcessoF> ProcessoF(const char* registro) {
-    using R = TRegistroProcessoF;
+TLayoutEFD<TRegistroProcesso> ProcessoF(const char* registro) {
+    using R = TRegistroProcesso;
     return {registro,
             {Txt("NUM_PROC", &R::NUM_PROC), Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr)}};
 }
@@ -93,25 +97,25 @@ TLayoutEFD<R> ConsolidacaoPorQuantidadeF(const char* registro, const char* recei
 struct TLeiautesF {
     TLayoutEFD<TRegistroF010> F010;
     TLayoutEFD<TRegistroF100> F100;
-    TLayoutEFD<TRegistroProcessoF> F111;
+    TLayoutEFD<TRegistroProcesso> F111;
     TLayoutEFD<TRegistroF120> F120;
-    TLayoutEFD<TRegistroProcessoF> F129;
+    TLayoutEFD<TRegistroProcesso> F129;
     TLayoutEFD<TRegistroF130> F130;
-    TLayoutEFD<TRegistroProcessoF> F139;
+    TLayoutEFD<TRegistroProcesso> F139;
     TLayoutEFD<TRegistroF150> F150;
     TLayoutEFD<TRegistroF200> F200;
     TLayoutEFD<TRegistroF205> F205;
     TLayoutEFD<TRegistroF210> F210;
-    TLayoutEFD<TRegistroProcessoF> F211;
+    TLayoutEFD<TRegistroProcesso> F211;
     TLayoutEFD<TRegistroF500> F500;
-    TLayoutEFD<TRegistroProcessoF> F509;
+    TLayoutEFD<TRegistroProcesso> F509;
     TLayoutEFD<TRegistroF510> F510;
-    TLayoutEFD<TRegistroProcessoF> F519;
+    TLayoutEFD<TRegistroProcesso> F519;
     TLayoutEFD<TRegistroF525> F525;
     TLayoutEFD<TRegistroF550> F550;
-    TLayoutEFD<TRegistroProcessoF> F559;
+    TLayoutEFD<TRegistroProcesso> F559;
     TLayoutEFD<TRegistroF560> F560;
-    TLayoutEFD<TRegistroProcessoF> F569;
+    TLayoutEFD<TRegistroProcesso> F569;
     TLayoutEFD<TRegistroF600> F600;
     TLayoutEFD<TRegistroF700> F700;
     TLayoutEFD<TRegistroF800> F800;
@@ -228,7 +232,7 @@ const TLeiautesF& LeiautesF() {
         l.F550 = ConsolidacaoPorValorF("F550", "VL_REC_COMP", &TRegistroF550::VL_REC_COMP);
         {
             // the process number filled with zeros to 20, and "none" to a single zero
-            using R = TRegistroProcessoF;
+            using R = TRegistroProcesso;
             l.F559 = {"F559",
                       {Txt("NUM_PROC", &R::NUM_PROC, 20),
                        Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr, 1)}};
@@ -288,71 +292,58 @@ void TBloco_F::WriteRegistroF001() {
     LeContexto();
     // The movement indicator follows what the block holds, whatever the caller set.
     FRegistroF001->IND_MOV = FRegistroF001->RegistroF010.Count() > 0 ? imComDados : imSemDados;
-    const TRegistroF001& r = *FRegistroF001;
+    using B = TBloco_F;
+    using L = TLeiautesF;
+    using P = TPasseioLeiaute<B, L>;
+    // What hangs below each register, leaves first.
+    static constexpr TFilhosLeiaute<B, L, TRegistroF100, 1> kF100{
+        Filho<&TRegistroF100::RegistroF111, &L::F111, &B::RegistroF111Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroF120, 1> kF120{
+        Filho<&TRegistroF120::RegistroF129, &L::F129, &B::RegistroF129Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroF130, 1> kF130{
+        Filho<&TRegistroF130::RegistroF139, &L::F139, &B::RegistroF139Count>()};
+    // The costs incurred (F205) only outside the cumulative regime.
+    static constexpr TFilhosLeiaute<B, L, TRegistroF200, 3> kF200{
+        {{[](const P& p, TRegistroF200& r) {
+             if (!p.Bloco().ComCustoIncorrido()) return;
+             p.Bloco().EscreveRegistro(p.Leiautes().F205, r.RegistroF205, p.QtdLin());
+             ++p.Bloco().RegistroF205Count;
+         }},
+         Filho<&TRegistroF200::RegistroF210, &L::F210, &B::RegistroF210Count>(),
+         Filho<&TRegistroF200::RegistroF211, &L::F211, &B::RegistroF211Count>()}};
+    static constexpr TFilhosLeiaute<B, L, TRegistroF500, 1> kF500{
+        Filho<&TRegistroF500::RegistroF509, &L::F509, &B::RegistroF509Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroF510, 1> kF510{
+        Filho<&TRegistroF510::RegistroF519, &L::F519, &B::RegistroF519Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroF550, 1> kF550{
+        Filho<&TRegistroF550::RegistroF559, &L::F559, &B::RegistroF559Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroF560, 1> kF560{
+        Filho<&TRegistroF560::RegistroF569, &L::F569, &B::RegistroF569Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroF010, 13> kF010{
+        Filho<&TRegistroF010::RegistroF100, &L::F100, &B::RegistroF100Count, kF100>(),
+        Filho<&TRegistroF010::RegistroF120, &L::F120, &B::RegistroF120Count, kF120>(),
+        Filho<&TRegistroF010::RegistroF130, &L::F130, &B::RegistroF130Count, kF130>(),
+        Filho<&TRegistroF010::RegistroF150, &L::F150, &B::RegistroF150Count>(),
+        Filho<&TRegistroF010::RegistroF200, &L::F200, &B::RegistroF200Count, kF200>(),
+        FilhoSe<ComReceitasPresumido, &TRegistroF010::RegistroF500, &L::F500, &B::RegistroF500Count, kF500>(),
+        FilhoSe<ComReceitasPresumido, &TRegistroF010::RegistroF510, &L::F510, &B::RegistroF510Count, kF510>(),
+        FilhoSe<ComReceitasPresumido, &TRegistroF010::RegistroF525, &L::F525, &B::RegistroF525Count>(),
+        FilhoSe<ComReceitasPresumido, &TRegistroF010::RegistroF550, &L::F550, &B::RegistroF550Count, kF550>(),
+        Filho<&TRegistroF010::RegistroF560, &L::F560, &B::RegistroF560Count, kF560>(),
+        Filho<&TRegistroF010::RegistroF600, &L::F600, &B::RegistroF600Count>(),
+        Filho<&TRegistroF010::RegistroF700, &L::F700, &B::RegistroF700Count>(),
+        Filho<&TRegistroF010::RegistroF800, &L::F800, &B::RegistroF800Count>()};
+    static constexpr auto conferirF010 = [](B& b, const TRegistroF010& e) {
+        b.Check(CNPJValido(e.CNPJ),
+                QStringLiteral("(F-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e.CNPJ});
+    };
+    static constexpr TFilhosLeiaute<B, L, TRegistroF001, 1> kF001{
+        FilhoConferido<conferirF010, &TRegistroF001::RegistroF010, &L::F010, &B::RegistroF010Count, kF010>()};
+    TRegistroF001& r = *FRegistroF001;
     int& qtd = QtdLin();
     EscreveAbertura(QStringLiteral("F001"), r);
-    if (r.IND_MOV == imComDados)
-        EscreveCada(
-            r.RegistroF010, LeiautesF().F010, qtd, RegistroF010Count,
-            [this](const TRegistroF010& e) {
-                Check(CNPJValido(e.CNPJ),
-                      QStringLiteral("(F-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"),
-                      {e.CNPJ});
-            },
-            [this](const TRegistroF010& e) { WriteRegistroF010(e); });
+    if (r.IND_MOV == imComDados) P(*this, *this, LeiautesF(), qtd).Filhos(r, kF001);
     ++qtd;
-}
-
-void TBloco_F::WriteRegistroF010(const TRegistroF010& e) {
-    const TLeiautesF& l = LeiautesF();
-    int& qtd = QtdLin();
-    auto nada = [](const auto&) {};
-    EscreveCada(e.RegistroF100, l.F100, qtd, RegistroF100Count, nada,
-                [&](const TRegistroF100& r) { EscreveCada(r.RegistroF111, l.F111, qtd, RegistroF111Count); });
-    EscreveCada(e.RegistroF120, l.F120, qtd, RegistroF120Count, nada,
-                [&](const TRegistroF120& r) { EscreveCada(r.RegistroF129, l.F129, qtd, RegistroF129Count); });
-    EscreveCada(e.RegistroF130, l.F130, qtd, RegistroF130Count, nada,
-                [&](const TRegistroF130& r) { EscreveCada(r.RegistroF139, l.F139, qtd, RegistroF139Count); });
-    EscreveCada(e.RegistroF150, l.F150, qtd, RegistroF150Count);
-    WriteRegistroF200(e);
-    WriteRegistroF500(e);
-    EscreveCada(e.RegistroF560, l.F560, qtd, RegistroF560Count, nada,
-                [&](const TRegistroF560& r) { EscreveCada(r.RegistroF569, l.F569, qtd, RegistroF569Count); });
-    EscreveCada(e.RegistroF600, l.F600, qtd, RegistroF600Count);
-    EscreveCada(e.RegistroF700, l.F700, qtd, RegistroF700Count);
-    EscreveCada(e.RegistroF800, l.F800, qtd, RegistroF800Count);
-}
-
-void TBloco_F::WriteRegistroF200(const TRegistroF010& e) {
-    const TLeiautesF& l = LeiautesF();
-    int& qtd = QtdLin();
-    const bool custoIncorrido = ComCustoIncorrido();
-    EscreveCada(
-        e.RegistroF200, l.F200, qtd, RegistroF200Count, [](const TRegistroF200&) {},
-        [&](const TRegistroF200& r) {
-            if (custoIncorrido) {
-                EscreveRegistro(l.F205, r.RegistroF205, qtd);
-                ++RegistroF205Count;
-            }
-            EscreveCada(r.RegistroF210, l.F210, qtd, RegistroF210Count);
-            EscreveCada(r.RegistroF211, l.F211, qtd, RegistroF211Count);
-        });
-}
-
-// The four registers of presumed profit that exist only from 2012 on, each with its
-// processes.
-void TBloco_F::WriteRegistroF500(const TRegistroF010& e) {
-    if (DT_INI < kInicioReceitasPresumido) return;
-    const TLeiautesF& l = LeiautesF();
-    int& qtd = QtdLin();
-    auto nada = [](const auto&) {};
-    EscreveCada(e.RegistroF500, l.F500, qtd, RegistroF500Count, nada,
-                [&](const TRegistroF500& r) { EscreveCada(r.RegistroF509, l.F509, qtd, RegistroF509Count); });
-    EscreveCada(e.RegistroF510, l.F510, qtd, RegistroF510Count, nada,
-                [&](const TRegistroF510& r) { EscreveCada(r.RegistroF519, l.F519, qtd, RegistroF519Count); });
-    EscreveCada(e.RegistroF525, l.F525, qtd, RegistroF525Count);
-    EscreveCada(e.RegistroF550, l.F550, qtd, RegistroF550Count, nada,
-                [&](const TRegistroF550& r) { EscreveCada(r.RegistroF559, l.F559, qtd, RegistroF559Count); });
 }
 
 void TBloco_F::WriteRegistroF990() {

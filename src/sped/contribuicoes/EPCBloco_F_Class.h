@@ -89,9 +89,6 @@ public:
 private:
     void CriaRegistros();
     TRegistroF010& UltimoF010() const { return *FRegistroF001->RegistroF010.Last(); }
-    void WriteRegistroF010(const TRegistroF010& e);
-    void WriteRegistroF200(const TRegistroF010& e);
-    void WriteRegistroF500(const TRegistroF010& e);
     // F205 follows each F200 unless the company is only on the cumulative regime.
     bool ComCustoIncorrido() const;
 

@@ -6,15 +6,9 @@
 
 namespace qelt::sped::contribuicoes {
 
-// The process references of I100, I200 and I300.
-class TRegistroProcessoI {
-public:
-    QString NUM_PROC;
-    TVizeOrigemProcesso IND_PROC = opJusticaFederal;
-};
-using TRegistroI199 = TRegistroProcessoI;
-using TRegistroI299 = TRegistroProcessoI;
-using TRegistroI399 = TRegistroProcessoI;
+using TRegistroI199 = TRegistroProcesso;
+using TRegistroI299 = TRegistroProcesso;
+using TRegistroI399 = TRegistroProcesso;
 using TRegistroI199List = TRegistroList<TRegistroI199>;
 using TRegistroI299List = TRegistroList<TRegistroI299>;
 using TRegistroI399List = TRegistroList<TRegistroI399>;

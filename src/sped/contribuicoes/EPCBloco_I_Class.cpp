@@ -8,19 +8,19 @@ namespace {
 const std::array<const char*, 4> kIndProcI{"1", "3", "9", " "};
 
 // A process reference; its origin has size 1, so the blank of "none" becomes "0" once trimmed.
-TLayoutEFD<TRegistroProcessoI> ProcessoI(const char* registro) {
-    using R = TRegistroProcessoI;
+TLayoutEFD<TRegistroProcesso> ProcessoI(const char* registro) {
+    using R = TRegistroProcesso;
     return {registro, {Txt("NUM_PROC", &R::NUM_PROC), Codigos<kIndProcI>("IND_PROC", &R::IND_PROC, 1)}};
 }
 
 struct TLeiautesI {
     TLayoutEFD<TRegistroI010> I010;
     TLayoutEFD<TRegistroI100> I100;
-    TLayoutEFD<TRegistroProcessoI> I199;
+    TLayoutEFD<TRegistroProcesso> I199;
     TLayoutEFD<TRegistroI200> I200;
-    TLayoutEFD<TRegistroProcessoI> I299;
+    TLayoutEFD<TRegistroProcesso> I299;
     TLayoutEFD<TRegistroI300> I300;
-    TLayoutEFD<TRegistroProcessoI> I399;
+    TLayoutEFD<TRegistroProcesso> I399;
 };
 
 const TLeiautesI& LeiautesI() {

@@ -1,5 +1,6 @@
 #include "sped/contribuicoes/EPCBloco_P_Class.h"
 
+#include "sped/ArvoreLeiaute.h"
 #include "sped/TXTUtils.h"
 
 namespace qelt::sped::contribuicoes {
@@ -72,32 +73,27 @@ void TBloco_P::WriteRegistroP001() {
     LeContexto();
     // The movement indicator follows what the block holds, whatever the caller set.
     FRegistroP001->IND_MOV = FRegistroP001->RegistroP010.Count() > 0 ? imComDados : imSemDados;
-    const TRegistroP001& r = *FRegistroP001;
+    using B = TBloco_P;
+    using L = TLeiautesP;
+    // What hangs below each register, leaves first.
+    static constexpr TFilhosLeiaute<B, L, TRegistroP100, 2> kP100{
+        Filho<&TRegistroP100::RegistroP110, &L::P110, &B::RegistroP110Count>(),
+        Filho<&TRegistroP100::RegistroP199, &L::P199, &B::RegistroP199Count>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroP010, 1> kP010{
+        Filho<&TRegistroP010::RegistroP100, &L::P100, &B::RegistroP100Count, kP100>()};
+    static constexpr TFilhosLeiaute<B, L, TRegistroP200, 1> kP200{
+        Filho<&TRegistroP200::RegistroP210, &L::P210, &B::RegistroP210Count>()};
+    static constexpr auto conferirP010 = [](B& b, const TRegistroP010& e) {
+        b.Check(CNPJValido(e.CNPJ),
+                QStringLiteral("(P-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e.CNPJ});
+    };
+    static constexpr TFilhosLeiaute<B, L, TRegistroP001, 2> kP001{
+        FilhoConferido<conferirP010, &TRegistroP001::RegistroP010, &L::P010, &B::RegistroP010Count, kP010>(),
+        Filho<&TRegistroP001::RegistroP200, &L::P200, &B::RegistroP200Count, kP200>()};
+    TRegistroP001& r = *FRegistroP001;
     int& qtd = QtdLin();
     EscreveAbertura(QStringLiteral("P001"), r);
-    if (r.IND_MOV == imComDados) {
-        const TLeiautesP& l = LeiautesP();
-        EscreveCada(
-            r.RegistroP010, l.P010, qtd, RegistroP010Count,
-            [this](const TRegistroP010& e) {
-                Check(CNPJValido(e.CNPJ),
-                      QStringLiteral("(P-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"),
-                      {e.CNPJ});
-            },
-            [this, &l, &qtd](const TRegistroP010& e) {
-                EscreveCada(
-                    e.RegistroP100, l.P100, qtd, RegistroP100Count, [](const TRegistroP100&) {},
-                    [this, &l, &qtd](const TRegistroP100& a) {
-                        EscreveCada(a.RegistroP110, l.P110, qtd, RegistroP110Count);
-                        EscreveCada(a.RegistroP199, l.P199, qtd, RegistroP199Count);
-                    });
-            });
-        EscreveCada(
-            r.RegistroP200, l.P200, qtd, RegistroP200Count, [](const TRegistroP200&) {},
-            [this, &l, &qtd](const TRegistroP200& c) {
-                EscreveCada(c.RegistroP210, l.P210, qtd, RegistroP210Count);
-            });
-    }
+    if (r.IND_MOV == imComDados) TPasseioLeiaute<B, L>(*this, *this, LeiautesP(), qtd).Filhos(r, kP001);
     ++qtd;
 }
 

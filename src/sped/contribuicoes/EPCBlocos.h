@@ -342,4 +342,12 @@ enum TVizeIndRec : int {
     irOutras
 };
 
+// A process reference, the same two fields under every parent of blocks C, D, F and I
+// (C111, D111, F111, I199 ...).
+class TRegistroProcesso {
+public:
+    QString NUM_PROC;
+    TVizeOrigemProcesso IND_PROC = opJusticaFederal;
+};
+
 } // namespace qelt::sped::contribuicoes

@@ -210,17 +210,59 @@ TEST_F(EstoqueTest, PhysicalRecountFollowsTheDocuments) {
     NFe(2, 4, 2, "2", "S", "5102");
     registers::TServicoEstoque(sessao).MovimentaNFe(4, -2, "NF-E 2");
     QList<int> passos;
-    s.Recalcula(1, [&](int feito, int) { passos << feito; });
+    const int mudados = s.Recalcula(1, [&](int feito, int) {
+        passos << feito;
+        return true;
+    });
     EXPECT_EQ(Qtd(1), 7);
     EXPECT_EQ(Qtd(2), 0);
     EXPECT_EQ(Qtd(3), 0);
     EXPECT_EQ(Qtd(4), -2);
     EXPECT_EQ(Qtd(5), 3);
-    EXPECT_EQ(passos.last(), 5);
+    EXPECT_EQ(passos.last(), mudados); // the run goes through the products it changes
     Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'C' WHERE CODIGO = 1");
     s.Recalcula(1);
     EXPECT_EQ(Qtd(1), 10);
     EXPECT_EQ(purchases::THistoricoEstoque(sessao).Saldo(1, purchases::TSaldoEstoque::Fisico), 10);
+}
+
+TEST_F(EstoqueTest, RecountStoppedAfterABlockKeepsItAndASaleMeanwhileStaysCounted) {
+    Exec("UPDATE PRODUTO SET QTD_ATUAL = 99"); // no product has any movement: each goes to 0
+    const int produtos = Sql("SELECT COUNT(*) FROM PRODUTO").toInt();
+    ASSERT_GE(produtos, 5);
+    QList<int> passos;
+    purchases::TServicoSaldoEstoque s(sessao);
+    EXPECT_EQ(s.Recalcula(
+                  1,
+                  [&](int feito, int total) {
+                      passos << feito;
+                      EXPECT_EQ(total, produtos);
+                      return feito < 2;
+                  },
+                  2),
+              2);
+    EXPECT_EQ(passos, (QList<int>{0, 2}));
+    EXPECT_EQ(Qtd(1), 0);
+    EXPECT_EQ(Qtd(2), 0);
+    for (int p = 3; p <= produtos; ++p)
+        EXPECT_EQ(Qtd(p), 99) << p;
+
+    // a till sells product 4 after the balances were read: its stock keeps the sale
+    EXPECT_EQ(s.Recalcula(
+                  1,
+                  [&](int feito, int) {
+                      if (feito == 0) {
+                          Venda(1, 4, 1, "F");
+                          Exec("UPDATE PRODUTO SET QTD_ATUAL = QTD_ATUAL - 1 WHERE CODIGO = 4");
+                      }
+                      return true;
+                  },
+                  2),
+              produtos - 2);
+    EXPECT_EQ(Qtd(4), -1);
+    EXPECT_EQ(purchases::THistoricoEstoque(sessao).Saldo(4, purchases::TSaldoEstoque::Fisico), -1);
+    for (int p = 1; p <= produtos; ++p)
+        if (p != 4) EXPECT_EQ(Qtd(p), 0) << p;
 }
 
 TEST_F(EstoqueTest, FiscalRecountCountsOnlyFiscalDocuments) {

@@ -170,6 +170,41 @@ TEST_F(ImportaLoteTest, AFileThatFailsMidwayLeavesNothingAndALaterRunImportsIt) 
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA_ITENS"), 4);
 }
 
+TEST_F(ImportaLoteTest, AStopAfterABlockKeepsItsFilesAndAFailedFileInsideItLeavesNothing) {
+    Pasta p;
+    QStringList chaves;
+    for (int n = 901; n <= 904; ++n) {
+        chaves << kSp.left(25) + QString::number(n).rightJustified(9, '0') + kSp.mid(34);
+        p.Grava(chaves.back() + "-nfe.xml", Variante(chaves.back(), n), nullptr);
+    }
+    Exec("ALTER TABLE COMPRA ADD CONSTRAINT CK_TESTE_NOTA CHECK (NR_NOTA <> '902')");
+    TImportaCompraLote lote(sessao);
+    QList<int> passos;
+    const QStringList erros = lote.Processa(
+        p.Caminho(), p.Nomes(), {},
+        [&](int feitos, int total) {
+            passos << feitos;
+            EXPECT_EQ(total, 4);
+            return false;
+        },
+        2);
+    EXPECT_EQ(passos, QList<int>{2});
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith(chaves[1] + "-nfe.xml|"));
+    EXPECT_EQ(lote.Importados(), 1);
+    EXPECT_EQ(Texto("SELECT LIST(NR_NOTA) FROM COMPRA"), "901");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA_ITENS"), 4);
+    // every file holds the same products: the first file registered them, no later one again
+    const int produtos = Conta("SELECT COUNT(*) FROM PRODUTO");
+    Exec("ALTER TABLE COMPRA DROP CONSTRAINT CK_TESTE_NOTA");
+    EXPECT_TRUE(lote.Processa(p.Caminho(), p.Nomes(), {}, {}, 2).isEmpty());
+    EXPECT_EQ(lote.Importados(), 3); // the first file's key is stored: passed over
+    EXPECT_EQ(Texto("SELECT LIST(NR_NOTA) FROM (SELECT NR_NOTA FROM COMPRA ORDER BY NR_NOTA)"),
+              "901,902,903,904");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA_ITENS"), 16);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM PRODUTO"), produtos);
+}
+
 TEST_F(ImportaLoteTest, IssuedNFeImportKeepsOneHeaderPerKeyAndRefusesOtherIssuers) {
     Pasta p;
     p.Copia(kSp);

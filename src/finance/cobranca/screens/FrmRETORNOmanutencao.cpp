@@ -9,7 +9,9 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -48,6 +50,11 @@ TfrmRETORNOmanutencao::TfrmRETORNOmanutencao(const core::TSessao& sessao, TdtmCB
     btnVisualizar->setObjectName("btnVisualizar");
     btnVisualizar->setAutoDefault(false);
     Panel1->layout()->addWidget(btnVisualizar);
+    // the import of a return file of thousands of boletos takes seconds: the bar follows it
+    ProgressBar1 = new QProgressBar(Panel1);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setVisible(false);
+    Panel1->layout()->addWidget(ProgressBar1);
     for (QPushButton* b : {btnNovo, btnAlterar, btnDeletar})
         disconnect(b, &QPushButton::clicked, this, nullptr);
     connect(btnNovo, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { Importar(); }); });
@@ -169,11 +176,24 @@ void TfrmRETORNOmanutencao::reabre(qint64 id) {
 }
 
 void TfrmRETORNOmanutencao::Importar() {
-    const TResultadoImportacao r = TServicoRetorno(sessao_, dtm_).Importar([](const QString&) {
-        return ui::AskYesNo(
-            QStringLiteral("Atenção!!! Este arquivo já foi processado! Continua mesmo assim ?"),
-            QString::fromUtf8("Confirmação!"));
-    });
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(true);
+    const auto esconde = qScopeGuard([this] { ProgressBar1->setVisible(false); });
+    const TResultadoImportacao r =
+        TServicoRetorno(sessao_, dtm_)
+            .Importar(
+                [](const QString&) {
+                    return ui::AskYesNo(
+                        QStringLiteral("Atenção!!! Este arquivo já foi processado! Continua mesmo assim ?"),
+                        QString::fromUtf8("Confirmação!"));
+                },
+                [this](const QString& arquivo, int feitos, int total) {
+                    ProgressBar1->setRange(0, std::max(total, 1));
+                    ProgressBar1->setValue(feitos);
+                    ProgressBar1->setFormat(arquivo + QStringLiteral(": %v de %m"));
+                    // painted at once, without running the event loop inside the file's transaction
+            ProgressBar1->repaint();
+                });
     if (!r.LinhasNaoLidas.isEmpty())
         ui::ShowMessage(QStringLiteral("Linhas dos arquivos que o layout do banco não lê:\n") +
                         r.LinhasNaoLidas.join(u'\n'));

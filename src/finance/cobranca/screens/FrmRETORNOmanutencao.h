@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QProgressBar;
 class QTabBar;
 class QTabWidget;
 
@@ -23,6 +24,7 @@ public:
     QTabWidget* pagDefault;
     QTableView* grdItens;
     QPushButton* btnVisualizar;
+    QProgressBar* ProgressBar1; // shown while files are imported
     data::TQuery qryDefaultTITULOS;
 
     void PreparaTela() override;

@@ -1,6 +1,7 @@
 #include "fiscal/core/documentos/AutorEvento.h"
 
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/XmlWriter.h"
 
 namespace qelt::fiscal {

@@ -404,6 +404,17 @@ QString TArquivosConf::GetPathDownloadEvento(TpcnTpEvento tipoEvento, const QStr
     return dir;
 }
 
+QString TArquivosConf::PastaEventoEm(const QString& raiz, TpcnTpEvento tipoEvento, const QString& CNPJ,
+                                     const QString& IE, const QDateTime& Data) {
+    QString dir = GetPath(raiz, QStringLiteral("Evento"), CNPJ, IE, Data);
+    if (AdicionarLiteral) {
+        const QString nome = TpEventoToNome(tipoEvento);
+        if (!nome.isEmpty()) dir += u'/' + nome;
+    }
+    QDir().mkpath(dir);
+    return dir;
+}
+
 void TArquivosConf::Assign(const TArquivosConf& De) {
     auto& origem = const_cast<TArquivosConf&>(De);
     pathSalvar_ = origem.PathSalvar();

@@ -222,6 +222,10 @@ public:
                                   const QDateTime& Data = {});
 
 protected:
+    // The events' folder below `raiz`, with the kind's name when AdicionarLiteral; created.
+    QString PastaEventoEm(const QString& raiz, TpcnTpEvento tipoEvento, const QString& CNPJ,
+                          const QString& IE, const QDateTime& Data);
+
     TConfiguracoes& fpConfiguracoes;
 
 private:

@@ -68,6 +68,18 @@ QString TDFeCadastroConsultado::MsgLogCadastro() const {
 
 // ---------------------------------------------------------------------------------------
 
+void TDFeNumerosInutilizados::PreencherPedido(TPedidoInutDFe& pedido, const TWebServicesConf& ws,
+                                              const QString& versao) const {
+    pedido.tpAmb = ws.Ambiente;
+    pedido.cUF = ws.UFCodigo();
+    pedido.ano = Ano;
+    pedido.CNPJ = CNPJ;
+    pedido.modelo = Modelo;
+    pedido.serie = Serie;
+    pedido.xJust = justificativa_;
+    pedido.Versao = versao;
+}
+
 QString TDFeNumerosInutilizados::ErroJustificativa(const QString& texto, const QString& documento) {
     if (texto.isEmpty())
         return QStringLiteral("Informar uma Justificativa para Inutilização de numeração ") + documento;

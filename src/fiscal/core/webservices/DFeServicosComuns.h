@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/InutilizacaoDFe.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/webservices/ConsCad.h"
 #include "fiscal/core/webservices/DFeWebServiceDocumento.h"
@@ -14,6 +15,7 @@
 namespace qelt::fiscal {
 
 class TConfiguracoes;
+class TWebServicesConf;
 
 // What the register query of every fiscal component keeps: the one key asked for and the
 // authority's answer.
@@ -123,6 +125,9 @@ protected:
     // The refusal of a justification, empty when it is good; `documento` completes
     // "numeração ..." ("da Nota Fiscal Eletronica", "do Conhecimento Eletronico").
     static QString ErroJustificativa(const QString& texto, const QString& documento);
+    // The request of this range in the configured environment and state; the model sets
+    // its own number fields.
+    void PreencherPedido(TPedidoInutDFe& pedido, const TWebServicesConf& ws, const QString& versao) const;
     template <class TRet> void LerInutilizacao(const TRet& r) {
         LerResposta(r);
         dhRecbto_ = r.dhRecbto;

@@ -47,15 +47,8 @@ protected:
 
 private:
     std::unique_ptr<TVizeXmlNode> GerarInfEvento(TInfEvento& ev);
-    void GerarAutor(TVizeXmlNode& inf, const TInfEvento& ev);
     // The detail group of the kind from its layout table; none for a kind without one.
     std::unique_ptr<TVizeXmlNode> GerarDetalhe(const TInfEvento& ev);
 };
-
-// The alert of a list longer than the layout allows.
-inline QString AlertaMaximoOcorrenciasCTe(int maximo) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-           QString::number(maximo);
-}
 
 } // namespace qelt::fiscal::cte

@@ -1,3 +1,4 @@
+#include "fiscal/core/dfe/LeituraEventoDFe.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/cte/eventos/EventoCTe.h"
 #include "fiscal/cte/eventos/RetEventoCTe.h"
@@ -46,12 +47,7 @@ void CopiarDetalhe(const TDetEvento& de, TDetEvento& para) {
     para.hashEntrega = de.hashEntrega;
     para.dhHashEntrega = de.dhHashEntrega;
     para.nProtCE = de.nProtCE;
-    para.dhTentativaEntrega = de.dhTentativaEntrega;
-    para.nTentativa = de.nTentativa;
-    para.tpMotivo = de.tpMotivo;
-    para.xJustMotivo = de.xJustMotivo;
-    para.hashTentativaEntrega = de.hashTentativaEntrega;
-    para.dhHashTentativaEntrega = de.dhHashTentativaEntrega;
+    CopiarTentativaEntregaDFe(de, para);
     para.nProtIE = de.nProtIE;
     for (const auto& c : de.infCorrecao)
         *para.infCorrecao.New() = *c;
@@ -196,14 +192,8 @@ bool TEventoCTe::LerXMLFromString(const QString& AXML) {
     TInfEvento& e = item.InfEvento;
     const TInfEvento& r = ret.InfEvento;
     e.Id = r.Id;
-    e.SetcOrgao(r.cOrgao());
-    e.tpAmb = r.tpAmb;
-    e.CNPJ = r.CNPJ;
     e.chCTe = r.chCTe;
-    e.dhEvento = r.dhEvento;
-    e.tpEvento = r.tpEvento;
-    e.nSeqEvento = r.nSeqEvento;
-    e.versaoEvento = r.versaoEvento;
+    CopiarCabecalhoEventoDFe(r, e);
     CopiarDetalhe(r.detEvento, e.detEvento);
     if (ret.retEvento.Count() > 0) {
         item.RetInfEvento = ret.retEvento[0].RetInfEvento;

@@ -1,6 +1,7 @@
 // The detail group of every CT-e event kind, laid out as a table: per kind, the group's
 // element and its children after descEvento with identifier, type, sizes and occurrence,
 // and the value each takes.
+#include "fiscal/core/dfe/DetalheEventoDFe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/cte/eventos/EventoCTe.h"
@@ -19,18 +20,7 @@ using TCondicaoDetCTe = bool (*)(const TInfEvento&, TVersaoCTe);
 // with rules of their own.
 enum TLinhaDetCTe : std::uint8_t { ldCampo, ldCampoUF, ldCorrecao, ldTomador, ldGTV, ldEntrega };
 
-struct TCampoDetCTe {
-    TLinhaDetCTe linha;
-    const char* id;
-    const char* tag;
-    TpcnTipoCampo tipo;
-    int min;
-    int max;
-    int oc; // 1 required, 0 optional
-    const char* descricao;
-    TValorDetCTe valor;
-    TCondicaoDetCTe condicao; // written only when true; null: always
-};
+using TCampoDetCTe = TCampoDetalheDFe<TLinhaDetCTe, TValorDetCTe, TCondicaoDetCTe>;
 
 struct TLeiauteDetCTe {
     const char* grupo;  // evCancCTe, ...
@@ -149,20 +139,20 @@ const TLeiauteDetCTe* LeiauteDetalheCTe(TpcnTpEvento tipo) {
 }
 
 // Writes the rows of one kind and the groups with rules of their own.
-class TEscritorDetalheCTe {
+class TEscritorDetalheCTe : public TEscritorDetalheDFe {
 public:
-    TEscritorDetalheCTe(TEventoCTe& w, const TInfEvento& e) : w_(w), e_(e) {}
+    TEscritorDetalheCTe(TEventoCTe& w, const TInfEvento& e) : TEscritorDetalheDFe(w), w_(w), e_(e) {}
 
     void Escrever(TVizeXmlNode& grupo, const TLeiauteDetCTe& leiaute) {
-        grupo.AppendChild(Campo(leiaute.idDesc, "descEvento", tcStr, 4, 60, 1, "", e_.DescEvento()));
+        grupo.AppendChild(Descricao(leiaute.idDesc, e_.DescEvento()));
         for (const TCampoDetCTe& c : leiaute.campos) {
             if (c.condicao && !c.condicao(e_, w_.VersaoDF)) continue;
             switch (c.linha) {
             case ldCampo:
-                grupo.AppendChild(Campo(c.id, c.tag, c.tipo, c.min, c.max, c.oc, c.descricao, c.valor(e_)));
+                grupo.AppendChild(CampoDaLinha(c, c.valor(e_)));
                 break;
             case ldCampoUF:
-                grupo.AppendChild(Campo(c.id, c.tag, c.tipo, c.min, c.max, c.oc, c.descricao, c.valor(e_)));
+                grupo.AppendChild(CampoDaLinha(c, c.valor(e_)));
                 if (!ValidarUF(c.valor(e_).toString())) Invalido(c.id, c.tag, c.descricao);
                 break;
             case ldCorrecao:
@@ -182,23 +172,6 @@ public:
     }
 
 private:
-    std::unique_ptr<TVizeXmlNode> Campo(const char* id, const char* tag, TpcnTipoCampo tipo, int min, int max,
-                                        int oc, const char* descricao, const QVariant& valor) {
-        return w_.AddNode(tipo, QLatin1String(id), QLatin1String(tag), min, max, oc, valor,
-                          QString::fromUtf8(descricao));
-    }
-
-    void Invalido(const char* id, const char* tag, const char* descricao) {
-        w_.wAlerta(QLatin1String(id), QLatin1String(tag), QString::fromUtf8(descricao),
-                   QStringLiteral("Conteúdo inválido"));
-    }
-
-    void Limite(int quantidade, int maximo, const char* tag) {
-        if (quantidade > maximo)
-            w_.wAlerta(QStringLiteral("#1"), QLatin1String(tag), QString(),
-                       AlertaMaximoOcorrenciasCTe(maximo));
-    }
-
     // ISENTO as it is, any other registration as its digits; none when empty.
     void IE(TVizeXmlNode& pai, const char* id, const QString& ie, const QString& uf) {
         if (ie.isEmpty()) return;

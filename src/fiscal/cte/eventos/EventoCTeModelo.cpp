@@ -1,43 +1,17 @@
 #include "fiscal/cte/eventos/EventoCTeModelo.h"
 
+#include "fiscal/core/dfe/TextosEventoDFe.h"
 #include "fiscal/core/documentos/EventosDFe.h"
 
 namespace qelt::fiscal::cte {
 
 namespace {
 
-struct TTextoEventoCTe {
-    TpcnTpEvento tipo;
-    const char* desc; // UTF-8
-    const char* nome; // printable name; null: the same as desc
-};
-
+// The kinds whose texts are this model's own.
 // clang-format off
-const TTextoEventoCTe kTextosEventoCTe[] = {
-    {teCCe, "Carta de Correcao", "CARTA DE CORREÇÃO ELETRÔNICA"},
+const TTextoEventoDFe kTextosEventoCTe[] = {
     {teCancelamento, "Cancelamento", "CANCELAMENTO DO CT-e"},
-    {teManifDestConfirmacao, "Confirmacao da Operacao", "CONFIRMAÇÃO DA OPERAÇÃO"},
-    {teManifDestCiencia, "Ciencia da Operacao", "CIÊNCIA DA OPERAÇÃO"},
     {teManifDestDesconhecimento, "Resultonhecimento da Operacao", "DESCONHECIMENTO DA OPERAÇÃO"},
-    {teManifDestOperNaoRealizada, "Operacao nao Realizada", "OPERAÇÃO NÃO REALIZADA"},
-    {teEncerramento, "Encerramento", "ENCERRAMENTO"},
-    {teEPEC, "EPEC", "EPEC"},
-    {teInclusaoCondutor, "Inclusao Condutor", "INCLUSAO CONDUTOR"},
-    {teMultiModal, "Registro Multimodal", "REGISTRO MULTIMODAL"},
-    {teRegistroPassagem, "Registro de Passagem", "REGISTRO DE PASSAGEM"},
-    {teRegistroPassagemBRId, "Registro de Passagem BRId", "REGISTRO DE PASSAGEM BRId"},
-    {teEPECNFe, "EPEC", "EPEC"},
-    {teRegistroCTe, "CT-e Autorizado para NF-e", nullptr},
-    {teRegistroPassagemNFeCancelado, "Registro de Passagem para NF-e Cancelado", nullptr},
-    {teRegistroPassagemNFeRFID, "Registro de Passagem para NF-e RFID", nullptr},
-    {teCTeCancelado, "CT-e Cancelado", nullptr},
-    {teMDFeCancelado, "MDF-e Cancelado", nullptr},
-    {teMDFeCancelado2, "MDF-e Cancelado", nullptr},
-    {teVistoriaSuframa, "Vistoria SUFRAMA", nullptr},
-    {teConfInternalizacao, "Confirmacao de Internalizacao da Mercadoria na SUFRAMA", nullptr},
-    {teCTeAutorizado, "CT-e Autorizado", nullptr},
-    {teMDFeAutorizado, "MDF-e Autorizado", nullptr},
-    {teMDFeAutorizado2, "MDF-e Autorizado", nullptr},
     {tePrestDesacordo, "Prestacao do Servico em Desacordo", "Prestação do Serviço em Desacordo"},
     {teGTV, "Informacoes da GTV", "Informações da GTV"},
     {teAutCteComplementar, "Autorizado CTe Complemetnar", "Autorizado CTe Complementar"},
@@ -50,19 +24,12 @@ const TTextoEventoCTe kTextosEventoCTe[] = {
     {teautorizadoRedespIntermed, "Autorizado Redespacho Intermediario", nullptr},
     {teAutorizadoSubcontratacao, "Autorizado Subcontratacao", nullptr},
     {teautorizadoServMultimodal, "Autorizado Servico Vinculado Multimodal", nullptr},
-    {teComprEntrega, "Comprovante de Entrega do CT-e", nullptr},
     {teCancComprEntrega, "Cancelamento do Comprovante de Entrega do CT-e", nullptr},
     {teCancPrestDesacordo, "Cancelamento Prestacao do Servico em Desacordo", nullptr},
     {teInsucessoEntregaCTe, "Insucesso na Entrega do CT-e", nullptr},
     {teCancInsucessoEntregaCTe, "Cancelamento do Insucesso de Entrega do CT-e", nullptr},
 };
 // clang-format on
-
-const TTextoEventoCTe* TextoEventoCTe(TpcnTpEvento tipo) {
-    for (const TTextoEventoCTe& t : kTextosEventoCTe)
-        if (t.tipo == tipo) return &t;
-    return nullptr;
-}
 
 } // namespace
 
@@ -95,14 +62,11 @@ QString TInfEvento::TipoEvento() const {
 }
 
 QString TInfEvento::DescEvento() const {
-    const TTextoEventoCTe* t = TextoEventoCTe(tpEvento);
-    return t ? QString::fromUtf8(t->desc) : QString();
+    return DescEventoDFe(kTextosEventoCTe, tpEvento);
 }
 
 QString TInfEvento::DescricaoTipoEvento(TpcnTpEvento TipoEvento) {
-    const TTextoEventoCTe* t = TextoEventoCTe(TipoEvento);
-    if (!t) return QStringLiteral("Não Definido");
-    return QString::fromUtf8(t->nome ? t->nome : t->desc);
+    return DescricaoTipoEventoDFe(kTextosEventoCTe, TipoEvento);
 }
 
 } // namespace qelt::fiscal::cte

@@ -1,5 +1,6 @@
 #include "fiscal/cte/eventos/RetEventoCTe.h"
 
+#include "fiscal/core/dfe/LeituraEventoDFe.h"
 #include "fiscal/core/xml/Leitor.h"
 #include "fiscal/core/xml/MensagensLeitura.h"
 
@@ -9,25 +10,32 @@ namespace qelt::fiscal::cte {
 
 namespace {
 
+TpcnTipoAmbiente AmbienteTextoCTe(const QString& texto) {
+    bool ok = false;
+    return StrToTpAmb(ok, texto);
+}
+
+constexpr TLeitorEventoDFe kLeitorCTe(true, true, AmbienteTextoCTe, StrToTpEventoCTe);
+
 const TVizeXmlNode* FilhoCTe(const TVizeXmlNode* no, const char* nome) {
-    return no ? no->Childrens().FindAnyNs(QLatin1String(nome)) : nullptr;
+    return TLeitorEventoDFe::Filho(no, nome);
 }
 
 QString TextoCTe(const TVizeXmlNode* no, const char* nome) {
-    return ObterConteudoTag(FilhoCTe(no, nome), tcStr).toString().trimmed();
+    return kLeitorCTe.Texto(no, nome);
 }
 
 int InteiroCTe(const TVizeXmlNode* no, const char* nome) {
-    return ObterConteudoTag(FilhoCTe(no, nome), tcInt).toInt();
+    return kLeitorCTe.Inteiro(no, nome);
 }
 
 double DecimalCTe(const TVizeXmlNode* no, const char* nome, TpcnTipoCampo tipo) {
-    return ObterConteudoTag(FilhoCTe(no, nome), tipo).toDouble();
+    return kLeitorCTe.Decimal(no, nome, tipo);
 }
 
 // Date-times keep the offset written with them.
 QDateTime DataHoraCTe(const TVizeXmlNode* no, const char* nome) {
-    return ComFuso(ObterConteudoTag(FilhoCTe(no, nome), tcDatHor).toDateTime(), TextoCTe(no, nome));
+    return kLeitorCTe.DataHora(no, nome);
 }
 
 QDateTime DataCTe(const TVizeXmlNode* no, const char* nome) {
@@ -43,34 +51,22 @@ QString CNPJCPFCTe(const TVizeXmlNode* no) {
 
 template <typename T, typename Conversao>
 T CodigoCTe(const TVizeXmlNode* no, const char* nome, Conversao conversao) {
-    bool ok = false;
-    return conversao(ok, TextoCTe(no, nome));
+    return kLeitorCTe.Codigo<T>(no, nome, conversao);
 }
 
 TpcnTipoAmbiente AmbienteCTe(const TVizeXmlNode* no) {
-    return CodigoCTe<TpcnTipoAmbiente>(no, "tpAmb", StrToTpAmb);
+    return kLeitorCTe.Ambiente(no);
 }
 
 TpcnTpEvento TipoEventoCTe(const TVizeXmlNode* no) {
-    return CodigoCTe<TpcnTpEvento>(no, "tpEvento", StrToTpEventoCTe);
+    return kLeitorCTe.TipoEvento(no);
 }
 
 void LerResultado(const TVizeXmlNode* e, TRetEventoCTe& ret) {
     TRetInfEvento& r = ret.retEvento.New()->RetInfEvento;
     r.XML = e->OuterXml();
-    r.Id = AtributoAparado(e, QStringLiteral("Id"));
-    r.tpAmb = AmbienteCTe(e);
-    r.verAplic = TextoCTe(e, "verAplic");
-    r.cOrgao = InteiroCTe(e, "cOrgao");
-    r.cStat = InteiroCTe(e, "cStat");
-    r.xMotivo = TextoCTe(e, "xMotivo");
+    LerResultadoEventoDFe(kLeitorCTe, e, r);
     r.chCTe = TextoCTe(e, "chCTe");
-    r.tpEvento = TipoEventoCTe(e);
-    r.xEvento = TextoCTe(e, "xEvento");
-    r.nSeqEvento = InteiroCTe(e, "nSeqEvento");
-    r.CNPJDest = TextoCTe(e, "CNPJDest");
-    r.dhRegEvento = DataHoraCTe(e, "dhRegEvento");
-    r.nProt = TextoCTe(e, "nProt");
     ret.tpAmb = r.tpAmb;
     ret.cStat = r.cStat;
     ret.xMotivo = r.xMotivo;
@@ -118,12 +114,7 @@ void LerDetalhe(const TVizeXmlNode* g, TDetEvento& d) {
     d.hashEntrega = TextoCTe(g, "hashEntrega");
     d.dhHashEntrega = DataHoraCTe(g, "dhHashEntrega");
     d.nProtCE = TextoCTe(g, "nProtCE");
-    d.dhTentativaEntrega = DataHoraCTe(g, "dhTentativaEntrega");
-    d.nTentativa = InteiroCTe(g, "nTentativa");
-    d.tpMotivo = CodigoCTe<TtpMotivo>(g, "tpMotivo", StrToTpMotivo);
-    d.xJustMotivo = TextoCTe(g, "xJustMotivo");
-    d.hashTentativaEntrega = TextoCTe(g, "hashTentativaEntrega");
-    d.dhHashTentativaEntrega = DataHoraCTe(g, "dhHashTentativaEntrega");
+    LerTentativaEntregaDFe(kLeitorCTe, g, d, StrToTpMotivo);
     d.nProtIE = TextoCTe(g, "nProtIE");
     if (FilhoCTe(g, "xCondUso")) d.SetxCondUso(TextoCTe(g, "xCondUso"));
     for (const TVizeXmlNode* c : g->Childrens().FindAllAnyNs(QStringLiteral("infCorrecao"))) {

@@ -134,11 +134,11 @@ void TCTeConsulta::Clear() {
     FPArqEnv = QStringLiteral("ped-sit");
     FPArqResp = QStringLiteral("sit");
     protocolo_.clear();
-    retCTeDFe_.clear();
+    retDFe_.clear();
     LimparResposta(FPConfiguracoes);
-    protCTe_ = std::make_unique<TProcCTe>();
-    retCancCTe_ = std::make_unique<TRetCancCTe>();
-    procEventoCTe_ = std::make_unique<TRetEventoCTeCollection>();
+    prot_ = std::make_unique<TProcCTe>();
+    retCanc_ = std::make_unique<TRetCancCTe>();
+    procEvento_ = std::make_unique<TRetEventoCTeCollection>();
 }
 
 void TCTeConsulta::SetCTeChave(const QString& valor) {
@@ -195,13 +195,13 @@ bool TCTeConsulta::TratarResposta() {
 
     bool achou = false;
     if (r.retCancCTe.cStat > 0) {
-        *retCancCTe_ = r.retCancCTe;
+        *retCanc_ = r.retCancCTe;
         protocolo_ = r.retCancCTe.nProt;
         dhRecbto_ = r.retCancCTe.dhRecbto;
         achou = true;
     }
 
-    TProcCTe& p = *protCTe_;
+    TProcCTe& p = *prot_;
     p.PathCTe = r.protCTe.PathDFe;
     p.PathRetConsReciCTe = r.protCTe.PathRetConsReciDFe;
     p.PathRetConsSitCTe = r.protCTe.PathRetConsSitDFe;
@@ -220,11 +220,11 @@ bool TCTeConsulta::TratarResposta() {
     }
 
     if (r.procEventoCTe->Count() > 0) {
-        procEventoCTe_ = std::make_unique<TRetEventoCTeCollection>();
+        procEvento_ = std::make_unique<TRetEventoCTeCollection>();
         for (int i = 0; i < r.procEventoCTe->Count(); ++i) {
             const TRetEventoCTe& origem = r.procEventoCTe->Items(i).RetEventoCTe;
             // The copy is the same answer read again: every field, the results included.
-            TRetEventoCTe& destino = procEventoCTe_->New()->RetEventoCTe;
+            TRetEventoCTe& destino = procEvento_->New()->RetEventoCTe;
             destino.XmlRetorno = origem.XmlRetorno;
             destino.XML = origem.XML;
             destino.LerXml();
@@ -300,7 +300,7 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
     // authorisation's, the status the answer's.
     if (TVizeCTe::cStatCancelado(cStat_)) p.cStat = cStat_;
 
-    retCTeDFe_.clear();
+    retDFe_.clear();
     const QString eventos = TextoEventos();
     if (!eventos.isEmpty()) {
         const QString& xml = doc.XMLOriginal();
@@ -308,9 +308,9 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
         const qsizetype inicio = abre < 0 ? -1 : xml.indexOf(u'>', abre);
         const qsizetype fim = xml.indexOf(QLatin1String("</cteProc>"));
         const QString proc = inicio >= 0 && fim > inicio ? xml.mid(inicio + 1, fim - inicio - 1) : QString();
-        retCTeDFe_ = QStringLiteral("<CTeDFe><procCTe versao=\"") + versao_ + QStringLiteral("\">") + proc +
-                     QStringLiteral("</procCTe><procEventoCTe versao=\"") + versao_ + QStringLiteral("\">") +
-                     eventos + QStringLiteral("</procEventoCTe></CTeDFe>");
+        retDFe_ = QStringLiteral("<CTeDFe><procCTe versao=\"") + versao_ + QStringLiteral("\">") + proc +
+                  QStringLiteral("</procCTe><procEventoCTe versao=\"") + versao_ + QStringLiteral("\">") +
+                  eventos + QStringLiteral("</procEventoCTe></CTeDFe>");
     }
 
     TArquivosConfCTe& a = c.Arquivos();
@@ -318,8 +318,8 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
         const QDateTime data = a.EmissaoPathCTe ? doc.CTe().ide.dhEmi : CTe().Relogio();
         QString pasta = a.GetPathCTe(data, doc.CTe().Emit.CNPJ, doc.CTe().Emit.IE);
         if (!pasta.endsWith(u'/')) pasta += u'/';
-        if (!retCTeDFe_.isEmpty())
-            CTe().GravarCopia(pasta + chave_ + QStringLiteral("-CTeDFe.xml"), retCTeDFe_, QString(), true);
+        if (!retDFe_.isEmpty())
+            CTe().GravarCopia(pasta + chave_ + QStringLiteral("-CTeDFe.xml"), retDFe_, QString(), true);
         GravarConhecimentoProcessado(CTe(), doc);
     }
     if (ExtrairEventos) SalvarEventos();
@@ -328,8 +328,8 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
 void TCTeConsulta::SalvarEventos() {
     TArquivosConfCTe& a = Conf().Arquivos();
     static const QRegularExpression id(QStringLiteral("Id=\"([^\"]*)\""));
-    for (int i = 0; i < procEventoCTe_->Count(); ++i) {
-        QString xml = procEventoCTe_->Items(i).RetEventoCTe.XmlRetorno;
+    for (int i = 0; i < procEvento_->Count(); ++i) {
+        QString xml = procEvento_->Items(i).RetEventoCTe.XmlRetorno;
         // The name comes from the answer: its digits only, so it cannot lead elsewhere.
         const QRegularExpressionMatch m = id.match(xml);
         const QString identificador = m.hasMatch()
@@ -355,7 +355,7 @@ QString TCTeConsulta::GerarMsgLog() {
             "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nChave Acesso: %s \r\n"
             "Recebimento: %s \r\nProtocolo: %s \r\nDigest Value: %s \r\n"),
         {versao_, chave_, TpAmbToStr(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_,
-         CodigoUFToUF(cUF_), chave_, DataHoraLogDFe(dhRecbto_), protocolo_, protCTe_->digVal});
+         CodigoUFToUF(cUF_), chave_, DataHoraLogDFe(dhRecbto_), protocolo_, prot_->digVal});
 }
 
 void GravarConhecimentoProcessado(TVizeCTe& comp, Conhecimento& doc) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/SituacaoConsultadaDFe.h"
 #include "fiscal/core/documentos/ProcDFe.h"
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/cte/Lista.h"
@@ -74,7 +75,8 @@ public:
 
 // The situation of one CT-e by its key, brought back into the document of the list that
 // has the key: protocol, processed XML, the document-and-events file and the event files.
-class TCTeConsulta : public TCTeWebService, public TDFeRespostaServico {
+class TCTeConsulta : public TCTeWebService,
+                     public TDFeSituacaoConsultada<TProcCTe, TRetCancCTe, TRetEventoCTeCollection> {
 public:
     TCTeConsulta(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
     QString ClassName() const override { return QStringLiteral("TCTeConsulta"); }
@@ -83,15 +85,11 @@ public:
     const QString& CTeChave() const { return chave_; }
     // Stores the digits; a value that is no valid key raises and the key stays.
     void SetCTeChave(const QString& valor);
-    bool ExtrairEventos = false;
 
-    const QString& Protocolo() const { return protocolo_; }
-    const QDateTime& DhRecbto() const { return dhRecbto_; }
-    const QString& XMotivo() const { return xMotivo_; }
-    const QString& RetCTeDFe() const { return retCTeDFe_; }
-    TProcCTe& protCTe() const { return *protCTe_; }
-    TRetCancCTe& retCancCTe() const { return *retCancCTe_; }
-    TRetEventoCTeCollection& procEventoCTe() const { return *procEventoCTe_; }
+    const QString& RetCTeDFe() const { return retDFe_; }
+    TProcCTe& protCTe() const { return *prot_; }
+    TRetCancCTe& retCancCTe() const { return *retCanc_; }
+    TRetEventoCTeCollection& procEventoCTe() const { return *procEvento_; }
 
 protected:
     void DefinirServicoEAction() override;
@@ -108,10 +106,6 @@ private:
     void SalvarEventos();
 
     TConhecimentos& conhecimentos_;
-    QString chave_, protocolo_, retCTeDFe_;
-    std::unique_ptr<TProcCTe> protCTe_;
-    std::unique_ptr<TRetCancCTe> retCancCTe_;
-    std::unique_ptr<TRetEventoCTeCollection> procEventoCTe_;
 };
 
 // Saves a document after a protocol came: the file it came from is written again, and the

@@ -15,16 +15,6 @@ namespace {
 
 const QString kNsInut = QLatin1String(kNameSpaceCTeW);
 
-// Zero-filled to the width; a wider number keeps its leftmost digits.
-QString Largura(qint64 valor, int largura) {
-    return QString::number(valor).rightJustified(largura, u'0', true);
-}
-
-QString Elemento(const char* tag, const QString& valor) {
-    const QLatin1String t(tag);
-    return u'<' + t + u'>' + valor + QLatin1String("</") + t + u'>';
-}
-
 // The node itself when it has that name, else its first descendant of that name.
 const TVizeXmlNode* Filho(const TVizeXmlNode* no, const char* nome) {
     if (!no) return nullptr;
@@ -75,8 +65,8 @@ bool TRetInutCTe::LerXml() {
 bool TinutCTe::GerarXML() {
     Alertas.clear();
     const QString digitos = SomenteDigitos(CNPJ);
-    ID = QStringLiteral("ID") + Largura(cUF, 2) + digitos + Largura(modelo, 2) + Largura(serie, 3) +
-         Largura(nCTIni, 9) + Largura(nCTFin, 9);
+    ID = QStringLiteral("ID") + LarguraInutilizacao(cUF, 2) + digitos + LarguraInutilizacao(modelo, 2) +
+         LarguraInutilizacao(serie, 3) + LarguraInutilizacao(nCTIni, 9) + LarguraInutilizacao(nCTFin, 9);
     if (ano > 2000) ano -= 2000;
     if (ID.size() < 39) Alertas << QStringLiteral("DP04-ID: ID de inutilização inválido");
     if (!ValidarCodigoUF(cUF)) Alertas << QStringLiteral("DP07-Código IBGE da UF: Conteúdo inválido");
@@ -87,11 +77,11 @@ bool TinutCTe::GerarXML() {
 
     XML = QStringLiteral("<inutCTe xmlns=\"") + kNsInut + QStringLiteral("\" versao=\"") +
           EscaparXml(Versao) + QStringLiteral("\"><infInut Id=\"") + EscaparXml(ID) + QStringLiteral("\">") +
-          Elemento("tpAmb", TpAmbToStr(tpAmb)) + Elemento("xServ", QStringLiteral("INUTILIZAR")) +
-          Elemento("cUF", QString::number(cUF)) + Elemento("ano", Largura(ano, 2)) +
-          Elemento("CNPJ", digitos) + Elemento("mod", QString::number(modelo)) +
-          Elemento("serie", QString::number(serie)) + Elemento("nCTIni", QString::number(nCTIni)) +
-          Elemento("nCTFin", QString::number(nCTFin)) + Elemento("xJust", justificativa) +
+          ElementoInut("tpAmb", TpAmbToStr(tpAmb)) + ElementoInut("xServ", QStringLiteral("INUTILIZAR")) +
+          ElementoInut("cUF", QString::number(cUF)) + ElementoInut("ano", LarguraInutilizacao(ano, 2)) +
+          ElementoInut("CNPJ", digitos) + ElementoInut("mod", QString::number(modelo)) +
+          ElementoInut("serie", QString::number(serie)) + ElementoInut("nCTIni", QString::number(nCTIni)) +
+          ElementoInut("nCTFin", QString::number(nCTFin)) + ElementoInut("xJust", justificativa) +
           QStringLiteral("</infInut>");
     if (!signature.URI.isEmpty()) {
         signature.GerarXML();
@@ -135,21 +125,9 @@ bool TinutCTe::LerXMLFromString(const QString& AXML) {
             ID = r.Id;
             tpAmb = r.tpAmb;
         }
-        RetInutCTe.Id = r.Id;
-        RetInutCTe.tpAmb = r.tpAmb;
-        RetInutCTe.verAplic = r.verAplic;
-        RetInutCTe.cStat = r.cStat;
-        RetInutCTe.xMotivo = r.xMotivo;
-        RetInutCTe.cUF = r.cUF;
-        RetInutCTe.xJust = r.xJust;
-        RetInutCTe.ano = r.ano;
-        RetInutCTe.CNPJ = r.CNPJ;
-        RetInutCTe.Modelo = r.Modelo;
-        RetInutCTe.Serie = r.Serie;
+        RetInutCTe.CopiarResultado(r);
         RetInutCTe.nCTIni = r.nCTIni;
         RetInutCTe.nCTFin = r.nCTFin;
-        RetInutCTe.dhRecbto = r.dhRecbto;
-        RetInutCTe.nProt = r.nProt;
         return resultado;
     } catch (const std::exception&) {
         return false;
@@ -204,16 +182,9 @@ void TCTeInutilizacao::DefinirDadosMsg() {
         throw EVizeCTeException(
             QStringLiteral("A partir da versão 4.00 o serviço de Inutilizadação foi descontinuado."));
     TinutCTe pedido;
-    pedido.tpAmb = Conf().WebServices().Ambiente;
-    pedido.cUF = Conf().WebServices().UFCodigo();
-    pedido.ano = Ano;
-    pedido.CNPJ = CNPJ;
-    pedido.modelo = Modelo;
-    pedido.serie = Serie;
+    PreencherPedido(pedido, Conf().WebServices(), FPVersaoServico);
     pedido.nCTIni = NumeroInicial;
     pedido.nCTFin = NumeroFinal;
-    pedido.xJust = justificativa_;
-    pedido.Versao = FPVersaoServico;
     pedido.GerarXML();
     AssinarXML(pedido.XML, QStringLiteral("inutCTe"), QStringLiteral("infInut"),
                QStringLiteral("Falha ao assinar Inutilização de numeração."));

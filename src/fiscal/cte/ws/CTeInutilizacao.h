@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/dfe/InutilizacaoDFe.h"
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/cte/ws/CTeWebService.h"
 
@@ -11,25 +11,10 @@ namespace qelt::fiscal::cte {
 
 // The authority's answer to a number voiding, bare (retInutCTe) or inside a processed
 // voiding (procInutCTe). It never raises.
-class TRetInutCTe {
+class TRetInutCTe : public TRetInutDFe {
 public:
-    QString versao;
-    QString Id;
-    TpcnTipoAmbiente tpAmb{};
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    QString xJust;
-    int cUF = 0;
-    int ano = 0;
-    QString CNPJ;
-    int Modelo = 0;
-    int Serie = 0;
     int nCTIni = 0;
     int nCTFin = 0;
-    QDateTime dhRecbto;
-    QString nProt;
-    QString XmlRetorno;
 
     // False when the text has neither a retInutCTe nor an infInut group, or does not parse.
     bool LerXml();
@@ -37,22 +22,12 @@ public:
 
 // The request to void a range of CT-e numbers of one model and series, and the reader of a
 // saved request or processed voiding.
-class TinutCTe {
+class TinutCTe : public TPedidoInutDFe {
 public:
-    TpcnTipoAmbiente tpAmb{};
-    int cUF = 0;
-    int ano = 0; // four digits or two; writing reduces four to two
-    QString CNPJ;
-    int modelo = 0;
-    int serie = 0;
     int nCTIni = 0;
     int nCTFin = 0;
-    QString xJust;
     QString ID;
-    QString Versao;
     TRetInutCTe RetInutCTe;
-    TSignature signature;
-    QString XML;         // the text written by GerarXML
     QStringList Alertas; // what GerarXML found wrong; the text is written all the same
 
     // True when no alert was raised.

@@ -332,16 +332,7 @@ void TCTeReciboBase::Clear() {
     FPLayout = LayCTeRetRecepcao;
     FPArqEnv = QStringLiteral("ped-rec");
     FPArqResp = QStringLiteral("pro-rec");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
-    xMsg_.clear();
-    cMsg_ = 0;
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparRecibo(FPConfiguracoes);
     retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("CTe"));
 }
 
@@ -372,16 +363,7 @@ void TCTeReciboBase::LerResposta() {
     FPRetWS = ExtrairRetorno({QStringLiteral("cteRetRecepcaoResult")});
     VerificarSemResposta();
     FPRetWS = TextoRespostaDFe(FPRetWS);
-    retorno_->Leitor.Arquivo = FPRetWS;
-    retorno_->LerXML();
-    versao_ = retorno_->versao;
-    tpAmb_ = retorno_->tpAmb;
-    verAplic_ = retorno_->verAplic;
-    cStat_ = retorno_->cStat;
-    xMotivo_ = retorno_->xMotivo;
-    cUF_ = retorno_->cUF;
-    cMsg_ = retorno_->cMsg;
-    xMsg_ = retorno_->xMsg;
+    LerRecibo(FPRetWS);
     FPMsg = xMotivo_;
 }
 

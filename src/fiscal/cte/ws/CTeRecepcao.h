@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/core/webservices/ConsReciDFe.h"
+#include "fiscal/core/webservices/DFeReciboConsultado.h"
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/RetEnvDFe.h"
 #include "fiscal/cte/ws/CTeConsulta.h"
@@ -48,21 +49,13 @@ private:
 
 // What the receipt result and the receipt query share: the receipt request of the list's
 // documents and the reading of its answer.
-class TCTeReciboBase : public TCTeWebService {
+class TCTeReciboBase : public TCTeWebService, public TDFeReciboConsultado {
 public:
     TCTeReciboBase(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
     void Clear() override;
 
     QString Recibo() const { return recibo_.trimmed(); }
     void SetRecibo(const QString& valor) { recibo_ = valor; }
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    int cMsg() const { return cMsg_; }
-    const QString& xMsg() const { return xMsg_; }
     TRetConsReciDFe& CTeRetorno() const { return *retorno_; }
 
 protected:
@@ -76,11 +69,8 @@ protected:
     virtual TpcnTipoAmbiente AmbientePedido() const = 0;
 
     TConhecimentos& conhecimentos_;
-    QString recibo_, versao_, verAplic_, xMotivo_, xMsg_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
+    QString recibo_;
     TVersaoCTe versaoDF_ = ve400;
-    std::unique_ptr<TRetConsReciDFe> retorno_;
 };
 
 // The result of a CT-e batch by its receipt: waits, polls while the batch is in processing

@@ -109,20 +109,15 @@ QString TCTeConsultaCadastro::GerarMsgLog() {
 
 // ---------------------------------------------------------------------------------------
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVizeCTe* AOwner)
-    : TCTeWebService(AOwner), TDFeDocumentosDistribuidos(QStringLiteral("CTe")) {
+TDistribuicaoDFe::TDistribuicaoDFe(TVizeCTe* AOwner) : TDFeDistribuicaoDe(AOwner, QStringLiteral("CTe")) {
     TDistribuicaoDFe::Clear();
 }
 
 void TDistribuicaoDFe::Clear() {
-    TCTeWebService::Clear();
+    TDFeDistribuicaoDe::Clear();
     FPStatus = stCTeDistDFeInt;
     FPLayout = LayCTeDistDFeInt;
-    FPArqEnv = QStringLiteral("con-dist-dfe");
-    FPArqResp = QStringLiteral("dist-dfe");
-    FPBodyElement = QStringLiteral("cteDistDFeInteresse");
-    FPHeaderElement.clear();
-    LimparDistribuicao();
+    LimparPedidoDistribuicao(QStringLiteral("cteDistDFeInteresse"));
 }
 
 void TDistribuicaoDFe::DefinirURL() {
@@ -136,17 +131,9 @@ void TDistribuicaoDFe::DefinirServicoEAction() {
 }
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
-    TDistDFeInt d(FPVersaoServico, QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceCTeW) + u'"',
-                  QStringLiteral("cteDadosMsg"), QStringLiteral("consChCTe"), QStringLiteral("chCTe"), true);
-    d.tpAmb = Conf().WebServices().Ambiente;
-    d.cUFAutor = cUFAutor;
-    d.CNPJCPF = CNPJCPF;
-    d.ultNSU = ultNSU;
-    d.NSU = NSU;
-    d.Chave = chCTe.trimmed();
-    AjustarOpcoes(d.Gerador.Opcoes);
-    d.GerarXML();
-    FPDadosMsg = d.Gerador.ArquivoFormatoXML;
+    DefinirPedidoDistribuicao(kNameSpaceCTeW, QStringLiteral("cteDadosMsg"), QStringLiteral("consChCTe"),
+                              QStringLiteral("chCTe"), Conf().WebServices().Ambiente, ultNSU, NSU,
+                              chCTe.trimmed());
 }
 
 void TDistribuicaoDFe::Recusar(const TdocZipCollectionItem& doc, const QString& motivo) {
@@ -198,10 +185,7 @@ QString TDistribuicaoDFe::PastaDoDocumento(const TdocZipCollectionItem& doc) {
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-    FPRetWS = ExtrairRetorno({QStringLiteral("cteDistDFeInteresseResult")});
-    VerificarSemResposta();
-    ret_->Leitor.Arquivo = TextoRespostaDFe(FPRetWS);
-    ret_->LerXml();
+    LerDistribuicao({QStringLiteral("cteDistDFeInteresseResult")});
     const TArquivosConfCTe& a = Conf().Arquivos();
     for (int i = 0; i < ret_->docZip.Count(); ++i) {
         TdocZipCollectionItem& doc = ret_->docZip.Items(i);
@@ -214,16 +198,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         *listaArqs_ << doc.NomeArq;
         if (a.Salvar) CTe().GravarCopia(nomeArq_, doc.XML, pasta, true);
     }
-    FPMsg = ret_->xMotivo;
-    return ret_->cStat == 137 || ret_->cStat == 138;
-}
-
-QString TDistribuicaoDFe::GerarMsgLog() {
-    return MsgLogDistDFe(*ret_);
-}
-
-QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
-    return MsgErroDistDFe();
+    return DistribuicaoAtendida();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/DistribuicaoDFe.h"
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
 #include "fiscal/cte/ws/CTeWebService.h"
@@ -38,7 +39,7 @@ private:
 // after the last NSU, one NSU or one key; each one named, listed and saved in the download
 // folders. Names come from the answer, so a key or identifier that is not all digits is
 // refused with an alert and never reaches a path.
-class TDistribuicaoDFe : public TCTeWebService, public TDFeDocumentosDistribuidos {
+class TDistribuicaoDFe : public TDFeDistribuicaoDe<TCTeWebService> {
 public:
     explicit TDistribuicaoDFe(TVizeCTe* AOwner);
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
@@ -51,8 +52,6 @@ protected:
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
-    QString GerarMsgErro(const std::exception&) override;
 
 private:
     // The file name of an entry; empty for schemas without one and for refused entries.

@@ -96,10 +96,7 @@ void TCTeStatusServico::Clear() {
     FPLayout = LayCTeStatusServico;
     FPArqEnv = QStringLiteral("ped-sta");
     FPArqResp = QStringLiteral("sta");
-    LimparResposta(FPConfiguracoes);
-    xObs_.clear();
-    TMed_ = 0;
-    dhRetorno_ = QDateTime();
+    LimparStatus(FPConfiguracoes);
 }
 
 void TCTeStatusServico::DefinirServicoEAction() {
@@ -111,11 +108,8 @@ void TCTeStatusServico::DefinirServicoEAction() {
 
 void TCTeStatusServico::DefinirDadosMsg() {
     const bool v4 = Layout400();
-    TConsStatServ c(FPVersaoServico, QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceCTeW) + u'"',
-                    v4 ? QStringLiteral("CTe") : QStringLiteral("Cte"), v4);
-    c.tpAmb = Conf().WebServices().Ambiente;
-    c.cUF = Conf().WebServices().UFCodigo();
-    FPDadosMsg = c.GerarXML();
+    FPDadosMsg = PedidoStatus(FPVersaoServico, kNameSpaceCTeW,
+                              v4 ? QStringLiteral("CTe") : QStringLiteral("Cte"), v4, Conf().WebServices());
 }
 
 bool TCTeStatusServico::TratarResposta() {
@@ -124,29 +118,17 @@ bool TCTeStatusServico::TratarResposta() {
     TRetConsStatServ r(QStringLiteral("CTe"));
     r.XmlRetorno = FPRetWS;
     r.LerXml();
-    LerResposta(r);
-    dhRecbto_ = r.dhRecbto;
-    TMed_ = r.tMed;
-    dhRetorno_ = r.dhRetorno;
-    xObs_ = r.xObs;
-    FPMsg = xMotivo_ + QStringLiteral("\r\n") + xObs_;
-    TWebServicesConf& ws = Conf().WebServices();
-    if (ws.AjustaAguardaConsultaRet) ws.AguardarConsultaRet = quint32(std::max(TMed_, 0)) * 1000;
+    FPMsg = LerStatus(r);
+    AjustarAguarda(Conf().WebServices());
     return cStat_ == 107 || cStat_ == 113;
 }
 
 QString TCTeStatusServico::GerarMsgLog() {
-    return FormatarLogDFe(
-        QStringLiteral(
-            "Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
-            "Status Descrição: %s\r\nUF: %s\r\nRecebimento: %s\r\nTempo Médio: %s\r\nRetorno: %s\r\n"
-            "Observação: %s\r\n"),
-        {versao_, TpAmbToStr(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
-         DataHoraLogDFe(dhRecbto_), QString::number(TMed_), DataHoraLogDFe(dhRetorno_), xObs_});
+    return MsgLogStatus(TpAmbToStr(tpAmb_));
 }
 
 QString TCTeStatusServico::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.");
+    return MsgErroStatus();
 }
 
 } // namespace qelt::fiscal::cte

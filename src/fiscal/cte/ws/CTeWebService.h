@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/core/webservices/DFeServicosComuns.h"
+#include "fiscal/core/webservices/DFeStatusConsultado.h"
 #include "fiscal/core/webservices/DFeWebServiceDocumento.h"
 #include "fiscal/cte/ConfiguracoesCTe.h"
 #include "fiscal/cte/ConversaoCTe.h"
@@ -51,16 +52,11 @@ protected:
 };
 
 // The service-status query (consStatServCTe); also tunes the wait before receipt queries.
-class TCTeStatusServico : public TCTeWebService, public TDFeRespostaServico {
+class TCTeStatusServico : public TCTeWebService, public TDFeStatusConsultado {
 public:
     explicit TCTeStatusServico(TVizeCTe* AOwner);
     QString ClassName() const override { return QStringLiteral("TCTeStatusServico"); }
     void Clear() override;
-
-    TpcnTipoAmbiente tpAmb() const { return tpAmb_; }
-    int TMed() const { return TMed_; }
-    const QDateTime& dhRetorno() const { return dhRetorno_; }
-    const QString& xObs() const { return xObs_; }
 
 protected:
     void DefinirServicoEAction() override;
@@ -68,11 +64,6 @@ protected:
     bool TratarResposta() override;
     QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception&) override;
-
-private:
-    QString xObs_;
-    int TMed_ = 0;
-    QDateTime dhRetorno_;
 };
 
 } // namespace qelt::fiscal::cte

@@ -16,34 +16,19 @@
 
 namespace qelt::fiscal::cte {
 
-namespace {
-
-const QString kDeclaracaoCTe = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-
-} // namespace
-
 QString XmlCTeSemDeclaracao(const QString& xml) {
-    const qsizetype ini = xml.indexOf(QLatin1String("<?xml"));
-    if (ini < 0) return xml;
-    const qsizetype fim = xml.indexOf(QLatin1String("?>"), ini);
-    return fim < 0 ? xml : xml.left(ini) + xml.mid(fim + 2);
+    return XmlSemDeclaracao(xml);
 }
 
 QString XmlCTeEmFormaUTF8(const QString& xml) {
-    if (xml.isEmpty() || DeclaradoUTF8(xml)) return xml;
-    return kDeclaracaoCTe + XmlCTeSemDeclaracao(xml);
+    return XmlDeclaradoUTF8(xml);
 }
 
 // ---------------------------------------------------------------------------------------
 
-Conhecimento::Conhecimento(TConhecimentos& Collection)
-    : colecao_(Collection), cte_(std::make_unique<TCTe>()) {
-    writer_ = std::make_unique<TCTeW>(*cte_);
-    reader_ = std::make_unique<TCTeR>(*cte_);
-    iniReader_ = std::make_unique<TCTeIniReader>(*cte_);
-    iniWriter_ = std::make_unique<TCTeIniWriter>(*cte_);
+Conhecimento::Conhecimento(TConhecimentos& Collection) : TDocumentoListaDFe(Collection) {
     const TConfiguracoesCTe& c = Configuracoes();
-    TCTe& t = *cte_;
+    TCTe& t = *doc_;
     t.ide.tpCTe = tcNormal;
     t.ide.verProc = QStringLiteral("VIZeCTe");
     t.ide.indGlobalizado = tiNao;
@@ -57,12 +42,8 @@ Conhecimento::Conhecimento(TConhecimentos& Collection)
 
 Conhecimento::~Conhecimento() = default;
 
-TVizeCTe& Conhecimento::Componente() const {
-    return colecao_.VIZeCTe();
-}
-
-TConfiguracoesCTe& Conhecimento::Configuracoes() const {
-    return Componente().Configuracoes();
+TVizeCTe& TFamiliaConhecimento::Dono(const TConhecimentos& colecao) {
+    return colecao.VIZeCTe();
 }
 
 bool Conhecimento::Confirmado() const {
@@ -76,22 +57,14 @@ bool Conhecimento::Cancelado() const {
 }
 
 QString Conhecimento::NumID() const {
-    return SomenteDigitos(cte_->infCTe.Id).trimmed();
-}
-
-void Conhecimento::SetXMLOriginal(const QString& valor) {
-    xmlOriginal_ = XmlCTeEmFormaUTF8(valor);
-    xmlAssinado_ = XmlEstaAssinado(xmlOriginal_) ? xmlOriginal_ : QString();
+    return SomenteDigitos(doc_->infCTe.Id).trimmed();
 }
 
 QString Conhecimento::GerarXML() {
-    const QString idAnterior = cte_->infCTe.Id;
+    const QString idAnterior = doc_->infCTe.Id;
     const TConfiguracoesCTe& c = Configuracoes();
     TGerador& g = writer_->Gerador;
-    g.Opcoes.FormatoAlerta = c.Geral().FormatoAlerta();
-    g.Opcoes.RetirarAcentos = c.Geral().RetirarAcentos;
-    g.Opcoes.RetirarEspacos = c.Geral().RetirarEspacos;
-    g.Opcoes.IdentarXML = c.Geral().IdentarXML;
+    AjustarGerador(g.Opcoes, c.Geral());
     g.Opcoes.QuebraLinha = c.WebServices().QuebradeLinha;
     writer_->Opcoes.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
     writer_->Opcoes.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
@@ -101,7 +74,7 @@ QString Conhecimento::GerarXML() {
 
     writer_->GerarXml();
     SetXMLOriginal(g.ArquivoFormatoXML);
-    if (!NomeArq.isEmpty() && cte_->infCTe.Id != idAnterior)
+    if (!NomeArq.isEmpty() && doc_->infCTe.Id != idAnterior)
         NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
     alertas_ = g.ListaDeAlertas.join(QStringLiteral("\r\n"));
     return xmlOriginal_;
@@ -110,7 +83,7 @@ QString Conhecimento::GerarXML() {
 void Conhecimento::Assinar() {
     TVizeCTe& comp = Componente();
     TDFeSSL& ssl = comp.SSL();
-    if (!ssl.AntesDeAssinar) ssl.ValidarCNPJCertificado(cte_->Emit.CNPJ);
+    if (!ssl.AntesDeAssinar) ssl.ValidarCNPJCertificado(doc_->Emit.CNPJ);
     GerarXML();
     QString raiz = QStringLiteral("CTe");
     switch (Configuracoes().Geral().ModeloDF()) {
@@ -130,16 +103,9 @@ void Conhecimento::Assinar() {
     xmlAssinado_ = XmlCTeEmFormaUTF8(QString::fromUtf8(assinado));
     xmlOriginal_ = xmlAssinado_;
 
-    TLeitor leitor;
-    leitor.Arquivo = xmlAssinado_;
-    leitor.Grupo = xmlAssinado_;
-    TSignature& s = cte_->signature;
-    s.URI = leitor.rAtributo(QStringLiteral("Reference URI=")).toString();
-    s.DigestValue = leitor.rCampo(tcStr, QStringLiteral("DigestValue")).toString();
-    s.SignatureValue = leitor.rCampo(tcStr, QStringLiteral("SignatureValue")).toString();
-    s.X509Certificate = leitor.rCampo(tcStr, QStringLiteral("X509Certificate")).toString();
+    LerAssinatura(doc_->signature);
 
-    cte_->infCTeSupl.qrCodCTe = comp.GetURLQRCode(*cte_);
+    doc_->infCTeSupl.qrCodCTe = comp.GetURLQRCode(*doc_);
     GerarXML(); // the signature covers infCte only, which stays as signed
 
     const TArquivosConfCTe& a = Configuracoes().Arquivos();
@@ -159,9 +125,9 @@ bool Conhecimento::LerArqIni(const QString& AIniString) {
     iniReader_->Ambiente = int(c.WebServices().Ambiente);
     iniReader_->tpEmis = c.Geral().FormaEmissaoCodigo();
     iniReader_->LerIni(AIniString);
-    switch (cte_->ide.modelo) {
+    switch (doc_->ide.modelo) {
     case 57:
-        c.Geral().SetModeloDF(cte_->ide.tpCTe == tcCTeSimp || cte_->ide.tpCTe == tcSubstCTeSimpl ? moCTeSimp
+        c.Geral().SetModeloDF(doc_->ide.tpCTe == tcCTeSimp || doc_->ide.tpCTe == tcSubstCTeSimpl ? moCTeSimp
                                                                                                  : moCTe);
         break;
     case 64:
@@ -179,8 +145,8 @@ bool Conhecimento::LerArqIni(const QString& AIniString) {
 
 QString Conhecimento::NomeElemento() const {
     bool ok = false;
-    TModeloCTe modelo = StrToModeloCTe(ok, QString::number(cte_->ide.modelo));
-    if (cte_->ide.tpCTe == tcCTeSimp || cte_->ide.tpCTe == tcSubstCTeSimpl) modelo = moCTeSimp;
+    TModeloCTe modelo = StrToModeloCTe(ok, QString::number(doc_->ide.modelo));
+    if (doc_->ide.tpCTe == tcCTeSimp || doc_->ide.tpCTe == tcSubstCTeSimpl) modelo = moCTeSimp;
     switch (modelo) {
     case moGTVe:
         return QStringLiteral("GTVe");
@@ -199,7 +165,7 @@ QString Conhecimento::ElementoComNameSpace() const {
 }
 
 void Conhecimento::FalhaValidacao(const QString& prefixo, const QString& detalhe) {
-    erroValidacao_ = prefixo + QString::number(cte_->ide.nCT) + QStringLiteral("\r\n") + alertas_;
+    erroValidacao_ = prefixo + QString::number(doc_->ide.nCT) + QStringLiteral("\r\n") + alertas_;
     erroValidacaoCompleto_ = erroValidacao_ + QStringLiteral("\r\n") + detalhe;
     throw EVizeCTeException(Configuracoes().Geral().ExibirErroSchema ? erroValidacaoCompleto_
                                                                      : erroValidacao_);
@@ -268,7 +234,7 @@ void Conhecimento::Validar() {
         FalhaValidacao(QStringLiteral("Falha na validação dos dados do Conhecimento: "),
                        nome + QStringLiteral(" não encontrada no XML"));
 
-    const TIde& ide = cte_->ide;
+    const TIde& ide = doc_->ide;
     const bool tipoComModal = ide.tpCTe == tcNormal || ide.tpCTe == tcSubstituto || ide.tpCTe == tcCTeSimp ||
                               ide.tpCTe == tcSubstCTeSimpl;
     const bool modeloComModal =
@@ -276,11 +242,11 @@ void Conhecimento::Validar() {
     QString detalhe;
     if (tipoComModal && modeloComModal) {
         const QString modal = TextoModal(texto, TVizeCTe::IdentificaSchemaModal(texto));
-        if (!comp.SSL().Validar(modal.toUtf8(), comp.GerarNomeArqSchemaModal(texto, cte_->infCTe.versao),
+        if (!comp.SSL().Validar(modal.toUtf8(), comp.GerarNomeArqSchemaModal(texto, doc_->infCTe.versao),
                                 detalhe))
             FalhaValidacao(QStringLiteral("Falha na validação do Modal do Conhecimento: "), detalhe);
     }
-    if (!comp.SSL().Validar(documento.toUtf8(), comp.GerarNomeArqSchema(layout, cte_->infCTe.versao),
+    if (!comp.SSL().Validar(documento.toUtf8(), comp.GerarNomeArqSchema(layout, doc_->infCTe.versao),
                             detalhe))
         FalhaValidacao(QStringLiteral("Falha na validação dos dados do Conhecimento: "), detalhe);
 }
@@ -300,18 +266,18 @@ bool Conhecimento::VerificarAssinatura() {
         ok = Componente().SSL().VerificarAssinatura(documento.toUtf8(), detalhe, QStringLiteral("infCte"));
     if (!ok)
         erroValidacao_ = QStringLiteral("Falha na validação da assinatura do Conhecimento: ") +
-                         QString::number(cte_->ide.nCT) + QStringLiteral("\r\n") + detalhe;
+                         QString::number(doc_->ide.nCT) + QStringLiteral("\r\n") + detalhe;
     return ok;
 }
 
 bool Conhecimento::ValidarRegrasdeNegocios() {
     const TConfiguracoesCTe& c = Configuracoes();
-    const TIde& ide = cte_->ide;
-    const QString id = cte_->infCTe.Id;
+    const TIde& ide = doc_->ide;
+    const QString id = doc_->infCTe.Id;
     auto zeros = [](qint64 v, int n) { return QString::number(v).rightJustified(n, u'0'); };
     const QString chaveCampos = zeros(ide.cUF, 2) + ide.dhEmi.toString(QStringLiteral("yy")) +
                                 ide.dhEmi.toString(QStringLiteral("MM")) +
-                                (SomenteDigitos(cte_->Emit.CNPJ) + QString(14, u'0')).left(14) +
+                                (SomenteDigitos(doc_->Emit.CNPJ) + QString(14, u'0')).left(14) +
                                 QString::number(ide.modelo) + zeros(ide.serie, 3) + zeros(ide.nCT, 9) +
                                 TpEmisToStr(ide.tpEmis) + zeros(ide.cCT, 8);
     QString erros;
@@ -328,7 +294,7 @@ bool Conhecimento::ValidarRegrasdeNegocios() {
     if (ide.serie > 889)
         erros += QStringLiteral(
             "503-Rejeição: Série utilizada fora da faixa permitida no Web Service (0-889)\r\n");
-    if (QString::number(cte_->Emit.enderEmit.cMun).left(2) != QString::number(c.WebServices().UFCodigo()))
+    if (QString::number(doc_->Emit.enderEmit.cMun).left(2) != QString::number(c.WebServices().UFCodigo()))
         erros += QStringLiteral("226-Rejeição: Código da UF do Emitente diverge da UF autorizadora\r\n");
     erroRegras_ = erros.isEmpty() ? QString()
                                   : QStringLiteral("Erro(s) nas Regras de negócios do Conhecimento: ") +
@@ -344,20 +310,11 @@ bool Conhecimento::LerXML(const QString& AXML) {
 }
 
 QString Conhecimento::CalcularNomeArquivoCompleto(QString NomeArquivo, QString PathArquivo) {
-    if (NomeArquivo.isEmpty()) {
-        if (NumID().isEmpty()) throw EVizeCTeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
-        NomeArquivo = NumID() + QStringLiteral("-cte.xml");
-    }
-    if (NomeArquivo.contains(u'/')) return NomeArquivo;
-    if (PathArquivo.trimmed().isEmpty()) {
+    return NomeArquivoDoDocumento(NomeArquivo, PathArquivo, NumID(), "-cte.xml", [this] {
         TArquivosConfCTe& a = Configuracoes().Arquivos();
-        const QDateTime data = a.EmissaoPathCTe ? cte_->ide.dhEmi : Componente().Relogio();
-        PathArquivo = a.GetPathCTe(data, cte_->Emit.CNPJ, cte_->Emit.IE).trimmed();
-    } else {
-        PathArquivo = PathArquivo.trimmed();
-    }
-    if (!PathArquivo.endsWith(u'/')) PathArquivo += u'/';
-    return PathArquivo + NomeArquivo;
+        const QDateTime data = a.EmissaoPathCTe ? doc_->ide.dhEmi : Componente().Relogio();
+        return a.GetPathCTe(data, doc_->Emit.CNPJ, doc_->Emit.IE).trimmed();
+    });
 }
 
 bool Conhecimento::GravarXML(const QString& NomeArquivo, const QString& PathArquivo) {
@@ -380,8 +337,7 @@ void Esvaziar(QIODevice& stream) {
 
 bool Conhecimento::GravarStream(QIODevice& AStream) {
     if (xmlOriginal_.isEmpty()) GerarXML();
-    Esvaziar(AStream);
-    AStream.write(xmlOriginal_.toUtf8());
+    EscreverXml(AStream);
     return true;
 }
 
@@ -395,7 +351,7 @@ void Conhecimento::EnviarEmail(const QString& sPara, const QString& sAssunto, co
     xml.open(QIODevice::ReadWrite);
     GravarStream(xml);
     if (EnviaPDF && comp.DACTE()) {
-        comp.DACTE()->ImprimirDACTePDF(cte_.get());
+        comp.DACTE()->ImprimirDACTePDF(doc_.get());
         QString pasta = comp.DACTE()->PathPDF;
         if (!pasta.endsWith(u'/')) pasta += u'/';
         anexos << pasta + NumID() + QStringLiteral("-cte.pdf");
@@ -415,17 +371,17 @@ TVizeCTeDACTEClass& DACTEDe(const TVizeCTe& comp) {
 } // namespace
 
 void Conhecimento::Imprimir() {
-    DACTEDe(Componente()).ImprimirDACTe(cte_.get());
+    DACTEDe(Componente()).ImprimirDACTe(doc_.get());
 }
 
 void Conhecimento::ImprimirPDF() {
-    DACTEDe(Componente()).ImprimirDACTePDF(cte_.get());
+    DACTEDe(Componente()).ImprimirDACTePDF(doc_.get());
 }
 
 void Conhecimento::ImprimirPDF(QIODevice& AStream) {
     TVizeCTeDACTEClass& d = DACTEDe(Componente());
     Esvaziar(AStream);
-    d.ImprimirDACTePDF(AStream, cte_.get());
+    d.ImprimirDACTePDF(AStream, doc_.get());
 }
 
 // ---------------------------------------------------------------------------------------

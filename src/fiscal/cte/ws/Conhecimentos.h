@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/DocumentoListaDFe.h"
 #include "fiscal/cte/CTe.h"
 
 #include <QIODevice>
@@ -15,38 +16,39 @@ class TCTeR;
 class TCTeW;
 class TConhecimentos;
 class TVizeCTe;
-class TConfiguracoesCTe;
+class EVizeCTeException;
+
+// The types a document of the list is written with.
+struct TFamiliaConhecimento {
+    using TComponente = TVizeCTe;
+    using TColecao = TConhecimentos;
+    using TDoc = TCTe;
+    using TWriter = TCTeW;
+    using TReader = TCTeR;
+    using TIniReader = TCTeIniReader;
+    using TIniWriter = TCTeIniWriter;
+    using TExcecao = EVizeCTeException;
+    static TVizeCTe& Dono(const TConhecimentos& colecao);
+    static const TProcCTe& Proc(const TCTe& doc) { return doc.procCTe; }
+};
 
 // One document of the CT-e list: its model with the XML writer and reader bound to it, its
 // texts (generated, signed, the file it came from or went to) and the texts of the last
 // alerts and failed checks. Generating, signing, checking, reading, saving, printing and
 // mailing the document happen here.
-class Conhecimento {
+class Conhecimento : public TDocumentoListaDFe<TFamiliaConhecimento> {
 public:
     explicit Conhecimento(TConhecimentos& Collection);
     ~Conhecimento();
-    Conhecimento(const Conhecimento&) = delete;
-    Conhecimento& operator=(const Conhecimento&) = delete;
 
-    TCTe& CTe() { return *cte_; }
-    const TCTe& CTe() const { return *cte_; }
+    TCTe& CTe() { return *doc_; }
+    const TCTe& CTe() const { return *doc_; }
 
-    const QString& XMLOriginal() const { return xmlOriginal_; }
-    // Stored in UTF-8 form; XMLAssinado follows when the text carries a signature.
-    void SetXMLOriginal(const QString& valor);
-    const QString& XML() const { return xmlOriginal_; }
     void SetXML(const QString& valor) { LerXML(valor); }
     // Never signs by itself: empty until the document is signed or a signed text is read.
     const QString& XMLAssinado() const { return xmlAssinado_; }
     void SetXMLAssinado(const QString& valor) { xmlAssinado_ = valor; }
-    QString NomeArq;
     QString NomeArqPDF;
-    const QString& Alertas() const { return alertas_; }
-    const QString& ErroValidacao() const { return erroValidacao_; }
-    const QString& ErroValidacaoCompleto() const { return erroValidacaoCompleto_; }
-    const QString& ErroRegrasdeNegocios() const { return erroRegras_; }
-    int cStat() const { return cte_->procCTe.cStat; }
-    QString Msg() const { return cte_->procCTe.xMotivo; }
     bool Confirmado() const;
     bool Processado() const;
     bool Cancelado() const;
@@ -74,20 +76,10 @@ public:
     void ImprimirPDF(QIODevice& AStream);
 
 private:
-    TVizeCTe& Componente() const;
-    TConfiguracoesCTe& Configuracoes() const;
     // The document element and its name, as the document's own model and type say.
     QString NomeElemento() const;
     QString ElementoComNameSpace() const;
     void FalhaValidacao(const QString& prefixo, const QString& detalhe);
-
-    TConhecimentos& colecao_;
-    std::unique_ptr<TCTe> cte_;
-    std::unique_ptr<TCTeW> writer_;
-    std::unique_ptr<TCTeR> reader_;
-    std::unique_ptr<TCTeIniReader> iniReader_;
-    std::unique_ptr<TCTeIniWriter> iniWriter_;
-    QString xmlOriginal_, xmlAssinado_, alertas_, erroValidacao_, erroValidacaoCompleto_, erroRegras_;
 };
 
 // The documents of the CT-e component, in insertion order, indexed from 0.

@@ -15,7 +15,23 @@
 
 namespace qelt::fiscal::cte {
 
-TVizeCTe::TVizeCTe() : TVizeDFe(false) {
+const char* TFamiliaCTe::NameSpace() {
+    return kNameSpaceCTeW;
+}
+
+QString TFamiliaCTe::Prefixo(TModeloCTe modelo) {
+    return ModeloCTeToPrefixo(modelo);
+}
+
+QString TFamiliaCTe::Servico(TLayOutCTe layout) {
+    return LayOutCTeToServico(layout);
+}
+
+double TFamiliaCTe::Versao(TVersaoCTe versao) {
+    return VersaoCTeToDbl(versao);
+}
+
+TVizeCTe::TVizeCTe() : TComponenteDFe(false) {
     Inicializar();
     conhecimentos_ = std::make_unique<TConhecimentos>(*this);
     evento_ = std::make_unique<TEventoCTe>();
@@ -32,10 +48,6 @@ TVizeCTe::~TVizeCTe() {
     SetDACTE(nullptr);
 }
 
-std::unique_ptr<TConfiguracoes> TVizeCTe::CreateConfiguracoes() {
-    return std::make_unique<TConfiguracoesCTe>(this);
-}
-
 void TVizeCTe::SetDACTE(TVizeCTeDACTEClass* valor) {
     TrocarVinculo(dacte_, valor, this, &TVizeCTeDACTEClass::VIZeCTE);
 }
@@ -43,33 +55,6 @@ void TVizeCTe::SetDACTE(TVizeCTeDACTEClass* valor) {
 void TVizeCTe::ComponenteRemovido(TComponenteVinculavel* AComponente) {
     TVizeDFe::ComponenteRemovido(AComponente);
     if (dacte_ && dynamic_cast<TVizeCTeDACTEClass*>(AComponente)) dacte_ = nullptr;
-}
-
-void TVizeCTe::SetStatus(TStatusVIZeCTe stNewStatus) {
-    if (stNewStatus == status_) return;
-    status_ = stNewStatus;
-    if (OnStatusChange) OnStatusChange(*this);
-}
-
-void TVizeCTe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
-                           const QStringList* sCC, const QStringList* Anexos, const QByteArray* StreamCTe,
-                           const QString& NomeArq, const QStringList* sReplyTo, const QStringList* sBCC) {
-    SetStatus(stCTeEmail);
-    try {
-        TVizeDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamCTe, NomeArq, sReplyTo, sBCC);
-    } catch (...) {
-        SetStatus(stCTeIdle);
-        throw;
-    }
-    SetStatus(stCTeIdle);
-}
-
-QString TVizeCTe::GetNomeModeloDFe() {
-    return ModeloCTeToPrefixo(Configuracoes().Geral().ModeloDF());
-}
-
-QString TVizeCTe::GetNameSpaceURI() const {
-    return QLatin1String(kNameSpaceCTeW);
 }
 
 QString TVizeCTe::GetNomeSchema(const QString& NomeServico) const {
@@ -107,14 +92,6 @@ void TVizeCTe::LerServicoDeParams(TLayOutCTe LayOutServico, double& Versao, QStr
     URL.clear();
     TVizeDFe::LerServicoDeParams(GetNomeModeloDFe(), GetUFServico(), c.WebServices().Ambiente,
                                  LayOutCTeToServico(LayOutServico), Versao, URL);
-}
-
-QString TVizeCTe::LerVersaoDeParams(TLayOutCTe LayOutServico) {
-    const TConfiguracoesCTe& c = Configuracoes();
-    const double v =
-        TVizeDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
-                                    LayOutCTeToServico(LayOutServico), VersaoCTeToDbl(c.Geral().VersaoDF()));
-    return QString::number(v, 'f', 2);
 }
 
 QString TVizeCTe::GetURLQRCode(int CUF, TpcnTipoAmbiente TipoAmbiente, TpcnTipoEmissao TipoEmissao,
@@ -193,21 +170,11 @@ TSchemaCTe TVizeCTe::IdentificaSchemaModal(const QString& AXML) {
     return schErro;
 }
 
-QString TVizeCTe::GerarNomeArqSchema(TLayOutCTe ALayOut, double VersaoServico) {
-    const QString nome = GetNomeSchema(LayOutCTeToServico(ALayOut));
-    if (nome.isEmpty()) return {};
-    double v = VersaoServico;
-    return ProcurarArquivoSchema(nome, v);
-}
-
 namespace {
 
 QString NomeArqSchemaDireto(const QString& pastaSchemas, TSchemaCTe schema, double versao) {
     if (versao == 0) return {};
-    QString pasta = pastaSchemas;
-    if (!pasta.endsWith(u'/')) pasta += u'/';
-    return pasta + SchemaCTeToStr(schema) + QStringLiteral("_v") + QString::number(versao, 'f', 2) +
-           QStringLiteral(".xsd");
+    return NomeArqSchemaVersao(pastaSchemas, SchemaCTeToStr(schema), versao);
 }
 
 } // namespace
@@ -261,16 +228,7 @@ QString TVizeCTe::GerarChaveContingencia(const TCTe& FCTe) {
         double(FCTe.imp.ICMS.ICMSOutraUF.vICMSOutraUF) != 0 ? QStringLiteral("1") : QStringLiteral("2");
     const QString dia = QString::number(FCTe.ide.dhEmi.date().day()).rightJustified(2, u'0');
     const QString base = uf + modo + documento + valor + icms + outraUF + dia;
-    static const QString pesos = QStringLiteral("43298765432987654329876543298765432");
-    int digito = 0;
-    if (base.size() == 35 && SomenteDigitos(base) == base) {
-        int soma = 0;
-        for (int i = 0; i < 35; ++i)
-            soma += base.at(i).digitValue() * pesos.at(i).digitValue();
-        const int resto = soma % 11;
-        digito = resto <= 1 ? 0 : 11 - resto;
-    }
-    return base + QString::number(digito);
+    return ComDigitoContingencia(base);
 }
 
 bool TVizeCTe::Enviar(std::int64_t ALote, bool Imprimir, bool ASincrono) {

@@ -1,6 +1,6 @@
 #pragma once
+#include "fiscal/core/dfe/ComponenteDFe.h"
 #include "fiscal/core/documentos/DFeException.h"
-#include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/cte/ConfiguracoesCTe.h"
 #include "fiscal/cte/ws/DACTe.h"
 #include "platform/os/Relogio.h"
@@ -25,18 +25,28 @@ public:
     using EVizeDFeException::EVizeDFeException;
 };
 
+// The CT-e facts the component base is written with.
+struct TFamiliaCTe {
+    using TStatus = TStatusVIZeCTe;
+    static constexpr TStatus kOcioso = stCTeIdle;
+    static constexpr TStatus kEmail = stCTeEmail;
+    using TConf = TConfiguracoesCTe;
+    using TLayout = TLayOutCTe;
+    static const char* NameSpace();
+    static QString Prefixo(TModeloCTe modelo);
+    static QString Servico(TLayOutCTe layout);
+    static double Versao(TVersaoCTe versao);
+};
+
 // The CT-e component: the fiscal component base with the CT-e settings, the document list,
 // the event request, the web services and the link to the DACTE printout; plus what every
 // service and the list ask of it: table sections, schema names, the QR code and the
 // contingency key.
-class TVizeCTe : public TVizeDFe {
+class TVizeCTe : public TComponenteDFe<TFamiliaCTe> {
 public:
     TVizeCTe();
     ~TVizeCTe() override;
 
-    TConfiguracoesCTe& Configuracoes() const {
-        return static_cast<TConfiguracoesCTe&>(TVizeDFe::Configuracoes());
-    }
     TConhecimentos& Conhecimentos() const { return *conhecimentos_; }
     TEventoCTe& EventoCTe() const { return *evento_; }
     TinutCTe& InutCTe() const { return *inutCTe_; }
@@ -50,17 +60,7 @@ public:
     void SetDACTE(TVizeCTeDACTEClass* valor);
     void ComponenteRemovido(TComponenteVinculavel* AComponente) override;
 
-    TStatusVIZeCTe Status() const { return status_; }
-    void SetStatus(TStatusVIZeCTe stNewStatus);
-
-    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem = nullptr,
-                     const QStringList* sCC = nullptr, const QStringList* Anexos = nullptr,
-                     const QByteArray* StreamCTe = nullptr, const QString& NomeArq = {},
-                     const QStringList* sReplyTo = nullptr, const QStringList* sBCC = nullptr) override;
-
     // Model facts.
-    QString GetNomeModeloDFe() override;
-    QString GetNameSpaceURI() const override;
     QString GetNomeSchema(const QString& NomeServico) const override;
     static bool cStatConfirmado(int AValue) { return AValue == 100 || AValue == 150; }
     static bool cStatProcessado(int AValue) { return AValue == 100 || AValue == 150; }
@@ -70,8 +70,6 @@ public:
     QString GetUFServico() const;
     void LerServicoDeParams(TLayOutCTe LayOutServico, double& Versao, QString& URL);
     using TVizeDFe::LerServicoDeParams;
-    QString LerVersaoDeParams(TLayOutCTe LayOutServico);
-    using TVizeDFe::LerVersaoDeParams;
     QString GetURLQRCode(int CUF, TpcnTipoAmbiente TipoAmbiente, TpcnTipoEmissao TipoEmissao,
                          const QString& AChaveCTe, double Versao);
     QString GetURLQRCode(const TCTe& FCTe);
@@ -81,7 +79,6 @@ public:
     TSchemaCTe IdentificaSchema(const QString& AXML) const;
     static TSchemaCTe IdentificaSchemaModal(const QString& AXML);
     static TSchemaCTe IdentificaSchemaEvento(const QString&) { return schErro; }
-    QString GerarNomeArqSchema(TLayOutCTe ALayOut, double VersaoServico);
     QString GerarNomeArqSchemaModal(const QString& AXML, double VersaoServico) const;
     QString GerarNomeArqSchemaEvento(TSchemaCTe ASchemaEventoCTe, double VersaoServico) const;
 
@@ -116,14 +113,10 @@ public:
     void ImprimirInutilizacaoPDF();
     bool GravarStream(QIODevice& AStream);
 
-protected:
-    std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override;
-
 private:
     TVizeCTeDACTEClass& DACTEExigido() const;
 
     TVizeCTeDACTEClass* dacte_ = nullptr;
-    TStatusVIZeCTe status_ = stCTeIdle;
     std::unique_ptr<TConhecimentos> conhecimentos_;
     std::unique_ptr<TEventoCTe> evento_;
     std::unique_ptr<TinutCTe> inutCTe_;

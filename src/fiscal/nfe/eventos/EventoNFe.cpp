@@ -1,6 +1,6 @@
 #include "fiscal/nfe/eventos/EventoNFe.h"
 
-#include "fiscal/core/documentos/AutorEvento.h"
+#include "fiscal/core/dfe/InfEventoDFe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
@@ -8,11 +8,6 @@
 namespace qelt::fiscal::nfe {
 
 namespace {
-
-bool EhManifestacao(TpcnTpEvento t) {
-    return t == teManifDestConfirmacao || t == teManifDestCiencia || t == teManifDestDesconhecimento ||
-           t == teManifDestOperNaoRealizada;
-}
 
 constexpr int kMaximoEventos = 20;
 
@@ -60,22 +55,12 @@ bool TEventoNFe::GerarXml() {
         wAlerta(QStringLiteral("#1"), QStringLiteral("evento"), QString(),
                 AlertaMaximoOcorrencias(kMaximoEventos));
     Document().SetRoot(std::move(raiz));
-
-    QString texto = Document().Xml();
-    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    texto.replace(u'\r', u'\n');
-    texto.remove(u'\n');
-    XmlEnvio = texto;
+    XmlEnvio = XmlEmUmaLinha(Document().Xml());
     return true;
 }
 
 std::unique_ptr<TVizeXmlNode> TEventoNFe::GerarEvento(TInfEvento& ev, const TSignature& signature) {
-    ev.id = QStringLiteral("ID") + ev.TipoEvento() + SomenteDigitos(ev.chNFe) +
-            QString::asprintf("%.2d", ev.nSeqEvento);
-    if (ev.id.size() < 54)
-        wAlerta(QStringLiteral("HP07"), QStringLiteral("ID"), QString(),
-                QStringLiteral("ID de Evento inválido"));
-
+    ev.id = IdEventoDFe(*this, ev.TipoEvento(), ev.chNFe, QString::asprintf("%.2d", ev.nSeqEvento));
     auto evento = CreateElement(QStringLiteral("evento"), QLatin1String(kNameSpaceNFe));
     evento->SetAttribute(QStringLiteral("versao"), Versao);
     evento->AppendChild(GerarInfEvento(ev));
@@ -86,21 +71,10 @@ std::unique_ptr<TVizeXmlNode> TEventoNFe::GerarEvento(TInfEvento& ev, const TSig
 std::unique_ptr<TVizeXmlNode> TEventoNFe::GerarInfEvento(const TInfEvento& ev) {
     auto inf = CreateElement(QStringLiteral("infEvento"));
     inf->SetAttribute(QStringLiteral("Id"), ev.id);
-    inf->AppendChild(AddNode(tcInt, QStringLiteral("HP08"), QStringLiteral("cOrgao"), 1, 2, 1, ev.cOrgao()));
-    inf->AppendChild(AddNode(tcStr, QStringLiteral("HP09"), QStringLiteral("tpAmb"), 1, 1, 1,
-                             TpAmbToStr(ev.tpAmb), QStringLiteral("Identificação do Ambiente")));
-    GerarAutor(*inf, ev);
-    inf->AppendChild(AddNode(tcStr, QStringLiteral("HP12"), QStringLiteral("chNFe"), 44, 44, 1, ev.chNFe,
-                             QStringLiteral("Chave do DFe")));
-    if (!ValidarChave(ev.chNFe))
-        wAlerta(QStringLiteral("HP12"), QStringLiteral("chNFe"), QStringLiteral("Chave do DFe"),
-                QStringLiteral("Chave de NF-e inválida"));
-    inf->AppendChild(AddNode(tcStr, QStringLiteral("HP13"), QStringLiteral("dhEvento"), 1, 50, 1,
-                             MomentoComFuso(ev.dhEvento, CodigoUFToUF(ev.cOrgao()))));
-    inf->AppendChild(
-        AddNode(tcInt, QStringLiteral("HP14"), QStringLiteral("tpEvento"), 6, 6, 1, ev.TipoEvento()));
-    inf->AppendChild(
-        AddNode(tcInt, QStringLiteral("HP15"), QStringLiteral("nSeqEvento"), 1, 2, 1, ev.nSeqEvento));
+    GerarCabecalhoEventoDFe(*this, *inf,
+                            {QStringLiteral("chNFe"), QStringLiteral("Chave de NF-e inválida"), ev.chNFe,
+                             ev.cOrgao(), ev.tpAmb, ev.CNPJ, ev.tpEvento, ev.TipoEvento(),
+                             MomentoComFuso(ev.dhEvento, CodigoUFToUF(ev.cOrgao())), ev.nSeqEvento});
     inf->AppendChild(AddNode(tcStr, QStringLiteral("HP16"), QStringLiteral("verEvento"), 1, 4, 1, Versao));
 
     // The texts of these two kinds carry accents the layout requires; the switch holds for
@@ -113,42 +87,16 @@ std::unique_ptr<TVizeXmlNode> TEventoNFe::GerarInfEvento(const TInfEvento& ev) {
     return inf;
 }
 
-void TEventoNFe::GerarAutor(TVizeXmlNode& inf, const TInfEvento& ev) {
-    GerarAutorEvento(*this, inf, ev.CNPJ, ev.chNFe, EhManifestacao(ev.tpEvento));
-}
-
 QString TEventoNFe::ObterNomeArquivo(TpcnTpEvento tpEvento) const {
     // The key-based names need a first event; an empty batch raises the list's index error.
-    auto chave = [this] { return Evento[0].InfEvento.chNFe; };
-    const QString lote = QString::number(idLote);
-    switch (tpEvento) {
-    case teCCe:
-        return lote + QStringLiteral("-cce.xml");
-    case teCancelamento:
-    case teCancSubst:
-        return lote + QStringLiteral("-can-eve.xml");
-    case teManifDestConfirmacao:
-    case teManifDestCiencia:
-    case teManifDestDesconhecimento:
-    case teManifDestOperNaoRealizada:
-        return lote + QStringLiteral("-man-des.xml");
-    case teEPECNFe:
-        return chave() + QStringLiteral("-ped-epec.xml");
-    case tePedProrrog1:
-    case tePedProrrog2:
-        return chave() + QStringLiteral("-ped-prorr.xml");
-    case teCanPedProrrog1:
-    case teCanPedProrrog2:
-        return chave() + QStringLiteral("-can-prorr.xml");
-    case teComprEntregaNFe:
-        return chave() + QStringLiteral("-comp-entr.xml");
-    case teCancComprEntregaNFe:
-        return chave() + QStringLiteral("-can-entr.xml");
-    case teAtorInteressadoNFe:
-        return chave() + QStringLiteral("-ator-inter.xml");
-    default:
+    const QString nome = NomeArquivoEventoDFe(tpEvento, idLote, [this] { return Evento[0].InfEvento.chNFe; },
+                                              {{teEPECNFe, "-ped-epec.xml"},
+                                               {teComprEntregaNFe, "-comp-entr.xml"},
+                                               {teCancComprEntregaNFe, "-can-entr.xml"},
+                                               {teAtorInteressadoNFe, "-ator-inter.xml"}});
+    if (nome.isEmpty())
         throw EventoException(QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
-    }
+    return nome;
 }
 
 } // namespace qelt::fiscal::nfe

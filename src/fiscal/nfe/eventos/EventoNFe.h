@@ -1,6 +1,7 @@
 #pragma once
-#include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/dfe/DetalheEventoDFe.h"
+#include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/xml/XmlWriter.h"
 #include "fiscal/nfe/eventos/EventoNFeModelo.h"
 
@@ -67,15 +68,10 @@ protected:
 private:
     std::unique_ptr<TVizeXmlNode> GerarEvento(TInfEvento& ev, const TSignature& signature);
     std::unique_ptr<TVizeXmlNode> GerarInfEvento(const TInfEvento& ev);
-    void GerarAutor(TVizeXmlNode& inf, const TInfEvento& ev);
     // The detail of the kind from its layout table; none for a kind without one.
     std::unique_ptr<TVizeXmlNode> GerarDetalhe(const TInfEvento& ev);
 };
 
-// The alert of a list longer than the layout allows.
-inline QString AlertaMaximoOcorrencias(int maximo) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-           QString::number(maximo);
-}
+using qelt::fiscal::AlertaMaximoOcorrencias;
 
 } // namespace qelt::fiscal::nfe

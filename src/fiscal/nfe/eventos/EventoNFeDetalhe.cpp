@@ -1,5 +1,6 @@
 // The detail (detEvento) of every event kind, laid out as a table: per kind, the children
 // after descEvento with identifier, type, sizes and occurrence, and the value each takes.
+#include "fiscal/core/dfe/DetalheEventoDFe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
@@ -17,18 +18,7 @@ using TCondicaoDet = bool (*)(const TInfEvento&);
 // How a row is written: a plain field, or one of the groups with rules of their own.
 enum TGrupoDet : std::uint8_t { gdCampo, gdChaveRef, gdItemPedido, gdAutXML, gdDetPag, gdDestEPEC };
 
-struct TCampoDet {
-    TGrupoDet grupo;
-    const char* id;
-    const char* tag;
-    TpcnTipoCampo tipo;
-    int min;
-    int max;
-    int oc; // 1 required, 0 optional
-    const char* descricao;
-    TValorDet valor;
-    TCondicaoDet condicao; // written only when true; null: always
-};
+using TCampoDet = TCampoDetalheDFe<TGrupoDet, TValorDet, TCondicaoDet>;
 
 struct TLeiauteDet {
     const char* idDesc; // identifier of descEvento
@@ -218,20 +208,20 @@ const TLeiauteDet* LeiauteDetalhe(TpcnTpEvento tipo) {
 }
 
 // Writes the rows of one kind and the groups with rules of their own.
-class TEscritorDetalhe {
+class TEscritorDetalhe : public TEscritorDetalheDFe {
 public:
-    TEscritorDetalhe(TEventoNFe& w, const TInfEvento& e) : w_(w), e_(e) {}
+    TEscritorDetalhe(TEventoNFe& w, const TInfEvento& e) : TEscritorDetalheDFe(w), w_(w), e_(e) {}
 
     void Escrever(TVizeXmlNode& det, const TLeiauteDet& leiaute) {
-        det.AppendChild(Campo(leiaute.idDesc, "descEvento", tcStr, 4, 60, 1, "", e_.DescEvento()));
+        det.AppendChild(Descricao(leiaute.idDesc, e_.DescEvento()));
         for (const TCampoDet& c : leiaute.campos) {
             if (c.condicao && !c.condicao(e_)) continue;
-            switch (c.grupo) {
+            switch (c.linha) {
             case gdCampo:
-                det.AppendChild(Campo(c.id, c.tag, c.tipo, c.min, c.max, c.oc, c.descricao, c.valor(w_, e_)));
+                det.AppendChild(CampoDaLinha(c, c.valor(w_, e_)));
                 break;
             case gdChaveRef:
-                det.AppendChild(Campo(c.id, c.tag, c.tipo, c.min, c.max, c.oc, c.descricao, c.valor(w_, e_)));
+                det.AppendChild(CampoDaLinha(c, c.valor(w_, e_)));
                 if (!ValidarChave(e_.detEvento.chNFeRef))
                     w_.wAlerta(QStringLiteral("HP31"), QStringLiteral("chNFeRef"), QString(),
                                QStringLiteral("Chave de NF-e Refenciada inválida"));
@@ -253,17 +243,6 @@ public:
     }
 
 private:
-    std::unique_ptr<TVizeXmlNode> Campo(const char* id, const char* tag, TpcnTipoCampo tipo, int min, int max,
-                                        int oc, const char* descricao, const QVariant& valor) {
-        return w_.AddNode(tipo, QLatin1String(id), QLatin1String(tag), min, max, oc, valor,
-                          QString::fromUtf8(descricao));
-    }
-
-    void Limite(int quantidade, int maximo, const char* tag) {
-        if (quantidade > maximo)
-            w_.wAlerta(QStringLiteral("#1"), QLatin1String(tag), QString(), AlertaMaximoOcorrencias(maximo));
-    }
-
     void ItensPedido(TVizeXmlNode& det) {
         const TitemPedidoCollection& itens = e_.detEvento.itemPedido;
         for (int i = 0; i < itens.Count(); ++i) {
@@ -293,7 +272,7 @@ private:
             auto grupo = w_.CreateElement(QStringLiteral("detPag"));
             for (const TCampoPag& c : kCamposPagamento) {
                 if (c.condicao && !c.condicao(p)) continue;
-                grupo->AppendChild(Campo(c.id, c.tag, c.tipo, c.min, c.max, c.oc, c.descricao, c.valor(p)));
+                grupo->AppendChild(CampoDaLinha(c, c.valor(p)));
             }
             det.AppendChild(std::move(grupo));
         }
@@ -310,14 +289,10 @@ private:
         const QString documento = SomenteDigitos(d.CNPJCPF);
         if (documento.size() == 14) {
             dest.AppendChild(Campo("HP28", "CNPJ", tcStr, 14, 14, 1, "CNPJ(MF)", documento));
-            if (!ValidarCNPJ(documento))
-                w_.wAlerta(QStringLiteral("HP28"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ(MF)"),
-                           QStringLiteral("Conteúdo inválido"));
+            if (!ValidarCNPJ(documento)) Invalido("HP28", "CNPJ", "CNPJ(MF)");
         } else {
             dest.AppendChild(Campo("HP29", "CPF", tcStr, 11, 11, 1, "CPF", documento));
-            if (!ValidarCPF(documento))
-                w_.wAlerta(QStringLiteral("HP29"), QStringLiteral("CPF"), QStringLiteral("CPF"),
-                           QStringLiteral("Conteúdo inválido"));
+            if (!ValidarCPF(documento)) Invalido("HP29", "CPF", "CPF");
         }
     }
 

@@ -1,4 +1,5 @@
 // The batch filled from outside: one event from its XML, or the events of an INI text.
+#include "fiscal/core/dfe/LeituraEventoDFe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
@@ -41,12 +42,7 @@ void CopiarDetalheLido(const TDetEvento& o, TDetEvento& d) {
     d.nProtEvento = o.nProtEvento;
     d.tpAutorizacao = o.tpAutorizacao;
     if (o.autXML.Count() > 0) d.autXML.New()->CNPJCPF = o.autXML[0].CNPJCPF;
-    d.dhTentativaEntrega = o.dhTentativaEntrega;
-    d.nTentativa = o.nTentativa;
-    d.tpMotivo = o.tpMotivo;
-    d.xJustMotivo = o.xJustMotivo;
-    d.hashTentativaEntrega = o.hashTentativaEntrega;
-    d.dhHashTentativaEntrega = o.dhHashTentativaEntrega;
+    CopiarTentativaEntregaDFe(o, d);
     d.UF = o.UF;
 }
 
@@ -278,14 +274,8 @@ bool TEventoNFe::LerXMLFromString(const QString& AXML) {
     TInfEvento& ev = item->InfEvento;
     const TInfEvento& o = leitor.InfEvento;
     ev.id = o.id;
-    ev.SetcOrgao(o.cOrgao());
-    ev.tpAmb = o.tpAmb;
-    ev.CNPJ = o.CNPJ;
     ev.chNFe = o.chNFe;
-    ev.dhEvento = o.dhEvento;
-    ev.tpEvento = o.tpEvento;
-    ev.nSeqEvento = o.nSeqEvento;
-    ev.versaoEvento = o.versaoEvento;
+    CopiarCabecalhoEventoDFe(o, ev);
     CopiarDetalheLido(o.detEvento, ev.detEvento);
     item->signature.Assign(leitor.signature);
     if (leitor.retEvento.Count() > 0)

@@ -1,25 +1,17 @@
 #include "fiscal/nfe/eventos/EventoNFeModelo.h"
 
+#include "fiscal/core/dfe/TextosEventoDFe.h"
+
 namespace qelt::fiscal::nfe {
 
 namespace {
 
-struct TTextoEvento {
-    TpcnTpEvento tipo;
-    const char* desc; // UTF-8
-    const char* nome; // printable name; null: the same as desc
-};
-
+// The kinds whose texts are this model's own.
 // clang-format off
-const TTextoEvento kTextosEvento[] = {
-    {teCCe, "Carta de Correcao", "CARTA DE CORREÇÃO ELETRÔNICA"},
+const TTextoEventoDFe kTextosEvento[] = {
     {teCancelamento, "Cancelamento", "CANCELAMENTO DE NF-e"},
     {teCancSubst, "Cancelamento por substituicao", nullptr},
-    {teManifDestConfirmacao, "Confirmacao da Operacao", "CONFIRMAÇÃO DA OPERAÇÃO"},
-    {teManifDestCiencia, "Ciencia da Operacao", "CIÊNCIA DA OPERAÇÃO"},
     {teManifDestDesconhecimento, "Desconhecimento da Operacao", "DESCONHECIMENTO DA OPERAÇÃO"},
-    {teManifDestOperNaoRealizada, "Operacao nao Realizada", "OPERAÇÃO NÃO REALIZADA"},
-    {teEPECNFe, "EPEC", nullptr},
     {tePedProrrog1, "Pedido de Prorrogacao", nullptr},
     {tePedProrrog2, "Pedido de Prorrogacao", nullptr},
     {teCanPedProrrog1, "Cancelamento de Pedido de Prorrogacao", nullptr},
@@ -31,37 +23,13 @@ const TTextoEvento kTextosEvento[] = {
     {teCancInsucessoEntregaNFe, "Cancelamento Insucesso na Entrega da NF-e", nullptr},
     {teConcFinanceira, "ECONF", nullptr},
     {teCancConcFinanceira, "Cancelamento Conciliação Financeira", nullptr},
-    {teEncerramento, "Encerramento", "ENCERRAMENTO"},
-    {teEPEC, "EPEC", "EPEC"},
-    {teInclusaoCondutor, "Inclusao Condutor", "INCLUSAO CONDUTOR"},
-    {teMultiModal, "Registro Multimodal", "REGISTRO MULTIMODAL"},
-    {teRegistroPassagem, "Registro de Passagem", "REGISTRO DE PASSAGEM"},
-    {teRegistroPassagemBRId, "Registro de Passagem BRId", "REGISTRO DE PASSAGEM BRId"},
     {teRegistroPassagemNFe, "Registro de Passagem NF-e", "REGISTRO DE PASSAGEM NF-e"},
-    {teRegistroCTe, "CT-e Autorizado para NF-e", nullptr},
-    {teRegistroPassagemNFeCancelado, "Registro de Passagem para NF-e Cancelado", nullptr},
-    {teRegistroPassagemNFeRFID, "Registro de Passagem para NF-e RFID", nullptr},
-    {teCTeAutorizado, "CT-e Autorizado", nullptr},
-    {teCTeCancelado, "CT-e Cancelado", nullptr},
-    {teMDFeAutorizado, "MDF-e Autorizado", nullptr},
-    {teMDFeAutorizado2, "MDF-e Autorizado", nullptr},
-    {teMDFeCancelado, "MDF-e Cancelado", nullptr},
-    {teMDFeCancelado2, "MDF-e Cancelado", nullptr},
-    {teVistoriaSuframa, "Vistoria SUFRAMA", nullptr},
-    {teConfInternalizacao, "Confirmacao de Internalizacao da Mercadoria na SUFRAMA", nullptr},
     {teEventoFiscoPP1, "Evento Fisco", nullptr},
     {teEventoFiscoPP2, "Evento Fisco", nullptr},
     {teEventoFiscoCPP1, "Evento Fisco", nullptr},
     {teEventoFiscoCPP2, "Evento Fisco", nullptr},
-    {teComprEntrega, "Comprovante de Entrega do CT-e", nullptr},
 };
 // clang-format on
-
-const TTextoEvento* TextoDoTipo(TpcnTpEvento tipo) {
-    for (const TTextoEvento& t : kTextosEvento)
-        if (t.tipo == tipo) return &t;
-    return nullptr;
-}
 
 } // namespace
 
@@ -83,8 +51,7 @@ int TInfEvento::cOrgao() const {
 }
 
 QString TInfEvento::DescEvento() const {
-    const TTextoEvento* t = TextoDoTipo(tpEvento);
-    return t ? QString::fromUtf8(t->desc) : QString();
+    return DescEventoDFe(kTextosEvento, tpEvento);
 }
 
 QString TInfEvento::TipoEvento() const {
@@ -92,9 +59,7 @@ QString TInfEvento::TipoEvento() const {
 }
 
 QString TInfEvento::DescricaoTipoEvento(TpcnTpEvento TipoEvento) {
-    const TTextoEvento* t = TextoDoTipo(TipoEvento);
-    if (!t) return QStringLiteral("Não Definido");
-    return QString::fromUtf8(t->nome ? t->nome : t->desc);
+    return DescricaoTipoEventoDFe(kTextosEvento, TipoEvento);
 }
 
 } // namespace qelt::fiscal::nfe

@@ -10,16 +10,6 @@ namespace qelt::fiscal::nfe {
 
 namespace {
 
-// Zero-filled to the width; a wider number keeps its leftmost digits.
-QString LarguraInutilizacao(qint64 valor, int largura) {
-    return QString::number(valor).rightJustified(largura, u'0', true);
-}
-
-QString ElementoInut(const char* tag, const QString& valor) {
-    const QLatin1String t(tag);
-    return u'<' + t + u'>' + valor + QLatin1String("</") + t + u'>';
-}
-
 void LerDadosInutilizacao(const TVizeXmlNode* inf, TRetInutNFe& r) {
     r.Id = AtributoAparado(inf, QStringLiteral("Id"));
     r.tpAmb = AmbienteEvento(inf);
@@ -115,21 +105,10 @@ bool TinutNFe::LerXMLFromString(const QString& AXML) {
             IDInutilizacao = resposta.Id;
             tpAmb = resposta.tpAmb;
         }
-        RetInutNFe.Id = resposta.Id;
-        RetInutNFe.tpAmb = resposta.tpAmb;
-        RetInutNFe.verAplic = resposta.verAplic;
-        RetInutNFe.cStat = resposta.cStat;
-        RetInutNFe.xMotivo = resposta.xMotivo;
-        RetInutNFe.cUF = resposta.cUF;
-        RetInutNFe.xJust = resposta.xJust.isEmpty() ? xJust : resposta.xJust;
-        RetInutNFe.ano = resposta.ano;
-        RetInutNFe.CNPJ = resposta.CNPJ;
-        RetInutNFe.Modelo = resposta.Modelo;
-        RetInutNFe.Serie = resposta.Serie;
+        RetInutNFe.CopiarResultado(resposta);
+        if (resposta.xJust.isEmpty()) RetInutNFe.xJust = xJust;
         RetInutNFe.nNFIni = resposta.nNFIni;
         RetInutNFe.nNFFin = resposta.nNFFin;
-        RetInutNFe.dhRecbto = resposta.dhRecbto;
-        RetInutNFe.nProt = resposta.nProt;
     }
     return true;
 }

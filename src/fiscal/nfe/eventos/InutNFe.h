@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/dfe/InutilizacaoDFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 #include <QDateTime>
@@ -9,25 +9,10 @@ namespace qelt::fiscal::nfe {
 
 // The authority's answer to a number voiding, bare (retInutNFe) or inside a processed
 // voiding (procInutNFe). It never raises.
-class TRetInutNFe {
+class TRetInutNFe : public TRetInutDFe {
 public:
-    QString versao;
-    QString Id;
-    TpcnTipoAmbiente tpAmb{};
-    QString verAplic;
-    int cStat = 0;
-    QString xMotivo;
-    QString xJust;
-    int cUF = 0;
-    int ano = 0;
-    QString CNPJ;
-    int Modelo = 0;
-    int Serie = 0;
     int nNFIni = 0;
     int nNFFin = 0;
-    QDateTime dhRecbto;
-    QString nProt;
-    QString XmlRetorno;
 
     // True also when the text holds no voiding data; false for an empty or unreadable text.
     bool LerXml();
@@ -35,22 +20,13 @@ public:
 
 // The request to void a range of note numbers of one model and series, and the reader of a
 // saved request or processed voiding.
-class TinutNFe {
+// The CNPJ may be a CPF of 11 digits in state 51.
+class TinutNFe : public TPedidoInutDFe {
 public:
-    TpcnTipoAmbiente tpAmb{};
-    int cUF = 0;
-    int ano = 0;  // four digits or two; writing reduces four to two
-    QString CNPJ; // a CPF of 11 digits in state 51
-    int modelo = 0;
-    int serie = 0;
     int nNFIni = 0;
     int nNFFin = 0;
-    QString xJust;
     QString IDInutilizacao;
-    QString Versao;
     TRetInutNFe RetInutNFe;
-    TSignature signature;
-    QString XML;
 
     // Sets IDInutilizacao and reduces a year above 2000 to two digits.
     QString GerarXML();

@@ -1,11 +1,19 @@
 #pragma once
 // Typed readers of the event messages over a parsed document: the first child of a local
 // name in any namespace (absent: empty text, 0, a null date-time).
+#include "fiscal/core/dfe/LeituraEventoDFe.h"
 #include "fiscal/core/xml/MensagensLeitura.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 #include <cstdint>
 
 namespace qelt::fiscal::nfe {
+
+inline TpcnTipoAmbiente AmbienteTextoNFe(const QString& texto) {
+    return AmbienteXml(texto);
+}
+
+inline constexpr TLeitorEventoDFe kLeitorEventoNFe(false, false, AmbienteTextoNFe, StrToTpEventoNFe);
 
 inline const TVizeXmlNode* FilhoEvento(const TVizeXmlNode* no, const char* nome) {
     return no ? no->Childrens().FindAnyNs(QLatin1String(nome)) : nullptr;

@@ -12,22 +12,11 @@ TpcnTpEvento TipoEventoLido(const TVizeXmlNode* no) {
 
 void LerResultadoEvento(const TVizeXmlNode* e, TRetInfEvento& r) {
     r.XML = e->OuterXml().toUtf8();
-    r.Id = AtributoAparado(e, QStringLiteral("Id"));
-    r.tpAmb = AmbienteEvento(e);
-    r.verAplic = TextoEvento(e, "verAplic");
-    r.cOrgao = InteiroEvento(e, "cOrgao");
-    r.cStat = InteiroEvento(e, "cStat");
-    r.xMotivo = TextoEvento(e, "xMotivo");
+    LerResultadoEventoDFe(kLeitorEventoNFe, e, r);
     r.chNFe = TextoEvento(e, "chNFe");
-    r.tpEvento = TipoEventoLido(e);
-    r.xEvento = TextoEvento(e, "xEvento");
-    r.nSeqEvento = InteiroEvento(e, "nSeqEvento");
-    r.CNPJDest = TextoEvento(e, "CNPJDest");
     if (r.CNPJDest.isEmpty()) r.CNPJDest = TextoEvento(e, "CPFDest");
     r.emailDest = TextoEvento(e, "emailDest");
     r.cOrgaoAutor = InteiroEvento(e, "cOrgaoAutor");
-    r.dhRegEvento = DataHoraEvento(e, "dhRegEvento");
-    r.nProt = TextoEvento(e, "nProt");
     for (const TVizeXmlNode* pend : e->Childrens().FindAll(QStringLiteral("chNFePend")))
         r.chNFePend.New()->ChavePend = ObterConteudoTag(pend, tcStr).toString();
 }
@@ -67,12 +56,7 @@ void LerDetalheEvento(const TVizeXmlNode* d, TDetEvento& det) {
     det.dhHashComprovante = DataHoraEvento(d, "dhHashComprovante");
     det.nProtEvento = TextoEvento(d, "nProtEvento");
     det.tpAutorizacao = CodigoEvento<TAutorizacao>(d, "tpAutorizacao", StrToAutorizacao);
-    det.dhTentativaEntrega = DataHoraEvento(d, "dhTentativaEntrega");
-    det.nTentativa = InteiroEvento(d, "nTentativa");
-    det.tpMotivo = CodigoEvento<TtpMotivo>(d, "tpMotivo", StrToTpMotivoNFe);
-    det.xJustMotivo = TextoEvento(d, "xJustMotivo");
-    det.hashTentativaEntrega = TextoEvento(d, "hashTentativaEntrega");
-    det.dhHashTentativaEntrega = DataHoraEvento(d, "dhHashTentativaEntrega");
+    LerTentativaEntregaDFe(kLeitorEventoNFe, d, det, StrToTpMotivoNFe);
 
     // The NF-e EPEC layout keeps the values inside dest; the NFC-e one beside it (not read).
     if (const TVizeXmlNode* dest = FilhoEvento(d, "dest")) {

@@ -1,10 +1,9 @@
 #pragma once
 #include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/dfe/RetEventoDFe.h"
 #include "fiscal/nfe/eventos/EventoNFeModelo.h"
 
-#include <QByteArray>
 #include <QString>
-#include <cstdint>
 
 namespace qelt::fiscal::nfe {
 
@@ -17,21 +16,8 @@ using TRetInfEventoCollection = TColecao<TRetInfEventoCollectionItem>;
 // Reads the authority's answer to an event batch (retEnvEvento) and the other XML forms
 // of an event: a processed event (procEventoNFe), a single event (evento) and a batch
 // (envEvento). It never raises.
-class TRetEventoNFe {
+class TRetEventoNFe : public TRetEventoDFe<TInfEvento, TRetInfEventoCollection> {
 public:
-    std::int64_t idLote = 0;
-    QString versao;
-    TpcnTipoAmbiente tpAmb{};
-    QString verAplic;
-    int cStat = 0;
-    int cOrgao = 0;
-    QString xMotivo;
-    TRetInfEventoCollection retEvento;
-    TInfEvento InfEvento;
-    TSignature signature;
-    QByteArray XML; // free for the caller
-    QString XmlRetorno;
-
     // False for an empty or unreadable text; what was read before the error stays.
     // Results are appended to retEvento.
     bool LerXml();

@@ -37,11 +37,11 @@ void TNFeConsulta::Clear() {
     FPArqEnv = QStringLiteral("ped-sit");
     FPArqResp = QStringLiteral("sit");
     protocolo_.clear();
-    retNFeDFe_.clear();
+    retDFe_.clear();
     LimparResposta(FPConfiguracoes);
-    protNFe_ = std::make_unique<TProcNFe>();
-    retCancNFe_ = std::make_unique<TRetCancNFe>();
-    procEventoNFe_ = std::make_unique<TRetEventoNFeCollection>();
+    prot_ = std::make_unique<TProcNFe>();
+    retCanc_ = std::make_unique<TRetCancNFe>();
+    procEvento_ = std::make_unique<TRetEventoNFeCollection>();
 }
 
 void TNFeConsulta::SetNFeChave(const QString& valor) {
@@ -106,14 +106,14 @@ bool TNFeConsulta::TratarResposta() {
 
     bool cancelada = false;
     if (r.retCancNFe.cStat > 0) {
-        *retCancNFe_ = r.retCancNFe;
+        *retCanc_ = r.retCancNFe;
         cancelada = true;
         protocolo_ = r.retCancNFe.nProt;
         dhRecbto_ = r.retCancNFe.dhRecbto;
         FPMsg = r.xMotivo;
     }
 
-    TProcNFe& p = *protNFe_;
+    TProcNFe& p = *prot_;
     p.PathNFe = r.protNFe.PathDFe;
     p.PathRetConsReciNFe = r.protNFe.PathRetConsReciDFe;
     p.PathRetConsSitNFe = r.protNFe.PathRetConsSitDFe;
@@ -130,10 +130,10 @@ bool TNFeConsulta::TratarResposta() {
     p.Versao = r.versao;
 
     if (r.procEventoNFe() && r.procEventoNFe()->Count() > 0) {
-        procEventoNFe_->Clear();
+        procEvento_->Clear();
         for (int i = 0; i < r.procEventoNFe()->Count(); ++i) {
             const TRetEventoNFe& origem = r.procEventoNFe()->Items(i).RetEventoNFe;
-            TRetEventoNFe& destino = procEventoNFe_->New()->RetEventoNFe;
+            TRetEventoNFe& destino = procEvento_->New()->RetEventoNFe;
             destino.idLote = origem.idLote;
             destino.versao = origem.versao;
             destino.tpAmb = origem.tpAmb;
@@ -247,13 +247,13 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& r, bool
         }
     }
 
-    retNFeDFe_.clear();
+    retDFe_.clear();
     const QString eventos = TextoEventos();
     if (!eventos.isEmpty()) {
         const QString proc = ConteudoElementoDFe(nota.XMLOriginal(), QStringLiteral("nfeProc"));
-        retNFeDFe_ = kDeclaracaoSituacao + QStringLiteral("<NFeDFe><procNFe versao=\"") + versao_ +
-                     QStringLiteral("\">") + proc + QStringLiteral("</procNFe><procEventoNFe versao=\"") +
-                     versao_ + QStringLiteral("\">") + eventos + QStringLiteral("</procEventoNFe></NFeDFe>");
+        retDFe_ = kDeclaracaoSituacao + QStringLiteral("<NFeDFe><procNFe versao=\"") + versao_ +
+                  QStringLiteral("\">") + proc + QStringLiteral("</procNFe><procEventoNFe versao=\"") +
+                  versao_ + QStringLiteral("\">") + eventos + QStringLiteral("</procEventoNFe></NFeDFe>");
     }
 
     if (!c.Arquivos().Salvar || !atualizar) return;
@@ -261,8 +261,8 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& r, bool
     const QDateTime data = a.EmissaoPathNFe ? nota.NFe().Ide.dEmi : NFe().Relogio();
     QString pasta = a.GetPathNFe(data, nota.NFe().Emit.CNPJCPF, nota.NFe().Emit.IE, nota.NFe().Ide.modelo);
     if (!pasta.endsWith(u'/')) pasta += u'/';
-    if (!retNFeDFe_.isEmpty())
-        NFe().GravarCopia(pasta + chave_ + QStringLiteral("-NFeDFe.xml"), retNFeDFe_, QString(), true);
+    if (!retDFe_.isEmpty())
+        NFe().GravarCopia(pasta + chave_ + QStringLiteral("-NFeDFe.xml"), retDFe_, QString(), true);
     GravarNotaProcessada(NFe(), nota);
     if (ExtrairEventos) SalvarEventos(eventos);
 }
@@ -310,7 +310,7 @@ QString TNFeConsulta::GerarMsgLog() {
             "Recebimento: %s \r\nProtocolo: %s \r\nDigest Value: %s \r\n"),
         {versao_, chave_, AmbienteLogDFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_,
          CodigoUFToUF(cUF_), chave_, dhRecbto_.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), protocolo_,
-         protNFe_->digVal});
+         prot_->digVal});
 }
 
 } // namespace qelt::fiscal::nfe

@@ -68,16 +68,9 @@ void TNFeInutilizacao::DefinirParamsIntegrador() {
 
 void TNFeInutilizacao::DefinirDadosMsg() {
     TinutNFe pedido;
-    pedido.tpAmb = Conf().WebServices().Ambiente;
-    pedido.cUF = Conf().WebServices().UFCodigo();
-    pedido.ano = Ano;
-    pedido.CNPJ = CNPJ;
-    pedido.modelo = Modelo;
-    pedido.serie = Serie;
+    PreencherPedido(pedido, Conf().WebServices(), FPVersaoServico);
     pedido.nNFIni = NumeroInicial;
     pedido.nNFFin = NumeroFinal;
-    pedido.xJust = justificativa_;
-    pedido.Versao = FPVersaoServico;
     const QString xml = pedido.GerarXML();
     AssinarXML(xml, QStringLiteral("inutNFe"), QStringLiteral("infInut"),
                QStringLiteral("Falha ao assinar Inutilização Nota Fiscal Eletrônica "));

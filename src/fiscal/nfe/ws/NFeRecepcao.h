@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/core/webservices/ConsReciDFe.h"
+#include "fiscal/core/webservices/DFeReciboConsultado.h"
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/RetEnvDFe.h"
 #include "fiscal/nfe/eventos/ConsSitNFe.h"
@@ -44,16 +45,8 @@ private:
 
 // What both receipt queries share: the batch's version, address, service and action, and
 // the answer's fields.
-class TNFeConsultaRecibo : public TNFeWebService {
+class TNFeConsultaRecibo : public TNFeWebService, public TDFeReciboConsultado {
 public:
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    int cMsg() const { return cMsg_; }
-    const QString& xMsg() const { return xMsg_; }
     TRetConsReciDFe& NFeRetorno() const { return *retorno_; }
 
 protected:
@@ -65,11 +58,7 @@ protected:
     void DefinirParamsIntegrador() override;
 
     TNotasFiscais& notas_;
-    QString versao_, verAplic_, xMotivo_, xMsg_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
     TpcnVersaoDF versaoDF_ = ve400;
-    std::unique_ptr<TRetConsReciDFe> retorno_;
 };
 
 // The receipt query of a batch (consReciNFe): polls until the batch is processed, then

@@ -62,16 +62,7 @@ void TNFeRetRecepcao::Clear() {
     FPLayout = LayNfeRetRecepcao;
     FPArqEnv = QStringLiteral("ped-rec");
     FPArqResp = QStringLiteral("pro-rec");
-    verAplic_.clear();
-    xMotivo_.clear();
-    versao_.clear();
-    xMsg_.clear();
-    cStat_ = 0;
-    cMsg_ = 0;
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparRecibo(FPConfiguracoes);
     // The previous answer's protocols leave the notes: each query starts from none.
     if (retorno_) {
         for (int i = 0; i < retorno_->ProtDFe.Count(); ++i) {
@@ -106,17 +97,7 @@ void TNFeRetRecepcao::DefinirDadosMsg() {
 bool TNFeRetRecepcao::TratarResposta() {
     FPRetWS = ExtrairRetorno(RetornosRecibo());
     VerificarSemResposta();
-    retorno_->Leitor.Arquivo = TextoRespostaDFe(FPRetWS);
-    retorno_->LerXML();
-    const TRetConsReciDFe& r = *retorno_;
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cStat_ = r.cStat;
-    cUF_ = r.cUF;
-    xMotivo_ = r.xMotivo;
-    cMsg_ = r.cMsg;
-    xMsg_ = r.xMsg;
+    LerRecibo(TextoRespostaDFe(FPRetWS));
     FPMsg = xMotivo_;
     return cStat_ == 105;
 }
@@ -210,16 +191,7 @@ void TNFeRecibo::Clear() {
     FPLayout = LayNfeRetRecepcao;
     FPArqEnv = QStringLiteral("ped-rec");
     FPArqResp = QStringLiteral("pro-rec");
-    versao_.clear();
-    verAplic_.clear();
-    xMotivo_.clear();
-    xMsg_.clear();
-    cStat_ = 0;
-    cMsg_ = 0;
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparRecibo(FPConfiguracoes);
     retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
 }
 
@@ -235,17 +207,7 @@ void TNFeRecibo::DefinirDadosMsg() {
 bool TNFeRecibo::TratarResposta() {
     FPRetWS = ExtrairRetorno(RetornosRecibo());
     VerificarSemResposta();
-    retorno_->Leitor.Arquivo = TextoRespostaDFe(FPRetWS);
-    retorno_->LerXML();
-    const TRetConsReciDFe& r = *retorno_;
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cStat_ = r.cStat;
-    cUF_ = r.cUF;
-    xMotivo_ = r.xMotivo;
-    cMsg_ = r.cMsg;
-    xMsg_ = r.xMsg;
+    LerRecibo(TextoRespostaDFe(FPRetWS));
     FPMsg = xMotivo_;
     return cStat_ == 104;
 }

@@ -66,20 +66,15 @@ QString TAdministrarCSCNFCe::GerarMsgErro(const std::exception&) {
 
 // ---------------------------------------------------------------------------------------
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVizeNFe* AOwner)
-    : TNFeWebService(AOwner), TDFeDocumentosDistribuidos(QStringLiteral("NFe")) {
+TDistribuicaoDFe::TDistribuicaoDFe(TVizeNFe* AOwner) : TDFeDistribuicaoDe(AOwner, QStringLiteral("NFe")) {
     TDistribuicaoDFe::Clear();
 }
 
 void TDistribuicaoDFe::Clear() {
-    TNFeWebService::Clear();
+    TDFeDistribuicaoDe::Clear();
     FPStatus = stDistDFeInt;
     FPLayout = LayDistDFeInt;
-    FPArqEnv = QStringLiteral("con-dist-dfe");
-    FPArqResp = QStringLiteral("dist-dfe");
-    FPBodyElement = QStringLiteral("nfeDistDFeInteresse");
-    FPHeaderElement.clear();
-    LimparDistribuicao();
+    LimparPedidoDistribuicao(QStringLiteral("nfeDistDFeInteresse"));
 }
 
 void TDistribuicaoDFe::DefinirURL() {
@@ -94,17 +89,9 @@ void TDistribuicaoDFe::DefinirServicoEAction() {
 }
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
-    TDistDFeInt d(FPVersaoServico, QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceNFe) + u'"',
-                  QStringLiteral("nfeDadosMsg"), QStringLiteral("consChNFe"), QStringLiteral("chNFe"), true);
-    d.tpAmb = Conf().WebServices().Ambiente;
-    d.cUFAutor = cUFAutor;
-    d.CNPJCPF = CNPJCPF;
-    d.ultNSU = ultNSU.trimmed();
-    d.NSU = NSU.trimmed();
-    d.Chave = chNFe.trimmed();
-    AjustarOpcoes(d.Gerador.Opcoes);
-    d.GerarXML();
-    FPDadosMsg = d.Gerador.ArquivoFormatoXML;
+    DefinirPedidoDistribuicao(kNameSpaceNFe, QStringLiteral("nfeDadosMsg"), QStringLiteral("consChNFe"),
+                              QStringLiteral("chNFe"), Conf().WebServices().Ambiente, ultNSU.trimmed(),
+                              NSU.trimmed(), chNFe.trimmed());
 }
 
 QString TDistribuicaoDFe::GerarPathDistribuicao(const TdocZipCollectionItem& doc) {
@@ -134,10 +121,7 @@ QString TDistribuicaoDFe::GerarPathDistribuicao(const TdocZipCollectionItem& doc
 }
 
 bool TDistribuicaoDFe::TratarResposta() {
-    FPRetWS = ExtrairRetorno({QStringLiteral("nfeDistDFeInteresseResult"), QStringLiteral("nfeResultMsg")});
-    VerificarSemResposta();
-    ret_->Leitor.Arquivo = TextoRespostaDFe(FPRetWS);
-    ret_->LerXml();
+    LerDistribuicao({QStringLiteral("nfeDistDFeInteresseResult"), QStringLiteral("nfeResultMsg")});
     TArquivosConfNFe& a = Conf().Arquivos();
     // File names come from the answer: only the digits of keys and identifiers name files.
     for (int i = 0; i < ret_->docZip.Count(); ++i) {
@@ -171,16 +155,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         if (a.Salvar && !nomeArq_.isEmpty() && (!evento || a.SalvarEvento))
             NFe().GravarCopia(nomeArq_, doc.XML, pasta, true);
     }
-    FPMsg = ret_->xMotivo;
-    return ret_->cStat == 137 || ret_->cStat == 138;
-}
-
-QString TDistribuicaoDFe::GerarMsgLog() {
-    return MsgLogDistDFe(*ret_);
-}
-
-QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
-    return MsgErroDistDFe();
+    return DistribuicaoAtendida();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/DistribuicaoDFe.h"
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
 #include "fiscal/nfe/eventos/AdmCSCNFCe.h"
@@ -36,7 +37,7 @@ private:
 
 // The documents of interest to a taxpayer from the national environment (distDFeInt):
 // after the last NSU, one NSU or one key; each returned document named, listed and saved.
-class TDistribuicaoDFe : public TNFeWebService, public TDFeDocumentosDistribuidos {
+class TDistribuicaoDFe : public TDFeDistribuicaoDe<TNFeWebService> {
 public:
     explicit TDistribuicaoDFe(TVizeNFe* AOwner);
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
@@ -49,8 +50,6 @@ protected:
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
-    QString GerarMsgErro(const std::exception&) override;
 
 private:
     QString GerarPathDistribuicao(const TdocZipCollectionItem& doc);

@@ -178,10 +178,7 @@ void TNFeStatusServico::Clear() {
     FPLayout = LayNfeStatusServico;
     FPArqEnv = QStringLiteral("ped-sta");
     FPArqResp = QStringLiteral("sta");
-    LimparResposta(FPConfiguracoes);
-    xObs_.clear();
-    TMed_ = 0;
-    dhRetorno_ = QDateTime();
+    LimparStatus(FPConfiguracoes);
 }
 
 void TNFeStatusServico::DefinirServicoEAction() {
@@ -205,12 +202,7 @@ void TNFeStatusServico::DefinirParamsIntegrador() {
 }
 
 void TNFeStatusServico::DefinirDadosMsg() {
-    TConsStatServ c(FPVersaoServico,
-                    QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceNFe) + QStringLiteral("\""), {},
-                    true);
-    c.tpAmb = Conf().WebServices().Ambiente;
-    c.cUF = Conf().WebServices().UFCodigo();
-    FPDadosMsg = c.GerarXML();
+    FPDadosMsg = PedidoStatus(FPVersaoServico, kNameSpaceNFe, {}, true, Conf().WebServices());
 }
 
 bool TNFeStatusServico::UrlDoSVRS() const {
@@ -235,13 +227,7 @@ bool TNFeStatusServico::TratarResposta() {
     TRetConsStatServ r;
     r.XmlRetorno = FPRetWS;
     r.LerXml();
-    LerResposta(r);
-    TMed_ = r.tMed;
-    dhRetorno_ = r.dhRetorno;
-    xObs_ = r.xObs;
-    FPMsg = xMotivo_ + QStringLiteral("\r\n") + xObs_;
-
-    dhRecbto_ = r.dhRecbto;
+    FPMsg = LerStatus(r);
     if (dhRecbto_.isValid() && UrlDoSVRS()) {
         const QDateTime agora = NFe().Relogio();
         const qint64 minutos = agora.secsTo(dhRecbto_) / 60;
@@ -250,23 +236,16 @@ bool TNFeStatusServico::TratarResposta() {
             dhRecbto_ = dhRecbto_.addSecs(-3600);
     }
 
-    TWebServicesConf& ws = Conf().WebServices();
-    if (ws.AjustaAguardaConsultaRet) ws.AguardarConsultaRet = quint32(std::max(TMed_, 0)) * 1000;
+    AjustarAguarda(Conf().WebServices());
     return cStat_ == 107;
 }
 
 QString TNFeStatusServico::GerarMsgLog() {
-    return FormatarLogDFe(
-        QStringLiteral(
-            "Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
-            "Status Descrição: %s\r\nUF: %s\r\nRecebimento: %s\r\nTempo Médio: %s\r\nRetorno: %s\r\n"
-            "Observação: %s\r\n"),
-        {versao_, AmbienteLogDFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
-         DataHoraLogDFe(dhRecbto_), QString::number(TMed_), DataHoraLogDFe(dhRetorno_), xObs_});
+    return MsgLogStatus(AmbienteLogDFe(tpAmb_));
 }
 
 QString TNFeStatusServico::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.");
+    return MsgErroStatus();
 }
 
 } // namespace qelt::fiscal::nfe

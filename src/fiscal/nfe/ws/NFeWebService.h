@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/core/webservices/DFeServicosComuns.h"
+#include "fiscal/core/webservices/DFeStatusConsultado.h"
 #include "fiscal/core/webservices/DFeWebServiceDocumento.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
@@ -65,16 +66,11 @@ protected:
 };
 
 // The service-status query (consStatServ); also tunes the wait before receipt queries.
-class TNFeStatusServico : public TNFeWebService, public TDFeRespostaServico {
+class TNFeStatusServico : public TNFeWebService, public TDFeStatusConsultado {
 public:
     explicit TNFeStatusServico(TVizeNFe* AOwner);
     QString ClassName() const override { return QStringLiteral("TNFeStatusServico"); }
     void Clear() override;
-
-    TpcnTipoAmbiente tpAmb() const { return tpAmb_; }
-    int TMed() const { return TMed_; }
-    const QDateTime& dhRetorno() const { return dhRetorno_; }
-    const QString& xObs() const { return xObs_; }
 
 protected:
     void DefinirServicoEAction() override;
@@ -86,10 +82,6 @@ protected:
 
 private:
     bool UrlDoSVRS() const;
-
-    QString xObs_;
-    int TMed_ = 0;
-    QDateTime dhRetorno_;
 };
 
 } // namespace qelt::fiscal::nfe

@@ -219,16 +219,16 @@ TEST_F(Retorno, SettlesAsTheReceiptFormDoesWithFeeRenegotiationAndTheImportsUser
     Copia("brasil400_convenio7.ret", "RET400.ret");
     EXPECT_EQ(Importa().Arquivos, 1);
 
-    // two receipts of one file take consecutive keys after the one already there
+    // two receipts of one file take consecutive keys of one block drawn past the one already there
     EXPECT_EQ(Texto("SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || FKRECEBER || ':' || VALOR_PARCELA || "
                     "':' || VALOR_RECEBIDO || ':' || JUROS AS L FROM CRRECEBIMENTO ORDER BY CODIGO)"),
-              "1:101:200.00:50.00:0.00 2:101:150.00:151.20:1.20 3:103:150.00:99.90:0.00");
+              "1:101:200.00:50.00:0.00 3:101:150.00:151.20:1.20 4:103:150.00:99.90:0.00");
     // each receipt's money row and its fee row, keyed one after the other
     EXPECT_EQ(
         Texto("SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || FKRECEBER || ':' || ENTRADA || ':' || "
               "SAIDA || ':' || FKPLANO || ':' || HISTORICO AS L FROM CAIXA ORDER BY CODIGO)"),
-        QString::fromUtf8("1:2:151.20:0.00:30:JOSE DA SILVA 2:2:0.00:3.02:40:JOSE DA SILVA - TAXA CARTÃO "
-                          "3:3:99.90:0.00:30:JOSE DA SILVA 4:3:0.00:2.00:40:JOSE DA SILVA - TAXA CARTÃO"));
+        QString::fromUtf8("1:3:151.20:0.00:30:JOSE DA SILVA 2:3:0.00:3.02:40:JOSE DA SILVA - TAXA CARTÃO "
+                          "3:4:99.90:0.00:30:JOSE DA SILVA 4:4:0.00:2.00:40:JOSE DA SILVA - TAXA CARTÃO"));
     // paid short: the title keeps what was paid and the rest goes to a compensation title;
     // both settled titles carry the importing user
     EXPECT_EQ(
@@ -237,6 +237,23 @@ TEST_F(Retorno, SettlesAsTheReceiptFormDoesWithFeeRenegotiationAndTheImportsUser
               "CODIGO)"),
         "101T:200.00:0.00:1 103T:99.90:0.00:1");
     EXPECT_EQ(Texto("SELECT LIST(VALOR) FROM CRECEBER WHERE CODIGO NOT IN (101, 102, 103, 201)"), "50.10");
+}
+
+TEST_F(Retorno, ImportTellsTheFilesProgressAsItGoes) {
+    Copia("brasil240.ret", "a.ret");
+    QStringList passos;
+    const auto r = TServicoRetorno(sessao, dtm)
+                       .Importar([](const QString&) { return true; },
+                                 [&](const QString& arquivo, int feitos, int total) {
+                                     passos << QStringLiteral("%1:%2/%3").arg(arquivo).arg(feitos).arg(total);
+                                     // told inside the file's unit, before anything of it is visible to
+                                     // another terminal
+                                     EXPECT_TRUE(sessao.Banco().InTransaction());
+                                 });
+    EXPECT_EQ(r.Arquivos, 1);
+    EXPECT_EQ(passos, (QStringList{"a.ret:0/3", "a.ret:3/3"}));
+    EXPECT_EQ(Texto("SELECT LIST(CODIGO || SITUACAO, ' ') FROM (SELECT * FROM CRECEBER ORDER BY CODIGO)"),
+              "101T 102A 103A 201A");
 }
 
 TEST_F(Retorno, LiquidationWithoutValuesSettlesTheBalanceAtFaceValue) {

@@ -1,20 +1,13 @@
 #include "EventosCTeTeste.h"
 
 #include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/core/EsquemaXsd.h"
 #include "fiscal/cte/xml/CTeW.h"
 #include "support/Paths.h"
-
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
 
 namespace qelt::fiscal::cte::teste {
 
 namespace {
-
-void ErroDoEsquemaCTe(void* contexto, const xmlError* erro) {
-    *static_cast<QString*>(contexto) += QString::fromUtf8(erro->message).trimmed() +
-                                        QStringLiteral(" (linha ") + QString::number(erro->line) + u')';
-}
 
 const QDateTime kMomento(QDate(2025, 3, 14), QTime(10, 30, 0));
 
@@ -101,29 +94,9 @@ QByteArray AssinarEvento(const QString& xml) {
 }
 
 ::testing::AssertionResult ValidoCTe400(const QByteArray& xml, const QString& esquema) {
-    const QString arquivo =
-        qelt::test::InstalledSchema(QStringLiteral("PL_CTe_400/") + esquema + QStringLiteral(".xsd"));
-    QString erros;
-    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(arquivo.toUtf8().constData());
-    xmlSchemaPtr schema = pc ? xmlSchemaParse(pc) : nullptr;
-    xmlSchemaFreeParserCtxt(pc);
-    if (!schema) return ::testing::AssertionFailure() << "schema not loaded: " << arquivo.toStdString();
-    xmlDocPtr doc = xmlReadMemory(xml.constData(), int(xml.size()), "evento.xml", "UTF-8", XML_PARSE_NONET);
-    bool valido = false;
-    if (doc) {
-        xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
-        xmlSchemaSetValidStructuredErrors(vc, reinterpret_cast<xmlStructuredErrorFunc>(ErroDoEsquemaCTe),
-                                          &erros);
-        valido = xmlSchemaValidateDoc(vc, doc) == 0;
-        xmlSchemaFreeValidCtxt(vc);
-        xmlFreeDoc(doc);
-    } else {
-        erros = QStringLiteral("not well-formed");
-    }
-    xmlSchemaFree(schema);
-    if (valido) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << esquema.toStdString() << ": " << erros.toStdString() << "\n"
-                                         << xml.constData();
+    return qelt::test::ValidoNoArquivoXsd(
+        xml, qelt::test::InstalledSchema(QStringLiteral("PL_CTe_400/") + esquema + QStringLiteral(".xsd")),
+        esquema);
 }
 
 void CopiarEvento(const TInfEvento& de, TInfEvento& para) {

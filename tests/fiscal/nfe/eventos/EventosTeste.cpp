@@ -1,50 +1,20 @@
 #include "EventosTeste.h"
 
 #include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/core/EsquemaXsd.h"
 #include "support/Paths.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
 
 namespace qelt::fiscal::nfe::teste {
 
-namespace {
-
-void ErroDoEsquema(void* contexto, const xmlError* erro) {
-    *static_cast<QString*>(contexto) += QString::fromUtf8(erro->message).trimmed() +
-                                        QStringLiteral(" (linha ") + QString::number(erro->line) + u')';
-}
-
-} // namespace
-
 ::testing::AssertionResult ValidoNoEsquema(const QByteArray& xml, const QString& esquema) {
-    const QString arquivo = qelt::test::InstalledSchema(QStringLiteral("PL_010b_V1.30/")) +
-                            esquema + QStringLiteral(".xsd");
-    QString erros;
-    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(arquivo.toUtf8().constData());
-    xmlSchemaPtr schema = pc ? xmlSchemaParse(pc) : nullptr;
-    xmlSchemaFreeParserCtxt(pc);
-    if (!schema) return ::testing::AssertionFailure() << "schema not loaded: " << arquivo.toStdString();
-    xmlDocPtr doc = xmlReadMemory(xml.constData(), int(xml.size()), "evento.xml", "UTF-8", XML_PARSE_NONET);
-    bool valido = false;
-    if (doc) {
-        xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
-        xmlSchemaSetValidStructuredErrors(vc, reinterpret_cast<xmlStructuredErrorFunc>(ErroDoEsquema),
-                                          &erros);
-        valido = xmlSchemaValidateDoc(vc, doc) == 0;
-        xmlSchemaFreeValidCtxt(vc);
-        xmlFreeDoc(doc);
-    } else {
-        erros = QStringLiteral("not well-formed");
-    }
-    xmlSchemaFree(schema);
-    if (valido) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << esquema.toStdString() << ": " << erros.toStdString() << "\n"
-                                         << xml.constData();
+    return qelt::test::ValidoNoArquivoXsd(
+        xml, qelt::test::InstalledSchema(QStringLiteral("PL_010b_V1.30/")) + esquema + QStringLiteral(".xsd"),
+        esquema);
 }
 
 QByteArray FixtureEvento(const char* nome) {
