@@ -184,8 +184,8 @@ QString TServicoDocumentosNFCe::gravaItens(int nota, const QString& sql, int num
         const QVariantMap& produto = lido.Produto;
         const QVariantMap& ibpt = lido.Ibpt;
         if (ibpt.isEmpty()) {
-            mensagem = QStringLiteral("NCM do produto ") + idProduto.toString() + QStringLiteral("-") +
-                       produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!");
+            mensagem = dfe::MensagemNCMSemIBPT(produto.value("NCM").toString(), idProduto.toString(),
+                                               produto.value("DESCRICAO").toString());
             break;
         }
         const dfe::TTributosLinhaNFCe t =

@@ -44,12 +44,9 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
         const QString ncm = produto.value("NCM").toString();
         const QVariantMap& ibpt = lido.Ibpt;
         if (ibpt.isEmpty())
-            throw dfe::ENFCe(
-                QStringLiteral("O NCM %1 do produto %2 - %3 não foi encontrado na tabela IBPT.\r\n"
-                               "Corrija o NCM no cadastro do produto ou importe a tabela IBPT "
-                               "atualizada e envie a NFC-e novamente.")
-                    .arg(ncm.isEmpty() ? QStringLiteral("(vazio)") : ncm,
-                         linha.value("ID_PRODUTO").toString(), linha.value("DESCRICAO").toString()));
+            throw dfe::ENFCe(dfe::MensagemNCMSemIBPT(ncm, linha.value("ID_PRODUTO").toString(),
+                                                     linha.value("DESCRICAO").toString()) +
+                             QStringLiteral(" Depois envie a NFC-e novamente."));
         const QString cest = produto.value("CEST").toString();
         const QString unidade = linha.value("UNIDADE").toString().trimmed();
         const dfe::TTributosLinhaNFCe t =

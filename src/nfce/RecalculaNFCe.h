@@ -9,8 +9,8 @@ namespace qelt::nfce {
 // tax derivation of the note issued from a sale, then its header totals. The lines are
 // renumbered 1..n; a line's amount is its net TOTAL. The product register is only read: a
 // CEST that is not 7 characters is left off the line, never cleared in PRODUTO. One unit of
-// work: a product whose NCM has no IBPT row raises "NCM Informado não foi encontrado!" and
-// nothing of the note changes.
+// work: a product whose NCM has no IBPT row raises a refusal naming the NCM and the product,
+// and nothing of the note changes.
 void RecalculaNFCe(core::TSessao sessao, int codigo);
 
 // A product's register columns a note's line takes its taxes from, and the IBPT row of its NCM

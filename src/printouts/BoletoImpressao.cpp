@@ -235,7 +235,8 @@ void TVizeBoletoImpressao::ImprimirNaImpressora() {
     }
     if (MostrarPreview) {
         QPrintPreviewDialog previa(&printer);
-        if (!TituloPreview.isEmpty()) previa.setWindowTitle(TituloPreview);
+        // never Qt's own English caption
+        previa.setWindowTitle(TituloPreview.isEmpty() ? QStringLiteral("Visualizar Boleto") : TituloPreview);
         QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, imprimir);
         previa.exec();
         return;

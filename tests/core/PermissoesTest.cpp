@@ -78,7 +78,6 @@ TEST_F(PermissoesFixture, HabilitacoesStampsTheFormAndLoadsTheRightsThatHideButt
     EXPECT_FALSE(dados->Permite("INCLUIR"));
     EXPECT_TRUE(dados->Permite("EDITAR"));
     EXPECT_TRUE(lista.btnNovo->isHidden());
-    EXPECT_TRUE(lista.btnNovoF2->isHidden());
     EXPECT_FALSE(lista.btnEditar->isHidden());
 
     // F2 does nothing while New is hidden

@@ -30,3 +30,15 @@ TEST_F(ComandosPessoas, ContactsOpenThePeopleListAsATab) {
     principal->ClicaMenu("MnContatos");   // one tab per screen
     EXPECT_EQ(principal->TDI->PageControl()->count(), abas + 1);
 }
+
+TEST(LegendaAba, DropsTheEmptySystemNamesDash) {
+    const std::pair<QString, QString> casos[] = {
+        {QString::fromUtf8(" - Ordem de Serviço"), QString::fromUtf8("Ordem de Serviço")},
+        {QString::fromUtf8("- Contas à Receber"), QString::fromUtf8("Contas à Receber")},
+        {QString::fromUtf8("Loja - Contas à Receber"), QString::fromUtf8("Loja - Contas à Receber")},
+        {"Contatos", "Contatos"},
+        {"", ""},
+    };
+    for (const auto& [titulo, legenda] : casos)
+        EXPECT_EQ(qelt::core::LegendaAba(titulo), legenda) << titulo.toStdString();
+}

@@ -260,7 +260,7 @@ TEST_F(EstoqueTelaTest, TheInventoryBookIsGeneratedCorrectedAndPrinted) {
     EXPECT_EQ(t.DBGrid1->rowCount(), 0);
     messages.script.answers = {ui::TModalResult::mrYes};
     QTest::keyClick(&t, Qt::Key_F3);
-    EXPECT_EQ(Ultima(), QString::fromUtf8("Inventário gerado com sucesso!"));
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Inventário gerado com sucesso!\n2 produto(s) listado(s)."));
     ASSERT_EQ(t.DBGrid1->rowCount(), 2);
     EXPECT_EQ(t.DBGrid1->item(1, 1)->text(), "CAFE");
     EXPECT_EQ(t.DBGrid1->item(1, 3)->text(), "6,0000");

@@ -30,7 +30,7 @@ TEST_F(TelasCadastro, EveryCommandMakesItsScreen) {
         {"MnMotorista", "Transportadores", false},
         {"MnCFOP", "CFOP", false},
         {"MnTabelaICMS", "Tabela de ICMS", true},
-        {"MnContador", "Sistema ERP - Contadores", true},
+        {"MnContador", "Contadores", true},
     };
     EXPECT_EQ(registers::TelasCadastro().size(), std::size(esperadas));
     for (const auto& e : esperadas) {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -187,6 +188,13 @@ TEST_F(MapaFiscalTela, ExportaOMesEEnviaAoContador) {
                  Clica(f, f.btnEmail);
                  memo = f.Memo->toPlainText().split('\n');
                  EXPECT_TRUE(f.btnImp->isEnabled() && f.btnEmail->isEnabled() && f.btnEmail2->isEnabled());
+                 EXPECT_EQ(f.ProgressBar1->value(), f.ProgressBar1->maximum()); // a finished run shows 100%
+                 // the folder shown follows the month typed
+                 f.MaskInicio->setDate(QDate(2026, 4, 1));
+                 emit f.MaskInicio->editingFinished();
+                 EXPECT_EQ(QDir::fromNativeSeparators(f.edtRelatorio->text()), db.Folder() + "/XML/202604");
+                 f.MaskInicio->setDate(QDate(2026, 5, 1));
+                 emit f.MaskInicio->editingFinished();
              },
              // the files already there go again, nothing is rebuilt
              [&](TfrmRelMapaFiscal& f) {

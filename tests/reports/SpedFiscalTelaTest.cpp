@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -122,6 +123,33 @@ TEST_F(SpedFiscalTela, ContribuicoesSubstitutoSemReciboRecusadoComReciboGeraEGua
     EXPECT_EQ(textos[1], "Sped está com erro!\rDeseja visualizar erro?");
     EXPECT_TRUE(QFile::exists(db.Folder() + "/Sped/12345678000190_SPC_32025.txt"));
     EXPECT_EQ(Sql("SELECT TIPO || RECIBO || REMESSA FROM SPED").toString(), "C4455S");
+}
+
+// With no accountant the dialog says so and what to do, and a run is refused before it starts;
+// the period proposed is the last month that is over, which the file's own check accepts.
+TEST_F(SpedFiscalTela, SemContadorAvisaERecusaPeriodoPropostoEOMesPassado) {
+    Exec("DELETE FROM CONTADOR");
+    bool abriu = false;
+    qelt::ui::SetModalHandler([&](QDialog& d) {
+        auto* f = qobject_cast<TFrmSpedSP*>(&d);
+        if (!f) return 0;
+        abriu = true;
+        const QDate passado = QDate::currentDate().addMonths(-1);
+        EXPECT_EQ(f->dtIni->date(), QDate(passado.year(), passado.month(), 1));
+        EXPECT_EQ(f->dtFim->date(), QDate(passado.year(), passado.month(), passado.daysInMonth()));
+        EXPECT_LE(f->dtFim->date(), QDate::currentDate());
+        EXPECT_TRUE(f->avisoContador && f->avisoContador->text().contains("Pessoas > Contador"));
+        QSignalSpy fim(f, &TFrmSpedSP::Concluido);
+        f->btnExecute->click();
+        EXPECT_EQ(fim.count(), 1);
+        return 0;
+    });
+    Item("MnSpedContribuicoes")->trigger();
+    ASSERT_TRUE(abriu);
+    const QStringList textos = messages.script.Texts();
+    ASSERT_EQ(textos.size(), 1) << textos.join("|").toStdString();
+    EXPECT_TRUE(textos[0].startsWith("Nenhum contador cadastrado")) << textos[0].toStdString();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 0);
 }
 
 } // namespace

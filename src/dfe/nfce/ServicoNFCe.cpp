@@ -118,6 +118,12 @@ QVariantMap GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool 
     return p;
 }
 
+QString MensagemNCMSemIBPT(const QString& ncm, const QString& produto, const QString& descricao) {
+    return QStringLiteral("O NCM %1 do produto %2 - %3 não foi encontrado na tabela IBPT.\r\n"
+                          "Corrija o NCM no cadastro do produto ou importe a tabela IBPT atualizada.")
+        .arg(ncm.trimmed().isEmpty() ? QStringLiteral("(vazio)") : ncm.trimmed(), produto, descricao);
+}
+
 TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
                                      const QVariantMap& ibpt) {
     TTributosLinhaNFCe t;
@@ -248,8 +254,8 @@ int TServicoNFCe::GravaNFCe(TVendaNFCe& vendaLida, TLinhasNFCe* escritas) {
                                    {{"CODIGO", ncm}}));
         l.ibpt = ibpts.value(ncm);
         if (l.ibpt.isEmpty())
-            throw ENFCe(QStringLiteral("NCM do produto ") + QString::number(l.idProduto) + "-" +
-                        l.produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!"));
+            throw ENFCe(MensagemNCMSemIBPT(ncm, QString::number(l.idProduto),
+                                           l.produto.value("DESCRICAO").toString()));
         linhas << l;
     }
 

@@ -37,6 +37,10 @@ struct TTributosLinhaNFCe {
 TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
                                      const QVariantMap& ibpt);
 
+// The refusal for a product whose NCM has no IBPT row: names the NCM and the product, and says
+// what to do, so the till and the resend read alike.
+QString MensagemNCMSemIBPT(const QString& ncm, const QString& produto, const QString& descricao);
+
 // A line's taxes as the bound values of the NFCE_DETALHE statements: AI, BI, VIC (ICMS), AC, BC, VC
 // (COFINS), AP, BP, VP (PIS), TM, TE, TF, TI (approximate taxes), added to the statement's others.
 QVariantMap ComTributosNFCe(QVariantMap params, const TTributosLinhaNFCe& t);

@@ -143,6 +143,22 @@ bool TServicoRetorno::JaImportado(const QString& md5) const {
                .toInt() > 0;
 }
 
+QString ResumoImportacao(const TResultadoImportacao& r) {
+    QString texto = QString::fromUtf8("Retorno importado: %1 arquivo(s), %2 título(s) liquidado(s).")
+                        .arg(r.Arquivos)
+                        .arg(r.Liquidados);
+    const int recusados = r.NaoLocalizados + r.JaLiquidados;
+    if (recusados == 0) return texto;
+    texto += QString::fromUtf8("\n%1 título(s) não liquidado(s):").arg(recusados);
+    if (r.NaoLocalizados > 0)
+        texto += QString::fromUtf8("\n- %1 sem título correspondente no contas a receber "
+                                   "(número do documento não localizado);")
+                     .arg(r.NaoLocalizados);
+    if (r.JaLiquidados > 0)
+        texto += QString::fromUtf8("\n- %1 já estava(m) liquidado(s) antes.").arg(r.JaLiquidados);
+    return texto + QString::fromUtf8("\nVeja o histórico de cada título no arquivo importado.");
+}
+
 TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QString&)>& confirma,
                                                const TProgressoRetorno& progresso) {
     data::TConnection& conn = sessao_.Banco();
@@ -167,7 +183,12 @@ TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QS
         const qint64 id = ImportarArquivo(pasta, nome, md5, progresso);
         for (const QString& l : std::as_const(dtm_.VIZeBoleto1.LinhasNaoLidas))
             r.LinhasNaoLidas << nome + QStringLiteral(": ") + l;
-        if (id > 0) ++r.Arquivos;
+        if (id > 0) {
+            ++r.Arquivos;
+            r.Liquidados += contagem_.Liquidados;
+            r.NaoLocalizados += contagem_.NaoLocalizados;
+            r.JaLiquidados += contagem_.JaLiquidados;
+        }
     }
     return r;
 }
@@ -176,6 +197,7 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
                                         const TProgressoRetorno& progresso) {
     data::TConnection& conn = sessao_.Banco();
     qint64 id = 0;
+    contagem_ = {};
     try {
         QFile f(QDir(pasta).filePath(nome));
         if (!f.open(QIODevice::ReadOnly))
@@ -206,6 +228,7 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
         // the receivables it settles may be settled at a terminal meanwhile: a lost conflict runs again
         data::RepeteEmConflito(conn, [&] {
             data::TTransactionGuard guarda(conn);
+            contagem_ = {}; // a run again after a conflict counts afresh
             id = TCbrRETORNO(conn).GetNewIDCBR_RETORNO();
             data::ExecStatement(
                 conn,
@@ -286,6 +309,14 @@ void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq
     const bool liquidacao = ehLiquidacaoRetorno(tipo);
     // the same event of the same boleto applied by an earlier import writes nothing again
     if (item.Localizado && liquidacao && !item.JaLiquidado) item.JaLiquidado = aplicado;
+    if (liquidacao) {
+        if (!item.Localizado)
+            ++contagem_.NaoLocalizados;
+        else if (item.JaLiquidado)
+            ++contagem_.JaLiquidados;
+        else
+            ++contagem_.Liquidados;
+    }
     if (!item.Localizado)
         item.Historico = QString::fromUtf8("Título não Localizado.");
     else if (item.JaLiquidado)

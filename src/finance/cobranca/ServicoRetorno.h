@@ -13,7 +13,13 @@ struct TResultadoImportacao {
     int Arquivos = 0;          // files stored
     bool Interrompida = false; // the user declined a file imported before
     QStringList LinhasNaoLidas; // "arquivo: linha n: registro tipo ..." the layouts did not read
+    // the liquidations the files brought: settled now, and those left as they were and why
+    int Liquidados = 0, NaoLocalizados = 0, JaLiquidados = 0;
 };
+
+// What the user reads after an import: how many titles were settled and, when some were not,
+// how many and why.
+QString ResumoImportacao(const TResultadoImportacao& r);
 
 // The bank's return files: importing them (each file one unit of work: its row, its items
 // and the settlement of its liquidations, then the file moves to the backup folder),
@@ -62,6 +68,7 @@ private:
 
     core::TSessao sessao_;
     TdtmCBR& dtm_;
+    TResultadoImportacao contagem_; // the liquidations of the file last stored
 };
 
 } // namespace qelt::finance::cobranca

@@ -78,9 +78,10 @@ void EmiteBoletosReceber(core::TContextoAplicacao& contexto, cobranca::TdtmCBR* 
     if (!ui::AskYesNo(QStringLiteral("Deseja enviar boleto(s) para o email do cliente?"),
                       QString::fromUtf8("Confirmação")))
         return;
-    const QString para =
-        ui::Messages().InputBox(QStringLiteral("Email do Cliente"), QStringLiteral("Email:"), email, false);
-    if (!para.trimmed().isEmpty()) dtm->EnviarEmal(para, nome);
+    // Cancel sends nothing, even with the customer's address proposed
+    const std::optional<QString> para =
+        ui::Messages().InputQuery(QStringLiteral("Email do Cliente"), QStringLiteral("Email:"), email, false);
+    if (para && !para->trimmed().isEmpty()) dtm->EnviarEmal(*para, nome);
 }
 
 } // namespace qelt::finance

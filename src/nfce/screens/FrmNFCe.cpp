@@ -467,9 +467,10 @@ void TfrmNFCe::btnWhatsClick() {
         }
         if (arquivo.isEmpty()) return;
         QString numero = PropostaWhatsNFCe(campoAtual(QStringLiteral("WHATSAPP")).toString());
-        const QString resposta = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
-                                                         QStringLiteral("Número:"), numero, false);
-        if (!resposta.isNull()) numero = resposta;
+        const auto resposta = ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"),
+                                                        QStringLiteral("Número:"), numero, false);
+        if (!resposta) return; // Cancel sends nothing, even with the customer's number proposed
+        if (!resposta->isNull()) numero = *resposta;
         if (!NumeroWhatsValidoNFCe(numero)) throw Exception(QStringLiteral("Numero de Celular Inválido!"));
         const QString emitente = core::Dados->qryEmpresa.Active() && !core::Dados->qryEmpresa.IsEmpty()
                                      ? core::Dados->qryEmpresa.FieldByName(QStringLiteral("RAZAO")).AsString()

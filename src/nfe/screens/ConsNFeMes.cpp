@@ -246,9 +246,10 @@ void TfrmConsNFe::cxWhatsAppClick() {
             }
             VIZeNFe.NotasFiscais().Items(0).GravarXML(nome + QStringLiteral(".xml"), pasta);
             if (QFileInfo::exists(pdf)) {
-                const QString numero = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
-                                                               QStringLiteral("Número:"), QString(), false);
-                TServicoWhatsNFe(contexto_.Sessao()).Envia(codigo.toInt(), numero, pdf, xml);
+                const auto numero = ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"),
+                                                              QStringLiteral("Número:"), QString(), false);
+                if (!numero) return; // Cancel sends nothing
+                TServicoWhatsNFe(contexto_.Sessao()).Envia(codigo.toInt(), *numero, pdf, xml);
                 ui::ShowMessage(QStringLiteral("Sua NFe será enviada para o Número informado."));
             }
         } catch (const std::exception& e) {

@@ -155,9 +155,10 @@ void TfrmConsOS::cxWppClick() {
         const QString arquivo = TListaOrdens::ArquivoPdf(pasta, codigo, Lista->EmissaoAtual());
         ImprimeOS(contexto_, TTipoOrdem::Servico, codigo, QStringLiteral("RelOS"), arquivo);
         if (!QFile::exists(arquivo)) return;
-        const QString numero = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
-                                                       QStringLiteral("Número:"), {}, false);
-        TListaOrdens(contexto_.Sessao(), TTipoOrdem::Servico).EnviaWhats(codigo, arquivo, numero);
+        const auto numero = ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"),
+                                                      QStringLiteral("Número:"), {}, false);
+        if (!numero) return; // Cancel sends nothing
+        TListaOrdens(contexto_.Sessao(), TTipoOrdem::Servico).EnviaWhats(codigo, arquivo, *numero);
         ui::ShowMessage(QStringLiteral("Sua O.S. será enviada para o número informado."));
     });
     Lista->edtLoc->setFocus();

@@ -337,10 +337,11 @@ void TfrmOrcamento::cxWhatsClick() {
         const QString pdf = exportaPdf(codigo, QStringLiteral("ORCAMENTO%1.pdf").arg(codigo));
         if (!QFile::exists(pdf)) throw EOrcamento(QStringLiteral("O PDF do orçamento não foi gerado."));
         const TListaOrcamentos lista(contexto_.Sessao());
-        const QString numero =
-            ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"),
-                                    lista.NumeroWhats(codigo), false);
-        lista.EnviaWhats(codigo, pdf, numero);
+        const auto numero =
+            ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"),
+                                      QStringLiteral("Número:"), lista.NumeroWhats(codigo), false);
+        if (!numero) return; // Cancel sends nothing, even with the customer's number proposed
+        lista.EnviaWhats(codigo, pdf, *numero);
         ui::ShowMessage(QStringLiteral("Solicatação enviada com sucesso!")); // only once queued
     });
 }

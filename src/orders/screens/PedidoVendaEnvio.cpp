@@ -225,9 +225,10 @@ void TfrmPedidoVenda::cxWhatsClick() {
                 pedidoPdf(venda, modeloPdf(),
                           QDir(os::ProgramFolder()).filePath(QStringLiteral("Temp/PEDIDO%1.pdf").arg(venda)));
             if (!QFile::exists(pdf)) return;
-            const QString numero = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
-                                                           QStringLiteral("Número:"), QString(), false);
-            lista.EnviaWhatsPedido(venda, pdf, numero);
+            const auto numero = ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"),
+                                                          QStringLiteral("Número:"), QString(), false);
+            if (!numero) return; // Cancel sends nothing
+            lista.EnviaWhatsPedido(venda, pdf, *numero);
         });
         filtro_.clear();
         MontaFiltro();
@@ -245,10 +246,11 @@ void TfrmPedidoVenda::cxWhatsClick() {
             dfe::dmNFe->VIZeNFe.NotasFiscais().ImprimirPDF();
         }
         if (!QFile::exists(pdf)) return;
-        const QString numero =
-            ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"),
-                                    lista.WhatsCliente(venda), false);
-        lista.EnviaWhatsNFCe(venda, pdf, numero);
+        const auto numero =
+            ui::Messages().InputQuery(QStringLiteral("Digite o numero do whatsapp"),
+                                      QStringLiteral("Número:"), lista.WhatsCliente(venda), false);
+        if (!numero) return; // Cancel sends nothing, even with the customer's number proposed
+        lista.EnviaWhatsNFCe(venda, pdf, *numero);
     });
 }
 

@@ -61,6 +61,15 @@ QString TStandardMessages::InputBox(const QString& caption, const QString& promp
     return ok ? text : def;
 }
 
+std::optional<QString> TStandardMessages::InputQuery(const QString& caption, const QString& prompt,
+                                                     const QString& def, bool masked) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                               masked ? QLineEdit::Password : QLineEdit::Normal, def, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
 TModalResult TScriptedMessages::Show(const QString& text, const QString& caption, TMsgButtons buttons,
                                      TMsgIcon icon) {
     shown.push_back({text, caption, buttons, icon});
@@ -79,6 +88,16 @@ QString TScriptedMessages::InputBox(const QString& caption, const QString& promp
     const QString r = inputs.front();
     inputs.pop_front();
     return r;
+}
+
+std::optional<QString> TScriptedMessages::InputQuery(const QString& caption, const QString& prompt,
+                                                     const QString& def, bool masked) {
+    if (!answers.empty() && answers.front() == TModalResult::mrCancel) {
+        answers.pop_front();
+        shown.push_back({prompt, caption, TMsgButtons::mbOKCancel, TMsgIcon::mtConfirmation});
+        return std::nullopt;
+    }
+    return InputBox(caption, prompt, def, masked);
 }
 
 QStringList TScriptedMessages::Texts() const {

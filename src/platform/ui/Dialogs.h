@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QKeyEvent;
@@ -20,6 +21,9 @@ public:
     virtual ~IMessages() = default;
     virtual TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) = 0;
     virtual QString InputBox(const QString& caption, const QString& prompt, const QString& def, bool masked) = 0;
+    // As InputBox, but Cancel gives no value, for a prompt whose Cancel must stop what follows.
+    virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& def,
+                                              bool masked) = 0;
 };
 
 // The standard boxes (Qt message boxes).
@@ -27,6 +31,8 @@ class TStandardMessages : public IMessages {
 public:
     TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) override;
     QString InputBox(const QString& caption, const QString& prompt, const QString& def, bool masked) override;
+    std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& def,
+                                      bool masked) override;
 };
 
 // Records what was shown and answers from a queue (mrOk/mrYes when it runs dry).
@@ -39,6 +45,9 @@ public:
     };
     TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) override;
     QString InputBox(const QString& caption, const QString& prompt, const QString& def, bool masked) override;
+    // an mrCancel at the head of answers is the user cancelling; otherwise the next input
+    std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& def,
+                                      bool masked) override;
     std::vector<Shown> shown;
     std::deque<TModalResult> answers;
     std::deque<QString> inputs;

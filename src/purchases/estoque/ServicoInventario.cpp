@@ -12,8 +12,13 @@ QString TServicoInventario::Pergunta() {
                           "Deseja continuar?");
 }
 
-QString TServicoInventario::MensagemGerado() {
-    return QStringLiteral("Inventário gerado com sucesso!");
+QString TServicoInventario::MensagemGerado(int linhas, const QDate& data) {
+    if (linhas > 0)
+        return QStringLiteral("Inventário gerado com sucesso!\n%1 produto(s) listado(s).").arg(linhas);
+    // an empty book is no success to report: say why it is empty
+    return QStringLiteral("Nenhum produto listado no inventário: nenhum produto tinha estoque em %1.\n"
+                          "Confira a data do inventário e as entradas de estoque até ela.")
+        .arg(data.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 QDate TServicoInventario::DataPadrao() {

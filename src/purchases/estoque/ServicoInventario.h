@@ -19,7 +19,8 @@ public:
 
     static constexpr int TamanhoPesquisa = 100;
     static QString Pergunta();
-    static QString MensagemGerado();
+    // What the user reads after Gera returned linhas for that date.
+    static QString MensagemGerado(int linhas, const QDate& data);
     // 31 December of the current year.
     static QDate DataPadrao();
 

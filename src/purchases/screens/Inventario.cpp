@@ -129,12 +129,13 @@ void TFrmInventario::celulaAlterada(int r, int c) {
 void TFrmInventario::btnGerarClick() {
     if (!ui::AskYesNo(TServicoInventario::Pergunta(), QStringLiteral("Confirmação"))) return;
     ComBotao(btnGerar, [&] {
-        TServicoInventario(contexto_.Sessao()).Gera(edtData->date(), [this](int feito, int total) {
-            ProgressBar1->setRange(0, total);
-            ProgressBar1->setValue(feito);
-            QCoreApplication::processEvents();
-        });
-        ui::ShowMessage(TServicoInventario::MensagemGerado());
+        const int linhas =
+            TServicoInventario(contexto_.Sessao()).Gera(edtData->date(), [this](int feito, int total) {
+                ProgressBar1->setRange(0, total);
+                ProgressBar1->setValue(feito);
+                QCoreApplication::processEvents();
+            });
+        ui::ShowMessage(TServicoInventario::MensagemGerado(linhas, edtData->date()));
     });
     AbreLista();
 }

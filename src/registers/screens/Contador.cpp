@@ -46,9 +46,7 @@ QList<QPair<QString, QString>> Estados() {
 QWidget* CriaContador(core::TContextoAplicacao& contexto, QWidget* parent) {
     TDefinicaoCadastro d;
     d.Forma = "frmContador";
-    QString titulo = core::Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString().trimmed();
-    if (titulo.isEmpty()) titulo = QStringLiteral("Sistema ERP");
-    d.Titulo = titulo + QStringLiteral(" - Contadores");
+    d.Titulo = QStringLiteral("Contadores");
     d.Menu = "MnContador";
     d.Sql = "select * from CONTADOR where FK_empresa=:id /*where*/";
     d.Parametros = [](data::TQuery& q) { q.ParamByName("id").SetAsInteger(core::Dados->EmpresaAtual()); };

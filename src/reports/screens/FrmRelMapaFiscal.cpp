@@ -180,8 +180,10 @@ TfrmRelMapaFiscal::TfrmRelMapaFiscal(core::TContextoAplicacao& contexto, QWidget
 
     connect(fechar, &QToolButton::clicked, this, &TfrmRelMapaFiscal::reject);
     connect(bbSair, &QPushButton::clicked, this, &TfrmRelMapaFiscal::reject);
-    connect(MaskInicio, &QDateEdit::editingFinished, this,
-            [this] { MaskFim->setDate(FimDoMesMapa(MaskInicio->date())); });
+    connect(MaskInicio, &QDateEdit::editingFinished, this, [this] {
+        MaskFim->setDate(FimDoMesMapa(MaskInicio->date()));
+        mostraPasta();
+    });
     connect(chkSintegra, &QCheckBox::toggled, this, [this](bool marcado) {
         if (marcado) Panel2->setVisible(true);
     });
@@ -215,10 +217,14 @@ void TfrmRelMapaFiscal::FormShow() {
     btnImp->setText(QStringLiteral("Exportar XML\r\ne relátorios"));
     btnEmail->setText(QStringLiteral("Exportar e enviar\r\npor e-mail"));
     btnEmail2->setText(QStringLiteral("Enviar\r\npor e-mail"));
+    mostraPasta();
+    MaskEdit3->setText(QDate(HojeMapa().year() - 1, 12, 31).toString(kFormatoMapa));
+}
+
+void TfrmRelMapaFiscal::mostraPasta() {
     core::TAmbientePacote a;
     a.PastaPrograma = os::ProgramFolder();
     edtRelatorio->setText(QDir::toNativeSeparators(TServicoMapaFiscal(sessao_, a).Pasta(MaskInicio->date())));
-    MaskEdit3->setText(QDate(HojeMapa().year() - 1, 12, 31).toString(kFormatoMapa));
 }
 
 TPedidoMapaFiscal TfrmRelMapaFiscal::pedido() const {
@@ -297,6 +303,9 @@ void TfrmRelMapaFiscal::roda(TModo modo) {
             Qt::QueuedConnection);
     };
 
+    mostraPasta(); // the run writes where the typed month's folder is
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
     if (modo != TModo::Enviar) Memo->clear();
     if (modo != TModo::Enviar) btnImp->setEnabled(false);
     if (modo == TModo::ExportarEEnviar) btnEmail->setEnabled(false);
@@ -338,6 +347,8 @@ void TfrmRelMapaFiscal::terminou(const QString& erro, const QString& erroEmail) 
     btnImp->setEnabled(true);
     btnEmail->setEnabled(true);
     btnEmail2->setEnabled(true);
+    // a month with no notes never moves the bar: the end of the run fills it
+    if (erro.isEmpty()) ProgressBar1->setValue(ProgressBar1->maximum());
     if (!erro.isEmpty()) ui::ShowError(erro);
     if (!erroEmail.isEmpty()) ui::ShowError(erroEmail);
     emit Concluido();

@@ -87,6 +87,7 @@ private:
     void terminou(const QString& erro, const QString& erroEmail);
     TPedidoMapaFiscal pedido() const;
     void linha(const QString& texto);
+    void mostraPasta(); // the folder of the month typed in MaskInicio
 
     core::TSessao sessao_;
     std::unique_ptr<QThread> worker_;

@@ -12,11 +12,18 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace qelt::reports {
+
+namespace {
+const QString kSemContador = QStringLiteral(
+    "Nenhum contador cadastrado para esta empresa.\r\nCadastre o contador em Pessoas > Contador "
+    "e abra esta tela de novo para gerar o arquivo.");
+} // namespace
 
 TFrmSped::TFrmSped(core::TContextoAplicacao& contexto, TTipoSped tipo, QWidget* parent)
     : QDialog(parent), contexto_(contexto), tipo_(tipo),
@@ -67,9 +74,18 @@ TFrmSped::TFrmSped(core::TContextoAplicacao& contexto, TTipoSped tipo, QWidget* 
     TServicoSped servico(sessao_);
     for (const auto& [codigo, nome] : servico.Contadores())
         cbContador->addItem(nome, codigo);
-    const QDate hoje = QDate::currentDate();
-    dtIni->setDate(QDate(hoje.year(), hoje.month(), 1));
-    dtFim->setDate(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
+    if (cbContador->count() == 0) {
+        // the file's accountant block needs one: say so before the user fills the rest
+        avisoContador = new QLabel(kSemContador, this);
+        avisoContador->setObjectName(QStringLiteral("avisoContador"));
+        avisoContador->setWordWrap(true);
+        avisoContador->setStyleSheet(QStringLiteral("color: #b00020;"));
+        form->insertRow(0, avisoContador);
+    }
+    // the last month that is over: a file may not end after today
+    const QDate mesPassado = QDate::currentDate().addMonths(-1);
+    dtIni->setDate(QDate(mesPassado.year(), mesPassado.month(), 1));
+    dtFim->setDate(QDate(mesPassado.year(), mesPassado.month(), mesPassado.daysInMonth()));
     connect(dtIni, &QDateEdit::editingFinished, this, [this] {
         const QDate d = dtIni->date();
         dtFim->setDate(QDate(d.year(), d.month(), d.daysInMonth()));
@@ -110,6 +126,11 @@ TPedidoSped TFrmSped::pedido() const {
 void TFrmSped::btnExecuteClick() {
     if (Rodando() || !btnExecute->isEnabled()) return;
     const TPedidoSped p = pedido();
+    if (p.Contador <= 0) {
+        ui::ShowMessage(kSemContador);
+        emit Concluido();
+        return;
+    }
     if (Edit1 && p.Substituto && p.Recibo.isEmpty()) {
         ui::ShowMessage(QStringLiteral("Digite o número do recibo do sped declarado anteriomente!"));
         Edit1->setFocus();

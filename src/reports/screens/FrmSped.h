@@ -14,6 +14,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+class QLabel;
+
 namespace qelt::reports {
 
 // A SPED file of the current company: period, accountant, first filing or substitute
@@ -31,6 +33,7 @@ public:
 
     QComboBox* cbEmpresa;
     QComboBox* cbContador;
+    QLabel* avisoContador = nullptr; // shown only while the company has no accountant
     QDateEdit* dtIni;
     QDateEdit* dtFim;
     QLineEdit* edArq;

@@ -52,7 +52,10 @@ TEST_F(Produtos, NewProductThroughTheOpeningContract) {
         Digita(f.edtMargem, "30");
         EXPECT_EQ(f.edtPrVenda->text(), "14,95");
         Digita(f.edtEstoque, "10");
+        Digita(f.edtNCM, "33051000");
+        EXPECT_EQ(f.cbNCM->currentText(), "Xampus"); // the description follows the code typed
         Digita(f.edtNCM, "22021000");
+        EXPECT_TRUE(f.cbNCM->currentText().startsWith(QString::fromUtf8("Águas minerais")));
         EXPECT_EQ(f.edtCEST->text(), "0300700");
         Digita(f.edtReferencia, "");
         EXPECT_EQ(f.edtReferencia->text(), "1");

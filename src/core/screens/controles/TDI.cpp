@@ -17,6 +17,12 @@ TTabBarClose::TTabBarClose(QWidget* parent) : QTabBar(parent) {
     setMouseTracking(true);
 }
 
+QString LegendaAba(const QString& titulo) {
+    QString t = titulo.trimmed();
+    if (t.startsWith(QLatin1Char('-'))) t = t.mid(1).trimmed();
+    return t;
+}
+
 void TTabBarClose::mousePressEvent(QMouseEvent* e) {
     const int under = tabAt(e->position().toPoint());
     if (e->button() == Qt::RightButton || e->button() == Qt::MiddleButton) {
@@ -177,7 +183,7 @@ void TTDI::novaAba(const TFormClass& Classe) {
     if (form->isWindow()) form->setWindowFlags(Qt::Widget); // a dialog class embedded in a tab
     form->setParent(sheet);
     layout->addWidget(form);
-    FPageControl->setTabText(FPageControl->indexOf(sheet), form->windowTitle() + QStringLiteral("      "));
+    FPageControl->setTabText(FPageControl->indexOf(sheet), LegendaAba(form->windowTitle()) + QStringLiteral("      "));
     form->show();
     try {
         QWidget* primeiro = form;

@@ -21,6 +21,10 @@ struct TFormClass {
 
 class TContextoAplicacao;
 
+// A tab's caption from its window's title: a title made of an empty system name and " - " loses
+// the dash, so the tab reads "Ordem de Serviço", not "- Ordem de Serviço".
+QString LegendaAba(const QString& titulo);
+
 template <class T> TFormClass FormClass() {
     return TFormClass{QString::fromLatin1(typeid(T).name()),
                       [](QWidget* owner) -> QWidget* { return new T(owner); },

@@ -95,7 +95,7 @@ Tform_usuario_cadastro::Tform_usuario_cadastro(core::TContextoAplicacao& context
     campos->addRow(QStringLiteral("Nome do usuário *"), edtLogin);
     campos->addRow(QStringLiteral("Senha *"), edtSenha);
     campos->addRow(QStringLiteral("Repetir Senha *"), edtConfirmaSenha);
-    campos->addRow(QStringLiteral("Senha SmartCard *"), edtSenhaApp);
+    campos->addRow(QStringLiteral("Senha SmartCard"), edtSenhaApp);
     campos->addRow(QStringLiteral("Caixa Padrão"), cbCaixa);
     campos->addRow(QStringLiteral("Vendedor padrão"), cbVendedor);
     auto* marcas = new QHBoxLayout;

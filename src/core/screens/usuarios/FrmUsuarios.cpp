@@ -33,21 +33,18 @@ TFrmUsuarios::TFrmUsuarios(core::TContextoAplicacao& contexto, QWidget* parent)
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    btnNovoF2 = new QPushButton(QStringLiteral("F2 | Novo"), this);
-    btnNovoF2->setObjectName("btnNovoF2");
-    btnNovo = new QPushButton(QStringLiteral("Novo"), this);
+    // one button per action, named with its key
+    btnNovo = new QPushButton(QStringLiteral("F2 | Novo"), this);
     btnNovo->setObjectName("btnNovo");
-    btnAlterarF3 = new QPushButton(QStringLiteral("F3 | Alterar"), this);
-    btnAlterarF3->setObjectName("btnAlterarF3");
-    btnEditar = new QPushButton(QStringLiteral("Editar"), this);
+    btnEditar = new QPushButton(QStringLiteral("F3 | Alterar"), this);
     btnEditar->setObjectName("btnEditar");
     btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
     btnFechar->setObjectName("btnFechar");
-    for (QPushButton* b : {btnNovoF2, btnNovo, btnAlterarF3, btnEditar, btnFechar})
+    for (QPushButton* b : {btnNovo, btnEditar, btnFechar})
         b->setAutoDefault(false);
 
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {btnNovoF2, btnAlterarF3, btnNovo, btnEditar})
+    for (QPushButton* b : {btnNovo, btnEditar})
         botoes->addWidget(b);
     botoes->addStretch();
     botoes->addWidget(btnFechar);
@@ -56,9 +53,7 @@ TFrmUsuarios::TFrmUsuarios(core::TContextoAplicacao& contexto, QWidget* parent)
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(botoes);
 
-    connect(btnNovoF2, &QPushButton::clicked, this, &TFrmUsuarios::btnNovoClick);
     connect(btnNovo, &QPushButton::clicked, this, &TFrmUsuarios::btnNovoClick);
-    connect(btnAlterarF3, &QPushButton::clicked, this, &TFrmUsuarios::btnEditarClick);
     connect(btnEditar, &QPushButton::clicked, this, &TFrmUsuarios::btnEditarClick);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFrmUsuarios::btnEditarClick);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
@@ -72,9 +67,7 @@ void TFrmUsuarios::FormCreate() {
     Dados->Habilitacoes(Dados->aMenu, objectName());
     podeIncluir_ = Dados->Permite("INCLUIR");
     podeEditar_ = Dados->Permite("EDITAR");
-    btnNovoF2->setVisible(podeIncluir_);
     btnNovo->setVisible(podeIncluir_);
-    btnAlterarF3->setVisible(podeEditar_);
     btnEditar->setVisible(podeEditar_);
 }
 

@@ -25,9 +25,7 @@ public:
     data::TQuery qryUsuario, qryCaixas, qryVendedores;
     QLabel* lblTitulo;
     QTableView* DBGrid1;
-    QPushButton* btnNovoF2;
     QPushButton* btnNovo;
-    QPushButton* btnAlterarF3;
     QPushButton* btnEditar;
     QPushButton* btnFechar;
 

@@ -197,6 +197,7 @@ void TfrmRETORNOmanutencao::Importar() {
     if (!r.LinhasNaoLidas.isEmpty())
         ui::ShowMessage(QStringLiteral("Linhas dos arquivos que o layout do banco não lê:\n") +
                         r.LinhasNaoLidas.join(u'\n'));
+    ui::ShowMessage(ResumoImportacao(r));
     if (!r.Interrompida) Pesquisar();
 }
 

@@ -250,6 +250,7 @@ void TFrmCadProduto::edtReferenciaExit() {
 
 void TFrmCadProduto::edtNCMExit() {
     const QString ncm = qryProdutos.FieldByName("NCM").AsString();
+    cbNCM->Carrega(); // the description follows the code typed
     if (ncm.size() <= 3) return;
     qryCEST.Close();
     qryCEST.ParamByName("NCM").SetAsString(ncm.left(3) + "%");

@@ -84,6 +84,8 @@ TEST_F(Retorno, ImportSettlesLiquidationsOnlyAndMovesTheFile) {
     }();
     const TResultadoImportacao r = Importa();
     EXPECT_EQ(r.Arquivos, 1);
+    EXPECT_EQ(ResumoImportacao(r),
+              QString::fromUtf8("Retorno importado: 1 arquivo(s), 1 título(s) liquidado(s)."));
     EXPECT_TRUE(perguntas.isEmpty());
     EXPECT_TRUE(NaPasta().isEmpty());
     EXPECT_EQ(Bkp(), QStringList{"RET0001.RET"});
@@ -150,6 +152,11 @@ TEST_F(Retorno, SettlesNothingTwice) {
     const TResultadoImportacao r = Importa(true);
     EXPECT_EQ(perguntas, QStringList{"a.ret"});
     EXPECT_EQ(r.Arquivos, 1);
+    // the user is told none was settled, and why
+    EXPECT_EQ(ResumoImportacao(r),
+              QString::fromUtf8("Retorno importado: 1 arquivo(s), 0 título(s) liquidado(s).\n"
+                                "1 título(s) não liquidado(s):\n- 1 já estava(m) liquidado(s) antes.\n"
+                                "Veja o histórico de cada título no arquivo importado."));
     EXPECT_EQ(contagem(), "2/1");
     EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CBR_RETORNO"), 2);
     EXPECT_EQ(
@@ -275,7 +282,9 @@ TEST_F(Retorno, MatchesOnlyThisCompanysRemittances) {
     sessao.Empresa = 2;
     dtm.Sessao = sessao;
     Copia("brasil240.ret", "a.ret");
-    Importa();
+    const TResultadoImportacao r = Importa();
+    EXPECT_EQ(r.Liquidados, 1);
+    EXPECT_EQ(r.NaoLocalizados + r.JaLiquidados, 0);
     EXPECT_EQ(Texto("SELECT LIST(CODIGO || SITUACAO, ' ') FROM (SELECT * FROM CRECEBER ORDER BY CODIGO)"),
               "101P 102A 103A 201T");
     EXPECT_EQ(Texto("SELECT LIST(TITULO_LOCALIZADO, '') FROM (SELECT * FROM CBR_RETORNO_TITULOS ORDER BY "
@@ -425,4 +434,16 @@ TEST_F(Retorno, ProcessingMarksTheReceivablesAndArchivingMovesTheFile) {
     EXPECT_TRUE(NaPasta().isEmpty());
     EXPECT_EQ(Bkp().size(), 3); // a.ret, its earlier copy, b.ret
     EXPECT_FALSE(Erro([&] { s.Arquivar(1); }).isEmpty());
+}
+
+TEST(RetornoResumo, SaysWhyTitlesWereNotSettled) {
+    TResultadoImportacao r;
+    r.Arquivos = 2;
+    r.Liquidados = 3;
+    r.NaoLocalizados = 2;
+    EXPECT_EQ(ResumoImportacao(r),
+              QString::fromUtf8("Retorno importado: 2 arquivo(s), 3 título(s) liquidado(s).\n"
+                                "2 título(s) não liquidado(s):\n- 2 sem título correspondente no contas a "
+                                "receber (número do documento não localizado);\n"
+                                "Veja o histórico de cada título no arquivo importado."));
 }
