@@ -398,7 +398,7 @@ int main(int argc, char** argv) {
             sel.finish();
             // the paid value, else the received one; what the bank took beyond the balance is interest
             const qint64 pago = br::Centavos(tt.ValorPago) > 0 ? br::Centavos(tt.ValorPago)
-                                                                : br::Centavos(tt.ValorRecebido),
+                                                               : br::Centavos(tt.ValorRecebido),
                          desconto = br::Centavos(tt.ValorDesconto) + br::Centavos(tt.ValorAbatimento);
             qint64 juros = br::Centavos(tt.ValorMoraJuros);
             if (pago > saldo + juros - desconto) juros += pago - (saldo + juros - desconto);

@@ -61,11 +61,13 @@ double Bare(data::TConnection& conn, const QString& pasta, const QStringList& no
     t.start();
     fiscal::nfe::TVizeNFe nfe;
     data::TComandoPreparado existe(conn, "SELECT COUNT(*) FROM COMPRA WHERE CHAVE = :K"),
-        cab(conn, "INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, STATUS, DTENTRADA, DTEMISSAO, NR_NOTA, CHAVE, "
-                  "SUBTOTAL, TOTAL, XML, LEUXML) VALUES (:ID, 1, 1, 'F', :D, :D2, :N, :K, :S, :T, :X, 'S')"),
-        item(conn, "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, EMPRESA, ITEM, FK_PRODUTO, QTD, VL_UNITARIO, VL_ITEM, "
-                   "TOTAL, VL_OPERACAO, CST_ICM, CFOP) VALUES (:ID, :C, 1, :I, :P, :Q, :U, :V, :V, :V, '000', "
-                   "'1102')");
+        cab(conn,
+            "INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, STATUS, DTENTRADA, DTEMISSAO, NR_NOTA, CHAVE, "
+            "SUBTOTAL, TOTAL, XML, LEUXML) VALUES (:ID, 1, 1, 'F', :D, :D2, :N, :K, :S, :T, :X, 'S')"),
+        item(conn,
+             "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, EMPRESA, ITEM, FK_PRODUTO, QTD, VL_UNITARIO, VL_ITEM, "
+             "TOTAL, VL_OPERACAO, CST_ICM, CFOP) VALUES (:ID, :C, 1, :I, :P, :Q, :U, :V, :V, :V, '000', "
+             "'1102')");
     int id = 10000000, idItem = 10000000;
     for (int inicio = 0; inicio < nomes.size(); inicio += purchases::TImportaLote::kBloco) {
         data::TTransactionGuard g(conn);
@@ -142,8 +144,8 @@ int main() {
     std::printf("bare parse and INSERTs of the same rows: %.0f ms\n", bare);
     const int compras = data::ExecScalar(base.conn, "SELECT COUNT(*) FROM COMPRA").toInt(),
               comprasBare = data::ExecScalar(limpa.conn, "SELECT COUNT(*) FROM COMPRA").toInt();
-    const bool ok = erros.isEmpty() && lote.Importados() == kArquivos && compras == comprasBare &&
-                    importacao <= 4 * bare;
+    const bool ok =
+        erros.isEmpty() && lote.Importados() == kArquivos && compras == comprasBare && importacao <= 4 * bare;
     std::printf("ratio: %.2f (limit 4.00) %s\n", importacao / bare, ok ? "ok" : "OVER");
     return ok ? 0 : 1;
 }

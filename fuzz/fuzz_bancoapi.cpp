@@ -24,11 +24,11 @@ void Membros(const json::TJson& o, int profundidade) {
     if (!o.is_object()) return;
     for (auto it = o.begin(); it != o.end(); ++it) {
         const std::string nome = it.key();
-        for (auto ler : {+[](const json::TJson& x, const char* n) { json::Inteiro(x, n); },
-                         +[](const json::TJson& x, const char* n) { json::Numero(x, n); },
-                         +[](const json::TJson& x, const char* n) { json::Moeda(x, n); },
-                         +[](const json::TJson& x, const char* n) { json::DataAMD(x, n); },
-                         +[](const json::TJson& x, const char* n) { json::ExisteNumero(x, n); }}) {
+        for (auto ler : {+[](const json::TJson&x, const char*n) { json::Inteiro(x, n); },
+                         +[](const json::TJson&x, const char*n) { json::Numero(x, n); },
+                         +[](const json::TJson&x, const char*n) { json::Moeda(x, n); },
+                         +[](const json::TJson&x, const char*n) { json::DataAMD(x, n); },
+                         +[](const json::TJson&x, const char*n) { json::ExisteNumero(x, n); }}) {
             try {
                 ler(o, nome.c_str());
             } catch (const qelt::Exception&) {

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
                 ini.ReadInteger(s, k, 0);
                 ini.ReadBool(s, k, false);
             }
-        ini.WriteString(QStringLiteral("Banco"), QStringLiteral("PATH"), QStringLiteral("C:\\Dados\\DADOS.FDB"));
+        ini.WriteString(QStringLiteral("Banco"), QStringLiteral("PATH"),
+                        QStringLiteral("C:\\Dados\\DADOS.FDB"));
         if (!secoes.isEmpty()) ini.DeleteKey(secoes.first(), QStringLiteral("x"));
         ini.UpdateFile();
     } catch (const qelt::Exception&) {

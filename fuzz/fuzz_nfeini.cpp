@@ -1,8 +1,8 @@
 // The INI files of the NF-e: the note and the event batches, read from a file as they come.
 #include "FuzzComum.h"
-#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "fiscal/nfe/ini/NFeIniReader.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "platform/Exception.h"
 
 #include <QFile>

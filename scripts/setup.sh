@@ -40,6 +40,8 @@ PACKAGES=(
   zint
   # PDF passwords on boletos (and the qpdf tool that checks them in tests)
   libqpdf-dev qpdf
+  # the one formatter version the tree is formatted by (scripts/format.sh, the suite's check)
+  clang-format-14
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # Plenzivo's store of delivered files, prepared by scripts/plenzivo.sh

@@ -10,7 +10,7 @@ class QObject;
 namespace qelt::core {
 class TDados;
 class TTelasDadosInstaladas;
-}
+} // namespace qelt::core
 
 namespace qelt::app {
 

@@ -122,7 +122,8 @@ bool TVizeBancoClass::CodOcorrenciaConhecido(int CodOcorrencia) {
         return true; // a kind the layout writes no code for: its reader's own word stands
     }
 }
-void TVizeBancoClass::DefinirOcorrenciaRetorno(TVizeTitulo& titulo, int CodOcorrencia, TVizeTipoOcorrencia tipo) {
+void TVizeBancoClass::DefinirOcorrenciaRetorno(TVizeTitulo& titulo, int CodOcorrencia,
+                                               TVizeTipoOcorrencia tipo) {
     titulo.OcorrenciaOriginal.Tipo = tipo;
     if (CodOcorrenciaConhecido(CodOcorrencia))
         titulo.OcorrenciaOriginal.CodigoDesconhecido.clear();

@@ -35,14 +35,13 @@ inline QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
 [[gnu::noinline]]
 #endif
 void NaoLida(TVizeBoleto& boleto, qsizetype nLinha, QChar tipo, QChar segmento = {}) {
-    boleto.LinhasNaoLidas << (segmento.isNull()
-                                  ? QStringLiteral("linha %1: registro tipo \"%2\" não lido pelo layout")
-                                        .arg(nLinha)
-                                        .arg(tipo)
-                                  : QStringLiteral("linha %1: registro tipo \"%2\", segmento \"%3\" não lido pelo layout")
-                                        .arg(nLinha)
-                                        .arg(tipo)
-                                        .arg(segmento));
+    boleto.LinhasNaoLidas
+        << (segmento.isNull()
+                ? QStringLiteral("linha %1: registro tipo \"%2\" não lido pelo layout").arg(nLinha).arg(tipo)
+                : QStringLiteral("linha %1: registro tipo \"%2\", segmento \"%3\" não lido pelo layout")
+                      .arg(nLinha)
+                      .arg(tipo)
+                      .arg(segmento));
 }
 
 qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
@@ -85,8 +84,7 @@ struct TCamposRetorno {
         qint64 numero;
         return DigitosRetorno(linha, p.pos, p.tamanho, numero) ? numero : NumeroDeOutroJeito(p, campo);
     }
-    qint64
-    NumeroDeOutroJeito(const TPosicao& p, const char* campo) const {
+    qint64 NumeroDeOutroJeito(const TPosicao& p, const char* campo) const {
         if (p.pos >= 1 && p.tamanho > 0 && BrancosRetorno(linha, p.pos, p.tamanho)) return 0;
         return NumeroRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}).value_or(0);
     }
@@ -124,8 +122,7 @@ struct TCamposRetorno {
         }
         return DataRetorno(texto, pos, tamanho, {arquivo, nLinha, campo, anoAtual});
     }
-    QDate
-    DataNova(QStringView texto, int pos, int tamanho, const char* campo, quint64 a, quint64 b) const {
+    QDate DataNova(QStringView texto, int pos, int tamanho, const char* campo, quint64 a, quint64 b) const {
         // "ddmmyy" or "ddmmyyyy" of digits read as its parts; anything else as DataRetorno reads it.
         const char16_t* const c = texto.utf16() + (pos - 1);
         unsigned d[8] = {};
@@ -653,8 +650,9 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             const QStringView trecho = DataOcorrenciaRetorno240(linha);
             const qsizetype desloc = trecho.data() - linha.constData();
             const bool naLinha = desloc >= 0 && desloc + trecho.size() <= linha.size();
-            if (const QDate d = naLinha ? campos.Data(linha, int(desloc) + 1, int(trecho.size()), "data da ocorrência")
-                                        : campos.Data(trecho, 1, 8, "data da ocorrência");
+            if (const QDate d =
+                    naLinha ? campos.Data(linha, int(desloc) + 1, int(trecho.size()), "data da ocorrência")
+                            : campos.Data(trecho, 1, 8, "data da ocorrência");
                 d.isValid())
                 t.DataOcorrencia = d;
             if (const QDate credito = campos.Data(leitura.dataCredito, "data do crédito"); credito.isValid())

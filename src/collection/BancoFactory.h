@@ -48,6 +48,6 @@ template <typename TLayout> struct TRegistroBanco {
 // QELT_REGISTRAR_BANCO(TVizeBancoBrasil, cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS);
 #define QELT_REGISTRAR_BANCO(TLayout, ...)                                                                   \
     static const ::qelt::collection::TRegistroBanco<TLayout> QELT_REGISTRAR_BANCO_CAT(registroBanco_,        \
-                                                                                      __COUNTER__) {            \
+                                                                                      __COUNTER__) {         \
         { __VA_ARGS__ }                                                                                      \
     }

@@ -31,8 +31,8 @@ QByteArray DecifrarSegredoIni(const QString& valor, const QByteArray& chave) {
     if (!SegredoIniCifrado(valor)) return valor.toUtf8();
     const QString erro = QStringLiteral("Senha cifrada do INI não pôde ser lida com a chave informada.");
     if (chave.isEmpty()) throw EVizeBoleto(erro);
-    const auto plano =
-        fiscal::AbreAesGcm(QByteArray::fromBase64(valor.mid(kMarcaCifrado.size()).toLatin1()), ChaveAesIni(chave));
+    const auto plano = fiscal::AbreAesGcm(QByteArray::fromBase64(valor.mid(kMarcaCifrado.size()).toLatin1()),
+                                          ChaveAesIni(chave));
     if (!plano) throw EVizeBoleto(erro);
     return *plano;
 }

@@ -41,7 +41,8 @@ QString TVizeOcorrencia::CodigoBanco() const {
 }
 
 QString TVizeOcorrencia::Descricao() const {
-    if (!CodigoDesconhecido.isEmpty()) return QStringLiteral("Ocorrência %1 não identificada").arg(CodigoDesconhecido);
+    if (!CodigoDesconhecido.isEmpty())
+        return QStringLiteral("Ocorrência %1 não identificada").arg(CodigoDesconhecido);
     return fTitulo->VIZeBoleto()->Banco().TipoOcorrenciaToDescricao(Tipo);
 }
 

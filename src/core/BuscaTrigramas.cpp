@@ -103,7 +103,8 @@ QString FonteDosInicios(const QString& tabela, int campo) {
 // The first n characters (code points) of a text.
 QString Primeiros(const QString& texto, int n) {
     const QList<uint> c = texto.toUcs4();
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), std::min<qsizetype>(c.size(), n));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()),
+                             std::min<qsizetype>(c.size(), n));
 }
 
 bool Pesquisavel(const QString& inicio, int n) {

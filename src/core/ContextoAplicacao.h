@@ -40,14 +40,14 @@ struct TEstadoExecucao {
     QString Terminal;
     bool TerminalCaixa = false; // this computer works as a till
     int Caixa = 0, Lote = 0;
-    QString Conta;              // the till's account, as the printouts name it
-    QString Menu;               // the menu entry whose rights the screen being opened reads
-    QString ModoUsuarios;       // "Novo" on the first start, "Principal" from the menu
+    QString Conta;        // the till's account, as the printouts name it
+    QString Menu;         // the menu entry whose rights the screen being opened reads
+    QString ModoUsuarios; // "Novo" on the first start, "Principal" from the menu
     bool LiberaProduto = false, LiberaPessoa = false;
     QString ModoVenda, TelaVenda;
     bool LancamentoCaixa = false; // settlements post their cash rows in LoteLancamento
     int LoteLancamento = 0;
-    bool Autorizado = false;      // the last supervisor prompt's answer
+    bool Autorizado = false; // the last supervisor prompt's answer
     bool ChamaImpressao = false, PodeFecharCaixa = false, PodeFecharCompra = false;
     bool MudouEstoque = false;
     int ProdutoEscolhido = 0, ProdutoEscolhidoCompra = 0;
@@ -73,8 +73,8 @@ struct TFabricasComponentes {
 class TContextoAplicacao {
 public:
     struct TLeitores {
-        std::function<int()> Empresa;                 // the active company row, 0 when none
-        std::function<bool(const QString&)> Permite;  // rights of the screen in use
+        std::function<int()> Empresa;                // the active company row, 0 when none
+        std::function<bool(const QString&)> Permite; // rights of the screen in use
     };
     explicit TContextoAplicacao(data::TConnection* conexao = nullptr, TLeitores leitores = {});
     ~TContextoAplicacao();

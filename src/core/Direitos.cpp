@@ -5,39 +5,67 @@
 namespace qelt::core {
 
 namespace {
-TDireitoComando livre(const char* c) { return {QString::fromLatin1(c), TRegraDireito::Livre, QString()}; }
+TDireitoComando livre(const char* c) {
+    return {QString::fromLatin1(c), TRegraDireito::Livre, QString()};
+}
 TDireitoComando menu(const char* c, const char* d) {
     return {QString::fromLatin1(c), TRegraDireito::Menu, QString::fromLatin1(d)};
 }
-TDireitoComando supervisor(const char* c) { return {QString::fromLatin1(c), TRegraDireito::Supervisor, QString()}; }
+TDireitoComando supervisor(const char* c) {
+    return {QString::fromLatin1(c), TRegraDireito::Supervisor, QString()};
+}
 } // namespace
 
 const QVector<TDireitoComando>& TabelaDireitos() {
     static const QVector<TDireitoComando> tabela = {
         // the window itself and the user's own account
-        livre("cxButton_minimizar"), livre("cxButton_fechar"), livre("MnTroca"), livre("MnAlterarSenha"),
-        livre("MnFecharJanelas"), livre("MnTeinamentos"), livre("MnListaCorrecoes"),
+        livre("cxButton_minimizar"),
+        livre("cxButton_fechar"),
+        livre("MnTroca"),
+        livre("MnAlterarSenha"),
+        livre("MnFecharJanelas"),
+        livre("MnTeinamentos"),
+        livre("MnListaCorrecoes"),
         // supervisors only
-        supervisor("MnExecuteScript"), supervisor("MnAtualiza"), supervisor("MnUsuarios"),
-        supervisor("MnPermissoes"), supervisor("MnEmpresa"), supervisor("MnConfigFiscais"),
+        supervisor("MnExecuteScript"),
+        supervisor("MnAtualiza"),
+        supervisor("MnUsuarios"),
+        supervisor("MnPermissoes"),
+        supervisor("MnEmpresa"),
+        supervisor("MnConfigFiscais"),
         // commands that rewrite data wholesale: a new cashier does not get them by default
-        supervisor("MnSaldo"), supervisor("MnAjustaSaldodeEstoqueFiscal"), supervisor("MnZeraEstoqueNegativo"),
-        supervisor("MnTabelasCampos"), supervisor("MnTerminais"), supervisor("MnBackup"),
-        supervisor("dxImportarProdutos"), supervisor("dxImportarClientes"), supervisor("dxImportarContasReceber"),
+        supervisor("MnSaldo"),
+        supervisor("MnAjustaSaldodeEstoqueFiscal"),
+        supervisor("MnZeraEstoqueNegativo"),
+        supervisor("MnTabelasCampos"),
+        supervisor("MnTerminais"),
+        supervisor("MnBackup"),
+        supervisor("dxImportarProdutos"),
+        supervisor("dxImportarClientes"),
+        supervisor("dxImportarContasReceber"),
         // ribbon buttons, tiles and automatic screens without a menu item of their own
-        menu("dxBarLargeButton52", "MnPDV"), menu("btnPDV_FormPadrao", "MnPDV"),
-        menu("dxContigencias", "MnNFCe"), menu("MonitorContingenciaSaida", "MnNFCe"),
-        menu("dxFecharMes", "MnNFCe"), menu("dxBarButton210", "MnNFe"), menu("dxNavBar1Item2", "MnProdutos"),
-        menu("dxCorrigePrecoLote", "MnAjustaPreco"), menu("DxEncarte", "MnProdutos"),
-        menu("dxNavBar1Item1", "MnListagemdeVendas"), menu("dxLucroDesp", "MnHistoricoProdutos"),
-        menu("dxApartamentos", "MnMesas"), menu("DxReport", "MnConfiguracoes"),
+        menu("dxBarLargeButton52", "MnPDV"),
+        menu("btnPDV_FormPadrao", "MnPDV"),
+        menu("dxContigencias", "MnNFCe"),
+        menu("MonitorContingenciaSaida", "MnNFCe"),
+        menu("dxFecharMes", "MnNFCe"),
+        menu("dxBarButton210", "MnNFe"),
+        menu("dxNavBar1Item2", "MnProdutos"),
+        menu("dxCorrigePrecoLote", "MnAjustaPreco"),
+        menu("DxEncarte", "MnProdutos"),
+        menu("dxNavBar1Item1", "MnListagemdeVendas"),
+        menu("dxLucroDesp", "MnHistoricoProdutos"),
+        menu("dxApartamentos", "MnMesas"),
+        menu("DxReport", "MnConfiguracoes"),
         menu("Image9", "MnAjuda"),
         menu("AnyDesk1", "MnAjuda"),
     };
     return tabela;
 }
 
-QString MensagemSemDireito() { return QStringLiteral("Função não permitida!\r\nContate o administrador!"); }
+QString MensagemSemDireito() {
+    return QStringLiteral("Função não permitida!\r\nContate o administrador!");
+}
 
 ESemDireito::ESemDireito(SourceLocation where) : Exception(MensagemSemDireito(), where) {}
 

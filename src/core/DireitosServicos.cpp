@@ -30,7 +30,9 @@ constexpr TDireitoServico kDireitos[] = {
 };
 } // namespace
 
-std::span<const TDireitoServico> DireitosServicos() { return kDireitos; }
+std::span<const TDireitoServico> DireitosServicos() {
+    return kDireitos;
+}
 
 TSessao SessaoLiberada(const TSessao& sessao, const TLiberacaoSupervisor& liberacao) {
     const QString armazenada =
@@ -63,7 +65,8 @@ void ExigeDireito(const TSessao& sessao, const QString& comando, const QString& 
     const QString tela = *d->Tela ? QString::fromLatin1(d->Tela) : telaInformada;
     if (d->Supervisor && !direitos.Supervisor()) throw ESemDireito();
     // as at the dispatcher, a key the menu never had guards nothing beyond the supervisor
-    if (!tela.isEmpty() && direitos.TelaConhecida(tela) && !direitos.Permite(tela, QString::fromLatin1(d->Acao)))
+    if (!tela.isEmpty() && direitos.TelaConhecida(tela) &&
+        !direitos.Permite(tela, QString::fromLatin1(d->Acao)))
         throw ESemDireito();
 }
 

@@ -27,7 +27,8 @@ struct TLiberacaoSupervisor {
 TSessao SessaoLiberada(const TSessao& sessao, const TLiberacaoSupervisor& liberacao);
 
 // Raises ESemDireito unless the session's user may run the command; an installation without
-// users (its first run) is not checked, nor the right of a key the menu table does not know. An unknown command is a programming error and raises.
+// users (its first run) is not checked, nor the right of a key the menu table does not know. An unknown
+// command is a programming error and raises.
 void ExigeDireito(const TSessao& sessao, const QString& comando, const QString& tela = QString());
 
 } // namespace qelt::core

@@ -19,7 +19,8 @@ TGravaEmailContador RegistraGravaEmailContador(TGravaEmailContador gravador) {
 
 void GravaEmailContador(const TSessao& sessao, const QString& email) {
     const TGravaEmailContador& gravador = Gravador();
-    if (!gravador) throw Exception(QStringLiteral("O cadastro de contadores não está disponível para gravar o e-mail."));
+    if (!gravador)
+        throw Exception(QStringLiteral("O cadastro de contadores não está disponível para gravar o e-mail."));
     gravador(sessao, email);
 }
 

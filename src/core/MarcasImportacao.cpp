@@ -24,9 +24,10 @@ void RegistraMarcaImportado(TDocumentoImportado documento, TMarcaImportado marca
 void MarcaImportado(const TSessao& sessao, TDocumentoImportado documento, int codigo) {
     const auto it = Marcas().constFind(documento);
     if (it == Marcas().cend())
-        throw Exception(documento == TDocumentoImportado::Orcamento
-                            ? QStringLiteral("Os orçamentos não estão disponíveis para marcar o importado.")
-                            : QStringLiteral("As ordens de serviço não estão disponíveis para marcar a importada."));
+        throw Exception(
+            documento == TDocumentoImportado::Orcamento
+                ? QStringLiteral("Os orçamentos não estão disponíveis para marcar o importado.")
+                : QStringLiteral("As ordens de serviço não estão disponíveis para marcar a importada."));
     (*it)(sessao, codigo);
 }
 

@@ -23,8 +23,9 @@ void RodaGbak(const QString& gbak, const data::TConnectionParams& banco, const Q
     p.waitForFinished(-1);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         const QString saida = QString::fromLocal8Bit(p.readAll()).trimmed();
-        throw Exception(QStringLiteral("A regravação do banco de dados falhou; o arquivo original foi mantido. ") +
-                        saida);
+        throw Exception(
+            QStringLiteral("A regravação do banco de dados falhou; o arquivo original foi mantido. ") +
+            saida);
     }
 }
 
@@ -33,10 +34,10 @@ void RodaGbak(const QString& gbak, const data::TConnectionParams& banco, const Q
 bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
     const data::TConnectionParams banco = conexao.Params();
     if (!banco.Server.isEmpty()) return false;
-    const int outras = data::ExecScalar(conexao,
-                                        "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
-                                        "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0")
-                           .toInt();
+    const int outras =
+        data::ExecScalar(conexao, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                  "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0")
+            .toInt();
     if (outras > 0) return false;
     const QFileInfo arquivo(banco.Database);
     const QString fbk = arquivo.absoluteFilePath() + QStringLiteral(".regravando.fbk");
@@ -55,8 +56,9 @@ bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
         // one step: the old file with its stale pages is gone the moment the new one is in
         if (std::rename(QFile::encodeName(novo).constData(),
                         QFile::encodeName(arquivo.absoluteFilePath()).constData()) != 0)
-            throw Exception(QStringLiteral("Não foi possível substituir o banco de dados por sua cópia regravada; "
-                                           "o arquivo original foi mantido."));
+            throw Exception(
+                QStringLiteral("Não foi possível substituir o banco de dados por sua cópia regravada; "
+                               "o arquivo original foi mantido."));
     } catch (...) {
         limpa();
         conexao.Open();

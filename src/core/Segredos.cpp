@@ -24,8 +24,7 @@ constexpr int kTamanhoChave = 32;
 const QString kPrefixoSelo = QStringLiteral("GCM:");
 
 void confereChave(const QByteArray& chave) {
-    if (chave.size() != kTamanhoChave)
-        throw ESegredo(QStringLiteral("Chave da instalação inválida."));
+    if (chave.size() != kTamanhoChave) throw ESegredo(QStringLiteral("Chave da instalação inválida."));
 }
 
 } // namespace
@@ -56,15 +55,18 @@ QString ArquivoChaveInstalacao(const QString& pastaPrograma) {
     const QString ini = programa.filePath(QStringLiteral("Instalacao.ini"));
     QString nome;
     if (QFile::exists(ini))
-        nome = platform::TIniFile(ini).ReadString(QStringLiteral("INSTALACAO"), QStringLiteral("ARQUIVO_CHAVE"), QString())
+        nome = platform::TIniFile(ini)
+                   .ReadString(QStringLiteral("INSTALACAO"), QStringLiteral("ARQUIVO_CHAVE"), QString())
                    .trimmed();
-    return QDir::cleanPath(programa.absoluteFilePath(nome.isEmpty() ? QStringLiteral("Instalacao.chave") : nome));
+    return QDir::cleanPath(
+        programa.absoluteFilePath(nome.isEmpty() ? QStringLiteral("Instalacao.chave") : nome));
 }
 
 QString MensagemSemChaveInstalacao(const QString& arquivo) {
-    return QStringLiteral("Esta estação não tem a chave da instalação (%1). Copie para ela o arquivo da chave do "
-                          "servidor (ou da primeira estação) e informe o caminho em Instalacao.ini, seção "
-                          "[INSTALACAO], chave ARQUIVO_CHAVE.")
+    return QStringLiteral(
+               "Esta estação não tem a chave da instalação (%1). Copie para ela o arquivo da chave do "
+               "servidor (ou da primeira estação) e informe o caminho em Instalacao.ini, seção "
+               "[INSTALACAO], chave ARQUIVO_CHAVE.")
         .arg(QDir::toNativeSeparators(arquivo));
 }
 
@@ -86,7 +88,9 @@ QByteArray ChaveInstalacao(const QString& arquivoInformado) {
     return chave;
 }
 
-bool EhSegredoSelado(const QString& texto) { return texto.startsWith(kPrefixoSelo); }
+bool EhSegredoSelado(const QString& texto) {
+    return texto.startsWith(kPrefixoSelo);
+}
 
 QString SelaSegredo(const QString& plano, const QByteArray& chave) {
     confereChave(chave);
@@ -107,7 +111,9 @@ QString AbreSegredo(const QString& selado, const QByteArray& chave) {
     return QString::fromUtf8(*plano);
 }
 
-QString SelaSegredo(const QString& plano) { return SelaSegredo(plano, ChaveInstalacao()); }
+QString SelaSegredo(const QString& plano) {
+    return SelaSegredo(plano, ChaveInstalacao());
+}
 
 QString AbreSegredo(const QString& selado) {
     const QString arquivo = ArquivoChaveInstalacao();
@@ -117,9 +123,10 @@ QString AbreSegredo(const QString& selado) {
     } catch (const ESegredo&) {
         if (!EhSegredoSelado(selado)) throw;
         // sealed elsewhere: this station holds another installation's key
-        throw ESegredo(QStringLiteral("Esta estação não tem a chave da instalação que selou este segredo: a chave "
-                                      "em %1 é outra. Use nesta estação o mesmo arquivo de chave das demais.")
-                           .arg(QDir::toNativeSeparators(arquivo)));
+        throw ESegredo(
+            QStringLiteral("Esta estação não tem a chave da instalação que selou este segredo: a chave "
+                           "em %1 é outra. Use nesta estação o mesmo arquivo de chave das demais.")
+                .arg(QDir::toNativeSeparators(arquivo)));
     }
 }
 

@@ -14,7 +14,8 @@ const QVector<TColunasSegredo>& ColunasSegredo() {
     static const QVector<TColunasSegredo> colunas = {
         {QStringLiteral("VENDAS_PARAMETROS"),
          {"EMAILSENHA", "SENHACERTIFICADO", "TOKEN", "PROXY_SENHA", "CODIGO_ATIVACAO", "CHAVE_ACESSO_MFE"}},
-        {QStringLiteral("EMPRESA"), {"ACCESSTOKEN_MERCADOPAGO", "CLIENTSECRET_BB", "APPKEY_BB", "BASICTOKEN_BB"}},
+        {QStringLiteral("EMPRESA"),
+         {"ACCESSTOKEN_MERCADOPAGO", "CLIENTSECRET_BB", "APPKEY_BB", "BASICTOKEN_BB"}},
         {QStringLiteral("CONFIG"), {"USUARIO_APP", "SENHA_APP", "DATABASE_APP"}},
         {QStringLiteral("BOLETO_PARAMETROS"), {"WEBSERVICE_CLIENT_SECRET"}},
     };
@@ -43,7 +44,8 @@ int SelaSegredosBanco(const TSessao& sessao, const TLeLegado& legado) {
                     continue; // stored plain: sealed at its next save
                 }
                 data::TQuery upd(&banco);
-                upd.SetSQL(QStringLiteral("UPDATE %1 SET %2 = :NOVO WHERE %2 = :ANTIGO").arg(t.Tabela, coluna));
+                upd.SetSQL(
+                    QStringLiteral("UPDATE %1 SET %2 = :NOVO WHERE %2 = :ANTIGO").arg(t.Tabela, coluna));
                 upd.ParamByName("NOVO").SetAsString(SelaSegredo(plano));
                 upd.ParamByName("ANTIGO").SetAsString(antigo);
                 upd.ExecSQL();
@@ -59,10 +61,12 @@ bool SelaSegredosLegados(data::TConnection& conexao, const TLeLegado& legado, co
     // the mark lives beside the file it speaks of, so a copy of the program does not lose it
     const QString pendente = conexao.Params().Database + QStringLiteral(".regravar");
     const bool local = conexao.Params().Server.isEmpty();
-    if (SelaSegredosBanco(TSessao(&conexao), legado) == 0 && !(local && QFile::exists(pendente))) return false;
+    if (SelaSegredosBanco(TSessao(&conexao), legado) == 0 && !(local && QFile::exists(pendente)))
+        return false;
     if (!local) return false;
     // the sealed values are committed before the file is closed and rewritten
-    while (conexao.InTransaction()) conexao.Commit();
+    while (conexao.InTransaction())
+        conexao.Commit();
     if (!ReescreveArquivoBanco(conexao, gbak)) {
         // a mark that cannot be written is said (the caller logs it), never lost in silence
         os::GravarArquivo(pendente, QByteArray());
@@ -74,9 +78,9 @@ bool SelaSegredosLegados(data::TConnection& conexao, const TLeLegado& legado, co
 
 const QVector<QStringList>& SegredosInstalacao() {
     static const QVector<QStringList> chaves = {{"EMAIL_RESERVA", "SENHA"},
-                                               {"BACKUP", "FTP_SENHA"},
-                                               {"BACKUP", "SENHA_ZIP"},
-                                               {"ATUALIZACAO", "FTP_SENHA"}};
+                                                {"BACKUP", "FTP_SENHA"},
+                                                {"BACKUP", "SENHA_ZIP"},
+                                                {"ATUALIZACAO", "FTP_SENHA"}};
     return chaves;
 }
 

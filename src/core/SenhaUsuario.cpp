@@ -40,9 +40,9 @@ struct TArgon {
 };
 
 std::optional<TArgon> LeArgon(const QString& armazenada) {
-    static const QRegularExpression forma(
-        QStringLiteral("^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=(\\d{1,3})\\$[A-Za-z0-9+/]{11,}\\$"
-                       "[A-Za-z0-9+/]{16,}$"));
+    static const QRegularExpression forma(QStringLiteral(
+        "^\\$argon2id\\$v=19\\$m=(\\d{1,10}),t=(\\d{1,10}),p=(\\d{1,3})\\$[A-Za-z0-9+/]{11,}\\$"
+        "[A-Za-z0-9+/]{16,}$"));
     if (armazenada.size() >= int(crypto_pwhash_STRBYTES)) return std::nullopt;
     const QRegularExpressionMatch m = forma.match(armazenada);
     if (!m.hasMatch()) return std::nullopt;
@@ -89,8 +89,9 @@ qint64 IteracoesEmTudo(const THashAntigo& h) {
 
 QByteArray Pbkdf2(const QByteArray& senha, const QByteArray& sal, qint64 iteracoes) {
     QByteArray out(kTamHashAntigo, '\0');
-    if (PKCS5_PBKDF2_HMAC(senha.constData(), int(senha.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
-                          int(sal.size()), int(iteracoes), EVP_sha256(), kTamHashAntigo,
+    if (PKCS5_PBKDF2_HMAC(senha.constData(), int(senha.size()),
+                          reinterpret_cast<const unsigned char*>(sal.constData()), int(sal.size()),
+                          int(iteracoes), EVP_sha256(), kTamHashAntigo,
                           reinterpret_cast<unsigned char*>(out.data())) != 1)
         throw Exception(QStringLiteral("Falha ao conferir a senha."));
     return out;

@@ -72,7 +72,8 @@ std::optional<QString> TServicoAcesso::SenhaArmazenada(int usuario) const {
 void TServicoAcesso::TrocaHashConfirmado(int usuario, const QString& confirmado, const QString& novo) const {
     data::TTransactionGuard guarda(sessao_.Banco());
     data::TQuery q(&sessao_.Banco());
-    q.SetSQL(QStringLiteral("UPDATE USUARIOS SET SENHA = :NOVO WHERE CODIGO = :CODIGO AND SENHA = :CONFIRMADO"));
+    q.SetSQL(
+        QStringLiteral("UPDATE USUARIOS SET SENHA = :NOVO WHERE CODIGO = :CODIGO AND SENHA = :CONFIRMADO"));
     q.ParamByName(QStringLiteral("NOVO")).SetAsString(novo);
     q.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(usuario);
     q.ParamByName(QStringLiteral("CONFIRMADO")).SetAsString(confirmado);

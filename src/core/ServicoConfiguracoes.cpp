@@ -187,11 +187,12 @@ bool TServicoConfiguracoes::TemContador() const {
 
 // The company's accountant; a row kept from before accountants had a company serves too.
 QString TServicoConfiguracoes::EmailContador() const {
-    return data::ExecScalar(sessao_.Banco(),
-                            QStringLiteral("SELECT FIRST 1 EMAIL FROM CONTADOR WHERE FK_EMPRESA = :EMPRESA OR "
-                                           "FK_EMPRESA IS NULL ORDER BY CASE WHEN FK_EMPRESA IS NULL THEN 1 "
-                                           "ELSE 0 END, CODIGO"),
-                            {{QStringLiteral("EMPRESA"), sessao_.Empresa}})
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("SELECT FIRST 1 EMAIL FROM CONTADOR WHERE FK_EMPRESA = :EMPRESA OR "
+                              "FK_EMPRESA IS NULL ORDER BY CASE WHEN FK_EMPRESA IS NULL THEN 1 "
+                              "ELSE 0 END, CODIGO"),
+               {{QStringLiteral("EMPRESA"), sessao_.Empresa}})
         .toString();
 }
 
@@ -404,9 +405,9 @@ QList<QPair<QString, QVariant>> TServicoConfiguracoes::PadroesParametrosVenda(co
     };
     for (const char* c : {"ATUALIZARXML", "RETIRARACENTOS", "AJUSTARAUTO", "PASTAMENSAL", "SEPARARPORCNPJ"})
         l.append({QLatin1String(c), QStringLiteral("S")});
-    for (const char* c : {"VISUALIZAERROSCHEMA", "SALVARGERAL", "VISUALIZAR", "SALVARSOAP", "SALVARARQUIVO",
-                          "LITERAL", "EMISSAOPATHNFE", "SALVARPATHEVENTO", "SEPARARPORMODELO", "EMAILSSL",
-                          "FAZENTREGA"})
+    for (const char* c :
+         {"VISUALIZAERROSCHEMA", "SALVARGERAL", "VISUALIZAR", "SALVARSOAP", "SALVARARQUIVO", "LITERAL",
+          "EMISSAOPATHNFE", "SALVARPATHEVENTO", "SEPARARPORMODELO", "EMAILSSL", "FAZENTREGA"})
         l.append({QLatin1String(c), QStringLiteral("N")});
     return l;
 }

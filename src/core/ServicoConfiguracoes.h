@@ -6,9 +6,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
-#include <QVariant>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 #include <optional>

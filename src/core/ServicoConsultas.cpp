@@ -92,7 +92,6 @@ double TServicoConsultas::BuscaIcms(const QString& UFOrigem, const QString& UFDe
     return q.IsEmpty() ? 0.0 : q.Fields(0).AsFloat();
 }
 
-
 void InsereMensagemZap(const TSessao& sessao, int codigo, const TMensagemZap& m) {
     data::TTransactionGuard guarda(sessao.Banco());
     data::ExecStatement(

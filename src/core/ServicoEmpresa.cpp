@@ -282,7 +282,9 @@ void ConfiguraPixDaEmpresa(const TSessao& sessao, pix::TVizePixCD& pix) {
     q.SetSQL(QStringLiteral("SELECT FANTASIA, CEP, CIDADE, UF FROM EMPRESA WHERE CODIGO = :E"));
     q.ParamByName(QStringLiteral("E")).SetAsInteger(sessao.Empresa);
     q.Open();
-    const auto campo = [&q](const char* nome) { return q.IsEmpty() ? QString() : q.TextoCampo(QLatin1String(nome)); };
+    const auto campo = [&q](const char* nome) {
+        return q.IsEmpty() ? QString() : q.TextoCampo(QLatin1String(nome));
+    };
     pix::TVizePixRecebedor& r = pix.Recebedor();
     r.SetNome(TrocaAcentosPix(campo("FANTASIA")).left(25));
     r.SetCEP(pix::OnlyNumber(campo("CEP")).left(25));

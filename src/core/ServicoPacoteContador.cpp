@@ -268,7 +268,8 @@ bool TServicoPacoteContador::GerarCompras(const TPeriodo& p) {
         const QString chave = q.FieldByName("CHAVE").AsString().trimmed();
         // a purchase typed without its key has no file to name: it stays out, the rest goes
         if (chave.isEmpty()) {
-            linha(QStringLiteral("  • Compra %1 sem chave: fora do pacote").arg(q.FieldByName("NR_NOTA").AsString()));
+            linha(QStringLiteral("  • Compra %1 sem chave: fora do pacote")
+                      .arg(q.FieldByName("NR_NOTA").AsString()));
             continue;
         }
         if (chave.contains('/') || chave.contains('\\') || chave.contains(".."))
@@ -429,7 +430,8 @@ void TServicoPacoteContador::GerarVendasFPG(const TPeriodo& p) {
     // BRUTO: the name the sales-by-payment dialog gives the same sum, for the shared template
     q.SetSQL("SELECT FP.DESCRICAO, SUM(VF.TOTAL) AS VALOR, SUM(VF.TOTAL) AS BRUTO FROM VENDAS_FPG VF JOIN "
              "VENDAS_MASTER VM ON VM.CODIGO = VF.VENDAS_MASTER LEFT JOIN FORMA_PAGAMENTO FP ON FP.CODIGO = "
-             "VF.ID_FORMA WHERE VF.SITUACAO = 'F' AND COALESCE(VM.SITUACAO, '') <> 'C' AND COALESCE(VF.TIPO, '') <> 'T' "
+             "VF.ID_FORMA WHERE VF.SITUACAO = 'F' AND COALESCE(VM.SITUACAO, '') <> 'C' AND COALESCE(VF.TIPO, "
+             "'') <> 'T' "
              "AND VF.TOTAL > 0 AND "
              "VM.DATA_EMISSAO BETWEEN :INI AND :FIM AND VM.FKEMPRESA = :EMPRESA GROUP BY FP.DESCRICAO "
              "ORDER BY FP.DESCRICAO");

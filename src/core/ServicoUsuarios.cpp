@@ -19,7 +19,8 @@ QString DireitoPadrao() {
     QStringList chaves;
     for (const TDireitoComando& d : TabelaDireitos())
         if (d.Regra == TRegraDireito::Supervisor) chaves << "'" + d.Comando + "'";
-    return QStringLiteral("CASE WHEN T.TELA IN (%1) AND COALESCE(U.SUPERVISOR, 'N') <> 'S' THEN 'N' ELSE 'S' END")
+    return QStringLiteral(
+               "CASE WHEN T.TELA IN (%1) AND COALESCE(U.SUPERVISOR, 'N') <> 'S' THEN 'N' ELSE 'S' END")
         .arg(chaves.join(", "));
 }
 } // namespace

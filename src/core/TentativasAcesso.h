@@ -9,7 +9,8 @@ namespace qelt::core {
 // (5 s, 10 s, 20 s, 40 s, then 60 s) until a right password clears the count.
 class TTentativasAcesso {
 public:
-    TTentativasAcesso(TSessao sessao, os::TRelogio& relogio) : sessao_(std::move(sessao)), relogio_(relogio) {}
+    TTentativasAcesso(TSessao sessao, os::TRelogio& relogio)
+        : sessao_(std::move(sessao)), relogio_(relogio) {}
 
     // Seconds still to wait before this user may try again here; 0: he may.
     int Espera(int usuario, const QString& terminal) const;

@@ -6,13 +6,16 @@
 namespace qelt::core {
 
 namespace {
-QString Hex2(int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); }
+QString Hex2(int v) {
+    return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
+}
 
 int HexValue(const QString& src, qsizetype pos) {
     const QString pair = src.mid(pos, 2);
     bool ok = false;
     const int v = pair.toInt(&ok, 16);
-    if (!ok || pair.size() != 2) throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg("$" + pair));
+    if (!ok || pair.size() != 2)
+        throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg("$" + pair));
     return v;
 }
 } // namespace

@@ -1,15 +1,15 @@
 #include "dados/Dados.h"
 
-#include "core/ServicoConfiguracoes.h"
 #include "core/SegredosGuardados.h"
-#include <QRegularExpression>
+#include "core/ServicoConfiguracoes.h"
 #include "finance/ServicoCaixa.h"
+#include <QRegularExpression>
 
+#include "core/ServicoUsuarios.h"
 #include "dados/BancoIni.h"
 #include "dados/Crypt.h"
 #include "dados/DialogosDados.h"
 #include "dados/Execute.h"
-#include "core/ServicoUsuarios.h"
 #include "platform/data/DescricaoColunas.h"
 #include "platform/data/MensagemErro.h"
 #include "platform/ini/IniFile.h"
@@ -55,11 +55,12 @@ TDados::~TDados() {
 }
 
 void TDados::criaConsultas() {
-    for (data::TQuery* q : {&qryConsulta, &qryExecute, &qryUpdate, &qryAtualiza, &qryNumerador, &qryNumeroBoleto,
-                            &qryEmpresa, &qryPesqEmp, &qryParametro, &qryConfig, &qryTerminal, &qryVersao, &qryLog,
-                            &qryMensagemZap, &qryUsuarios, &qryPesqUsuario, &qryPessoas, &qryCliente, &qryProd,
-                            &qryFPG, &qryMesas, &qryQuartos, &qryPV, &qryPV_Itens, &qryNFE_M, &qryCR, &qryContas,
-                            &qryCaixa})
+    for (data::TQuery* q :
+         {&qryConsulta, &qryExecute,     &qryUpdate,    &qryAtualiza,    &qryNumerador, &qryNumeroBoleto,
+          &qryEmpresa,  &qryPesqEmp,     &qryParametro, &qryConfig,      &qryTerminal,  &qryVersao,
+          &qryLog,      &qryMensagemZap, &qryUsuarios,  &qryPesqUsuario, &qryPessoas,   &qryCliente,
+          &qryProd,     &qryFPG,         &qryMesas,     &qryQuartos,     &qryPV,        &qryPV_Itens,
+          &qryNFE_M,    &qryCR,          &qryContas,    &qryCaixa})
         q->SetConnection(&Conexao);
     qryEmpresa.SetSQL("SELECT E.*, C.CODUF AS VIRTUAL_ID_UF, C.UF AS VIRTUAL_UF FROM EMPRESA E "
                       "LEFT JOIN CIDADE C ON C.CODIGO = E.ID_CIDADE /*where*/ /*ordem*/");
@@ -84,10 +85,11 @@ void TDados::criaConsultas() {
     qryNFE_M.SetSQL("SELECT * FROM NFE_MASTER WHERE (CODIGO = :CODIGO)");
     qryCR.SetSQL("SELECT * FROM CRECEBER WHERE (CODIGO = :CODIGO)");
     qryContas.SetSQL("SELECT * FROM CONTAS where DESCRICAO LIKE :DESCRI");
-    qryCaixa.SetSQL("SELECT C.*, P.DESCRICAO AS VIRTUAL_PLANO, CT.DESCRICAO AS VIRTUAL_CONTA, CT2.DESCRICAO AS "
-                    "VIRTUAL_CONTA2 FROM CAIXA C LEFT JOIN PLANO P ON P.CODIGO = C.FKPLANO LEFT JOIN CONTAS CT ON "
-                    "CT.CODIGO = C.FKCONTA LEFT JOIN CONTAS CT2 ON CT2.CODIGO = C.FK_CONTA1 WHERE C.EMPRESA = "
-                    ":EMPRESA AND C.EMISSAO BETWEEN :DATA1 AND :DATA2 /*where*/");
+    qryCaixa.SetSQL(
+        "SELECT C.*, P.DESCRICAO AS VIRTUAL_PLANO, CT.DESCRICAO AS VIRTUAL_CONTA, CT2.DESCRICAO AS "
+        "VIRTUAL_CONTA2 FROM CAIXA C LEFT JOIN PLANO P ON P.CODIGO = C.FKPLANO LEFT JOIN CONTAS CT ON "
+        "CT.CODIGO = C.FKCONTA LEFT JOIN CONTAS CT2 ON CT2.CODIGO = C.FK_CONTA1 WHERE C.EMPRESA = "
+        ":EMPRESA AND C.EMISSAO BETWEEN :DATA1 AND :DATA2 /*where*/");
     qryCaixa.UpdateTableName = "CAIXA";
 }
 
@@ -122,7 +124,8 @@ void TDados::DataModuleCreate() {
         TTransacaoInicio& operator=(const TTransacaoInicio&) = delete;
         data::TConnection& conexao;
         ~TTransacaoInicio() {
-            while (conexao.InTransaction()) conexao.Rollback();
+            while (conexao.InTransaction())
+                conexao.Rollback();
         }
     };
     std::optional<TTransacaoInicio> inicio;
@@ -152,7 +155,8 @@ void TDados::DataModuleCreate() {
 
     // 6: the schema upgrade
     std::unique_ptr<TfrmExecute> upgrade = std::make_unique<TfrmExecute>(*this);
-    VersaoBanco = upgrade->Versao_Atualizacao.isEmpty() ? QStringLiteral("0000") : upgrade->Versao_Atualizacao;
+    VersaoBanco =
+        upgrade->Versao_Atualizacao.isEmpty() ? QStringLiteral("0000") : upgrade->Versao_Atualizacao;
 
     // 7: an upgrade that asks for an end
     if (upgrade->Terminate_sistema) {
@@ -160,7 +164,8 @@ void TDados::DataModuleCreate() {
             ui::MessageBox("Erro na Atualização! \r\n\r\n" + upgrade->Terminate_Erro, "Atualização",
                            ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
         else
-            ui::MessageBox("Versão : " + VersaoBanco + " Banco de dados atualizado com sucesso! " + "\r\n" + "\r\n",
+            ui::MessageBox("Versão : " + VersaoBanco + " Banco de dados atualizado com sucesso! " + "\r\n" +
+                               "\r\n",
                            "Atualização", ui::TMsgButtons::mbOK, ui::TMsgIcon::mtInformation);
         vFechaPrograma = true;
         FechaSistema();
@@ -170,10 +175,12 @@ void TDados::DataModuleCreate() {
     // 7b: secrets left in the older cipher, sealed and their old bytes taken out of the file,
     // before any dataset of the settings holds them
     try {
-        const QString inicio = QStringLiteral("%1").arg(Instalacao.InicioCrypt & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+        const QString inicio =
+            QStringLiteral("%1").arg(Instalacao.InicioCrypt & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
         SelaSegredosLegados(Conexao, [this, inicio](const QString& s) {
             static const QRegularExpression hexa(QStringLiteral("^([0-9A-F]{2}){2,}$"));
-            if (!hexa.match(s).hasMatch() || !s.startsWith(inicio)) throw Exception(QStringLiteral("Texto não cifrado"));
+            if (!hexa.match(s).hasMatch() || !s.startsWith(inicio))
+                throw Exception(QStringLiteral("Texto não cifrado"));
             const QString plano = CryptLegado("D", s, Instalacao.ChaveCrypt, Instalacao.InicioCrypt);
             for (const QChar c : plano)
                 if (c.unicode() < 0x20) throw Exception(QStringLiteral("Texto não cifrado"));
@@ -222,15 +229,21 @@ bool TDados::CriptografaSenhas(data::TConnection& connection) {
     return TrocaSenhasPorHash(connection, [this](const QString& cifrada) { return Crypt("D", cifrada); });
 }
 
-void TDados::FechaSistema() { os::EndCurrentProcess(0); }
+void TDados::FechaSistema() {
+    os::EndCurrentProcess(0);
+}
 
 QString TDados::Crypt(const QString& action, const QString& src) const {
     return core::Crypt(action, src, Instalacao.ChaveCrypt, Instalacao.InicioCrypt);
 }
 
-QString TDados::Getcomputer() const { return os::ComputerName(); }
+QString TDados::Getcomputer() const {
+    return os::ComputerName();
+}
 
-QString TDados::GetMacAddress() const { return os::MacAddress(); }
+QString TDados::GetMacAddress() const {
+    return os::MacAddress();
+}
 
 void TDados::CarregaConfigEmail() {
     ConfigEmail = TEmail{};

@@ -15,7 +15,7 @@ class QWidget;
 namespace qelt::finance {
 struct TMovimentoCaixa;
 class TServicoCaixa;
-}
+} // namespace qelt::finance
 namespace qelt::finance::cobranca {
 class TdmForte;
 }
@@ -235,9 +235,10 @@ public:
     void ConfiguraEstilo(const QString&) {}
     QString BuscaEstadoDesc(const QString&) { return {}; }
     QString BuscaEstadoSigla(const QString&) { return {}; }
-    void InsereCaixa(int Empresa, int IDCR, int FKPLANO, int FKCONTA, int ID_USUARIO, const QString& TIPO_MOVIMENTO,
-                     const QString& FPG, const QString& DOC, const QString& HISTORICO, const QString& TRANSFERENCIA,
-                     const QString& ECARTAO, double ENTRADA);
+    void InsereCaixa(int Empresa, int IDCR, int FKPLANO, int FKCONTA, int ID_USUARIO,
+                     const QString& TIPO_MOVIMENTO, const QString& FPG, const QString& DOC,
+                     const QString& HISTORICO, const QString& TRANSFERENCIA, const QString& ECARTAO,
+                     double ENTRADA);
     void LimpaCaixa(int codigo);
     bool CarregaCaixa(int PIdCaixa);
     double BuscaValor(int Codigo, const QString& tp);
@@ -247,19 +248,22 @@ public:
     // Finance: settlement sums and the cash rows of settlements (rules in finance/Titulos)
     data::TQuery qrySomaRec, qrySomaPaga;
     int InsereCaixa(const finance::TMovimentoCaixa& movimento);
-    // Boletos of invoice instalments over the boleto data module's component (rules in finance/cobranca/ServicoBoleto)
+    // Boletos of invoice instalments over the boleto data module's component (rules in
+    // finance/cobranca/ServicoBoleto)
     data::TQuery qryBoletoParam;
     void ZerarListaBoleto(finance::cobranca::TdmForte& dm);
     void CarregarParametrosBoleto(finance::cobranca::TdmForte& dm);
     bool IncluiBoleto(finance::cobranca::TdmForte& dm, int iCodCliente, const QDate& dtVencimento,
                       const QString& NumDocumento, double rValor, double rVlrJuros, double rVlrDesconto,
-                      double rVlrAbatimento, double rPercMulta, const QString& dtJuros, const QString& dtDesconto,
-                      const QString& dtAbatimento, const QString& dtProtesto, const QString& sInstrucao01,
-                      const QString& sInstrucao02, const QDate& dtEmissao, QString& CodBarras);
+                      double rVlrAbatimento, double rPercMulta, const QString& dtJuros,
+                      const QString& dtDesconto, const QString& dtAbatimento, const QString& dtProtesto,
+                      const QString& sInstrucao01, const QString& sInstrucao02, const QDate& dtEmissao,
+                      QString& CodBarras);
     bool RegistraBoleto(finance::cobranca::TdmForte& dm);
     void GerarBoleto(finance::cobranca::TdmForte& dm, QString& sPath, QString& sErro, bool bImprimir);
-    void GravarNoGerenciadorBoleto(finance::cobranca::TdmForte& dm, const QString& sOrigem, const QString& sPath,
-                                   int iCodCReceber, int iCodNFeFatura, const QString& CodigoBarras);
+    void GravarNoGerenciadorBoleto(finance::cobranca::TdmForte& dm, const QString& sOrigem,
+                                   const QString& sPath, int iCodCReceber, int iCodNFeFatura,
+                                   const QString& CodigoBarras);
     // Customer lookup of the sale screens (rules in core/ServicoConsultaCliente)
     void ConsultaCliente(int& iCodCliente, QString& sRazao, QString& sFantasia);
 

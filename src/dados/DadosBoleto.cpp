@@ -2,8 +2,8 @@
 // component. The rules are the boleto service's; here the failures become the boxes (or
 // the error text) the NF-e screens expect.
 #include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "finance/cobranca/ServicoBoleto.h"
 #include "platform/ui/Dialogs.h"

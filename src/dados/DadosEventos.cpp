@@ -2,10 +2,10 @@
 // drawn, which changes commit at once, which details follow a master and how the
 // display-only fields are computed. A screen bound to one of these queries gets this
 // behaviour without coding it.
-#include "dados/SessaoDados.h"
+#include "core/ServicoConfiguracoes.h"
 #include "dados/Arredonda.h"
 #include "dados/Dados.h"
-#include "core/ServicoConfiguracoes.h"
+#include "dados/SessaoDados.h"
 
 #include "platform/os/Os.h"
 #include "registers/ServicoTransportadora.h"
@@ -145,8 +145,9 @@ void TDados::preparaEventos() {
         "SELECT COUNT(*) AS QTDE FROM PRODUTO WHERE EMPRESA = :EMPRESA AND ATIVO = 'S' AND QTD_ATUAL < 0");
     qryPesqProd.SetSQL("SELECT * FROM PRODUTO /*where*/ ORDER BY DESCRICAO");
     qryNFCE_M.SetSQL("SELECT * FROM NFCE_MASTER WHERE FK_VENDA = :FK_VENDA");
-    QRYNFCE_D.SetSQL("SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON PRO.CODIGO=ND.ID_PRODUTO "
-                     "WHERE ND.FKVENDA=:NFE");
+    QRYNFCE_D.SetSQL(
+        "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON PRO.CODIGO=ND.ID_PRODUTO "
+        "WHERE ND.FKVENDA=:NFE");
     qrySped_Config.SetSQL("SELECT * FROM SPED_CONFIG WHERE FK_EMPRESA = :EMPRESA");
     qryXmlMaster.SetSQL("SELECT * FROM XML_MASTER WHERE CODIGO = :CODIGO");
     QryXmlDetail.SetSQL("SELECT D.*, P.DESCRICAO AS VIRTUAL_DESCRICAO, P.CODBARRA AS VIRTUAL_BARRA "

@@ -1,8 +1,8 @@
 // Cash-book keys and transfers (through the cash service), the reversal of a sale's money records, and the
 // rules of the company's settings row.
-#include "finance/ServicoCaixa.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
+#include "finance/ServicoCaixa.h"
 #include "finance/Titulos.h"
 
 #include <QFile>

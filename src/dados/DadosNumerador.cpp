@@ -10,14 +10,16 @@ namespace qelt::core {
 namespace {
 void CheckIdentifier(const QString& name) {
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    if (!ident.match(name).hasMatch()) throw Exception(QStringLiteral("Nome inválido para numeração: %1").arg(name));
+    if (!ident.match(name).hasMatch())
+        throw Exception(QStringLiteral("Nome inválido para numeração: %1").arg(name));
 }
 
 // Callers hand the filter value as it would stand in SQL: digits, or a text in single
 // quotes. It is bound, never pasted.
 QVariant FilterValue(const QString& valor) {
     const QString v = valor.trimmed();
-    if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\'')) return v.mid(1, v.size() - 2).replace("''", "'");
+    if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\''))
+        return v.mid(1, v.size() - 2).replace("''", "'");
     bool ok = false;
     const qlonglong n = v.toLongLong(&ok);
     if (ok) return n;
@@ -25,8 +27,8 @@ QVariant FilterValue(const QString& valor) {
 }
 } // namespace
 
-int TDados::Numerador(const QString& Tabela, const QString& Campo, const QString& filtra, const QString& where,
-                      const QString& Valor) {
+int TDados::Numerador(const QString& Tabela, const QString& Campo, const QString& filtra,
+                      const QString& where, const QString& Valor) {
     CheckIdentifier(Tabela);
     CheckIdentifier(Campo);
     qryNumerador.Close();
@@ -48,7 +50,9 @@ int TDados::Numerador(const QString& Tabela, const QString& Campo, const QString
 }
 
 void TDados::UsaNumerador(data::TQuery& query, const QString& tabela, const QString& campo) {
-    query.KeyGenerator = [this, tabela, campo](data::TQuery&) { return QVariant(Numerador(tabela, campo, "N", "", "")); };
+    query.KeyGenerator = [this, tabela, campo](data::TQuery&) {
+        return QVariant(Numerador(tabela, campo, "N", "", ""));
+    };
 }
 
 int TDados::RetornoNumeroBoleto() {

@@ -1,9 +1,9 @@
 // The data module's people and product lookups, interest, sale state, till helpers and the
 // WhatsApp queue, forwarded to their services.
 #include "core/RegrasDados.h"
-#include "finance/ServicoCaixa.h"
 #include "core/ServicoConsultas.h"
 #include "dados/Dados.h"
+#include "finance/ServicoCaixa.h"
 #include "registers/produtos/LinhasProduto.h"
 
 namespace qelt::core {

@@ -77,7 +77,8 @@ QString TDados::GetBuildInfo(const QString& Prog) const {
     const QByteArrayView dados(reinterpret_cast<const char*>(mapa), f.size());
     const qsizetype pos = dados.indexOf(QByteArrayView(assinatura, 8));
     if (pos < 0 || pos + 16 > dados.size()) return QStringLiteral("1.0.0");
-    return texto(qFromLittleEndian<quint32>(dados.data() + pos + 8), qFromLittleEndian<quint32>(dados.data() + pos + 12));
+    return texto(qFromLittleEndian<quint32>(dados.data() + pos + 8),
+                 qFromLittleEndian<quint32>(dados.data() + pos + 12));
 }
 
 void TDados::CriaTerminal() {

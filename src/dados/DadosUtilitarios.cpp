@@ -2,8 +2,8 @@
 // one-line lookups, the clearing of selection marks and the tray notice.
 #include "dados/Arredonda.h"
 #include "dados/Dados.h"
-#include "finance/MarcasTitulos.h"
 #include "dados/DialogosDados.h"
+#include "finance/MarcasTitulos.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 

@@ -25,7 +25,8 @@ public:
     virtual void Notifica(const QString& mensagem) = 0;
     // The customer lookup of the sale screens, on the module's context: the customer chosen,
     // code 0 when none.
-    virtual void ConsultaCliente(TContextoAplicacao& contexto, int& codigo, QString& razao, QString& fantasia) = 0;
+    virtual void ConsultaCliente(TContextoAplicacao& contexto, int& codigo, QString& razao,
+                                 QString& fantasia) = 0;
 };
 
 // The dialogs in use; installing one returns the previous. With none installed (null) the

@@ -31,7 +31,8 @@ const char* const kAtributosDominio =
     "D.RDB$FIELD_TYPE, D.RDB$FIELD_PRECISION, D.RDB$FIELD_SCALE, D.RDB$CHARACTER_LENGTH, "
     "COALESCE(D.RDB$CHARACTER_SET_ID, -1), (SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF "
     "JOIN RDB$RELATION_CONSTRAINTS RC ON RC.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
-    "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME AND S.RDB$FIELD_NAME = RF.RDB$FIELD_NAME "
+    "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME AND S.RDB$FIELD_NAME = "
+    "RF.RDB$FIELD_NAME "
     "WHERE RF.RDB$FIELD_SOURCE = D.RDB$FIELD_NAME)";
 
 TDominio LeDominio(const data::TQuery& q, int primeira) {
@@ -59,8 +60,9 @@ QHash<QString, TDominio> LeDominios(data::TConnection& c, const QStringList& nom
 
 // The server's id of a character set a statement names (-2 for one not listed here).
 int IdConjunto(const QString& nome) {
-    static const QHash<QString, int> ids = {{"NONE", 0}, {"OCTETS", 1},     {"ASCII", 2},   {"UNICODE_FSS", 3},
-                                            {"UTF8", 4}, {"ISO8859_1", 21}, {"WIN1252", 53}};
+    static const QHash<QString, int> ids = {{"NONE", 0},        {"OCTETS", 1}, {"ASCII", 2},
+                                            {"UNICODE_FSS", 3}, {"UTF8", 4},   {"ISO8859_1", 21},
+                                            {"WIN1252", 53}};
     return ids.value(nome.toUpper(), -2);
 }
 
@@ -79,7 +81,8 @@ bool DominioPendente(const QHash<QString, TDominio>& dominios, const QString& do
     if (it->chave) return false;
     static const QRegularExpression conjunto(QStringLiteral("CHARACTER\\s+SET\\s+(\\w+)"),
                                              QRegularExpression::CaseInsensitiveOption);
-    if (const auto m = conjunto.match(tipo); m.hasMatch() && it->conjunto != IdConjunto(m.captured(1))) return false;
+    if (const auto m = conjunto.match(tipo); m.hasMatch() && it->conjunto != IdConjunto(m.captured(1)))
+        return false;
     const int tipoAtual = it->tipo;
     const int escala = it->escala;
     if (const auto m = texto.match(tipo); m.hasMatch())
@@ -132,25 +135,28 @@ TCatalogo::TCatalogo(data::TConnection& conexao, const QStringList& tabelas, con
                      const QStringList& dominios)
     : conexao_(conexao) {
     conexao_.Open();
-    const QStringList t = MaiusculasUnicas(tabelas), c = MaiusculasUnicas(colunas), d = MaiusculasUnicas(dominios);
+    const QStringList t = MaiusculasUnicas(tabelas), c = MaiusculasUnicas(colunas),
+                      d = MaiusculasUnicas(dominios);
     // one branch a kind: 0 each table named that exists, 1 the named columns of those tables with
     // their not-null flags, 2 the domains named
     QStringList partes;
     QHash<QString, QString> valores;
     if (!t.isEmpty()) {
-        partes << "SELECT 0 AS K, TRIM(R.RDB$RELATION_NAME) AS N, CAST(NULL AS VARCHAR(63)) AS C, 0 AS A, 0 AS B, "
+        partes << "SELECT 0 AS K, TRIM(R.RDB$RELATION_NAME) AS N, CAST(NULL AS VARCHAR(63)) AS C, 0 AS A, 0 "
+                  "AS B, "
                   "0 AS E, 0 AS L, 0 AS M, 0 AS P FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME IN (" +
                       ListaCatalogo("T", t, valores) + ")";
         if (!c.isEmpty())
-            partes << "SELECT 1, TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME), COALESCE(F.RDB$NULL_FLAG, 0), 0, "
+            partes << "SELECT 1, TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME), "
+                      "COALESCE(F.RDB$NULL_FLAG, 0), 0, "
                       "0, 0, 0, 0 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME IN (" +
                           ListaCatalogo("U", t, valores) + ") AND F.RDB$FIELD_NAME IN (" +
                           ListaCatalogo("C", c, valores) + ")";
     }
     if (!d.isEmpty())
-        partes << "SELECT 2, TRIM(D.RDB$FIELD_NAME), CAST(NULL AS VARCHAR(63)), " + QString::fromLatin1(kAtributosDominio) +
-                      " FROM RDB$FIELDS D WHERE D.RDB$FIELD_NAME IN (" +
-                      ListaCatalogo("D", d, valores) + ")";
+        partes << "SELECT 2, TRIM(D.RDB$FIELD_NAME), CAST(NULL AS VARCHAR(63)), " +
+                      QString::fromLatin1(kAtributosDominio) +
+                      " FROM RDB$FIELDS D WHERE D.RDB$FIELD_NAME IN (" + ListaCatalogo("D", d, valores) + ")";
     if (partes.isEmpty()) return;
     data::TQuery q(&conexao_);
     q.SetSQL(partes.join(" UNION ALL "));
@@ -163,7 +169,8 @@ TCatalogo::TCatalogo(data::TConnection& conexao, const QStringList& tabelas, con
             tabelas_.insert(nome);
             colunas_[nome]; // known, with the named columns it has
             for (const QString& coluna : c)
-                if (!obrigatorias_.contains(nome + '.' + coluna)) obrigatorias_.insert(nome + '.' + coluna, false);
+                if (!obrigatorias_.contains(nome + '.' + coluna))
+                    obrigatorias_.insert(nome + '.' + coluna, false);
             break;
         case 1:
             colunas_[nome].insert(q.Fields(2).AsString());
@@ -177,11 +184,13 @@ TCatalogo::TCatalogo(data::TConnection& conexao, const QStringList& tabelas, con
 }
 
 QStringList TCatalogo::DominiosDoScript(const QStringList& script) {
-    static const QRegularExpression alteraDominio(QStringLiteral("^\\s*ALTER\\s+DOMAIN\\s+([\\w$]+)\\s+TYPE\\s"),
-                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression alteraDominio(
+        QStringLiteral("^\\s*ALTER\\s+DOMAIN\\s+([\\w$]+)\\s+TYPE\\s"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList dominios;
     for (const QString& sql : script)
-        if (const auto m = alteraDominio.match(sql); m.hasMatch() && !dominios.contains(m.captured(1).toUpper()))
+        if (const auto m = alteraDominio.match(sql);
+            m.hasMatch() && !dominios.contains(m.captured(1).toUpper()))
             dominios << m.captured(1).toUpper();
     return dominios;
 }
@@ -209,8 +218,9 @@ QHash<QString, TDominio> TCatalogo::Dominios(const QStringList& nomes) {
 void TCatalogo::NomesDoScript(const QStringList& script, QStringList& tabelas, QStringList& colunas) {
     static const QRegularExpression criaTabela(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"),
                                                QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression adicionaColuna(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(\\w+)"),
-                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression adicionaColuna(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
     for (const QString& sql : script) {
         if (const auto m = criaTabela.match(sql); m.hasMatch()) tabelas << m.captured(1);
         if (const auto m = adicionaColuna.match(sql); m.hasMatch()) {
@@ -278,8 +288,9 @@ QStringList ScriptPendente(data::TConnection& conexao, const QStringList& script
 QStringList ScriptPendente(TCatalogo& catalogo, const QStringList& script) {
     static const QRegularExpression criaTabela(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"),
                                                QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression adicionaColuna(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(\\w+)"),
-                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression adicionaColuna(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression alteraDominio(
         QStringLiteral("^\\s*ALTER\\s+DOMAIN\\s+([\\w$]+)\\s+TYPE\\s+(.+?);?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);

@@ -21,8 +21,8 @@ class TCatalogo;
 QStringList ScriptPendente(TCatalogo& catalogo, const QStringList& script);
 
 // The user tables, and the columns of each table asked about, as the catalogue shows them
-// when first read: a query a table instead of two for each column an upgrade checks. A name it lacks is asked of the
-// database again, so a table or column created after the read is found.
+// when first read: a query a table instead of two for each column an upgrade checks. A name it lacks is asked
+// of the database again, so a table or column created after the read is found.
 class TCatalogo {
 public:
     explicit TCatalogo(data::TConnection& conexao);

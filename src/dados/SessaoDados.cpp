@@ -4,7 +4,9 @@
 
 namespace qelt::core {
 
-TSessao SessaoAtual() { return Contexto().Sessao(); }
+TSessao SessaoAtual() {
+    return Contexto().Sessao();
+}
 
 TContextoAplicacao& Contexto() {
     if (!Dados) throw Exception(QStringLiteral("Módulo de dados não criado"));

@@ -17,9 +17,9 @@ void InsereFaturaNFe(data::TConnection& banco, const TFaturaNFe& f) {
 }
 
 void AlteraFaturaNFe(data::TConnection& banco, const TFaturaNFe& f) {
-    data::ExecStatement(banco,
-                        "UPDATE NFE_FATURA SET NUMERO = :NUM, DATA_VENCIMENTO = :V, VALOR = :VAL WHERE CODIGO = :C",
-                        {{"NUM", f.Numero}, {"V", f.Vencimento}, {"VAL", f.Valor}, {"C", f.Codigo}});
+    data::ExecStatement(
+        banco, "UPDATE NFE_FATURA SET NUMERO = :NUM, DATA_VENCIMENTO = :V, VALOR = :VAL WHERE CODIGO = :C",
+        {{"NUM", f.Numero}, {"V", f.Vencimento}, {"VAL", f.Valor}, {"C", f.Codigo}});
 }
 
 void ExcluiFaturaNFe(data::TConnection& banco, int codigo) {

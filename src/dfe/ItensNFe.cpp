@@ -13,7 +13,8 @@ void ExcluiItensNFe(data::TConnection& banco, int nfe) {
 }
 
 void GravaOrdemItemNFe(data::TConnection& banco, int codigo, int item) {
-    data::ExecStatement(banco, "UPDATE NFE_DETALHE SET ITEM = :I WHERE CODIGO = :C", {{"I", item}, {"C", codigo}});
+    data::ExecStatement(banco, "UPDATE NFE_DETALHE SET ITEM = :I WHERE CODIGO = :C",
+                        {{"I", item}, {"C", codigo}});
 }
 
 void InsereReferenciaNFe(data::TConnection& banco, int codigo, int nfe, const QString& chave) {
@@ -36,7 +37,8 @@ void InsereAutorizadoXmlNFe(data::TConnection& banco, int codigo, int nfe, const
 }
 
 void AlteraAutorizadoXmlNFe(data::TConnection& banco, int codigo, const QString& cnpj) {
-    data::ExecStatement(banco, "UPDATE NFE_AUTXML SET CNPJ = :J WHERE CODIGO = :C", {{"J", cnpj}, {"C", codigo}});
+    data::ExecStatement(banco, "UPDATE NFE_AUTXML SET CNPJ = :J WHERE CODIGO = :C",
+                        {{"J", cnpj}, {"C", codigo}});
 }
 
 void ExcluiAutorizadoXmlNFe(data::TConnection& banco, int codigo) {

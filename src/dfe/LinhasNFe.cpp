@@ -21,8 +21,8 @@ void GravaEnvioWhatsNFe(data::TConnection& banco, int codigo, const QString& pdf
                          {QStringLiteral("C"), codigo}});
 }
 
-void GravaCombustivelItemNFe(data::TConnection& banco, int item, const QString& codigoANP, const QString& descricao,
-                             const QString& uf) {
+void GravaCombustivelItemNFe(data::TConnection& banco, int item, const QString& codigoANP,
+                             const QString& descricao, const QString& uf) {
     data::ExecStatement(banco,
                         "UPDATE NFE_DETALHE SET COD_PROD_ANP_COMB = :C, DESC_ANP_COMB = :D, UF_CON_COMB = :U "
                         "WHERE CODIGO = :I",
@@ -39,16 +39,17 @@ void GravaChaveXMLSituacaoNFe(data::TConnection& banco, int codigo, const QStrin
 
 void GravaRespostaNFe(data::TConnection& banco, int codigo, const QString& chave, const QString& xml,
                       const QString& protocolo, const QString& situacao, const QTime& hora) {
-    data::ExecStatement(banco,
-                        "UPDATE NFE_MASTER SET CHAVE = :K, XML = :X, PROTOCOLO = :P, FLAG = 'N', SITUACAO = :S, "
-                        "HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
-                        {{"K", chave}, {"X", xml}, {"P", protocolo}, {"S", situacao}, {"H", hora}, {"C", codigo}});
+    data::ExecStatement(
+        banco,
+        "UPDATE NFE_MASTER SET CHAVE = :K, XML = :X, PROTOCOLO = :P, FLAG = 'N', SITUACAO = :S, "
+        "HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
+        {{"K", chave}, {"X", xml}, {"P", protocolo}, {"S", situacao}, {"H", hora}, {"C", codigo}});
 }
 
 void GravaSituacaoHoraNFe(data::TConnection& banco, int codigo, const QString& situacao, const QTime& hora) {
-    data::ExecStatement(banco,
-                        "UPDATE NFE_MASTER SET SITUACAO = :S, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
-                        {{"S", situacao}, {"H", hora}, {"C", codigo}});
+    data::ExecStatement(
+        banco, "UPDATE NFE_MASTER SET SITUACAO = :S, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
+        {{"S", situacao}, {"H", hora}, {"C", codigo}});
 }
 
 void GravaSituacaoNFe(data::TConnection& banco, int codigo, const QString& situacao) {
@@ -93,7 +94,13 @@ void InsereNFeInutilizada(data::TConnection& banco, int empresa, int numero, con
         "INSERT INTO NFE_MASTER (CODIGO, NUMERO, CHAVE, MODELO, SERIE, DATA_EMISSAO, DATA_SAIDA, "
         "ID_EMITENTE, FKEMPRESA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) "
         "VALUES (:C, :N, 'CHAVE NÃO GERADA', '55', :S, :D, :D2, :E, :E2, 0, 0, 0, 0, 0, 0, '5')",
-        {{"C", codigo}, {"N", numero}, {"S", serie}, {"D", dia}, {"D2", dia}, {"E", empresa}, {"E2", empresa}});
+        {{"C", codigo},
+         {"N", numero},
+         {"S", serie},
+         {"D", dia},
+         {"D2", dia},
+         {"E", empresa},
+         {"E2", empresa}});
 }
 
 void ExcluiNFeNaoAutorizada(data::TConnection& banco, int codigo) {

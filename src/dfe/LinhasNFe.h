@@ -14,8 +14,8 @@ void GravaChaveXMLNFe(data::TConnection& banco, int codigo, const QString& chave
 // the note handed to the messaging queue: the files sent and the number they went to
 void GravaEnvioWhatsNFe(data::TConnection& banco, int codigo, const QString& pdf, const QString& numero,
                         const QString& xml);
-void GravaCombustivelItemNFe(data::TConnection& banco, int item, const QString& codigoANP, const QString& descricao,
-                             const QString& uf);
+void GravaCombustivelItemNFe(data::TConnection& banco, int item, const QString& codigoANP,
+                             const QString& descricao, const QString& uf);
 
 // The documents of a note being sent; a null situation keeps the row's own.
 void GravaChaveXMLSituacaoNFe(data::TConnection& banco, int codigo, const QString& chave, const QString& xml,

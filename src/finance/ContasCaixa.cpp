@@ -7,9 +7,9 @@
 namespace qelt::finance {
 
 void DataFechamentoContaAberta(data::TConnection& banco, int usuario) {
-    data::ExecStatement(banco,
-                        "UPDATE CONTAS SET DATA_FECHAMENTO = CURRENT_DATE WHERE ID_USUARIO = :U AND SITUACAO = 'A'",
-                        {{"U", usuario}});
+    data::ExecStatement(
+        banco, "UPDATE CONTAS SET DATA_FECHAMENTO = CURRENT_DATE WHERE ID_USUARIO = :U AND SITUACAO = 'A'",
+        {{"U", usuario}});
 }
 
 int AbreContaCaixa(data::TConnection& banco, int caixa, int lote, int usuario) {
@@ -29,16 +29,12 @@ void FechaContaCaixa(data::TConnection& banco, int caixa) {
 
 void InsereMovimentoAbertura(data::TConnection& banco, int codigo, int caixa, const QTime& hora,
                              double entrada, int lote, int usuario) {
-    data::ExecStatement(banco,
-                        "INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, HISTORICO, DATA, HORA, ENTRADA, "
-                        "SAIDA, FKVENDA, LOTE, ID_USUARIO) VALUES (:C, :CX, 'ABERTURA DE CAIXA ', CURRENT_DATE, "
-                        ":HORA, :ENTRADA, 0, 0, :LOTE, :U)",
-                        {{"C", codigo},
-                         {"CX", caixa},
-                         {"HORA", hora},
-                         {"ENTRADA", entrada},
-                         {"LOTE", lote},
-                         {"U", usuario}});
+    data::ExecStatement(
+        banco,
+        "INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, HISTORICO, DATA, HORA, ENTRADA, "
+        "SAIDA, FKVENDA, LOTE, ID_USUARIO) VALUES (:C, :CX, 'ABERTURA DE CAIXA ', CURRENT_DATE, "
+        ":HORA, :ENTRADA, 0, 0, :LOTE, :U)",
+        {{"C", codigo}, {"CX", caixa}, {"HORA", hora}, {"ENTRADA", entrada}, {"LOTE", lote}, {"U", usuario}});
 }
 
 void InsereMovimentoConta(data::TConnection& banco, const TMovimentoConta& m) {
@@ -58,11 +54,12 @@ void InsereMovimentoConta(data::TConnection& banco, const TMovimentoConta& m) {
 }
 
 void GravaMovimentoVenda(data::TConnection& banco, const TMovimentoVenda& m) {
-    QVariantMap p{{"CAIXA", m.Caixa},     {"USUARIO", m.Usuario}, {"H", m.Historico},
-                  {"DATA", m.Data},       {"HORA", m.Hora},       {"ENTRADA", m.Entrada},
-                  {"TROCA", m.Troca},     {"V", m.Venda},         {"LOTE", m.Lote}};
+    QVariantMap p{{"CAIXA", m.Caixa}, {"USUARIO", m.Usuario}, {"H", m.Historico},
+                  {"DATA", m.Data},   {"HORA", m.Hora},       {"ENTRADA", m.Entrada},
+                  {"TROCA", m.Troca}, {"V", m.Venda},         {"LOTE", m.Lote}};
     const QVariant existente = data::ExecScalar(
-        banco, "SELECT FIRST 1 CODIGO FROM CONTAS_MOVIMENTO WHERE FKVENDA=:V ORDER BY CODIGO", {{"V", m.Venda}});
+        banco, "SELECT FIRST 1 CODIGO FROM CONTAS_MOVIMENTO WHERE FKVENDA=:V ORDER BY CODIGO",
+        {{"V", m.Venda}});
     if (!existente.isNull()) {
         p["C"] = existente;
         data::ExecStatement(banco,

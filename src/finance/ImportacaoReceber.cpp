@@ -45,10 +45,9 @@ core::TRegrasImportacao RegrasImportacaoReceber() {
 }
 
 void RegistraImportacaoReceber() {
-    core::RegistraRegrasImportacao(core::TTipoImportacao::Receber,
-                                   [](const core::TAliquotasEmpresa&, const core::TCodigoCidade&) {
-                                       return RegrasImportacaoReceber();
-                                   });
+    core::RegistraRegrasImportacao(
+        core::TTipoImportacao::Receber,
+        [](const core::TAliquotasEmpresa&, const core::TCodigoCidade&) { return RegrasImportacaoReceber(); });
 }
 
 } // namespace qelt::finance

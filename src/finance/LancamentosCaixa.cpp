@@ -19,35 +19,38 @@ void InsereCaixaAberturaTerminal(data::TConnection& banco, const QVariantMap& va
 }
 
 void InsereCaixaSangriaSuprimento(data::TConnection& banco, const QVariantMap& valores) {
-    data::ExecStatement(banco,
-                        "INSERT INTO CAIXA (CODIGO, EMISSAO, DT_CADASTRO, EMPRESA, DOC, ENTRADA, SAIDA, HISTORICO, "
-                        "FKPLANO, HORA_EMISSAO, ID_USUARIO, FKCONTA, TIPO_MOVIMENTO, FKVENDA, TRANSFERENCIA, FPG) VALUES "
-                        "(:C, :D, :D2, :E, :DOC, :ENT, :SAI, :HIST, :PLANO, :HORA, :U, :CONTA, 'VA', 0, 0, :FPG)",
-                        valores);
+    data::ExecStatement(
+        banco,
+        "INSERT INTO CAIXA (CODIGO, EMISSAO, DT_CADASTRO, EMPRESA, DOC, ENTRADA, SAIDA, HISTORICO, "
+        "FKPLANO, HORA_EMISSAO, ID_USUARIO, FKCONTA, TIPO_MOVIMENTO, FKVENDA, TRANSFERENCIA, FPG) VALUES "
+        "(:C, :D, :D2, :E, :DOC, :ENT, :SAI, :HIST, :PLANO, :HORA, :U, :CONTA, 'VA', 0, 0, :FPG)",
+        valores);
 }
 
 void InsereCaixaDevolucao(data::TConnection& banco, const QVariantMap& valores) {
-    data::ExecStatement(banco,
-                        "INSERT INTO CAIXA (CODIGO, EMISSAO, HORA_EMISSAO, EMPRESA, DOC, HISTORICO, ENTRADA, SAIDA, "
-                        "ID_USUARIO, "
-                        "FKPLANO, FKCONTA, FPG, FK_DEVOLUCAO, TRANSFERENCIA, TIPO_MOVIMENTO) VALUES (:C, :EM, :H, :EMP, "
-                        ":DOC, :HIST, "
-                        "0, :SAIDA, :U, :PLANO, :CONTA, :FPG, :DEV, 0, 'DE')",
-                        valores);
+    data::ExecStatement(
+        banco,
+        "INSERT INTO CAIXA (CODIGO, EMISSAO, HORA_EMISSAO, EMPRESA, DOC, HISTORICO, ENTRADA, SAIDA, "
+        "ID_USUARIO, "
+        "FKPLANO, FKCONTA, FPG, FK_DEVOLUCAO, TRANSFERENCIA, TIPO_MOVIMENTO) VALUES (:C, :EM, :H, :EMP, "
+        ":DOC, :HIST, "
+        "0, :SAIDA, :U, :PLANO, :CONTA, :FPG, :DEV, 0, 'DE')",
+        valores);
 }
 
 void InsereCaixaFechamento(data::TConnection& banco, const QVariantMap& valores) {
-    data::ExecStatement(banco,
-                        "INSERT INTO CAIXA (CODIGO, EMISSAO, EMPRESA, TIPO_MOVIMENTO, DOC, HISTORICO, ENTRADA, SAIDA, "
-                        "HORA_EMISSAO, "
-                        "ID_USUARIO, FKPLANO, FKCONTA, RESUMO_CAIXA, TRANSFERENCIA, FPG, VALOR_FECHAMENTO, "
-                        "VALORCC_FECHAMENTO, "
-                        "VALORCD_FECHAMENTO, VALORP_FECHAMENTO, VALORC_FECHAMENTO, RVALOR_FECHAMENTO, "
-                        "RVALORCC_FECHAMENTO, "
-                        "RVALORCD_FECHAMENTO, RVALORP_FECHAMENTO, RVALORC_FECHAMENTO, RLOTE) VALUES (:C, :EM, :E, 'VA', "
-                        ":DOC, :H, "
-                        ":EN, 0, :HR, :U, :P, :CG, 'S', 0, :F, :V1, :V2, :V3, :V4, :V5, :R1, :R2, :R3, :R4, :R5, :L)",
-                        valores);
+    data::ExecStatement(
+        banco,
+        "INSERT INTO CAIXA (CODIGO, EMISSAO, EMPRESA, TIPO_MOVIMENTO, DOC, HISTORICO, ENTRADA, SAIDA, "
+        "HORA_EMISSAO, "
+        "ID_USUARIO, FKPLANO, FKCONTA, RESUMO_CAIXA, TRANSFERENCIA, FPG, VALOR_FECHAMENTO, "
+        "VALORCC_FECHAMENTO, "
+        "VALORCD_FECHAMENTO, VALORP_FECHAMENTO, VALORC_FECHAMENTO, RVALOR_FECHAMENTO, "
+        "RVALORCC_FECHAMENTO, "
+        "RVALORCD_FECHAMENTO, RVALORP_FECHAMENTO, RVALORC_FECHAMENTO, RLOTE) VALUES (:C, :EM, :E, 'VA', "
+        ":DOC, :H, "
+        ":EN, 0, :HR, :U, :P, :CG, 'S', 0, :F, :V1, :V2, :V3, :V4, :V5, :R1, :R2, :R3, :R4, :R5, :L)",
+        valores);
 }
 
 int InsereCaixaVenda(data::TConnection& banco, const QVariantMap& valores) {
@@ -71,7 +74,8 @@ int InsereCaixaVenda(data::TConnection& banco, const QVariantMap& valores) {
     }
 }
 
-void InsereContaCliente(data::TConnection& banco, int venda, double valor, const QVariant& cliente, int empresa) {
+void InsereContaCliente(data::TConnection& banco, int venda, double valor, const QVariant& cliente,
+                        int empresa) {
     for (int tentativa = 0;; ++tentativa) {
         const int codigo = data::ProximaChave(banco, "GEN_PESSOA_CONTA_ID", "PESSOA_CONTA");
         try {

@@ -15,13 +15,15 @@ namespace qelt::finance {
 // A till's opening money leaving the general cash book (C, E, SAIDA, H, HORA, U, PLANO, CONTA, FPG).
 void InsereCaixaAberturaTerminal(data::TConnection& banco, const QVariantMap& valores);
 
-// A till's withdrawal or supply in the general cash book (C, D, D2, E, DOC, ENT, SAI, HIST, PLANO, HORA, U, CONTA, FPG).
+// A till's withdrawal or supply in the general cash book (C, D, D2, E, DOC, ENT, SAI, HIST, PLANO, HORA, U,
+// CONTA, FPG).
 void InsereCaixaSangriaSuprimento(data::TConnection& banco, const QVariantMap& valores);
 
 // Money paid back on a sale's return (C, EM, H, EMP, DOC, HIST, SAIDA, U, PLANO, CONTA, FPG, DEV).
 void InsereCaixaDevolucao(data::TConnection& banco, const QVariantMap& valores);
 
-// A till's closing with the counted and expected sums (C, EM, E, DOC, H, EN, HR, U, P, CG, F, V1..V5, R1..R5, L).
+// A till's closing with the counted and expected sums (C, EM, E, DOC, H, EN, HR, U, P, CG, F, V1..V5, R1..R5,
+// L).
 void InsereCaixaFechamento(data::TConnection& banco, const QVariantMap& valores);
 
 // A sale's payment line in the cash book under the next free code, drawn again when
@@ -30,6 +32,7 @@ void InsereCaixaFechamento(data::TConnection& banco, const QVariantMap& valores)
 int InsereCaixaVenda(data::TConnection& banco, const QVariantMap& valores);
 
 // A sale charged to the customer's account, blocked until settled.
-void InsereContaCliente(data::TConnection& banco, int venda, double valor, const QVariant& cliente, int empresa);
+void InsereContaCliente(data::TConnection& banco, int venda, double valor, const QVariant& cliente,
+                        int empresa);
 
 } // namespace qelt::finance

@@ -9,11 +9,13 @@
 namespace qelt::finance {
 
 void LimpaMarcaReceber(data::TConnection& banco, int cliente) {
-    data::ExecStatement(banco, "UPDATE CRECEBER SET FLAG = 'N' WHERE FKCLIENTE = :CODIGO", {{"CODIGO", cliente}});
+    data::ExecStatement(banco, "UPDATE CRECEBER SET FLAG = 'N' WHERE FKCLIENTE = :CODIGO",
+                        {{"CODIGO", cliente}});
 }
 
 void LimpaMarcaPagar(data::TConnection& banco, int fornecedor) {
-    data::ExecStatement(banco, "UPDATE CPAGAR SET FLAG = 'N' WHERE FKFORNECE = :CODIGO", {{"CODIGO", fornecedor}});
+    data::ExecStatement(banco, "UPDATE CPAGAR SET FLAG = 'N' WHERE FKFORNECE = :CODIGO",
+                        {{"CODIGO", fornecedor}});
 }
 
 int ProximoNumeroBoleto(data::TConnection& banco) {

@@ -9,9 +9,12 @@
 
 namespace qelt::mainwindow {
 
-void TComandos::Registra(const QString& chave, TAcao acao) { acoes_.insert(chave, std::move(acao)); }
+void TComandos::Registra(const QString& chave, TAcao acao) {
+    acoes_.insert(chave, std::move(acao));
+}
 
-void TComandos::RegistraTela(const QString& chave, const core::TFormClass& classe, TModoTela modo, TChave chaveMenu) {
+void TComandos::RegistraTela(const QString& chave, const core::TFormClass& classe, TModoTela modo,
+                             TChave chaveMenu) {
     Registra(chave, [this, chave, classe, modo, chaveMenu] {
         if (chaveMenu == TChave::Define && core::Dados) core::Contexto().UsaMenu(chave);
         if (modo == TModoTela::Aba)

@@ -1,8 +1,8 @@
 // The collection commands: the settings open as a modal dialog released when it closes;
 // the remittance and return lists open as tabs.
+#include "core/screens/controles/TDI.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/controles/TDI.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "finance/cobranca/screens/FrmCBRconfig.h"
 #include "finance/cobranca/screens/FrmREMESSAmanutencao.h"

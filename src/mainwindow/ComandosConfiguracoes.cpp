@@ -1,11 +1,11 @@
 // The settings commands: fiscal settings, terminals, and the installer's settings behind
 // the technical-access password.
-#include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaInstalacao.h"
 #include "core/screens/configuracoes/FrmConfig.h"
 #include "core/screens/configuracoes/FrmRespTecnico.h"
 #include "core/screens/configuracoes/FrmTerminais.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/ui/Dialogs.h"
 

@@ -5,9 +5,6 @@
 
 #include "core/manutencao/ImportacaoPlanilha.h"
 
-#include "dados/Aplicacao.h"
-#include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "core/manutencao/AutoUpdate.h"
 #include "core/manutencao/screens/FrmAtualiza.h"
 #include "core/manutencao/screens/FrmBackup.h"
@@ -15,6 +12,8 @@
 #include "core/screens/acesso/FrmAcesso.h"
 #include "core/screens/acesso/FrmSplash.h"
 #include "core/screens/acesso/SenhaInstalacao.h"
+#include "dados/Aplicacao.h"
+#include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/ini/IniFile.h"

@@ -1,6 +1,6 @@
 // The product commands of the main window: the product list opens as a tab.
-#include "dados/Dados.h"
 #include "core/screens/controles/TDI.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "registers/produtos/screens/Produtos.h"
 

@@ -11,9 +11,13 @@ QString Campo(const data::TDataSet& ds, const QString& nome) {
     return f ? f->AsString() : QString();
 }
 
-bool Sim(const data::TDataSet& ds, const QString& nome) { return Campo(ds, nome) == QLatin1String("S"); }
+bool Sim(const data::TDataSet& ds, const QString& nome) {
+    return Campo(ds, nome) == QLatin1String("S");
+}
 
-bool IsProcessoAtivo(const QString& exe) { return os::IsProcessRunning(exe); }
+bool IsProcessoAtivo(const QString& exe) {
+    return os::IsProcessRunning(exe);
+}
 
 bool AbreArquivo(const QString& pastaPrograma, const QString& relativo) {
     const QString programa = os::ResolveExecutable(pastaPrograma, relativo);
@@ -21,7 +25,8 @@ bool AbreArquivo(const QString& pastaPrograma, const QString& relativo) {
     return os::StartDetached(programa);
 }
 
-void IniciaCompanheiros(const data::TDataSet& terminal, const QString& autopecas, const QString& pastaPrograma) {
+void IniciaCompanheiros(const data::TDataSet& terminal, const QString& autopecas,
+                        const QString& pastaPrograma) {
     if (Sim(terminal, "PLENZIVO") && !IsProcessoAtivo(kPlenzivo))
         AbreArquivo(pastaPrograma, Campo(terminal, "CAMINHO_PLENZIVO"));
     if (Sim(terminal, "MONITOR_CONTING") && !IsProcessoAtivo(kMonitorContingencia))
@@ -30,10 +35,12 @@ void IniciaCompanheiros(const data::TDataSet& terminal, const QString& autopecas
         const QString backup = Campo(terminal, "CAMINHO_BACKUP");
         if (!backup.trimmed().isEmpty()) AbreArquivo(pastaPrograma, "Extras/" + backup);
     }
-    if (Sim(terminal, "ACCESS_REMOTE") && !IsProcessoAtivo(kAcessoRemoto)) AbreArquivo(pastaPrograma, kAcessoRemoto);
+    if (Sim(terminal, "ACCESS_REMOTE") && !IsProcessoAtivo(kAcessoRemoto))
+        AbreArquivo(pastaPrograma, kAcessoRemoto);
     if (Sim(terminal, "WHATSAPP_AUTOMATICO")) {
         if (!IsProcessoAtivo(kWhatsApp)) AbreArquivo(pastaPrograma, kWhatsApp);
-        if (autopecas == kRestaurante && !IsProcessoAtivo(kServidorMesas)) AbreArquivo(pastaPrograma, kServidorMesas);
+        if (autopecas == kRestaurante && !IsProcessoAtivo(kServidorMesas))
+            AbreArquivo(pastaPrograma, kServidorMesas);
     }
 }
 

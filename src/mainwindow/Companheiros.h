@@ -34,6 +34,7 @@ bool AbreArquivo(const QString& pastaPrograma, const QString& relativo);
 
 // The companion step of the start-up chain, from this computer's terminal row and the
 // company's business type.
-void IniciaCompanheiros(const data::TDataSet& terminal, const QString& autopecas, const QString& pastaPrograma);
+void IniciaCompanheiros(const data::TDataSet& terminal, const QString& autopecas,
+                        const QString& pastaPrograma);
 
 } // namespace qelt::mainwindow

@@ -37,7 +37,8 @@ TFormPadrao::TFormPadrao(QWidget* parent) : QWidget(parent) {
     pnlFundo = new QWidget(this);
     pnlFundo->setObjectName("pnlFundo");
     auto* grade = new QGridLayout(pnlFundo);
-    auto tile = [&](int i, const QString& titulo, QToolButton*& botao, const char* nome, const QString& caption) {
+    auto tile = [&](int i, const QString& titulo, QToolButton*& botao, const char* nome,
+                    const QString& caption) {
         auto* caixa = new QWidget(pnlFundo);
         auto* v = new QVBoxLayout(caixa);
         auto* lbl = new QLabel(titulo, caixa);
@@ -101,7 +102,8 @@ TFormPadrao::TFormPadrao(QWidget* parent) : QWidget(parent) {
 
 QString TFormPadrao::FormataCNPJ(const QString& cnpj) {
     if (cnpj.size() != 14 || !br::EhNumerico(cnpj)) return cnpj;
-    return cnpj.left(2) + "." + cnpj.mid(2, 3) + "." + cnpj.mid(5, 3) + "/" + cnpj.mid(8, 4) + "-" + cnpj.mid(12, 2);
+    return cnpj.left(2) + "." + cnpj.mid(2, 3) + "." + cnpj.mid(5, 3) + "/" + cnpj.mid(8, 4) + "-" +
+           cnpj.mid(12, 2);
 }
 
 void TFormPadrao::FormCreate() {
@@ -109,8 +111,9 @@ void TFormPadrao::FormCreate() {
     lblEmpresa->setText(QString::fromUtf8("Razão: ") + Campo(empresa, "RAZAO"));
     lblFantasia->setText("Fantasia: " + Campo(empresa, "FANTASIA"));
     lblCNPJ->setText("CNPJ: " + FormataCNPJ(Campo(empresa, "CNPJ")));
-    lblDtVersao->setText("Atualizado em: " +
-                         QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date().toString("dd/MM/yyyy"));
+    lblDtVersao->setText(
+        "Atualizado em: " +
+        QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date().toString("dd/MM/yyyy"));
 }
 
 void TFormPadrao::showEvent(QShowEvent* e) {

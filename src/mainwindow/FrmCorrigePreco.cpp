@@ -1,10 +1,10 @@
 #include "mainwindow/FrmCorrigePreco.h"
 
-#include "registers/produtos/ServicoCorrigePreco.h"
+#include "core/manutencao/screens/FrmBackup.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/manutencao/screens/FrmBackup.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/produtos/ServicoCorrigePreco.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -161,11 +161,17 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
     grdBusca->setModel(modeloBusca);
     grdBusca->setSelectionBehavior(QAbstractItemView::SelectRows);
     // the queue's captions and the decimals of its prices
-    const std::pair<const char*, const char*> titulos[] = {
-        {"CODIGO", "Código"},         {"CODBARRA", "Código de barras"}, {"PR_VENDA", "Preço"},
-        {"DESCRICAO", "Descrição"},   {"PRECO_ATACADO", "Preço atacado"}, {"REFERENCIA", "Referência"},
-        {"APLICACAO", "Aplicação"},   {"DESC_GRUPO", "Grupo"},          {"DESC_MARCA", "Marca"},
-        {"UNIDADE", "Unidade"},       {"COLECAO", "Coleção"}};
+    const std::pair<const char*, const char*> titulos[] = {{"CODIGO", "Código"},
+                                                           {"CODBARRA", "Código de barras"},
+                                                           {"PR_VENDA", "Preço"},
+                                                           {"DESCRICAO", "Descrição"},
+                                                           {"PRECO_ATACADO", "Preço atacado"},
+                                                           {"REFERENCIA", "Referência"},
+                                                           {"APLICACAO", "Aplicação"},
+                                                           {"DESC_GRUPO", "Grupo"},
+                                                           {"DESC_MARCA", "Marca"},
+                                                           {"UNIDADE", "Unidade"},
+                                                           {"COLECAO", "Coleção"}};
     for (const auto& [campo, titulo] : titulos)
         if (data::TField* f = d_.Fila->FindField(QLatin1String(campo))) {
             f->DisplayLabel = QString::fromUtf8(titulo);

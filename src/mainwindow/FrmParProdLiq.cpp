@@ -204,8 +204,8 @@ void TfrmParProdLiq::btnFiltroClick() {
 void TfrmParProdLiq::btnImpClick() {
     filtra();
     frxReport = report::TRelatorio();
-    frxReport.Variavel(QStringLiteral("PARAMETRO"),
-                       reports::TServicoRelatoriosVendas::ParametroLucro(MaskInicio->date(), MaskFim->date()));
+    frxReport.Variavel(QStringLiteral("PARAMETRO"), reports::TServicoRelatoriosVendas::ParametroLucro(
+                                                        MaskInicio->date(), MaskFim->date()));
     if (core::Dados) frxReport.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
     frxReport.RegistrarDataSet(QStringLiteral("frxDBFPG"), frxDBFPG);
     if (!frxReport.LoadFromFile(QStringLiteral("\\Relatorio\\RelVendasFpgT.fr3"))) return;

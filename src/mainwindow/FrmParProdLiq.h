@@ -1,7 +1,7 @@
 #pragma once
-#include "reports/ServicoRelatoriosVendas.h"
 #include "platform/data/DataSet.h"
 #include "platform/report/Relatorio.h"
+#include "reports/ServicoRelatoriosVendas.h"
 
 #include <QDialog>
 

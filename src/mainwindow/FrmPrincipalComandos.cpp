@@ -3,15 +3,15 @@
 // disabled until its screen registers here.
 #include "core/Direitos.h"
 #include "core/ServicoUsuarios.h"
-#include "dados/Aplicacao.h"
-#include "dados/Dados.h"
-#include "dados/Execute.h"
-#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmEmpresas.h"
 #include "core/screens/acesso/FrmTrocaSenha.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/usuarios/FrmPermissoes.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
+#include "dados/Aplicacao.h"
+#include "dados/Dados.h"
+#include "dados/Execute.h"
+#include "dados/SessaoDados.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/FrmCorrecoes.h"
@@ -125,7 +125,8 @@ void TfrmPrincipal::TrocaUsuario() {
     // Nothing the previous user opened stays for the next: every other window of the program,
     // then every tab. One that refuses to close (edits not yet saved) keeps that user signed in.
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || qobject_cast<QMenu*>(w) || w->windowType() == Qt::ToolTip) continue;
+        if (w == this || !w->isVisible() || qobject_cast<QMenu*>(w) || w->windowType() == Qt::ToolTip)
+            continue;
         if (!w->close()) return;
     }
     if (TDI) {

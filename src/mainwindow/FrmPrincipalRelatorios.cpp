@@ -40,7 +40,8 @@ void TfrmPrincipal::registraRelatorios() {
         // the detail follows the master row
         qryRelatorio.AfterScroll = [this](data::TDataSet& m) {
             qryComposicao.Close();
-            qryComposicao.ParamByName("CODIGO").SetAsInteger(m.IsEmpty() ? 0 : m.FieldByName("CODIGO").AsInteger());
+            qryComposicao.ParamByName("CODIGO").SetAsInteger(
+                m.IsEmpty() ? 0 : m.FieldByName("CODIGO").AsInteger());
             qryComposicao.Open();
         };
         qryRelatorio.Open();

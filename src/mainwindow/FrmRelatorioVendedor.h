@@ -1,6 +1,6 @@
 #pragma once
-#include "reports/ServicoRelatoriosVendas.h"
 #include "platform/report/Relatorio.h"
+#include "reports/ServicoRelatoriosVendas.h"
 
 #include <QDialog>
 

@@ -10,7 +10,9 @@ namespace qelt::mainwindow {
 
 namespace {
 using M = TItemMenu;
-M item(const char* nome, const char* caption) { return M{QString::fromLatin1(nome), QString::fromUtf8(caption), {}}; }
+M item(const char* nome, const char* caption) {
+    return M{QString::fromLatin1(nome), QString::fromUtf8(caption), {}};
+}
 M sub(const char* nome, const char* caption, std::vector<M> itens) {
     return M{QString::fromLatin1(nome), QString::fromUtf8(caption), std::move(itens)};
 }
@@ -19,19 +21,22 @@ M sub(const char* nome, const char* caption, std::vector<M> itens) {
 const std::vector<TItemMenu>& ArvoreMenu() {
     static const std::vector<TItemMenu> arvore = {
         sub("MnAcesso", "Acesso",
-            {item("MnUsuarios", "Usuários"), item("MnPermissoes", "Permissões"), item("MnAlterarSenha", "Alterar Senha"),
-             item("MnTroca", "Trocar de Usuário")}),
+            {item("MnUsuarios", "Usuários"), item("MnPermissoes", "Permissões"),
+             item("MnAlterarSenha", "Alterar Senha"), item("MnTroca", "Trocar de Usuário")}),
         sub("MnPessoas", "Pessoas",
-            {item("MnContatos", "Contatos"), item("MnVendedores", "Vendedores"), item("MnEntregador", "Entregador"),
-             item("MnContador", "Contador"), item("MnListaSPCCCF", "Lista SPC/CCF")}),
+            {item("MnContatos", "Contatos"), item("MnVendedores", "Vendedores"),
+             item("MnEntregador", "Entregador"), item("MnContador", "Contador"),
+             item("MnListaSPCCCF", "Lista SPC/CCF")}),
         sub("MnEstoque", "Estoque",
             {item("MnProdutos", "Produtos"), item("MnGrupo", "Grupo"), item("MnUnidades", "Unidades"),
              item("MnMarca", "Marcas"), item("MnImpressaoEtiquetas", "Impressão de Etiquetas"),
              item("MnAjustaPreco", "Ajusta Preço"), item("MnAcerta", "Ajusta Estoque"),
-             item("MnSaldo", "Ajusta Saldo de Estoque "), item("MnZeraEstoqueNegativo", "Zera Estoque Negativo"),
+             item("MnSaldo", "Ajusta Saldo de Estoque "),
+             item("MnZeraEstoqueNegativo", "Zera Estoque Negativo"),
              item("MnAjustaEstoqueFiscal", "Ajusta Estoque Fiscal"),
              item("MnAjustaSaldodeEstoqueFiscal", "Ajusta Saldo de Estoque Fiscal"),
-             item("MnInventario", "Inventário de Produtos Fiscal"), item("MnFabricarProduto", "Fabricar Produto")}),
+             item("MnInventario", "Inventário de Produtos Fiscal"),
+             item("MnFabricarProduto", "Fabricar Produto")}),
         sub("MnCompras", "Compras",
             {item("MnCompra", "Lista Compras"), item("MnNotasFornecedorLerXML", "Notas de Fornecedores"),
              item("MnDevolucaodeCompra", "Devolução de Compra")}),
@@ -51,18 +56,19 @@ const std::vector<TItemMenu>& ArvoreMenu() {
         sub("MnFiscal", "Fiscal",
             {item("MnNFCe", "NFC-e"), item("MnNFe", "NF-e"), item("MnCTEOS", "CTe-OS"), item("MnCTE", "CTe"),
              item("MnMDFe", "MDFe"), item("MnImportarNFCe", "Lote XML NFC-e"),
-             item("MnImportaXMLCo", "Lote XML NF-e (Compra)"), item("MnImportarNFeVenda", "Lote XML NF-e (Venda)"),
-             item("MnCFOP", "CFOP"), item("MnIBPT", "IBPT"), item("MnTabelaICMS", "Tabela ICMS"),
-             item("MnTribNCM", "Tributação Por NCM"),
-             item("MnSpedFiscal", "Sped Fiscal"), item("MnSpedContribuicoes", "Sped Contribuições"),
-             item("MnSintegra", "Sintegra"), item("MnEnviarSped", "Enviar Sped"),
-             item("MnInventarioporCSOSN", "Inventário por CSOSN / CST"),
+             item("MnImportaXMLCo", "Lote XML NF-e (Compra)"),
+             item("MnImportarNFeVenda", "Lote XML NF-e (Venda)"), item("MnCFOP", "CFOP"),
+             item("MnIBPT", "IBPT"), item("MnTabelaICMS", "Tabela ICMS"),
+             item("MnTribNCM", "Tributação Por NCM"), item("MnSpedFiscal", "Sped Fiscal"),
+             item("MnSpedContribuicoes", "Sped Contribuições"), item("MnSintegra", "Sintegra"),
+             item("MnEnviarSped", "Enviar Sped"), item("MnInventarioporCSOSN", "Inventário por CSOSN / CST"),
              sub("MnTransportadora", "Transportadora",
                  {item("MnMotorista", "Motorista / Transportador"), item("MnVeiculos", "Veículos"),
                   item("MnTomador", "Tomador de Serviço"), item("MnDestinatario", "Destinatário"),
                   item("MnRemetente", "Remetente")})}),
         sub("MnOS", "OS", {item("MnServicos", "Ordem de Serviço")}),
-        sub("MnForcaVenda", "Força de Venda", {item("MnPedidosWeb", "Pedidos"), item("MnSincronizar", "Sincronizar")}),
+        sub("MnForcaVenda", "Força de Venda",
+            {item("MnPedidosWeb", "Pedidos"), item("MnSincronizar", "Sincronizar")}),
         sub("MnRelatorios", "Relatórios",
             {sub("MnRelProdutos", "Produtos",
                  {item("MnCurvaABC", "Curva ABC"), item("MnHistoricoProdutos", "Histórico de Produtos"),
@@ -104,7 +110,8 @@ const std::vector<TItemMenu>& ArvoreMenu() {
         sub("MnConfiguracoes", "Configurações",
             {item("MnEmpresa", "Empresa"), item("MnTerminais", "Terminais"), item("MnMesas", "Mesas"),
              item("MnConfigFiscais", "Config. Fiscais"), item("MnBalanca", "Balança"),
-             item("MnSoftHouse", "SoftHouse"), item("MnBackup", "Backup"), item("MnWhatsApp", "Abrir WhatsApp"),
+             item("MnSoftHouse", "SoftHouse"), item("MnBackup", "Backup"),
+             item("MnWhatsApp", "Abrir WhatsApp"),
              sub("MnComandos", "Comandos",
                  {item("MnAjustaMenu", "Ajusta Menu"), item("MnAjustaCampos", "Ajusta Campos"),
                   item("MnTabelasCampos", "Atualiza Tabelas e Campos"),

@@ -1,9 +1,9 @@
 #include "mainwindow/TelasEntrada.h"
 
-#include "dados/Dados.h"
 #include "core/screens/acesso/FrmAcesso.h"
 #include "core/screens/acesso/FrmEmpresa.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
+#include "dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/ui/Dialogs.h"
 

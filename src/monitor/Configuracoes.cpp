@@ -2,9 +2,9 @@
 
 #include "core/Segredos.h"
 
+#include "core/instalacao/Instalacao.h"
 #include "dados/BancoIni.h"
 #include "dados/Crypt.h"
-#include "core/instalacao/Instalacao.h"
 #include "monitor/Connection.h"
 #include "monitor/Documentos.h"
 #include "platform/ini/IniFile.h"

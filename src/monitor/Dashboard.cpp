@@ -1,5 +1,5 @@
-#include "core/Segredos.h"
 #include "monitor/Dashboard.h"
+#include "core/Segredos.h"
 
 #include "platform/Exception.h"
 #include "platform/ini/IniFile.h"

@@ -72,9 +72,10 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
     const int status = http.ResultCode();
     if (reply.is_discarded()) {
         // An error page instead of JSON (a 500 with HTML): the file stays for the next run.
-        TLog::GetInstance().ERRO("UploadXML", QStringLiteral("HTTP %1, resposta que não é JSON: %2")
-                                                  .arg(status)
-                                                  .arg(QString::fromUtf8(http.ResponseBody().left(300)).simplified()));
+        TLog::GetInstance().ERRO("UploadXML",
+                                 QStringLiteral("HTTP %1, resposta que não é JSON: %2")
+                                     .arg(status)
+                                     .arg(QString::fromUtf8(http.ResponseBody().left(300)).simplified()));
         return false;
     }
     if (!reply.is_object())
@@ -86,7 +87,8 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
         return false;
     }
     if (msgAsText(*msg) != "100") {
-        TLog::GetInstance().ERRO("UploadXML", QStringLiteral("HTTP %1: %2").arg(status).arg(AsciiJson(reply)));
+        TLog::GetInstance().ERRO("UploadXML",
+                                 QStringLiteral("HTTP %1: %2").arg(status).arg(AsciiJson(reply)));
         return false;
     }
     if (status < 200 || status > 299) {

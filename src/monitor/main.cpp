@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Plenzivo");
     QApplication::setApplicationDisplayName("Qelt ERP - Monitor Plenzivo");
-    const qelt::ui::TIdiomaBrasil idioma; // dialogs, buttons and dates in Portuguese
+    const qelt::ui::TIdiomaBrasil idioma;           // dialogs, buttons and dates in Portuguese
     QApplication::setQuitOnLastWindowClosed(false); // the window hides to the tray
     if (qEnvironmentVariableIsEmpty("FIREBIRD"))
         qputenv("FIREBIRD", (qelt::os::ProgramFolder() + "/firebird").toLocal8Bit());

@@ -8,9 +8,8 @@
 namespace qelt::nfe {
 
 const TColunaListaNFe kColunasListaNFe[7] = {
-    {"NUMERO", "Número", 5, 11},       {"DATA_EMISSAO", "Dt.Emissão", 7, 0},
-    {"DATA_SAIDA", "Dt.Saída", 8, 0},  {"RAZAO", "Cliente", 28, 150},
-    {"CHAVE", "Chave", 26, 50},        {"PROTOCOLO", "Protocolo", 9, 20},
+    {"NUMERO", "Número", 5, 11},   {"DATA_EMISSAO", "Dt.Emissão", 7, 0}, {"DATA_SAIDA", "Dt.Saída", 8, 0},
+    {"RAZAO", "Cliente", 28, 150}, {"CHAVE", "Chave", 26, 50},           {"PROTOCOLO", "Protocolo", 9, 20},
     {"TOTAL", "Total", 9, 0},
 };
 

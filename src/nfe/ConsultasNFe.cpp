@@ -23,7 +23,8 @@ int CRTEmpresaNFe(data::TConnection& c, const QVariant& empresa) {
 }
 
 int FormaEmissaoNFe(data::TConnection& c, const QVariant& empresa) {
-    return data::ExecScalar(c, "SELECT FORMAEMISSAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}})
+    return data::ExecScalar(c, "SELECT FORMAEMISSAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
+                            {{"E", empresa}})
         .toInt();
 }
 

@@ -262,9 +262,10 @@ TResultadoEventoNFe TServicoEventosNFe::Recupera(int codigo, const QString& xml)
     comp_.LimparFalhasGravacao();
     if (comp_.GravarCopia([&nota] { nota.GravarXML(); })) return {true, {}};
     const auto& f = comp_.FalhasGravacao().constFirst();
-    const QString aviso = QStringLiteral("A NF-e foi autorizada e gravada no banco de dados, mas o arquivo %1 não "
-                                         "pôde ser gravado: %2")
-                              .arg(f.Arquivo, f.Causa);
+    const QString aviso =
+        QStringLiteral("A NF-e foi autorizada e gravada no banco de dados, mas o arquivo %1 não "
+                       "pôde ser gravado: %2")
+            .arg(f.Arquivo, f.Causa);
     comp_.LimparFalhasGravacao();
     return {true, aviso};
 }

@@ -190,7 +190,7 @@ void TServicoImportaNFe::insereItens(TLinhaNFe& nota, TFonteNFe fonte, const std
         item.Set("EVENDA", "S");
         item.Set("COD_BARRA", produto.S("CODBARRA"));
         if (fonte == TFonteNFe::Venda)
-            item.Set("CFOP", !cfopItens_.isEmpty()     ? cfopItens_
+            item.Set("CFOP", !cfopItens_.isEmpty()    ? cfopItens_
                              : ufEmpresa == ufCliente ? produto.S("CFOP").left(4)
                                                       : produto.V("CFOP_EXTERNO").toString().left(4));
         servico_.InsereItem(nota, item);

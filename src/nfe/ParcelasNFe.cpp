@@ -26,7 +26,8 @@ dfe::TFaturaNFe faturaDigitada(int codigo, const QString& numero, const QDate& v
 } // namespace
 
 std::vector<TLinhaNFe> TServicoParcelasNFe::Parcelas(int nfe) {
-    auto r = LinhasNFe(sessao_.Banco(), "SELECT * FROM NFE_FATURA WHERE FKNFE = :N ORDER BY CODIGO", {{"N", nfe}});
+    auto r =
+        LinhasNFe(sessao_.Banco(), "SELECT * FROM NFE_FATURA WHERE FKNFE = :N ORDER BY CODIGO", {{"N", nfe}});
     for (TLinhaNFe& p : r)
         p.Set("BOLETO_GERADO", TemBoleto(p) ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
     return r;
@@ -51,8 +52,8 @@ int TServicoParcelasNFe::LeQuantidade(const QString& texto) {
 }
 
 void TServicoParcelasNFe::verificaAberta(int nfe) {
-    const QVariant s = data::ExecScalar(sessao_.Banco(), "SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = :N",
-                                        {{"N", nfe}});
+    const QVariant s =
+        data::ExecScalar(sessao_.Banco(), "SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = :N", {{"N", nfe}});
     if (s.toString() != "1") throw ENFe(kNotaFechada);
 }
 
@@ -64,7 +65,8 @@ void TServicoParcelasNFe::verificaParcelaAberta(int codigo) {
     if (s.toString() != "1") throw ENFe(kNotaFechada);
 }
 
-bool TServicoParcelasNFe::Gera(TServicoNFe& notas, TLinhaNFe& nota, const QString& quantidade, const QDate& hoje) {
+bool TServicoParcelasNFe::Gera(TServicoNFe& notas, TLinhaNFe& nota, const QString& quantidade,
+                               const QDate& hoje) {
     if (nota.I("INDPAG") == 0) return false;
     // the count is checked before anything is touched: a bad one keeps the old instalments
     const int n = LeQuantidade(quantidade);
@@ -108,7 +110,8 @@ int TServicoParcelasNFe::InsereParcela(const TLinhaNFe& nota, const QString& num
     return f.Codigo;
 }
 
-void TServicoParcelasNFe::AlteraParcela(int codigo, const QString& numero, const QDate& vencimento, double valor) {
+void TServicoParcelasNFe::AlteraParcela(int codigo, const QString& numero, const QDate& vencimento,
+                                        double valor) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     verificaParcelaAberta(codigo);
@@ -142,7 +145,8 @@ QString TServicoParcelasNFe::NossoNumeroRegistrado(int codigo) {
 }
 
 std::vector<TLinhaNFe> TServicoParcelasNFe::Receber(int nfe) {
-    return LinhasNFe(sessao_.Banco(), "SELECT * FROM CRECEBER WHERE FK_NFE = :N ORDER BY CODIGO", {{"N", nfe}});
+    return LinhasNFe(sessao_.Banco(), "SELECT * FROM CRECEBER WHERE FK_NFE = :N ORDER BY CODIGO",
+                     {{"N", nfe}});
 }
 
 double TServicoParcelasNFe::TotalReceber(const std::vector<TLinhaNFe>& receber) {

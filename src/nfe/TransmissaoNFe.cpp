@@ -224,8 +224,9 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
             fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
             comp.GravarCopia([&nota] { nota.GravarXML(); });
             for (const auto& f : comp.FalhasGravacao())
-                r.FalhaArquivo << QStringLiteral("A NF-e denegada foi gravada no banco de dados, mas o arquivo %1 "
-                                                 "não pôde ser gravado: %2")
+                r.FalhaArquivo << QStringLiteral(
+                                      "A NF-e denegada foi gravada no banco de dados, mas o arquivo %1 "
+                                      "não pôde ser gravado: %2")
                                       .arg(f.Arquivo, f.Causa);
             comp.LimparFalhasGravacao();
             break;

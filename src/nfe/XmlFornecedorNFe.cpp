@@ -11,7 +11,14 @@ namespace {
 
 // One row of the return table: applies to a purpose and a direction; a later row that
 // applies overwrites the earlier ones.
-enum class TQuando { Sempre, Substituicao, NaoSessenta, Cst010ou5403, Cst010ou5403ou6403, Cst070ou5403ou6403 };
+enum class TQuando {
+    Sempre,
+    Substituicao,
+    NaoSessenta,
+    Cst010ou5403,
+    Cst010ou5403ou6403,
+    Cst070ou5403ou6403
+};
 struct TLinhaRetorno {
     int Finalidade;
     bool OutroEstado;
@@ -56,31 +63,30 @@ bool aplica(TQuando q, const QString& cst, const QString& cfop) {
 }
 
 // Staged item column -> NF-e item column.
-const std::pair<const char*, const char*> kItemXmlNFe[] = {
-    {"NCM", "NCM"},
-    {"UND_S", "UNIDADE"},
-    {"REDBC", "REDBC"},
-    {"CST_PIS", "CST_PIS"},
-    {"CST_COFINS", "CST_COFINS"},
-    {"CST_IPI", "CST_IPI"},
-    {"BASE_IPI", "BASE_IPI"},
-    {"BASE_PIS", "BASE_PIS_ICMS"},
-    {"BASE_COFINS", "BASE_COFINS_ICMS"},
-    {"BASE_ST", "BASE_ICMS_ST"},
-    {"ALIQ_ST", "ALIQ_ICMS_ST"},
-    {"VL_ST", "VALOR_ICMS_ST"},
-    {"VFCP", "VFCP"},
-    {"VFCP_ST", "VALOR_FCP_ST"},
-    {"BASE_ICMS", "BASE_ICMS"},
-    {"ALIQ_IPI", "ALIQ_IPI"},
-    {"ALIQ_PIS", "ALIQ_PIS_ICMS"},
-    {"ALIQ_COFINS", "ALIQ_COFINS_ICMS"},
-    {"FRETE", "FRETE"},
-    {"VL_IPI", "VALOR_IPI"},
-    {"VL_PIS", "VALOR_PIS_ICMS"},
-    {"VL_COFINS", "VALOR_COFINS_ICMS"},
-    {"ALIQ_ICMS", "ALIQ_ICMS"},
-    {"VL_ICMS", "VALOR_ICMS"}};
+const std::pair<const char*, const char*> kItemXmlNFe[] = {{"NCM", "NCM"},
+                                                           {"UND_S", "UNIDADE"},
+                                                           {"REDBC", "REDBC"},
+                                                           {"CST_PIS", "CST_PIS"},
+                                                           {"CST_COFINS", "CST_COFINS"},
+                                                           {"CST_IPI", "CST_IPI"},
+                                                           {"BASE_IPI", "BASE_IPI"},
+                                                           {"BASE_PIS", "BASE_PIS_ICMS"},
+                                                           {"BASE_COFINS", "BASE_COFINS_ICMS"},
+                                                           {"BASE_ST", "BASE_ICMS_ST"},
+                                                           {"ALIQ_ST", "ALIQ_ICMS_ST"},
+                                                           {"VL_ST", "VALOR_ICMS_ST"},
+                                                           {"VFCP", "VFCP"},
+                                                           {"VFCP_ST", "VALOR_FCP_ST"},
+                                                           {"BASE_ICMS", "BASE_ICMS"},
+                                                           {"ALIQ_IPI", "ALIQ_IPI"},
+                                                           {"ALIQ_PIS", "ALIQ_PIS_ICMS"},
+                                                           {"ALIQ_COFINS", "ALIQ_COFINS_ICMS"},
+                                                           {"FRETE", "FRETE"},
+                                                           {"VL_IPI", "VALOR_IPI"},
+                                                           {"VL_PIS", "VALOR_PIS_ICMS"},
+                                                           {"VL_COFINS", "VALOR_COFINS_ICMS"},
+                                                           {"ALIQ_ICMS", "ALIQ_ICMS"},
+                                                           {"VL_ICMS", "VALOR_ICMS"}};
 
 } // namespace
 
@@ -91,7 +97,8 @@ std::optional<TCodigosRetorno> CodigosRetorno(int finalidade, bool outroEstado, 
     for (const TLinhaRetorno& l : kRetorno)
         if (l.Finalidade == finalidade && l.OutroEstado == outroEstado && aplica(l.Quando, cst, cfop))
             r = TCodigosRetorno{QLatin1String(l.Cfop),
-                                l.Cst ? QLatin1String(l.Cst) : (redbc > 0 ? QStringLiteral("020") : QStringLiteral("000")),
+                                l.Cst ? QLatin1String(l.Cst)
+                                      : (redbc > 0 ? QStringLiteral("020") : QStringLiteral("000")),
                                 QStringLiteral("900")};
     return r;
 }
@@ -126,7 +133,8 @@ void TServicoXmlNFe::Finaliza(TLinhaNFe& nota, int finalidade) {
             notas_.ProdutoDoItem(nota, item);
             item.Set("DESCRICAO", s.S("VIRTUAL_DESCRICAO").left(100));
             item.Set("QTD", s.N("QTD_TOTAL"));
-            if (const auto c = CodigosRetorno(finalidade, outroEstado, s.S("CST_E"), s.S("CFOP_E"), s.N("REDBC"))) {
+            if (const auto c =
+                    CodigosRetorno(finalidade, outroEstado, s.S("CST_E"), s.S("CFOP_E"), s.N("REDBC"))) {
                 item.Set("CFOP", c->Cfop);
                 item.Set("CST", c->Cst);
                 item.Set("CSOSN", c->Csosn);

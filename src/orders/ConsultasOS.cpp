@@ -12,12 +12,14 @@ std::vector<TLinhaOS> TConsultasOS::linhas(const QString& sql, const QVariantMap
 
 std::vector<TLinhaOS> TConsultasOS::Produtos(const QString& servico) const {
     if (servico.isEmpty())
-        return linhas(QStringLiteral("SELECT CODIGO, DESCRICAO, CODBARRA, PR_VENDA, QTD_ATUAL, SERVICO FROM PRODUTO "
-                                     "ORDER BY DESCRICAO"));
-    return linhas(QStringLiteral("SELECT CODIGO, DESCRICAO, CODBARRA, REFERENCIA, PR_VENDA, PR_CUSTO, UNIDADE, "
-                                 "LOCALIZACAO, SERVICO, QTD_ATUAL FROM PRODUTO WHERE ATIVO = 'S' AND "
-                                 "COALESCE(SERVICO, 'N') = :S ORDER BY DESCRICAO"),
-                  {{"S", servico == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N")}});
+        return linhas(
+            QStringLiteral("SELECT CODIGO, DESCRICAO, CODBARRA, PR_VENDA, QTD_ATUAL, SERVICO FROM PRODUTO "
+                           "ORDER BY DESCRICAO"));
+    return linhas(
+        QStringLiteral("SELECT CODIGO, DESCRICAO, CODBARRA, REFERENCIA, PR_VENDA, PR_CUSTO, UNIDADE, "
+                       "LOCALIZACAO, SERVICO, QTD_ATUAL FROM PRODUTO WHERE ATIVO = 'S' AND "
+                       "COALESCE(SERVICO, 'N') = :S ORDER BY DESCRICAO"),
+        {{"S", servico == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N")}});
 }
 
 std::vector<TLinhaOS> TConsultasOS::Clientes(const QString& texto, bool parte) const {
@@ -37,16 +39,19 @@ std::vector<TLinhaOS> TConsultasOS::Clientes(const QString& texto, bool parte) c
 }
 
 std::vector<TLinhaOS> TConsultasOS::ClientesFornecedores() const {
-    return linhas(QStringLiteral("SELECT CODIGO, COALESCE(RAZAO, '') || ' | ' || COALESCE(FANTASIA, '') AS RAZAO, "
-                                 "CNPJ, FONE1, CELULAR1, EMAIL1 FROM PESSOA WHERE CLI = 'S' OR FORN = 'S' ORDER BY 2"));
+    return linhas(
+        QStringLiteral("SELECT CODIGO, COALESCE(RAZAO, '') || ' | ' || COALESCE(FANTASIA, '') AS RAZAO, "
+                       "CNPJ, FONE1, CELULAR1, EMAIL1 FROM PESSOA WHERE CLI = 'S' OR FORN = 'S' ORDER BY 2"));
 }
 
 std::vector<TLinhaOS> TConsultasOS::Atendentes() const {
-    return linhas(QStringLiteral("SELECT CODIGO, NOME AS FANTASIA FROM VENDEDORES WHERE ATIVO = 'S' ORDER BY NOME"));
+    return linhas(
+        QStringLiteral("SELECT CODIGO, NOME AS FANTASIA FROM VENDEDORES WHERE ATIVO = 'S' ORDER BY NOME"));
 }
 
 std::vector<TLinhaOS> TConsultasOS::Tecnicos() const {
-    return linhas(QStringLiteral("SELECT CODIGO, FANTASIA FROM PESSOA WHERE TECNICO = 'S' ORDER BY FANTASIA"));
+    return linhas(
+        QStringLiteral("SELECT CODIGO, FANTASIA FROM PESSOA WHERE TECNICO = 'S' ORDER BY FANTASIA"));
 }
 
 bool TConsultasOS::UsaGrade(int produto) const {
@@ -69,7 +74,8 @@ std::vector<TLinhaOS> TConsultasOS::TiposTecido() const {
 TConsultasOS::TConfig TConsultasOS::Config() const {
     const QVariantMap e = data::ExecRow(
         sessao_.Banco(),
-        QStringLiteral("SELECT PESQUISA_POR_PARTE, LOJA_ROUPA, AUTOPECAS, FANTASIA FROM EMPRESA WHERE CODIGO = :C"),
+        QStringLiteral(
+            "SELECT PESQUISA_POR_PARTE, LOJA_ROUPA, AUTOPECAS, FANTASIA FROM EMPRESA WHERE CODIGO = :C"),
         {{"C", sessao_.Empresa}});
     return {e.value("PESQUISA_POR_PARTE").toString() == QLatin1String("S"),
             e.value("LOJA_ROUPA").toString() == QLatin1String("S"), e.value("AUTOPECAS").toString(),

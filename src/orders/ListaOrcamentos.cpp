@@ -14,7 +14,8 @@ namespace {
 
 const char* const kSqlLista =
     "select orc.*, ve.nome as VENDEDOR, tra.nome as TRANSPORTADOR from orcamento orc "
-    "left join vendedores ve on ve.codigo=orc.fkvendedor left join transportadora tra on tra.codigo=orc.fk_transp "
+    "left join vendedores ve on ve.codigo=orc.fkvendedor left join transportadora tra on "
+    "tra.codigo=orc.fk_transp "
     "where orc.fkempresa=:codigo /*where*/ /*ordem*/";
 
 const char* const kSqlItensImpressao =
@@ -29,7 +30,8 @@ const QLocale& br() {
 
 // Filled with spaces to the width, on the left when right-aligned; a longer text comes back whole.
 QString alinha(const QString& texto, int largura, bool direita) {
-    return direita ? texto.rightJustified(largura, QLatin1Char(' ')) : texto.leftJustified(largura, QLatin1Char(' '));
+    return direita ? texto.rightJustified(largura, QLatin1Char(' '))
+                   : texto.leftJustified(largura, QLatin1Char(' '));
 }
 QString dinheiro(double v, bool milhar) {
     return milhar ? br::FormataReais(v) : br::FormataReaisSemMilhar(v);
@@ -37,7 +39,8 @@ QString dinheiro(double v, bool milhar) {
 // A quantity as the shortest decimal text: 2, 1,5.
 QString quantidade(double v) {
     QString t = QString::number(v, 'f', 4);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     return t.replace(QLatin1Char('.'), br().decimalPoint());
 }
@@ -49,14 +52,18 @@ void TListaOrcamentos::PreparaLista(data::TQuery& q, const TFiltroOrcamento& f) 
                                          "orc.cidade", "orc.uf",   "orc.total"};
     const int coluna = f.Coluna >= 0 && f.Coluna <= 6 ? f.Coluna : 0;
     QString where = QStringLiteral(" and orc.fkempresa = :EMPRESA and orc.data between :INICIO and :FIM");
-    QVariantMap p{{"codigo", sessao_.Empresa}, {"EMPRESA", sessao_.Empresa}, {"INICIO", f.Inicio}, {"FIM", f.Fim}};
+    QVariantMap p{
+        {"codigo", sessao_.Empresa}, {"EMPRESA", sessao_.Empresa}, {"INICIO", f.Inicio}, {"FIM", f.Fim}};
     const QString texto = f.Texto.trimmed();
     if (!texto.isEmpty() && coluna != 1) {
-        const QString parte = TServicoOrcamento(sessao_).Config().PesquisaPorParte ? QStringLiteral("%") : QString();
+        const QString parte =
+            TServicoOrcamento(sessao_).Config().PesquisaPorParte ? QStringLiteral("%") : QString();
         if (coluna == 6) {
             bool ok = false;
             const double n = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (!ok) throw EOrcamento(QStringLiteral("'") + texto + QStringLiteral("' não é um valor numérico válido"));
+            if (!ok)
+                throw EOrcamento(QStringLiteral("'") + texto +
+                                 QStringLiteral("' não é um valor numérico válido"));
             where += QStringLiteral(" and orc.total >= :TEXTO");
             p["TEXTO"] = n;
         } else if (coluna == 0) {
@@ -94,7 +101,8 @@ void TListaOrcamentos::PreparaImpressao(data::TQuery& orcamento, data::TQuery& i
 }
 
 QString TListaOrcamentos::Situacao(int orcamento) const {
-    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT SITUACAO FROM ORCAMENTO WHERE CODIGO = :C"),
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("SELECT SITUACAO FROM ORCAMENTO WHERE CODIGO = :C"),
                             {{"C", orcamento}})
         .toString();
 }
@@ -105,8 +113,10 @@ bool TListaOrcamentos::PedeSupervisor(int orcamento) const {
 
 void TListaOrcamentos::Cancela(int orcamento) {
     data::TTransactionGuard guarda(sessao_.Banco());
-    if (Situacao(orcamento) == QLatin1String("C")) throw EOrcamento(QStringLiteral("Orçamento já está CANCELADO!"));
-    data::ExecStatement(sessao_.Banco(), QStringLiteral("UPDATE ORCAMENTO SET SITUACAO = 'C' WHERE CODIGO = :C"),
+    if (Situacao(orcamento) == QLatin1String("C"))
+        throw EOrcamento(QStringLiteral("Orçamento já está CANCELADO!"));
+    data::ExecStatement(sessao_.Banco(),
+                        QStringLiteral("UPDATE ORCAMENTO SET SITUACAO = 'C' WHERE CODIGO = :C"),
                         {{"C", orcamento}});
     guarda.Commit();
 }
@@ -114,11 +124,14 @@ void TListaOrcamentos::Cancela(int orcamento) {
 QStringList TListaOrcamentos::TextoBobina(int orcamento, const QDateTime& agora) const {
     data::TConnection& banco = sessao_.Banco();
     const QVariantMap e = data::ExecRow(
-        banco, QStringLiteral("SELECT FANTASIA, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, FONE FROM EMPRESA WHERE CODIGO = :E"),
+        banco,
+        QStringLiteral(
+            "SELECT FANTASIA, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, FONE FROM EMPRESA WHERE CODIGO = :E"),
         {{"E", sessao_.Empresa}});
     const QVariantMap o = data::ExecRow(
-        banco, QStringLiteral("SELECT O.*, V.NOME AS VENDEDOR FROM ORCAMENTO O LEFT JOIN VENDEDORES V ON V.CODIGO = "
-                              "O.FKVENDEDOR WHERE O.CODIGO = :C"),
+        banco,
+        QStringLiteral("SELECT O.*, V.NOME AS VENDEDOR FROM ORCAMENTO O LEFT JOIN VENDEDORES V ON V.CODIGO = "
+                       "O.FKVENDEDOR WHERE O.CODIGO = :C"),
         {{"C", orcamento}});
     const auto s = [](const QVariantMap& m, const char* c) { return m.value(QLatin1String(c)).toString(); };
     const auto n = [](const QVariantMap& m, const char* c) { return m.value(QLatin1String(c)).toDouble(); };
@@ -133,17 +146,20 @@ QStringList TListaOrcamentos::TextoBobina(int orcamento, const QDateTime& agora)
     l << QStringLiteral("<N><ce>*** ORÇAMENTO No. %1 ***</CE></n>").arg(orcamento, 4, 10, QLatin1Char('0'));
     l << linha;
     l << QStringLiteral("Cliente...: ") + s(o, "CLIENTE").left(33);
-    l << QStringLiteral("Endereco..: ") + (s(o, "ENDERECO").left(30) + QLatin1Char(',') + s(o, "NUMERO")).left(33);
+    l << QStringLiteral("Endereco..: ") +
+             (s(o, "ENDERECO").left(30) + QLatin1Char(',') + s(o, "NUMERO")).left(33);
     l << QStringLiteral("Bairro....: ") + s(o, "BAIRRO").left(33);
     l << QStringLiteral("Telefone..: ") + s(o, "TELEFONE").left(33);
     const QDate data = o.value("DATA").toDate();
-    l << QStringLiteral("Data:") + (data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString()).left(33) +
+    l << QStringLiteral("Data:") +
+             (data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString()).left(33) +
              QStringLiteral(" Hora:") + agora.time().toString(QStringLiteral("HH:mm:ss"));
     l << QStringLiteral("Vendedor:") + s(o, "VENDEDOR");
     l << linha;
     l << QStringLiteral("<C>COD PRODUTO                       QTD    VALOR     TOTAL</C>");
     l << linha;
-    for (const QVariantMap& i : data::ExecRows(banco, QLatin1String(kSqlItensImpressao), {{"CODIGO", orcamento}})) {
+    for (const QVariantMap& i :
+         data::ExecRows(banco, QLatin1String(kSqlItensImpressao), {{"CODIGO", orcamento}})) {
         const QString descricao = s(i, "VIRTUAL_PRODUTO").left(22) + QLatin1Char(' ') + s(i, "GRADE").left(8);
         l << QStringLiteral("<C> ") + alinha(s(i, "FK_PRODUTO"), 4, false) + QLatin1Char(' ') +
                  alinha(descricao, 22, false) + QLatin1Char(' ') + alinha(quantidade(n(i, "QTD")), 6, true) +
@@ -168,10 +184,11 @@ QStringList TListaOrcamentos::TextoBobina(int orcamento, const QDateTime& agora)
 }
 
 QString TListaOrcamentos::EmailCliente(int orcamento) const {
-    return data::ExecScalar(sessao_.Banco(),
-                            QStringLiteral("SELECT P.EMAIL1 FROM ORCAMENTO O JOIN PESSOA P ON P.CODIGO = O.FK_CLIENTE "
-                                           "WHERE O.CODIGO = :C"),
-                            {{"C", orcamento}})
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("SELECT P.EMAIL1 FROM ORCAMENTO O JOIN PESSOA P ON P.CODIGO = O.FK_CLIENTE "
+                              "WHERE O.CODIGO = :C"),
+               {{"C", orcamento}})
         .toString()
         .toLower();
 }
@@ -190,8 +207,9 @@ void TListaOrcamentos::EnviaWhats(int orcamento, const QString& pdf, const QStri
     TListaOrdens::ConfereCelular(numero);
     const QVariantMap o = data::ExecRow(
         sessao_.Banco(),
-        QStringLiteral("SELECT O.CLIENTE, E.RAZAO FROM ORCAMENTO O LEFT JOIN EMPRESA E ON E.CODIGO = :E WHERE O.CODIGO "
-                       "= :O"),
+        QStringLiteral(
+            "SELECT O.CLIENTE, E.RAZAO FROM ORCAMENTO O LEFT JOIN EMPRESA E ON E.CODIGO = :E WHERE O.CODIGO "
+            "= :O"),
         {{"E", sessao_.Empresa}, {"O", orcamento}});
     if (o.isEmpty()) throw EOrcamento(QStringLiteral("Orçamento não encontrado!"));
     const QString mensagem = QStringLiteral("*ORCAMENTO*\r\n\r\n*Emitente:* ") + o.value("RAZAO").toString() +

@@ -31,7 +31,8 @@ double numeroDaBusca(const QString& texto, bool inteiro) {
         ok = digitos.match(texto).hasMatch();
         n = texto.toInt();
     } else {
-        n = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(QString(texto).remove(QLatin1Char('.')), &ok);
+        n = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                .toDouble(QString(texto).remove(QLatin1Char('.')), &ok);
     }
     if (!ok) throw EOrdemServico(QStringLiteral("Digite um número para pesquisar nesta coluna."));
     return n;
@@ -42,15 +43,17 @@ double numeroDaBusca(const QString& texto, bool inteiro) {
 TListaOrdens::TListaOrdens(core::TSessao sessao, TTipoOrdem tipo) : sessao_(std::move(sessao)), tipo_(tipo) {}
 
 bool TListaOrdens::PesquisaPorParte() const {
-    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :C"),
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :C"),
                             {{"C", sessao_.Empresa}})
                .toString() == QLatin1String("S");
 }
 
 void TListaOrdens::PreparaLista(data::TQuery& q, const TFiltroOS& f) const {
     const bool uniforme = tipo_ == TTipoOrdem::Uniforme;
-    static const char* const ordensServico[] = {"O.CODIGO", "O.NUMERO_SERIE", "O.DATA_INICIO", "O.DATA_TERMINO",
-                                                "O.NOME",   "O.DESCRICAO",    "O.TOTAL_GERAL"};
+    static const char* const ordensServico[] = {"O.CODIGO",       "O.NUMERO_SERIE", "O.DATA_INICIO",
+                                                "O.DATA_TERMINO", "O.NOME",         "O.DESCRICAO",
+                                                "O.TOTAL_GERAL"};
     static const char* const ordensUniforme[] = {"O.CODIGO", "O.DATA_INICIO", "O.DATA_TERMINO", "O.NOME",
                                                  "O.TOTAL_GERAL"};
     const int ultima = uniforme ? 4 : 6;
@@ -68,7 +71,8 @@ void TListaOrdens::PreparaLista(data::TQuery& q, const TFiltroOS& f) const {
     } else if (!texto.isEmpty()) {
         if (numero || total) {
             p["NUM"] = numeroDaBusca(texto, numero);
-            where += numero ? QStringLiteral(" AND O.CODIGO = :NUM") : QStringLiteral(" AND O.TOTAL_GERAL >= :NUM");
+            where += numero ? QStringLiteral(" AND O.CODIGO = :NUM")
+                            : QStringLiteral(" AND O.TOTAL_GERAL >= :NUM");
         } else {
             const QString parte = !uniforme && PesquisaPorParte() ? QStringLiteral("%") : QString();
             where += QStringLiteral(" AND %1 LIKE :TEXTO").arg(campo);
@@ -80,7 +84,8 @@ void TListaOrdens::PreparaLista(data::TQuery& q, const TFiltroOS& f) const {
         where += QStringLiteral(" AND O.SITUACAO = :SITUACAO");
         p["SITUACAO"] = QString::fromLatin1(situacoes[f.Aba]);
     }
-    where += QStringLiteral(" ORDER BY ") + campo + (f.Descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    where += QStringLiteral(" ORDER BY ") + campo +
+             (f.Descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     if (coluna != 0) where += QStringLiteral(", O.CODIGO");
     q.Close();
     q.SetSQL(QLatin1String(uniforme ? kSqlListaUniforme : kSqlListaServico));
@@ -103,7 +108,8 @@ void TListaOrdens::PreparaImpressao(data::TQuery& ordem, data::TQuery& linhas, d
     linhas.Close();
     linhas.SetSQL(QStringLiteral(
         "SELECT D.*, P.DESCRICAO AS PRODUTO, T.FANTASIA AS TECNICO FROM OS_DETALHE D LEFT JOIN PRODUTO P ON "
-        "P.CODIGO = D.FK_PRODUTO LEFT JOIN PESSOA T ON T.CODIGO = D.FK_FUNCIONARIO WHERE D.FK_OS_MASTER = :COD "
+        "P.CODIGO = D.FK_PRODUTO LEFT JOIN PESSOA T ON T.CODIGO = D.FK_FUNCIONARIO WHERE D.FK_OS_MASTER = "
+        ":COD "
         "ORDER BY D.CODIGO"));
     VinculaParametros(linhas, {{"COD", codigo}});
     imagens.Close();
@@ -112,10 +118,11 @@ void TListaOrdens::PreparaImpressao(data::TQuery& ordem, data::TQuery& linhas, d
 }
 
 QStringList TListaOrdens::ImagensDoPedido(int ordem) const {
-    const auto l = data::ExecRows(sessao_.Banco(),
-                                  QStringLiteral("SELECT FIRST 2 CAMINHO FROM OS_IMAGEM WHERE FK_OS_MASTER = :O ORDER "
-                                                 "BY ITEM, CODIGO"),
-                                  {{"O", ordem}});
+    const auto l =
+        data::ExecRows(sessao_.Banco(),
+                       QStringLiteral("SELECT FIRST 2 CAMINHO FROM OS_IMAGEM WHERE FK_OS_MASTER = :O ORDER "
+                                      "BY ITEM, CODIGO"),
+                       {{"O", ordem}});
     QStringList r;
     for (const QVariantMap& i : l) // a file no longer there is left out, its place kept
         r << (QFileInfo::exists(i.value("CAMINHO").toString()) ? i.value("CAMINHO").toString() : QString());
@@ -123,19 +130,22 @@ QStringList TListaOrdens::ImagensDoPedido(int ordem) const {
 }
 
 QString TListaOrdens::ArquivoPdf(const QString& pasta, int ordem, const QDate& emissao) {
-    return QDir(pasta).filePath(QStringLiteral("OS Numero %1-Data %2.pdf").arg(ordem).arg(emissao.toString("dd.MM.yyyy")));
+    return QDir(pasta).filePath(
+        QStringLiteral("OS Numero %1-Data %2.pdf").arg(ordem).arg(emissao.toString("dd.MM.yyyy")));
 }
 
 void TListaOrdens::ConfereCelular(const QString& numero) {
-    if (numero.size() != 10 && numero.size() != 11) throw EOrdemServico(QStringLiteral("Numero de Celular Inválido!"));
+    if (numero.size() != 10 && numero.size() != 11)
+        throw EOrdemServico(QStringLiteral("Numero de Celular Inválido!"));
 }
 
 void TListaOrdens::EnviaWhats(int ordem, const QString& pdf, const QString& numero) const {
     ConfereCelular(numero);
     data::TConnection& banco = sessao_.Banco();
     const QVariantMap o = data::ExecRow(
-        banco, QStringLiteral("SELECT O.FK_CLIENTE, E.RAZAO FROM OS_MASTER O LEFT JOIN EMPRESA E ON E.CODIGO = :E "
-                              "WHERE O.CODIGO = :O"),
+        banco,
+        QStringLiteral("SELECT O.FK_CLIENTE, E.RAZAO FROM OS_MASTER O LEFT JOIN EMPRESA E ON E.CODIGO = :E "
+                       "WHERE O.CODIGO = :O"),
         {{"E", sessao_.Empresa}, {"O", ordem}});
     if (o.isEmpty()) throw EOrdemServico(QStringLiteral("Nenhuma O. S. Selecionada."));
     const core::TMensagemZap m{pdf,

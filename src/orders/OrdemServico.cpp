@@ -26,9 +26,9 @@ QString S(const TLinhaOS& l, const char* c) {
 // Marks an order not stored yet: its number is only proposed.
 const QString kNova = QStringLiteral("VIRTUAL_NOVA");
 
-const char* const kZeradosOrdem[] = {"SUBTOTAL",        "SUBTOTAL_PECAS", "SUBTOTAL_SERVICOS", "DESC_PERC_PECAS",
-                                     "DESC_PERC_SERVICOS", "VL_DESC_PECAS", "VL_DESC_SERVICOS",  "TOTAL_PRODUTOS",
-                                     "TOTAL_SERVICOS",  "TOTAL_GERAL"};
+const char* const kZeradosOrdem[] = {
+    "SUBTOTAL",      "SUBTOTAL_PECAS",   "SUBTOTAL_SERVICOS", "DESC_PERC_PECAS", "DESC_PERC_SERVICOS",
+    "VL_DESC_PECAS", "VL_DESC_SERVICOS", "TOTAL_PRODUTOS",    "TOTAL_SERVICOS",  "TOTAL_GERAL"};
 
 } // namespace
 
@@ -52,15 +52,16 @@ TLinhaOS TServicoOrdemServico::NovaOrdem() const {
 }
 
 bool TServicoOrdemServico::Existe(int codigo) const {
-    return codigo > 0 && data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM OS_MASTER WHERE "
-                                                                           "CODIGO = :C"),
+    return codigo > 0 && data::ExecScalar(sessao_.Banco(),
+                                          QStringLiteral("SELECT COUNT(*) FROM OS_MASTER WHERE "
+                                                         "CODIGO = :C"),
                                           {{"C", codigo}})
                                  .toInt() > 0;
 }
 
 TLinhaOS TServicoOrdemServico::Ordem(int codigo) const {
-    const TLinhaOS o = data::ExecRow(sessao_.Banco(), QStringLiteral("SELECT * FROM OS_MASTER WHERE CODIGO = :C"),
-                                     {{"C", codigo}});
+    const TLinhaOS o = data::ExecRow(
+        sessao_.Banco(), QStringLiteral("SELECT * FROM OS_MASTER WHERE CODIGO = :C"), {{"C", codigo}});
     if (o.isEmpty()) throw EOrdemServico(QStringLiteral("OS não encontrada!"));
     return o;
 }
@@ -69,9 +70,10 @@ int TServicoOrdemServico::Grava(TLinhaOS& ordem) {
     data::TConnection& banco = sessao_.Banco();
     if (tipo_ == TTipoOrdem::Servico && I(ordem, "FK_CLIENTE") > 0) {
         // the name follows the customer; a customer no longer found keeps the stored name
-        const QString razao = data::ExecScalar(banco, QStringLiteral("SELECT RAZAO FROM PESSOA WHERE CODIGO = :C"),
-                                               {{"C", I(ordem, "FK_CLIENTE")}})
-                                  .toString();
+        const QString razao =
+            data::ExecScalar(banco, QStringLiteral("SELECT RAZAO FROM PESSOA WHERE CODIGO = :C"),
+                             {{"C", I(ordem, "FK_CLIENTE")}})
+                .toString();
         if (!razao.isEmpty()) ordem["NOME"] = razao;
     }
     data::TTransactionGuard guarda(banco);
@@ -159,8 +161,9 @@ int TServicoOrdemServico::GravaLinha(TLinhaOS& linha) {
     data::TTransactionGuard guarda(banco);
     const TLinhaOS anterior =
         I(linha, "CODIGO") > 0
-            ? TLinhaOS(data::ExecRow(banco, QStringLiteral("SELECT FK_PRODUTO, QTD FROM OS_DETALHE WHERE CODIGO = :C"),
-                                     {{"C", I(linha, "CODIGO")}}))
+            ? TLinhaOS(data::ExecRow(
+                  banco, QStringLiteral("SELECT FK_PRODUTO, QTD FROM OS_DETALHE WHERE CODIGO = :C"),
+                  {{"C", I(linha, "CODIGO")}}))
             : TLinhaOS();
     if (anterior.isEmpty()) {
         insereLinha(linha);
@@ -178,7 +181,8 @@ void TServicoOrdemServico::ExcluiLinha(int codigo) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     const TLinhaOS l = data::ExecRow(
-        banco, QStringLiteral("SELECT FK_OS_MASTER, FK_PRODUTO, QTD FROM OS_DETALHE WHERE CODIGO = :C"), {{"C", codigo}});
+        banco, QStringLiteral("SELECT FK_OS_MASTER, FK_PRODUTO, QTD FROM OS_DETALHE WHERE CODIGO = :C"),
+        {{"C", codigo}});
     if (l.isEmpty()) return;
     data::ExecStatement(banco, QStringLiteral("DELETE FROM OS_DETALHE WHERE CODIGO = :C"), {{"C", codigo}});
     moveEstoque(&l, nullptr);
@@ -222,10 +226,11 @@ double TServicoOrdemServico::QuantidadeDoTexto(const QString& texto, QString* co
 int TServicoOrdemServico::AdicionaPorCodigoBarras(int ordem, const QString& tipo, const QString& texto) {
     QString codigo;
     const double qtd = QuantidadeDoTexto(texto, &codigo);
-    const int produto = data::ExecScalar(sessao_.Banco(),
-                                         QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE CODBARRA = :COD"),
-                                         {{"COD", codigo}})
-                            .toInt();
+    const int produto =
+        data::ExecScalar(sessao_.Banco(),
+                         QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE CODBARRA = :COD"),
+                         {{"COD", codigo}})
+            .toInt();
     if (produto <= 0) throw EOrdemServico(QStringLiteral("Produto não encontrado!"));
     TLinhaOS l = NovaLinha(ordem, tipo);
     l["QTD"] = qtd;
@@ -236,20 +241,23 @@ int TServicoOrdemServico::AdicionaPorCodigoBarras(int ordem, const QString& tipo
 
 QString TServicoOrdemServico::AvancaServico(int codigo) {
     data::TConnection& banco = sessao_.Banco();
-    const TLinhaOS l = data::ExecRow(banco, QStringLiteral("SELECT TIPO, SITUACAO FROM OS_DETALHE WHERE CODIGO = :C"),
-                                     {{"C", codigo}});
+    const TLinhaOS l = data::ExecRow(
+        banco, QStringLiteral("SELECT TIPO, SITUACAO FROM OS_DETALHE WHERE CODIGO = :C"), {{"C", codigo}});
     if (l.isEmpty() || S(l, "TIPO") != QLatin1String("S")) return {};
     const QString sit = S(l, "SITUACAO").trimmed();
     TLinhaOS muda;
     QString relato;
     if (sit.isEmpty()) {
-        muda = {{"SITUACAO", "A"}, {"DATA_INICIO", QDate::currentDate()}, {"HORA_INICIO", QTime::currentTime()}};
+        muda = {
+            {"SITUACAO", "A"}, {"DATA_INICIO", QDate::currentDate()}, {"HORA_INICIO", QTime::currentTime()}};
         relato = QStringLiteral("Serviço Iniciado com Sucesso!");
     } else if (sit == QLatin1String("F")) {
         muda = {{"SITUACAO", "A"}};
         relato = QStringLiteral("Serviço Reiniciado com Sucesso!");
     } else {
-        muda = {{"SITUACAO", "F"}, {"DATA_TERMINO", QDate::currentDate()}, {"HORA_TERMINO", QTime::currentTime()}};
+        muda = {{"SITUACAO", "F"},
+                {"DATA_TERMINO", QDate::currentDate()},
+                {"HORA_TERMINO", QTime::currentTime()}};
         relato = QStringLiteral("Serviço Finalizado com Sucesso!");
     }
     data::TTransactionGuard guarda(banco);
@@ -292,9 +300,10 @@ void TServicoOrdemServico::gravaTotais(int ordem) {
     data::TConnection& banco = sessao_.Banco();
     const TLinhaOS s = data::ExecRow(
         banco,
-        QStringLiteral("SELECT COALESCE(SUM(TOTAL), 0) AS T, COALESCE(SUM(CASE WHEN TIPO = 'P' THEN TOTAL END), 0) "
-                       "AS P, COALESCE(SUM(CASE WHEN TIPO = 'S' THEN TOTAL END), 0) AS S FROM OS_DETALHE "
-                       "WHERE FK_OS_MASTER = :O"),
+        QStringLiteral(
+            "SELECT COALESCE(SUM(TOTAL), 0) AS T, COALESCE(SUM(CASE WHEN TIPO = 'P' THEN TOTAL END), 0) "
+            "AS P, COALESCE(SUM(CASE WHEN TIPO = 'S' THEN TOTAL END), 0) AS S FROM OS_DETALHE "
+            "WHERE FK_OS_MASTER = :O"),
         {{"O", ordem}});
     TLinhaOS o = Ordem(ordem);
     TLinhaOS muda{{"SUBTOTAL", br::ArredondaReais(N(s, "T"))}};
@@ -304,7 +313,8 @@ void TServicoOrdemServico::gravaTotais(int ordem) {
         o["SUBTOTAL_PECAS"] = br::ArredondaReais(N(s, "P"));
         o["SUBTOTAL_SERVICOS"] = br::ArredondaReais(N(s, "S"));
         CalculaTotais(o);
-        for (const char* c : {"SUBTOTAL_PECAS", "SUBTOTAL_SERVICOS", "TOTAL_PRODUTOS", "TOTAL_SERVICOS", "TOTAL_GERAL"})
+        for (const char* c :
+             {"SUBTOTAL_PECAS", "SUBTOTAL_SERVICOS", "TOTAL_PRODUTOS", "TOTAL_SERVICOS", "TOTAL_GERAL"})
             muda[QLatin1String(c)] = o.value(QLatin1String(c));
     }
     AtualizaOS(banco, QStringLiteral("OS_MASTER"), ordem, muda);
@@ -313,13 +323,16 @@ void TServicoOrdemServico::gravaTotais(int ordem) {
 void TServicoOrdemServico::Finaliza(int ordem) {
     data::TConnection& banco = sessao_.Banco();
     const TLinhaOS o = Ordem(ordem);
-    if (S(o, "SITUACAO") == QLatin1String("C")) throw EOrdemServico(QStringLiteral("Não é possível alterar OS Cancelada!"));
-    if (data::ExecScalar(banco, QStringLiteral("SELECT COUNT(*) FROM OS_DETALHE WHERE FK_OS_MASTER = :O"), {{"O", ordem}})
+    if (S(o, "SITUACAO") == QLatin1String("C"))
+        throw EOrdemServico(QStringLiteral("Não é possível alterar OS Cancelada!"));
+    if (data::ExecScalar(banco, QStringLiteral("SELECT COUNT(*) FROM OS_DETALHE WHERE FK_OS_MASTER = :O"),
+                         {{"O", ordem}})
             .toInt() == 0)
         throw EOrdemServico(QStringLiteral("Informe os Itens da OS!"));
     data::TTransactionGuard guarda(banco);
-    AtualizaOS(banco, QStringLiteral("OS_MASTER"), ordem,
-               {{"DATA_TERMINO", QDate::currentDate()}, {"HORA_TERMINO", QTime::currentTime()}, {"SITUACAO", "F"}});
+    AtualizaOS(
+        banco, QStringLiteral("OS_MASTER"), ordem,
+        {{"DATA_TERMINO", QDate::currentDate()}, {"HORA_TERMINO", QTime::currentTime()}, {"SITUACAO", "F"}});
     // a finished order's grade quantities left once already
     if (S(o, "SITUACAO") != QLatin1String("F"))
         registers::TServicoEstoque(sessao_).EstoqueGradeOS(ordem, QStringLiteral("S"));
@@ -328,7 +341,8 @@ void TServicoOrdemServico::Finaliza(int ordem) {
 
 bool TServicoOrdemServico::PedeSupervisorParaAlterar(int ordem) const {
     const QString sit = S(Ordem(ordem), "SITUACAO");
-    if (sit == QLatin1String("C")) throw EOrdemServico(QStringLiteral("Não é possível alterar OS Cancelada!"));
+    if (sit == QLatin1String("C"))
+        throw EOrdemServico(QStringLiteral("Não é possível alterar OS Cancelada!"));
     return sit == QLatin1String("F") && !sessao_.Supervisor;
 }
 
@@ -340,7 +354,8 @@ bool TServicoOrdemServico::PedeSupervisorParaCancelar(int ordem) const {
 
 void TServicoOrdemServico::Reabre(int ordem) {
     const QString sit = S(Ordem(ordem), "SITUACAO");
-    if (sit == QLatin1String("C")) throw EOrdemServico(QStringLiteral("Não é possível alterar OS Cancelada!"));
+    if (sit == QLatin1String("C"))
+        throw EOrdemServico(QStringLiteral("Não é possível alterar OS Cancelada!"));
     if (sit != QLatin1String("F")) return; // an open order stays as it is
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
@@ -373,10 +388,11 @@ int TServicoOrdemServico::ConfereAtendente(const QString& texto) const {
     if (t.isEmpty() || t == QLatin1String("0")) return 0;
     bool ok = false;
     const int codigo = t.toInt(&ok);
-    if (ok && data::ExecScalar(sessao_.Banco(),
-                               QStringLiteral("SELECT COUNT(*) FROM VENDEDORES WHERE CODIGO = :C AND ATIVO = 'S'"),
-                               {{"C", codigo}})
-                      .toInt() > 0)
+    if (ok &&
+        data::ExecScalar(sessao_.Banco(),
+                         QStringLiteral("SELECT COUNT(*) FROM VENDEDORES WHERE CODIGO = :C AND ATIVO = 'S'"),
+                         {{"C", codigo}})
+                .toInt() > 0)
         return codigo;
     throw EOrdemServico(QStringLiteral("Não existe atendente com esse código, por favor escolha outro"));
 }

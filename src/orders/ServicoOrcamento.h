@@ -70,7 +70,8 @@ public:
     // Quantity 0 to 9999, price and discount 0 to 999999; recomputes TOTAL.
     static void ValidaItem(TLinhaOrc& item);
     // The product box's road: the price as shown, an empty discount when 0.
-    int InsereItem(int orcamento, int produto, const QString& descricao, double qtd, double preco, double desconto);
+    int InsereItem(int orcamento, int produto, const QString& descricao, double qtd, double preco,
+                   double desconto);
     // The grid's road: the product of the bar code, priced by the rule.
     int InsereItemCodigoBarras(int orcamento, const QString& codigoBarras, double qtd);
     TLinhaOrc NovoItem(int orcamento) const;

@@ -294,7 +294,8 @@ int TServicoPedidoWeb::ImportaClientes() {
     return trazidos;
 }
 
-QString TServicoPedidoWeb::MotivoRecusa(const QVariantMap& pedido, const std::vector<TLinhaOrc>& itens) const {
+QString TServicoPedidoWeb::MotivoRecusa(const QVariantMap& pedido,
+                                        const std::vector<TLinhaOrc>& itens) const {
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     const auto reais = [&br](double v) { return br.toString(v, 'f', 2); };
     double soma = 0;
@@ -304,7 +305,8 @@ QString TServicoPedidoWeb::MotivoRecusa(const QVariantMap& pedido, const std::ve
             return QStringLiteral("quantidade %1 do produto %2 não é maior que zero")
                 .arg(br.toString(i.value("QTD").toDouble()), produto.toString());
         if (produto.isNull() ||
-            data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE CODIGO = :P"),
+            data::ExecScalar(sessao_.Banco(),
+                             QStringLiteral("SELECT COUNT(*) FROM PRODUTO WHERE CODIGO = :P"),
                              {{"P", produto}})
                     .toInt() == 0)
             return QStringLiteral("produto %1 não existe").arg(produto.toString());

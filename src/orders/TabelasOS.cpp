@@ -14,24 +14,74 @@ namespace {
 const QSet<QString>& colunasDe(const QString& tabela) {
     static const QHash<QString, QSet<QString>> colunas = {
         {QStringLiteral("OS_MASTER"),
-         {"CODIGO", "EMPRESA", "FK_CLIENTE", "NOME", "DATA_EMISSAO", "HORA_ENTRADA", "DATA_INICIO", "HORA_INICIO",
-          "PREVISAO_ENTREGA", "DATA_TERMINO", "HORA_TERMINO", "DATA_ENTREGA", "HORA_ENTREGA", "RETIRADO_POR",
-          "SITUACAO", "ANDAMENTO", "TIPO_SERVICO", "DOCUMENTO", "FONE1", "FONE2", "FK_ATENDENDE", "FK_EMPRESA",
-          "FK_USUARIO", "DESCRICAO", "DESCRICAO2", "MARCA", "MODELO", "NUMERO_SERIE", "ANO", "PLACA_VEICULO", "KM",
-          "CATEGORIA_VEICULO", "MARCA_VEICULO", "MODELO_VEICULO", "ANO_VEICULO", "COR_VEICULO", "CHASSI_VEICULO",
-          "TIPO_COMBUSTIVEL_VEICULO", "AVISAR_REVISAO", "PROBLEMA", "ACESSORIOS", "OBSERVACOES", "LAUDO",
-          "SUBTOTAL", "SUBTOTAL_PECAS", "SUBTOTAL_SERVICOS", "DESC_PERC_PECAS", "DESC_PERC_SERVICOS",
-          "VL_DESC_PECAS", "VL_DESC_SERVICOS", "TOTAL_PRODUTOS", "TOTAL_SERVICOS", "TOTAL_GERAL", "NOME_TIME",
-          "FK_TIPO_TECIDO", "QUANTIDADE", "FK_PRODUTO"}},
+         {"CODIGO",
+          "EMPRESA",
+          "FK_CLIENTE",
+          "NOME",
+          "DATA_EMISSAO",
+          "HORA_ENTRADA",
+          "DATA_INICIO",
+          "HORA_INICIO",
+          "PREVISAO_ENTREGA",
+          "DATA_TERMINO",
+          "HORA_TERMINO",
+          "DATA_ENTREGA",
+          "HORA_ENTREGA",
+          "RETIRADO_POR",
+          "SITUACAO",
+          "ANDAMENTO",
+          "TIPO_SERVICO",
+          "DOCUMENTO",
+          "FONE1",
+          "FONE2",
+          "FK_ATENDENDE",
+          "FK_EMPRESA",
+          "FK_USUARIO",
+          "DESCRICAO",
+          "DESCRICAO2",
+          "MARCA",
+          "MODELO",
+          "NUMERO_SERIE",
+          "ANO",
+          "PLACA_VEICULO",
+          "KM",
+          "CATEGORIA_VEICULO",
+          "MARCA_VEICULO",
+          "MODELO_VEICULO",
+          "ANO_VEICULO",
+          "COR_VEICULO",
+          "CHASSI_VEICULO",
+          "TIPO_COMBUSTIVEL_VEICULO",
+          "AVISAR_REVISAO",
+          "PROBLEMA",
+          "ACESSORIOS",
+          "OBSERVACOES",
+          "LAUDO",
+          "SUBTOTAL",
+          "SUBTOTAL_PECAS",
+          "SUBTOTAL_SERVICOS",
+          "DESC_PERC_PECAS",
+          "DESC_PERC_SERVICOS",
+          "VL_DESC_PECAS",
+          "VL_DESC_SERVICOS",
+          "TOTAL_PRODUTOS",
+          "TOTAL_SERVICOS",
+          "TOTAL_GERAL",
+          "NOME_TIME",
+          "FK_TIPO_TECIDO",
+          "QUANTIDADE",
+          "FK_PRODUTO"}},
         {QStringLiteral("OS_DETALHE"),
-         {"CODIGO", "FK_OS_MASTER", "TIPO", "FK_PRODUTO", "DISCRIMINACAO", "QTD", "PRECO", "TOTAL", "FK_GRADE",
-          "FK_FUNCIONARIO", "SITUACAO", "DATA_INICIO", "HORA_INICIO", "DATA_TERMINO", "HORA_TERMINO", "FK_USUARIO",
-          "COR", "TAMANHO", "NUMERO", "NOME", "DETALHE"}},
+         {"CODIGO",      "FK_OS_MASTER", "TIPO",         "FK_PRODUTO",     "DISCRIMINACAO", "QTD",
+          "PRECO",       "TOTAL",        "FK_GRADE",     "FK_FUNCIONARIO", "SITUACAO",      "DATA_INICIO",
+          "HORA_INICIO", "DATA_TERMINO", "HORA_TERMINO", "FK_USUARIO",     "COR",           "TAMANHO",
+          "NUMERO",      "NOME",         "DETALHE"}},
         {QStringLiteral("OS_IMAGEM"), {"CODIGO", "ITEM", "CAMINHO", "FK_OS_MASTER"}},
         {QStringLiteral("ORCAMENTO"),
-         {"CODIGO", "DATA", "SITUACAO", "FKEMPRESA", "FK_CLIENTE", "CLIENTE", "CNPJ", "ENDERECO", "NUMERO", "BAIRRO",
-          "CIDADE", "UF", "CEP", "TELEFONE", "CELULAR", "FKVENDEDOR", "FORMA_PAGAMENTO", "VALIDADE", "OBS",
-          "SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL", "NUMERO_WHATSAPP", "CODIGO_WEB"}},
+         {"CODIGO",     "DATA",       "SITUACAO",        "FKEMPRESA", "FK_CLIENTE", "CLIENTE",  "CNPJ",
+          "ENDERECO",   "NUMERO",     "BAIRRO",          "CIDADE",    "UF",         "CEP",      "TELEFONE",
+          "CELULAR",    "FKVENDEDOR", "FORMA_PAGAMENTO", "VALIDADE",  "OBS",        "SUBTOTAL", "DESCONTO",
+          "PERCENTUAL", "TOTAL",      "NUMERO_WHATSAPP", "CODIGO_WEB"}},
         {QStringLiteral("ORCAMENTO_ITEM"),
          {"CODIGO", "FK_ORCAMENTO", "ITEM", "FK_PRODUTO", "FK_GRADE", "DESCRICAO", "QTD", "PRECO", "TOTAL",
           "DESCONTO"}},
@@ -43,7 +93,8 @@ const QSet<QString>& colunasDe(const QString& tabela) {
 
 QStringList colunasGravadas(const QString& tabela, const TLinhaOS& valores) {
     const QSet<QString>& aceitas = colunasDe(tabela);
-    if (aceitas.isEmpty()) throw Exception(QStringLiteral("Tabela de ordem de serviço desconhecida: ") + tabela);
+    if (aceitas.isEmpty())
+        throw Exception(QStringLiteral("Tabela de ordem de serviço desconhecida: ") + tabela);
     QStringList r;
     for (auto it = valores.begin(); it != valores.end(); ++it)
         if (aceitas.contains(it.key())) r << it.key();
@@ -76,9 +127,10 @@ void AtualizaOS(data::TConnection& conn, const QString& tabela, int codigo, cons
     }
     if (sets.isEmpty()) return;
     params.insert(QStringLiteral("CODIGO__"), codigo);
-    data::ExecStatement(
-        conn, QStringLiteral("UPDATE %1 SET %2 WHERE CODIGO = :CODIGO__").arg(tabela, sets.join(QStringLiteral(", "))),
-        params);
+    data::ExecStatement(conn,
+                        QStringLiteral("UPDATE %1 SET %2 WHERE CODIGO = :CODIGO__")
+                            .arg(tabela, sets.join(QStringLiteral(", "))),
+                        params);
 }
 
 int ProximoCodigo(data::TConnection& conn, const QString& tabela, const QString& campo) {

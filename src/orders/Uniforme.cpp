@@ -40,7 +40,8 @@ void TServicoOrdemServico::ColorePeca(int linha, const QString& cor) {
 
 void TServicoOrdemServico::LimpaCores(int ordem) {
     data::TTransactionGuard guarda(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), QStringLiteral("UPDATE OS_DETALHE SET COR = 'Branco' WHERE FK_OS_MASTER = :O"),
+    data::ExecStatement(sessao_.Banco(),
+                        QStringLiteral("UPDATE OS_DETALHE SET COR = 'Branco' WHERE FK_OS_MASTER = :O"),
                         {{"O", ordem}});
     guarda.Commit();
 }
@@ -68,18 +69,21 @@ void TServicoOrdemServico::ConfereFinalizacaoUniforme(int ordem) const {
     const TLinhaOS o = Ordem(ordem);
     if (o.value("SITUACAO").toString() == QLatin1String("C"))
         throw EOrdemServico(QStringLiteral("Não é possível alterar OS Cancelada!"));
-    if (data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM OS_DETALHE WHERE FK_OS_MASTER = :O"),
+    if (data::ExecScalar(sessao_.Banco(),
+                         QStringLiteral("SELECT COUNT(*) FROM OS_DETALHE WHERE FK_OS_MASTER = :O"),
                          {{"O", ordem}})
             .toInt() == 0)
         throw EOrdemServico(QStringLiteral("Informe os Itens da OS!"));
-    if (o.value("DATA_TERMINO").isNull()) throw EOrdemServico(QStringLiteral("Informe a data do témino do serviço!"));
+    if (o.value("DATA_TERMINO").isNull())
+        throw EOrdemServico(QStringLiteral("Informe a data do témino do serviço!"));
     if (o.value("FK_CLIENTE").toInt() <= 0) throw EOrdemServico(QStringLiteral("Informe o cliente!"));
 }
 
 std::vector<TLinhaOS> TServicoOrdemServico::Imagens(int ordem) const {
-    const auto l = data::ExecRows(sessao_.Banco(),
-                                  QStringLiteral("SELECT * FROM OS_IMAGEM WHERE FK_OS_MASTER = :O ORDER BY ITEM, CODIGO"),
-                                  {{"O", ordem}});
+    const auto l = data::ExecRows(
+        sessao_.Banco(),
+        QStringLiteral("SELECT * FROM OS_IMAGEM WHERE FK_OS_MASTER = :O ORDER BY ITEM, CODIGO"),
+        {{"O", ordem}});
     return {l.begin(), l.end()};
 }
 
@@ -87,13 +91,14 @@ int TServicoOrdemServico::AdicionaImagem(int ordem, const QString& caminho) {
     if (caminho.trimmed().isEmpty()) return 0;
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    TLinhaOS img{{"ITEM", data::ExecScalar(banco,
-                                           QStringLiteral("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM OS_IMAGEM WHERE "
-                                                          "FK_OS_MASTER = :O"),
-                                           {{"O", ordem}})
-                              .toInt()},
-                 {"CAMINHO", caminho.left(250)},
-                 {"FK_OS_MASTER", ordem}};
+    TLinhaOS img{
+        {"ITEM", data::ExecScalar(banco,
+                                  QStringLiteral("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM OS_IMAGEM WHERE "
+                                                 "FK_OS_MASTER = :O"),
+                                  {{"O", ordem}})
+                     .toInt()},
+        {"CAMINHO", caminho.left(250)},
+        {"FK_OS_MASTER", ordem}};
     const int codigo = InsereComCodigo(banco, QStringLiteral("OS_IMAGEM"), 0, [&](int c) {
         img["CODIGO"] = c;
         InsereOS(banco, QStringLiteral("OS_IMAGEM"), img);
@@ -111,7 +116,8 @@ void TServicoOrdemServico::TrocaImagem(int imagem, const QString& caminho) {
 
 void TServicoOrdemServico::ExcluiImagem(int imagem) {
     data::TTransactionGuard guarda(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), QStringLiteral("DELETE FROM OS_IMAGEM WHERE CODIGO = :C"), {{"C", imagem}});
+    data::ExecStatement(sessao_.Banco(), QStringLiteral("DELETE FROM OS_IMAGEM WHERE CODIGO = :C"),
+                        {{"C", imagem}});
     guarda.Commit();
 }
 

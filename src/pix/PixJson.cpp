@@ -80,13 +80,15 @@ qint64 ReadInt64(const TVizeJSONObject& o, const char* name) {
     const TVizeJSONObject* m = Member(o, name);
     if (!m) return 0;
     if (m->is_number_unsigned() && m->get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
-        throw EVizePixException(QStringLiteral("Número fora do intervalo em \"%1\"").arg(QLatin1String(name)));
+        throw EVizePixException(
+            QStringLiteral("Número fora do intervalo em \"%1\"").arg(QLatin1String(name)));
     if (m->is_number_integer()) return m->get<qint64>();
     if (m->is_number_float()) {
         // Converting a double beyond the 64-bit range is undefined: refuse it.
         const double d = m->get<double>();
         if (!std::isfinite(d) || d <= -9.2e18 || d >= 9.2e18)
-            throw EVizePixException(QStringLiteral("Número fora do intervalo em \"%1\"").arg(QLatin1String(name)));
+            throw EVizePixException(
+                QStringLiteral("Número fora do intervalo em \"%1\"").arg(QLatin1String(name)));
         return static_cast<qint64>(d);
     }
     if (m->is_string()) return FromStd(m->get<std::string>()).trimmed().toLongLong();

@@ -183,13 +183,17 @@ void TVizePIXCobVSolicitada::LoadSection(const TVizePIXIni& ini, const QString& 
     calendario_.setDataDeVencimento(ini.ReadDateTime(section, QStringLiteral("dataDeVencimento")));
     calendario_.setValidadeAposVencimento(number("validadeAposVencimento"));
     valor_.setOriginal(amount("valorOriginal"));
-    valor_.multa().setModalidade(ModalidadeDoNumero<TVizePIXValoresModalidade>(number("multaModalidade"), QStringLiteral("multaModalidade")));
+    valor_.multa().setModalidade(ModalidadeDoNumero<TVizePIXValoresModalidade>(
+        number("multaModalidade"), QStringLiteral("multaModalidade")));
     valor_.multa().setValorPerc(amount("multaValorPercentual"));
-    valor_.juros().setModalidade(ModalidadeDoNumero<TVizePIXJurosModalidade>(number("jurosModalidade"), QStringLiteral("jurosModalidade")));
+    valor_.juros().setModalidade(ModalidadeDoNumero<TVizePIXJurosModalidade>(
+        number("jurosModalidade"), QStringLiteral("jurosModalidade")));
     valor_.juros().setValorPerc(amount("jurosValorPercentual"));
-    valor_.abatimento().setModalidade(ModalidadeDoNumero<TVizePIXValoresModalidade>(number("abatimentoModalidade"), QStringLiteral("abatimentoModalidade")));
+    valor_.abatimento().setModalidade(ModalidadeDoNumero<TVizePIXValoresModalidade>(
+        number("abatimentoModalidade"), QStringLiteral("abatimentoModalidade")));
     valor_.abatimento().setValorPerc(amount("abatimentoValorPercentual"));
-    valor_.desconto().setModalidade(ModalidadeDoNumero<TVizePIXDescontoModalidade>(number("descontoModalidade"), QStringLiteral("descontoModalidade")));
+    valor_.desconto().setModalidade(ModalidadeDoNumero<TVizePIXDescontoModalidade>(
+        number("descontoModalidade"), QStringLiteral("descontoModalidade")));
     valor_.desconto().setValorPerc(amount("descontoValorPercentual"));
     devedor_.setCpf(text("devedorCPF"));
     devedor_.setCnpj(text("devedorCNPJ"));

@@ -77,9 +77,15 @@ public:
     using TVizePIXCalendarioCobVSolicitada::TVizePIXCalendarioCobVSolicitada;
 };
 
-constexpr int UltimaModalidade(TVizePIXValoresModalidade) { return pvmPercentual; }
-constexpr int UltimaModalidade(TVizePIXDescontoModalidade) { return pdmPercentualDiaUtil; }
-constexpr int UltimaModalidade(TVizePIXJurosModalidade) { return pjmPercentualAnoDiasUteis; }
+constexpr int UltimaModalidade(TVizePIXValoresModalidade) {
+    return pvmPercentual;
+}
+constexpr int UltimaModalidade(TVizePIXDescontoModalidade) {
+    return pdmPercentualDiaUtil;
+}
+constexpr int UltimaModalidade(TVizePIXJurosModalidade) {
+    return pjmPercentualAnoDiasUteis;
+}
 
 // The rule of that number; a number outside the rules (sent by a PSP or typed in an INI)
 // raises instead of becoming a value no rule has.

@@ -56,8 +56,10 @@ void TVizePIXDevolucaoSolicitada::LoadFromIni(const QString& textOrFile) {
     descricao_ = ini.ReadString(section, QStringLiteral("descricao")); // as read, without the cut
     const int natureza = ini.ReadInteger(section, QStringLiteral("naturezaDevolucao"), 0);
     if (natureza < ndNENHUMA || natureza > ndRETIRADA)
-        throw EVizePixException(
-            QStringLiteral("naturezaDevolucao %1 inválida: use de %2 a %3").arg(natureza).arg(int(ndNENHUMA)).arg(int(ndRETIRADA)));
+        throw EVizePixException(QStringLiteral("naturezaDevolucao %1 inválida: use de %2 a %3")
+                                    .arg(natureza)
+                                    .arg(int(ndNENHUMA))
+                                    .arg(int(ndRETIRADA)));
     natureza_ = static_cast<TVizePIXNaturezaDevolucao>(natureza);
     valor_ = ini.ReadFloat(section, QStringLiteral("valor"), 0);
 }

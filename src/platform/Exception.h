@@ -14,7 +14,8 @@ using SourceLocation = std::source_location;
 // clang 14 (the fuzz build) has no std::source_location over GCC 12's library; the same
 // builtins give the same answer.
 struct SourceLocation {
-    static constexpr SourceLocation current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE(),
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            unsigned line = __builtin_LINE(),
                                             const char* function = __builtin_FUNCTION()) noexcept {
         SourceLocation l;
         l.file_ = file;

@@ -13,36 +13,68 @@ namespace qelt::purchases {
 namespace {
 
 // Staged header column -> purchase column.
-const std::pair<const char*, const char*> kCabecalhoCompra[] = {
-    {"DATA_EMISSAO_NF", "DTEMISSAO"}, {"ID_FORNECEDOR", "FORNECEDOR"}, {"MODELO", "MODELO"},
-    {"SERIE", "SERIE"},               {"CHAVE", "CHAVE"},              {"NOTA_FISCAL", "NR_NOTA"},
-    {"SUB_TOTAL", "SUBTOTAL"},        {"FRETE", "FRETE"},              {"OUTRAS_DESPESAS", "DESPESAS"},
-    {"SEGURO", "SEGURO"},             {"DESCONTO", "DESCONTO"},        {"TOTAL", "TOTAL"},
-    {"BASE_IPI", "BASE_IPI"},         {"BASE_ICMS", "BASE_ICM"},       {"BASE_ST", "BASE_ST"},
-    {"BASE_PIS", "BASE_PIS"},         {"BASE_COFINS", "BASE_COF"},     {"BASE_FCP", "BASE_FCP"},
-    {"TOTAL_IPI", "TOTAL_IPI"},       {"TOTAL_ICMS", "TOTAL_ICM"},     {"TOTAL_ST", "TOTAL_ST"},
-    {"TOTAL_PIS", "TOTAL_PIS"},       {"TOTAL_COFINS", "TOTAL_COF"},   {"XML", "XML"}};
+const std::pair<const char*, const char*> kCabecalhoCompra[] = {{"DATA_EMISSAO_NF", "DTEMISSAO"},
+                                                                {"ID_FORNECEDOR", "FORNECEDOR"},
+                                                                {"MODELO", "MODELO"},
+                                                                {"SERIE", "SERIE"},
+                                                                {"CHAVE", "CHAVE"},
+                                                                {"NOTA_FISCAL", "NR_NOTA"},
+                                                                {"SUB_TOTAL", "SUBTOTAL"},
+                                                                {"FRETE", "FRETE"},
+                                                                {"OUTRAS_DESPESAS", "DESPESAS"},
+                                                                {"SEGURO", "SEGURO"},
+                                                                {"DESCONTO", "DESCONTO"},
+                                                                {"TOTAL", "TOTAL"},
+                                                                {"BASE_IPI", "BASE_IPI"},
+                                                                {"BASE_ICMS", "BASE_ICM"},
+                                                                {"BASE_ST", "BASE_ST"},
+                                                                {"BASE_PIS", "BASE_PIS"},
+                                                                {"BASE_COFINS", "BASE_COF"},
+                                                                {"BASE_FCP", "BASE_FCP"},
+                                                                {"TOTAL_IPI", "TOTAL_IPI"},
+                                                                {"TOTAL_ICMS", "TOTAL_ICM"},
+                                                                {"TOTAL_ST", "TOTAL_ST"},
+                                                                {"TOTAL_PIS", "TOTAL_PIS"},
+                                                                {"TOTAL_COFINS", "TOTAL_COF"},
+                                                                {"XML", "XML"}};
 
 // Staged item column -> purchase item column.
-const std::pair<const char*, const char*> kItemCompra[] = {
-    {"ID_PRODUTO_LOC", "FK_PRODUTO"}, {"ID_PRODUTO_FOR", "FK_PRODUTO_FORN"},
-    {"CST_ICMS", "CST_ICM"},          {"CST_PIS", "CST_PIS"},
-    {"CST_COFINS", "CST_COF"},        {"CST_IPI", "CST_IPI"},
-    {"PRECO_S", "VL_UNITARIO"},       {"QTD_TOTAL", "QTD"},
-    {"QTD_TOTAL", "E_MEDIO"},         {"BASE_ICMS", "BASE_ICMS"},
-    {"ALIQ_ICMS", "ALIQ_ICMS"},       {"VL_ICMS", "VL_ICMS"},
-    {"BASE_ST", "BASE_ST"},           {"ALIQ_ST", "ALIQ_ST"},
-    {"VL_ST", "VL_ST"},               {"VFCP", "VFCP"},
-    {"BASE_IPI", "BASE_IPI"},         {"ALIQ_IPI", "ALIQ_IPI"},
-    {"VL_IPI", "VL_IPI"},             {"BASE_PIS", "BASE_PIS"},
-    {"ALIQ_PIS", "ALIQ_PIS"},         {"VL_PIS", "VL_PIS"},
-    {"BASE_COFINS", "BASE_COF"},      {"ALIQ_COFINS", "ALIQ_COF"},
-    {"VL_COFINS", "VL_COF"},          {"FRETE", "FRETE1"},
-    {"DESPESAS", "DESPESA"},          {"SEGURO", "SEGURO"},
-    {"DESCONTO", "DESCONTO"},         {"PR_VENDA", "PR_VENDA"},
-    {"PR_ANTERIOR", "PR_ANTERIOR"},   {"PR_MARGEM", "PR_MARGEM"},
-    {"PR_SUGESTAO", "PR_SUGESTAO"},   {"PR_VENDA_ANTERIOR", "PR_VENDA_ANTERIOR"},
-    {"PR_CUSTO2", "PR_CUSTO2"},       {"PERC_CUSTO", "PERC_CUSTO"}};
+const std::pair<const char*, const char*> kItemCompra[] = {{"ID_PRODUTO_LOC", "FK_PRODUTO"},
+                                                           {"ID_PRODUTO_FOR", "FK_PRODUTO_FORN"},
+                                                           {"CST_ICMS", "CST_ICM"},
+                                                           {"CST_PIS", "CST_PIS"},
+                                                           {"CST_COFINS", "CST_COF"},
+                                                           {"CST_IPI", "CST_IPI"},
+                                                           {"PRECO_S", "VL_UNITARIO"},
+                                                           {"QTD_TOTAL", "QTD"},
+                                                           {"QTD_TOTAL", "E_MEDIO"},
+                                                           {"BASE_ICMS", "BASE_ICMS"},
+                                                           {"ALIQ_ICMS", "ALIQ_ICMS"},
+                                                           {"VL_ICMS", "VL_ICMS"},
+                                                           {"BASE_ST", "BASE_ST"},
+                                                           {"ALIQ_ST", "ALIQ_ST"},
+                                                           {"VL_ST", "VL_ST"},
+                                                           {"VFCP", "VFCP"},
+                                                           {"BASE_IPI", "BASE_IPI"},
+                                                           {"ALIQ_IPI", "ALIQ_IPI"},
+                                                           {"VL_IPI", "VL_IPI"},
+                                                           {"BASE_PIS", "BASE_PIS"},
+                                                           {"ALIQ_PIS", "ALIQ_PIS"},
+                                                           {"VL_PIS", "VL_PIS"},
+                                                           {"BASE_COFINS", "BASE_COF"},
+                                                           {"ALIQ_COFINS", "ALIQ_COF"},
+                                                           {"VL_COFINS", "VL_COF"},
+                                                           {"FRETE", "FRETE1"},
+                                                           {"DESPESAS", "DESPESA"},
+                                                           {"SEGURO", "SEGURO"},
+                                                           {"DESCONTO", "DESCONTO"},
+                                                           {"PR_VENDA", "PR_VENDA"},
+                                                           {"PR_ANTERIOR", "PR_ANTERIOR"},
+                                                           {"PR_MARGEM", "PR_MARGEM"},
+                                                           {"PR_SUGESTAO", "PR_SUGESTAO"},
+                                                           {"PR_VENDA_ANTERIOR", "PR_VENDA_ANTERIOR"},
+                                                           {"PR_CUSTO2", "PR_CUSTO2"},
+                                                           {"PERC_CUSTO", "PERC_CUSTO"}};
 
 } // namespace
 
@@ -52,8 +84,8 @@ QString CfopEntrada(const QString& cfop) {
     if (diretos.contains(c)) return QString(c.at(0) == '5' ? '1' : '2') + c.mid(1);
     bool ok = false;
     const int resto = c.mid(1).toInt(&ok);
-    const bool venda = c.size() == 4 && ok && ((resto >= 102 && resto <= 106) || (resto >= 109 && resto <= 118) ||
-                                               resto == 120);
+    const bool venda = c.size() == 4 && ok &&
+                       ((resto >= 102 && resto <= 106) || (resto >= 109 && resto <= 118) || resto == 120);
     if (venda && c.at(0) == '5') return QStringLiteral("1") + c.mid(1);
     if (venda && c.at(0) == '6') return QStringLiteral("2") + c.mid(1);
     return QStringLiteral("2102");
@@ -64,10 +96,11 @@ void TServicoCompraXml::Confere() const {
     if (!cab) throw ECompra(QStringLiteral("Não existe xml a p/ ser lido!"));
     if (cab->S("CFOP").trimmed().isEmpty()) throw ECompra(QStringLiteral("Informe o CFOP de Entrada!"));
     data::TConnection& conn = xml_.Sessao().Banco();
-    if (!data::ExecScalar(conn,
-                          QStringLiteral("SELECT FIRST 1 NR_NOTA FROM COMPRA WHERE NR_NOTA = :NOTA AND FORNECEDOR = "
-                                         ":FORN AND STATUS = 'F'"),
-                          {{"NOTA", cab->S("NOTA_FISCAL")}, {"FORN", cab->I("ID_FORNECEDOR")}})
+    if (!data::ExecScalar(
+             conn,
+             QStringLiteral("SELECT FIRST 1 NR_NOTA FROM COMPRA WHERE NR_NOTA = :NOTA AND FORNECEDOR = "
+                            ":FORN AND STATUS = 'F'"),
+             {{"NOTA", cab->S("NOTA_FISCAL")}, {"FORN", cab->I("ID_FORNECEDOR")}})
              .isNull())
         throw ECompra(QStringLiteral("Já existe nota cadastrada com este Número!"));
     if (data::ExecScalar(conn,
@@ -84,8 +117,9 @@ QString TServicoCompraXml::AvisoMargem() const {
         if (i.N("PR_MARGEM") <= 0 && i.N("PRECO_S") > i.N("PR_VENDA"))
             lista += QStringLiteral("- ") + i.S("DESCRICAO_FORNECEDOR") + QStringLiteral("\r\n");
     if (lista.isEmpty()) return {};
-    return QStringLiteral("A T E N Ç Ã O ! \r\nPRODUTOS COM MARGEM DE LUCRO ZERADOS OU CUSTO MAIOR QUE PREÇO DE "
-                          "VENDA:\r\n\r\n") +
+    return QStringLiteral(
+               "A T E N Ç Ã O ! \r\nPRODUTOS COM MARGEM DE LUCRO ZERADOS OU CUSTO MAIOR QUE PREÇO DE "
+               "VENDA:\r\n\r\n") +
            lista + QStringLiteral("\r\n\r\nTEM CERTEZA QUE QUER FINALIZAR?");
 }
 
@@ -108,8 +142,9 @@ int TServicoCompraXml::gravaCompra(const TRegistro& cab, bool temDuplicatas) {
     if (temDuplicatas) v.insert(QStringLiteral("LEU_DUPLICATA"), "S");
     const QVariant aberta = data::ExecScalar(
         conn,
-        QStringLiteral("SELECT FIRST 1 ID FROM COMPRA WHERE NR_NOTA = :NOTA AND FORNECEDOR = :FORN AND STATUS <> "
-                       "'F' ORDER BY ID"),
+        QStringLiteral(
+            "SELECT FIRST 1 ID FROM COMPRA WHERE NR_NOTA = :NOTA AND FORNECEDOR = :FORN AND STATUS <> "
+            "'F' ORDER BY ID"),
         {{"NOTA", cab.S("NOTA_FISCAL")}, {"FORN", cab.I("ID_FORNECEDOR")}});
     if (!aberta.isNull()) {
         AtualizaLinha(conn, QStringLiteral("COMPRA"), QStringLiteral("ID"), aberta, v);
@@ -186,8 +221,8 @@ int TServicoCompraXml::Finaliza() {
     for (const TRegistro& i : itens)
         xml_.gravaVinculo(cab.I("ID_FORNECEDOR"), i);
     const int id = gravaCompra(cab, !duplicatas.empty());
-    const auto compra = LeLinha(xml_.Sessao().Banco(), QStringLiteral("SELECT * FROM COMPRA WHERE ID = :ID"),
-                                {{"ID", id}});
+    const auto compra =
+        LeLinha(xml_.Sessao().Banco(), QStringLiteral("SELECT * FROM COMPRA WHERE ID = :ID"), {{"ID", id}});
     gravaItens(*compra, itens);
     geraContasPagar(*compra, duplicatas);
     xml_.Exclui();

@@ -52,7 +52,8 @@ QStringList ArquivosXml(const QString& pasta) {
 
 QString LerArquivoLote(const QByteArray& bytes, fiscal::nfe::TNotasFiscais& notas) {
     QString texto = fiscal::DecodificarXml(bytes);
-    if (!notas.LoadFromString(texto) || notas.Count() == 0) throw ECompra(QStringLiteral("Arquivo inválido!"));
+    if (!notas.LoadFromString(texto) || notas.Count() == 0)
+        throw ECompra(QStringLiteral("Arquivo inválido!"));
     return texto;
 }
 

@@ -1,9 +1,9 @@
 #include "purchases/ImportacaoXml.h"
 
 #include "fiscal/core/tabelas/ConversaoDFe.h"
-#include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
@@ -17,9 +17,9 @@ namespace {
 
 // The staged item's columns a save writes back (the key and the header link never change).
 const char* const kColunasDetalheXml[] = {
-    "ID_PRODUTO_LOC", "FK_GRUPO",     "DESCRICAO_LOCAL", "UND_S",     "CFOP_E",         "CST_E",
-    "QUANT_S",        "QTD_TOTAL",    "PRECO_S",         "PRECO_CUSTO", "PR_MARGEM",    "PR_SUGESTAO",
-    "PR_VENDA",       "PR_ANTERIOR",  "PR_VENDA_ANTERIOR", "CHECAR",  "OPERACAO"};
+    "ID_PRODUTO_LOC", "FK_GRUPO",    "DESCRICAO_LOCAL",   "UND_S",       "CFOP_E",    "CST_E",
+    "QUANT_S",        "QTD_TOTAL",   "PRECO_S",           "PRECO_CUSTO", "PR_MARGEM", "PR_SUGESTAO",
+    "PR_VENDA",       "PR_ANTERIOR", "PR_VENDA_ANTERIOR", "CHECAR",      "OPERACAO"};
 
 QString maiusculas(const QString& s, int tamanho) {
     return s.toUpper().left(tamanho);
@@ -44,11 +44,17 @@ TConfigXml LeConfigXml(data::TConnection& conn, int empresa) {
     c.UF = e->S("UF");
     c.AliqIcms = e->N("ALIQ_ICMS");
     c.AliqIcmsExterno = e->N("ALIQ_ICMS_EXTERNO");
-    const std::pair<const char*, const char*> padroes[] = {
-        {"ALIQ_ICM", "ALIQ_ICMS"},  {"ALIQ_PIS", "ALIQ_PIS"},       {"ALIQ_COF", "ALIQ_COF"},
-        {"ALIQ_IPI", "ALIQ_IPI"},   {"CSTICMS", "CST_ICMS"},        {"CST_EXTERNO", "CST_EXTERNO"},
-        {"CSTE", "CST_ENTRADA"},    {"CSTS", "CST_SAIDA"},          {"CSTIPI", "CST_IPI"},
-        {"CSOSN", "CSOSN"},         {"CSOSN_EXTERNO", "CSOSN_EXTERNO"}};
+    const std::pair<const char*, const char*> padroes[] = {{"ALIQ_ICM", "ALIQ_ICMS"},
+                                                           {"ALIQ_PIS", "ALIQ_PIS"},
+                                                           {"ALIQ_COF", "ALIQ_COF"},
+                                                           {"ALIQ_IPI", "ALIQ_IPI"},
+                                                           {"CSTICMS", "CST_ICMS"},
+                                                           {"CST_EXTERNO", "CST_EXTERNO"},
+                                                           {"CSTE", "CST_ENTRADA"},
+                                                           {"CSTS", "CST_SAIDA"},
+                                                           {"CSTIPI", "CST_IPI"},
+                                                           {"CSOSN", "CSOSN"},
+                                                           {"CSOSN_EXTERNO", "CSOSN_EXTERNO"}};
     for (const auto& [produto, empresaCol] : padroes)
         c.PadraoProduto.insert(QLatin1String(produto), e->V(QLatin1String(empresaCol)));
     return c;
@@ -57,7 +63,8 @@ TConfigXml LeConfigXml(data::TConnection& conn, int empresa) {
 TDocumentoPessoa FormataDocumento(const QString& digitos) {
     const QString d = digitos.trimmed();
     if (d.size() == 11)
-        return {d.left(3) + '.' + d.mid(3, 3) + '.' + d.mid(6, 3) + '-' + d.right(2), QStringLiteral("FÍSICA")};
+        return {d.left(3) + '.' + d.mid(3, 3) + '.' + d.mid(6, 3) + '-' + d.right(2),
+                QStringLiteral("FÍSICA")};
     if (d.size() == 14)
         return {d.left(2) + '.' + d.mid(2, 3) + '.' + d.mid(5, 3) + '/' + d.mid(8, 4) + '-' + d.right(2),
                 QStringLiteral("JURÍDICA")};
@@ -65,24 +72,27 @@ TDocumentoPessoa FormataDocumento(const QString& digitos) {
 }
 
 TServicoXml::TServicoXml(core::TSessao sessao, TVarianteXml variante)
-    : sessao_(std::move(sessao)), config_(LeConfigXml(sessao_.Banco(), sessao_.Empresa)), variante_(variante) {}
+    : sessao_(std::move(sessao)), config_(LeConfigXml(sessao_.Banco(), sessao_.Empresa)),
+      variante_(variante) {}
 
 std::optional<TRegistro> TServicoXml::Cabecalho() const {
-    return LeLinha(sessao_.Banco(),
-                   QStringLiteral("SELECT M.*, P.RAZAO AS VIRTUAL_FORNECEDOR, P.CNPJ AS VIRTUAL_CNPJ, P.UF AS "
-                                  "VITUAL_UF FROM XML_MASTER M LEFT JOIN PESSOA P ON P.CODIGO = M.ID_FORNECEDOR "
-                                  "WHERE M.EMPRESA = :ID AND M.FK_USUARIO = :USU AND M.ORIGEM IS NULL"),
-                   {{"ID", sessao_.Empresa}, {"USU", sessao_.Usuario}});
+    return LeLinha(
+        sessao_.Banco(),
+        QStringLiteral("SELECT M.*, P.RAZAO AS VIRTUAL_FORNECEDOR, P.CNPJ AS VIRTUAL_CNPJ, P.UF AS "
+                       "VITUAL_UF FROM XML_MASTER M LEFT JOIN PESSOA P ON P.CODIGO = M.ID_FORNECEDOR "
+                       "WHERE M.EMPRESA = :ID AND M.FK_USUARIO = :USU AND M.ORIGEM IS NULL"),
+        {{"ID", sessao_.Empresa}, {"USU", sessao_.Usuario}});
 }
 
 std::vector<TRegistro> TServicoXml::Itens() const {
-    return LeLinhas(sessao_.Banco(),
-                    QStringLiteral("SELECT D.*, P.DESCRICAO AS VIRTUAL_DESCRICAO, P.CODBARRA AS VIRTUAL_BARRA, "
-                                   "P.PR_VENDA AS VIRTUAL_PR_VENDA, P.PR_CUSTO AS VIRTUAL_PR_CUSTO, P.MARGEM AS "
-                                   "VIRTUAL_MARGEM, P.UNIDADE AS VIRTUAL_UNIDADE FROM XML_DETAIL D LEFT JOIN "
-                                   "PRODUTO P ON P.CODIGO = D.ID_PRODUTO_LOC WHERE D.FK_XML_MASTER = :ID AND "
-                                   "D.FKEMPRESA = :EMP ORDER BY D.CODIGO"),
-                    {{"ID", sessao_.Usuario}, {"EMP", sessao_.Empresa}});
+    return LeLinhas(
+        sessao_.Banco(),
+        QStringLiteral("SELECT D.*, P.DESCRICAO AS VIRTUAL_DESCRICAO, P.CODBARRA AS VIRTUAL_BARRA, "
+                       "P.PR_VENDA AS VIRTUAL_PR_VENDA, P.PR_CUSTO AS VIRTUAL_PR_CUSTO, P.MARGEM AS "
+                       "VIRTUAL_MARGEM, P.UNIDADE AS VIRTUAL_UNIDADE FROM XML_DETAIL D LEFT JOIN "
+                       "PRODUTO P ON P.CODIGO = D.ID_PRODUTO_LOC WHERE D.FK_XML_MASTER = :ID AND "
+                       "D.FKEMPRESA = :EMP ORDER BY D.CODIGO"),
+        {{"ID", sessao_.Usuario}, {"EMP", sessao_.Empresa}});
 }
 
 std::vector<TRegistro> TServicoXml::Duplicatas() const {
@@ -108,10 +118,11 @@ void TServicoXml::Exclui() {
 
 std::optional<TRegistro> TServicoXml::produto(int codigo) const {
     if (codigo <= 0) return std::nullopt;
-    return LeLinha(sessao_.Banco(),
-                   QStringLiteral("SELECT CODIGO, DESCRICAO, CODBARRA, PR_CUSTO, PR_VENDA, MARGEM, GRUPO FROM PRODUTO "
-                                  "WHERE CODIGO = :C"),
-                   {{"C", codigo}});
+    return LeLinha(
+        sessao_.Banco(),
+        QStringLiteral("SELECT CODIGO, DESCRICAO, CODBARRA, PR_CUSTO, PR_VENDA, MARGEM, GRUPO FROM PRODUTO "
+                       "WHERE CODIGO = :C"),
+        {{"C", codigo}});
 }
 
 void TServicoXml::AlteraQtdTotal(TRegistro& item, double qtdTotal) {
@@ -145,18 +156,24 @@ void TServicoXml::salvaItem(TRegistro& item) {
     for (const char* c : kColunasDetalheXml)
         if (item.Tem(QLatin1String(c))) v.insert(QLatin1String(c), item.V(QLatin1String(c)));
     v.insert(QStringLiteral("DESCRICAO_LOCAL"), item.S("DESCRICAO_LOCAL").left(100));
-    AtualizaLinha(sessao_.Banco(), QStringLiteral("XML_DETAIL"), QStringLiteral("CODIGO"), item.I("CODIGO"), v);
+    AtualizaLinha(sessao_.Banco(), QStringLiteral("XML_DETAIL"), QStringLiteral("CODIGO"), item.I("CODIGO"),
+                  v);
 }
 
 void TServicoXml::gravaVinculo(int fornecedor, const TRegistro& item) {
     if (item.I("ID_PRODUTO_LOC") <= 0) return;
     data::TConnection& conn = sessao_.Banco();
-    QVariantMap v{{"UN_E", item.S("UND_E")},    {"UN_S", item.S("UND_S")}, {"FK_GRUPO", item.I("FK_GRUPO")},
-                  {"CFOP", item.S("CFOP_E")},   {"QTD_E", 1},              {"QTD_S", item.N("QUANT_S")}};
+    QVariantMap v{{"UN_E", item.S("UND_E")},
+                  {"UN_S", item.S("UND_S")},
+                  {"FK_GRUPO", item.I("FK_GRUPO")},
+                  {"CFOP", item.S("CFOP_E")},
+                  {"QTD_E", 1},
+                  {"QTD_S", item.N("QUANT_S")}};
     const QVariant existente = data::ExecScalar(
         conn,
-        QStringLiteral("SELECT FIRST 1 CODIGO FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F AND ID_PRODUTO_FORN = :P "
-                       "AND FKEMPRESA = :E"),
+        QStringLiteral(
+            "SELECT FIRST 1 CODIGO FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F AND ID_PRODUTO_FORN = :P "
+            "AND FKEMPRESA = :E"),
         {{"F", fornecedor}, {"P", item.S("ID_PRODUTO_FOR")}, {"E", sessao_.Empresa}});
     if (!existente.isNull()) {
         AtualizaLinha(conn, QStringLiteral("XMLPRODUTO"), QStringLiteral("CODIGO"), existente, v);
@@ -236,7 +253,8 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
     item.Set("PR_VENDA_ANTERIOR", 0.0);
     item.Set("EMBALAGEM", prod.qCom);
     item.Set("CEST", prod.CEST.left(8));
-    item.Set("PRECO_E", variante_ == TVarianteXml::NFe ? br::ArredondarMeioAcima(prod.vUnCom, 2) : prod.vUnCom);
+    item.Set("PRECO_E",
+             variante_ == TVarianteXml::NFe ? br::ArredondarMeioAcima(prod.vUnCom, 2) : prod.vUnCom);
     item.Set("VL_ITEM", prod.vProd);
     item.Set("TOTAL", prod.vProd - prod.vDesc);
     item.Set("PRECO_S", prod.vUnCom);
@@ -244,14 +262,17 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
     item.Set("ID_PRODUTO_LOC", QVariant());
     item.Set("OPERACAO", QVariant()); // not yet handed to the price readjustment
     const bool nfe = variante_ == TVarianteXml::NFe;
-    const auto vinculo = nfe ? std::nullopt : LeLinha(sessao_.Banco(),
-                                 QStringLiteral("SELECT FIRST 1 * FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F AND "
-                                                "ID_PRODUTO_FORN = :P AND FKEMPRESA = :E"),
-                                 {{"F", fornecedor}, {"P", prod.cProd}, {"E", sessao_.Empresa}});
+    const auto vinculo =
+        nfe ? std::nullopt
+            : LeLinha(sessao_.Banco(),
+                      QStringLiteral("SELECT FIRST 1 * FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F AND "
+                                     "ID_PRODUTO_FORN = :P AND FKEMPRESA = :E"),
+                      {{"F", fornecedor}, {"P", prod.cProd}, {"E", sessao_.Empresa}});
     const auto p = vinculo ? produto(vinculo->I("ID_PRODUTO_LOCAL")) : std::nullopt;
     if (p) {
         AlteraProduto(item, p->I("CODIGO"));
-        if (item.S("CFOP_E").isEmpty() && !vinculo->S("CFOP").isEmpty()) item.Set("CFOP_E", vinculo->S("CFOP"));
+        if (item.S("CFOP_E").isEmpty() && !vinculo->S("CFOP").isEmpty())
+            item.Set("CFOP_E", vinculo->S("CFOP"));
         item.Set("DESCRICAO_LOCAL", p->S("DESCRICAO").left(100));
         item.Set("UND_S", vinculo->S("UN_S"));
         item.Set("FK_GRUPO", vinculo->I("FK_GRUPO"));
@@ -337,13 +358,15 @@ void TServicoXml::ImportaTexto(const QString& xml) {
         componente.NotasFiscais().LoadFromString(xml);
     } catch (const std::exception& e) {
         // the file is there: it is the text that cannot be read as a note
-        throw ECompra(QStringLiteral("O arquivo XML está danificado ou não é uma NF-e: %1\r\nPeça ao fornecedor "
-                                     "o XML da nota novamente.")
-                          .arg(QString::fromUtf8(e.what())));
+        throw ECompra(
+            QStringLiteral("O arquivo XML está danificado ou não é uma NF-e: %1\r\nPeça ao fornecedor "
+                           "o XML da nota novamente.")
+                .arg(QString::fromUtf8(e.what())));
     }
     if (componente.NotasFiscais().Count() == 0 && !xml.trimmed().isEmpty())
-        throw ECompra(QStringLiteral("O arquivo XML está danificado ou não é uma NF-e.\r\nPeça ao fornecedor o XML "
-                                     "da nota novamente."));
+        throw ECompra(
+            QStringLiteral("O arquivo XML está danificado ou não é uma NF-e.\r\nPeça ao fornecedor o XML "
+                           "da nota novamente."));
     Importa(componente.NotasFiscais());
 }
 
@@ -371,24 +394,27 @@ void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas) {
     cab.Set("CFOP", uf == config_.UF ? "1102" : "2102");
     cab.Set("XML", nota.XMLOriginal());
     const std::pair<const char*, double> totais[] = {
-        {"SUB_TOTAL", t.vProd}, {"FRETE", t.vFrete}, {"SEGURO", t.vSeg},       {"OUTRAS_DESPESAS", t.vOutro},
-        {"DESCONTO", t.vDesc},  {"TOTAL", t.vNF},    {"BASE_ICMS", t.vBC},     {"TOTAL_ICMS", t.vICMS},
-        {"BASE_ST", t.vBCST},   {"TOTAL_ST", t.vST}, {"TOTAL_IPI", t.vIPI},    {"TOTAL_PIS", t.vPIS},
-        {"TOTAL_COFINS", t.vCOFINS}, {"BASE_FCP", t.vFCP}};
+        {"SUB_TOTAL", t.vProd},        {"FRETE", t.vFrete},     {"SEGURO", t.vSeg},
+        {"OUTRAS_DESPESAS", t.vOutro}, {"DESCONTO", t.vDesc},   {"TOTAL", t.vNF},
+        {"BASE_ICMS", t.vBC},          {"TOTAL_ICMS", t.vICMS}, {"BASE_ST", t.vBCST},
+        {"TOTAL_ST", t.vST},           {"TOTAL_IPI", t.vIPI},   {"TOTAL_PIS", t.vPIS},
+        {"TOTAL_COFINS", t.vCOFINS},   {"BASE_FCP", t.vFCP}};
     for (const auto& [coluna, valor] : totais)
         cab.Set(QLatin1String(coluna), valor);
     InsereLinha(conn, QStringLiteral("XML_MASTER"), cab.Valores());
     // MEI issuers are in the simple regime too
-    const bool simples = nfe.Emit.CRT == fiscal::nfe::crtSimplesNacional || nfe.Emit.CRT == fiscal::nfe::crtMEI;
+    const bool simples =
+        nfe.Emit.CRT == fiscal::nfe::crtSimplesNacional || nfe.Emit.CRT == fiscal::nfe::crtMEI;
     for (int i = 0; i < nfe.Det.Count(); ++i)
         insereItem(nota, i, fornecedor, simples);
-    data::ExecStatement(conn,
-                        QStringLiteral("UPDATE XML_MASTER SET BASE_PIS = (SELECT COALESCE(SUM(BASE_PIS), 0) FROM "
-                                       "XML_DETAIL WHERE FK_XML_MASTER = :U), BASE_COFINS = (SELECT "
-                                       "COALESCE(SUM(BASE_COFINS), 0) FROM XML_DETAIL WHERE FK_XML_MASTER = :U), "
-                                       "BASE_IPI = (SELECT COALESCE(SUM(BASE_IPI), 0) FROM XML_DETAIL WHERE "
-                                       "FK_XML_MASTER = :U) WHERE CODIGO = :U"),
-                        {{"U", sessao_.Usuario}});
+    data::ExecStatement(
+        conn,
+        QStringLiteral("UPDATE XML_MASTER SET BASE_PIS = (SELECT COALESCE(SUM(BASE_PIS), 0) FROM "
+                       "XML_DETAIL WHERE FK_XML_MASTER = :U), BASE_COFINS = (SELECT "
+                       "COALESCE(SUM(BASE_COFINS), 0) FROM XML_DETAIL WHERE FK_XML_MASTER = :U), "
+                       "BASE_IPI = (SELECT COALESCE(SUM(BASE_IPI), 0) FROM XML_DETAIL WHERE "
+                       "FK_XML_MASTER = :U) WHERE CODIGO = :U"),
+        {{"U", sessao_.Usuario}});
     for (int i = 0; variante_ == TVarianteXml::Compra && i < nfe.Cobr.Dup.Count(); ++i) {
         const auto& d = nfe.Cobr.Dup[i];
         QVariantMap v{{"FK_XML_MASTER", sessao_.Usuario},

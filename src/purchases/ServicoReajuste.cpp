@@ -1,10 +1,10 @@
 #include "purchases/ServicoReajuste.h"
 
-#include "registers/produtos/LinhasProduto.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
+#include "registers/produtos/LinhasProduto.h"
 #include "registers/produtos/ServicoPrecoEstoque.h"
 
 namespace qelt::purchases {

@@ -35,16 +35,18 @@ bool SituacaoSubstituicao(const QString& cst) {
 }
 
 bool CfopSubstituicao(const QString& cfop) {
-    static const QStringList s = {"5401", "6401", "5403", "6403", "5405", "6405", "5409", "6409", "5404", "6404"};
+    static const QStringList s = {"5401", "6401", "5403", "6403", "5405",
+                                  "6405", "5409", "6409", "5404", "6404"};
     return s.contains(cfop.trimmed());
 }
 
 QVariantMap ClassificacaoProduto(const TRegistro& item, double aliqIcms, double aliqIcmsExterno,
                                  TVarianteXml variante) {
     const QString cst = item.S("CST_E").trimmed(), cfop = item.S("CFOP_E").trimmed();
-    const bool st = variante == TVarianteXml::Compra
-                        ? SituacaoSubstituicao(cst) || CfopSubstituicao(cfop)
-                        : SituacaoSubstituicao(cst) || cst == QLatin1String("010") || cfop == QLatin1String("5403");
+    const bool st =
+        variante == TVarianteXml::Compra
+            ? SituacaoSubstituicao(cst) || CfopSubstituicao(cfop)
+            : SituacaoSubstituicao(cst) || cst == QLatin1String("010") || cfop == QLatin1String("5403");
     const double reducao = item.N("REDBC");
     const TClasseProduto& c = st ? kSubstituicao : reducao > 0 ? kReducao : kTributado;
     QVariantMap p{{"SITUACAO_TRIBUTARIA", c.Situacao},
@@ -60,9 +62,11 @@ QVariantMap ClassificacaoProduto(const TRegistro& item, double aliqIcms, double 
                   {"CST_EXTERNO", c.Cst}};
     if (&c == &kReducao) p.insert(QStringLiteral("REDUCAO_BASE"), reducao);
     if (variante == TVarianteXml::NFe)
-        for (const auto& [produto, staged] : {std::pair{"ALIQ_PIS", "ALIQ_PIS"}, std::pair{"ALIQ_COF", "ALIQ_COFINS"},
-                                              std::pair{"ALIQ_IPI", "ALIQ_IPI"}})
-            if (item.N(QLatin1String(staged)) > 0) p.insert(QLatin1String(produto), item.N(QLatin1String(staged)));
+        for (const auto& [produto, staged] :
+             {std::pair{"ALIQ_PIS", "ALIQ_PIS"}, std::pair{"ALIQ_COF", "ALIQ_COFINS"},
+              std::pair{"ALIQ_IPI", "ALIQ_IPI"}})
+            if (item.N(QLatin1String(staged)) > 0)
+                p.insert(QLatin1String(produto), item.N(QLatin1String(staged)));
     return p;
 }
 
@@ -99,10 +103,11 @@ void TServicoVinculoXml::Vincula(TRegistro& item, int produto, int grupo, double
 std::optional<TProdutoBarra> TServicoVinculoXml::ProdutoComBarra(const TRegistro& item) const {
     if (item.I("ID_PRODUTO_LOC") >= 1) throw ECompra(QStringLiteral("Já existe produto vinculado!"));
     if (semGtin(item.S("CODBARRA"))) return std::nullopt;
-    const auto p = LeLinha(xml_.Sessao().Banco(),
-                           QStringLiteral("SELECT FIRST 1 CODIGO, DESCRICAO FROM PRODUTO WHERE CODBARRA = :COD "
-                                          "ORDER BY CODIGO"),
-                           {{"COD", item.S("CODBARRA").trimmed()}});
+    const auto p =
+        LeLinha(xml_.Sessao().Banco(),
+                QStringLiteral("SELECT FIRST 1 CODIGO, DESCRICAO FROM PRODUTO WHERE CODBARRA = :COD "
+                               "ORDER BY CODIGO"),
+                {{"COD", item.S("CODBARRA").trimmed()}});
     if (!p) return std::nullopt;
     return TProdutoBarra{p->I("CODIGO"), p->S("DESCRICAO")};
 }
@@ -121,8 +126,9 @@ QVariantMap TServicoVinculoXml::novoProduto(const TRegistro& item, int forn, dou
     QVariantMap p = cfg.PadraoProduto;
     const QDate hoje = QDate::currentDate();
     const double custo = item.N("PRECO_S");
-    const double venda =
-        item.N("PR_VENDA") > 0 ? item.N("PR_VENDA") : br::ArredondarMeioAcima(custo * (1 + cfg.LucroPadrao / 100), 2);
+    const double venda = item.N("PR_VENDA") > 0
+                             ? item.N("PR_VENDA")
+                             : br::ArredondarMeioAcima(custo * (1 + cfg.LucroPadrao / 100), 2);
     const std::pair<const char*, QVariant> valores[] = {
         {"ATIVO", "S"},
         {"DESCRICAO", item.S("DESCRICAO_LOCAL").left(100)},
@@ -193,11 +199,13 @@ int TServicoVinculoXml::CadastraProdutoAuto(const TRegistro& item) {
     data::TConnection& conn = xml_.Sessao().Banco();
     QVariant achado;
     if (!semGtin(item.S("CODBARRA")))
-        achado = data::ExecScalar(conn, "SELECT FIRST 1 CODIGO FROM PRODUTO WHERE CODBARRA = :B ORDER BY CODIGO",
-                                  {{"B", item.S("CODBARRA").trimmed()}});
+        achado =
+            data::ExecScalar(conn, "SELECT FIRST 1 CODIGO FROM PRODUTO WHERE CODBARRA = :B ORDER BY CODIGO",
+                             {{"B", item.S("CODBARRA").trimmed()}});
     if (achado.isNull() && xml_.Config().ConsiderarNome)
-        achado = data::ExecScalar(conn, "SELECT FIRST 1 CODIGO FROM PRODUTO WHERE DESCRICAO = :D ORDER BY CODIGO",
-                                  {{"D", item.S("DESCRICAO_LOCAL")}});
+        achado =
+            data::ExecScalar(conn, "SELECT FIRST 1 CODIGO FROM PRODUTO WHERE DESCRICAO = :D ORDER BY CODIGO",
+                             {{"D", item.S("DESCRICAO_LOCAL")}});
     if (!achado.isNull()) return achado.toInt();
     return registers::InsereProdutoImportado(xml_.Sessao(), novoProduto(item, fornecedor(), 1));
 }
@@ -217,10 +225,11 @@ bool TServicoVinculoXml::CadastraTodos() {
 }
 
 void TServicoVinculoXml::removeVinculos(int produto) {
-    data::ExecStatement(xml_.Sessao().Banco(),
-                        QStringLiteral("DELETE FROM XMLPRODUTO WHERE ID_FORNECEDOR = :IDFORN AND ID_PRODUTO_LOCAL = "
-                                       ":ID_PROD_LOC"),
-                        {{"IDFORN", fornecedor()}, {"ID_PROD_LOC", produto}});
+    data::ExecStatement(
+        xml_.Sessao().Banco(),
+        QStringLiteral("DELETE FROM XMLPRODUTO WHERE ID_FORNECEDOR = :IDFORN AND ID_PRODUTO_LOCAL = "
+                       ":ID_PROD_LOC"),
+        {{"IDFORN", fornecedor()}, {"ID_PROD_LOC", produto}});
 }
 
 void TServicoVinculoXml::Desvincula(TRegistro& item) {
@@ -236,9 +245,10 @@ void TServicoVinculoXml::DesvinculaTodos() {
     for (TRegistro& item : xml_.Itens())
         if (item.I("ID_PRODUTO_LOC") > 0) {
             removeVinculos(item.I("ID_PRODUTO_LOC"));
-            data::ExecStatement(xml_.Sessao().Banco(),
-                                QStringLiteral("UPDATE XML_DETAIL SET ID_PRODUTO_LOC = NULL WHERE CODIGO = :ID"),
-                                {{"ID", item.I("CODIGO")}});
+            data::ExecStatement(
+                xml_.Sessao().Banco(),
+                QStringLiteral("UPDATE XML_DETAIL SET ID_PRODUTO_LOC = NULL WHERE CODIGO = :ID"),
+                {{"ID", item.I("CODIGO")}});
         }
     guarda.Commit();
 }

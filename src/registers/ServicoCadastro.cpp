@@ -8,7 +8,8 @@ namespace qelt::registers {
 void TServicoCadastro::Grava(data::TDataSet& registro) {
     const bool novo = registro.State() == data::TDataSetState::dsInsert;
     if (!novo && registro.State() != data::TDataSetState::dsEdit) return;
-    core::ExigeDireito(sessao_, novo ? QStringLiteral("Cadastro.Inclui") : QStringLiteral("Cadastro.Edita"), tela_);
+    core::ExigeDireito(sessao_, novo ? QStringLiteral("Cadastro.Inclui") : QStringLiteral("Cadastro.Edita"),
+                       tela_);
     data::TTransactionGuard guarda(sessao_.Banco());
     registro.Post();
     guarda.Commit();

@@ -11,7 +11,8 @@ namespace qelt::registers {
 // transaction.
 class TServicoCadastro {
 public:
-    TServicoCadastro(core::TSessao sessao, QString tela) : sessao_(std::move(sessao)), tela_(std::move(tela)) {}
+    TServicoCadastro(core::TSessao sessao, QString tela)
+        : sessao_(std::move(sessao)), tela_(std::move(tela)) {}
 
     // Posts the row being inserted or edited.
     void Grava(data::TDataSet& registro);

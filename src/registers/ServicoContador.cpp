@@ -11,7 +11,8 @@ void GravaEmailContador(const core::TSessao& sessao, const QString& email) {
         sessao.Banco(), QStringLiteral("SELECT MIN(CODIGO) FROM CONTADOR WHERE FK_EMPRESA = :EMPRESA"),
         {{QStringLiteral("EMPRESA"), sessao.Empresa}});
     if (!codigo.isNull())
-        data::ExecStatement(sessao.Banco(), QStringLiteral("UPDATE CONTADOR SET EMAIL = :EMAIL WHERE CODIGO = :C"),
+        data::ExecStatement(sessao.Banco(),
+                            QStringLiteral("UPDATE CONTADOR SET EMAIL = :EMAIL WHERE CODIGO = :C"),
                             {{QStringLiteral("EMAIL"), email}, {QStringLiteral("C"), codigo}});
     else
         data::ExecStatement(sessao.Banco(),

@@ -45,7 +45,7 @@ std::optional<core::TCampoFaltando> TServicoTransportadora::Conferir(const data:
 void TServicoTransportadora::Gravar(data::TDataSet& transp) {
     core::ExigeDireito(sessao_,
                        transp.State() == data::TDataSetState::dsInsert ? QStringLiteral("Cadastro.Inclui")
-                                                                     : QStringLiteral("Cadastro.Edita"),
+                                                                       : QStringLiteral("Cadastro.Edita"),
                        QStringLiteral("MnMotorista"));
     data::TTransactionGuard guarda(sessao_.Banco());
     transp.Post();

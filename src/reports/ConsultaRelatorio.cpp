@@ -2,7 +2,8 @@
 
 namespace qelt::reports {
 
-void TCondicoes::Chave(const QString& marcador, int chave, const QString& condicao, const QString& parametro) {
+void TCondicoes::Chave(const QString& marcador, int chave, const QString& condicao,
+                       const QString& parametro) {
     if (chave == 0) return;
     marcadores_[marcador] += condicao;
     parametros_[parametro] = chave;
@@ -18,10 +19,18 @@ void TCondicoes::Abre(data::TQuery& q, const QString& sql) const {
         if (!p) continue;
         const QVariant& v = it.value();
         switch (v.typeId()) {
-        case QMetaType::Int: p->SetAsInteger(v.toInt()); break;
-        case QMetaType::Double: p->SetAsFloat(v.toDouble()); break;
-        case QMetaType::QDate: p->SetAsDate(v.toDate()); break;
-        default: p->SetAsString(v.toString()); break;
+        case QMetaType::Int:
+            p->SetAsInteger(v.toInt());
+            break;
+        case QMetaType::Double:
+            p->SetAsFloat(v.toDouble());
+            break;
+        case QMetaType::QDate:
+            p->SetAsDate(v.toDate());
+            break;
+        default:
+            p->SetAsString(v.toString());
+            break;
         }
     }
     q.Open();

@@ -9,15 +9,15 @@ namespace qelt::reports {
 
 // The registers a report dialog picks from.
 enum class TLista {
-    Clientes,             // customers and partners
-    SoClientes,           // customers only
-    Pessoas,              // everyone
+    Clientes,   // customers and partners
+    SoClientes, // customers only
+    Pessoas,    // everyone
     Fornecedores,
     Vendedores,
     Empresas,
     Usuarios,
-    Contas,               // accounts other than tills
-    Caixas,               // till accounts
+    Contas, // accounts other than tills
+    Caixas, // till accounts
     Planos,
     Grupos,
     ProdutoCodigo,

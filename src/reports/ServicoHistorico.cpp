@@ -12,7 +12,8 @@ const char* const kSqlVendas =
     "WHERE (VM.SITUACAO <> 'C') AND (VM.SITUACAO <> 'A') AND VM.DATA_EMISSAO >= :DATA1 "
     "AND VM.DATA_EMISSAO <= :DATA2 /*where*/ "
     "UNION ALL "
-    "SELECT NM.DATA_EMISSAO, NM.NUMERO, PE.RAZAO, VE.NOME, CAST('NFE' AS VARCHAR(3)), NM.SUBTOTAL, NM.DESCONTO, "
+    "SELECT NM.DATA_EMISSAO, NM.NUMERO, PE.RAZAO, VE.NOME, CAST('NFE' AS VARCHAR(3)), NM.SUBTOTAL, "
+    "NM.DESCONTO, "
     "COALESCE(NM.DESPESAS, 0) + COALESCE(NM.FRETE, 0) + COALESCE(NM.OUTROS, 0) + COALESCE(NM.TOTAL_IPI, 0) + "
     "COALESCE(NM.SEGURO, 0), NM.TOTAL, NM.CODIGO "
     "FROM NFE_MASTER NM LEFT JOIN PESSOA PE ON PE.CODIGO = NM.ID_CLIENTE "
@@ -24,7 +25,8 @@ const char* const kSqlCompras = "SELECT CO.*, PES.RAZAO FROM COMPRA CO LEFT JOIN
                                 "CO.FORNECEDOR WHERE CO.STATUS = 'F' %1 /*where*/";
 
 const char* const kSqlOrcamentos =
-    " select orc.*, ve.nome vendedor from orcamento orc  left join vendedores ve on ve.codigo=orc.fkvendedor  "
+    " select orc.*, ve.nome vendedor from orcamento orc  left join vendedores ve on ve.codigo=orc.fkvendedor "
+    " "
     "where (orc.data between :data1 and :data2)  /*where*/  order by orc.data, orc.codigo";
 
 } // namespace
@@ -52,16 +54,19 @@ void TServicoHistorico::AbreDetalhes(const QString& tipo, int id, data::TQuery& 
     if (tipo == "NFE") {
         c.Abre(itens, "SELECT ND.ID_PRODUTO, ND.DESCRICAO, ND.QTD, ND.PRECO, ND.TOTAL FROM NFE_DETALHE ND "
                       "WHERE ND.FKNFE = :ID ORDER BY ND.ITEM");
-        c.Abre(pagamentos,
-               "SELECT * FROM (SELECT CAST('A VISTA' AS VARCHAR(20)) AS DESCRICAO, CX.ENTRADA AS VALOR FROM CAIXA CX "
-               "WHERE CX.FK_NFE = :ID UNION ALL SELECT 'A PRAZO', COALESCE(SUM(CR.VALOR), 0) FROM CRECEBER CR "
-               "WHERE CR.FK_NFE = :ID) WHERE VALOR > 0");
+        c.Abre(
+            pagamentos,
+            "SELECT * FROM (SELECT CAST('A VISTA' AS VARCHAR(20)) AS DESCRICAO, CX.ENTRADA AS VALOR FROM "
+            "CAIXA CX "
+            "WHERE CX.FK_NFE = :ID UNION ALL SELECT 'A PRAZO', COALESCE(SUM(CR.VALOR), 0) FROM CRECEBER CR "
+            "WHERE CR.FK_NFE = :ID) WHERE VALOR > 0");
         return;
     }
     c.Abre(itens, "SELECT VD.*, PRO.DESCRICAO FROM VENDAS_DETALHE VD LEFT JOIN PRODUTO PRO ON PRO.CODIGO = "
                   "VD.ID_PRODUTO WHERE VD.FKVENDA = :ID ORDER BY VD.ITEM");
-    c.Abre(pagamentos, "SELECT FP.DESCRICAO, VF.VALOR FROM VENDAS_FPG VF LEFT JOIN FORMA_PAGAMENTO FP ON FP.CODIGO = "
-                       "VF.ID_FORMA WHERE VF.VENDAS_MASTER = :ID AND VF.VALOR > 0 ORDER BY VF.CODIGO");
+    c.Abre(pagamentos,
+           "SELECT FP.DESCRICAO, VF.VALOR FROM VENDAS_FPG VF LEFT JOIN FORMA_PAGAMENTO FP ON FP.CODIGO = "
+           "VF.ID_FORMA WHERE VF.VENDAS_MASTER = :ID AND VF.VALOR > 0 ORDER BY VF.CODIGO");
 }
 
 void TServicoHistorico::AbreCompras(const TFiltroRelatorio& f, data::TQuery& q) const {
@@ -72,16 +77,18 @@ void TServicoHistorico::AbreCompras(const TFiltroRelatorio& f, data::TQuery& q) 
     c.Texto(kWhere, f.Ordem == "VALOR" ? " ORDER BY CO.TOTAL DESC" : " ORDER BY " + coluna);
     QDate de = f.Inicio, ate = f.Fim;
     if (!f.InformarPeriodo) {
-        const QVariantMap r = data::ExecRow(sessao_.Banco(), "SELECT MIN(DTEMISSAO) MENOR, MAX(DTEMISSAO) MAIOR "
-                                                             "FROM COMPRA CO WHERE STATUS = 'F'");
+        const QVariantMap r =
+            data::ExecRow(sessao_.Banco(), "SELECT MIN(DTEMISSAO) MENOR, MAX(DTEMISSAO) MAIOR "
+                                           "FROM COMPRA CO WHERE STATUS = 'F'");
         de = r.value("MENOR").toDate();
         ate = r.value("MAIOR").toDate();
     }
     c.Valor("DATA1", de);
     c.Valor("DATA2", ate);
     q.SetConnection(&sessao_.Banco());
-    c.Abre(q, QString::fromLatin1(kSqlCompras)
-                  .arg(" AND " + coluna + " >= :DATA1 AND " + coluna + " <= :DATA2"));
+    c.Abre(
+        q,
+        QString::fromLatin1(kSqlCompras).arg(" AND " + coluna + " >= :DATA1 AND " + coluna + " <= :DATA2"));
 }
 
 void TServicoHistorico::AbreItensCompra(int compra, data::TQuery& q) const {

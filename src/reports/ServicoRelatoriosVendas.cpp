@@ -23,8 +23,8 @@ QString SqlPedidos() {
 
 QString SqlFiscalVendedor(const QString& tabela, const QString& coluna, const QString& condicao) {
     return "SELECT VD.NOME AS " + coluna + ", SUM(VM.TOTAL) AS TOTAL, COUNT(*) AS NVENDAS FROM " + tabela +
-           " VM LEFT JOIN VENDEDORES VD ON VD.CODIGO = VM.FK_VENDEDOR WHERE " + condicao + kPeriodo + kMarcaFiltro +
-           " GROUP BY VD.NOME ORDER BY VD.NOME";
+           " VM LEFT JOIN VENDEDORES VD ON VD.CODIGO = VM.FK_VENDEDOR WHERE " + condicao + kPeriodo +
+           kMarcaFiltro + " GROUP BY VD.NOME ORDER BY VD.NOME";
 }
 
 QString SqlSoma(const QString& de, const QString& condicao, const QString& filtro = {}) {
@@ -108,8 +108,8 @@ void TServicoRelatoriosVendas::AbreVendedor(const TFiltroVendedor& filtro, TCons
          true},
         {q.qryNFeSubs,
          SqlFiscalVendedor("NFE_MASTER", "VENDEDOR_NFE", "VM.SITUACAO = '2' AND VM.CFOP" + subs), true},
-        {q.qryNFImport, SqlSoma(nfe, "VM.SITUACAO = '2' AND VM.IMPORTOU = 'N' AND VM.CFOP" + subs, kMarcaFiltro),
-         true},
+        {q.qryNFImport,
+         SqlSoma(nfe, "VM.SITUACAO = '2' AND VM.IMPORTOU = 'N' AND VM.CFOP" + subs, kMarcaFiltro), true},
         {q.qryPed, SqlSoma(pedidos, pedidosCond), false},
         {q.qryNFC, SqlSoma("NFCE_MASTER VM", "VM.SITUACAO = 'T'"), false},
         {q.qryNF, SqlSoma(nfe, "VM.SITUACAO = '2'"), false},

@@ -204,9 +204,10 @@ void TBloco_0::WriteRegistro0150(TRegistro0001& reg) {
             Check(false, QStringLiteral("(0-0150) O nome do participante com CPF/CNPJ %s é obrigatório!"),
                   {r.CNPJ + r.CPF});
         if (r.ENDERECO.isEmpty())
-            Check(false,
-                  QStringLiteral("(0-150) O Endereço do participante \"%s - %s - CPF/CNPJ %s\" é obrigatório!"),
-                  {r.COD_PART, r.NOME, r.CNPJ + r.CPF});
+            Check(
+                false,
+                QStringLiteral("(0-150) O Endereço do participante \"%s - %s - CPF/CNPJ %s\" é obrigatório!"),
+                {r.COD_PART, r.NOME, r.CNPJ + r.CPF});
         linha.L(u"0150").L(r.COD_PART).L(r.NOME).L(r.COD_PAIS).L(r.CNPJ).L(r.CPF).L(r.IE);
         if (Estrangeiro(r.COD_PAIS))
             linha.L(u"9999999");
@@ -268,7 +269,13 @@ void TBloco_0::WriteRegistro0200(TRegistro0001& reg) {
 
 void TBloco_0::WriteRegistro0205(TRegistro0200& reg) {
     for (const auto& p : reg.Registro0205)
-        Linha(TLinhaTXT(*this).L(u"0205").L(p->DESCR_ANT_ITEM).L(p->DT_INI).L(p->DT_FIN).L(p->COD_ANT_ITEM).Texto());
+        Linha(TLinhaTXT(*this)
+                  .L(u"0205")
+                  .L(p->DESCR_ANT_ITEM)
+                  .L(p->DT_INI)
+                  .L(p->DT_FIN)
+                  .L(p->COD_ANT_ITEM)
+                  .Texto());
     Registro0205Count += reg.Registro0205.Count();
 }
 

@@ -74,9 +74,12 @@ template <class R> std::vector<TCampoEFD<R>> CamposRestituicaoCstC() {
 }
 // An adjustment of a remark (C597, C857, C897).
 template <class R> std::vector<TCampoEFD<R>> CamposAjusteObsC() {
-    return {Txt<R>("COD_AJ", &R::COD_AJ),          Txt<R>("DESCR_COMPL_AJ", &R::DESCR_COMPL_AJ),
-            Txt<R>("COD_ITEM", &R::COD_ITEM),      Num<R>("VL_BC_ICMS", &R::VL_BC_ICMS),
-            Num<R>("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6), Num<R>("VL_ICMS", &R::VL_ICMS),
+    return {Txt<R>("COD_AJ", &R::COD_AJ),
+            Txt<R>("DESCR_COMPL_AJ", &R::DESCR_COMPL_AJ),
+            Txt<R>("COD_ITEM", &R::COD_ITEM),
+            Num<R>("VL_BC_ICMS", &R::VL_BC_ICMS),
+            Num<R>("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6),
+            Num<R>("VL_ICMS", &R::VL_ICMS),
             Num<R>("VL_OUTROS", &R::VL_OUTROS)};
 }
 

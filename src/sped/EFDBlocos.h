@@ -93,7 +93,12 @@ enum TVizeIndicadorDestinatarioAcessante : int {
     iedaNaoContribuinte
 };
 enum TVizeMovimentoBens : int { mbcSI, mbcIM, mbcIA, mbcCI, mbcMC, mbcBA, mbcAT, mbcPE, mbcOT };
-enum TVizeIndicadorDeducao : int { tidCompensacaoISS, tidBeneficioFiscal, tidDecisaoAdministrativa, tidOutros };
+enum TVizeIndicadorDeducao : int {
+    tidCompensacaoISS,
+    tidBeneficioFiscal,
+    tidDecisaoAdministrativa,
+    tidOutros
+};
 enum TVizeIndicadorProcesso : int { tipSefin, tipJusticaFederal, tipJusticaEstadual, tipOutros };
 enum TVizeIndicadorObrigacao : int { tioISSProprio, tioISSSubstituto, tioISSUniprofissionais };
 enum TVizeIndicadorFormaPagto : int { fpgPrePago, fpgPosPago };

@@ -27,8 +27,8 @@ TVizeSPEDFiscal::TVizeSPEDFiscal() {
     FBloco_H = std::make_unique<TBloco_H>();
     FBloco_K = std::make_unique<TBloco_K>();
     FBloco_9 = std::make_unique<TBloco_9>();
-    DefineBlocos({FBloco_0.get(), FBloco_B.get(), FBloco_C.get(), FBloco_D.get(), FBloco_E.get(), FBloco_G.get(),
-                  FBloco_H.get(), FBloco_K.get(), FBloco_1.get(), FBloco_9.get()},
+    DefineBlocos({FBloco_0.get(), FBloco_B.get(), FBloco_C.get(), FBloco_D.get(), FBloco_E.get(),
+                  FBloco_G.get(), FBloco_H.get(), FBloco_K.get(), FBloco_1.get(), FBloco_9.get()},
                  FBloco_9.get());
     for (TBlocoEFD* b :
          std::initializer_list<TBlocoEFD*>{FBloco_1.get(), FBloco_B.get(), FBloco_C.get(), FBloco_D.get(),
@@ -214,8 +214,8 @@ void TVizeSPEDFiscal::WriteBloco_B() {
     TBloco_B& b = *FBloco_B;
     if (FDT_INI >= kInicioBlocoB)
         EscreveBloco(
-            QStringLiteral("B"), *b.RegistroB001(), [&] { b.WriteRegistroB001(); }, [&] { return EntradasDe(b); },
-            [&] { b.WriteRegistroB990(); });
+            QStringLiteral("B"), *b.RegistroB001(), [&] { b.WriteRegistroB001(); },
+            [&] { return EntradasDe(b); }, [&] { b.WriteRegistroB990(); });
     Finaliza(b);
 }
 
@@ -262,8 +262,8 @@ void TVizeSPEDFiscal::WriteBloco_G() {
     TBloco_G& b = *FBloco_G;
     if (FDT_INI >= kInicioBlocoG)
         EscreveBloco(
-            QStringLiteral("G"), *b.RegistroG001(), [&] { b.WriteRegistroG001(); }, [&] { return EntradasDe(b); },
-            [&] { b.WriteRegistroG990(); });
+            QStringLiteral("G"), *b.RegistroG001(), [&] { b.WriteRegistroG001(); },
+            [&] { return EntradasDe(b); }, [&] { b.WriteRegistroG990(); });
     Finaliza(b);
 }
 
@@ -283,8 +283,8 @@ void TVizeSPEDFiscal::WriteBloco_K() {
     TBloco_K& b = *FBloco_K;
     if (FDT_INI >= kInicioBlocoK)
         EscreveBloco(
-            QStringLiteral("K"), *b.RegistroK001(), [&] { b.WriteRegistroK001(); }, [&] { return EntradasDe(b); },
-            [&] { b.WriteRegistroK990(); });
+            QStringLiteral("K"), *b.RegistroK001(), [&] { b.WriteRegistroK001(); },
+            [&] { return EntradasDe(b); }, [&] { b.WriteRegistroK990(); });
     Finaliza(b);
 }
 

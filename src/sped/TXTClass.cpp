@@ -1,7 +1,7 @@
 #include "sped/TXTClass.h"
 
-#include "sped/Formatos.h"
 #include "platform/brasil/Windows1252.h"
+#include "sped/Formatos.h"
 
 #include <QFile>
 #include <algorithm>
@@ -214,7 +214,8 @@ inline char16_t* CopiaCurta(char16_t* d, const char16_t* o, qsizetype n) {
 } // namespace
 
 template <class Buffer>
-void TVizeTXTClass::AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const {
+void TVizeTXTClass::AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, bool Nulo,
+                                    QChar Caracter) const {
     const QStringView delimitador(Delimitador);
     if (Nulo && Value.isEmpty()) {
         CopiaCurta(AbreEspaco(Linha, delimitador.size()), delimitador.utf16(), delimitador.size());
@@ -236,7 +237,8 @@ void TVizeTXTClass::AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, 
     CopiaCurta(d, Value.utf16(), Value.size());
 }
 
-void TVizeTXTClass::AcrescentaLFill(QString& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const {
+void TVizeTXTClass::AcrescentaLFill(QString& Linha, QStringView Value, int Size, bool Nulo,
+                                    QChar Caracter) const {
     AcrescentaCampo(Linha, Value, Size, Nulo, Caracter);
 }
 
@@ -251,20 +253,23 @@ void TVizeTXTClass::AcrescentaLFill(QString& Linha, qint64 Value, int Size, bool
                     Caracter);
 }
 
-void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, qint64 Value, int Size, bool Nulo, QChar Caracter) const {
+void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, qint64 Value, int Size, bool Nulo,
+                                    QChar Caracter) const {
     char16_t digitos[24];
     AcrescentaCampo(Linha, Nulo && Value == 0 ? QStringView() : DigitosInteiro(Value, digitos), Size, Nulo,
                     Caracter);
 }
 
-void TVizeTXTClass::AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask, bool Nulo) const {
+void TVizeTXTClass::AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask,
+                                    bool Nulo) const {
     Linha += Delimitador;
     if (Nulo && Value.isNull()) return;
     // The date 0 of the original calendar is 30 December 1899.
     Linha += FormatarData(Value.isNull() ? QDate(1899, 12, 30) : Value, Mask);
 }
 
-void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, const QDate& Value, const QString& Mask, bool Nulo) const {
+void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, const QDate& Value, const QString& Mask,
+                                    bool Nulo) const {
     QString campo;
     AcrescentaLFill(campo, Value, Mask, Nulo);
     Linha.Acrescenta(campo);

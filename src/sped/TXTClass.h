@@ -47,9 +47,7 @@ public:
         tamanho_ += mais;
         return p;
     }
-    void Acrescenta(QStringView texto) {
-        std::copy_n(texto.utf16(), texto.size(), Abre(texto.size()));
-    }
+    void Acrescenta(QStringView texto) { std::copy_n(texto.utf16(), texto.size(), Abre(texto.size())); }
     QStringView Vista() const { return QStringView(memoria_.get(), tamanho_); }
     void Limpa() { tamanho_ = 0; }
 
@@ -131,8 +129,8 @@ public:
                          QChar Caracter = QLatin1Char('0')) const;
     void AcrescentaLFill(TBufferLinha& Linha, qint64 Value, int Size, bool Nulo = false,
                          QChar Caracter = QLatin1Char('0')) const;
-    void AcrescentaLFill(TBufferLinha& Linha, const QDate& Value, const QString& Mask = QStringLiteral("ddmmyyyy"),
-                         bool Nulo = true) const;
+    void AcrescentaLFill(TBufferLinha& Linha, const QDate& Value,
+                         const QString& Mask = QStringLiteral("ddmmyyyy"), bool Nulo = true) const;
 
     // With an output set, buffers go to it instead of being appended to NomeArquivo; lines
     // not yet written to the previous output are dropped.
@@ -178,9 +176,7 @@ public:
     TLinhaTXT& L(const QString& Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
         return L(QStringView(Value), Size, Nulo, Caracter);
     }
-    TLinhaTXT& L(QLatin1StringView Value) {
-        return L(QString(Value));
-    }
+    TLinhaTXT& L(QLatin1StringView Value) { return L(QString(Value)); }
     TLinhaTXT& L(qint64 Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
         txt_.AcrescentaLFill(linha_, Value, Size, Nulo, Caracter);
         return *this;

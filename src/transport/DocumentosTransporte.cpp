@@ -1,9 +1,9 @@
 #include "transport/DocumentosTransporte.h"
 
 #include "core/Sessao.h"
-#include "fiscal/cte/CTe.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
+#include "fiscal/cte/CTe.h"
 #include "fiscal/cte/xml/CTeR.h"
 #include "platform/Exception.h"
 #include "platform/brasil/NumeroEstrito.h"
@@ -74,7 +74,8 @@ QString InteiroMDFe(const QString& tag, const QString& texto, qint64 maximo) {
 QDateTime DataHoraMDFe(const QString& tag, const QString& texto) {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return {};
-    const QDateTime d = fiscal::ComFuso(QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")), t);
+    const QDateTime d =
+        fiscal::ComFuso(QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")), t);
     if (!d.isValid() || (t.size() > 19 && d.timeSpec() == Qt::LocalTime)) ValorInvalidoMDFe(tag, texto);
     return d;
 }

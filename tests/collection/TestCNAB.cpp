@@ -293,7 +293,8 @@ TEST_F(CNAB, NomeDoArquivoDeRemessa) {
         boleto.Banco().CalcularNomeArquivoRemessa();
         ADD_FAILURE() << "a taken name was returned";
     } catch (const EVizeBoleto& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Todos os nomes de arquivo de remessa do dia (cb1003*.rem)")))
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("Todos os nomes de arquivo de remessa do dia (cb1003*.rem)")))
             << e.Message().toStdString();
     }
     boleto.NomeArqRemessa = QStringLiteral("REM001.TXT");
@@ -325,7 +326,8 @@ TEST_F(CNAB, RemessaComODiscoCheioMantemOArquivoAnterior) {
             boleto.GerarRemessa(7);
             ADD_FAILURE() << "a remittance was reported written";
         } catch (const EVizeBoleto& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível gravar o arquivo %1: disco cheio").arg(arquivo));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Não foi possível gravar o arquivo %1: disco cheio").arg(arquivo));
         }
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -571,7 +571,8 @@ TEST_F(Retorno, LinhaQueOLayoutNaoLeVaiParaORelatorio) {
     EXPECT_TRUE(boleto.LinhasNaoLidas.isEmpty()) << boleto.LinhasNaoLidas.join(u'|').toStdString();
     l400[2][0] = '7';
     EXPECT_EQ(ler(l400), titulos400);
-    EXPECT_EQ(boleto.LinhasNaoLidas, QStringList{QStringLiteral("linha 3: registro tipo \"7\" não lido pelo layout")});
+    EXPECT_EQ(boleto.LinhasNaoLidas,
+              QStringList{QStringLiteral("linha 3: registro tipo \"7\" não lido pelo layout")});
 
     // CNAB 240: the file's first U comes before any T, so no title holds it; then a record type
     // outside the layout in place of another U (every other segment is this layout's U)

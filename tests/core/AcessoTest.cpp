@@ -3,8 +3,8 @@
 
 #include "platform/os/Relogio.h"
 
-#include "core/instalacao/Instalacao.h"
 #include "core/SenhaUsuario.h"
+#include "core/instalacao/Instalacao.h"
 #include "core/screens/acesso/FrmAcesso.h"
 
 #include <QAbstractItemView>

@@ -28,10 +28,13 @@ void CoreFixture::WriteBancoIni(const QByteArray& content) {
 }
 
 void CoreFixture::WriteDefaultBancoIni() {
-    WriteBancoIni("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    WriteBancoIni("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +
+                  "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
 }
 
-std::unique_ptr<core::TDados> CoreFixture::Start() { return std::make_unique<core::TDados>(); }
+std::unique_ptr<core::TDados> CoreFixture::Start() {
+    return std::make_unique<core::TDados>();
+}
 
 QVariant CoreFixture::Sql(const QString& sql, const QVariantMap& params) {
     return data::ExecScalar(*conn, sql, params);

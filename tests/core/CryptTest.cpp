@@ -13,8 +13,12 @@ const qelt::core::TInstalacao& Settings() {
     static const auto s = qelt::core::TInstalacao::Load(qelt::test::SourceDir() + "/config");
     return s;
 }
-QString C(const QString& s) { return Legado("C", s, Settings().ChaveCrypt, Settings().InicioCrypt); }
-QString D(const QString& s) { return Legado("D", s, Settings().ChaveCrypt, Settings().InicioCrypt); }
+QString C(const QString& s) {
+    return Legado("C", s, Settings().ChaveCrypt, Settings().InicioCrypt);
+}
+QString D(const QString& s) {
+    return Legado("D", s, Settings().ChaveCrypt, Settings().InicioCrypt);
+}
 } // namespace
 
 TEST(Crypt, FixedExamplesOfTheShippedKey) {
@@ -27,7 +31,8 @@ TEST(Crypt, FixedExamplesOfTheShippedKey) {
 
 TEST(Crypt, RoundTripAndEdges) {
     QString all;
-    for (int c = 1; c <= 255; ++c) all += QChar(c);
+    for (int c = 1; c <= 255; ++c)
+        all += QChar(c);
     EXPECT_EQ(D(C(all)), all);
     const QString fortyNine(49, 'Z');
     const QString enc = C(fortyNine);
@@ -36,13 +41,14 @@ TEST(Crypt, RoundTripAndEdges) {
     EXPECT_EQ(C("x").size(), 4);
     EXPECT_TRUE(C("x").startsWith("57"));
     EXPECT_EQ(D(C(QString(QChar(0)))), QString(QChar(255))); // code 0 comes back as 255
-    EXPECT_EQ(C("ab"), C("ab")); // passwords compare in enciphered form
-    EXPECT_NE(C("aa").mid(2, 2), C("aa").mid(4, 2)); // chained: equal characters differ
+    EXPECT_EQ(C("ab"), C("ab"));                             // passwords compare in enciphered form
+    EXPECT_NE(C("aa").mid(2, 2), C("aa").mid(4, 2));         // chained: equal characters differ
 }
 
 TEST(Crypt, EmptyAndUnknownActions) {
     const QString key = Settings().ChaveCrypt;
-    for (const char* action : {"C", "D", "c", "d", "X"}) EXPECT_EQ(Legado(action, "", key, 87), "") << action;
+    for (const char* action : {"C", "D", "c", "d", "X"})
+        EXPECT_EQ(Legado(action, "", key, 87), "") << action;
     EXPECT_EQ(Legado("c", "abc", key, 87), "");
     EXPECT_EQ(Legado("d", "57E9", key, 87), "");
     EXPECT_EQ(D("57E9A"), "a"); // a single digit left over is ignored

@@ -1,5 +1,5 @@
-#include "fiscal/core/certificados/DFeSSL.h"
 #include "RegrasFixture.h"
+#include "fiscal/core/certificados/DFeSSL.h"
 
 using namespace qelt;
 
@@ -86,7 +86,8 @@ TEST_F(RegrasFixture, CompanyAndSettingsRowDefaults) {
         fiscal::TDFeSSL ssl;
         ssl.SetSSLCryptLib(static_cast<fiscal::TSSLCryptLib>(c.FieldByName("CRYPTLIB").AsString().toInt()));
         ssl.SetSSLHttpLib(static_cast<fiscal::TSSLHttpLib>(c.FieldByName("HTTPLIB").AsString().toInt()));
-        ssl.SetSSLXmlSignLib(static_cast<fiscal::TSSLXmlSignLib>(c.FieldByName("XMLSIGN").AsString().toInt()));
+        ssl.SetSSLXmlSignLib(
+            static_cast<fiscal::TSSLXmlSignLib>(c.FieldByName("XMLSIGN").AsString().toInt()));
         EXPECT_EQ(ssl.SSLCryptLib(), fiscal::cryOpenSSL);
         EXPECT_EQ(ssl.SSLHttpLib(), fiscal::httpOpenSSL);
     }

@@ -28,8 +28,8 @@ TEST(FormProgresso, TitleDragMovesAndOtherEventsPass) {
     QMouseEvent aperta(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), origem, Qt::LeftButton,
                        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(titulo, &aperta);
-    QMouseEvent move(QEvent::MouseMove, QPointF(45, 25), QPointF(45, 25), origem + QPointF(40, 20), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(45, 25), QPointF(45, 25), origem + QPointF(40, 20),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(titulo, &move);
     EXPECT_EQ(form.frameGeometry().topLeft(), inicio + QPoint(40, 20));
 }

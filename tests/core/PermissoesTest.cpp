@@ -1,10 +1,10 @@
 #include "RegrasFixture.h"
 #include "dados/Dados.h"
 
-#include "dados/Aplicacao.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/usuarios/FrmPermissoes.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
+#include "dados/Aplicacao.h"
 
 #include <QCheckBox>
 #include <QLabel>

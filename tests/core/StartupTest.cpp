@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
-#include "dados/BancoIni.h"
-#include "dados/Crypt.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
+#include "dados/BancoIni.h"
+#include "dados/Crypt.h"
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
@@ -40,13 +40,14 @@ TEST_F(CoreFixture, FailedConnectionNamesThePathAndTheCauseAndTheRepairFormKeeps
     // the configured local database is missing: the message names it and why
     const QString faltando = db.Folder() + "/Outra/LOJA.FDB";
     QDir().mkpath(db.Folder() + "/Outra");
-    WriteBancoIni("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + faltando.toUtf8() + "\r\n");
+    WriteBancoIni("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +
+                  "\r\nPATH=" + faltando.toUtf8() + "\r\n");
     QStringList seen;
     ui::SetModalHandler([&](QDialog& d) {
         auto& form = dynamic_cast<core::TfrmRevisaoConexaoDadosLocal&>(d);
         form.show(); // runs FormShow
-        seen << form.edtUser->text() << form.edtPass->text() << form.edtServer->text() << form.edtPorta->text()
-             << form.edtBancoDados->text();
+        seen << form.edtUser->text() << form.edtPass->text() << form.edtServer->text()
+             << form.edtPorta->text() << form.edtBancoDados->text();
         form.edtBancoDados->setText(db.Path()); // the user points at the right file
         QTest::keyClick(&form, Qt::Key_F5);
         return 1;

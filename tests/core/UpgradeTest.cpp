@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
+#include "core/screens/acesso/SenhaUsuario.h"
 #include "dados/DialogosDados.h"
 #include "dados/Execute.h"
 #include "dados/ExecuteCatalogo.h"
-#include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/data/Query.h"
 
 #include <QDir>

@@ -108,8 +108,8 @@ TEST(Zorm, DBEditShowsAndWritesItsColumn) {
     valor.setText("doze");
     EXPECT_FALSE(valor.Grava());
     EXPECT_EQ(mensagens.script.Texts().back(), "'doze' não é um valor válido.");
-    EXPECT_EQ(valor.text(), "12,5"); // the pt-BR form, as every screen shows numbers
-    ds.FieldByName("VALOR").Scale = 2;    // a column with decimals shows all of them
+    EXPECT_EQ(valor.text(), "12,5");   // the pt-BR form, as every screen shows numbers
+    ds.FieldByName("VALOR").Scale = 2; // a column with decimals shows all of them
     valor.Carrega();
     EXPECT_EQ(valor.text(), "12,50");
     valor.setText("1.234,5"); // the thousands point of the shown form is read too

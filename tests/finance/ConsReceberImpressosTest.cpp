@@ -157,8 +157,8 @@ TEST_F(ConsReceberImpressos, SaleReceiptAndItsConfession) {
     QString texto = TextoPorta();
     EXPECT_TRUE(texto.contains("PEDIDO DE VENDA")) << texto.toStdString();
     const QByteArray vencimento = hoje.addDays(30).toString("dd/MM/yyyy").toLatin1();
-    for (const char* s :
-         {"Nº: 50", "JOSE VENDEDOR", "ARROZ TIPO 1", "DINHEIRO: 50,00", "CREDIARIO: 200,00", vencimento.constData()})
+    for (const char* s : {"Nº: 50", "JOSE VENDEDOR", "ARROZ TIPO 1", "DINHEIRO: 50,00", "CREDIARIO: 200,00",
+                          vencimento.constData()})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
     EXPECT_EQ(texto.count("DINHEIRO"), 1); // the zero line is left out
     EXPECT_TRUE(texto.contains("200,00"));

@@ -1,8 +1,8 @@
 #include "FinancasFixture.h"
 #include "dados/Dados.h"
 
-#include "dados/DMImpressao.h"
 #include "core/screens/acesso/FrmSupervisor.h"
+#include "dados/DMImpressao.h"
 #include "finance/screens/CadRecibo.h"
 #include "finance/screens/Recibo.h"
 #include "platform/os/Os.h"

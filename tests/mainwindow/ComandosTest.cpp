@@ -27,8 +27,10 @@ protected:
 };
 
 TEST_F(ComandosFixture, AjustaMenuKeepsOnlyTheMenusScreens) {
-    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (900, 'MnSumiu', 1, 0, 'Sumiu', 'S')");
-    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (901, 'MnSemFlag', 1, 0, 'x', NULL)");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (900, 'MnSumiu', 1, 0, 'Sumiu', "
+         "'S')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (901, 'MnSemFlag', 1, 0, 'x', "
+         "NULL)");
     const int antes = Sql("SELECT COUNT(*) FROM TELAS").toInt();
     principal->ClicaMenu("MnAjustaMenu");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS WHERE TELA = 'MnSumiu'").toInt(), 0);
@@ -58,8 +60,9 @@ TEST_F(ComandosFixture, ClosingAsksFirstAndEndsOnYes) {
         return d.result();
     });
     principal->cxButton_fechar->click();
-    EXPECT_EQ(pergunta, QString::fromUtf8(
-                            "Deseja sair do sistema? / O sistema será fechado, certifique de salvar suas alterações."));
+    EXPECT_EQ(pergunta,
+              QString::fromUtf8(
+                  "Deseja sair do sistema? / O sistema será fechado, certifique de salvar suas alterações."));
     EXPECT_FALSE(dados->vFechaPrograma);
     EXPECT_EQ(fimAplicacao, 0);
     responde = true;
@@ -97,11 +100,15 @@ TEST_F(ComandosFixture, CertificateNotice) {
         QColor cor;
     };
     const Caso casos[] = {
-        {agora.addDays(30), true, "Faltam 30 dias para o vencimento do certificado digital.", QColor(255, 255, 0)},
-        {agora.addDays(31), true, "Faltam 31 dias para o vencimento do certificado digital.", QColor(255, 255, 255)},
-        {agora.addDays(1), true, "Faltam 1 dias para o vencimento do certificado digital.", QColor(255, 255, 0)},
+        {agora.addDays(30), true, "Faltam 30 dias para o vencimento do certificado digital.",
+         QColor(255, 255, 0)},
+        {agora.addDays(31), true, "Faltam 31 dias para o vencimento do certificado digital.",
+         QColor(255, 255, 255)},
+        {agora.addDays(1), true, "Faltam 1 dias para o vencimento do certificado digital.",
+         QColor(255, 255, 0)},
         {agora.addDays(-1), true, "Certificado Digital encrontra-se vencido!", QColor(255, 0, 0)},
-        {QDateTime(agora.date(), QTime(0, 0)), true, "Certificado Digital encrontra-se vencido!", QColor(255, 0, 0)},
+        {QDateTime(agora.date(), QTime(0, 0)), true, "Certificado Digital encrontra-se vencido!",
+         QColor(255, 0, 0)},
         // less than a whole day either side of now, after today's midnight: no notice
         {agora.addSecs(3600 * 5), false, "", QColor()},
         {agora.addSecs(-3600), false, "", QColor()},
@@ -109,7 +116,8 @@ TEST_F(ComandosFixture, CertificateNotice) {
     for (const Caso& c : casos) {
         principal->val_certificado->hide();
         principal->AvisoCertificado(c.validade, agora);
-        EXPECT_EQ(principal->val_certificado->isVisibleTo(principal.get()), c.visivel) << c.texto.toStdString();
+        EXPECT_EQ(principal->val_certificado->isVisibleTo(principal.get()), c.visivel)
+            << c.texto.toStdString();
         if (!c.visivel) continue;
         EXPECT_EQ(principal->val_certificado->text(), c.texto);
         EXPECT_EQ(principal->val_certificado->palette().color(QPalette::WindowText), c.cor);

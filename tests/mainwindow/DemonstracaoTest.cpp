@@ -1,7 +1,7 @@
 #include "PrincipalFixture.h"
 
-#include "dados/SessaoDados.h"
 #include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 #include "dfe/FabricaNFe.h"
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "fiscal/core/CertificadosTeste.h"
@@ -39,7 +39,8 @@ protected:
     }
     // What the stock journal (the history the recount rebuilds from) gives the product.
     double Historico(int produto) {
-        return purchases::THistoricoEstoque(core::SessaoAtual()).Saldo(produto, purchases::TSaldoEstoque::Fisico);
+        return purchases::THistoricoEstoque(core::SessaoAtual())
+            .Saldo(produto, purchases::TSaldoEstoque::Fisico);
     }
     // Signed in as the README's user with the till open (change fund 100,00).
     pos::TAberturaCaixa Entra() {
@@ -76,7 +77,8 @@ protected:
         p.Confirma = [](const QString&) { return true; };
         p.AutorizaSupervisor = [] { return true; };
         p.SelecionaCliente = [] { return false; };
-        ASSERT_NE(fecha.Conclui({v, true, lote, -1, false}, p), pos::TServicoFechaVenda::TResultadoConclusao::Recusada)
+        ASSERT_NE(fecha.Conclui({v, true, lote, -1, false}, p),
+                  pos::TServicoFechaVenda::TResultadoConclusao::Recusada)
             << avisos.join("|").toStdString();
     }
 };
@@ -148,7 +150,8 @@ TEST_F(Demonstracao, TheReadmeUserOpensTheTillAndClosesACashSaleWithChange) {
 
 TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
     data::TQuery produtos(conn.get());
-    produtos.SetSQL("SELECT CODBARRA, NCM FROM PRODUTO WHERE COALESCE(SERVICO, 'N') <> 'S'"); // goods carry a GTIN
+    produtos.SetSQL(
+        "SELECT CODBARRA, NCM FROM PRODUTO WHERE COALESCE(SERVICO, 'N') <> 'S'"); // goods carry a GTIN
     produtos.Open();
     int n = 0;
     for (; !produtos.Eof(); produtos.Next(), ++n) {
@@ -180,8 +183,10 @@ TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
 // a shop brings itself: its certificate and its CSC, saved as the settings screen saves them.
 TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsInItsFolder) {
     const QString pfx = db.Folder() + "/certificado.pfx";
-    test::GravarArquivo(pfx, fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
-    Exec("UPDATE VENDAS_PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHACERTIFICADO = :S, IDTOKEN = '1', TOKEN = :T",
+    test::GravarArquivo(
+        pfx, fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
+    Exec("UPDATE VENDAS_PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHACERTIFICADO = :S, IDTOKEN = '1', TOKEN "
+         "= :T",
          {{"C", pfx},
           {"S", core::CifraConfiguracao("C", QString::fromLatin1(fiscal::teste::kSenha))},
           {"T", core::CifraConfiguracao("C", "0123456789ABCDEF0123456789ABCDEF")}});
@@ -189,7 +194,8 @@ TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsInItsFolder) {
     ASSERT_TRUE(QFile::link(test::BuildDir() + "/bin/Schemas", db.Folder() + "/Schemas"));
     EXPECT_EQ(Sql("SELECT PATHNFE FROM VENDAS_PARAMETROS").toString(), db.Folder() + "/NFCe/enviadas");
     EXPECT_EQ(Sql("SELECT PATHENVIADA_NFE FROM VENDAS_PARAMETROS").toString(), db.Folder() + "/NFE/enviadas");
-    EXPECT_EQ(Sql("SELECT CRYPTLIB || HTTPLIB || XMLSIGN || AMBIENTE FROM VENDAS_PARAMETROS").toString(), "1341");
+    EXPECT_EQ(Sql("SELECT CRYPTLIB || HTTPLIB || XMLSIGN || AMBIENTE FROM VENDAS_PARAMETROS").toString(),
+              "1341");
 
     const pos::TAberturaCaixa aberto = Entra();
     pos::TServicoVenda venda(core::SessaoAtual());
@@ -206,7 +212,8 @@ TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsInItsFolder) {
     dfe::ConfiguraNFeDaEmpresa(core::SessaoAtual(), comp, "NFCe", &integrador,
                                [](const QString& t) { return core::LeSegredoConfiguracao(t); });
     comp.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
-    const dfe::TResultadoEmissaoNFCe r = dfe::TServicoEmissaoNFCe(core::SessaoAtual(), aberto.Lote).EmiteNFCeOffline(comp, v);
+    const dfe::TResultadoEmissaoNFCe r =
+        dfe::TServicoEmissaoNFCe(core::SessaoAtual(), aberto.Lote).EmiteNFCeOffline(comp, v);
     ASSERT_TRUE(r.Finalizou) << r.Mensagens.join("|").toStdString();
     EXPECT_TRUE(r.Offline);
     EXPECT_TRUE(r.Mensagens.isEmpty()) << r.Mensagens.join("|").toStdString();
@@ -220,8 +227,9 @@ TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsInItsFolder) {
     QDirIterator it(db.Folder() + "/NFCe/xml", {"*-nfe.xml"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         achados << it.next();
-    EXPECT_FALSE(QDirIterator(db.Folder() + "/NFCe/enviadas", {"*.xml"}, QDir::Files, QDirIterator::Subdirectories)
-                     .hasNext());
+    EXPECT_FALSE(
+        QDirIterator(db.Folder() + "/NFCe/enviadas", {"*.xml"}, QDir::Files, QDirIterator::Subdirectories)
+            .hasNext());
     ASSERT_EQ(achados.size(), 1) << achados.join("|").toStdString();
     EXPECT_TRUE(achados.first().endsWith(chave + "-nfe.xml")) << achados.first().toStdString();
     const QString xml = QString::fromUtf8(test::ReadFile(achados.first()));

@@ -53,7 +53,8 @@ TEST_F(DireitosComandos, EveryEntryOfTheWindowHasAGuardTheServiceKnows) {
     for (QAction* b : principal->dxRibbon2->Botoes())
         if (!b->menu()) comandos << b->property("comando").toString();
     for (QMenu* m : {principal->PopupMenu_ajuda, principal->PopupMenu_user})
-        for (QAction* a : m->actions()) comandos << a->property("comando").toString();
+        for (QAction* a : m->actions())
+            comandos << a->property("comando").toString();
     comandos.removeDuplicates();
     for (const QString& c : comandos)
         EXPECT_TRUE(Regra(c) || direitos.TelaConhecida(c)) << c.toStdString() << " has no guard";
@@ -65,9 +66,10 @@ TEST_F(DireitosComandos, ANewUserReachesNoSupervisorCommandByAnyEntry) {
         if (d.Regra != core::TRegraDireito::Supervisor) continue;
         SCOPED_TRACE(d.Comando.toStdString());
         // a menu item's row; the imports' buttons have none and rest on the supervisor alone
-        const QVariant visualizar = Sql("SELECT P.VISUALIZAR FROM PEMISSOES P JOIN TELAS T ON T.CODIGO = P.FKTELA "
-                                        "WHERE P.FKUSUARIO = 1 AND T.TELA = :T",
-                                        {{"T", d.Comando}});
+        const QVariant visualizar =
+            Sql("SELECT P.VISUALIZAR FROM PEMISSOES P JOIN TELAS T ON T.CODIGO = P.FKTELA "
+                "WHERE P.FKUSUARIO = 1 AND T.TELA = :T",
+                {{"T", d.Comando}});
         if (Item(d.Comando)) EXPECT_EQ(visualizar.toString(), "N") << "a new user starts without it";
         // granted by hand, the service still refuses whoever is no supervisor
         Direito(1, d.Comando, "S");

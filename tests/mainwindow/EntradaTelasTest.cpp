@@ -68,8 +68,9 @@ protected:
     QStringList Conteudo() {
         QStringList linhas;
         QSqlQuery tabelas = data::ExecLeitura(
-            *conn, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
-                   "RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME <> 'ACESSO_FALHAS' ORDER BY 1");
+            *conn,
+            "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+            "RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME <> 'ACESSO_FALHAS' ORDER BY 1");
         QStringList nomes;
         while (data::ProximaLinha(tabelas))
             nomes << tabelas.value(0).toString();

@@ -2,8 +2,8 @@
 
 #include "app/Modulos.h"
 #include "core/Segredos.h"
-#include "dados/Crypt.h"
 #include "core/screens/configuracoes/ModuloSAT.h"
+#include "dados/Crypt.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/PacoteContador.h"
-#include "mainwindow/EnvioPacoteContador.h"
 #include "core/ServicoPacoteContador.h"
+#include "mainwindow/EnvioPacoteContador.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "platform/net/LerEmailPython.h"
@@ -16,11 +16,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTemporaryDir>
-#include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -111,7 +111,8 @@ protected:
              "11</nfeProc>', :C, "
              "12.00)",
              {{"C", kXmlCancel11}});
-        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, CSTICMS, CSOSN, VALOR_ITEM, OUTROS) VALUES "
+        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, CSTICMS, CSOSN, VALOR_ITEM, OUTROS) "
+             "VALUES "
              "(1, 1, 1, '00', '102', 25.90, 5.00)");
         Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, NUMERO, SERIE, SITUACAO, DATA_EMISSAO, CHAVE, "
              "PROTOCOLO, "
@@ -324,8 +325,10 @@ TEST_F(PacoteContador, WorkerRunsOneAtATimeReportsFailuresAndIsJoinedOnDestructi
 
 TEST_F(PacoteContador, CompraSemChaveFicaForaEOPacoteSegue) {
     DadosDoMes();
-    Exec("INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, NR_NOTA, SERIE, STATUS, DTENTRADA, DTEMISSAO, CHAVE, XML, "
-         "TOTAL) VALUES (3, 1, 7, 502, '1', 'F', '2026-05-04', '2026-05-04', '  ', '<nfeProc>sem chave</nfeProc>', "
+    Exec("INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, NR_NOTA, SERIE, STATUS, DTENTRADA, DTEMISSAO, CHAVE, "
+         "XML, "
+         "TOTAL) VALUES (3, 1, 7, 502, '1', 'F', '2026-05-04', '2026-05-04', '  ', '<nfeProc>sem "
+         "chave</nfeProc>', "
          "10)");
     Hoje(2);
     ASSERT_EQ(Servico().Executar(), TResultado::Sucesso) << Log().join('\n').toStdString();

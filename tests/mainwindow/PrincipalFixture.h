@@ -2,8 +2,8 @@
 #include "CoreFixture.h"
 
 #include "app/Modulos.h"
-#include "dados/Aplicacao.h"
 #include "core/screens/acesso/SenhaUsuario.h"
+#include "dados/Aplicacao.h"
 #include "mainwindow/FrmPrincipal.h"
 
 #include <QAction>
@@ -33,7 +33,8 @@ protected:
                 return;
             }
             dados->idUsuario = loginUsuario;
-            dados->vUsuario = Sql("SELECT LOGIN FROM USUARIOS WHERE CODIGO = :C", {{"C", loginUsuario}}).toString();
+            dados->vUsuario =
+                Sql("SELECT LOGIN FROM USUARIOS WHERE CODIGO = :C", {{"C", loginUsuario}}).toString();
             dados->idEmpresa = 1;
             dados->qryEmpresa.Close();
             dados->qryEmpresa.Open();
@@ -51,7 +52,8 @@ protected:
              {{"C", codigo}});
     }
     void CriaUsuario(int codigo, const QString& login) {
-        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (:C, :L, :S, 'C', 'N', "
+        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (:C, :L, :S, "
+             "'C', 'N', "
              "'S')",
              {{"C", codigo}, {"L", login}, {"S", qelt::core::GeraHashSenha("x")}});
     }
@@ -62,7 +64,8 @@ protected:
     }
     QAction* Item(const QString& chave) const { return principal->Item(chave); }
     void Direito(int usuario, const QString& tela, const char* visualizar) {
-        Exec("UPDATE PEMISSOES SET VISUALIZAR = :V WHERE FKUSUARIO = :U AND FKTELA = (SELECT CODIGO FROM TELAS "
+        Exec("UPDATE PEMISSOES SET VISUALIZAR = :V WHERE FKUSUARIO = :U AND FKTELA = (SELECT CODIGO FROM "
+             "TELAS "
              "WHERE TELA = :T)",
              {{"V", visualizar}, {"U", usuario}, {"T", tela}});
     }

@@ -51,8 +51,8 @@ QStringList Excessos(QWidget& janela) {
         r << QStringLiteral("pede %1x%2").arg(minimo.width()).arg(minimo.height());
     // a window that takes the whole display (maximized, or sized to the screen) fits any display
     const QScreen* tela = janela.screen();
-    const bool inteira = janela.isMaximized() || janela.isFullScreen() ||
-                         (tela && janela.geometry() == tela->geometry());
+    const bool inteira =
+        janela.isMaximized() || janela.isFullScreen() || (tela && janela.geometry() == tela->geometry());
     if (!inteira && (janela.width() > area.width() || janela.height() > area.height()))
         r << QStringLiteral("abre com %1x%2").arg(janela.width()).arg(janela.height());
     for (QAbstractButton* b : janela.findChildren<QAbstractButton*>())
@@ -84,15 +84,16 @@ protected:
     void Confere(QWidget& janela, const QString& nome) {
         const QStringList excessos = Excessos(janela);
         if (!excessos.isEmpty())
-            falhas << nome + " (" + janela.metaObject()->className() + "): " + excessos.join(QStringLiteral(", "));
+            falhas << nome + " (" + janela.metaObject()->className() +
+                          "): " + excessos.join(QStringLiteral(", "));
     }
     QStringList falhas;
 };
 
 // Commands that leave the program, change the user or start another program: no window of ours.
-const QSet<QString> kSemJanela = {"cxButton_fechar", "cxButton_minimizar", "MnTroca",
-                                  "MonitorContingenciaSaida", "MnWhatsApp", "Image9",
-                                  "AnyDesk1", "MnTeinamentos"};
+const QSet<QString> kSemJanela = {
+    "cxButton_fechar", "cxButton_minimizar", "MnTroca",      "MonitorContingenciaSaida", "MnWhatsApp",
+    "Image9",          "AnyDesk1",           "MnTeinamentos"};
 
 } // namespace
 

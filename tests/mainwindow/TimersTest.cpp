@@ -46,8 +46,8 @@ private:
 };
 
 data::TMemDataSet& Terminal(data::TMemDataSet& t, const QVariantMap& valores) {
-    for (const char* c : {"PLENZIVO", "CAMINHO_PLENZIVO", "MONITOR_CONTING", "CAMINHO_MNTCONT", "BACKUP_AUTOMATICO",
-                             "CAMINHO_BACKUP", "ACCESS_REMOTE", "WHATSAPP_AUTOMATICO"})
+    for (const char* c : {"PLENZIVO", "CAMINHO_PLENZIVO", "MONITOR_CONTING", "CAMINHO_MNTCONT",
+                          "BACKUP_AUTOMATICO", "CAMINHO_BACKUP", "ACCESS_REMOTE", "WHATSAPP_AUTOMATICO"})
         t.AddField(c, QMetaType::fromType<QString>());
     t.CreateDataSet();
     t.Append();
@@ -92,7 +92,8 @@ TEST_F(PrincipalFixture, CompanionOfTheTerminalRowStartsOnceAndAMissingOneIsIgno
     CriaUsuario(1, "ANA");
     Abre();
     Companheiro monitor(db.Folder(), "Trelmora");
-    Exec("UPDATE VENDAS_TERMINAIS SET MONITOR_CONTING = 'S', CAMINHO_MNTCONT = 'Trelmora.exe', PLENZIVO = 'S', "
+    Exec("UPDATE VENDAS_TERMINAIS SET MONITOR_CONTING = 'S', CAMINHO_MNTCONT = 'Trelmora.exe', PLENZIVO = "
+         "'S', "
          "CAMINHO_PLENZIVO = 'NaoExiste.exe' WHERE NOME = :N",
          {{"N", dados->NomeTerminal}});
     dados->qryTerminal.Refresh();
@@ -114,7 +115,9 @@ TEST(Companheiros, WhatsAppSenderAndTableServerFollowTheirFlags) {
     Companheiro backup(pasta.path(), "Extras/Quenvast");
     {
         data::TMemDataSet t;
-        Terminal(t, {{"WHATSAPP_AUTOMATICO", "N"}, {"BACKUP_AUTOMATICO", "S"}, {"CAMINHO_BACKUP", "Quenvast.exe"},
+        Terminal(t, {{"WHATSAPP_AUTOMATICO", "N"},
+                     {"BACKUP_AUTOMATICO", "S"},
+                     {"CAMINHO_BACKUP", "Quenvast.exe"},
                      {"ACCESS_REMOTE", "S"}});
         mainwindow::IniciaCompanheiros(t, mainwindow::kRestaurante, pasta.path());
         ASSERT_TRUE(backup.EsperaInicio(1)) << "backup from the Extras folder";

@@ -39,7 +39,8 @@ protected:
     QStringList Abas() const {
         QStringList l;
         for (int i = 0; principal->TDI && i < principal->TDI->PageControl()->count(); ++i)
-            if (QWidget* f = principal->TDI->Formulario(i)) l << QString::fromLatin1(f->metaObject()->className());
+            if (QWidget* f = principal->TDI->Formulario(i))
+                l << QString::fromLatin1(f->metaObject()->className());
         return l;
     }
 };

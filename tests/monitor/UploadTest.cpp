@@ -55,22 +55,22 @@ TEST_P(RespostaServico, OnlyASuccessStatusWithMsg100Delivers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RespostaServico,
-    ::testing::Values(CasoResposta{200, R"({"msg":"100"})", true, nullptr},
-                      CasoResposta{200, R"({"msg":100,"x":1})", true, nullptr},
-                      CasoResposta{201, R"({"msg":"100"})", true, nullptr},
-                      CasoResposta{200, R"({"msg":"200"})", false,
-                                   R"(-ERRO-Class: UploadXML-mensagem: HTTP 200: {"msg":"200"})"},
-                      CasoResposta{500, "<html><body>erro interno</body></html>", false,
-                                   "-ERRO-Class: UploadXML-mensagem: HTTP 500, resposta que não é JSON: "
-                                   "<html><body>erro interno</body></html>"},
-                      CasoResposta{200, "", false, "-ERRO-Class: UploadXML-mensagem: HTTP 200, resposta que não é JSON: "},
-                      CasoResposta{200, R"({"msg":"10)", false, "resposta que não é JSON: {\"msg\":\"10"},
-                      CasoResposta{500, R"({"msg":"100"})", false,
-                                   "-ERRO-Class: UploadXML-mensagem: HTTP 500"},
-                      CasoResposta{200, R"({"erro":"chave inválida"})", false,
-                                   R"(-ERRO-Class: UploadXML-mensagem: {"erro":"chave inv\u00e1lida"})"},
-                      CasoResposta{200, R"({"erro":"a\nb\\n"})", false,
-                                   R"(-ERRO-Class: UploadXML-mensagem: {"erro":"a\u000ab\\n"})"}));
+    ::testing::Values(
+        CasoResposta{200, R"({"msg":"100"})", true, nullptr},
+        CasoResposta{200, R"({"msg":100,"x":1})", true, nullptr},
+        CasoResposta{201, R"({"msg":"100"})", true, nullptr},
+        CasoResposta{200, R"({"msg":"200"})", false,
+                     R"(-ERRO-Class: UploadXML-mensagem: HTTP 200: {"msg":"200"})"},
+        CasoResposta{500, "<html><body>erro interno</body></html>", false,
+                     "-ERRO-Class: UploadXML-mensagem: HTTP 500, resposta que não é JSON: "
+                     "<html><body>erro interno</body></html>"},
+        CasoResposta{200, "", false, "-ERRO-Class: UploadXML-mensagem: HTTP 200, resposta que não é JSON: "},
+        CasoResposta{200, R"({"msg":"10)", false, "resposta que não é JSON: {\"msg\":\"10"},
+        CasoResposta{500, R"({"msg":"100"})", false, "-ERRO-Class: UploadXML-mensagem: HTTP 500"},
+        CasoResposta{200, R"({"erro":"chave inválida"})", false,
+                     R"(-ERRO-Class: UploadXML-mensagem: {"erro":"chave inv\u00e1lida"})"},
+        CasoResposta{200, R"({"erro":"a\nb\\n"})", false,
+                     R"(-ERRO-Class: UploadXML-mensagem: {"erro":"a\u000ab\\n"})"}));
 
 TEST_F(UploadTest, JsonThatIsNotAnObjectRaises) {
     const QString arq = Pasta("a.xml");

@@ -165,14 +165,18 @@ TEST_F(NFCeDocumentosTest, RefusalsAndAnNcmWithoutIbptRow) {
     Orcamento(10, {{22, 1, 5.0, 0}});
     // a list that gives no line spends no number: nothing is written and the list stays
     lote.AdicionaOrcamento("10");
-    EXPECT_EQ(lote.TransmiteLote().Mensagens, QStringList{"O NCM 22029900 do produto 22 - SUCO não foi encontrado na tabela IBPT.\r\nCorrija o NCM no cadastro do produto ou importe a tabela IBPT atualizada."});
+    EXPECT_EQ(lote.TransmiteLote().Mensagens,
+              QStringList{"O NCM 22029900 do produto 22 - SUCO não foi encontrado na tabela IBPT.\r\nCorrija "
+                          "o NCM no cadastro do produto ou importe a tabela IBPT atualizada."});
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 0);
     EXPECT_EQ(lote.Documentos().size(), 1);
     lote.LimpaDocumentos();
     lote.AdicionaOrcamento("8");
     lote.AdicionaOrcamento("9");
     const auto r = lote.TransmiteLote();
-    EXPECT_EQ(r.Mensagens, QStringList{"O NCM 22029900 do produto 22 - SUCO não foi encontrado na tabela IBPT.\r\nCorrija o NCM no cadastro do produto ou importe a tabela IBPT atualizada."});
+    EXPECT_EQ(r.Mensagens,
+              QStringList{"O NCM 22029900 do produto 22 - SUCO não foi encontrado na tabela IBPT.\r\nCorrija "
+                          "o NCM no cadastro do produto ou importe a tabela IBPT atualizada."});
     EXPECT_EQ(Linhas(r.Nota, "ITEM, ID_PRODUTO"), (QStringList{"1|20", "2|21"}));
 
     // the recalculation refuses the same product as a whole: the note is left as it was
@@ -187,7 +191,8 @@ TEST_F(NFCeDocumentosTest, RefusalsAndAnNcmWithoutIbptRow) {
         ADD_FAILURE();
     } catch (const Exception& e) {
         // the message names the product and its NCM, and what to do
-        EXPECT_TRUE(e.Message().contains("do produto 22 - SUCO não foi encontrado na tabela IBPT")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("do produto 22 - SUCO não foi encontrado na tabela IBPT"))
+            << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains("envie a NFC-e novamente")) << e.Message().toStdString();
     }
     EXPECT_EQ(Linhas(r.Nota, "ITEM, TRIB_FED"), antes);

@@ -7,7 +7,9 @@
 #include "purchases/screens/PesquisaProdutos.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,8 +18,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QFocusEvent>
-#include <QApplication>
 #include <QTest>
 #include <memory>
 

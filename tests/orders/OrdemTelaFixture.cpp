@@ -14,7 +14,8 @@ void OrdemTelaFixture::SetUp() {
     QFile::copy(test::SourceDir() + "/config/Instalacao.ini", db.Folder() + "/Instalacao.ini");
     QDir(db.Folder()).mkpath("Relatorio");
     for (const char* m : {"RelOS", "RelOS80", "RelOSEntrada", "RelOSEntrega", "RelOS_Roupas", "RelOrcamento"})
-        QFile::copy(test::SourceDir() + "/Relatorio/" + m + ".qrel", db.Folder() + "/Relatorio/" + m + ".qrel");
+        QFile::copy(test::SourceDir() + "/Relatorio/" + m + ".qrel",
+                    db.Folder() + "/Relatorio/" + m + ".qrel");
     os::SetProgramFolder(db.Folder());
     os::SetProcessTerminator([](int) {});
     ui::SetModalHandler([this](QDialog& d) {
@@ -27,11 +28,13 @@ void OrdemTelaFixture::SetUp() {
     conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     SemeiaOrdens([this](const QString& sql, const QVariantMap& p) { Exec(sql, p); });
     Exec("INSERT INTO TELAS (CODIGO, TELA) VALUES (900, 'MnServicos')");
-    Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, INCLUIR, EDITAR, EXCLUIR) VALUES (1, 900, 'S', "
+    Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, INCLUIR, EDITAR, EXCLUIR) VALUES (1, 900, "
+         "'S', "
          "'S', 'S', 'S')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +
+                "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

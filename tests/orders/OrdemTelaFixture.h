@@ -20,9 +20,15 @@ protected:
 
     QVariant Sql(const QString& sql, const QVariantMap& params = {});
     void Exec(const QString& sql, const QVariantMap& params = {});
-    double Estoque(int produto) { return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}}).toDouble(); }
-    double Grade(int grade) { return Sql("SELECT QTD FROM PRODUTO_GRADE WHERE CODIGO = :C", {{"C", grade}}).toDouble(); }
-    QString Situacao(int os) { return Sql("SELECT SITUACAO FROM OS_MASTER WHERE CODIGO = :C", {{"C", os}}).toString(); }
+    double Estoque(int produto) {
+        return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}}).toDouble();
+    }
+    double Grade(int grade) {
+        return Sql("SELECT QTD FROM PRODUTO_GRADE WHERE CODIGO = :C", {{"C", grade}}).toDouble();
+    }
+    QString Situacao(int os) {
+        return Sql("SELECT SITUACAO FROM OS_MASTER WHERE CODIGO = :C", {{"C", os}}).toString();
+    }
 
     std::map<QString, std::function<int(QDialog&)>> dialogos;
     QStringList abertos;

@@ -1,8 +1,8 @@
+#include "PixJsonHelpers.h"
 #include "pix/EMVList.h"
 #include "pix/PIXQRCode.h"
 #include "pix/PixException.h"
 #include "platform/imagem/QRCodeImage.h"
-#include "PixJsonHelpers.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -196,7 +196,8 @@ TEST(PixSchemasCobV, ModalidadeForaDasRegrasEhRecusada) {
         EXPECT_THROW(valor.SetAsJSON(QString::fromUtf8(json)), EVizePixException) << json;
     }
     TVizePIXCobVValor valor;
-    valor.SetAsJSON(QStringLiteral(R"({"valor":{"original":"1.00","juros":{"modalidade":8,"valorPerc":"1.00"}}})"));
+    valor.SetAsJSON(
+        QStringLiteral(R"({"valor":{"original":"1.00","juros":{"modalidade":8,"valorPerc":"1.00"}}})"));
     EXPECT_EQ(valor.juros().modalidade(), pjmPercentualAnoDiasUteis);
 
     TVizePIXCobVSolicitada cob;

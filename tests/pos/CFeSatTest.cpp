@@ -285,7 +285,8 @@ TEST_F(CFeSat, CFeEmitidoComAPastaImpossivelFicaGravadoEAvisa) {
     EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "F");
     EXPECT_EQ(extrato.Impressos, 1);
     ASSERT_EQ(avisos.size(), 1);
-    EXPECT_TRUE(avisos[0].startsWith("O CF-e foi emitido e gravado no banco de dados, mas o arquivo " + bloqueio))
+    EXPECT_TRUE(
+        avisos[0].startsWith("O CF-e foi emitido e gravado no banco de dados, mas o arquivo " + bloqueio))
         << avisos[0].toStdString();
     EXPECT_TRUE(avisos[0].contains("não pôde ser gravado: Erro ao criar a pasta")) << avisos[0].toStdString();
 }

@@ -178,12 +178,8 @@ TEST_F(ComandosVenda, NfceWarningByModeAndSituation) {
         const char* Situacao; // nullptr: NULL; "-": no row
         bool Cancela, Exclui;
     };
-    const Caso casos[] = {{"T", true, true},
-                          {"O", true, false},
-                          {"C", false, false},
-                          {nullptr, false, true},
-                          {"G", true, true},
-                          {"-", false, false}};
+    const Caso casos[] = {{"T", true, true},      {"O", true, false}, {"C", false, false},
+                          {nullptr, false, true}, {"G", true, true},  {"-", false, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Situacao ? c.Situacao : "NULL");
         Exec("DELETE FROM NFCE_MASTER");
@@ -195,9 +191,10 @@ TEST_F(ComandosVenda, NfceWarningByModeAndSituation) {
         TServicoComandosVenda s(sessao);
         // a failed attempt (no situation yet, or only generated) is never called issued
         const bool emitida = c.Situacao && (QString(c.Situacao) == "T" || QString(c.Situacao) == "O");
-        const QString aviso = emitida ? QString("Existe NFC-e emitida para esta venda!\r\nNúmero NFCe...:77")
-                                      : QString("Existe NFC-e desta venda que não foi emitida: a tentativa falhou e "
-                                                "nada foi autorizado nem emitido em contingência.\r\nNúmero NFCe...:77");
+        const QString aviso =
+            emitida ? QString("Existe NFC-e emitida para esta venda!\r\nNúmero NFCe...:77")
+                    : QString("Existe NFC-e desta venda que não foi emitida: a tentativa falhou e "
+                              "nada foi autorizado nem emitido em contingência.\r\nNúmero NFCe...:77");
         EXPECT_EQ(s.AvisoNfce(venda, pos::TModoAvisoNfce::CancelaVenda), c.Cancela ? aviso : QString());
         EXPECT_EQ(s.AvisoNfce(venda, pos::TModoAvisoNfce::ExcluirItem), c.Exclui ? aviso : QString());
     }

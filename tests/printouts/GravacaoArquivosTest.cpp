@@ -61,11 +61,10 @@ const QList<Escritor>& Escritores() {
          }},
         {"PDF", "danfe.pdf",
          [](const QString& c) {
-             printouts::danfe::TImpressaoPaginas pdf(QSizeF(80, 100), 1,
-                                                     [](QPainter& p, double ppm, int) {
-                                                         p.drawText(QPointF(5 * ppm, 10 * ppm), "NFC-e");
-                                                     },
-                                                     QStringLiteral("DANFE"));
+             printouts::danfe::TImpressaoPaginas pdf(
+                 QSizeF(80, 100), 1,
+                 [](QPainter& p, double ppm, int) { p.drawText(QPointF(5 * ppm, 10 * ppm), "NFC-e"); },
+                 QStringLiteral("DANFE"));
              pdf.GerarPDF(c);
          }},
     };

@@ -1,8 +1,8 @@
 #include "CompraTelaFixture.h"
 
-#include "core/Direitos.h"
 #include "../platform/report/PdfTexto.h"
 #include "core/ContextoAplicacao.h"
+#include "core/Direitos.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"
 #include "purchases/screens/AcertaEstoque.h"
@@ -41,8 +41,9 @@ protected:
                         db.Folder() + "/Relatorio/" + m + ".qrel");
         Exec("INSERT INTO TELAS (CODIGO, TELA) VALUES (960, 'MnAcerta')");
         // the user signed in, whose rights the services read: a supervisor, who may recount
-        Exec("UPDATE OR INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR, ATIVO) VALUES (1, 'CHEFE', 'S', 'S') "
-             "MATCHING (CODIGO)");
+        Exec(
+            "UPDATE OR INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR, ATIVO) VALUES (1, 'CHEFE', 'S', 'S') "
+            "MATCHING (CODIGO)");
         Direitos("S");
     }
     void Direitos(const char* excluir) {
@@ -116,7 +117,8 @@ TEST_F(EstoqueTelaTest, RefusalsKeepTheEntryPageAndChangeNothing) {
     for (const char* digitado : {"abc", "", "2x"}) {
         t.edtQuantidade->setText(QString::fromLatin1(digitado));
         QTest::keyClick(&t, Qt::Key_F5);
-        EXPECT_TRUE(Ultima().contains(QString::fromUtf8("não é um número"))) << digitado << Ultima().toStdString();
+        EXPECT_TRUE(Ultima().contains(QString::fromUtf8("não é um número")))
+            << digitado << Ultima().toStdString();
         EXPECT_EQ(t.PageControl1->currentIndex(), 1);
     }
     t.edtQuantidade->setText("2");
@@ -216,12 +218,14 @@ TEST_F(EstoqueTelaTest, RecountAndZeroingRunFromTheirButtons) {
     messages.script.answers = {ui::TModalResult::mrNo};
     saldo.btnExecutar->click();
     const QString pergunta = Ultima();
-    EXPECT_TRUE(pergunta.contains(QString::fromUtf8("produto(s) terão o estoque alterado"))) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains(QString::fromUtf8("produto(s) terão o estoque alterado")))
+        << pergunta.toStdString();
     EXPECT_TRUE(pergunta.contains(QString::fromUtf8("1 - CAFE: 10,000 → -4,000"))) << pergunta.toStdString();
     EXPECT_EQ(Qtd(1), 10);
     messages.script.answers = {ui::TModalResult::mrYes};
     saldo.btnExecutar->click();
-    EXPECT_TRUE(Ultima().startsWith(QString::fromUtf8("Atualização concluída com sucesso!"))) << Ultima().toStdString();
+    EXPECT_TRUE(Ultima().startsWith(QString::fromUtf8("Atualização concluída com sucesso!")))
+        << Ultima().toStdString();
     EXPECT_EQ(Qtd(1), -4);
     EXPECT_EQ(Qtd(2), 0);
     EXPECT_TRUE(saldo.btnExecutar->isEnabled());
@@ -252,7 +256,8 @@ TEST_F(EstoqueTelaTest, TheInventoryBookIsGeneratedCorrectedAndPrinted) {
     dados->qryEmpresa.Open();
     purchases::TFrmInventario t(core::Contexto());
     t.show();
-    EXPECT_TRUE(t.windowTitle().endsWith(QString::fromUtf8("Livro de Inventário"))) << t.windowTitle().toStdString();
+    EXPECT_TRUE(t.windowTitle().endsWith(QString::fromUtf8("Livro de Inventário")))
+        << t.windowTitle().toStdString();
     EXPECT_EQ(t.edtData->date(), QDate(QDate::currentDate().year(), 12, 31));
     t.edtData->setDate(QDate(2026, 12, 31));
     messages.script.answers = {ui::TModalResult::mrNo};

@@ -72,7 +72,8 @@ TEST_F(FrmXmlTela, ReadsTheChosenFileKeepsACopyAndKeepsTheStagingWhenNothingNewI
     const size_t mostradas = messages.script.shown.size();
     tela.btnImportar->click();
     ASSERT_EQ(messages.script.shown.size(), mostradas + 2); // the question, then the refusal
-    EXPECT_TRUE(messages.script.shown.back().text.startsWith(QString::fromUtf8("O arquivo XML está danificado")))
+    EXPECT_TRUE(
+        messages.script.shown.back().text.startsWith(QString::fromUtf8("O arquivo XML está danificado")))
         << messages.script.shown.back().text.toStdString();
     EXPECT_TRUE(tela.btnImportar->isEnabled());
     EXPECT_EQ(tela.DBGrid1->rowCount(), 2);
@@ -155,7 +156,8 @@ TEST_F(FrmXmlTela, ProductsRegisteredBackToBackAreEachLinkedToTheirRow) {
     for (int r = 0; r < 2; ++r) {
         const int produto = tela.Itens()[size_t(r)].I("ID_PRODUTO_LOC");
         EXPECT_GT(produto, 0) << r << " " << messages.script.Texts().join("|").toStdString();
-        EXPECT_EQ(Sql("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}}).toString(), salvos[r]);
+        EXPECT_EQ(Sql("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}}).toString(),
+                  salvos[r]);
         EXPECT_EQ(tela.DBGrid1->item(r, 1)->foreground().color(), QColor(Qt::blue));
     }
     EXPECT_NE(tela.Itens()[0].I("ID_PRODUTO_LOC"), tela.Itens()[1].I("ID_PRODUTO_LOC"));

@@ -1,7 +1,7 @@
-#include "support/Paths.h"
 #include "CompraTelaFixture.h"
 #include "dados/Dados.h"
 #include "purchases/screens/ImportaLote.h"
+#include "support/Paths.h"
 
 #include <QDir>
 #include <QFile>

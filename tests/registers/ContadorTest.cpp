@@ -27,7 +27,8 @@ TEST_F(Contador, ListsTheCompanysRowsAndDrawsTheCodeOverAllCompanies) {
     QTest::keyClicks(tela->findChild<QLineEdit*>("edtNome"), "bia");
     QTest::keyClicks(tela->findChild<QLineEdit*>("edtCnpj"), "529.982.247-25");
     Tecla(tela->findChild<QLineEdit*>("edtNome"), Qt::Key_F5);
-    EXPECT_EQ(Sql("SELECT CODIGO || '|' || FK_EMPRESA || '|' || CNPJ || '|' || FK_USUARIO FROM CONTADOR WHERE NOME = 'BIA'")
+    EXPECT_EQ(Sql("SELECT CODIGO || '|' || FK_EMPRESA || '|' || CNPJ || '|' || FK_USUARIO FROM CONTADOR "
+                  "WHERE NOME = 'BIA'")
                   .toString(),
               "10|1|529.982.247-25|1");
     EXPECT_EQ(Coluna(*tela, "NOME"), (QStringList{"ANA", "BIA"}));

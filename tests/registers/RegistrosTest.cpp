@@ -133,7 +133,8 @@ TEST_P(RegistroTest, TitleClicksToggleTheOrderAndMarkTheColumn) {
     EXPECT_EQ(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(), tela->Definicao().SelecaoFundo);
     // the grid shows each named column, wherever it stands in the query
     for (int linha = 0; linha < 3; ++linha)
-        EXPECT_EQ(m.data(m.index(linha, 1), Qt::DisplayRole).toString(), Coluna(*tela, GetParam().nome).value(linha));
+        EXPECT_EQ(m.data(m.index(linha, 1), Qt::DisplayRole).toString(),
+                  Coluna(*tela, GetParam().nome).value(linha));
 }
 
 TEST_P(RegistroTest, AddsAndEditsRowsThroughTheKeys) {

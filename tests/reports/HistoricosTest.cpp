@@ -23,9 +23,11 @@ protected:
         Venda(2, {2026, 3, 12}, "F", 52.22, "NULL", "NULL"); // no customer, no seller
         Venda(3, {2026, 3, 12}, "C", 999.91, "10", "1");
         Venda(4, {2026, 3, 12}, "A", 888.81, "10", "1");
-        Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, DATA_EMISSAO, SITUACAO, GERA_ES, ID_CLIENTE, FK_VENDEDOR, "
+        Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, DATA_EMISSAO, SITUACAO, GERA_ES, ID_CLIENTE, "
+             "FK_VENDEDOR, "
              "TOTAL) VALUES (1, 555, '2026-03-15', '2', 'S', 10, 1, 73.33)");
-        Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, DATA_EMISSAO, SITUACAO, GERA_ES, ID_CLIENTE, FKVENDA, TOTAL) "
+        Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, DATA_EMISSAO, SITUACAO, GERA_ES, ID_CLIENTE, FKVENDA, "
+             "TOTAL) "
              "VALUES (2, 556, '2026-03-15', '2', 'S', 10, 1, 777.71)");
     }
     void Venda(int codigo, const QDate& dia, const char* situacao, double total, const char* cliente,
@@ -42,33 +44,34 @@ protected:
 
 TEST_F(Historicos, SalesHistoryAllRowsThenCustomerAndSellerFromTheDesignedText) {
     QStringList textos;
-    const QString titulo = Executa(
-        "MnListagemdeVendas",
-        {[](TDialogo&) {},
-         [](TDialogo& d) {
-             auto& f = static_cast<reports::TFrmParametros&>(d);
-             // the preview closed: the choices are back to "all" and this month
-             EXPECT_EQ(f.cbCliente->currentData().toInt(), 0);
-             EXPECT_EQ(f.MaskFim->date(), QDate::currentDate());
-             Escolhe(f.cbCliente, 10);
-             Escolhe(f.cbVendedor, 1);
-             f.ckPeriodo->setChecked(true);
-             f.MaskInicio->setDate({2026, 3, 1});
-             f.MaskFim->setDate({2026, 3, 31});
-         },
-         [](TDialogo& d) { static_cast<reports::TFrmParametros&>(d).ckPeriodo->setChecked(false); }},
-        &textos);
+    const QString titulo =
+        Executa("MnListagemdeVendas",
+                {[](TDialogo&) {},
+                 [](TDialogo& d) {
+                     auto& f = static_cast<reports::TFrmParametros&>(d);
+                     // the preview closed: the choices are back to "all" and this month
+                     EXPECT_EQ(f.cbCliente->currentData().toInt(), 0);
+                     EXPECT_EQ(f.MaskFim->date(), QDate::currentDate());
+                     Escolhe(f.cbCliente, 10);
+                     Escolhe(f.cbVendedor, 1);
+                     f.ckPeriodo->setChecked(true);
+                     f.MaskInicio->setDate({2026, 3, 1});
+                     f.MaskFim->setDate({2026, 3, 31});
+                 },
+                 [](TDialogo& d) { static_cast<reports::TFrmParametros&>(d).ckPeriodo->setChecked(false); }},
+                &textos);
     EXPECT_EQ(titulo, QString::fromUtf8("Histórico de Vendas"));
     ASSERT_EQ(textos.size(), 3);
     const QString& todos = textos[0];
-    EXPECT_TRUE(todos.contains(" CLIENTE:<todos os clientes> VENDEDOR:<Todos os vendedores>")) << todos.toStdString();
+    EXPECT_TRUE(todos.contains(" CLIENTE:<todos os clientes> VENDEDOR:<Todos os vendedores>"))
+        << todos.toStdString();
     for (const char* v : {"101,11", "52,22", "73,33"})
         EXPECT_TRUE(todos.contains(v)) << v; // the sale without customer or seller stays
     for (const char* v : {"999,91", "888,81", "777,71"})
         EXPECT_FALSE(todos.contains(v)) << v;
     const QString& filtrado = textos[1];
-    EXPECT_TRUE(filtrado.contains(QString::fromUtf8(
-        " CLIENTE:MARIA CLIENTE VENDEDOR:JOANA | PERÍODO DE:01/03/2026 ATÉ 31/03/2026")))
+    EXPECT_TRUE(filtrado.contains(
+        QString::fromUtf8(" CLIENTE:MARIA CLIENTE VENDEDOR:JOANA | PERÍODO DE:01/03/2026 ATÉ 31/03/2026")))
         << filtrado.toStdString();
     EXPECT_TRUE(filtrado.contains("101,11"));
     EXPECT_TRUE(filtrado.contains("73,33")); // both halves narrowed by their own alias

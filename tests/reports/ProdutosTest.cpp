@@ -21,25 +21,32 @@ protected:
         RelatorioFixture::SetUp();
         const char* nomes[] = {"ARROZ", "FEIJAO", "SAL", "OLEO"};
         for (int i = 0; i < 4; ++i)
-            Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, PR_CUSTO, PR_VENDA, LOCALIZACAO) VALUES (:C, 1, :D, "
+            Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, PR_CUSTO, PR_VENDA, LOCALIZACAO) VALUES "
+                 "(:C, 1, :D, "
                  "1, 9.87, 'A1')",
                  {{"C", i + 1}, {"D", nomes[i]}});
         Exec("UPDATE PRODUTO SET DATA_PRECO = '2026-03-05' WHERE CODIGO = 1");
         // shares after each product: 50, 80, 95, 100
         Venda(1, "F", {{1, 5, 50}, {2, 10, 30}, {3, 3, 15}, {4, 1, 5}});
         Venda(2, "C", {{4, 100, 1000}});
-        Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F) VALUES (1, 1, '2026-03-01', 'E', 10)");
-        Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F) VALUES (2, 2, '2026-03-01', 'S', 3)");
-        Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SITUACAO, DATA_EMISSAO, FKEMPRESA) VALUES (1, 77, 'T', "
-             "CURRENT_DATE, 1)");
-        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, VALOR_ITEM, CST, CSOSN) VALUES (1, 1, 1, 2, "
+        Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F) VALUES (1, 1, '2026-03-01', "
+             "'E', 10)");
+        Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F) VALUES (2, 2, '2026-03-01', "
+             "'S', 3)");
+        Exec(
+            "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SITUACAO, DATA_EMISSAO, FKEMPRESA) VALUES (1, 77, 'T', "
+            "CURRENT_DATE, 1)");
+        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, VALOR_ITEM, CST, CSOSN) VALUES (1, "
+             "1, 1, 2, "
              "12.34, '060', '500')");
     }
     void Venda(int codigo, const char* situacao, QList<std::tuple<int, double, double>> itens) {
-        Exec("INSERT INTO VENDAS_MASTER (CODIGO, DATA_EMISSAO, SITUACAO, FKEMPRESA) VALUES (:C, '2026-03-10', :S, 1)",
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, DATA_EMISSAO, SITUACAO, FKEMPRESA) VALUES (:C, "
+             "'2026-03-10', :S, 1)",
              {{"C", codigo}, {"S", situacao}});
         for (const auto& [produto, qtd, total] : itens)
-            Exec("INSERT INTO VENDAS_DETALHE (FKVENDA, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES (:V, :P, :Q, :T / :Q, :T)",
+            Exec("INSERT INTO VENDAS_DETALHE (FKVENDA, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES (:V, :P, :Q, :T "
+                 "/ :Q, :T)",
                  {{"V", codigo}, {"P", produto}, {"Q", qtd}, {"T", total}});
     }
     // The class printed on the line of a product.
@@ -72,7 +79,8 @@ TEST_F(Produtos, AbcClassFollowsTheShareBeforeTheProductAndStaysInItsConnection)
     EXPECT_EQ(linhas, QStringList({"ARROZ A 50", "FEIJAO A 80", "SAL A 95", "OLEO B 100"}));
 
     // a single product holding most of the value is still "A"; a period without value keeps 0
-    Exec("INSERT INTO VENDAS_MASTER (CODIGO, DATA_EMISSAO, SITUACAO, FKEMPRESA) VALUES (3, '2025-01-10', 'F', 2)");
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, DATA_EMISSAO, SITUACAO, FKEMPRESA) VALUES (3, '2025-01-10', "
+         "'F', 2)");
     Exec("INSERT INTO VENDAS_DETALHE (FKVENDA, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES (3, 2, 1, 0, 0)");
     reports::TFiltroRelatorio zero;
     zero.Chaves = {{"EMPRESA", 2}};
@@ -101,8 +109,10 @@ TEST_F(Produtos, EachDialogPrintsItsRowsAndFilters) {
     EXPECT_FALSE(textos[0].contains("1.000,00")); // the cancelled sale
     EXPECT_TRUE(textos[1].isEmpty());
     const QStringList ditos = messages.script.Texts();
-    EXPECT_TRUE(ditos.contains("Não existe nenhum registro para ser visualizado!")) << ditos.join("|").toStdString();
-    EXPECT_TRUE(ditos.join("|").contains("'31/02/2026' não é uma data válida")) << ditos.join("|").toStdString();
+    EXPECT_TRUE(ditos.contains("Não existe nenhum registro para ser visualizado!"))
+        << ditos.join("|").toStdString();
+    EXPECT_TRUE(ditos.join("|").contains("'31/02/2026' não é uma data válida"))
+        << ditos.join("|").toStdString();
 
     struct TCaso {
         const char* comando;
@@ -110,8 +120,10 @@ TEST_F(Produtos, EachDialogPrintsItsRowsAndFilters) {
         QStringList tem, naoTem;
     };
     const TCaso casos[] = {
-        {"MnProdutosMaisVendidos", [](TDialogo& d) { d.findChild<QLineEdit*>()->setText("2"); },
-         {"2 PRODUTOS MAIS VENDIDOS", "PARAMETRO: TODOS", "FEIJAO", "ARROZ"}, {"SAL", "OLEO"}},
+        {"MnProdutosMaisVendidos",
+         [](TDialogo& d) { d.findChild<QLineEdit*>()->setText("2"); },
+         {"2 PRODUTOS MAIS VENDIDOS", "PARAMETRO: TODOS", "FEIJAO", "ARROZ"},
+         {"SAL", "OLEO"}},
         {"MnProdutosmenoslucrativos",
          [](TDialogo& d) {
              d.findChild<QLineEdit*>()->setText("1");
@@ -119,29 +131,38 @@ TEST_F(Produtos, EachDialogPrintsItsRowsAndFilters) {
              d.MaskInicio->setDate({2026, 3, 1});
              d.MaskFim->setDate({2026, 3, 31});
          },
-         {"1 PRODUTOS MENOS LUCRATIVOS", "PERÍODO DE 01/03/2026 ATÉ 31/03/2026", "OLEO"}, {"ARROZ"}},
+         {"1 PRODUTOS MENOS LUCRATIVOS", "PERÍODO DE 01/03/2026 ATÉ 31/03/2026", "OLEO"},
+         {"ARROZ"}},
         {"MnRelProdPrecoAlterados",
          [](TDialogo& d) {
              d.ckPeriodo->setChecked(true);
              d.MaskInicio->setDate({2026, 3, 1});
              d.MaskFim->setDate({2026, 3, 31});
          },
-         {"PERÍODO DE 01/03/2026 ATÉ 31/03/2026", "ARROZ", "9,87"}, {"FEIJAO"}},
-        {"MnRelEstoqueFiscal", [](TDialogo& d) { d.findChildren<QComboBox*>().last()->setCurrentText("Negativo"); },
-         {"FEIJAO", "-3,00"}, {"ARROZ"}},
+         {"PERÍODO DE 01/03/2026 ATÉ 31/03/2026", "ARROZ", "9,87"},
+         {"FEIJAO"}},
+        {"MnRelEstoqueFiscal",
+         [](TDialogo& d) { d.findChildren<QComboBox*>().last()->setCurrentText("Negativo"); },
+         {"FEIJAO", "-3,00"},
+         {"ARROZ"}},
         {"MnRelEstoqueFiscal",
          [](TDialogo& d) {
              static_cast<reports::TfrmParEstoqueFI&>(d).Produto->cbCodigo->setCurrentText("1");
              d.findChildren<QComboBox*>().at(3)->setCurrentText("Detalhado");
          },
-         {"ARROZ", "AJUSTE ENTRADA", "NFCE/SAT", "77"}, {"FEIJAO"}},
+         {"ARROZ", "AJUSTE ENTRADA", "NFCE/SAT", "77"},
+         {"FEIJAO"}},
         // a cancelled sale only as its cancellation, in and out
         {"MnHistoricoProdutos",
-         [](TDialogo& d) { static_cast<reports::TfrmHistoricoProduto&>(d).Produto->cbProduto->setCurrentText("OLEO"); },
+         [](TDialogo& d) {
+             static_cast<reports::TfrmHistoricoProduto&>(d).Produto->cbProduto->setCurrentText("OLEO");
+         },
          {"OLEO VENDA 10/03/2026 1 0,00 1,00", "OLEO CANCELAMENTO DE VENDA 10/03/2026 2 100,00 100,00"},
          {"ARROZ", "OLEO VENDA 10/03/2026 2"}},
-        {"MnInventarioporCSOSN", [](TDialogo&) {},
-         {"Lista CSOSN/CST Ref:", "NFCE", "060", "500", "12,34"}, {}},
+        {"MnInventarioporCSOSN",
+         [](TDialogo&) {},
+         {"Lista CSOSN/CST Ref:", "NFCE", "060", "500", "12,34"},
+         {}},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.comando);

@@ -1,8 +1,8 @@
 #pragma once
 #include "PrincipalFixture.h"
 
-#include "reports/screens/FrmParRelatorio.h"
 #include "platform/ui/Dialogs.h"
+#include "reports/screens/FrmParRelatorio.h"
 
 #include <QCoreApplication>
 #include <QDir>

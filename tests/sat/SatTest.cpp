@@ -100,10 +100,12 @@ TEST_F(SatFixture, PagamentoDeTesteUsaAChaveDasConfiguracoesEMostraAResposta) {
     dm->VIZeIntegrador1.SetPastaInput(Pasta("in"));
     dm->VIZeIntegrador1.SetPastaOutput(Pasta("out"));
     dm->VIZeIntegrador1.SetTimeout(60);
-    fiscal::teste::TIntegradorFalso falso(Pasta("in"), Pasta("out"), [](const fiscal::teste::TPedidoIntegrador&) {
-        return QStringLiteral("<IntegradorResposta><Codigo>AP</Codigo><Valor>ok</Valor></IntegradorResposta>"
-                              "<Resposta><IDPagamento>991</IDPagamento></Resposta>");
-    });
+    fiscal::teste::TIntegradorFalso falso(
+        Pasta("in"), Pasta("out"), [](const fiscal::teste::TPedidoIntegrador&) {
+            return QStringLiteral(
+                "<IntegradorResposta><Codigo>AP</Codigo><Valor>ok</Valor></IntegradorResposta>"
+                "<Resposta><IDPagamento>991</IDPagamento></Resposta>");
+        });
     messages.script.inputs = {"POS-TESTE-1"};
     dm->EnviaPagamentoTeste("61478004000174", 10, 100);
     const auto pedidos = falso.Pedidos();

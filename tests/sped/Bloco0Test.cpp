@@ -257,9 +257,9 @@ TEST(Bloco0, LocalizaRegistroByTheKeyOfEachList) {
         const char* chave;
         bool achado;
     } documentos[] = {
-        {"12345678000195", true},  {"12.345.678/0001-95", true}, {"52998224725", true},
-        {"529.982.247-25", true},  {"111.444.777-35", true},      {"11.222.333/0001-81", true},
-        {"12.345.678/0001-96", false}, {"529.982.247-2", false},  {"P-3", false},
+        {"12345678000195", true},      {"12.345.678/0001-95", true}, {"52998224725", true},
+        {"529.982.247-25", true},      {"111.444.777-35", true},     {"11.222.333/0001-81", true},
+        {"12.345.678/0001-96", false}, {"529.982.247-2", false},     {"P-3", false},
     };
     for (const auto& d : documentos)
         EXPECT_EQ(lista.LocalizaRegistro(QString::fromLatin1(d.chave)), d.achado) << d.chave;

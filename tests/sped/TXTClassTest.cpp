@@ -1,6 +1,6 @@
 #include "sped/TXTClass.h"
-#include "sped/Formatos.h"
 #include "platform/brasil/Windows1252.h"
+#include "sped/Formatos.h"
 #include "support/Paths.h"
 
 #include <QDir>

@@ -14,8 +14,12 @@ static QString EnvDir(const char* name, const char* fallback) {
     return v.isEmpty() ? QString::fromUtf8(fallback) : QString::fromLocal8Bit(v);
 }
 
-QString SourceDir() { return EnvDir("QELT_SOURCE_DIR", QELT_DEFAULT_SOURCE_DIR); }
-QString BuildDir() { return EnvDir("QELT_BUILD_DIR", QELT_DEFAULT_BUILD_DIR); }
+QString SourceDir() {
+    return EnvDir("QELT_SOURCE_DIR", QELT_DEFAULT_SOURCE_DIR);
+}
+QString BuildDir() {
+    return EnvDir("QELT_BUILD_DIR", QELT_DEFAULT_BUILD_DIR);
+}
 QString TestFile(const QString& relative) {
     const QString fonte = SourceDir() + "/tests/" + relative;
     if (QFile::exists(fonte)) return fonte;
@@ -28,7 +32,9 @@ static QString SharedDir() {
     const QString outro = EnvDir("QELT_SHARED_DIR", "");
     return outro.isEmpty() ? SourceDir() + "/../shared" : outro;
 }
-QString SharedFile(const QString& relative) { return SharedDir() + u'/' + relative; }
+QString SharedFile(const QString& relative) {
+    return SharedDir() + u'/' + relative;
+}
 
 QString SharedAusente(const QString& relative) {
     if (QFileInfo::exists(SharedFile(relative))) return {};
@@ -43,8 +49,12 @@ QString SharedAusente(const QString& relative) {
     return linha;
 }
 
-bool SharedObrigatorio() { return !qEnvironmentVariableIsEmpty("QELT_SHARED_OBRIGATORIO"); }
-QString InstalledSchema(const QString& relative) { return BuildDir() + "/bin/Schemas/" + relative; }
+bool SharedObrigatorio() {
+    return !qEnvironmentVariableIsEmpty("QELT_SHARED_OBRIGATORIO");
+}
+QString InstalledSchema(const QString& relative) {
+    return BuildDir() + "/bin/Schemas/" + relative;
+}
 
 QByteArray ReadFile(const QString& path) {
     QFile f(path);

@@ -27,11 +27,11 @@ QByteArray ReadFile(const QString& path);
 
 // Skips the current test when an outside reference is absent (a clone may stand alone), or
 // fails it where the references must be present. For test bodies and SetUp.
-#define QELT_EXIGE_SHARED(relative)                                                          \
-    do {                                                                                     \
-        const QString qeltAusente = ::qelt::test::SharedAusente(relative);                   \
-        if (!qeltAusente.isEmpty()) {                                                        \
-            if (::qelt::test::SharedObrigatorio()) FAIL() << qeltAusente.toStdString();      \
-            GTEST_SKIP() << qeltAusente.toStdString();                                       \
-        }                                                                                    \
+#define QELT_EXIGE_SHARED(relative)                                                                          \
+    do {                                                                                                     \
+        const QString qeltAusente = ::qelt::test::SharedAusente(relative);                                   \
+        if (!qeltAusente.isEmpty()) {                                                                        \
+            if (::qelt::test::SharedObrigatorio()) FAIL() << qeltAusente.toStdString();                      \
+            GTEST_SKIP() << qeltAusente.toStdString();                                                       \
+        }                                                                                                    \
     } while (0)

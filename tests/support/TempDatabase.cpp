@@ -2,9 +2,9 @@
 
 #include "support/Paths.h"
 
-#include <QRandomGenerator>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <stdexcept>
 
 namespace qelt::test {
@@ -39,9 +39,13 @@ TempDatabase::TempDatabase() {
         qputenv("FIREBIRD", (BuildDir() + "/bin/firebird").toLocal8Bit());
 }
 
-void TempDatabase::UsaDemo() { troca(BuildDir() + "/testdata/demo/Dados/DEMO.FDB"); }
+void TempDatabase::UsaDemo() {
+    troca(BuildDir() + "/testdata/demo/Dados/DEMO.FDB");
+}
 
-void TempDatabase::UsaAnterior() { troca(BuildDir() + "/testdata/anterior.fdb"); }
+void TempDatabase::UsaAnterior() {
+    troca(BuildDir() + "/testdata/anterior.fdb");
+}
 
 void TempDatabase::troca(const QString& origem) {
     QFile::remove(path_);

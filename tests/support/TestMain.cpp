@@ -1,5 +1,5 @@
-#include <QApplication>
 #include "support/TempDatabase.h"
+#include <QApplication>
 
 #include <gtest/gtest.h>
 

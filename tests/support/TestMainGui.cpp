@@ -1,5 +1,5 @@
-#include <QGuiApplication>
 #include "support/TempDatabase.h"
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 

@@ -154,7 +154,8 @@ TEST_F(ListasTransporte, AMissingFolderIsAnEmptyList) {
 // A file is decoded by its declaration, as the component reads it; the MDF-e list's values are
 // read strictly: one that is not a number or a date is the file's error, never 0 or empty.
 TEST_F(ListasTransporte, FilesReadByTheirDeclarationAndMDFeValuesStrictly) {
-    QString xml = QString::fromUtf8(test::ReadFile(pasta.filePath("cte/11222333000181/202503/CTe/a-cte.xml")));
+    QString xml =
+        QString::fromUtf8(test::ReadFile(pasta.filePath("cte/11222333000181/202503/CTe/a-cte.xml")));
     xml.replace("TRANSPORTES TESTE LTDA", QString::fromUtf8("TRANSPORTES AÇÚCAR"));
     const QString latin1 = pasta.filePath("latin1.xml");
     test::GravarArquivo(latin1, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + xml.toLatin1());

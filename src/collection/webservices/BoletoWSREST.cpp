@@ -158,9 +158,10 @@ void TBoletoWSREST::ExecutarHTTP() {
                      : QString();
     retorno->CodRetorno = FHTTPSend.ErrorCode();
     // no answer at all: the transport's own reason (a refused certificate, say), not a status
-    retorno->Msg = FHTTPSend.ResultCode() == 0 && !FHTTPSend.ErrorText().isEmpty()
-                       ? FHTTPSend.ErrorText()
-                       : (u"HTTP_Code=%1 "_s.arg(status) + FHTTPSend.ResponseReason() + u' ' + FRetornoWS).trimmed();
+    retorno->Msg =
+        FHTTPSend.ResultCode() == 0 && !FHTTPSend.ErrorText().isEmpty()
+            ? FHTTPSend.ErrorText()
+            : (u"HTTP_Code=%1 "_s.arg(status) + FHTTPSend.ResponseReason() + u' ' + FRetornoWS).trimmed();
     retorno->FHTTPResultCode = status;
 }
 

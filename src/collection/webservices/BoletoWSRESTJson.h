@@ -11,9 +11,9 @@ public:
 
     QString GerarRemessa() override;
     bool Enviar() override;
-    void DefinirAuthorization() override;         // "Authorization: Bearer " + the token
-    void DefinirContentType() override;           // "application/json"
-    QString GerarTokenAutenticacao() override;    // parameters in the body, then the base step
+    void DefinirAuthorization() override;      // "Authorization: Bearer " + the token
+    void DefinirContentType() override;        // "application/json"
+    QString GerarTokenAutenticacao() override; // parameters in the body, then the base step
 
 private:
     bool fCertificadoAntes;

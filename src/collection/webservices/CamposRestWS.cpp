@@ -12,7 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 QDate DataPorPosicao(const QString& texto) {
     if (texto.size() < 10) return {};
     bool a = false, m = false, d = false;
-    const int ano = texto.mid(0, 4).toInt(&a), mes = texto.mid(5, 2).toInt(&m), dia = texto.mid(8, 2).toInt(&d);
+    const int ano = texto.mid(0, 4).toInt(&a), mes = texto.mid(5, 2).toInt(&m),
+              dia = texto.mid(8, 2).toInt(&d);
     if (!a || !m || !d) return {};
     const QDate data(ano, mes, dia);
     return data.isValid() ? data : QDate();

@@ -13,16 +13,18 @@ namespace qelt::core {
 TInstalacao TInstalacao::Load(const QString& programFolder) {
     const QString path = programFolder + "/Instalacao.ini";
     if (!QFileInfo::exists(path))
-        throw Exception(QStringLiteral("Arquivo de configuração da instalação não encontrado:\r\n%1").arg(path));
+        throw Exception(
+            QStringLiteral("Arquivo de configuração da instalação não encontrado:\r\n%1").arg(path));
     platform::TIniFile ini(path);
     TInstalacao s;
     s.ChaveCrypt = ini.ReadString("INSTALACAO", "CHAVE_CRYPT", QString()).trimmed();
     bool ok = false;
     s.InicioCrypt = ini.ReadString("INSTALACAO", "INICIO_CRYPT", QString()).trimmed().toInt(&ok);
     if (s.ChaveCrypt.size() != 48 || !ok || s.InicioCrypt < 0 || s.InicioCrypt > 255)
-        throw Exception(QStringLiteral("Chave de criptografia inválida em %1:\r\n"
-                                       "CHAVE_CRYPT deve ter 48 caracteres e INICIO_CRYPT um número de 0 a 255.")
-                            .arg(path));
+        throw Exception(
+            QStringLiteral("Chave de criptografia inválida em %1:\r\n"
+                           "CHAVE_CRYPT deve ter 48 caracteres e INICIO_CRYPT um número de 0 a 255.")
+                .arg(path));
     bool emClaro = false;
     for (auto [chave, destino] : {std::pair{"SENHA_MANUTENCAO", &s.SenhaManutencao},
                                   {"SENHA_ATUALIZACAO", &s.SenhaAtualizacao},

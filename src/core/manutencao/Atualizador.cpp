@@ -264,18 +264,18 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
     }
     // the version travels inside the signed package, so an older signed one cannot be replayed
     const QString arquivoVersao = QStringLiteral("versionLocal.ini");
-    const QString versaoPacote = arquivos.contains(arquivoVersao)
-                                     ? LeVersao(QDir(lado.path()).filePath(arquivoVersao))
-                                     : QString();
+    const QString versaoPacote =
+        arquivos.contains(arquivoVersao) ? LeVersao(QDir(lado.path()).filePath(arquivoVersao)) : QString();
     if (versaoPacote.isEmpty())
         throw EAtualizacao("O pacote de atualização não informa a sua versão (" + arquivoVersao +
                            "); o pacote foi recusado e nada foi alterado.");
     QString instalada = LeVersao(QDir(pastaPrograma).filePath(arquivoVersao));
     if (instalada.isEmpty()) instalada = QStringLiteral("0");
     if (ComparaVersoes(versaoPacote, instalada) <= 0)
-        throw EAtualizacao(QStringLiteral("Pacote mais antigo que a versão instalada (pacote %1, instalada %2); "
-                                          "nada foi alterado.")
-                               .arg(versaoPacote, instalada));
+        throw EAtualizacao(
+            QStringLiteral("Pacote mais antigo que a versão instalada (pacote %1, instalada %2); "
+                           "nada foi alterado.")
+                .arg(versaoPacote, instalada));
     ColocaArquivos(lado.path(), pastaPrograma, arquivos, executavel, backup);
     return arquivos;
 }
@@ -336,7 +336,8 @@ void TAtualizador::Baixa() const {
     }
 }
 
-QStringList TAtualizador::Instala(const TSessao& sessao, const QString& executavel, const QString& backup) const {
+QStringList TAtualizador::Instala(const TSessao& sessao, const QString& executavel,
+                                  const QString& backup) const {
     // the sign-in's manual entry has no user yet: the installation's update password guards it
     if (sessao.Usuario > 0) ExigeDireito(sessao, QStringLiteral("Atualizacao.Instala"));
     try {

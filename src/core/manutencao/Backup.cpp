@@ -164,9 +164,10 @@ void TBackup::GeraBackup(const QString& fbk) const {
     int tabelas = 0;
     try {
         auto c = data::AbreConexaoPropria(banco_, QStringLiteral("backup"));
-        tabelas = data::ExecScalar(*c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE "
-                                                      "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"))
-                      .toInt();
+        tabelas =
+            data::ExecScalar(*c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE "
+                                                "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"))
+                .toInt();
     } catch (const std::exception&) {
         tabelas = 0; // gbak itself says why it cannot reach the database
     }
@@ -230,9 +231,10 @@ void TBackup::GeraBackup(const QString& fbk) const {
         QFile::remove(fbk);
         const QString detalhe = erros.join('\n');
         if (SemEspaco(detalhe, pasta))
-            throw EBackup(QStringLiteral("Não há espaço em %1 para o backup do banco de dados (disco cheio). "
-                                         "Nenhum arquivo foi gravado: libere espaço ou escolha outro destino.")
-                              .arg(QDir::toNativeSeparators(pasta)));
+            throw EBackup(
+                QStringLiteral("Não há espaço em %1 para o backup do banco de dados (disco cheio). "
+                               "Nenhum arquivo foi gravado: libere espaço ou escolha outro destino.")
+                    .arg(QDir::toNativeSeparators(pasta)));
         throw EBackup(QStringLiteral("O backup do banco de dados falhou; nenhum arquivo foi gravado.") +
                       (detalhe.isEmpty() ? QString() : '\n' + detalhe));
     }
@@ -282,20 +284,24 @@ void TBackup::Compacta(const QString& fbk, const QString& zip) const {
     // the key opens the secrets stored in the database: only inside an encrypted archive
     if (!config_.SenhaZip.isEmpty() && !config_.ArquivoChave.isEmpty()) {
         if (!QFileInfo(config_.ArquivoChave).isFile())
-            throw EBackup(QStringLiteral("A chave da instalação não foi encontrada em %1: o backup precisa dela "
-                                         "para abrir as senhas gravadas no banco.")
-                              .arg(QDir::toNativeSeparators(config_.ArquivoChave)));
+            throw EBackup(
+                QStringLiteral("A chave da instalação não foi encontrada em %1: o backup precisa dela "
+                               "para abrir as senhas gravadas no banco.")
+                    .arg(QDir::toNativeSeparators(config_.ArquivoChave)));
         adiciona(config_.ArquivoChave);
     }
     const auto andamento = [](zip_t*, double feito, void* eu) {
         static_cast<const TBackup*>(eu)->progresso(70 + static_cast<int>(feito * 29));
     };
-    const auto desiste = [](zip_t*, void* eu) -> int { return static_cast<const TBackup*>(eu)->cancelado_ ? 1 : 0; };
+    const auto desiste = [](zip_t*, void* eu) -> int {
+        return static_cast<const TBackup*>(eu)->cancelado_ ? 1 : 0;
+    };
     auto* eu = const_cast<TBackup*>(this);
     os::Zip().register_progress_callback_with_state(z.get(), 0.01, andamento, nullptr, eu);
     os::Zip().register_cancel_callback_with_state(z.get(), desiste, nullptr, eu);
     if (os::Zip().close(z.get()) < 0) {
-        if (cancelado_) throw EBackupCancelado(QStringLiteral("Backup cancelado: nenhum arquivo foi gravado."));
+        if (cancelado_)
+            throw EBackupCancelado(QStringLiteral("Backup cancelado: nenhum arquivo foi gravado."));
         const QString causa = ErroZip(z.get());
         if (SemEspaco(causa, QFileInfo(zip).absolutePath()))
             throw EBackup(QStringLiteral("Não há espaço em %1 para compactar o backup (disco cheio). Nenhum "

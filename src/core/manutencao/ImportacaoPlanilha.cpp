@@ -10,8 +10,8 @@
 
 namespace qelt::core {
 
-TImportacaoPlanilha::TImportacaoPlanilha(TTipoImportacao tipo, const TSessao& sessao, TAliquotasEmpresa aliquotas,
-                                         TRespostasImportacao respostas)
+TImportacaoPlanilha::TImportacaoPlanilha(TTipoImportacao tipo, const TSessao& sessao,
+                                         TAliquotasEmpresa aliquotas, TRespostasImportacao respostas)
     : tipo_(tipo), sessao_(sessao), conexao_(sessao.Banco()), empresa_(sessao.Empresa), aliquotas_(aliquotas),
       respostas_(std::move(respostas)), comandos_(sessao.Banco()) {}
 
@@ -161,8 +161,8 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
             regras_.Padroes(l, empresa_);
             if (existe(l)) {
                 if (!atualizar)
-                    atualizar = respostas_.Pergunta(regras_.PerguntaAtualizar.arg(l.Barra), TBotoesImportacao::SimNao) ==
-                                TRespostaImportacao::Sim;
+                    atualizar = respostas_.Pergunta(regras_.PerguntaAtualizar.arg(l.Barra),
+                                                    TBotoesImportacao::SimNao) == TRespostaImportacao::Sim;
                 if (*atualizar) {
                     try {
                         atualiza(l);

@@ -28,7 +28,8 @@ TRegrasImportacao RegrasImportacao(TTipoImportacao tipo, const TAliquotasEmpresa
                                    TCodigoCidade codigoCidade) {
     const auto it = Fabricas().constFind(tipo);
     if (it == Fabricas().cend() || !*it)
-        throw Exception(QStringLiteral("Esta importação não está disponível: o cadastro dela não deu as suas regras."));
+        throw Exception(
+            QStringLiteral("Esta importação não está disponível: o cadastro dela não deu as suas regras."));
     return (*it)(aliquotas, codigoCidade);
 }
 

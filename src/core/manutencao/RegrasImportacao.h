@@ -68,7 +68,8 @@ struct TRegrasImportacao {
     // The table owner's writes: the company's rows "Sim" deletes, counted first, and one new row.
     std::function<int(data::TConnection&, int empresa)> ContaApagar;
     std::function<void(data::TConnection&, int empresa)> Apaga;
-    std::function<void(data::TComandosPreparados&, const QStringList& colunas, const QVariantList& valores)> Insere;
+    std::function<void(data::TComandosPreparados&, const QStringList& colunas, const QVariantList& valores)>
+        Insere;
     // A row the table holds already, which the user may have updated in place instead of
     // inserted (asked once, %1 the row's bar code); without Existe every row is new.
     std::function<bool(data::TComandosPreparados&, const TLinhaImportacao&, int empresa)> Existe;

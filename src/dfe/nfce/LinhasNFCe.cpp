@@ -55,11 +55,7 @@ void GravaSituacaoNFCeVenda(data::TConnection& banco, const TFechamentoNFCe& f, 
         banco,
         "UPDATE NFCE_MASTER SET FLAG = 'N', ABERTO = 'N', SITUACAO = :S, DATA_EMISSAO = :D, "
         "DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, FK_VENDA = :V WHERE CODIGO = :C",
-        {{"S", situacao},
-         {"D", f.Emissao.date()},
-         {"H", f.Emissao.time()},
-         {"V", f.Venda},
-         {"C", f.Codigo}});
+        {{"S", situacao}, {"D", f.Emissao.date()}, {"H", f.Emissao.time()}, {"V", f.Venda}, {"C", f.Codigo}});
 }
 
 void GravaProtocoloNFCe(data::TConnection& banco, int codigo, const QString& protocolo, const QString& xml,
@@ -118,7 +114,13 @@ void InsereNFCeInutilizada(data::TConnection& banco, int empresa, int numero, co
         "ID_EMITENTE, FKEMPRESA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, SUBTOTAL, TOTAL, "
         "SITUACAO) VALUES (:C, :N, 'CHAVE NÃO GERADA', '65', :S, :D, :D2, :E, :E2, 0, 0, 0, 0, "
         "0, 0, 'I')",
-        {{"C", codigo}, {"N", numero}, {"S", serie}, {"D", dia}, {"D2", dia}, {"E", empresa}, {"E2", empresa}});
+        {{"C", codigo},
+         {"N", numero},
+         {"S", serie},
+         {"D", dia},
+         {"D2", dia},
+         {"E", empresa},
+         {"E2", empresa}});
 }
 
 bool ColunaEditavelNFCe(const QString& coluna) {
@@ -129,7 +131,8 @@ bool ColunaEditavelNFCe(const QString& coluna) {
 
 void GravaCampoNFCe(data::TConnection& banco, int codigo, const QString& coluna, const QVariant& valor) {
     // the column name reaches the SQL text only from the fixed list above
-    if (!ColunaEditavelNFCe(coluna)) throw Exception(QStringLiteral("Este campo da NFC-e não pode ser alterado!"));
+    if (!ColunaEditavelNFCe(coluna))
+        throw Exception(QStringLiteral("Este campo da NFC-e não pode ser alterado!"));
     data::ExecStatement(banco, QStringLiteral("UPDATE NFCE_MASTER SET %1 = :V WHERE CODIGO = :C").arg(coluna),
                         {{QStringLiteral("V"), valor}, {QStringLiteral("C"), codigo}});
 }
@@ -149,7 +152,8 @@ void GravaTributosItemNFCe(data::TConnection& banco, const QVariantMap& p) {
         banco,
         "UPDATE NFCE_DETALHE SET ITEM = :ITEM, COD_BARRA = :BAR, NCM = :NCM, CFOP = :CFOP, CST = :CST, "
         "CST_PIS = :CSTS, CST_COFINS = :CSTS, CSOSN = :CSOSN, TIPO = :TIPO, CEST = :CEST, UNIDADE = :UN, "
-        "ALIQ_ICMS = :AI, BASE_ICMS = :BI, VALOR_ICMS = :VIC, ALIQ_COFINS_ICMS = :AC, BASE_COFINS_ICMS = :BC, "
+        "ALIQ_ICMS = :AI, BASE_ICMS = :BI, VALOR_ICMS = :VIC, ALIQ_COFINS_ICMS = :AC, BASE_COFINS_ICMS = "
+        ":BC, "
         "VALOR_COFINS_ICMS = :VC, ALIQ_PIS_ICMS = :AP, BASE_PIS_ICMS = :BP, VALOR_PIS_ICMS = :VP, "
         "BASE_ISS = 0, ALIQ_ISS = 0, VALOR_ISS = 0, TRIB_MUN = :TM, TRIB_EST = :TE, TRIB_FED = :TF, "
         "TRIB_IMP = :TI WHERE CODIGO = :C",

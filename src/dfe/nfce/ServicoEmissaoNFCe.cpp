@@ -15,8 +15,8 @@
 #include "registers/produtos/ServicoEstoque.h"
 
 #include <QElapsedTimer>
-#include <optional>
 #include <QTime>
+#include <optional>
 
 namespace qelt::dfe {
 

@@ -10,8 +10,8 @@ namespace qelt::finance::cobranca {
 class TdtmCBR;
 
 struct TResultadoImportacao {
-    int Arquivos = 0;          // files stored
-    bool Interrompida = false; // the user declined a file imported before
+    int Arquivos = 0;           // files stored
+    bool Interrompida = false;  // the user declined a file imported before
     QStringList LinhasNaoLidas; // "arquivo: linha n: registro tipo ..." the layouts did not read
     // the liquidations the files brought: settled now, and those left as they were and why
     int Liquidados = 0, NaoLocalizados = 0, JaLiquidados = 0;

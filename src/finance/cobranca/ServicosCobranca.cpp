@@ -90,7 +90,8 @@ void TLog::Logar(const QString& aLog) const {
 }
 
 QString RazaoEmpresaCobranca(data::TConnection& conn, int empresa) {
-    return data::ExecScalar(conn, QStringLiteral("SELECT RAZAO FROM EMPRESA WHERE CODIGO = :E"), {{"E", empresa}})
+    return data::ExecScalar(conn, QStringLiteral("SELECT RAZAO FROM EMPRESA WHERE CODIGO = :E"),
+                            {{"E", empresa}})
         .toString();
 }
 

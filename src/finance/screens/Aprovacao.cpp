@@ -1,7 +1,7 @@
 #include "finance/screens/Aprovacao.h"
 
-#include "dados/Dados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 
 namespace qelt::finance {

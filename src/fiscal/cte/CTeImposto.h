@@ -1,7 +1,7 @@
 #pragma once
 #include "fiscal/cte/ConversaoCTe.h"
-#include "fiscal/cte/Lista.h"
 #include "fiscal/cte/Currency.h"
+#include "fiscal/cte/Lista.h"
 
 #include <QString>
 

@@ -89,7 +89,8 @@ const std::vector<TRegraItem>& RegrasItemNFCe() {
         {743,
          [](const TEstadoItem& e) {
              const TII& i = I(e).II;
-             return Se(i.vBc > 0 || i.vDespAdu > 0 || i.vII > 0 || i.vIOF > 0 || Prod(e).CFOP.startsWith(u'3'));
+             return Se(i.vBc > 0 || i.vDespAdu > 0 || i.vII > 0 || i.vIOF > 0 ||
+                       Prod(e).CFOP.startsWith(u'3'));
          },
          "743-Rejeição: NFC-e com grupo do II [nItem: "},
         {746,
@@ -156,30 +157,40 @@ const std::vector<TRegraItem>& RegrasItemTodos() {
 
 const std::vector<TRegraItem>& RegrasItemV4AteCombustivel() {
     static const std::vector<TRegraItem> t = {
-        {611, [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && !ValidarGTIN(Prod(e).cEAN)); },
+        {611,
+         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && !ValidarGTIN(Prod(e).cEAN)); },
          "611-Rejeição: GTIN (cEAN) inválido [nItem: "},
         {882,
-         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && !ValidarPrefixoGTIN(Prod(e).cEAN)); },
+         [](const TEstadoItem& e) {
+             return Se(GTINInformado(Prod(e).cEAN) && !ValidarPrefixoGTIN(Prod(e).cEAN));
+         },
          "882-Rejeição: GTIN (cEAN) com prefixo inválido [nItem: "},
-        {885, [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && SemGTIN(Prod(e).cEANTrib)); },
+        {885,
+         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && SemGTIN(Prod(e).cEANTrib)); },
          "885-Rejeição: GTIN informado, mas não informado o GTIN da unidade tributável [nItem: "},
         {612,
-         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEANTrib) && !ValidarGTIN(Prod(e).cEANTrib)); },
+         [](const TEstadoItem& e) {
+             return Se(GTINInformado(Prod(e).cEANTrib) && !ValidarGTIN(Prod(e).cEANTrib));
+         },
          "612-Rejeição: GTIN da unidade tributável (cEANTrib) inválido [nItem: "},
         {884,
          [](const TEstadoItem& e) {
              return Se(GTINInformado(Prod(e).cEANTrib) && !ValidarPrefixoGTIN(Prod(e).cEANTrib));
          },
          "884-Rejeição: GTIN da unidade tributável (cEANTrib) com prefixo inválido [nItem: "},
-        {886, [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEANTrib) && SemGTIN(Prod(e).cEAN)); },
+        {886,
+         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEANTrib) && SemGTIN(Prod(e).cEAN)); },
          "886-Rejeição: GTIN da unidade tributável informado, mas não informado o GTIN [nItem: "},
         {889, [](const TEstadoItem& e) { return Se(Prod(e).cEAN.trimmed().isEmpty()); },
          "889-Rejeição: Obrigatória a informação do GTIN para o produto [nItem: "},
         {879,
-         [](const TEstadoItem& e) { return Se(Prod(e).indEscala == ieNaoRelevante && Prod(e).CNPJFab.isEmpty()); },
+         [](const TEstadoItem& e) {
+             return Se(Prod(e).indEscala == ieNaoRelevante && Prod(e).CNPJFab.isEmpty());
+         },
          "879-Rejeição: Informado item Produzido em Escala NÃO Relevante e não informado CNPJ do Fabricante "
          "[nItem: "},
-        {489, [](const TEstadoItem& e) { return Se(!Prod(e).CNPJFab.isEmpty() && !ValidarCNPJ(Prod(e).CNPJFab)); },
+        {489,
+         [](const TEstadoItem& e) { return Se(!Prod(e).CNPJFab.isEmpty() && !ValidarCNPJ(Prod(e).CNPJFab)); },
          "489-Rejeição: CNPJFab informado inválido (DV ou zeros) [nItem: "},
         {854,
          [](const TEstadoItem& e) {

@@ -2,10 +2,10 @@
 
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "fiscal/nfe/eventos/InutNFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/ws/WebServices.h"
 #include "fiscal/nfe/xml/NFeW.h"
 

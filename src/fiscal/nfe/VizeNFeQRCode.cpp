@@ -1,12 +1,12 @@
 // The NFC-e QR code (versions 1, 2 and 3) and the consultation address.
 #include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/core/certificados/Signature.h"
-#include "platform/brasil/Windows1252.h"
-#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "platform/brasil/Windows1252.h"
 
 #include <QCryptographicHash>
 
@@ -21,7 +21,9 @@ QString HexQRCode(const QString& texto, bool minusculo) {
 
 QString Sha1QRCode(const QString& texto) {
     return QString::fromLatin1(
-        QCryptographicHash::hash(br::CodificarWindows1252(texto), QCryptographicHash::Sha1).toHex().toUpper());
+        QCryptographicHash::hash(br::CodificarWindows1252(texto), QCryptographicHash::Sha1)
+            .toHex()
+            .toUpper());
 }
 
 QString ValorQRCode(double v) {
@@ -121,7 +123,8 @@ QString TVizeNFe::QRCodeV3(const TNFe& FNFe) {
         texto += u'|' + QString::number(FNFe.Ide.dEmi.date().day()).rightJustified(2, u'0') + u'|' +
                  ValorQRCode(FNFe.Total.ICMSTot.vNF) + u'|' + tipo + u'|' +
                  (estrangeiro.isEmpty() ? digitos : estrangeiro);
-        const QByteArray assinatura = SSL().CalcHash(br::CodificarWindows1252(texto), dgstSHA1, outBase64, true);
+        const QByteArray assinatura =
+            SSL().CalcHash(br::CodificarWindows1252(texto), dgstSHA1, outBase64, true);
         texto += u'|' + QString::fromLatin1(assinatura);
     }
     const QString base = URLDaTabela(FNFe.Ide.cUF, FNFe.Ide.tpAmb, QStringLiteral("URL-QRCode"), 3);

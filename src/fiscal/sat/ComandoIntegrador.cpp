@@ -1,9 +1,9 @@
 #include "fiscal/sat/ComandoIntegrador.h"
 #include "platform/os/GravacaoArquivo.h"
 
-#include "platform/brasil/Windows1252.h"
 #include "fiscal/sat/Integrador.h"
 #include "fiscal/sat/IntegradorExcecoes.h"
+#include "platform/brasil/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "fiscal/sat/Integrador.h"
 
-#include "platform/brasil/Windows1252.h"
 #include "fiscal/sat/IntegradorExcecoes.h"
+#include "platform/brasil/Windows1252.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -42,9 +42,9 @@ void TVizeIntegrador::DoLog(const QString& AString) {
     if (tratado || ArqLOG.isEmpty()) return;
     QFile f(ArqLOG);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    f.write(
-        br::CodificarWindows1252(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
-                             QStringLiteral(" - ") + linha + QStringLiteral("\r\n")));
+    f.write(br::CodificarWindows1252(
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
+        QStringLiteral(" - ") + linha + QStringLiteral("\r\n")));
 }
 
 void TVizeIntegrador::Falhar(const QString& mensagem) {

@@ -492,7 +492,8 @@ void TVizeSAT::DecodificaRetorno6000() {
         } catch (const EVizeSATErro& e) {
             // the folder could not be made: the issued CF-e is the caller's to record all the same
             FalhasGravacao << TFalhaGravacao{
-                ConfigArquivos.CalcPath(ConfigArquivos.PastaCFeVenda(), CFe.Emit.CNPJ, CFe.ide.dhEmi), e.Message()};
+                ConfigArquivos.CalcPath(ConfigArquivos.PastaCFeVenda(), CFe.Emit.CNPJ, CFe.ide.dhEmi),
+                e.Message()};
         }
     }
 }

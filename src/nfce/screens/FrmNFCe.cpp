@@ -1,8 +1,8 @@
 #include "nfce/screens/FrmNFCe.h"
 
 #include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 #include "dfe/ParametrosNFe.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"

@@ -1,7 +1,6 @@
 // The list's commands that end a note's fiscal life (cancellation F2, voiding F3) and the hand
 // correction of a note ("Editar venda").
 #include "dados/Dados.h"
-#include "platform/os/GravacaoArquivo.h"
 #include "dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/nfe/ws/NFeInutilizacao.h"
@@ -12,6 +11,7 @@
 #include "nfce/screens/FrmCorrecaoNFCe.h"
 #include "nfce/screens/FrmNFCe.h"
 #include "platform/Exception.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -193,9 +193,10 @@ void TfrmNFCe::btnInutilizarClick() {
         try {
             TServicoInutilizacaoNFCe::GuardaProcessado(resposta.NomeArquivo, resposta.XML_ProcInutNFe());
         } catch (const os::EGravacaoArquivo& e) {
-            ui::ShowError(QStringLiteral("A inutilização foi autorizada e gravada no banco de dados, mas o arquivo "
-                                         "%1 não pôde ser gravado: %2")
-                              .arg(e.Caminho(), e.Causa()));
+            ui::ShowError(
+                QStringLiteral("A inutilização foi autorizada e gravada no banco de dados, mas o arquivo "
+                               "%1 não pôde ser gravado: %2")
+                    .arg(e.Caminho(), e.Causa()));
         }
         const QString digitosCnpj = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
         TServicoInutilizacaoNFCe::RemoveRespostaInutilizacao(

@@ -1,16 +1,16 @@
 #include "nfe/screens/ConsNFe.h"
 
 #include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 #include "dfe/ParametrosNFe.h"
 #include "nfe/screens/CadNFe2.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,5 @@
 // The NF-e list's month package (F12), e-mail (F9) and WhatsApp (F11).
 #include "dados/Dados.h"
-#include "platform/os/GravacaoArquivo.h"
 #include "dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/PacoteMesNFe.h"
@@ -8,6 +7,7 @@
 #include "nfe/screens/ConsNFe.h"
 #include "nfe/screens/FrmEmail.h"
 #include "platform/Exception.h"
+#include "platform/os/GravacaoArquivo.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 

@@ -4,9 +4,9 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/screens/FrmNFe.h"
 
-#include <QLocale>
-#include "platform/ui/Dialogs.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/ui/Dialogs.h"
+#include <QLocale>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,9 +65,9 @@ namespace {
 
 // What the grid shows over its columns, and the decimals of its numbers (pt-BR).
 const QStringList& TitulosGradeItens() {
-    static const QStringList t{QStringLiteral("Item"),  QStringLiteral("Código"), QStringLiteral("Produto"),
-                               QStringLiteral("CFOP"),  QStringLiteral("CST"),    QStringLiteral("CSOSN"),
-                               QStringLiteral("Un."),   QStringLiteral("Quant."), QStringLiteral("Preço"),
+    static const QStringList t{QStringLiteral("Item"),  QStringLiteral("Código"),   QStringLiteral("Produto"),
+                               QStringLiteral("CFOP"),  QStringLiteral("CST"),      QStringLiteral("CSOSN"),
+                               QStringLiteral("Un."),   QStringLiteral("Quant."),   QStringLiteral("Preço"),
                                QStringLiteral("Total"), QStringLiteral("Nº Pedido")};
     return t;
 }

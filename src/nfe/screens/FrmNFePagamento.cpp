@@ -13,10 +13,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -43,7 +43,8 @@ bool leValorParcela(const QString& texto, double& v) {
 // Ctrl+Delete on the instalment grid, as a data grid deletes its current row.
 class TTeclaExcluiParcela : public QObject {
 public:
-    TTeclaExcluiParcela(std::function<void()> exclui, QObject* pai) : QObject(pai), exclui_(std::move(exclui)) {}
+    TTeclaExcluiParcela(std::function<void()> exclui, QObject* pai)
+        : QObject(pai), exclui_(std::move(exclui)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
@@ -72,8 +73,8 @@ QWidget* TfrmNFe::montaPagamento() {
     auto* linha = new QHBoxLayout;
     grdParcelas = new QTableWidget(0, 4, tab);
     grdParcelas->setObjectName(QStringLiteral("grdParcelas"));
-    grdParcelas->setHorizontalHeaderLabels(
-        {QStringLiteral("Número"), QStringLiteral("Vencimento"), QStringLiteral("Valor"), QStringLiteral("Boleto")});
+    grdParcelas->setHorizontalHeaderLabels({QStringLiteral("Número"), QStringLiteral("Vencimento"),
+                                            QStringLiteral("Valor"), QStringLiteral("Boleto")});
     grdParcelas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdParcelas->setSelectionMode(QAbstractItemView::SingleSelection);
     grdParcelas->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -143,7 +144,8 @@ void TfrmNFe::leCartao() {
 }
 
 void TfrmNFe::CarregaParcelas() {
-    parcelas_ = TServicoNFe::Nova(nota_) ? std::vector<TLinhaNFe>{} : servicoParcelas_.Parcelas(nota_.I("CODIGO"));
+    parcelas_ =
+        TServicoNFe::Nova(nota_) ? std::vector<TLinhaNFe>{} : servicoParcelas_.Parcelas(nota_.I("CODIGO"));
     const QSignalBlocker bloqueio(grdParcelas);
     const int n = static_cast<int>(parcelas_.size());
     // an empty last row takes a typed instalment while the note is open
@@ -243,7 +245,8 @@ void TfrmNFe::registraBoleto(const TLinhaNFe& parcela) {
     QString codigoBarras;
     // a title that could not be added (no payer) is not sent as an empty list either
     if (!incluiTitulo(parcela, codigoBarras) || !core::Dados->RegistraBoleto(dm)) {
-        ui::ShowMessage(QStringLiteral("Falha ao registrar Boleto da \r\nFatura: ") + QString::number(codigo));
+        ui::ShowMessage(QStringLiteral("Falha ao registrar Boleto da \r\nFatura: ") +
+                        QString::number(codigo));
         return;
     }
     QString pdf, erro;

@@ -3,8 +3,8 @@
 #include "dados/SessaoDados.h"
 #include "nfe/screens/FrmNFe.h"
 #include "platform/Exception.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tela.h"
 
-#include <algorithm>
 #include "registers/produtos/screens/CadProduto.h"
+#include <algorithm>
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -80,7 +80,8 @@ TfrmCadOS::TfrmCadOS(core::TContextoAplicacao& contexto, QWidget* parent)
     int largura = sizeHint().width(), altura = sizeHint().height();
     for (QWidget* p : {principal, adicionais, itens}) {
         largura = std::max(largura, p->sizeHint().width() + 60);
-        altura = std::max(altura, sizeHint().height() - PageControl1->sizeHint().height() + p->sizeHint().height() + 40);
+        altura = std::max(altura, sizeHint().height() - PageControl1->sizeHint().height() +
+                                      p->sizeHint().height() + 40);
     }
     resize(std::min(largura, area.width()), std::min(altura, area.height()));
 }

@@ -1,15 +1,15 @@
 #include "orders/screens/CadOrcamento.h"
 
 #include "core/ContextoAplicacao.h"
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/PesqProdOrc.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Tela.h"
 
-#include <algorithm>
 #include "registers/produtos/screens/CadProduto.h"
+#include <algorithm>
 
 #include <QApplication>
 #include <QComboBox>

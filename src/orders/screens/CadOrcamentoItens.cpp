@@ -1,8 +1,8 @@
 // The quote entry's two roads for items: the product box and the item grid.
 #include "core/ContextoAplicacao.h"
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CadOrcamento.h"
 #include "orders/screens/PesqProdOrc.h"
 #include "platform/ui/Dialogs.h"

@@ -1,9 +1,9 @@
 #include "orders/screens/CamposOS.h"
 
 #include "dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/CadPessoa.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,8 +1,8 @@
 #include "orders/screens/ListaOSTela.h"
 
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CamposOS.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"

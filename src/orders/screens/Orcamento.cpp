@@ -1,10 +1,10 @@
 #include "orders/screens/Orcamento.h"
 
 #include "core/ContextoAplicacao.h"
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "nfe/screens/FrmEmail.h"
 #include "orders/screens/CadOrcamento.h"
 #include "orders/screens/CamposOS.h"

@@ -1,9 +1,9 @@
 #include "orders/screens/PedidoVenda.h"
 
 #include "core/ContextoAplicacao.h"
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "dfe/screens/DmNFe.h"
 #include "finance/screens/CRParcela.h"
@@ -12,13 +12,13 @@
 #include "nfe/screens/CadNFe2.h"
 #include "nfe/screens/FrmEmail.h"
 #include "orders/screens/CamposOS.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
 #include "pos/fechamento/DocumentoVenda.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QDialog>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "core/ContextoAplicacao.h"
 #include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 #include "orders/Sincronizacao.h"
 #include "platform/ui/Dialogs.h"
 

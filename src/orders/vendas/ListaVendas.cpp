@@ -1,7 +1,7 @@
 #include "orders/vendas/ListaVendas.h"
 
-#include "core/Direitos.h"
 #include "core/BuscaPorParte.h"
+#include "core/Direitos.h"
 #include "finance/Titulos.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/VizeNFe.h"

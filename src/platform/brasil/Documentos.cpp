@@ -93,8 +93,7 @@ QString ValidarDocCNPJ(const QString& cnpj) {
 namespace {
 // Exactly N ASCII digits, not all the same, whose two check digits match; no text is
 // built, as file writers check every document they write.
-template <int N>
-bool DocumentoDigitosValido(const QString& texto, int pesoMaximo) {
+template <int N> bool DocumentoDigitosValido(const QString& texto, int pesoMaximo) {
     if (texto.size() != N) return false;
     int d[N];
     bool repetido = true;

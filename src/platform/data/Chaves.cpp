@@ -117,8 +117,7 @@ void RepeteEmConflito(TConnection& conn, const std::function<void()>& unidade, i
                 continue;
             }
             if (!EhConflitoAtualizacao(e)) throw;
-            if (tentativa >= tentativas)
-            {
+            if (tentativa >= tentativas) {
                 qWarning("Conflito de atualização após %d tentativas: %s", tentativas,
                          qUtf8Printable(e.TextoServidor()));
                 throw EConflitoConcorrente(

@@ -27,11 +27,17 @@ TConnection::~TConnection() {
     QSqlDatabase::removeDatabase(name_);
 }
 
-void TConnection::SetParams(const TConnectionParams& params) { params_ = params; }
+void TConnection::SetParams(const TConnectionParams& params) {
+    params_ = params;
+}
 
-QSqlDatabase TConnection::Database() const { return QSqlDatabase::database(name_, false); }
+QSqlDatabase TConnection::Database() const {
+    return QSqlDatabase::database(name_, false);
+}
 
-bool TConnection::Connected() const { return Database().isOpen(); }
+bool TConnection::Connected() const {
+    return Database().isOpen();
+}
 
 void TConnection::Open() {
     QSqlDatabase db = Database();
@@ -62,10 +68,11 @@ void TConnection::Reabre() {
         } catch (const EDatabaseError& e) {
             if (prazo.hasExpired()) {
                 qWarning("Conexão %s não reaberta: %s", qUtf8Printable(name_), qUtf8Printable(e.Message()));
-                throw EDatabaseError(QStringLiteral("A conexão com o servidor do banco de dados caiu e não voltou "
-                                                    "em %1 s; confira se o servidor está ligado e acessível.")
-                                         .arg(EsperaReconexaoMs / 1000),
-                                     e.NativeCode(), true);
+                throw EDatabaseError(
+                    QStringLiteral("A conexão com o servidor do banco de dados caiu e não voltou "
+                                   "em %1 s; confira se o servidor está ligado e acessível.")
+                        .arg(EsperaReconexaoMs / 1000),
+                    e.NativeCode(), true);
             }
             Close();
             QThread::msleep(250);
@@ -115,8 +122,9 @@ void TConnection::ForgetMetadata() {
 }
 
 void TConnection::NoteStatement(const QString& sql) {
-    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE|EXECUTE\\s+BLOCK)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ddl(
+        QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE|EXECUTE\\s+BLOCK)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     if (ddl.match(sql).hasMatch()) {
         ForgetMetadata();
         ForgetStatements();
@@ -134,7 +142,9 @@ void TConnection::ForgetStatements() {
     statements_.clear();
 }
 
-void TConnection::StartTransaction() { Start(false); }
+void TConnection::StartTransaction() {
+    Start(false);
+}
 
 void TConnection::Start(bool guard) {
     levels_.append(guard);
@@ -166,9 +176,10 @@ void TConnection::RefuseInsideGuard(const char* what) const {
     // An unmatched commit here would end the whole unit of work of the guard's owner, whose
     // later statements would then run, and fail, outside it.
     if (!levels_.isEmpty() && levels_.last())
-        throw EDatabaseError(QStringLiteral("%1 recusado na conexão %2: há uma unidade de trabalho em andamento "
-                                            "(transação guardada) e só quem a abriu a encerra.")
-                                 .arg(QLatin1String(what), name_));
+        throw EDatabaseError(
+            QStringLiteral("%1 recusado na conexão %2: há uma unidade de trabalho em andamento "
+                           "(transação guardada) e só quem a abriu a encerra.")
+                .arg(QLatin1String(what), name_));
 }
 
 void TConnection::Commit() {
@@ -194,14 +205,16 @@ void TConnection::EndCommit() {
         if (e.type() == QSqlError::ConnectionError) {
             qWarning("Conexão %s caiu no commit: %s", qUtf8Printable(name_), qUtf8Printable(e.text()));
             throw ECommitIncerto(
-                QStringLiteral("A conexão com o servidor do banco de dados caiu enquanto a operação era gravada, "
-                               "e não se sabe se ela foi concluída: confira se o que acabou de fazer está "
-                               "gravado antes de repetir."),
+                QStringLiteral(
+                    "A conexão com o servidor do banco de dados caiu enquanto a operação era gravada, "
+                    "e não se sabe se ela foi concluída: confira se o que acabou de fazer está "
+                    "gravado antes de repetir."),
                 e.nativeErrorCode(), true, e.text());
         }
         throw ErroDoServidor(e.text(), e.nativeErrorCode(), false);
     }
-    for (const auto& fn : depois) fn();
+    for (const auto& fn : depois)
+        fn();
 }
 
 void TConnection::OnCommit(std::function<void()> fn) {
@@ -227,7 +240,9 @@ void TConnection::EndRollback() {
     Database().rollback();
 }
 
-TTransactionGuard::TTransactionGuard(TConnection& conn) : conn_(conn) { conn_.Start(true); }
+TTransactionGuard::TTransactionGuard(TConnection& conn) : conn_(conn) {
+    conn_.Start(true);
+}
 
 TTransactionGuard::~TTransactionGuard() {
     if (!done_) conn_.EndRollback();

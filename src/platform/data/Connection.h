@@ -163,8 +163,7 @@ void WithTransaction(TConnection& conn, const std::function<void()>& fn);
 // A statement of its own, outside any unit of work: when the connection turns out to be gone it
 // is reopened and the statement runs once more (it had not committed). Inside a unit of work it
 // runs once: the unit's runner decides.
-template <class F>
-auto ReabreSePerdida(TConnection& conn, F&& f) -> decltype(f()) {
+template <class F> auto ReabreSePerdida(TConnection& conn, F&& f) -> decltype(f()) {
     if (conn.InTransaction()) return f();
     try {
         return f();

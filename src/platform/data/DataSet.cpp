@@ -14,7 +14,8 @@ TDataSet::TDataSet(QObject* parent) : QObject(parent) {}
 TDataSet::~TDataSet() = default;
 
 TField& TDataSet::AddField(const QString& name, QMetaType type, TFieldKind kind) {
-    if (Active()) throw Exception(QStringLiteral("Não é possível definir campos com o conjunto de dados aberto."));
+    if (Active())
+        throw Exception(QStringLiteral("Não é possível definir campos com o conjunto de dados aberto."));
     fields_.push_back(std::make_unique<TField>(*this, static_cast<int>(fields_.size()), name, type, kind));
     return *fields_.back();
 }
@@ -23,8 +24,9 @@ TField& TDataSet::AddCalculatedField(const QString& name, QMetaType type) {
     return AddField(name, type, TFieldKind::fkCalculated);
 }
 
-TField& TDataSet::AddLookupField(const QString& name, QMetaType type, const QString& keyField, TDataSet& lookup,
-                                 const QString& lookupKeyField, const QString& resultField) {
+TField& TDataSet::AddLookupField(const QString& name, QMetaType type, const QString& keyField,
+                                 TDataSet& lookup, const QString& lookupKeyField,
+                                 const QString& resultField) {
     TField& f = AddField(name, type, TFieldKind::fkLookup);
     f.KeyField = keyField;
     f.LookupDataSet = &lookup;
@@ -45,7 +47,9 @@ TField& TDataSet::FieldByName(const QString& name) const {
     throw Exception(QStringLiteral("Campo '%1' não encontrado.").arg(name));
 }
 
-void TDataSet::ClearFields() { fields_.clear(); }
+void TDataSet::ClearFields() {
+    fields_.clear();
+}
 
 void TDataSet::SetState(TDataSetState s) {
     if (state_ == s) return;
@@ -192,14 +196,16 @@ bool TDataSet::Locate(const QString& fieldNames, const QVariantList& values, boo
     CheckBrowseMode();
     const QStringList names = fieldNames.split(';', Qt::SkipEmptyParts);
     std::vector<int> idx;
-    for (const QString& n : names) idx.push_back(FieldByName(n.trimmed()).Index());
+    for (const QString& n : names)
+        idx.push_back(FieldByName(n.trimmed()).Index());
     for (int r = 0;; ++r) {
         ensureFetched(r);
         if (r >= static_cast<int>(rows_.size())) return false;
         bool match = true;
         for (size_t i = 0; i < idx.size() && match; ++i) {
             const QVariant v = RowValue(r, idx[i]);
-            const QVariant want = i < static_cast<size_t>(values.size()) ? values[static_cast<int>(i)] : QVariant();
+            const QVariant want =
+                i < static_cast<size_t>(values.size()) ? values[static_cast<int>(i)] : QVariant();
             if (caseInsensitive || partialKey) {
                 const QString a = v.toString(), b = want.toString();
                 const auto cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
@@ -251,12 +257,15 @@ void TDataSet::SetCurrentValue(int field, const QVariant& v) {
     if (Fields(field).Kind() == TFieldKind::fkData) ComputeCalcFields(editBuffer_);
 }
 
-bool TDataSet::changedColumn(int field) const { return changed_[static_cast<size_t>(field)]; }
+bool TDataSet::changedColumn(int field) const {
+    return changed_[static_cast<size_t>(field)];
+}
 
 void TDataSet::ComputeCalcFields(Row& row) {
     if (!OnCalcFields || calculatingRow_) return;
     bool any = false;
-    for (const auto& f : fields_) any |= f->Kind() == TFieldKind::fkCalculated;
+    for (const auto& f : fields_)
+        any |= f->Kind() == TFieldKind::fkCalculated;
     if (!any) return;
     calculatingRow_ = &row;
     try {

@@ -57,7 +57,9 @@ public:
     int FetchedCount() const { return static_cast<int>(rows_.size()); }
     bool Locate(const QString& fieldNames, const QVariantList& values, bool caseInsensitive = false,
                 bool partialKey = false);
-    bool Locate(const QString& fieldName, const QVariant& value) { return Locate(fieldName, QVariantList{value}); }
+    bool Locate(const QString& fieldName, const QVariant& value) {
+        return Locate(fieldName, QVariantList{value});
+    }
     // Reads a row without moving the cursor (grids, lookups).
     QVariant RowValue(int row, int field);
 
@@ -98,7 +100,7 @@ signals:
 
 protected:
     // Hooks of the concrete datasets.
-    virtual void DoOpen() {}                   // defines fields (if not defined) and fetches the first rows
+    virtual void DoOpen() {} // defines fields (if not defined) and fetches the first rows
     virtual void DoClose() {}
     virtual void ApplyInsert(Row& /*values*/) {} // may fill keys drawn by the database
     virtual void ApplyUpdate(const Row& /*oldValues*/, const Row& /*values*/) {}

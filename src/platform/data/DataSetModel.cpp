@@ -28,9 +28,8 @@ TDataSetModel::TDataSetModel(TDataSet& dataSet, QObject* parent) : QAbstractTabl
         beginRemoveRows({}, row, row);
         endRemoveRows();
     });
-    connect(&ds_, &TDataSet::RowChanged, this, [this](int row) {
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    });
+    connect(&ds_, &TDataSet::RowChanged, this,
+            [this](int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); });
 }
 
 void TDataSetModel::rebuild() {
@@ -47,7 +46,9 @@ int TDataSetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-TField& TDataSetModel::FieldOfColumn(int column) const { return ds_.Fields(columns_.at(static_cast<size_t>(column))); }
+TField& TDataSetModel::FieldOfColumn(int column) const {
+    return ds_.Fields(columns_.at(static_cast<size_t>(column)));
+}
 
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
@@ -63,8 +64,8 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
         const int id = f.DataType().id();
         const bool numeric = id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double ||
                              id == QMetaType::Short;
-        return QVariant::fromValue(Qt::Alignment(numeric ? Qt::AlignRight | Qt::AlignVCenter
-                                                         : Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment(numeric ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     }
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
@@ -91,7 +92,9 @@ QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int
     return FieldOfColumn(section).DisplayLabel;
 }
 
-bool TDataSetModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && ds_.CanFetchMore(); }
+bool TDataSetModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && ds_.CanFetchMore();
+}
 
 void TDataSetModel::fetchMore(const QModelIndex& parent) {
     if (parent.isValid() || !ds_.CanFetchMore()) return;

@@ -8,8 +8,12 @@ namespace qelt::data {
 TField::TField(TDataSet& owner, int index, QString name, QMetaType type, TFieldKind kind)
     : DisplayLabel(name), owner_(owner), index_(index), name_(std::move(name)), type_(type), kind_(kind) {}
 
-QVariant TField::Value() const { return owner_.CurrentValue(index_); }
-QVariant TField::OldValue() const { return owner_.CurrentOldValue(index_); }
+QVariant TField::Value() const {
+    return owner_.CurrentValue(index_);
+}
+QVariant TField::OldValue() const {
+    return owner_.CurrentOldValue(index_);
+}
 
 void TField::SetValue(const QVariant& v) {
     if (ReadOnly && kind_ == TFieldKind::fkData)
@@ -47,7 +51,9 @@ int TField::AsInteger() const {
     return v.toInt();
 }
 
-qint64 TField::AsLargeInt() const { return Value().toLongLong(); }
+qint64 TField::AsLargeInt() const {
+    return Value().toLongLong();
+}
 
 double TField::AsFloat() const {
     const QVariant v = Value();
@@ -62,12 +68,15 @@ QDateTime TField::AsDateTime() const {
     return v.toDateTime();
 }
 
-QDate TField::AsDate() const { return AsDateTime().date(); }
+QDate TField::AsDate() const {
+    return AsDateTime().date();
+}
 
 bool TField::AsBoolean() const {
     const QVariant v = Value();
-    if (v.metaType().id() == QMetaType::QString) return v.toString() == "S" || v.toString() == "1" ||
-                                                         v.toString().compare("true", Qt::CaseInsensitive) == 0;
+    if (v.metaType().id() == QMetaType::QString)
+        return v.toString() == "S" || v.toString() == "1" ||
+               v.toString().compare("true", Qt::CaseInsensitive) == 0;
     return v.toBool();
 }
 

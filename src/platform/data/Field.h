@@ -27,9 +27,9 @@ public:
     bool Required = false;
     bool ReadOnly = false;
     bool Visible = true;
-    int Size = 0;    // characters of a text column
-    int Scale = -1;  // decimals of a numeric column, -1 when not numeric
-    QString Origin;  // table the column comes from; empty for expressions
+    int Size = 0;   // characters of a text column
+    int Scale = -1; // decimals of a numeric column, -1 when not numeric
+    QString Origin; // table the column comes from; empty for expressions
     bool InKey = false;
     QString DisplayFormat; // e.g. "0.00" or "dd/MM/yyyy"
 

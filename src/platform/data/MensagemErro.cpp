@@ -30,7 +30,9 @@ std::optional<QString> MensagemMapeada(const QString& t, const QString& codigo, 
     if (perdida)
         return QStringLiteral("A conexão com o servidor do banco de dados caiu e a operação não foi gravada; "
                               "confira se o servidor está ligado e tente de novo.");
-    const auto tem = [&t](const char* trecho) { return t.contains(QLatin1String(trecho), Qt::CaseInsensitive); };
+    const auto tem = [&t](const char* trecho) {
+        return t.contains(QLatin1String(trecho), Qt::CaseInsensitive);
+    };
     if (codigo == QLatin1String("-817") || tem("read-only database")) return MensagemSomenteLeitura();
     if (codigo == QLatin1String("-913") || tem("lock conflict") || tem("deadlock") || tem("update conflicts"))
         return QStringLiteral("Outro terminal está alterando este registro; tente de novo em instantes.");

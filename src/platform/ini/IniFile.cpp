@@ -8,7 +8,9 @@
 
 namespace qelt::platform {
 
-TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) { load(); }
+TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {
+    load();
+}
 
 TIniFile::~TIniFile() {
     try {
@@ -98,7 +100,9 @@ TIniFile::Section* TIniFile::find(const QString& section) {
     return const_cast<Section*>(static_cast<const TIniFile*>(this)->find(section));
 }
 
-bool TIniFile::SectionExists(const QString& section) const { return find(section) != nullptr; }
+bool TIniFile::SectionExists(const QString& section) const {
+    return find(section) != nullptr;
+}
 
 bool TIniFile::ValueExists(const QString& section, const QString& key) const {
     if (const Section* s = find(section))
@@ -135,7 +139,8 @@ QStringList TIniFile::ReadSection(const QString& section) const {
 
 QStringList TIniFile::ReadSections() const {
     QStringList names;
-    for (size_t i = 1; i < sections_.size(); ++i) names << sections_[i].name;
+    for (size_t i = 1; i < sections_.size(); ++i)
+        names << sections_[i].name;
     return names;
 }
 

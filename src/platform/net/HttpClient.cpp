@@ -127,7 +127,8 @@ long VersaoCurl(TTlsVersion v) {
 // Why the server's certificate was refused, from the library's words.
 QString MotivoCertificado(const QString& detalhe) {
     const QString d = detalhe.toLower();
-    if (d.contains(u"self-signed") || d.contains(u"self signed")) return QStringLiteral("certificado autoassinado");
+    if (d.contains(u"self-signed") || d.contains(u"self signed"))
+        return QStringLiteral("certificado autoassinado");
     if (d.contains(u"expired")) return QStringLiteral("certificado vencido");
     if (d.contains(u"subject name") || d.contains(u"does not match") || d.contains(u"hostname"))
         return QStringLiteral("o certificado não é deste endereço");
@@ -190,7 +191,8 @@ QString TextoFalhaHttp(int codigo, const QString& url, const QString& detalhe) {
     if (codigo == CURLE_PEER_FAILED_VERIFICATION ||
         (codigo == CURLE_SSL_CONNECT_ERROR && detalhe.contains(u"certificate", Qt::CaseInsensitive) &&
          !VersaoTlsRecusada(detalhe)))
-        return QStringLiteral("Certificado do servidor recusado: %1 (%2)").arg(servidor, MotivoCertificado(detalhe));
+        return QStringLiteral("Certificado do servidor recusado: %1 (%2)")
+            .arg(servidor, MotivoCertificado(detalhe));
     if ((codigo == CURLE_SSL_CONNECT_ERROR || codigo == CURLE_SSL_CIPHER) && VersaoTlsRecusada(detalhe))
         return QStringLiteral("Versão de TLS recusada: %1 não negociou TLS 1.2 ou superior").arg(servidor);
     switch (static_cast<CURLcode>(codigo)) {

@@ -24,9 +24,13 @@ QString ProgramFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-void SetProgramFolder(const QString& folder) { programFolderOverride = folder; }
+void SetProgramFolder(const QString& folder) {
+    programFolderOverride = folder;
+}
 
-QString ProgramExeName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+QString ProgramExeName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
 
 QString ComputerName() {
     QString name = QSysInfo::machineHostName().section('.', 0, 0).toUpper();
@@ -75,7 +79,8 @@ bool IsProcessRunning(const QString& exeName) {
     const QString wanted = QFileInfo(exeName).fileName();
     const QString bare = withoutExe(wanted);
     for (const TProcessInfo& p : ProcessList())
-        if (p.exeName.compare(wanted, Qt::CaseInsensitive) == 0 || p.exeName.compare(bare, Qt::CaseInsensitive) == 0)
+        if (p.exeName.compare(wanted, Qt::CaseInsensitive) == 0 ||
+            p.exeName.compare(bare, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -93,7 +98,8 @@ QString ResolveExecutable(const QString& folder, const QString& windowsName) {
     }
     if (!dir.exists()) return QString();
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files))
-        if (f.fileName().compare(name, Qt::CaseInsensitive) == 0 || f.fileName().compare(bare, Qt::CaseInsensitive) == 0)
+        if (f.fileName().compare(name, Qt::CaseInsensitive) == 0 ||
+            f.fileName().compare(bare, Qt::CaseInsensitive) == 0)
             return f.absoluteFilePath();
     return QString();
 }
@@ -109,10 +115,14 @@ bool StartDetached(const QString& program, const QStringList& arguments, const Q
     return p.startDetached();
 }
 
-bool EndProcess(qint64 pid) { return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0; }
+bool EndProcess(qint64 pid) {
+    return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0;
+}
 
 namespace {
-void endNow(int) { ::_exit(0); }
+void endNow(int) {
+    ::_exit(0);
+}
 } // namespace
 
 void EndAtOnceOnRequest() {

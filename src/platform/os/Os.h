@@ -32,7 +32,8 @@ bool IsProcessRunning(const QString& exeName);
 QString ResolveExecutable(const QString& folder, const QString& windowsName);
 // Starts a program as an independent process, with no arguments beyond those given and
 // no window of ours. False when it could not be started.
-bool StartDetached(const QString& program, const QStringList& arguments = {}, const QString& workingFolder = {});
+bool StartDetached(const QString& program, const QStringList& arguments = {},
+                   const QString& workingFolder = {});
 bool EndProcess(qint64 pid);
 // Makes a request to end (EndProcess, Ctrl+C) end this program at once. The embedded
 // database engine shuts itself down on that signal too, after which an orderly close

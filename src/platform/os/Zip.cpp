@@ -32,7 +32,8 @@ struct TZipCarregada {
         biblioteca.Resolve(f.error_init_with_code, "zip_error_init_with_code");
         biblioteca.Resolve(f.error_strerror, "zip_error_strerror");
         biblioteca.Resolve(f.error_fini, "zip_error_fini");
-        biblioteca.Resolve(f.register_progress_callback_with_state, "zip_register_progress_callback_with_state");
+        biblioteca.Resolve(f.register_progress_callback_with_state,
+                           "zip_register_progress_callback_with_state");
         biblioteca.Resolve(f.register_cancel_callback_with_state, "zip_register_cancel_callback_with_state");
     }
 };

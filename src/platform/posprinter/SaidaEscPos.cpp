@@ -49,13 +49,24 @@ int codigoBarras(TPosTipoBarras tipo) {
 QByteArray CodificaPagina(const QString& texto, TVizePosPaginaCodigo pagina) {
     const char* nome = nullptr;
     switch (pagina) {
-    case pc437: nome = "IBM437"; break;
-    case pc850: nome = "IBM850"; break;
-    case pc852: nome = "IBM852"; break;
-    case pc860: nome = "IBM860"; break;
-    case pcUTF8: return texto.toUtf8();
-    case pc1252: return br::CodificarWindows1252(texto);
-    case pcNone: return texto.toLatin1();
+    case pc437:
+        nome = "IBM437";
+        break;
+    case pc850:
+        nome = "IBM850";
+        break;
+    case pc852:
+        nome = "IBM852";
+        break;
+    case pc860:
+        nome = "IBM860";
+        break;
+    case pcUTF8:
+        return texto.toUtf8();
+    case pc1252:
+        return br::CodificarWindows1252(texto);
+    case pcNone:
+        return texto.toLatin1();
     }
     QStringEncoder enc(nome, QStringConverter::Flag::Stateless);
     if (!enc.isValid()) return texto.toLatin1();
@@ -64,13 +75,19 @@ QByteArray CodificaPagina(const QString& texto, TVizePosPaginaCodigo pagina) {
 
 int NumeroPagina(TVizePosPaginaCodigo pagina) {
     switch (pagina) {
-    case pc437: return 0;
-    case pc850: return 2;
-    case pc860: return 3;
-    case pc1252: return 16;
-    case pc852: return 18;
+    case pc437:
+        return 0;
+    case pc850:
+        return 2;
+    case pc860:
+        return 3;
+    case pc1252:
+        return 16;
+    case pc852:
+        return 18;
     case pcUTF8:
-    case pcNone: return -1;
+    case pcNone:
+        return -1;
     }
     return -1;
 }
@@ -98,8 +115,8 @@ QByteArray ImagemRaster(const QImage& origem, int larguraMaxima) {
     return b;
 }
 
-TSaidaEscPos::TSaidaEscPos(const TComandosPosPrinter& comandos, int espacoEntreLinhas, TVizePosPaginaCodigo pagina,
-                           bool codificar)
+TSaidaEscPos::TSaidaEscPos(const TComandosPosPrinter& comandos, int espacoEntreLinhas,
+                           TVizePosPaginaCodigo pagina, bool codificar)
     : cmd_(comandos), espaco_(espacoEntreLinhas), pagina_(pagina), codificar_(codificar) {}
 
 void TSaidaEscPos::Inicio() {

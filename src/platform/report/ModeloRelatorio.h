@@ -23,10 +23,10 @@ enum class TTipoBanda {
 struct TItemRelatorio {
     TTipoItem Tipo = TTipoItem::tiTexto;
     double X = 0, Y = 0, Largura = 0, Altura = 0;
-    QString Texto;      // texto: with [expressions]; campo: "dataset.FIELD"; expressao: the expression
-    QString Formato;    // "0.00", "#,##0.00", "dd/MM/yyyy"...
-    QString Arquivo;    // imagem: a file below the program folder, or empty with Texto naming a field
-    QString Simbologia; // barras: code128, ean13, ean8, itf, code39, qrcode
+    QString Texto;           // texto: with [expressions]; campo: "dataset.FIELD"; expressao: the expression
+    QString Formato;         // "0.00", "#,##0.00", "dd/MM/yyyy"...
+    QString Arquivo;         // imagem: a file below the program folder, or empty with Texto naming a field
+    QString Simbologia;      // barras: code128, ean13, ean8, itf, code39, qrcode
     bool TextoBarras = true; // barras: the digits under the bars
     Qt::Alignment Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     QString Familia;    // empty: the report's

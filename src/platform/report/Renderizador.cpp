@@ -105,7 +105,8 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
         // numbers and dates of fields and expressions stay numbers and dates in a sheet
         QVariant valor = texto;
         if (it.Tipo == TTipoItem::tiCampo || it.Tipo == TTipoItem::tiExpressao) {
-            const QVariant bruto = it.Tipo == TTipoItem::tiCampo ? Valor(it.Texto) : AvaliarExpressao(it.Texto, *this);
+            const QVariant bruto =
+                it.Tipo == TTipoItem::tiCampo ? Valor(it.Texto) : AvaliarExpressao(it.Texto, *this);
             switch (bruto.typeId()) {
             case QMetaType::Double:
             case QMetaType::Float:
@@ -185,9 +186,9 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
 }
 
 void TRenderizador::desenhaBandaEm(const TBandaRelatorio& banda, double y) {
-    const bool repetida = (banda.Tipo == TTipoBanda::tbCabecalhoPagina ||
-                           banda.Tipo == TTipoBanda::tbCabecalhoColunas) &&
-                          pagina_ > 1;
+    const bool repetida =
+        (banda.Tipo == TTipoBanda::tbCabecalhoPagina || banda.Tipo == TTipoBanda::tbCabecalhoColunas) &&
+        pagina_ > 1;
     coletaBanda_ = celulas_ && !repetida && banda.Tipo != TTipoBanda::tbRodapePagina;
     ++bandaAtual_;
     for (const TItemRelatorio& it : banda.Itens)

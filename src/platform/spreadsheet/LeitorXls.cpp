@@ -47,7 +47,8 @@ TPlanilha DecodificaSaidaXls(const QByteArray& saida, const QString& arquivo) {
     // byte by byte: under the sanitizers GCC took the word copy for a read past an empty array
     const auto u32 = [&](qsizetype em) {
         quint32 v = 0;
-        for (qsizetype k = 3; k >= 0; --k) v = v << 8 | static_cast<uchar>(saida[em + k]);
+        for (qsizetype k = 3; k >= 0; --k)
+            v = v << 8 | static_cast<uchar>(saida[em + k]);
         return v;
     };
     while (i < saida.size()) {

@@ -28,15 +28,29 @@ TModalResult TStandardMessages::Show(const QString& text, const QString& caption
     box.setWindowTitle(DefaultCaption(caption));
     box.setText(text);
     switch (icon) {
-    case TMsgIcon::mtInformation: box.setIcon(QMessageBox::Information); break;
-    case TMsgIcon::mtWarning: box.setIcon(QMessageBox::Warning); break;
-    case TMsgIcon::mtError: box.setIcon(QMessageBox::Critical); break;
-    case TMsgIcon::mtConfirmation: box.setIcon(QMessageBox::Question); break;
+    case TMsgIcon::mtInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case TMsgIcon::mtWarning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case TMsgIcon::mtError:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case TMsgIcon::mtConfirmation:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     switch (buttons) {
-    case TMsgButtons::mbOK: box.setStandardButtons(QMessageBox::Ok); break;
-    case TMsgButtons::mbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case TMsgButtons::mbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case TMsgButtons::mbOK:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case TMsgButtons::mbOKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case TMsgButtons::mbYesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case TMsgButtons::mbYesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
@@ -45,11 +59,16 @@ TModalResult TStandardMessages::Show(const QString& text, const QString& caption
     if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("Não"));
     if (QAbstractButton* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Cancelar"));
     switch (box.exec()) {
-    case QMessageBox::Ok: return TModalResult::mrOk;
-    case QMessageBox::Yes: return TModalResult::mrYes;
-    case QMessageBox::No: return TModalResult::mrNo;
-    case QMessageBox::Cancel: return TModalResult::mrCancel;
-    default: return TModalResult::mrNone;
+    case QMessageBox::Ok:
+        return TModalResult::mrOk;
+    case QMessageBox::Yes:
+        return TModalResult::mrYes;
+    case QMessageBox::No:
+        return TModalResult::mrNo;
+    case QMessageBox::Cancel:
+        return TModalResult::mrCancel;
+    default:
+        return TModalResult::mrNone;
     }
 }
 
@@ -79,7 +98,7 @@ TModalResult TScriptedMessages::Show(const QString& text, const QString& caption
         return r;
     }
     return buttons == TMsgButtons::mbYesNo || buttons == TMsgButtons::mbYesNoCancel ? TModalResult::mrYes
-                                                                                     : TModalResult::mrOk;
+                                                                                    : TModalResult::mrOk;
 }
 
 QString TScriptedMessages::InputBox(const QString& caption, const QString& prompt, const QString& def, bool) {
@@ -102,7 +121,8 @@ std::optional<QString> TScriptedMessages::InputQuery(const QString& caption, con
 
 QStringList TScriptedMessages::Texts() const {
     QStringList l;
-    for (const Shown& s : shown) l << s.text;
+    for (const Shown& s : shown)
+        l << s.text;
     return l;
 }
 
@@ -112,20 +132,25 @@ IMessages* SetMessages(IMessages* messages) {
     return previous;
 }
 
-IMessages& Messages() { return *current; }
+IMessages& Messages() {
+    return *current;
+}
 
 void ShowMessage(const QString& text) {
     current->Show(text, QString(), TMsgButtons::mbOK, TMsgIcon::mtInformation);
 }
 
-void ShowError(const QString& text) { current->Show(text, QString(), TMsgButtons::mbOK, TMsgIcon::mtError); }
+void ShowError(const QString& text) {
+    current->Show(text, QString(), TMsgButtons::mbOK, TMsgIcon::mtError);
+}
 
 TModalResult MessageBox(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) {
     return current->Show(text, caption, buttons, icon);
 }
 
 bool AskYesNo(const QString& text, const QString& caption) {
-    return current->Show(text, caption, TMsgButtons::mbYesNo, TMsgIcon::mtConfirmation) == TModalResult::mrYes;
+    return current->Show(text, caption, TMsgButtons::mbYesNo, TMsgIcon::mtConfirmation) ==
+           TModalResult::mrYes;
 }
 
 TModalHandler SetModalHandler(TModalHandler handler) {

@@ -19,17 +19,20 @@ enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };
 class IMessages {
 public:
     virtual ~IMessages() = default;
-    virtual TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) = 0;
-    virtual QString InputBox(const QString& caption, const QString& prompt, const QString& def, bool masked) = 0;
+    virtual TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons,
+                              TMsgIcon icon) = 0;
+    virtual QString InputBox(const QString& caption, const QString& prompt, const QString& def,
+                             bool masked) = 0;
     // As InputBox, but Cancel gives no value, for a prompt whose Cancel must stop what follows.
-    virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& def,
-                                              bool masked) = 0;
+    virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                              const QString& def, bool masked) = 0;
 };
 
 // The standard boxes (Qt message boxes).
 class TStandardMessages : public IMessages {
 public:
-    TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) override;
+    TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons,
+                      TMsgIcon icon) override;
     QString InputBox(const QString& caption, const QString& prompt, const QString& def, bool masked) override;
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& def,
                                       bool masked) override;
@@ -43,7 +46,8 @@ public:
         TMsgButtons buttons;
         TMsgIcon icon;
     };
-    TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) override;
+    TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons,
+                      TMsgIcon icon) override;
     QString InputBox(const QString& caption, const QString& prompt, const QString& def, bool masked) override;
     // an mrCancel at the head of answers is the user cancelling; otherwise the next input
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& def,

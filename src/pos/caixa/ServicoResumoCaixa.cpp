@@ -312,7 +312,8 @@ void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa,
         const bool temEmpresa = data::ProximaLinha(emp);
         const int codigo = data::ProximaChave(banco, "GEN_CAIXA_ID", "CAIXA");
         const QDateTime agora = QDateTime::currentDateTime();
-        finance::InsereCaixaFechamento(banco,
+        finance::InsereCaixaFechamento(
+            banco,
             {{"C", codigo},
              {"EM", agora.date()},
              {"E", sessao_.Empresa},

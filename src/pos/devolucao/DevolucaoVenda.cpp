@@ -453,19 +453,19 @@ void TDevolucaoVenda::devolveDinheiro() {
     e.exec();
     const bool temEmpresa = data::ProximaLinha(e);
     const QVariant nulo(QMetaType::fromType<int>());
-    finance::InsereCaixaDevolucao(banco,
-        {{"C", proximoCodigoDevolucao(banco, "CAIXA")},
-         {"EM", QDate::currentDate()},
-         {"H", QTime::currentTime()},
-         {"EMP", nuloSeZeroDevolucao(cab_.Empresa)},
-         {"DOC", QString::number(cab_.Venda)},
-         {"HIST", (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50)},
-         {"SAIDA", cab_.Total},
-         {"U", sessao_.Usuario},
-         {"PLANO", temEmpresa ? e.value(0) : nulo},
-         {"CONTA", temEmpresa ? e.value(1) : nulo},
-         {"FPG", temEmpresa ? e.value(2) : nulo},
-         {"DEV", cab_.Codigo}});
+    finance::InsereCaixaDevolucao(
+        banco, {{"C", proximoCodigoDevolucao(banco, "CAIXA")},
+                {"EM", QDate::currentDate()},
+                {"H", QTime::currentTime()},
+                {"EMP", nuloSeZeroDevolucao(cab_.Empresa)},
+                {"DOC", QString::number(cab_.Venda)},
+                {"HIST", (QStringLiteral("DEVOLUÇÃO DA VENDA Nº") + QString::number(cab_.Venda)).left(50)},
+                {"SAIDA", cab_.Total},
+                {"U", sessao_.Usuario},
+                {"PLANO", temEmpresa ? e.value(0) : nulo},
+                {"CONTA", temEmpresa ? e.value(1) : nulo},
+                {"FPG", temEmpresa ? e.value(2) : nulo},
+                {"DEV", cab_.Codigo}});
 }
 
 } // namespace qelt::pos

@@ -102,15 +102,16 @@ void TServicoFinalizaVenda::LancaMovimentoCaixa(int venda) {
     vm.Open();
     if (!vm.IsEmpty() && vm.FieldByName("SITUACAO").AsString() == QLatin1String("F")) {
         const QDateTime agora = QDateTime::currentDateTime();
-        finance::GravaMovimentoVenda(banco, {.Caixa = sessao_.Caixa,
-                                             .Usuario = sessao_.Usuario,
-                                             .Lote = loteDaVenda(venda),
-                                             .Venda = venda,
-                                             .Historico = QString::fromUtf8("REF.VENDA Nº") + QString::number(venda),
-                                             .Data = agora.date(),
-                                             .Hora = agora.time(),
-                                             .Entrada = vm.FieldByName("TOTAL").AsFloat(),
-                                             .Troca = vm.FieldByName("TOTAL_TROCA").AsFloat()});
+        finance::GravaMovimentoVenda(banco,
+                                     {.Caixa = sessao_.Caixa,
+                                      .Usuario = sessao_.Usuario,
+                                      .Lote = loteDaVenda(venda),
+                                      .Venda = venda,
+                                      .Historico = QString::fromUtf8("REF.VENDA Nº") + QString::number(venda),
+                                      .Data = agora.date(),
+                                      .Hora = agora.time(),
+                                      .Entrada = vm.FieldByName("TOTAL").AsFloat(),
+                                      .Troca = vm.FieldByName("TOTAL_TROCA").AsFloat()});
     }
     g.Commit();
 }
@@ -329,12 +330,14 @@ QStringList TServicoFinalizaVenda::ComprovanteCredito(int venda, const QDateTime
 }
 
 void TServicoFinalizaVenda::MarcaVendaCancelada(data::TConnection& banco, int venda) {
-    data::ExecStatement(banco,
-                        "UPDATE VENDAS_MASTER SET SITUACAO = 'C', ESTOQUE_BAIXADO = CASE WHEN ESTOQUE_BAIXADO = "
-                        "'S' THEN 'N' ELSE ESTOQUE_BAIXADO END WHERE CODIGO = :V",
-                        {{"V", venda}});
+    data::ExecStatement(
+        banco,
+        "UPDATE VENDAS_MASTER SET SITUACAO = 'C', ESTOQUE_BAIXADO = CASE WHEN ESTOQUE_BAIXADO = "
+        "'S' THEN 'N' ELSE ESTOQUE_BAIXADO END WHERE CODIGO = :V",
+        {{"V", venda}});
     // its payment lines go with it, so no total by payment form counts a cancelled sale
-    data::ExecStatement(banco, "UPDATE VENDAS_FPG SET SITUACAO = 'C' WHERE VENDAS_MASTER = :V", {{"V", venda}});
+    data::ExecStatement(banco, "UPDATE VENDAS_FPG SET SITUACAO = 'C' WHERE VENDAS_MASTER = :V",
+                        {{"V", venda}});
 }
 
 } // namespace qelt::pos

@@ -100,10 +100,8 @@ QStringList LinhasPedidoDelivery(const TTicketDelivery& t) {
                   "Fone.....: " + t.Celular};
     if (!t.Entregador.trimmed().isEmpty()) l << "Entregador: " + t.Entregador;
     l << "</linha_simples>"
-      <<
-                  "<c>" + EsquerdaTicket("COD", 5) + EsquerdaTicket("PRODUTO", 26) +
-                      EsquerdaTicket("QTD", 6) + EsquerdaTicket("VALOR", 8) + DireitaTicket("TOTAL", 10) +
-                      "</c>"
+      << "<c>" + EsquerdaTicket("COD", 5) + EsquerdaTicket("PRODUTO", 26) + EsquerdaTicket("QTD", 6) +
+             EsquerdaTicket("VALOR", 8) + DireitaTicket("TOTAL", 10) + "</c>"
       << "</linha_simples>";
     for (const TItemTicket& i : t.Itens) {
         l << "<c>" + EsquerdaTicket(i.Codigo, 5) + EsquerdaTicket(i.Descricao, 24) +

@@ -8,15 +8,17 @@
 namespace qelt::pos {
 
 QString CampoTerminalPDV(data::TConnection& c, const QString& terminal, const char* coluna) {
-    return data::ExecScalar(c,
-                            QStringLiteral("SELECT %1 FROM VENDAS_TERMINAIS WHERE NOME = :N").arg(QLatin1String(coluna)),
-                            {{"N", terminal}})
+    return data::ExecScalar(
+               c,
+               QStringLiteral("SELECT %1 FROM VENDAS_TERMINAIS WHERE NOME = :N").arg(QLatin1String(coluna)),
+               {{"N", terminal}})
         .toString();
 }
 
 QString CampoEmpresaPDV(data::TConnection& c, int empresa, const char* coluna) {
-    return data::ExecScalar(c, QStringLiteral("SELECT %1 FROM EMPRESA WHERE CODIGO = :E").arg(QLatin1String(coluna)),
-                            {{"E", empresa}})
+    return data::ExecScalar(
+               c, QStringLiteral("SELECT %1 FROM EMPRESA WHERE CODIGO = :E").arg(QLatin1String(coluna)),
+               {{"E", empresa}})
         .toString();
 }
 
@@ -31,10 +33,11 @@ void ZeraLayoutsTerminal(data::TConnection& c, const QString& terminal) {
 }
 
 void RetomaVenda(data::TConnection& c, int venda, int caixa, int lote) {
-    data::ExecStatement(c,
-                        "UPDATE VENDAS_MASTER SET DATA_EMISSAO = CURRENT_DATE, DATA_SAIDA = CURRENT_DATE, FK_CAIXA = "
-                        ":CX, LOTE = :L WHERE CODIGO = :C",
-                        {{"CX", caixa}, {"L", lote}, {"C", venda}});
+    data::ExecStatement(
+        c,
+        "UPDATE VENDAS_MASTER SET DATA_EMISSAO = CURRENT_DATE, DATA_SAIDA = CURRENT_DATE, FK_CAIXA = "
+        ":CX, LOTE = :L WHERE CODIGO = :C",
+        {{"CX", caixa}, {"L", lote}, {"C", venda}});
 }
 
 void FechaPrevendaPDV(data::TConnection& c, int venda, int caixa, int lote) {
@@ -58,7 +61,8 @@ double PrecoGradePDV(data::TConnection& c, int grade) {
 }
 
 int QtdItensVenda(data::TConnection& c, int venda) {
-    return data::ExecScalar(c, "SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", venda}}).toInt();
+    return data::ExecScalar(c, "SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", venda}})
+        .toInt();
 }
 
 QString SituacaoMesa(data::TConnection& c, const QVariant& mesa) {

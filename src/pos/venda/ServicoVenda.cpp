@@ -659,7 +659,8 @@ void TServicoVenda::RemoveItem(int item) {
             estoque.AtualizaGrade(produto, grade, qtd, "E", 0);
             estoque.AtualizaComposicao(produto, qtd, 0, "E", "R");
         }
-        data::ExecStatement(banco, "DELETE FROM VENDAS_COMPOSICAO WHERE FK_VENDA_DETALHE = :C", {{"C", item}});
+        data::ExecStatement(banco, "DELETE FROM VENDAS_COMPOSICAO WHERE FK_VENDA_DETALHE = :C",
+                            {{"C", item}});
         data::ExecStatement(banco, "DELETE FROM VENDAS_DETALHE WHERE CODIGO = :C", {{"C", item}});
         TotaisVenda(venda);
         guarda.Commit();

@@ -157,8 +157,8 @@ private:
     void repreciaAtacado(int venda, int produto, double precoAtacado);
     void composicao(int venda, int item, int produto, double qtd);
     QList<TProdutoVenda> pesquisa(const QString& condicao, const QVariantMap& params, double quantidade,
-                                  int primeiros, int inicio, const QString& juncao = {}, TInicioItem* inicioItem = nullptr,
-                                  bool soOPrimeiroPorBarras = false) const;
+                                  int primeiros, int inicio, const QString& juncao = {},
+                                  TInicioItem* inicioItem = nullptr, bool soOPrimeiroPorBarras = false) const;
 
     int chaveItem(); // a new item row's key
     struct TChavesReservadas {

@@ -23,7 +23,8 @@ double TServicoVendaPDV2::altera(int item, int passo) {
     data::TQuery i(&banco);
     i.SetSQL(QStringLiteral(
         "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vd.PRECO, vd.VALOR_ITEM, vd.VDESCONTO, vd.ACRESCIMO, "
-        "p.QTD_ATACADO, p.PRECO_ATACADO, p.PR_VENDA, vd.FK_GRADE, vd.OS, vm.ESTOQUE_BAIXADO FROM VENDAS_DETALHE "
+        "p.QTD_ATACADO, p.PRECO_ATACADO, p.PR_VENDA, vd.FK_GRADE, vd.OS, vm.ESTOQUE_BAIXADO FROM "
+        "VENDAS_DETALHE "
         "vd LEFT JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = "
         "vd.FKVENDA WHERE vd.CODIGO = :C"));
     i.ParamByName(QStringLiteral("C")).SetAsInteger(item);

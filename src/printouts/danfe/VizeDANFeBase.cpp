@@ -1,11 +1,11 @@
 #include "printouts/danfe/VizeDANFeBase.h"
 
-#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "fiscal/nfe/eventos/InutNFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Texto.h"
 #include "printouts/danfe/EventoRelatorio.h"

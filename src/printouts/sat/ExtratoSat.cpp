@@ -261,9 +261,9 @@ struct TBlocoA4 {
 void desenhaA4(QPagedPaintDevice& dev, const QList<TBlocoA4>& blocos, const TOpcoesExtratoSat& o,
                const QString& destino) {
     dev.setPageSize(QPageSize(QPageSize::A4));
-    dev.setPageMargins(QMarginsF(o.MargemEsquerda * 10, o.MargemSuperior * 10, o.MargemDireita * 10,
-                                 o.MargemInferior * 10),
-                       QPageLayout::Millimeter);
+    dev.setPageMargins(
+        QMarginsF(o.MargemEsquerda * 10, o.MargemSuperior * 10, o.MargemDireita * 10, o.MargemInferior * 10),
+        QPageLayout::Millimeter);
     QPainter p(&dev);
     if (!p.isActive()) throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + destino);
     QFont fonte(QStringLiteral("Monospace"));

@@ -55,9 +55,10 @@ const TFonte kFisico[] = {
      "DC.ID_PRODUTO", "M.DATA"},
     {"SELECT A.FKPRODUTO, CASE A.E_S WHEN 'E' THEN " QTD(
          "A.QTD_A") " ELSE 0 END, CASE A.E_S WHEN 'S' "
-                    "THEN " QTD("A.QTD_A") " ELSE 0 END FROM ACERTA_ESTOQUE A WHERE A.E_S IN ('E', 'S') AND "
-                                           "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'NF-E ' AND "
-                                           "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'CANCELAMENTO VENDA '",
+                    "THEN " QTD(
+                        "A.QTD_A") " ELSE 0 END FROM ACERTA_ESTOQUE A WHERE A.E_S IN ('E', 'S') AND "
+                                   "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'NF-E ' AND "
+                                   "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'CANCELAMENTO VENDA '",
      "A.FKPRODUTO", "A.DATA"},
     // the order entry takes each line out of stock and gives it back only on cancelling
     {"SELECT OD.FK_PRODUTO, 0, " QTD("OD.QTD") " FROM OS_DETALHE OD JOIN OS_MASTER OM ON OM.CODIGO = "

@@ -1,7 +1,7 @@
 #include "purchases/estoque/ServicoAcerta.h"
 
-#include "core/DireitosServicos.h"
 #include "core/BuscaPorParte.h"
+#include "core/DireitosServicos.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
 #include "registers/produtos/ServicoEstoque.h"
@@ -16,14 +16,15 @@ const char* const kSqlLista =
     "SELECT A.CODIGO, A.FKPRODUTO, A.E_S, A.QTD_F, A.QTD_A, A.DATA, P.DESCRICAO AS VIRTUAL_PRODUTO, "
     "P.QTD_ATUAL AS VIRTUAL_QTD, P.QTD_FISCAL AS VIRTUAL_QTD_FISCAL FROM ACERTA_ESTOQUE A LEFT JOIN PRODUTO "
     "P "
-"ON P.CODIGO = A.FKPRODUTO /*juncao*/WHERE A.DATA BETWEEN :INICIO AND :FIM AND A.%1 > 0 AND "
+    "ON P.CODIGO = A.FKPRODUTO /*juncao*/WHERE A.DATA BETWEEN :INICIO AND :FIM AND A.%1 > 0 AND "
     "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'NF-E ' AND "
     "COALESCE(A.TRANSACAO, '') NOT STARTING WITH 'CANCELAMENTO VENDA ' /*where*/";
 
 // Rows a note or a sale's cancelling wrote belong to that document: they are no adjustment to
 // list or delete here.
 bool DeOutroDocumento(const QString& transacao) {
-    return transacao.startsWith(QLatin1String("NF-E ")) || transacao.startsWith(QLatin1String("CANCELAMENTO VENDA "));
+    return transacao.startsWith(QLatin1String("NF-E ")) ||
+           transacao.startsWith(QLatin1String("CANCELAMENTO VENDA "));
 }
 
 QString ColunaModo(int modo) {
@@ -153,7 +154,8 @@ void TServicoAcerta::Exclui(int codigo, int modo) {
     core::ExigeDireito(sessao_, QStringLiteral("Estoque.ExcluiAcerto"),
                        modo == 2 ? QStringLiteral("MnAjustaEstoqueFiscal") : QStringLiteral("MnAcerta"));
     const QString transacao =
-        data::ExecScalar(sessao_.Banco(), "SELECT TRANSACAO FROM ACERTA_ESTOQUE WHERE CODIGO = :C", {{"C", codigo}})
+        data::ExecScalar(sessao_.Banco(), "SELECT TRANSACAO FROM ACERTA_ESTOQUE WHERE CODIGO = :C",
+                         {{"C", codigo}})
             .toString();
     if (DeOutroDocumento(transacao))
         throw ECompra(QStringLiteral("O movimento %1 (%2) é de outro documento e não pode ser excluído aqui!")

@@ -36,17 +36,19 @@ QString TServicoSaldoEstoque::PerguntaRecalculo(int modo) const {
     constexpr int kMostradas = 10;
     const TSaldoEstoque tipo = modo == 2 ? TSaldoEstoque::Fiscal : TSaldoEstoque::Fisico;
     const auto previa = registers::TServicoEstoque(sessao_).PreviaSaldos(
-        THistoricoEstoque::Saldos(tipo).Sql, tipo == TSaldoEstoque::Fiscal ? QStringLiteral("F") : QStringLiteral("R"),
-        kMostradas);
+        THistoricoEstoque::Saldos(tipo).Sql,
+        tipo == TSaldoEstoque::Fiscal ? QStringLiteral("F") : QStringLiteral("R"), kMostradas);
     if (previa.Total == 0) return {};
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     const auto qtd = [&br](double v) { return br.toString(v, 'f', 3); };
-    QString t = QStringLiteral("O saldo %1 será refeito a partir do histórico de movimentos (compras, vendas, "
-                               "notas, devoluções e acertos).\r\n%2 produto(s) terão o estoque alterado:\r\n")
-                    .arg(modo == 2 ? QStringLiteral("fiscal") : QStringLiteral("de estoque"))
-                    .arg(previa.Total);
+    QString t =
+        QStringLiteral("O saldo %1 será refeito a partir do histórico de movimentos (compras, vendas, "
+                       "notas, devoluções e acertos).\r\n%2 produto(s) terão o estoque alterado:\r\n")
+            .arg(modo == 2 ? QStringLiteral("fiscal") : QStringLiteral("de estoque"))
+            .arg(previa.Total);
     for (const auto& m : previa.Primeiras)
-        t += QStringLiteral("\r\n%1 - %2: %3 → %4").arg(m.Produto).arg(m.Descricao, qtd(m.Atual), qtd(m.Novo));
+        t +=
+            QStringLiteral("\r\n%1 - %2: %3 → %4").arg(m.Produto).arg(m.Descricao, qtd(m.Atual), qtd(m.Novo));
     if (previa.Total > previa.Primeiras.size())
         t += QStringLiteral("\r\n... e mais %1 produto(s).").arg(previa.Total - previa.Primeiras.size());
     return t + QStringLiteral("\r\n\r\nDeseja continuar?");

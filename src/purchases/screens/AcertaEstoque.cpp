@@ -2,12 +2,12 @@
 
 #include "core/ContextoAplicacao.h"
 #include "dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
 #include "purchases/screens/TelaLista.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -2,6 +2,7 @@
 
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/BuscaProduto.h"
@@ -9,7 +10,6 @@
 #include "purchases/screens/CadCompraColunas.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/produtos/screens/CadProduto.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -2,6 +2,7 @@
 // and batch steps, the margin, and the finish with its instalment dialog and labels.
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/BuscaProduto.h"
@@ -15,7 +16,6 @@
 #include "purchases/screens/PesquisaProdutos.h"
 #include "purchases/screens/ReajustePreco.h"
 #include "registers/produtos/screens/CadProduto.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "purchases/screens/Compra.h"
 
 #include "core/ContextoAplicacao.h"
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "dfe/screens/DmNFe.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"

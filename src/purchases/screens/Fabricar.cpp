@@ -3,13 +3,13 @@
 #include "core/ContextoAplicacao.h"
 #include "dados/Dados.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Texto.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
 #include "purchases/screens/TelaLista.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -281,9 +281,10 @@ void TFrmXml::btnImportarClick() {
             try {
                 notas.LoadFromFile(arquivo);
             } catch (const std::exception& e) {
-                throw ECompra(QStringLiteral("O arquivo XML está danificado ou não é uma NF-e: %1\r\n%2\r\nPeça ao "
-                                             "fornecedor o XML da nota novamente.")
-                                  .arg(arquivo, QString::fromUtf8(e.what())));
+                throw ECompra(
+                    QStringLiteral("O arquivo XML está danificado ou não é uma NF-e: %1\r\n%2\r\nPeça ao "
+                                   "fornecedor o XML da nota novamente.")
+                        .arg(arquivo, QString::fromUtf8(e.what())));
             }
             // the file is there: a file read as no note is damaged, not missing
             if (notas.Count() == 0)

@@ -2,13 +2,13 @@
 
 #include "core/ContextoAplicacao.h"
 #include "dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
 #include "purchases/estoque/ServicoInventario.h"
 #include "purchases/screens/TelaLista.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -38,7 +38,8 @@ QString Numero(double v, int casas) {
 TFrmInventario::TFrmInventario(core::TContextoAplicacao& contexto, QWidget* parent)
     : QDialog(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("FrmInventario"));
-    const QString sistema = core::Dados->qryParametro.FieldByName(QStringLiteral("TITULO_SISTEMA")).AsString().trimmed();
+    const QString sistema =
+        core::Dados->qryParametro.FieldByName(QStringLiteral("TITULO_SISTEMA")).AsString().trimmed();
     setWindowTitle(sistema.isEmpty() ? QStringLiteral("Livro de Inventário")
                                      : sistema + QStringLiteral(" - Livro de Inventário"));
     auto* l = new QVBoxLayout(this);

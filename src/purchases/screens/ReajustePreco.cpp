@@ -1,9 +1,9 @@
 #include "purchases/screens/ReajustePreco.h"
 
 #include "dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/Tabelas.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

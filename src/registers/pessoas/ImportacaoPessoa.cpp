@@ -93,10 +93,11 @@ core::TRegrasImportacao RegrasImportacaoPessoas(core::TCodigoCidade codigoCidade
 }
 
 void RegistraImportacaoPessoas() {
-    core::RegistraRegrasImportacao(core::TTipoImportacao::Pessoas,
-                                   [](const core::TAliquotasEmpresa&, const core::TCodigoCidade& codigoCidade) {
-                                       return RegrasImportacaoPessoas(codigoCidade);
-                                   });
+    core::RegistraRegrasImportacao(
+        core::TTipoImportacao::Pessoas,
+        [](const core::TAliquotasEmpresa&, const core::TCodigoCidade& codigoCidade) {
+            return RegrasImportacaoPessoas(codigoCidade);
+        });
 }
 
 } // namespace qelt::registers

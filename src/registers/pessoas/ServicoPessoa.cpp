@@ -1,7 +1,7 @@
 #include "registers/pessoas/ServicoPessoa.h"
 
-#include "core/DireitosServicos.h"
 #include "core/BuscaTrigramas.h"
+#include "core/DireitosServicos.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/Chaves.h"
@@ -155,7 +155,8 @@ void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa&
     PoePessoa(p, "DT_CADASTRO", QDate::currentDate());
 }
 
-void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo, int papel) {
+void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo,
+                                        int papel) {
     PreencheNovaPessoa(p, empresa, codigo);
     static const char* const colunas[] = {"CLI", "FUN", "FORN", "ADM", "PARC"};
     if (papel <= 0 || papel >= 5) return;
@@ -205,7 +206,8 @@ std::optional<QString> TServicoPessoa::OutraComDocumento(const QString& document
 QString TServicoPessoa::CondicaoDocumento(const QString& coluna) {
     // the register writes the punctuation, imports and older rows may not: both are the same
     // person
-    return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(TRIM(%1), '.', ''), '-', ''), '/', ''), ' ', '') = :DOC")
+    return QStringLiteral(
+               "REPLACE(REPLACE(REPLACE(REPLACE(TRIM(%1), '.', ''), '-', ''), '/', ''), ' ', '') = :DOC")
         .arg(coluna);
 }
 
@@ -260,15 +262,16 @@ TConferenciaPessoa TServicoPessoa::Conferir(const data::TDataSet& p, const TEmpr
         return {false, QStringLiteral("REGIME_TRIBUTARIO"),
                 QStringLiteral("Informe o Regime Tributário da Pessoa!")};
     const int cidade = p.FieldByName(QStringLiteral("CODMUN")).AsInteger();
-    if (cidade == 0)
-        return {false, QStringLiteral("CODMUN"), QStringLiteral("Informe a cidade do cliente!")};
+    if (cidade == 0) return {false, QStringLiteral("CODMUN"), QStringLiteral("Informe a cidade do cliente!")};
     // a city of another state (a wheel turned over the list) would go out on every note
     const QString uf = TextoPessoa(p, "UF").trimmed().toUpper();
-    const QVariantMap c = data::ExecRow(sessao_.Banco(), QStringLiteral("SELECT DESCRICAO, UF FROM CIDADE WHERE CODIGO = :C"),
-                                        {{QStringLiteral("C"), cidade}});
+    const QVariantMap c =
+        data::ExecRow(sessao_.Banco(), QStringLiteral("SELECT DESCRICAO, UF FROM CIDADE WHERE CODIGO = :C"),
+                      {{QStringLiteral("C"), cidade}});
     if (!uf.isEmpty() && !c.isEmpty() && c.value(QStringLiteral("UF")).toString().trimmed().toUpper() != uf)
         return {false, QStringLiteral("CODMUN"),
-                QStringLiteral("A cidade %1 - %2 não pertence à UF %3!\r\nEscolha uma cidade de %3 ou corrija a UF.")
+                QStringLiteral(
+                    "A cidade %1 - %2 não pertence à UF %3!\r\nEscolha uma cidade de %3 ou corrija a UF.")
                     .arg(c.value(QStringLiteral("DESCRICAO")).toString().trimmed(),
                          c.value(QStringLiteral("UF")).toString().trimmed(), uf)};
     return {};
@@ -277,7 +280,7 @@ TConferenciaPessoa TServicoPessoa::Conferir(const data::TDataSet& p, const TEmpr
 void TServicoPessoa::Gravar(data::TDataSet& p) const {
     core::ExigeDireito(sessao_,
                        p.State() == data::TDataSetState::dsInsert ? QStringLiteral("Cadastro.Inclui")
-                                                                     : QStringLiteral("Cadastro.Edita"),
+                                                                  : QStringLiteral("Cadastro.Edita"),
                        QStringLiteral("MnContatos"));
     for (const char* c : kObrigatoriasPessoa) {
         const data::TField& f = p.FieldByName(QLatin1String(c));

@@ -134,17 +134,19 @@ core::TRegrasImportacao RegrasImportacaoProdutos(const core::TAliquotasEmpresa& 
     // a bar code already stored names the product the row may update instead
     r.Existe = [](data::TComandosPreparados& comandos, const core::TLinhaImportacao& l, int empresa) {
         if (l.Barra.isEmpty()) return false;
-        QSqlQuery& q =
-            comandos.Executa(QStringLiteral("select count(*) from produto where codbarra = ? and empresa = ?"),
-                             {core::MaiusculasImportacao(l.Barra), empresa});
+        QSqlQuery& q = comandos.Executa(
+            QStringLiteral("select count(*) from produto where codbarra = ? and empresa = ?"),
+            {core::MaiusculasImportacao(l.Barra), empresa});
         const bool existe = data::ProximaLinha(q) && q.value(0).toInt() > 0;
         q.finish();
         return existe;
     };
-    r.PerguntaAtualizar = "Produto com código de barras %1 já existe. Deseja atualizar o registro existente?\r\n"
-                          "Sim = Atualizar\r\nNão = Inserir como novo";
+    r.PerguntaAtualizar =
+        "Produto com código de barras %1 já existe. Deseja atualizar o registro existente?\r\n"
+        "Sim = Atualizar\r\nNão = Inserir como novo";
     r.FalhaAtualizar = "Erro ao atualizar produto com código de barras %1: ";
-    r.Atualiza = [aliquotas](data::TComandosPreparados& comandos, const core::TLinhaImportacao& l, int empresa) {
+    r.Atualiza = [aliquotas](data::TComandosPreparados& comandos, const core::TLinhaImportacao& l,
+                             int empresa) {
         core::TLinhaImportacao novos;
         novos.Escreve("PR_CUSTO", l.Custo.value_or(0));
         novos.Escreve("PR_VENDA", l.Venda.value_or(0));
@@ -154,7 +156,8 @@ core::TRegrasImportacao RegrasImportacaoProdutos(const core::TAliquotasEmpresa& 
         ImpostosDoCsosn(novos, l.Csosn, aliquotas);
         novos.Escreve("MARGEM", core::MargemImportacao(l.Custo.value_or(0), l.Venda.value_or(0)));
         novos.Escreve("QTD_ATUAL", l.Quantidade.value_or(0));
-        AtualizaProdutoPlanilha(comandos, novos.Colunas, novos.Valores, core::MaiusculasImportacao(l.Barra), empresa);
+        AtualizaProdutoPlanilha(comandos, novos.Colunas, novos.Valores, core::MaiusculasImportacao(l.Barra),
+                                empresa);
     };
     r.Destino = [](const QString& h, bool gerado) -> QString {
         if (h == "CODIGO") return gerado ? QString() : h;

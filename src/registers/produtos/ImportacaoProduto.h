@@ -10,6 +10,7 @@ core::TRegrasImportacao RegrasImportacaoProdutos(const core::TAliquotasEmpresa& 
 void RegistraImportacaoProdutos();
 
 // The tax defaults of a product's CSOSN ("102", "500", "400"), for columns not yet written.
-void ImpostosDoCsosn(core::TLinhaImportacao& linha, const QString& csosn, const core::TAliquotasEmpresa& aliquotas);
+void ImpostosDoCsosn(core::TLinhaImportacao& linha, const QString& csosn,
+                     const core::TAliquotasEmpresa& aliquotas);
 
 } // namespace qelt::registers

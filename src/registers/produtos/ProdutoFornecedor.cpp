@@ -12,10 +12,22 @@ namespace qelt::registers {
 namespace {
 
 const QStringList& colunasTributacao() {
-    static const QStringList c = {"SITUACAO_TRIBUTARIA", "CSOSN",         "CSTICMS",       "CSTE",
-                                  "CSTS",                "CFOP",          "ALIQ_ICM",      "ALIQ_ICMS_EXTERNO",
-                                  "CFOP_EXTERNO",        "CSOSN_EXTERNO", "CST_EXTERNO",   "REDUCAO_BASE",
-                                  "ALIQ_PIS",            "ALIQ_COF",      "ALIQ_IPI",      "NCM",
+    static const QStringList c = {"SITUACAO_TRIBUTARIA",
+                                  "CSOSN",
+                                  "CSTICMS",
+                                  "CSTE",
+                                  "CSTS",
+                                  "CFOP",
+                                  "ALIQ_ICM",
+                                  "ALIQ_ICMS_EXTERNO",
+                                  "CFOP_EXTERNO",
+                                  "CSOSN_EXTERNO",
+                                  "CST_EXTERNO",
+                                  "REDUCAO_BASE",
+                                  "ALIQ_PIS",
+                                  "ALIQ_COF",
+                                  "ALIQ_IPI",
+                                  "NCM",
                                   "CEST"};
     return c;
 }
@@ -39,9 +51,9 @@ void AtualizaTributacaoProduto(const core::TSessao& sessao, int produto, const Q
     if (sets.isEmpty()) return;
     params.insert(QStringLiteral("PRODUTO__"), produto);
     data::TTransactionGuard guarda(*sessao.Conexao);
-    data::ExecStatement(*sessao.Conexao,
-                        QStringLiteral("UPDATE PRODUTO SET %1 WHERE CODIGO = :PRODUTO__").arg(sets.join(", ")),
-                        params);
+    data::ExecStatement(
+        *sessao.Conexao,
+        QStringLiteral("UPDATE PRODUTO SET %1 WHERE CODIGO = :PRODUTO__").arg(sets.join(", ")), params);
     guarda.Commit();
 }
 
@@ -58,9 +70,10 @@ int InsereProdutoImportado(const core::TSessao& sessao, QVariantMap colunas) {
             marcas << ':' + it.key();
         }
         try {
-            data::ExecStatement(
-                conn, QStringLiteral("INSERT INTO PRODUTO (%1) VALUES (%2)").arg(nomes.join(", "), marcas.join(", ")),
-                colunas);
+            data::ExecStatement(conn,
+                                QStringLiteral("INSERT INTO PRODUTO (%1) VALUES (%2)")
+                                    .arg(nomes.join(", "), marcas.join(", ")),
+                                colunas);
             guarda.Commit();
             return codigo;
         } catch (const data::EDatabaseError& e) {
@@ -75,8 +88,7 @@ bool RegistraUnidade(const core::TSessao& sessao, const QString& codigo, const Q
         data::ExecScalar(conn, "SELECT COUNT(*) FROM UNIDADE WHERE CODIGO = :C", {{"C", codigo}}).toInt() > 0)
         return false;
     data::TTransactionGuard guarda(conn);
-    data::ExecStatement(conn,
-                        "INSERT INTO UNIDADE (CODIGO, DESCRICAO, FK_USUARIO) VALUES (:C, :D, :U)",
+    data::ExecStatement(conn, "INSERT INTO UNIDADE (CODIGO, DESCRICAO, FK_USUARIO) VALUES (:C, :D, :U)",
                         {{"C", codigo}, {"D", descricao}, {"U", sessao.Usuario}});
     guarda.Commit();
     return true;

@@ -415,7 +415,8 @@ bool TServicoEstoque::ExcluiAcerto(int aCodigo, const QString& aTipo) {
         const double qtd = linha.value(aTipo == "F" ? "QTD_F" : "QTD_A").toDouble();
         if (es == "E" || es == "S")
             AtualizaEstoque(linha.value("FKPRODUTO").toInt(), qtd, 0, es == "E" ? "S" : "E", aTipo);
-        data::ExecStatement(sessao_.Banco(), "DELETE FROM ACERTA_ESTOQUE WHERE CODIGO = :C", {{"C", aCodigo}});
+        data::ExecStatement(sessao_.Banco(), "DELETE FROM ACERTA_ESTOQUE WHERE CODIGO = :C",
+                            {{"C", aCodigo}});
         guarda.Commit();
     });
     return excluido;
@@ -462,7 +463,7 @@ int TServicoEstoque::GravaMudancas(const QList<TMudancaSaldo>& mudancas, int ini
 }
 
 TServicoEstoque::TPreviaSaldos TServicoEstoque::PreviaSaldos(const QString& saldos, const QString& aTipo,
-                                                            int limite) const {
+                                                             int limite) const {
     const QString coluna = aTipo == "F" ? QStringLiteral("QTD_FISCAL") : QStringLiteral("QTD_ATUAL");
     // the same comparison as MudancasSaldos, so what is shown is what will be written
     QSqlQuery q = data::ExecQuery(
@@ -475,8 +476,8 @@ TServicoEstoque::TPreviaSaldos TServicoEstoque::PreviaSaldos(const QString& sald
     TPreviaSaldos r;
     while (data::ProximaLinha(q)) {
         if (r.Total++ < limite)
-            r.Primeiras.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
-                                q.value(3).toDouble()});
+            r.Primeiras.append(
+                {q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()});
     }
     return r;
 }

@@ -226,7 +226,7 @@ void TServicoProduto::DepoisDeGravar(data::TDataSet& p) {
 void TServicoProduto::Gravar(data::TDataSet& p) {
     core::ExigeDireito(sessao_,
                        p.State() == data::TDataSetState::dsInsert ? QStringLiteral("Cadastro.Inclui")
-                                                                     : QStringLiteral("Cadastro.Edita"),
+                                                                  : QStringLiteral("Cadastro.Edita"),
                        QStringLiteral("MnProdutos"));
     data::TTransactionGuard guarda(sessao_.Banco());
     try {

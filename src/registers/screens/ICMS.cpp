@@ -1,11 +1,11 @@
 // The interstate ICMS rates: one row per origin state, edited in place. The rows are the
 // ones the database holds; the screen neither adds nor removes any.
 #include "dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Protegido.h"
 #include "registers/screens/Registros.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QDialog>
 #include <QFont>
@@ -46,8 +46,7 @@ public:
         }
         if (role == Qt::DisplayRole && FieldOfColumn(i.column()).FieldName() != "ORIGEM") {
             const QVariant v = data::TDataSetModel::data(i, Qt::EditRole);
-            return v.isNull() ? QString()
-                              : br::FormataDecimal(v.toDouble(), 2);
+            return v.isNull() ? QString() : br::FormataDecimal(v.toDouble(), 2);
         }
         return data::TDataSetModel::data(i, role);
     }

@@ -1,13 +1,13 @@
 #include "registers/screens/TelaCadastro.h"
 
-#include "registers/ServicoCadastro.h"
 #include "core/BuscaTrigramas.h"
 #include "dados/Dados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/report/ImprimirLista.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/ServicoCadastro.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -559,10 +559,7 @@ void TTelaCadastro::CarregaCampos() {
             cb->setCurrentIndex(cb->findData(f->AsString()));
         } else if (auto* ed = qobject_cast<QLineEdit*>(w)) {
             if (c.Tipo == TTipoCampo::Decimal)
-                ed->setText(
-                    f->IsNull()
-                        ? QString()
-                        : br::FormataDecimal(f->AsFloat(), 2));
+                ed->setText(f->IsNull() ? QString() : br::FormataDecimal(f->AsFloat(), 2));
             else
                 ed->setText(f->AsString());
         }

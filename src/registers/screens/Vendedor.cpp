@@ -1,8 +1,8 @@
 // Salespeople of the current company with their commissions. The Delete key removes a
 // row after a yes/no question and the supervisor's release.
-#include "dados/Dados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"

@@ -1,8 +1,8 @@
 #include "sat/screens/DMSat.h"
 
 #include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/sat/VFPe.h"
 #include "fiscal/sat/VizeSATMFe_integrador.h"
 #include "platform/Exception.h"
@@ -211,10 +211,10 @@ void TDMSat::enviaValidador(const std::function<void()>& envio) {
         throw Exception(GetErroMFe(VIZeIntegrador1.ErroResposta()));
 }
 
-std::unique_ptr<fiscal::TRespostaPagamento> TDMSat::enviaPagamento(const QString& chave, const QString& requisicao,
-                                                                  const QString& estabelecimento,
-                                                                  const QString& serial, const QString& cnpj,
-                                                                  double icms, double total, const QString& origem) {
+std::unique_ptr<fiscal::TRespostaPagamento>
+TDMSat::enviaPagamento(const QString& chave, const QString& requisicao, const QString& estabelecimento,
+                       const QString& serial, const QString& cnpj, double icms, double total,
+                       const QString& origem) {
     fiscal::TEnviarPagamento p;
     p.ChaveAcessoValidador = chave;
     p.ChaveRequisicao = requisicao;

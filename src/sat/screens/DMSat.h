@@ -61,10 +61,10 @@ private:
     static QString GerarChaveRequisicao();
     void enviaValidador(const std::function<void()>& envio);
     // One payment message to the validator, through the MF-e driver when that is the model.
-    std::unique_ptr<fiscal::TRespostaPagamento> enviaPagamento(const QString& chave, const QString& requisicao,
-                                                               const QString& estabelecimento, const QString& serial,
-                                                               const QString& cnpj, double icms, double total,
-                                                               const QString& origem);
+    std::unique_ptr<fiscal::TRespostaPagamento>
+    enviaPagamento(const QString& chave, const QString& requisicao, const QString& estabelecimento,
+                   const QString& serial, const QString& cnpj, double icms, double total,
+                   const QString& origem);
     TConfigSat cfg_;
 };
 

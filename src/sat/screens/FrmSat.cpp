@@ -1,9 +1,9 @@
 #include "sat/screens/FrmSat.h"
 
-#include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
+#include "dados/Dados.h"
 #include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"

@@ -1,7 +1,7 @@
 #include "transport/screens/DmCTe.h"
 
-#include "dados/SessaoDados.h"
 #include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 
 namespace qelt::transport {
 

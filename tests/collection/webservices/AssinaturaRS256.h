@@ -12,7 +12,8 @@ inline bool VerificarComOpenssl(const QByteArray& dados, const QString& assinatu
                   arqDados = pasta.filePath(u"dados"_s), arqAssinatura = pasta.filePath(u"assinatura"_s);
     Gravar(chave, Pki().cliente.KeyPem());
     Gravar(arqDados, dados);
-    Gravar(arqAssinatura, QByteArray::fromBase64(assinaturaBase64Url.toLatin1(), QByteArray::Base64UrlEncoding));
+    Gravar(arqAssinatura,
+           QByteArray::fromBase64(assinaturaBase64Url.toLatin1(), QByteArray::Base64UrlEncoding));
     QProcess p;
     p.start(u"openssl"_s, {u"pkey"_s, u"-in"_s, chave, u"-pubout"_s, u"-out"_s, publica});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;

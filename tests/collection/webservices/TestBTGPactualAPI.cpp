@@ -53,10 +53,10 @@ TEST(BTGPactualAPI, RegistersAndReadsTheAcceptedAnswer) {
     const QJsonObject tk = tokens[0].toObject();
     EXPECT_EQ(tk[u"caminho"_s].toString(), u"/oauth2/token"_s);
     EXPECT_EQ(tk[u"basic"_s].toString(), kClientId + u':');
-    EXPECT_EQ(tk[u"form"_s].toArray(), (QJsonArray{QJsonArray{u"grant_type"_s, u"authorization_code"_s},
-                                                   QJsonArray{u"response_type"_s, u"code"_s},
-                                                   QJsonArray{u"client_id"_s, kClientId},
-                                                   QJsonArray{u"prompt"_s, u"login HTTP/1.1"_s}}));
+    EXPECT_EQ(tk[u"form"_s].toArray(),
+              (QJsonArray{QJsonArray{u"grant_type"_s, u"authorization_code"_s},
+                          QJsonArray{u"response_type"_s, u"code"_s}, QJsonArray{u"client_id"_s, kClientId},
+                          QJsonArray{u"prompt"_s, u"login HTTP/1.1"_s}}));
     const QJsonArray reqs = DecodificarPython(f.api.Requisicoes());
     ASSERT_EQ(reqs.size(), 1);
     const QJsonObject r = reqs[0].toObject();
@@ -65,13 +65,15 @@ TEST(BTGPactualAPI, RegistersAndReadsTheAcceptedAnswer) {
     EXPECT_EQ(r[u"query"_s].toArray(), (QJsonArray{QJsonArray{u"accountId"_s, u"3128557"_s}}));
     EXPECT_EQ(Par(r[u"cabecalhos"_s], u"Accept-Encoding"_s), u"gzip, deflate, compress"_s);
     // No fine: its value goes as the text "0.00".
-    EXPECT_EQ(r[u"json"_s],
-              JsonPython(R"({"amount":150.75,"dueDate":"2025-04-10","referenceNumber":"REF-1",)"
-                         R"("description":"Pagar em dia","payer":{"name":"JOSÉ DA SILVA","taxId":"12345678909",)"
-                         R"("address":{"zipCode":"01310-100","city":"CURITIBA","state":"PR","street":"RUA DAS FLORES",)"
-                         R"("number":"10"}},"installments":1,"interests":{"arrears":{"value":1.5,"type":"PERCENTAGE"},)"
-                         R"("value":"0.00","type":"PERCENTAGE"},"discounts":[{"value":3.0,"type":"FIXED_VALUE",)"
-                         R"("dueDate":"2025-04-01"}],"ourNumber":"REF-1","pixInfo":{"generateEmbeddedQrCode":false}})"));
+    EXPECT_EQ(
+        r[u"json"_s],
+        JsonPython(
+            R"({"amount":150.75,"dueDate":"2025-04-10","referenceNumber":"REF-1",)"
+            R"("description":"Pagar em dia","payer":{"name":"JOSÉ DA SILVA","taxId":"12345678909",)"
+            R"("address":{"zipCode":"01310-100","city":"CURITIBA","state":"PR","street":"RUA DAS FLORES",)"
+            R"("number":"10"}},"installments":1,"interests":{"arrears":{"value":1.5,"type":"PERCENTAGE"},)"
+            R"("value":"0.00","type":"PERCENTAGE"},"discounts":[{"value":3.0,"type":"FIXED_VALUE",)"
+            R"("dueDate":"2025-04-01"}],"ourNumber":"REF-1","pixInfo":{"generateEmbeddedQrCode":false}})"));
     const TVizeBoletoRetornoWS& R = t.RetornoWeb();
     const TVizeBoletoTituloRet& T = R.DadosRet.TituloRet;
     EXPECT_EQ(T.NossoNumero, u"00001234"_s);
@@ -100,7 +102,8 @@ TEST(BTGPactualAPI, ChangesAndDeletesTheBoletoByItsId) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(reqs[i].toObject()[u"metodo"_s].toString(), metodos[i]);
         EXPECT_EQ(reqs[i].toObject()[u"caminho"_s].toString(), u"/v1/bank-slips/c0ffee/"_s);
-        EXPECT_EQ(reqs[i].toObject()[u"query"_s].toArray(), (QJsonArray{QJsonArray{u"accountId"_s, u"3128557"_s}}));
+        EXPECT_EQ(reqs[i].toObject()[u"query"_s].toArray(),
+                  (QJsonArray{QJsonArray{u"accountId"_s, u"3128557"_s}}));
     }
     // A change without discount dates still sends the (empty) list.
     EXPECT_EQ(reqs[0].toObject()[u"json"_s],
@@ -113,7 +116,8 @@ TEST(BTGPactualAPI, ChangesAndDeletesTheBoletoByItsId) {
         TBTGFalso g;
         g.Titulo(u"123"_s).NossoNumeroCorrespondente = u"/"_s;
         g.boleto.Configuracoes().WebService().Operacao = op;
-        EXPECT_EQ(g.ErroAoEnviar(), u"TBoletoW_BTGPactual Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
+        EXPECT_EQ(g.ErroAoEnviar(),
+                  u"TBoletoW_BTGPactual Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
         EXPECT_TRUE(g.api.Requisicoes().isEmpty() && g.token.Requisicoes().isEmpty());
     }
 }
@@ -123,8 +127,9 @@ TEST(BTGPactualAPI, ErrorsAreRejectionsAndUnreadableQueriesAreNotSent) {
         TBTGFalso f;
         TVizeTitulo& t = f.Titulo(u"123"_s);
         f.apiStatus = 400;
-        f.apiCorpo = R"([{"_errors":[{"_errorCode":"VAL","_code":"E1","_field":"amount","_message":"invalido"},)"
-                     R"({"_code":"E2","_field":"dueDate","_message":"data"}]}])";
+        f.apiCorpo =
+            R"([{"_errors":[{"_errorCode":"VAL","_code":"E1","_field":"amount","_message":"invalido"},)"
+            R"({"_code":"E2","_field":"dueDate","_message":"data"}]}])";
         EXPECT_FALSE(f.Enviar());
         const TVizeBoletoRetornoWS& R = t.RetornoWeb();
         ASSERT_EQ(R.ListaRejeicao().Count(), 2);

@@ -11,9 +11,9 @@ namespace {
 // Homologation goes to the production host: the development one here answers nothing.
 struct TBanrisulFalso : TBancoFalsoRespostaFixa {
     TBanrisulFalso()
-        : TBancoFalsoRespostaFixa(cobBanrisul,
-                                  u"[Banrisul]\nProducao=%2\nTokenProducao=%1\nDesenvolvimento=https://127.0.0.1:1\n"
-                                  u"TokenDesenvolvimento=https://127.0.0.1:1\n"_s) {}
+        : TBancoFalsoRespostaFixa(
+              cobBanrisul, u"[Banrisul]\nProducao=%2\nTokenProducao=%1\nDesenvolvimento=https://127.0.0.1:1\n"
+                           u"TokenDesenvolvimento=https://127.0.0.1:1\n"_s) {}
 };
 
 TEST(BanrisulAPI, RegistersInHomologationOnTheProductionHostMarkedAsTest) {
@@ -36,22 +36,24 @@ TEST(BanrisulAPI, RegistersInHomologationOnTheProductionHostMarkedAsTest) {
     const QString nn = OnlyNumber(f.boleto.Banco().MontarCampoNossoNumero(&t));
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
-    f.apiCorpo = QJsonDocument(QJsonObject{{u"titulo"_s,
-                                            QJsonObject{{u"nosso_numero"_s, u"123"_s},
-                                                        {u"codigo_barras"_s, codigo},
-                                                        {u"linha_digitavel"_s, linha},
-                                                        {u"beneficiario"_s, QJsonObject{{u"codigo"_s, u"0010"_s}}},
-                                                        {u"hibrido"_s, QJsonObject{{u"location"_s, u"pix/qr/1"_s},
-                                                                                   {u"txid"_s, u"TX1"_s},
-                                                                                   {u"copia_cola"_s, u"0002"_s}}}}}})
-                     .toJson(QJsonDocument::Compact);
+    f.apiCorpo =
+        QJsonDocument(QJsonObject{{u"titulo"_s,
+                                   QJsonObject{{u"nosso_numero"_s, u"123"_s},
+                                               {u"codigo_barras"_s, codigo},
+                                               {u"linha_digitavel"_s, linha},
+                                               {u"beneficiario"_s, QJsonObject{{u"codigo"_s, u"0010"_s}}},
+                                               {u"hibrido"_s, QJsonObject{{u"location"_s, u"pix/qr/1"_s},
+                                                                          {u"txid"_s, u"TX1"_s},
+                                                                          {u"copia_cola"_s, u"0002"_s}}}}}})
+            .toJson(QJsonDocument::Compact);
     ASSERT_TRUE(f.Enviar());
 
     const QJsonArray tokens = DecodificarPython(f.token.Requisicoes());
     ASSERT_EQ(tokens.size(), 1);
     EXPECT_EQ(tokens[0].toObject()[u"caminho"_s].toString(), u"/auth/oauth/v2/token"_s);
     EXPECT_EQ(tokens[0].toObject()[u"form"_s].toArray(),
-              (QJsonArray{QJsonArray{u"grant_type"_s, u"client_credentials"_s}, QJsonArray{u"scope"_s, u"boletos"_s}}));
+              (QJsonArray{QJsonArray{u"grant_type"_s, u"client_credentials"_s},
+                          QJsonArray{u"scope"_s, u"boletos"_s}}));
     EXPECT_EQ(tokens[0].toObject()[u"basic"_s].toString(), kClientId + u':' + kClientSecret);
     const QJsonArray reqs = DecodificarPython(f.api.Requisicoes());
     ASSERT_EQ(reqs.size(), 1);
@@ -59,17 +61,18 @@ TEST(BanrisulAPI, RegistersInHomologationOnTheProductionHostMarkedAsTest) {
     EXPECT_EQ(r[u"caminho"_s].toString(), u"/cobranca/v1/boletos"_s);
     EXPECT_EQ(Par(r[u"cabecalhos"_s], u"bergs-beneficiario"_s), u"3128557"_s);
     EXPECT_EQ(ContarPares(r[u"cabecalhos"_s], u"bergs-ambiente"_s), 0);
-    EXPECT_EQ(r[u"json"_s],
-              JsonPython(R"({"ambiente":"T","titulo":{"nosso_numero":")" + nn.toLatin1() +
-                         R"(","seu_numero":"nf-12/3","data_emissao":"2025-03-10","data_vencimento":"2025-04-10",)"
-                         R"("valor_nominal":"150.75","especie":"02","id_titulo_empresa":"ABC",)"
-                         R"("pagador":{"tipo_pessoa":"J","cpf_cnpj":"11222333000181","nome":"JOSÉ DA SILVA",)"
-                         R"("endereco":"RUA DAS FLORES,10","cep":"80010000","cidade":"CURITIBA","uf":"PR",)"
-                         R"("aceite":"N"},"instrucoes":{"juros":{"codigo":1,"data":"2025-04-11","valor":"0.33"},)"
-                         R"("multa":{"codigo":2,"data":"2025-04-11","taxa":"2.0"},)"
-                         R"("desconto":{"codigo":1,"data":"2025-04-05","valor":"5.00"}},)"
-                         R"("pag_parcial":{"autoriza":2,"codigo":2,"tipo":1,"quantidade":2,"valor_max":"200.00"},)"
-                         R"("hibrido":{"autoriza":"S"}}})"));
+    EXPECT_EQ(
+        r[u"json"_s],
+        JsonPython(R"({"ambiente":"T","titulo":{"nosso_numero":")" + nn.toLatin1() +
+                   R"(","seu_numero":"nf-12/3","data_emissao":"2025-03-10","data_vencimento":"2025-04-10",)"
+                   R"("valor_nominal":"150.75","especie":"02","id_titulo_empresa":"ABC",)"
+                   R"("pagador":{"tipo_pessoa":"J","cpf_cnpj":"11222333000181","nome":"JOSÉ DA SILVA",)"
+                   R"("endereco":"RUA DAS FLORES,10","cep":"80010000","cidade":"CURITIBA","uf":"PR",)"
+                   R"("aceite":"N"},"instrucoes":{"juros":{"codigo":1,"data":"2025-04-11","valor":"0.33"},)"
+                   R"("multa":{"codigo":2,"data":"2025-04-11","taxa":"2.0"},)"
+                   R"("desconto":{"codigo":1,"data":"2025-04-05","valor":"5.00"}},)"
+                   R"("pag_parcial":{"autoriza":2,"codigo":2,"tipo":1,"quantidade":2,"valor_max":"200.00"},)"
+                   R"("hibrido":{"autoriza":"S"}}})"));
 
     const TVizeBoletoTituloRet& T = t.RetornoWeb().DadosRet.TituloRet;
     EXPECT_EQ(T.NossoNumero, u"0000000123"_s);
@@ -89,12 +92,13 @@ TEST(BanrisulAPI, WritesOffAndReadsALiquidatedTitle) {
     ws.Operacao = tpBaixa;
     ASSERT_TRUE(f.Enviar());
     ws.Operacao = tpConsultaDetalhe;
-    f.apiCorpo = R"({"titulo":{"nosso_numero":"123","carteira":"1","seu_numero":"nf-12/3",)"
-                 R"("data_emissao":"2025-03-10","data_vencimento":"2025-04-10","valor_nominal":150.75,)"
-                 R"("situacao_banrisul":"L","beneficiario":{"codigo":"0010"},"operacoes":{"data_credito":"2025-04-11",)"
-                 R"("data_pagamento":"2025-04-10","valor_pagamento":150.75,"valor_cobrado":140.75,)"
-                 R"("valor_creditado_debitado":140.75,"valor_juros_recebido":0},)"
-                 R"("pagador":{"cpf_cnpj":"12345678909","nome":"JOSE","cep":"80010000"}}})";
+    f.apiCorpo =
+        R"({"titulo":{"nosso_numero":"123","carteira":"1","seu_numero":"nf-12/3",)"
+        R"("data_emissao":"2025-03-10","data_vencimento":"2025-04-10","valor_nominal":150.75,)"
+        R"("situacao_banrisul":"L","beneficiario":{"codigo":"0010"},"operacoes":{"data_credito":"2025-04-11",)"
+        R"("data_pagamento":"2025-04-10","valor_pagamento":150.75,"valor_cobrado":140.75,)"
+        R"("valor_creditado_debitado":140.75,"valor_juros_recebido":0},)"
+        R"("pagador":{"cpf_cnpj":"12345678909","nome":"JOSE","cep":"80010000"}}})";
     ASSERT_TRUE(f.Enviar());
     const QJsonArray reqs = DecodificarPython(f.api.Requisicoes());
     ASSERT_EQ(reqs.size(), 2);
@@ -132,7 +136,8 @@ TEST(BanrisulAPI, ErrorsBecomeRejectionsAndUnsupportedOperationsSendNothing) {
         f.apiCorpo.clear();
         EXPECT_FALSE(f.Enviar());
         ASSERT_EQ(t.RetornoWeb().ListaRejeicao().Count(), 1);
-        EXPECT_EQ(t.RetornoWeb().ListaRejeicao()[0]->Ocorrencia, u"ERRO INTERNO nos servidores do Banco Banrisul."_s);
+        EXPECT_EQ(t.RetornoWeb().ListaRejeicao()[0]->Ocorrencia,
+                  u"ERRO INTERNO nos servidores do Banco Banrisul."_s);
     }
     for (const TOperacao op : {tpAltera, tpConsulta, tpCancelar, tpPIXCriar}) {
         TBanrisulFalso f;

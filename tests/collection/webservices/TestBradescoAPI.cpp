@@ -53,9 +53,9 @@ void ConferirAssinatura(const TRequisicaoRecebida& r, const QString& metodo, con
     EXPECT_EQ(r.Cabecalho("acess-token"), kClientId.toLatin1());
     EXPECT_EQ(r.Cabecalho("cpf-cnpj"), "11222333000181");
     EXPECT_EQ(r.Cabecalho("Authorization"), "Bearer " + kToken.toLatin1());
-    const QByteArray texto = metodo.toLatin1() + '\n' + caminho.toLatin1() + "\n\n" + r.corpo.trimmed() + '\n' +
-                             kToken.toLatin1() + '\n' + nonce.toLatin1() + '\n' + timestamp.toLatin1() +
-                             "\nSHA256";
+    const QByteArray texto = metodo.toLatin1() + '\n' + caminho.toLatin1() + "\n\n" + r.corpo.trimmed() +
+                             '\n' + kToken.toLatin1() + '\n' + nonce.toLatin1() + '\n' +
+                             timestamp.toLatin1() + "\nSHA256";
     EXPECT_TRUE(VerificarComOpenssl(texto, QString::fromLatin1(r.Cabecalho("X-Brad-Signature"))))
         << texto.toStdString();
 }
@@ -184,8 +184,9 @@ TEST(BradescoAPI, ChangesTheDueDateWritesOffAndReadsTheDetail) {
     ws.Operacao = tpBaixa;
     ASSERT_TRUE(f.Enviar());
     ws.Operacao = tpConsultaDetalhe;
-    f.apiCorpo = R"({"titulo":{"ctitloCobrCdent":"00000000123","codStatus10":"LIQUIDADO","valMoeda10":150.75,)"
-                 R"("dataVencto10":"2025-04-10"}})";
+    f.apiCorpo =
+        R"({"titulo":{"ctitloCobrCdent":"00000000123","codStatus10":"LIQUIDADO","valMoeda10":150.75,)"
+        R"("dataVencto10":"2025-04-10"}})";
     ASSERT_TRUE(f.Enviar());
     const qint64 segundos = f.relogio.Agora().toSecsSinceEpoch();
 
@@ -198,15 +199,17 @@ TEST(BradescoAPI, ChangesTheDueDateWritesOffAndReadsTheDetail) {
     ConferirAssinatura(reqs[1], u"POST"_s, u"/v1/boleto/titulo-baixar"_s, segundos);
     const QJsonArray py = DecodificarPython(reqs);
     EXPECT_EQ(py[0].toObject()[u"json"_s],
-              JsonPython(R"([{"numeroContrato":"3128557","modalidade":"35","nossoNumero":")" + campo.toLatin1() +
-                         R"(","dataVencimento":"10.04.2025"}])"));
-    EXPECT_EQ(py[1].toObject()[u"json"_s],
-              JsonPython(R"({"cpfCnpj":{"cpfCnpj":"11222333","filial":"0001","controle":"81"},"produto":"17",)"
-                         R"("negociacao":"12340123456","nossoNumero":"00000000123","sequencia":"0",)"
-                         R"("codigoBaixa":"57"})"));
-    EXPECT_EQ(py[2].toObject()[u"json"_s],
-              JsonPython(R"({"cpfCnpj":{"cpfCnpj":"11222333","filial":"0001","controle":"81"},"produto":"17",)"
-                         R"("negociacao":"12340123456","nossoNumero":"00000000123","sequencia":"0","status":0})"));
+              JsonPython(R"([{"numeroContrato":"3128557","modalidade":"35","nossoNumero":")" +
+                         campo.toLatin1() + R"(","dataVencimento":"10.04.2025"}])"));
+    EXPECT_EQ(
+        py[1].toObject()[u"json"_s],
+        JsonPython(R"({"cpfCnpj":{"cpfCnpj":"11222333","filial":"0001","controle":"81"},"produto":"17",)"
+                   R"("negociacao":"12340123456","nossoNumero":"00000000123","sequencia":"0",)"
+                   R"("codigoBaixa":"57"})"));
+    EXPECT_EQ(
+        py[2].toObject()[u"json"_s],
+        JsonPython(R"({"cpfCnpj":{"cpfCnpj":"11222333","filial":"0001","controle":"81"},"produto":"17",)"
+                   R"("negociacao":"12340123456","nossoNumero":"00000000123","sequencia":"0","status":0})"));
     const TVizeBoletoTituloRet& T = t.RetornoWeb().DadosRet.TituloRet;
     EXPECT_EQ(T.EstadoTituloCobranca, u"LIQUIDADO"_s);
     EXPECT_EQ(T.Vencimento, QDate(2025, 4, 10));
@@ -241,8 +244,9 @@ TEST(BradescoAPI, ErrorAnswersBecomeRejectionsAndATokenFailureRaises) {
         TBradescoFalso f;
         TVizeTitulo& t = f.Titulo(u"123"_s);
         f.apiStatus = 400;
-        f.apiCorpo = R"({"code":"400","message":"Erro","details":[{"name":"ctitloCobrCdent","value":"invalido"},)"
-                     R"({"name":"cespceTitloCobr","value":"especie"}],"ctitloCobrCdent":"1"})";
+        f.apiCorpo =
+            R"({"code":"400","message":"Erro","details":[{"name":"ctitloCobrCdent","value":"invalido"},)"
+            R"({"name":"cespceTitloCobr","value":"especie"}],"ctitloCobrCdent":"1"})";
         EXPECT_FALSE(f.Enviar());
         const TVizeBoletoRetornoWS& R = t.RetornoWeb();
         ASSERT_EQ(R.ListaRejeicao().Count(), 2);
@@ -288,7 +292,8 @@ TEST(BradescoAPI, InterestAndBeneficiaryKeysFollowTheirCodes) {
     ASSERT_TRUE(f.Enviar());
     const QJsonArray py = DecodificarPython(f.Pedidos(false));
     ASSERT_EQ(py.size(), 2);
-    const QJsonObject ja = py[0].toObject()[u"json"_s].toObject(), jb = py[1].toObject()[u"json"_s].toObject();
+    const QJsonObject ja = py[0].toObject()[u"json"_s].toObject(),
+                      jb = py[1].toObject()[u"json"_s].toObject();
     EXPECT_EQ(ja[u"nroCpfCnpjBenef"_s].toString(), u"12345678"_s);
     EXPECT_EQ(ja[u"filCpfCnpjBenef"_s].toString(), u"909"_s);
     EXPECT_EQ(ja[u"digCpfCnpjBenef"_s].toString(), u"09"_s);

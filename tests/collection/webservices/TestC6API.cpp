@@ -9,10 +9,11 @@ namespace {
 
 struct TC6Falso : TBancoFalsoRespostaFixa {
     TC6Falso()
-        : TBancoFalsoRespostaFixa(cobBancoC6,
-                                  u"[C6]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"
-                                  u"NomeParceiro=PARCEIRO-TESTE\n"_s,
-                                  201) {}
+        : TBancoFalsoRespostaFixa(
+              cobBancoC6,
+              u"[C6]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"
+              u"NomeParceiro=PARCEIRO-TESTE\n"_s,
+              201) {}
     TVizeTitulo& TituloC6() {
         TVizeTitulo& t = Titulo(u"0"_s);
         t.SeuNumero = u"A123"_s;
@@ -140,7 +141,8 @@ TEST(C6API, RefusesBadTitlesAndOperationsBeforeSending) {
         std::function<void(TVizeTitulo&)> preparar;
         QString erro;
     } casos[] = {
-        {tpConsulta, [](TVizeTitulo&) {}, u"TBoletoW_C6Operação CONSULTA_BOLETO nao Implementado para este Banco"_s},
+        {tpConsulta, [](TVizeTitulo&) {},
+         u"TBoletoW_C6Operação CONSULTA_BOLETO nao Implementado para este Banco"_s},
         {tpPIXCriar, [](TVizeTitulo&) {}, u"nao Implementado para este Banco"_s},
         {tpInclui, [](TVizeTitulo& t) { t.SeuNumero.clear(); },
          u"Campo SeuNumero [a-zA-Z0-9] é inválido min. 1 max. 10!"_s},

@@ -10,7 +10,8 @@ namespace {
 struct TCoraFalso : TBancoFalsoRespostaFixa {
     TCoraFalso()
         : TBancoFalsoRespostaFixa(
-              cobBancoCora, u"[Cora]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"_s) {
+              cobBancoCora,
+              u"[Cora]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"_s) {
         boleto.Cedente().CedenteWS().ClientSecret.clear();
     }
 };
@@ -31,16 +32,17 @@ TEST(CoraAPI, IssuesAnInvoiceWithAnIdempotencyKey) {
     t.ValorDesconto = 5;
     const QString codigo = f.boleto.Banco().MontarCodigoBarras(&t);
     const QString linha = f.boleto.Banco().MontarLinhaDigitavel(codigo, &t);
-    f.apiCorpo = QJsonDocument(
-                     QJsonObject{{u"id"_s, u"inv_1"_s},
-                                 {u"code"_s, u"P-1"_s},
-                                 {u"payment_options"_s,
-                                  QJsonObject{{u"bank_slip"_s, QJsonObject{{u"barcode"_s, codigo},
-                                                                           {u"digitable"_s, linha},
-                                                                           {u"our_number"_s, u"99900000000123"_s},
-                                                                           {u"url"_s, u"https://cora/pdf/1"_s}}}}},
-                                 {u"pix"_s, QJsonObject{{u"emv"_s, u"00020101"_s}}}})
-                     .toJson(QJsonDocument::Compact);
+    f.apiCorpo =
+        QJsonDocument(
+            QJsonObject{{u"id"_s, u"inv_1"_s},
+                        {u"code"_s, u"P-1"_s},
+                        {u"payment_options"_s,
+                         QJsonObject{{u"bank_slip"_s, QJsonObject{{u"barcode"_s, codigo},
+                                                                  {u"digitable"_s, linha},
+                                                                  {u"our_number"_s, u"99900000000123"_s},
+                                                                  {u"url"_s, u"https://cora/pdf/1"_s}}}}},
+                        {u"pix"_s, QJsonObject{{u"emv"_s, u"00020101"_s}}}})
+            .toJson(QJsonDocument::Compact);
     ASSERT_TRUE(f.Enviar());
 
     const QJsonArray tokens = DecodificarPython(f.token.Requisicoes());
@@ -59,14 +61,16 @@ TEST(CoraAPI, IssuesAnInvoiceWithAnIdempotencyKey) {
                     .match(Par(r[u"cabecalhos"_s], u"Idempotency-Key"_s))
                     .hasMatch());
     EXPECT_FALSE(f.api.Requisicoes()[0].clienteSubject.isEmpty());
-    EXPECT_EQ(r[u"json"_s],
-              JsonPython(R"({"code":"P-1","customer":{"name":"JOSÉ DA SILVA","email":"a@b.c",)"
-                         R"("document":{"identity":"11222333000181","type":"CNPJ"},"address":{"street":"RUA DAS FLORES",)"
-                         R"("number":"10","complement":"","district":"CENTRO","zip_code":"80010000","city":"CURITIBA",)"
-                         R"("state":"PR"}},"payment_terms":{"due_date":"2025-04-10","Interest":{},"fine":{},)"
-                         R"("discount":{"data":"2025-04-05","type":"FIXED","value":500}},)"
-                         R"("services":[{"name":"nf-12/3","description":"Servico A\r\nServico B\r\n","amount":15075}],)"
-                         R"("payment_forms":["BANK_SLIP","PIX"]})"));
+    EXPECT_EQ(
+        r[u"json"_s],
+        JsonPython(
+            R"({"code":"P-1","customer":{"name":"JOSÉ DA SILVA","email":"a@b.c",)"
+            R"("document":{"identity":"11222333000181","type":"CNPJ"},"address":{"street":"RUA DAS FLORES",)"
+            R"("number":"10","complement":"","district":"CENTRO","zip_code":"80010000","city":"CURITIBA",)"
+            R"("state":"PR"}},"payment_terms":{"due_date":"2025-04-10","Interest":{},"fine":{},)"
+            R"("discount":{"data":"2025-04-05","type":"FIXED","value":500}},)"
+            R"("services":[{"name":"nf-12/3","description":"Servico A\r\nServico B\r\n","amount":15075}],)"
+            R"("payment_forms":["BANK_SLIP","PIX"]})"));
     const TVizeBoletoRetornoWS& R = t.RetornoWeb();
     EXPECT_EQ(R.DadosRet.IDBoleto.IDBoleto, u"inv_1"_s);
     EXPECT_EQ(R.DadosRet.IDBoleto.URLPDF, u"https://cora/pdf/1"_s);
@@ -86,9 +90,10 @@ TEST(CoraAPI, ListsPageByPageReadsAndCancelsByTheInvoiceId) {
     filtro->indicadorSituacao = isbAberto;
     filtro->indiceContinuidade = 2;
     ws.SetFiltro(std::move(filtro));
-    f.apiCorpo = R"({"last":false,"items":[{"id":"inv_1","status":"PAID","total_amount":15075,)"
-                 R"("occurrence_date":"2025-04-12","discount":{"type":"FIXED","value":5}},)"
-                 R"({"id":"inv_2","status":"OPEN","total_amount":1000,"payment_terms":{"due_date":"2025-05-01"}}]})";
+    f.apiCorpo =
+        R"({"last":false,"items":[{"id":"inv_1","status":"PAID","total_amount":15075,)"
+        R"("occurrence_date":"2025-04-12","discount":{"type":"FIXED","value":5}},)"
+        R"({"id":"inv_2","status":"OPEN","total_amount":1000,"payment_terms":{"due_date":"2025-05-01"}}]})";
     ASSERT_TRUE(f.Enviar());
     TListaVIZeBoletoRetornoWS& lista = f.boleto.ListaConsultaRetornoWeb();
     ASSERT_EQ(lista.Count(), 2);

@@ -48,26 +48,27 @@ TEST(CresolAPI, RegistersWithAPasswordGrantWhoseValuesAreEncoded) {
     ASSERT_EQ(tokens.size(), 1);
     const QJsonObject tk = tokens[0].toObject();
     EXPECT_EQ(tk[u"caminho"_s].toString(), u"/auth/realms/cresol/protocol/openid-connect/token"_s);
-    EXPECT_EQ(tk[u"form"_s].toArray(), (QJsonArray{QJsonArray{u"client_id"_s, u"app-integra"_s},
-                                                   QJsonArray{u"scope"_s, kScope},
-                                                   QJsonArray{u"client_secret"_s, kSegredoIntegracao},
-                                                   QJsonArray{u"username"_s, kClientId},
-                                                   QJsonArray{u"password"_s, u"s3nh@&x"_s},
-                                                   QJsonArray{u"grant_type"_s, u"password"_s}}));
+    EXPECT_EQ(
+        tk[u"form"_s].toArray(),
+        (QJsonArray{QJsonArray{u"client_id"_s, u"app-integra"_s}, QJsonArray{u"scope"_s, kScope},
+                    QJsonArray{u"client_secret"_s, kSegredoIntegracao}, QJsonArray{u"username"_s, kClientId},
+                    QJsonArray{u"password"_s, u"s3nh@&x"_s}, QJsonArray{u"grant_type"_s, u"password"_s}}));
     const QJsonArray reqs = DecodificarPython(f.api.Requisicoes());
     ASSERT_EQ(reqs.size(), 1);
     const QJsonObject r = reqs[0].toObject();
     EXPECT_EQ(r[u"caminho"_s].toString(), u"/titulos/"_s);
     EXPECT_EQ(Par(r[u"cabecalhos"_s], u"x-chave-usuario"_s), kDevKey);
-    EXPECT_EQ(r[u"json"_s],
-              JsonPython(R"([{"idEmissao":2,"idEspecie":2,"tipoPagador":"0","docPagador":"12345678909",)"
-                         R"("pagadorNome":"JOSÉ DA SILVA","pagadorEndereco":"RUA DAS FLORES","pagadorEnderecoNumero":"10",)"
-                         R"("pagadorBairro":"CENTRO","pagadorCep":80010000,"pagadorCidade":"CURITIBA","pagadorUf":"PR",)"
-                         R"("numeroDocumento":"nf-12/3","dtVencimento":"2025-04-10","dtDocumento":"2025-03-10",)"
-                         R"("valorNominal":150.75,"nossoNumero":")" +
-                         t.NossoNumero().toLatin1() +
-                         R"(","cdTipoJuros":"VALOR_FIXO","valorJuros":0.25,"cdTipoMulta":"VALOR_FIXO","valorMulta":2.0,)"
-                         R"("nrProtestoDias":5}])"));
+    EXPECT_EQ(
+        r[u"json"_s],
+        JsonPython(
+            R"([{"idEmissao":2,"idEspecie":2,"tipoPagador":"0","docPagador":"12345678909",)"
+            R"("pagadorNome":"JOSÉ DA SILVA","pagadorEndereco":"RUA DAS FLORES","pagadorEnderecoNumero":"10",)"
+            R"("pagadorBairro":"CENTRO","pagadorCep":80010000,"pagadorCidade":"CURITIBA","pagadorUf":"PR",)"
+            R"("numeroDocumento":"nf-12/3","dtVencimento":"2025-04-10","dtDocumento":"2025-03-10",)"
+            R"("valorNominal":150.75,"nossoNumero":")" +
+            t.NossoNumero().toLatin1() +
+            R"(","cdTipoJuros":"VALOR_FIXO","valorJuros":0.25,"cdTipoMulta":"VALOR_FIXO","valorMulta":2.0,)"
+            R"("nrProtestoDias":5}])"));
     const TVizeBoletoTituloRet& T = t.RetornoWeb().DadosRet.TituloRet;
     EXPECT_EQ(t.RetornoWeb().DadosRet.IDBoleto.IDBoleto, u"77"_s);
     EXPECT_EQ(T.SeuNumero, u"00000000123"_s);
@@ -90,19 +91,21 @@ TEST(CresolAPI, ChangesWritesOffAndReadsALiquidatedTitle) {
     ws.Operacao = tpBaixa;
     ASSERT_TRUE(f.Enviar());
     ws.Operacao = tpConsultaDetalhe;
-    f.apiCorpo = R"({"id":"4567","nossoNumero":"123","dtvencimento":"2025-04-10","valorNominal":150.75,)"
-                 R"("cdTipoMulta":"ISENTO","valorMulta":9,"cdTipoJuros":"VALOR_FIXO","valorJuros":0.5,)"
-                 R"("status":"liquidado","dtDocumento":"2025-03-10","pagadorNome":"JOSE",)"
-                 R"("ocorrencias":[{"tipo":"C","dtOcorrencia":"2025-04-09","dtCredito":"2025-04-10","valor":150},)"
-                 R"({"tipo":"X","dtOcorrencia":"2025-04-20","valor":1},)"
-                 R"({"tipo":"C","dtOcorrencia":"2025-04-11","dtCredito":"2025-04-12","valor":151.5}]})";
+    f.apiCorpo =
+        R"({"id":"4567","nossoNumero":"123","dtvencimento":"2025-04-10","valorNominal":150.75,)"
+        R"("cdTipoMulta":"ISENTO","valorMulta":9,"cdTipoJuros":"VALOR_FIXO","valorJuros":0.5,)"
+        R"("status":"liquidado","dtDocumento":"2025-03-10","pagadorNome":"JOSE",)"
+        R"("ocorrencias":[{"tipo":"C","dtOcorrencia":"2025-04-09","dtCredito":"2025-04-10","valor":150},)"
+        R"({"tipo":"X","dtOcorrencia":"2025-04-20","valor":1},)"
+        R"({"tipo":"C","dtOcorrencia":"2025-04-11","dtCredito":"2025-04-12","valor":151.5}]})";
     ASSERT_TRUE(f.Enviar());
     const QJsonArray reqs = DecodificarPython(f.api.Requisicoes());
     ASSERT_EQ(reqs.size(), 4);
     const QStringList esperado = {u"PUT /titulos/4567"_s, u"PUT /"_s, u"PUT /titulos/4567/operacao/baixar"_s,
                                   u"GET /titulos/4567"_s};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(reqs[i].toObject()[u"metodo"_s].toString() + u' ' + reqs[i].toObject()[u"caminho"_s].toString(),
+        EXPECT_EQ(reqs[i].toObject()[u"metodo"_s].toString() + u' ' +
+                      reqs[i].toObject()[u"caminho"_s].toString(),
                   esperado[i]);
     EXPECT_EQ(reqs[0].toObject()[u"json"_s], JsonPython(R"({"dtVencimento":"2025-04-10"})"));
     const TVizeBoletoTituloRet& T = t.RetornoWeb().DadosRet.TituloRet;
@@ -123,7 +126,8 @@ TEST(CresolAPI, OtherStatusesAreRejectionsAndTheListQueryIsRefused) {
         f.apiStatus = 201;
         f.apiCorpo = R"({"id":"1","codigoBarras":"123"})";
         EXPECT_TRUE(f.Enviar());
-        const QJsonObject corpo = DecodificarPython(f.api.Requisicoes())[0].toObject()[u"json"_s].toArray()[0].toObject();
+        const QJsonObject corpo =
+            DecodificarPython(f.api.Requisicoes())[0].toObject()[u"json"_s].toArray()[0].toObject();
         EXPECT_EQ(corpo[u"cdTipoJuros"_s].toString(), u"ISENTO"_s);
         EXPECT_EQ(corpo[u"valorJuros"_s].toInt(-1), 0);
         ASSERT_EQ(t.RetornoWeb().ListaRejeicao().Count(), 1);
@@ -135,7 +139,8 @@ TEST(CresolAPI, OtherStatusesAreRejectionsAndTheListQueryIsRefused) {
         TCresolFalso f;
         f.Titulo(u"123"_s).OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento;
         f.boleto.Configuracoes().WebService().Operacao = op;
-        EXPECT_EQ(f.ErroAoEnviar(), u"TBoletoW_Cresol Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
+        EXPECT_EQ(f.ErroAoEnviar(),
+                  u"TBoletoW_Cresol Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
         EXPECT_TRUE(f.api.Requisicoes().isEmpty() && f.token.Requisicoes().isEmpty());
     }
     for (const TOperacao op : {tpConsulta, tpCancelar, tpPIXCriar}) {

@@ -68,20 +68,22 @@ TEST(Kobana, FindsTheAccountChecksExistenceAndRegisters) {
     EXPECT_EQ(Alvo(pedidos[2]), u"POST /v1/bank_billets"_s);
     EXPECT_EQ(Par(py[2].toObject()[u"cabecalhos"_s], u"X_ACCOUNT_UID"_s), u"acc-uid-1"_s);
     EXPECT_EQ(Par(py[2].toObject()[u"cabecalhos"_s], u"Authorization"_s), u"Bearer "_s + kClientSecret);
-    EXPECT_EQ(py[2].toObject()[u"json"_s],
-              JsonPython(R"({"bank_billet_account_id":55,"amount":150.75,"expire_at":"2025-04-10",)"
-                         R"("customer_person_name":"JOSÉ DA SILVA","customer_cnpj_cpf":"123.456.789-09",)"
-                         R"("customer_state":"PR","customer_city_name":"CURITIBA","customer_zipcode":"80010-000",)"
-                         R"("customer_address":"RUA DAS FLORES","customer_address_complement":"",)"
-                         R"("customer_address_number":"10","customer_email":"","customer_email_cc":"",)"
-                         R"("customer_neighborhood":"CENTRO","interest_type":0,"interest_days_type":0,"fine_type":2,)"
-                         R"("discount_type":0,"charge_type":1,"dispatch_type":1,"document_type":"02","acceptance":"N",)"
-                         R"("our_number":")" +
-                         t.NossoNumero().toLatin1() +
-                         R"(","prevent_registration":false,"ignore_email":false,"ignore_sms":false,)"
-                         R"("ignore_whatsapp":false,"pix_txid":"","prevent_pix":false,"instructions_mode":1,)"
-                         R"("interest_Percentage":0.0,"instructions":"linha 1\r\n","document_date":"2025-03-10",)"
-                         R"("document_number":"nf-12/3"})"));
+    EXPECT_EQ(
+        py[2].toObject()[u"json"_s],
+        JsonPython(
+            R"({"bank_billet_account_id":55,"amount":150.75,"expire_at":"2025-04-10",)"
+            R"("customer_person_name":"JOSÉ DA SILVA","customer_cnpj_cpf":"123.456.789-09",)"
+            R"("customer_state":"PR","customer_city_name":"CURITIBA","customer_zipcode":"80010-000",)"
+            R"("customer_address":"RUA DAS FLORES","customer_address_complement":"",)"
+            R"("customer_address_number":"10","customer_email":"","customer_email_cc":"",)"
+            R"("customer_neighborhood":"CENTRO","interest_type":0,"interest_days_type":0,"fine_type":2,)"
+            R"("discount_type":0,"charge_type":1,"dispatch_type":1,"document_type":"02","acceptance":"N",)"
+            R"("our_number":")" +
+            t.NossoNumero().toLatin1() +
+            R"(","prevent_registration":false,"ignore_email":false,"ignore_sms":false,)"
+            R"("ignore_whatsapp":false,"pix_txid":"","prevent_pix":false,"instructions_mode":1,)"
+            R"("interest_Percentage":0.0,"instructions":"linha 1\r\n","document_date":"2025-03-10",)"
+            R"("document_number":"nf-12/3"})"));
 
     const TVizeBoletoTituloRet& T = t.RetornoWeb().DadosRet.TituloRet;
     EXPECT_EQ(T.NossoNumero, u"17/00000000123-P"_s);
@@ -121,9 +123,10 @@ TEST(Kobana, ChangesCancelsAndQueriesByTheLookedUpId) {
     ws.Operacao = tpBaixa;
     ASSERT_TRUE(f.Enviar());
     ws.Operacao = tpConsultaDetalhe;
-    f.apiCorpo = R"({"id":777,"barcode":"2379","line":"2379.","processed_our_number":"123","expire_at":"2025-04-10",)"
-                 R"("amount":150.75,"fine_type":1,"fine_percentage":2.5,"status":"paid","paid_at":"2025-04-09T10:00:00-03:00",)"
-                 R"("paid_amount":150.75,"bank_billet_account_id":55,"customer_person_name":"JOSE"})";
+    f.apiCorpo =
+        R"({"id":777,"barcode":"2379","line":"2379.","processed_our_number":"123","expire_at":"2025-04-10",)"
+        R"("amount":150.75,"fine_type":1,"fine_percentage":2.5,"status":"paid","paid_at":"2025-04-09T10:00:00-03:00",)"
+        R"("paid_amount":150.75,"bank_billet_account_id":55,"customer_person_name":"JOSE"})";
     ASSERT_TRUE(f.Enviar());
     EXPECT_EQ(ws.Operacao, tpConsultaDetalhe);
 
@@ -132,11 +135,13 @@ TEST(Kobana, ChangesCancelsAndQueriesByTheLookedUpId) {
         if (!r.linha.contains("find_or_create")) alvos << Alvo(r);
     const QString busca = u"GET /v1/bank_billets?our_number=123&cnpj_cpf=11.222.333%2F0001-81&"
                           u"bank_billet_account_id=55&per_page=50"_s;
-    EXPECT_EQ(alvos, (QStringList{busca, u"PUT /v1/bank_billets/777"_s, busca, u"PUT /v1/bank_billets/777/cancel"_s,
-                                  busca, u"GET /v1/bank_billets/777"_s}));
+    EXPECT_EQ(alvos,
+              (QStringList{busca, u"PUT /v1/bank_billets/777"_s, busca, u"PUT /v1/bank_billets/777/cancel"_s,
+                           busca, u"GET /v1/bank_billets/777"_s}));
     const QJsonArray py = DecodificarPython(f.Pedidos());
-    EXPECT_EQ(py[2].toObject()[u"json"_s],
-              JsonPython(R"({"amount":150.75,"expire_at":"2025-04-10","instructions":"I1\r\n\r\n\r\n\r\n\r\n"})"));
+    EXPECT_EQ(
+        py[2].toObject()[u"json"_s],
+        JsonPython(R"({"amount":150.75,"expire_at":"2025-04-10","instructions":"I1\r\n\r\n\r\n\r\n\r\n"})"));
     const TVizeBoletoTituloRet& T = t.RetornoWeb().DadosRet.TituloRet;
     EXPECT_EQ(T.CodigoEstadoTituloCobranca, u"6"_s);
     EXPECT_EQ(T.DataCredito, QDate(2025, 4, 9));
@@ -191,15 +196,17 @@ TEST(Kobana, AListQueryAsksForYesterdaysChanges) {
     TVizeWebService& ws = f.boleto.Configuracoes().WebService();
     ws.Operacao = tpConsulta;
     ws.SetFiltro(std::make_unique<TVizeBoletoWSFiltroConsulta>());
-    f.busca = R"([{"id":1,"line":"L1","amount":10,"issued_at":"2025-03-10T09:00:00-03:00","document_number":" A "},)"
-              R"({"id":2,"line":"L2","amount":20,"paid_amount":20}])";
+    f.busca =
+        R"([{"id":1,"line":"L1","amount":10,"issued_at":"2025-03-10T09:00:00-03:00","document_number":" A "},)"
+        R"({"id":2,"line":"L2","amount":20,"paid_amount":20}])";
     ASSERT_TRUE(f.Enviar());
     const QJsonArray py = DecodificarPython(f.Pedidos());
     ASSERT_EQ(py.size(), 2);
     const QString ontem = f.relogio.Agora().date().addDays(-1).toString(Qt::ISODate);
-    EXPECT_EQ(py[1].toObject()[u"query"_s].toArray(),
-              (QJsonArray{QJsonArray{u"updated_from"_s, ontem}, QJsonArray{u"bank_billet_account_id"_s, u"55"_s},
-                          QJsonArray{u"per_page"_s, u"50"_s}}));
+    EXPECT_EQ(
+        py[1].toObject()[u"query"_s].toArray(),
+        (QJsonArray{QJsonArray{u"updated_from"_s, ontem}, QJsonArray{u"bank_billet_account_id"_s, u"55"_s},
+                    QJsonArray{u"per_page"_s, u"50"_s}}));
     TListaVIZeBoletoRetornoWS& l = f.boleto.ListaConsultaRetornoWeb();
     ASSERT_EQ(l.Count(), 2);
     EXPECT_EQ(l[0]->DadosRet.IDBoleto.IDBoleto, u"1"_s);
@@ -218,7 +225,8 @@ TEST(Kobana, TheSerializerWritesTheBeneficiarysPixKeyOnlyWhenThereIsOne) {
     const auto pix = S::Serializar(boleto)["payload"]["PIX"];
     EXPECT_EQ(pix["Chave"], "pix@empresa.com");
     EXPECT_EQ(pix["TipoChavePIX"], int(tchEmail));
-    const auto lista = TBankBilletRetJSONList::FromJsonString(u"[{\"id\":1,\"created_via_api\":true},{\"id\":2}]"_s);
+    const auto lista =
+        TBankBilletRetJSONList::FromJsonString(u"[{\"id\":1,\"created_via_api\":true},{\"id\":2}]"_s);
     ASSERT_EQ(lista->FList.size(), 2u);
     EXPECT_TRUE(lista->FList[0]->created_via_api);
     EXPECT_EQ(lista->FList[1]->id, 2);

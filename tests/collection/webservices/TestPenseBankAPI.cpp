@@ -10,7 +10,8 @@ namespace {
 const QString kChavePense = u"PENSE-CHAVE-SECRETA-1"_s;
 
 struct TPenseFalso : TBancoFalsoRespostaFixa {
-    TPenseFalso() : TBancoFalsoRespostaFixa(cobPenseBankAPI, u"[PenseBank]\nProducao=%2\nHomologacao=%2\n"_s) {
+    TPenseFalso()
+        : TBancoFalsoRespostaFixa(cobPenseBankAPI, u"[PenseBank]\nProducao=%2\nHomologacao=%2\n"_s) {
         boleto.Cedente().CedenteWS().ClientID = kChavePense;
         boleto.Cedente().CedenteWS().KeyUser = u"12345678000199"_s;
     }
@@ -47,18 +48,20 @@ TEST(PenseBankAPI, RegistersWithTheFixedKeyAndReadsAnErroPrefixedAnswer) {
     EXPECT_EQ(r[u"caminho"_s].toString(), u"/Boleto"_s);
     EXPECT_EQ(Par(r[u"cabecalhos"_s], u"Authorization"_s), u"Bearer "_s + kChavePense);
     EXPECT_TRUE(f.token.Requisicoes().isEmpty());
-    EXPECT_EQ(r[u"json"_s],
-              JsonPython(R"({"idexterno":"abc","dataEmissao":"10/03/2025","dataVencimento":"10/04/2025",)"
-                         R"("valorOriginal":150.75,"valorAbatimento":0,"indicadorAceiteTituloVencido":"N",)"
-                         R"("numeroDiasLimiteRecebimento":0,"codigoAceite":"N","codigoTipoTitulo":2,)"
-                         R"("descricaoTipoTitulo":"DM","indicadorPermissaoRecebimentoParcial":"S",)"
-                         R"("campoUtilizacaoBeneficiario":"NF-123","numeroTituloBeneficiario":"ABC",)"
-                         R"("mensagemBloquetoOcorrencia":"OBRIGADO","desconto":{"tipo":3,"dataExpiracao":"01.04.2025"},)"
-                         R"("jurosMora":{"tipo":2,"porcentagem":1.0},"multa":{"tipo":3},)"
-                         R"("pagador":{"tipoInscricao":1,"numeroInscricao":"12345678909","nome":"JOSÉ DA SILVA",)"
-                         R"("endereco":"RUA DAS FLORES 10","cep":80010000,"cidade":"CURITIBA","bairro":"CENTRO",)"
-                         R"("uf":"PR","telefone":"","email":""},"cnpjSh":"12345678000199","pix":true,)"
-                         R"("emailGeracao":false,"sms":false,"fatura":false})"));
+    EXPECT_EQ(
+        r[u"json"_s],
+        JsonPython(
+            R"({"idexterno":"abc","dataEmissao":"10/03/2025","dataVencimento":"10/04/2025",)"
+            R"("valorOriginal":150.75,"valorAbatimento":0,"indicadorAceiteTituloVencido":"N",)"
+            R"("numeroDiasLimiteRecebimento":0,"codigoAceite":"N","codigoTipoTitulo":2,)"
+            R"("descricaoTipoTitulo":"DM","indicadorPermissaoRecebimentoParcial":"S",)"
+            R"("campoUtilizacaoBeneficiario":"NF-123","numeroTituloBeneficiario":"ABC",)"
+            R"("mensagemBloquetoOcorrencia":"OBRIGADO","desconto":{"tipo":3,"dataExpiracao":"01.04.2025"},)"
+            R"("jurosMora":{"tipo":2,"porcentagem":1.0},"multa":{"tipo":3},)"
+            R"("pagador":{"tipoInscricao":1,"numeroInscricao":"12345678909","nome":"JOSÉ DA SILVA",)"
+            R"("endereco":"RUA DAS FLORES 10","cep":80010000,"cidade":"CURITIBA","bairro":"CENTRO",)"
+            R"("uf":"PR","telefone":"","email":""},"cnpjSh":"12345678000199","pix":true,)"
+            R"("emailGeracao":false,"sms":false,"fatura":false})"));
     const TVizeBoletoRetornoWS& R = t.RetornoWeb();
     EXPECT_EQ(R.DadosRet.IDBoleto.IDBoleto, u"991"_s);
     EXPECT_EQ(R.DadosRet.TituloRet.NossoNumero, u"0000000123"_s);
@@ -83,9 +86,10 @@ TEST(PenseBankAPI, ChangesAndQueriesGoToTheirPaths) {
     ws.Operacao = tpBaixa;
     ASSERT_TRUE(f.Enviar());
     ws.Operacao = tpConsulta;
-    f.apiCorpo = R"({"message":{"idboleto":"991","codigoLinhaDigitavel":"1","numeroTituloCliente":"00031285570000000123",)"
-                 R"("situacaoEstadoTituloCobranca":"LIQUIDADO","valorPagoSacado":150.75,)"
-                 R"("dataVencimentoTituloCobranca":"10/04/2025","valorOriginalTituloCobranca":150.75}})";
+    f.apiCorpo =
+        R"({"message":{"idboleto":"991","codigoLinhaDigitavel":"1","numeroTituloCliente":"00031285570000000123",)"
+        R"("situacaoEstadoTituloCobranca":"LIQUIDADO","valorPagoSacado":150.75,)"
+        R"("dataVencimentoTituloCobranca":"10/04/2025","valorOriginalTituloCobranca":150.75}})";
     ASSERT_TRUE(f.Enviar());
     const QString campo = f.boleto.Banco().MontarCampoNossoNumero(&t);
     const QJsonArray reqs = DecodificarPython(f.api.Requisicoes());
@@ -100,8 +104,7 @@ TEST(PenseBankAPI, ChangesAndQueriesGoToTheirPaths) {
     EXPECT_EQ(reqs[3].toObject()[u"metodo"_s].toString(), u"GET"_s);
     EXPECT_EQ(reqs[3].toObject()[u"caminho"_s].toString(), u"/BoletoConsulta"_s);
     // The layout keeps the nosso número at full width: the title is asked by its own id.
-    EXPECT_EQ(reqs[3].toObject()[u"json"_s],
-              JsonPython(R"({"idexterno":"abc"})"));
+    EXPECT_EQ(reqs[3].toObject()[u"json"_s], JsonPython(R"({"idexterno":"abc"})"));
     const TVizeBoletoTituloRet& T = t.RetornoWeb().DadosRet.TituloRet;
     EXPECT_EQ(T.EstadoTituloCobranca, u"LIQUIDADO"_s);
     EXPECT_EQ(T.Vencimento, QDate(2025, 4, 10));
@@ -143,10 +146,11 @@ TEST(PenseBankAPI, ErrorAnswersBecomeRejections) {
 TEST(PenseBankAPI, AListQueryFillsOneRecordPerBoleto) {
     TPenseFalso f;
     f.boleto.Configuracoes().WebService().Operacao = tpConsulta;
-    f.apiCorpo = R"({"boletos":[{"idboleto":1,"codigoLinhaDigitavel":"L1","dataVencimentoTituloCobranca":"10/04/2025",)"
-                 R"("valorOriginalTituloCobranca":10,"situacaoEstadoTituloCobranca":"LIQUIDADO","valor":10},)"
-                 R"({"idboleto":2,"dataVencimentoTituloCobranca":"11/04/2025","valorOriginalTituloCobranca":20,)"
-                 R"("situacaoEstadoTituloCobranca":"ABERTO","valor":20}]})";
+    f.apiCorpo =
+        R"({"boletos":[{"idboleto":1,"codigoLinhaDigitavel":"L1","dataVencimentoTituloCobranca":"10/04/2025",)"
+        R"("valorOriginalTituloCobranca":10,"situacaoEstadoTituloCobranca":"LIQUIDADO","valor":10},)"
+        R"({"idboleto":2,"dataVencimentoTituloCobranca":"11/04/2025","valorOriginalTituloCobranca":20,)"
+        R"("situacaoEstadoTituloCobranca":"ABERTO","valor":20}]})";
     ASSERT_TRUE(f.Enviar());
     TListaVIZeBoletoRetornoWS& l = f.boleto.ListaConsultaRetornoWeb();
     ASSERT_EQ(l.Count(), 2);

@@ -254,7 +254,8 @@ TEST(SicoobV3, InstructionsWriteOffAndDetail) {
 // a guess; the Brazilian amount of a history text is kept exactly.
 TEST(SicoobV3, AnswerValuesThatDoNotFitAreErrors) {
     const auto detalhe = [](const QString& resultado) {
-        return (uR"({"resultado":{"nossoNumero":"47113","dataVencimento":"2025-04-10",)"_s + resultado + u"}}"_s)
+        return (uR"({"resultado":{"nossoNumero":"47113","dataVencimento":"2025-04-10",)"_s + resultado +
+                u"}}"_s)
             .toUtf8();
     };
     const struct {
@@ -283,14 +284,16 @@ TEST(SicoobV3, AnswerValuesThatDoNotFitAreErrors) {
         EXPECT_TRUE(erro.contains(QString::fromUtf8(c.campo))) << c.resultado << " -> " << erro.toStdString();
         EXPECT_DOUBLE_EQ(R.DadosRet.TituloRet.ValorPago, 0);
     }
-    for (const auto& [descricao, valor] :
-         {std::pair{"Liquidacao R$ 1.234", 1234.0}, {"Liquidacao R$ 2.507,30.", 2507.30}, {"Pago R$ 7", 7.0}}) {
+    for (const auto& [descricao, valor] : {std::pair{"Liquidacao R$ 1.234", 1234.0},
+                                           {"Liquidacao R$ 2.507,30.", 2507.30},
+                                           {"Pago R$ 7", 7.0}}) {
         TSicoobFalso f;
         f.boleto.Configuracoes().WebService().Operacao = tpConsultaDetalhe;
         TVizeTitulo& t = f.TituloSicoob();
         f.api.status = 200;
-        f.api.DefinirCorpo(detalhe(uR"("valor":"150.75","tipoMulta":"2","situacaoBoleto":"Liquidado","listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"%1"}])"_s
-                                       .arg(QString::fromUtf8(descricao))));
+        f.api.DefinirCorpo(detalhe(
+            uR"("valor":"150.75","tipoMulta":"2","situacaoBoleto":"Liquidado","listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"%1"}])"_s
+                .arg(QString::fromUtf8(descricao))));
         ASSERT_TRUE(f.Enviar()) << descricao;
         EXPECT_DOUBLE_EQ(t.RetornoWeb().DadosRet.TituloRet.ValorPago, valor) << descricao;
         EXPECT_DOUBLE_EQ(t.RetornoWeb().DadosRet.TituloRet.ValorDocumento, 150.75);

@@ -11,13 +11,13 @@
 #include "support/TempDatabase.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
@@ -84,7 +84,8 @@ protected:
         const bool temVersao = std::any_of(entradas.cbegin(), entradas.cend(),
                                            [](const auto& e) { return e.first == "versionLocal.ini"; });
         if (comVersao && !temVersao)
-            entradas.append({"versionLocal.ini", "[version]\r\nnumber=9.0.0." + QByteArray::number(++versao) + "\r\n"});
+            entradas.append(
+                {"versionLocal.ini", "[version]\r\nnumber=9.0.0." + QByteArray::number(++versao) + "\r\n"});
         QString script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n";
         for (const auto& [nome, dados] : entradas)
             script += "z.writestr(" + QString::fromLatin1(QByteArray("'") + nome.toUtf8() + "'") +

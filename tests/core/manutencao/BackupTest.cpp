@@ -16,11 +16,11 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -245,8 +245,8 @@ class TVolumePequeno {
 public:
     explicit TVolumePequeno(int kb) {
         if (::geteuid() != 0) return;
-        montado_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kb), "tmpfs",
-                                               dir_.path()}) == 0;
+        montado_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kb),
+                                               "tmpfs", dir_.path()}) == 0;
     }
     ~TVolumePequeno() {
         if (montado_) QProcess::execute("umount", {"-l", dir_.path()});
@@ -271,8 +271,8 @@ TEST_F(BackupFixture, BackupOntoAFullVolumeEndsWithTheMessageAndNoPartialFile) {
         int kb;
         QString senha;
         QStringList resta;
-    } casos[] = {{200, {}, {}}, {int(fbk / 1024) + 40, {}, {"cheio.fbk"}},
-                 {int(fbk / 1024) + 40, "zip-segredo", {}}};
+    } casos[] = {
+        {200, {}, {}}, {int(fbk / 1024) + 40, {}, {"cheio.fbk"}}, {int(fbk / 1024) + 40, "zip-segredo", {}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 KB, senha '%2'").arg(c.kb).arg(c.senha).toStdString());
         TVolumePequeno volume(c.kb);

@@ -14,7 +14,8 @@ TEST(RegistroImportacao, AKindWithoutItsOwnersRulesIsRefusedAndOneGivenIsBuiltWi
         core::RegrasImportacao(TTipoImportacao::Receber, {}, {});
         ADD_FAILURE() << "rules with no owner";
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("não está disponível"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("não está disponível")))
+            << e.Message().toStdString();
     }
 
     core::RegistraRegrasImportacao(TTipoImportacao::Receber,
@@ -30,8 +31,10 @@ TEST(RegistroImportacao, AKindWithoutItsOwnersRulesIsRefusedAndOneGivenIsBuiltWi
     const auto regras = core::RegrasImportacao(TTipoImportacao::Receber, {18, 12},
                                                [](const QString& m) { return m == "BELEM" ? 1501402 : 0; });
     EXPECT_EQ(regras.Tabela, "CRECEBER 18 12 1501402");
-    EXPECT_THROW(core::RegrasImportacao(TTipoImportacao::Pessoas, {}, {}), Exception) << "each kind on its own";
+    EXPECT_THROW(core::RegrasImportacao(TTipoImportacao::Pessoas, {}, {}), Exception)
+        << "each kind on its own";
 
     core::RegistraRegrasImportacao(TTipoImportacao::Receber, {});
-    EXPECT_THROW(core::RegrasImportacao(TTipoImportacao::Receber, {}, {}), Exception) << "an empty factory removes";
+    EXPECT_THROW(core::RegrasImportacao(TTipoImportacao::Receber, {}, {}), Exception)
+        << "an empty factory removes";
 }

@@ -43,9 +43,7 @@ TEST(ContextoAplicacao, TillPostingEndsWithItsScope) {
         const auto noCaixa = ctx.LancaNoCaixa();
         EXPECT_TRUE(ctx.Estado().LancamentoCaixa);
         EXPECT_EQ(ctx.Estado().LoteLancamento, 41);
-        {
-            const auto dentro = ctx.LancaNoCaixa();
-        }
+        { const auto dentro = ctx.LancaNoCaixa(); }
         EXPECT_TRUE(ctx.Estado().LancamentoCaixa);
         throw std::runtime_error("tela falhou");
     } catch (const std::runtime_error&) {

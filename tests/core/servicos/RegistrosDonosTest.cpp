@@ -31,6 +31,7 @@ TEST(RegistrosDonos, TheAccountantsEmailAndTheImportMarksRaiseUntilTheirOwnerGiv
     });
     core::MarcaImportado(sessao, TDocumentoImportado::OrdemServico, 4);
     EXPECT_EQ(marcas, QStringList({"7 OS 4"}));
-    EXPECT_THROW(core::MarcaImportado(sessao, TDocumentoImportado::Orcamento, 5), Exception) << "each kind on its own";
+    EXPECT_THROW(core::MarcaImportado(sessao, TDocumentoImportado::Orcamento, 5), Exception)
+        << "each kind on its own";
     core::RegistraMarcaImportado(TDocumentoImportado::OrdemServico, {});
 }

@@ -102,7 +102,8 @@ TEST(Segredos, TheInstallationsSecretsInAnOlderFormAreSealedTheGtinTokensEachOnI
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray guardado = f.readAll();
-    for (const char* antigo : {"OLD:", "zip-1", "tk-1", "tk-2"}) EXPECT_FALSE(guardado.contains(antigo)) << antigo;
+    for (const char* antigo : {"OLD:", "zip-1", "tk-1", "tk-2"})
+        EXPECT_FALSE(guardado.contains(antigo)) << antigo;
     platform::TIniFile lido(ini);
     const QStringList tokens = lido.ReadString("GTIN", "TOKENS", "").split(';');
     ASSERT_EQ(tokens.size(), 2);
@@ -121,14 +122,16 @@ protected:
 };
 
 TEST_F(SegredosBanco, TheSettingsSecretsInTheOlderCipherAreSealedOnce) {
-    Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, CLIENTSECRET_BB, APPKEY_BB) VALUES (1, 'LOJA', 'OLD:cs-1', 'plano')");
+    Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, CLIENTSECRET_BB, APPKEY_BB) VALUES (1, 'LOJA', 'OLD:cs-1', "
+         "'plano')");
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, TOKEN) VALUES (1, 'OLD:csc-2')");
     EXPECT_EQ(core::SelaSegredosBanco(sessao, legado), 2);
     const QString segredo = Sql("SELECT CLIENTSECRET_BB FROM EMPRESA").toString();
     EXPECT_TRUE(segredo.startsWith("GCM:"));
     EXPECT_EQ(core::AbreSegredo(segredo), "cs-1");
     EXPECT_EQ(core::AbreSegredo(Sql("SELECT TOKEN FROM VENDAS_PARAMETROS").toString()), "csc-2");
-    EXPECT_EQ(Sql("SELECT APPKEY_BB FROM EMPRESA").toString(), "plano") << "plain values wait for their next save";
+    EXPECT_EQ(Sql("SELECT APPKEY_BB FROM EMPRESA").toString(), "plano")
+        << "plain values wait for their next save";
     EXPECT_EQ(core::SelaSegredosBanco(sessao, legado), 0);
     EXPECT_FALSE(conn->InTransaction());
 }
@@ -214,8 +217,9 @@ TEST_F(SegredosBanco, EveryTerminalOpensWithTheSharedKeyAndOneWithoutItIsToldWhi
     os::SetProgramFolder(terminal2.path());
     for (const core::TColunasSegredo& t : core::ColunasSegredo())
         for (const QString& coluna : t.Colunas)
-            EXPECT_EQ(core::AbreSegredo(Sql(QStringLiteral("SELECT %1 FROM %2").arg(coluna, t.Tabela)).toString()),
-                      coluna);
+            EXPECT_EQ(
+                core::AbreSegredo(Sql(QStringLiteral("SELECT %1 FROM %2").arg(coluna, t.Tabela)).toString()),
+                coluna);
 
     os::SetProgramFolder(semChave.path());
     const QString selado = Sql("SELECT TOKEN FROM VENDAS_PARAMETROS").toString();

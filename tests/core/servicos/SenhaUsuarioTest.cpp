@@ -27,7 +27,9 @@ const QByteArray kSal = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF");
 
 // The older single chain, as the library's own PBKDF2-HMAC-SHA256 derives it.
 QString Cadeia(const QString& senha, int iteracoes) {
-    return QStringLiteral("PBKDF2$%1$%2$%3").arg(iteracoes).arg(Hex(kSal), Hex(Pbkdf2(senha, kSal, iteracoes)));
+    return QStringLiteral("PBKDF2$%1$%2$%3")
+        .arg(iteracoes)
+        .arg(Hex(kSal), Hex(Pbkdf2(senha, kSal, iteracoes)));
 }
 
 // The older lanes: lane i over the salt and the byte i, combined by exclusive-or (only the first
@@ -70,8 +72,9 @@ TEST(SenhaUsuario, NewHashIsArgon2idAtTheNamedCost) {
 // The older forms made at their cost match once and give an Argon2id hash in their place; a
 // weaker Argon2id is also made again. A wrong password gets nothing.
 TEST(SenhaUsuario, OlderFormsAtTheirCostMatchAndAreReplaced) {
-    const QString antigos[] = {Cadeia("A1", 310000), Faixas("A1", 8, 38750),
-                               Argon("A1", crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)};
+    const QString antigos[] = {
+        Cadeia("A1", 310000), Faixas("A1", 8, 38750),
+        Argon("A1", crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)};
     for (const QString& antigo : antigos) {
         EXPECT_TRUE(core::EhHashSenha(antigo)) << antigo.toStdString();
         EXPECT_TRUE(core::PrecisaNovoHash(antigo)) << antigo.toStdString();
@@ -80,7 +83,8 @@ TEST(SenhaUsuario, OlderFormsAtTheirCostMatchAndAreReplaced) {
         EXPECT_TRUE(errada.NovoHash.isEmpty());
         const core::TConferenciaSenha certa = core::ConfereSenhaAtualizando("A1", antigo);
         EXPECT_TRUE(certa.Confere) << antigo.toStdString();
-        EXPECT_TRUE(certa.NovoHash.startsWith("$argon2id$v=19$m=65536,t=3,p=1$")) << certa.NovoHash.toStdString();
+        EXPECT_TRUE(certa.NovoHash.startsWith("$argon2id$v=19$m=65536,t=3,p=1$"))
+            << certa.NovoHash.toStdString();
         EXPECT_TRUE(core::ConfereSenha("A1", certa.NovoHash));
     }
 }
@@ -111,7 +115,8 @@ TEST(SenhaUsuario, MalformedTextsAreNoHashes) {
     for (const QString& ruim :
          {QStringLiteral("PBKDF2P$0$155000$0102$") + hash, QStringLiteral("PBKDF2P$17$155000$0102$") + hash,
           QStringLiteral("PBKDF2P$X$155000$0102$") + hash, QStringLiteral("PBKDF2P$2$0$0102$") + hash,
-          QStringLiteral("PBKDF2P$2$155000$$") + hash, QStringLiteral("PBKDF2P$2$155000$0102$") + hash.left(62),
+          QStringLiteral("PBKDF2P$2$155000$$") + hash,
+          QStringLiteral("PBKDF2P$2$155000$0102$") + hash.left(62),
           QStringLiteral("PBKDF2P$2$155000$01ZZ$") + hash, QStringLiteral("PBKDF2$2$155000$0102$") + hash,
           QStringLiteral("$argon2i$") + argon.section('$', 2), argon.section('$', 0, 4), argon + "$",
           QStringLiteral("A1"), QString()}) {

@@ -1,6 +1,6 @@
 #include "core/ServicoUsuarios.h"
-#include "core/Direitos.h"
 #include "ServicoFixture.h"
+#include "core/Direitos.h"
 
 using namespace qelt;
 using core::TServicoUsuarios;
@@ -110,7 +110,8 @@ TEST_F(ServicoPermissoes, ANewUserStartsWithoutTheSupervisorsCommands) {
     EXPECT_TRUE(core::TServicoDireitos(bia).Pode("MnMarca"));
     EXPECT_TRUE(core::TServicoDireitos(sessao).Pode("MnExecuteScript"));
     Exec("UPDATE PEMISSOES SET VISUALIZAR = 'N' WHERE FKUSUARIO = 1 AND FKTELA = 12");
-    EXPECT_FALSE(core::TServicoDireitos(sessao).Pode("MnExecuteScript")) << "a supervisor needs the right too";
+    EXPECT_FALSE(core::TServicoDireitos(sessao).Pode("MnExecuteScript"))
+        << "a supervisor needs the right too";
 }
 
 } // namespace

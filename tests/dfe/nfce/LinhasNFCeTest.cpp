@@ -38,10 +38,11 @@ TEST_F(LinhasNFCeTest, NumeroInutilizadoPerdeOsItensOuGanhaUmaLinha) {
     EXPECT_EQ(Sql("SELECT SITUACAO || '|' || CHAVE FROM NFCE_MASTER WHERE CODIGO = 1").toString(),
               QStringLiteral("I|CHAVE NÃO GERADA"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = 1").toInt(), 0);
-    EXPECT_EQ(Sql("SELECT NUMERO || '|' || MODELO || '|' || SITUACAO || '|' || FKEMPRESA || '|' || DATA_EMISSAO "
-                  "FROM NFCE_MASTER WHERE CODIGO = 2")
-                  .toString(),
-              QStringLiteral("6|65|I|1|2026-03-02"));
+    EXPECT_EQ(
+        Sql("SELECT NUMERO || '|' || MODELO || '|' || SITUACAO || '|' || FKEMPRESA || '|' || DATA_EMISSAO "
+            "FROM NFCE_MASTER WHERE CODIGO = 2")
+            .toString(),
+        QStringLiteral("6|65|I|1|2026-03-02"));
 }
 
 TEST_F(LinhasNFCeTest, CartasNumeradasEmSequenciaPropria) {

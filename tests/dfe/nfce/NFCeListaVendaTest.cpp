@@ -157,7 +157,9 @@ TEST_F(NFCeListaVendaTest, SemIBPTParaAntesDeEnviarEAGravadaFicaComSeuNumero) {
         Emite(venda);
         ADD_FAILURE();
     } catch (const dfe::ENFCe& e) {
-        EXPECT_EQ(e.Message(), "O NCM 19059090 do produto 21 - PAO não foi encontrado na tabela IBPT.\r\nCorrija o NCM no cadastro do produto ou importe a tabela IBPT atualizada.");
+        EXPECT_EQ(e.Message(),
+                  "O NCM 19059090 do produto 21 - PAO não foi encontrado na tabela IBPT.\r\nCorrija o NCM no "
+                  "cadastro do produto ou importe a tabela IBPT atualizada.");
     }
     EXPECT_EQ(aut.Pedidos("nfeAutorizacaoLote").size(), enviados);
     EXPECT_EQ(Nota(venda, "SITUACAO || NUMERO").toString(), "G500");

@@ -156,7 +156,10 @@ TEST_F(NFCeRegistroTest, NcmForaDaListaOuSemIbpt) {
         s.GravaNFCe(venda);
         ADD_FAILURE() << "sem IBPT";
     } catch (const dfe::ENFCe& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("O NCM 19059090 do produto 21 - PAO não foi encontrado na tabela IBPT.\r\nCorrija o NCM no cadastro do produto ou importe a tabela IBPT atualizada."));
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("O NCM 19059090 do produto 21 - PAO não foi encontrado na tabela IBPT.\r\nCorrija "
+                           "o NCM no cadastro do produto ou importe a tabela IBPT atualizada."));
     }
     EXPECT_EQ(s.MasterDaVenda(venda), 0);
     EXPECT_EQ(Sql("SELECT NCM FROM PRODUTO WHERE CODIGO = 21").toString(), "19059090");

@@ -1,7 +1,7 @@
 #include "CertificadosTeste.h"
 #include "fiscal/core/documentos/DFeException.h"
-#include "support/Paths.h"
 #include "support/Mensagem.h"
+#include "support/Paths.h"
 
 #include <QFile>
 #include <QProcess>

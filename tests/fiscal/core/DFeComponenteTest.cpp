@@ -145,10 +145,12 @@ TEST(ComponenteDFe, FullLookUpWithNamespaceActionAndSchemaVersion) {
         }),
         QStringLiteral("URL para o serviço \"NfeInutilizacao\" não encontrada na sessão \"NFe_SP_H\" no "
                        "arquivo \"VIZeNFeServicos\""));
-    EXPECT_EQ(MensagemDe([&] { c.LerURLDeParams({}, QStringLiteral("SP"), taProducao, QStringLiteral("X"), 1); }),
-              QStringLiteral("ModeloDFe não pode ser vazio"));
-    EXPECT_EQ(MensagemDe([&] { c.LerURLDeParams(QStringLiteral("NFe"), {}, taProducao, QStringLiteral("X"), 1); }),
-              QStringLiteral("UF não pode ser vazia"));
+    EXPECT_EQ(
+        MensagemDe([&] { c.LerURLDeParams({}, QStringLiteral("SP"), taProducao, QStringLiteral("X"), 1); }),
+        QStringLiteral("ModeloDFe não pode ser vazio"));
+    EXPECT_EQ(
+        MensagemDe([&] { c.LerURLDeParams(QStringLiteral("NFe"), {}, taProducao, QStringLiteral("X"), 1); }),
+        QStringLiteral("UF não pode ser vazia"));
 }
 
 TEST(ComponenteDFe, SchemaFilesFoundWithoutRegardToCase) {
@@ -214,7 +216,8 @@ TEST(ComponenteDFe, SavingTexts) {
     EXPECT_FALSE(c.Gravar({}, QStringLiteral("<x/>")));
     // A folder that cannot be made: the general error path.
     tratar = false;
-    const QString m = MensagemDe([&] { c.Gravar(QStringLiteral("/proc/nao/pode/x.xml"), QStringLiteral("<x/>")); });
+    const QString m =
+        MensagemDe([&] { c.Gravar(QStringLiteral("/proc/nao/pode/x.xml"), QStringLiteral("<x/>")); });
     EXPECT_TRUE(m.startsWith(QStringLiteral("Erro ao salvar.\r\n"))) << m.toStdString();
 }
 

@@ -181,8 +181,9 @@ TEST(DFeSSL, DigestOfTheSignatureMethod) {
     EXPECT_EQ(s.LerDigestAssinatura(xml("http://www.w3.org/2000/09/xmldsig#rsa-sha1")), dgstSHA1);
     EXPECT_EQ(s.LerDigestAssinatura(xml("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256")), dgstSHA256);
     EXPECT_EQ(s.LerDigestAssinatura(xml("http://www.w3.org/2001/04/xmldsig-more#RSA-SHA512")), dgstSHA512);
-    EXPECT_EQ(MensagemDe([&] { s.LerDigestAssinatura(xml("http://www.w3.org/2001/04/xmldsig-more#rsa-md5")); }),
-              QStringLiteral("Digest Algorithm, \"rsa-md5\" não suportado"));
+    EXPECT_EQ(
+        MensagemDe([&] { s.LerDigestAssinatura(xml("http://www.w3.org/2001/04/xmldsig-more#rsa-md5")); }),
+        QStringLiteral("Digest Algorithm, \"rsa-md5\" não suportado"));
     EXPECT_EQ(MensagemDe([&] { s.LerDigestAssinatura("<Signature/>"); }),
               QStringLiteral("Não foi possivel recuperar o \"Digest Algorithm\" do XML"));
 }

@@ -378,7 +378,8 @@ TEST(MensagemDistribuicao, UnpackingByFirstBytes) {
 TEST(MensagemDistribuicao, DocumentsDecodedOnceInTheirDeclaredEncoding) {
     const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><resNFe versao=\"1.01\">"
                               "<chNFe>1</chNFe><xNome>A &amp;lt; B A\xc7OUGUE</xNome></resNFe>";
-    const QByteArray utf8 = "<resNFe versao=\"1.01\"><chNFe>2</chNFe><xNome>Stra\xc3\x9f" "e</xNome>"
+    const QByteArray utf8 = "<resNFe versao=\"1.01\"><chNFe>2</chNFe><xNome>Stra\xc3\x9f"
+                            "e</xNome>"
                             "<cSitNFe>1</cSitNFe><nProt>135</nProt></resNFe>";
     TRetDistDFeInt r(QStringLiteral("NFe"));
     r.Leitor.Arquivo = QStringLiteral("<retDistDFeInt versao=\"1.01\"><cStat>138</cStat><loteDistDFeInt>") +

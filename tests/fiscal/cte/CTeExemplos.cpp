@@ -60,7 +60,6 @@ void PreencherPartes(TCTe& cte) {
     cte.dest.locEnt.xLgr = QStringLiteral("AV. DA ENTREGA");
 }
 
-
 void PreencherModal(TInfCTeNorm& norm, TpcteModal modal) {
     switch (modal) {
     case mdRodoviario: {

@@ -2,8 +2,8 @@
 // A small stand-in of the state's integrator program, on a thread of the test: it takes
 // each request file out of the input folder and answers in the output folder with the
 // same session number, the way the test script tells it.
-#include "platform/brasil/Windows1252.h"
 #include "fiscal/core/xml/Leitor.h"
+#include "platform/brasil/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The web-service calls of the fiscal core routed through the MF-e integrator (Ceará).
 #include "IntegradorFalso.h"
-#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/ServicosTeste.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/sat/Integrador.h"
 
 #include <QTemporaryDir>
@@ -54,17 +54,16 @@ TEST(IntegradorNFe, StatusCallThroughTheIntegrator) {
     const TPastasIntegrador pastas;
     QString campoSete;
     QByteArray envelopeRecebido;
-    TIntegradorFalso falso(
-        pastas.In(), pastas.Out(), [&](const TPedidoIntegrador& p) {
-            envelopeRecebido = QByteArray::fromBase64(p.Parametro(QStringLiteral("dados")).toLatin1());
-            const QByteArray soap = EnvelopeResposta(
-                "NFeStatusServico4",
-                "<retConsStatServ versao=\"4.00\"><tpAmb>2</tpAmb><cStat>107</cStat><xMotivo>"
-                "Serviço em Operação</xMotivo><cUF>23</cUF></retConsStatServ>");
-            return QStringLiteral("<IntegradorResposta><Codigo>AP</Codigo></IntegradorResposta>"
-                                  "<Resposta><retorno>%1|0|Sucesso|x|y|z|%2</retorno></Resposta>")
-                .arg(p.sessao, campoSete.isEmpty() ? QString::fromLatin1(soap.toBase64()) : campoSete);
-        });
+    TIntegradorFalso falso(pastas.In(), pastas.Out(), [&](const TPedidoIntegrador& p) {
+        envelopeRecebido = QByteArray::fromBase64(p.Parametro(QStringLiteral("dados")).toLatin1());
+        const QByteArray soap =
+            EnvelopeResposta("NFeStatusServico4",
+                             "<retConsStatServ versao=\"4.00\"><tpAmb>2</tpAmb><cStat>107</cStat><xMotivo>"
+                             "Serviço em Operação</xMotivo><cUF>23</cUF></retConsStatServ>");
+        return QStringLiteral("<IntegradorResposta><Codigo>AP</Codigo></IntegradorResposta>"
+                              "<Resposta><retorno>%1|0|Sucesso|x|y|z|%2</retorno></Resposta>")
+            .arg(p.sessao, campoSete.isEmpty() ? QString::fromLatin1(soap.toBase64()) : campoSete);
+    });
 
     TComponenteTeste c;
     ConfigurarCE(c);

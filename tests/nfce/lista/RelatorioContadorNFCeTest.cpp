@@ -92,9 +92,8 @@ TEST_F(RelatorioNFCe, PreviewsTheTabsNotesWithTheTaxSummaryAfterRepairingMismatc
         EXPECT_EQ(Sql("SELECT TOTAL FROM NFCE_MASTER WHERE CODIGO = 2").toDouble(), 21);
         EXPECT_EQ(Sql("SELECT TOTAL FROM NFCE_MASTER WHERE CODIGO = 4").toDouble(), 99);
         const QByteArray chave = chaves[1].toLatin1(); // outlives the list below, which keeps its bytes
-        for (const char* s :
-             {"RELATÓRIO DE NFC-e | Detalhado", "TRANSMITIDO", "50", "51", chave.constData(),
-              "TIPO DE TRIBUTAÇÃO", "102", "Total Transmitido -->", "42,00"})
+        for (const char* s : {"RELATÓRIO DE NFC-e | Detalhado", "TRANSMITIDO", "50", "51", chave.constData(),
+                              "TIPO DE TRIBUTAÇÃO", "102", "Total Transmitido -->", "42,00"})
             EXPECT_TRUE(transmitidas.contains(QString::fromUtf8(s))) << s << "\n"
                                                                      << transmitidas.toStdString();
         EXPECT_FALSE(transmitidas.contains("RESUMIDO")) << transmitidas.toStdString();

@@ -140,8 +140,8 @@ TEST_F(ConsultaListaNFe, EveryOrderingAndFilterGivesThePlainSortedRows) {
 // A search box holds what its column holds; a longer text (pasted, or from an older screen)
 // shows an empty list instead of the server's truncation error.
 TEST_F(ConsultaListaNFe, ASearchLongerThanItsColumnGivesAnEmptyListNotAnError) {
-    const QVariantMap tabela{{"NUMERO", "NFE_MASTER"}, {"RAZAO", "PESSOA"}, {"CHAVE", "NFE_MASTER"},
-                             {"PROTOCOLO", "NFE_MASTER"}};
+    const QVariantMap tabela{
+        {"NUMERO", "NFE_MASTER"}, {"RAZAO", "PESSOA"}, {"CHAVE", "NFE_MASTER"}, {"PROTOCOLO", "NFE_MASTER"}};
     for (int coluna = 0; coluna < 7; ++coluna) {
         const nfe::TColunaListaNFe& col = nfe::kColunasListaNFe[coluna];
         if (col.Tamanho == 0) continue;

@@ -1,7 +1,7 @@
 // A note's instalments on a real database: generated from the note total, typed in the grid,
 // and refused on a note no longer open.
-#include "NFeFixture.h"
 #include "nfe/ParcelasNFe.h"
+#include "NFeFixture.h"
 #include "support/Mensagem.h"
 
 using namespace qelt;

@@ -1,7 +1,7 @@
 // A supplier's invoice staged and linked, then sent into the NF-e being entered.
+#include "nfe/XmlFornecedorNFe.h"
 #include "../../purchases/servicos/NotaFornecedor.h"
 #include "NFeFixture.h"
-#include "nfe/XmlFornecedorNFe.h"
 #include "purchases/VinculoXml.h"
 
 #include <functional>
@@ -31,14 +31,15 @@ TEST(CodigosRetorno, PurposeStatesAndTheSupplierSituation) {
         const char *cfopNFe, *cstNFe;
     };
     const Caso casos[] = {
-        {3, true, "000", "5102", 0, "6202", "000"},  {3, true, "060", "5102", 0, "6411", "060"},
-        {3, false, "000", "5403", 0, "5411", "010"}, {3, true, "000", "5403", 0, "6411", "070"},
+        {3, true, "000", "5102", 0, "6202", "000"},      {3, true, "060", "5102", 0, "6411", "060"},
+        {3, false, "000", "5403", 0, "5411", "010"},     {3, true, "000", "5403", 0, "6411", "070"},
         {3, false, "000", "5102", 33.33, "5202", "020"}, {5, false, "000", "5102", 0, "5915", "000"},
-        {4, true, "000", "5102", 0, "6949", "000"},  {4, false, "060", "5405", 0, "5949", "060"},
+        {4, true, "000", "5102", 0, "6949", "000"},      {4, false, "060", "5405", 0, "5949", "060"},
         {5, true, "260", "5102", 0, "6915", "060"}};
     for (const Caso& c : casos) {
         const auto r = CodigosRetorno(c.finalidade, c.outroEstado, c.cst, c.cfop, c.redbc);
-        const std::string nome = QString("%1/%2/%3/%4").arg(c.finalidade).arg(c.outroEstado).arg(c.cst, c.cfop).toStdString();
+        const std::string nome =
+            QString("%1/%2/%3/%4").arg(c.finalidade).arg(c.outroEstado).arg(c.cst, c.cfop).toStdString();
         ASSERT_TRUE(r) << nome;
         EXPECT_EQ(r->Cfop, c.cfopNFe) << nome;
         EXPECT_EQ(r->Cst, c.cstNFe) << nome;
@@ -95,7 +96,8 @@ TEST_F(XmlFornecedorNFe, AReturnReceivesTheLinkedItemsWithItsCodesAndReferencesT
     EXPECT_TRUE(xml->Duplicatas().empty());
     nfe::TServicoNFe s(sessao);
     auto nota = Nota(s, "3");
-    EXPECT_EQ(Recusa([&] { nfe::TServicoXmlNFe(*xml, s).Finaliza(nota, 3); }), "Nenhum produto foi vinculado!");
+    EXPECT_EQ(Recusa([&] { nfe::TServicoXmlNFe(*xml, s).Finaliza(nota, 3); }),
+              "Nenhum produto foi vinculado!");
     Vincula(2);
     // a product linked on this form is classified by its rules: CST 010 is substitution
     EXPECT_EQ(Sql("SELECT SITUACAO_TRIBUTARIA FROM PRODUTO WHERE CODIGO = 1").toString(), "F");
@@ -122,7 +124,8 @@ TEST_F(XmlFornecedorNFe, NoLinkIsRefusedAndAnOtherReferenceGetsASecondRow) {
     auto nota = Nota(s, "0");
     s.GravaCabecalho(nota);
     s.InsereReferencia(nota.I("CODIGO"), "15261211222333000181550010000001231000001230");
-    EXPECT_EQ(Recusa([&] { nfe::TServicoXmlNFe(*xml, s).Finaliza(nota, 0); }), "Nenhum produto foi vinculado!");
+    EXPECT_EQ(Recusa([&] { nfe::TServicoXmlNFe(*xml, s).Finaliza(nota, 0); }),
+              "Nenhum produto foi vinculado!");
     EXPECT_TRUE(xml->Cabecalho());
     Vincula(1);
     nfe::TServicoXmlNFe(*xml, s).Finaliza(nota, 0);

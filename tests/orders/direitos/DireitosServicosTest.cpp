@@ -1,6 +1,6 @@
 // Every guarded service command, called directly as a cashier who lacks its right.
-#include "core/Direitos.h"
 #include "core/DireitosServicos.h"
+#include "core/Direitos.h"
 #include "core/SenhaUsuario.h"
 #include "core/ServicoConfiguracoes.h"
 #include "core/ServicoEmpresa.h"
@@ -39,22 +39,26 @@ protected:
         conn = std::make_unique<data::TConnection>("direitos" + QString::number(++n));
         conn->SetParams({"SYSDBA", test::SenhaBanco(), "", "", db.Path()});
         conn->Open();
-        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (1, 'CHEFE', :S, 'C', "
+        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (1, 'CHEFE', :S, "
+             "'C', "
              "'S', 'S')",
              {{"S", core::GeraHashSenha("CHEFE123")}});
-        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (2, 'CAIXA', :S, 'C', "
+        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (2, 'CAIXA', :S, "
+             "'C', "
              "'N', 'S')",
              {{"S", core::GeraHashSenha("CAIXA123")}});
         // the menu keys the commands name, then every user's default rights on them
         int tela = 0;
-        QStringList telas = {"MnGrupo", "MnMotorista", "MnContatos", "MnProdutos", "MnAcerta", "MnAjustaEstoqueFiscal"};
+        QStringList telas = {"MnGrupo",    "MnMotorista", "MnContatos",
+                             "MnProdutos", "MnAcerta",    "MnAjustaEstoqueFiscal"};
         for (const core::TDireitoServico& d : core::DireitosServicos())
             if (*d.Tela && !telas.contains(QLatin1String(d.Tela))) telas << QLatin1String(d.Tela);
         for (const QString& t : telas)
             Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (:C, :T, :T)", {{"C", ++tela}, {"T", t}});
         core::TServicoUsuarios(core::TSessao(conn.get())).AjustaPermissoes();
 
-        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ) VALUES (1, 'LOJA', 'LOJA', '11222333000181')");
+        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ) VALUES (1, 'LOJA', 'LOJA', "
+             "'11222333000181')");
         Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, TOKEN) VALUES (1, 'csc')");
         Exec("INSERT INTO VENDAS_TERMINAIS (NOME, SERIE) VALUES ('CAIXA1', 1)");
         Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, QTD_ATUAL, QTD_FISCAL) VALUES (1, 'ARROZ', -5, -5)");
@@ -77,10 +81,11 @@ protected:
     QString Estado() {
         QStringList r;
         for (const char* sql :
-             {"SELECT RAZAO FROM EMPRESA", "SELECT TOKEN FROM VENDAS_PARAMETROS", "SELECT NOME, SERIE FROM VENDAS_TERMINAIS",
-              "SELECT CODIGO, QTD_ATUAL, QTD_FISCAL FROM PRODUTO", "SELECT CODIGO FROM ACERTA_ESTOQUE",
-              "SELECT CODIGO, DESCRICAO FROM GRUPO", "SELECT CODIGO, SITUACAO FROM VENDAS_MASTER",
-              "SELECT CODIGO FROM PESSOA", "SELECT CODIGO FROM TRANSPORTADORA", "SELECT CODIGO FROM CRECEBER"}) {
+             {"SELECT RAZAO FROM EMPRESA", "SELECT TOKEN FROM VENDAS_PARAMETROS",
+              "SELECT NOME, SERIE FROM VENDAS_TERMINAIS", "SELECT CODIGO, QTD_ATUAL, QTD_FISCAL FROM PRODUTO",
+              "SELECT CODIGO FROM ACERTA_ESTOQUE", "SELECT CODIGO, DESCRICAO FROM GRUPO",
+              "SELECT CODIGO, SITUACAO FROM VENDAS_MASTER", "SELECT CODIGO FROM PESSOA",
+              "SELECT CODIGO FROM TRANSPORTADORA", "SELECT CODIGO FROM CRECEBER"}) {
             data::TQuery q(conn.get());
             q.SetSQL(QString::fromLatin1(sql));
             for (q.Open(); !q.Eof(); q.Next())
@@ -120,7 +125,8 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
             core::TImportacaoPlanilha(tipo, s, {18, 12}, {}).Executa(pasta.filePath("nao-lida.xlsx"));
         };
     };
-    const auto cadastro = [this](const QString& sql, bool nova, const QVariantMap& valores, const QString& tela) {
+    const auto cadastro = [this](const QString& sql, bool nova, const QVariantMap& valores,
+                                 const QString& tela) {
         return [=, this](const core::TSessao& s) {
             auto q = Linha(sql, nova, valores);
             registers::TServicoCadastro(s, tela).Grava(*q);
@@ -129,34 +135,42 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
     // each command with the calls that reach it; the register keys are the menu's
     const QHash<QString, QVector<std::pair<QString, TChamada>>> chamadas = {
         {"Empresa.Grava",
-         {{"", [this](const core::TSessao& s) {
+         {{"",
+           [this](const core::TSessao& s) {
                auto q = Linha("SELECT * FROM EMPRESA WHERE CODIGO = 1", false, {{"RAZAO", "OUTRA"}});
                core::TServicoEmpresa(s).Gravar(*q, nullptr);
            }}}},
         {"ConfigFiscal.Grava",
-         {{"", [this](const core::TSessao& s) {
-               auto q = Linha("SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = 1", false, {{"TOKEN", "outro"}});
+         {{"",
+           [this](const core::TSessao& s) {
+               auto q =
+                   Linha("SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = 1", false, {{"TOKEN", "outro"}});
                core::TServicoConfiguracoes(s).GravaConfigFiscal({q.get()});
            }}}},
         {"Terminal.Grava",
-         {{"", [this](const core::TSessao& s) {
+         {{"",
+           [this](const core::TSessao& s) {
                auto q = Linha("SELECT * FROM VENDAS_TERMINAIS", false, {{"SERIE", 9}});
                core::TServicoConfiguracoes(s).GravaTerminal(*q, false);
            }}}},
         {"Terminal.Exclui",
-         {{"", [this](const core::TSessao& s) {
+         {{"",
+           [this](const core::TSessao& s) {
                data::TQuery q(conn.get());
                q.SetSQL("SELECT * FROM VENDAS_TERMINAIS");
                q.Open();
                core::TServicoConfiguracoes(s).ExcluiTerminal(q);
            }}}},
         {"Atualizacao.Instala",
-         {{"", [this](const core::TSessao& s) {
-               core::TAtualizador("http://127.0.0.1:9/atualiza.zip", pasta.path(), pasta.filePath("publica.pem"))
+         {{"",
+           [this](const core::TSessao& s) {
+               core::TAtualizador("http://127.0.0.1:9/atualiza.zip", pasta.path(),
+                                  pasta.filePath("publica.pem"))
                    .Instala(s, "Kolvemarte", "Kolvemarte(Backup)");
            }}}},
         {"Backup.Executa",
-         {{"", [this](const core::TSessao& s) {
+         {{"",
+           [this](const core::TSessao& s) {
                core::TBackup(s, conn->Params(), {}).Executa(pasta.filePath("backup"), "LOJA");
            }}}},
         {"Importacao.Produtos", {{"", importa(core::TTipoImportacao::Produtos)}}},
@@ -172,30 +186,36 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
          {{"", [](const core::TSessao& s) { orders::TListaVendas(s).CancelaVenda(1); }}}},
         {"Estoque.ExcluiAcerto",
          {{"MnAcerta", [](const core::TSessao& s) { purchases::TServicoAcerta(s).Exclui(1, 1); }},
-          {"MnAjustaEstoqueFiscal", [](const core::TSessao& s) { purchases::TServicoAcerta(s).Exclui(1, 2); }}}},
+          {"MnAjustaEstoqueFiscal",
+           [](const core::TSessao& s) { purchases::TServicoAcerta(s).Exclui(1, 2); }}}},
         {"Cadastro.Inclui",
-         {{"MnGrupo", cadastro("SELECT * FROM GRUPO", true, {{"EMPRESA", 1}, {"CODIGO", 2}, {"DESCRICAO", "X"}},
-                               "MnGrupo")},
-          {"MnMotorista", [this](const core::TSessao& s) {
+         {{"MnGrupo", cadastro("SELECT * FROM GRUPO", true,
+                               {{"EMPRESA", 1}, {"CODIGO", 2}, {"DESCRICAO", "X"}}, "MnGrupo")},
+          {"MnMotorista",
+           [this](const core::TSessao& s) {
                auto q = Linha("SELECT * FROM TRANSPORTADORA", true, {{"CODIGO", 5}});
                registers::TServicoTransportadora(s).Gravar(*q);
            }},
-          {"MnContatos", [this](const core::TSessao& s) {
+          {"MnContatos",
+           [this](const core::TSessao& s) {
                auto q = Linha("SELECT * FROM PESSOA", true, {{"CODIGO", 5}, {"RAZAO", "NOVA"}});
                registers::TServicoPessoa(s).Gravar(*q);
            }},
-          {"MnProdutos", [this](const core::TSessao& s) {
+          {"MnProdutos",
+           [this](const core::TSessao& s) {
                auto q = Linha("SELECT * FROM PRODUTO", true, {{"CODIGO", 5}, {"DESCRICAO", "NOVO"}});
                registers::TServicoProduto(s).Gravar(*q);
            }}}},
         {"Cadastro.Edita",
          {{"MnGrupo", cadastro("SELECT * FROM GRUPO", false, {{"DESCRICAO", "OUTRA"}}, "MnGrupo")},
-          {"MnProdutos", [this](const core::TSessao& s) {
+          {"MnProdutos",
+           [this](const core::TSessao& s) {
                auto q = Linha("SELECT * FROM PRODUTO", false, {{"DESCRICAO", "OUTRO"}});
                registers::TServicoProduto(s).Gravar(*q);
            }}}},
         {"Cadastro.Exclui",
-         {{"MnGrupo", [this](const core::TSessao& s) {
+         {{"MnGrupo",
+           [this](const core::TSessao& s) {
                data::TQuery q(conn.get());
                q.SetSQL("SELECT * FROM GRUPO");
                q.KeyFields = {"EMPRESA", "CODIGO"};
@@ -249,15 +269,16 @@ TEST_F(DireitosServicos, AFinishedSaleIsCancelledByTheSupervisorOrWithHisPasswor
 // commands that rewrite data wholesale.
 TEST_F(DireitosServicos, ANewCashierGetsNoWholesaleCommandByDefault) {
     for (const char* tela : {"MnTelaNova", "MnSaldo", "MnTabelasCampos", "MnTerminais", "MnBackup"})
-        Exec("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES ((SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM "
+        Exec("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES ((SELECT COALESCE(MAX(CODIGO), 0) + 1 "
+             "FROM "
              "TELAS), :T, :T) MATCHING (TELA)",
              {{"T", QString::fromLatin1(tela)}});
     core::TServicoUsuarios(core::TSessao(conn.get())).AjustaPermissoes();
     const core::TServicoDireitos caixaDireitos(caixa), chefe(Sessao(kSupervisor));
     EXPECT_TRUE(caixaDireitos.Pode("MnTelaNova")) << "an ordinary screen stays open to him";
-    for (const char* comando : {"MnSaldo", "MnAjustaSaldodeEstoqueFiscal", "MnZeraEstoqueNegativo", "MnTabelasCampos",
-                                "MnTerminais", "MnBackup", "MnAtualiza", "dxImportarProdutos", "dxImportarClientes",
-                                "dxImportarContasReceber"}) {
+    for (const char* comando : {"MnSaldo", "MnAjustaSaldodeEstoqueFiscal", "MnZeraEstoqueNegativo",
+                                "MnTabelasCampos", "MnTerminais", "MnBackup", "MnAtualiza",
+                                "dxImportarProdutos", "dxImportarClientes", "dxImportarContasReceber"}) {
         SCOPED_TRACE(comando);
         EXPECT_FALSE(caixaDireitos.Pode(comando));
         EXPECT_TRUE(chefe.Pode(comando));

@@ -31,11 +31,18 @@ protected:
                   {5, kInicioMes.addDays(-1), QDate(), "JOAO ANTIGO", "SN5", "MOUSE", 999, "A"}};
         for (const auto& o : os)
             Exec("INSERT INTO OS_MASTER (CODIGO, FK_EMPRESA, DATA_EMISSAO, DATA_INICIO, DATA_TERMINO, NOME, "
-                 "NUMERO_SERIE, DESCRICAO, TOTAL_GERAL, SITUACAO) VALUES (:C, 1, :E, :E, :T, :N, :S, :D, :V, :X)",
-                 {{"C", o.codigo}, {"E", o.emissao}, {"T", o.termino}, {"N", QLatin1String(o.nome)},
-                  {"S", QLatin1String(o.serie)}, {"D", QLatin1String(o.descricao)}, {"V", o.total},
+                 "NUMERO_SERIE, DESCRICAO, TOTAL_GERAL, SITUACAO) VALUES (:C, 1, :E, :E, :T, :N, :S, :D, :V, "
+                 ":X)",
+                 {{"C", o.codigo},
+                  {"E", o.emissao},
+                  {"T", o.termino},
+                  {"N", QLatin1String(o.nome)},
+                  {"S", QLatin1String(o.serie)},
+                  {"D", QLatin1String(o.descricao)},
+                  {"V", o.total},
                   {"X", QLatin1String(o.situacao)}});
-        Exec("INSERT INTO OS_MASTER (CODIGO, FK_EMPRESA, DATA_EMISSAO, NOME, TOTAL_GERAL, SITUACAO) VALUES (6, 2, "
+        Exec("INSERT INTO OS_MASTER (CODIGO, FK_EMPRESA, DATA_EMISSAO, NOME, TOTAL_GERAL, SITUACAO) VALUES "
+             "(6, 2, "
              ":E, 'OUTRA EMPRESA', 1, 'A')",
              {{"E", kHoje}});
     }
@@ -46,7 +53,8 @@ protected:
         TListaOrdens(sessao, orders::TTipoOrdem::Servico).PreparaLista(q, f);
         q.Open();
         QList<int> r;
-        for (q.First(); !q.Eof(); q.Next()) r << q.FieldByName("CODIGO").AsInteger();
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("CODIGO").AsInteger();
         return r;
     }
 };
@@ -71,7 +79,8 @@ TEST_F(ListaOrdensTest, OpensOnThisMonthNewestFirstAndFilters) {
 }
 
 TEST_F(ListaOrdensTest, ANumberSearchThatIsNoNumberIsRefusedWithAMessage) {
-    for (const auto& [coluna, texto] : {std::pair{0, "12A"}, std::pair{6, "DEZ"}, std::pair{0, "' OR 1=1 --"}})
+    for (const auto& [coluna, texto] :
+         {std::pair{0, "12A"}, std::pair{6, "DEZ"}, std::pair{0, "' OR 1=1 --"}})
         EXPECT_EQ(test::MensagemDe([&] { Lista({.Coluna = coluna, .Texto = QString::fromUtf8(texto)}); }),
                   QString::fromUtf8("Digite um número para pesquisar nesta coluna."));
     // a quote in a text search is a value

@@ -1,7 +1,7 @@
 #include "OrdemFixture.h"
 
-#include "platform/data/Query.h"
 #include "SementeOS.h"
+#include "platform/data/Query.h"
 
 using namespace qelt;
 

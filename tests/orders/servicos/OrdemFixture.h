@@ -18,13 +18,18 @@ protected:
 
     QVariant Sql(const QString& sql, const QVariantMap& params = {});
     void Exec(const QString& sql, const QVariantMap& params = {});
-    double Estoque(int produto) { return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}}).toDouble(); }
-    double Grade(int grade) { return Sql("SELECT QTD FROM PRODUTO_GRADE WHERE CODIGO = :C", {{"C", grade}}).toDouble(); }
+    double Estoque(int produto) {
+        return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}}).toDouble();
+    }
+    double Grade(int grade) {
+        return Sql("SELECT QTD FROM PRODUTO_GRADE WHERE CODIGO = :C", {{"C", grade}}).toDouble();
+    }
     QVariant Campo(int ordem, const QString& coluna);
     // A saved order of customer 20; returns its number.
     int NovaOrdem(qelt::orders::TTipoOrdem tipo = qelt::orders::TTipoOrdem::Servico);
     // A line of `qtd` of the product, saved; returns its key.
-    int Linha(int ordem, int produto, double qtd, qelt::orders::TTipoOrdem tipo = qelt::orders::TTipoOrdem::Servico);
+    int Linha(int ordem, int produto, double qtd,
+              qelt::orders::TTipoOrdem tipo = qelt::orders::TTipoOrdem::Servico);
 
     qelt::test::TempDatabase db;
     std::unique_ptr<qelt::data::TConnection> conn;

@@ -33,8 +33,8 @@ TEST_F(OrdemFixture, TotalsFollowTheLinesAndKeepTheDiscountAmount) {
     EXPECT_DOUBLE_EQ(Campo(os, "SUBTOTAL").toDouble(), 170);
     EXPECT_DOUBLE_EQ(Campo(os, "TOTAL_GERAL").toDouble(), 160);
 
-    orders::TLinhaOS sem{{"SUBTOTAL_PECAS", 0}, {"VL_DESC_PECAS", 5}, {"SUBTOTAL_SERVICOS", 200},
-                         {"VL_DESC_SERVICOS", 30}};
+    orders::TLinhaOS sem{
+        {"SUBTOTAL_PECAS", 0}, {"VL_DESC_PECAS", 5}, {"SUBTOTAL_SERVICOS", 200}, {"VL_DESC_SERVICOS", 30}};
     TServicoOrdemServico::DescontoPorValor(sem);
     EXPECT_DOUBLE_EQ(sem["DESC_PERC_PECAS"].toDouble(), 0);
     EXPECT_DOUBLE_EQ(sem["DESC_PERC_SERVICOS"].toDouble(), 15);
@@ -46,17 +46,21 @@ TEST_F(OrdemFixture, BarCodeTextGivesQuantityAndProduct) {
     struct {
         const char* texto;
         double qtd;
-    } casos[] = {{"3*7891000100103", 3}, {"7891000100103", 1}, {"A*7891000100103", 1}, {" 2 * 7891000100103 ", 2}};
+    } casos[] = {
+        {"3*7891000100103", 3}, {"7891000100103", 1}, {"A*7891000100103", 1}, {" 2 * 7891000100103 ", 2}};
     double total = 0;
     for (const auto& c : casos) {
         const int l = s.AdicionaPorCodigoBarras(os, "P", QString::fromUtf8(c.texto));
-        EXPECT_DOUBLE_EQ(Sql("SELECT QTD FROM OS_DETALHE WHERE CODIGO = :C", {{"C", l}}).toDouble(), c.qtd) << c.texto;
-        EXPECT_EQ(Sql("SELECT DISCRIMINACAO FROM OS_DETALHE WHERE CODIGO = :C", {{"C", l}}).toString(), "PARAFUSO");
+        EXPECT_DOUBLE_EQ(Sql("SELECT QTD FROM OS_DETALHE WHERE CODIGO = :C", {{"C", l}}).toDouble(), c.qtd)
+            << c.texto;
+        EXPECT_EQ(Sql("SELECT DISCRIMINACAO FROM OS_DETALHE WHERE CODIGO = :C", {{"C", l}}).toString(),
+                  "PARAFUSO");
         total += c.qtd;
     }
     EXPECT_DOUBLE_EQ(Estoque(1), 10 - total);
     EXPECT_DOUBLE_EQ(Campo(os, "SUBTOTAL_PECAS").toDouble(), 100 * total);
-    EXPECT_EQ(MensagemDe([&] { s.AdicionaPorCodigoBarras(os, "P", "2*0000"); }), QString::fromUtf8("Produto não encontrado!"));
+    EXPECT_EQ(MensagemDe([&] { s.AdicionaPorCodigoBarras(os, "P", "2*0000"); }),
+              QString::fromUtf8("Produto não encontrado!"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM OS_DETALHE").toInt(), 4);
 }
 
@@ -127,7 +131,8 @@ TEST_F(OrdemFixture, ServiceLinesStartFinishAndRestart) {
     const int peca = Linha(os, 1, 1);
     EXPECT_EQ(s.AvancaServico(l), QString::fromUtf8("Serviço Iniciado com Sucesso!"));
     EXPECT_EQ(Sql("SELECT SITUACAO FROM OS_DETALHE WHERE CODIGO = :C", {{"C", l}}).toString(), "A");
-    EXPECT_EQ(Sql("SELECT DATA_INICIO FROM OS_DETALHE WHERE CODIGO = :C", {{"C", l}}).toDate(), QDate::currentDate());
+    EXPECT_EQ(Sql("SELECT DATA_INICIO FROM OS_DETALHE WHERE CODIGO = :C", {{"C", l}}).toDate(),
+              QDate::currentDate());
     EXPECT_EQ(s.AvancaServico(l), QString::fromUtf8("Serviço Finalizado com Sucesso!"));
     EXPECT_EQ(Sql("SELECT SITUACAO FROM OS_DETALHE WHERE CODIGO = :C", {{"C", l}}).toString(), "F");
     EXPECT_FALSE(Sql("SELECT DATA_TERMINO FROM OS_DETALHE WHERE CODIGO = :C", {{"C", l}}).isNull());
@@ -173,7 +178,8 @@ TEST_F(OrdemFixture, FinishReopenAndCancelMoveGradeAndStockTogetherWithTheStatus
     EXPECT_DOUBLE_EQ(Estoque(4), 10);
     EXPECT_DOUBLE_EQ(Grade(41), 5);
     EXPECT_EQ(MensagemDe([&] { s.Cancela(os); }), QString::fromUtf8("OS já está CANCELADO!"));
-    EXPECT_EQ(MensagemDe([&] { s.PedeSupervisorParaAlterar(os); }), QString::fromUtf8("Não é possível alterar OS Cancelada!"));
+    EXPECT_EQ(MensagemDe([&] { s.PedeSupervisorParaAlterar(os); }),
+              QString::fromUtf8("Não é possível alterar OS Cancelada!"));
     EXPECT_EQ(MensagemDe([&] { s.Reabre(os); }), QString::fromUtf8("Não é possível alterar OS Cancelada!"));
     EXPECT_DOUBLE_EQ(Estoque(4), 10);
 

@@ -12,11 +12,14 @@ inline void SemeiaOrdens(const std::function<void(const QString&, const QVariant
     const auto exec = [&](const QString& sql) { executa(sql, {}); };
     exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, UF, PESQUISA_POR_PARTE) VALUES (1, 'OFICINA', "
          "'OFICINA LTDA', 'PA', 'N')");
-    exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, UF, CLI, ATIVO, CNPJ, CELULAR1) VALUES (20, 'JOAO DA SILVA', "
+    exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, UF, CLI, ATIVO, CNPJ, CELULAR1) VALUES (20, 'JOAO DA "
+         "SILVA', "
          "'JOAO', 'PA', 'S', 'S', '111.111.111-11', '91999990000')");
-    exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, UF, CLI, ATIVO) VALUES (21, 'MARIA JOSE', 'MARIA', 'PA', 'S', "
+    exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, UF, CLI, ATIVO) VALUES (21, 'MARIA JOSE', 'MARIA', "
+         "'PA', 'S', "
          "'S')");
-    exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, UF, TECNICO, ATIVO) VALUES (30, 'PEDRO TECNICO', 'PEDRO', "
+    exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, UF, TECNICO, ATIVO) VALUES (30, 'PEDRO TECNICO', "
+         "'PEDRO', "
          "'PA', 'S', 'S')");
     exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (3, 'ANA', 'S')");
     exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (4, 'BIA', 'N')");
@@ -26,8 +29,9 @@ inline void SemeiaOrdens(const std::function<void(const QString&, const QVariant
                               "(4, 1, 'S', 'CAMISA', '2000000000046', 40, 10, 'N', 'S', 'N')",
                               "(5, 1, 'S', 'KIT', '2000000000053', 30, 0, 'N', 'N', 'S')"};
     for (const char* p : produtos)
-        exec(QStringLiteral("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, CODBARRA, PR_VENDA, QTD_ATUAL, "
-                            "SERVICO, GRADE, COMPOSICAO) VALUES ") +
+        exec(QStringLiteral(
+                 "INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, CODBARRA, PR_VENDA, QTD_ATUAL, "
+                 "SERVICO, GRADE, COMPOSICAO) VALUES ") +
              QLatin1String(p));
     exec("INSERT INTO PRODUTO_GRADE (CODIGO, FK_PRODUTO, DESCRICAO, QTD, PRECO) VALUES (41, 4, 'M', 5, 45)");
     exec("INSERT INTO PRODUTO_COMPOSICAO (FK_PRODUTO, ID_PRODUTO, QUANTIDADE) VALUES (5, 1, 2)");

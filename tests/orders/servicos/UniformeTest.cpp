@@ -17,7 +17,8 @@ protected:
     TServicoOrdemServico S() const { return TServicoOrdemServico(sessao, TTipoOrdem::Uniforme); }
     QStringList Pecas(int os, const char* coluna) {
         QStringList r;
-        for (const auto& l : S().Linhas(os)) r << l.value(QLatin1String(coluna)).toString();
+        for (const auto& l : S().Linhas(os))
+            r << l.value(QLatin1String(coluna)).toString();
         return r;
     }
 };
@@ -78,7 +79,8 @@ TEST_F(UniformeTest, DiscountOnTheSubtotalAndTheRemainingBalance) {
 
 TEST_F(UniformeTest, FinishingNeedsPiecesDeliveryDateAndCustomerAndMovesNoStock) {
     const int os = NovaOrdem(TTipoOrdem::Uniforme);
-    EXPECT_EQ(test::MensagemDe([&] { S().FinalizaUniforme(os); }), QString::fromUtf8("Informe os Itens da OS!"));
+    EXPECT_EQ(test::MensagemDe([&] { S().FinalizaUniforme(os); }),
+              QString::fromUtf8("Informe os Itens da OS!"));
     S().GeraPecas(os, "1");
     auto p = S().Linhas(os).front();
     S().AplicaProduto(p, 3);
@@ -133,7 +135,8 @@ TEST_F(UniformeTest, ImagesFirstTwoPrintAndRemovingKeepsTheFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     EXPECT_EQ(S().AdicionaImagem(os, ""), 0);
-    for (const QString& a : arquivos) S().AdicionaImagem(os, a);
+    for (const QString& a : arquivos)
+        S().AdicionaImagem(os, a);
     const auto imgs = S().Imagens(os);
     ASSERT_EQ(imgs.size(), 3u);
     EXPECT_EQ(imgs[2].value("ITEM").toInt(), 3);

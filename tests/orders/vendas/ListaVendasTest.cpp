@@ -4,13 +4,13 @@
 #include "orders/vendas/ListaVendas.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfce/CancelamentoNFCe.h"
-#include "purchases/estoque/ServicoAcerta.h"
-#include "purchases/estoque/ServicoSaldoEstoque.h"
-#include "registers/produtos/ServicoEstoque.h"
 #include "orders/servicos/SementeOS.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
+#include "purchases/estoque/ServicoAcerta.h"
+#include "purchases/estoque/ServicoSaldoEstoque.h"
 #include "registers/pessoas/ServicoPessoa.h"
+#include "registers/produtos/ServicoEstoque.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +224,8 @@ TEST_F(ListaVendasTest, CancelamentoDesfazVendaDinheiroSerialEEstoque) {
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, VRECEBIDO) VALUES (1, 1, 50, 0)");
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (2, 1, 50)");
     Exec("INSERT INTO CAIXA (CODIGO, EMPRESA, FKVENDA, ENTRADA) VALUES (1, 1, 1, 100)");
-    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, SITUACAO) VALUES (1, 1, 1, 100, 'F')");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, SITUACAO) VALUES (1, 1, 1, 100, "
+         "'F')");
     Venda(2, "F", 10, {{"ESTOQUE_BAIXADO", "N"}}); // gave its stock back already
     Item(2, 1, 3, 4);
 

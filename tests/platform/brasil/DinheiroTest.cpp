@@ -155,8 +155,8 @@ TEST(Dinheiro, DecimalsShownAndTypedInThePtBrForm) {
         const char* texto;
         std::optional<double> valor;
     } lidos[] = {
-        {"1.234,56", 1234.56}, {"1234,56", 1234.56}, {"1234.56", 1234.56}, {" 6,99 ", 6.99},
-        {"-3,5", -3.5},        {"12", 12.0},         {"", std::nullopt},   {"abc", std::nullopt},
+        {"1.234,56", 1234.56},   {"1234,56", 1234.56},  {"1234.56", 1234.56}, {" 6,99 ", 6.99},
+        {"-3,5", -3.5},          {"12", 12.0},          {"", std::nullopt},   {"abc", std::nullopt},
         {"1,2,3", std::nullopt}, {"inf", std::nullopt},
     };
     for (const auto& l : lidos)

@@ -1,5 +1,5 @@
-#include "platform/Exception.h"
 #include "platform/brasil/Municipios.h"
+#include "platform/Exception.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -150,7 +150,8 @@ TEST_F(DriverFirebirdTest, ErrorsCarryTheServersLinesAndSqlCode) {
             ADD_FAILURE() << "no error";
         } catch (const EDatabaseError& e) {
             EXPECT_EQ(e.NativeCode(), c.codigo);
-            EXPECT_TRUE(e.TextoServidor().contains(QString::fromUtf8(c.trecho))) << e.TextoServidor().toStdString();
+            EXPECT_TRUE(e.TextoServidor().contains(QString::fromUtf8(c.trecho)))
+                << e.TextoServidor().toStdString();
         }
     }
     // a bound text too long for its column is refused by the server, not cut

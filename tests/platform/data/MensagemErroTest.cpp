@@ -1,7 +1,7 @@
 // The engine's errors a person meets at the till and in the lists, each raised for real on a
 // database of its own, reach the person in Portuguese and without the engine's text.
-#include "platform/data/Chaves.h"
 #include "platform/data/MensagemErro.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "support/TempDatabase.h"
 
@@ -37,7 +37,8 @@ protected:
         return {};
     }
     static void SemTextoDoServidor(const QString& m) {
-        for (const char* t : {"deadlock", "conflict", "truncation", "read-only", "shutdown", "SQL", "concurrent"})
+        for (const char* t :
+             {"deadlock", "conflict", "truncation", "read-only", "shutdown", "SQL", "concurrent"})
             EXPECT_FALSE(m.contains(QLatin1String(t), Qt::CaseInsensitive)) << m.toStdString();
     }
 
@@ -66,10 +67,12 @@ TEST_F(MensagemErroTest, ConflictTruncationAndTheDataLayersOwnErrorsReadInPortug
     // a text longer than its column, bound or typed into the statement
     for (const QString& sql : {QStringLiteral("INSERT INTO TMSG (I, V) VALUES (2, :V)"),
                                QStringLiteral("SELECT I FROM TMSG WHERE V STARTING WITH :V")}) {
-        const QString m = Mensagem([&] {
-            QSqlQuery q = ExecQuery(conn, sql, {{"V", QString(6, u'x')}});
-            ProximaLinha(q);
-        }, &servidor);
+        const QString m = Mensagem(
+            [&] {
+                QSqlQuery q = ExecQuery(conn, sql, {{"V", QString(6, u'x')}});
+                ProximaLinha(q);
+            },
+            &servidor);
         EXPECT_TRUE(servidor.contains("truncation")) << servidor.toStdString();
         EXPECT_EQ(m, "Um valor digitado é maior do que o campo aceita.");
     }
@@ -90,7 +93,8 @@ TEST_F(MensagemErroTest, ConflictTruncationAndTheDataLayersOwnErrorsReadInPortug
 
     // a connection gone, before and during a commit
     const QString caiu = Mensagem([] { throw ErroDoServidor("connection shutdown", "-902", true); });
-    EXPECT_TRUE(caiu.startsWith("A conexão com o servidor do banco de dados caiu e a operação não foi gravada"))
+    EXPECT_TRUE(
+        caiu.startsWith("A conexão com o servidor do banco de dados caiu e a operação não foi gravada"))
         << caiu.toStdString();
     const QString incerto = Mensagem([] { throw ECommitIncerto("A conexão caiu: confira.", "-902", true); });
     EXPECT_EQ(incerto, "A conexão caiu: confira.");

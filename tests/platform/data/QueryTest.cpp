@@ -166,7 +166,8 @@ TEST_F(QueryTest, CommitRetainingKeepsOpenCursorsAndFetchesOnDemand) {
 TEST_F(QueryTest, NestedTransactionGuardRollsBackWhole) {
     EXPECT_THROW(WithTransaction(conn,
                                  [&] {
-                                     ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'Z' WHERE CODIGO = 1");
+                                     ExecStatement(conn,
+                                                   "UPDATE PRODUTO SET DESCRICAO = 'Z' WHERE CODIGO = 1");
                                      ExecStatement(conn, "INSERT INTO PRODUTO (CODIGO) VALUES (1)");
                                  }),
                  EDatabaseError);
@@ -193,7 +194,8 @@ TEST_F(QueryTest, UnmatchedCommitOrRollbackInsideAGuardIsRefusedAndTheUnitStaysW
     }
     // a plain transaction still takes a guard inside it and ends with its own commit
     conn.StartTransaction();
-    WithTransaction(conn, [&] { ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'Y' WHERE CODIGO = 3"); });
+    WithTransaction(conn,
+                    [&] { ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'Y' WHERE CODIGO = 3"); });
     conn.Commit();
     EXPECT_FALSE(conn.InTransaction());
     EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 3").toString(), "Y");
@@ -254,7 +256,8 @@ TEST(MemDataSet, CalculatedLookupLocateAndModel) {
     itens.AddCalculatedField("TOTAL", QMetaType::fromType<double>());
     itens.AddLookupField("NOME_GRUPO", QMetaType::fromType<QString>(), "GRUPO", grupos, "CODIGO", "NOME");
     itens.OnCalcFields = [](TDataSet& ds) {
-        ds.FieldByName("TOTAL").SetAsFloat(ds.FieldByName("QTD").AsFloat() * ds.FieldByName("PRECO").AsFloat());
+        ds.FieldByName("TOTAL").SetAsFloat(ds.FieldByName("QTD").AsFloat() *
+                                           ds.FieldByName("PRECO").AsFloat());
     };
     itens.CreateDataSet();
     TDataSetModel model(itens);
@@ -299,15 +302,17 @@ TEST_F(QueryTest, ColumnDescriptionMatchesTheDriversRecord) {
     {
         QSqlQuery t(conn.Database());
         t.exec("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
-        while (t.next()) consultas << "SELECT * FROM " + t.value(0).toString();
+        while (t.next())
+            consultas << "SELECT * FROM " + t.value(0).toString();
     }
     ASSERT_GT(consultas.size(), 50);
-    consultas << "SELECT SUM(PR_VENDA) AS TOTAL, CAST(PR_VENDA AS NUMERIC(18,4)) V4, PR_VENDA * 2, 'X' AS L, "
-                 "CURRENT_DATE, CURRENT_TIMESTAMP, CAST(1 AS BIGINT) FROM PRODUTO GROUP BY PR_VENDA"
-              << "SELECT P.PR_VENDA, A.PR_VENDA, P.DESCRICAO AS \"nome baixo\", P.CODIGO AS \"Código\", "
-                 "P.PR_VENDA AS \"Preço\", A.* FROM PRODUTO P "
-                 "JOIN PRODUTO A ON A.CODIGO = P.CODIGO"
-              << "SELECT E.*, C.CODUF AS VIRTUAL_ID_UF FROM EMPRESA E LEFT JOIN CIDADE C ON C.CODIGO = E.ID_CIDADE";
+    consultas
+        << "SELECT SUM(PR_VENDA) AS TOTAL, CAST(PR_VENDA AS NUMERIC(18,4)) V4, PR_VENDA * 2, 'X' AS L, "
+           "CURRENT_DATE, CURRENT_TIMESTAMP, CAST(1 AS BIGINT) FROM PRODUTO GROUP BY PR_VENDA"
+        << "SELECT P.PR_VENDA, A.PR_VENDA, P.DESCRICAO AS \"nome baixo\", P.CODIGO AS \"Código\", "
+           "P.PR_VENDA AS \"Preço\", A.* FROM PRODUTO P "
+           "JOIN PRODUTO A ON A.CODIGO = P.CODIGO"
+        << "SELECT E.*, C.CODUF AS VIRTUAL_ID_UF FROM EMPRESA E LEFT JOIN CIDADE C ON C.CODIGO = E.ID_CIDADE";
     int decimais = 0;
     for (const QString& sql : consultas) {
         SCOPED_TRACE(sql.toStdString());
@@ -341,7 +346,8 @@ TEST_F(QueryTest, PreloadedTablesDescribeTheirFieldsAsTheLookupsOneByOne) {
         QSqlQuery t(conn.Database());
         t.exec("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                "AND RDB$VIEW_BLR IS NULL");
-        while (t.next()) tabelas << t.value(0).toString();
+        while (t.next())
+            tabelas << t.value(0).toString();
     }
     ASSERT_GT(tabelas.size(), 50);
     TConnection carregada("test-preload-" + QString::number(reinterpret_cast<quintptr>(this)));

@@ -1,5 +1,5 @@
-#include "platform/Exception.h"
 #include "platform/ini/IniFile.h"
+#include "platform/Exception.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,7 +19,8 @@ QString WriteFile(const QTemporaryDir& dir, const QByteArray& content) {
 
 TEST(IniFile, ReadsCaseInsensitiveKeysAndTellsMissingFromEmpty) {
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, "; comment\r\n[BD]\r\nUSER=sysdba\r\nPath= C:\\x y\\d.fdb\r\nIP=\r\n");
+    const QString path =
+        WriteFile(dir, "; comment\r\n[BD]\r\nUSER=sysdba\r\nPath= C:\\x y\\d.fdb\r\nIP=\r\n");
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadString("bd", "user", "?"), "sysdba");
     EXPECT_EQ(ini.ReadString("BD", "PATH", "?"), " C:\\x y\\d.fdb"); // value as written
@@ -107,5 +108,6 @@ TEST(IniFile, LinesNotChangedStayByteForByte) {
         ini.WriteString("Banco", "IP", "2");
         ini.UpdateFile();
     }
-    EXPECT_EQ(ReadAll(path), QByteArray("; topo\n  =sem chave\n[Banco] ; principal\nPATH = C:\\d.fdb  \n#x=1\nIP=2"));
+    EXPECT_EQ(ReadAll(path),
+              QByteArray("; topo\n  =sem chave\n[Banco] ; principal\nPATH = C:\\d.fdb  \n#x=1\nIP=2"));
 }

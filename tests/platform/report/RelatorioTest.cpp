@@ -103,7 +103,8 @@ TEST(Expressao, NestingIsCapped) {
     ContextoFixo ctx;
     EXPECT_EQ(AvaliarExpressao(QString(30, '(') + "2" + QString(30, ')'), ctx).toDouble(), 2.0);
     EXPECT_EQ(AvaliarExpressao(QString(30, '-') + "2", ctx).toDouble(), 2.0);
-    for (const QString& funda : {QString(200000, '(') + "1" + QString(200000, ')'), QString(200000, '-') + "1"}) {
+    for (const QString& funda :
+         {QString(200000, '(') + "1" + QString(200000, ')'), QString(200000, '-') + "1"}) {
         try {
             AvaliarExpressao(funda, ctx);
             ADD_FAILURE() << "no error";
@@ -427,11 +428,13 @@ TEST_F(RelatorioTest, SummaryBandsListTheirOwnDataset) {
     const QStringList l = Linhas(PdfTexto(pdf));
     const qsizetype resumo = l.indexOf("RESUMO POR FORMA DE PAGAMENTO");
     ASSERT_GT(resumo, l.indexOf(QRegularExpression("3 .*CARTAO TAXA.*"))) << l.join('\n').toStdString();
-    EXPECT_EQ(l.mid(resumo + 1, 4),
-              QStringList({QString::fromUtf8("Forma de Pagamento Entrada Saída Saldo"), "DINHEIRO 150,00 20,00 130,00",
-                           QString::fromUtf8("CARTÃO DE DÉBITO 0,00 35,00 -35,00"), "TOTAL 150,00 55,00 95,00"}))
+    EXPECT_EQ(l.mid(resumo + 1, 4), QStringList({QString::fromUtf8("Forma de Pagamento Entrada Saída Saldo"),
+                                                 "DINHEIRO 150,00 20,00 130,00",
+                                                 QString::fromUtf8("CARTÃO DE DÉBITO 0,00 35,00 -35,00"),
+                                                 "TOTAL 150,00 55,00 95,00"}))
         << l.join('\n').toStdString();
-    EXPECT_TRUE(l.contains(QString::fromUtf8("SALDO ANTERIOR | 10,00 ENTRADA | 150,00 SAÍDA | 55,00 SALDO | 105,00")))
+    EXPECT_TRUE(
+        l.contains(QString::fromUtf8("SALDO ANTERIOR | 10,00 ENTRADA | 150,00 SAÍDA | 55,00 SALDO | 105,00")))
         << l.join('\n').toStdString();
     EXPECT_EQ(c.resumo.RecNo(), 1); // the summary's cursor is given back
 
@@ -477,10 +480,13 @@ TEST_F(RelatorioTest, ReportExportsToASheetFromThePreview) {
     }
     EXPECT_EQ(linhas.first(), "MERCADO BOA VISTA|Página 1 de 1");
     EXPECT_TRUE(linhas.contains("1|01/05/2026|VENDA 10|150|0")) << linhas.join('\n').toStdString();
-    EXPECT_TRUE(linhas.contains(QString::fromUtf8("CARTÃO DE DÉBITO|0|35|-35"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("CARTÃO DE DÉBITO|0|35|-35")))
+        << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains("TOTAL|150|55|95"));
     EXPECT_FALSE(linhas.join('\n').contains("Qelt ERP")); // the page footer stays out
-    EXPECT_EQ(linhas.count(QString::fromUtf8("Código|Emissão|Documento|Histórico|Plano de Contas|Conta|Entrada|Saída")), 1);
+    EXPECT_EQ(linhas.count(QString::fromUtf8(
+                  "Código|Emissão|Documento|Histórico|Plano de Contas|Conta|Entrada|Saída")),
+              1);
 }
 
 namespace {
@@ -520,8 +526,7 @@ TEST_F(RelatorioTest, LabelSheetsOfSeveralColumnsOnACustomPage) {
     p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpressionMatch m =
-        QRegularExpression(R"re(xMin="([0-9.]+)"[^>]*>ITEM2<)re").match(html);
+    const QRegularExpressionMatch m = QRegularExpression(R"re(xMin="([0-9.]+)"[^>]*>ITEM2<)re").match(html);
     ASSERT_TRUE(m.hasMatch()) << html.toStdString();
     EXPECT_NEAR(m.captured(1).toDouble(), 37.5 / 25.4 * 72, 1.5);
 }

@@ -16,7 +16,8 @@ TEST(EscritorXlsx, WrittenSheetReadsBackCellByCell) {
     TLinhasPlanilha linhas{
         {QString("Descrição <&> \"Ação\""), 1234.5, QDate(2026, 5, 31), QVariant(), 7},
         {QString("  margem  "), -0.125, QDateTime(QDate(2024, 3, 7), QTime(13, 30, 15)),
-         QString("com\x01" "controle")},
+         QString("com\x01"
+                 "controle")},
         {},
     };
     linhas.push_back(std::vector<QVariant>(28));
@@ -37,8 +38,9 @@ TEST(EscritorXlsx, WrittenSheetReadsBackCellByCell) {
 
     QProcess py;
     py.start("/usr/bin/python3",
-             {"-c", "import openpyxl,sys; wb=openpyxl.load_workbook(sys.argv[1]); ws=wb.active; "
-                    "print(ws.title); print(ws['A1'].value); print(ws['B1'].value); print(ws['AB4'].value)",
+             {"-c",
+              "import openpyxl,sys; wb=openpyxl.load_workbook(sys.argv[1]); ws=wb.active; "
+              "print(ws.title); print(ws['A1'].value); print(ws['B1'].value); print(ws['AB4'].value)",
               arquivo});
     ASSERT_TRUE(py.waitForFinished(60000));
     EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).split('\n'),
@@ -53,6 +55,7 @@ TEST(EscritorXlsx, UnwritablePathIsRefusedByName) {
         EscreveXlsx(arquivo, {{1}});
         FAIL();
     } catch (const EPlanilha& e) {
-        EXPECT_TRUE(e.Message().startsWith("Não foi possível gravar a planilha " + arquivo)) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().startsWith("Não foi possível gravar a planilha " + arquivo))
+            << e.Message().toStdString();
     }
 }

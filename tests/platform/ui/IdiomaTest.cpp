@@ -9,7 +9,9 @@
 
 namespace {
 
-QString SemAtalho(QString t) { return t.remove(u'&'); }
+QString SemAtalho(QString t) {
+    return t.remove(u'&');
+}
 
 // What a new machine shows once the program started: Brazilian dates and Qt's own texts in
 // Portuguese (the translations come from the system package scripts/setup.sh installs).
@@ -19,7 +21,9 @@ TEST(IdiomaBrasil, DatesStandardButtonsAndFileDialogsInPortuguese) {
         const qelt::ui::TIdiomaBrasil idioma;
         ASSERT_TRUE(idioma.Traduzido()) << "Qt's Portuguese translations (qtbase_pt_BR.qm) not found: run "
                                            "scripts/setup.sh (package qt6-translations-l10n)";
-        EXPECT_EQ(QLocale().toString(QDate(2026, 12, 30), QLocale::LongFormat).contains("30 de dezembro de 2026"), true)
+        EXPECT_EQ(
+            QLocale().toString(QDate(2026, 12, 30), QLocale::LongFormat).contains("30 de dezembro de 2026"),
+            true)
             << QLocale().toString(QDate(2026, 12, 30), QLocale::LongFormat).toStdString();
         EXPECT_EQ(QLocale().toString(QDate(2026, 12, 30), QLocale::ShortFormat), "30/12/2026");
         EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), "1.234,50");

@@ -137,7 +137,8 @@ public:
     int Retoma() {
         const auto linhas = data::ExecRows(
             *conn_,
-            "SELECT V.CODIGO, V.SITUACAO, V.ID_CLIENTE, (SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE D.FKVENDA = "
+            "SELECT V.CODIGO, V.SITUACAO, V.ID_CLIENTE, (SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE "
+            "D.FKVENDA = "
             "V.CODIGO) AS ITENS FROM VENDAS_MASTER V WHERE V.FK_CAIXA = :C AND (V.SITUACAO <> 'F' OR NOT "
             "EXISTS (SELECT 1 FROM NFCE_MASTER N WHERE N.FK_VENDA = V.CODIGO AND N.SITUACAO = 'O')) ORDER BY "
             "V.CODIGO",
@@ -157,11 +158,12 @@ public:
 
     // The sales of this till finished with their NFC-e.
     int Vendidas() {
-        return data::ExecScalar(*conn_,
-                                "SELECT COUNT(*) FROM VENDAS_MASTER V WHERE V.FK_CAIXA = :C AND V.SITUACAO = 'F' "
-                                "AND EXISTS (SELECT 1 FROM NFCE_MASTER N WHERE N.FK_VENDA = V.CODIGO AND "
-                                "N.SITUACAO = 'O')",
-                                {{"C", s_.Caixa}})
+        return data::ExecScalar(
+                   *conn_,
+                   "SELECT COUNT(*) FROM VENDAS_MASTER V WHERE V.FK_CAIXA = :C AND V.SITUACAO = 'F' "
+                   "AND EXISTS (SELECT 1 FROM NFCE_MASTER N WHERE N.FK_VENDA = V.CODIGO AND "
+                   "N.SITUACAO = 'O')",
+                   {{"C", s_.Caixa}})
             .toInt();
     }
 
@@ -180,7 +182,8 @@ private:
         t_.start();
         const auto achados = venda_.PesquisaCodigo(Barras(1 + int(sorte_.bounded(kProdutos))), 1);
         if (achados.size() != 1)
-            throw Exception(QStringLiteral("produto não achado pelo código de barras (%1 achados)").arg(achados.size()));
+            throw Exception(
+                QStringLiteral("produto não achado pelo código de barras (%1 achados)").arg(achados.size()));
         pos::TItemVenda item;
         item.Venda = v;
         item.Produto = achados.first();
@@ -191,9 +194,9 @@ private:
     }
     void conclui(int v) {
         t_.start();
-        const bool prazo = data::ExecScalar(*conn_, "SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO = :V",
-                                            {{"V", v}})
-                               .toInt() == 2;
+        const bool prazo =
+            data::ExecScalar(*conn_, "SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", v}})
+                .toInt() == 2;
         fecha_.GeraLinhasPagamento(v);
         const double total = fecha_.Totais(v).Total;
         // one line paid with the whole: a line an earlier attempt filled is emptied first
@@ -210,7 +213,9 @@ private:
         escreve('F');
     }
     void escreve(char tipo) {
-        if (Saida) Saida->write(QByteArray(1, tipo) + ' ' + QByteArray::number(t_.nsecsElapsed() / 1e6, 'f', 3) + '\n');
+        if (Saida)
+            Saida->write(QByteArray(1, tipo) + ' ' + QByteArray::number(t_.nsecsElapsed() / 1e6, 'f', 3) +
+                         '\n');
         if (Saida) Saida->flush();
     }
 
@@ -264,7 +269,8 @@ int Vende(int terminal, int vendas) {
     const auto retoma = [&] { caixa.Retoma(); };
     ResisteAoReinicio(caixa.Conexao(), quedas, retoma, retoma);
     for (int n = caixa.Vendidas(); n < vendas; n = caixa.Vendidas())
-        ResisteAoReinicio(caixa.Conexao(), quedas, [&] { caixa.Vende(n); }, retoma);
+        ResisteAoReinicio(
+            caixa.Conexao(), quedas, [&] { caixa.Vende(n); }, retoma);
     return 0;
 }
 
@@ -287,8 +293,9 @@ int Baixa() {
             [&] {
                 abertos.clear();
                 for (const QVariantMap& r : data::ExecRows(
-                         *conn, "SELECT FIRST 50 CODIGO FROM CRECEBER WHERE SITUACAO = 'A' AND FK_VENDA IS NOT "
-                                "NULL ORDER BY CODIGO"))
+                         *conn,
+                         "SELECT FIRST 50 CODIGO FROM CRECEBER WHERE SITUACAO = 'A' AND FK_VENDA IS NOT "
+                         "NULL ORDER BY CODIGO"))
                     abertos << r.value("CODIGO").toInt();
             },
             [&] { abertos.clear(); });
@@ -546,17 +553,18 @@ protected:
         return QStringLiteral(
                    "%1: %2 vendas em %3 s = %4 vendas/s; item p50 %5 ms p99 %6 ms; fechamento p50 %7 "
                    "ms p99 %8 ms")
-            .arg(nome)
-            .arg(f.Vendas)
-            .arg(f.Segundos, 0, 'f', 1)
-            .arg(f.Vendas / std::max(0.001, f.Segundos), 0, 'f', 1)
-            .arg(Percentil(f.Itens, 0.5), 0, 'f', 1)
-            .arg(Percentil(f.Itens, 0.99), 0, 'f', 1)
-            .arg(Percentil(f.Fechamentos, 0.5), 0, 'f', 1)
-            .arg(Percentil(f.Fechamentos, 0.99), 0, 'f', 1) +
-               (f.Retomadas || f.Quedas
-                    ? QStringLiteral("; vendas retomadas %1, quedas vencidas %2").arg(f.Retomadas).arg(f.Quedas)
-                    : QString());
+                   .arg(nome)
+                   .arg(f.Vendas)
+                   .arg(f.Segundos, 0, 'f', 1)
+                   .arg(f.Vendas / std::max(0.001, f.Segundos), 0, 'f', 1)
+                   .arg(Percentil(f.Itens, 0.5), 0, 'f', 1)
+                   .arg(Percentil(f.Itens, 0.99), 0, 'f', 1)
+                   .arg(Percentil(f.Fechamentos, 0.5), 0, 'f', 1)
+                   .arg(Percentil(f.Fechamentos, 0.99), 0, 'f', 1) +
+               (f.Retomadas || f.Quedas ? QStringLiteral("; vendas retomadas %1, quedas vencidas %2")
+                                              .arg(f.Retomadas)
+                                              .arg(f.Quedas)
+                                        : QString());
     }
 
     // Everything a sale wrote is there and the shared rows add up.
@@ -664,7 +672,8 @@ TEST_F(CargaTerminais, VendasSimultaneasFicamInteirasESemChoques) {
             QFile::remove(pasta.filePath("fim"));
             iniciado = false;
         }
-        for (const QString& f : QDir(pasta.path()).entryList({"t*", "baixas", "retorno", "reinicio"}, QDir::Files))
+        for (const QString& f :
+             QDir(pasta.path()).entryList({"t*", "baixas", "retorno", "reinicio"}, QDir::Files))
             QFile::remove(pasta.filePath(f));
         Inicia();
         if (HasFatalFailure()) return;
@@ -704,7 +713,8 @@ TEST_F(CargaTerminais, VendasSimultaneasFicamInteirasESemChoques) {
         terminais[0] = Trabalhador("terminal", 1, c.Vendas, saidas[0]);
         Espera(retorno, "importação do retorno");
         const QString vendidas = "SELECT COUNT(*) FROM VENDAS_MASTER WHERE SITUACAO = 'F'";
-        while (data::ExecScalar(*conn, vendidas).toInt() < c.Terminais * c.Vendas + c.Terminais * c.Vendas / 2)
+        while (data::ExecScalar(*conn, vendidas).toInt() <
+               c.Terminais * c.Vendas + c.Terminais * c.Vendas / 2)
             QThread::msleep(20);
         QFile(pasta.filePath("reinicio")).open(QIODevice::WriteOnly);
         Reinicia();
@@ -762,7 +772,8 @@ TEST_F(CargaTerminais, CadaLeituraForaDeUmaUnidadeVoltaDepoisDeReiniciarOServido
          [&] {
              QSqlQuery q = data::ExecLeitura(*conn, sql);
              int n = 0;
-             while (data::ProximaLinha(q)) ++n;
+             while (data::ProximaLinha(q))
+                 ++n;
              return n;
          }},
         {"TQuery",
@@ -772,12 +783,14 @@ TEST_F(CargaTerminais, CadaLeituraForaDeUmaUnidadeVoltaDepoisDeReiniciarOServido
              q.SetSQL(sql);
              q.Open();
              int n = 0;
-             for (; !q.Eof(); q.Next()) ++n;
+             for (; !q.Eof(); q.Next())
+                 ++n;
              return n;
          }},
     };
     for (const auto& [nome, le] : leituras) {
-        for (const auto& [outro, antes] : leituras) EXPECT_EQ(antes(), 3) << outro;
+        for (const auto& [outro, antes] : leituras)
+            EXPECT_EQ(antes(), 3) << outro;
         Reinicia();
         if (HasFatalFailure()) return;
         try {
@@ -816,7 +829,8 @@ TEST_F(CargaTerminais, UmaUnidadeCortadaAntesDoCommitSeRepeteENoCommitPedeConfer
         });
         ADD_FAILURE() << "a commit the server never answered cannot pass for done";
     } catch (const data::ECommitIncerto& e) {
-        EXPECT_TRUE(e.Message().contains("confira se o que acabou de fazer está gravado")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains("confira se o que acabou de fazer está gravado"))
+            << e.Message().toStdString();
         EXPECT_EQ(data::MensagemUsuario(e), e.Message());
     }
     Script({"iniciar", srv, Le(srv + "/porta")});

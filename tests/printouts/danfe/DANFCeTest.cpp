@@ -1,9 +1,9 @@
 // The DANFCe on the report layer (A4, 80 and 58 mm) and on the receipt printer.
 #include "NotaImpressa.h"
 
-#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "printouts/danfe/DANFCeEscPos.h"
 #include "printouts/danfe/DANFCeRelatorio.h"
 #include "printouts/danfe/VizeNFeDANFCe.h"

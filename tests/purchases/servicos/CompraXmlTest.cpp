@@ -1,7 +1,7 @@
 // A staged supplier invoice finished into an open purchase with its items and payables.
+#include "purchases/CompraXml.h"
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
-#include "purchases/CompraXml.h"
 #include "purchases/VinculoXml.h"
 
 using namespace qelt;
@@ -16,10 +16,10 @@ namespace {
 
 TEST(CfopEntrada, SupplierCfopToEntryCfop) {
     const std::pair<const char*, const char*> casos[] = {
-        {"5405", "1405"}, {"5401", "1401"}, {"6403", "2403"}, {"6404", "2404"}, {"5102", "1102"},
-        {"5106", "1106"}, {"5109", "1109"}, {"5118", "1118"}, {"5120", "1120"}, {"6102", "2102"},
-        {"6117", "2117"}, {"5101", "2102"}, {"5949", "2102"}, {"5107", "2102"}, {"", "2102"},
-        {"5404", "2102"}};
+        {"5405", "1405"}, {"5401", "1401"}, {"6403", "2403"}, {"6404", "2404"},
+        {"5102", "1102"}, {"5106", "1106"}, {"5109", "1109"}, {"5118", "1118"},
+        {"5120", "1120"}, {"6102", "2102"}, {"6117", "2117"}, {"5101", "2102"},
+        {"5949", "2102"}, {"5107", "2102"}, {"", "2102"},     {"5404", "2102"}};
     for (const auto& [fornecedor, entrada] : casos)
         EXPECT_EQ(purchases::CfopEntrada(fornecedor), entrada) << fornecedor;
 }
@@ -72,8 +72,8 @@ TEST_F(CompraXml, FinishWritesAnOpenPurchaseItsItemsAndPayablesAndDropsTheStagin
     EXPECT_EQ(c->S("LEU_DUPLICATA"), "S");
     EXPECT_EQ(c->S("CHAVE"), nota.chave);
     EXPECT_DOUBLE_EQ(c->N("TOTAL"), 184.00);
-    const auto itens = purchases::LeLinhas(*conn, "SELECT * FROM COMPRA_ITENS WHERE FK_COMPRA = :ID ORDER BY ITEM",
-                                           {{"ID", id}});
+    const auto itens = purchases::LeLinhas(
+        *conn, "SELECT * FROM COMPRA_ITENS WHERE FK_COMPRA = :ID ORDER BY ITEM", {{"ID", id}});
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[0].S("CFOP"), "1405");
     EXPECT_EQ(itens[1].S("CFOP"), "2102");
@@ -87,7 +87,8 @@ TEST_F(CompraXml, FinishWritesAnOpenPurchaseItsItemsAndPayablesAndDropsTheStagin
     EXPECT_DOUBLE_EQ(itens[1].N("TOTAL"), 10.00);
     EXPECT_EQ(itens[0].S("DESCRICAO"), "CAFE");
     EXPECT_EQ(Sql("SELECT SITUACAO_TRIBUTARIA FROM PRODUTO WHERE CODIGO = 1").toString(), "F");
-    const auto cp = purchases::LeLinhas(*conn, "SELECT * FROM CPAGAR WHERE FK_COMPRA = :ID ORDER BY DOC", {{"ID", id}});
+    const auto cp =
+        purchases::LeLinhas(*conn, "SELECT * FROM CPAGAR WHERE FK_COMPRA = :ID ORDER BY DOC", {{"ID", id}});
     ASSERT_EQ(cp.size(), 3u);
     for (const TRegistro& p : cp) {
         EXPECT_EQ(p.S("HISTORICO"), "REF.COMPRA Nº" + QString::number(id));
@@ -125,9 +126,10 @@ TEST_F(CompraXml, RefusalsAndTheMarginWarning) {
     Vincula();
     // ACUCAR has no margin and costs 5.00 against its 3.00; CAFE keeps its margin of 60
     Exec("UPDATE XML_DETAIL SET DESCRICAO_FORNECEDOR = ID_PRODUTO_FOR");
-    EXPECT_EQ(f.AvisoMargem().toStdString(),
-              "A T E N Ç Ã O ! \r\nPRODUTOS COM MARGEM DE LUCRO ZERADOS OU CUSTO MAIOR QUE PREÇO DE VENDA:\r\n\r\n"
-              "- B2\r\n\r\n\r\nTEM CERTEZA QUE QUER FINALIZAR?");
+    EXPECT_EQ(
+        f.AvisoMargem().toStdString(),
+        "A T E N Ç Ã O ! \r\nPRODUTOS COM MARGEM DE LUCRO ZERADOS OU CUSTO MAIOR QUE PREÇO DE VENDA:\r\n\r\n"
+        "- B2\r\n\r\n\r\nTEM CERTEZA QUE QUER FINALIZAR?");
     Exec("UPDATE XML_DETAIL SET PR_VENDA = 6 WHERE ID_PRODUTO_FOR = 'B2'");
     EXPECT_TRUE(f.AvisoMargem().isEmpty());
     EXPECT_EQ(Compras(), 0);
@@ -148,8 +150,9 @@ TEST_F(CompraXml, AFailureLeavesNoPurchaseAndKeepsTheStaging) {
 TEST_F(CompraXml, PriceReadjustmentMarksOnlyTheUnmarkedItems) {
     Exec("UPDATE XML_DETAIL SET OPERACAO = 'X' WHERE ID_PRODUTO_FOR = 'B2'");
     TServicoCompraXml(*s).MarcaReajuste();
-    EXPECT_EQ(Sql("SELECT LIST(OPERACAO, ',') FROM (SELECT OPERACAO FROM XML_DETAIL ORDER BY CODIGO)").toString(),
-              "M,X");
+    EXPECT_EQ(
+        Sql("SELECT LIST(OPERACAO, ',') FROM (SELECT OPERACAO FROM XML_DETAIL ORDER BY CODIGO)").toString(),
+        "M,X");
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TEST_F(DevolucaoCompraTest, ImportRefusesWhatCannotBeReturned) {
         EXPECT_EQ(ErroCompra([&] { Dev().Importa(d, texto); }), erro) << texto.toStdString();
     }
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM DEVOLUCA_COMPRA_M").toInt(), 0);
-    EXPECT_EQ(ErroCompra([&] { Dev().GravaItem(0, 1); }), QString::fromUtf8("Item da devolução não encontrado!"));
+    EXPECT_EQ(ErroCompra([&] { Dev().GravaItem(0, 1); }),
+              QString::fromUtf8("Item da devolução não encontrado!"));
 }
 
 TEST_F(DevolucaoCompraTest, ASecondReturnOffersWhatIsLeftAndFinishingLowersPhysicalStockOnly) {

@@ -17,9 +17,7 @@ namespace {
 // Stock tools over the purchase fixture's products; documents are written row by row.
 class EstoqueTest : public CompraFixture {
 protected:
-    void SetUp() override {
-        CompraFixture::SetUp();
-    }
+    void SetUp() override { CompraFixture::SetUp(); }
     double Qtd(int produto, const char* coluna = "QTD_ATUAL") {
         return Sql(QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODIGO = :P").arg(coluna), {{"P", produto}})
             .toDouble();
@@ -365,9 +363,10 @@ TEST_F(InventarioTest, TheBookValuesThePositiveFiscalBalanceOfTheCompany) {
               QString::fromUtf8("Inventário gerado com sucesso!\n1 produto(s) listado(s)."));
     // a date before any stock lists nothing, and the user is told why instead of "success"
     EXPECT_EQ(s.Gera(QDate(2000, 1, 1)), 0);
-    EXPECT_EQ(purchases::TServicoInventario::MensagemGerado(0, QDate(2000, 1, 1)),
-              QString::fromUtf8("Nenhum produto listado no inventário: nenhum produto tinha estoque em "
-                                "01/01/2000.\nConfira a data do inventário e as entradas de estoque até ela."));
+    EXPECT_EQ(
+        purchases::TServicoInventario::MensagemGerado(0, QDate(2000, 1, 1)),
+        QString::fromUtf8("Nenhum produto listado no inventário: nenhum produto tinha estoque em "
+                          "01/01/2000.\nConfira a data do inventário e as entradas de estoque até ela."));
     EXPECT_EQ(s.Gera(data), 1);
     s.GravaQuantidade(Sql("SELECT ID FROM INVENTARIO").toInt(), 3);
     EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 3, 3 * 2.50}}));

@@ -1,6 +1,6 @@
-#include "support/Paths.h"
 #include "purchases/ImportaLote.h"
 #include "CompraFixture.h"
+#include "support/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +45,8 @@ public:
         f.close();
         if (!esquema) return;
         QProcess xmllint;
-        xmllint.start("xmllint",
-                      {"--noout", "--schema", test::InstalledSchema("PL_010b_V1.30/") + esquema, f.fileName()});
+        xmllint.start("xmllint", {"--noout", "--schema", test::InstalledSchema("PL_010b_V1.30/") + esquema,
+                                  f.fileName()});
         ASSERT_TRUE(xmllint.waitForFinished(60000));
         ASSERT_EQ(xmllint.exitCode(), 0)
             << nome.toStdString() << xmllint.readAllStandardError().toStdString();
@@ -303,7 +303,8 @@ TEST_F(ImportaLoteTest, IssuedNFCeImportTakesModel65Only) {
 TEST_F(ImportaLoteTest, ALatin1FileIsReadByItsDeclaration) {
     QString x = Le(Amostra(kPr));
     x.replace("UNIMAKE SOLUCOES CORPORATIVAS LTDA", QString::fromUtf8("JOSÉ AÇÚCAR COMÉRCIO"));
-    x.replace("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL", QString::fromUtf8("FEIJÃO CARIOCA 1KG"));
+    x.replace("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL",
+              QString::fromUtf8("FEIJÃO CARIOCA 1KG"));
     ASSERT_TRUE(x.contains("encoding=\"UTF-8\""));
     x.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
     QTemporaryDir d;
@@ -314,17 +315,22 @@ TEST_F(ImportaLoteTest, ALatin1FileIsReadByItsDeclaration) {
     TImportaCompraLote lote(sessao);
     const QStringList erros = lote.Processa(d.path(), {"latin1-nfe.xml"});
     EXPECT_TRUE(erros.isEmpty()) << erros.join("\n").toStdString();
-    EXPECT_EQ(Texto("SELECT P.RAZAO FROM COMPRA C JOIN PESSOA P ON P.CODIGO = C.FORNECEDOR WHERE C.CHAVE = :K",
-                    {{"K", kPr}}),
-              QString::fromUtf8("JOSE AÇUCAR COMERCIO"));
-    EXPECT_EQ(Texto("SELECT P.DESCRICAO FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA JOIN PRODUTO P ON "
-                    "P.CODIGO = I.FK_PRODUTO WHERE C.CHAVE = :K",
-                    {{"K", kPr}}),
-              "FEIJAO CARIOCA 1KG");
+    EXPECT_EQ(
+        Texto("SELECT P.RAZAO FROM COMPRA C JOIN PESSOA P ON P.CODIGO = C.FORNECEDOR WHERE C.CHAVE = :K",
+              {{"K", kPr}}),
+        QString::fromUtf8("JOSE AÇUCAR COMERCIO"));
+    EXPECT_EQ(
+        Texto("SELECT P.DESCRICAO FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA JOIN PRODUTO P ON "
+              "P.CODIGO = I.FK_PRODUTO WHERE C.CHAVE = :K",
+              {{"K", kPr}}),
+        "FEIJAO CARIOCA 1KG");
     // bytes that are not the UTF-8 they declare are the file's error, never other letters
     QFile g(d.filePath("falso-nfe.xml"));
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-    g.write(Le(Amostra(kSp)).replace(kSp, "35180834128745000152550010000476991695511860").toUtf8().replace("<xProd>", "<xProd>\xC3("));
+    g.write(Le(Amostra(kSp))
+                .replace(kSp, "35180834128745000152550010000476991695511860")
+                .toUtf8()
+                .replace("<xProd>", "<xProd>\xC3("));
     g.close();
     const QStringList falso = lote.Processa(d.path(), {"falso-nfe.xml"});
     ASSERT_EQ(falso.size(), 1);

@@ -1,7 +1,7 @@
 // Staging a supplier's NF-e: supplier, header, items, units, instalments and cost spreading.
+#include "purchases/ImportacaoXml.h"
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
-#include "purchases/ImportacaoXml.h"
 #include "support/Paths.h"
 
 #include <QProcess>
@@ -17,8 +17,9 @@ namespace {
 // xmllint's reading of one total of the note's ICMSTot.
 double TotalLido(const QString& arquivo, const QString& campo) {
     QProcess p;
-    p.start("xmllint", {"--xpath", QString("string(//*[local-name()='ICMSTot']/*[local-name()='%1'])").arg(campo),
-                        arquivo});
+    p.start(
+        "xmllint",
+        {"--xpath", QString("string(//*[local-name()='ICMSTot']/*[local-name()='%1'])").arg(campo), arquivo});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toDouble();
 }
@@ -43,8 +44,10 @@ TEST_F(ImportacaoXml, SimpleRegimeSampleRegistersTheSupplierOnceAndStagesTheNote
     EXPECT_EQ(cab->S("CHAVE"), "41170706117473000150550010000463202612756525");
     EXPECT_EQ(cab->S("NOTA_FISCAL"), "46320");
     const std::pair<const char*, const char*> totais[] = {
-        {"SUB_TOTAL", "vProd"}, {"TOTAL", "vNF"},    {"DESCONTO", "vDesc"},   {"FRETE", "vFrete"},
-        {"BASE_ICMS", "vBC"},   {"TOTAL_ICMS", "vICMS"}, {"TOTAL_IPI", "vIPI"}, {"OUTRAS_DESPESAS", "vOutro"}};
+        {"SUB_TOTAL", "vProd"}, {"TOTAL", "vNF"},
+        {"DESCONTO", "vDesc"},  {"FRETE", "vFrete"},
+        {"BASE_ICMS", "vBC"},   {"TOTAL_ICMS", "vICMS"},
+        {"TOTAL_IPI", "vIPI"},  {"OUTRAS_DESPESAS", "vOutro"}};
     for (const auto& [coluna, campo] : totais)
         EXPECT_DOUBLE_EQ(cab->N(coluna), TotalLido(arquivo, campo)) << coluna;
     EXPECT_EQ(Sql("SELECT TIPO || '|' || FORN || '|' || CHAR_LENGTH(CEP) FROM PESSOA WHERE CODIGO = :C",
@@ -67,7 +70,8 @@ TEST_F(ImportacaoXml, ARegisteredSupplierIsFoundWhateverTheFormItsDocumentIsStor
     // the register writes the punctuation, older imports and the demo wrote bare digits
     for (const char* guardado : {"11.222.333/0001-81", "11222333000181", " 11.222.333/0001-81 "}) {
         Exec("DELETE FROM PESSOA WHERE CODIGO = 77");
-        Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, UF, FORN) VALUES (77, 1, 'FORNECEDOR JA CADASTRADO', "
+        Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, UF, FORN) VALUES (77, 1, 'FORNECEDOR JA "
+             "CADASTRADO', "
              ":D, 'SP', 'S')",
              {{"D", QString::fromLatin1(guardado)}});
         const int pessoas = Sql("SELECT COUNT(*) FROM PESSOA").toInt();
@@ -169,9 +173,11 @@ TEST_F(ImportacaoXml, InstalmentsAndAFileThatIsNotANoteKeepsTheEarlierStaging) {
     EXPECT_EQ(d[1].D("DATA_VENCIMENTO"), QDate(2027, 2, 10));
 
     // a file that is there but is no note, or is cut short, is called damaged, not missing
-    for (const QString& danificado : {QString("<html>não é nota</html>"), nota.Xml().left(nota.Xml().size() / 2)}) {
+    for (const QString& danificado :
+         {QString("<html>não é nota</html>"), nota.Xml().left(nota.Xml().size() / 2)}) {
         const QString erro = ErroCompra([&] { s.ImportaTexto(danificado); });
-        EXPECT_TRUE(erro.startsWith(QString::fromUtf8("O arquivo XML está danificado ou não é uma NF-e"))) << erro.toStdString();
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8("O arquivo XML está danificado ou não é uma NF-e")))
+            << erro.toStdString();
     }
     EXPECT_TRUE(s.Cabecalho());
     EXPECT_EQ(s.Duplicatas().size(), 3u);

@@ -7,7 +7,8 @@
 namespace qelt::test {
 
 struct TItemNotaTeste {
-    QString cProd = "A1", cEAN = "SEM GTIN", xProd = "Item", NCM = "09012100", CEST, CFOP = "5102", uCom = "UN";
+    QString cProd = "A1", cEAN = "SEM GTIN", xProd = "Item", NCM = "09012100", CEST, CFOP = "5102",
+            uCom = "UN";
     double qCom = 1, vUnCom = 10, vDesc = 0;
     QString infAdProd;
     // The ICMS group, e.g. "<ICMS00><orig>0</orig><CST>00</CST>...</ICMS00>"
@@ -45,20 +46,24 @@ struct TNotaTeste {
         QString det;
         for (size_t k = 0; k < itens.size(); ++k) {
             const auto& i = itens[k];
-            det += QString("<det nItem=\"%1\"><prod><cProd>%2</cProd><cEAN>%3</cEAN><xProd>%4</xProd><NCM>%5</NCM>")
-                       .arg(k + 1)
-                       .arg(i.cProd, i.cEAN, i.xProd, i.NCM) +
-                   (i.CEST.isEmpty() ? QString() : "<CEST>" + i.CEST + "</CEST>") +
-                   QString("<CFOP>%1</CFOP><uCom>%2</uCom><qCom>%3</qCom><vUnCom>%4</vUnCom><vProd>%5</vProd>"
-                           "<cEANTrib>%6</cEANTrib><uTrib>%2</uTrib><qTrib>%3</qTrib><vUnTrib>%4</vUnTrib>")
-                       .arg(i.CFOP, i.uCom, n(i.qCom, 4), n(i.vUnCom, 10), n(i.vProd()), i.cEAN) +
-                   (i.vDesc > 0 ? "<vDesc>" + n(i.vDesc) + "</vDesc>" : QString()) +
-                   "<indTot>1</indTot></prod><imposto><ICMS>" + i.icms +
-                   "</ICMS><PIS><PISAliq><CST>01</CST><vBC>" + n(i.vProd()) +
-                   "</vBC><pPIS>0.65</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>" +
-                   n(i.vProd()) + "</vBC><pCOFINS>3.00</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>"
-                   "</imposto>" +
-                   (i.infAdProd.isEmpty() ? QString() : "<infAdProd>" + i.infAdProd + "</infAdProd>") + "</det>";
+            det +=
+                QString(
+                    "<det nItem=\"%1\"><prod><cProd>%2</cProd><cEAN>%3</cEAN><xProd>%4</xProd><NCM>%5</NCM>")
+                    .arg(k + 1)
+                    .arg(i.cProd, i.cEAN, i.xProd, i.NCM) +
+                (i.CEST.isEmpty() ? QString() : "<CEST>" + i.CEST + "</CEST>") +
+                QString("<CFOP>%1</CFOP><uCom>%2</uCom><qCom>%3</qCom><vUnCom>%4</vUnCom><vProd>%5</vProd>"
+                        "<cEANTrib>%6</cEANTrib><uTrib>%2</uTrib><qTrib>%3</qTrib><vUnTrib>%4</vUnTrib>")
+                    .arg(i.CFOP, i.uCom, n(i.qCom, 4), n(i.vUnCom, 10), n(i.vProd()), i.cEAN) +
+                (i.vDesc > 0 ? "<vDesc>" + n(i.vDesc) + "</vDesc>" : QString()) +
+                "<indTot>1</indTot></prod><imposto><ICMS>" + i.icms +
+                "</ICMS><PIS><PISAliq><CST>01</CST><vBC>" + n(i.vProd()) +
+                "</vBC><pPIS>0.65</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</"
+                "CST><vBC>" +
+                n(i.vProd()) +
+                "</vBC><pCOFINS>3.00</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>"
+                "</imposto>" +
+                (i.infAdProd.isEmpty() ? QString() : "<infAdProd>" + i.infAdProd + "</infAdProd>") + "</det>";
         }
         QString cobr;
         if (!dups.empty()) {
@@ -85,15 +90,20 @@ struct TNotaTeste {
                uf +
                "</UF><CEP>6600000</CEP><cPais>1058</cPais><xPais>BRASIL</xPais><fone>9133334444</fone>"
                "</enderEmit><IE>150000000</IE><CRT>" +
-               crt + "</CRT></emit>" + det + "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS>"
+               crt + "</CRT></emit>" + det +
+               "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS>"
                "<vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP><vBCST>0.00</vBCST><vST>0.00</vST>"
                "<vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>" +
                n(vProdTotal()) + "</vProd><vFrete>" + n(vFrete) + "</vFrete><vSeg>0.00</vSeg><vDesc>" +
-               n(vDescTotal()) + "</vDesc><vII>0.00</vII><vIPI>0.00</vIPI><vIPIDevol>0.00</vIPIDevol>"
-               "<vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS><vOutro>" + n(vOutro) + "</vOutro><vNF>" + n(vNF) +
+               n(vDescTotal()) +
+               "</vDesc><vII>0.00</vII><vIPI>0.00</vIPI><vIPIDevol>0.00</vIPIDevol>"
+               "<vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS><vOutro>" +
+               n(vOutro) + "</vOutro><vNF>" + n(vNF) +
                "</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp>" + cobr +
-               "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>1</verAplic><chNFe>" +
-               chave + "</chNFe><dhRecbto>2026-12-01T10:05:00-03:00</dhRecbto><nProt>115260000000001</nProt>"
+               "</infNFe></NFe><protNFe "
+               "versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>1</verAplic><chNFe>" +
+               chave +
+               "</chNFe><dhRecbto>2026-12-01T10:05:00-03:00</dhRecbto><nProt>115260000000001</nProt>"
                "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
     }
 };

@@ -1,6 +1,6 @@
-#include "support/Paths.h"
 #include "purchases/ServicoCompra.h"
 #include "CompraFixture.h"
+#include "support/Paths.h"
 
 #include <QFile>
 #include <QProcess>
@@ -238,8 +238,8 @@ TEST_F(CompraFixture, StRefreshReadsTheStoredAuthorisedInvoice) {
     QELT_EXIGE_SHARED(amostra);
     const QString arquivo = test::SharedFile(amostra);
     QProcess xmllint;
-    xmllint.start("xmllint", {"--noout", "--schema", test::InstalledSchema("PL_010b_V1.30/procNFe_v4.00.xsd"),
-                              arquivo});
+    xmllint.start("xmllint",
+                  {"--noout", "--schema", test::InstalledSchema("PL_010b_V1.30/procNFe_v4.00.xsd"), arquivo});
     ASSERT_TRUE(xmllint.waitForFinished(30000));
     ASSERT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
     QFile f(arquivo);

@@ -1,7 +1,7 @@
 // Links of staged items to products, the products they register and their tax classification.
+#include "purchases/VinculoXml.h"
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
-#include "purchases/VinculoXml.h"
 #include "registers/produtos/ProdutoFornecedor.h"
 
 using namespace qelt;
@@ -52,7 +52,8 @@ class VinculoXml : public CompraFixture {
 protected:
     void SetUp() override {
         CompraFixture::SetUp();
-        Exec("UPDATE EMPRESA SET ALIQ_ICMS = 17, ALIQ_ICMS_EXTERNO = 12, LUCRO_PADRAO = 30, CST_ENTRADA = '50'");
+        Exec("UPDATE EMPRESA SET ALIQ_ICMS = 17, ALIQ_ICMS_EXTERNO = 12, LUCRO_PADRAO = 30, CST_ENTRADA = "
+             "'50'");
         TItemNotaTeste st;
         st.cProd = "ST1";
         st.xProd = "Cafe fornecedor";

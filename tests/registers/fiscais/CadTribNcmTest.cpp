@@ -1,7 +1,7 @@
 #include "registers/fiscais/screens/CadTribNcm.h"
 #include "FiscaisFixture.h"
-#include "dados/Dados.h"
 #include "core/screens/controles/ZormEdit.h"
+#include "dados/Dados.h"
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 
 #include <QApplication>

@@ -63,8 +63,8 @@ TEST_F(ConsCliForNFe, FindsTheRecipientByDocumentDigitsWhateverTheStoredForm) {
         const char* digitado;
         QStringList achados;
     } casos[] = {
-        {"11222333000181", {"3"}},     {"11.222.333/0001-81", {"3"}}, {"52998224725", {"6"}},
-        {"529.982.247-25", {"6"}},     {"11.222.333/0001-82", {}},    {"5299822472", {}},
+        {"11222333000181", {"3"}}, {"11.222.333/0001-81", {"3"}}, {"52998224725", {"6"}},
+        {"529.982.247-25", {"6"}}, {"11.222.333/0001-82", {}},    {"5299822472", {}},
     };
     for (const auto& caso : casos) {
         TfrmConsCliForNFe* c = Abre();

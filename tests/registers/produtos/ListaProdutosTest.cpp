@@ -2,11 +2,11 @@
 // real database.
 #include "ProdutoFixture.h"
 
-#include "dados/Dados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/controles/ZormComboBox.h"
 #include "core/screens/controles/ZormEdit.h"
+#include "dados/Dados.h"
 #include "platform/net/TlsTestServer.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "dados/Dados.h"
 #include "core/screens/controles/ZormDBEdit.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/produtos/screens/CadProduto.h"
 #include "support/TempDatabase.h"

@@ -29,10 +29,11 @@ TEST_F(ServicoFixture, AccountantEmailIsEachCompanysOwn) {
     outra.Empresa = 8;
     EXPECT_EQ(TServicoConfiguracoes(outra).EmailContador(), "");
     registers::GravaEmailContador(outra, "b@contabil.com");
-    EXPECT_EQ(Sql("SELECT LIST(CODIGO || '|' || FK_EMPRESA || '|' || EMAIL, ',') FROM (SELECT * FROM CONTADOR "
-                  "ORDER BY CODIGO)")
-                  .toString(),
-              "1|7|c@contabil.com,2|8|b@contabil.com");
+    EXPECT_EQ(
+        Sql("SELECT LIST(CODIGO || '|' || FK_EMPRESA || '|' || EMAIL, ',') FROM (SELECT * FROM CONTADOR "
+            "ORDER BY CODIGO)")
+            .toString(),
+        "1|7|c@contabil.com,2|8|b@contabil.com");
     EXPECT_EQ(TServicoConfiguracoes(outra).EmailContador(), "b@contabil.com");
     EXPECT_EQ(TServicoConfiguracoes(sessao).EmailContador(), "c@contabil.com");
 

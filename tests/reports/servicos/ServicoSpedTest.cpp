@@ -576,7 +576,8 @@ TEST_F(SpedContribuicoesServico, SemMovimentoSoAbreOsBlocosSemDados) {
 // The guide's version table, read in place: each code's first month, and the month before it,
 // carry the code the table gives them in the whole file.
 TEST_F(SpedContribuicoesServico, CadaPeriodoLevaOCodigoDaVersaoDaTabelaDoGuia) {
-    const QString relativo = "oracles/sped/manuals/Guia_Pratico_EFD_Contribuicoes_Versao_1_35 - 18_06_2021.txt.gz";
+    const QString relativo =
+        "oracles/sped/manuals/Guia_Pratico_EFD_Contribuicoes_Versao_1_35 - 18_06_2021.txt.gz";
     QELT_EXIGE_SHARED(relativo);
     const QString guia = test::SharedFile(relativo);
     QProcess zcat;
@@ -634,10 +635,10 @@ TEST(VersaoLeiauteFiscal, PorInicioDoPeriodo) {
 
 TEST(VersaoLeiauteContribuicoes, PorInicioDoPeriodo) {
     // the positions of 200, 201, 202, 310 and 320 in the writer's enumeration
-    const QPair<QDate, int> casos[] = {{QDate(2011, 1, 1), 2}, {QDate(2012, 6, 1), 2}, {QDate(2012, 7, 1), 3},
-                                       {QDate(2018, 5, 1), 3}, {QDate(2018, 6, 1), 4}, {QDate(2018, 12, 1), 4},
-                                       {QDate(2019, 1, 1), 5}, {QDate(2019, 12, 1), 5}, {QDate(2020, 1, 1), 6},
-                                       {QDate(2026, 1, 1), 6}};
+    const QPair<QDate, int> casos[] = {
+        {QDate(2011, 1, 1), 2}, {QDate(2012, 6, 1), 2},  {QDate(2012, 7, 1), 3}, {QDate(2018, 5, 1), 3},
+        {QDate(2018, 6, 1), 4}, {QDate(2018, 12, 1), 4}, {QDate(2019, 1, 1), 5}, {QDate(2019, 12, 1), 5},
+        {QDate(2020, 1, 1), 6}, {QDate(2026, 1, 1), 6}};
     for (const auto& [inicio, versao] : casos)
         EXPECT_EQ(reports::VersaoLeiauteContribuicoes(inicio), versao) << inicio.toString().toStdString();
     EXPECT_EQ(

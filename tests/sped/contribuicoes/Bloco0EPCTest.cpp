@@ -38,7 +38,8 @@ TEST(Bloco0EPC, DateGatesOf0035And0145AndTheBlockPTheyDrive) {
         EXPECT_EQ(a.De("0035").size(), c.com0035 ? 1 : 0) << quando.toStdString();
         EXPECT_EQ(a.Contagens().contains("0035=1"), c.com0035) << quando.toStdString();
         EXPECT_EQ(a.De("0145"), c.com0145 ? QStringList({"|0145|1|0,00|0,00|0,00||"}) : QStringList());
-        EXPECT_EQ(a.De("P001"), c.comP ? QStringList({"|P001|1|"}) : QStringList()) << quando.toStdString(); // nothing in it
+        EXPECT_EQ(a.De("P001"), c.comP ? QStringList({"|P001|1|"}) : QStringList())
+            << quando.toStdString(); // nothing in it
         EXPECT_EQ(a.Contagens().contains("P990=1"), c.comP);
     }
 }

@@ -810,9 +810,10 @@ TEST(BlocoCEPC, CfeKeyOfOtherThan44DigitsIsAnAlertNamingRegisterAndField) {
         cfe->NUM_CFE = 1;
         cfe->CHV_CFE = QLatin1String(k.chave);
         b.c.WriteRegistroC001();
-        const QString esperado =
-            QStringLiteral("(C-800) CF-E: A chave \"%1\" (CHV_CFE) não tem 44 dígitos!").arg(QLatin1String(k.chave));
-        EXPECT_EQ(b.erros.contains(esperado), k.alerta) << k.chave << ' ' << b.erros.join(u'\n').toStdString();
+        const QString esperado = QStringLiteral("(C-800) CF-E: A chave \"%1\" (CHV_CFE) não tem 44 dígitos!")
+                                     .arg(QLatin1String(k.chave));
+        EXPECT_EQ(b.erros.contains(esperado), k.alerta)
+            << k.chave << ' ' << b.erros.join(u'\n').toStdString();
         EXPECT_EQ(b.De("C800").size(), 1) << k.chave;
     }
 }

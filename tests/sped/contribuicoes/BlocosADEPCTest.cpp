@@ -347,7 +347,8 @@ TEST(BlocoAEPC, VariantAmountsFollowTheCurrentMask) {
     s.b.WriteRegistroA001();
     EXPECT_EQ(s.De("A100").value(0).section(u'|', 12, 12), "1250");
     EXPECT_EQ(s.De("A170").value(0).section(u'|', 5, 5), "1250");
-    EXPECT_EQ(s.De("A170").value(0).section(u'|', 11, 11), "1,65"); // the guide's two decimals whatever the mask
+    EXPECT_EQ(s.De("A170").value(0).section(u'|', 11, 11),
+              "1,65"); // the guide's two decimals whatever the mask
 }
 
 TEST(BlocoAEPC, PortionsWriteEachDocumentOnceAndDropNone) {

@@ -305,7 +305,8 @@ TEST(SpedPisCofins, OpeningIndicatorFollowsWhatEachBlockHolds) {
         a.s.Bloco_1()->Registro1001New()->IND_MOV = imComDados;
         a.Grava();
         for (const char* reg : {"A001", "C001", "D001", "F001", "1001"})
-            EXPECT_EQ(a.De(QLatin1String(reg)), QStringList({u'|' + QLatin1String(reg) + QStringLiteral("|1|")}));
+            EXPECT_EQ(a.De(QLatin1String(reg)),
+                      QStringList({u'|' + QLatin1String(reg) + QStringLiteral("|1|")}));
     }
     ArquivoEPC a(QDate(2024, 3, 1));
     PreencheBloco0(*a.s.Bloco_0());

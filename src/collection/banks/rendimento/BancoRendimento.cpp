@@ -203,8 +203,9 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                      : u"000000"_s)
              << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
              << CampoValorCurto(t.ValorAbatimento, 13) << inscricao << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
-             << s.SacadoAvalista.NomeAvalista << diasProtesto << qint64(aRemessa.size() + 1);
+             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP)
+             << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasProtesto
+             << qint64(aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 

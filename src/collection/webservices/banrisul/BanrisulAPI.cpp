@@ -100,7 +100,8 @@ TJson TBoletoW_Banrisul::CorpoInclusao() {
     bool ok = false;
     const qint64 numero = nosso.trimmed().toLongLong(&ok);
     if (!ok) throw qelt::Exception(u"'%1' não é um valor inteiro válido"_s.arg(nosso));
-    if (numero > 0) json::Add(titulo, "nosso_numero", OnlyNumber(FBoleto->Banco().MontarCampoNossoNumero(&t)));
+    if (numero > 0)
+        json::Add(titulo, "nosso_numero", OnlyNumber(FBoleto->Banco().MontarCampoNossoNumero(&t)));
     json::Add(titulo, "seu_numero", t.NumeroDocumento);
     json::Add(titulo, "data_emissao", DataBanrisul(t.DataDocumento));
     json::Add(titulo, "data_vencimento", DataBanrisul(t.Vencimento()));
@@ -156,7 +157,8 @@ TJson TBoletoW_Banrisul::CorpoInclusao() {
             json::Add(d, "taxa", DinheiroBanrisul(t.ValorDesconto));
         instrucoes["desconto"] = d;
     }
-    if (t.DataProtesto().isValid()) instrucoes["protesto"] = TJson{{"codigo", 1}, {"prazo", t.DiasDeProtesto()}};
+    if (t.DataProtesto().isValid())
+        instrucoes["protesto"] = TJson{{"codigo", 1}, {"prazo", t.DiasDeProtesto()}};
     titulo["instrucoes"] = instrucoes;
 
     TJson parcial = TJson::object();

@@ -42,7 +42,6 @@ QString SemAcentoBradesco(const QString& texto, int n) {
     return RemoverAcentos(texto).left(n);
 }
 
-
 // Interest keys; an empty CodigoMora first taken from CodigoMoraJuros.
 void JurosBradesco(TJson& o, TVizeTitulo& t) {
     PreencherCodigoMora(t);
@@ -93,9 +92,10 @@ void DescontosBradesco(TJson& o, const TVizeTitulo& t) {
         TVizeTipoDesconto tipo;
         double valor;
         const char *percentual, *nomeValor, *data;
-    } vagas[] = {{t.TipoDesconto, t.ValorDesconto, "pdescBonifPgto01", "vdescBonifPgto01", "dlimDescBonif1"},
-                 {t.TipoDesconto2, t.ValorDesconto2, "pdescBonifPgto02", "vdescBonifPgto02", "dlimDescBonif2"},
-                 {t.TipoDesconto3, t.ValorDesconto3, "pdescBonifPgto03", "vdescBonifPgto03", "dlimDescBonif3"}};
+    } vagas[] = {
+        {t.TipoDesconto, t.ValorDesconto, "pdescBonifPgto01", "vdescBonifPgto01", "dlimDescBonif1"},
+        {t.TipoDesconto2, t.ValorDesconto2, "pdescBonifPgto02", "vdescBonifPgto02", "dlimDescBonif2"},
+        {t.TipoDesconto3, t.ValorDesconto3, "pdescBonifPgto03", "vdescBonifPgto03", "dlimDescBonif3"}};
     for (const auto& d : vagas) {
         const bool nenhum = d.tipo == tdNaoConcederDesconto;
         const bool fixo = d.tipo == tdValorFixoAteDataInformada;
@@ -115,11 +115,11 @@ void DescontosBradesco(TJson& o, const TVizeTitulo& t) {
 
 int CodigoEspecieBradesco(const QString& especie) {
     static const QList<QPair<QString, int>> tabela = {
-        {u"CH"_s, 1},   {u"DM"_s, 2},   {u"DMI"_s, 3},  {u"DS"_s, 4},   {u"DSI"_s, 5},  {u"DR"_s, 6},
-        {u"LC"_s, 7},   {u"NCC"_s, 8},  {u"NCE"_s, 9},  {u"NCI"_s, 10}, {u"NCR"_s, 11}, {u"NP"_s, 12},
-        {u"NPR"_s, 13}, {u"TM"_s, 14},  {u"TS"_s, 15},  {u"NS"_s, 16},  {u"RC"_s, 17},  {u"FAT"_s, 18},
-        {u"ND"_s, 19},  {u"AP"_s, 20},  {u"ME"_s, 21},  {u"PC"_s, 22},  {u"DD"_s, 23},  {u"CCB"_s, 24},
-        {u"FI"_s, 25},  {u"RD"_s, 26},  {u"DRI"_s, 27}, {u"EC"_s, 28},  {u"ECI"_s, 29}, {u"CC"_s, 31},
+        {u"CH"_s, 1},   {u"DM"_s, 2},  {u"DMI"_s, 3},  {u"DS"_s, 4},   {u"DSI"_s, 5},  {u"DR"_s, 6},
+        {u"LC"_s, 7},   {u"NCC"_s, 8}, {u"NCE"_s, 9},  {u"NCI"_s, 10}, {u"NCR"_s, 11}, {u"NP"_s, 12},
+        {u"NPR"_s, 13}, {u"TM"_s, 14}, {u"TS"_s, 15},  {u"NS"_s, 16},  {u"RC"_s, 17},  {u"FAT"_s, 18},
+        {u"ND"_s, 19},  {u"AP"_s, 20}, {u"ME"_s, 21},  {u"PC"_s, 22},  {u"DD"_s, 23},  {u"CCB"_s, 24},
+        {u"FI"_s, 25},  {u"RD"_s, 26}, {u"DRI"_s, 27}, {u"EC"_s, 28},  {u"ECI"_s, 29}, {u"CC"_s, 31},
         {u"BDP"_s, 32}, {u"OUT"_s, 99}};
     for (const auto& [sigla, codigo] : tabela)
         if (sigla.compare(especie.trimmed(), Qt::CaseInsensitive) == 0) return codigo;
@@ -228,8 +228,14 @@ QString TBoletoW_Bradesco::TextoAssinatura(const QString& nonce, const QString& 
     QString caminho = FPURL;
     const QString host = Host();
     if (!host.isEmpty()) caminho.remove(host, Qt::CaseInsensitive);
-    const QStringList itens = {MetodoHTTPToStr(FMetodoHTTP), caminho, QString(), FPDadosMsg,
-                               FOAuth->Token, nonce, timestamp, u"SHA256"_s};
+    const QStringList itens = {MetodoHTTPToStr(FMetodoHTTP),
+                               caminho,
+                               QString(),
+                               FPDadosMsg,
+                               FOAuth->Token,
+                               nonce,
+                               timestamp,
+                               u"SHA256"_s};
     QStringList aparados;
     for (const QString& i : itens)
         aparados << i.trimmed();
@@ -240,9 +246,8 @@ void TBoletoW_Bradesco::GerarHeader() {
     if (FOAuth->Token.isEmpty()) GerarTokenAutenticacao();
     const QDateTime instante = QDateTime::fromSecsSinceEpoch(FUnixTime).toLocalTime();
     const int deslocamento = instante.offsetFromUtc();
-    const QString timestamp =
-        instante.toString(u"yyyy-MM-ddTHH:mm:ss"_s) + (deslocamento < 0 ? u'-' : u'+') +
-        QTime(0, 0).addSecs(qAbs(deslocamento)).toString(u"HH:mm"_s);
+    const QString timestamp = instante.toString(u"yyyy-MM-ddTHH:mm:ss"_s) + (deslocamento < 0 ? u'-' : u'+') +
+                              QTime(0, 0).addSecs(qAbs(deslocamento)).toString(u"HH:mm"_s);
     const QString nonce = QString::number(FUnixTime * 1000);
     ClearHeaderParams();
     DefinirContentType();

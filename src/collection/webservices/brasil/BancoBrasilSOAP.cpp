@@ -76,8 +76,8 @@ void TBoletoW_BancoBrasil::DefinirRootElement() {
 }
 
 void TBoletoW_BancoBrasil::DefinirEnvelopeSoap() {
-    FPEnvelopeSoap = EnvelopeSoap(FPSoapVersion, FPSoapEnvelopeAtributtes, u'<' + FPSoapVersion + u":Header/>"_s,
-                                  SemDeclaracaoXml(FPDadosMsg));
+    FPEnvelopeSoap = EnvelopeSoap(FPSoapVersion, FPSoapEnvelopeAtributtes,
+                                  u'<' + FPSoapVersion + u":Header/>"_s, SemDeclaracaoXml(FPDadosMsg));
 }
 
 void TBoletoW_BancoBrasil::GerarDados() {

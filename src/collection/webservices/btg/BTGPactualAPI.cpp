@@ -35,7 +35,8 @@ TBoletoW_BTGPactual::TBoletoW_BTGPactual(TBoletoWS* ABoletoWS) : TBoletoWSRESTJs
 
 void TBoletoW_BTGPactual::DefinirParamOAuth() {
     FParamsOAuth = u"grant_type=authorization_code&response_type=code&client_id="_s +
-                   QString::fromLatin1(QUrl::toPercentEncoding(FOAuth->ClientID())) + u"&prompt=login HTTP/1.1"_s;
+                   QString::fromLatin1(QUrl::toPercentEncoding(FOAuth->ClientID())) +
+                   u"&prompt=login HTTP/1.1"_s;
 }
 
 void TBoletoW_BTGPactual::GerarHeader() {
@@ -124,8 +125,9 @@ TJson TBoletoW_BTGPactual::Juros() const {
 TJson TBoletoW_BTGPactual::Descontos() const {
     const TVizeTitulo& t = *FTitulo;
     TJson lista = TJson::array();
-    const QPair<double, QDate> descontos[] = {
-        {t.ValorDesconto, t.DataDesconto}, {t.ValorDesconto2, t.DataDesconto2}, {t.ValorDesconto3, t.DataDesconto3}};
+    const QPair<double, QDate> descontos[] = {{t.ValorDesconto, t.DataDesconto},
+                                              {t.ValorDesconto2, t.DataDesconto2},
+                                              {t.ValorDesconto3, t.DataDesconto3}};
     for (const auto& [valor, data] : descontos) {
         if (!data.isValid()) continue;
         TJson d = TJson::object();
@@ -163,7 +165,8 @@ TJson TBoletoW_BTGPactual::CorpoInclusao() {
     if (t.Parcela() < 1) t.SetParcela(1);
     o["installments"] = t.Parcela();
     o["interests"] = Juros();
-    const bool algumaData = t.DataDesconto.isValid() || t.DataDesconto2.isValid() || t.DataDesconto3.isValid();
+    const bool algumaData =
+        t.DataDesconto.isValid() || t.DataDesconto2.isValid() || t.DataDesconto3.isValid();
     if (t.ValorDesconto > 0 && algumaData) o["discounts"] = Descontos();
     json::Add(o, "ourNumber", t.SeuNumero);
     o["pixInfo"] = TJson{{"generateEmbeddedQrCode", FBoleto->Cedente().CedenteWS().IndicadorPix}};
@@ -217,8 +220,7 @@ bool TRetornoEnvio_BTGPactual::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
         return true;
     }
     const TJson lista = TJson::parse(FRetWS.toStdString());
-    if (!lista.is_array())
-        throw qelt::Exception(u"A resposta não é uma lista JSON: "_s + FRetWS.left(200));
+    if (!lista.is_array()) throw qelt::Exception(u"A resposta não é uma lista JSON: "_s + FRetWS.left(200));
     R.JSON = json::Compacto(lista);
     try {
         const TJson primeiro = lista.empty() ? TJson::object() : lista.front();
@@ -246,7 +248,8 @@ bool TRetornoEnvio_BTGPactual::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             if (!correlacao.isEmpty()) T.NossoNumeroCorrespondente = correlacao;
             const auto pix = primeiro.find("pixInfo");
             if (pix != primeiro.end() && !pix->is_null())
-                T.EMV = pix->is_string() ? QString::fromStdString(pix->get<std::string>()) : json::Compacto(*pix);
+                T.EMV =
+                    pix->is_string() ? QString::fromStdString(pix->get<std::string>()) : json::Compacto(*pix);
             TVizeBoletoIDBoleto& id = R.DadosRet.IDBoleto;
             id.IDBoleto = T.NossoNumeroCorrespondente;
             id.CodBarras = T.CodBarras;

@@ -99,7 +99,8 @@ void TBoletoW_C6::GerarDados() {
     const TOperacao operacao = WebService().Operacao;
     // Without the boleto's id the request would name the whole collection: refused before
     // any token is asked for.
-    if ((operacao == tpAltera || operacao == tpConsultaDetalhe || operacao == tpBaixa || operacao == tpCancelar) &&
+    if ((operacao == tpAltera || operacao == tpConsultaDetalhe || operacao == tpBaixa ||
+         operacao == tpCancelar) &&
         (FTitulo ? FTitulo->NossoNumeroCorrespondente : QString()).trimmed().isEmpty())
         throw EVizeBoletoWSException(ClassName() +
                                      u" Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
@@ -248,7 +249,8 @@ void LerDetalheC6(TVizeBoletoRetornoWS& R, const TJson& o) {
         const QString tipo = json::Texto(j, "type");
         if (tipo == u"P"_s || tipo == u"V"_s) {
             T.CodigoMoraJuros = tipo == u"P"_s ? cjTaxaMensal : cjValorMensal;
-            T.ValorMoraJuros = tipo == u"P"_s ? double(qint64(json::Numero(j, "value"))) : json::Numero(j, "value");
+            T.ValorMoraJuros =
+                tipo == u"P"_s ? double(qint64(json::Numero(j, "value"))) : json::Numero(j, "value");
             T.DataMoraJuros = T.Vencimento.addDays(json::Inteiro(j, "dead_line"));
         } else {
             T.CodigoMoraJuros = cjIsento;

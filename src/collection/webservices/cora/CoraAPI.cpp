@@ -47,7 +47,8 @@ void TBoletoW_Cora::GerarHeader() {
     DefinirContentType();
     FPIdentificador.clear();
     if (WebService().Operacao == tpInclui && FTitulo)
-        FPIdentificador = u"Idempotency-Key: "_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        FPIdentificador =
+            u"Idempotency-Key: "_s + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
 QString TBoletoW_Cora::FiltroConsulta() const {
@@ -96,8 +97,8 @@ void TBoletoW_Cora::DefinirURL() {
     case tpCancelar:
         // Without the invoice's id the request would name the whole collection.
         if (id.isEmpty())
-            throw EVizeBoletoWSException(ClassName() +
-                                         u" Obrigatório informar o id da fatura (NossoNumeroCorrespondente)."_s);
+            throw EVizeBoletoWSException(
+                ClassName() + u" Obrigatório informar o id da fatura (NossoNumeroCorrespondente)."_s);
         FPURL = base + u"/invoices/"_s + id;
         break;
     default:

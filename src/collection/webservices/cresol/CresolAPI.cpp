@@ -25,7 +25,8 @@ QString HostCresol(const TVizeWebService& ws, TTipoAmbienteWS ambiente, const QS
 }
 
 bool OperacaoCresol(TOperacao operacao) {
-    return operacao == tpInclui || operacao == tpAltera || operacao == tpBaixa || operacao == tpConsultaDetalhe;
+    return operacao == tpInclui || operacao == tpAltera || operacao == tpBaixa ||
+           operacao == tpConsultaDetalhe;
 }
 
 } // namespace
@@ -57,8 +58,10 @@ void TBoletoW_Cresol::DefinirParamOAuth() {
         throw EVizeBoletoWSException(
             ClassName() + u" ClientIdIntegracao e ClientSecretIntegracao da Cresol não configurados."_s);
     auto cod = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
-    FParamsOAuth = u"client_id=%1&scope=%2&client_secret=%3&username=%4&password=%5&grant_type=password"_s.arg(
-        cod(clienteIntegracao), cod(c.Scope), cod(segredoIntegracao), cod(c.ClientID), cod(c.ClientSecret));
+    FParamsOAuth =
+        u"client_id=%1&scope=%2&client_secret=%3&username=%4&password=%5&grant_type=password"_s.arg(
+            cod(clienteIntegracao), cod(c.Scope), cod(segredoIntegracao), cod(c.ClientID),
+            cod(c.ClientSecret));
 }
 
 void TBoletoW_Cresol::GerarHeader() {
@@ -75,8 +78,8 @@ void TBoletoW_Cresol::DefinirURL() {
     // Without the boleto's id the request would name the whole collection.
     const auto exigirId = [&](const QString& valor) {
         if (valor.trimmed().isEmpty())
-            throw EVizeBoletoWSException(ClassName() +
-                                         u" Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
+            throw EVizeBoletoWSException(
+                ClassName() + u" Obrigatório informar o id do boleto (NossoNumeroCorrespondente)."_s);
     };
     switch (ws.Operacao) {
     case tpInclui:
@@ -114,7 +117,8 @@ void TBoletoW_Cresol::GerarDados() {
     case tpAltera: {
         FMetodoHTTP = htPUT;
         TJson o = TJson::object();
-        if (FTitulo && FTitulo->Vencimento().isValid()) json::Add(o, "dtVencimento", DataISO(FTitulo->Vencimento()));
+        if (FTitulo && FTitulo->Vencimento().isValid())
+            json::Add(o, "dtVencimento", DataISO(FTitulo->Vencimento()));
         FPDadosMsg = json::Compacto(o);
         break;
     }
@@ -231,7 +235,8 @@ bool TRetornoEnvio_Cresol::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             T.NossoNumero = id.NossoNum;
             T.Vencimento = DataPorPosicao(o, "dtvencimento");
             T.ValorDocumento = json::Numero(o, "valorNominal");
-            T.PercentualMulta = json::Texto(o, "cdTipoMulta") != u"ISENTO"_s ? json::Numero(o, "valorMulta") : 0;
+            T.PercentualMulta =
+                json::Texto(o, "cdTipoMulta") != u"ISENTO"_s ? json::Numero(o, "valorMulta") : 0;
             const QString juros = json::Texto(o, "cdTipoJuros");
             if (juros == u"ISENTO"_s) {
                 T.CodigoMoraJuros = cjIsento;

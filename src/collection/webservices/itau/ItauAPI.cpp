@@ -4,8 +4,8 @@
 #include "collection/BoletoUtil.h"
 #include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
-#include "collection/webservices/EnderecosBoletoWS.h"
 #include "collection/webservices/CamposRestWS.h"
+#include "collection/webservices/EnderecosBoletoWS.h"
 
 #include <QUrl>
 #include <cmath>

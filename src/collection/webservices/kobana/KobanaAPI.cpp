@@ -18,10 +18,11 @@ namespace {
 const QString kSecaoKobana = u"Kobana"_s;
 
 [[maybe_unused]] const bool registradaKobana = [] {
-    RegistrarIntegradoraWS(tibKobana, {{},
-                                       0,
-                                       [](TBoletoWS* ws) { return std::make_unique<TBoletoW_Kobana>(ws); },
-                                       [](TVizeBoleto* b) { return std::make_unique<TRetornoEnvio_Kobana>(b); }});
+    RegistrarIntegradoraWS(tibKobana,
+                           {{},
+                            0,
+                            [](TBoletoWS* ws) { return std::make_unique<TBoletoW_Kobana>(ws); },
+                            [](TVizeBoleto* b) { return std::make_unique<TRetornoEnvio_Kobana>(b); }});
     return true;
 }();
 
@@ -73,7 +74,8 @@ bool TBoletoW_Kobana::Enviar() {
             const QString id = QString::number(consulta.IDBoleto);
             R.Header.Operacao = tpInclui;
             R.DadosRet.IDBoleto.IDBoleto = id;
-            TVizeBoletoRejeicao& r = Rejeitar(R, u"409"_s, u"Boleto já registrado na Kobana (id %1)."_s.arg(id));
+            TVizeBoletoRejeicao& r =
+                Rejeitar(R, u"409"_s, u"Boleto já registrado na Kobana (id %1)."_s.arg(id));
             r.Valor = id;
             FRetornoWS.clear();
             RetornoBanco()->FHTTPResultCode = 0;
@@ -145,8 +147,8 @@ qint64 TBoletoW_Kobana::LocalizarIdBoleto() {
             cabecalhos << p.prName + u": "_s + p.PrValue;
         throw qelt::Exception(
             u"Não foi possível validar o JSON de retorno para o método chamado: URL=%1 ԞRequisição=%2 "
-            u"ϵHeaders:%3ϵBodyEnvio:%4ϵJSONRetornado:%5"_s.arg(url, u"GET"_s, cabecalhos.join(u"\r\n"_s), QString(),
-                                                               resposta));
+            u"ϵHeaders:%3ϵBodyEnvio:%4ϵJSONRetornado:%5"_s.arg(url, u"GET"_s, cabecalhos.join(u"\r\n"_s),
+                                                               QString(), resposta));
     }
     if (lista.empty() || !lista.front().is_object() || !lista.front().contains("id"))
         throw qelt::Exception(u"Não foi possível encontrar o ID do boleto"_s);

@@ -14,7 +14,8 @@ namespace {
 
 // The integrator's side calls: the API token as bearer, JSON both ways, no client
 // certificate and no proxy.
-QString ChamarKobana(TVizeBoleto& boleto, const QString& metodo, const QString& url, const QByteArray& corpo) {
+QString ChamarKobana(TVizeBoleto& boleto, const QString& metodo, const QString& url,
+                     const QByteArray& corpo) {
     const TVizeWebService& ws = boleto.Configuracoes().WebService();
     net::THttpClient cliente;
     cliente.TimeOut = ws.TimeOut;
@@ -230,13 +231,14 @@ TRetornoCarteira::TRetornoCarteira(TVizeBoleto& boleto, const QString& url) : UR
         ChamarKobana(boleto, u"POST"_s, URL + u"/v2/vize/accounts/find_or_create"_s, corpo), *this);
 }
 
-TConsultaBoleto::TConsultaBoleto(TVizeBoleto& boleto, const QString& url, TVizeTitulo& titulo, qint64 idCarteira)
+TConsultaBoleto::TConsultaBoleto(TVizeBoleto& boleto, const QString& url, TVizeTitulo& titulo,
+                                 qint64 idCarteira)
     : URL(url) {
     QString nosso;
     for (const QChar c : boleto.Banco().MontarCampoNossoNumero(&titulo).trimmed())
         if (c.isLetterOrNumber()) nosso += c;
-    const QString endereco = URL + u"/v1/bank_billets?bank_billet_account_id="_s + QString::number(idCarteira) +
-                             u"&processed_our_number_raw="_s + nosso;
+    const QString endereco = URL + u"/v1/bank_billets?bank_billet_account_id="_s +
+                             QString::number(idCarteira) + u"&processed_our_number_raw="_s + nosso;
     TSerializadorParametrosEnvioERetornoBankBilletJSON::DesserializarConsulta(
         ChamarKobana(boleto, u"GET"_s, endereco, {}), *this);
 }

@@ -58,8 +58,8 @@ QString TBoletoW_PenseBank_API::CampoNossoNumero() const {
 
 void TBoletoW_PenseBank_API::DefinirURL() {
     const TVizeWebService& ws = WebService();
-    const QString host = HostServicoWS(ws, kSecaoPenseBank, ws.Ambiente == tawsProducao ? tawsProducao
-                                                                                         : tawsHomologacao);
+    const QString host =
+        HostServicoWS(ws, kSecaoPenseBank, ws.Ambiente == tawsProducao ? tawsProducao : tawsHomologacao);
     QString caminho;
     switch (ws.Operacao) {
     case tpInclui:
@@ -132,9 +132,11 @@ TJson TBoletoW_PenseBank_API::CorpoConsulta() {
     const TVizeTitulo& t = *FTitulo;
     const QString id = t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero;
     const QString nosso = t.NossoNumeroArmazenado();
-    const int largura = FBoleto->Banco().CalcularTamMaximoNossoNumero(t.Carteira(), nosso, FBoleto->Cedente().Convenio);
+    const int largura =
+        FBoleto->Banco().CalcularTamMaximoNossoNumero(t.Carteira(), nosso, FBoleto->Cedente().Convenio);
     TJson o = TJson::object();
-    if (!id.isEmpty() && (nosso.isEmpty() || nosso == u"0"_s || nosso == nosso.rightJustified(largura, u'0'))) {
+    if (!id.isEmpty() &&
+        (nosso.isEmpty() || nosso == u"0"_s || nosso == nosso.rightJustified(largura, u'0'))) {
         json::Add(o, "idexterno", id);
     } else {
         json::Add(o, "idboleto", id);
@@ -203,14 +205,17 @@ TJson TBoletoW_PenseBank_API::CorpoInclusao() {
         o["orgaoNegativador"] = InteiroOu(t.OrgaoNegativador, 0);
     }
     json::Add(o, "indicadorAceiteTituloVencido", t.DataLimitePagto.isValid() ? u"S"_s : u"N"_s);
-    o["numeroDiasLimiteRecebimento"] = t.DataLimitePagto.isValid() ? t.Vencimento().daysTo(t.DataLimitePagto) : 0;
+    o["numeroDiasLimiteRecebimento"] =
+        t.DataLimitePagto.isValid() ? t.Vencimento().daysTo(t.DataLimitePagto) : 0;
     json::Add(o, "codigoAceite", t.Aceite == atSim ? u"A"_s : u"N"_s);
     o["codigoTipoTitulo"] = CodigoTipoTituloBB(t.EspecieDoc);
     json::Add(o, "descricaoTipoTitulo", t.EspecieDoc);
-    if (t.TipoPagamento == tpAceita_Qualquer_Valor) json::Add(o, "indicadorPermissaoRecebimentoParcial", u"S"_s);
+    if (t.TipoPagamento == tpAceita_Qualquer_Valor)
+        json::Add(o, "indicadorPermissaoRecebimentoParcial", u"S"_s);
     QString campo;
     for (const QChar c : t.NumeroDocumento.toUpper())
-        if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ' || c == u'-' || c == u'.') campo += c;
+        if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ' || c == u'-' || c == u'.')
+            campo += c;
     json::Add(o, "campoUtilizacaoBeneficiario", campo.left(30).trimmed());
     json::Add(o, "numeroTituloBeneficiario",
               (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero).toUpper().trimmed().left(15));
@@ -307,8 +312,8 @@ void RejeicoesPenseBank(TVizeBoletoRetornoWS& R, const TJson& o, int status, boo
     const TJson& errors = json::Lista(o, "errors");
     for (const TJson& e : errors)
         Rejeitar(R, json::Texto(e, "code"), json::Texto(e, "message"));
-    if (statusFinal &&
-        (errors.empty() || (json::Texto(errors.back(), "code").isEmpty() && json::Texto(errors.back(), "message").isEmpty())))
+    if (statusFinal && (errors.empty() || (json::Texto(errors.back(), "code").isEmpty() &&
+                                           json::Texto(errors.back(), "message").isEmpty())))
         Rejeitar(R, json::Texto(o, "statusCode"), json::Texto(o, "error"));
 }
 
@@ -396,7 +401,8 @@ bool TRetornoEnvio_PenseBank_API::LerListaRetorno() {
     FRetWS = SemPrefixoErroPense(FRetWS);
     const TJson o = json::LerObjeto(FRetWS);
     try {
-        if (FHTTPResultCode >= 400 && FHTTPResultCode != 404) RejeicoesPenseBank(*R, o, FHTTPResultCode, false);
+        if (FHTTPResultCode >= 400 && FHTTPResultCode != 404)
+            RejeicoesPenseBank(*R, o, FHTTPResultCode, false);
         if (R->ListaRejeicao().Count() > 0) return true;
         bool primeiro = true;
         for (const TJson& b : json::Lista(o, "boletos")) {

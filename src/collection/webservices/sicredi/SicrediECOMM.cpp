@@ -4,9 +4,9 @@
 #include "collection/BoletoUtil.h"
 #include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
+#include "collection/webservices/CamposRestWS.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
 #include "collection/webservices/JsonBoletoWS.h"
-#include "collection/webservices/CamposRestWS.h"
 #include "collection/webservices/sicredi/JsonSicrediECOMM.h"
 #include "collection/webservices/sicredi/SicrediAPIV2.h"
 

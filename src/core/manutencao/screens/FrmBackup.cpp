@@ -10,13 +10,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
-#include <QPointer>
-#include <QProgressBar>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -146,14 +146,20 @@ void TfrmBackup::btnExecutarClick() {
     // the work runs on a thread of its own; what it reports comes back to the window's thread
     QPointer<TfrmBackup> eu(this);
     backup.Log = [eu](const QString& linha) {
-        QMetaObject::invokeMethod(eu, [eu, linha] {
-            if (eu) eu->Memo1->appendPlainText(linha);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            eu,
+            [eu, linha] {
+                if (eu) eu->Memo1->appendPlainText(linha);
+            },
+            Qt::QueuedConnection);
     };
     backup.Progresso = [eu](int p) {
-        QMetaObject::invokeMethod(eu, [eu, p] {
-            if (eu) eu->Progresso->setValue(p);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            eu,
+            [eu, p] {
+                if (eu) eu->Progresso->setValue(p);
+            },
+            Qt::QueuedConnection);
     };
     Progresso->setValue(0);
     btnExecutar->setEnabled(false);

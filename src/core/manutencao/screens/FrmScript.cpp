@@ -1,10 +1,10 @@
 #include "core/manutencao/screens/FrmScript.h"
 
 #include "core/SenhaUsuario.h"
-#include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "core/manutencao/Script.h"
 #include "core/manutencao/screens/FrmBackup.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 

@@ -2,12 +2,12 @@
 
 #include "core/ServicoAcesso.h"
 #include "core/TentativasAcesso.h"
-#include "dados/Aplicacao.h"
-#include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSplash.h"
 #include "core/screens/acesso/SenhaInstalacao.h"
 #include "core/screens/acesso/SenhaUsuario.h"
+#include "dados/Aplicacao.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
 
@@ -283,8 +283,8 @@ void TfrmAcesso::btnConfirmaClick() {
     // nothing of the user's but the failed-attempt count is read or written before this answer
     TConferenciaSenha conferencia;
     if (usuario)
-        conferencia = ui::AguardaEmSegundoPlano(
-            [senha = MaiusculasAZ(edtsenha->text()), hash = usuario->Senha] {
+        conferencia =
+            ui::AguardaEmSegundoPlano([senha = MaiusculasAZ(edtsenha->text()), hash = usuario->Senha] {
                 return ConfereSenhaAtualizando(senha, hash);
             });
     if (!conferencia.Confere) {
@@ -302,7 +302,8 @@ void TfrmAcesso::btnConfirmaClick() {
     TServicoAcesso(contexto_.Sessao()).EmUmaTransacao([&] {
         TTentativasAcesso(contexto_.Sessao(), *relogioAcesso()).RegistraAcerto(codigo, computador);
         if (!conferencia.NovoHash.isEmpty())
-            TServicoAcesso(contexto_.Sessao()).TrocaHashConfirmado(codigo, usuario->Senha, conferencia.NovoHash);
+            TServicoAcesso(contexto_.Sessao())
+                .TrocaHashConfirmado(codigo, usuario->Senha, conferencia.NovoHash);
         fechar = true;
         contexto_.Entra(
             {usuario->Codigo, usuario->Login, CbEmpresa->currentData().toInt(), usuario->Supervisor});
@@ -347,15 +348,15 @@ void TfrmAcesso::closeEvent(QCloseEvent* e) {
 }
 
 void TfrmAcesso::Manutencao() {
-    if (!PedeSenhaInstalacao(contexto_.Sessao(), TSenhaInstalacao::Manutencao, Dados->Instalacao.SenhaManutencao,
-                             *relogioAcesso()))
+    if (!PedeSenhaInstalacao(contexto_.Sessao(), TSenhaInstalacao::Manutencao,
+                             Dados->Instalacao.SenhaManutencao, *relogioAcesso()))
         return;
     if (abreScript()) abreScript()(this);
 }
 
 void TfrmAcesso::AtualizacaoManual() {
-    if (!PedeSenhaInstalacao(contexto_.Sessao(), TSenhaInstalacao::Atualizacao, Dados->Instalacao.SenhaAtualizacao,
-                             *relogioAcesso()))
+    if (!PedeSenhaInstalacao(contexto_.Sessao(), TSenhaInstalacao::Atualizacao,
+                             Dados->Instalacao.SenhaAtualizacao, *relogioAcesso()))
         return;
     if (abreAtualizacao()) abreAtualizacao()(this);
 }

@@ -2,10 +2,10 @@
 #include "core/screens/acesso/FrmEmpresa.h"
 
 #include "core/ServicoEmpresa.h"
+#include "core/screens/acesso/FrmEmpresaSegredos.h"
 #include "dados/DMRotinas.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmEmpresaSegredos.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "core/screens/acesso/FrmEmpresas.h"
 
-#include "dados/Dados.h"
 #include "core/screens/acesso/FrmEmpresa.h"
 #include "core/screens/controles/ZormDBEdit.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>

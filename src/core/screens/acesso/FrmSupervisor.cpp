@@ -1,9 +1,9 @@
 #include "core/screens/acesso/FrmSupervisor.h"
 
 #include "core/TentativasAcesso.h"
+#include "core/screens/acesso/SenhaUsuario.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
@@ -151,7 +151,8 @@ bool TFrmSupervisor::Libera(core::TContextoAplicacao& contexto, QWidget* botao, 
     return PerguntaSupervisor(contexto, botao).has_value();
 }
 
-std::optional<TLiberacaoSupervisor> TFrmSupervisor::Liberacao(core::TContextoAplicacao& contexto, QWidget* botao) {
+std::optional<TLiberacaoSupervisor> TFrmSupervisor::Liberacao(core::TContextoAplicacao& contexto,
+                                                              QWidget* botao) {
     if (Dados->eSupervisor) return TLiberacaoSupervisor{};
     return PerguntaSupervisor(contexto, botao);
 }

@@ -2,9 +2,9 @@
 
 #include "core/ServicoAcesso.h"
 #include "core/ServicoUsuarios.h"
+#include "core/screens/acesso/SenhaUsuario.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
 
@@ -96,8 +96,9 @@ void TFrmTrocaSenha::btnAlterarClick() {
         return;
     }
     if (!TServicoUsuarios(contexto_.Sessao())
-             .GravaSenha(Dados->qryUsuarios, Dados->idUsuario,
-                         ui::AguardaEmSegundoPlano([nova = edtNovaSenha->text()] { return GeraHashSenha(nova); })))
+             .GravaSenha(
+                 Dados->qryUsuarios, Dados->idUsuario,
+                 ui::AguardaEmSegundoPlano([nova = edtNovaSenha->text()] { return GeraHashSenha(nova); })))
         return;
     accept();
 }

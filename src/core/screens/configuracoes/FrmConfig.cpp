@@ -2,21 +2,21 @@
 
 #include "core/EmailContador.h"
 #include "core/ServicoConfiguracoes.h"
-#include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 #include "core/screens/configuracoes/FrmSelecionaCertificado.h"
 #include "core/screens/configuracoes/FrmVIZeGTIN.h"
-#include "dados/SegredosConfiguracao.h"
 #include "core/screens/configuracoes/TeclasTela.h"
+#include "dados/Dados.h"
+#include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFileDialog>
-#include <functional>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 
 namespace qelt::core {
 
@@ -164,7 +164,8 @@ void TfrmConfig::Gravar() {
     TDados& d = *Dados;
     Vinculos.Grava();
     PostaConfig(d.qryConfig, [&] {
-        TServicoConfiguracoes(contexto_.Sessao()).GravaConfigFiscal({&d.qryParametro, &d.qrySped_Config, &d.qryConfig});
+        TServicoConfiguracoes(contexto_.Sessao())
+            .GravaConfigFiscal({&d.qryParametro, &d.qrySped_Config, &d.qryConfig});
     });
     Etiquetas->Gravar();
     d.Conexao.CommitRetaining();

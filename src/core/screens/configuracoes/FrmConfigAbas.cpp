@@ -1,9 +1,9 @@
 // The tabs of the fiscal settings screen: every column with its caption and coded list.
-#include "dados/Dados.h"
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 #include "core/screens/configuracoes/FrmConfig.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "core/screens/controles/ZormEdit.h"
+#include "dados/Dados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,10 +1,10 @@
 #include "core/screens/configuracoes/FrmRespTecnico.h"
 
 #include "core/ServicoConfiguracoes.h"
-#include "dados/Dados.h"
-#include "dados/SegredosConfiguracao.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "core/screens/controles/ZormEdit.h"
+#include "dados/Dados.h"
+#include "dados/SegredosConfiguracao.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/Dialogs.h"

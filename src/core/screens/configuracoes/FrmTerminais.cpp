@@ -1,10 +1,10 @@
 #include "core/screens/configuracoes/FrmTerminais.h"
 
 #include "core/ServicoConfiguracoes.h"
-#include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "core/screens/configuracoes/ModuloSAT.h"
 #include "core/screens/configuracoes/TeclasTela.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"

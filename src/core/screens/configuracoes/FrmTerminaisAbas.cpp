@@ -59,9 +59,9 @@ QWidget* TfrmTerminais::abaBalancas() {
     QFormLayout* f = nullptr;
     QWidget* p = PaginaTerminal(f);
     Linha(f, QStringLiteral("Balança"),
-          Vinculos.Lista(t, "BALANCA_MARCA",
-                         PosicaoEmTexto(devices::NomesModelosBalanca())));
-    Linha(f, QStringLiteral("Porta"), Vinculos.Lista(t, "BALANCA_PORTA", PeloTexto(devices::PortasBalanca())));
+          Vinculos.Lista(t, "BALANCA_MARCA", PosicaoEmTexto(devices::NomesModelosBalanca())));
+    Linha(f, QStringLiteral("Porta"),
+          Vinculos.Lista(t, "BALANCA_PORTA", PeloTexto(devices::PortasBalanca())));
     Linha(f, QStringLiteral("Velocidade"),
           Vinculos.Lista(t, "BALANCA_VELOCIDADE",
                          PeloTexto({"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200",

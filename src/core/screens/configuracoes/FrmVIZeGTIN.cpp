@@ -1,7 +1,7 @@
 #include "core/screens/configuracoes/FrmVIZeGTIN.h"
 
-#include "dados/Dados.h"
 #include "core/screens/configuracoes/FrmSelecionaCertificado.h"
+#include "dados/Dados.h"
 #include "dados/SegredosConfiguracao.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"

@@ -58,6 +58,8 @@ bool TFormProgresso::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Ends this program only: other users' sessions on the same computer keep running.
-void TFormProgresso::btnFinalizarClick() { os::EndCurrentProcess(0); }
+void TFormProgresso::btnFinalizarClick() {
+    os::EndCurrentProcess(0);
+}
 
 } // namespace qelt::core

@@ -105,7 +105,8 @@ TTDI::~TTDI() {
 }
 
 bool TTDI::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == owner_ && event->type() == QEvent::Resize && FPageControl) FPageControl->setGeometry(owner_->rect());
+    if (watched == owner_ && event->type() == QEvent::Resize && FPageControl)
+        FPageControl->setGeometry(owner_->rect());
     return QObject::eventFilter(watched, event);
 }
 
@@ -114,7 +115,9 @@ void TTDI::SetFormPadrao(const TFormClass& classe) {
     if (FFormPadrao && FPageControl->currentIndex() < 0) MostrarFormulario(FFormPadrao, false);
 }
 
-bool TTDI::MostrarMenuPopup() const { return FPopup != nullptr && FPageControl->contextMenuPolicy() == Qt::CustomContextMenu; }
+bool TTDI::MostrarMenuPopup() const {
+    return FPopup != nullptr && FPageControl->contextMenuPolicy() == Qt::CustomContextMenu;
+}
 
 void TTDI::SetMostrarMenuPopup(bool mostrar) {
     if (mostrar == MostrarMenuPopup()) return;
@@ -183,7 +186,8 @@ void TTDI::novaAba(const TFormClass& Classe) {
     if (form->isWindow()) form->setWindowFlags(Qt::Widget); // a dialog class embedded in a tab
     form->setParent(sheet);
     layout->addWidget(form);
-    FPageControl->setTabText(FPageControl->indexOf(sheet), LegendaAba(form->windowTitle()) + QStringLiteral("      "));
+    FPageControl->setTabText(FPageControl->indexOf(sheet),
+                             LegendaAba(form->windowTitle()) + QStringLiteral("      "));
     form->show();
     try {
         QWidget* primeiro = form;
@@ -230,7 +234,9 @@ void TTDI::regraFormPadrao() {
     MostrarFormulario(FFormPadrao, false);
 }
 
-void TTDI::ajustaVisivel() { FPageControl->setVisible(FPageControl->count() > 0); }
+void TTDI::ajustaVisivel() {
+    FPageControl->setVisible(FPageControl->count() > 0);
+}
 
 void TTDI::VisualizarAbas(IVisualizador& Visualizador, const TFormClass& NaoExibir) {
     for (int i = 0; i < FPageControl->count(); ++i) {

@@ -18,8 +18,7 @@ void ZormDefineCor(QWidget& w, const QColor& cor);
 
 // What every own edit control does with the focus: the screen's OnEnter/OnExit run first,
 // then the control takes MudarColor on entering and the window colour on leaving.
-template <class Base>
-class TZormFoco : public Base {
+template <class Base> class TZormFoco : public Base {
 public:
     explicit TZormFoco(QWidget* owner) : Base(owner), mudarColor_(QColor::fromRgb(kZormCorPadrao)) {}
 

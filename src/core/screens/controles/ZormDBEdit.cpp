@@ -45,8 +45,7 @@ void TZormDBEdit::Carrega() {
     carregando_ = true;
     QString t;
     if (dataSet_ && dataSet_->Active())
-        if (const data::TField* f = dataSet_->FindField(dataField_))
-            t = f->EditText();
+        if (const data::TField* f = dataSet_->FindField(dataField_)) t = f->EditText();
     setText(t);
     setModified(false);
     carregando_ = false;

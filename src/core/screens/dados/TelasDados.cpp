@@ -58,7 +58,8 @@ void TTelasDados::Notifica(const QString& mensagem) {
     bandeja_->showMessage(QStringLiteral("Qelt ERP"), mensagem, QSystemTrayIcon::Information, 2000);
 }
 
-void TTelasDados::ConsultaCliente(TContextoAplicacao& contexto, int& codigo, QString& razao, QString& fantasia) {
+void TTelasDados::ConsultaCliente(TContextoAplicacao& contexto, int& codigo, QString& razao,
+                                  QString& fantasia) {
     const auto frm = std::make_unique<TfrmConsCliente>(contexto);
     ui::ExecModal(*frm);
     codigo = frm->iCodCliente;
@@ -68,6 +69,8 @@ void TTelasDados::ConsultaCliente(TContextoAplicacao& contexto, int& codigo, QSt
 
 TTelasDadosInstaladas::TTelasDadosInstaladas() : anteriores_(SetDialogosDados(&telas_)) {}
 
-TTelasDadosInstaladas::~TTelasDadosInstaladas() { SetDialogosDados(anteriores_); }
+TTelasDadosInstaladas::~TTelasDadosInstaladas() {
+    SetDialogosDados(anteriores_);
+}
 
 } // namespace qelt::core

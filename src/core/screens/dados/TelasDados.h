@@ -22,7 +22,8 @@ public:
     void ProgressoAvanca() override;
     void ProgressoFecha() override;
     void Notifica(const QString& mensagem) override;
-    void ConsultaCliente(TContextoAplicacao& contexto, int& codigo, QString& razao, QString& fantasia) override;
+    void ConsultaCliente(TContextoAplicacao& contexto, int& codigo, QString& razao,
+                         QString& fantasia) override;
     TFormProgresso* Progresso() const { return progresso_.get(); }
 
 private:

@@ -123,7 +123,9 @@ void TfrmRevisaoConexaoDadosLocal::btnGravarClick() {
     accept();
 }
 
-void TfrmRevisaoConexaoDadosLocal::btnCancelarClick() { os::EndCurrentProcess(0); }
+void TfrmRevisaoConexaoDadosLocal::btnCancelarClick() {
+    os::EndCurrentProcess(0);
+}
 
 void TfrmRevisaoConexaoDadosLocal::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F5) {

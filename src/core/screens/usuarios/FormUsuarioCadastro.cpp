@@ -1,11 +1,11 @@
 #include "core/screens/usuarios/FormUsuarioCadastro.h"
 
 #include "core/ServicoUsuarios.h"
+#include "core/screens/acesso/SenhaUsuario.h"
+#include "core/screens/controles/FormCentralMensagens.h"
 #include "dados/Aplicacao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/SenhaUsuario.h"
-#include "core/screens/controles/FormCentralMensagens.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"

@@ -1,10 +1,10 @@
 #include "core/screens/usuarios/FrmPermissoes.h"
 
 #include "core/ServicoUsuarios.h"
+#include "core/screens/controles/FormMsgConfirmacao.h"
 #include "dados/Aplicacao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/controles/FormMsgConfirmacao.h"
 
 #include <QApplication>
 #include <QCheckBox>

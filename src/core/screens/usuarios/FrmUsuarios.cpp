@@ -1,10 +1,10 @@
 #include "core/screens/usuarios/FrmUsuarios.h"
 
 #include "core/ServicoUsuarios.h"
+#include "core/screens/usuarios/FormUsuarioCadastro.h"
 #include "dados/Aplicacao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/usuarios/FormUsuarioCadastro.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>

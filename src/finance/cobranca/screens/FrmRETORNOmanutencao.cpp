@@ -192,7 +192,7 @@ void TfrmRETORNOmanutencao::Importar() {
                     ProgressBar1->setValue(feitos);
                     ProgressBar1->setFormat(arquivo + QStringLiteral(": %v de %m"));
                     // painted at once, without running the event loop inside the file's transaction
-            ProgressBar1->repaint();
+                    ProgressBar1->repaint();
                 });
     if (!r.LinhasNaoLidas.isEmpty())
         ui::ShowMessage(QStringLiteral("Linhas dos arquivos que o layout do banco não lê:\n") +

@@ -25,7 +25,6 @@ void colunasRelCobranca(data::TMemDataSet& ds, const QStringList& colunas) {
     ds.CreateDataSet();
 }
 
-
 } // namespace
 
 bool TfrmREMESSArelatorio::Prepara(qint64 idRemessa) {

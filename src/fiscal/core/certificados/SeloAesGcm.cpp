@@ -9,8 +9,12 @@ namespace qelt::fiscal {
 namespace {
 constexpr int kChave = 32, kNonce = 12, kTag = 16;
 using TCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-const unsigned char* U(const QByteArray& b) { return reinterpret_cast<const unsigned char*>(b.constData()); }
-unsigned char* U(QByteArray& b) { return reinterpret_cast<unsigned char*>(b.data()); }
+const unsigned char* U(const QByteArray& b) {
+    return reinterpret_cast<const unsigned char*>(b.constData());
+}
+unsigned char* U(QByteArray& b) {
+    return reinterpret_cast<unsigned char*>(b.data());
+}
 } // namespace
 
 std::optional<QByteArray> SelaAesGcm(const QByteArray& plano, const QByteArray& chave) {
@@ -20,13 +24,14 @@ std::optional<QByteArray> SelaAesGcm(const QByteArray& plano, const QByteArray& 
     unsigned char* cifrado = nonce + kNonce;
     TCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     int n = 0;
-    const bool ok = ctx && RAND_bytes(nonce, kNonce) == 1 &&
-                    EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
-                    EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, U(chave), nonce) == 1 &&
-                    EVP_EncryptUpdate(ctx.get(), cifrado, &n, U(plano), static_cast<int>(plano.size())) == 1 &&
-                    EVP_EncryptFinal_ex(ctx.get(), cifrado + n, &n) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTag, cifrado + plano.size()) == 1;
+    const bool ok =
+        ctx && RAND_bytes(nonce, kNonce) == 1 &&
+        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, U(chave), nonce) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), cifrado, &n, U(plano), static_cast<int>(plano.size())) == 1 &&
+        EVP_EncryptFinal_ex(ctx.get(), cifrado + n, &n) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTag, cifrado + plano.size()) == 1;
     if (!ok) return std::nullopt;
     return saida;
 }

@@ -19,8 +19,8 @@ void GerarAutorEvento(TVizeXmlWriter& w, TVizeXmlNode& inf, const QString& docum
             w.wAlerta(QStringLiteral("HP10"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ(MF)"),
                       QStringLiteral("Conteúdo inválido"));
     } else {
-        inf.AppendChild(
-            w.AddNode(tcStr, QStringLiteral("HP11"), QStringLiteral("CPF"), 11, 11, 1, autor, QStringLiteral("CPF")));
+        inf.AppendChild(w.AddNode(tcStr, QStringLiteral("HP11"), QStringLiteral("CPF"), 11, 11, 1, autor,
+                                  QStringLiteral("CPF")));
         if (!ValidarCPF(autor))
             w.wAlerta(QStringLiteral("HP11"), QStringLiteral("CPF"), QStringLiteral("CPF"),
                       QStringLiteral("Conteúdo inválido"));

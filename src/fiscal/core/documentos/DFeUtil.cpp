@@ -1,9 +1,9 @@
 // Validators, formatters and city lookups.
 #include "fiscal/core/documentos/DFeUtil.h"
-#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/documentos/DFeException.h"
-#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/documentos/Validador.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "platform/brasil/Municipios.h"
 #include "platform/brasil/Texto.h"
 #include <QCoreApplication>

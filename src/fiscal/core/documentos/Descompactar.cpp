@@ -54,8 +54,10 @@ QByteArray Inflar(const char* dados, qsizetype tamanho, int windowBits, qsizetyp
 QByteArray Descompactar(const QByteArray& dados, qsizetype limite) {
     const auto* b = reinterpret_cast<const uchar*>(dados.constData());
     const qsizetype n = dados.size();
-    if (n >= 3 && b[0] == 0x1F && b[1] == 0x8B && b[2] == 0x08) return Inflar(dados.constData(), n, 15 + 32, limite);
-    if (n >= 2 && b[0] == 0x78 && (b[0] * 256 + b[1]) % 31 == 0) return Inflar(dados.constData(), n, 15 + 32, limite);
+    if (n >= 3 && b[0] == 0x1F && b[1] == 0x8B && b[2] == 0x08)
+        return Inflar(dados.constData(), n, 15 + 32, limite);
+    if (n >= 2 && b[0] == 0x78 && (b[0] * 256 + b[1]) % 31 == 0)
+        return Inflar(dados.constData(), n, 15 + 32, limite);
     if (n >= 30 && b[0] == 'P' && b[1] == 'K' && b[2] == 3 && b[3] == 4) {
         const quint16 metodo = qFromLittleEndian<quint16>(b + 8);
         const quint32 compactado = qFromLittleEndian<quint32>(b + 18);

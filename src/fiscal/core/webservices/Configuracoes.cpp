@@ -131,7 +131,8 @@ void TGeralConf::Assign(const TGeralConf& De) {
 
 void TWebServicesConf::SetTentativas(int valor) {
     if (valor < 0)
-        throw EVizeException(QStringLiteral("Número de tentativas inválido: %1 (informe 0 ou mais)").arg(valor));
+        throw EVizeException(
+            QStringLiteral("Número de tentativas inválido: %1 (informe 0 ou mais)").arg(valor));
     tentativas_ = valor;
 }
 

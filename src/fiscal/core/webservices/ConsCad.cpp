@@ -22,9 +22,9 @@ QString TConsCad::GerarXML() const {
         id = QStringLiteral("<CNPJ>") + EscaparXml(CNPJ) + QStringLiteral("</CNPJ>");
     else
         id = QStringLiteral("<CPF>") + EscaparXml(CPF) + QStringLiteral("</CPF>");
-    return QStringLiteral("<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"") + EscaparXml(Versao) +
-           QStringLiteral("\"><infCons><xServ>CONS-CAD</xServ><UF>") + EscaparXml(UF) + QStringLiteral("</UF>") + id +
-           QStringLiteral("</infCons></ConsCad>");
+    return QStringLiteral("<ConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"") +
+           EscaparXml(Versao) + QStringLiteral("\"><infCons><xServ>CONS-CAD</xServ><UF>") + EscaparXml(UF) +
+           QStringLiteral("</UF>") + id + QStringLiteral("</infCons></ConsCad>");
 }
 
 bool TRetConsCad::LerXML() {

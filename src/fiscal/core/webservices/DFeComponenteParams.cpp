@@ -149,8 +149,9 @@ QString TVizeDFe::ProcurarArquivoSchema(const QString& NomeSchema, double& Versa
     if (schemas_.isEmpty()) {
         if (!QDir(pasta).exists())
             throw EVizeDFeException(
-                QStringLiteral("Pasta de Schemas não encontrada: \r\n%1\r\nVerifique a pasta dos arquivos XSD "
-                               "nas configurações ou instale o pacote de Schemas.")
+                QStringLiteral(
+                    "Pasta de Schemas não encontrada: \r\n%1\r\nVerifique a pasta dos arquivos XSD "
+                    "nas configurações ou instale o pacote de Schemas.")
                     .arg(QDir::toNativeSeparators(pasta)));
         const QStringList todos = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
         for (const QString& n : todos)

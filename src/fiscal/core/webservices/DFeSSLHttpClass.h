@@ -66,8 +66,8 @@ protected:
     // The operator's first line: the refused certificate or TLS version when the transport
     // says so, else the no-answer line.
     QString RecusaSegura(const QString& descricao) const {
-        for (const QString& recusa : {QStringLiteral("Certificado do servidor recusado"),
-                                      QStringLiteral("Versão de TLS recusada")}) {
+        for (const QString& recusa :
+             {QStringLiteral("Certificado do servidor recusado"), QStringLiteral("Versão de TLS recusada")}) {
             const qsizetype i = descricao.indexOf(recusa);
             if (i < 0) continue;
             const qsizetype fim = descricao.indexOf(u'\r', i);

@@ -148,10 +148,12 @@ QString DecodificarXml(const QByteArray& bytes) {
         return QString::fromLatin1(bytes);
     QStringDecoder dec(nome.constData(), QStringConverter::Flag::Stateless);
     if (!dec.isValid())
-        throw Exception(QStringLiteral("Codificação \"%1\" do XML não suportada").arg(QString::fromLatin1(nome)));
+        throw Exception(
+            QStringLiteral("Codificação \"%1\" do XML não suportada").arg(QString::fromLatin1(nome)));
     QString r = dec.decode(bytes);
     if (dec.hasError())
-        throw Exception(QStringLiteral("XML com bytes inválidos na codificação \"%1\"").arg(QString::fromLatin1(nome)));
+        throw Exception(
+            QStringLiteral("XML com bytes inválidos na codificação \"%1\"").arg(QString::fromLatin1(nome)));
     return r;
 }
 

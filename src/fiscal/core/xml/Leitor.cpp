@@ -330,8 +330,8 @@ int TLeitor::rInteiroEstrito(const QString& TAG) const {
     if (texto.isEmpty()) return 0;
     const auto v = br::LerInteiroEstrito(texto);
     if (!v)
-        throw Exception(
-            QStringLiteral("Tag <%1> com valor numérico inválido: \"%2\"").arg(TAG.trimmed(), texto.left(60)));
+        throw Exception(QStringLiteral("Tag <%1> com valor numérico inválido: \"%2\"")
+                            .arg(TAG.trimmed(), texto.left(60)));
     return int(*v);
 }
 

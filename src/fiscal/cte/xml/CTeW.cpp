@@ -222,17 +222,17 @@ void TCTeW::EscreverProtocolo() {
     const TProcCTe& p = CTe.procCTe;
     // The authority's texts are escaped like any other; only the QR code keeps raw text.
     auto elemento = [](const char* tag, const QString& valor) {
-        return u'<' + QLatin1String(tag) + u'>' + EscaparXml(valor) + QLatin1String("</") + QLatin1String(tag) +
-               u'>';
+        return u'<' + QLatin1String(tag) + u'>' + EscaparXml(valor) + QLatin1String("</") +
+               QLatin1String(tag) + u'>';
     };
     const QString dhRecbto = DataHoraUF(p.dhRecbto);
     QString xml = S("<protCTe versao=\"") + versao_ + S("\"><infProt");
     if (!p.Id.isEmpty()) xml += S(" Id=\"") + EscaparXml(p.Id) + u'"';
     xml += u'>';
-    xml += elemento("tpAmb", TpAmbToStr(p.tpAmb)) + elemento("verAplic", p.verAplic) + elemento("chCTe", p.chCTe) +
-           (dhRecbto.isEmpty() ? QString() : elemento("dhRecbto", dhRecbto)) + elemento("nProt", p.nProt) +
-           elemento("digVal", p.digVal) + elemento("cStat", QString::number(p.cStat)) +
-           elemento("xMotivo", p.xMotivo);
+    xml += elemento("tpAmb", TpAmbToStr(p.tpAmb)) + elemento("verAplic", p.verAplic) +
+           elemento("chCTe", p.chCTe) + (dhRecbto.isEmpty() ? QString() : elemento("dhRecbto", dhRecbto)) +
+           elemento("nProt", p.nProt) + elemento("digVal", p.digVal) +
+           elemento("cStat", QString::number(p.cStat)) + elemento("xMotivo", p.xMotivo);
     xml += S("</infProt>");
     if (p.cMsg > 0 || !p.xMsg.isEmpty())
         xml += S("<infFisco>") + elemento("cMsg", QString::number(p.cMsg)) + elemento("xMsg", p.xMsg) +

@@ -150,7 +150,8 @@ private:
     void EscreverInfNFe(const TInfNFeCollection& lista);
     void EscreverInfOutros();
     // The ids of a document's unit groups follow from one base (the first transport unit id).
-    void EscreverUnidades(const TinfUnidTranspCollection& transp, const TinfUnidCargaCollection& carga, int base);
+    void EscreverUnidades(const TinfUnidTranspCollection& transp, const TinfUnidCargaCollection& carga,
+                          int base);
     void EscreverUnidadesCarga(const TinfUnidCargaCollection& carga, int base);
     void EscreverDocAnt();
     void EscreverSeg();

@@ -63,8 +63,8 @@ void TCTeW::EscreverInfRespTec() {
         {"#083", "xContato", tcStr, 2, 60, 1, r.xContato, "Nome da pessoa a ser contatada"},
         {"#084", "email", tcStr, 6, 60, 1, r.email, "Endereço de E-mail"},
         {"#085", "fone", tcStr, 7, 12, 1, r.fone, "Telefone"},
-        {"#086", "idCSRT", tcInt, 3, 3, 1, IdCSRT, "Identificador do código de segurança do responsável técnico",
-         csrt},
+        {"#086", "idCSRT", tcInt, 3, 3, 1, IdCSRT,
+         "Identificador do código de segurança do responsável técnico", csrt},
         {"#087", "hashCSRT", tcStr, 28, 28, 1, csrt ? CalcularHashCSRT(CSRT, chaveCTe_) : QString(),
          "Hash do token do código de segurança do responsável técnico", csrt},
     });

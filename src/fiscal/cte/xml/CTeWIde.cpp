@@ -26,19 +26,21 @@ void TCTeW::EscreverIde() {
         {"#012", "nCT", tcInt, 1, 9, 1, ide.nCT, "Numero do Documento Fiscal"},
         {"#013", "dhEmi", tcStr, 25, 25, 1, DataHoraUF(ide.dhEmi), "Data de emissão", !V2()},
         {"#013", "dhEmi", tcDatHor, 19, 19, 1, ide.dhEmi, "Data de emissão", V2()},
-        {"#014", "tpImp", tcStr, 1, 1, 1, TpImpToStr(ide.tpImp), "Formato de Impressão do Documento Auxiliar"},
+        {"#014", "tpImp", tcStr, 1, 1, 1, TpImpToStr(ide.tpImp),
+         "Formato de Impressão do Documento Auxiliar"},
         {"#015", "tpEmis", tcStr, 1, 1, 1, TpEmisToStr(ide.tpEmis), "Tipo de Emissão"},
         {"#016", "cDV", tcInt, 1, 1, 1, ide.cDV, "Digito Verificador"},
         {"#017", "tpAmb", tcStr, 1, 1, 1, TpAmbToStr(ide.tpAmb), "Identificação do Ambiente"},
         {"#018", "tpCTe", tcStr, 1, 1, 1, TpCTeToStr(ide.tpCTe), "Tipo do Conhecimento"},
-        {"#019", "procEmi", tcStr, 1, 1, 1, ProcEmiToStr(ide.procEmi), "Processo de emissão do DF-e", !GTVe()},
+        {"#019", "procEmi", tcStr, 1, 1, 1, ProcEmiToStr(ide.procEmi), "Processo de emissão do DF-e",
+         !GTVe()},
         {"#020", "verProc", tcStr, 1, 20, 1, ide.verProc, "Versão do processo de emissão"},
         {"#020", "indGlobalizado", tcStr, 1, 1, 0, TIndicadorToStr(ide.indGlobalizado),
          "Indicador de CT-e Globalizado", CTeNormal() && !V2() && ide.indGlobalizado == tiSim},
         {"#021", "refCTE", tcStr, 44, 44, 0, refCTe, "Chave de acesso do CT-e referenciado", V2(),
          !refCTe.isEmpty() && !ValidarChave(ide.refCTe)},
-        {"#022", "cMunEnv", tcInt, 7, 7, 1, ide.cMunEnv, "Código do Município onde o CT-e está sendo emitido", true,
-         !ValidarCodigoMunicipio(ide.cMunEnv)},
+        {"#022", "cMunEnv", tcInt, 7, 7, 1, ide.cMunEnv, "Código do Município onde o CT-e está sendo emitido",
+         true, !ValidarCodigoMunicipio(ide.cMunEnv)},
         {"#023", "xMunEnv", tcStr, 2, 60, 1, ide.xMunEnv, "Nome do município"},
         {"#024", "UFEnv", tcStr, 2, 2, 1, ide.UFEnv, "Sigla da UF", true, !ValidarUF(ide.UFEnv)},
         {"#025", "modal", tcStr, 2, 2, 1, TpModalToStr(ide.modal), "Tipo de Modal"},
@@ -50,7 +52,8 @@ void TCTeW::EscreverIde() {
     Campos({
         {"#033", "retira", tcStr, 1, 1, 1, RetiraToStr(ide.retira), "Recebedor retira na Filial?",
          CTeNormal() || Simp()},
-        {"#034", "xDetRetira", tcStr, 1, 160, 0, ide.xDetRetira, "Detalhes da Retirada", CTeNormal() || Simp()},
+        {"#034", "xDetRetira", tcStr, 1, 160, 0, ide.xDetRetira, "Detalhes da Retirada",
+         CTeNormal() || Simp()},
         {"#035", "indIEToma", tcStr, 1, 1, 1, IndIEDestToStr(ide.indIEToma), "Indicador de I.E. do tomador",
          (CTeNormal() || GTVe()) && !V2()},
         {"#013", "dhSaidaOrig", tcStr, 25, 25, 1, DataHoraUF(ide.dhSaidaOrig), "Data de emissão", GTVe()},
@@ -68,7 +71,8 @@ void TCTeW::EscreverIde() {
          contingencia && !V2()},
         {"#057", "dhCont", tcDatHor, 19, 19, 1, ide.dhCont, "Data e Hora da entrada em contingência",
          contingencia && V2()},
-        {"#058", "xJust", tcStr, 15, 256, 1, ide.xJust, "Justificativa da entrada em contingência", contingencia},
+        {"#058", "xJust", tcStr, 15, 256, 1, ide.xJust, "Justificativa da entrada em contingência",
+         contingencia},
     });
     Fecha(S("ide"));
 }
@@ -87,10 +91,12 @@ void TCTeW::EscreverInicioFim() {
     const bool c = CTeNormal();
     const char* descMun = "Código do Município onde o CT-e está sendo emitido";
     Campos({
-        {"#027", "cMunIni", tcInt, 7, 7, oc, ide.cMunIni, descMun, true, c && !ValidarCodigoMunicipio(ide.cMunIni)},
+        {"#027", "cMunIni", tcInt, 7, 7, oc, ide.cMunIni, descMun, true,
+         c && !ValidarCodigoMunicipio(ide.cMunIni)},
         {"#028", "xMunIni", tcStr, 2, 60, oc, ide.xMunIni, "Nome do município"},
         {"#029", "UFIni", tcStr, 2, 2, oc, ide.UFIni, "Sigla da UF", true, c && !ValidarUF(ide.UFIni)},
-        {"#030", "cMunFim", tcInt, 7, 7, oc, ide.cMunFim, descMun, true, c && !ValidarCodigoMunicipio(ide.cMunFim)},
+        {"#030", "cMunFim", tcInt, 7, 7, oc, ide.cMunFim, descMun, true,
+         c && !ValidarCodigoMunicipio(ide.cMunFim)},
         {"#031", "xMunFim", tcStr, 2, 60, oc, ide.xMunFim, "Nome do município"},
         {"#032", "UFFim", tcStr, 2, 2, oc, ide.UFFim, "Sigla da UF", true, c && !ValidarUF(ide.UFFim)},
     });
@@ -127,8 +133,8 @@ void TCTeW::EscreverInfPercurso() {
 bool TCTeW::ComplVazio() const {
     const TCompl& c = CTe.Compl;
     auto vazio = [](const QString& s) { return TrimControle(s).isEmpty(); };
-    const bool fluxo = !vazio(c.fluxo.xOrig) || !vazio(c.fluxo.xDest) || !vazio(c.fluxo.xRota) ||
-                       c.fluxo.pass.Count() > 0;
+    const bool fluxo =
+        !vazio(c.fluxo.xOrig) || !vazio(c.fluxo.xDest) || !vazio(c.fluxo.xRota) || c.fluxo.pass.Count() > 0;
     const bool entrega = c.Entrega.TipoData != tdNaoInformado && c.Entrega.TipoHora != thNaoInformado;
     bool algo = !vazio(c.xCaracAd) || !vazio(c.xCaracSer) || !vazio(c.xObs) || c.ObsCont.Count() > 0 ||
                 c.ObsFisco.Count() > 0;
@@ -151,8 +157,10 @@ void TCTeW::EscreverCompl() {
     if (CTeNormal()) {
         EscreverEntrega();
         Campos({
-            {"#088", "origCalc", tcStr, 2, 40, 0, c.origCalc, "Município origem para efeito de cálculo do frete"},
-            {"#089", "destCalc", tcStr, 2, 40, 0, c.destCalc, "Município destino para efeito de cálculo do frete"},
+            {"#088", "origCalc", tcStr, 2, 40, 0, c.origCalc,
+             "Município origem para efeito de cálculo do frete"},
+            {"#089", "destCalc", tcStr, 2, 40, 0, c.destCalc,
+             "Município destino para efeito de cálculo do frete"},
         });
     }
     Campos({{"#090", "xObs", tcStr, 1, 2000, 0, c.xObs, "Observação"}});
@@ -163,8 +171,8 @@ void TCTeW::EscreverCompl() {
 
 void TCTeW::EscreverFluxo() {
     const TFluxo& f = CTe.Compl.fluxo;
-    if (TrimControle(f.xOrig).isEmpty() && TrimControle(f.xDest).isEmpty() && TrimControle(f.xRota).isEmpty() &&
-        f.pass.Count() == 0)
+    if (TrimControle(f.xOrig).isEmpty() && TrimControle(f.xDest).isEmpty() &&
+        TrimControle(f.xRota).isEmpty() && f.pass.Count() == 0)
         return;
     Grupo(S("fluxo"), S("#063"));
     Campos({{"#064", "xOrig", tcStr, 1, 60, 0, f.xOrig, "Sigla ou código interno de Origem"}});

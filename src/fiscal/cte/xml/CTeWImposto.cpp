@@ -37,7 +37,8 @@ void TCTeW::EscreverImp() {
     EscreverICMS();
     Campos({
         {"#250", "vTotTrib", tcDe2, 1, 15, 0, imp.vTotTrib, "Valor do Componente"},
-        {"#251", "infAdFisco", tcStr, 1, 2000, 0, imp.infAdFisco, "Informações adicionais de interesse do Fisco"},
+        {"#251", "infAdFisco", tcStr, 1, 2000, 0, imp.infAdFisco,
+         "Informações adicionais de interesse do Fisco"},
     });
     EscreverICMSUFFim();
     if (OS() && !V2()) EscreverInfTribFed();

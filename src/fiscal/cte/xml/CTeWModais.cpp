@@ -177,7 +177,8 @@ void TCTeW::EscreverFerroEnv(const TFerrov& f) {
             {"#16", "nro", tcStr, 1, 60, 0, d.nro, "Número do Logradouro"},
             {"#17", "xCpl", tcStr, 1, 60, 0, d.xCpl, "Complemento"},
             {"#18", "xBairro", tcStr, 2, 60, 0, d.xBairro, "Bairro"},
-            {"#19", "cMun", tcInt, 7, 7, 1, cMun, "Código IBGE do município", true, !ValidarCodigoMunicipio(d.cMun)},
+            {"#19", "cMun", tcInt, 7, 7, 1, cMun, "Código IBGE do município", true,
+             !ValidarCodigoMunicipio(d.cMun)},
             {"#20", "xMun", tcStr, 2, 60, 1, xMun, "Nome do município"},
             {"#21", "CEP", tcInt, 8, 8, 0, d.CEP, "CEP"},
             {"#22", "UF", tcStr, 2, 2, 1, UF, "Sigla da UF", true, !ValidarUF(UF)},
@@ -201,7 +202,8 @@ void TCTeW::EscreverMultimodal() {
     const TMultimodal& m = CTe.infCTeNorm.multimodal;
     Grupo(S("multimodal"), S("#01"));
     Campos({
-        {"#02", "COTM", tcStr, 1, 255, 1, m.COTM, "Número do Certificado do Operador de Transporte Multimodal"},
+        {"#02", "COTM", tcStr, 1, 255, 1, m.COTM,
+         "Número do Certificado do Operador de Transporte Multimodal"},
         {"#03", "indNegociavel", tcStr, 1, 1, 1, IndNegociavelToStr(m.indNegociavel), "Indicador Negociável"},
     });
     if (!V2() && !m.xSeg.isEmpty()) {

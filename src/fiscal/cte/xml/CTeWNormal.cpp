@@ -45,7 +45,8 @@ void TCTeW::EscreverInfCTeNorm() {
         if (n.docAnt.emiDocAnt.Count() > 0) EscreverDocAnt();
         if (V2()) EscreverSeg();
     }
-    if (CTeNormal() || (OS() && ide.modal == mdRodoviario && ide.tpServ != tsTranspValores)) EscreverInfModal();
+    if (CTeNormal() || (OS() && ide.modal == mdRodoviario && ide.tpServ != tsTranspValores))
+        EscreverInfModal();
     if (CTeNormal()) {
         if (V2()) EscreverPeri(n.peri);
         EscreverVeicNovos();
@@ -183,7 +184,8 @@ void TCTeW::EscreverUnidadesCarga(const TinfUnidCargaCollection& carga, int base
         Campos({
             {IdCampo(base + 1), "tpUnidCarga", tcStr, 1, 1, 1, UnidCargaToStr(c->tpUnidCarga),
              "Tipo de Unidade de Carga"},
-            {IdCampo(base + 2), "idUnidCarga", tcStr, 1, 20, 1, c->idUnidCarga, "Identificação da Unidade de Carga"},
+            {IdCampo(base + 2), "idUnidCarga", tcStr, 1, 20, 1, c->idUnidCarga,
+             "Identificação da Unidade de Carga"},
         });
         for (const auto& l : c->lacUnidCarga) {
             Grupo(S("lacUnidCarga"), IdCampo(base + 3));

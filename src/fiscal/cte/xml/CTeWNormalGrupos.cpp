@@ -32,7 +32,8 @@ void TCTeW::EscreverDocAnt() {
             for (const auto& p : id->idDocAntPap) {
                 Grupo(S("idDocAntPap"), S("#352"));
                 Campos({
-                    {"#353", "tpDoc", tcStr, 2, 2, 1, TpDocumentoAnteriorToStr(p->tpDoc), "Tipo do Documento Fiscal"},
+                    {"#353", "tpDoc", tcStr, 2, 2, 1, TpDocumentoAnteriorToStr(p->tpDoc),
+                     "Tipo do Documento Fiscal"},
                     {"#354", "serie", tcStr, 1, 3, 1, p->serie, "Série do Documento Fiscal"},
                     {"#355", "subser", tcStr, 1, 2, 0, p->subser, "Série do Documento Fiscal"},
                     {"#356", "nDoc", tcStr, 1, 30, 1, p->nDoc, "Numero do Documento Fiscal"},
@@ -44,15 +45,16 @@ void TCTeW::EscreverDocAnt() {
                    S("Documentos de transporte anterior de Papel"));
             for (const auto& el : id->idDocAntEle) {
                 Grupo(S("idDocAntEle"), S("#358"));
-                Chave(S("#359"), V2() ? S("chave") : S("chCTe"), V2() ? el->chave : el->chCTe, S("Chave do DFe"),
-                      S("Chave de acesso do CT-e referenciado"), tcStr);
+                Chave(S("#359"), V2() ? S("chave") : S("chCTe"), V2() ? el->chave : el->chCTe,
+                      S("Chave do DFe"), S("Chave de acesso do CT-e referenciado"), tcStr);
                 Fecha(S("idDocAntEle"));
             }
             Limite(id->idDocAntEle.Count(), 990, S("#358"), S("idDocAntEle"),
                    S("Documentos de transporte anterior eletrônicos"));
             Fecha(S("idDocAnt"));
         }
-        Limite(e->idDocAnt.Count(), 2, S("#351"), S("idDocAnt"), S("Documentos de transporte anterior"), S("02"));
+        Limite(e->idDocAnt.Count(), 2, S("#351"), S("idDocAnt"), S("Documentos de transporte anterior"),
+               S("02"));
         Fecha(S("emiDocAnt"));
     }
     Limite(emissores.Count(), 990, S("#345"), S("emiDocAnt"), S("Emissor do documento anterior"));
@@ -68,7 +70,8 @@ void TCTeW::EscreverSeg() {
             {"#362", "xSeg", tcStr, 1, 30, 0, s->xSeg, "Nome da Seguradora"},
             {"#363", "nApol", tcStr, 1, 20, 0, s->nApol, "Número da Apólice"},
             {"#364", "nAver", tcStr, 1, 20, 0, s->nAver, "Número da Averbação", CTeNormal()},
-            {"#365", "vCarga", tcDe2, 1, 15, 0, s->vCarga, "Valor da mercadoria para efeito de averbação", CTeNormal()},
+            {"#365", "vCarga", tcDe2, 1, 15, 0, s->vCarga, "Valor da mercadoria para efeito de averbação",
+             CTeNormal()},
         });
         Fecha(S("seg"));
     }
@@ -125,8 +128,8 @@ void TCTeW::EscreverVeicNovos() {
 
 void TCTeW::EscreverCobr(const TCobr& c) {
     const TFat& f = c.fat;
-    const bool fat = !TrimControle(f.nFat).isEmpty() || double(f.vOrig) > 0 || double(f.vDesc) > 0 ||
-                     double(f.vLiq) > 0;
+    const bool fat =
+        !TrimControle(f.nFat).isEmpty() || double(f.vOrig) > 0 || double(f.vDesc) > 0 || double(f.vLiq) > 0;
     if (!fat && c.dup.Count() == 0) return;
     Grupo(S("cobr"), S("#384"));
     if (fat) {
@@ -206,7 +209,8 @@ void TCTeW::EscreverInfServVinc() {
     Grupo(S("infServVinc"), S("#388"));
     for (const auto& m : lista) {
         Grupo(S("infCTeMultimodal"), S("#389"));
-        Campos({{"#390", "chCTeMultimodal", tcStr, 44, 44, 1, m->chCTeMultimodal, "Chave do CT-e Multimodal"}});
+        Campos(
+            {{"#390", "chCTeMultimodal", tcStr, 44, 44, 1, m->chCTeMultimodal, "Chave do CT-e Multimodal"}});
         Fecha(S("infCTeMultimodal"));
     }
     Limite(lista.Count(), 999, S("#389"), S("infCTeMultimodal"), S("Informações do CT-e Multimodal"));

@@ -59,7 +59,8 @@ void TCTeW::EscreverDetGTV() {
         Campos({
             {"#145", "placa", tcStr, 1, 7, 1, v->placa, "Placa do Veículo"},
             {"#146", "UF", tcStr, 2, 2, 0, v->UF, "Sigla da UF"},
-            {"#147", "RNTRC", tcStr, 8, 8, 0, v->RNTRC, "Registro Nacional de Transportadores Rodoviários de Carga"},
+            {"#147", "RNTRC", tcStr, 8, 8, 0, v->RNTRC,
+             "Registro Nacional de Transportadores Rodoviários de Carga"},
         });
         Fecha(S("infVeiculo"));
     }
@@ -84,9 +85,11 @@ void TCTeW::EscreverDet() {
     for (const auto& d : CTe.det) {
         Grupo(S("det nItem=\"") + QString::number(++n) + u'"', S("#144"));
         Campos({
-            {"#027", "cMunIni", tcInt, 7, 7, 1, d->cMunIni, descMun, true, !ValidarCodigoMunicipio(d->cMunIni)},
+            {"#027", "cMunIni", tcInt, 7, 7, 1, d->cMunIni, descMun, true,
+             !ValidarCodigoMunicipio(d->cMunIni)},
             {"#028", "xMunIni", tcStr, 2, 60, 1, d->xMunIni, "Nome do município"},
-            {"#030", "cMunFim", tcInt, 7, 7, 1, d->cMunFim, descMun, true, !ValidarCodigoMunicipio(d->cMunFim)},
+            {"#030", "cMunFim", tcInt, 7, 7, 1, d->cMunFim, descMun, true,
+             !ValidarCodigoMunicipio(d->cMunFim)},
             {"#031", "xMunFim", tcStr, 2, 60, 1, d->xMunFim, "Nome do município"},
             {"#209", "vPrest", tcDe2, 1, 15, 1, d->vPrest, "Valor total da prestação do serviço"},
             {"#210", "vRec", tcDe2, 1, 15, 1, d->vRec, "Valor a Receber"},

@@ -69,8 +69,8 @@ void TCTeW::EscreverEmit() {
     Campos({
         {"#099", "IE", tcStr, 2, 14, pessoa ? 0 : 1, SomenteDigitos(e.IE), "Inscrição Estadual", true,
          Opcoes.ValidarInscricoes && !(pessoa && e.IE.isEmpty()) && !ValidarIE(e.IE, d.UF)},
-        {"#100", "IEST", tcStr, 2, 14, 0, SomenteDigitos(e.IEST), "Inscrição Estadual do Substituto tributário",
-         CTeNormal() && !V2()},
+        {"#100", "IEST", tcStr, 2, 14, 0, SomenteDigitos(e.IEST),
+         "Inscrição Estadual do Substituto tributário", CTeNormal() && !V2()},
         {"#101", "xNome", tcStr, 2, 60, 1, e.xNome, "Razão social ou Nome"},
         {"#102", "xFant", tcStr, 2, 60, 0, e.xFant, "Nome fantasia"},
     });
@@ -83,15 +83,16 @@ void TCTeW::EscreverEmit() {
         {"#104", "nro", tcStr, 1, 60, 1, d.nro, "Número do Logradouro"},
         {"#105", "xCpl", tcStr, 1, 60, 0, d.xCpl, "Complemento"},
         {"#106", "xBairro", tcStr, 2, 60, 1, d.xBairro, "Bairro"},
-        {"#107", "cMun", tcInt, 7, 7, 1, cMun, "Código IBGE do município", true, !ValidarCodigoMunicipio(d.cMun)},
+        {"#107", "cMun", tcInt, 7, 7, 1, cMun, "Código IBGE do município", true,
+         !ValidarCodigoMunicipio(d.cMun)},
         {"#108", "xMun", tcStr, 2, 60, 1, xMun, "Nome do município"},
         {"#109", "CEP", tcInt, 8, 8, 0, d.CEP, "CEP"},
         {"#110", "UF", tcStr, 2, 2, 1, UF, "Sigla da UF", true, !ValidarUF(UF)},
         {"#111", "fone", tcStr, 7, 12, 0, SomenteDigitos(d.fone), "Telefone"},
     });
     Fecha(S("enderEmit"));
-    Campos({{"#", "CRT", tcStr, 1, 1, VersaoDF == ve400 ? 1 : 0, CRTCTeToStr(e.CRT), "Código do Regime Tributário",
-             !GTVe()}});
+    Campos({{"#", "CRT", tcStr, 1, 1, VersaoDF == ve400 ? 1 : 0, CRTCTeToStr(e.CRT),
+             "Código do Regime Tributário", !GTVe()}});
     Fecha(S("emit"));
 }
 
@@ -142,8 +143,8 @@ void TCTeW::EscreverParte(const TParte& p) {
 void TCTeW::EscreverTomaParte(bool outro) {
     if (outro) {
         TToma4& t = CTe.ide.toma4;
-        EscreverParte({t.CNPJCPF, t.IE, t.xNome, &t.xFant, t.fone, nullptr, t.enderToma, t.email,
-                       "enderToma", 39, 41, 42, 44, 45, 56, nullptr});
+        EscreverParte({t.CNPJCPF, t.IE, t.xNome, &t.xFant, t.fone, nullptr, t.enderToma, t.email, "enderToma",
+                       39, 41, 42, 44, 45, 56, nullptr});
         return;
     }
     TToma& t = CTe.toma;
@@ -152,11 +153,12 @@ void TCTeW::EscreverTomaParte(bool outro) {
     if (Simp())
         Campos({
             {"#036", "toma", tcStr, 1, 1, 1, TpTomadorToStr(t.Toma), "Tomador do Serviço"},
-            {"#035", "indIEToma", tcStr, 1, 1, 1, IndIEDestToStr(t.indIEToma), "Indicador de I.E. do tomador"},
+            {"#035", "indIEToma", tcStr, 1, 1, 1, IndIEDestToStr(t.indIEToma),
+             "Indicador de I.E. do tomador"},
         });
     const char* homologacao = Simp() && CTe.ide.tpAmb == taHomologacao ? kHomologacao1 : nullptr;
-    EscreverParte({t.CNPJCPF, t.IE, t.xNome, &t.xFant, t.fone, nullptr, t.enderToma, t.email,
-                   "enderToma", 64, 67, 68, 70, 71, 82, homologacao});
+    EscreverParte({t.CNPJCPF, t.IE, t.xNome, &t.xFant, t.fone, nullptr, t.enderToma, t.email, "enderToma", 64,
+                   67, 68, 70, 71, 82, homologacao});
     Fecha(S("toma"));
 }
 
@@ -164,8 +166,8 @@ void TCTeW::EscreverRem() {
     TRem& r = CTe.rem;
     if (TrimControle(r.CNPJCPF).isEmpty() && TrimControle(r.xNome).isEmpty()) return;
     Grupo(S("rem"), S("#112"));
-    EscreverParte({r.CNPJCPF, r.IE, r.xNome, &r.xFant, r.fone, nullptr, r.enderReme, r.email,
-                   "enderReme", 113, 115, 116, 118, 119, 130, NomeHomologacao()});
+    EscreverParte({r.CNPJCPF, r.IE, r.xNome, &r.xFant, r.fone, nullptr, r.enderReme, r.email, "enderReme",
+                   113, 115, 116, 118, 119, 130, NomeHomologacao()});
     Fecha(S("rem"));
 }
 
@@ -173,8 +175,8 @@ void TCTeW::EscreverExped() {
     TExped& x = CTe.exped;
     if (TrimControle(x.CNPJCPF).isEmpty() && TrimControle(x.xNome).isEmpty()) return;
     Grupo(S("exped"), S("#142"));
-    EscreverParte({x.CNPJCPF, x.IE, x.xNome, nullptr, x.fone, nullptr, x.enderExped, x.email,
-                   "enderExped", 143, 145, 146, 147, 148, 159, NomeHomologacao()});
+    EscreverParte({x.CNPJCPF, x.IE, x.xNome, nullptr, x.fone, nullptr, x.enderExped, x.email, "enderExped",
+                   143, 145, 146, 147, 148, 159, NomeHomologacao()});
     Fecha(S("exped"));
 }
 
@@ -182,8 +184,8 @@ void TCTeW::EscreverReceb() {
     TReceb& x = CTe.receb;
     if (TrimControle(x.CNPJCPF).isEmpty() && TrimControle(x.xNome).isEmpty()) return;
     Grupo(S("receb"), S("#160"));
-    EscreverParte({x.CNPJCPF, x.IE, x.xNome, nullptr, x.fone, nullptr, x.enderReceb, x.email,
-                   "enderReceb", 161, 163, 164, 165, 166, 177, NomeHomologacao()});
+    EscreverParte({x.CNPJCPF, x.IE, x.xNome, nullptr, x.fone, nullptr, x.enderReceb, x.email, "enderReceb",
+                   161, 163, 164, 165, 166, 177, NomeHomologacao()});
     Fecha(S("receb"));
 }
 
@@ -191,8 +193,8 @@ void TCTeW::EscreverDest() {
     TDest& x = CTe.dest;
     if (TrimControle(x.CNPJCPF).isEmpty() && TrimControle(x.xNome).isEmpty()) return;
     Grupo(S("dest"), S("#178"));
-    EscreverParte({x.CNPJCPF, x.IE, x.xNome, nullptr, x.fone, &x.ISUF, x.enderDest, x.email,
-                   "enderDest", 179, 181, 182, 183, 185, 196, NomeHomologacao()});
+    EscreverParte({x.CNPJCPF, x.IE, x.xNome, nullptr, x.fone, &x.ISUF, x.enderDest, x.email, "enderDest", 179,
+                   181, 182, 183, 185, 196, NomeHomologacao()});
     Fecha(S("dest"));
 }
 

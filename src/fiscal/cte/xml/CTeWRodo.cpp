@@ -155,7 +155,8 @@ void TCTeW::EscreverRodoOS() {
     if (!r.TAF.isEmpty())
         Campos({{"#02", "TAF", tcStr, 12, 12, 1, r.TAF, "Termo de Autorização de Fretamento"}});
     else
-        Campos({{"#03", "NroRegEstadual", tcStr, 25, 25, 1, r.NroRegEstadual, "Número do Registro Estadual"}});
+        Campos(
+            {{"#03", "NroRegEstadual", tcStr, 25, 25, 1, r.NroRegEstadual, "Número do Registro Estadual"}});
     const TVeicOS& v = r.veic;
     if (!TrimControle(v.placa).isEmpty()) {
         Grupo(S("veic"), S("#04"));
@@ -170,7 +171,8 @@ void TCTeW::EscreverRodoOS() {
             if (!p.TAF.isEmpty())
                 Campos({{"#10", "TAF", tcStr, 12, 12, 1, p.TAF, "Termo de Autorização de Fretamento"}});
             else
-                Campos({{"#11", "NroRegEstadual", tcStr, 25, 25, 1, p.NroRegEstadual, "Número do Registro Estadual"}});
+                Campos({{"#11", "NroRegEstadual", tcStr, 25, 25, 1, p.NroRegEstadual,
+                         "Número do Registro Estadual"}});
             Campos({{"#12", "xNome", tcStr, 2, 60, 1, p.xNome, "Razão social ou Nome"}});
             if (!TrimControle(p.IE).isEmpty()) IEParte(S("#13"), p.IE, p.UF, false);
             Campos({
@@ -179,7 +181,8 @@ void TCTeW::EscreverRodoOS() {
             });
             Fecha(S("prop"));
         }
-        Campos({{"#16", "UF", tcStr, 2, 2, 0, v.UF, "Código IBGE da UF", true, !v.UF.isEmpty() && !ValidarUF(v.UF)}});
+        Campos({{"#16", "UF", tcStr, 2, 2, 0, v.UF, "Código IBGE da UF", true,
+                 !v.UF.isEmpty() && !ValidarUF(v.UF)}});
         Fecha(S("veic"));
     }
     const TinfFretamento& f = r.infFretamento;

@@ -14,6 +14,7 @@ inline QString IdCampo(int numero) {
 }
 
 inline const QString kInvalidoCTe = QStringLiteral("Conteúdo inválido");
-inline const QString kLimiteCTe = QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ");
+inline const QString kLimiteCTe =
+    QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ");
 
 } // namespace qelt::fiscal::cte::escritacte

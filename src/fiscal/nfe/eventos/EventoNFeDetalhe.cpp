@@ -319,8 +319,8 @@ private:
             d.dest.UF.isEmpty() || (d.dest.CNPJCPF.isEmpty() && d.dest.idEstrangeiro.isEmpty());
         auto dest = w_.CreateElement(QStringLiteral("dest"));
         if (semDestinatario) {
-            const QString uf = d.dest.UF.isEmpty() ? CodigoUFToUF(SomenteDigitos(e_.chNFe).left(2).toInt())
-                                                   : d.dest.UF;
+            const QString uf =
+                d.dest.UF.isEmpty() ? CodigoUFToUF(SomenteDigitos(e_.chNFe).left(2).toInt()) : d.dest.UF;
             dest->AppendChild(Campo("HP27", "UF", tcStr, 2, 2, 1, "", uf));
             dest->AppendChild(Campo("HP30", "idEstrangeiro", tcStr, 0, 20, 1, "", QString()));
         } else {

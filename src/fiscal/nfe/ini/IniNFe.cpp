@@ -1,7 +1,7 @@
 #include "fiscal/nfe/ini/IniNFe.h"
 
-#include "platform/brasil/Windows1252.h"
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
+#include "platform/brasil/Windows1252.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -110,7 +110,8 @@ void ExigirWindows1252(const QString& texto) {
         for (qsizetype j = 0; j < linha.size(); ++j) {
             const qsizetype tamanho = linha[j].isHighSurrogate() && j + 1 < linha.size() ? 2 : 1;
             const QString letra = linha.mid(j, tamanho);
-            if (letra == u"?" || br::DecodificarWindows1252(br::CodificarWindows1252(letra)) == letra) continue;
+            if (letra == u"?" || br::DecodificarWindows1252(br::CodificarWindows1252(letra)) == letra)
+                continue;
             const QString chave = linha.section(u'=', 0, 0).trimmed();
             throw EVizeNFeException(
                 QStringLiteral("Caractere \"%1\" fora do Windows-1252 em [%2] %3 (linha %4)")

@@ -1,10 +1,10 @@
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 
 #include "fiscal/core/documentos/DFeUtil.h"
-#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
 #include "fiscal/nfe/ini/SecoesReformaIni.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 
 namespace qelt::fiscal::nfe {
 

@@ -1,8 +1,8 @@
-#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
 #include "fiscal/nfe/ini/SecoesReformaIni.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 
 namespace qelt::fiscal::nfe {
 

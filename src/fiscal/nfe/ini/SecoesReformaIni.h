@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/ini/CamposIni.h"
+#include "fiscal/nfe/modelo/NFe.h"
 
 #include <functional>
 

@@ -164,20 +164,19 @@ void TNFeW::EscreverProtNFe() {
     const TProcNFe& p = NFe.procNFe;
     // The protocol is written as the authority sent it, field by field, its text escaped.
     // No receipt moment: no element, rather than a bare offset ("-03:00") no reader takes for a date.
-    const QString dhRecbto =
-        !p.dhRecbto.isValid() ? QString()
-        : V() >= 3.10         ? p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
-                            FusoHorarioUF(CodigoUFToUF(NFe.Ide.cUF), p.dhRecbto)
-                              : p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    const QString dhRecbto = !p.dhRecbto.isValid() ? QString()
+                             : V() >= 3.10 ? p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
+                                                 FusoHorarioUF(CodigoUFToUF(NFe.Ide.cUF), p.dhRecbto)
+                                           : p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     auto elemento = [](const char* tag, const QString& valor) {
         return u'<' + QLatin1String(tag) + u'>' + EscaparXml(valor) + QLatin1String("</") +
                QLatin1String(tag) + u'>';
     };
     QString xml = QStringLiteral("<protNFe versao=\"") + EscaparXml(Versao) + QStringLiteral("\"><infProt>");
-    xml += elemento("tpAmb", TpAmbToStr(p.tpAmb)) + elemento("verAplic", p.verAplic) + elemento("chNFe", p.chNFe) +
-           (dhRecbto.isEmpty() ? QString() : elemento("dhRecbto", dhRecbto)) + elemento("nProt", p.nProt) +
-           elemento("digVal", p.digVal) + elemento("cStat", QString::number(p.cStat)) +
-           elemento("xMotivo", p.xMotivo);
+    xml += elemento("tpAmb", TpAmbToStr(p.tpAmb)) + elemento("verAplic", p.verAplic) +
+           elemento("chNFe", p.chNFe) + (dhRecbto.isEmpty() ? QString() : elemento("dhRecbto", dhRecbto)) +
+           elemento("nProt", p.nProt) + elemento("digVal", p.digVal) +
+           elemento("cStat", QString::number(p.cStat)) + elemento("xMotivo", p.xMotivo);
     if (p.cMsg > 0 || !p.xMsg.isEmpty())
         xml += elemento("cMsg", QString::number(p.cMsg)) + elemento("xMsg", p.xMsg);
     xml += QStringLiteral("</infProt></protNFe>");

@@ -77,7 +77,8 @@ bool TProcNFeW::GerarXML() {
         Gerador.wGrupo(S("nfeProc versao=\"") + Proc.Versao + S("\" xmlns=\"") +
                        QLatin1String(kNameSpaceNFe) + u'"');
         // Only the NFe element is kept: a declaration, an earlier wrapper or protocol go.
-        Gerador.wTexto(S("<NFe xmlns") + TextoEntre(Proc.XML_NFe, S("<NFe xmlns"), S("</NFe>")) + S("</NFe>"));
+        Gerador.wTexto(S("<NFe xmlns") + TextoEntre(Proc.XML_NFe, S("<NFe xmlns"), S("</NFe>")) +
+                       S("</NFe>"));
         Gerador.wTexto(Proc.XML_prot);
         Gerador.wGrupo(S("/nfeProc"));
     }
@@ -138,10 +139,12 @@ QString TProcNFeW::ProtocoloDasPropriedades() const {
     auto e = [](const char* tag, const QString& valor) {
         return u'<' + S(tag) + u'>' + EscaparXml(valor) + S("</") + S(tag) + u'>';
     };
-    QString xml = S("<protNFe versao=\"") + EscaparXml(Proc.Versao) + S("\"><infProt Id=\"") + EscaparXml(id) + S("\">") +
-                  e("tpAmb", TpAmbToStr(Proc.tpAmb)) + e("verAplic", Proc.verAplic) + e("chNFe", Proc.chNFe) +
-                  (dhRecbto.isEmpty() ? QString() : e("dhRecbto", dhRecbto)) + e("nProt", Proc.nProt) + e("digVal", Proc.digVal) +
-                  e("cStat", QString::number(Proc.cStat)) + e("xMotivo", Proc.xMotivo);
+    QString xml = S("<protNFe versao=\"") + EscaparXml(Proc.Versao) + S("\"><infProt Id=\"") +
+                  EscaparXml(id) + S("\">") + e("tpAmb", TpAmbToStr(Proc.tpAmb)) +
+                  e("verAplic", Proc.verAplic) + e("chNFe", Proc.chNFe) +
+                  (dhRecbto.isEmpty() ? QString() : e("dhRecbto", dhRecbto)) + e("nProt", Proc.nProt) +
+                  e("digVal", Proc.digVal) + e("cStat", QString::number(Proc.cStat)) +
+                  e("xMotivo", Proc.xMotivo);
     // An empty message pair would make the processed note invalid under its schema.
     if (Proc.cMsg > 0 || !Proc.xMsg.isEmpty())
         xml += e("cMsg", QString::number(Proc.cMsg)) + e("xMsg", Proc.xMsg);

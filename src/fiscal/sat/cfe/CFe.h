@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/sat/cfe/CFeTexto.h"
 #include "fiscal/sat/cfe/Currency.h"
 #include "fiscal/sat/cfe/Lista.h"

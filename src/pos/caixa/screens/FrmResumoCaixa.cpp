@@ -204,9 +204,10 @@ void TfrmResumoCaixa::btnFinalizarClick() {
         Imprime();
     } catch (const std::exception& e) {
         // the till is closed; only its report failed, and the user must know both
-        ui::ShowError(QStringLiteral("Caixa fechado com sucesso.\r\nO resumo do fechamento não foi impresso: %1\r\n"
-                                     "Confira a impressora e reimprima o resumo pela tela de resumo do caixa.")
-                          .arg(QString::fromUtf8(e.what())));
+        ui::ShowError(
+            QStringLiteral("Caixa fechado com sucesso.\r\nO resumo do fechamento não foi impresso: %1\r\n"
+                           "Confira a impressora e reimprima o resumo pela tela de resumo do caixa.")
+                .arg(QString::fromUtf8(e.what())));
     }
     accept();
 }

@@ -2,11 +2,11 @@
 
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/caixa/ServicoCreditoCliente.h"
 #include "pos/caixa/screens/FrmCreditoTrocaPDV.h"
 #include "pos/devolucao/screens/FrmConsProdVendaPDV.h"
-#include "platform/brasil/Dinheiro.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

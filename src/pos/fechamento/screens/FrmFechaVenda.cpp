@@ -1,9 +1,9 @@
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 
 #include "core/Sessao.h"
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/fechamento/screens/DialogosLancaVenda.h"

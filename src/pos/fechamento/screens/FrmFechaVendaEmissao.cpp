@@ -1,8 +1,8 @@
 // The finishing page's commands of the closing screen: the fiscal issue (F4), the offline
 // note (F3), the order (F5) and the plain finish (F6), with their printouts.
 #include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "dados/SegredosConfiguracao.h"
+#include "dados/SessaoDados.h"
 #include "dfe/FabricaNFe.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"

@@ -44,12 +44,10 @@ TFrmPDV* telaDoDono(QWidget* dono) {
 // The screens this area builds, reached through the sale screen's registry.
 void registraTelasMesas() {
     if (!TelaVendaDisponivel("TfrmMesas"))
-        RegistraTelaVenda("TfrmMesas",
-                          [](core::TContextoAplicacao&, QWidget* dono, const QVariantMap& e) {
-                              if (TFrmPDV* t = telaDoDono(dono))
-                                  t->Mesas().Comando(TComandoPDV(e.value("Comando").toInt()));
-                              return QVariantMap{};
-                          });
+        RegistraTelaVenda("TfrmMesas", [](core::TContextoAplicacao&, QWidget* dono, const QVariantMap& e) {
+            if (TFrmPDV* t = telaDoDono(dono)) t->Mesas().Comando(TComandoPDV(e.value("Comando").toInt()));
+            return QVariantMap{};
+        });
     if (!TelaVendaDisponivel("TfrmCadPessoaRapido"))
         RegistraTelaVenda("TfrmCadPessoaRapido",
                           [](core::TContextoAplicacao&, QWidget* dono, const QVariantMap&) {

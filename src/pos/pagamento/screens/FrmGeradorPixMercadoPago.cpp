@@ -1,7 +1,7 @@
 #include "pos/pagamento/screens/FrmGeradorPixMercadoPago.h"
 
-#include "dados/Dados.h"
 #include "core/screens/acesso/FrmEmpresaSegredos.h"
+#include "dados/Dados.h"
 #include "pix/GerarJsonPix.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"

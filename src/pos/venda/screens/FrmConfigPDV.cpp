@@ -1,9 +1,9 @@
 #include "pos/venda/screens/FrmConfigPDV.h"
 
 #include "core/TextoVisivel.h"
+#include "core/screens/configuracoes/TeclasTela.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/configuracoes/TeclasTela.h"
 #include "platform/Exception.h"
 #include "platform/devices/VizeETQ.h"
 #include "platform/ui/Dialogs.h"

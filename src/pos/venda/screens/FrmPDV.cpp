@@ -477,8 +477,7 @@ void TFrmPDV::mostraItens() {
         p.Itens->setItem(r, 0, item);
         p.Itens->setItem(r, 1, new QTableWidgetItem(q.FieldByName("ID_PRODUTO").AsString()));
         p.Itens->setItem(r, 2, new QTableWidgetItem(q.FieldByName("DESCRICAO").AsString()));
-        p.Itens->setItem(r, 3,
-                         new QTableWidgetItem(br::FormataDecimal(q.FieldByName("QTD").AsFloat(), 3)));
+        p.Itens->setItem(r, 3, new QTableWidgetItem(br::FormataDecimal(q.FieldByName("QTD").AsFloat(), 3)));
         p.Itens->setItem(r, 4, new QTableWidgetItem(q.FieldByName("UNIDADE").AsString()));
         p.Itens->setItem(r, 5, new QTableWidgetItem(br::FormataReais(q.FieldByName("PRECO").AsFloat())));
         p.Itens->setItem(r, 6, new QTableWidgetItem(br::FormataReais(q.FieldByName("VALOR_ITEM").AsFloat())));

@@ -1,9 +1,9 @@
 // The commands of the classic sale screen: the key map's dispatch, the buttons, the
 // corrections, the pay hand-off and the till close. The rules are the engine's.
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"

@@ -1,9 +1,9 @@
 // The 2.0 sale screen's keys (the two key maps and the action shortcuts), its commands and
 // the screens they open through the sale screens' registry.
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/report/Relatorio.h"

@@ -1,8 +1,8 @@
 #include "registers/fiscais/screens/BuscaTribNCM.h"
 
+#include "core/screens/controles/ZormEdit.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
-#include "core/screens/controles/ZormEdit.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/fiscais/ServicoIBPT.h"

@@ -1,8 +1,8 @@
 // The rule editor's widgets, keys and focus wiring; its actions are in CadTribNcmAcoes.cpp.
 #include "registers/fiscais/screens/CadTribNcm.h"
 
-#include "dados/SessaoDados.h"
 #include "core/screens/controles/ZormEdit.h"
+#include "dados/SessaoDados.h"
 #include "registers/screens/Protegido.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The rule editor's actions: the NCM check, the rule loader, code resolution, the
 // reduction table, the lookups and the save.
-#include "dados/Dados.h"
 #include "core/screens/controles/ZormEdit.h"
+#include "dados/Dados.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/fiscais/ServicoIBPT.h"

@@ -234,7 +234,8 @@ void TfrmPessoas::abreCadastro(bool novo) {
         if (!p.Active()) p.Open();
         p.Append();
         // a person made on the suppliers' tab is a supplier
-        TServicoPessoa::PreencheNovaPessoa(p, EmpresaDaPessoa(), Dados->Numerador("PESSOA", "CODIGO", "N", "", ""),
+        TServicoPessoa::PreencheNovaPessoa(p, EmpresaDaPessoa(),
+                                           Dados->Numerador("PESSOA", "CODIGO", "N", "", ""),
                                            tabPapel->currentIndex());
     } else {
         p.Edit();

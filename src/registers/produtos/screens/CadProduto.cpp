@@ -2,10 +2,10 @@
 // are in CadProdutoAcoes.cpp.
 #include "registers/produtos/screens/CadProduto.h"
 
-#include "dados/Dados.h"
-#include "dados/SessaoDados.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
+#include "dados/Dados.h"
+#include "dados/SessaoDados.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Tela.h"
 #include "registers/produtos/ConsultasProduto.h"

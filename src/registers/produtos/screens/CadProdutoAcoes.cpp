@@ -1,8 +1,8 @@
 // The product register's handlers: opening, save, close, prices, codes, taxes, details,
 // labels and picture. Rules live in the product service.
-#include "dados/Dados.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
+#include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/produtos/ConsultasProduto.h"
 #include "registers/produtos/screens/CadProduto.h"

@@ -1,8 +1,8 @@
 // "Buscar Online" of the product register: the lookup by bar code fills the description,
 // NCM, CEST and picture; every outcome goes to the lookup's log, never to a box.
-#include "dados/Dados.h"
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
+#include "dados/Dados.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "registers/produtos/BuscaGTIN.h"

@@ -1,7 +1,7 @@
 #include "registers/produtos/screens/RelEstoque.h"
 
-#include "dados/Dados.h"
 #include "core/screens/controles/ZormComboBox.h"
+#include "dados/Dados.h"
 #include "platform/report/Relatorio.h"
 #include "registers/screens/Protegido.h"
 

@@ -312,8 +312,7 @@ TEST(BancoAmazonia, CodeTablesByLayout) {
     EXPECT_EQ(b.CodOcorrenciaToTipo(20), toRetornoDebitoEmConta);
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoLiquidadoPorConta), u"07");
     EXPECT_EQ(b.CodOcorrenciaToTipo(9), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias),
-              u"Ocorrência não identificada");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 15), u"15-Protestado");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 8), u"");
     boleto.LayoutRemessa = c240;

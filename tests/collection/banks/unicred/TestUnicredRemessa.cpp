@@ -196,7 +196,8 @@ TEST(UnicredTabelas, DescriptionsAndComplements) {
     boleto.LayoutRemessa = c240;
     TVizeBanco& rs = boleto.Banco();
     EXPECT_EQ(rs.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(rs.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"Ocorrência não identificada"); // not "02-Entrada Confirmada"
+    EXPECT_EQ(rs.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias),
+              u"Ocorrência não identificada"); // not "02-Entrada Confirmada"
     EXPECT_EQ(rs.CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 7), u"07 - Outros Motivos");
     EXPECT_EQ(rs.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 7), u"");
     EXPECT_EQ(rs.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 27), u"27–Valor de juros inválido");

@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace qelt;

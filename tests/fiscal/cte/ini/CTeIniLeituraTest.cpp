@@ -302,8 +302,10 @@ TEST(CTeIniLeitura, NumerosQueNaoCabemSaoRecusados) {
         const char* ini;
         const char* erro;
     } casos[] = {
-        {"[vPrest]\nvTPrest=99999999999999999999", "[vPrest] vTPrest: \"99999999999999999999\" não é um valor decimal válido"},
-        {"[vPrest]\nvTPrest=12345678901234,00", "[vPrest] vTPrest: \"12345678901234,00\" passa dos 13 dígitos inteiros de um valor"},
+        {"[vPrest]\nvTPrest=99999999999999999999",
+         "[vPrest] vTPrest: \"99999999999999999999\" não é um valor decimal válido"},
+        {"[vPrest]\nvTPrest=12345678901234,00",
+         "[vPrest] vTPrest: \"12345678901234,00\" passa dos 13 dígitos inteiros de um valor"},
         {"[vPrest]\nvRec=1,2,3", "[vPrest] vRec: \"1,2,3\" não é um valor decimal válido"},
         {"[vPrest]\nvRec=12O.50", "[vPrest] vRec: \"12O.50\" não é um valor decimal válido"},
         {"[vPrest]\nvRec=12a3", "[vPrest] vRec: \"12a3\" não é um valor decimal válido"},

@@ -123,7 +123,8 @@ TEST(RecepcaoCTe, ProcessadoSegueAsOpcoesDeEscrita) {
     ASSERT_TRUE(amb.comp.Enviar(7, false, false));
     ASSERT_TRUE(doc.Confirmado());
     const QByteArray gravado = LerArquivo(doc.CalcularNomeArquivoCompleto());
-    EXPECT_TRUE(gravado.contains("<cteProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/cte\">\r\n"))
+    EXPECT_TRUE(
+        gravado.contains("<cteProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/cte\">\r\n"))
         << gravado.left(200).constData();
     EXPECT_TRUE(ValidoCTe(gravado, QStringLiteral("procCTe_v4.00.xsd")));
 }

@@ -65,7 +65,8 @@ void GruposDoLayout400(TCTe& c) {
     c.infSolicNFF.xSolic = QStringLiteral("{\"pedido\":\"NFF 7 & <cia>\",\"itens\":2}");
     c.infPAA.CNPJPAA = QStringLiteral("33222111000100");
     c.infPAA.PAASignature.SignatureValue = QStringLiteral("UEFBLWFzc2luYXR1cmEtZG8tZW1pdGVudGU=");
-    c.infPAA.PAASignature.Modulus = QStringLiteral("AQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eHyAhIiMkJSYnKCkqKywtLi8wMTIzNDU2Nzg5Ojs8PT4/QA==");
+    c.infPAA.PAASignature.Modulus = QStringLiteral(
+        "AQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eHyAhIiMkJSYnKCkqKywtLi8wMTIzNDU2Nzg5Ojs8PT4/QA==");
     c.infPAA.PAASignature.Exponent = QStringLiteral("AQAB");
 }
 
@@ -94,8 +95,9 @@ TEST(CTeRGrupos400, PAANFFEEmitenteCPFVoltamFolhaAFolhaComAAssinaturaDoDocumento
         w.IdCSRT = 1;
         w.CSRT = grupos400::kCSRT;
         w.GerarXml();
-        const QByteArray assinado = ssl.Assinar(w.Gerador.ArquivoFormatoXML.toUtf8(),
-                                                QString::fromLatin1(grupos400::kRaiz[w.ModeloDF]), QStringLiteral("infCte"));
+        const QByteArray assinado =
+            ssl.Assinar(w.Gerador.ArquivoFormatoXML.toUtf8(),
+                        QString::fromLatin1(grupos400::kRaiz[w.ModeloDF]), QStringLiteral("infCte"));
         ASSERT_TRUE(assinado.contains("</infPAA>"));
         CopiarAssinatura(assinado, cte);
         ASSERT_NE(cte.signature.SignatureValue, cte.infPAA.PAASignature.SignatureValue);

@@ -16,9 +16,9 @@ namespace {
 struct TCasoAlerta {
     const char* nome;
     std::function<void(TCTe&, TCTeW&)> estragar;
-    const char* alerta;   // one line of the alert list, whole
-    const char* escrito;  // a text the XML still holds
-    int ocorrencias = 1;  // of that text
+    const char* alerta;  // one line of the alert list, whole
+    const char* escrito; // a text the XML still holds
+    int ocorrencias = 1; // of that text
 };
 
 void CTeNormalCompleto(TCTe& c) {
@@ -26,9 +26,17 @@ void CTeNormalCompleto(TCTe& c) {
 }
 
 const TCasoAlerta kCasosAlerta[] = {
-    {"campo obrigatório vazio", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.ide.natOp.clear(); },
+    {"campo obrigatório vazio",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.ide.natOp.clear();
+     },
      "TAG:<ide> ID:#008/natOp(Descrição da Natureza da Operação) - Nenhum valor informado.", "<natOp/>"},
-    {"município de início vazio num CT-e", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.ide.xMunIni.clear(); },
+    {"município de início vazio num CT-e",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.ide.xMunIni.clear();
+     },
      "TAG:<ide> ID:#028/xMunIni(Nome do município) - Nenhum valor informado.", "<xMunIni/>"},
     {"texto curto",
      [](TCTe& c, TCTeW&) {
@@ -37,7 +45,8 @@ const TCasoAlerta kCasosAlerta[] = {
          c.ide.dhCont = QDateTime(QDate(2025, 3, 14), QTime(9, 0));
          c.ide.xJust = QStringLiteral("Justif 123");
      },
-     "TAG:<ide> ID:#058/xJust(Justificativa da entrada em contingência) - Tamanho menor que o mínimo permitido "
+     "TAG:<ide> ID:#058/xJust(Justificativa da entrada em contingência) - Tamanho menor que o mínimo "
+     "permitido "
      "[Justif 123].",
      "<xJust>Justif 123</xJust>"},
     {"chave inválida",
@@ -46,19 +55,45 @@ const TCasoAlerta kCasosAlerta[] = {
          QString& chave = c.infCTeNorm.infDoc.infNFe[0].chave;
          chave[43] = chave[43] == u'1' ? u'2' : u'1';
      },
-     "TAG:<infCTeNorm><infDoc><infNFe> ID:#298/chave(Chave de acesso das NF-e referenciadas) - Conteúdo inválido.",
+     "TAG:<infCTeNorm><infDoc><infNFe> ID:#298/chave(Chave de acesso das NF-e referenciadas) - Conteúdo "
+     "inválido.",
      "<infNFe><chave>3525"},
-    {"UF inválida", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.dest.enderDest.UF = QStringLiteral("XX"); },
+    {"UF inválida",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.dest.enderDest.UF = QStringLiteral("XX");
+     },
      "TAG:<dest><enderDest> ID:#193/UF(Sigla da UF) - Conteúdo inválido.", "<UF>XX</UF>"},
-    {"código de UF inválido", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.ide.cUF = 99; },
+    {"código de UF inválido",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.ide.cUF = 99;
+     },
      "TAG:<ide> ID:#005/cUF(Código IBGE da UF) - Conteúdo inválido.", "<cUF>99</cUF>"},
-    {"município inválido", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.Emit.enderEmit.cMun = 3550309; },
-     "TAG:<emit><enderEmit> ID:#107/cMun(Código IBGE do município) - Conteúdo inválido.", "<cMun>3550309</cMun>"},
-    {"CNPJ inválido", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.rem.CNPJCPF = QStringLiteral("99888777000199"); },
+    {"município inválido",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.Emit.enderEmit.cMun = 3550309;
+     },
+     "TAG:<emit><enderEmit> ID:#107/cMun(Código IBGE do município) - Conteúdo inválido.",
+     "<cMun>3550309</cMun>"},
+    {"CNPJ inválido",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.rem.CNPJCPF = QStringLiteral("99888777000199");
+     },
      "TAG:<rem> ID:#113/CNPJ(CNPJ) - Conteúdo inválido.", "<rem><CNPJ>99888777000199</CNPJ>"},
-    {"CPF inválido", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.exped.CNPJCPF = QStringLiteral("12345678900"); },
+    {"CPF inválido",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.exped.CNPJCPF = QStringLiteral("12345678900");
+     },
      "TAG:<exped> ID:#144/CPF(CPF) - Conteúdo inválido.", "<exped><CPF>12345678900</CPF>"},
-    {"CNPJ do emitente inválido", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.Emit.CNPJ = QStringLiteral("11222333000182"); },
+    {"CNPJ do emitente inválido",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.Emit.CNPJ = QStringLiteral("11222333000182");
+     },
      "TAG:<emit> ID:#098/CNPJ(CNPJ(MF)) - Conteúdo inválido.", "<emit><CNPJ>11222333000182</CNPJ>"},
     {"IE inválida, validando inscrições",
      [](TCTe& c, TCTeW& w) {
@@ -75,7 +110,11 @@ const TCasoAlerta kCasosAlerta[] = {
      },
      "TAG:<infCTeNorm><infDoc><infNFe> ID:#299/PIN(Inscrição na SUFRAMA) - Conteúdo inválido.",
      "<PIN>12345678</PIN>"},
-    {"CRT vazio na 4.00", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.Emit.CRT = crtNenhum; },
+    {"CRT vazio na 4.00",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.Emit.CRT = crtNenhum;
+     },
      "TAG:<emit> ID:#/CRT(Código do Regime Tributário) - Nenhum valor informado.", "<CRT/>"},
     {"desoneração sem benefício",
      [](TCTe& c, TCTeW&) {
@@ -86,16 +125,22 @@ const TCasoAlerta kCasosAlerta[] = {
      },
      "TAG:<imp><ICMS><ICMS20> ID:#228/cBenef(Código do Benefício Fiscal) - Nenhum valor informado.",
      "<vICMSDeson>12.50</vICMSDeson><cBenef/>"},
-    {"QR code curto", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.infCTeSupl.qrCodCTe = QString(30, u'q'); },
+    {"QR code curto",
+     [](TCTe& c, TCTeW&) {
+         CTeNormalCompleto(c);
+         c.infCTeSupl.qrCodCTe = QString(30, u'q');
+     },
      "TAG:<infCTeSupl> ID:#196/qrCodCTe(Texto com o QR-Code impresso no DACTE) - Tamanho menor que o mínimo "
      "permitido [<![CDATA[qqqqqqqqqqqqqqqqqqqqqqqqqqqqqq]]>].",
      "<qrCodCTe><![CDATA[qqq"},
     {"onze observações",
      [](TCTe& c, TCTeW&) {
          CTeNormalCompleto(c);
-         for (int i = 0; i < 10; ++i) c.Compl.ObsCont.New()->xTexto = QStringLiteral("obs");
+         for (int i = 0; i < 10; ++i)
+             c.Compl.ObsCont.New()->xTexto = QStringLiteral("obs");
      },
-     "TAG:<compl> ID:#091/ObsCont(Observações de interesse do Contribuite) - Número de ocorrências maior que o "
+     "TAG:<compl> ID:#091/ObsCont(Observações de interesse do Contribuite) - Número de ocorrências maior que "
+     "o "
      "máximo permitido - Máximo 10.",
      "<ObsCont xCampo=", 11},
     {"três documentos anteriores",
@@ -111,9 +156,11 @@ const TCasoAlerta kCasosAlerta[] = {
     {"quatro lacres de contêiner",
      [](TCTe& c, TCTeW&) {
          CTeCompleto(c, mdAquaviario);
-         for (int i = 0; i < 3; ++i) c.infCTeNorm.aquav.detCont[0].Lacre.New()->nLacre = QStringLiteral("L");
+         for (int i = 0; i < 3; ++i)
+             c.infCTeNorm.aquav.detCont[0].Lacre.New()->nLacre = QStringLiteral("L");
      },
-     "TAG:<infCTeNorm><infModal versaoModal=\"4.00\"><aquav><detCont> ID:#18/lacre(Número dos Lacres) - Número de "
+     "TAG:<infCTeNorm><infModal versaoModal=\"4.00\"><aquav><detCont> ID:#18/lacre(Número dos Lacres) - "
+     "Número de "
      "ocorrências maior que o máximo permitido - Máximo 3.",
      "<lacre>", 4},
     {"991 documentos anteriores de um item do simplificado",
@@ -125,7 +172,8 @@ const TCasoAlerta kCasosAlerta[] = {
              a->infNFeTranspParcial.New()->chNFe = ChaveTeste(55, 600);
          }
      },
-     "TAG:<CTeSimp xmlns=\"http://www.portalfiscal.inf.br/cte\"><det nItem=\"1\"> ID:#345/infDocAnt(Emissor do "
+     "TAG:<CTeSimp xmlns=\"http://www.portalfiscal.inf.br/cte\"><det nItem=\"1\"> ID:#345/infDocAnt(Emissor "
+     "do "
      "documento anterior) - Número de ocorrências maior que o máximo permitido - Máximo 990.",
      "<infDocAnt>", 991},
     {"991 notas",
@@ -144,31 +192,37 @@ const TCasoAlerta kCasosAlerta[] = {
      [](TCTe& c, TCTeW&) {
          CTeNormalCompleto(c);
          c.ide.tpCTe = tcComplemento;
-         for (int i = 0; i < 11; ++i) c.infCteComp10.New()->chCTe = ChaveTeste(57, 100 + i);
+         for (int i = 0; i < 11; ++i)
+             c.infCteComp10.New()->chCTe = ChaveTeste(57, 100 + i);
      },
-     "TAG: ID:#382/infCteComp() - Número de ocorrências maior que o máximo permitido - Máximo 10.", "<infCteComp>",
-     11},
+     "TAG: ID:#382/infCteComp() - Número de ocorrências maior que o máximo permitido - Máximo 10.",
+     "<infCteComp>", 11},
     {"cinco veículos na 2.00 com lotação",
      [](TCTe& c, TCTeW&) {
          CTeCompleto(c, mdRodoviario, 2.0);
          c.infCTeNorm.rodo.lota = ltSim;
-         for (int i = 0; i < 5; ++i) c.infCTeNorm.rodo.veic.New()->placa = QStringLiteral("ABC1D23");
+         for (int i = 0; i < 5; ++i)
+             c.infCTeNorm.rodo.veic.New()->placa = QStringLiteral("ABC1D23");
      },
-     "TAG:<infCTeNorm><infModal versaoModal=\"2.00\"><rodo> ID:#21/veic(Veiculos) - Número de ocorrências maior "
+     "TAG:<infCTeNorm><infModal versaoModal=\"2.00\"><rodo> ID:#21/veic(Veiculos) - Número de ocorrências "
+     "maior "
      "que o máximo permitido - Máximo 4.",
      "<veic>", 5},
     {"26 UF de percurso",
      [](TCTe& c, TCTeW&) {
          CTeOSCompleto(c);
-         for (int i = 0; i < 25; ++i) c.ide.infPercurso.New()->UFPer = QStringLiteral("MG");
+         for (int i = 0; i < 25; ++i)
+             c.ide.infPercurso.New()->UFPer = QStringLiteral("MG");
      },
-     "TAG:<CTeOS xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><ide> ID:#023/infPercurso() - Número "
+     "TAG:<CTeOS xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><ide> ID:#023/infPercurso() - "
+     "Número "
      "de ocorrências maior que o máximo permitido - Máximo 25.",
      "<infPercurso>", 26},
     {"1000 veículos da GTV-e",
      [](TCTe& c, TCTeW&) {
          GTVeCompleto(c);
-         for (int i = 0; i < 999; ++i) c.detGTV.infVeiculo.New()->placa = QStringLiteral("ABC1D23");
+         for (int i = 0; i < 999; ++i)
+             c.detGTV.infVeiculo.New()->placa = QStringLiteral("ABC1D23");
      },
      "TAG:<GTVe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><detGTV> ID:#148/infVeiculo() - "
      "Número de ocorrências maior que o máximo permitido - Máximo 999.",
@@ -214,6 +268,6 @@ TEST(CTeWAlertas, QuebraDeLinhaEEscapeNoTexto) {
     TCTeW w(cte);
     w.GerarXml();
     EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<xObs>linha 1|A &amp; B|fim</xObs>")));
-    EXPECT_TRUE(
-        w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<ObsCont xCampo=\"Ped&quot;ido &amp; &lt;x&gt;\">")));
+    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(
+        QStringLiteral("<ObsCont xCampo=\"Ped&quot;ido &amp; &lt;x&gt;\">")));
 }

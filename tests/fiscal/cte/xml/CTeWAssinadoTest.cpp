@@ -179,7 +179,8 @@ TEST(CTeWAssinado, DocumentoComProtocoloNoInvolucroProcessado) {
     TDFeSSL ssl;
     qelt::fiscal::teste::ConfigurarOpenSSL(ssl);
     FusoDosEstados();
-    const TCaso casos[] = {kCasosAssinados[0], {"CT-e OS", [](TCTe& c) { CTeOSCompleto(c); }},
+    const TCaso casos[] = {kCasosAssinados[0],
+                           {"CT-e OS", [](TCTe& c) { CTeOSCompleto(c); }},
                            {"GTV-e", [](TCTe& c) { GTVeCompleto(c); }},
                            {"CT-e simplificado", [](TCTe& c) { CTeSimpCompleto(c); }}};
     const char* const involucros[] = {"<cteProc versao=\"4.00\"", "<cteOSProc versao=\"4.00\"",

@@ -123,9 +123,12 @@ TEST(CTeWLayouts, Documentos200E300IguaisAsReferencias) {
         const char* arquivo;
         std::function<void(TCTe&)> preencher;
     } casos[] = {
-        {"cte200_rodo.xml", Rodo200},       {"cte200_aquav_substituto.xml", Aquav200},
-        {"cte200_anulacao.xml", Anulacao200}, {"cte300_aereo.xml", Aereo300},
-        {"cte300_ferrov_substituto.xml", Ferrov300}, {"cteos300.xml", CTeOS300},
+        {"cte200_rodo.xml", Rodo200},
+        {"cte200_aquav_substituto.xml", Aquav200},
+        {"cte200_anulacao.xml", Anulacao200},
+        {"cte300_aereo.xml", Aereo300},
+        {"cte300_ferrov_substituto.xml", Ferrov300},
+        {"cteos300.xml", CTeOS300},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.arquivo);

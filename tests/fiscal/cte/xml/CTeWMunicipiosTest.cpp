@@ -37,8 +37,9 @@ TEST(CTeWMunicipios, BuscaPorCodigoQueFalhaParaSemDocumentoEDepoisNormaliza) {
     w.Opcoes.PathArquivoMunicipios = vazia.path();
     w.GerarXml();
     QString xml = w.Gerador.ArquivoFormatoXML;
-    EXPECT_TRUE(xml.contains(QStringLiteral("<cMun>3304557</cMun><xMun>Rio de Janeiro</xMun><CEP>01310100</CEP>"
-                                            "<UF>RJ</UF>")))
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<cMun>3304557</cMun><xMun>Rio de Janeiro</xMun><CEP>01310100</CEP>"
+                                    "<UF>RJ</UF>")))
         << xml.toStdString();
     EXPECT_EQ(cte.dest.enderDest.UF, QStringLiteral("SP")); // the model keeps its own
 
@@ -56,8 +57,9 @@ TEST(CTeWMunicipios, BuscaPorCodigoQueFalhaParaSemDocumentoEDepoisNormaliza) {
     w.Opcoes.NormatizarMunicipios = false;
     w.GerarXml();
     xml = w.Gerador.ArquivoFormatoXML;
-    EXPECT_TRUE(xml.contains(QStringLiteral("<enderDest><xLgr>RUA DAS PALMEIRAS</xLgr><nro>250</nro><xBairro>CENTRO"
-                                            "</xBairro><cMun>3304557</cMun><xMun/><CEP>01310100</CEP><UF>SP</UF>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<enderDest><xLgr>RUA DAS PALMEIRAS</xLgr><nro>250</nro><xBairro>CENTRO"
+                                    "</xBairro><cMun>3304557</cMun><xMun/><CEP>01310100</CEP><UF>SP</UF>")));
     EXPECT_TRUE(w.Gerador.ListaDeAlertas.contains(
         QStringLiteral("TAG:<dest><enderDest> ID:#191/xMun(Nome do município) - Nenhum valor informado.")));
 }

@@ -38,7 +38,8 @@ TEST(CTeWTempo, EscreverAssinarEValidarAoLadoDoXmlsec1) {
     for (int i = 0; i < kVezes; ++i) {
         TCTeW w(cte);
         ASSERT_TRUE(w.GerarXml());
-        nosso = ssl.Assinar(w.Gerador.ArquivoFormatoXML.toUtf8(), QStringLiteral("CTe"), QStringLiteral("infCte"));
+        nosso = ssl.Assinar(w.Gerador.ArquivoFormatoXML.toUtf8(), QStringLiteral("CTe"),
+                            QStringLiteral("infCte"));
         QString erro;
         ASSERT_TRUE(ssl.Validar(nosso, esquema, erro)) << erro.toStdString();
     }
@@ -79,9 +80,8 @@ TEST(CTeWTempo, EscreverAssinarEValidarAoLadoDoXmlsec1) {
     EXPECT_TRUE(XmlsecVerifica(deles));
     EXPECT_TRUE(ValidoNosEsquemas(deles.mid(deles.indexOf("<CTe"))));
 
-    std::cout << "CT-e of " << nosso.size() << " bytes: write " << msEscrever << " ms; write, sign and validate "
-              << msNosso
-              << " ms; xmlsec1 --sign " << msXmlsec << " ms\n";
+    std::cout << "CT-e of " << nosso.size() << " bytes: write " << msEscrever
+              << " ms; write, sign and validate " << msNosso << " ms; xmlsec1 --sign " << msXmlsec << " ms\n";
     RecordProperty("ms_escrever", QString::number(msEscrever, 'f', 2).toStdString());
     RecordProperty("ms_escrever_assinar_validar", QString::number(msNosso, 'f', 2).toStdString());
     RecordProperty("ms_xmlsec1_sign", QString::number(msXmlsec, 'f', 2).toStdString());

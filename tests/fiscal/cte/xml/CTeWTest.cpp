@@ -61,7 +61,8 @@ TEST(CTeW, ChaveDeAcessoNaComposicaoPublicadaComCodigoSorteadoGuardado) {
     const QString chave = SomenteDigitos(cte.infCTe.Id);
     ASSERT_EQ(cte.infCTe.Id, QStringLiteral("CTe") + chave);
     ASSERT_EQ(chave.size(), 44);
-    EXPECT_EQ(chave.left(20), QStringLiteral("35") + QStringLiteral("2503") + QStringLiteral("11222333000181"));
+    EXPECT_EQ(chave.left(20),
+              QStringLiteral("35") + QStringLiteral("2503") + QStringLiteral("11222333000181"));
     EXPECT_EQ(chave.mid(20, 2), QStringLiteral("57"));
     EXPECT_EQ(chave.mid(22, 3), QStringLiteral("001"));
     EXPECT_EQ(chave.mid(25, 9), QStringLiteral("000000042"));
@@ -91,11 +92,14 @@ TEST(CTeW, RaizVersaoEInvolucroDeCadaTipo) {
     } const casos[] = {
         {57, tcNormal, "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" Id=\"CTe"},
         {67, tcNormal,
-         "<CTeOS xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infCte versao=\"4.00\" Id=\"CTe"},
+         "<CTeOS xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infCte versao=\"4.00\" "
+         "Id=\"CTe"},
         {64, tcGTVe,
-         "<GTVe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infCte versao=\"4.00\" Id=\"CTe"},
+         "<GTVe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infCte versao=\"4.00\" "
+         "Id=\"CTe"},
         {57, tcCTeSimp, "<CTeSimp xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\""},
-        {67, tcSubstCTeSimpl, "<CTeSimp xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\""},
+        {67, tcSubstCTeSimpl,
+         "<CTeSimp xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\""},
         {99, tcNormal, "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\""},
     };
     for (const auto& c : casos) {
@@ -129,14 +133,14 @@ TEST(CTeW, ProtocoloComTextosEscapadosESoQRCodeEmCDATA) {
     p.xMotivo = QStringLiteral("Autorizado o uso do CT-e <homologacao> & \"teste\"");
     bool ok = false;
     QString xml = Escrever(cte, &ok);
-    EXPECT_TRUE(xml.contains(QStringLiteral(
-        "<xMotivo>Autorizado o uso do CT-e &lt;homologacao&gt; &amp; &quot;teste&quot;</xMotivo></infProt></protCTe>"
-        "</cteProc>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xMotivo>Autorizado o uso do CT-e &lt;homologacao&gt; &amp; "
+                                            "&quot;teste&quot;</xMotivo></infProt></protCTe>"
+                                            "</cteProc>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<protCTe versao=\"4.00\"><infProt><tpAmb>1</tpAmb>")));
     EXPECT_FALSE(xml.contains(QStringLiteral("<dhRecbto>"))); // no moment, no bare offset
     EXPECT_FALSE(xml.contains(QStringLiteral("infFisco")));
-    EXPECT_TRUE(xml.contains(QStringLiteral(
-        "<qrCodCTe><![CDATA[https://x.example/qr?chCTe=1&tpAmb=2&<a>]]></qrCodCTe></infCTeSupl></CTe><protCTe")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<qrCodCTe><![CDATA[https://x.example/qr?chCTe=1&tpAmb=2&<a>]]></"
+                                            "qrCodCTe></infCTeSupl></CTe><protCTe")));
 
     p.Id = QStringLiteral("ID135250000012345");
     p.dhRecbto = QDateTime(QDate(2025, 7, 1), QTime(8, 5, 9));
@@ -145,8 +149,8 @@ TEST(CTeW, ProtocoloComTextosEscapadosESoQRCodeEmCDATA) {
     xml = Escrever(cte, &ok);
     EXPECT_TRUE(xml.contains(QStringLiteral("<infProt Id=\"ID135250000012345\">")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<dhRecbto>2025-07-01T08:05:09-03:00</dhRecbto>")));
-    EXPECT_TRUE(xml.contains(
-        QStringLiteral("</infProt><infFisco><cMsg>0</cMsg><xMsg>Mensagem &amp; aviso</xMsg></infFisco></protCTe>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "</infProt><infFisco><cMsg>0</cMsg><xMsg>Mensagem &amp; aviso</xMsg></infFisco></protCTe>")));
 }
 
 TEST(CTeW, AssinaturaConformeAOpcao) {
@@ -209,7 +213,8 @@ TEST(CTeW, HashCSRTIgualAoDoOpenssl) {
     w.GerarXml();
     QProcess sha1, base64;
     sha1.setStandardOutputProcess(&base64);
-    sha1.start(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha1"), QStringLiteral("-binary")});
+    sha1.start(QStringLiteral("openssl"),
+               {QStringLiteral("dgst"), QStringLiteral("-sha1"), QStringLiteral("-binary")});
     base64.start(QStringLiteral("base64"), {});
     sha1.write((w.CSRT + w.ChaveCTe()).toLatin1());
     sha1.closeWriteChannel();
@@ -217,8 +222,9 @@ TEST(CTeW, HashCSRTIgualAoDoOpenssl) {
     ASSERT_TRUE(base64.waitForFinished(60000));
     const QString esperado = QString::fromLatin1(base64.readAllStandardOutput()).trimmed();
     ASSERT_EQ(esperado.size(), 28);
-    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<fone>1133334444</fone><idCSRT>007</idCSRT><hashCSRT>") +
-                                                     esperado + QStringLiteral("</hashCSRT></infRespTec>")));
+    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(
+        QStringLiteral("<fone>1133334444</fone><idCSRT>007</idCSRT><hashCSRT>") + esperado +
+        QStringLiteral("</hashCSRT></infRespTec>")));
     // without the code, the group ends at fone; in layout 2.00 there is no group
     w.CSRT.clear();
     w.GerarXml();
@@ -241,8 +247,9 @@ TEST(CTeW, PartesDocumentoExteriorPaisEHomologacao) {
     cte.ide.tpAmb = taProducao;
     const QString xml = Escrever(cte);
     EXPECT_FALSE(xml.contains(QStringLiteral("<rem>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<dest><CNPJ>00000000000000</CNPJ><IE>12345678</IE><xNome>DESTINATARIO "
-                                            "LTDA</xNome>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<dest><CNPJ>00000000000000</CNPJ><IE>12345678</IE><xNome>DESTINATARIO "
+                                    "LTDA</xNome>")));
     EXPECT_TRUE(xml.contains(QStringLiteral(
         "<cMun>9999999</cMun><xMun>EXTERIOR</xMun><CEP>01310100</CEP><UF>EX</UF><cPais>1600</cPais>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<receb><CNPJ>02333000001812</CNPJ>")));
@@ -255,7 +262,9 @@ TEST(CTeW, PartesDocumentoExteriorPaisEHomologacao) {
     cte.infCTe.versao = 3;
     cte.Emit.CRT = crtNenhum;
     const QString v3 = Escrever(cte);
-    EXPECT_EQ(v3.count(QStringLiteral("<xNome>CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome>")), 3);
+    EXPECT_EQ(
+        v3.count(QStringLiteral("<xNome>CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome>")),
+        3);
     EXPECT_TRUE(v3.contains(QStringLiteral("<xNome>TRANSPORTES TESTE LTDA</xNome>")));
     EXPECT_FALSE(v3.contains(QStringLiteral("<IEST>")));
     EXPECT_FALSE(v3.contains(QStringLiteral("<CRT>")));
@@ -349,7 +358,8 @@ TEST(CTeW, ModaisDaCTeOSEDoSimplificado) {
     os.infCTeNorm.rodoOS.infFretamento.tpFretamento = tpContinuo;
     const QString xml = Escrever(os);
     EXPECT_FALSE(xml.contains(QStringLiteral("<veic>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<infFretamento><tpFretamento>2</tpFretamento></infFretamento>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<infFretamento><tpFretamento>2</tpFretamento></infFretamento>")));
 
     TCTe simp;
     CTeSimpCompleto(simp);
@@ -431,8 +441,9 @@ TEST(CTeW, ComplementoVazioPorTipo) {
     cte.Compl.Entrega.TipoData = tdApartirData;
     cte.Compl.Entrega.comData.tpPer = tdAteData;
     cte.Compl.Entrega.TipoHora = thSemHorario;
-    EXPECT_TRUE(Escrever(cte).contains(QStringLiteral(
-        "<Entrega><comData><tpPer>2</tpPer><dProg>2025-03-16</dProg></comData><semHora><tpHor>0</tpHor></semHora></Entrega>")));
+    EXPECT_TRUE(
+        Escrever(cte).contains(QStringLiteral("<Entrega><comData><tpPer>2</tpPer><dProg>2025-03-16</dProg></"
+                                              "comData><semHora><tpHor>0</tpHor></semHora></Entrega>")));
 }
 
 TEST(CTeW, DataHoraComODeslocamentoDaConfiguracao) {
@@ -444,11 +455,13 @@ TEST(CTeW, DataHoraComODeslocamentoDaConfiguracao) {
     conf.SetModoDeteccao(tzPCN);
     TCTeW::DefinirFusoHorario(conf);
     w.GerarXml();
-    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<dhEmi>2025-03-14T10:30:00-04:00</dhEmi>")));
+    EXPECT_TRUE(
+        w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<dhEmi>2025-03-14T10:30:00-04:00</dhEmi>")));
     conf.SetModoDeteccao(tzManual);
     conf.SetTimeZoneStr(QStringLiteral("-02:00"));
     TCTeW::DefinirFusoHorario(conf);
     w.GerarXml();
-    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<dhEmi>2025-03-14T10:30:00-02:00</dhEmi>")));
+    EXPECT_TRUE(
+        w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<dhEmi>2025-03-14T10:30:00-02:00</dhEmi>")));
     FusoDosEstados();
 }

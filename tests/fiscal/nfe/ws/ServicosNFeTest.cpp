@@ -122,15 +122,16 @@ TEST(NFeConsulta, RespostaSemProtocoloCompletoNaoAlteraANota) {
     TAmbienteNFe t;
     const QString chave = ChaveDaNota(t, 123);
     const QString outra = ChaveDaNota(t, 124);
-    const QByteArray completo = RetornoSituacao(100, chave, ProtocoloNFe(chave, {}, 100, QStringLiteral("1352")));
+    const QByteArray completo =
+        RetornoSituacao(100, chave, ProtocoloNFe(chave, {}, 100, QStringLiteral("1352")));
     const QList<QByteArray> respostas = {
-        RetornoSituacao(100, chave, {}),                                                 // 100 without protocol
-        RetornoSituacao(100, chave, ProtocoloNFe(chave, {}, 100, {})),                   // no nProt
+        RetornoSituacao(100, chave, {}),                               // 100 without protocol
+        RetornoSituacao(100, chave, ProtocoloNFe(chave, {}, 100, {})), // no nProt
         RetornoSituacao(100, chave, ProtocoloNFe(outra, {}, 100, QStringLiteral("1352"))), // another key
         RetornoSituacao(100, chave,
                         ProtocoloNFe(chave, {}, 100, QStringLiteral("1352"))
                             .replace("<dhRecbto>2026-03-10T10:16:02-03:00</dhRecbto>", "")), // no time
-        completo.left(completo.indexOf("<nProt>") + 9),                                  // cut short
+        completo.left(completo.indexOf("<nProt>") + 9),                                      // cut short
         "<html><body>Servi\xc3\xa7o indispon\xc3\xadvel</body></html>",
         QByteArray(),
     };

@@ -47,9 +47,13 @@ QString EsquemaNFeReforma() {
     return InstalledSchema(QStringLiteral("PL_010b_V1.30/nfe_v4.00.xsd"));
 }
 
-QString EsquemaNFeAnterior() { return SharedFile(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd")); }
+QString EsquemaNFeAnterior() {
+    return SharedFile(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd"));
+}
 
-QString EsquemaProcNFeAnterior() { return SharedFile(QStringLiteral("schemas/PL_009_V4/procNFe_v4.00.xsd")); }
+QString EsquemaProcNFeAnterior() {
+    return SharedFile(QStringLiteral("schemas/PL_009_V4/procNFe_v4.00.xsd"));
+}
 
 QString EsquemaProcNFe() {
     return InstalledSchema(QStringLiteral("PL_010b_V1.30/procNFe_v4.00.xsd"));

@@ -98,7 +98,8 @@ TEST(NFeLeituraRecusada, SemIdeOuComProtocoloIncompleto) {
 
 TEST(NFeLeituraRecusada, InvolucroInteiroSemProtocoloLeANotaEDeixaOProtocolo) {
     const QString proc = NotaEscrita(true);
-    const qsizetype ini = proc.indexOf(QLatin1String("<protNFe")), fim = proc.indexOf(QLatin1String("</protNFe>"));
+    const qsizetype ini = proc.indexOf(QLatin1String("<protNFe")),
+                    fim = proc.indexOf(QLatin1String("</protNFe>"));
     ASSERT_TRUE(ini > 0 && fim > ini);
     const QString semProt = QString(proc).remove(ini, fim + 10 - ini);
     ASSERT_TRUE(semProt.contains(QLatin1String("</nfeProc>")));
@@ -106,7 +107,8 @@ TEST(NFeLeituraRecusada, InvolucroInteiroSemProtocoloLeANotaEDeixaOProtocolo) {
     nota.procNFe.nProt = QStringLiteral("135260000000009");
     nota.procNFe.cStat = 100;
     TNFeR r(nota);
-    r.Leitor.Arquivo = QString(semProt).remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+    r.Leitor.Arquivo =
+        QString(semProt).remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
     ASSERT_NO_THROW(r.LerXml());
     EXPECT_EQ(nota.Ide.nNF, 123);
     EXPECT_EQ(nota.procNFe.nProt, QStringLiteral("135260000000009"));
@@ -148,12 +150,14 @@ TEST(NFeLeituraRecusada, FusoZeroLidoVoltaComoEstava) {
                                     QStringLiteral("dhRecbto"), dhRecbto);
         TNFe nota;
         TNFeR r(nota);
-        r.Leitor.Arquivo = QString(lida).remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+        r.Leitor.Arquivo =
+            QString(lida).remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
         r.LerXml();
         EXPECT_EQ(nota.Ide.dEmi.toUTC(), QDateTime(QDate(2026, 3, 1), QTime(13, 0), Qt::UTC));
         TNFeW w(nota);
         const QString escrita = qelt::test::Gerar(w);
-        EXPECT_TRUE(escrita.contains(QStringLiteral("<dhEmi>%1</dhEmi>").arg(dhEmi))) << escrita.toStdString();
+        EXPECT_TRUE(escrita.contains(QStringLiteral("<dhEmi>%1</dhEmi>").arg(dhEmi)))
+            << escrita.toStdString();
         EXPECT_TRUE(escrita.contains(QStringLiteral("<dhRecbto>%1</dhRecbto>").arg(dhRecbto)));
     }
 }

@@ -1,9 +1,9 @@
 // Notes written, then signed by the fiscal core with a certificate made at test time:
 // the signed document must pass the official schema and its own signature check.
-#include "fiscal/core/CertificadosTeste.h"
-#include "fiscal/nfe/xml/NFeW.h"
 #include "Esquema.h"
 #include "NotaTeste.h"
+#include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/nfe/xml/NFeW.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -26,8 +26,9 @@ TEST(NFeWAssinada, ModelosComAssinaturaRealValidamNoEsquema) {
         TNFe nota;
         qelt::test::PreencherNota(nota, modelo);
         if (modelo == 65) {
-            nota.infNFeSupl.qrCode = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=") +
-                                     QString(44, u'1') + QStringLiteral("|2|1|1|") + QString(40, u'A');
+            nota.infNFeSupl.qrCode =
+                QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=") +
+                QString(44, u'1') + QStringLiteral("|2|1|1|") + QString(40, u'A');
             nota.infNFeSupl.urlChave = QStringLiteral("https://www.nfce.fazenda.sp.gov.br/consulta");
         }
         const QByteArray xml = Assinada(nota, ssl);

@@ -151,7 +151,8 @@ TEST(ProcNFeW, TextosDoProtocoloEscapados) {
     TProcNFeW w(p);
     ASSERT_TRUE(w.GerarXML());
     const QString xml = w.Gerador.ArquivoFormatoXML;
-    EXPECT_TRUE(xml.contains(QStringLiteral("<xMotivo>Autorizado o uso da NF-e: M&amp;M &lt;teste&gt;</xMotivo>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<xMotivo>Autorizado o uso da NF-e: M&amp;M &lt;teste&gt;</xMotivo>")));
     EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml.toUtf8(), qelt::test::EsquemaProcNFe()));
 
     TNFe nota;
@@ -162,7 +163,8 @@ TEST(ProcNFeW, TextosDoProtocoloEscapados) {
     TNFeW nw(nota);
     nw.GerarXml();
     const QString proc = nw.Gerador.ArquivoFormatoXML;
-    EXPECT_TRUE(proc.contains(QStringLiteral("<xMotivo>Autorizado o uso da NF-e: M&amp;M &lt;teste&gt;</xMotivo>")))
+    EXPECT_TRUE(
+        proc.contains(QStringLiteral("<xMotivo>Autorizado o uso da NF-e: M&amp;M &lt;teste&gt;</xMotivo>")))
         << proc.right(400).toStdString();
     EXPECT_TRUE(qelt::test::ValidoNoEsquema(proc.toUtf8(), qelt::test::EsquemaProcNFe()));
 }
@@ -170,13 +172,15 @@ TEST(ProcNFeW, TextosDoProtocoloEscapados) {
 // A situation answer that is empty, HTML, cut short or of another key builds no processed note.
 TEST(ProcNFeW, SituacaoSemProtocoloCompletoNaoGeraNada) {
     const QString outra = QStringLiteral("35260311222333000181550010000001241123456780");
-    const QString inteira =
-        QStringLiteral("<retConsSitNFe><tpAmb>1</tpAmb><verAplic>SP</verAplic><cStat>100</cStat><xMotivo>"
-                       "Autorizado</xMotivo><chNFe>%1</chNFe><protNFe><infProt><dhRecbto>2026-03-10T10:16:02-03:00"
-                       "</dhRecbto><nProt>111</nProt></infProt></protNFe></retConsSitNFe>");
-    for (const QString& resposta : QStringList{QString(), QStringLiteral("<html><body>Erro 500</body></html>"), inteira.arg(kChave).left(150),
-          inteira.arg(outra), QString(inteira).arg(kChave).replace(QStringLiteral("<nProt>111</nProt>"), QString()),
-          QString(inteira).arg(kChave).replace(QStringLiteral("<cStat>100</cStat>"), QString())}) {
+    const QString inteira = QStringLiteral(
+        "<retConsSitNFe><tpAmb>1</tpAmb><verAplic>SP</verAplic><cStat>100</cStat><xMotivo>"
+        "Autorizado</xMotivo><chNFe>%1</chNFe><protNFe><infProt><dhRecbto>2026-03-10T10:16:02-03:00"
+        "</dhRecbto><nProt>111</nProt></infProt></protNFe></retConsSitNFe>");
+    for (const QString& resposta :
+         QStringList{QString(), QStringLiteral("<html><body>Erro 500</body></html>"),
+                     inteira.arg(kChave).left(150), inteira.arg(outra),
+                     QString(inteira).arg(kChave).replace(QStringLiteral("<nProt>111</nProt>"), QString()),
+                     QString(inteira).arg(kChave).replace(QStringLiteral("<cStat>100</cStat>"), QString())}) {
         QTemporaryDir dir;
         TProcNFe p;
         p.Versao = QStringLiteral("4.00");

@@ -170,8 +170,9 @@ TEST_F(ServicoPessoa, ANewPersonTakesTheRoleOfTheTabItWasMadeOn) {
         TServicoPessoa::PreencheNovaPessoa(pessoas, empresa, 10, c.papel);
         QString papeis;
         for (const char* col : {"CLI", "FUN", "FORN", "ADM", "PARC"})
-            papeis += pessoas.FieldByName(QLatin1String(col)).AsString().isEmpty() ? QStringLiteral("N")
-                                                                                   : pessoas.FieldByName(QLatin1String(col)).AsString();
+            papeis += pessoas.FieldByName(QLatin1String(col)).AsString().isEmpty()
+                          ? QStringLiteral("N")
+                          : pessoas.FieldByName(QLatin1String(col)).AsString();
         EXPECT_EQ(papeis, QLatin1String(c.esperado)) << c.papel;
         pessoas.Cancel();
     }
@@ -206,7 +207,8 @@ TEST_F(ServicoPessoa, SaveChecksInTheirOrder) {
     const registers::TConferenciaPessoa cidade = Confere();
     EXPECT_FALSE(cidade.Seguir);
     EXPECT_EQ(cidade.Coluna, "CODMUN");
-    EXPECT_TRUE(cidade.Mensagem.contains(QString::fromUtf8("- MG não pertence à UF PA"))) << cidade.Mensagem.toStdString();
+    EXPECT_TRUE(cidade.Mensagem.contains(QString::fromUtf8("- MG não pertence à UF PA")))
+        << cidade.Mensagem.toStdString();
     pessoas.FieldByName("CODMUN").SetAsInteger(1505502);
     EXPECT_TRUE(Confere().Seguir);
     pessoas.Cancel();
