@@ -1,42 +1,12 @@
 #include "Esquema.h"
 
+#include "fiscal/core/EsquemaXsd.h"
 #include "support/Paths.h"
-
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
 
 namespace qelt::test {
 
-namespace {
-
-void ColetarErro(void* contexto, const xmlError* erro) {
-    auto* texto = static_cast<QString*>(contexto);
-    *texto += QString::fromUtf8(erro->message).trimmed() + QStringLiteral(" (linha ") +
-              QString::number(erro->line) + QStringLiteral(")\n");
-}
-
-} // namespace
-
 ::testing::AssertionResult ValidoNoEsquema(const QByteArray& xml, const QString& esquema) {
-    QString erros;
-    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(esquema.toUtf8().constData());
-    xmlSchemaPtr schema = pc ? xmlSchemaParse(pc) : nullptr;
-    xmlSchemaFreeParserCtxt(pc);
-    if (!schema) return ::testing::AssertionFailure() << "schema not loaded: " << esquema.toStdString();
-    xmlDocPtr doc = xmlReadMemory(xml.constData(), int(xml.size()), "nota.xml", "UTF-8", XML_PARSE_NONET);
-    bool valido = false;
-    if (doc) {
-        xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
-        xmlSchemaSetValidStructuredErrors(vc, reinterpret_cast<xmlStructuredErrorFunc>(ColetarErro), &erros);
-        valido = xmlSchemaValidateDoc(vc, doc) == 0;
-        xmlSchemaFreeValidCtxt(vc);
-        xmlFreeDoc(doc);
-    } else {
-        erros = QStringLiteral("not well-formed");
-    }
-    xmlSchemaFree(schema);
-    if (valido) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << erros.toStdString();
+    return ValidoNoArquivoXsd(xml, esquema, QStringLiteral("nota"));
 }
 
 QString EsquemaNFe() {
