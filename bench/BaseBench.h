@@ -194,3 +194,42 @@ inline int ColunasBench(const QSqlDatabase& db, const char* sql, const QVariantL
         q.addBindValue(v);
     return q.exec() ? q.record().count() : 0;
 }
+
+// The bare read of a statement written with named values, bound by name as the program binds
+// them: the driver's prepare, execute and fetch of every column of the first `linhas` rows; the
+// rows read. `colunas` from ColunasNomeadasBench, counted outside the timing.
+inline int LeituraNomeadaBench(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores,
+                               int colunas, int linhas = 150) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!q.exec()) {
+        std::fprintf(stderr, "bare read failed: %s\n", qPrintable(q.lastError().text()));
+        return -1;
+    }
+    int n = 0, validos = 0;
+    for (; n < linhas && q.next(); ++n)
+        for (int c = 0; c < colunas; ++c)
+            validos += q.value(c).isValid();
+    return validos >= 0 ? n : 0;
+}
+inline int ColunasNomeadasBench(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    return q.exec() ? q.record().count() : 0;
+}
+
+// A bare side names the program's statements in its own text, so a reader sees what it runs; a
+// change to the program's text stops the bench here rather than timing another statement.
+inline bool MesmaSentencaBench(const QString& programa, const QString& bare, const char* qual) {
+    const QString a = programa.simplified(), b = bare.simplified();
+    if (a == b) return true;
+    std::fprintf(stderr, "the bare side's %s is not the program's:\n  program: %s\n  bare:    %s\n", qual,
+                 qPrintable(a), qPrintable(b));
+    return false;
+}

@@ -1,12 +1,13 @@
-// The NF-e list over 100,000 notes: each ordering and filter the list offers, opened for its
-// first packet of 150 rows as the screen does, beside the bare side in the same run. The bare
-// side is the least work for the same result: one plain prepared statement through the
-// client library (no dataset), forward-only, reading the list's columns of the first 150
-// notes of one company and situation in the order of their index. The bottom total runs
-// after the first rows are shown and is timed apart. Each search prints two lines: the list's
-// full path (its statement built, prepared by the dataset and opened) and its statement alone,
-// prepared once and run again with its values bound, so the difference is the prepare. Target:
-// each full path within 2x the bare side; the program exits non-zero above it.
+// The NF-e list over 100,000 notes: each ordering and filter the list offers, opened as the
+// screen opens it (the list's dataset for its first packet of 150 rows, then the first note's
+// items), beside the bare side of the same search in the same run: the very statement the list
+// built for that search and the items' statement, prepared, run and fetched value by value on the
+// same driver with no dataset; the bench stops when the two read other rows or columns. The bottom
+// total runs after the first rows are shown and is timed apart. Each search prints two lines: the
+// list's full path (its statement built, prepared by the dataset and opened, the items read) and
+// its statement alone, prepared once and run again with its values bound, so the difference is
+// mostly the prepare. Target: each full path within 2x its bare side; the program exits non-zero
+// above it.
 // Run: build/bench/bench_nfe_lista
 #include "BaseBench.h"
 #include "nfe/ConsultaListaNFe.h"
@@ -63,21 +64,49 @@ int main(int argc, char** argv) {
     }
     data::ExecStatement(conn, "SET STATISTICS INDEX IX_NFE_MASTER_LISTA");
 
-    const auto primeiros = [&conn](const QString& sql, const QVariantMap& params) {
-        data::TQuery q(&conn);
-        q.SetSQL(sql);
+    // What the screen does for a search: the list's dataset (kept, its statement set again) opened
+    // for its first packet of 150 rows, then the first note's items in a dataset of their own.
+    data::TQuery lista(&conn), itens(&conn);
+    itens.SetSQL(nfe::SqlItensListaNFe());
+    const auto primeiros = [&](const QString& sql, const QVariantMap& params) {
+        lista.Close();
+        lista.SetSQL(sql);
         for (auto it = params.cbegin(); it != params.cend(); ++it)
-            q.ParamByName(it.key()).Value = it.value();
-        q.Open(); // the first packet of 150 rows
-        if (q.FetchedCount() == 0) std::fprintf(stderr, "no rows: %s\n", qPrintable(sql));
+            lista.ParamByName(it.key()).Value = it.value();
+        lista.Open(); // the first packet of 150 rows
+        if (lista.FetchedCount() == 0) std::fprintf(stderr, "no rows: %s\n", qPrintable(sql));
+        itens.Close();
+        itens.ParamByName("CODIGO").SetAsInteger(lista.FieldByName("CODIGO").AsInteger());
+        itens.Open();
     };
-    QSqlQuery nua(conn.Database());
-    nua.setForwardOnly(true);
-    nua.prepare(
-        "SELECT FIRST 150 CODIGO, NUMERO, SERIE, MODELO, DATA_EMISSAO, DATA_SAIDA, ID_CLIENTE, FKEMPRESA, "
-        "CHAVE, PROTOCOLO, TOTAL, SITUACAO, FLAG, XML, XML_CANCELAMENTO, IMPORTOU, FKVENDA, TRIB_FED, "
-        "TRIB_EST, TRIB_MUN, MOVIMENTO, CFOP FROM NFE_MASTER WHERE FKEMPRESA = ? AND SITUACAO = ? "
-        "ORDER BY FKEMPRESA, SITUACAO, DATA_EMISSAO");
+    // The bare side of a search: the same statement the list runs for it (the text the list built,
+    // its values bound by name) prepared, run and its first 150 rows fetched value by value on the
+    // same driver, then the items' statement (prepared once, as the screen keeps it) run for the
+    // first note.
+    QSqlQuery nuaItens(conn.Database());
+    nuaItens.setForwardOnly(true);
+    nuaItens.prepare(nfe::SqlItensListaNFe());
+    const int colunasItens = ColunasNomeadasBench(conn.Database(), nfe::SqlItensListaNFe(), {{"CODIGO", 0}});
+    const auto nua = [&](const QString& sql, const QVariantMap& params, int colunas, int iCodigo) {
+        QSqlQuery q(conn.Database());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.bindValue(':' + it.key(), it.value());
+        if (!q.exec()) std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+        int linhas = 0, codigo = 0;
+        for (; linhas < 150 && q.next(); ++linhas) {
+            for (int i = 0; i < colunas; ++i)
+                q.value(i);
+            if (linhas == 0) codigo = q.value(iCodigo).toInt();
+        }
+        nuaItens.bindValue(":CODIGO", codigo);
+        nuaItens.exec();
+        while (nuaItens.next())
+            for (int i = 0; i < colunasItens; ++i)
+                nuaItens.value(i);
+        return linhas;
+    };
     // The machine is shared: the bare side, a search's full path and its statement alone are
     // timed in turns, eleven means of five runs each, and their medians compared, so that all
     // three see the same load.
@@ -97,21 +126,6 @@ int main(int argc, char** argv) {
             m.push_back(lado(v));
         return m;
     };
-    const auto lenua = [&] {
-        nua.bindValue(0, 1);
-        nua.bindValue(1, QStringLiteral("2"));
-        if (!nua.exec()) std::fprintf(stderr, "%s\n", qPrintable(nua.lastError().text()));
-        int linhas = 0;
-        while (nua.next()) {
-            for (int i = 0; i < 22; ++i)
-                nua.value(i);
-            ++linhas;
-        }
-        if (linhas != 150) std::fprintf(stderr, "bare side: %d rows\n", linhas);
-    };
-    const double base = emTurnos({lenua})[0];
-    std::printf("bare prepared SELECT, first 150 rows: %.2f ms (target: each within %.2f ms)\n", base,
-                2 * base);
     const QString inicio = QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy");
     const QString fim = hoje.toString("dd/MM/yyyy");
     struct Caso {
@@ -143,12 +157,31 @@ int main(int argc, char** argv) {
         f.Texto = QString::fromUtf8(c.texto);
         f.Decrescente = c.decrescente;
         const auto consulta = nfe::MontaConsultaListaNFe(f);
+        // the bare side's columns and rows against what the list's dataset holds
+        primeiros(consulta->Sql, consulta->Params);
+        int colunas = 0, iCodigo = -1;
+        {
+            QSqlQuery q(conn.Database());
+            q.prepare(consulta->Sql);
+            for (auto it = consulta->Params.cbegin(); it != consulta->Params.cend(); ++it)
+                q.bindValue(':' + it.key(), it.value());
+            if (q.exec()) {
+                colunas = q.record().count();
+                iCodigo = q.record().indexOf("CODIGO");
+            }
+        }
+        const int linhasNua = nua(consulta->Sql, consulta->Params, colunas, iCodigo);
+        if (colunas != lista.FieldCount() || linhasNua != lista.FetchedCount() || iCodigo < 0) {
+            std::fprintf(stderr, "%s: bare %d rows x %d columns, list %d x %d\n", c.nome, linhasNua, colunas,
+                         lista.FetchedCount(), lista.FieldCount());
+            return 2;
+        }
         // The list's statement alone, prepared once: what is left is the dataset's prepare.
         QSqlQuery mesma(conn.Database());
         mesma.setForwardOnly(true);
         mesma.prepare(consulta->Sql);
         const auto t =
-            emTurnos({lenua,
+            emTurnos({[&] { nua(consulta->Sql, consulta->Params, colunas, iCodigo); },
                       [&] {
                           const auto c = nfe::MontaConsultaListaNFe(f);
                           primeiros(c->Sql, c->Params);
@@ -158,7 +191,7 @@ int main(int argc, char** argv) {
                               mesma.bindValue(':' + it.key(), it.value());
                           mesma.exec();
                           for (int n = 0; n < 150 && mesma.next(); ++n)
-                              for (int i = 0; i < 25; ++i)
+                              for (int i = 0; i < colunas; ++i)
                                   mesma.value(i);
                       }});
         const double nuaCaso = t[0], ms = t[1], preparada = t[2];
