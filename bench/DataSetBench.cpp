@@ -2,11 +2,18 @@
 // product list does it: first packet of an ordered query, a prefix filter, a bar-code
 // lookup and a full fetch, each beside its bare side: the driver's own prepare, execute and
 // fetch of the same rows and columns.
-// Targets: 2x for the first packets, 3x for the lookup and the full fetch.
+// Then the product list's search inside descriptions over 30,000 products (the company searches
+// by part), a common text and a rare one, through the list's own service, beside the same two
+// statements it runs (the count that steers the plan, then the list's statement with the
+// products holding the text joined) on the same driver, their first 150 rows fetched value by
+// value; the bench stops when their texts or the rows and columns read differ from the list's.
+// Targets: 2x for the first packets and the searches, 3x for the lookup and the full fetch.
 // Run: build/bench/bench_dataset
 #include "BaseBench.h"
 #include "Razao.h"
+#include "core/Sessao.h"
 #include "platform/data/Query.h"
+#include "registers/produtos/ServicoListaProdutos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -162,8 +169,140 @@ void FetchEveryRow(benchmark::State& state) {
     }
 }
 
+// 30,000 active products whose descriptions hold a kind, a quality, a brand and a size; their
+// searched texts kept by the table's triggers, as the shop's are.
+struct FixturePorParte : TBaseBench {
+    FixturePorParte() : TBaseBench("bench_por_parte", true) {
+        {
+            TTransactionGuard t(conn);
+            QSqlQuery q(conn.Database());
+            q.prepare(
+                "INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, "
+                "PR_CUSTO, PR_VENDA, QTD_ATUAL, QTD_FISCAL, NCM, ATIVO, SERVICO) VALUES (:C, 1, :D, :B, "
+                ":R, 'UN', 1, 2, 10, 10, '22021000', 'S', 'N')");
+            static const char* tipos[] = {"ARROZ", "FEIJAO", "CAFE",  "ACUCAR",
+                                          "OLEO",  "LEITE",  "SABAO", "AGUA"};
+            static const char* qualidades[] = {"INTEGRAL", "TRADICIONAL", "EXTRA", "LIGHT", "PREMIUM"};
+            for (int i = 1; i <= 30000; ++i) {
+                const int marca = i % 600;
+                q.bindValue(":C", i);
+                q.bindValue(":D", QStringLiteral("%1 %2 M%3%4 %5G")
+                                      .arg(QLatin1String(tipos[i % 8]), QLatin1String(qualidades[i % 5]))
+                                      .arg(QChar('A' + marca / 26))
+                                      .arg(QChar('A' + marca % 26))
+                                      .arg(100 * (1 + i % 9)));
+                q.bindValue(":B", QString("789%1").arg(i, 10, 10, QChar('0')));
+                q.bindValue(":R", QString("R%1").arg(i));
+                ExecBench(q);
+            }
+            t.Commit();
+        }
+        EscritaSincrona();
+    }
+};
+
+FixturePorParte& DbPorParte() {
+    static FixturePorParte f;
+    return f;
+}
+
+void BuscaPorParte(benchmark::State& state, const char* texto) {
+    qelt::registers::TFiltroProdutos f; // "Ativos", by description ascending, as the list opens
+    f.Texto = QString::fromLatin1(texto);
+    f.PorParte = true;
+    for (auto _ : state) {
+        TQuery q(&DbPorParte().conn);
+        q.SetSQL(qelt::registers::TServicoListaProdutos::SQLLista());
+        qelt::registers::TServicoListaProdutos::Pesquisa(q, f);
+        benchmark::DoNotOptimize(q.FetchedCount());
+    }
+}
+void BuscaPorParteComum(benchmark::State& state) {
+    BuscaPorParte(state, "integral");
+}
+void BuscaPorParteRara(benchmark::State& state) {
+    BuscaPorParte(state, "integral mfk");
+}
+
+// The list's columns, with the group and supplier joined; the products holding the text come first.
+const char* const kColunasLista =
+    "select PRO.CODIGO, PRO.REFERENCIA, PRO.CODBARRA, PRO.DESCRICAO, PRO.UNIDADE, PRO.APLICACAO, "
+    "PRO.PR_VENDA, PRO.QTD_ATUAL, PRO.QTD_FISCAL, PRO.LOCALIZACAO, PRO.DT_CADASTRO, gr.descricao grupo_sl, "
+    "pes.razao fornecedor_sl from ";
+const char* const kFiltroLista =
+    " left join grupo gr on gr.codigo=pro.grupo left join pessoa pes on pes.codigo=pro.ultforn where "
+    "pro.codigo>0 and pro.ATIVO='S' and (pro.DESCRICAO like :LOC escape '\\' or pro.REFERENCIA like :LOC "
+    "escape '\\')";
+// The count of how many of the first 20 rows of the text's first five characters, in the
+// description's order, hold it: most of them, and the list walks them in that order.
+const char* const kContaNaOrdem =
+    "SELECT COUNT(*) FROM (SELECT FIRST 20 SUFIXO, UNICO FROM PRODUTO_TRIGRAMA WHERE CAMPO = :C AND GRUPO "
+    "= :G ORDER BY CAMPO, GRUPO, VALOR) W WHERE W.SUFIXO STARTING WITH :T AND W.UNICO <= :N";
+
+struct TBuscaCrua {
+    const char* texto;
+    QString lista;
+    QVariantMap valores, valoresLista;
+};
+
+void BareBuscaPorParte(benchmark::State& state, const TBuscaCrua& b) {
+    const QSqlDatabase db = DbPorParte().conn.Database();
+    qelt::registers::TFiltroProdutos f;
+    f.Texto = QString::fromLatin1(b.texto);
+    f.PorParte = true;
+    TQuery programa(&DbPorParte().conn);
+    programa.SetSQL(qelt::registers::TServicoListaProdutos::SQLLista());
+    qelt::registers::TServicoListaProdutos::Pesquisa(programa, f);
+    if (!MesmaSentencaBench(programa.SQL(), b.lista, "search")) {
+        state.SkipWithError("the bare side does not run the list's statement");
+        return;
+    }
+    const int colunas = ColunasNomeadasBench(db, b.lista, b.valoresLista);
+    int linhas = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LeituraNomeadaBench(db, kContaNaOrdem, b.valores, 1));
+        linhas = LeituraNomeadaBench(db, b.lista, b.valoresLista, colunas);
+    }
+    std::printf("\"%s\": program %d rows x %d columns, bare %d x %d\n", b.texto, programa.FetchedCount(),
+                programa.FieldCount(), linhas, colunas);
+    if (linhas != programa.FetchedCount() || colunas != programa.FieldCount() || linhas == 0)
+        state.SkipWithError("the bare side read other rows than the list");
+}
+
+// A common text: walked through its group's rows in the description's order.
+void BareBuscaPorParteComum(benchmark::State& state) {
+    static const TBuscaCrua b{
+        "integral",
+        QLatin1String(kColunasLista) +
+            "PRODUTO_TRIGRAMA BUSCA JOIN Produto PRO ON BUSCA.CHAVE + 0 = PRO.CODIGO and BUSCA.CAMPO = 1 and "
+            "BUSCA.GRUPO = :BUSCA_GRUPO and BUSCA.SUFIXO || '' starting with :BUSCA_TEXTO and BUSCA.UNICO <= "
+            ":BUSCA_N " +
+            kFiltroLista + " order by BUSCA.CAMPO, BUSCA.GRUPO, BUSCA.VALOR",
+        {{"C", 1}, {"G", "INTEG"}, {"T", "INTEGRAL"}, {"N", 8}},
+        {{"BUSCA_GRUPO", "INTEG"}, {"BUSCA_TEXTO", "INTEGRAL"}, {"BUSCA_N", 8}, {"LOC", "%INTEGRAL%"}}};
+    BareBuscaPorParte(state, b);
+}
+
+// A rare one: its few rows read through the starts, sorted by description, then the list's.
+void BareBuscaPorParteRara(benchmark::State& state) {
+    static const TBuscaCrua b{
+        "integral mfk",
+        QLatin1String(kColunasLista) +
+            "(select CHAVE, VALOR from PRODUTO_TRIGRAMA where CAMPO = 1 and SUFIXO starting with "
+            ":BUSCA_TEXTO "
+            "and UNICO <= :BUSCA_N order by VALOR) BUSCA JOIN Produto PRO ON BUSCA.CHAVE + 0 = PRO.CODIGO " +
+            kFiltroLista,
+        {{"C", 1}, {"G", "INTEG"}, {"T", "INTEGRAL MFK"}, {"N", 12}},
+        {{"BUSCA_TEXTO", "INTEGRAL MFK"}, {"BUSCA_N", 12}, {"LOC", "%INTEGRAL MFK%"}}};
+    BareBuscaPorParte(state, b);
+}
+
 } // namespace
 
+BENCHMARK(BuscaPorParteComum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareBuscaPorParteComum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuscaPorParteRara)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareBuscaPorParteRara)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenOrderedFirstPacket)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenOrderedByIndexFirstPacket)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareOrderedByIndexFirstPacket)->Unit(benchmark::kMillisecond);
@@ -176,9 +315,12 @@ BENCHMARK(BareFetchEveryRow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Db(); // the 100,000 rows are written before any timing starts
+    Db(); // the rows are written before any timing starts
+    DbPorParte();
     return qelt::bench::RodaComparando(argc, argv,
-                                       {{"OpenOrderedByIndexFirstPacket", "BareOrderedByIndexFirstPacket", 2},
+                                       {{"BuscaPorParteComum", "BareBuscaPorParteComum", 2},
+                                        {"BuscaPorParteRara", "BareBuscaPorParteRara", 2},
+                                        {"OpenOrderedByIndexFirstPacket", "BareOrderedByIndexFirstPacket", 2},
                                         {"FilterByPrefix", "BareFilterByPrefix", 2},
                                         {"LookupByBarCode", "BareLookupByBarCode", 3},
                                         {"FetchEveryRow", "BareFetchEveryRow", 3}});
