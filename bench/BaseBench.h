@@ -198,11 +198,14 @@ inline int ColunasBench(const QSqlDatabase& db, const char* sql, const QVariantL
 // The bare read of a statement written with named values, bound by name as the program binds
 // them: the driver's prepare, execute and fetch of every column of the first `linhas` rows; the
 // rows read. `colunas` from ColunasNomeadasBench, counted outside the timing.
+// comprometida: in the connection's kept read committed transaction, as the program's reads that
+// steer a plan (data::LeituraComprometida), not in a transaction of its own.
 inline int LeituraNomeadaBench(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores,
-                               int colunas, int linhas = 150) {
+                               int colunas, int linhas = 150, bool comprometida = false) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(sql);
+    if (comprometida) qelt::data::LeituraComprometida(q);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
         q.bindValue(QLatin1Char(':') + it.key(), it.value());
     if (!q.exec()) {

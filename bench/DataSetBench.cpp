@@ -29,7 +29,11 @@ using namespace qelt::data;
 namespace {
 
 struct Fixture : TBaseBench {
-    Fixture() : TBaseBench("bench") {
+    Fixture() : TBaseBench("bench", true) {
+        Preenche();
+        EscritaSincrona(); // built without waiting on the disk, read as the shop's database
+    }
+    void Preenche() {
         TTransactionGuard t(conn);
         QSqlQuery q(conn.Database());
         q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, PR_CUSTO, PR_VENDA, "
@@ -234,7 +238,8 @@ const char* const kFiltroLista =
     "pro.codigo>0 and pro.ATIVO='S' and (pro.DESCRICAO like :LOC escape '\\' or pro.REFERENCIA like :LOC "
     "escape '\\')";
 // The count of how many of the first 20 rows of the text's first five characters, in the
-// description's order, hold it: most of them, and the list walks them in that order.
+// description's order, hold it: most of them, and the list walks them in that order. Read, as
+// the list reads it, in the connection's kept read committed transaction.
 const char* const kContaNaOrdem =
     "SELECT COUNT(*) FROM (SELECT FIRST 20 SUFIXO, UNICO FROM PRODUTO_TRIGRAMA WHERE CAMPO = :C AND GRUPO "
     "= :G ORDER BY CAMPO, GRUPO, VALOR) W WHERE W.SUFIXO STARTING WITH :T AND W.UNICO <= :N";
@@ -260,7 +265,7 @@ void BareBuscaPorParte(benchmark::State& state, const TBuscaCrua& b) {
     const int colunas = ColunasNomeadasBench(db, b.lista, b.valoresLista);
     int linhas = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LeituraNomeadaBench(db, kContaNaOrdem, b.valores, 1));
+        benchmark::DoNotOptimize(LeituraNomeadaBench(db, kContaNaOrdem, b.valores, 1, 1, true));
         linhas = LeituraNomeadaBench(db, b.lista, b.valoresLista, colunas);
     }
     std::printf("\"%s\": program %d rows x %d columns, bare %d x %d\n", b.texto, programa.FetchedCount(),
