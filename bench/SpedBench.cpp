@@ -371,7 +371,7 @@ public:
         }
         QDir().mkpath(f_.Pasta());
         f_.conn.StartTransaction();
-        const int sped = chaves("SPED", 1);
+        const int sped = reserva(QStringLiteral("SPED"), 1);
         {
             QSqlQuery q(db_);
             Prepara(q, kSped);
@@ -413,8 +413,8 @@ public:
     int Sped() const { return sped_; }
 
 private:
-    // A block of keys from the table's generator, each block twice the last up to 8,192, with the
-    // probe that the generator is ahead of the table, as the staging draws them.
+    // The first of `quantas` keys drawn from the table's generator, with the probe that the
+    // generator is ahead of the table's keys, as the service draws them (it is, in this bench).
     int reserva(const QString& tabela, int quantas) {
         QSqlQuery g(db_);
         Prepara(
@@ -434,7 +434,7 @@ private:
         if (p.next() && p.value(0).toInt() > 0) std::exit(5); // the generators stay ahead here
         return int(ultima - quantas + 1);
     }
-    int chaves(const QString& tabela, int quantas) { return reserva(tabela, quantas); }
+    // The staging's next key of a table: its blocks twice the last, from 64 up to 8,192.
     int proximo(const char* tabela) {
         auto& b = blocos_[QLatin1String(tabela)];
         if (b.proxima >= b.fim) {
