@@ -1,8 +1,8 @@
 // Adding a quote item by bar code on 100,000 products, into a quote already holding 1, 20 and 100
 // items, beside its bare side on a quote of the same size, alternated add by add. The program side
 // is what the quote screen calls for a read code (the grid's redraw aside): the header saved as the
-// screen holds it, the item inserted by bar code, the items read again for the grid, the totals
-// worked out again and the header read back, the discount ceiling read. The bare side runs the
+// screen holds it, the item inserted by bar code with the quote's totals, the items read again for
+// the grid, the header read back, the discount ceiling read. The bare side runs the
 // same statements on the same driver, each prepared once, in the same transactions, binding the
 // same values. Synchronous writes on both sides; the server counts each side's rows written and a
 // difference refuses the figures. Target 5x. Run: taskset -c 0-3 build/bench/bench_orcamento
@@ -234,12 +234,9 @@ struct TBare {
         ExecBench(insere);
         Totais();
         conn.Commit();
-        // the grid's items, the totals again, the header read back, the discount ceiling
+        // the grid's items, the header read back, the discount ceiling
         itens.bindValue(":O", id);
         LeAteOFim(itens);
-        conn.StartTransaction();
-        Totais();
-        conn.Commit();
         const QVariantMap lido = LeCabecalho();
         for (const char* c : {"SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL"})
             orc[QLatin1String(c)] = lido.value(QLatin1String(c));
@@ -259,7 +256,7 @@ struct TPrograma {
         servico.Grava(orc);
         servico.InsereItemCodigoBarras(id, barras, 1);
         const auto itens = servico.Itens(id);
-        const orders::TLinhaOrc t = servico.CalculaTotais(id);
+        const orders::TLinhaOrc t = servico.Orcamento(id);
         for (const char* c : {"SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL"})
             orc[QLatin1String(c)] = t.value(c);
         if (orc.value("SUBTOTAL").toDouble() > 0)
