@@ -231,7 +231,7 @@ inline int ColunasNomeadasBench(const QSqlDatabase& db, const QString& sql, cons
 }
 
 // The two sides run by turns, `vezes` times each after one warm-up run of each, the program first
-// in odd turns and second in even ones; the median milliseconds of each side.
+// in every other turn; the median milliseconds of each side.
 struct TMedianasBench {
     double programa = 0, bare = 0;
 };
