@@ -1,4 +1,6 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
+#include "core/ServicoModelosEtiqueta.h"
 #include "core/screens/configuracoes/Vinculos.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/devices/VizeETQ.h"
@@ -20,7 +22,7 @@ namespace qelt::core {
 class TFrameEtiquetas : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrameEtiquetas(TVinculos& vinculos, QWidget* pai = nullptr);
+    TFrameEtiquetas(TContextoAplicacao& contexto, TVinculos& vinculos, QWidget* pai = nullptr);
     ~TFrameEtiquetas() override;
 
     // Commands
@@ -59,6 +61,8 @@ public:
 private:
     void reabreCampos();
     void preparaGrades();
+    TServicoModelosEtiqueta Modelos() const;
+    TContextoAplicacao& contexto_;
     TVinculos& vinculos_;
     std::unique_ptr<data::TDataSetModel> modeloEtiquetas_, modeloCampos_;
     QWidget* previa_;
