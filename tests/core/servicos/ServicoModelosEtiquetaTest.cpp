@@ -42,9 +42,10 @@ TEST_F(ServicoModelosEtiqueta, LayoutsAndFieldsAreSavedCommittedAndReadBack) {
     NovoModelo(modelos, 8, "PRATELEIRA");
     s.GravaModelo(modelos);
     EXPECT_FALSE(conn->InTransaction());
-    EXPECT_EQ(Confirmado("SELECT DESCRICAO || '/' || LARGURA || '/' || MODELO FROM ETIQUETAS WHERE CODIGO = 9")
-                  .toString(),
-              "GONDOLA/40.00/etqEpl2");
+    EXPECT_EQ(
+        Confirmado("SELECT DESCRICAO || '/' || LARGURA || '/' || MODELO FROM ETIQUETAS WHERE CODIGO = 9")
+            .toString(),
+        "GONDOLA/40.00/etqEpl2");
 
     data::TQuery lidos;
     s.AbreModelos(lidos);

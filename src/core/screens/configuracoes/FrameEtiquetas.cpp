@@ -1,5 +1,7 @@
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 
+#include "core/ContextoAplicacao.h"
+#include "core/ServicoModelosEtiqueta.h"
 #include "dados/Dados.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,4 @@
 #pragma once
-#include "core/ContextoAplicacao.h"
-#include "core/ServicoModelosEtiqueta.h"
 #include "core/screens/configuracoes/Vinculos.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/devices/VizeETQ.h"
@@ -15,6 +13,9 @@ class QTableView;
 class QFrame;
 
 namespace qelt::core {
+
+class TContextoAplicacao;
+class TServicoModelosEtiqueta;
 
 // The tab "Etiquetas" of the fiscal settings: the label layouts (ETIQUETAS) and their
 // fields (ETIQUETA_CAMPOS, at most five), a preview of up to three sample labels and a
