@@ -139,7 +139,9 @@ int ImportaCru(data::TConnection& conn, const QString& arquivo) {
         p = proxima;
         if (c.size() != 13) continue;
         const QDate de = Data(c[8]), ate = Data(c[9]);
-        bool ok = de.isValid() && ate.isValid() && ate >= de;
+        bool ok = c[0].n > 0 && c[2].n > 0 && de.isValid() && ate.isValid() && ate >= de;
+        for (qsizetype k = 0; ok && k < c[2].n; ++k)
+            ok = c[2].p[k] >= '0' && c[2].p[k] <= '9'; // the type, a whole number
         for (int k = 0; ok && k < 4; ++k)
             ok = Carga(c[4 + static_cast<size_t>(k)], cargas[k]);
         if (!ok) continue;
