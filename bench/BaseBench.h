@@ -15,6 +15,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QVariantMap>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <ibase.h>
@@ -195,27 +197,32 @@ inline int ColunasBench(const QSqlDatabase& db, const char* sql, const QVariantL
     return q.exec() ? q.record().count() : 0;
 }
 
-// The bare read of a statement written with named values, bound by name as the program binds
-// them: the driver's prepare, execute and fetch of every column of the first `linhas` rows; the
-// rows read. `colunas` from ColunasNomeadasBench, counted outside the timing.
-// comprometida: in the connection's kept read committed transaction, as the program's reads that
-// steer a plan (data::LeituraComprometida), not in a transaction of its own.
+// The bare read of a statement as the program's text has it, values bound by name (":NAME"): the
+// driver's prepare, execute and fetch of every column of the first `linhas` rows (every row when
+// `linhas` is below 0), value by value; `porLinha`, when given, sees each row as it comes. The
+// rows read. `colunas` from ColunasNomeadasBench, counted outside the timing. comprometida: in the
+// connection's kept read committed transaction, as the program's reads that steer a plan
+// (data::LeituraComprometida), not in a transaction of its own.
 inline int LeituraNomeadaBench(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores,
-                               int colunas, int linhas = 150, bool comprometida = false) {
+                               int colunas, int linhas = 150,
+                               const std::function<void(const QSqlQuery&)>& porLinha = {},
+                               bool comprometida = false) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(sql);
     if (comprometida) qelt::data::LeituraComprometida(q);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+        q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) {
         std::fprintf(stderr, "bare read failed: %s\n", qPrintable(q.lastError().text()));
-        return -1;
+        return 0;
     }
     int n = 0, validos = 0;
-    for (; n < linhas && q.next(); ++n)
+    for (; (linhas < 0 || n < linhas) && q.next(); ++n) {
         for (int c = 0; c < colunas; ++c)
             validos += q.value(c).isValid();
+        if (porLinha) porLinha(q);
+    }
     return validos >= 0 ? n : 0;
 }
 inline int ColunasNomeadasBench(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores) {
@@ -223,8 +230,32 @@ inline int ColunasNomeadasBench(const QSqlDatabase& db, const QString& sql, cons
     q.setForwardOnly(true);
     q.prepare(sql);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+        q.bindValue(':' + it.key(), it.value());
     return q.exec() ? q.record().count() : 0;
+}
+
+// The two sides run by turns, `vezes` times each after one warm-up run of each, the program first
+// in every other turn; the median milliseconds of each side.
+struct TMedianasBench {
+    double programa = 0, bare = 0;
+};
+inline TMedianasBench AlternaBench(const std::function<void()>& programa, const std::function<void()>& bare,
+                                   int vezes) {
+    programa();
+    bare();
+    QList<double> p, b;
+    QElapsedTimer t;
+    for (int i = 0; i < vezes; ++i) {
+        for (int lado = 0; lado < 2; ++lado) {
+            const bool doPrograma = (lado == 0) == (i % 2 == 0);
+            t.start();
+            (doPrograma ? programa : bare)();
+            (doPrograma ? p : b).append(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::sort(p.begin(), p.end());
+    std::sort(b.begin(), b.end());
+    return {p[p.size() / 2], b[b.size() / 2]};
 }
 
 // A bare side names the program's statements in its own text, so a reader sees what it runs; a

@@ -265,7 +265,7 @@ void BareBuscaPorParte(benchmark::State& state, const TBuscaCrua& b) {
     const int colunas = ColunasNomeadasBench(db, b.lista, b.valoresLista);
     int linhas = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LeituraNomeadaBench(db, kContaNaOrdem, b.valores, 1, 1, true));
+        benchmark::DoNotOptimize(LeituraNomeadaBench(db, kContaNaOrdem, b.valores, 1, 1, {}, true));
         linhas = LeituraNomeadaBench(db, b.lista, b.valoresLista, colunas);
     }
     std::printf("\"%s\": program %d rows x %d columns, bare %d x %d\n", b.texto, programa.FetchedCount(),

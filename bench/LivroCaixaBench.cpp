@@ -137,7 +137,7 @@ void Bare(benchmark::State& state) {
         linhas = LeituraNomeadaBench(db, kLista, periodo, cLista);
         benchmark::DoNotOptimize(LeituraNomeadaBench(db, kSaldoAnterior, antes, 1));
         benchmark::DoNotOptimize(LeituraNomeadaBench(db, kPeriodo, periodo, 2));
-        resumo = LeituraNomeadaBench(db, kResumo, periodo, cResumo, 1 << 30);
+        resumo = LeituraNomeadaBench(db, kResumo, periodo, cResumo, -1);
     }
     // the same rows and columns as the screen's datasets hold after a refresh
     TTelaCaixa tela;
