@@ -134,6 +134,8 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         bloco.reset();
         noBloco = 0;
     };
+    QStringList celulas;
+    celulas.reserve(usadas.size());
     for (int linha = 2; linha <= ultima; ++linha) {
         if (!bloco) abreBloco();
         if (++noBloco > kBloco) {
@@ -146,9 +148,13 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
             respostas_.Progresso(linha - 1, total,
                                  regras_.Rotulo.arg(linha - 1).arg(QString::number(perc, 'f', 2)));
         };
+        // each used cell read once: the blank-row check and the rules take the same text
+        celulas.clear();
         bool vazia = true;
-        for (const TColunaPlanilha& c : usadas)
-            vazia = vazia && planilha.Celula(linha, c.Indice).trimmed().isEmpty();
+        for (const TColunaPlanilha& c : usadas) {
+            celulas << planilha.Celula(linha, c.Indice).trimmed();
+            vazia = vazia && celulas.last().isEmpty();
+        }
         if (vazia) { // a blank row of the used range is no record
             progresso();
             continue;
@@ -156,8 +162,8 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         try {
             TLinhaImportacao l;
             regras_.Fixas(l, codigoDaPlanilha ? 0 : novoCodigo(), empresa_);
-            for (const TColunaPlanilha& c : usadas)
-                regras_.Coluna(l, c.Cabecalho, planilha.Celula(linha, c.Indice).trimmed());
+            for (qsizetype i = 0; i < usadas.size(); ++i)
+                regras_.Coluna(l, usadas[i].Cabecalho, celulas[i]);
             regras_.Padroes(l, empresa_);
             if (existe(l)) {
                 if (!atualizar)
