@@ -136,6 +136,7 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     };
     QStringList celulas;
     celulas.reserve(usadas.size());
+    qsizetype largura = 0; // the columns the last row built wrote
     for (int linha = 2; linha <= ultima; ++linha) {
         if (!bloco) abreBloco();
         if (++noBloco > kBloco) {
@@ -161,10 +162,12 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         }
         try {
             TLinhaImportacao l;
+            l.Reserva(largura);
             regras_.Fixas(l, codigoDaPlanilha ? 0 : novoCodigo(), empresa_);
             for (qsizetype i = 0; i < usadas.size(); ++i)
                 regras_.Coluna(l, usadas[i].Cabecalho, celulas[i]);
             regras_.Padroes(l, empresa_);
+            largura = l.Colunas.size();
             if (existe(l)) {
                 if (!atualizar)
                     atualizar = respostas_.Pergunta(regras_.PerguntaAtualizar.arg(l.Barra),
