@@ -15,7 +15,7 @@ TImportacaoPlanilha::TImportacaoPlanilha(TTipoImportacao tipo, const TSessao& se
     : tipo_(tipo), sessao_(sessao), conexao_(sessao.Banco()), empresa_(sessao.Empresa), aliquotas_(aliquotas),
       respostas_(std::move(respostas)), comandos_(sessao.Banco()) {}
 
-// Each row is one transaction, committed by the driver (see TComandosPreparados).
+// Rows are written a block at a time, each block one transaction of the run's own.
 void TImportacaoPlanilha::confereConexao() const {
     // the run's own block is the only transaction it writes in
     if (conexao_.InTransaction() && !emBloco_)
