@@ -2,7 +2,7 @@
 // bare loop doing the same work on a fresh copy: the sheet read by the same reader, per row the
 // bar code look-up and the bound INSERT of the row the rules build, one COMMIT per block of 500
 // rows as the import commits. The import should finish within 5 s and within 1.5× the bare loop.
-// Each side's work is shown by the server's count: nearly all of its page writes are the product
+// Each side's work is shown by the server's count: most of its page writes are the product
 // search's rows the table's trigger adds (PRODUTO_TRIGRAMA and its four indices), written at each
 // COMMIT and as the file grows, which both sides pay on synchronous writes.
 // Run: build/bench/bench_importacao
