@@ -135,7 +135,13 @@ int main(int argc, char** argv) {
         "pages written per row: program %.2f, bare %.2f; the bare side's COMMITs %.0f ms (%.0f ms each)\n",
         double(trabalhoPrograma.paginas) / kLinhas, double(trabalhoBare.paginas) / kLinhas, confirmacoes,
         confirmacoes / blocos);
-    const bool ok = importacao <= 5000 && importacao <= 1.5 * bare && imp.Inseridas() == kLinhas;
-    std::printf("ratio: %.2f (limits 5 s and 1.5x) %s\n", importacao / bare, ok ? "ok" : "TOO SLOW");
+    // the same rows in the same tables; the program's own reads (rights, count, the table's
+    // columns) are three transactions more
+    const bool mesmas = trabalhoPrograma.tabelas == trabalhoBare.tabelas &&
+                        trabalhoPrograma.insercoes == trabalhoBare.insercoes &&
+                        trabalhoPrograma.alteracoes == trabalhoBare.alteracoes;
+    const bool ok = importacao <= 5000 && importacao <= 1.5 * bare && imp.Inseridas() == kLinhas && mesmas;
+    std::printf("ratio: %.2f (limits 5 s and 1.5x) %s%s\n", importacao / bare, ok ? "ok" : "TOO SLOW",
+                mesmas ? "" : " (the sides wrote different rows)");
     return ok ? 0 : 1;
 }
