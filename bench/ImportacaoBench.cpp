@@ -2,6 +2,9 @@
 // bare loop doing the same work on a fresh copy: the sheet read by the same reader, per row the
 // bar code look-up and the bound INSERT of the row the rules build, one COMMIT per block of 500
 // rows as the import commits. The import should finish within 5 s and within 1.5× the bare loop.
+// Each side's work is shown by the server's count: most of its page writes are the product
+// search's rows the table's trigger adds (PRODUTO_TRIGRAMA and its four indices), written at each
+// COMMIT and as the file grows, which both sides pay on synchronous writes.
 // Run: build/bench/bench_importacao
 #include "BaseBench.h"
 #include "core/manutencao/ImportacaoPlanilha.h"
@@ -58,9 +61,11 @@ int main(int argc, char** argv) {
     sessao.Empresa = 1;
     core::TImportacaoPlanilha imp(core::TTipoImportacao::Produtos, sessao, {18, 12}, r);
     QElapsedTimer t;
+    const TTrabalhoBench antes = TrabalhoBench(conn.Database());
     t.start();
     imp.Executa(arquivo);
     const double importacao = t.nsecsElapsed() / 1e6;
+    const TTrabalhoBench trabalhoPrograma = TrabalhoBench(conn.Database()) - antes;
     std::printf("import of %d rows: %.0f ms (%d inserted, %d errors)\n", kLinhas, importacao, imp.Inseridas(),
                 erros);
 
@@ -87,6 +92,8 @@ int main(int argc, char** argv) {
     const auto coluna = [&](const char* nome) { return static_cast<int>(modelo.Colunas.indexOf(nome)); };
     const int codigo = coluna("CODIGO"), descricao = coluna("DESCRICAO"), barra = coluna("CODBARRA");
     int falhas = 0;
+    double confirmacoes = 0; // the bare side's time in COMMIT
+    const TTrabalhoBench antesBare = TrabalhoBench(bareConn.Database());
     t.restart();
     const spreadsheet::TPlanilha lida = spreadsheet::LePlanilha(arquivo);
     const double leitura = t.nsecsElapsed() / 1e6;
@@ -109,15 +116,32 @@ int main(int argc, char** argv) {
                 insere.bindValue(c, valores[c]);
             if (!insere.exec()) ++falhas;
         }
+        QElapsedTimer relogio;
+        relogio.start();
         bareConn.Database().commit();
+        confirmacoes += relogio.nsecsElapsed() / 1e6;
     }
     if (falhas) std::fprintf(stderr, "bare loop: %d failed inserts\n", falhas);
     const double bare = t.nsecsElapsed() / 1e6;
+    const TTrabalhoBench trabalhoBare = TrabalhoBench(bareConn.Database()) - antesBare;
     std::printf(
         "bare loop (same reader, look-up and INSERT per row, a COMMIT per 500): %.0f ms (the sheet read "
         "%.0f ms)\n",
         bare, leitura);
-    const bool ok = importacao <= 5000 && importacao <= 1.5 * bare && imp.Inseridas() == kLinhas;
-    std::printf("ratio: %.2f (limits 5 s and 1.5x) %s\n", importacao / bare, ok ? "ok" : "TOO SLOW");
+    trabalhoPrograma.Imprime("program");
+    trabalhoBare.Imprime("bare   ");
+    const int blocos = (kLinhas + 499) / 500;
+    std::printf(
+        "pages written per row: program %.2f, bare %.2f; the bare side's COMMITs %.0f ms (%.0f ms each)\n",
+        double(trabalhoPrograma.paginas) / kLinhas, double(trabalhoBare.paginas) / kLinhas, confirmacoes,
+        confirmacoes / blocos);
+    // the same rows in the same tables; the program's own reads (rights, count, the table's
+    // columns) are three transactions more
+    const bool mesmas = trabalhoPrograma.tabelas == trabalhoBare.tabelas &&
+                        trabalhoPrograma.insercoes == trabalhoBare.insercoes &&
+                        trabalhoPrograma.alteracoes == trabalhoBare.alteracoes;
+    const bool ok = importacao <= 5000 && importacao <= 1.5 * bare && imp.Inseridas() == kLinhas && mesmas;
+    std::printf("ratio: %.2f (limits 5 s and 1.5x) %s%s\n", importacao / bare, ok ? "ok" : "TOO SLOW",
+                mesmas ? "" : " (the sides wrote different rows)");
     return ok ? 0 : 1;
 }

@@ -15,7 +15,7 @@ TImportacaoPlanilha::TImportacaoPlanilha(TTipoImportacao tipo, const TSessao& se
     : tipo_(tipo), sessao_(sessao), conexao_(sessao.Banco()), empresa_(sessao.Empresa), aliquotas_(aliquotas),
       respostas_(std::move(respostas)), comandos_(sessao.Banco()) {}
 
-// Each row is one transaction, committed by the driver (see TComandosPreparados).
+// Rows are written a block at a time, each block one transaction of the run's own.
 void TImportacaoPlanilha::confereConexao() const {
     // the run's own block is the only transaction it writes in
     if (conexao_.InTransaction() && !emBloco_)
@@ -134,6 +134,9 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         bloco.reset();
         noBloco = 0;
     };
+    QStringList celulas;
+    celulas.reserve(usadas.size());
+    qsizetype largura = 0; // the columns the last row built wrote
     for (int linha = 2; linha <= ultima; ++linha) {
         if (!bloco) abreBloco();
         if (++noBloco > kBloco) {
@@ -146,19 +149,25 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
             respostas_.Progresso(linha - 1, total,
                                  regras_.Rotulo.arg(linha - 1).arg(QString::number(perc, 'f', 2)));
         };
+        // each used cell read once: the blank-row check and the rules take the same text
+        celulas.clear();
         bool vazia = true;
-        for (const TColunaPlanilha& c : usadas)
-            vazia = vazia && planilha.Celula(linha, c.Indice).trimmed().isEmpty();
+        for (const TColunaPlanilha& c : usadas) {
+            celulas << planilha.Celula(linha, c.Indice).trimmed();
+            vazia = vazia && celulas.last().isEmpty();
+        }
         if (vazia) { // a blank row of the used range is no record
             progresso();
             continue;
         }
         try {
             TLinhaImportacao l;
+            l.Reserva(largura);
             regras_.Fixas(l, codigoDaPlanilha ? 0 : novoCodigo(), empresa_);
-            for (const TColunaPlanilha& c : usadas)
-                regras_.Coluna(l, c.Cabecalho, planilha.Celula(linha, c.Indice).trimmed());
+            for (qsizetype i = 0; i < usadas.size(); ++i)
+                regras_.Coluna(l, usadas[i].Cabecalho, celulas[i]);
             regras_.Padroes(l, empresa_);
+            largura = l.Colunas.size();
             if (existe(l)) {
                 if (!atualizar)
                     atualizar = respostas_.Pergunta(regras_.PerguntaAtualizar.arg(l.Barra),

@@ -20,10 +20,17 @@ struct TLinhaImportacao {
     bool Tem(const QString& coluna) const { return escritas_.contains(coluna.toUpper()); }
     void Escreve(const QString& coluna, const QVariant& valor) {
         const QString c = coluna.toUpper();
-        if (escritas_.contains(c)) return;
+        const qsizetype antes = escritas_.size();
         escritas_.insert(c);
+        if (escritas_.size() == antes) return;
         Colunas << c;
         Valores << valor;
+    }
+    // Room for `n` columns (a file's rows write about as many as the row before).
+    void Reserva(qsizetype n) {
+        Colunas.reserve(n);
+        Valores.reserve(n);
+        escritas_.reserve(n);
     }
     // What the product rules remember of the row.
     QString Barra, Csosn, Ncm, Descricao, Municipio;

@@ -47,15 +47,19 @@ QSqlQuery& TComandosPreparados::Executa(const QString& sql, const QVariantList& 
 
 void TComandosPreparados::Insere(const QString& tabela, const QStringList& colunas,
                                  const QVariantList& valores) {
-    ConfereIdentificador(tabela);
-    QStringList marcas;
-    for (const QString& c : colunas) {
-        ConfereIdentificador(c);
-        marcas << QStringLiteral("?");
+    const std::pair<QString, QStringList> chave{tabela, colunas};
+    auto it = insercoes_.constFind(chave);
+    if (it == insercoes_.cend()) {
+        ConfereIdentificador(tabela);
+        QStringList marcas;
+        for (const QString& c : colunas) {
+            ConfereIdentificador(c);
+            marcas << QStringLiteral("?");
+        }
+        it = insercoes_.insert(chave, QStringLiteral("insert into %1 (%2) values (%3)")
+                                          .arg(tabela, colunas.join(','), marcas.join(',')));
     }
-    Executa(
-        QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, colunas.join(','), marcas.join(',')),
-        valores);
+    Executa(*it, valores);
 }
 
 } // namespace qelt::data

@@ -20,11 +20,16 @@ public:
     QSqlQuery& Executa(const QString& sql, const QVariantList& valores);
     // INSERT INTO tabela (colunas) VALUES (?, ...): names are checked as plain identifiers.
     void Insere(const QString& tabela, const QStringList& colunas, const QVariantList& valores);
-    void Limpa() { comandos_.clear(); }
+    void Limpa() {
+        comandos_.clear();
+        insercoes_.clear();
+    }
 
 private:
     TConnection& conexao_;
     QHash<QString, std::shared_ptr<QSqlQuery>> comandos_;
+    // the checked text of each table and column list Insere has built: a file's rows repeat a few
+    QHash<std::pair<QString, QStringList>, QString> insercoes_;
 };
 
 // One statement prepared once and run many times (a file's rows), in the transaction current

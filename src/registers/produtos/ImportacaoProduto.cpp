@@ -93,6 +93,68 @@ double NumeroObrigatorio(const QString& coluna, const QString& texto) {
     return d;
 }
 
+// The defaults of a new product's columns, in the order they are written: built once for the
+// run, not per row.
+QList<QPair<QString, QVariant>> PadroesProduto() {
+    QList<QPair<QString, QVariant>> p;
+    const auto poe = [&p](const char* c, const QVariant& v) { p.append({QString::fromLatin1(c), v}); };
+    static const QList<QPair<const char*, QVariant>> padroes{
+        {"GRUPO", 1},
+        {"TIPO", "00-MERCADORIA PARA REVENDA"},
+        {"QTD_MIN", 1},
+        {"CSTE", "49"},
+        {"CSTS", "99"},
+        {"CSTIPI", "99"},
+        {"EFISCAL", "S"},
+        {"FK_MARCA", 1},
+        {"MOTIVO_DESONERACAO", 9},
+        {"UNIDADE", "UN"},
+    };
+    for (const auto& [c, v] : padroes)
+        poe(c, ValorProduto(QString::fromLatin1(c), v));
+    for (const char* c : {"ALIQ_PIS",
+                          "ALIQ_COF",
+                          "COMISSAO",
+                          "DESCONTO",
+                          "PR_CUSTO_ANTERIOR",
+                          "PR_VENDA_ANTERIOR",
+                          "PRECO_ATACADO",
+                          "ALIQ_IPI",
+                          "PESO",
+                          "PRECO_PROMO_ATACADO",
+                          "PRECO_PROMO_VAREJO",
+                          "PR_VENDA_PRAZO",
+                          "REDUCAO_BASE",
+                          "MVA",
+                          "FCP",
+                          "PR_CUSTO2",
+                          "PERC_CUSTO",
+                          "ALIQ_ICMS_EXTERNO",
+                          "QTD_FISCAL",
+                          "MVA_NORMAL",
+                          "ICMS_DIFERIDO",
+                          "PESO_L",
+                          "PESO_B",
+                          "E_MEDIO",
+                          "QTD_ATACADO",
+                          "ESTOQUE_INICIAL",
+                          "ULT_COMPRA",
+                          "ULT_COMPRA_ANTERIOR",
+                          "PRECO_VARIAVEL",
+                          "CFOP_EXTERNO",
+                          "CST_EXTERNO",
+                          "ORIGEM"})
+        poe(c, ValorProduto(QString::fromLatin1(c), 0));
+    for (const char* c : {"CSTICMS", "COMPOSICAO", "TIPO_RESTAURANTE", "CSOSN_EXTERNO"})
+        poe(c, QString(""));
+    for (const char* c : {"PAGA_COMISSAO", "SERVICO", "RESTAUTANTE", "REMEDIO", "COMBUSTIVEL", "SERIAL",
+                          "FABRICADO", "CHATBOOT"})
+        poe(c, QStringLiteral("N"));
+    for (const char* c : {"INICIO_PROMOCAO", "FIM_PROMOCAO", "DATA_PRECO"})
+        poe(c, QVariant(QMetaType::fromType<QDate>()));
+    return p;
+}
+
 } // namespace
 
 void ImpostosDoCsosn(core::TLinhaImportacao& l, const QString& csosn, const core::TAliquotasEmpresa& a) {
@@ -206,63 +268,11 @@ core::TRegrasImportacao RegrasImportacaoProdutos(const core::TAliquotasEmpresa& 
         l.Escreve("ATIVO", QStringLiteral("S"));
         l.Escreve("DT_CADASTRO", QDate::currentDate());
     };
-    r.Padroes = [aliquotas](core::TLinhaImportacao& l, int) {
+    r.Padroes = [aliquotas, padroes = PadroesProduto()](core::TLinhaImportacao& l, int) {
         ImpostosDoCsosn(l, l.Csosn, aliquotas);
         l.Escreve("MARGEM", core::MargemImportacao(l.Custo.value_or(0), l.Venda.value_or(0)));
-        static const QList<QPair<const char*, QVariant>> padroes{
-            {"GRUPO", 1},
-            {"TIPO", "00-MERCADORIA PARA REVENDA"},
-            {"QTD_MIN", 1},
-            {"CSTE", "49"},
-            {"CSTS", "99"},
-            {"CSTIPI", "99"},
-            {"EFISCAL", "S"},
-            {"FK_MARCA", 1},
-            {"MOTIVO_DESONERACAO", 9},
-            {"UNIDADE", "UN"},
-        };
         for (const auto& [c, v] : padroes)
-            l.Escreve(c, ValorProduto(c, v));
-        for (const char* c : {"ALIQ_PIS",
-                              "ALIQ_COF",
-                              "COMISSAO",
-                              "DESCONTO",
-                              "PR_CUSTO_ANTERIOR",
-                              "PR_VENDA_ANTERIOR",
-                              "PRECO_ATACADO",
-                              "ALIQ_IPI",
-                              "PESO",
-                              "PRECO_PROMO_ATACADO",
-                              "PRECO_PROMO_VAREJO",
-                              "PR_VENDA_PRAZO",
-                              "REDUCAO_BASE",
-                              "MVA",
-                              "FCP",
-                              "PR_CUSTO2",
-                              "PERC_CUSTO",
-                              "ALIQ_ICMS_EXTERNO",
-                              "QTD_FISCAL",
-                              "MVA_NORMAL",
-                              "ICMS_DIFERIDO",
-                              "PESO_L",
-                              "PESO_B",
-                              "E_MEDIO",
-                              "QTD_ATACADO",
-                              "ESTOQUE_INICIAL",
-                              "ULT_COMPRA",
-                              "ULT_COMPRA_ANTERIOR",
-                              "PRECO_VARIAVEL",
-                              "CFOP_EXTERNO",
-                              "CST_EXTERNO",
-                              "ORIGEM"})
-            l.Escreve(c, ValorProduto(c, 0));
-        for (const char* c : {"CSTICMS", "COMPOSICAO", "TIPO_RESTAURANTE", "CSOSN_EXTERNO"})
-            l.Escreve(c, QString(""));
-        for (const char* c : {"PAGA_COMISSAO", "SERVICO", "RESTAUTANTE", "REMEDIO", "COMBUSTIVEL", "SERIAL",
-                              "FABRICADO", "CHATBOOT"})
-            l.Escreve(c, QStringLiteral("N"));
-        for (const char* c : {"INICIO_PROMOCAO", "FIM_PROMOCAO", "DATA_PRECO"})
-            l.Escreve(c, QVariant(QMetaType::fromType<QDate>()));
+            l.Escreve(c, v);
     };
     return r;
 }

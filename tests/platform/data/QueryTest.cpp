@@ -1,4 +1,5 @@
 #include "platform/data/Query.h"
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DescricaoColunas.h"
 #include "platform/data/FilhosEmOrdem.h"
@@ -426,6 +427,25 @@ TEST_F(QueryTest, StatementsRunAgainInAUnitOfWorkAndInTheNext) {
         ExecStatement(conn, "DELETE FROM PRODUTO WHERE CODIGO >= :C", {{"C", 10}});
     }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PRODUTO").toInt(), 3);
+}
+
+// Rows of a file through one insert per column list: a list met again runs the statement built
+// for it, another list gets its own, and a name that is no plain identifier is refused every time.
+TEST_F(QueryTest, InsertsByColumnListReuseTheirStatementAndRefuseBadNamesEachTime) {
+    TComandosPreparados comandos(conn);
+    TTransactionGuard t(conn);
+    comandos.Insere("PRODUTO", {"CODIGO", "DESCRICAO", "PR_VENDA"}, {10, "A", 1.5});
+    comandos.Insere("PRODUTO", {"CODIGO", "PR_VENDA"}, {11, 2});
+    comandos.Insere("PRODUTO", {"CODIGO", "DESCRICAO", "PR_VENDA"}, {12, "C", 3});
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_THROW(comandos.Insere("PRODUTO", {"CODIGO", "pr_venda"}, {13, 5}), qelt::Exception);
+    EXPECT_THROW(comandos.Insere("PRODUTO", {"CODIGO", "DESCRICAO", "PR_VENDA"}, {10, "D", 4}),
+                 EDatabaseError);
+    t.Commit();
+    EXPECT_EQ(Scalar("SELECT LIST(CODIGO || ':' || COALESCE(DESCRICAO, '-') || ':' || PR_VENDA, ' ') FROM "
+                     "(SELECT * FROM PRODUTO WHERE CODIGO >= 10 ORDER BY CODIGO)")
+                  .toString(),
+              "10:A:1.50 11:-:2.00 12:C:3.00");
 }
 
 // A row the server fails to compute must raise, not pass for the end of the rows.
