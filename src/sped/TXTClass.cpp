@@ -74,15 +74,6 @@ QString FormataMensagem(const QString& Msg, const QStringList& Fmt) {
 TVizeTXTClass::TVizeTXTClass() = default;
 TVizeTXTClass::~TVizeTXTClass() = default;
 
-QStringView AparaTXT(QStringView s) {
-    qsizetype ini = 0, fim = s.size();
-    while (ini < fim && s[ini].unicode() <= 32)
-        ++ini;
-    while (fim > ini && s[fim - 1].unicode() <= 32)
-        --fim;
-    return s.mid(ini, fim - ini);
-}
-
 void TBytesTXT::Cresce(qsizetype minimo) {
     const qsizetype nova = std::max<qsizetype>(minimo, std::max<qsizetype>(4096, 2 * capacidade_));
     std::unique_ptr<char[]> outra(new char[static_cast<size_t>(nova)]);
@@ -98,7 +89,7 @@ constexpr qsizetype kBytesPendentes = 256 * 1024;
 // The text in Windows-1252 at d, which has room for texto.size() bytes (never more bytes than
 // characters): ASCII and U+00A0 to U+00FF as their own byte, anything else through the codec
 // one character at a time. Returns the end of what it wrote.
-char* Codifica(char* d, QStringView texto) {
+char* CodificaCaractere(char* d, QStringView texto) {
     const char16_t* u = texto.utf16();
     const qsizetype n = texto.size();
     qsizetype i = 0;
@@ -117,6 +108,22 @@ char* Codifica(char* d, QStringView texto) {
         i += tamanho;
     }
     return d;
+}
+
+// The same in plain passes for the usual text: ASCII, or Latin-1 outside 0x80 to 0x9F.
+inline char* Codifica(char* d, QStringView texto) {
+    const char16_t* u = texto.utf16();
+    const qsizetype n = texto.size();
+    char16_t todos = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        todos |= u[i];
+        d[i] = static_cast<char>(u[i]);
+    }
+    if (todos < 0x80) return d + n;
+    bool faixa80 = todos > 0xFF;
+    for (qsizetype i = 0; i < n; ++i)
+        faixa80 |= (u[i] & 0xFFE0) == 0x80;
+    return faixa80 ? CodificaCaractere(d, texto) : d + n;
 }
 
 // The decimal digits of a whole number, as QString::number writes them.
@@ -185,20 +192,21 @@ TLinhaTXT& TLinhaTXT::L(QStringView Value, int Size, bool Nulo, QChar Caracter) 
         return L(QStringView(semDelimitador), Size, false, Caracter);
     }
     if (t.TrimString) Value = AparaTXT(Value);
-    if (Size > 0 && Value.size() > Size) Value = Value.first(Size);
+    const qsizetype n = Size > 0 && Value.size() > Size ? Size : Value.size();
     // the delimiter, the fill and the value written in place: one size check per field
-    const QByteArray& delimitador = t.FDelimitadorBytes;
-    const qsizetype enche = std::max<qsizetype>(0, Size - Value.size());
-    char* d = t.FBytes.Abre(delimitador.size() + enche + Value.size());
-    for (const char c : delimitador)
-        *d++ = c;
+    const char* delimitador = t.FDelimitadorBytes.constData();
+    const qsizetype tamanhoDelimitador = t.FDelimitadorBytes.size();
+    const qsizetype enche = Size > n ? Size - n : 0;
+    char* d = t.FBytes.Abre(tamanhoDelimitador + enche + n);
+    for (qsizetype i = 0; i < tamanhoDelimitador; ++i)
+        *d++ = delimitador[i];
     if (enche > 0) {
         const char16_t caracter = Caracter.unicode();
         char byte = '?';
         Codifica(&byte, QStringView(&caracter, 1));
         d = std::fill_n(d, enche, byte);
     }
-    t.FBytes.Recua(Codifica(d, Value));
+    t.FBytes.Recua(Codifica(d, Value.first(n)));
     return *this;
 }
 

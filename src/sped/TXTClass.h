@@ -188,7 +188,14 @@ private:
 
 // The text without blanks and control characters (codes up to 32) at either end, as the
 // files have always been trimmed.
-QStringView AparaTXT(QStringView s);
+inline QStringView AparaTXT(QStringView s) {
+    qsizetype ini = 0, fim = s.size();
+    while (ini < fim && s[ini].unicode() <= 32)
+        ++ini;
+    while (fim > ini && s[fim - 1].unicode() <= 32)
+        --fim;
+    return s.sliced(ini, fim - ini);
+}
 
 // The amount of a Variant as the variant fields read it: a number, or (Texto) a text read as
 // one with either decimal separator; anything else raises.
