@@ -180,17 +180,31 @@ void TLinhaTXT::Delimitador() {
         *d++ = c;
 }
 
+namespace {
+// The fill character's byte.
+char ByteDe(QChar caracter) {
+    const char16_t c = caracter.unicode();
+    char byte = '?';
+    CodificaCaractere(&byte, QStringView(&c, 1));
+    return byte;
+}
+
+// The text without the delimiter's occurrences.
+QString SemDelimitador(QStringView texto, const QString& delimitador) {
+    QString sem = texto.toString();
+    sem.remove(delimitador);
+    return sem;
+}
+} // namespace
+
 TLinhaTXT& TLinhaTXT::L(QStringView Value, int Size, bool Nulo, QChar Caracter) {
     TVizeTXTClass& t = txt_;
     if (Nulo && Value.isEmpty()) {
         Delimitador();
         return *this;
     }
-    if (t.FReplaceDelimitador && !t.Delimitador.isEmpty() && Value.contains(t.Delimitador)) {
-        QString semDelimitador = Value.toString();
-        semDelimitador.remove(t.Delimitador);
-        return L(QStringView(semDelimitador), Size, false, Caracter);
-    }
+    if (t.FReplaceDelimitador && !t.Delimitador.isEmpty() && Value.contains(t.Delimitador))
+        return L(SemDelimitador(Value, t.Delimitador), Size, false, Caracter);
     if (t.TrimString) Value = AparaTXT(Value);
     const qsizetype n = Size > 0 && Value.size() > Size ? Size : Value.size();
     // the delimiter, the fill and the value written in place: one size check per field
@@ -200,12 +214,7 @@ TLinhaTXT& TLinhaTXT::L(QStringView Value, int Size, bool Nulo, QChar Caracter) 
     char* d = t.FBytes.Abre(tamanhoDelimitador + enche + n);
     for (qsizetype i = 0; i < tamanhoDelimitador; ++i)
         *d++ = delimitador[i];
-    if (enche > 0) {
-        const char16_t caracter = Caracter.unicode();
-        char byte = '?';
-        Codifica(&byte, QStringView(&caracter, 1));
-        d = std::fill_n(d, enche, byte);
-    }
+    if (enche > 0) d = std::fill_n(d, enche, ByteDe(Caracter));
     t.FBytes.Recua(Codifica(d, Value.first(n)));
     return *this;
 }
@@ -317,8 +326,10 @@ void TLinhaTXT::Troca(QStringView Texto) {
 
 TLinhaTXT& TVizeTXTClass::Linha() {
     DescartaLinha();
-    if (Transmite()) CodificaConteudo();
-    if (Delimitador != FDelimitadorLido) {
+    if (!Conteudo.isEmpty() && Transmite()) CodificaConteudo();
+    // the copy kept shares the delimiter's text, so a changed delimiter has other text
+    if (Delimitador.constData() != FDelimitadorLido.constData() ||
+        Delimitador.size() != FDelimitadorLido.size()) {
         FDelimitadorLido = Delimitador;
         FDelimitadorBytes = br::CodificarWindows1252(Delimitador);
     }
