@@ -15,6 +15,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QVariantMap>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <ibase.h>
@@ -193,4 +195,61 @@ inline int ColunasBench(const QSqlDatabase& db, const char* sql, const QVariantL
     for (const QVariant& v : valores)
         q.addBindValue(v);
     return q.exec() ? q.record().count() : 0;
+}
+
+// The bare read of a statement as the program's text has it, values bound by name (":NAME"): the
+// driver's prepare, execute and fetch of every column of the first `linhas` rows (every row when
+// `linhas` is below 0), value by value; `porLinha`, when given, sees each row as it comes. The
+// rows read. `colunas` from ColunasNomeadasBench, counted outside the timing.
+inline int LeituraNomeadaBench(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores,
+                               int colunas, int linhas = 150,
+                               const std::function<void(const QSqlQuery&)>& porLinha = {}) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.bindValue(':' + it.key(), it.value());
+    if (!q.exec()) {
+        std::fprintf(stderr, "bare read failed: %s\n", qPrintable(q.lastError().text()));
+        return 0;
+    }
+    int n = 0, validos = 0;
+    for (; (linhas < 0 || n < linhas) && q.next(); ++n) {
+        for (int c = 0; c < colunas; ++c)
+            validos += q.value(c).isValid();
+        if (porLinha) porLinha(q);
+    }
+    return validos >= 0 ? n : 0;
+}
+inline int ColunasNomeadasBench(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.bindValue(':' + it.key(), it.value());
+    return q.exec() ? q.record().count() : 0;
+}
+
+// The two sides run by turns, `vezes` times each after one warm-up run of each, the program first
+// in every other turn; the median milliseconds of each side.
+struct TMedianasBench {
+    double programa = 0, bare = 0;
+};
+inline TMedianasBench AlternaBench(const std::function<void()>& programa, const std::function<void()>& bare,
+                                   int vezes) {
+    programa();
+    bare();
+    QList<double> p, b;
+    QElapsedTimer t;
+    for (int i = 0; i < vezes; ++i) {
+        for (int lado = 0; lado < 2; ++lado) {
+            const bool doPrograma = (lado == 0) == (i % 2 == 0);
+            t.start();
+            (doPrograma ? programa : bare)();
+            (doPrograma ? p : b).append(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::sort(p.begin(), p.end());
+    std::sort(b.begin(), b.end());
+    return {p[p.size() / 2], b[b.size() / 2]};
 }

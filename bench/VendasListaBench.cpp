@@ -1,10 +1,10 @@
-// The sales list over 200,000 sales of a year beside the bare indexed SELECT of 150 rows,
-// measured in one run: what each keystroke's search costs before its first rows show (the list
-// query built and opened for its first packet of 150 rows) in the period the list opens on,
-// today's. The target is within 3x the bare SELECT; the program exits non-zero above it. The
-// same searches over the last 30 days are printed beside them, not held to the target: a sort
-// by another column than the number or the date reads the whole period first.
-// Run: build/bench/bench_vendas_lista
+// The sales list over 200,000 sales of a year, each search beside its bare side, the two run by
+// turns: what each search costs before its rows show, in the period the list opens on (today's)
+// and over the last 30 days. The screen reads every row of the period into its grid and sums
+// their total, so both sides do: the list query built, opened and walked to its end, against the
+// same statements prepared and run on the same driver, every row fetched value by value. The
+// target is within 3x the bare side; the program exits non-zero above it.
+// Run: taskset -c 0-3 build/bench/bench_vendas_lista
 #include "BaseBench.h"
 #include "orders/vendas/ListaVendas.h"
 #include "platform/data/Query.h"
@@ -62,29 +62,32 @@ int main(int argc, char** argv) {
                            "IX_VENDAS_LISTA_DATA_A", "IX_VENDAS_LISTA_DATA_D"})
         data::ExecStatement(conn, QStringLiteral("SET STATISTICS INDEX ") + QLatin1String(ix));
 
-    const auto primeiros = [](data::TQuery& q) {
-        q.Open(); // the first packet of 150 rows
-        if (q.FetchedCount() == 0) std::fprintf(stderr, "no rows: %s\n", qPrintable(q.SQL()));
-    };
-    // The bare indexed SELECT of 150 rows through a prepared statement: the period's sales newest
-    // first, no joins.
-    data::TQuery nua(&conn);
-    nua.SetSQL(
-        QStringLiteral("SELECT FIRST 150 * FROM VENDAS_MASTER WHERE FKEMPRESA = 1 AND DATA_EMISSAO >= :I AND "
-                       "DATA_EMISSAO <= :F ORDER BY CODIGO DESC"));
-    nua.ParamByName("I").Value = hoje;
-    nua.ParamByName("F").Value = hoje;
-    const double base = MediaMsBench(
-        [&] {
-            nua.Close();
-            primeiros(nua);
-        },
-        10);
-    std::printf("sales: %d\nbare indexed SELECT of 150 rows: %.2f ms (target: within %.2f ms)\n", kVendas,
-                base, 3 * base);
     core::TSessao sessao;
     sessao.Conexao = &conn;
     sessao.Empresa = 1;
+    // Each search as the sales screen runs it: the list query prepared on the screen's one query,
+    // opened, and walked to its end (the screen fills its grid with every row of the period and
+    // sums the total of the sales not cancelled; the grid itself aside).
+    data::TQuery lista(&conn);
+    double totalPrograma = 0;
+    const auto abreLista = [&](const orders::TFiltroVendas& f) {
+        orders::TListaVendas(sessao).PreparaLista(lista, f);
+        lista.Open();
+        double total = 0;
+        for (lista.First(); !lista.Eof(); lista.Next())
+            if (lista.FieldByName("SITUACAO").AsString() != QLatin1String("C"))
+                total += lista.FieldByName("TOTAL").AsFloat();
+        totalPrograma = total;
+    };
+    // A name search reads the company's setting first: the customer's search inside the name
+    // would add the people's trigram look-ups, which the bare side below does not run.
+    const QVariant parte = data::ExecScalar(conn, "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO = :E",
+                                            {{"E", sessao.Empresa}});
+    if (parte.toString() == QLatin1String("S")) {
+        std::fprintf(stderr, "the company searches inside names: the bare side does not cover it\n");
+        return 1;
+    }
+    std::printf("sales: %d\n", kVendas);
     struct Caso {
         const char* nome;
         int coluna;
@@ -96,6 +99,7 @@ int main(int argc, char** argv) {
         {"seller \"VENDEDOR 3\"", 8, "VENDEDOR 3", true},   {"date", 1, "", true},
     };
     bool lento = false;
+    const QSqlDatabase db = conn.Database();
     for (const bool mes : {false, true})
         for (const Caso& c : casos) {
             orders::TFiltroVendas f;
@@ -104,19 +108,55 @@ int main(int argc, char** argv) {
             f.Coluna = c.coluna;
             f.Texto = QString::fromUtf8(c.texto);
             f.Descendente = c.desc;
-            data::TQuery q(&conn);
-            const double ms = MediaMsBench(
+            // The bare side: the statements the search runs (a name search's read of the company's
+            // setting, then the list's own statement, the same text and values), prepared and run on
+            // the same driver, every row fetched value by value and the same total summed.
+            data::TQuery modelo(&conn);
+            orders::TListaVendas(sessao).PreparaLista(modelo, f);
+            const QString sql = modelo.SQL();
+            QVariantMap valores;
+            for (const QString& nome : modelo.ParamNames())
+                valores.insert(nome, modelo.ParamByName(nome).Bound());
+            const int colunas = ColunasNomeadasBench(db, sql, valores);
+            const bool leParte = c.coluna == 3 || c.coluna == 8;
+            const auto indice = [&](const char* nome) {
+                QSqlQuery q(db);
+                q.prepare(sql);
+                for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+                    q.bindValue(':' + it.key(), it.value());
+                return q.exec() ? q.record().indexOf(QLatin1String(nome)) : -1;
+            };
+            const int colunaSituacao = indice("SITUACAO"), colunaTotal = indice("TOTAL");
+            int linhas = 0;
+            double totalBare = 0;
+            const TMedianasBench m = AlternaBench(
+                [&] { abreLista(f); },
                 [&] {
-                    orders::TListaVendas(sessao).PreparaLista(q, f);
-                    primeiros(q);
+                    if (leParte)
+                        LeituraNomeadaBench(db,
+                                            QStringLiteral("SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE "
+                                                           "CODIGO = :E"),
+                                            {{"E", sessao.Empresa}}, 1, 1);
+                    double total = 0;
+                    linhas = LeituraNomeadaBench(db, sql, valores, colunas, -1, [&](const QSqlQuery& q) {
+                        if (q.value(colunaSituacao).toString() != QLatin1String("C"))
+                            total += q.value(colunaTotal).toDouble();
+                    });
+                    totalBare = total;
                 },
                 10);
-            const bool ok = ms <= 3 * base;
-            if (!mes) lento |= !ok;
-            std::printf("%-8s %-34s %8.2f ms  %5.1fx %s\n", mes ? "30 days" : "today", c.nome, ms, ms / base,
-                        mes  ? ""
-                        : ok ? "ok"
-                             : "SLOW");
+            const bool iguais = linhas == lista.RecordCount() && colunas == lista.FieldCount() &&
+                                qAbs(totalBare - totalPrograma) < 0.005 && linhas > 0;
+            if (!iguais)
+                std::fprintf(stderr,
+                             "the bare side read %d rows of %d columns (total %.2f), the list %d of %d "
+                             "(total %.2f)\n",
+                             linhas, colunas, totalBare, lista.RecordCount(), lista.FieldCount(),
+                             totalPrograma);
+            const bool ok = iguais && m.programa <= 3 * m.bare;
+            lento |= !ok;
+            std::printf("%-8s %-30s %6d rows %8.2f ms, bare %8.2f ms  %5.2fx %s\n", mes ? "30 days" : "today",
+                        c.nome, linhas, m.programa, m.bare, m.programa / m.bare, ok ? "ok" : "SLOW");
         }
     return lento ? 1 : 0;
 }

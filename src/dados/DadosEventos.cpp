@@ -3,6 +3,7 @@
 // display-only fields are computed. A screen bound to one of these queries gets this
 // behaviour without coding it.
 #include "core/ServicoConfiguracoes.h"
+#include "core/ServicoModelosEtiqueta.h"
 #include "dados/Arredonda.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
@@ -154,14 +155,12 @@ void TDados::preparaEventos() {
                         "FROM XML_DETAIL D LEFT JOIN PRODUTO P ON P.CODIGO = D.FK_PRODUTO "
                         "WHERE D.FK_XML = :CODIGO ORDER BY D.ITEM");
     qryXMLProduto.SetSQL("SELECT * FROM XMLPRODUTO WHERE FORNECEDOR = :FORNECEDOR");
-    qryEtiqueta.SetSQL("SELECT * FROM ETIQUETAS ORDER BY CODIGO");
-    qryEtq_Campos.SetSQL("SELECT * FROM ETIQUETA_CAMPOS WHERE FK_ETIQUETAS = :CODIGO ORDER BY CODIGO");
 
     // Commit after change.
     const auto confirma = [this](data::TDataSet&) { Conexao.CommitRetaining(); };
-    for (data::TQuery* q : {&qryCP, &qryContasPagarDash, &qryCR, &qryContasReceberDash, &qryEtiqueta,
-                            &qryEtq_Campos, &qryFPG, &qryGrupo, &qryEntregador, &qrySabores, &qryIdiomas,
-                            &qryPessoas, &qryPlano, &qryTransp, &qryVendedor, &qryXmlMaster})
+    for (data::TQuery* q :
+         {&qryCP, &qryContasPagarDash, &qryCR, &qryContasReceberDash, &qryFPG, &qryGrupo, &qryEntregador,
+          &qrySabores, &qryIdiomas, &qryPessoas, &qryPlano, &qryTransp, &qryVendedor, &qryXmlMaster})
         Encadeia(q->AfterPost, confirma);
     for (data::TQuery* q : {&qryFichaCliente, &qryMotorista, &qryNFCE_M, &qryNFE_M, &qryParametro, &qryVersao,
                             &qryTelas, &QryXmlDetail, &qryXMLProduto}) {
@@ -300,7 +299,7 @@ void TDados::preparaEventos() {
 
     // Label fields: at most five per layout, each printing a product column.
     qryEtq_Campos.BeforeInsert = [this](data::TDataSet& ds) {
-        if (Editando(qryEtiqueta)) qryEtiqueta.Post();
+        if (Editando(qryEtiqueta)) TServicoModelosEtiqueta(SessaoAtual()).GravaModelo(qryEtiqueta);
         if (ds.RecordCount() >= kMaxCamposEtiqueta) throw EAbort();
     };
     qryEtq_Campos.OnNewRecord = [this](data::TDataSet& ds) {

@@ -362,13 +362,6 @@ void TServicoOrcamento::calculaTotais(int orcamento) {
     AtualizaOS(banco, kOrc, orcamento, t);
 }
 
-TLinhaOrc TServicoOrcamento::CalculaTotais(int orcamento) {
-    data::TTransactionGuard guarda(sessao_.Banco());
-    calculaTotais(orcamento);
-    guarda.Commit();
-    return Orcamento(orcamento);
-}
-
 void TServicoOrcamento::ZeraDesconto(int orcamento) {
     data::TTransactionGuard guarda(sessao_.Banco());
     data::ExecStatement(

@@ -91,9 +91,6 @@ public:
     bool PrecoPedeSupervisor(int item, double preco) const;
     void AlteraPreco(int item, double preco);
 
-    // Sums the items into SUBTOTAL and DESCONTO, TOTAL and the PERCENTUAL they make; returns
-    // the stored row.
-    TLinhaOrc CalculaTotais(int orcamento);
     void ZeraDesconto(int orcamento);
     // The quote-level discount typed as a percentage, or as an amount (its percentage).
     static void DescontoPorPercentual(TLinhaOrc& orc);

@@ -1,4 +1,6 @@
 #include "RegrasFixture.h"
+#include "core/ServicoModelosEtiqueta.h"
+#include "dados/SessaoDados.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 
 using namespace qelt;
@@ -165,15 +167,16 @@ TEST_F(RegrasFixture, KeysDrawnAtPostOnlyForInsertsAndCommits) {
 }
 
 TEST_F(RegrasFixture, LabelLayoutHoldsAtMostFiveFieldsMappedToProductColumns) {
-    Abre(dados->qryEtiqueta);
+    core::TServicoModelosEtiqueta modelos(core::SessaoAtual());
+    modelos.AbreModelos(dados->qryEtiqueta);
     dados->qryEtiqueta.Append();
     dados->qryEtiqueta.FieldByName("DESCRICAO").SetAsString("GONDOLA");
-    Abre(dados->qryEtq_Campos, {{"CODIGO", 1}});
+    modelos.AbreCampos(dados->qryEtq_Campos, 1);
     const char* const descricoes[] = {"CÓDIGO", "PREÇO ATACADO", "LOCALIZAÇÃO", "OUTRA", "GRUPO"};
     for (const char* d : descricoes) {
-        dados->qryEtq_Campos.Append(); // the first one posts the pending label
+        dados->qryEtq_Campos.Append(); // the first one saves the pending label
         dados->qryEtq_Campos.FieldByName("DESCRICAO").SetAsString(QString::fromUtf8(d));
-        dados->qryEtq_Campos.Post();
+        modelos.GravaCampo(dados->qryEtq_Campos);
     }
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM ETIQUETAS").toInt(), 1);
     EXPECT_THROW(dados->qryEtq_Campos.Append(), EAbort);

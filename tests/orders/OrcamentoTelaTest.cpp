@@ -215,6 +215,30 @@ TEST_F(OrcamentoTelaTest, EditingAnItemPriceChecksLimitsAndTheMaximumDiscount) {
     EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM ORCAMENTO").toDouble(), 18.0);
 }
 
+// An item added by bar code to a stored quote: the header is saved as shown and takes the new
+// totals with the item, once each; the screen then shows what was stored.
+TEST_F(OrcamentoTelaTest, AnItemByBarCodeWritesTheHeaderTwiceAndShowsItsTotals) {
+    const int orc = Quote("A", 2); // 2 FILTRO at 20.00
+    orders::TfrmCadOrcamento t(core::Contexto());
+    t.AbreOrcamento(orc, orders::TModoOrcamento::Alterar);
+    // the header's updates by every connection, from the server's own count
+    const auto escritas = [this] {
+        return Sql("SELECT COALESCE(SUM(S.MON$RECORD_UPDATES), 0) FROM MON$TABLE_STATS T JOIN "
+                   "MON$RECORD_STATS S ON S.MON$STAT_ID = T.MON$RECORD_STAT_ID WHERE T.MON$STAT_GROUP = 1 "
+                   "AND T.MON$TABLE_NAME = 'ORCAMENTO'")
+            .toLongLong();
+    };
+    const qint64 antes = escritas();
+    EscolheNaPesquisa("PARAF");
+    t.PesquisaNaGrade(1);
+    ASSERT_EQ(t.Itens().size(), 2u);
+    EXPECT_EQ(escritas() - antes, 2);
+    EXPECT_DOUBLE_EQ(Sql("SELECT SUBTOTAL FROM ORCAMENTO WHERE CODIGO = :C", {{"C", orc}}).toDouble(), 140.0);
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM ORCAMENTO WHERE CODIGO = :C", {{"C", orc}}).toDouble(), 140.0);
+    EXPECT_DOUBLE_EQ(t.OrcamentoAtual().value("TOTAL").toDouble(), 140.0);
+    EXPECT_EQ(t.lblTotal->text(), "140,00");
+}
+
 // Criteria and widths are kept in Position.ini when the dialog closes; the column choice
 // hides a column at once and on the next opening.
 TEST_F(OrcamentoTelaTest, ProductSearchKeepsCriteriaAndColumns) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/EnderecoDFe.h"
 #include "fiscal/cte/ConversaoCTe.h"
 #include "fiscal/cte/Lista.h"
 
@@ -16,29 +17,11 @@ struct TInfCTe {
 };
 
 // An address with country: enderToma, enderReme, enderExped, enderReceb, enderDest.
-struct TEndereco {
-    QString xLgr;
-    QString nro;
-    QString xCpl;
-    QString xBairro;
-    int cMun = 0;
-    QString xMun;
-    int CEP = 0;
-    QString UF;
-    int cPais = 0;
-    QString xPais;
-};
+struct TEndereco : TEnderecoDFe {};
 
 // An address without country, with telephone: enderEmit, and the GTV-e's origem and destino.
-struct TEnderEmit {
-    QString xLgr;
-    QString nro;
-    QString xCpl;
-    QString xBairro;
-    int cMun = 0;
-    QString xMun;
+struct TEnderEmit : TLogradouroDFe {
     int CEP = 0;
-    QString UF;
     QString fone;
 };
 
@@ -199,16 +182,9 @@ struct TToma {
 };
 
 // A place given by its holder and address: locColeta, locEnt.
-struct TLocColeta {
+struct TLocColeta : TLogradouroDFe {
     QString CNPJCPF;
     QString xNome;
-    QString xLgr;
-    QString nro;
-    QString xCpl;
-    QString xBairro;
-    int cMun = 0;
-    QString xMun;
-    QString UF;
 };
 using TLocEnt = TLocColeta;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/EnderecoDFe.h"
 #include "fiscal/cte/CTeDocumentos.h"
 
 // Modal groups of the CT-e model: road, road of a CT-e OS, air, waterway, rail, pipeline,
@@ -196,15 +197,8 @@ struct TTrafMut {
     QString chCTeFerroOrigem;
 };
 
-struct TEnderFerro {
-    QString xLgr;
-    QString nro;
-    QString xCpl;
-    QString xBairro;
-    int cMun = 0;
-    QString xMun;
+struct TEnderFerro : TLogradouroDFe {
     int CEP = 0;
-    QString UF;
 };
 
 struct TFerroEnvCollectionItem {

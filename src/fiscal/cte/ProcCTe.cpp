@@ -1,5 +1,6 @@
 #include "fiscal/cte/ProcCTe.h"
 
+#include "fiscal/core/dfe/ProtocoloReciboDFe.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 
 #include <QFile>
@@ -123,7 +124,7 @@ void TProcCTe::LerArquivos() {
     } else if (!semRecibo && semSituacao) {
         const QString resposta = LerTexto(PathRetConsReciCTe, existe);
         if (existe)
-            protocolo = ProtocoloDoRecibo(resposta);
+            protocolo = ProtocoloDoReciboDFe(Gerador, resposta, S("CTe"), chCTe, nProt);
         else
             Alerta(S("XR06"), S("PROTOCOLO"), S("PROTOCOLO"), S("Arquivo não encontrado"));
     } else if (semRecibo && !semSituacao) {
@@ -135,28 +136,6 @@ void TProcCTe::LerArquivos() {
     }
     XML_CTe = documento;
     XML_prot = protocolo;
-}
-
-// The first protCTe of this key that carries a protocol number; the alerts of the groups
-// walked before it are dropped.
-QString TProcCTe::ProtocoloDoRecibo(const QString& resposta) {
-    const QString abre = S("<protCTe");
-    const QString fecha = S("</protCTe>");
-    qsizetype inicio = resposta.indexOf(abre);
-    while (inicio >= 0) {
-        const qsizetype fim = resposta.indexOf(fecha, inicio);
-        if (fim < 0) break;
-        const QString grupo = resposta.mid(inicio, fim + fecha.size() - inicio);
-        if (TextoEntre(grupo, S("<chCTe>"), S("</chCTe>")).trimmed() == chCTe)
-            nProt = TextoEntre(grupo, S("<nProt>"), S("</nProt>")).trimmed();
-        if (!nProt.trimmed().isEmpty()) {
-            Gerador.ListaDeAlertas.clear();
-            return grupo;
-        }
-        Alerta(S("XR01"), S("PROTOCOLO/CTe"), S("Numero do protocolo"), S("Nenhum valor informado"));
-        inicio = resposta.indexOf(abre, fim);
-    }
-    return {};
 }
 
 // The protocol rebuilt from the authorisation part of a situation answer, or from its

@@ -38,7 +38,6 @@ public:
 
 private:
     void LerArquivos();
-    QString ProtocoloDoRecibo(const QString& resposta);
     QString ProtocoloDaSituacao(const QString& resposta);
     QString ProtocoloDasPropriedades() const;
     void Alerta(const QString& id, const QString& tag, const QString& descricao, const QString& alerta);

@@ -386,9 +386,10 @@ void TfrmCadOrcamento::aplicaTotais(const TLinhaOrc& t) {
     mostraTotais();
 }
 
-void TfrmCadOrcamento::CalculaTotais() {
+void TfrmCadOrcamento::MostraTotais() {
     if (TServicoOrcamento::EhNovo(orc_)) return;
-    aplicaTotais(servico_.CalculaTotais(codigo()));
+    // each item's write summed the quote's totals in its own unit of work: only read them back
+    aplicaTotais(servico_.Orcamento(codigo()));
     if (orc_.value("SUBTOTAL").toDouble() <= 0) return;
     if (VerificaDescontoMaximo(orc_.value("PERCENTUAL").toDouble())) {
         bPermissaoDesconto = false;

@@ -90,7 +90,7 @@ public:
     void InsereItemProduto();
     void InsereItemCodigoBarras();
     bool VerificaDescontoMaximo(double percentual);
-    void CalculaTotais();
+    void MostraTotais();
 
     // Item grid: a code typed in the code column, the search of a line without product, the
     // letters typed in the description column, deleting and the product register.

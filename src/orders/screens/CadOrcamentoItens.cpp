@@ -224,7 +224,7 @@ void TfrmCadOrcamento::InsereItemProduto() {
                         LeValor(edtDesVProd->text()));
     mostraItens();
     DBGridEh1->setCurrentCell(int(itens_.size()) - 1, kColCodigo);
-    CalculaTotais();
+    MostraTotais();
     edtDesPProd->clear();
     edtDesVProd->clear();
     produtoBox_.clear();
@@ -236,7 +236,7 @@ void TfrmCadOrcamento::InsereItemCodigoBarras() {
     servico_.InsereItemCodigoBarras(codigo(), vPesquisa, vQtd);
     mostraItens();
     DBGridEh1->setCurrentCell(int(itens_.size()) - 1, kColCodigo);
-    CalculaTotais();
+    MostraTotais();
 }
 
 void TfrmCadOrcamento::GravaCodigoDaGrade(int row) {
@@ -249,7 +249,7 @@ void TfrmCadOrcamento::GravaCodigoDaGrade(int row) {
         TLinhaOrc item = row < int(itens_.size()) ? itens_[size_t(row)] : servico_.NovoItem(codigo());
         servico_.AplicaProduto(item, produto);
         servico_.GravaItem(item);
-        CalculaTotais();
+        MostraTotais();
     });
     mostraItens();
 }
@@ -288,7 +288,7 @@ void TfrmCadOrcamento::DigitaNaGrade(int row, const QString& tecla, bool apaga) 
         TLinhaOrc item = row < int(itens_.size()) ? itens_[size_t(row)] : servico_.NovoItem(codigo());
         servico_.AplicaProduto(item, produto);
         servico_.GravaItem(item);
-        CalculaTotais();
+        MostraTotais();
     });
     mostraItens();
     DBGridEh1->setCurrentCell(row, kColDescricao);
@@ -302,7 +302,7 @@ void TfrmCadOrcamento::ExcluiItemAtual() {
         return;
     Protege([&] {
         servico_.ExcluiItem(itens_[size_t(r)].value("CODIGO").toInt());
-        CalculaTotais();
+        MostraTotais();
     });
     mostraItens();
 }
@@ -350,7 +350,7 @@ void TfrmCadOrcamento::btnEditarValorProdutoClick() {
         }
         servico_.AlteraPreco(item.value("CODIGO").toInt(), preco);
         mostraItens();
-        CalculaTotais();
+        MostraTotais();
         ui::MessageBox(QStringLiteral("Valor alterado! "), QStringLiteral("Orçamento"), ui::TMsgButtons::mbOK,
                        ui::TMsgIcon::mtInformation);
     } catch (const Exception& e) {

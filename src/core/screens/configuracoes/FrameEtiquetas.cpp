@@ -1,5 +1,7 @@
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 
+#include "core/ContextoAplicacao.h"
+#include "core/ServicoModelosEtiqueta.h"
 #include "dados/Dados.h"
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"
@@ -49,12 +51,12 @@ QStringList FilasImpressao() {
 
 } // namespace
 
-TFrameEtiquetas::TFrameEtiquetas(TVinculos& vinculos, QWidget* pai) : QWidget(pai), vinculos_(vinculos) {
+TFrameEtiquetas::TFrameEtiquetas(TContextoAplicacao& contexto, TVinculos& vinculos, QWidget* pai)
+    : QWidget(pai), contexto_(contexto), vinculos_(vinculos) {
     for (auto& itens : ItemMostrado)
         itens.fill(true);
     TDados& d = *Dados;
-    d.qryEtiqueta.Close();
-    d.qryEtiqueta.Open();
+    Modelos().AbreModelos(d.qryEtiqueta);
 
     auto* raiz = new QHBoxLayout(this);
     pcEtiquetas = new QStackedWidget;
@@ -193,6 +195,10 @@ TFrameEtiquetas::~TFrameEtiquetas() {
     grdCampos->setModel(nullptr);
 }
 
+TServicoModelosEtiqueta TFrameEtiquetas::Modelos() const {
+    return TServicoModelosEtiqueta(contexto_.Sessao());
+}
+
 void TFrameEtiquetas::preparaGrades() {
     TDados& d = *Dados;
     for (int i = 0; i < d.qryEtiqueta.FieldCount(); ++i) {
@@ -239,10 +245,8 @@ void TFrameEtiquetas::reabreCampos() {
     TDados& d = *Dados;
     data::TQuery& e = d.qryEtiqueta;
     if (d.qryEtq_Campos.Active() && EditandoEtq(d.qryEtq_Campos)) d.qryEtq_Campos.Cancel();
-    d.qryEtq_Campos.Close();
-    d.qryEtq_Campos.ParamByName("CODIGO").SetAsInteger(
-        e.Active() && !e.IsEmpty() ? e.FieldByName("CODIGO").AsInteger() : 0);
-    d.qryEtq_Campos.Open();
+    Modelos().AbreCampos(d.qryEtq_Campos,
+                         e.Active() && !e.IsEmpty() ? e.FieldByName("CODIGO").AsInteger() : 0);
     vinculos_.Carrega(&d.qryEtq_Campos);
 }
 
@@ -295,7 +299,7 @@ void TFrameEtiquetas::Gravar() {
     data::TQuery& e = Dados->qryEtiqueta;
     vinculos_.Grava(&e);
     if (EditandoEtq(Dados->qryEtq_Campos)) GravarCampo();
-    if (EditandoEtq(e)) e.Post();
+    if (EditandoEtq(e)) Modelos().GravaModelo(e);
     pcEtiquetas->setCurrentIndex(0);
 }
 
@@ -310,15 +314,14 @@ void TFrameEtiquetas::NovoCampo() {
 void TFrameEtiquetas::GravarCampo() {
     data::TQuery& c = Dados->qryEtq_Campos;
     vinculos_.Grava(&c);
-    if (EditandoEtq(c)) c.Post();
+    if (EditandoEtq(c)) Modelos().GravaCampo(c);
 }
 
 void TFrameEtiquetas::ExcluirCampo() {
     data::TQuery& c = Dados->qryEtq_Campos;
     if (EditandoEtq(c)) c.Cancel();
     if (c.IsEmpty()) return;
-    c.Delete();
-    Dados->Conexao.CommitRetaining();
+    Modelos().ExcluiCampo(c);
     vinculos_.Carrega(&c);
 }
 
@@ -338,7 +341,7 @@ void TFrameEtiquetas::Visualizar() {
     TDados& d = *Dados;
     data::TQuery& e = d.qryEtiqueta;
     vinculos_.Grava(&e);
-    if (EditandoEtq(e)) e.Post();
+    if (EditandoEtq(e)) Modelos().GravaModelo(e);
     for (int i = 0; i < 3; ++i) {
         Amostras[i]->hide();
         AmostraMostrada[i] = false;

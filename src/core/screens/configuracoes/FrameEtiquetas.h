@@ -14,13 +14,16 @@ class QFrame;
 
 namespace qelt::core {
 
+class TContextoAplicacao;
+class TServicoModelosEtiqueta;
+
 // The tab "Etiquetas" of the fiscal settings: the label layouts (ETIQUETAS) and their
 // fields (ETIQUETA_CAMPOS, at most five), a preview of up to three sample labels and a
 // test print through the label-printer component.
 class TFrameEtiquetas : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrameEtiquetas(TVinculos& vinculos, QWidget* pai = nullptr);
+    TFrameEtiquetas(TContextoAplicacao& contexto, TVinculos& vinculos, QWidget* pai = nullptr);
     ~TFrameEtiquetas() override;
 
     // Commands
@@ -59,6 +62,8 @@ public:
 private:
     void reabreCampos();
     void preparaGrades();
+    TServicoModelosEtiqueta Modelos() const;
+    TContextoAplicacao& contexto_;
     TVinculos& vinculos_;
     std::unique_ptr<data::TDataSetModel> modeloEtiquetas_, modeloCampos_;
     QWidget* previa_;

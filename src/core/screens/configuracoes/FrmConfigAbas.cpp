@@ -82,7 +82,7 @@ void TfrmConfig::criaAbas() {
     PageControl1->addTab(abaMFe(), QStringLiteral("MFe"));
     PageControl1->addTab(abaEmail(), QStringLiteral("Email"));
     PageControl1->addTab(abaSped(), QStringLiteral("Sped"));
-    Etiquetas = new TFrameEtiquetas(Vinculos);
+    Etiquetas = new TFrameEtiquetas(contexto_, Vinculos);
     PageControl1->addTab(Etiquetas, QStringLiteral("Etiquetas"));
     raiz->addWidget(PageControl1, 1);
 

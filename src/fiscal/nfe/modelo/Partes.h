@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/dfe/EnderecoDFe.h"
 #include "fiscal/nfe/modelo/Colecao.h"
 #include "fiscal/nfe/modelo/ConversaoNFe.h"
 
@@ -7,22 +8,11 @@
 
 // The parties of the note: issuer, issuing tax office, recipient, pick-up and delivery
 // places, persons authorised to download the XML and the intermediary of the sale.
-// UF holds the state abbreviation ("EX" abroad); cMun the IBGE code (9999999 abroad).
 namespace qelt::fiscal::nfe {
 
 constexpr int kCodigoPaisBrasil = 1058;
 
-struct TenderEmit : TGrupo<TenderEmit> {
-    QString xLgr;
-    QString nro;
-    QString xCpl;
-    QString xBairro;
-    int cMun = 0;
-    QString xMun;
-    QString UF;
-    int CEP = 0;
-    int cPais = 0;
-    QString xPais;
+struct TenderEmit : TGrupo<TenderEmit>, TEnderecoDFe {
     QString fone;
     bool operator==(const TenderEmit&) const = default;
 };
@@ -60,17 +50,7 @@ struct TAvulsa : TGrupo<TAvulsa> {
     bool operator==(const TAvulsa&) const = default;
 };
 
-struct TEnderDest : TGrupo<TEnderDest> {
-    QString xLgr;
-    QString nro;
-    QString xCpl;
-    QString xBairro;
-    int cMun = 0;
-    QString xMun;
-    QString UF;
-    int CEP = 0;
-    int cPais = 0;
-    QString xPais;
+struct TEnderDest : TGrupo<TEnderDest>, TEnderecoDFe {
     QString fone;
     bool operator==(const TEnderDest&) const = default;
 };
@@ -93,19 +73,9 @@ struct TDest : TGrupo<TDest> {
 };
 
 // Pick-up (retirada) and delivery (entrega) places share their fields.
-template <typename T> struct TLocal : TGrupo<T> {
+template <typename T> struct TLocal : TGrupo<T>, TEnderecoDFe {
     QString CNPJCPF;
     QString xNome;
-    QString xLgr;
-    QString nro;
-    QString xCpl;
-    QString xBairro;
-    int cMun = 0;
-    QString xMun;
-    QString UF;
-    int CEP = 0;
-    int cPais = 0;
-    QString xPais;
     QString fone;
     QString Email;
     QString IE;

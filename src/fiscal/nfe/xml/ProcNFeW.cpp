@@ -1,6 +1,7 @@
 #include "fiscal/nfe/xml/ProcNFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
+#include "fiscal/core/dfe/ProtocoloReciboDFe.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
@@ -55,7 +56,7 @@ bool TProcNFeW::GerarXML() {
         } else if (!semRecibo && semSituacao) {
             const QString resposta = LerArquivo(Proc.PathRetConsReciNFe, existe);
             if (existe)
-                protocolo = ProtocoloDoRecibo(resposta);
+                protocolo = ProtocoloDoReciboDFe(Gerador, resposta, S("NFe"), Proc.chNFe, Proc.nProt);
             else
                 Gerador.wAlerta(S("XR06"), S("PROTOCOLO"), S("PROTOCOLO"), S("Arquivo não encontrado"));
         } else if (semRecibo && !semSituacao) {
@@ -83,26 +84,6 @@ bool TProcNFeW::GerarXML() {
         Gerador.wGrupo(S("/nfeProc"));
     }
     return Gerador.ListaDeAlertas.isEmpty();
-}
-
-QString TProcNFeW::ProtocoloDoRecibo(const QString& resposta) {
-    const QString abre = S("<protNFe");
-    const QString fecha = S("</protNFe>");
-    qsizetype inicio = resposta.indexOf(abre);
-    while (inicio >= 0) {
-        const qsizetype fim = resposta.indexOf(fecha, inicio);
-        if (fim < 0) break;
-        const QString grupo = resposta.mid(inicio, fim + fecha.size() - inicio);
-        if (TextoEntre(grupo, S("<chNFe>"), S("</chNFe>")).trimmed() == Proc.chNFe)
-            Proc.nProt = TextoEntre(grupo, S("<nProt>"), S("</nProt>")).trimmed();
-        if (!Proc.nProt.trimmed().isEmpty()) {
-            Gerador.ListaDeAlertas.clear();
-            return grupo;
-        }
-        Gerador.wAlerta(S("XR01"), S("PROTOCOLO/NFe"), S("Numero do protocolo"), S("Nenhum valor informado"));
-        inicio = resposta.indexOf(abre, fim);
-    }
-    return {};
 }
 
 QString TProcNFeW::ProtocoloDaSituacao(const QString& resposta) const {

@@ -20,7 +20,6 @@ public:
     bool GerarXML();
 
 private:
-    QString ProtocoloDoRecibo(const QString& resposta);
     QString ProtocoloDaSituacao(const QString& resposta) const;
     QString ProtocoloDasPropriedades() const;
 };
