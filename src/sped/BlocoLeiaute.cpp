@@ -35,7 +35,8 @@ void TBlocoLeiaute::Campo(TLinhaTXT& linha, const TCampoLeiaute& c, const void* 
         const int decimais = c.mascara ? c.decimaisMascara : FDecimaisCurMascara;
         linha.LMascara(ler.numero(r, c), c.tamanho, c.decimais, c.tipo == TTipoCampo::NumNulo || c.Nulo(r),
                        QLatin1Char('0'), decimais,
-                       decimais < 0 && c.mascara ? QString::fromLatin1(c.mascara) : QString());
+                       c.mascara && (decimais < 0 || decimais > 20) ? QString::fromLatin1(c.mascara)
+                                                                    : QString());
         return;
     }
     case TTipoCampo::Decimal:

@@ -87,8 +87,8 @@ public:
     // in implied decimals as a whole number of Size. With Nulo 0 is an empty field.
     TLinhaTXT& L(double Value, int Size, int Decimal = 2, bool Nulo = false,
                  QChar Caracter = QLatin1Char('0'), const QString& Mascara = QString());
-    // The same with the mask's decimals already known (DecimaisMascaraSimples: -1 for a mask
-    // of another form, which Mascara then holds; empty for the current mask).
+    // The same with the mask's decimals already known (DecimaisMascaraSimples of it); for -1
+    // or more than 20 the mask itself is read: Mascara, or the current one when empty.
     TLinhaTXT& LMascara(double Value, int Size, int Decimal, bool Nulo, QChar Caracter, int DecimaisMascara,
                         const QString& Mascara);
     // An amount with exactly Decimal decimals; with Nulo 0 is an empty field.
