@@ -13,12 +13,14 @@ protected:
     // The X001 line; the caller writes the children (only with data) and then counts
     // the opening line in QTD_LIN_X.
     void EscreveAbertura(const QString& registro, const TOpenBlocos& abertura) {
-        Add(LFill(registro) + LFill(static_cast<int>(abertura.IND_MOV), 0));
+        Linha().L(registro).L(static_cast<int>(abertura.IND_MOV), 0);
+        FechaLinha();
     }
     // The X990 line, which counts itself first.
     void EscreveFechamento(const QString& registro, int& qtdLin) {
         ++qtdLin;
-        Add(LFill(registro) + LFill(qtdLin, 0));
+        Linha().L(registro).L(qtdLin, 0);
+        FechaLinha();
     }
 
     // What the rows depend on, and the current mask, read once at the start of each write.
@@ -28,20 +30,18 @@ protected:
     }
     const TContextoEFD& Contexto() const { return FCtx; }
 
-    // The register's line in the builder, field by field as its rows say.
+    // The register's line, field by field as its rows say.
     template <class T> void MontaLinha(const TLayoutEFD<T>& layout, const T& r) {
-        IniciaLinha(layout.registro);
+        TLinhaTXT& linha = Linha().L(layout.registro);
         for (const TCampoLeiaute& c : layout.campos)
-            if (c.quando.Vale(FCtx)) Campo(c, &r);
+            if (c.quando.Vale(FCtx)) Campo(linha, c, &r);
     }
-    // Adds the built line (through its write event, when there is one).
+    // Ends the built line (through its write event, when there is one).
     void GravaLinha(const TWriteRegistroEvent* onWrite = nullptr) {
-        if (onWrite && *onWrite) {
-            AddRegistro(FLinha.Texto(), *onWrite);
-        } else {
-            AddLinha(FLinha.Vista());
-            FLinha.Limpa();
-        }
+        if (onWrite)
+            FechaLinha(*onWrite);
+        else
+            FechaLinha();
     }
 
     // Writes a list: each register's line, then its children, each counted in qtdLin;
@@ -66,14 +66,11 @@ protected:
 private:
     template <class B, class L> friend class TPasseioLeiaute;
 
-    // A field that raised mid-line leaves nothing behind.
-    void IniciaLinha(const QString& registro);
     // The field of register r.
-    void Campo(const TCampoLeiaute& c, const void* r);
+    void Campo(TLinhaTXT& linha, const TCampoLeiaute& c, const void* r);
 
     TContextoEFD FCtx;
     int FDecimaisCurMascara = -1;
-    TLinhaTXT FLinha{*this};
 };
 
 } // namespace qelt::sped

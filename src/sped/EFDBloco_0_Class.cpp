@@ -77,15 +77,8 @@ TRegistro0221* TBloco_0::Registro0221New() {
     return Ultimo0200(QStringLiteral("0221"))->Registro0221.New();
 }
 
-void TBloco_0::Linha(QString linha, const TWriteRegistroEvent& onWrite) {
-    AddRegistro(std::move(linha), onWrite);
-    ++FRegistro0990->QTD_LIN_0;
-}
-
-void TBloco_0::Linha(TLinhaTXT& linha, const TWriteRegistroEvent& onWrite) {
-    if (onWrite) return Linha(linha.Texto(), onWrite);
-    AddLinha(linha.Vista());
-    linha.Limpa();
+void TBloco_0::FechaContada(const TWriteRegistroEvent& onWrite) {
+    FechaLinha(onWrite);
     ++FRegistro0990->QTD_LIN_0;
 }
 
@@ -107,18 +100,31 @@ void TBloco_0::WriteRegistro0000() {
           {QString::number(r.COD_MUN)});
 
     LinhaDeEvento(OnBeforeWriteRegistro0000);
-    Linha(LFill("0000") + LFill(EfdCodVerToStr(r.COD_VER)) + LFill(static_cast<int>(r.COD_FIN), 1) +
-              LFill(r.DT_INI) + LFill(r.DT_FIN) + LFill(r.NOME) + LFill(r.CNPJ) + LFill(r.CPF) + LFill(r.UF) +
-              LFill(r.IE) + LFill(r.COD_MUN, 7) + LFill(r.IM) + LFill(r.SUFRAMA) +
-              LFill(EfdIndPerfilToStr(r.IND_PERFIL)) + LFill(static_cast<int>(r.IND_ATIV), 1),
-          OnWriteRegistro0000);
+    Linha()
+        .L(u"0000")
+        .L(EfdCodVerToStr(r.COD_VER))
+        .L(static_cast<int>(r.COD_FIN), 1)
+        .L(r.DT_INI)
+        .L(r.DT_FIN)
+        .L(r.NOME)
+        .L(r.CNPJ)
+        .L(r.CPF)
+        .L(r.UF)
+        .L(r.IE)
+        .L(r.COD_MUN, 7)
+        .L(r.IM)
+        .L(r.SUFRAMA)
+        .L(EfdIndPerfilToStr(r.IND_PERFIL))
+        .L(static_cast<int>(r.IND_ATIV), 1);
+    FechaContada(OnWriteRegistro0000);
     LinhaDeEvento(OnAfterWriteRegistro0000);
 }
 
 void TBloco_0::WriteRegistro0001() {
     if (!FRegistro0001) return;
     TRegistro0001& r = *FRegistro0001;
-    Add(LFill("0001") + LFill(static_cast<int>(r.IND_MOV), 0));
+    Linha().L(u"0001").L(static_cast<int>(r.IND_MOV), 0);
+    FechaLinha();
     WriteRegistro0002();
     if (r.IND_MOV == imComDados) {
         WriteRegistro0005(r);
@@ -142,7 +148,8 @@ void TBloco_0::WriteRegistro0002() {
     Check(!FRegistro0002->CLAS_ESTAB_IND.isEmpty(),
           QStringLiteral("(0-0002) Contribuinte Industrial ou equiparado a industrial deve ser informada a "
                          "classificação do estabelecimento conforme tabela 4.5.5!"));
-    Linha(LFill("0002") + LFill(FRegistro0002->CLAS_ESTAB_IND));
+    Linha().L(u"0002").L(FRegistro0002->CLAS_ESTAB_IND);
+    FechaContada();
 }
 
 void TBloco_0::WriteRegistro0005(TRegistro0001& reg) {
@@ -152,8 +159,18 @@ void TBloco_0::WriteRegistro0005(TRegistro0001& reg) {
               "(0-0005) COMPLEMENTO DA ENTIDADE \"%s\": O CEP \"%s\" digitada é inválido para a unidade "
               "de federação \"%s\"!"),
           {r.FANTASIA, r.CEP, FRegistro0000->UF});
-    Linha(LFill("0005") + LFill(r.FANTASIA) + LFill(r.CEP, 8) + LFill(r.ENDERECO) + LFill(r.NUM) +
-          LFill(r.COMPL) + LFill(r.BAIRRO) + LFill(r.FONE) + LFill(r.FAX) + LFill(r.EMAIL));
+    Linha()
+        .L(u"0005")
+        .L(r.FANTASIA)
+        .L(r.CEP, 8)
+        .L(r.ENDERECO)
+        .L(r.NUM)
+        .L(r.COMPL)
+        .L(r.BAIRRO)
+        .L(r.FONE)
+        .L(r.FAX)
+        .L(r.EMAIL);
+    FechaContada();
     ++Registro0005Count;
 }
 
@@ -167,7 +184,8 @@ void TBloco_0::WriteRegistro0015(TRegistro0001& reg) {
               QStringLiteral(
                   "(0-0015) CONTRIBUINTE SUBSTITUTO: A Inscrição Estadual \"%s\" digitada é inválida!"),
               {r.IE_ST});
-        Linha(LFill("0015") + LFill(r.UF_ST) + LFill(r.IE_ST));
+        Linha().L(u"0015").L(r.UF_ST).L(r.IE_ST);
+        FechaContada();
     }
     Registro0015Count += reg.Registro0015.Count();
 }
@@ -184,13 +202,12 @@ void TBloco_0::WriteRegistro0100(TRegistro0001& reg) {
     Check(!r.NOME.isEmpty(),
           QStringLiteral(
               "(0-0100) CONTADOR: O nome do contabilista/escritório de contabilidade é obrigatório!"));
-    Linha(LFill("0100") + LFill(r.NOME) + LFill(r.CPF) + LFill(r.CRC) + LFill(r.CNPJ) + LFill(r.CEP, 8) +
-          LFill(r.ENDERECO) + LFill(r.NUM) + LFill(r.COMPL) + LFill(r.BAIRRO) + LFill(r.FONE) + LFill(r.FAX) +
-          LFill(r.EMAIL) + LFill(r.COD_MUN, 7));
+    Linha().L(u"0100").L(r.NOME).L(r.CPF).L(r.CRC).L(r.CNPJ).L(r.CEP, 8).L(r.ENDERECO).L(r.NUM).L(r.COMPL);
+    LinhaAberta().L(r.BAIRRO).L(r.FONE).L(r.FAX).L(r.EMAIL).L(r.COD_MUN, 7);
+    FechaContada();
 }
 
 void TBloco_0::WriteRegistro0150(TRegistro0001& reg) {
-    TLinhaTXT linha(*this);
     for (const auto& p : reg.Registro0150) {
         TRegistro0150& r = *p;
         if (!r.CNPJ.isEmpty())
@@ -202,19 +219,20 @@ void TBloco_0::WriteRegistro0150(TRegistro0001& reg) {
         // the messages' joined documents are built only for a failing check
         if (r.NOME.isEmpty())
             Check(false, QStringLiteral("(0-0150) O nome do participante com CPF/CNPJ %s é obrigatório!"),
-                  {r.CNPJ + r.CPF});
+                  {QString(r.CNPJ + r.CPF)});
         if (r.ENDERECO.isEmpty())
             Check(
                 false,
                 QStringLiteral("(0-150) O Endereço do participante \"%s - %s - CPF/CNPJ %s\" é obrigatório!"),
-                {r.COD_PART, r.NOME, r.CNPJ + r.CPF});
-        linha.L(u"0150").L(r.COD_PART).L(r.NOME).L(r.COD_PAIS).L(r.CNPJ).L(r.CPF).L(r.IE);
+                {r.COD_PART, r.NOME, QString(r.CNPJ + r.CPF)});
+        TLinhaTXT& linha =
+            Linha().L(u"0150").L(r.COD_PART).L(r.NOME).L(r.COD_PAIS).L(r.CNPJ).L(r.CPF).L(r.IE);
         if (Estrangeiro(r.COD_PAIS))
             linha.L(u"9999999");
         else
             linha.L(r.COD_MUN, 7);
         linha.L(r.SUFRAMA).L(r.ENDERECO).L(r.NUM).L(r.COMPL).L(r.BAIRRO);
-        Linha(linha);
+        FechaContada();
         WriteRegistro0175(r);
     }
     Registro0150Count += reg.Registro0150.Count();
@@ -229,21 +247,22 @@ void TBloco_0::WriteRegistro0175(TRegistro0150& reg) {
                   "no intervalo de: %s a %s!"),
               {FormatarData(DT_INI, QStringLiteral("dd/mm/yyyy")),
                FormatarData(DT_FIN, QStringLiteral("dd/mm/yyyy"))});
-        Linha(TLinhaTXT(*this).L(u"0175").L(r.DT_ALT).L(r.NR_CAMPO, 2).L(r.CONT_ANT).Texto());
+        Linha().L(u"0175").L(r.DT_ALT).L(r.NR_CAMPO, 2).L(r.CONT_ANT);
+        FechaContada();
     }
     Registro0175Count += reg.Registro0175.Count();
 }
 
 void TBloco_0::WriteRegistro0190(TRegistro0001& reg) {
-    TLinhaTXT linha(*this);
-    for (const auto& p : reg.Registro0190)
-        Linha(linha.L(u"0190").L(p->UNID).L(p->DESCR));
+    for (const auto& p : reg.Registro0190) {
+        Linha().L(u"0190").L(p->UNID).L(p->DESCR);
+        FechaContada();
+    }
     Registro0190Count += reg.Registro0190.Count();
 }
 
 void TBloco_0::WriteRegistro0200(TRegistro0001& reg) {
     LinhaDeEvento(OnBeforeWriteRegistro0200);
-    TLinhaTXT linha(*this);
     for (const auto& p : reg.Registro0200) {
         TRegistro0200& r = *p;
         if (!r.COD_GEN.isEmpty()) {
@@ -252,11 +271,16 @@ void TBloco_0::WriteRegistro0200(TRegistro0001& reg) {
                   QStringLiteral("(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s"),
                   {r.COD_GEN, r.COD_BARRA, r.DESCR_ITEM});
         }
-        linha.L(u"0200").L(r.COD_ITEM).L(r.DESCR_ITEM).L(r.COD_BARRA).L(r.COD_ANT_ITEM).L(r.UNID_INV);
-        linha.L(EfdTipoItemToStr(r.TIPO_ITEM)).L(r.COD_NCM).L(r.EX_IPI).L(r.COD_GEN).L(r.COD_LST);
-        linha.Campo(VLFill(r.ALIQ_ICMS, 0, 2));
+        TLinhaTXT& linha = Linha().L(u"0200").L(r.COD_ITEM).L(r.DESCR_ITEM).L(r.COD_BARRA).L(r.COD_ANT_ITEM);
+        linha.L(r.UNID_INV)
+            .L(EfdTipoItemToStr(r.TIPO_ITEM))
+            .L(r.COD_NCM)
+            .L(r.EX_IPI)
+            .L(r.COD_GEN)
+            .L(r.COD_LST);
+        linha.VL(r.ALIQ_ICMS, 0, 2);
         if (DT_INI >= kInicioCEST) linha.L(r.CEST);
-        Linha(linha, OnWriteRegistro0200);
+        FechaContada(OnWriteRegistro0200);
         WriteRegistro0205(r);
         WriteRegistro0206(r);
         WriteRegistro0210(r);
@@ -268,45 +292,47 @@ void TBloco_0::WriteRegistro0200(TRegistro0001& reg) {
 }
 
 void TBloco_0::WriteRegistro0205(TRegistro0200& reg) {
-    for (const auto& p : reg.Registro0205)
-        Linha(TLinhaTXT(*this)
-                  .L(u"0205")
-                  .L(p->DESCR_ANT_ITEM)
-                  .L(p->DT_INI)
-                  .L(p->DT_FIN)
-                  .L(p->COD_ANT_ITEM)
-                  .Texto());
+    for (const auto& p : reg.Registro0205) {
+        Linha().L(u"0205").L(p->DESCR_ANT_ITEM).L(p->DT_INI).L(p->DT_FIN).L(p->COD_ANT_ITEM);
+        FechaContada();
+    }
     Registro0205Count += reg.Registro0205.Count();
 }
 
 void TBloco_0::WriteRegistro0206(TRegistro0200& reg) {
     LinhaDeEvento(OnBeforeWriteRegistro0206);
-    for (const auto& p : reg.Registro0206)
-        Linha(LFill("0206") + LFill(p->COD_COMB), OnWriteRegistro0206);
+    for (const auto& p : reg.Registro0206) {
+        Linha().L(u"0206").L(p->COD_COMB);
+        FechaContada(OnWriteRegistro0206);
+    }
     Registro0206Count += reg.Registro0206.Count();
     LinhaDeEvento(OnAfterWriteRegistro0206);
 }
 
 void TBloco_0::WriteRegistro0210(TRegistro0200& reg) {
-    for (const auto& p : reg.Registro0210)
-        Linha(LFill("0210") + LFill(p->COD_ITEM_COMP) + DFill(p->QTD_COMP, 6) + DFill(p->PERDA, 4));
+    for (const auto& p : reg.Registro0210) {
+        Linha().L(u"0210").L(p->COD_ITEM_COMP).D(p->QTD_COMP, 6).D(p->PERDA, 4);
+        FechaContada();
+    }
     Registro0210Count += reg.Registro0210.Count();
 }
 
 void TBloco_0::WriteRegistro0220(TRegistro0200& reg) {
     const bool comBarra = FRegistro0000->COD_VER >= vlVersao115;
     for (const auto& p : reg.Registro0220) {
-        QString linha = LFill("0220") + LFill(p->UNID_CONV) + DFill(p->FAT_CONV, 6);
-        if (comBarra) linha += LFill(p->COD_BARRA);
-        Linha(linha);
+        TLinhaTXT& linha = Linha().L(u"0220").L(p->UNID_CONV).D(p->FAT_CONV, 6);
+        if (comBarra) linha.L(p->COD_BARRA);
+        FechaContada();
     }
     Registro0220Count += reg.Registro0220.Count();
 }
 
 void TBloco_0::WriteRegistro0221(TRegistro0200& reg) {
     if (FRegistro0000->COD_VER < vlVersao116) return;
-    for (const auto& p : reg.Registro0221)
-        Linha(LFill("0221") + LFill(p->COD_ITEM_ATOMICO) + DFill(p->QTDE_CONTIDA, 6));
+    for (const auto& p : reg.Registro0221) {
+        Linha().L(u"0221").L(p->COD_ITEM_ATOMICO).D(p->QTDE_CONTIDA, 6);
+        FechaContada();
+    }
     Registro0221Count += reg.Registro0221.Count();
 }
 
@@ -314,8 +340,15 @@ void TBloco_0::WriteRegistro0300(TRegistro0001& reg) {
     if (DT_INI < kInicio0300) return;
     for (const auto& p : reg.Registro0300) {
         TRegistro0300& r = *p;
-        Linha(LFill("0300") + LFill(r.COD_IND_BEM) + LFill(r.IDENT_MERC, 1) + LFill(r.DESCR_ITEM) +
-              LFill(r.COD_PRNC) + LFill(r.COD_CTA) + DFill(r.NR_PARC, 0));
+        Linha()
+            .L(u"0300")
+            .L(r.COD_IND_BEM)
+            .L(r.IDENT_MERC, 1)
+            .L(r.DESCR_ITEM)
+            .L(r.COD_PRNC)
+            .L(r.COD_CTA)
+            .D(r.NR_PARC, 0);
+        FechaContada();
         WriteRegistro0305(r);
     }
     Registro0300Count += reg.Registro0300.Count();
@@ -324,25 +357,32 @@ void TBloco_0::WriteRegistro0300(TRegistro0001& reg) {
 void TBloco_0::WriteRegistro0305(TRegistro0300& reg) {
     const TRegistro0305& r = reg.Registro0305;
     if (r.COD_CCUS.isEmpty() || r.FUNC.isEmpty()) return;
-    Linha(LFill("0305") + LFill(r.COD_CCUS) + LFill(r.FUNC) + DFill(r.VIDA_UTIL, 0));
+    Linha().L(u"0305").L(r.COD_CCUS).L(r.FUNC).D(r.VIDA_UTIL, 0);
+    FechaContada();
     ++Registro0305Count;
 }
 
 void TBloco_0::WriteRegistro0400(TRegistro0001& reg) {
-    for (const auto& p : reg.Registro0400)
-        Linha(LFill("0400") + LFill(p->COD_NAT) + LFill(p->DESCR_NAT));
+    for (const auto& p : reg.Registro0400) {
+        Linha().L(u"0400").L(p->COD_NAT).L(p->DESCR_NAT);
+        FechaContada();
+    }
     Registro0400Count += reg.Registro0400.Count();
 }
 
 void TBloco_0::WriteRegistro0450(TRegistro0001& reg) {
-    for (const auto& p : reg.Registro0450)
-        Linha(LFill("0450") + LFill(p->COD_INF) + LFill(p->TXT));
+    for (const auto& p : reg.Registro0450) {
+        Linha().L(u"0450").L(p->COD_INF).L(p->TXT);
+        FechaContada();
+    }
     Registro0450Count += reg.Registro0450.Count();
 }
 
 void TBloco_0::WriteRegistro0460(TRegistro0001& reg) {
-    for (const auto& p : reg.Registro0460)
-        Linha(LFill("0460") + LFill(p->COD_OBS) + LFill(p->TXT));
+    for (const auto& p : reg.Registro0460) {
+        Linha().L(u"0460").L(p->COD_OBS).L(p->TXT);
+        FechaContada();
+    }
     Registro0460Count += reg.Registro0460.Count();
 }
 
@@ -358,9 +398,15 @@ void TBloco_0::WriteRegistro0500(TRegistro0001& reg) {
         Check(r.IND_CTA == QLatin1String("S") || r.IND_CTA == QLatin1String("A"),
               QStringLiteral("(0-0500) O indicador \"%s\" do tipo de conta, deve ser informado  S ou A!"),
               {r.IND_CTA});
-        Linha(LFill("0500") + LFill(r.DT_ALT) + LFill(r.COD_NAT_CC, 2) + LFill(r.IND_CTA, 1) +
-                  LFill(r.NIVEL) + LFill(r.COD_CTA) + LFill(r.NOME_CTA),
-              OnWriteRegistro0500);
+        Linha()
+            .L(u"0500")
+            .L(r.DT_ALT)
+            .L(r.COD_NAT_CC, 2)
+            .L(r.IND_CTA, 1)
+            .L(r.NIVEL)
+            .L(r.COD_CTA)
+            .L(r.NOME_CTA);
+        FechaContada(OnWriteRegistro0500);
     }
     Registro0500Count += reg.Registro0500.Count();
     LinhaDeEvento(OnAfterWriteRegistro0500);
@@ -368,8 +414,10 @@ void TBloco_0::WriteRegistro0500(TRegistro0001& reg) {
 
 void TBloco_0::WriteRegistro0600(TRegistro0001& reg) {
     LinhaDeEvento(OnBeforeWriteRegistro0600);
-    for (const auto& p : reg.Registro0600)
-        Linha(LFill("0600") + LFill(p->DT_ALT) + LFill(p->COD_CCUS) + LFill(p->CCUS), OnWriteRegistro0600);
+    for (const auto& p : reg.Registro0600) {
+        Linha().L(u"0600").L(p->DT_ALT).L(p->COD_CCUS).L(p->CCUS);
+        FechaContada(OnWriteRegistro0600);
+    }
     Registro0600Count += reg.Registro0600.Count();
     LinhaDeEvento(OnAfterWriteRegistro0600);
 }
@@ -378,7 +426,8 @@ void TBloco_0::WriteRegistro0990() {
     if (!FRegistro0990) return;
     ++FRegistro0990->QTD_LIN_0; // the 0990 line itself
     LinhaDeEvento(OnBeforeWriteRegistro0990);
-    AddRegistro(LFill("0990") + LFill(FRegistro0990->QTD_LIN_0, 0), OnWriteRegistro0990);
+    Linha().L(u"0990").L(FRegistro0990->QTD_LIN_0, 0);
+    FechaLinha(OnWriteRegistro0990);
     LinhaDeEvento(OnAfterWriteRegistro0990);
 }
 

@@ -100,10 +100,8 @@ private:
     void WriteRegistro0500(TRegistro0001& r);
     void WriteRegistro0600(TRegistro0001& r);
 
-    // Adds the finished line and counts it in QTD_LIN_0.
-    void Linha(QString linha, const TWriteRegistroEvent& onWrite = {});
-    // The builder's line, added without a string of its own; the builder starts again.
-    void Linha(TLinhaTXT& linha, const TWriteRegistroEvent& onWrite = {});
+    // Ends the line and counts it in QTD_LIN_0.
+    void FechaContada(const TWriteRegistroEvent& onWrite = {});
 
     std::unique_ptr<TRegistro0000> FRegistro0000;
     std::unique_ptr<TRegistro0001> FRegistro0001;

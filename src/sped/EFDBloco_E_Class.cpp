@@ -416,7 +416,8 @@ void TBloco_E::WriteRegistroE990() {
     if (!FRegistroE990) return;
     LinhaDeEvento(OnBeforeWriteRegistroE990);
     ++FRegistroE990->QTD_LIN_E; // the closing line itself
-    AddRegistro(LFill("E990") + LFill(FRegistroE990->QTD_LIN_E, 0), OnWriteRegistroE990);
+    Linha().L(u"E990").L(FRegistroE990->QTD_LIN_E, 0);
+    FechaLinha(OnWriteRegistroE990);
     LinhaDeEvento(OnAfterWriteRegistroE990);
 }
 

@@ -29,7 +29,9 @@ QString AgrupaMilhares(const QString& digitos) {
 
 } // namespace
 
-QString FormatarDecimal(double valor, int decimais) {
+namespace {
+// The text of FormatarDecimal, in ASCII.
+void TextoDecimal(QVarLengthArray<char, 128>& texto, double valor, int decimais) {
     if (decimais < 0) decimais = 0;
     if (!std::isfinite(valor)) valor = 0;
     // 15 significant digits first: the decimal text a person reads for the double.
@@ -65,14 +67,25 @@ QString FormatarDecimal(double valor, int decimais) {
         ++inicio;
     const qsizetype n = digitos.size() - inicio;
     const bool zero = n == 0 || (n == 1 && digitos[inicio] == '0');
-    QVarLengthArray<char, 128> texto;
     if (negativo && !zero) texto.append('-');
     // at least one digit before the decimals
     const qsizetype falta = std::max<qsizetype>(0, decimais + 1 - n);
     texto.insert(texto.size(), falta, '0');
     texto.append(digitos.constData() + inicio, n);
     if (decimais > 0) texto.insert(texto.size() - decimais, ',');
+}
+} // namespace
+
+QString FormatarDecimal(double valor, int decimais) {
+    QVarLengthArray<char, 128> texto;
+    TextoDecimal(texto, valor, decimais);
     return QString::fromLatin1(texto.constData(), texto.size());
+}
+
+char* FormatarDecimal(char* destino, double valor, int decimais) {
+    QVarLengthArray<char, 128> texto;
+    TextoDecimal(texto, valor, decimais);
+    return std::copy(texto.cbegin(), texto.cend(), destino);
 }
 
 qint64 ParaQuatroDecimais(double valor) {
@@ -134,7 +147,7 @@ int DecimaisMascaraSimples(const QString& mascara) {
     return decimais;
 }
 
-qsizetype FormatarMascaraSimples(char16_t* destino, qint64 valor, int decimais) {
+qsizetype FormatarMascaraSimples(char* destino, qint64 valor, int decimais) {
     const bool negativo = valor < 0;
     quint64 abs = negativo ? static_cast<quint64>(-(valor + 1)) + 1 : static_cast<quint64>(valor);
     const int escala = std::min(decimais, 4);
@@ -145,27 +158,27 @@ qsizetype FormatarMascaraSimples(char16_t* destino, qint64 valor, int decimais) 
     quint64 potencia = 1;
     for (int i = 0; i < escala; ++i)
         potencia *= 10;
-    char16_t digitos[24];
-    char16_t* fim = digitos + 24;
-    char16_t* p = fim;
+    char digitos[24];
+    char* fim = digitos + 24;
+    char* p = fim;
     quint64 inteiro = unidades / potencia;
     do {
-        *--p = static_cast<char16_t>(u'0' + inteiro % 10);
+        *--p = static_cast<char>('0' + inteiro % 10);
         inteiro /= 10;
     } while (inteiro);
-    char16_t* d = destino;
-    if (negativo && unidades != 0) *d++ = u'-';
+    char* d = destino;
+    if (negativo && unidades != 0) *d++ = '-';
     d = std::copy(p, fim, d);
     if (decimais > 0) {
-        *d++ = u',';
+        *d++ = ',';
         quint64 fracao = unidades % potencia;
         for (int i = escala - 1; i >= 0; --i) {
-            d[i] = static_cast<char16_t>(u'0' + fracao % 10);
+            d[i] = static_cast<char>('0' + fracao % 10);
             fracao /= 10;
         }
         d += escala;
         for (int i = escala; i < decimais; ++i)
-            *d++ = u'0';
+            *d++ = '0';
     }
     return d - destino;
 }

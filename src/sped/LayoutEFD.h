@@ -63,24 +63,24 @@ inline TCondicao AntesInicio(QDate d) {
     return c;
 }
 
-// The field kinds of the layouts: each is one call of the text writer's fills.
+// The field kinds of the layouts: each is one field of the line writer (TLinhaTXT).
 enum class TTipoCampo {
-    Texto,     // LFill(v, n)
-    TextoNulo, // LFill(v, n, true)
-    Inteiro,   // LFill(int, n)
-    IntNulo,   // LFill(int, n, true)
-    Numero,    // LFill(double, n, d, false, '0', mascara)
-    NumNulo,   // LFill(double, n, d, true, '0', mascara)
-    Decimal,   // DFill(v, d)
-    DecNulo,   // DFill(v, d, true)
-    Variante,  // VDFill(v, d)
-    VarNum,    // VLFill(v, n, d)
-    Data,      // LFill(date)
-    // An amount held as a Variant but written by the number fill of the writing block, so
+    Texto,     // L(v, n)
+    TextoNulo, // L(v, n, true)
+    Inteiro,   // L(int, n)
+    IntNulo,   // L(int, n, true)
+    Numero,    // L(double, n, d, false, '0', mascara)
+    NumNulo,   // L(double, n, d, true, '0', mascara)
+    Decimal,   // D(v, d)
+    DecNulo,   // D(v, d, true)
+    Variante,  // VD(v, d)
+    VarNum,    // VL(v, n, d)
+    Data,      // L(date)
+    // An amount held as a Variant but written by the number field of the writing block, so
     // its current mask applies: unassigned counts as zero, a null gives an empty field,
     // a value that is no number raises the variant message.
-    NumVariante, // LFill(double, 0, d, vazio) / VLFill(v, 0, d)
-    DecVariante  // DFill(double, d, vazio) / VDFill(v, d)
+    NumVariante, // L(double, 0, d, vazio) / VL(v, 0, d)
+    DecVariante  // D(double, d, vazio) / VD(v, d)
 };
 
 struct TCampoLeiaute;

@@ -37,13 +37,22 @@ protected:
         if (!Evento) return;
         QString linha;
         Evento(linha);
-        if (!linha.isEmpty()) Add(linha);
+        if (!linha.isEmpty()) {
+            Linha().Bruto(linha);
+            FechaLinha();
+        }
     }
-    // A register's finished line, passed through its write event first (a handler that
-    // empties it drops the line; the caller still counts it).
-    void AddRegistro(QString ALinha, const TWriteRegistroEvent& OnWrite = {}) {
-        if (OnWrite) OnWrite(ALinha);
-        Add(std::move(ALinha));
+    using TVizeTXTClass::FechaLinha;
+    // Ends a register's line, passed through its write event first (a handler that empties
+    // it drops the line; the caller still counts it).
+    void FechaLinha(const TWriteRegistroEvent& OnWrite) {
+        if (OnWrite) {
+            TLinhaTXT& linha = LinhaAberta();
+            QString texto = linha.Texto();
+            OnWrite(texto);
+            linha.Troca(texto);
+        }
+        FechaLinha();
     }
 };
 

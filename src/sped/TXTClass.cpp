@@ -74,31 +74,24 @@ QString FormataMensagem(const QString& Msg, const QStringList& Fmt) {
 TVizeTXTClass::TVizeTXTClass() = default;
 TVizeTXTClass::~TVizeTXTClass() = default;
 
-QStringView AparaTXT(QStringView s) {
-    qsizetype ini = 0, fim = s.size();
-    while (ini < fim && s[ini].unicode() <= 32)
-        ++ini;
-    while (fim > ini && s[fim - 1].unicode() <= 32)
-        --fim;
-    return s.mid(ini, fim - ini);
-}
-
-QString TVizeTXTClass::Apara(const QString& s) const {
-    const QStringView v = AparaTXT(s);
-    return v.size() == s.size() ? s : v.toString();
+void TBytesTXT::Cresce(qsizetype minimo) {
+    const qsizetype nova = std::max<qsizetype>(minimo, std::max<qsizetype>(4096, 2 * capacidade_));
+    std::unique_ptr<char[]> outra(new char[static_cast<size_t>(nova)]);
+    std::copy_n(memoria_.get(), tamanho_, outra.get());
+    memoria_ = std::move(outra);
+    capacidade_ = nova;
 }
 
 namespace {
-// Pending bytes written to the output at about this size: few writes, little memory.
+// Finished lines are written to the output at about this size: few writes, little memory.
 constexpr qsizetype kBytesPendentes = 256 * 1024;
 
-// Appends the line in Windows-1252: ASCII and U+00A0 to U+00FF as their own byte, anything
-// else through the codec one character at a time.
-// Writes at d, which has room for linha.size() bytes (never more bytes than characters);
-// returns the end of what it wrote.
-char* CodificaWindows1252(char* d, QStringView linha) {
-    const qsizetype n = linha.size();
-    const char16_t* u = linha.utf16();
+// The text in Windows-1252 at d, which has room for texto.size() bytes (never more bytes than
+// characters): ASCII and U+00A0 to U+00FF as their own byte, anything else through the codec
+// one character at a time. Returns the end of what it wrote.
+char* CodificaCaractere(char* d, QStringView texto) {
+    const char16_t* u = texto.utf16();
+    const qsizetype n = texto.size();
     qsizetype i = 0;
     while (i < n) {
         const char16_t c = u[i];
@@ -110,84 +103,29 @@ char* CodificaWindows1252(char* d, QStringView linha) {
         const qsizetype tamanho =
             QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]) ? 2 : 1;
         QByteArray um;
-        br::AcrescentaWindows1252(um, linha.mid(i, tamanho));
+        br::AcrescentaWindows1252(um, texto.mid(i, tamanho));
         *d++ = um.isEmpty() ? '?' : um[0];
         i += tamanho;
     }
     return d;
 }
-} // namespace
 
-void TVizeTXTClass::SetSaida(std::shared_ptr<TSaidaTXT> Saida) {
-    FSaida = std::move(Saida);
-    FPendente.truncate(0);
-    FLinhasPendentes = 0;
-}
-
-void TVizeTXTClass::AcrescentaPendente(QStringView linha, bool delimitador) {
-    if (FPendente.capacity() < kBytesPendentes + 4096) FPendente.reserve(kBytesPendentes + 4096);
-    const qsizetype base = FPendente.size();
-    FPendente.resize(base + linha.size() + (delimitador ? Delimitador.size() : 0) + 2);
-    char* d = CodificaWindows1252(FPendente.data() + base, linha);
-    if (delimitador) d = CodificaWindows1252(d, Delimitador);
-    *d++ = '\r';
-    *d++ = '\n';
-    FPendente.truncate(d - FPendente.constData());
-    ++FLinhasPendentes;
-}
-
-int TVizeTXTClass::AddLinha(QStringView ALinha, bool AddDelimiter) {
-    if (!Transmite()) return Add(ALinha.toString(), AddDelimiter);
-    const QStringView linha = TrimString ? AparaTXT(ALinha) : ALinha;
-    if (linha.isEmpty()) return -1;
-    // lines put in Conteudo by hand go first, in their order
-    if (!Conteudo.isEmpty()) {
-        for (const QString& l : std::as_const(Conteudo))
-            AcrescentaPendente(l, false);
-        Conteudo.clear();
+// The same in plain passes for the usual text: ASCII, or Latin-1 outside 0x80 to 0x9F.
+inline char* Codifica(char* d, QStringView texto) {
+    const char16_t* u = texto.utf16();
+    const qsizetype n = texto.size();
+    char16_t todos = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        todos |= u[i];
+        d[i] = static_cast<char>(u[i]);
     }
-    AcrescentaPendente(linha, AddDelimiter);
-    const int indice = FLinhasPendentes - 1;
-    if (FPendente.size() >= kBytesPendentes) WriteBuffer();
-    return indice;
+    if (todos < 0x80) return d + n;
+    bool faixa80 = todos > 0xFF;
+    for (qsizetype i = 0; i < n; ++i)
+        faixa80 |= (u[i] & 0xFFE0) == 0x80;
+    return faixa80 ? CodificaCaractere(d, texto) : d + n;
 }
 
-int TVizeTXTClass::Add(QString AString, bool AddDelimiter) {
-    if (Transmite()) return AddLinha(AString, AddDelimiter);
-    QString linha = TrimString ? Apara(AString) : std::move(AString);
-    AString = QString(); // the trimmed text may share it: let the line grow in place
-    if (linha.isEmpty()) return -1;
-    if (AddDelimiter) linha += Delimitador;
-    Conteudo.append(std::move(linha));
-    const int indice = static_cast<int>(Conteudo.size()) - 1;
-    if (FLinhasBuffer > 0 && Conteudo.size() >= FLinhasBuffer) WriteBuffer();
-    return indice;
-}
-
-void TVizeTXTClass::Check(bool Condicao, const QString& Msg) {
-    if (!Condicao) NotifyError(Msg);
-}
-
-void TVizeTXTClass::Check(bool Condicao, const QString& Msg, std::initializer_list<QString> Fmt) {
-    if (!Condicao) NotifyError(FormataMensagem(Msg, QStringList(Fmt)));
-}
-
-void TVizeTXTClass::NotifyError(const QString& Msg) {
-    if (OnError) OnError(Msg);
-}
-
-namespace {
-// Room for `mais` more characters at the end of either kind of line, returned to be written.
-char16_t* AbreEspaco(QString& linha, qsizetype mais) {
-    const qsizetype antes = linha.size();
-    const qsizetype novo = antes + mais;
-    if (novo > linha.capacity()) linha.reserve(std::max(novo, 2 * linha.capacity()));
-    linha.resize(novo);
-    return reinterpret_cast<char16_t*>(linha.data()) + antes;
-}
-char16_t* AbreEspaco(TBufferLinha& linha, qsizetype mais) {
-    return linha.Abre(mais);
-}
 // The decimal digits of a whole number, as QString::number writes them.
 QStringView DigitosInteiro(qint64 valor, char16_t (&buffer)[24]) {
     char16_t* fim = buffer + 24;
@@ -201,126 +139,7 @@ QStringView DigitosInteiro(qint64 valor, char16_t (&buffer)[24]) {
     if (negativo) *--p = u'-';
     return QStringView(p, fim - p);
 }
-} // namespace
 
-namespace {
-// Short copies (the fields are a few characters) without a library call each.
-inline char16_t* CopiaCurta(char16_t* d, const char16_t* o, qsizetype n) {
-    if (n > 32) return std::copy_n(o, n, d);
-    for (qsizetype i = 0; i < n; ++i)
-        d[i] = o[i];
-    return d + n;
-}
-} // namespace
-
-template <class Buffer>
-void TVizeTXTClass::AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, bool Nulo,
-                                    QChar Caracter) const {
-    const QStringView delimitador(Delimitador);
-    if (Nulo && Value.isEmpty()) {
-        CopiaCurta(AbreEspaco(Linha, delimitador.size()), delimitador.utf16(), delimitador.size());
-        return;
-    }
-    if (FReplaceDelimitador && !Delimitador.isEmpty() && Value.contains(Delimitador)) {
-        QString semDelimitador = Value.toString();
-        semDelimitador.remove(Delimitador);
-        AcrescentaCampo(Linha, semDelimitador, Size, false, Caracter);
-        return;
-    }
-    if (TrimString) Value = AparaTXT(Value);
-    if (Size > 0 && Value.size() > Size) Value = Value.left(Size);
-    // the delimiter, the fill and the value written in place: one size check per field
-    const qsizetype enche = std::max<qsizetype>(0, Size - Value.size());
-    char16_t* d = AbreEspaco(Linha, delimitador.size() + enche + Value.size());
-    d = CopiaCurta(d, delimitador.utf16(), delimitador.size());
-    d = std::fill_n(d, enche, Caracter.unicode());
-    CopiaCurta(d, Value.utf16(), Value.size());
-}
-
-void TVizeTXTClass::AcrescentaLFill(QString& Linha, QStringView Value, int Size, bool Nulo,
-                                    QChar Caracter) const {
-    AcrescentaCampo(Linha, Value, Size, Nulo, Caracter);
-}
-
-void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, QStringView Value, int Size, bool Nulo,
-                                    QChar Caracter) const {
-    AcrescentaCampo(Linha, Value, Size, Nulo, Caracter);
-}
-
-void TVizeTXTClass::AcrescentaLFill(QString& Linha, qint64 Value, int Size, bool Nulo, QChar Caracter) const {
-    char16_t digitos[24];
-    AcrescentaCampo(Linha, Nulo && Value == 0 ? QStringView() : DigitosInteiro(Value, digitos), Size, Nulo,
-                    Caracter);
-}
-
-void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, qint64 Value, int Size, bool Nulo,
-                                    QChar Caracter) const {
-    char16_t digitos[24];
-    AcrescentaCampo(Linha, Nulo && Value == 0 ? QStringView() : DigitosInteiro(Value, digitos), Size, Nulo,
-                    Caracter);
-}
-
-void TVizeTXTClass::AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask,
-                                    bool Nulo) const {
-    Linha += Delimitador;
-    if (Nulo && Value.isNull()) return;
-    // The date 0 of the original calendar is 30 December 1899.
-    Linha += FormatarData(Value.isNull() ? QDate(1899, 12, 30) : Value, Mask);
-}
-
-void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, const QDate& Value, const QString& Mask,
-                                    bool Nulo) const {
-    QString campo;
-    AcrescentaLFill(campo, Value, Mask, Nulo);
-    Linha.Acrescenta(campo);
-}
-
-QString TVizeTXTClass::LFill(QString Value, int Size, bool Nulo, QChar Caracter) const {
-    QString linha;
-    AcrescentaLFill(linha, QStringView(Value), Size, Nulo, Caracter);
-    return linha;
-}
-
-QString TVizeTXTClass::LFill(qint64 Value, int Size, bool Nulo, QChar Caracter) const {
-    if (Nulo && Value == 0) return Delimitador;
-    return LFill(QString::number(Value), Size, false, Caracter);
-}
-
-QString TVizeTXTClass::LFill(double Value, int Size, int Decimal, bool Nulo, QChar Caracter,
-                             const QString& Mascara) const {
-    const QString mascara = Mascara.isEmpty() ? CurMascara : Mascara;
-    if (Nulo && Value == 0) return Delimitador;
-    if (!mascara.isEmpty() && mascara != QLatin1String("#"))
-        return Delimitador + FormatarMascara(ParaQuatroDecimais(Value), mascara);
-    // Implied decimals: the digits with the separator removed.
-    QString digitos = FormatarDecimal(Value, Decimal);
-    if (Decimal > 0) digitos.remove(digitos.size() - Decimal - 1, 1);
-    if (Nulo) return LFill(digitos.toLongLong(), Size, true, Caracter);
-    return LFill(digitos, Size, false, Caracter);
-}
-
-QString TVizeTXTClass::LFill(const QDate& Value, const QString& Mask, bool Nulo) const {
-    QString linha;
-    AcrescentaLFill(linha, Value, Mask, Nulo);
-    return linha;
-}
-
-QString TVizeTXTClass::RFill(QString Value, int Size, QChar Caracter) const {
-    if (TrimString) Value = Apara(Value);
-    if (Size > 0 && Value.size() > Size)
-        Value.truncate(Size);
-    else if (Size > Value.size())
-        Value.append(QString(Size - Value.size(), Caracter));
-    if (Caracter == u'?') Value.replace(QLatin1Char(' '), QLatin1Char('?'));
-    return Delimitador + Value;
-}
-
-QString TVizeTXTClass::DFill(double Value, int Decimal, bool Nulo) const {
-    if (Nulo && Value == 0) return Delimitador;
-    return Delimitador + FormatarDecimal(Value, Decimal);
-}
-
-namespace {
 bool Numerico(const QVariant& v, double* valor) {
     switch (v.typeId()) {
     case QMetaType::Int:
@@ -340,36 +159,264 @@ bool Numerico(const QVariant& v, double* valor) {
         return false;
     }
 }
+
 } // namespace
 
-QString TVizeTXTClass::VDFill(const QVariant& Value, int Decimal) const {
-    if (!Value.isValid() || Value.isNull()) return Delimitador;
+double ValorDeVariante(const QVariant& Value, bool Texto) {
     double valor = 0;
-    if (!Numerico(Value, &valor)) {
-        bool ok = false;
-        valor = Value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok) throw EVizeTXTClassErro(QStringLiteral("Parâmetro \"Value\" não possui um valor numérico."));
-    }
-    return DFill(valor, Decimal, false);
+    if (Numerico(Value, &valor)) return valor;
+    bool ok = false;
+    if (Texto) valor = Value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok) throw EVizeTXTClassErro(QStringLiteral("Parâmetro \"Value\" não possui um valor numérico."));
+    return valor;
 }
 
-QString TVizeTXTClass::VLFill(const QVariant& Value, int Size, int Decimal, QChar Caracter,
-                              const QString& Mascara) const {
-    if (!Value.isValid() || Value.isNull()) return Delimitador;
-    double valor = 0;
-    if (!Numerico(Value, &valor))
-        throw EVizeTXTClassErro(QStringLiteral("Parâmetro \"Value\" não possui um valor numérico."));
-    return LFill(valor, Size, Decimal, false, Caracter, Mascara);
+// --- the line writer ---
+
+void TLinhaTXT::Delimitador() {
+    const QByteArray& delimitador = txt_.FDelimitadorBytes;
+    char* d = txt_.FBytes.Abre(delimitador.size());
+    for (const char c : delimitador)
+        *d++ = c;
+}
+
+namespace {
+// The fill character's byte.
+char ByteDe(QChar caracter) {
+    const char16_t c = caracter.unicode();
+    char byte = '?';
+    CodificaCaractere(&byte, QStringView(&c, 1));
+    return byte;
+}
+
+// The text without the delimiter's occurrences.
+QString SemDelimitador(QStringView texto, const QString& delimitador) {
+    QString sem = texto.toString();
+    sem.remove(delimitador);
+    return sem;
+}
+} // namespace
+
+TLinhaTXT& TLinhaTXT::L(QStringView Value, int Size, bool Nulo, QChar Caracter) {
+    TVizeTXTClass& t = txt_;
+    if (Nulo && Value.isEmpty()) {
+        Delimitador();
+        return *this;
+    }
+    if (t.FReplaceDelimitador && !t.Delimitador.isEmpty() && Value.contains(t.Delimitador))
+        return L(SemDelimitador(Value, t.Delimitador), Size, false, Caracter);
+    if (t.TrimString) Value = AparaTXT(Value);
+    const qsizetype n = Size > 0 && Value.size() > Size ? Size : Value.size();
+    // the delimiter, the fill and the value written in place: one size check per field
+    const char* delimitador = t.FDelimitadorBytes.constData();
+    const qsizetype tamanhoDelimitador = t.FDelimitadorBytes.size();
+    const qsizetype enche = Size > n ? Size - n : 0;
+    char* d = t.FBytes.Abre(tamanhoDelimitador + enche + n);
+    for (qsizetype i = 0; i < tamanhoDelimitador; ++i)
+        *d++ = delimitador[i];
+    if (enche > 0) d = std::fill_n(d, enche, ByteDe(Caracter));
+    t.FBytes.Recua(Codifica(d, Value.first(n)));
+    return *this;
+}
+
+TLinhaTXT& TLinhaTXT::L(qint64 Value, int Size, bool Nulo, QChar Caracter) {
+    char16_t digitos[24];
+    return L(Nulo && Value == 0 ? QStringView() : DigitosInteiro(Value, digitos), Size, Nulo, Caracter);
+}
+
+TLinhaTXT& TLinhaTXT::L(const QDate& Value, QStringView Mask, bool Nulo) {
+    Delimitador();
+    if (Nulo && Value.isNull()) return *this;
+    // The date 0 of the original calendar is 30 December 1899.
+    const QDate data = Value.isNull() ? QDate(1899, 12, 30) : Value;
+    int ano = 0, mes = 0, dia = 0;
+    data.getDate(&ano, &mes, &dia);
+    if (Mask == u"ddmmyyyy" && ano >= 0 && ano <= 9999) {
+        // the files' own form, without a text of its own
+        char* d = txt_.FBytes.Abre(8);
+        const int digitos[8] = {dia / 10,   dia % 10,       mes / 10,      mes % 10,
+                                ano / 1000, ano / 100 % 10, ano / 10 % 10, ano % 10};
+        for (const int n : digitos)
+            *d++ = static_cast<char>('0' + n);
+        return *this;
+    }
+    const QString texto = FormatarData(data, Mask.toString());
+    txt_.FBytes.Recua(Codifica(txt_.FBytes.Abre(texto.size()), texto));
+    return *this;
+}
+
+void TLinhaTXT::Numero(const char* texto, qsizetype tamanho) {
+    Delimitador();
+    std::copy_n(texto, tamanho, txt_.FBytes.Abre(tamanho));
+}
+
+TLinhaTXT& TLinhaTXT::L(double Value, int Size, int Decimal, bool Nulo, QChar Caracter,
+                        const QString& Mascara) {
+    const QString& mascara = Mascara.isEmpty() ? txt_.CurMascara : Mascara;
+    return LMascara(Value, Size, Decimal, Nulo, Caracter, DecimaisMascaraSimples(mascara), mascara);
+}
+
+TLinhaTXT& TLinhaTXT::LMascara(double Value, int Size, int Decimal, bool Nulo, QChar Caracter,
+                               int DecimaisMascara, const QString& Mascara) {
+    if (Nulo && Value == 0) {
+        Delimitador();
+        return *this;
+    }
+    if (DecimaisMascara >= 0 && DecimaisMascara <= 20) {
+        char texto[48];
+        Numero(texto, FormatarMascaraSimples(texto, ParaQuatroDecimais(Value), DecimaisMascara));
+        return *this;
+    }
+    const QString& mascara = Mascara.isEmpty() ? txt_.CurMascara : Mascara;
+    if (!mascara.isEmpty() && mascara != QLatin1String("#")) {
+        const QString texto = FormatarMascara(ParaQuatroDecimais(Value), mascara);
+        Delimitador();
+        txt_.FBytes.Recua(Codifica(txt_.FBytes.Abre(texto.size()), texto));
+        return *this;
+    }
+    // Implied decimals: the digits with the separator removed.
+    QString digitos = FormatarDecimal(Value, Decimal);
+    if (Decimal > 0) digitos.remove(digitos.size() - Decimal - 1, 1);
+    if (Nulo) return L(digitos.toLongLong(), Size, true, Caracter);
+    return L(QStringView(digitos), Size, false, Caracter);
+}
+
+TLinhaTXT& TLinhaTXT::D(double Value, int Decimal, bool Nulo) {
+    Delimitador();
+    if (Nulo && Value == 0) return *this;
+    TBytesTXT& bytes = txt_.FBytes;
+    bytes.Recua(FormatarDecimal(bytes.Abre(TamanhoDecimal(Decimal)), Value, Decimal));
+    return *this;
+}
+
+TLinhaTXT& TLinhaTXT::VD(const QVariant& Value, int Decimal) {
+    if (!Value.isValid() || Value.isNull()) {
+        Delimitador();
+        return *this;
+    }
+    return D(ValorDeVariante(Value, true), Decimal, false);
+}
+
+TLinhaTXT& TLinhaTXT::VL(const QVariant& Value, int Size, int Decimal, QChar Caracter,
+                         const QString& Mascara) {
+    if (!Value.isValid() || Value.isNull()) {
+        Delimitador();
+        return *this;
+    }
+    return L(ValorDeVariante(Value, false), Size, Decimal, false, Caracter, Mascara);
+}
+
+TLinhaTXT& TLinhaTXT::Bruto(QStringView Texto) {
+    txt_.FBytes.Recua(Codifica(txt_.FBytes.Abre(Texto.size()), Texto));
+    return *this;
+}
+
+QString TLinhaTXT::Texto() const {
+    const TVizeTXTClass& t = txt_;
+    return br::DecodificarWindows1252(
+        QByteArray::fromRawData(t.FBytes.Dados() + t.FInicioLinha, t.FBytes.Tamanho() - t.FInicioLinha));
+}
+
+void TLinhaTXT::Troca(QStringView Texto) {
+    txt_.FBytes.Trunca(txt_.FInicioLinha);
+    Bruto(Texto);
+}
+
+// --- the writer ---
+
+TLinhaTXT& TVizeTXTClass::Linha() {
+    DescartaLinha();
+    if (!Conteudo.isEmpty() && Transmite()) CodificaConteudo();
+    // the copy kept shares the delimiter's text, so a changed delimiter has other text
+    if (Delimitador.constData() != FDelimitadorLido.constData() ||
+        Delimitador.size() != FDelimitadorLido.size()) {
+        FDelimitadorLido = Delimitador;
+        FDelimitadorBytes = br::CodificarWindows1252(Delimitador);
+    }
+    FInicioLinha = FBytes.Tamanho();
+    FLinhaAberta = true;
+    return FLinha;
+}
+
+void TVizeTXTClass::DescartaLinha() {
+    if (FLinhaAberta) FBytes.Trunca(FInicioLinha);
+    FLinhaAberta = false;
+}
+
+int TVizeTXTClass::FechaLinha(bool AddDelimiter) {
+    FLinhaAberta = false;
+    qsizetype ini = FInicioLinha, fim = FBytes.Tamanho();
+    char* dados = FBytes.Dados();
+    if (TrimString) {
+        // the bytes up to 32 are exactly the characters up to 32
+        while (ini < fim && static_cast<unsigned char>(dados[ini]) <= 32)
+            ++ini;
+        while (fim > ini && static_cast<unsigned char>(dados[fim - 1]) <= 32)
+            --fim;
+        if (ini > FInicioLinha) std::copy(dados + ini, dados + fim, dados + FInicioLinha);
+        fim -= ini - FInicioLinha;
+        FBytes.Trunca(fim);
+    }
+    if (fim == FInicioLinha) return -1;
+    if (AddDelimiter)
+        std::copy_n(FDelimitadorBytes.constData(), FDelimitadorBytes.size(),
+                    FBytes.Abre(FDelimitadorBytes.size()));
+    if (!Transmite()) {
+        // kept as text: the bytes were only the line's
+        Conteudo.append(FLinha.Texto());
+        FBytes.Trunca(FInicioLinha);
+        const int indice = static_cast<int>(Conteudo.size()) - 1;
+        if (FLinhasBuffer > 0 && Conteudo.size() >= FLinhasBuffer) WriteBuffer();
+        return indice;
+    }
+    char* d = FBytes.Abre(2);
+    d[0] = '\r';
+    d[1] = '\n';
+    const int indice = FLinhasPendentes++;
+    if (FBytes.Tamanho() >= kBytesPendentes) WriteBuffer();
+    return indice;
+}
+
+void TVizeTXTClass::CodificaConteudo() {
+    for (const QString& l : std::as_const(Conteudo)) {
+        char* d = Codifica(FBytes.Abre(l.size() + 2), l);
+        *d++ = '\r';
+        *d++ = '\n';
+        FBytes.Recua(d);
+    }
+    Conteudo.clear();
+}
+
+void TVizeTXTClass::SetSaida(std::shared_ptr<TSaidaTXT> Saida) {
+    FSaida = std::move(Saida);
+    FBytes.Trunca(0);
+    FLinhaAberta = false;
+    FLinhasPendentes = 0;
+}
+
+void TVizeTXTClass::Check(bool Condicao, const QString& Msg) {
+    if (!Condicao) NotifyError(Msg);
+}
+
+void TVizeTXTClass::Check(bool Condicao, const QString& Msg, std::initializer_list<QStringView> Fmt) {
+    if (Condicao) return;
+    QStringList textos;
+    for (const QStringView f : Fmt)
+        textos << f.toString();
+    NotifyError(FormataMensagem(Msg, textos));
+}
+
+void TVizeTXTClass::NotifyError(const QString& Msg) {
+    if (OnError) OnError(Msg);
 }
 
 void TVizeTXTClass::WriteBuffer() {
     if (FNomeArquivo.isEmpty()) throw EVizeTXTClassErro(QStringLiteral("\"NomeArquivo\" não especificado"));
+    DescartaLinha();
     if (Transmite()) {
-        for (const QString& l : std::as_const(Conteudo))
-            AcrescentaPendente(l, false);
-        Conteudo.clear();
-        if (!FPendente.isEmpty()) FSaida->Gravar(FPendente.constData(), FPendente.size());
-        FPendente.truncate(0);
+        CodificaConteudo();
+        if (FBytes.Tamanho() > 0) FSaida->Gravar(FBytes.Dados(), FBytes.Tamanho());
+        FBytes.Trunca(0);
         FLinhasPendentes = 0;
         return;
     }
@@ -411,7 +458,8 @@ void TVizeTXTClass::LoadFromFile() {
 
 void TVizeTXTClass::Reset() {
     Conteudo.clear();
-    FPendente.truncate(0);
+    FBytes.Trunca(0);
+    FLinhaAberta = false;
     FLinhasPendentes = 0;
     if (FNomeArquivo.isEmpty()) return;
     QFile f(FNomeArquivo);

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -37,36 +36,89 @@ private:
     qint64 despachados_ = 0; // bytes already sent on to the disk
 };
 
-// The growing text of one line, kept between lines: appending never frees, and a field
-// asks for its room once.
-class TBufferLinha {
+class TVizeTXTClass;
+
+// Encoded bytes kept between writes: the finished lines not yet written, then the line being
+// built. Appending never frees, and a field asks for its room once.
+class TBytesTXT {
 public:
-    char16_t* Abre(qsizetype mais) {
+    // Room for `mais` bytes at the end, to be written; Recua gives back what was not used.
+    char* Abre(qsizetype mais) {
         if (tamanho_ + mais > capacidade_) Cresce(tamanho_ + mais);
-        char16_t* p = memoria_.get() + tamanho_;
+        char* p = memoria_.get() + tamanho_;
         tamanho_ += mais;
         return p;
     }
-    void Acrescenta(QStringView texto) { std::copy_n(texto.utf16(), texto.size(), Abre(texto.size())); }
-    QStringView Vista() const { return QStringView(memoria_.get(), tamanho_); }
-    void Limpa() { tamanho_ = 0; }
+    void Recua(const char* fim) { tamanho_ = fim - memoria_.get(); }
+    void Trunca(qsizetype tamanho) { tamanho_ = tamanho; }
+    char* Dados() const { return memoria_.get(); }
+    qsizetype Tamanho() const { return tamanho_; }
 
 private:
-    void Cresce(qsizetype minimo) {
-        const qsizetype nova = std::max<qsizetype>(minimo, std::max<qsizetype>(512, 2 * capacidade_));
-        std::unique_ptr<char16_t[]> outra(new char16_t[static_cast<size_t>(nova)]);
-        std::copy_n(memoria_.get(), tamanho_, outra.get());
-        memoria_ = std::move(outra);
-        capacidade_ = nova;
-    }
-    std::unique_ptr<char16_t[]> memoria_;
+    void Cresce(qsizetype minimo);
+    std::unique_ptr<char[]> memoria_;
     qsizetype tamanho_ = 0;
     qsizetype capacidade_ = 0;
 };
 
-// Delimited-text writer under every SPED file: formats fields, buffers finished lines
-// and appends them to NomeArquivo in Windows-1252 with CR LF. Content checks go to
-// OnError and never stop the writer; file errors always reach the caller.
+// The one way a line of a SPED file is written: TVizeTXTClass::Linha starts it, its fields
+// are appended one after another with the writer's fills, already in Windows-1252, right after
+// the lines before it, and TVizeTXTClass::FechaLinha ends it. Every field starts with the
+// writer's delimiter.
+class TLinhaTXT {
+public:
+    TLinhaTXT(const TLinhaTXT&) = delete;
+    TLinhaTXT& operator=(const TLinhaTXT&) = delete;
+
+    // A text (trimmed when the writer trims), cut to Size or filled on the left with
+    // Caracter up to it; with Nulo an empty text is an empty field.
+    TLinhaTXT& L(QStringView Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0'));
+    TLinhaTXT& L(const QString& Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
+        return L(QStringView(Value), Size, Nulo, Caracter);
+    }
+    // A whole number's digits as a text of Size; with Nulo 0 is an empty field.
+    TLinhaTXT& L(qint64 Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0'));
+    TLinhaTXT& L(int Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
+        return L(static_cast<qint64>(Value), Size, Nulo, Caracter);
+    }
+    // A date by its mask; a null date is an empty field with Nulo, else the date 0.
+    TLinhaTXT& L(const QDate& Value, QStringView Mask = u"ddmmyyyy", bool Nulo = true);
+    // An amount by Mascara (the writer's current mask when none is given); by the mask "#",
+    // in implied decimals as a whole number of Size. With Nulo 0 is an empty field.
+    TLinhaTXT& L(double Value, int Size, int Decimal = 2, bool Nulo = false,
+                 QChar Caracter = QLatin1Char('0'), const QString& Mascara = QString());
+    // The same with the mask's decimals already known (DecimaisMascaraSimples of it); for -1
+    // or more than 20 the mask itself is read: Mascara, or the current one when empty.
+    TLinhaTXT& LMascara(double Value, int Size, int Decimal, bool Nulo, QChar Caracter, int DecimaisMascara,
+                        const QString& Mascara);
+    // An amount with exactly Decimal decimals; with Nulo 0 is an empty field.
+    TLinhaTXT& D(double Value, int Decimal = 2, bool Nulo = false);
+    // The amount of a Variant: empty when null or unassigned; a text is read as a number.
+    TLinhaTXT& VD(const QVariant& Value, int Decimal = 2);
+    // The amount of a Variant as L writes it; empty when null or unassigned.
+    TLinhaTXT& VL(const QVariant& Value, int Size, int Decimal = 2, QChar Caracter = QLatin1Char('0'),
+                  const QString& Mascara = QString());
+    // Text as it is, without a delimiter: a line handed over whole.
+    TLinhaTXT& Bruto(QStringView Texto);
+
+    // The line so far.
+    QString Texto() const;
+    // The line so far replaced by a text handed over whole.
+    void Troca(QStringView Texto);
+
+private:
+    friend class TVizeTXTClass;
+    explicit TLinhaTXT(TVizeTXTClass& txt) : txt_(txt) {}
+    void Delimitador();
+    // A number's text (ASCII) as a field.
+    void Numero(const char* texto, qsizetype tamanho);
+
+    TVizeTXTClass& txt_;
+};
+
+// Delimited-text writer under every SPED file: its one line writer (Linha) formats the fields,
+// and finished lines are appended to NomeArquivo in Windows-1252 with CR LF. Content checks go
+// to OnError and never stop the writer; file errors always reach the caller.
 class TVizeTXTClass {
 public:
     TVizeTXTClass();
@@ -85,52 +137,20 @@ public:
     bool TrimString = false;
     QString CurMascara;
     TErrorEvent OnError;
+    // The finished lines kept as text: every line when no output is set or without a
+    // buffer size; with both, only lines put in by hand, written before the next line.
     QStringList Conteudo;
 
-    // Appends one line; -1 when the (trimmed) line is empty, else its index in Conteudo.
-    // With an output set and a buffer size, the line goes encoded straight to the output's
-    // pending bytes instead (Conteudo stays empty) and the index counts the pending lines.
-    int Add(QString AString, bool AddDelimiter = true);
-    // The same for a line that the caller keeps building in place.
-    int AddLinha(QStringView ALinha, bool AddDelimiter = true);
+    // Starts a new line (one left unfinished, by a field that raised, is dropped).
+    TLinhaTXT& Linha();
+    // Ends the line: trimmed when the writer trims, dropped (-1) when empty; else the
+    // delimiter closes it (AddDelimiter) and its index among the lines kept is returned
+    // (with an output and a buffer size, among the lines waiting to be written).
+    int FechaLinha(bool AddDelimiter = true);
+
     void Check(bool Condicao, const QString& Msg);
     // Msg holds "%s"/"%d" placeholders, filled from Fmt in order (built only on failure).
-    void Check(bool Condicao, const QString& Msg, std::initializer_list<QString> Fmt);
-
-    QString LFill(QString Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) const;
-    QString LFill(double Value, int Size, int Decimal = 2, bool Nulo = false,
-                  QChar Caracter = QLatin1Char('0'), const QString& Mascara = QString()) const;
-    QString LFill(qint64 Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) const;
-    QString LFill(int Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) const {
-        return LFill(static_cast<qint64>(Value), Size, Nulo, Caracter);
-    }
-    // A null QDate stands for the date 0.
-    QString LFill(const QDate& Value, const QString& Mask = QStringLiteral("ddmmyyyy"),
-                  bool Nulo = true) const;
-    QString LFill(const char* Value, int Size = 0, bool Nulo = false,
-                  QChar Caracter = QLatin1Char('0')) const {
-        return LFill(QString::fromUtf8(Value), Size, Nulo, Caracter);
-    }
-    QString RFill(QString Value, int Size = 0, QChar Caracter = QLatin1Char(' ')) const;
-    QString DFill(double Value, int Decimal = 2, bool Nulo = false) const;
-    QString VDFill(const QVariant& Value, int Decimal = 2) const;
-    QString VLFill(const QVariant& Value, int Size, int Decimal = 2, QChar Caracter = QLatin1Char('0'),
-                   const QString& Mascara = QString()) const;
-
-    // The fills appended to a line being built, without a string of their own per field.
-    void AcrescentaLFill(QString& Linha, QStringView Value, int Size = 0, bool Nulo = false,
-                         QChar Caracter = QLatin1Char('0')) const;
-    void AcrescentaLFill(QString& Linha, qint64 Value, int Size, bool Nulo = false,
-                         QChar Caracter = QLatin1Char('0')) const;
-    void AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask = QStringLiteral("ddmmyyyy"),
-                         bool Nulo = true) const;
-    // The same into the buffer of a line builder.
-    void AcrescentaLFill(TBufferLinha& Linha, QStringView Value, int Size = 0, bool Nulo = false,
-                         QChar Caracter = QLatin1Char('0')) const;
-    void AcrescentaLFill(TBufferLinha& Linha, qint64 Value, int Size, bool Nulo = false,
-                         QChar Caracter = QLatin1Char('0')) const;
-    void AcrescentaLFill(TBufferLinha& Linha, const QDate& Value,
-                         const QString& Mask = QStringLiteral("ddmmyyyy"), bool Nulo = true) const;
+    void Check(bool Condicao, const QString& Msg, std::initializer_list<QStringView> Fmt);
 
     // With an output set, buffers go to it instead of being appended to NomeArquivo; lines
     // not yet written to the previous output are dropped.
@@ -141,17 +161,26 @@ public:
     void Reset();
     void NotifyError(const QString& Msg);
 
+protected:
+    // The line being built, to be read or replaced before it ends.
+    TLinhaTXT& LinhaAberta() { return FLinha; }
+
 private:
-    template <class Buffer>
-    void AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const;
-    QString Apara(const QString& s) const;
+    friend class TLinhaTXT;
     bool Transmite() const { return FSaida && FLinhasBuffer > 0; }
-    void AcrescentaPendente(QStringView linha, bool delimitador);
+    // Lines put in Conteudo by hand, encoded after the finished lines.
+    void CodificaConteudo();
+    void DescartaLinha();
 
     QString FNomeArquivo;
     std::shared_ptr<TSaidaTXT> FSaida;
-    // Encoded lines for FSaida, written in blocks of about kBytesPendentes.
-    QByteArray FPendente;
+    TBytesTXT FBytes;
+    TLinhaTXT FLinha{*this};
+    qsizetype FInicioLinha = 0; // where the line being built starts in FBytes
+    bool FLinhaAberta = false;
+    // The delimiter encoded, read again when it changes.
+    QString FDelimitadorLido;
+    QByteArray FDelimitadorBytes;
     int FLinhasPendentes = 0;
     int FLinhasBuffer = 0;
     bool FReplaceDelimitador = false;
@@ -159,53 +188,20 @@ private:
 
 // The text without blanks and control characters (codes up to 32) at either end, as the
 // files have always been trimmed.
-QStringView AparaTXT(QStringView s);
+inline QStringView AparaTXT(QStringView s) {
+    qsizetype ini = 0, fim = s.size();
+    while (ini < fim && s[ini].unicode() <= 32)
+        ++ini;
+    while (fim > ini && s[fim - 1].unicode() <= 32)
+        --fim;
+    return s.sliced(ini, fim - ini);
+}
+
+// The amount of a Variant as the variant fields read it: a number, or (Texto) a text read as
+// one with either decimal separator; anything else raises.
+double ValorDeVariante(const QVariant& Value, bool Texto);
 
 // Fills "%s" and "%d" placeholders in order (the format of the check messages).
 QString FormataMensagem(const QString& Msg, const QStringList& Fmt);
-
-// One register line built field by field into a single buffer, with the writer's fills:
-// the same text as joining LFill results, without a string per field.
-class TLinhaTXT {
-public:
-    explicit TLinhaTXT(const TVizeTXTClass& txt) : txt_(txt) {}
-    TLinhaTXT& L(QStringView Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
-        txt_.AcrescentaLFill(linha_, Value, Size, Nulo, Caracter);
-        return *this;
-    }
-    TLinhaTXT& L(const QString& Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
-        return L(QStringView(Value), Size, Nulo, Caracter);
-    }
-    TLinhaTXT& L(QLatin1StringView Value) { return L(QString(Value)); }
-    TLinhaTXT& L(qint64 Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
-        txt_.AcrescentaLFill(linha_, Value, Size, Nulo, Caracter);
-        return *this;
-    }
-    TLinhaTXT& L(int Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
-        return L(static_cast<qint64>(Value), Size, Nulo, Caracter);
-    }
-    TLinhaTXT& L(const QDate& Value) {
-        txt_.AcrescentaLFill(linha_, Value);
-        return *this;
-    }
-    // A field already filled (VLFill, DFill, ...).
-    TLinhaTXT& Campo(const QString& Preenchido) {
-        linha_.Acrescenta(Preenchido);
-        return *this;
-    }
-    // The line so far, for a caller that adds it and then calls Limpa.
-    QStringView Vista() const { return linha_.Vista(); }
-    void Limpa() { linha_.Limpa(); } // keeps the buffer for the next line
-    // The finished line; the builder starts empty again.
-    QString Texto() {
-        QString pronto = linha_.Vista().toString();
-        linha_.Limpa();
-        return pronto;
-    }
-
-private:
-    const TVizeTXTClass& txt_;
-    TBufferLinha linha_;
-};
 
 } // namespace qelt::sped

@@ -29,8 +29,9 @@ TLayoutEFD<TRegistroProcesso> Processo(const char* registro) {
             {Txt("NUM_PROC", &R::NUM_PROC), Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr)}};
 }
 
-// The five amounts of C481 to C495 (base, rate, quantity, rate per unit, value): by VDFill
-// without a write event; with one, the value by the number fill under the current mask.
+// The five amounts of C481 to C495 (base, rate, quantity, rate per unit, value): as variant
+// fields (VD) without a write event; with one, the value by the number field under the
+// current mask (VL).
 template <class R>
 std::vector<TCampoEFD<R>> CincoValores(const std::array<const char*, 5>& nomes,
                                        const std::array<QVariant R::*, 5>& m, bool evento) {
