@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <atomic>
@@ -36,6 +37,7 @@ namespace qelt::mainwindow {
 namespace {
 
 std::atomic<bool> importando{false};
+std::atomic<bool> pararImportacao{false}; // the panel's Cancelar: the worker stops before its next row
 
 TEscolhePlanilha& escolhePlanilha() {
     static TEscolhePlanilha e = [](QWidget* dono) {
@@ -86,6 +88,7 @@ struct TPainelImportacao {
     QFrame* Panel1;
     QLabel* labelTotal;
     QProgressBar* ProgressBar1;
+    QPushButton* btnCancelar;
 };
 
 TPainelImportacao PainelImportacao(QMainWindow* janela) {
@@ -99,15 +102,23 @@ TPainelImportacao PainelImportacao(QMainWindow* janela) {
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* barra = new QProgressBar(painel);
         barra->setObjectName("ProgressBar1");
+        auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), painel);
+        cancelar->setObjectName("btnCancelar");
+        QObject::connect(cancelar, &QPushButton::clicked, cancelar, [cancelar, rotulo] {
+            pararImportacao = true;
+            cancelar->setEnabled(false);
+            rotulo->setText(QStringLiteral("Interrompendo a importação..."));
+        });
         auto* l = new QHBoxLayout(painel);
         l->addWidget(barra, 1);
         l->addWidget(rotulo);
+        l->addWidget(cancelar);
         if (auto* coluna = qobject_cast<QBoxLayout*>(janela->centralWidget()->layout()))
             coluna->addWidget(painel);
         painel->hide();
     }
     return {painel, painel->findChild<QLabel*>("labelTotal"),
-            painel->findChild<QProgressBar*>("ProgressBar1")};
+            painel->findChild<QProgressBar*>("ProgressBar1"), painel->findChild<QPushButton*>("btnCancelar")};
 }
 
 // Runs fn on the main thread and waits for it.
@@ -158,6 +169,8 @@ void TfrmPrincipal::registraComandosManutencao() {
         painel.Panel1->show();
         painel.Panel1->raise();
         painel.ProgressBar1->setValue(0);
+        painel.btnCancelar->setEnabled(true);
+        pararImportacao = false;
         painel.labelTotal->setText(QStringLiteral("Iniciando importação..."));
 
         core::TAliquotasEmpresa aliquotas;
@@ -207,6 +220,7 @@ void TfrmPrincipal::registraComandosManutencao() {
                     },
                     Qt::QueuedConnection);
             };
+            r.Parar = [] { return pararImportacao.load(); };
             try {
                 core::TSessao daTarefa = sessao;
                 daTarefa.Conexao = &conexao;

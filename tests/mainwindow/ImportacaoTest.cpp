@@ -50,6 +50,7 @@ protected:
             if (aoProgredir) aoProgredir(pos);
             if (!rotulo.isEmpty()) rotulos << rotulo;
         };
+        r.Parar = [this] { return parar && parar(); };
         core::TSessao sessao(conn.get());
         sessao.Empresa = empresa;
         sessao.Usuario = 1;
@@ -83,6 +84,7 @@ protected:
     QStringList perguntas, mensagens, rotulos;
     std::pair<int, int> ultimoProgresso{-1, -1};
     std::function<void(int)> aoProgredir;
+    std::function<bool()> parar;
     int planilhas_ = 0;
 };
 
@@ -200,6 +202,25 @@ TEST_F(Importacao, ManyRowsInsertAndUpdate) {
     EXPECT_EQ(Linhas("select count(*), sum(pr_venda), min(codigo), max(codigo) from produto"), "12|78|1|18");
     EXPECT_EQ(Linhas("select descricao from produto where codigo = 6"), "ITEM 6");
     EXPECT_FALSE(conn->InTransaction());
+}
+
+TEST_F(Importacao, StoppedMidBlockKeepsEveryRowDoneAndCommitsThem) {
+    Exec(QString(kProduto).arg(1).arg(3).arg(1));
+    respostas = {TModalResult::Nao}; // keep the existing product
+    QJsonArray linhas{QJsonArray{"CODBARRA", "DESCRICAO", "PR_VENDA"}};
+    for (int i = 1; i <= 1200; ++i)
+        linhas.append(QJsonArray{QString::number(9000 + i), "item", 1});
+    parar = [this] { return ultimoProgresso.first >= 700; }; // past the first block of 500
+    ASSERT_TRUE(Importa(TTipoImportacao::Produtos, Planilhas(linhas)[0]));
+    EXPECT_EQ(mensagens,
+              QStringList{"Importação interrompida: 700 linha(s) incluída(s) e 0 alterada(s) foram "
+                          "gravadas; as demais não foram importadas."});
+    EXPECT_FALSE(conn->InTransaction());
+    data::TConnection outra("importacao_conferencia");
+    outra.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
+    outra.Open();
+    EXPECT_EQ(data::ExecScalar(outra, "select count(*) from produto where codbarra > '9000'").toInt(), 700);
+    EXPECT_EQ(data::ExecScalar(outra, "select max(codbarra) from produto").toString(), "9700");
 }
 
 TEST_F(Importacao, ProductsAnotherTerminalAddsMeanwhileKeepTheirCodes) {

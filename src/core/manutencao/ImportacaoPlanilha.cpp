@@ -67,6 +67,7 @@ bool TImportacaoPlanilha::apagaExistentes() {
 
 bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     inseridas_ = atualizadas_ = 0;
+    interrompida_ = false;
     comandos_.Limpa();
     conexao_.Open();
     ExigeDireito(sessao_, tipo_ == TTipoImportacao::Produtos  ? QStringLiteral("Importacao.Produtos")
@@ -138,6 +139,10 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     celulas.reserve(usadas.size());
     qsizetype largura = 0; // the columns the last row built wrote
     for (int linha = 2; linha <= ultima; ++linha) {
+        if (respostas_.Parar && respostas_.Parar()) {
+            interrompida_ = true;
+            break;
+        }
         if (!bloco) abreBloco();
         if (++noBloco > kBloco) {
             fechaBloco();
@@ -204,7 +209,12 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     }
     fechaBloco();
     comandos_.Limpa();
-    respostas_.Mensagem(regras_.Conclusao);
+    respostas_.Mensagem(interrompida_
+                            ? QStringLiteral("Importação interrompida: %1 linha(s) incluída(s) e %2 "
+                                             "alterada(s) foram gravadas; as demais não foram importadas.")
+                                  .arg(inseridas_)
+                                  .arg(atualizadas_)
+                            : regras_.Conclusao);
     return true;
 }
 

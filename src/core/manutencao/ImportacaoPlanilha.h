@@ -20,6 +20,8 @@ struct TRespostasImportacao {
     std::function<TRespostaImportacao(const QString& texto, TBotoesImportacao botoes)> Pergunta;
     std::function<void(const QString& texto)> Mensagem;
     std::function<void(int posicao, int maximo, const QString& rotulo)> Progresso;
+    // Asked before each row: true stops the run there, keeping every row already done.
+    std::function<bool()> Parar;
 };
 
 // One spreadsheet import: the sheet's first row names the columns, each further row is one
@@ -35,9 +37,10 @@ public:
     // right (a supervisor's), then the rules the table's owner registered.
     bool Executa(const QString& arquivo);
 
-    // Rows inserted and products updated by the last run.
+    // Rows inserted and products updated by the last run, and whether Parar stopped it.
     int Inseridas() const { return inseridas_; }
     int Atualizadas() const { return atualizadas_; }
+    bool Interrompida() const { return interrompida_; }
 
 private:
     QStringList colunasTabela();
@@ -60,6 +63,7 @@ private:
     QHash<QString, int> cidades_;
     bool cidadesLidas_ = false;
     int inseridas_ = 0, atualizadas_ = 0;
+    bool interrompida_ = false;
     bool emBloco_ = false;               // a block of rows of this run is open on the connection
     data::TComandosPreparados comandos_; // prepared once per column list
 };
