@@ -570,10 +570,18 @@ void TServicoVenda::repreciaAtacado(int venda, int produto, double precoAtacado)
                      "sum(vd.qtd)>=pro.qtd_atacado order by 1",
                      {{"vd", venda}, {"id", produto}});
     if (!data::ProximaLinha(grupos)) return;
+    // rows repriced by an earlier item keep their values: only those still off are written, not
+    // every row of the product at every item
     data::ExecStatement(banco,
                         "UPDATE VENDAS_DETALHE SET PRECO = :P, VALOR_ITEM = QTD * :P2 WHERE FKVENDA = :V AND "
-                        "ID_PRODUTO = :ID",
-                        {{"P", precoAtacado}, {"P2", precoAtacado}, {"V", venda}, {"ID", produto}});
+                        "ID_PRODUTO = :ID AND (PRECO IS DISTINCT FROM :P3 OR VALOR_ITEM IS DISTINCT FROM "
+                        "CAST(QTD * CAST(:P4 AS NUMERIC(15,4)) AS NUMERIC(18,4)))",
+                        {{"P", precoAtacado},
+                         {"P2", precoAtacado},
+                         {"P3", precoAtacado},
+                         {"P4", precoAtacado},
+                         {"V", venda},
+                         {"ID", produto}});
 }
 
 void TServicoVenda::composicao(int /*venda*/, int item, int produto, double qtd) {
