@@ -1,40 +1,10 @@
 // One item read by bar code at the till writes the same rows whatever the sale already holds.
 #include "VendaFixture.h"
-
-#include <QMap>
-#include <QSqlQuery>
+#include "support/GravacoesServidor.h"
 
 using namespace qelt;
-
-namespace {
-
-// Rows this connection has inserted, updated and deleted so far, per table, by the server's own
-// count (the monitoring read in a transaction of its own).
-QMap<QString, QList<qint64>> Gravacoes(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    EXPECT_TRUE(q.exec("SELECT TRIM(T.MON$TABLE_NAME), S.MON$RECORD_INSERTS, S.MON$RECORD_UPDATES, "
-                       "S.MON$RECORD_DELETES FROM MON$ATTACHMENTS A JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = "
-                       "A.MON$STAT_ID JOIN MON$RECORD_STATS S ON S.MON$STAT_ID = T.MON$RECORD_STAT_ID WHERE "
-                       "A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    QMap<QString, QList<qint64>> r;
-    while (q.next())
-        r.insert(q.value(0).toString(), {q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong()});
-    return r;
-}
-
-QMap<QString, QList<qint64>> Diferenca(const QMap<QString, QList<qint64>>& depois,
-                                       const QMap<QString, QList<qint64>>& antes) {
-    QMap<QString, QList<qint64>> d;
-    for (auto it = depois.cbegin(); it != depois.cend(); ++it) {
-        const QList<qint64> a = antes.value(it.key(), {0, 0, 0});
-        const QList<qint64> n{it.value()[0] - a[0], it.value()[1] - a[1], it.value()[2] - a[2]};
-        if (n != QList<qint64>{0, 0, 0}) d.insert(it.key(), n);
-    }
-    return d;
-}
-
-} // namespace
+using test::Diferenca;
+using test::Gravacoes;
 
 // The till's item: the search by the read code, then the item of the product found, as the
 // screen leaves it for a product without grade or serial. The wholesale product (3 at 11.00)
@@ -67,8 +37,9 @@ TEST_F(VendaFixture, ItemPeloCodigoGravaOMesmoComPoucosOuMuitosItens) {
         for (int n = 0; n < c.poucos; ++n)
             umItem();
         const auto comPoucos = umItem();
-        while (Sql(QStringLiteral("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = %1").arg(venda)).toInt() <
-               100)
+        while (
+            Sql(QStringLiteral("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = %1").arg(venda)).toInt() <
+            100)
             umItem();
         const auto comCem = umItem();
         EXPECT_EQ(comPoucos, comCem);
