@@ -30,9 +30,9 @@ TEST_F(NFeFixture, ItemDoPainelGravaOMesmoComUmOuCemItens) {
         const auto itens = s.Itens(nota.I("CODIGO"));
         ASSERT_EQ(itens.size(), 101u);
         EXPECT_EQ(itens.back().I("ITEM"), 101);
-        EXPECT_DOUBLE_EQ(Sql("SELECT SUBTOTAL FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nota.I("CODIGO")}})
-                             .toDouble(),
-                         101 * 20.0);
+        EXPECT_DOUBLE_EQ(
+            Sql("SELECT SUBTOTAL FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nota.I("CODIGO")}}).toDouble(),
+            101 * 20.0);
         EXPECT_EQ(Sql("SELECT CFOP FROM NFE_MASTER WHERE CODIGO = :C", {{"C", nota.I("CODIGO")}}).toInt(),
                   *puxa == 'S' ? 5405 : 5102);
     }
