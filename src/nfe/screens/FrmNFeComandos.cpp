@@ -214,8 +214,8 @@ int TfrmNFe::AdicionaItem(int produto, double qtd) {
     const TLinhaNFe antes = nota_;
     int codigo = 0;
     try {
+        // the item's store sums the note's totals in its own unit of work: not summed again here
         codigo = servico_.InsereItem(nota_, item);
-        servico_.AtualizaTotais(nota_);
     } catch (...) {
         nota_ = antes;
         throw;
