@@ -9,6 +9,7 @@
 #include "fiscal/nfe/ws/NFeConsulta.h"
 #include "fiscal/nfe/ws/NFeRecepcao.h"
 #include "fiscal/nfe/ws/WebServices.h"
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoFinalizaVenda.h"
@@ -124,7 +125,9 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     data::TConnection& banco = sessao_.Banco();
     const QDateTime agora = QDateTime::currentDateTime();
-    {
+    // the stock, the sale and its receivables are shared with the other terminals and the
+    // settlements: a unit lost to one of them runs again whole
+    data::RepeteEmConflito(banco, [&] {
         data::TTransactionGuard g(banco);
         GravaNFCeAutorizadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3), nota.NFe().procNFe.nProt,
                                          nota.XMLOriginal(), agora});
@@ -133,7 +136,7 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
                                                                          QStringLiteral("S"));
         finalizaVenda(comp, venda);
         g.Commit();
-    }
+    });
     // the database holds the note now: its file is a copy, written again from there when it fails
     comp.GravarCopia([&nota] { nota.GravarXML(); });
     r.Mensagens << AvisosArquivosNFCe(comp);
@@ -146,7 +149,7 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
                                 TResultadoEmissaoNFCe& r) {
     data::TConnection& banco = sessao_.Banco();
     const QDateTime agora = QDateTime::currentDateTime();
-    {
+    data::RepeteEmConflito(banco, [&] {
         data::TTransactionGuard g(banco);
         if (situacao == "C") {
             fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
@@ -161,7 +164,7 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
         }
         finalizaVenda(comp, venda);
         g.Commit();
-    }
+    });
     r.Situacao = situacao;
     r.Finalizou = true;
     r.Mensagens << QStringLiteral("Retorno:") + QString::number(comp.WebServices().Enviar().cStat()) +
@@ -346,12 +349,12 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::emiteOffline(fn::TVizeNFe& comp, int 
         r.Mensagens << erros;
         return r;
     }
-    {
+    data::RepeteEmConflito(sessao_.Banco(), [&] {
         data::TTransactionGuard g(sessao_.Banco());
         nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
         finalizaVenda(comp, venda);
         g.Commit();
-    }
+    });
     // The database holds the note; its file goes to the folder of the notes kept on this
     // computer (the sent notes' folder takes it once the authority authorises it, so a file
     // there always means sent). A failed write leaves the sale issued and says so.
