@@ -3,7 +3,6 @@
 #include "dados/Dados.h"
 
 #include <QFileInfo>
-#include <array>
 
 namespace qelt::core {
 
@@ -12,23 +11,6 @@ TDMImpressao* DMImpressao = nullptr;
 namespace {
 
 using posprinter::TPosPrinterModelo;
-
-struct ModeloImpressora {
-    const char* modelo;
-    TPosPrinterModelo componente;
-};
-constexpr std::array<ModeloImpressora, 10> kModelos{{
-    {"DARUMA", TPosPrinterModelo::ppEscDaruma},
-    {"BEMATECH", TPosPrinterModelo::ppEscBematech},
-    {"ELGIN", TPosPrinterModelo::ppEscPosEpson},
-    {"DIEBOLD", TPosPrinterModelo::ppEscDiebold},
-    {"EPSON", TPosPrinterModelo::ppEscPosEpson},
-    {"VOX", TPosPrinterModelo::ppEscVox},
-    {"POSSTAR", TPosPrinterModelo::ppEscPosStar},
-    {"JIANG", TPosPrinterModelo::ppEscZJiang},
-    {"GPRINTER", TPosPrinterModelo::ppEscGPrinter},
-    {"EPSONP2", TPosPrinterModelo::ppEscEpsonP2},
-}};
 
 // A column read as a number, or the default when it holds none.
 int numero(const data::TQuery& q, const char* campo, int padrao) {
@@ -54,9 +36,7 @@ TDMImpressao::~TDMImpressao() {
 }
 
 TPosPrinterModelo TDMImpressao::ModeloDaImpressora(const QString& modelo) {
-    for (const ModeloImpressora& m : kModelos)
-        if (modelo == QLatin1String(m.modelo)) return m.componente;
-    return TPosPrinterModelo::ppTexto;
+    return posprinter::ModeloPorNome(modelo);
 }
 
 void TDMImpressao::posicionaTerminal() {

@@ -26,23 +26,6 @@ using posprinter::TPosPrinterModelo;
 using namespace qelt::fiscal;
 using namespace qelt::fiscal::nfe;
 
-struct TModeloBobina {
-    const char* modelo;
-    TPosPrinterModelo componente;
-};
-constexpr std::array<TModeloBobina, 10> kModelosBobina{{
-    {"DARUMA", TPosPrinterModelo::ppEscDaruma},
-    {"BEMATECH", TPosPrinterModelo::ppEscBematech},
-    {"ELGIN", TPosPrinterModelo::ppEscPosEpson},
-    {"DIEBOLD", TPosPrinterModelo::ppEscDiebold},
-    {"EPSON", TPosPrinterModelo::ppEscPosEpson},
-    {"VOX", TPosPrinterModelo::ppEscVox},
-    {"POSSTAR", TPosPrinterModelo::ppEscPosStar},
-    {"JIANG", TPosPrinterModelo::ppEscZJiang},
-    {"GPRINTER", TPosPrinterModelo::ppEscGPrinter},
-    {"EPSONP2", TPosPrinterModelo::ppEscEpsonP2},
-}};
-
 int NumeroOuPadraoNFe(const QString& texto, int padrao) {
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
@@ -497,9 +480,7 @@ void TdmNFe::ImpressoraBobina(const QString&) {
     VIZeNFe.SetDANFE(&VIZeNFeDANFeESCPOS1);
     VIZeNFeDANFeESCPOS1.PathPDF = campoConfig("PATHPDF_NFE");
     const QString modelo = campoTerminal("MODELO");
-    VIZePosPrinter1.Modelo = TPosPrinterModelo::ppTexto;
-    for (const TModeloBobina& m : kModelosBobina)
-        if (modelo == QLatin1String(m.modelo)) VIZePosPrinter1.Modelo = m.componente;
+    VIZePosPrinter1.Modelo = posprinter::ModeloPorNome(modelo);
     // The port keeps its case: device and file paths are case-sensitive here.
     VIZePosPrinter1.Porta = campoTerminal("PORTA").trimmed();
     VIZePosPrinter1.Velocidade = NumeroOuPadraoNFe(campoTerminal("VELOCIDADE"), 0);

@@ -17,6 +17,24 @@ enum class TPosPrinterModelo {
     ppEscGPrinter
 };
 
+// The model a terminal's row names ("DARUMA", "EPSON", ...); any other name prints plain text.
+inline TPosPrinterModelo ModeloPorNome(const QString& nome) {
+    struct TNomeModelo {
+        const char* nome;
+        TPosPrinterModelo modelo;
+    };
+    static constexpr TNomeModelo kModelos[] = {
+        {"DARUMA", TPosPrinterModelo::ppEscDaruma},     {"BEMATECH", TPosPrinterModelo::ppEscBematech},
+        {"ELGIN", TPosPrinterModelo::ppEscPosEpson},    {"DIEBOLD", TPosPrinterModelo::ppEscDiebold},
+        {"EPSON", TPosPrinterModelo::ppEscPosEpson},    {"VOX", TPosPrinterModelo::ppEscVox},
+        {"POSSTAR", TPosPrinterModelo::ppEscPosStar},   {"JIANG", TPosPrinterModelo::ppEscZJiang},
+        {"GPRINTER", TPosPrinterModelo::ppEscGPrinter}, {"EPSONP2", TPosPrinterModelo::ppEscEpsonP2},
+    };
+    for (const TNomeModelo& m : kModelos)
+        if (nome == QLatin1String(m.nome)) return m.modelo;
+    return TPosPrinterModelo::ppTexto;
+}
+
 // Code pages of the printer's text, by the names the terminal row stores.
 enum TVizePosPaginaCodigo { pcNone, pc437, pc850, pc852, pc860, pcUTF8, pc1252 };
 

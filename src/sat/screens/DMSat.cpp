@@ -15,32 +15,12 @@
 #include <QRandomGenerator>
 #include <QUuid>
 #include <QXmlStreamReader>
-#include <array>
 
 namespace qelt::sat {
 
 TDMSat* DMSat = nullptr;
 
 namespace {
-
-using posprinter::TPosPrinterModelo;
-
-struct TModeloBobinaSat {
-    const char* modelo;
-    TPosPrinterModelo componente;
-};
-constexpr std::array<TModeloBobinaSat, 10> kModelosBobinaSat{{
-    {"DARUMA", TPosPrinterModelo::ppEscDaruma},
-    {"BEMATECH", TPosPrinterModelo::ppEscBematech},
-    {"ELGIN", TPosPrinterModelo::ppEscPosEpson},
-    {"DIEBOLD", TPosPrinterModelo::ppEscDiebold},
-    {"EPSON", TPosPrinterModelo::ppEscPosEpson},
-    {"VOX", TPosPrinterModelo::ppEscVox},
-    {"POSSTAR", TPosPrinterModelo::ppEscPosStar},
-    {"JIANG", TPosPrinterModelo::ppEscZJiang},
-    {"GPRINTER", TPosPrinterModelo::ppEscGPrinter},
-    {"EPSONP2", TPosPrinterModelo::ppEscEpsonP2},
-}};
 
 core::TDados& DadosSat() {
     if (!core::Dados) throw Exception(QStringLiteral("Módulo de dados não iniciado."));
@@ -169,9 +149,7 @@ void TDMSat::ConfiguraImpressoraSAT() {
         // port names are case-blind; a file path is not
         VIZePosPrinter1.Porta = cfg_.PORTA.contains(u'/') ? cfg_.PORTA : cfg_.PORTA.toLower();
         VIZePosPrinter1.Velocidade = cfg_.VELOCIDADE.trimmed().toInt();
-        VIZePosPrinter1.Modelo = TPosPrinterModelo::ppTexto;
-        for (const auto& m : kModelosBobinaSat)
-            if (cfg_.MODELO == QLatin1String(m.modelo)) VIZePosPrinter1.Modelo = m.componente;
+        VIZePosPrinter1.Modelo = posprinter::ModeloPorNome(cfg_.MODELO);
         VIZePosPrinter1.Ativar();
     }
     o->Sistema = cfg_.ConfigEMPRESA;
