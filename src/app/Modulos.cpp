@@ -14,6 +14,7 @@
 #include "finance/ImportacaoReceber.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "orders/Orcamentos.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "printouts/BoletoImpressao.h"
 #include "registers/ServicoContador.h"
 #include "registers/pessoas/ImportacaoPessoa.h"
@@ -99,6 +100,7 @@ void RegistraServicosDosDonos() {
     finance::RegistraImportacaoReceber();
     core::RegistraGravaEmailContador(registers::GravaEmailContador);
     orders::RegistraMarcasImportacao();
+    pos::RegistraFinalizacaoNFCe();
 }
 
 TModulos::TModulos(TCriacao criacao) {

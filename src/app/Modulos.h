@@ -19,7 +19,8 @@ namespace qelt::app {
 core::TFabricasComponentes FabricasComponentes();
 // What the lower areas reach through a registry, given by each table's owner: the spreadsheet
 // import's rules (products, people, receivables), the accountant's e-mail writer and the
-// marks of quotes and service orders taken into a sale or an NF-e.
+// marks of quotes and service orders taken into a sale or an NF-e, and the point of sale's finish
+// of a sale whose NFC-e was issued.
 void RegistraServicosDosDonos();
 
 // The data modules of the run, created once in the fixed order and released in the

@@ -1,6 +1,7 @@
 #include "VendaFixture.h"
 #include "orders/Orcamentos.h"
 #include "pos/venda/ServicoImportacao.h"
+#include "purchases/estoque/HistoricoEstoque.h"
 
 using namespace qelt;
 using pos::EImportacao;
@@ -225,6 +226,39 @@ TEST_F(Importacao, ServiceOrderTakesTheDefaultsAndIsMarkedEvenWithoutItems) {
     Exec("INSERT INTO OS_MASTER (CODIGO, SITUACAO, DATA_INICIO) VALUES (31, 'F', CURRENT_DATE)");
     EXPECT_EQ(Imp().Importa(TFonteImportacao::OS, 31, outra).Itens, 0);
     EXPECT_EQ(Campo("OS_MASTER", "SITUACAO", 31), "I");
+}
+
+TEST_F(Importacao, ImportedKitsWriteTheirRowsAndTheRecountAgrees) {
+    // A quote, a pre-sale and a service order each bring the kit 13 (2 x 10 ARROZ, 1 x 11 FEIJAO)
+    // twice: its rows are those a typed kit gets, so the history behind the recount moves each
+    // component as much as the live stock did.
+    Orcamento(40, 0, {{13, 2}});
+    PreVenda(41, {{13, 2, "F"}});
+    Exec("INSERT INTO OS_MASTER (CODIGO, FK_CLIENTE, SITUACAO, DATA_INICIO) VALUES (42, 55, 'F', "
+         "CURRENT_DATE)");
+    Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD, PRECO) VALUES (1, 42, 13, 2, 30)");
+    const std::pair<TFonteImportacao, int> fontes[] = {
+        {TFonteImportacao::Orcamento, 40}, {TFonteImportacao::PreVenda, 41}, {TFonteImportacao::OS, 42}};
+    const purchases::THistoricoEstoque historico(sessao);
+    for (const auto& [fonte, documento] : fontes) {
+        const int v = Servico().InsereVenda({});
+        const double arroz = Estoque(10), feijao = Estoque(11);
+        const double histArroz = historico.Saldo(10, purchases::TSaldoEstoque::Fisico),
+                     histFeijao = historico.Saldo(11, purchases::TSaldoEstoque::Fisico);
+        ASSERT_EQ(Imp().Importa(fonte, documento, v).Itens, 1) << documento;
+        EXPECT_EQ(Sql(QStringLiteral("SELECT LIST(c.ID_PRODUTO || ':' || CAST(c.QTD AS INTEGER)) FROM "
+                                     "(SELECT vc.ID_PRODUTO, vc.QTD FROM VENDAS_COMPOSICAO vc JOIN "
+                                     "VENDAS_DETALHE vd ON vd.CODIGO = vc.FK_VENDA_DETALHE WHERE vd.FKVENDA = "
+                                     "%1 ORDER BY vc.ID_PRODUTO) c")
+                          .arg(v))
+                      .toString(),
+                  "10:4,11:2")
+            << documento;
+        EXPECT_EQ(Estoque(10), arroz - 4) << documento;
+        EXPECT_EQ(Estoque(11), feijao - 2) << documento;
+        EXPECT_EQ(historico.Saldo(10, purchases::TSaldoEstoque::Fisico), histArroz - 4) << documento;
+        EXPECT_EQ(historico.Saldo(11, purchases::TSaldoEstoque::Fisico), histFeijao - 2) << documento;
+    }
 }
 
 TEST_F(Importacao, RefusalsWriteNothing) {

@@ -1,6 +1,7 @@
 // Sending a sale's NFC-e, acting on the answer, and the offline note when nothing answered.
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 
+#include "dfe/nfce/FinalizacaoVendaNFCe.h"
 #include "dfe/nfce/LinhasNFCe.h"
 #include "dfe/nfce/RegistroNFCe.h"
 #include "fiscal/core/documentos/DFeException.h"
@@ -11,8 +12,6 @@
 #include "fiscal/nfe/ws/WebServices.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
-#include "pos/fechamento/ServicoFechaVenda.h"
-#include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "registers/produtos/ServicoEstoque.h"
 
 #include <QElapsedTimer>
@@ -114,9 +113,7 @@ void TServicoEmissaoNFCe::finalizaVenda(fn::TVizeNFe& comp, int venda) {
     // in the caller's unit of work, with the number the note was built from (its row's), not
     // read back
     data::TTransactionGuard g(sessao_.Banco());
-    pos::TServicoFinalizaVenda(sessao_, lote_)
-        .FinalizaVendaNFCe(venda, QStringLiteral("S"), comp.NotasFiscais().Items(0).NFe().Ide.nNF);
-    pos::TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
+    FinalizaVendaNFCe({sessao_, lote_, venda, comp.NotasFiscais().Items(0).NFe().Ide.nNF});
     g.Commit();
 }
 

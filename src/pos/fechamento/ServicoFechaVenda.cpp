@@ -68,14 +68,24 @@ void TDescontoVenda::SaiValorAcrescimo() {
     if (Acrescimo > 0 && PercentualAcrescimo > 0 && !DeOsOuOrcamento) Percentual = Desconto = 0;
 }
 
+namespace {
+// The percentage of a value given through the dialog: the one typed when it gives that value
+// (10 % stays 10 %, not the 10,01 % read back from a rounded value), otherwise the value's own.
+double percentualDado(double valor, double digitado, double subtotal) {
+    if (subtotal <= 0) return digitado;
+    if (digitado > 0 && br::ArredondaReais(digitado * subtotal / 100) == br::ArredondaReais(valor)) return digitado;
+    return br::ArredondaReais(valor / subtotal * 100);
+}
+} // namespace
+
 void TDescontoVenda::DescontoDado(double valor, double percentualDigitado) {
     Desconto = valor;
-    Percentual = Subtotal > 0 ? br::ArredondaReais(valor / Subtotal * 100) : percentualDigitado;
+    Percentual = percentualDado(valor, percentualDigitado, Subtotal);
 }
 
 void TDescontoVenda::AcrescimoDado(double valor, double percentualDigitado) {
     Acrescimo = valor;
-    PercentualAcrescimo = Subtotal > 0 ? br::ArredondaReais(valor / Subtotal * 100) : percentualDigitado;
+    PercentualAcrescimo = percentualDado(valor, percentualDigitado, Subtotal);
 }
 
 TServicoFechaVenda::TServicoFechaVenda(core::TSessao sessao) : sessao_(std::move(sessao)) {}
@@ -307,46 +317,51 @@ void TServicoFechaVenda::RateiaDescontoAcrescimo(int venda) {
     if (!data::ProximaLinha(vm)) return;
     const double subtotal = vm.value(0).toDouble(), desconto = vm.value(1).toDouble(),
                  acrescimo = vm.value(2).toDouble();
+    struct TItem {
+        int Codigo;
+        double Valor, Proprio, D = 0, A = 0;
+    };
+    QList<TItem> itens;
+    QSqlQuery it = consultaFecha(banco,
+                                 "SELECT CODIGO, COALESCE(VALOR_ITEM,0), COALESCE(DESCONTO_ITEM,0) FROM "
+                                 "VENDAS_DETALHE WHERE FKVENDA=:V ORDER BY ITEM, CODIGO",
+                                 {{"V", venda}});
+    double proprios = 0;
+    while (data::ProximaLinha(it)) {
+        itens.append({it.value(0).toInt(), it.value(1).toDouble(), it.value(2).toDouble()});
+        proprios += itens.last().Proprio;
+    }
+    // The sale's discount holds the items' own discounts: only the rest is the sale's to share,
+    // added to each item's own (run again, it starts from them again). A sale discount brought
+    // below the items' own takes from them in their proportion, never below nothing.
+    const double daVenda = br::ArredondaReais(desconto - proprios);
     // With no subtotal there is nothing to share by: the items keep their value whole.
     const bool semBase = subtotal <= 0;
     double somaD = 0, somaA = 0;
-    QSqlQuery it = consultaFecha(banco,
-                                 "SELECT CODIGO, COALESCE(VALOR_ITEM,0) FROM VENDAS_DETALHE WHERE FKVENDA=:V "
-                                 "ORDER BY ITEM, CODIGO",
-                                 {{"V", venda}});
-    QList<std::pair<int, double>> itens;
-    while (data::ProximaLinha(it))
-        itens.append({it.value(0).toInt(), it.value(1).toDouble()});
-    for (const auto& [codigo, valor] : itens) {
-        const double parte = semBase ? 0 : valor / subtotal;
-        const double d = semBase ? 0 : br::ArredondaReais(desconto * parte);
-        const double a = semBase ? 0 : br::ArredondaReais(acrescimo * parte);
-        data::ExecStatement(
-            banco,
-            "update VENDAS_DETALHE set VDESCONTO=:DESCONTO, ACRESCIMO=:ACRESCIMO, TOTAL=:TOTAL "
-            "WHERE CODIGO=:COD",
-            {{"DESCONTO", d},
-             {"ACRESCIMO", a},
-             {"TOTAL", br::ArredondaReais(valor - d + a)},
-             {"COD", codigo}});
-        somaD += d;
-        somaA += a;
+    for (TItem& i : itens) {
+        const double parte = semBase ? 0 : i.Valor / subtotal;
+        const double parteDesconto = daVenda >= 0 ? parte : (proprios > 0 ? i.Proprio / proprios : 0);
+        i.D = semBase ? i.Proprio : i.Proprio + br::ArredondaReais(daVenda * parteDesconto);
+        i.A = semBase ? 0 : br::ArredondaReais(acrescimo * parte);
+        somaD += i.D;
+        somaA += i.A;
     }
     if (!semBase && !itens.isEmpty()) {
-        const double restoD = br::ArredondaReais(desconto - somaD);
-        const double restoA = br::ArredondaReais(acrescimo - somaA);
-        const QVariant maior =
-            data::ExecScalar(banco,
-                             "select first 1 codigo, coalesce(max(total),0) total from "
-                             "vendas_detalhe where fkvenda=:cod group by 1 order by 2 desc, 1",
-                             {{"cod", venda}});
-        // The remainder also moves the item's TOTAL, so the items add up to the sale.
-        if (restoD != 0 || restoA != 0)
-            data::ExecStatement(banco,
-                                "update VENDAS_DETALHE set VDESCONTO=VDESCONTO+:D, ACRESCIMO=ACRESCIMO+:A, "
-                                "TOTAL=TOTAL-:D+:A WHERE CODIGO=:COD",
-                                {{"D", restoD}, {"A", restoA}, {"COD", maior}});
+        // The remainder goes to the item of the largest total, so the items add up to the sale.
+        const auto maior = std::max_element(itens.begin(), itens.end(), [](const TItem& x, const TItem& y) {
+            return x.Valor - x.D + x.A < y.Valor - y.D + y.A;
+        });
+        maior->D += br::ArredondaReais(desconto - somaD);
+        maior->A += br::ArredondaReais(acrescimo - somaA);
     }
+    for (const TItem& i : itens)
+        data::ExecStatement(banco,
+                            "update VENDAS_DETALHE set VDESCONTO=:DESCONTO, ACRESCIMO=:ACRESCIMO, TOTAL=:TOTAL "
+                            "WHERE CODIGO=:COD",
+                            {{"DESCONTO", br::ArredondaReais(i.D)},
+                             {"ACRESCIMO", br::ArredondaReais(i.A)},
+                             {"TOTAL", br::ArredondaReais(i.Valor - i.D + i.A)},
+                             {"COD", i.Codigo}});
     g.Commit();
 }
 
@@ -355,12 +370,16 @@ TDescontoVenda TServicoFechaVenda::LeDesconto(int venda) const {
     QSqlQuery q = consultaFecha(sessao_.Banco(),
                                 "SELECT COALESCE(SUBTOTAL,0), COALESCE(DESCONTO,0), COALESCE(PERCENTUAL,0), "
                                 "COALESCE(ACRESCIMO,0), COALESCE(PERCENTUAL_ACRESCIMO,0), COALESCE(FK_OS,0), "
-                                "COALESCE(FKORCAMENTO,0) FROM VENDAS_MASTER WHERE CODIGO=:V",
-                                {{"V", venda}});
+                                "COALESCE(FKORCAMENTO,0), (SELECT COALESCE(SUM(DESCONTO_ITEM),0) FROM "
+                                "VENDAS_DETALHE WHERE FKVENDA=:V2) FROM VENDAS_MASTER WHERE CODIGO=:V",
+                                {{"V", venda}, {"V2", venda}});
     if (data::ProximaLinha(q)) {
         d.Subtotal = q.value(0).toDouble();
-        d.Desconto = q.value(1).toDouble();
-        d.Percentual = q.value(2).toDouble();
+        // the boxes hold the sale's own discount: the items' own are already in the row's
+        d.DescontoItens = q.value(7).toDouble();
+        d.Desconto = std::max(0.0, br::ArredondaReais(q.value(1).toDouble() - d.DescontoItens));
+        d.Percentual = d.DescontoItens > 0 && d.Subtotal > 0 ? br::ArredondaReais(d.Desconto / d.Subtotal * 100)
+                                                             : q.value(2).toDouble();
         d.Acrescimo = q.value(3).toDouble();
         d.PercentualAcrescimo = q.value(4).toDouble();
         d.DeOsOuOrcamento = q.value(5).toInt() != 0 || q.value(6).toInt() != 0;
@@ -374,7 +393,7 @@ void TServicoFechaVenda::GravaDesconto(int venda, const TDescontoVenda& d) {
         sessao_.Banco(),
         "UPDATE VENDAS_MASTER SET DESCONTO=:D, PERCENTUAL=:P, ACRESCIMO=:A, PERCENTUAL_ACRESCIMO=:PA, "
         "TOTAL=COALESCE(SUBTOTAL,0)-:D+:A-COALESCE(VALOR_TROCA,0) WHERE CODIGO=:V",
-        {{"D", d.Desconto},
+        {{"D", br::ArredondaReais(d.Desconto + d.DescontoItens)},
          {"P", d.Percentual},
          {"A", d.Acrescimo},
          {"PA", d.PercentualAcrescimo},

@@ -55,13 +55,16 @@ struct TRegistroCliente {
 struct TDescontoVenda {
     double Subtotal = 0, Desconto = 0, Percentual = 0, Acrescimo = 0, PercentualAcrescimo = 0;
     bool DeOsOuOrcamento = false; // the sale came from a service order or a quote
+    // The items' own discounts: the sale row's DESCONTO holds them and Desconto above; the
+    // boxes give and show only the sale's part, the spread adds it to them.
+    double DescontoItens = 0;
     // Leaving each box: the other figure of its side follows, and the other side may clear.
     void SaiPercentualDesconto();
     void SaiValorDesconto();
     void SaiPercentualAcrescimo();
     void SaiValorAcrescimo();
-    // The discount dialog's answer: the percentage follows the value given (the maximum-discount
-    // check reads it); the one typed counts only when there is no subtotal to take it from.
+    // The discount dialog's answer: the percentage typed when it gives the value, otherwise the
+    // value's own (the maximum-discount check reads it).
     void DescontoDado(double valor, double percentualDigitado);
     void AcrescimoDado(double valor, double percentualDigitado);
 };

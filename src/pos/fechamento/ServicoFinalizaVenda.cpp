@@ -1,6 +1,9 @@
 #include "pos/fechamento/ServicoFinalizaVenda.h"
 
+#include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/venda/EstoqueItensVenda.h"
+
+#include "dfe/nfce/FinalizacaoVendaNFCe.h"
 
 #include "finance/ContasCaixa.h"
 #include "finance/ServicoCaixa.h"
@@ -37,6 +40,13 @@ TDadosPedido::TDadosPedido(data::TConnection* banco)
 
 TServicoFinalizaVenda::TServicoFinalizaVenda(core::TSessao sessao, int lote)
     : sessao_(std::move(sessao)), lote_(lote) {}
+
+void RegistraFinalizacaoNFCe() {
+    dfe::RegistraFinalizaVendaNFCe([](const dfe::TFinalizacaoVendaNFCe& f) {
+        TServicoFinalizaVenda(f.Sessao, f.Lote).FinalizaVendaNFCe(f.Venda, QStringLiteral("S"), f.Numero);
+        TServicoFechaVenda(f.Sessao).ApagaPagamentosZerados(f.Venda);
+    });
+}
 
 void TServicoFinalizaVenda::finaliza(int venda, const QString& sql, const QVariantMap& params) {
     data::TConnection& banco = sessao_.Banco();

@@ -30,6 +30,11 @@ struct TModeloPedido {
     bool Visualiza = false; // a preview window instead of the printer
 };
 
+// Gives the NFC-e issue (dfe/nfce) the finish of a sale whose note was authorised or issued
+// offline: the sale row finished with the note's number and its zero payment lines dropped.
+// Called at start-up, and by a test that issues a note.
+void RegistraFinalizacaoNFCe();
+
 // The last steps of a paid sale: the sale row finished with its till movement, the
 // fiscal-stock check, and the texts of the order printouts, tickets and credit receipt.
 class TServicoFinalizaVenda {

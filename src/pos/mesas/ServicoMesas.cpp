@@ -3,6 +3,7 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/venda/ComposicaoVenda.h"
 #include "pos/venda/ServicoVenda.h"
 
 #include <QSqlError>
@@ -175,23 +176,8 @@ void TServicoMesas::CalcTotalMesa(int venda) {
     QList<std::tuple<int, int, double>> itens;
     while (data::ProximaLinha(q))
         itens << std::tuple{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble()};
-    for (const auto& [item, produto, qtd] : itens) {
-        QSqlQuery c(banco.Database());
-        c.setForwardOnly(true);
-        c.prepare("SELECT ID_PRODUTO, QUANTIDADE FROM PRODUTO_COMPOSICAO WHERE FK_PRODUTO = :P");
-        c.bindValue(":P", produto);
-        if (!c.exec()) throw data::EDatabaseError(c.lastError().text(), c.lastError().nativeErrorCode());
-        QList<QPair<int, double>> partes;
-        while (data::ProximaLinha(c))
-            partes << qMakePair(c.value(0).toInt(), c.value(1).toDouble());
-        for (const auto& [componente, quantidade] : partes) {
-            const int codigo = data::ProximaChave(banco, "GEN_VENDAS_COMPOSICAO_ID", "VENDAS_COMPOSICAO");
-            data::ExecStatement(banco,
-                                "INSERT INTO VENDAS_COMPOSICAO (CODIGO, FK_VENDA_DETALHE, ID_PRODUTO, QTD) "
-                                "VALUES (:C, :I, :P, :Q)",
-                                {{"C", codigo}, {"I", item}, {"P", componente}, {"Q", quantidade * qtd}});
-        }
-    }
+    for (const auto& [item, produto, qtd] : itens)
+        GravaComposicaoItemVenda(banco, item, produto, qtd);
     guarda.Commit();
 }
 

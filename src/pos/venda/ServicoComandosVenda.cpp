@@ -56,14 +56,16 @@ void TServicoComandosVenda::RemoveItem(const TRemocaoItem& r) {
     data::TConnection& banco = sessao_.Banco();
     QSqlQuery i =
         consultaComando(banco,
-                        "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vm.FK_USUARIO FROM VENDAS_DETALHE vd "
-                        "LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA WHERE vd.CODIGO = :C",
+                        "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vm.FK_USUARIO, COALESCE(vd.DESCONTO_ITEM, 0) "
+                        "FROM VENDAS_DETALHE vd LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA WHERE "
+                        "vd.CODIGO = :C",
                         {{"C", r.Item}});
     if (!data::ProximaLinha(i)) return;
     const int venda = i.value(0).toInt();
     const QString produto = i.value(1).toString();
     const double qtd = i.value(2).toDouble();
     const QVariant usuario = i.value(3);
+    const double descontoItem = i.value(4).toDouble();
     // The log row names a removal that happened: it is stored with it, not before it.
     data::TTransactionGuard guarda(banco);
     core::RegistraLog(banco, {QStringLiteral("PDV"), QStringLiteral("CANCELAMENTO"), usuario,
@@ -74,10 +76,17 @@ void TServicoComandosVenda::RemoveItem(const TRemocaoItem& r) {
         data::ExecScalar(banco, "SELECT SUM(VALOR_ITEM) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
                          {{"V", venda}})
             .toDouble();
+    // The sale's discount holds its items' own discounts: the removed item's goes with it; a sale
+    // from a quote or service order keeps what it brought.
+    const double descontoItens =
+        data::ExecScalar(banco, "SELECT COALESCE(SUM(DESCONTO_ITEM), 0) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
+                         {{"V", venda}})
+            .toDouble();
     data::ExecStatement(banco,
                         "UPDATE VENDAS_MASTER SET SUBTOTAL = :S, DESCONTO = CASE WHEN COALESCE(FK_OS, 0) = 0 "
-                        "AND COALESCE(FKORCAMENTO, 0) = 0 THEN 0 ELSE DESCONTO END WHERE CODIGO = :V",
-                        {{"S", soma}, {"V", venda}});
+                        "AND COALESCE(FKORCAMENTO, 0) = 0 THEN :DI ELSE COALESCE(DESCONTO, 0) - :DR END "
+                        "WHERE CODIGO = :V",
+                        {{"S", soma}, {"DI", descontoItens}, {"DR", descontoItem}, {"V", venda}});
     venda_.TotaisVenda(venda);
     guarda.Commit();
 }
@@ -88,18 +97,29 @@ bool TServicoComandosVenda::DescontoAcimaDoMaximo(double percentual, double maxi
 
 bool TServicoComandosVenda::DescontoItem(int item, double percentual, double valor) {
     data::TConnection& banco = sessao_.Banco();
-    QSqlQuery i = consultaComando(banco, "SELECT FKVENDA, PRECO, TOTAL FROM VENDAS_DETALHE WHERE CODIGO = :C",
+    QSqlQuery i = consultaComando(banco,
+                                  "SELECT FKVENDA, PRECO, COALESCE(VALOR_ITEM, 0), COALESCE(DESCONTO_ITEM, 0), "
+                                  "COALESCE(ACRESCIMO, 0) FROM VENDAS_DETALHE WHERE CODIGO = :C",
                                   {{"C", item}});
     if (!data::ProximaLinha(i)) return false;
     const int venda = i.value(0).toInt();
-    const double preco = i.value(1).toDouble(), total = i.value(2).toDouble();
+    const double preco = i.value(1).toDouble(), bruto = i.value(2).toDouble(), anterior = i.value(3).toDouble(),
+                 acrescimo = i.value(4).toDouble();
     if (valor <= 0 || qFuzzyCompare(valor, preco)) return false;
+    const double desconto = br::ArredondaReais(valor);
     data::TTransactionGuard guarda(banco);
-    // TOTAL is the value before any item discount: a new discount replaces the last one.
+    // The item keeps its price times quantity (VALOR_ITEM): the discount is its own column, the
+    // note's vDesc, and part of the sale's discount. A new discount replaces the last one.
     data::ExecStatement(banco,
-                        "UPDATE VENDAS_DETALHE SET VDESCONTO = :VD, PDESCONTO = :PD, VALOR_ITEM = :VL "
-                        "WHERE CODIGO = :C",
-                        {{"VD", valor}, {"PD", percentual}, {"VL", total - valor}, {"C", item}});
+                        "UPDATE VENDAS_DETALHE SET VDESCONTO = :VD, DESCONTO_ITEM = :DI, PDESCONTO = :PD, "
+                        "TOTAL = :T WHERE CODIGO = :C",
+                        {{"VD", desconto},
+                         {"DI", desconto},
+                         {"PD", percentual},
+                         {"T", br::ArredondaReais(bruto - desconto + acrescimo)},
+                         {"C", item}});
+    data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET DESCONTO = COALESCE(DESCONTO, 0) + :D WHERE CODIGO = :V",
+                        {{"D", br::ArredondaReais(desconto - anterior)}, {"V", venda}});
     TServicoVenda(sessao_).TotaisVenda(venda);
     guarda.Commit();
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/MarcasImportacao.h"
 
+#include "pos/venda/ComposicaoVenda.h"
 #include "pos/venda/EstoqueItensVenda.h"
 
 #include "platform/data/Connection.h"
@@ -261,9 +262,8 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
         data::ExecStatement(
             banco,
             "INSERT INTO VENDAS_DETALHE (CODIGO, ID_PRODUTO, FKVENDA, ITEM, QTD, FK_GRADE, UNIDADE, PRECO, "
-            "VALOR_ITEM, VDESCONTO, COD_BARRA, TOTAL) VALUES (:CODIGO, :PRODUTO, :VENDA, :ITEM, :QTD, "
-            ":GRADE, "
-            ":UNIDADE, :PRECO, :VALOR, :VDESC, :BARRA, :TOTAL)",
+            "VALOR_ITEM, VDESCONTO, DESCONTO_ITEM, COD_BARRA, TOTAL) VALUES (:CODIGO, :PRODUTO, :VENDA, "
+            ":ITEM, :QTD, :GRADE, :UNIDADE, :PRECO, :VALOR, :VDESC, :VDESC2, :BARRA, :TOTAL)",
             {{"CODIGO", codigo},
              {"PRODUTO", it.Produto},
              {"VENDA", venda},
@@ -273,11 +273,16 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
              {"UNIDADE", unidade},
              {"PRECO", it.Preco},
              {"VALOR", valor},
+             // a pre-sale line's discount is the item's own, as one given on the screen
              {"VDESC", fonte == TFonteImportacao::PreVenda ? QVariant(it.Desconto)
                                                            : QVariant(QMetaType::fromType<double>())},
+             {"VDESC2", fonte == TFonteImportacao::PreVenda ? QVariant(it.Desconto)
+                                                            : QVariant(QMetaType::fromType<double>())},
              {"BARRA", codBarra.trimmed()},
              {"TOTAL", valor - it.Desconto}});
-        // What posting an item on the screen does: the classic screen takes its stock.
+        // What posting an item on the screen does: a kit's rows, and the classic screen takes its
+        // stock.
+        GravaComposicaoItemVenda(banco, codigo, it.Produto, qtd);
         if (baixaEstoque) {
             estoque.AtualizaEstoque(it.Produto, qtd, 0, "S", "R");
             estoque.AtualizaGrade(it.Produto, comGrade ? it.Grade.toInt() : -1, qtd, "S", 0);

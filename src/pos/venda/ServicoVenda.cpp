@@ -1,6 +1,7 @@
 #include "pos/venda/ServicoVenda.h"
 
 #include "core/BuscaPorParte.h"
+#include "pos/venda/ComposicaoVenda.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Connection.h"
@@ -534,7 +535,7 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
             GravaTotais(banco, item.Venda, inicio.Subtotal + valor, inicio.Desconto, inicio.Acrescimo,
                         inicio.Origem);
         }
-        if (kit) composicao(item.Venda, codigo, pr.Codigo, q);
+        if (kit) GravaComposicaoItemVenda(banco, codigo, pr.Codigo, q);
         // The sale's flag, not the screen ringing it up, says when its items take stock: "S"
         // as they come in (so every later item too, whichever screen adds it), "N" when the
         // sale is finished. A sale without one takes this screen's way and records it.
@@ -584,27 +585,6 @@ void TServicoVenda::repreciaAtacado(int venda, int produto, double precoAtacado)
                          {"ID", produto}});
 }
 
-void TServicoVenda::composicao(int /*venda*/, int item, int produto, double qtd) {
-    data::TConnection& banco = sessao_.Banco();
-    QSqlQuery comp =
-        executaVenda(banco, "select id_produto,quantidade from produto_composicao where fk_produto=:produto",
-                     {{"produto", produto}});
-    QList<QPair<int, double>> itens;
-    while (data::ProximaLinha(comp))
-        itens << qMakePair(comp.value(0).toInt(), comp.value(1).toDouble());
-    for (const auto& [componente, quantidade] : itens) {
-        const int codigo = data::ProximaChave(banco, "GEN_VENDAS_COMPOSICAO_ID", "VENDAS_COMPOSICAO");
-        data::ExecStatement(
-            banco,
-            "INSERT INTO VENDAS_COMPOSICAO (CODIGO, FK_VENDA_DETALHE, ID_PRODUTO, QTD, QTD_DEVOLVIDA) "
-            "VALUES (:CODIGO, :FK_VENDA_DETALHE, :ID_PRODUTO, :QTD, NULL)",
-            {{"CODIGO", codigo},
-             {"FK_VENDA_DETALHE", item},
-             {"ID_PRODUTO", componente},
-             {"QTD", quantidade * qtd}});
-    }
-}
-
 TSomaVenda TServicoVenda::Soma(int venda) const {
     QSqlQuery q = executaVenda(sessao_.Banco(), "SELECT SUBTOTAL, TOTAL FROM VENDAS_MASTER WHERE CODIGO = :C",
                                {{"C", venda}});
@@ -620,7 +600,8 @@ double TServicoVenda::TotalNaTela(int venda, const QString& modo) const {
     if (modo == QLatin1String("PDV")) return Soma(venda).Total;
     const double itens =
         escalarVenda(sessao_.Banco(),
-                     "SELECT COALESCE(SUM(VALOR_ITEM), 0) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
+                     "SELECT COALESCE(SUM(VALOR_ITEM - COALESCE(DESCONTO_ITEM, 0)), 0) FROM VENDAS_DETALHE "
+                     "WHERE FKVENDA = :V",
                      {{"V", venda}})
             .toDouble();
     return std::max(itens, 0.0);

@@ -155,7 +155,6 @@ private:
     void checaNfce(int venda) const;
     static void recusaNfce(int numero); // refuses a change once the sale has an NFC-e of that number
     void repreciaAtacado(int venda, int produto, double precoAtacado);
-    void composicao(int venda, int item, int produto, double qtd);
     QList<TProdutoVenda> pesquisa(const QString& condicao, const QVariantMap& params, double quantidade,
                                   int primeiros, int inicio, const QString& juncao = {},
                                   TInicioItem* inicioItem = nullptr, bool soOPrimeiroPorBarras = false) const;

@@ -2,6 +2,7 @@
 #include "NFCeTeste.h"
 
 #include "platform/data/Query.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "support/PrazoEnvioNFe.h"
 
 #include <QFileInfo>
@@ -88,6 +89,8 @@ QByteArray protocoloNFCe(const QString& chave, const QString& digest, int cStat)
 
 void NFCeFixture::SetUp() {
     ServicoFixture::SetUp();
+    // as at the program's start: the issue finishes the sale through the point of sale
+    pos::RegistraFinalizacaoNFCe();
     sessao.Terminal = QStringLiteral("CAIXA01");
     Exec("INSERT INTO EMPRESA (CODIGO, CNPJ, IE, RAZAO, FANTASIA, ENDERECO, NUMERO, BAIRRO, ID_CIDADE, "
          "CIDADE, UF, "

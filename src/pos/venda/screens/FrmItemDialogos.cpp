@@ -197,7 +197,8 @@ void TfrmDesconhecido::porcentagemMudou() {
         DescontoV = 0;
         ValorTotal = SubTotal;
     } else {
-        DescontoV = DescontoP * SubTotal / 100;
+        // to the centavo, as it is stored: the total shown is the one the item gets
+        DescontoV = br::ArredondaReais(DescontoP * SubTotal / 100);
         ValorTotal = SubTotal - DescontoV;
     }
     edtPreco->setText(br::FormataReaisSemMilhar(DescontoV));
@@ -206,7 +207,7 @@ void TfrmDesconhecido::porcentagemMudou() {
 
 void TfrmDesconhecido::valorMudou() {
     DescontoP = 0;
-    DescontoV = LerNumero(edtPreco->text(), 0);
+    DescontoV = br::ArredondaReais(LerNumero(edtPreco->text(), 0));
     // With nothing to discount from the percentage stays 0 rather than dividing by zero.
     if (DescontoV > 0 && SubTotal != 0) {
         DescontoP = DescontoV / SubTotal * 100;
@@ -341,12 +342,13 @@ bool DescontoItemVenda(core::TContextoAplicacao& contexto, QWidget* dono, int it
     TfrmDesconhecido d(dono);
     d.lblItem->setText(q.FieldByName("ITEM").AsString());
     d.lblProduto->setText(q.FieldByName("PRODUTO").AsString());
-    d.SubTotal = q.FieldByName("TOTAL").AsFloat();
+    // the item's price times quantity, which a discount never changes
+    d.SubTotal = q.FieldByName("VALOR_ITEM").AsFloat();
     d.ValorItem = q.FieldByName("PRECO").AsFloat();
     d.Qtde = q.FieldByName("QTD").AsFloat();
     d.DescontoV = q.FieldByName("VDESCONTO").AsFloat();
     d.DescontoP = q.FieldByName("PDESCONTO").AsFloat();
-    d.ValorTotal = q.FieldByName("VALOR_ITEM").AsFloat();
+    d.ValorTotal = d.SubTotal - d.DescontoV;
     ui::ExecModal(d);
     const double percentual = LerNumero(d.EdtPorcentagem->text(), 0),
                  valor = LerNumero(d.edtPreco->text(), 0);
