@@ -19,6 +19,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/data/Query.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -359,6 +360,7 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    qelt::pos::RegistraFinalizacaoNFCe(); // as the program does at its start
     if (argc < 2) {
         std::fprintf(stderr, "uso: bench_nfce <pasta dos schemas PL_009_V4>\n");
         return 2;

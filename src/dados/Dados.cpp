@@ -238,7 +238,17 @@ QString TDados::Crypt(const QString& action, const QString& src) const {
 }
 
 QString TDados::Getcomputer() const {
-    return os::ComputerName();
+    // Two program folders on one computer are two terminals when each names its own in its
+    // Banco.ini ([TERMINAL] NOME): otherwise they would share one sale. Without it, the computer.
+    static QString pasta, nome;
+    const QString agora = os::ProgramFolder();
+    if (agora != pasta || nome.isEmpty()) {
+        pasta = agora;
+        const QString proprio =
+            platform::TIniFile(agora + "/Banco.ini").ReadString("TERMINAL", "NOME", QString()).trimmed();
+        nome = proprio.isEmpty() ? os::ComputerName() : proprio.toUpper().left(15);
+    }
+    return nome;
 }
 
 QString TDados::GetMacAddress() const {

@@ -1,5 +1,6 @@
 #include "VendaFixture.h"
 #include "platform/data/Query.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/venda/MapaTeclasPDV.h"
 #include "pos/venda/ServicoComandosVenda.h"
 
@@ -206,14 +207,83 @@ TEST_F(ComandosVenda, ItemDiscountReplacesTheLastAndIgnoresZeroOrTheUnitPrice) {
     EXPECT_FALSE(c.DescontoItem(feijao, 100, 8.00)); // the unit price itself
     EXPECT_TRUE(c.DescontoItem(feijao, 10, 0.80));
     EXPECT_TRUE(c.DescontoItem(feijao, 25, 2.00));
-    EXPECT_EQ(N(QStringLiteral("SELECT VALOR_ITEM * 1000 + PDESCONTO FROM VENDAS_DETALHE WHERE CODIGO = %1")
-                    .arg(feijao)),
-              6025.0);
+    // the item keeps its price times quantity; the discount is its own column and the sale's
+    EXPECT_EQ(Sql(QStringLiteral("SELECT VALOR_ITEM || ' ' || VDESCONTO || ' ' || TOTAL || ' ' || PDESCONTO "
+                                 "FROM VENDAS_DETALHE WHERE CODIGO = %1")
+                      .arg(feijao))
+                  .toString(),
+              "8.0000 2.00 6.00 25.00");
+    EXPECT_EQ(N(QStringLiteral("SELECT DESCONTO FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda)), 2.0);
     EXPECT_EQ(pos::TServicoVenda(sessao).Soma(venda).Total, 25.0 + 12.5 + 6.0);
 
     EXPECT_FALSE(TServicoComandosVenda::DescontoAcimaDoMaximo(90, 0)); // no limit
     EXPECT_FALSE(TServicoComandosVenda::DescontoAcimaDoMaximo(10, 10));
     EXPECT_TRUE(TServicoComandosVenda::DescontoAcimaDoMaximo(10.01, 10));
+}
+
+TEST_F(ComandosVenda, AnItemDiscountSurvivesTheClosingsSpreadAndTheSalesShareIsAddedToIt) {
+    // 5 % on 3 x 17,90: the line stays 53,70 with 2,69 off (not a unit price of 17,0033).
+    Exec("UPDATE PRODUTO SET PR_VENDA = 17.90, QTD_ATACADO = 0 WHERE CODIGO = 10");
+    auto s = Servico();
+    const int v = s.InsereVenda({});
+    const int item = Adiciona(s, v, "10", 3);
+    const int outro = Adiciona(s, v, "11", 1); // 8,00 without a discount of its own
+    TServicoComandosVenda(sessao).DescontoItem(item, 5, 2.69);
+    const auto linha = [this](int i) {
+        return Sql(QStringLiteral("SELECT VALOR_ITEM || ' ' || VDESCONTO || ' ' || TOTAL FROM VENDAS_DETALHE "
+                                  "WHERE CODIGO = %1")
+                       .arg(i))
+            .toString();
+    };
+    const auto venda = [this, v] {
+        return Sql(QStringLiteral(
+                       "SELECT SUBTOTAL || ' ' || DESCONTO || ' ' || TOTAL FROM VENDAS_MASTER WHERE "
+                       "CODIGO = %1")
+                       .arg(v))
+            .toString();
+    };
+    EXPECT_EQ(linha(item), "53.7000 2.69 51.01");
+    EXPECT_EQ(venda(), "61.70 2.69 59.01");
+    pos::TServicoFechaVenda f(sessao);
+    // the closing's boxes hold only the sale's own part, and the spread keeps the item's own
+    EXPECT_EQ(f.LeDesconto(v).Desconto, 0.0);
+    for (int vez = 0; vez < 2; ++vez) { // the spread runs at every conclusion attempt
+        f.RateiaDescontoAcrescimo(v);
+        EXPECT_EQ(linha(item), "53.7000 2.69 51.01") << vez;
+        EXPECT_EQ(linha(outro), "8.0000 0.00 8.00") << vez;
+    }
+    // a sale discount of 6,17 (10 % of 61,70) given at the closing is shared on top of it
+    pos::TDescontoVenda d = f.LeDesconto(v);
+    d.DescontoDado(6.17, 10);
+    EXPECT_EQ(d.Percentual, 10.0);
+    f.GravaDesconto(v, d);
+    EXPECT_EQ(venda(), "61.70 8.86 52.84");
+    for (int vez = 0; vez < 2; ++vez) {
+        f.RateiaDescontoAcrescimo(v);
+        EXPECT_EQ(linha(item), "53.7000 8.06 45.64") << vez; // 2,69 + 5,37
+        EXPECT_EQ(linha(outro), "8.0000 0.80 7.20") << vez;
+    }
+    EXPECT_EQ(f.LeDesconto(v).Desconto, 6.17);
+}
+
+TEST(DescontoDado, ATypedPercentageIsKeptWhenItGivesTheValue) {
+    struct Caso {
+        double Subtotal, Valor, Digitado, Percentual;
+    };
+    const Caso casos[] = {
+        {51.01, 5.10, 10, 10},   // read back from the value it would be 9,998 %
+        {33.33, 3.33, 10, 10},   // 9,99 %
+        {51.01, 5.00, 10, 9.80}, // a value typed over it: the value's own
+        {0, 2.00, 7.5, 7.5},     // nothing to take it from
+    };
+    for (const Caso& c : casos) {
+        pos::TDescontoVenda d;
+        d.Subtotal = c.Subtotal;
+        d.AcrescimoDado(c.Valor, c.Digitado);
+        EXPECT_EQ(d.PercentualAcrescimo, c.Percentual) << c.Subtotal << " " << c.Valor;
+        d.DescontoDado(c.Valor, c.Digitado);
+        EXPECT_EQ(d.Percentual, c.Percentual) << c.Subtotal << " " << c.Valor;
+    }
 }
 
 TEST_F(ComandosVenda, RepricingByTableKeepsVariablePricesAndUnknownTables) {

@@ -246,13 +246,14 @@ TEST_F(Importacao, ImportedKitsWriteTheirRowsAndTheRecountAgrees) {
         const double histArroz = historico.Saldo(10, purchases::TSaldoEstoque::Fisico),
                      histFeijao = historico.Saldo(11, purchases::TSaldoEstoque::Fisico);
         ASSERT_EQ(Imp().Importa(fonte, documento, v).Itens, 1) << documento;
-        EXPECT_EQ(Sql(QStringLiteral("SELECT LIST(c.ID_PRODUTO || ':' || CAST(c.QTD AS INTEGER)) FROM "
-                                     "(SELECT vc.ID_PRODUTO, vc.QTD FROM VENDAS_COMPOSICAO vc JOIN "
-                                     "VENDAS_DETALHE vd ON vd.CODIGO = vc.FK_VENDA_DETALHE WHERE vd.FKVENDA = "
-                                     "%1 ORDER BY vc.ID_PRODUTO) c")
-                          .arg(v))
-                      .toString(),
-                  "10:4,11:2")
+        EXPECT_EQ(
+            Sql(QStringLiteral("SELECT LIST(c.ID_PRODUTO || ':' || CAST(c.QTD AS INTEGER)) FROM "
+                               "(SELECT vc.ID_PRODUTO, vc.QTD FROM VENDAS_COMPOSICAO vc JOIN "
+                               "VENDAS_DETALHE vd ON vd.CODIGO = vc.FK_VENDA_DETALHE WHERE vd.FKVENDA = "
+                               "%1 ORDER BY vc.ID_PRODUTO) c")
+                    .arg(v))
+                .toString(),
+            "10:4,11:2")
             << documento;
         EXPECT_EQ(Estoque(10), arroz - 4) << documento;
         EXPECT_EQ(Estoque(11), feijao - 2) << documento;
@@ -442,6 +443,9 @@ TEST_F(Reabertura, TheNewScreenGivesBackOnlyStockTheSaleTook) {
 TEST_F(Reabertura, FrozenSalesOfThisCompanyAreListedAndRestoredOnce) {
     auto s = Servico();
     const int zero = s.InsereVenda({}), orcamento = s.InsereVenda({}), outraEmpresa = s.InsereVenda({});
+    // the item comes in while the sale is open: a frozen one takes none
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET SITUACAO = 'X' WHERE CODIGO = %1").arg(venda));
+    Adiciona(s, venda, "11", 1);
     Exec(QStringLiteral("UPDATE VENDAS_MASTER SET SITUACAO = 'A', FK_VENDEDOR = 8 WHERE CODIGO = %1")
              .arg(venda));
     Exec(QStringLiteral("UPDATE VENDAS_MASTER SET SITUACAO = 'A', TOTAL = 0 WHERE CODIGO = %1").arg(zero));
@@ -458,7 +462,6 @@ TEST_F(Reabertura, FrozenSalesOfThisCompanyAreListedAndRestoredOnce) {
     for (const auto& l : lista)
         if (l.Codigo == venda) EXPECT_EQ(l.Vendedor, "BETO");
 
-    Adiciona(s, venda, "11", 1);
     Exec(QStringLiteral("UPDATE VENDAS_DETALHE SET SITUACAO = 'C' WHERE FKVENDA = %1 AND ID_PRODUTO = 11")
              .arg(venda));
     const auto itens = Imp().ItensCongelados(venda);

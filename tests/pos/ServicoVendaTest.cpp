@@ -340,3 +340,34 @@ TEST_F(ServicoVenda, ACodeSharedByProductsGivesTheFirstByBarCodeAsTheDatabaseOrd
     }
     EXPECT_EQ(N("SELECT COUNT(DISTINCT ID_PRODUTO) FROM VENDAS_DETALHE WHERE FKVENDA = 900"), 2.0);
 }
+
+TEST_F(ServicoVenda, ACounterSaleIsItsOperatorsOnItsTillAndTakesNoItemOnceFinishedElsewhere) {
+    sessao.Caixa = 1;
+    TServicoVenda s = Servico();
+    pos::TNovaVenda n;
+    n.Caixa = 1;
+    n.Tela = "PDV";
+    const int venda = s.InsereVenda(n);
+    Adiciona(s, venda, "10");
+    EXPECT_EQ(s.BuscaVendaAberta("PDV"), venda);
+    // the same terminal name with another user, or another till: never this sale
+    core::TSessao outroUsuario = sessao, outroCaixa = sessao;
+    outroUsuario.Usuario = sessao.Usuario + 1;
+    outroCaixa.Caixa = 2;
+    EXPECT_EQ(TServicoVenda(outroUsuario).BuscaVendaAberta("PDV"), 0);
+    EXPECT_EQ(TServicoVenda(outroCaixa).BuscaVendaAberta("PDV"), 0);
+
+    // another program finished it while this screen held it: the next item is refused, named
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET SITUACAO = 'F' WHERE CODIGO = %1").arg(venda));
+    const double arroz = Estoque(10);
+    try {
+        Adiciona(s, venda, "10");
+        ADD_FAILURE() << "item lançado numa venda finalizada";
+    } catch (const EItemRecusado& e) {
+        EXPECT_EQ(e.Recusa(), pos::TRecusaItem::VendaEncerrada);
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("finalizada"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(N(QStringLiteral("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = %1").arg(venda)), 1.0);
+    EXPECT_EQ(Estoque(10), arroz);
+    EXPECT_EQ(s.BuscaVendaAberta("PDV"), 0);
+}

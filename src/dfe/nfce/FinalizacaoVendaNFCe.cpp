@@ -19,8 +19,9 @@ void RegistraFinalizaVendaNFCe(TFinalizaVendaNFCe finaliza) {
 
 void FinalizaVendaNFCe(const TFinalizacaoVendaNFCe& f) {
     if (!Finalizacao())
-        throw Exception(QStringLiteral("O ponto de venda não está disponível para finalizar a venda %1 da NFC-e.")
-                            .arg(f.Venda));
+        throw Exception(
+            QStringLiteral("O ponto de venda não está disponível para finalizar a venda %1 da NFC-e.")
+                .arg(f.Venda));
     Finalizacao()(f);
 }
 

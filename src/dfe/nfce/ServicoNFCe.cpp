@@ -261,6 +261,17 @@ int TServicoNFCe::GravaNFCe(TVendaNFCe& vendaLida, TLinhasNFCe* escritas) {
 
     data::TTransactionGuard g(banco);
     int codigo = vendaLida.Nota.I("CODIGO");
+    // An authorised, cancelled or denied note keeps its number and contents for good: its sale
+    // (finished again by another program, or reopened) is never signed anew under that number.
+    if (const QString s = vendaLida.Nota.S("SITUACAO"); codigo != 0 && (s == "T" || s == "C" || s == "X"))
+        throw ENFCe(
+            QStringLiteral("A NFC-e nº %1 (série %2) desta venda já foi %3 e não será assinada de novo "
+                           "com outro conteúdo.\r\nConsulte-a na lista de NFC-e (reimpressão, "
+                           "cancelamento) e lance os itens que faltam numa nova venda.")
+                .arg(vendaLida.Nota.I("NUMERO"))
+                .arg(vendaLida.Nota.S("SERIE"), s == "T"   ? QStringLiteral("autorizada")
+                                                : s == "C" ? QStringLiteral("cancelada")
+                                                           : QStringLiteral("denegada")));
     TLinhasNFCe linhasEscritas;
     if (codigo != 0) linhasEscritas.Master = vendaLida.Nota;
     const QDate hoje = QDate::currentDate();

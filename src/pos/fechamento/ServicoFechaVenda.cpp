@@ -73,7 +73,8 @@ namespace {
 // (10 % stays 10 %, not the 10,01 % read back from a rounded value), otherwise the value's own.
 double percentualDado(double valor, double digitado, double subtotal) {
     if (subtotal <= 0) return digitado;
-    if (digitado > 0 && br::ArredondaReais(digitado * subtotal / 100) == br::ArredondaReais(valor)) return digitado;
+    if (digitado > 0 && br::ArredondaReais(digitado * subtotal / 100) == br::ArredondaReais(valor))
+        return digitado;
     return br::ArredondaReais(valor / subtotal * 100);
 }
 } // namespace
@@ -355,13 +356,14 @@ void TServicoFechaVenda::RateiaDescontoAcrescimo(int venda) {
         maior->A += br::ArredondaReais(acrescimo - somaA);
     }
     for (const TItem& i : itens)
-        data::ExecStatement(banco,
-                            "update VENDAS_DETALHE set VDESCONTO=:DESCONTO, ACRESCIMO=:ACRESCIMO, TOTAL=:TOTAL "
-                            "WHERE CODIGO=:COD",
-                            {{"DESCONTO", br::ArredondaReais(i.D)},
-                             {"ACRESCIMO", br::ArredondaReais(i.A)},
-                             {"TOTAL", br::ArredondaReais(i.Valor - i.D + i.A)},
-                             {"COD", i.Codigo}});
+        data::ExecStatement(
+            banco,
+            "update VENDAS_DETALHE set VDESCONTO=:DESCONTO, ACRESCIMO=:ACRESCIMO, TOTAL=:TOTAL "
+            "WHERE CODIGO=:COD",
+            {{"DESCONTO", br::ArredondaReais(i.D)},
+             {"ACRESCIMO", br::ArredondaReais(i.A)},
+             {"TOTAL", br::ArredondaReais(i.Valor - i.D + i.A)},
+             {"COD", i.Codigo}});
     g.Commit();
 }
 
@@ -378,8 +380,9 @@ TDescontoVenda TServicoFechaVenda::LeDesconto(int venda) const {
         // the boxes hold the sale's own discount: the items' own are already in the row's
         d.DescontoItens = q.value(7).toDouble();
         d.Desconto = std::max(0.0, br::ArredondaReais(q.value(1).toDouble() - d.DescontoItens));
-        d.Percentual = d.DescontoItens > 0 && d.Subtotal > 0 ? br::ArredondaReais(d.Desconto / d.Subtotal * 100)
-                                                             : q.value(2).toDouble();
+        d.Percentual = d.DescontoItens > 0 && d.Subtotal > 0
+                           ? br::ArredondaReais(d.Desconto / d.Subtotal * 100)
+                           : q.value(2).toDouble();
         d.Acrescimo = q.value(3).toDouble();
         d.PercentualAcrescimo = q.value(4).toDouble();
         d.DeOsOuOrcamento = q.value(5).toInt() != 0 || q.value(6).toInt() != 0;

@@ -9,11 +9,12 @@
 namespace qelt::pos {
 
 void GravaComposicaoItemVenda(data::TConnection& banco, int item, int produto, double qtd) {
-    QSqlQuery comp = data::ExecQuery(banco,
-                                     "SELECT pc.ID_PRODUTO, pc.QUANTIDADE FROM PRODUTO_COMPOSICAO pc JOIN PRODUTO p "
-                                     "ON p.CODIGO = pc.FK_PRODUTO WHERE pc.FK_PRODUTO = :P AND p.COMPOSICAO = 'S' "
-                                     "ORDER BY pc.ID_PRODUTO",
-                                     {{"P", produto}});
+    QSqlQuery comp =
+        data::ExecQuery(banco,
+                        "SELECT pc.ID_PRODUTO, pc.QUANTIDADE FROM PRODUTO_COMPOSICAO pc JOIN PRODUTO p "
+                        "ON p.CODIGO = pc.FK_PRODUTO WHERE pc.FK_PRODUTO = :P AND p.COMPOSICAO = 'S' "
+                        "ORDER BY pc.ID_PRODUTO",
+                        {{"P", produto}});
     QList<QPair<int, double>> partes;
     while (data::ProximaLinha(comp))
         partes << qMakePair(comp.value(0).toInt(), comp.value(1).toDouble());

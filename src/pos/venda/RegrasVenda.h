@@ -67,6 +67,7 @@ enum class TRecusaItem {
     Grade,
     Promocao,
     DescontoMaximo,
+    VendaEncerrada, // the sale is no longer open (finished elsewhere)
 };
 struct TChecagemItem {
     TRecusaItem Recusa = TRecusaItem::Nenhuma;

@@ -54,12 +54,12 @@ QString TServicoComandosVenda::AvisoNfce(int venda, TModoAvisoNfce modo) const {
 
 void TServicoComandosVenda::RemoveItem(const TRemocaoItem& r) {
     data::TConnection& banco = sessao_.Banco();
-    QSqlQuery i =
-        consultaComando(banco,
-                        "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vm.FK_USUARIO, COALESCE(vd.DESCONTO_ITEM, 0) "
-                        "FROM VENDAS_DETALHE vd LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA WHERE "
-                        "vd.CODIGO = :C",
-                        {{"C", r.Item}});
+    QSqlQuery i = consultaComando(
+        banco,
+        "SELECT vd.FKVENDA, vd.ID_PRODUTO, vd.QTD, vm.FK_USUARIO, COALESCE(vd.DESCONTO_ITEM, 0) "
+        "FROM VENDAS_DETALHE vd LEFT JOIN VENDAS_MASTER vm ON vm.CODIGO = vd.FKVENDA WHERE "
+        "vd.CODIGO = :C",
+        {{"C", r.Item}});
     if (!data::ProximaLinha(i)) return;
     const int venda = i.value(0).toInt();
     const QString produto = i.value(1).toString();
@@ -79,7 +79,8 @@ void TServicoComandosVenda::RemoveItem(const TRemocaoItem& r) {
     // The sale's discount holds its items' own discounts: the removed item's goes with it; a sale
     // from a quote or service order keeps what it brought.
     const double descontoItens =
-        data::ExecScalar(banco, "SELECT COALESCE(SUM(DESCONTO_ITEM), 0) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
+        data::ExecScalar(banco,
+                         "SELECT COALESCE(SUM(DESCONTO_ITEM), 0) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
                          {{"V", venda}})
             .toDouble();
     data::ExecStatement(banco,
@@ -97,14 +98,15 @@ bool TServicoComandosVenda::DescontoAcimaDoMaximo(double percentual, double maxi
 
 bool TServicoComandosVenda::DescontoItem(int item, double percentual, double valor) {
     data::TConnection& banco = sessao_.Banco();
-    QSqlQuery i = consultaComando(banco,
-                                  "SELECT FKVENDA, PRECO, COALESCE(VALOR_ITEM, 0), COALESCE(DESCONTO_ITEM, 0), "
-                                  "COALESCE(ACRESCIMO, 0) FROM VENDAS_DETALHE WHERE CODIGO = :C",
-                                  {{"C", item}});
+    QSqlQuery i =
+        consultaComando(banco,
+                        "SELECT FKVENDA, PRECO, COALESCE(VALOR_ITEM, 0), COALESCE(DESCONTO_ITEM, 0), "
+                        "COALESCE(ACRESCIMO, 0) FROM VENDAS_DETALHE WHERE CODIGO = :C",
+                        {{"C", item}});
     if (!data::ProximaLinha(i)) return false;
     const int venda = i.value(0).toInt();
-    const double preco = i.value(1).toDouble(), bruto = i.value(2).toDouble(), anterior = i.value(3).toDouble(),
-                 acrescimo = i.value(4).toDouble();
+    const double preco = i.value(1).toDouble(), bruto = i.value(2).toDouble(),
+                 anterior = i.value(3).toDouble(), acrescimo = i.value(4).toDouble();
     if (valor <= 0 || qFuzzyCompare(valor, preco)) return false;
     const double desconto = br::ArredondaReais(valor);
     data::TTransactionGuard guarda(banco);
@@ -118,7 +120,8 @@ bool TServicoComandosVenda::DescontoItem(int item, double percentual, double val
                          {"PD", percentual},
                          {"T", br::ArredondaReais(bruto - desconto + acrescimo)},
                          {"C", item}});
-    data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET DESCONTO = COALESCE(DESCONTO, 0) + :D WHERE CODIGO = :V",
+    data::ExecStatement(banco,
+                        "UPDATE VENDAS_MASTER SET DESCONTO = COALESCE(DESCONTO, 0) + :D WHERE CODIGO = :V",
                         {{"D", br::ArredondaReais(desconto - anterior)}, {"V", venda}});
     TServicoVenda(sessao_).TotaisVenda(venda);
     guarda.Commit();

@@ -1,11 +1,11 @@
 #include "pos/venda/ServicoVenda.h"
 
 #include "core/BuscaPorParte.h"
-#include "pos/venda/ComposicaoVenda.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/ComandosPreparados.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/venda/ComposicaoVenda.h"
 #include "registers/produtos/ServicoEstoque.h"
 
 #include <QSqlError>
@@ -148,7 +148,7 @@ QString TServicoVenda::SqlPesquisa() const {
 const QString kInicioItem = QStringLiteral(
     "(SELECT FIRST 1 N.NUMERO FROM NFCE_MASTER N WHERE N.FK_VENDA = :VENDA_NFCE AND N.SITUACAO <> 'G' AND "
     "N.SITUACAO <> 'O' ORDER BY N.CODIGO), %1, V.ESTOQUE_BAIXADO, V.CODIGO, V.SUBTOTAL, V.DESCONTO, "
-    "V.ACRESCIMO, V.FK_OS, V.FKORCAMENTO");
+    "V.ACRESCIMO, V.FK_OS, V.FKORCAMENTO, V.SITUACAO");
 
 TInicioItem lerInicioItem(const QSqlQuery& q, int primeira) {
     TInicioItem r;
@@ -160,6 +160,7 @@ TInicioItem lerInicioItem(const QSqlQuery& q, int primeira) {
     r.Desconto = q.value(primeira + 5).toDouble();
     r.Acrescimo = q.value(primeira + 6).toDouble();
     r.Origem = q.value(primeira + 7).toInt() != 0 || q.value(primeira + 8).toInt() != 0;
+    r.Situacao = q.value(primeira + 9).toString();
     return r;
 }
 
@@ -305,8 +306,17 @@ int TServicoVenda::BuscaVendaAberta(const QString& tela, const QVariant& fkMesa)
                   "fkempresa = :emp and tela=:tela";
     QVariantMap p{{"ID", sessao_.Terminal}, {"emp", sessao_.Empresa}, {"tela", tela}};
     if (!fkMesa.isNull()) {
+        // a table's sale is the table's, whoever serves it
         sql += " and fk_mesa=:mesa";
         p["mesa"] = fkMesa.toInt();
+    } else {
+        // a counter sale is its operator's on its till: another user or till never takes it over
+        sql += " and fk_usuario=:usu";
+        p["usu"] = sessao_.Usuario;
+        if (sessao_.Caixa > 0) {
+            sql += " and fk_caixa=:cx";
+            p["cx"] = sessao_.Caixa;
+        }
     }
     return escalarVenda(sessao_.Banco(), sql, p).toInt();
 }
@@ -450,6 +460,15 @@ int TServicoVenda::adicionaItem(const TItemVenda& item, const TInicioItem* lido)
         l->finish();
     }
     recusaNfce(inicio.Nfce);
+    // Read in the item's own unit of work: a sale another program finished (or froze, or
+    // cancelled) meanwhile takes no more items.
+    if (inicio.TemVenda && inicio.Situacao != QLatin1String("X"))
+        throw EItemRecusado(
+            TRecusaItem::VendaEncerrada,
+            QStringLiteral("A venda %1 não está mais aberta: foi finalizada, congelada ou cancelada "
+                           "em outro terminal.\r\nO item não foi lançado; uma nova venda será "
+                           "iniciada.")
+                .arg(item.Venda));
     const QString& estoqueVenda = inicio.EstoqueVenda;
     const bool composicaoS = inicio.Composicao == "S";
     if (p <= 0) throw EItemRecusado(TRecusaItem::Preco, QStringLiteral("Produto está com o preço inválido"));

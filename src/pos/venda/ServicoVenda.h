@@ -89,6 +89,7 @@ struct TInicioItem {
     QString Composicao, EstoqueVenda;
     bool TemVenda = false, Origem = false; // Origem: from a quote or service order
     double Subtotal = 0, Desconto = 0, Acrescimo = 0;
+    QString Situacao; // the sale's: an item goes only into an open one ("X")
 };
 
 struct TSomaVenda {

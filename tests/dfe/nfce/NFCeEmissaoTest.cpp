@@ -83,6 +83,46 @@ TEST_F(NFCeEmissaoTest, DocumentoDaVendaEmContingencia) {
     EXPECT_TRUE(aut.Pedidos().isEmpty());
 }
 
+TEST_F(NFCeEmissaoTest, AnItemDiscountIsTheNotesDiscountNotALowerPrice) {
+    // 5 % on 3 x 17,90 as the sale keeps it: the line at price times quantity, 2,69 off it
+    const int venda = Venda({{20, 3, 17.90, 2.69}}, {{1, 51.01}});
+    auto e = Emissao();
+    ASSERT_TRUE(e.EmiteNFCeOffline(comp, venda).Finalizou);
+    const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+    EXPECT_EQ(Tag(xml, "vUnCom"), "17.9000000000");
+    EXPECT_EQ(Tags(xml, "vProd"), (QStringList{"53.70", "53.70"})); // the item's and the note's
+    EXPECT_EQ(Tags(xml, "vDesc"), (QStringList{"2.69", "2.69"}));
+    EXPECT_EQ(Tag(xml, "vNF"), "51.01");
+    EXPECT_EQ(
+        Sql("SELECT VALOR_ITEM || ' ' || VDESCONTO FROM NFCE_DETALHE WHERE FKVENDA = (SELECT CODIGO FROM "
+            "NFCE_MASTER WHERE FK_VENDA = :V)",
+            {{"V", venda}})
+            .toString(),
+        "53.70 2.69");
+}
+
+TEST_F(NFCeEmissaoTest, AnAuthorisedNumberIsNeverSignedAgainWithOtherContents) {
+    const int venda = VendaSimples();
+    auto e = Emissao();
+    ASSERT_TRUE(e.EmiteNFCeOffline(comp, venda).Finalizou);
+    Exec("UPDATE NFCE_MASTER SET SITUACAO = 'T' WHERE FK_VENDA = :V", {{"V", venda}});
+    const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+    // another program finished the sale again with one more item
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, VALOR_ITEM, VDESCONTO, "
+         "ACRESCIMO, TOTAL) VALUES (999, :V, 9, 21, 1, 2.79, 2.79, 0, 0, 2.79)",
+         {{"V", venda}});
+    try {
+        e.EmiteNFCe(comp, venda);
+        ADD_FAILURE() << "assinada de novo";
+    } catch (const dfe::ENFCe& x) {
+        EXPECT_TRUE(x.Message().contains(QStringLiteral("já foi autorizada e não será assinada de novo")))
+            << x.Message().toStdString();
+        EXPECT_TRUE(x.Message().contains(QStringLiteral("lista de NFC-e"))) << x.Message().toStdString();
+    }
+    EXPECT_EQ(Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(), xml);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toInt(), 1);
+}
+
 TEST_F(NFCeEmissaoTest, PaymentGroupCodesOneCashAmountAndChangeOfVouchers) {
     Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_API) VALUES (5, 'DINHEIRO 2', 'D', 'N')");
     Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_API) VALUES (6, 'VALE PRESENTE', 'P', "

@@ -261,6 +261,12 @@ void TFrmPDV::adiciona(TPaginaVenda& p) {
         case TRecusaItem::EstoqueInsuficiente:
             limpa(p);
             break;
+        case TRecusaItem::VendaEncerrada: // finished elsewhere: this screen goes on with its own
+            limpa(p);
+            if (!x.Message().isEmpty()) ui::ShowMessage(x.Message());
+            VendaExiste();
+            p.Produto->setFocus();
+            return;
         default: // the entry had already given the field back before its checks
             PesquisaProduto = false;
             p.Produto->clear();

@@ -373,6 +373,12 @@ void TFrmPDV_Novo::Adiciona() {
         case TRecusaItem::EstoqueInsuficiente:
             limpaCampos();
             break;
+        case TRecusaItem::VendaEncerrada: // finished elsewhere: this screen goes on with its own
+            limpaCampos();
+            if (!x.Message().isEmpty()) ui::ShowMessage(x.Message());
+            VendaExiste();
+            focaProduto();
+            return;
         default:
             limpaCampos();
         }
