@@ -68,10 +68,16 @@ void ExigeDireito(const TSessao& sessao, const QString& comando, const QString& 
     if (d->Supervisor && !direitos.Supervisor()) throw ESemDireito();
     if (tela.isEmpty()) return;
     // a key the menu never had would guard nothing: a caller's typo is refused, not let through
-    if (!direitos.TelaConhecida(tela))
-        throw Exception(QStringLiteral("Função não permitida: a tela \"%1\" não existe no menu de "
-                                       "permissões.")
-                            .arg(tela));
+    // (once a sign-in has written the menu's tree, its top level included; before that there
+    // is nothing to hold it to)
+    if (!direitos.TelaConhecida(tela)) {
+        if (data::ExecScalar(sessao.Banco(), QStringLiteral("SELECT COUNT(*) FROM TELAS WHERE NIVEL = 0"))
+                .toInt() == 0)
+            return;
+        throw Exception(
+            QStringLiteral("Função não permitida: a tela \"%1\" não existe no menu de permissões.")
+                .arg(tela));
+    }
     if (!direitos.Permite(tela, QString::fromLatin1(d->Acao))) throw ESemDireito();
 }
 

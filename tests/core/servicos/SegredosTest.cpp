@@ -205,6 +205,9 @@ protected:
             GTEST_SKIP() << "Servidor Firebird não instalado (pacote firebird3.0-server).";
         Script({"iniciar", srv()});
         iniciado = true;
+        // the installation's key, as every terminal of the server has it
+        os::SetProgramFolder(pasta.path());
+        core::CriaChaveInstalacao(pasta.filePath("Instalacao.chave"));
     }
     void TearDown() override {
         if (iniciado) Script({"parar", srv()});

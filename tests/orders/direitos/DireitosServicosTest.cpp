@@ -273,6 +273,8 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
 // A register service built with a key the menu never had guards nothing, so it refuses,
 // naming the key, even a supervisor; the right key with the right still writes.
 TEST_F(DireitosServicos, ARegisterKeyTheMenuDoesNotKnowIsRefusedByName) {
+    // the menu's tree as a sign-in writes it: its top level, then the keys above
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME) VALUES (500, 'MnCadastros', 0, 0, 'Cadastros')");
     const QString antes = Estado();
     for (const int usuario : {kCaixa, kSupervisor}) {
         auto q = Linha("SELECT * FROM GRUPO", false, {{"DESCRICAO", "OUTRA"}});
