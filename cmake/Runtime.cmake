@@ -27,7 +27,14 @@ if(NOT EXISTS ${QELT_SCHEMAS_DIR}/NFe)
   message(WARNING "XSD packages missing in ${QELT_SCHEMAS_DIR}: run scripts/setup.sh")
 endif()
 file(CREATE_LINK ${QELT_SCHEMAS_DIR} ${QELT_BIN_DIR}/Schemas SYMBOLIC)
-configure_file(${PROJECT_SOURCE_DIR}/config/Instalacao.ini ${QELT_BIN_DIR}/Instalacao.ini COPYONLY)
+# it will hold the installation passwords' hashes: readable by the program's user alone
+configure_file(${PROJECT_SOURCE_DIR}/config/Instalacao.ini ${QELT_BIN_DIR}/Instalacao.ini COPYONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
+# the version the programs were built as, which the updater compares a package with; an
+# update installed into this folder keeps its own
+if(NOT EXISTS ${QELT_BIN_DIR}/versionLocal.ini)
+  file(WRITE ${QELT_BIN_DIR}/versionLocal.ini "[version]\nnumber=${PROJECT_VERSION}\n")
+endif()
 
 # The template database of the tests, rebuilt when db/ changes; fixtures copy it.
 file(GLOB QELT_DB_SCHEMA CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/db/schema/*.sql)

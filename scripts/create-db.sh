@@ -35,4 +35,6 @@ trap 'rm -f "$script" "$tmp"' EXIT
   echo "COMMIT;"
 } > "$script"
 isql-fb -q -b -i "$script"
+# the shop's records and sealed secrets: readable by the program's (and its server's) user alone
+chmod 600 "$tmp"
 mv -f "$tmp" "$target"

@@ -10,6 +10,10 @@
 #       SYSDBA password is drawn at random and kept only in <pasta>/senha (mode 600).
 #   servidor-firebird.sh parar <pasta>
 #       Stops the server started in <pasta> by its process id and waits for it to end.
+#   servidor-firebird.sh regravar <pasta>
+#       Rewrites the running server's database file through its own backup and restore, so that
+#       no replaced value (a secret in the older cipher) stays in its pages. The file is shut to
+#       every terminal for that moment (connected ones are cut off and reconnect after).
 #
 # <pasta>/porta, <pasta>/pid, <pasta>/senha, <pasta>/DADOS.FDB and <pasta>/Instalacao.chave
 # (the installation's key, mode 600, which every terminal names in its Instalacao.ini) are what
@@ -21,7 +25,7 @@ FB_LIB=/usr/lib/x86_64-linux-gnu/firebird/3.0
 SERVIDOR=/usr/sbin/firebird
 
 uso() {
-  echo "Uso: $0 iniciar <pasta> [porta] [--demo] | parar <pasta>" >&2
+  echo "Uso: $0 iniciar <pasta> [porta] [--demo] | parar <pasta> | regravar <pasta>" >&2
   exit 2
 }
 
@@ -135,6 +139,33 @@ parar() {
   rm -f "$pasta/pid"
 }
 
+regravar() {
+  local pasta="$1"
+  pasta="$(cd "$pasta" && pwd)"
+  vivo "$pasta" || { echo "Nenhum servidor em execução em $pasta: inicie-o e rode de novo." >&2; exit 1; }
+  local porta banco alvo
+  porta="$(cat "$pasta/porta")"
+  banco="$pasta/DADOS.FDB"
+  alvo="127.0.0.1/$porta"
+  export FIREBIRD="$pasta" ISC_USER=SYSDBA
+  ISC_PASSWORD="$(cat "$pasta/senha")"
+  export ISC_PASSWORD
+  rm -f "$banco.regravando.fbk" "$banco.regravando.fdb"
+  gfix -shut single -force 0 "$alvo:$banco"
+  if gbak -b -se "$alvo:service_mgr" "$banco" "$banco.regravando.fbk" &&
+     gbak -c -se "$alvo:service_mgr" "$banco.regravando.fbk" "$banco.regravando.fdb"; then
+    chmod --reference="$banco" "$banco.regravando.fdb"
+    mv -f "$banco.regravando.fdb" "$banco"
+    rm -f "$banco.regravando.fbk"
+    echo "Banco de dados regravado: $banco. Os terminais podem entrar de novo."
+  else
+    rm -f "$banco.regravando.fbk" "$banco.regravando.fdb"
+    gfix -online "$alvo:$banco" || true
+    echo "A regravação do banco de dados falhou; o arquivo original foi mantido." >&2
+    exit 1
+  fi
+}
+
 [ $# -ge 2 ] || uso
 case "$1" in
   iniciar)
@@ -144,5 +175,6 @@ case "$1" in
     iniciar "$2" "${args[0]:-}" "$demo"
     ;;
   parar) parar "$2" ;;
+  regravar) regravar "$2" ;;
   *) uso ;;
 esac

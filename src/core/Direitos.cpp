@@ -43,6 +43,9 @@ const QVector<TDireitoComando>& TabelaDireitos() {
         supervisor("dxImportarProdutos"),
         supervisor("dxImportarClientes"),
         supervisor("dxImportarContasReceber"),
+        // the batch price change rewrites every price of a group: the supervisor, with the
+        // price screen's right
+        {QStringLiteral("dxCorrigePrecoLote"), TRegraDireito::Supervisor, QStringLiteral("MnAjustaPreco")},
         // ribbon buttons, tiles and automatic screens without a menu item of their own
         menu("dxBarLargeButton52", "MnPDV"),
         menu("btnPDV_FormPadrao", "MnPDV"),
@@ -51,7 +54,6 @@ const QVector<TDireitoComando>& TabelaDireitos() {
         menu("dxFecharMes", "MnNFCe"),
         menu("dxBarButton210", "MnNFe"),
         menu("dxNavBar1Item2", "MnProdutos"),
-        menu("dxCorrigePrecoLote", "MnAjustaPreco"),
         menu("DxEncarte", "MnProdutos"),
         menu("dxNavBar1Item1", "MnListagemdeVendas"),
         menu("dxLucroDesp", "MnHistoricoProdutos"),

@@ -23,6 +23,8 @@ constexpr TDireitoServico kDireitos[] = {
     {"Estoque.AjustaSaldoFiscal", "MnAjustaSaldodeEstoqueFiscal", "VISUALIZAR", true},
     {"Estoque.ZeraNegativos", "MnZeraEstoqueNegativo", "VISUALIZAR", true},
     {"Venda.CancelaFinalizada", "MnListagemdeVendas", "VISUALIZAR", true},
+    {"Preco.CorrigeLote", "MnAjustaPreco", "EDITAR", true},
+    {"Preco.GravaGrade", "MnAjustaPreco", "EDITAR", false},
     {"Estoque.ExcluiAcerto", "", "EXCLUIR", false},
     {"Cadastro.Inclui", "", "INCLUIR", false},
     {"Cadastro.Edita", "", "EDITAR", false},
@@ -64,10 +66,19 @@ void ExigeDireito(const TSessao& sessao, const QString& comando, const QString& 
     if (!direitos.TemUsuarios()) return;
     const QString tela = *d->Tela ? QString::fromLatin1(d->Tela) : telaInformada;
     if (d->Supervisor && !direitos.Supervisor()) throw ESemDireito();
-    // as at the dispatcher, a key the menu never had guards nothing beyond the supervisor
-    if (!tela.isEmpty() && direitos.TelaConhecida(tela) &&
-        !direitos.Permite(tela, QString::fromLatin1(d->Acao)))
-        throw ESemDireito();
+    if (tela.isEmpty()) return;
+    // a key the menu never had would guard nothing: a caller's typo is refused, not let through
+    // (once a sign-in has written the menu's tree, its top level included; before that there
+    // is nothing to hold it to)
+    if (!direitos.TelaConhecida(tela)) {
+        if (data::ExecScalar(sessao.Banco(), QStringLiteral("SELECT COUNT(*) FROM TELAS WHERE NIVEL = 0"))
+                .toInt() == 0)
+            return;
+        throw Exception(
+            QStringLiteral("Função não permitida: a tela \"%1\" não existe no menu de permissões.")
+                .arg(tela));
+    }
+    if (!direitos.Permite(tela, QString::fromLatin1(d->Acao))) throw ESemDireito();
 }
 
 } // namespace qelt::core

@@ -29,16 +29,85 @@ void RodaGbak(const QString& gbak, const data::TConnectionParams& banco, const Q
     }
 }
 
+QString Irmao(const QString& gbak, const QString& programa) {
+    const int barra = gbak.lastIndexOf(QLatin1Char('/'));
+    return barra < 0 ? programa : gbak.left(barra + 1) + programa;
+}
+
+// The server's own address of the file and of its service manager.
+QString NoServidor(const data::TConnectionParams& banco, const QString& recurso) {
+    return banco.Server + (banco.Port.isEmpty() ? QString() : QLatin1Char('/') + banco.Port) +
+           QLatin1Char(':') + recurso;
+}
+
+// A server on this computer whose file this program can also reach: only then can the rewritten
+// copy take the file's place.
+bool ServidorLocal(const data::TConnectionParams& banco) {
+    static const QStringList locais = {QStringLiteral("127.0.0.1"), QStringLiteral("localhost"),
+                                       QStringLiteral("::1")};
+    const QFileInfo arquivo(banco.Database);
+    return locais.contains(banco.Server.toLower()) && arquivo.isAbsolute() && arquivo.isFile() &&
+           arquivo.isWritable() && QFileInfo(arquivo.absolutePath()).isWritable();
+}
+
+// Through the server: the file is shut to everyone but this rewrite, backed up and restored by
+// the server's service manager into a new file beside it, which then takes its place; a failure
+// brings the original back online untouched.
+void ReescreveNoServidor(const data::TConnectionParams& banco, const QString& gbak) {
+    const QString gfix = Irmao(gbak, QStringLiteral("gfix"));
+    const QString arquivo = QFileInfo(banco.Database).absoluteFilePath();
+    const QString fbk = arquivo + QStringLiteral(".regravando.fbk");
+    const QString novo = arquivo + QStringLiteral(".regravando.fdb");
+    const QString servico = NoServidor(banco, QStringLiteral("service_mgr"));
+    const auto limpa = [&] {
+        QFile::remove(fbk);
+        QFile::remove(novo);
+    };
+    limpa();
+    RodaGbak(gfix, banco,
+             {QStringLiteral("-shut"), QStringLiteral("single"), QStringLiteral("-force"),
+              QStringLiteral("0"), NoServidor(banco, arquivo)});
+    try {
+        RodaGbak(gbak, banco, {QStringLiteral("-b"), QStringLiteral("-se"), servico, arquivo, fbk});
+        RodaGbak(gbak, banco, {QStringLiteral("-c"), QStringLiteral("-se"), servico, fbk, novo});
+        QFile::setPermissions(novo, QFile::permissions(arquivo));
+        if (std::rename(QFile::encodeName(novo).constData(), QFile::encodeName(arquivo).constData()) != 0)
+            throw Exception(
+                QStringLiteral("Não foi possível substituir o banco de dados por sua cópia regravada; "
+                               "o arquivo original foi mantido."));
+    } catch (...) {
+        limpa();
+        try {
+            RodaGbak(gfix, banco, {QStringLiteral("-online"), NoServidor(banco, arquivo)});
+        } catch (const std::exception&) {
+            // the first failure is the one the operator needs; the file stays as it was
+        }
+        throw;
+    }
+    limpa();
+}
+
 } // namespace
 
 bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
     const data::TConnectionParams banco = conexao.Params();
-    if (!banco.Server.isEmpty()) return false;
+    if (!banco.Server.isEmpty() && !ServidorLocal(banco)) return false;
     const int outras =
         data::ExecScalar(conexao, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
                                   "CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0")
             .toInt();
     if (outras > 0) return false;
+    if (!banco.Server.isEmpty()) {
+        conexao.Close();
+        try {
+            ReescreveNoServidor(banco, gbak);
+        } catch (...) {
+            conexao.Open();
+            throw;
+        }
+        conexao.Open();
+        return true;
+    }
     const QFileInfo arquivo(banco.Database);
     const QString fbk = arquivo.absoluteFilePath() + QStringLiteral(".regravando.fbk");
     const QString novo = arquivo.absoluteFilePath() + QStringLiteral(".regravando.fdb");

@@ -57,23 +57,45 @@ int SelaSegredosBanco(const TSessao& sessao, const TLeLegado& legado) {
     return mudados;
 }
 
+namespace {
+// When values were last sealed, by the server's clock; a file made after it (a restore) holds
+// none of their old bytes.
+bool RegravacaoPendente(data::TConnection& conexao) {
+    return data::ExecScalar(conexao, "SELECT COUNT(*) FROM CONFIG C CROSS JOIN MON$DATABASE D "
+                                     "WHERE C.SEGREDOS_SELADOS_EM >= D.MON$CREATION_DATE")
+               .toInt() > 0;
+}
+} // namespace
+
 bool SelaSegredosLegados(data::TConnection& conexao, const TLeLegado& legado, const QString& gbak) {
     // the mark lives beside the file it speaks of, so a copy of the program does not lose it
     const QString pendente = conexao.Params().Database + QStringLiteral(".regravar");
     const bool local = conexao.Params().Server.isEmpty();
-    if (SelaSegredosBanco(TSessao(&conexao), legado) == 0 && !(local && QFile::exists(pendente)))
+    if (SelaSegredosBanco(TSessao(&conexao), legado) > 0)
+        data::ExecStatement(conexao, "UPDATE CONFIG SET SEGREDOS_SELADOS_EM = CURRENT_TIMESTAMP");
+    else if (!(local && QFile::exists(pendente)) && !RegravacaoPendente(conexao))
         return false;
-    if (!local) return false;
     // the sealed values are committed before the file is closed and rewritten
     while (conexao.InTransaction())
         conexao.Commit();
     if (!ReescreveArquivoBanco(conexao, gbak)) {
         // a mark that cannot be written is said (the caller logs it), never lost in silence
-        os::GravarArquivo(pendente, QByteArray());
+        if (local) os::GravarArquivo(pendente, QByteArray());
         return false;
     }
     QFile::remove(pendente);
     return true;
+}
+
+QString AvisoRegravacaoPendente(data::TConnection& conexao) {
+    if (conexao.Params().Server.isEmpty() || !RegravacaoPendente(conexao)) return QString();
+    return QStringLiteral(
+               "Os segredos gravados na cifra antiga já foram recifrados, mas os bytes antigos ainda "
+               "estão no arquivo do banco de dados no servidor (%1).\r\n\r\nCom todos os terminais "
+               "fechados, regrave o arquivo no servidor:\r\n    scripts/servidor-firebird.sh regravar "
+               "<pasta do servidor>\r\n(ou um backup e restauração com o gbak do servidor). Este aviso "
+               "aparece a cada entrada de um supervisor até que seja feito.")
+        .arg(conexao.Params().Database);
 }
 
 const QVector<QStringList>& SegredosInstalacao() {

@@ -333,7 +333,8 @@ bool TrocaSenhasPorHash(data::TConnection& banco, const std::function<QString(co
         const bool marcada = usuarios.FieldByName("ECAIXA").AsString() == "C";
         if (!marcada) {
             usuarios.Edit();
-            if (!usuarios.FieldByName("SENHA").IsNull())
+            // a row already holding a hash only lacks its mark: hashing the hash would lock it out
+            if (!usuarios.FieldByName("SENHA").IsNull() && !EhHashSenha(senha))
                 usuarios.FieldByName("SENHA").SetAsString(GeraHashSenha(senha));
             usuarios.FieldByName("ECAIXA").SetAsString("C");
             usuarios.Post();

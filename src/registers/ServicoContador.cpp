@@ -1,5 +1,6 @@
 #include "registers/ServicoContador.h"
 
+#include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
 
 namespace qelt::registers {
@@ -15,10 +16,16 @@ void GravaEmailContador(const core::TSessao& sessao, const QString& email) {
                             QStringLiteral("UPDATE CONTADOR SET EMAIL = :EMAIL WHERE CODIGO = :C"),
                             {{QStringLiteral("EMAIL"), email}, {QStringLiteral("C"), codigo}});
     else
-        data::ExecStatement(sessao.Banco(),
-                            QStringLiteral("INSERT INTO CONTADOR (CODIGO, FK_EMPRESA, EMAIL) SELECT "
-                                           "COALESCE(MAX(CODIGO), 0) + 1, :EMPRESA, :EMAIL FROM CONTADOR"),
-                            {{QStringLiteral("EMAIL"), email}, {QStringLiteral("EMPRESA"), sessao.Empresa}});
+        data::InsereComGerador(sessao.Banco(), QStringLiteral("GEN_CONTADOR_ID"), QStringLiteral("CONTADOR"),
+                               QStringLiteral("CODIGO"), [&](int chave) {
+                                   data::ExecStatement(
+                                       sessao.Banco(),
+                                       QStringLiteral("INSERT INTO CONTADOR (CODIGO, FK_EMPRESA, EMAIL) "
+                                                      "VALUES (:C, :EMPRESA, :EMAIL)"),
+                                       {{QStringLiteral("C"), chave},
+                                        {QStringLiteral("EMAIL"), email},
+                                        {QStringLiteral("EMPRESA"), sessao.Empresa}});
+                               });
     guarda.Commit();
 }
 

@@ -191,6 +191,18 @@ TEST_F(CoreFixture, PlainPasswordsAreHashedOnceAtConnection) {
     EXPECT_EQ(Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString(), once);
 }
 
+// A row that already holds a hash but lacks its mark signs in with its real password.
+TEST_F(CoreFixture, AHashWithoutItsMarkIsNotHashedAgain) {
+    const QString hash = core::GeraHashSenha("REAL1234");
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA) VALUES (1, 'ANA', :S, 'N')", {{"S", hash}});
+    WriteDefaultBancoIni();
+    auto dados = Start();
+    EXPECT_EQ(Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString(), hash);
+    EXPECT_EQ(Sql("SELECT ECAIXA FROM USUARIOS WHERE CODIGO = 1").toString(), "C");
+    EXPECT_TRUE(
+        core::ConfereSenha("REAL1234", Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString()));
+}
+
 TEST_F(CoreFixture, PasswordsEncipheredByEarlierVersionsBecomeHashes) {
     WriteDefaultBancoIni();
     const core::TInstalacao inst = core::TInstalacao::Load(db.Folder());

@@ -245,8 +245,12 @@ TEST_F(ServicoVenda, SearchesFollowTheStockRuleAndPageBy150) {
     EXPECT_EQ(todos.PesquisaDescricao("R1", 1).size(), 7); // by reference
 
     EXPECT_TRUE(todos.PesquisaDescricao("EIJ", 1).isEmpty());
+    // longer than any description: nothing found, never a column-size error
+    const QString longo = "PARADO" + QString(400, QLatin1Char('X'));
+    EXPECT_TRUE(todos.PesquisaDescricao(longo, 1).isEmpty());
     Exec("UPDATE EMPRESA SET PESQUISA_POR_PARTE = 'S'");
     EXPECT_EQ(Servico().PesquisaDescricao("EIJ", 1).value(0).Codigo, 11);
+    EXPECT_TRUE(Servico().PesquisaDescricao(longo, 1).isEmpty());
 
     Exec(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 160) DO BEGIN INSERT INTO PRODUTO (CODIGO, "

@@ -2,6 +2,7 @@
 
 #include "collection/Boleto.h"
 #include "platform/brasil/Windows1252.h"
+#include "platform/net/Mascara.h"
 #include "platform/os/Relogio.h"
 
 #include <QDir>
@@ -29,7 +30,8 @@ TLogBoletoWS::TLogBoletoWS(TVizeBoleto& boleto, os::TRelogio& relogio, bool cria
 
 void TLogBoletoWS::DoLog(const QString& texto, TNivelLog nivel) const {
     if (nivel == logNenhum) return;
-    const QString linha = br::DecodificarWindows1252(br::CodificarWindows1252(MascararCredenciais(texto)));
+    const QString linha =
+        br::DecodificarWindows1252(br::CodificarWindows1252(net::MascararCredenciais(texto)));
     TVizeArquivos& arquivos = fBoleto.Configuracoes().Arquivos();
     bool tratado = false;
     if (arquivos.OnGravarLog) arquivos.OnGravarLog(linha, tratado);
@@ -58,44 +60,6 @@ QString CookiesParaLog(const QStringList& cookies) {
         r += u"\r\n"_s +
              (tab < 0 ? QString::fromUtf16(kMascara) : c.left(tab + 1) + QString::fromUtf16(kMascara));
     }
-    return r;
-}
-
-namespace {
-
-const QString& Palavras() {
-    static const QString p =
-        u"(?:key|token|secret|senha|password|passwd|assertion|chave|cookie|client[_-]?id|correlation[_-]?id|"
-        u"user[_-]?name)"_s; // an OAuth password grant's user name is the client id
-    return p;
-}
-
-} // namespace
-
-QString MascararCredenciais(const QString& texto) {
-    static const auto opcoes =
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption;
-    // "Name: value" lines whose name is a credential's.
-    static const QRegularExpression cabecalho(
-        u"^([ \\t]*(?:authorization|proxy-authorization|set-cookie|[\\w-]*"_s + Palavras() +
-            u"[\\w-]*)\\s*:[ \\t]*)\\S[^\\r\\n]*"_s,
-        opcoes);
-    static const QRegularExpression esquema(u"\\b(Basic|Bearer)\\s+[A-Za-z0-9._~+/=-]+"_s, opcoes);
-    // name=value of a query or form, up to the next separator.
-    static const QRegularExpression parametro(
-        u"((?:^|[?&\\s:])[\\w.-]*"_s + Palavras() + u"[\\w.-]*=)[^&\\s\"]+"_s, opcoes);
-    // "name": "value" (or a number) in JSON texts.
-    static const QRegularExpression json(
-        u"(\"[^\"]*"_s + Palavras() + u"[^\"]*\"\\s*:\\s*)(?:\"(?:[^\"\\\\]|\\\\.)*\"|[\\w.-]+)"_s, opcoes);
-    // <ns:nameKey ...>value</ns:nameKey> in XML texts.
-    static const QRegularExpression xml(
-        u"<((?:[\\w.-]+:)?[\\w.-]*"_s + Palavras() + u"[\\w.-]*)(\\s[^>]*)?>[^<]*</\\1>"_s, opcoes);
-    QString r = texto;
-    r.replace(cabecalho, u"\\1"_s + QString::fromUtf16(kMascara));
-    r.replace(esquema, u"\\1 "_s + QString::fromUtf16(kMascara));
-    r.replace(parametro, u"\\1"_s + QString::fromUtf16(kMascara));
-    r.replace(json, u"\\1\""_s + QString::fromUtf16(kMascara) + u'"');
-    r.replace(xml, u"<\\1\\2>"_s + QString::fromUtf16(kMascara) + u"</\\1>"_s);
     return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "collection/BoletoTipos.h"
+#include "platform/net/Mascara.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,13 +33,10 @@ private:
     QString fArqLOG;
 };
 
-// The text with the value of every credential it holds replaced by asterisks: header lines
-// of authorization, keys, tokens, secrets, client ids and cookies; Basic and Bearer credentials; query
-// and form parameters named for keys, tokens, secrets, passwords or assertions; the same
-// members of JSON texts and elements of XML texts.
-QString MascararCredenciais(const QString& texto);
-
-inline constexpr char16_t kMascara[] = u"*****";
+inline QString MascararCredenciais(const QString& texto) {
+    return net::MascararCredenciais(texto);
+}
+using net::kMascara;
 
 // Lines for a log text: each after a line break (nothing for none).
 QString LinhasParaLog(const QStringList& linhas);

@@ -5,6 +5,7 @@
 #include "platform/ini/IniFile.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <utility>
 
@@ -25,26 +26,37 @@ TInstalacao TInstalacao::Load(const QString& programFolder) {
             QStringLiteral("Chave de criptografia inválida em %1:\r\n"
                            "CHAVE_CRYPT deve ter 48 caracteres e INICIO_CRYPT um número de 0 a 255.")
                 .arg(path));
-    bool emClaro = false;
+    // it holds the installation passwords' hashes: no one but the program's own user reads it
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    bool mudou = false;
+    QStringList trocar = ini.ReadString("ACESSO", "TROCAR", QString()).split(',', Qt::SkipEmptyParts);
     for (auto [chave, destino] : {std::pair{"SENHA_MANUTENCAO", &s.SenhaManutencao},
                                   {"SENHA_ATUALIZACAO", &s.SenhaAtualizacao},
                                   {"SENHA_TECNICA", &s.SenhaTecnica},
                                   {"SENHA_IMPORTACAO", &s.SenhaImportacao}}) {
         *destino = ini.ReadString("ACESSO", chave, QString()).trimmed();
         if (destino->isEmpty() || EhHashSenha(*destino)) continue;
-        *destino = GeraHashSenha(*destino);
+        // a new password too short to hold offline is refused: the entry stays shut, and
+        // the supervisors are told until a longer one is written
+        const bool curta = destino->size() < kMinimoSenhaInstalacao;
+        *destino = curta ? QString() : GeraHashSenha(*destino);
         ini.WriteString("ACESSO", chave, *destino);
-        emClaro = true;
+        trocar.removeAll(QLatin1String(chave));
+        if (curta) trocar << QLatin1String(chave);
+        mudou = true;
     }
-    if (emClaro) {
+    if (mudou) {
+        ini.WriteString("ACESSO", "TROCAR", trocar.join(','));
         try {
             ini.UpdateFile();
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         } catch (const std::exception& e) {
             // the hashes serve this run all the same; the file keeps its clear text until it can
             // be written, and says so at each start
             qWarning().noquote() << "Senhas da instalação não protegidas:" << e.what();
         }
     }
+    s.SenhasATrocar = trocar;
     s.UrlConsultaCNPJ = ini.ReadString("CONSULTAS", "URL_CNPJ", QString()).trimmed();
     s.UrlEstabelecimento = ini.ReadString("CONSULTAS", "URL_ESTABELECIMENTO", QString()).trimmed();
     s.UrlConsultaCEP = ini.ReadString("CONSULTAS", "URL_CEP", QString()).trimmed();
@@ -53,6 +65,25 @@ TInstalacao TInstalacao::Load(const QString& programFolder) {
         if (!r.trimmed().isEmpty()) s.Revendas << r.trimmed();
     s.RevendaPadrao = ini.ReadString("CONSULTAS", "REVENDA_PADRAO", QString()).trimmed();
     return s;
+}
+
+QString AvisoSenhasInstalacao(const QStringList& chaves) {
+    if (chaves.isEmpty()) return QString();
+    return QStringLiteral("As senhas da instalação %1 têm menos de %2 caracteres: uma senha curta é "
+                          "descoberta em minutos a partir do seu hash. Escreva em Instalacao.ini, seção "
+                          "[ACESSO], uma nova senha de ao menos %2 caracteres em cada uma (ela é "
+                          "protegida na próxima abertura do programa).")
+        .arg(chaves.join(QStringLiteral(", ")))
+        .arg(kMinimoSenhaInstalacao);
+}
+
+void MarcaSenhaInstalacaoCurta(const QString& programFolder, const QString& chave) {
+    platform::TIniFile ini(programFolder + "/Instalacao.ini");
+    QStringList trocar = ini.ReadString("ACESSO", "TROCAR", QString()).split(',', Qt::SkipEmptyParts);
+    if (trocar.contains(chave)) return;
+    trocar << chave;
+    ini.WriteString("ACESSO", "TROCAR", trocar.join(','));
+    ini.UpdateFile();
 }
 
 } // namespace qelt::core

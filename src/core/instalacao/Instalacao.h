@@ -4,6 +4,8 @@
 
 namespace qelt::core {
 
+constexpr int kMinimoSenhaInstalacao = 8;
+
 // Settings of the installation (Instalacao.ini beside the program), shared by every
 // computer of one database: the database administrator's default password and the
 // key and start value of the settings cipher.
@@ -17,6 +19,9 @@ struct TInstalacao {
     QString SenhaAtualizacao;
     QString SenhaTecnica;
     QString SenhaImportacao;
+    // Keys of the passwords above that are shorter than the minimum (a new one refused, an
+    // older one that still opens): the supervisors are asked to write longer ones.
+    QStringList SenhasATrocar;
     // Public lookup services of the registers (section CONSULTAS): base addresses of the
     // CNPJ service, of the establishment service (state registration) and of the postal
     // code service with its access key; the reseller tax numbers (REVENDAS, separated by
@@ -33,5 +38,10 @@ struct TInstalacao {
     // its hash in the file.
     static TInstalacao Load(const QString& programFolder);
 };
+
+// What a supervisor is told of the short passwords, or empty.
+QString AvisoSenhasInstalacao(const QStringList& chaves);
+// An older short password typed right: kept, and its key listed to be changed.
+void MarcaSenhaInstalacaoCurta(const QString& programFolder, const QString& chave);
 
 } // namespace qelt::core

@@ -132,6 +132,10 @@ QString LeVersao(const QString& arquivoIni) {
     return ini.ReadString("version", "number", QString()).trimmed();
 }
 
+QString VersaoPrograma() {
+    return QStringLiteral(QELT_VERSAO_PROGRAMA);
+}
+
 void GravaVersao(const QString& arquivoIni, const QString& versao) {
     platform::TIniFile ini(arquivoIni);
     ini.WriteString("version", "number", versao);
@@ -270,7 +274,7 @@ QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaP
         throw EAtualizacao("O pacote de atualização não informa a sua versão (" + arquivoVersao +
                            "); o pacote foi recusado e nada foi alterado.");
     QString instalada = LeVersao(QDir(pastaPrograma).filePath(arquivoVersao));
-    if (instalada.isEmpty()) instalada = QStringLiteral("0");
+    if (instalada.isEmpty()) instalada = VersaoPrograma();
     if (ComparaVersoes(versaoPacote, instalada) <= 0)
         throw EAtualizacao(
             QStringLiteral("Pacote mais antigo que a versão instalada (pacote %1, instalada %2); "

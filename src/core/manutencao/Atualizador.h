@@ -22,6 +22,9 @@ int ComparaVersoes(const QString& a, const QString& b);
 // The key number of section version of a version file; empty when the file or key is missing.
 QString LeVersao(const QString& arquivoIni);
 void GravaVersao(const QString& arquivoIni, const QString& versao);
+// The version this program was built as: the installed one when the folder has no version
+// file, so that a folder without one takes no older package.
+QString VersaoPrograma();
 
 // The update's settings of the installation (section ATUALIZACAO of Instalacao.ini): the
 // public key packages are signed for, and the FTP server over explicit TLS that publishes

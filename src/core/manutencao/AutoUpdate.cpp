@@ -35,7 +35,7 @@ bool TAutoUpdate::Execute() {
         return false;
     }
     const QString servidor = LeVersao(versaoFtp);
-    if (ComparaVersoes(servidor, local.isEmpty() ? QStringLiteral("0") : local) <= 0) return false;
+    if (ComparaVersoes(servidor, local.isEmpty() ? VersaoPrograma() : local) <= 0) return false;
     bool instalou = false;
     try {
         instalou = AbreFormulario && AbreFormulario();

@@ -128,8 +128,22 @@ TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) 
     } catch (const EBackupCancelado&) {
         QFile::remove(r.Fbk);
         throw;
+    } catch (const Exception& e) {
+        // the backup is whole, but an open copy must not outlive a ZIP meant to be encrypted;
+        // otherwise it stays, and the message says where
+        if (!config_.SenhaZip.isEmpty()) {
+            QFile::remove(r.Fbk);
+            throw EBackup(e.Message() + QStringLiteral("\r\nNenhuma cópia do banco ficou no disco."));
+        }
+        if (QFileInfo(r.Fbk).isFile())
+            throw EBackup(
+                e.Message() +
+                QStringLiteral("\r\nO backup sem compactar ficou gravado em %1 (%2 MB): guarde-o ou "
+                               "apague-o.")
+                    .arg(QDir::toNativeSeparators(r.Fbk))
+                    .arg(QFileInfo(r.Fbk).size() / (1024.0 * 1024.0), 0, 'f', 1));
+        throw;
     } catch (...) {
-        // the backup is whole, but an open copy must not outlive a ZIP meant to be encrypted
         if (!config_.SenhaZip.isEmpty()) QFile::remove(r.Fbk);
         throw;
     }
@@ -304,9 +318,10 @@ void TBackup::Compacta(const QString& fbk, const QString& zip) const {
             throw EBackupCancelado(QStringLiteral("Backup cancelado: nenhum arquivo foi gravado."));
         const QString causa = ErroZip(z.get());
         if (SemEspaco(causa, QFileInfo(zip).absolutePath()))
-            throw EBackup(QStringLiteral("Não há espaço em %1 para compactar o backup (disco cheio). Nenhum "
-                                         "arquivo foi gravado: libere espaço ou escolha outro destino.")
-                              .arg(QDir::toNativeSeparators(QFileInfo(zip).absolutePath())));
+            throw EBackup(
+                QStringLiteral("Não há espaço em %1 para compactar o backup (disco cheio). O arquivo "
+                               "compactado não foi gravado: libere espaço ou escolha outro destino.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(zip).absolutePath())));
         throw EBackup("Não foi possível gravar " + zip + ": " + causa);
     }
     z.release();

@@ -11,7 +11,8 @@ namespace qelt::data {
 EDatabaseError ErroDoComando(const QSqlQuery& q) {
     const QSqlError e = q.lastError();
     return ErroDoServidor(e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed(),
-                          e.nativeErrorCode(), e.type() == QSqlError::ConnectionError);
+                          e.nativeErrorCode(), e.type() == QSqlError::ConnectionError,
+                          EhLeitura(q.lastQuery()));
 }
 
 TComandoPreparado::TComandoPreparado(TConnection& conn, const QString& sql) : q_(conn.Database()) {

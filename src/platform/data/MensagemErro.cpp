@@ -26,7 +26,11 @@ QString MensagemSomenteLeitura() {
 
 // The engine's errors a person meets in any screen, read in Portuguese where the data layer
 // raises them: the engine's text stays in TextoServidor for the log.
-std::optional<QString> MensagemMapeada(const QString& t, const QString& codigo, bool perdida) {
+std::optional<QString> MensagemMapeada(const QString& t, const QString& codigo, bool perdida, bool leitura) {
+    // a read cut off wrote nothing to lose: saying "not saved" would send the user to redo work
+    if (perdida && leitura)
+        return QStringLiteral("A conexão com o servidor do banco de dados caiu durante uma leitura; nada foi "
+                              "alterado. Confira se o servidor está ligado e tente de novo.");
     if (perdida)
         return QStringLiteral("A conexão com o servidor do banco de dados caiu e a operação não foi gravada; "
                               "confira se o servidor está ligado e tente de novo.");
@@ -42,8 +46,14 @@ std::optional<QString> MensagemMapeada(const QString& t, const QString& codigo, 
     return std::nullopt;
 }
 
-EDatabaseError ErroDoServidor(const QString& texto, const QString& codigo, bool perdida) {
-    const std::optional<QString> m = MensagemMapeada(texto, codigo, perdida);
+bool EhLeitura(const QString& sql) {
+    static const QRegularExpression leitura(QStringLiteral("^\\s*(SELECT|WITH)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return leitura.match(sql).hasMatch();
+}
+
+EDatabaseError ErroDoServidor(const QString& texto, const QString& codigo, bool perdida, bool leitura) {
+    const std::optional<QString> m = MensagemMapeada(texto, codigo, perdida, leitura);
     return EDatabaseError(m ? *m : texto, codigo, perdida, texto);
 }
 
@@ -51,8 +61,10 @@ QString MensagemUsuario(const EDatabaseError& e) {
     // the data layer's own texts are already the user's
     if (dynamic_cast<const ECommitIncerto*>(&e) || dynamic_cast<const EConflitoConcorrente*>(&e))
         return e.Message();
+    // a fallen connection was told in the user's words where it was raised (a read or a write)
+    if (e.ConexaoPerdida()) return e.Message();
     const QString t = e.TextoServidor();
-    if (const std::optional<QString> m = MensagemMapeada(t, e.NativeCode(), e.ConexaoPerdida())) return *m;
+    if (const std::optional<QString> m = MensagemMapeada(t, e.NativeCode(), false, false)) return *m;
     const QString tabela = Captura(t, R"(on table \"?([^\"\s]+)\"?)");
     const QString emTabela = tabela.isEmpty() ? QString() : QStringLiteral(" em %1").arg(tabela);
     if (e.IsKeyViolation() || t.contains(QLatin1String("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive)) {

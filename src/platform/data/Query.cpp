@@ -16,7 +16,7 @@ namespace {
 EDatabaseError ErrorOf(const QSqlQuery& q) {
     const QSqlError e = q.lastError();
     return ErroDoServidor(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode(),
-                          e.type() == QSqlError::ConnectionError);
+                          e.type() == QSqlError::ConnectionError, EhLeitura(q.lastQuery()));
 }
 
 bool IsNull(const QVariant& v) {

@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "platform/net/Mascara.h"
 
 #include "platform/net/ChaveTls.h"
 #include "platform/net/Curl.h"
@@ -367,8 +368,11 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
         // the user reads what failed in Portuguese; the client library's words go to the log
         QString detalhe = QString::fromUtf8(erro);
         if (detalhe.isEmpty()) detalhe = QString::fromUtf8(Curl().easy_strerror(r));
-        qWarning().noquote() << "HTTP" << metodo << url << "falhou:" << static_cast<int>(r) << detalhe;
-        return falha(r, TextoFalhaHttp(static_cast<int>(r), url, detalhe));
+        // a query may carry an application key: the log and the message get the masked address
+        const QString visivel = MascararCredenciais(url);
+        qWarning().noquote() << "HTTP" << metodo << visivel << "falhou:" << static_cast<int>(r)
+                             << MascararCredenciais(detalhe);
+        return falha(r, TextoFalhaHttp(static_cast<int>(r), visivel, detalhe));
     }
     return true;
 }

@@ -252,13 +252,14 @@ QList<TProdutoVenda> TServicoVenda::pesquisa(const QString& condicao, const QVar
 
 QList<TProdutoVenda> TServicoVenda::PesquisaDescricao(const QString& texto, double quantidade,
                                                       int inicio) const {
-    const QString t = texto.trimmed();
+    // longer than the description: it finds nothing, and must not overflow the column's size
+    const QString t = texto.trimmed().left(500);
     // A prefix without wildcards is the same test as STARTING WITH, which the indices serve; a
     // LIKE on a parameter makes the engine walk every product ahead of the prefix.
     const bool curingas = t.contains(u'%') || t.contains(u'_');
     if (config_.PesquisaPorParte != "S" && !curingas)
-        return pesquisa(" AND ((PRO.DESCRICAO STARTING WITH :DESCRICAO) or (PRO.REFERENCIA STARTING WITH "
-                        ":REF)) ORDER BY DESCRICAO",
+        return pesquisa(" AND ((PRO.DESCRICAO STARTING WITH CAST(:DESCRICAO AS VARCHAR(600))) or "
+                        "(PRO.REFERENCIA STARTING WITH :REF)) ORDER BY DESCRICAO",
                         {{"DESCRICAO", t}, {"REF", t.left(19)}}, quantidade, kLotePesquisa, inicio);
     const QString descricao = config_.PesquisaPorParte == "S" ? "%" + t + "%" : t + "%";
     QVariantMap params{{"DESCRICAO", descricao}, {"REF", t.left(19) + "%"}};
@@ -272,8 +273,10 @@ QList<TProdutoVenda> TServicoVenda::PesquisaDescricao(const QString& texto, doub
         if (!parte.Poucos) parte = {};
         parte.Vincula(params);
     }
-    return pesquisa(" AND ((PRO.DESCRICAO LIKE :DESCRICAO) or (PRO.REFERENCIA LIKE :REF)) ORDER BY DESCRICAO",
-                    params, quantidade, kLotePesquisa, inicio, parte.Juncao(QStringLiteral("PRO.CODIGO")));
+    return pesquisa(
+        " AND ((PRO.DESCRICAO LIKE CAST(:DESCRICAO AS VARCHAR(600))) or (PRO.REFERENCIA LIKE :REF)) "
+        "ORDER BY DESCRICAO",
+        params, quantidade, kLotePesquisa, inicio, parte.Juncao(QStringLiteral("PRO.CODIGO")));
 }
 
 QList<TProdutoVenda> TServicoVenda::PesquisaCodigo(const QString& numero, double quantidade) const {

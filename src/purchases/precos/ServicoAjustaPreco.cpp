@@ -1,6 +1,7 @@
 #include "purchases/precos/ServicoAjustaPreco.h"
 
 #include "core/BuscaPorParte.h"
+#include "core/DireitosServicos.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
@@ -88,6 +89,7 @@ QString TServicoAjustaPreco::CustoAcimaDaVenda(double custo, double venda) {
 }
 
 void TServicoAjustaPreco::Grava(const TPrecoLote& linha, double vendaInicial) const {
+    core::ExigeDireito(sessao_, QStringLiteral("Preco.GravaGrade"));
     if (br::Centavos(linha.PR_CUSTO) > br::Centavos(linha.PR_VENDA))
         throw Exception(CustoAcimaDaVenda(linha.PR_CUSTO, linha.PR_VENDA));
     data::TTransactionGuard guarda(sessao_.Banco());

@@ -45,6 +45,9 @@ bool Alterando(const data::TDataSet& p) {
     return p.State() == data::TDataSetState::dsInsert || p.State() == data::TDataSetState::dsEdit;
 }
 
+// Longer than every searched column: such a text finds nothing, whatever follows it.
+constexpr int kMaximoBusca = 500;
+
 // A LIKE pattern that matches the typed text literally.
 QString LiteralLike(const QString& texto) {
     QString r = texto;
@@ -69,12 +72,16 @@ TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porPar
             r.Condicoes = QStringLiteral(" and CODIGO = :PESQUISA");
             r.Valor = ok ? codigo : -1;
         } else if (porParte && (idx == 1 || idx == 2 || idx == 5 || idx == 6)) {
-            r.Condicoes = " and " + coluna + QStringLiteral(" like :PESQUISA escape '\\'");
-            r.Valor = "%" + LiteralLike(texto) + "%";
+            // the value typed as wide as the cast, not the column: a text longer than any
+            // name finds no one instead of overflowing the column's size
+            r.Condicoes =
+                " and " + coluna + QStringLiteral(" like CAST(:PESQUISA AS VARCHAR(2000)) escape '\\'");
+            r.Valor = "%" + LiteralLike(texto.left(kMaximoBusca)) + "%";
         } else {
             // a prefix: STARTING WITH keeps the column's index usable with a bound value
-            r.Condicoes = " and " + coluna + QStringLiteral(" starting with :PESQUISA");
-            r.Valor = texto;
+            r.Condicoes =
+                " and " + coluna + QStringLiteral(" starting with CAST(:PESQUISA AS VARCHAR(2000))");
+            r.Valor = texto.left(kMaximoBusca);
         }
     }
     static const char* const papeis[] = {" and CLI='S'", " and FUN='S'", " and FORN='S'", " and ADM='S'",

@@ -1,5 +1,6 @@
 #include "registers/produtos/ServicoCorrigePreco.h"
 
+#include "core/DireitosServicos.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Blocos.h"
 #include "platform/data/Chaves.h"
@@ -52,6 +53,7 @@ QVector<TProdutoPreco> TServicoCorrigePreco::Produtos(int grupo) const {
 
 int TServicoCorrigePreco::Executa(int grupo, double percentual,
                                   const std::function<bool(int feitos, int total)>& passo, int bloco) const {
+    core::ExigeDireito(sessao_, QStringLiteral("Preco.CorrigeLote"));
     data::TConnection& banco = sessao_.Banco();
     const QVector<TProdutoPreco> produtos = Produtos(grupo);
     const QDate hoje = QDate::currentDate();

@@ -235,6 +235,14 @@ TEST(DespachoBoletoWS, CredentialsAreMaskedInEveryKindOfText) {
         {u"<sch:codigoChaveUsuario>J1</sch:codigoChaveUsuario><sch:nomePagador>A</sch:nomePagador>"_s,
          u"<sch:codigoChaveUsuario>*****</sch:codigoChaveUsuario><sch:nomePagador>A</sch:nomePagador>"_s},
         {u"Retorno Envio: token de Autenticação gerado"_s, u"Retorno Envio: token de Autenticação gerado"_s},
+        // names of credentials the banks use beyond the common ones
+        {u"{\"pass\":\"a\",\"pwd\":\"b\",\"jwt\":\"c.d.e\",\"auth\":\"f\",\"credencial\":\"g\","
+         u"\"codigoAcesso\":\"h\",\"valor\":\"1.00\"}"_s,
+         u"{\"pass\":\"*****\",\"pwd\":\"*****\",\"jwt\":\"*****\",\"auth\":\"*****\",\"credencial\":\"*****"
+         u"\","
+         u"\"codigoAcesso\":\"*****\",\"valor\":\"1.00\"}"_s},
+        {u"https://h/v1?pwd=1&jwt=2&codigoAcesso=3&credencial=4&auth=5&pagina=2"_s,
+         u"https://h/v1?pwd=*****&jwt=*****&codigoAcesso=*****&credencial=*****&auth=*****&pagina=2"_s},
     };
     for (const auto& [entrada, saida] : casos)
         EXPECT_EQ(cw::MascararCredenciais(entrada), saida);

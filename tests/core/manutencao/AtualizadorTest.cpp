@@ -190,6 +190,23 @@ TEST_F(AtualizaFixture, SignedPackageInstallsRecordsTheDateAndTheSecondTimeIsUpT
     EXPECT_EQ(terminou, 1);
 }
 
+// A folder without its version file holds the program's own version: an older package,
+// validly signed, is refused there, and a newer one installs.
+TEST_F(AtualizaFixture, AFolderWithoutItsVersionFileTakesNoOlderPackage) {
+    ASSERT_FALSE(QFile::exists(programa.filePath("versionLocal.ini")));
+    ASSERT_GT(core::ComparaVersoes(core::VersaoPrograma(), "0.9"), 0);
+    Publica({{"Kolvemarte", "antigo assinado"}, {"versionLocal.ini", "[version]\r\nnumber=0.9\r\n"}});
+    const QString antes = Conteudo();
+    core::TFrmAtualiza f(contexto, Origem(), nullptr);
+    f.Termina = [] { FAIL() << "a refused package must not end the program"; };
+    f.btnBaixarClick();
+    EXPECT_FALSE(f.Instalou());
+    EXPECT_TRUE(f.lblStatus->text().contains("Pacote mais antigo que a versão instalada"))
+        << f.lblStatus->text().toStdString();
+    EXPECT_TRUE(f.lblStatus->text().contains(core::VersaoPrograma())) << "names the version it holds";
+    EXPECT_EQ(Conteudo(), antes);
+}
+
 TEST_F(AtualizaFixture, RefusedPackagesChangeNoFile) {
     struct Caso {
         const char* nome;
@@ -337,7 +354,7 @@ TEST(AutoUpdate, NewerServerVersionOpensTheFormAndTheLocalVersionFollowsOnlyAnIn
     u.Termina = [&] { ++terminou; };
     u.Mensagem = [&](const QString& m) { mensagens << m; };
 
-    // no versionLocal.ini: any version above 0; closing the form installs nothing
+    // no versionLocal.ini: any version above the program's own; closing the form installs nothing
     EXPECT_TRUE(u.Execute());
     EXPECT_EQ(formularios, 1);
     EXPECT_EQ(terminou, 1);

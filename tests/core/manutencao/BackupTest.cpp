@@ -288,6 +288,15 @@ TEST_F(BackupFixture, BackupOntoAFullVolumeEndsWithTheMessageAndNoPartialFile) {
         } catch (const core::EBackup& e) {
             EXPECT_TRUE(e.Message().startsWith("Não há espaço em")) << e.Message().toStdString();
             EXPECT_TRUE(e.Message().contains("disco cheio")) << e.Message().toStdString();
+            // the message says what is left on disk, and only what is
+            if (c.resta.isEmpty()) {
+                EXPECT_FALSE(e.Message().contains("ficou gravado")) << e.Message().toStdString();
+            } else {
+                EXPECT_TRUE(e.Message().contains("O backup sem compactar ficou gravado em"))
+                    << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().contains("cheio.fbk")) << e.Message().toStdString();
+                EXPECT_FALSE(e.Message().contains("Nenhum arquivo foi gravado")) << e.Message().toStdString();
+            }
         }
         EXPECT_LT(t.elapsed(), 120000) << "within the limit, never at a prompt";
         // a whole backup may stay when only its open ZIP failed; nothing cut, no temporary file

@@ -5,8 +5,11 @@
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 
+#include "support/Paths.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace qelt;
@@ -190,6 +193,118 @@ TEST_F(SegredosBanco, TheRewriteWaitsWhileAnotherProgramHasTheFileOpen) {
     outro.Close();
     EXPECT_TRUE(core::SelaSegredosLegados(*conn, legado)) << "the next start rewrites it";
     EXPECT_FALSE(QFile::exists(db.Path() + ".regravar"));
+}
+
+// A Firebird server on this computer, from the project's script: the program's own pass
+// rewrites the file through the server; while other terminals hold it, each supervisor is told
+// until the script's command rewrites it.
+class SegredosServidor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFile::exists(QStringLiteral("/usr/sbin/firebird")))
+            GTEST_SKIP() << "Servidor Firebird não instalado (pacote firebird3.0-server).";
+        Script({"iniciar", srv()});
+        iniciado = true;
+        // the installation's key, as every terminal of the server has it
+        os::SetProgramFolder(pasta.path());
+        core::CriaChaveInstalacao(pasta.filePath("Instalacao.chave"));
+    }
+    void TearDown() override {
+        if (iniciado) Script({"parar", srv()});
+    }
+    QString srv() const { return pasta.filePath("servidor"); }
+    QString Script(const QStringList& args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(test::SourceDir() + "/scripts/servidor-firebird.sh", args);
+        p.waitForFinished(600000);
+        const QString texto = QString::fromUtf8(p.readAll());
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            ADD_FAILURE() << "servidor-firebird.sh " << args.join(' ').toStdString() << ": "
+                          << texto.toStdString();
+        return texto;
+    }
+    static QString Le(const QString& arquivo) {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+    }
+    std::unique_ptr<data::TConnection> Conecta(const QString& nome) {
+        auto c = std::make_unique<data::TConnection>(nome);
+        c->SetParams(
+            {"SYSDBA", Le(srv() + "/senha"), "127.0.0.1", Le(srv() + "/porta"), srv() + "/DADOS.FDB"});
+        c->Open();
+        return c;
+    }
+    // Every secret column in the older cipher, committed to the file's pages.
+    QStringList PlantaLegados(data::TConnection& c, const QString& marca) {
+        QStringList antigos;
+        for (const core::TColunasSegredo& t : core::ColunasSegredo())
+            for (const QString& coluna : t.Colunas) {
+                const QString antigo = "OLD:" + coluna.toLower() + "-" + marca;
+                data::ExecStatement(c,
+                                    QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(t.Tabela, coluna, antigo));
+                antigos << antigo;
+            }
+        return antigos;
+    }
+    void SemLegados(const QStringList& antigos) {
+        QFile f(srv() + "/DADOS.FDB");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        for (const QString& a : antigos) {
+            SCOPED_TRACE(a.toStdString());
+            EXPECT_FALSE(bytes.contains(a.toUtf8()));
+            EXPECT_FALSE(bytes.contains(a.mid(4).toUtf8())) << "nor the plain text";
+        }
+    }
+
+    QTemporaryDir pasta;
+    bool iniciado = false;
+};
+
+TEST_F(SegredosServidor, TheServersFileHoldsNoLegacyEncodingAfterTheStartOrTheScriptsRewrite) {
+    auto conn = Conecta("servidor_principal");
+    data::ExecStatement(*conn, "INSERT INTO EMPRESA (CODIGO, RAZAO) VALUES (1, 'LOJA')");
+    data::ExecStatement(*conn, "INSERT INTO VENDAS_PARAMETROS (EMPRESA) VALUES (1)");
+    data::ExecStatement(*conn, "UPDATE OR INSERT INTO CONFIG (CODIGO) VALUES (1) MATCHING (CODIGO)");
+    data::ExecStatement(*conn, "INSERT INTO BOLETO_PARAMETROS (CODIGO, FK_EMPRESA) VALUES (1, 1)");
+    const QStringList antigos = PlantaLegados(*conn, "srv-7Q");
+    {
+        QFile f(srv() + "/DADOS.FDB");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(f.readAll().contains(antigos.first().toUtf8())) << "the fixture reaches the file";
+    }
+
+    // another terminal on the file: sealed now, the supervisors told, the rewrite waits
+    auto outro = Conecta("servidor_outro_terminal");
+    EXPECT_FALSE(core::SelaSegredosLegados(*conn, legado));
+    const QString aviso = core::AvisoRegravacaoPendente(*conn);
+    EXPECT_TRUE(aviso.contains("scripts/servidor-firebird.sh regravar")) << aviso.toStdString();
+    outro.reset();
+    // the next start, alone on the file, rewrites it through the server
+    EXPECT_TRUE(core::SelaSegredosLegados(*conn, legado));
+    EXPECT_TRUE(conn->Connected());
+    EXPECT_TRUE(core::AvisoRegravacaoPendente(*conn).isEmpty());
+    SemLegados(antigos);
+    for (const core::TColunasSegredo& t : core::ColunasSegredo())
+        for (const QString& coluna : t.Colunas)
+            EXPECT_EQ(core::AbreSegredo(
+                          data::ExecScalar(*conn, QStringLiteral("SELECT %1 FROM %2").arg(coluna, t.Tabela))
+                              .toString()),
+                      coluna.toLower() + "-srv-7Q")
+                << coluna.toStdString();
+    EXPECT_FALSE(core::SelaSegredosLegados(*conn, legado)) << "nothing left to do: no second rewrite";
+
+    // the operator's way: the script's command while the terminals stay away
+    const QStringList segundos = PlantaLegados(*conn, "script-9Z");
+    outro = Conecta("servidor_outro_terminal");
+    EXPECT_FALSE(core::SelaSegredosLegados(*conn, legado));
+    outro.reset();
+    conn.reset();
+    EXPECT_TRUE(Script({"regravar", srv()}).contains("Banco de dados regravado"));
+    SemLegados(segundos);
+    conn = Conecta("servidor_depois");
+    EXPECT_TRUE(core::AvisoRegravacaoPendente(*conn).isEmpty());
 }
 
 // One key for every terminal: a second program folder naming the shared key file opens every

@@ -4,6 +4,7 @@
 #include "support/Mensagem.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -215,7 +216,10 @@ TEST(TVizeXmlDocument, FailedLoadsKeepOrDropTheContent) {
     EXPECT_EQ(doc.Root()->Content(), QString::fromUtf8("a\u00e7\u00e3o"));
 }
 
-TEST(TVizeXmlDocument, NeverLoadsExternalEntitiesOrDtds) {
+// Any document type declaration is refused before its entities could be read or expanded:
+// an outside file, an outside DTD, and a small answer whose one entity is referenced so often
+// that it would read back as a gigabyte.
+TEST(TVizeXmlDocument, RefusesEveryDocumentTypeDeclaration) {
     QTemporaryDir dir;
     QFile segredo(dir.filePath("segredo.txt"));
     ASSERT_TRUE(segredo.open(QIODevice::WriteOnly));
@@ -226,23 +230,30 @@ TEST(TVizeXmlDocument, NeverLoadsExternalEntitiesOrDtds) {
     dtd.write("<!ATTLIST r vazou CDATA \"SIM\"><!ENTITY e \"SEGREDO-DA-DTD\">");
     dtd.close();
     const QString url = QUrl::fromLocalFile(dir.path()).toString();
+    QString expansao = "<?xml version=\"1.0\"?><!DOCTYPE retConsSitNFe [<!ENTITY a \"" +
+                       QString(50000, QLatin1Char('A')) + "\">]><retConsSitNFe><xMotivo>";
+    for (int i = 0; i < 20000; ++i)
+        expansao += "&a;";
+    expansao += "</xMotivo></retConsSitNFe>";
 
-    TVizeXmlDocument doc;
-    try {
-        doc.LoadFromXml("<!DOCTYPE r [<!ENTITY x SYSTEM \"" + url + "/segredo.txt\">]><r>a&x;b</r>");
-        EXPECT_FALSE(doc.Root()->Content().contains("SEGREDO"));
-        EXPECT_FALSE(doc.Xml().contains("SEGREDO-DO"));
-    } catch (const EVizeXmlException&) {
-        // refusing the document is as good as not expanding it
+    for (const QString& xml :
+         QStringList{"<!DOCTYPE r [<!ENTITY x SYSTEM \"" + url + "/segredo.txt\">]><r>a&x;b</r>",
+                     "<!DOCTYPE r SYSTEM \"" + url + "/padrao.dtd\"><r>&e;</r>",
+                     "<!DOCTYPE r SYSTEM \"" + url + "/padrao.dtd\"><r/>", QStringLiteral("<!DOCTYPE r><r/>"),
+                     expansao}) {
+        SCOPED_TRACE(xml.left(60).toStdString());
+        TVizeXmlDocument doc;
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            doc.LoadFromXml(xml);
+            ADD_FAILURE() << "accepted";
+        } catch (const EVizeXmlException& e) {
+            EXPECT_TRUE(e.Message().contains("declaração de tipo de documento")) << e.what();
+        }
+        // the refusal stops at the declaration: nothing near the expansion's cost
+        EXPECT_LT(relogio.elapsed(), 100);
     }
-    try {
-        doc.LoadFromXml("<!DOCTYPE r SYSTEM \"" + url + "/padrao.dtd\"><r>&e;</r>");
-        EXPECT_FALSE(doc.Root()->Content().contains("SEGREDO"));
-        EXPECT_FALSE(doc.Xml().contains("SEGREDO"));
-    } catch (const EVizeXmlException&) {
-    }
-    doc.LoadFromXml("<!DOCTYPE r SYSTEM \"" + url + "/padrao.dtd\"><r/>");
-    EXPECT_EQ(doc.Root()->Attributes().Items("vazou"), nullptr);
 }
 
 TEST(TVizeXmlDocument, NodeReadersByFieldType) {

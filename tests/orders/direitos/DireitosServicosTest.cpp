@@ -13,9 +13,11 @@
 #include "platform/data/Query.h"
 #include "purchases/estoque/ServicoAcerta.h"
 #include "purchases/estoque/ServicoSaldoEstoque.h"
+#include "purchases/precos/ServicoAjustaPreco.h"
 #include "registers/ServicoCadastro.h"
 #include "registers/ServicoTransportadora.h"
 #include "registers/pessoas/ServicoPessoa.h"
+#include "registers/produtos/ServicoCorrigePreco.h"
 #include "registers/produtos/ServicoProduto.h"
 #include "support/TempDatabase.h"
 
@@ -61,7 +63,9 @@ protected:
              "'11222333000181')");
         Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, TOKEN) VALUES (1, 'csc')");
         Exec("INSERT INTO VENDAS_TERMINAIS (NOME, SERIE) VALUES ('CAIXA1', 1)");
-        Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, QTD_ATUAL, QTD_FISCAL) VALUES (1, 'ARROZ', -5, -5)");
+        Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, QTD_ATUAL, QTD_FISCAL, GRUPO, PR_CUSTO, PR_CUSTO2, "
+             "MARGEM, "
+             "PR_VENDA) VALUES (1, 'ARROZ', -5, -5, 1, 10, 10, 100, 12)");
         Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_A, QTD_F) "
              "VALUES (1, 1, CURRENT_DATE, 'E', 3, 3)");
         Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (1, 1, 'BEBIDAS')");
@@ -80,12 +84,12 @@ protected:
     // What any of the calls below could write.
     QString Estado() {
         QStringList r;
-        for (const char* sql :
-             {"SELECT RAZAO FROM EMPRESA", "SELECT TOKEN FROM VENDAS_PARAMETROS",
-              "SELECT NOME, SERIE FROM VENDAS_TERMINAIS", "SELECT CODIGO, QTD_ATUAL, QTD_FISCAL FROM PRODUTO",
-              "SELECT CODIGO FROM ACERTA_ESTOQUE", "SELECT CODIGO, DESCRICAO FROM GRUPO",
-              "SELECT CODIGO, SITUACAO FROM VENDAS_MASTER", "SELECT CODIGO FROM PESSOA",
-              "SELECT CODIGO FROM TRANSPORTADORA", "SELECT CODIGO FROM CRECEBER"}) {
+        for (const char* sql : {"SELECT RAZAO FROM EMPRESA", "SELECT TOKEN FROM VENDAS_PARAMETROS",
+                                "SELECT NOME, SERIE FROM VENDAS_TERMINAIS",
+                                "SELECT CODIGO, QTD_ATUAL, QTD_FISCAL, PR_VENDA, PR_CUSTO FROM PRODUTO",
+                                "SELECT CODIGO FROM ACERTA_ESTOQUE", "SELECT CODIGO, DESCRICAO FROM GRUPO",
+                                "SELECT CODIGO, SITUACAO FROM VENDAS_MASTER", "SELECT CODIGO FROM PESSOA",
+                                "SELECT CODIGO FROM TRANSPORTADORA", "SELECT CODIGO FROM CRECEBER"}) {
             data::TQuery q(conn.get());
             q.SetSQL(QString::fromLatin1(sql));
             for (q.Open(); !q.Eof(); q.Next())
@@ -184,6 +188,19 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
          {{"", [](const core::TSessao& s) { purchases::TServicoSaldoEstoque(s).ZeraNegativos(); }}}},
         {"Venda.CancelaFinalizada",
          {{"", [](const core::TSessao& s) { orders::TListaVendas(s).CancelaVenda(1); }}}},
+        {"Preco.CorrigeLote",
+         {{"", [](const core::TSessao& s) { registers::TServicoCorrigePreco(s).Executa(1, 100); }}}},
+        {"Preco.GravaGrade",
+         {{"",
+           [](const core::TSessao& s) {
+               purchases::TPrecoLote linha;
+               linha.CODIGO = 1;
+               linha.PR_CUSTO = 10;
+               linha.PR_CUSTO2 = 10;
+               linha.MARGEM = 100;
+               linha.PR_VENDA = 20;
+               purchases::TServicoAjustaPreco(s).Grava(linha, 12);
+           }}}},
         {"Estoque.ExcluiAcerto",
          {{"MnAcerta", [](const core::TSessao& s) { purchases::TServicoAcerta(s).Exclui(1, 1); }},
           {"MnAjustaEstoqueFiscal",
@@ -251,6 +268,43 @@ TEST_F(DireitosServicos, EveryGuardedCommandRefusesAUserWithoutItsRightAndWrites
         }
     }
     EXPECT_TRUE(QDir(pasta.path()).isEmpty()) << "nothing made in the folders either";
+}
+
+// A register service built with a key the menu never had guards nothing, so it refuses,
+// naming the key, even a supervisor; the right key with the right still writes.
+TEST_F(DireitosServicos, ARegisterKeyTheMenuDoesNotKnowIsRefusedByName) {
+    // the menu's tree as a sign-in writes it: its top level, then the keys above
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME) VALUES (500, 'MnCadastros', 0, 0, 'Cadastros')");
+    const QString antes = Estado();
+    for (const int usuario : {kCaixa, kSupervisor}) {
+        auto q = Linha("SELECT * FROM GRUPO", false, {{"DESCRICAO", "OUTRA"}});
+        try {
+            registers::TServicoCadastro(Sessao(usuario), "MnInexistente").Grava(*q);
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains("MnInexistente")) << e.what();
+        }
+        EXPECT_EQ(Estado(), antes);
+    }
+    auto q = Linha("SELECT * FROM GRUPO", false, {{"DESCRICAO", "OUTRA"}});
+    registers::TServicoCadastro(Sessao(kSupervisor), "MnGrupo").Grava(*q);
+    EXPECT_EQ(data::ExecScalar(*conn, "SELECT DESCRICAO FROM GRUPO").toString(), "OUTRA");
+}
+
+// The price services change prices for the supervisor (the batch) and for a user with the
+// price screen's edit right (the grid).
+TEST_F(DireitosServicos, ThePriceServicesChangePricesWhenTheRightIsThere) {
+    EXPECT_EQ(registers::TServicoCorrigePreco(Sessao(kSupervisor)).Executa(1, 100), 1);
+    EXPECT_DOUBLE_EQ(data::ExecScalar(*conn, "SELECT PR_VENDA FROM PRODUTO").toDouble(), 20.0);
+    Direito(kCaixa, "MnAjustaPreco", "EDITAR", true);
+    purchases::TPrecoLote linha;
+    linha.CODIGO = 1;
+    linha.PR_CUSTO = 10;
+    linha.PR_CUSTO2 = 10;
+    linha.MARGEM = 150;
+    linha.PR_VENDA = 25;
+    purchases::TServicoAjustaPreco(caixa).Grava(linha, 20);
+    EXPECT_DOUBLE_EQ(data::ExecScalar(*conn, "SELECT PR_VENDA FROM PRODUTO").toDouble(), 25.0);
 }
 
 TEST_F(DireitosServicos, AFinishedSaleIsCancelledByTheSupervisorOrWithHisPassword) {

@@ -96,6 +96,14 @@ TEST_F(MensagemErroTest, ConflictTruncationAndTheDataLayersOwnErrorsReadInPortug
     EXPECT_TRUE(
         caiu.startsWith("A conexão com o servidor do banco de dados caiu e a operação não foi gravada"))
         << caiu.toStdString();
+    // a read cut off lost nothing, and says so
+    const QString leitura = Mensagem([] { throw ErroDoServidor("connection shutdown", "-902", true, true); });
+    EXPECT_TRUE(leitura.startsWith("A conexão com o servidor do banco de dados caiu durante uma leitura"))
+        << leitura.toStdString();
+    EXPECT_FALSE(leitura.contains("não foi gravada"));
+    EXPECT_TRUE(EhLeitura("  select 1 from rdb$database"));
+    EXPECT_TRUE(EhLeitura("WITH x AS (SELECT 1 FROM RDB$DATABASE) SELECT * FROM x"));
+    EXPECT_FALSE(EhLeitura("UPDATE PRODUTO SET PR_VENDA = 1"));
     const QString incerto = Mensagem([] { throw ECommitIncerto("A conexão caiu: confira.", "-902", true); });
     EXPECT_EQ(incerto, "A conexão caiu: confira.");
     for (const QString& m : {conflito, perdeu, caiu})

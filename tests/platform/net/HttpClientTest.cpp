@@ -243,6 +243,22 @@ TEST_F(HttpClientTest, MultipartVerbsHeadersAndHost) {
 
 } // namespace
 
+// A failed request's address reaches the log with its query's keys masked.
+TEST(HttpClientFalhas, TheLoggedAddressOfAFailedRequestHoldsNoKey) {
+    static QStringList registro;
+    registro.clear();
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { registro << m; });
+    THttpClient c;
+    c.TimeOut = 3000;
+    EXPECT_FALSE(c.Get(QStringLiteral("http://127.0.0.1:1/cobrancas?gw-app-key=SEGREDO7&pagina=2")));
+    qInstallMessageHandler(anterior);
+    ASSERT_FALSE(registro.isEmpty());
+    const QString tudo = registro.join('\n') + c.ErrorText();
+    EXPECT_FALSE(tudo.contains("SEGREDO7")) << tudo.toStdString();
+    EXPECT_TRUE(tudo.contains("gw-app-key=*****&pagina=2")) << tudo.toStdString();
+}
+
 TEST(HttpClientFalhas, TransportFailuresAreToldInPortugueseNamingTheServer) {
     // a loopback port nobody listens on: refused at once
     THttpClient c;

@@ -1,7 +1,9 @@
 #include "core/screens/acesso/FrmAcesso.h"
 
+#include "core/SegredosGuardados.h"
 #include "core/ServicoAcesso.h"
 #include "core/TentativasAcesso.h"
+#include "core/instalacao/Instalacao.h"
 #include "core/screens/acesso/FrmSplash.h"
 #include "core/screens/acesso/SenhaInstalacao.h"
 #include "core/screens/acesso/SenhaUsuario.h"
@@ -324,6 +326,12 @@ void TfrmAcesso::btnConfirmaClick() {
         done(QDialog::Rejected);
         return;
     }
+    if (usuario->Supervisor)
+        for (const QString& aviso : {AvisoRegravacaoPendente(contexto_.Sessao().Banco()),
+                                     AvisoSenhasInstalacao(Dados->Instalacao.SenhasATrocar)})
+            if (!aviso.isEmpty())
+                ui::MessageBox(aviso, QStringLiteral("Aviso ao supervisor"), ui::TMsgButtons::mbOK,
+                               ui::TMsgIcon::mtWarning);
     done(QDialog::Accepted);
 }
 

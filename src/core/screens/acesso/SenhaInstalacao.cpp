@@ -2,7 +2,9 @@
 
 #include "core/SenhaUsuario.h"
 #include "core/TentativasAcesso.h"
+#include "core/instalacao/Instalacao.h"
 #include "dados/Dados.h"
+#include "platform/os/Os.h"
 #include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
 
@@ -28,6 +30,17 @@ bool PedeSenhaInstalacao(const TSessao& sessao, TSenhaInstalacao qual, const QSt
         return false;
     }
     tentativas.RegistraAcerto(conta, terminal);
+    if (digitada.size() < kMinimoSenhaInstalacao) {
+        static const char* const chaves[] = {"", "SENHA_TECNICA", "SENHA_MANUTENCAO", "SENHA_ATUALIZACAO",
+                                             "SENHA_IMPORTACAO"};
+        const QString chave = QLatin1String(chaves[static_cast<int>(qual)]);
+        try {
+            MarcaSenhaInstalacaoCurta(os::ProgramFolder(), chave);
+        } catch (const std::exception& e) {
+            qWarning("Instalacao.ini: %s", e.what());
+        }
+        ui::ShowMessage(AvisoSenhasInstalacao({chave}));
+    }
     return true;
 }
 

@@ -16,6 +16,16 @@ xmlParserInputPtr RecusarEntidadeExterna(void*, const xmlChar*, const xmlChar*) 
     return nullptr;
 }
 
+// A document type declaration has no place in a fiscal document or an answer of the
+// authority, and its entities could expand a small answer into gigabytes when texts are read:
+// the parse stops at the declaration itself.
+constexpr const char* kComDTD = "qelt-dtd";
+void RecusarDTD(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    ctxt->_private = const_cast<char*>(kComDTD);
+    xmlStopParser(ctxt);
+}
+
 QString UltimoErro(xmlParserCtxtPtr ctxt) {
     const xmlError* e = ctxt ? xmlCtxtGetLastError(ctxt) : nullptr;
     if (!e) e = xmlGetLastError();
@@ -41,10 +51,14 @@ xmlDocPtr AnalisarXmlSeguro(const QByteArray& bytes, const char* encoding, QStri
         return nullptr;
     }
     ctxt->sax->resolveEntity = RecusarEntidadeExterna;
+    ctxt->sax->internalSubset = RecusarDTD;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()), nullptr, encoding,
                                       XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR);
-    if (!doc || !ctxt->wellFormed) {
-        erro = UltimoErro(ctxt);
+    const bool comDTD = ctxt->_private == kComDTD || (doc && (doc->intSubset || doc->extSubset));
+    if (!doc || !ctxt->wellFormed || comDTD) {
+        erro = comDTD
+                   ? QStringLiteral("O XML contém uma declaração de tipo de documento (DTD) e foi recusado.")
+                   : UltimoErro(ctxt);
         if (doc) xmlFreeDoc(doc);
         doc = nullptr;
     }

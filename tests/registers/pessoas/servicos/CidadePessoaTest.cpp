@@ -58,25 +58,36 @@ TEST(PesquisaPessoas, ConditionsOfEachColumnTabAndOrder) {
         QVariant valor;
     } casos[] = {
         {1, "", false, 0, 0, " ASC", " and CLI='S' and ATIVO='S' order by RAZAO ASC", QVariant()},
-        {1, "JO", false, 5, 2, " DESC", " and RAZAO starting with :PESQUISA order by RAZAO DESC", "JO"},
+        {1, "JO", false, 5, 2, " DESC",
+         " and RAZAO starting with CAST(:PESQUISA AS VARCHAR(2000)) order by RAZAO DESC", "JO"},
         {1, "JO", true, 1, 1, " ASC",
-         " and RAZAO like :PESQUISA escape '\\' and FUN='S' and ATIVO='N' order by RAZAO ASC", "%JO%"},
+         " and RAZAO like CAST(:PESQUISA AS VARCHAR(2000)) escape '\\' and FUN='S' and ATIVO='N' order by "
+         "RAZAO ASC",
+         "%JO%"},
         {2, "A%B_", true, 2, 2, " ASC",
-         " and FANTASIA like :PESQUISA escape '\\' and FORN='S' order by FANTASIA ASC", "%A\\%B\\_%"},
+         " and FANTASIA like CAST(:PESQUISA AS VARCHAR(2000)) escape '\\' and FORN='S' order by FANTASIA ASC",
+         "%A\\%B\\_%"},
         {5, "RUA", true, 3, 2, " ASC",
-         " and ENDERECO like :PESQUISA escape '\\' and ADM='S' order by ENDERECO ASC", "%RUA%"},
+         " and ENDERECO like CAST(:PESQUISA AS VARCHAR(2000)) escape '\\' and ADM='S' order by ENDERECO ASC",
+         "%RUA%"},
         {6, "ARA", true, 4, 2, " ASC",
-         " and MUNICIPIO like :PESQUISA escape '\\' and PARC='S' order by MUNICIPIO ASC", "%ARA%"},
+         " and MUNICIPIO like CAST(:PESQUISA AS VARCHAR(2000)) escape '\\' and PARC='S' order by MUNICIPIO "
+         "ASC",
+         "%ARA%"},
         // CPF/CNPJ, RG/IE, state and receiving kind always match from the start
-        {3, "123.", true, 5, 2, " ASC", " and CNPJ starting with :PESQUISA order by CNPJ ASC", "123."},
-        {4, "55", true, 5, 2, " ASC", " and IE starting with :PESQUISA order by IE ASC", "55"},
-        {7, "P", true, 5, 2, " ASC", " and UF starting with :PESQUISA order by UF ASC", "P"},
+        {3, "123.", true, 5, 2, " ASC",
+         " and CNPJ starting with CAST(:PESQUISA AS VARCHAR(2000)) order by CNPJ ASC", "123."},
+        {4, "55", true, 5, 2, " ASC",
+         " and IE starting with CAST(:PESQUISA AS VARCHAR(2000)) order by IE ASC", "55"},
+        {7, "P", true, 5, 2, " ASC", " and UF starting with CAST(:PESQUISA AS VARCHAR(2000)) order by UF ASC",
+         "P"},
         {8, "MEN", true, 5, 2, " ASC",
-         " and TIPO_RECEBIMENTO starting with :PESQUISA order by TIPO_RECEBIMENTO ASC", "MEN"},
+         " and TIPO_RECEBIMENTO starting with CAST(:PESQUISA AS VARCHAR(2000)) order by TIPO_RECEBIMENTO ASC",
+         "MEN"},
         {0, "42", false, 5, 2, " DESC", " and CODIGO = :PESQUISA order by CODIGO DESC", 42},
         // a quote is a character like any other: it is bound
-        {1, "D'AVILA", false, 5, 2, " ASC", " and RAZAO starting with :PESQUISA order by RAZAO ASC",
-         "D'AVILA"},
+        {1, "D'AVILA", false, 5, 2, " ASC",
+         " and RAZAO starting with CAST(:PESQUISA AS VARCHAR(2000)) order by RAZAO ASC", "D'AVILA"},
     };
     for (const Caso& c : casos) {
         const registers::TPesquisaPessoas p = registers::MontaPesquisaPessoas(

@@ -107,6 +107,23 @@ TEST_F(PesquisaPorParte, ReturnsThePlainScansRowsOnRandomNames) {
     EXPECT_GT(pelaColuna, 0);
 }
 
+// A text longer than any name finds no one in either way, inside the text or by its start.
+TEST_F(PesquisaPorParte, AnOverLongTextFindsNothing) {
+    Pessoa(1, "SOUZA LTDA", "SOUZA", "RUA A", "BELEM", "S", "S");
+    const QString longo = "SOUZA" + QString(400, QLatin1Char('Z'));
+    for (int idx : {1, 2, 5, 6})
+        for (const bool rapida : {true, false}) {
+            EXPECT_TRUE(Busca(idx, longo, 5, 2, " ASC", rapida).first.isEmpty()) << idx << rapida;
+            const registers::TPesquisaPessoas p =
+                registers::MontaPesquisaPessoas(idx, longo, false, 5, 2, " ASC");
+            data::TQuery q(conn.get());
+            q.SetSQL(registers::SqlPesquisaPessoas(registers::kSqlListaPessoas, p));
+            registers::ParametrosPesquisaPessoas(q, p);
+            q.Open();
+            EXPECT_TRUE(q.Eof()) << idx;
+        }
+}
+
 TEST_F(PesquisaPorParte, PiecesFollowChangesRemovalsAndARebuild) {
     Pessoa(10, "MARIA DA SILVA", "LOJA DA MARIA", "RUA DAS FLORES", "BELÉM");
     Pessoa(11, "JOSÉ SOUZA", "SOUZA E FILHOS", "AV BRASIL", "SANTARÉM");
