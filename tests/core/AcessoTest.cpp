@@ -418,7 +418,9 @@ TEST_F(AcessoFixture, HiddenEntriesOpenOnlyWithTheInstallationPasswords) {
 }
 
 // Passwords the installer typed in clear are hashes from the first start on: the file keeps no
-// clear text, its other lines stay, and a later start leaves the hashes as they are.
+// clear text, its other lines stay, and a later start leaves the hashes as they are. One too
+// short to hold offline is refused (its entry stays shut) and listed for the supervisors; the
+// file holding the hashes is the program user's alone.
 TEST_F(AcessoFixture, InstallationPasswordsInClearBecomeHashesAtTheFirstStart) {
     EXPECT_TRUE(dados->Instalacao.SenhaManutencao.isEmpty()); // shipped unset
     EXPECT_TRUE(dados->Instalacao.SenhaAtualizacao.isEmpty());
@@ -435,29 +437,49 @@ TEST_F(AcessoFixture, InstallationPasswordsInClearBecomeHashesAtTheFirstStart) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(ini);
     f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                     QFileDevice::ReadOther);
     const core::TInstalacao s = core::TInstalacao::Load(db.Folder());
-    const struct {
-        const QString& hash;
-        const char* senha;
-    } casos[] = {{s.SenhaManutencao, "QWERTY098765"},
-                 {s.SenhaAtualizacao, "0042"},
-                 {s.SenhaTecnica, "QELTAB123456"},
-                 {s.SenhaImportacao, "abcd"}};
+    EXPECT_EQ(f.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        << "mode 600 after a start";
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray depois = f.readAll();
     f.close();
-    for (const auto& c : casos) {
-        EXPECT_TRUE(c.hash.startsWith("$argon2id$")) << c.senha;
-        EXPECT_TRUE(core::ConfereSenha(c.senha, c.hash)) << c.senha;
-        EXPECT_FALSE(depois.contains(QByteArray("=") + c.senha)) << c.senha;
-        EXPECT_TRUE(depois.contains(c.hash.toLatin1())) << c.senha;
+    for (const auto& [hash, senha] :
+         {std::pair{&s.SenhaManutencao, "QWERTY098765"}, std::pair{&s.SenhaTecnica, "QELTAB123456"}}) {
+        EXPECT_TRUE(hash->startsWith("$argon2id$")) << senha;
+        EXPECT_TRUE(core::ConfereSenha(senha, *hash)) << senha;
+        EXPECT_FALSE(depois.contains(QByteArray("=") + senha)) << senha;
+        EXPECT_TRUE(depois.contains(hash->toLatin1())) << senha;
     }
+    for (const char* curta : {"0042", "abcd"})
+        EXPECT_FALSE(depois.contains(QByteArray("=") + curta)) << curta;
+    EXPECT_TRUE(s.SenhaAtualizacao.isEmpty()) << "a short new password is refused";
+    EXPECT_TRUE(s.SenhaImportacao.isEmpty());
+    EXPECT_EQ(s.SenhasATrocar, (QStringList{"SENHA_ATUALIZACAO", "SENHA_IMPORTACAO"}));
+    const QString aviso = core::AvisoSenhasInstalacao(s.SenhasATrocar);
+    EXPECT_TRUE(aviso.contains("SENHA_ATUALIZACAO") && aviso.contains("8 caracteres")) << aviso.toStdString();
     EXPECT_TRUE(depois.contains("CHAVE_CRYPT=Q7ELT2ERP9KOLVE4MARTE6PLENZ8IVO3SHOP5BR1AZ0NOTA7"));
     EXPECT_TRUE(depois.contains("; Login's hidden entries")) << "the comments stay";
     const core::TInstalacao outra = core::TInstalacao::Load(db.Folder());
     EXPECT_EQ(outra.SenhaManutencao, s.SenhaManutencao);
+    EXPECT_EQ(outra.SenhasATrocar, s.SenhasATrocar) << "told until longer ones are written";
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), depois);
+    f.close();
+
+    // a longer one written later is taken, and no longer listed
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray nova = f.readAll();
+    f.close();
+    nova.replace("SENHA_ATUALIZACAO=", "SENHA_ATUALIZACAO=LONGA-0042");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(nova);
+    f.close();
+    const core::TInstalacao terceira = core::TInstalacao::Load(db.Folder());
+    EXPECT_TRUE(core::ConfereSenha("LONGA-0042", terceira.SenhaAtualizacao));
+    EXPECT_EQ(terceira.SenhasATrocar, QStringList{"SENHA_IMPORTACAO"});
 }
 
 // Installation passwords are counted like the sign-in's, each apart: five wrong ones make the
@@ -487,8 +509,10 @@ TEST_F(AcessoFixture, InstallationPasswordsWaitAfterFiveWrongTries) {
     EXPECT_TRUE(tenta(true, "ABCDEF123456").contains("Aguarde 5 segundo(s)"));
     EXPECT_EQ(messages.script.inputs.size(), 1u) << "not asked while waiting";
     EXPECT_EQ(scripts, 0);
-    EXPECT_TRUE(tenta(false, "4321").isEmpty()) << "the other password has its own count";
+    // the other password has its own count; an older short one still opens, and asks to be changed
+    EXPECT_TRUE(tenta(false, "4321").contains("menos de 8 caracteres"));
     EXPECT_EQ(atualizacoes, 1);
+    EXPECT_EQ(core::TInstalacao::Load(db.Folder()).SenhasATrocar, QStringList{"SENHA_ATUALIZACAO"});
     relogio.Avancar(5000);
     EXPECT_TRUE(tenta(true, "ABCDEF123456").isEmpty());
     EXPECT_EQ(scripts, 1);
