@@ -4,6 +4,7 @@
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/XmlBemFormado.h"
 #include "platform/brasil/NumeroEstrito.h"
 
 #include <QRegularExpression>
@@ -73,7 +74,7 @@ QDateTime TCTeR::Dat(const char* tag) const {
 
 // Date-times keep the offset written with them, so the document is written back as it came.
 QDateTime TCTeR::DatHor(const char* tag) const {
-    return ComFuso(Leitor.rCampo(tcDatHor, T(tag)).toDateTime(), Esp(tag));
+    return LerDataHoraEstrita(Esp(tag), T(tag));
 }
 
 QDateTime TCTeR::Hor(const char* tag) const {
@@ -88,6 +89,8 @@ QString TCTeR::CNPJCPF(const char* parada) const {
 }
 
 bool TCTeR::LerXml() {
+    // The tag scanner reads a group whose end tag was lost as absent: a broken CT-e is refused.
+    ExigirXmlBemFormado(Leitor.Arquivo);
     Leitor.Grupo = Leitor.Arquivo;
     LerIdentificacao();
     LerIde();

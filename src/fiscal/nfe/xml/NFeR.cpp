@@ -3,6 +3,7 @@
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/XmlBemFormado.h"
 #include "platform/brasil/NumeroEstrito.h"
 
 namespace qelt::fiscal::nfe {
@@ -111,7 +112,7 @@ QDateTime TNFeR::Dat(const QString& tag) const {
 
 // The note's times keep the offset written with them, so the note is written back as it came.
 QDateTime TNFeR::DatHor(const QString& tag) const {
-    return ComFuso(Leitor.rCampo(tcDatHor, tag).toDateTime(), Conteudo(tag));
+    return LerDataHoraEstrita(Conteudo(tag), tag);
 }
 
 QDateTime TNFeR::Hor(const QString& tag) const {
@@ -120,6 +121,8 @@ QDateTime TNFeR::Hor(const QString& tag) const {
 }
 
 bool TNFeR::LerXml() {
+    // The tag scanner reads a group whose end tag was lost as absent: a broken note is refused.
+    ExigirXmlBemFormado(Leitor.Arquivo);
     Leitor.Grupo = Leitor.Arquivo;
     LerIdentificacao();
     LerIde();
@@ -129,6 +132,8 @@ bool TNFeR::LerXml() {
     LerLocais();
     LerAutXML();
     LerItens();
+    if (NFe.Det.Count() == 0)
+        throw EVizeException(QStringLiteral("NF-e sem itens: grupo <det> não encontrado"));
     LerTotal();
     LerTransp();
     LerCobr();
@@ -197,6 +202,9 @@ void TNFeR::LerIde() {
     ide.verProc = Str(QStringLiteral("verProc"));
     ide.dhCont = DatHor(QStringLiteral("dhCont"));
     ide.xJust = Str(QStringLiteral("xJust"));
+    if (!ide.dEmi.isValid())
+        throw EVizeException(QStringLiteral("Grupo <ide> sem <%1> na NF-e")
+                                 .arg(versao_ >= 3.00 ? QStringLiteral("dhEmi") : QStringLiteral("dEmi")));
     LerNFref();
 }
 
@@ -233,7 +241,8 @@ void TNFeR::LerNFref() {
 }
 
 void TNFeR::LerEmit() {
-    if (!Extrair(1, QStringLiteral("emit"))) return;
+    if (!Extrair(1, QStringLiteral("emit")))
+        throw EVizeException(QStringLiteral("Grupo <emit> não encontrado na NF-e"));
     TEmit& e = NFe.Emit;
     bool ok = false;
     e.CNPJCPF = CNPJCPF();
