@@ -488,7 +488,7 @@ QStringList RetornoComLinhaDesconhecida(TVizeBoleto& boleto, TVizeLayoutRemessa 
         QString header = remessa.value(0, u"0"_qs).leftJustified(400, u' ', true);
         header.replace(0, 9, u"02RETORNO"_qs);
         if (remessa.isEmpty()) header.replace(76, 3, codigo);
-        return {header, u"8"_qs.leftJustified(largura), u"9"_qs.leftJustified(largura)};
+        return {header, u"6"_qs.leftJustified(largura), u"9"_qs.leftJustified(largura)};
     }
     QString header = remessa.value(0, codigo + u"00000"_qs).leftJustified(240, u' ', true);
     header[142] = u'2';
@@ -530,8 +530,9 @@ TEST(LayoutBancos, EveryLayoutReportsALineOfAnUnknownType) {
             lidos << nome;
             const QString esperado = QStringLiteral("linha %1: registro tipo \"%2\" não lido pelo layout")
                                          .arg(layout == c240 ? 3 : 2)
-                                         .arg(layout == c240 ? u'4' : u'8');
-            if (!boleto.LinhasNaoLidas.contains(esperado)) silenciosos << nome;
+                                         .arg(QChar(layout == c240 ? u'4' : u'6'));
+            if (!boleto.LinhasNaoLidas.contains(esperado))
+                silenciosos << nome + u" ["_qs + boleto.LinhasNaoLidas.join(u";"_qs) + u"]"_qs;
         }
     }
     EXPECT_TRUE(silenciosos.isEmpty()) << silenciosos.join(u", "_qs).toStdString();

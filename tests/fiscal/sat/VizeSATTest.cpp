@@ -445,8 +445,6 @@ TEST_F(VizeSATLib, LogFileGetsTimedLines) {
         << linhas[1].toStdString();
 }
 
-} // namespace qelt::fiscal::sat
-
 // The device's CF-e cut after its Id would pass the key check with no items: it is refused
 // before anything is stored.
 TEST_F(VizeSATLib, ACutCFeFromTheDeviceIsRefusedBeforeAFileIsWritten) {
@@ -455,10 +453,17 @@ TEST_F(VizeSATLib, ACutCFeFromTheDeviceIsRefusedBeforeAFileIsWritten) {
     Roteiro({Linha("EnviarDadosVenda", sat::teste::Resposta6000(cfe))});
     Inicializar();
     sat.ConfigArquivos.SalvarCFe = true;
-    const QString m = Mensagem([&] { sat.EnviarDadosVenda(QString::fromUtf8(CFeAssinado())); });
+    QString m;
+    try {
+        sat.EnviarDadosVenda(QString::fromUtf8(CFeAssinado()));
+    } catch (const qelt::Exception& e) {
+        m = e.Message();
+    }
     EXPECT_TRUE(m.contains(QStringLiteral("XML inválido (linha "))) << m.toStdString();
     EXPECT_EQ(sat.CFe.Det.Count(), 0);
     EXPECT_FALSE(QDir(Pasta(QStringLiteral("Vendas/AD"))).exists() &&
                  !QDir(Pasta(QStringLiteral("Vendas/AD"))).entryList(QDir::Files).isEmpty());
     sat.DesInicializar();
 }
+
+} // namespace qelt::fiscal::sat

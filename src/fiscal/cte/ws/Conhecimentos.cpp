@@ -1,4 +1,5 @@
 #include "fiscal/cte/ws/Conhecimentos.h"
+#include "fiscal/core/xml/XmlBemFormado.h"
 
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/documentos/DFeUtil.h"
@@ -305,6 +306,8 @@ bool Conhecimento::ValidarRegrasdeNegocios() {
 
 bool Conhecimento::LerXML(const QString& AXML) {
     SetXMLOriginal(AXML);
+    // The tag scanner reads a group whose end tag was lost as absent: a broken CT-e is refused.
+    ExigirXmlBemFormado(xmlOriginal_);
     reader_->Leitor.Arquivo = xmlOriginal_;
     reader_->LerXml();
     return true;

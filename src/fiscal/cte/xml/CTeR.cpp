@@ -4,7 +4,6 @@
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/core/xml/XmlBemFormado.h"
 #include "platform/brasil/NumeroEstrito.h"
 
 #include <QRegularExpression>
@@ -89,8 +88,6 @@ QString TCTeR::CNPJCPF(const char* parada) const {
 }
 
 bool TCTeR::LerXml() {
-    // The tag scanner reads a group whose end tag was lost as absent: a broken CT-e is refused.
-    ExigirXmlBemFormado(Leitor.Arquivo);
     Leitor.Grupo = Leitor.Arquivo;
     LerIdentificacao();
     LerIde();

@@ -30,8 +30,7 @@ std::optional<double> DecimalIni(const QString& valor) {
         if (!grupos.match(inteira).hasMatch() || inteira.contains(separador)) return std::nullopt;
         v = QString(inteira).remove(milhar) + v.mid(ultimo);
     }
-    // No amount, quantity or rate of the layout is below zero.
-    return br::LerDecimalEstrito(v, {separador, false, 15, 10});
+    return br::LerDecimalEstrito(v, {separador, true, 15, 10});
 }
 
 QDateTime DataIni(const QString& valor) {

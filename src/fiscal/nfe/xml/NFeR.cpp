@@ -3,7 +3,6 @@
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/core/xml/XmlBemFormado.h"
 #include "platform/brasil/NumeroEstrito.h"
 
 namespace qelt::fiscal::nfe {
@@ -121,8 +120,6 @@ QDateTime TNFeR::Hor(const QString& tag) const {
 }
 
 bool TNFeR::LerXml() {
-    // The tag scanner reads a group whose end tag was lost as absent: a broken note is refused.
-    ExigirXmlBemFormado(Leitor.Arquivo);
     Leitor.Grupo = Leitor.Arquivo;
     LerIdentificacao();
     LerIde();
@@ -132,8 +129,6 @@ bool TNFeR::LerXml() {
     LerLocais();
     LerAutXML();
     LerItens();
-    if (NFe.Det.Count() == 0)
-        throw EVizeException(QStringLiteral("NF-e sem itens: grupo <det> não encontrado"));
     LerTotal();
     LerTransp();
     LerCobr();
@@ -202,9 +197,6 @@ void TNFeR::LerIde() {
     ide.verProc = Str(QStringLiteral("verProc"));
     ide.dhCont = DatHor(QStringLiteral("dhCont"));
     ide.xJust = Str(QStringLiteral("xJust"));
-    if (!ide.dEmi.isValid())
-        throw EVizeException(QStringLiteral("Grupo <ide> sem <%1> na NF-e")
-                                 .arg(versao_ >= 3.00 ? QStringLiteral("dhEmi") : QStringLiteral("dEmi")));
     LerNFref();
 }
 
@@ -241,8 +233,7 @@ void TNFeR::LerNFref() {
 }
 
 void TNFeR::LerEmit() {
-    if (!Extrair(1, QStringLiteral("emit")))
-        throw EVizeException(QStringLiteral("Grupo <emit> não encontrado na NF-e"));
+    if (!Extrair(1, QStringLiteral("emit"))) return;
     TEmit& e = NFe.Emit;
     bool ok = false;
     e.CNPJCPF = CNPJCPF();

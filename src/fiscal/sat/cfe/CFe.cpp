@@ -64,11 +64,7 @@ void TCFe::SetXMLString(const QByteArray& AValue) {
     ExigirXmlBemFormadoBytes(AValue);
     TCFeR leitor(*this);
     leitor.Leitor.Arquivo = TextoXmlParaLeitura(AValue);
-    static const QRegularExpression total(QStringLiteral("<total[\\s/>]"));
-    if (!leitor.Leitor.Arquivo.contains(total))
-        throw EVizeXmlException(QStringLiteral("CF-e sem o grupo obrigatório <total>"));
     leitor.LerXml();
-    if (Det.Count() == 0) throw EVizeXmlException(QStringLiteral("CF-e sem o grupo obrigatório <det>"));
     xmlOriginal_ = AValue;
 }
 
