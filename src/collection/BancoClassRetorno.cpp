@@ -30,20 +30,6 @@ inline QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
     return TrechoRetorno(linha, p.pos, p.tamanho);
 }
 
-// A line the layout does not read goes to the return's report, never silently away.
-#if defined(__GNUC__)
-[[gnu::noinline]]
-#endif
-void NaoLida(TVizeBoleto& boleto, qsizetype nLinha, QChar tipo, QChar segmento = {}) {
-    boleto.LinhasNaoLidas
-        << (segmento.isNull()
-                ? QStringLiteral("linha %1: registro tipo \"%2\" não lido pelo layout").arg(nLinha).arg(tipo)
-                : QStringLiteral("linha %1: registro tipo \"%2\", segmento \"%3\" não lido pelo layout")
-                      .arg(nLinha)
-                      .arg(tipo)
-                      .arg(segmento));
-}
-
 qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
     return StrToInt64Def(texto, padrao);
 }
@@ -234,6 +220,19 @@ void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QS
 }
 
 } // namespace
+
+#if defined(__GNUC__)
+[[gnu::noinline]]
+#endif
+void NaoLida(TVizeBoleto& boleto, qsizetype nLinha, QChar tipo, QChar segmento) {
+    boleto.LinhasNaoLidas
+        << (segmento.isNull()
+                ? QStringLiteral("linha %1: registro tipo \"%2\" não lido pelo layout").arg(nLinha).arg(tipo)
+                : QStringLiteral("linha %1: registro tipo \"%2\", segmento \"%3\" não lido pelo layout")
+                      .arg(nLinha)
+                      .arg(tipo)
+                      .arg(segmento));
+}
 
 TVizeBancoClass::TGuardaLayout::TGuardaLayout(TVizeBancoClass& banco)
     : fBanco(banco), fNumero(banco.fpNumero), fNumeroCorrespondente(banco.fpNumeroCorrespondente),

@@ -9,6 +9,12 @@
 
 namespace qelt::collection {
 
+class TVizeBoleto;
+
+// A line the layout does not read (line 1-based, its record type and, in CNAB 240, its
+// segment) goes to the return's report, never silently away.
+void NaoLida(TVizeBoleto& boleto, qsizetype nLinha, QChar tipo, QChar segmento = {});
+
 // Refuses a return file naming it and the line: EVizeBoleto "Arquivo de retorno <nome>
 // recusado: linha <n>: <motivo>". Nothing of the file is taken.
 [[noreturn]] void RecusarRetorno(const QString& nome, qsizetype linha, const QString& motivo);

@@ -3,6 +3,7 @@
 #include "core/Sessao.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
+#include "fiscal/core/xml/XmlBemFormado.h"
 #include "fiscal/cte/CTe.h"
 #include "fiscal/cte/xml/CTeR.h"
 #include "platform/Exception.h"
@@ -34,6 +35,7 @@ void LeCTe(const QByteArray& bytes, TDocumentoTransporte& d, TTipoTransporte tip
     TCTe cte;
     TCTeR leitor(cte);
     leitor.Leitor.Arquivo = fiscal::DecodificarXml(bytes); // by its declaration, as the component reads
+    fiscal::ExigirXmlBemFormado(leitor.Leitor.Arquivo);    // a lost end tag would read as value 0
     leitor.LerXml();
     const int esperado = tipo == TTipoTransporte::CTeOS ? 67 : 57;
     if (cte.ide.modelo != esperado) {

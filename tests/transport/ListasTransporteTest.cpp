@@ -191,3 +191,34 @@ TEST_F(ListasTransporte, FilesReadByTheirDeclarationAndMDFeValuesStrictly) {
     EXPECT_EQ(z.Emissao.toUTC(), QDateTime(QDate(2025, 3, 14), QTime(13, 30), Qt::UTC));
     EXPECT_DOUBLE_EQ(z.Valor, 1500.50);
 }
+
+// The processed CT-e with its </vPrest> lost reads, by tags, as authorised with value 0: the
+// transport list and the CT-e list refuse it, naming the line and the parser's reason.
+TEST_F(ListasTransporte, ACTeWithALostEndTagIsRefusedWithItsLine) {
+    const QString inteiro = pasta.filePath("cte/11222333000181/202503/CTe/a-cte.xml");
+    QString xml = QString::fromUtf8(test::ReadFile(inteiro)).replace("><", ">\n<");
+    ASSERT_TRUE(xml.contains("</vPrest>"));
+    xml.remove("</vPrest>");
+    // what followed vPrest now nests in it, so the parser finds the mismatch at </infCte>
+    const int linhaErro = int(xml.left(xml.indexOf("</infCte>")).count(u'\n') + 1);
+    QTemporaryDir outra;
+    const QString arquivo = outra.filePath("sem-vprest-cte.xml");
+    test::GravarArquivo(arquivo, xml.toUtf8());
+    const QString esperado =
+        QString("XML inválido (linha %1): Opening and ending tag mismatch").arg(linhaErro);
+
+    const TDocumentoTransporte d = LeDocumentoTransporte(arquivo, TTipoTransporte::CTe, nullptr);
+    EXPECT_TRUE(d.Erro.startsWith(esperado)) << d.Erro.toStdString();
+    EXPECT_EQ(d.Valor, 0);
+    EXPECT_TRUE(d.Situacao.isEmpty()) << "no authorised CT-e is listed from it";
+
+    fiscal::cte::TVizeCTe comp;
+    try {
+        comp.Conhecimentos().LoadFromFile(arquivo);
+        ADD_FAILURE() << "a malformed CT-e was read";
+    } catch (const qelt::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith("Arquivo " + arquivo + ": " + esperado))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(comp.Conhecimentos().Count(), 0);
+}

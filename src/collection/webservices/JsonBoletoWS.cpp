@@ -4,9 +4,11 @@
 #include "platform/brasil/NumeroEstrito.h"
 #include "platform/brasil/Windows1252.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace qelt::collection::webservices::json {
 
@@ -121,20 +123,52 @@ QString DataPontos(const QDate& data) {
     return data.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QDate DataAMD(const QString& texto) {
+namespace {
+
+// The layout's form "AAAA-MM-DD", a time after "T" or a blank allowed; null for an empty text.
+std::optional<QDate> DataAMDEstrita(const QString& texto) {
     const QString t = texto.trimmed();
-    if (t.size() < 10) return {};
-    bool a = false, m = false, d = false;
-    const QDate data(t.left(4).toInt(&a), t.mid(5, 2).toInt(&m), t.mid(8, 2).toInt(&d));
-    return a && m && d && data.isValid() ? data : QDate();
+    if (t.isEmpty()) return QDate();
+    static const QRegularExpression forma(
+        QStringLiteral("^(\\d{4})-(\\d\\d)-(\\d\\d)(?:[T "
+                       "]\\d\\d:\\d\\d(?::\\d\\d(?:\\.\\d{1,9})?)?(?:Z|[+-]\\d\\d(?::?\\d\\d)?)?)?$"));
+    const auto m = forma.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+QDate DataAMD(const QString& texto) {
+    const auto d = DataAMDEstrita(texto);
+    if (!d)
+        throw qelt::Exception(
+            QStringLiteral("Resposta do banco com data inválida: \"%1\" (esperado AAAA-MM-DD)")
+                .arg(texto.left(60)));
+    return *d;
 }
 
 QDate DataAMD(const TJson& o, const char* nome) {
-    return DataAMD(Texto(o, nome));
+    const QString texto = Texto(o, nome);
+    const auto d = DataAMDEstrita(texto);
+    if (!d)
+        throw qelt::Exception(QStringLiteral("Resposta do banco com data inválida no campo \"%1\": \"%2\" "
+                                             "(esperado AAAA-MM-DD)")
+                                  .arg(QString::fromLatin1(nome), texto.left(60)));
+    return *d;
+}
+
+double Valor(const TJson& o, const char* nome) {
+    const double v = Numero(o, nome);
+    // No amount of the layouts is below zero, nor wider than 13 integer digits.
+    if (!(v >= 0 && v < 1e13)) NumeroInvalido(nome, *Membro(o, nome));
+    return v;
 }
 
 double Moeda(const TJson& o, const char* nome) {
-    return Reais(Numero(o, nome));
+    return Reais(Valor(o, nome));
 }
 
 double Reais(double valor) {

@@ -20,6 +20,8 @@ QString Compacto(const TJson& o);
 QString Texto(const TJson& o, const char* nome);
 qint64 Inteiro(const TJson& o, const char* nome); // a number, or the number a text holds
 double Numero(const TJson& o, const char* nome);
+// An amount of the answer: not below zero and within 13 integer digits, else it raises.
+double Valor(const TJson& o, const char* nome);
 bool ExisteNumero(const TJson& o, const char* nome);
 const TJson& Objeto(const TJson& o, const char* nome); // an empty object when absent
 const TJson& Lista(const TJson& o, const char* nome);  // an empty array when absent
@@ -28,11 +30,11 @@ void Add(TJson& o, const char* nome, const QString& valor);
 // "DD.MM.YYYY".
 QString DataPontos(const QDate& data);
 
-// A date read by position: year 1-4, month 6-7, day 9-10 ("YYYY-MM-DD", a date-time cut
-// after the date); a null date when they make none.
+// A date in the layout's form "YYYY-MM-DD" (a time after it allowed); a null date for an absent
+// or empty member. Any other text, or an impossible date, raises naming the field.
 QDate DataAMD(const QString& texto);
 QDate DataAMD(const TJson& o, const char* nome);
-// A currency value of the answer: the number to four decimals.
+// A currency value of the answer: the amount (Valor) to four decimals.
 double Moeda(const TJson& o, const char* nome);
 // A currency value written as a JSON number: reais to four decimals.
 double Reais(double valor);

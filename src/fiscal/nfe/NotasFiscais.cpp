@@ -1,6 +1,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/XmlNode.h"
 #include "fiscal/nfe/VizeNFe.h"
 
 #include <QFile>
@@ -122,7 +123,12 @@ bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) 
     QString texto = DecodificarXml(f.readAll());
     if (!texto.contains(QLatin1String("<?xml"))) texto = kDeclaracaoLista + texto;
     const int antes = Count();
-    const bool ok = LoadFromString(texto, AGerarNFe);
+    bool ok = false;
+    try {
+        ok = LoadFromString(texto, AGerarNFe);
+    } catch (const EVizeXmlException& e) { // a malformed file: named with its line and reason
+        throw EVizeXmlException(QStringLiteral("Arquivo %1: %2").arg(CaminhoArquivo, e.Message()));
+    }
     if (ok)
         for (int i = antes; i < Count(); ++i)
             Items(i).NomeArq = CaminhoArquivo;

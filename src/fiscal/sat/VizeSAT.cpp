@@ -483,6 +483,10 @@ void TVizeSAT::DecodificaRetorno6000() {
     if (!xml.trimmed().startsWith("<?xml")) xml = kDeclaracaoUTF8.toUtf8() + xml;
     CFe.SetXMLString(xml);
     ExigeIdCFeSAT(CFe.infCFe.ID, QStringLiteral("um CF-e de venda"));
+    // an issued CF-e has its items and total: one without them is never recorded as issued
+    if (CFe.Det.Count() == 0 || !xml.contains("<total"))
+        throw EVizeSATErro(QStringLiteral("O SAT devolveu um CF-e de venda sem os grupos obrigatórios "
+                                          "<det> e <total>. Nenhum arquivo foi gravado."));
     if (ConfigArquivos.SalvarCFe) {
         try {
             const QString caminho =

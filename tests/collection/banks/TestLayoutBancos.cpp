@@ -467,3 +467,81 @@ TEST(LayoutBancos, AWrongBarCodeIsRefusedNamingTheBank) {
 
 } // namespace
 } // namespace qelt::test::boleto
+
+namespace qelt::test::boleto {
+namespace {
+
+// A return of the layout with one line of a record type no layout has: the header and trailers
+// of the layout's own remittance (turned into a return's), or plain ones where it writes none.
+QStringList RetornoComLinhaDesconhecida(TVizeBoleto& boleto, TVizeLayoutRemessa layout) {
+    QStringList remessa;
+    try {
+        TRelogioFixo relogio;
+        PreencherTitulosPadrao(boleto, [](TVizeTitulo&, int) {});
+        remessa = boleto.GerarLinhasRemessa(1);
+    } catch (const std::exception&) {
+        // a layout that writes no remittance for the harness titles still reads returns
+    }
+    const int largura = layout == c240 ? 240 : 400;
+    const QString codigo = CampoZ(boleto.Banco().Numero(), 3);
+    if (layout == c400) {
+        QString header = remessa.value(0, u"0"_qs).leftJustified(400, u' ', true);
+        header.replace(0, 9, u"02RETORNO"_qs);
+        if (remessa.isEmpty()) header.replace(76, 3, codigo);
+        return {header, u"6"_qs.leftJustified(largura), u"9"_qs.leftJustified(largura)};
+    }
+    QString header = remessa.value(0, codigo + u"00000"_qs).leftJustified(240, u' ', true);
+    header[142] = u'2';
+    QString desconhecida = header;
+    desconhecida[7] = u'4';
+    const QString lote = remessa.size() > 2 ? remessa[1] : (codigo + u"00011"_qs).leftJustified(240);
+    const QString fimLote =
+        remessa.size() > 2 ? remessa[remessa.size() - 2] : (codigo + u"00015"_qs).leftJustified(240);
+    const QString fim = remessa.size() > 2 ? remessa.last() : (codigo + u"99999"_qs).leftJustified(240);
+    return {header, lote, desconhecida, fimLote, fim};
+}
+
+} // namespace
+
+// Every registered layout's reader reports a detail of a record type it does not know, or
+// refuses the file: none drops it in silence.
+TEST(LayoutBancos, EveryLayoutReportsALineOfAnUnknownType) {
+    QStringList lidos, silenciosos;
+    for (const TVizeTipoCobranca tipo : BancosRegistrados()) {
+        for (const TVizeLayoutRemessa layout : {c400, c240}) {
+            TVizeBoleto boleto;
+            boleto.Banco().SetTipoCobranca(tipo);
+            const TVarianteCNAB variante = layout == c240 ? vcRetorno240 : vcRetorno400;
+            if (!(boleto.Banco().BancoClass()->VariantesCNAB() & variante)) continue;
+            boleto.LayoutRemessa = layout;
+            PreencherCedentePadrao(boleto);
+            boleto.LeCedenteRetorno = true;
+            QStringList linhas = RetornoComLinhaDesconhecida(boleto, layout);
+            const QString nome =
+                TVizeBancoFactory::NomeTipoCobranca(tipo) + (layout == c240 ? u" 240"_qs : u" 400"_qs);
+            try {
+                if (layout == c240)
+                    boleto.Banco().LerRetorno240(linhas);
+                else
+                    boleto.Banco().LerRetorno400(linhas);
+            } catch (const std::exception&) {
+                continue; // the file refused: not silent
+            }
+            lidos << nome;
+            const QString esperado = QStringLiteral("linha %1: registro tipo \"%2\" não lido pelo layout")
+                                         .arg(layout == c240 ? 3 : 2)
+                                         .arg(QChar(layout == c240 ? u'4' : u'6'));
+            if (!boleto.LinhasNaoLidas.contains(esperado))
+                silenciosos << nome + u" ["_qs + boleto.LinhasNaoLidas.join(u";"_qs) + u"]"_qs;
+        }
+    }
+    EXPECT_TRUE(silenciosos.isEmpty()) << silenciosos.join(u", "_qs).toStdString();
+    // the file reached the detail loop of the banks with their own readers
+    for (const char* banco : {"cobBRB 400", "cobBancoCresolSCRS 400", "cobBancoSisprime 400",
+                              "cobBancoVotorantim 400", "cobBancoPine 400", "cobBradescoSICOOB 400"})
+        EXPECT_TRUE(lidos.contains(QString::fromLatin1(banco)))
+            << banco << " | " << lidos.join(u", "_qs).toStdString();
+    EXPECT_GT(lidos.size(), 40) << lidos.join(u", "_qs).toStdString();
+}
+
+} // namespace qelt::test::boleto

@@ -227,7 +227,7 @@ TEST(SicoobV3, InstructionsWriteOffAndDetail) {
     TVizeTitulo& t = f.TituloSicoob();
     f.api.status = 200;
     f.api.DefinirCorpo(
-        R"({"resultado":{"nossoNumero":"47113","dataVencimento":"2025-13-10","valor":150.75,"tipoMulta":2,"valorMulta":2,)"
+        R"({"resultado":{"nossoNumero":"47113","dataVencimento":"2025-04-10","valor":150.75,"tipoMulta":2,"valorMulta":2,)"
         R"("dataMulta":"2025-04-11","tipoJurosMora":1,"valorJurosMora":0.5,"dataJurosMora":"2025-04-11",)"
         R"("situacaoBoleto":"Liquidado","pagador":{"nome":"JOSE","numeroCpfCnpj":"12345678909"},)"
         R"("listaHistorico":[{"tipoHistorico":6,"dataHistorico":"2025-04-09","descricaoHistorico":"Liquidacao R$ 2.507,30"},)"
@@ -243,7 +243,7 @@ TEST(SicoobV3, InstructionsWriteOffAndDetail) {
     EXPECT_EQ(T.CodigoEstadoTituloCobranca, u"6"_s);
     EXPECT_DOUBLE_EQ(T.ValorPago, 2507.30);
     EXPECT_EQ(T.DataBaixa, QDate(2025, 4, 9));
-    EXPECT_FALSE(T.Vencimento.isValid()); // month 13
+    EXPECT_EQ(T.Vencimento, QDate(2025, 4, 10));
     EXPECT_EQ(T.CodigoMulta, cmPercentual);
     EXPECT_DOUBLE_EQ(T.ValorMulta, 2);
     EXPECT_EQ(T.CodigoMoraJuros, cjValorDia);
@@ -254,9 +254,9 @@ TEST(SicoobV3, InstructionsWriteOffAndDetail) {
 // a guess; the Brazilian amount of a history text is kept exactly.
 TEST(SicoobV3, AnswerValuesThatDoNotFitAreErrors) {
     const auto detalhe = [](const QString& resultado) {
-        return (uR"({"resultado":{"nossoNumero":"47113","dataVencimento":"2025-04-10",)"_s + resultado +
-                u"}}"_s)
-            .toUtf8();
+        const QString vencimento =
+            resultado.contains(u"dataVencimento"_s) ? QString() : uR"("dataVencimento":"2025-04-10",)"_s;
+        return (uR"({"resultado":{"nossoNumero":"47113",)"_s + vencimento + resultado + u"}}"_s).toUtf8();
     };
     const struct {
         const char* resultado;
@@ -269,6 +269,20 @@ TEST(SicoobV3, AnswerValuesThatDoNotFitAreErrors) {
         {R"("valor":"inf")", "\"valor\""},
         {R"("valor":150.75,"situacaoBoleto":"Liquidado","listaHistorico":[{"tipoHistorico":6,"descricaoHistorico":"Liquidacao R$ 12O,50"}])",
          "histórico"},
+        // an amount below zero or past the layout's digits
+        {R"("valor":-150.75)", "\"valor\""},
+        {R"("valor":"-150.75")", "\"valor\""},
+        {R"("valor":12345678901234.5)", "\"valor\""},
+        // dates in the layout's form only: never an empty date, never another day
+        {R"("dataVencimento":"10/04/2025","valor":150.75)", "\"dataVencimento\""},
+        {R"("dataVencimento":"2025-02-30","valor":150.75)", "\"dataVencimento\""},
+        {R"("dataVencimento":"2025-13-10","valor":150.75)", "\"dataVencimento\""},
+        {R"("dataVencimento":"20250410","valor":150.75)", "\"dataVencimento\""},
+        {R"("dataVencimento":"2025/04/10","valor":150.75)", "\"dataVencimento\""},
+        {R"("dataVencimento":"2025-+4-10","valor":150.75)", "\"dataVencimento\""},
+        {R"("dataVencimento":"2025-04-10x","valor":150.75)", "\"dataVencimento\""},
+        {R"("valor":150.75,"situacaoBoleto":"Liquidado","listaHistorico":[{"tipoHistorico":6,"dataHistorico":"2025-04-31","descricaoHistorico":"Liquidacao R$ 7"}])",
+         "\"dataHistorico\""},
     };
     for (const auto& c : ruins) {
         TSicoobFalso f;

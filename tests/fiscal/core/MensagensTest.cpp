@@ -377,10 +377,13 @@ TEST(MensagemDistribuicao, UnpackingByFirstBytes) {
 // Entities are decoded once, and a document is read in the encoding it declares.
 TEST(MensagemDistribuicao, DocumentsDecodedOnceInTheirDeclaredEncoding) {
     const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><resNFe versao=\"1.01\">"
-                              "<chNFe>1</chNFe><xNome>A &amp;lt; B A\xc7OUGUE</xNome></resNFe>";
-    const QByteArray utf8 = "<resNFe versao=\"1.01\"><chNFe>2</chNFe><xNome>Stra\xc3\x9f"
-                            "e</xNome>"
-                            "<cSitNFe>1</cSitNFe><nProt>135</nProt></resNFe>";
+                              "<chNFe>35250311222333000181550010000000011000000011</chNFe><xNome>A &amp;lt; "
+                              "B A\xc7OUGUE</xNome></resNFe>";
+    const QByteArray utf8 =
+        "<resNFe "
+        "versao=\"1.01\"><chNFe>35250311222333000181550010000000021000000021</chNFe><xNome>Stra\xc3\x9f"
+        "e</xNome>"
+        "<cSitNFe>1</cSitNFe><nProt>135</nProt></resNFe>";
     TRetDistDFeInt r(QStringLiteral("NFe"));
     r.Leitor.Arquivo = QStringLiteral("<retDistDFeInt versao=\"1.01\"><cStat>138</cStat><loteDistDFeInt>") +
                        DocZip("1", "resNFe_v1.01.xsd", latin1) + DocZip("2", "resNFe_v1.01.xsd", utf8) +

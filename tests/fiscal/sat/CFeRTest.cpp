@@ -2,7 +2,9 @@
 #include "CFeTeste.h"
 #include "support/Paths.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace qelt::fiscal;
 using namespace qelt::fiscal::cfe;
@@ -252,3 +254,40 @@ TEST(CFeR, Utf8DeclaredTextIsDecodedAndKeptAsGiven) {
 }
 
 } // namespace
+
+namespace {
+
+// The cuts of a document the tag scanner would still read: after every ">" and every 97th byte.
+std::vector<qsizetype> Cortes(const QByteArray& xml) {
+    std::vector<qsizetype> cortes;
+    const qsizetype fim = xml.trimmed().size();
+    for (qsizetype i = 0; i < fim; ++i)
+        if (xml.at(i) == '>' || i % 97 == 0) cortes.push_back(i + 1);
+    cortes.erase(std::remove(cortes.begin(), cortes.end(), fim), cortes.end()); // that one is whole
+    return cortes;
+}
+
+} // namespace
+
+// A cut CF-e scans as one with fewer items or another total: every cut before the document's end
+// is refused.
+TEST(CFeR, EveryCutOfTheSignedCFeIsRefused) {
+    const QByteArray xml = qelt::test::ReadFile(ArquivoTeste(QStringLiteral("fixtures/cfe-assinado.xml")));
+    TCFe inteiro;
+    ASSERT_NO_THROW(inteiro.SetXMLString(xml));
+    ASSERT_GT(inteiro.Det.Count(), 0);
+    const std::vector<qsizetype> cortes = Cortes(xml);
+    ASSERT_GT(cortes.size(), 300u);
+    int aceitos = 0;
+    for (qsizetype corte : cortes) {
+        TCFe cfe;
+        try {
+            cfe.SetXMLString(xml.left(corte));
+            ++aceitos;
+            ADD_FAILURE() << "cut at " << corte << " read with " << cfe.Det.Count() << " items";
+        } catch (const qelt::Exception&) {
+            EXPECT_TRUE(cfe.XMLOriginal().isEmpty()) << "nothing kept of a refused document";
+        }
+        if (aceitos > 3) break;
+    }
+}

@@ -445,4 +445,25 @@ TEST_F(VizeSATLib, LogFileGetsTimedLines) {
         << linhas[1].toStdString();
 }
 
+// The device's CF-e cut after its Id would pass the key check with no items: it is refused
+// before anything is stored.
+TEST_F(VizeSATLib, ACutCFeFromTheDeviceIsRefusedBeforeAFileIsWritten) {
+    QByteArray cfe = CFeAssinado();
+    cfe.truncate(cfe.indexOf('>', cfe.indexOf("Id=\"CFe")) + 1);
+    Roteiro({Linha("EnviarDadosVenda", sat::teste::Resposta6000(cfe))});
+    Inicializar();
+    sat.ConfigArquivos.SalvarCFe = true;
+    QString m;
+    try {
+        sat.EnviarDadosVenda(QString::fromUtf8(CFeAssinado()));
+    } catch (const qelt::Exception& e) {
+        m = e.Message();
+    }
+    EXPECT_TRUE(m.contains(QStringLiteral("XML inválido (linha "))) << m.toStdString();
+    EXPECT_EQ(sat.CFe.Det.Count(), 0);
+    EXPECT_FALSE(QDir(Pasta(QStringLiteral("Vendas/AD"))).exists() &&
+                 !QDir(Pasta(QStringLiteral("Vendas/AD"))).entryList(QDir::Files).isEmpty());
+    sat.DesInicializar();
+}
+
 } // namespace qelt::fiscal::sat

@@ -1,5 +1,9 @@
 #include "purchases/ImportaLote.h"
 #include "CompraFixture.h"
+#include "NotaFornecedor.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
 #include "support/Paths.h"
 
 #include <QDir>
@@ -335,4 +339,81 @@ TEST_F(ImportaLoteTest, ALatin1FileIsReadByItsDeclaration) {
     const QStringList falso = lote.Processa(d.path(), {"falso-nfe.xml"});
     ASSERT_EQ(falso.size(), 1);
     EXPECT_TRUE(falso[0].startsWith("falso-nfe.xml|")) << falso[0].toStdString();
+}
+
+// A file whose end tag was lost reads, by tags, as a note without that group: vNF 0 with its
+// protocol kept, an item without its value, an issuer without a name. The NF-e list and the
+// batch import refuse each whole, naming the file, the line and the parser's reason.
+TEST_F(CompraFixture, AMalformedSupplierFileIsRefusedWithItsLineAndReason) {
+    test::TNotaTeste nota;
+    nota.itens[0].vUnCom = 84.90;
+    const QString xml = nota.Xml().replace("><", ">\n<");
+    {
+        fiscal::nfe::TVizeNFe comp;
+        ASSERT_TRUE(comp.NotasFiscais().LoadFromString(xml));
+        ASSERT_DOUBLE_EQ(comp.NotasFiscais()[0].NFe().Total.ICMSTot.vNF, 84.90) << "the file as written";
+    }
+    const auto linha = [](const QString& x, const QString& marca) {
+        return int(x.left(x.indexOf(marca)).count(u'\n') + 1);
+    };
+    struct TCaso {
+        QString nome, texto;
+        int linha; // where the parser meets the first end tag that does not match
+    };
+    std::vector<TCaso> casos;
+    QString semTot = QString(xml).remove("</ICMSTot>");
+    casos.push_back({"sem-icmstot-nfe.xml", semTot, linha(semTot, "</total>")});
+    QString semProd = QString(xml).remove("</prod>");
+    casos.push_back({"sem-prod-nfe.xml", semProd, linha(semProd, "</det>")});
+    QString nome = QString(xml).replace("</xNome>", "</xNme>");
+    casos.push_back({"xnome-nfe.xml", nome, linha(nome, "</xNme>")});
+
+    QTemporaryDir d;
+    QStringList nomes;
+    for (const TCaso& c : casos) {
+        QFile f(d.filePath(c.nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.texto.toUtf8());
+        f.close();
+        nomes << c.nome;
+        const QString esperado =
+            QString("XML inválido (linha %1): Opening and ending tag mismatch").arg(c.linha);
+        fiscal::nfe::TVizeNFe comp;
+        try {
+            comp.NotasFiscais().LoadFromFile(d.filePath(c.nome));
+            ADD_FAILURE() << c.nome.toStdString() << " was read";
+        } catch (const qelt::Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith("Arquivo " + d.filePath(c.nome) + ": " + esperado))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(comp.NotasFiscais().Count(), 0);
+    }
+
+    TImportaCompraLote lote(sessao);
+    const QStringList erros = lote.Processa(d.path(), nomes);
+    ASSERT_EQ(erros.size(), 3) << erros.join("\n").toStdString();
+    for (size_t i = 0; i < casos.size(); ++i)
+        EXPECT_TRUE(erros[int(i)].startsWith(
+            casos[i].nome +
+            QString("|XML inválido (linha %1): Opening and ending tag mismatch").arg(casos[i].linha)))
+            << erros[int(i)].toStdString();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM COMPRA").toInt(), 0);
+}
+
+// Bytes 0x80-0x9F of a file declared ISO-8859-1 are its Windows-1252 letters (dashes, quotes),
+// never control characters in the names.
+TEST_F(CompraFixture, AFileDeclaredLatin1ReadsItsWindows1252Letters) {
+    test::TNotaTeste nota;
+    nota.xNome = QString::fromUtf8("JOSÉ AÇÚCAR – “ÓTIMO”");
+    QString xml = nota.Xml();
+    xml.replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+    // the dash and quotes are no Latin-1 letters: written as their Windows-1252 bytes
+    const QString dash = QString::fromUtf8("–"), abre = QString::fromUtf8("“"),
+                  fecha = QString::fromUtf8("”");
+    QByteArray w;
+    for (QChar c : xml)
+        w += c == dash ? '\x96' : c == abre ? '\x93' : c == fecha ? '\x94' : char(c.unicode());
+    fiscal::nfe::TVizeNFe comp;
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(fiscal::DecodificarXml(w)));
+    EXPECT_EQ(comp.NotasFiscais()[0].NFe().Emit.xNome, nota.xNome);
 }

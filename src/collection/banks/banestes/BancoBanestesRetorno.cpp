@@ -7,6 +7,8 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
+#include <algorithm>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -154,7 +156,8 @@ void TVizeBancoBanestes::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     t.CodigoLiquidacao = Copy(ALinha, 83, 2);
     if (StrToInt64Def(CopyView(ALinha, 111, 6), 0) > 0) t.DataBaixa = DataDDMMYY(Copy(ALinha, 111, 6));
     t.EspecieDoc = EspecieRetorno400(Copy(ALinha, 174, 2));
-    t.ValorRecebido = t.ValorPago - t.ValorDespesaCobranca;
+    // a title with only a fee received nothing: the fee stays recorded on its own
+    t.ValorRecebido = std::max(0.0, t.ValorPago - t.ValorDespesaCobranca);
     for (int i = 0; i < 5; ++i) {
         QString codigo = Copy(ALinha, 319 + 2 * i, 2);
         if (codigo.trimmed().isEmpty()) codigo = u"00"_s;

@@ -2,6 +2,7 @@
 #include "collection/banks/brb/BancoBRB.h"
 
 #include "collection/Boleto.h"
+#include "collection/CampoRetorno.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -30,7 +31,10 @@ void TVizeBancoBRB::LerRetorno400(QStringList& ARetorno) {
     boleto.ListadeBoletos().Clear();
     for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
         const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) continue;
+        if (!linha.startsWith(u'1')) {
+            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
+            continue;
+        }
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 93, 13);
         t.NumeroDocumento = Copy(linha, 129, 12);

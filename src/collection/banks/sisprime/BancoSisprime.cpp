@@ -5,6 +5,7 @@
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
+#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
@@ -221,7 +222,10 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
     auto estrito = [](const QString& texto) { return texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto); };
     for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
         const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) continue;
+        if (!linha.startsWith(u'1')) {
+            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
+            continue;
+        }
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         t.SeuNumero = Copy(linha, 38, 25);
         t.NumeroDocumento = Copy(linha, 117, 10);

@@ -28,7 +28,7 @@ void LerIndividualConsulta(TVizeBoletoRetornoWS& R, const TJson& i) {
     T.EstadoTituloCobranca = json::Texto(i, "situacao_geral_boleto");
     T.CodigoEstadoTituloCobranca = itau::CodigoSituacao(T.EstadoTituloCobranca.toUpper());
     T.NossoNumero = json::Texto(i, "numero_nosso_numero");
-    T.Vencimento = json::DataAMD(json::Texto(i, "data_vencimento"));
+    T.Vencimento = json::DataAMD(i, "data_vencimento");
     T.SeuNumero = json::Texto(i, "texto_seu_numero");
     T.CodBarras = json::Texto(i, "codigo_barras");
     T.LinhaDig = json::Texto(i, "numero_linha_digitavel");
@@ -41,7 +41,7 @@ void LerIndividualConsulta(TVizeBoletoRetornoWS& R, const TJson& i) {
 void LerBaixa(TVizeBoletoTituloRet& T, const TJson& dado) {
     const auto b = dado.find("baixa");
     if (b == dado.end() || !b->is_object()) return;
-    T.DataBaixa = json::DataAMD(json::Texto(*b, "data_inclusao_alteracao_baixa"));
+    T.DataBaixa = json::DataAMD(*b, "data_inclusao_alteracao_baixa");
     const QString motivo = json::Texto(*b, "motivo_baixa");
     T.Mensagem = QStringList{motivo};
     if (motivo.toUpper() == u"BAIXA POR TER SIDO LIQUIDADO") {
@@ -96,7 +96,7 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             T.Carteira = json::Texto(dado, "codigo_carteira");
             T.ValorDocumento = json::Inteiro(dado, "valor_total_titulo") / 100.0;
             T.EspecieDoc = json::Texto(dado, "codigo_especie");
-            T.DataDocumento = json::DataAMD(json::Texto(dado, "data_emissao"));
+            T.DataDocumento = json::DataAMD(dado, "data_emissao");
             if (const auto p = dado.find("pagador"); p != dado.end() && p->is_object()) {
                 const TJson& pessoa = json::Objeto(*p, "pessoa");
                 T.Sacado.NomeSacado = json::Texto(pessoa, "nome_pessoa");
@@ -125,12 +125,12 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
                 id.LinhaDig = json::Texto(i, "numero_linha_digitavel");
                 id.NossoNum = json::Texto(i, "numero_nosso_numero");
                 if (id.NossoNum.isEmpty() && FVizeTitulo) id.NossoNum = FVizeTitulo->NossoNumero();
-                T.Vencimento = json::DataAMD(json::Texto(i, "data_vencimento"));
+                T.Vencimento = json::DataAMD(i, "data_vencimento");
                 T.NossoNumero = id.NossoNum;
                 T.SeuNumero = json::Texto(i, "texto_seu_numero");
                 T.CodBarras = id.CodBarras;
                 T.LinhaDig = id.LinhaDig;
-                T.DataProcessamento = json::DataAMD(json::Texto(i, "data_processamento"));
+                T.DataProcessamento = json::DataAMD(i, "data_processamento");
                 T.UsoBanco = json::Texto(i, "uso_banco");
                 T.ValorDesconto = json::Moeda(i, "valor_desconto");
                 T.ValorDespesaCobranca = json::Moeda(i, "valor_outra_deducao");
@@ -156,14 +156,14 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             for (const TJson& e : lista) {
                 const TJson& dado = json::Objeto(e, "dado_boleto");
                 id.IDBoleto = json::Texto(e, "id_boleto");
-                T.DataRegistro = json::DataAMD(json::Texto(dado, "data_emissao"));
+                T.DataRegistro = json::DataAMD(dado, "data_emissao");
                 T.DataDocumento = T.DataRegistro;
                 T.ValorAbatimento = json::Moeda(dado, "valor_abatimento");
                 if (const QString emv = itau_ret::EmvPix(dado); !emv.isEmpty()) T.EMV = emv;
                 for (const TJson& i : json::Lista(dado, "dados_individuais_boleto"))
                     itau_ret::LerIndividualConsulta(R, i);
                 for (const TJson& p : json::Lista(dado, "pagamentos_cobranca")) {
-                    T.DataProcessamento = json::DataAMD(json::Texto(p, "data_inclusao_pagamento"));
+                    T.DataProcessamento = json::DataAMD(p, "data_inclusao_pagamento");
                     T.DataCredito = T.DataProcessamento;
                     T.ValorPago = json::Moeda(p, "valor_pago_total_cobranca");
                     T.ValorMulta = json::Moeda(p, "valor_pago_multa_cobranca");
@@ -223,10 +223,10 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
             TVizeBoletoTituloRet& T = A->DadosRet.TituloRet;
             const TJson& dado = json::Objeto(e, "dado_boleto");
             A->DadosRet.IDBoleto.IDBoleto = json::Texto(e, "id_boleto");
-            T.DataRegistro = json::DataAMD(json::Texto(dado, "data_emissao"));
+            T.DataRegistro = json::DataAMD(dado, "data_emissao");
             for (const TJson& i : json::Lista(dado, "dados_individuais_boleto")) {
                 itau_ret::LerIndividualConsulta(*A, i);
-                T.DataProcessamento = json::DataAMD(json::Texto(i, "data_processamento"));
+                T.DataProcessamento = json::DataAMD(i, "data_processamento");
                 T.UsoBanco = json::Texto(i, "uso_banco");
                 T.ValorDesconto = json::Moeda(i, "valor_desconto");
                 T.ValorDespesaCobranca = json::Moeda(i, "valor_outra_deducao");
@@ -236,7 +236,7 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
                 itau_ret::Acrescentar(T.Mensagem, json::Texto(i, "local_pagamento"));
             }
             for (const TJson& p : json::Lista(dado, "pagamentos_cobranca")) {
-                T.DataMovimento = json::DataAMD(json::Texto(p, "data_inclusao_pagamento"));
+                T.DataMovimento = json::DataAMD(p, "data_inclusao_pagamento");
                 T.DataProcessamento = T.DataMovimento;
                 T.ValorPago = json::Moeda(p, "valor_pago_total_cobranca");
             }

@@ -241,7 +241,7 @@ bool TRetornoEnvio_Itau::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             id.CodBarras = json::Texto(o, "codigo_barras");
             id.LinhaDig = json::Texto(o, "numero_linha_digitavel");
             id.NossoNum = json::Texto(o, "nosso_numero");
-            T.Vencimento = json::DataAMD(json::Texto(o, "vencimento_titulo"));
+            T.Vencimento = json::DataAMD(o, "vencimento_titulo");
             T.Carteira = json::Texto(o, "tipo_carteira_titulo");
             T.NossoNumero = id.NossoNum;
             T.SeuNumero = json::Texto(o, "seu_numero");
@@ -250,8 +250,8 @@ bool TRetornoEnvio_Itau::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             T.LinhaDig = id.LinhaDig;
             if (const QString local = json::Texto(o, "local_pagamento"); !local.isEmpty())
                 T.Mensagem << local;
-            T.DataProcessamento = json::DataAMD(json::Texto(o, "data_processamento"));
-            T.DataDocumento = json::DataAMD(json::Texto(o, "data_emissao"));
+            T.DataProcessamento = json::DataAMD(o, "data_processamento");
+            T.DataDocumento = json::DataAMD(o, "data_emissao");
             T.UsoBanco = json::Texto(o, "uso_banco");
             T.ValorDocumento = json::Moeda(o, "valor_titulo");
             T.ValorDesconto = json::Moeda(o, "valor_desconto");

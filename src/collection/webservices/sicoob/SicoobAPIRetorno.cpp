@@ -64,8 +64,8 @@ void LerMovimento(TVizeBoletoRetornoWS& R, const TJson& m) {
     id.CodBarras = json::Texto(m, "codigoBarras");
     T.CodBarras = id.CodBarras;
     R.indicadorContinuidade = false;
-    T.Vencimento = json::DataAMD(json::Texto(m, "dataVencimentoTitulo"));
-    T.DataRegistro = json::DataAMD(json::Texto(m, "dataInicioMovimento"));
+    T.Vencimento = json::DataAMD(m, "dataVencimentoTitulo");
+    T.DataRegistro = json::DataAMD(m, "dataInicioMovimento");
     T.ValorDocumento = json::Moeda(m, "valorTitulo");
     T.ValorPago = json::Moeda(m, "valorLiquido");
     T.ValorMoraJuros = json::Moeda(m, "valorMora");
@@ -75,9 +75,9 @@ void LerMovimento(TVizeBoletoRetornoWS& R, const TJson& m) {
     T.SeuNumero = json::Texto(m, "seuNumero");
     id.NossoNum = json::Texto(m, "numeroTitulo");
     T.NossoNumero = id.NossoNum;
-    T.DataMovimento = json::DataAMD(json::Texto(m, "dataLiquidacao"));
+    T.DataMovimento = json::DataAMD(m, "dataLiquidacao");
     T.DataBaixa = T.DataMovimento;
-    T.DataCredito = json::DataAMD(json::Texto(m, "dataPrevisaoCredito"));
+    T.DataCredito = json::DataAMD(m, "dataPrevisaoCredito");
     T.EMV = json::Texto(m, "qrCode");
     const QString sigla = json::Texto(m, "siglaMovimento");
     if (const QString estado = EstadoMovimento(sigla); !estado.isEmpty()) {
@@ -147,10 +147,10 @@ void TRetornoEnvio_Sicoob_V3::LerBoleto(TVizeBoletoRetornoWS& R, const TJson& r,
     T.Contrato = json::Texto(r, v2 ? "numeroContrato" : "numeroCliente");
     T.EMV = json::Texto(r, "qrCode");
     T.UrlPix = T.EMV;
-    T.Vencimento = json::DataAMD(json::Texto(r, "dataVencimento"));
+    T.Vencimento = json::DataAMD(r, "dataVencimento");
     T.NossoNumero = json::Texto(r, "nossoNumero");
     T.EspecieDoc = json::Texto(r, v2 ? "especieDocumento" : "codigoEspecieDocumento");
-    T.DataDocumento = json::DataAMD(json::Texto(r, "dataEmissao"));
+    T.DataDocumento = json::DataAMD(r, "dataEmissao");
     T.ValorDocumento = json::Moeda(r, "valor");
     T.ValorDesconto = json::Moeda(r, "valorPrimeiroDesconto");
     T.NumeroDocumento = json::Texto(r, "seuNumero");
@@ -169,7 +169,7 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
     id.NossoNum = json::Texto(r, "nossoNumero");
     T.NossoNumero = id.NossoNum;
     R.indicadorContinuidade = false;
-    T.Vencimento = json::DataAMD(json::Texto(r, "dataVencimento"));
+    T.Vencimento = json::DataAMD(r, "dataVencimento");
     T.ValorDocumento = json::Moeda(r, "valor");
     T.EspecieDoc = json::Texto(r, v2 ? "especieDocumento" : "codigoEspecieDocumento");
     T.Contrato = json::Texto(r, v2 ? "numeroContrato" : "numeroCliente");
@@ -180,7 +180,7 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
         T.CodigoMulta = json::Inteiro(r, "tipoMulta") == 1 ? cmValorFixo : cmPercentual;
         T.MultaValorFixo = T.CodigoMulta == cmValorFixo;
         T.PercentualMulta = json::Numero(r, "valorMulta");
-        T.DataMulta = json::DataAMD(json::Texto(r, "dataMulta"));
+        T.DataMulta = json::DataAMD(r, "dataMulta");
         break;
     case 3:
         T.CodigoMulta = cmIsento;
@@ -195,7 +195,7 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
     case 2:
         T.CodigoMoraJuros = json::Inteiro(r, "tipoJurosMora") == 1 ? cjValorDia : cjTaxaMensal;
         T.ValorMoraJuros = json::Numero(r, "valorJurosMora");
-        T.DataMoraJuros = json::DataAMD(json::Texto(r, "dataJurosMora"));
+        T.DataMoraJuros = json::DataAMD(r, "dataJurosMora");
         break;
     case 3:
         T.CodigoMoraJuros = cjIsento;
@@ -207,16 +207,16 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
     if (!v2) {
         T.ValorAbatimento = json::Moeda(r, "valorAbatimento");
         T.ValorDesconto = json::Moeda(r, "valorPrimeiroDesconto");
-        T.DataDesconto = json::DataAMD(json::Texto(r, "dataPrimeiroDesconto"));
+        T.DataDesconto = json::DataAMD(r, "dataPrimeiroDesconto");
         T.ValorDesconto2 = json::Moeda(r, "valorSegundoDesconto");
-        T.DataDesconto2 = json::DataAMD(json::Texto(r, "dataSegundoDesconto"));
+        T.DataDesconto2 = json::DataAMD(r, "dataSegundoDesconto");
         T.ValorDesconto3 = json::Moeda(r, "valorTerceiroDesconto");
-        T.DataDesconto3 = json::DataAMD(json::Texto(r, "dataTerceiroDesconto"));
+        T.DataDesconto3 = json::DataAMD(r, "dataTerceiroDesconto");
     }
     T.NumeroDocumento = json::Texto(r, "seuNumero");
     T.SeuNumero = json::Texto(r, "identificacaoBoletoEmpresa").trimmed();
-    T.DataRegistro = json::DataAMD(json::Texto(r, "dataEmissao"));
-    T.Vencimento = json::DataAMD(json::Texto(r, "dataVencimento"));
+    T.DataRegistro = json::DataAMD(r, "dataEmissao");
+    T.Vencimento = json::DataAMD(r, "dataVencimento");
     const QString situacao = json::Texto(r, "situacaoBoleto");
     T.EstadoTituloCobranca = situacao;
     const QString s = situacao.toUpper();
@@ -241,7 +241,7 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
     if (situacao == u"Liquidado") {
         for (const TJson& h : json::Lista(r, "listaHistorico")) {
             if (json::Inteiro(h, "tipoHistorico") != 6) continue;
-            T.DataBaixa = json::DataAMD(json::Texto(h, "dataHistorico"));
+            T.DataBaixa = json::DataAMD(h, "dataHistorico");
             T.ValorPago = sicoob_ret::ValorDescrito(json::Texto(h, "descricaoHistorico"));
         }
     }

@@ -55,8 +55,8 @@ void LerTitulo(TVizeBoletoRetornoWS& R, const TJson& o) {
     const TJson& pagador = json::Objeto(o, "pagador");
     T.Sacado.NomeSacado = json::Texto(pagador, "nome");
     T.Sacado.CNPJCPF = json::Texto(pagador, "documento");
-    T.DataRegistro = json::DataAMD(json::Texto(o, "dataEmissao"));
-    T.Vencimento = json::DataAMD(json::Texto(o, "dataVencimento"));
+    T.DataRegistro = json::DataAMD(o, "dataEmissao");
+    T.Vencimento = json::DataAMD(o, "dataVencimento");
     LerBaixaEm(T, json::Texto(o, "dataPagamento"));
     T.ValorDocumento = json::Moeda(o, "valorNominal");
     const QString situacao = json::Texto(o, "situacao").toUpper();
@@ -92,7 +92,7 @@ void LerTitulo(TVizeBoletoRetornoWS& R, const TJson& o) {
                  {T.ValorDesconto3, T.DataDesconto3}};
     for (size_t i = 0; i < descontos.size() && i < 3; ++i) {
         alvos[i].valor = json::Moeda(descontos[i], "valorDesconto");
-        alvos[i].data = json::DataAMD(json::Texto(descontos[i], "dataLimite"));
+        alvos[i].data = json::DataAMD(descontos[i], "dataLimite");
     }
 }
 
@@ -136,7 +136,7 @@ bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
                 break;
             case tpAltera:
                 T.NossoNumero = json::Texto(o, "nossoNumero");
-                T.DataMovimento = json::DataAMD(json::Texto(o, "dataMovimento"));
+                T.DataMovimento = json::DataAMD(o, "dataMovimento");
                 break;
             default:
                 break;

@@ -288,15 +288,15 @@ void LerElemento(TVizeBoletoRetornoWS& R, const TJson& e, bool comEmissao) {
     T.CodBarras = id.CodBarras;
     T.LinhaDig = id.LinhaDig;
     T.NossoNumero = id.NossoNum;
-    T.Vencimento = json::DataAMD(json::Texto(e, "dataVencimento"));
+    T.Vencimento = json::DataAMD(e, "dataVencimento");
     T.ValorDocumento = json::Moeda(e, "valor");
     T.ValorAtual = T.ValorDocumento;
-    if (comEmissao) T.DataRegistro = json::DataAMD(json::Texto(e, "dataemissao"));
+    if (comEmissao) T.DataRegistro = json::DataAMD(e, "dataemissao");
     T.EstadoTituloCobranca = json::Texto(e, "situacao");
     T.SeuNumero = json::Texto(e, "seuNumero");
     if (T.EstadoTituloCobranca == u"LIQUIDADO" || T.EstadoTituloCobranca == u"BAIXADO POR SOLICITACAO") {
         T.ValorPago = json::Moeda(e, "valorLiquidado");
-        T.DataCredito = json::DataAMD(json::Texto(e, "dataliquidacao"));
+        T.DataCredito = json::DataAMD(e, "dataliquidacao");
     }
 }
 

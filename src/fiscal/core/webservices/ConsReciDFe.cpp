@@ -1,6 +1,7 @@
 #include "fiscal/core/webservices/ConsReciDFe.h"
 
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/XmlBemFormado.h"
 
 namespace qelt::fiscal {
 
@@ -31,6 +32,7 @@ QString TConsReciDFe::ObterNomeArquivo() const {
 
 bool TRetConsReciDFe::LerXML() {
     try {
+        ExigirXmlBemFormado(Leitor.Arquivo); // a lost end tag would read as an absent group
         Leitor.Grupo = Leitor.Arquivo;
         if (Leitor.rExtrai(1, QStringLiteral("retConsReci") + tagGrupoMsg).isEmpty()) return false;
         versao = Leitor.rAtributo(QStringLiteral("versao")).toString();

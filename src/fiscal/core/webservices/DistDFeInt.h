@@ -149,6 +149,7 @@ public:
     TdocZipCollectionItem& Items(int i) const { return *itens_.at(static_cast<size_t>(i)); }
     int Count() const { return static_cast<int>(itens_.size()); }
     void Clear() { itens_.clear(); }
+    void RemoverUltimo() { itens_.pop_back(); }
 
 private:
     std::vector<std::unique_ptr<TdocZipCollectionItem>> itens_;

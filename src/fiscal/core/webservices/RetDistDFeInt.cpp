@@ -4,6 +4,8 @@
 #include "fiscal/core/documentos/EventosDFe.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/XmlBemFormado.h"
+#include "platform/brasil/NumeroEstrito.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -34,6 +36,30 @@ TpcnTipoAmbiente Ambiente(const TLeitor& l) {
     return StrToTpAmb(ok, Texto(l, QStringLiteral("tpAmb")));
 }
 
+class EResumoRecusado : public qelt::Exception {
+public:
+    using Exception::Exception;
+};
+
+// The note's value: digits, one point, two places at most, no sign.
+double ValorResumo(const TLeitor& l, const QString& tag) {
+    const QString texto = Texto(l, tag).trimmed();
+    if (texto.isEmpty()) return 0;
+    const auto v = br::LerDecimalEstrito(texto, {u'.', false, 13, 2});
+    if (!v)
+        throw EResumoRecusado(
+            QStringLiteral("resumo recusado: <%1> inválido: \"%2\"").arg(tag, texto.left(60)));
+    return *v;
+}
+
+// An access key of 44 digits, or the summary is refused.
+QString ChaveResumo(const QString& chave, const QString& tag) {
+    if (chave.size() != 44 || SomenteDigitos(chave) != chave)
+        throw EResumoRecusado(QStringLiteral("resumo recusado: <%1> não é uma chave de 44 dígitos: \"%2\"")
+                                  .arg(tag, chave.left(60)));
+    return chave;
+}
+
 QString ComDeclaracao(const QString& grupo) {
     return grupo.startsWith(QLatin1String("<?xml")) ? grupo : kDeclaracao + grupo;
 }
@@ -43,6 +69,7 @@ QString ComDeclaracao(const QString& grupo) {
 bool TRetDistDFeInt::LerXml() {
     XML = Leitor.Arquivo;
     try {
+        ExigirXmlBemFormado(Leitor.Arquivo); // a lost end tag would read as an absent group
         if (Leitor.rExtrai(1, QStringLiteral("retDistDFeInt")).isEmpty()) return false;
         versao = Leitor.rAtributo(QStringLiteral("versao")).toString();
         tpAmb = Ambiente(Leitor);
@@ -71,11 +98,21 @@ bool TRetDistDFeInt::LerXml() {
             const QString infZip = grupo.mid(ini, fim < 0 ? -1 : fim - ini);
             const QString documento =
                 DecodificarXml(Descompactar(QByteArray::fromBase64(infZip.trimmed().toLatin1())));
+            if (const QString erro = ErroXmlBemFormado(documento); !erro.isNull()) {
+                Alertas << QStringLiteral("NSU %1: %2").arg(nsu, erro);
+                continue;
+            }
             TdocZipCollectionItem& item = docZip.New();
             item.NSU = nsu;
             item.schema = schema;
             item.InfZip = infZip;
-            LerDocumento(item, documento);
+            try {
+                LerDocumento(item, documento);
+            } catch (const EResumoRecusado& e) {
+                // listed as refused, never stored with a value or key read wrong
+                Alertas << QStringLiteral("NSU %1: %2").arg(nsu, e.Message());
+                docZip.RemoverUltimo();
+            }
         }
         return true;
     } catch (const std::exception& e) {
@@ -91,14 +128,14 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
     if (!l.rExtrai(1, QStringLiteral("res") + F).isEmpty()) {
         item.XML = ComDeclaracao(l.Grupo);
         TresDFe& r = item.resDFe;
-        r.chDFe = Texto(l, QStringLiteral("ch") + F);
+        r.chDFe = ChaveResumo(Texto(l, QStringLiteral("ch") + F), QStringLiteral("ch") + F);
         r.CNPJCPF = l.rCampoCNPJCPF();
         r.xNome = TextoDecodificado(l, QStringLiteral("xNome"));
         r.IE = Texto(l, QStringLiteral("IE"));
         r.dhEmi = DataHora(l, QStringLiteral("dhEmi"));
         bool ok = false;
         r.tpNF = StrToTpNF(ok, Texto(l, QStringLiteral("tpNF")));
-        r.vNF = l.rCampo(tcDe2, QStringLiteral("vNF")).toDouble();
+        r.vNF = ValorResumo(l, QStringLiteral("vNF"));
         r.digVal = Texto(l, QStringLiteral("digVal"));
         r.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
         r.nProt = Texto(l, QStringLiteral("nProt"));
@@ -147,10 +184,9 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
             bool ok = false;
             r.tpNF = StrToTpNF(ok, Texto(l, QStringLiteral("tpNF")));
         }
-        if (!l.rExtrai(1, QStringLiteral("total")).isEmpty())
-            r.vNF = l.rCampo(tcDe2, QStringLiteral("vNF")).toDouble();
+        if (!l.rExtrai(1, QStringLiteral("total")).isEmpty()) r.vNF = ValorResumo(l, QStringLiteral("vNF"));
         if (r.vNF == 0 && !l.rExtrai(1, QStringLiteral("vPrest")).isEmpty())
-            r.vNF = l.rCampo(tcDe2, QStringLiteral("vTPrest")).toDouble();
+            r.vNF = ValorResumo(l, QStringLiteral("vTPrest"));
         if (!l.rExtrai(1, QStringLiteral("infProt")).isEmpty()) {
             r.digVal = Texto(l, QStringLiteral("digVal"));
             r.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));

@@ -144,8 +144,10 @@ QString DecodificarXml(const QByteArray& bytes) {
     if (nome.isEmpty()) return DecodificarTextoArquivo(bytes);
     const QByteArray n = nome.toUpper();
     if (n == "WINDOWS-1252" || n == "CP1252") return br::DecodificarWindows1252(bytes);
+    // Files declared ISO-8859-1 are mostly written in Windows-1252: its letters in 0x80-0x9F
+    // are read as such (as browsers do), never as control characters.
     if (n == "ISO-8859-1" || n == "LATIN1" || n == "ISO8859-1" || n == "LATIN-1")
-        return QString::fromLatin1(bytes);
+        return br::DecodificarWindows1252(bytes);
     QStringDecoder dec(nome.constData(), QStringConverter::Flag::Stateless);
     if (!dec.isValid())
         throw Exception(

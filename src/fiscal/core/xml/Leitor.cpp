@@ -109,6 +109,22 @@ QDateTime ComFuso(const QDateTime& dataHora, const QString& texto) {
     return QDateTime(dataHora.date(), dataHora.time(), Qt::OffsetFromUTC, segundos);
 }
 
+QDateTime LerDataHoraEstrita(const QString& texto, const QString& tag) {
+    if (texto.isEmpty()) return {};
+    static const QRegularExpression forma(
+        QStringLiteral("^(\\d{4})-(\\d\\d)-(\\d\\d)T(\\d\\d):(\\d\\d):(\\d\\d)(?:\\.\\d{1,9})?(?:Z|[+-]("
+                       "\\d\\d):(\\d\\d))?$"));
+    const auto m = forma.match(texto);
+    const auto n = [&m](int i) { return m.captured(i).toInt(); };
+    const bool ok = m.hasMatch() && QDate(n(1), n(2), n(3)).isValid() && QTime(n(4), n(5), n(6)).isValid() &&
+                    n(7) * 60 + n(8) <= 14 * 60 && n(8) < 60;
+    if (!ok)
+        throw Exception(QStringLiteral("Tag <%1> com data e hora inválida: \"%2\" (esperado "
+                                       "AAAA-MM-DDThh:mm:ss com fuso Z ou ±hh:mm)")
+                            .arg(tag, texto.left(60)));
+    return ComFuso(QDateTime(QDate(n(1), n(2), n(3)), QTime(n(4), n(5), n(6))), texto);
+}
+
 QString FusoGuardado(const QDateTime& dataHora) {
     if (!dataHora.isValid()) return QString();
     if (dataHora.timeSpec() == Qt::TimeZone) {

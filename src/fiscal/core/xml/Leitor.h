@@ -55,6 +55,12 @@ constexpr int kCasasXml = 10;
 // The date-time read from `texto` at the UTC offset written at its end ("Z", "-03:00"),
 // or as it is when the text has none.
 QDateTime ComFuso(const QDateTime& dataHora, const QString& texto);
+// A document's date-time read strictly: "AAAA-MM-DDThh:mm:ss", an optional fraction and an
+// optional offset "Z" or "±hh:mm", nothing else before or after; kept at the offset written
+// (as ComFuso does), at the machine's zone when it has none. Empty gives a null value; any
+// other text raises naming the tag.
+QDateTime LerDataHoraEstrita(const QString& texto, const QString& tag);
+
 // The offset ("-02:00") a date-time read that way carries; empty for one made here, which
 // takes the state's or the system's.
 QString FusoGuardado(const QDateTime& dataHora);

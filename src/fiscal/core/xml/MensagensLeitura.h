@@ -3,6 +3,7 @@
 // child of a local name in any namespace, converted by field type (absent: empty, 0 or
 // a null date-time).
 #include "fiscal/core/xml/XmlDocument.h"
+#include "platform/brasil/NumeroEstrito.h"
 
 #include <exception>
 
@@ -16,8 +17,15 @@ inline QString TextoTag(const TVizeXMLNodeList& filhos, const char* nome) {
     return ObterConteudoTag(filhos.FindAnyNs(QLatin1String(nome)), tcStr).toString();
 }
 
+// The answers' integers (cStat, tpAmb, ...) carry no sign: digits only, or it raises.
 inline int InteiroTag(const TVizeXMLNodeList& filhos, const char* nome) {
-    return ObterConteudoTag(filhos.FindAnyNs(QLatin1String(nome)), tcInt).toInt();
+    const QString texto = TextoTag(filhos, nome).trimmed();
+    if (texto.isEmpty()) return 0;
+    const auto v = br::LerInteiroEstrito(texto);
+    if (!v)
+        throw EVizeXmlException(QStringLiteral("Tag <%1> com valor numérico inválido: \"%2\"")
+                                    .arg(QLatin1String(nome), texto.left(60)));
+    return int(*v);
 }
 
 inline QDateTime DataHoraTag(const TVizeXMLNodeList& filhos, const char* nome) {

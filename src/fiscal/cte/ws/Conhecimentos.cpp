@@ -1,10 +1,12 @@
 #include "fiscal/cte/ws/Conhecimentos.h"
+#include "fiscal/core/xml/XmlBemFormado.h"
 
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/DeclaracaoXml.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
+#include "fiscal/core/xml/XmlNode.h"
 #include "fiscal/cte/ini/CTeIniReader.h"
 #include "fiscal/cte/ws/VizeCTe.h"
 #include "fiscal/cte/xml/CTeR.h"
@@ -304,6 +306,8 @@ bool Conhecimento::ValidarRegrasdeNegocios() {
 
 bool Conhecimento::LerXML(const QString& AXML) {
     SetXMLOriginal(AXML);
+    // The tag scanner reads a group whose end tag was lost as absent: a broken CT-e is refused.
+    ExigirXmlBemFormado(xmlOriginal_);
     reader_->Leitor.Arquivo = xmlOriginal_;
     reader_->LerXml();
     return true;
@@ -505,7 +509,12 @@ bool TConhecimentos::LoadFromFile(const QString& CaminhoArquivo, bool AGerarCTe)
     if (!f.open(QIODevice::ReadOnly))
         throw EVizeCTeException(QStringLiteral("Arquivo não encontrado: ") + CaminhoArquivo);
     const int antes = Count();
-    const bool ok = LoadFromString(DecodificarXml(f.readAll()), AGerarCTe);
+    bool ok = false;
+    try {
+        ok = LoadFromString(DecodificarXml(f.readAll()), AGerarCTe);
+    } catch (const EVizeXmlException& e) { // a malformed file: named with its line and reason
+        throw EVizeXmlException(QStringLiteral("Arquivo %1: %2").arg(CaminhoArquivo, e.Message()));
+    }
     if (ok)
         for (int i = antes; i < Count(); ++i)
             Items(i).NomeArq = CaminhoArquivo;

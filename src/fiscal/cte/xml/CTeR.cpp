@@ -73,7 +73,7 @@ QDateTime TCTeR::Dat(const char* tag) const {
 
 // Date-times keep the offset written with them, so the document is written back as it came.
 QDateTime TCTeR::DatHor(const char* tag) const {
-    return ComFuso(Leitor.rCampo(tcDatHor, T(tag)).toDateTime(), Esp(tag));
+    return LerDataHoraEstrita(Esp(tag), T(tag));
 }
 
 QDateTime TCTeR::Hor(const char* tag) const {

@@ -66,7 +66,8 @@ TCampoIni DecimalCampoIni(const QString& chave, double& campo, bool duplo) {
     TCampoIni c;
     c.chave = chave;
     c.atribuir = [&campo, duplo](const QString& v) {
-        const auto lido = DecimalIni(v);
+        // no amount, quantity or rate of the note is below zero
+        const auto lido = v.trimmed().startsWith(u'-') ? std::nullopt : DecimalIni(v);
         if (!lido && !v.trimmed().isEmpty())
             throw EVizeNFeException(QStringLiteral("\"%1\" não é um valor decimal válido").arg(v));
         const double d = lido.value_or(0);

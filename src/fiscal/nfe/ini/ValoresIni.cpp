@@ -1,30 +1,20 @@
 #include "fiscal/nfe/ini/ValoresIni.h"
 
+#include "fiscal/core/xml/Leitor.h"
+
 #include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "platform/brasil/NumeroEstrito.h"
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace qelt::fiscal::nfe {
 
 std::optional<qint64> InteiroIni(const QString& valor) {
-    QString v = valor.trimmed();
-    bool ok = false;
-    qint64 r = 0;
-    bool negativo = false;
-    if (v.startsWith(u'-') || v.startsWith(u'+')) {
-        negativo = v.startsWith(u'-');
-        v.remove(0, 1);
-    }
-    if (v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        r = v.mid(2).toLongLong(&ok, 16);
-    else if (v.startsWith(u'$'))
-        r = v.mid(1).toLongLong(&ok, 16);
-    else if (!v.isEmpty() && v[0].isDigit())
-        r = v.toLongLong(&ok, 10);
-    if (!ok) return std::nullopt;
-    return negativo ? -r : r;
+    // Decimal digits only: the layout's numbers, codes and quantities carry no sign, and a
+    // "0x" or "$" prefix would read another number than the one written.
+    return br::LerInteiroEstrito(valor.trimmed(), std::numeric_limits<qint64>::max());
 }
 
 std::optional<double> DecimalIni(const QString& valor) {
@@ -52,7 +42,13 @@ QDateTime DataIni(const QString& valor) {
     static const QRegularExpression iso(
         QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
     const bool temHora = v.contains(u':');
-    if (temHora && v.size() > 10) v.remove(fuso);
+    // The offset written is kept: dropping it would move the moment to the machine's zone.
+    QString fusoEscrito;
+    if (temHora && v.size() > 10)
+        if (const auto f = fuso.match(v); f.hasMatch()) {
+            fusoEscrito = f.captured(1);
+            v.chop(fusoEscrito.size());
+        }
     int d = 0, m = 0, a = 0, h = 0, n = 0, s = 0;
     auto mb = br.match(v);
     auto mi = iso.match(v);
@@ -78,7 +74,9 @@ QDateTime DataIni(const QString& valor) {
         throw EVizeNFeException(QStringLiteral("\"%1\" não é uma data e hora válida").arg(valor));
     // 30/12/1899 at midnight is how the zero date is written.
     if (data == QDate(1899, 12, 30) && hora == QTime(0, 0)) return {};
-    return QDateTime(data, hora);
+    const QDateTime local(data, hora);
+    if (fusoEscrito.isEmpty()) return local;
+    return ComFuso(local, local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + fusoEscrito);
 }
 
 QString NumeroIni(double valor, int casas) {

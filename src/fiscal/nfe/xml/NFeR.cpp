@@ -111,7 +111,7 @@ QDateTime TNFeR::Dat(const QString& tag) const {
 
 // The note's times keep the offset written with them, so the note is written back as it came.
 QDateTime TNFeR::DatHor(const QString& tag) const {
-    return ComFuso(Leitor.rCampo(tcDatHor, tag).toDateTime(), Conteudo(tag));
+    return LerDataHoraEstrita(Conteudo(tag), tag);
 }
 
 QDateTime TNFeR::Hor(const QString& tag) const {

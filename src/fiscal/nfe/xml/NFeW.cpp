@@ -1,6 +1,7 @@
 #include "fiscal/nfe/xml/NFeW.h"
 
 #include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/xml/GeradorTexto.h"
@@ -61,7 +62,10 @@ void TNFeW::Percentual(const QString& id, const QString& tag, int oc, double val
     Campo(FormatoValor4ou2, id, tag, 1, Usar_tcDe4 ? 7 : 5, oc, valor, desc);
 }
 
-QString TNFeW::DataHoraUF(const QDateTime& dt) const {
+QString TNFeW::DataHoraUF(const QDateTime& dt, const QString& tag) const {
+    // Without a moment only the offset would be written, which no reader takes back.
+    if (!dt.isValid())
+        throw EVizeException(QStringLiteral("Tag <%1> sem data e hora: a NF-e não pode ser gerada").arg(tag));
     return dt.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
            FusoHorarioUF(CodigoUFToUF(NFe.Ide.cUF), dt);
 }

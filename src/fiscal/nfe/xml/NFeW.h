@@ -67,7 +67,7 @@ private:
                       const QString& descricao = {});
     // Percentage kind: d4 1-7 from layout 3.10, d2 1-5 before.
     void Percentual(const QString& id, const QString& tag, int oc, double valor, const QString& desc = {});
-    QString DataHoraUF(const QDateTime& dt) const;
+    QString DataHoraUF(const QDateTime& dt, const QString& tag) const;
 
     void GerarChave();
     void EscreverInfNFe();

@@ -51,10 +51,10 @@ void TNFeW::EscreverIde() {
     Campo(tcInt, S("B07"), S("serie"), 1, 3, 1, ide.serie, S("Série do Documento Fiscal"));
     Campo(tcInt, S("B08"), S("nNF"), 1, 9, 1, ide.nNF, S("Número do Documento Fiscal"));
     if (V() >= 3.00) {
-        Campo(tcStr, S("B09"), S("dhEmi"), 25, 25, 1, DataHoraUF(ide.dEmi),
+        Campo(tcStr, S("B09"), S("dhEmi"), 25, 25, 1, DataHoraUF(ide.dEmi, S("dhEmi")),
               S("Data e Hora de emissão do Documento Fiscal"));
         if (ide.modelo == 55 && !DataZero(ide.dSaiEnt.date()))
-            Campo(tcStr, S("B10"), S("dhSaiEnt"), 25, 25, 0, DataHoraUF(ide.dSaiEnt),
+            Campo(tcStr, S("B10"), S("dhSaiEnt"), 25, 25, 0, DataHoraUF(ide.dSaiEnt, S("dhSaiEnt")),
                   S("Data e Hora de Saída ou Entrada da Mercadoria/Produto"));
     } else {
         Campo(tcDat, S("B09"), S("dEmi"), 10, 10, 1, ide.dEmi, S("Data de emissão do Documento Fiscal"));
@@ -92,7 +92,7 @@ void TNFeW::EscreverIde() {
     Campo(tcStr, S("B27"), S("verProc"), 1, 20, 1, ide.verProc, S("Versão do Processo de emissão da NF-e"));
     if (!DataZero(ide.dhCont.date()) || !ide.xJust.isEmpty()) {
         if (V() >= 3.00)
-            Campo(tcStr, S("B28"), S("dhCont"), 25, 25, 1, DataHoraUF(ide.dhCont),
+            Campo(tcStr, S("B28"), S("dhCont"), 25, 25, 1, DataHoraUF(ide.dhCont, S("dhCont")),
                   S("Data e Hora da entrada em contingência"));
         else
             Campo(tcStr, S("B28"), S("dhCont"), 19, 19, 1,

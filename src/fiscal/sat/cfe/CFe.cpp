@@ -1,8 +1,12 @@
 #include "fiscal/sat/cfe/CFe.h"
 
+#include "fiscal/core/xml/XmlBemFormado.h"
+#include "fiscal/core/xml/XmlNode.h"
 #include "fiscal/sat/cfe/CFeIni.h"
 #include "fiscal/sat/cfe/CFeR.h"
 #include "fiscal/sat/cfe/CFeW.h"
+
+#include <QRegularExpression>
 
 namespace qelt::fiscal::cfe {
 
@@ -56,6 +60,8 @@ QByteArray TCFe::GetAsXMLString() {
 }
 
 void TCFe::SetXMLString(const QByteArray& AValue) {
+    // A cut document still scans as a CF-e with fewer items or none: it is whole or refused.
+    ExigirXmlBemFormadoBytes(AValue);
     TCFeR leitor(*this);
     leitor.Leitor.Arquivo = TextoXmlParaLeitura(AValue);
     leitor.LerXml();

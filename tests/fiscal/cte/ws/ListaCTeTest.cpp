@@ -224,7 +224,8 @@ TEST(ListaCTe, ProcessadoCortadoNoProtocoloERecusado) {
                 lista.LoadFromString(texto);
                 ADD_FAILURE() << "lido: " << corte;
             } catch (const qelt::Exception& e) {
-                EXPECT_EQ(e.Message(), recusa) << corte;
+                // cut, the text is no longer well formed: refused before the tags are read
+                EXPECT_TRUE(e.Message().startsWith("XML inválido (linha ")) << corte << e.what();
             }
             EXPECT_EQ(lista.Count(), 0) << corte;
         }

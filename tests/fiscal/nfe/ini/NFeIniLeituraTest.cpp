@@ -1,4 +1,5 @@
 // Hand-written INI texts: older names, numbering, value forms, entry tests and bad input.
+#include "fiscal/core/xml/Leitor.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/ini/NFeIniReader.h"
 #include "fiscal/nfe/ini/ValoresIni.h"
@@ -34,22 +35,30 @@ TEST(NFeIniValores, DecimaisComOsDoisSeparadores) {
     for (const auto& [texto, valor] : casos)
         EXPECT_DOUBLE_EQ(*DecimalIni(QString::fromLatin1(texto)), valor) << texto;
     for (const char* ruim : {"abc", "", "1.2.3", "12O,50", "NaN", "inf", "1e5", "7.89,25", "1,2,3", "1 000,5",
-                             "1234567890123456"})
+                             "1234567890123456", "+1,5"})
         EXPECT_FALSE(DecimalIni(QString::fromLatin1(ruim))) << ruim;
 }
 
 TEST(NFeIniValores, InteirosEDatas) {
-    EXPECT_EQ(*InteiroIni(QStringLiteral("0x1F")), 31);
-    EXPECT_EQ(*InteiroIni(QStringLiteral("$10")), 16);
-    EXPECT_EQ(*InteiroIni(QStringLiteral("-12")), -12);
-    EXPECT_FALSE(InteiroIni(QStringLiteral("1a")));
+    // decimal digits only: a hexadecimal prefix or a sign would read another number than written
+    EXPECT_EQ(*InteiroIni(QStringLiteral(" 0016 ")), 16);
+    for (const char* ruim : {"0x10", "$10", "0x-5", "-7", "+7", "1a", "", "1 0", "1.0"})
+        EXPECT_FALSE(InteiroIni(QString::fromLatin1(ruim))) << ruim;
     EXPECT_FALSE(DataIni(QStringLiteral("0")).isValid());
     EXPECT_FALSE(DataIni(QString()).isValid());
     EXPECT_FALSE(DataIni(QStringLiteral("30/12/1899")).isValid());
     EXPECT_FALSE(DataIni(QStringLiteral("30/12/1899 00:00:00")).isValid());
     const QDateTime esperado(QDate(2024, 12, 31), QTime(23, 59, 59));
-    EXPECT_EQ(DataIni(QStringLiteral("31/12/2024 23:59:59-03:00")), esperado);
-    EXPECT_EQ(DataIni(QStringLiteral("31-12-2024 23:59:59Z")), esperado);
+    // an offset written is kept: the moment, and the offset the note is written back with
+    const QDateTime sp = DataIni(QStringLiteral("31/12/2024 23:59:59-03:00"));
+    EXPECT_EQ(sp, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, -3 * 3600));
+    EXPECT_EQ(FusoGuardado(sp), "-03:00");
+    const QDateTime acre = DataIni(QStringLiteral("2025-03-14T10:30:00-05:00"));
+    EXPECT_EQ(acre.toUTC(), QDateTime(QDate(2025, 3, 14), QTime(15, 30), Qt::UTC));
+    EXPECT_EQ(acre.time(), QTime(10, 30));
+    const QDateTime z = DataIni(QStringLiteral("31-12-2024 23:59:59Z"));
+    EXPECT_EQ(z, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59), Qt::UTC));
+    EXPECT_EQ(FusoGuardado(z), "Z");
     EXPECT_EQ(DataIni(QStringLiteral("2024-12-31T23:59:59")), esperado);
     EXPECT_EQ(DataIni(QStringLiteral("2024-12-31")), QDateTime(QDate(2024, 12, 31), QTime(0, 0)));
     EXPECT_EQ(DataIni(QStringLiteral("31.12.2024 08:05")), QDateTime(QDate(2024, 12, 31), QTime(8, 5)));
@@ -214,6 +223,12 @@ TEST(NFeIniLeitura, InteirosForaDoCampoSaoRecusados) {
         {"[ide]\nnNF=99999999999999999999\n",
          "[ide] nNF: \"99999999999999999999\" não é um número inteiro válido"},
         {"[ide]\nnNF=12a3\n", "[ide] nNF: \"12a3\" não é um número inteiro válido"},
+        // the layout's forms only: no hexadecimal, no sign
+        {"[ide]\nnNF=0x10\n", "[ide] nNF: \"0x10\" não é um número inteiro válido"},
+        {"[ide]\nnNF=$10\n", "[ide] nNF: \"$10\" não é um número inteiro válido"},
+        {"[ide]\nnNF=-7\n", "[ide] nNF: \"-7\" não é um número inteiro válido"},
+        {"[Produto001]\ncProd=1\nvProd=-462,24\n",
+         "[Produto001] vProd: \"-462,24\" não é um valor decimal válido"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Erro(QString::fromUtf8(c.ini)), QString::fromUtf8(c.erro)) << c.ini;

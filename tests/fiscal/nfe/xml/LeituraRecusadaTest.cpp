@@ -88,12 +88,15 @@ TEST(NFeLeituraRecusada, SemIdeOuComProtocoloIncompleto) {
     ASSERT_TRUE(proc.contains(QStringLiteral("<nProt>")));
     const QString semProtocolo =
         QStringLiteral("NF-e processada sem protocolo completo (protNFe com cStat e nProt)");
+    // a cut note is no longer well formed: refused before the tags are read
     for (const char* corte : {"<protNFe", "<nProt>", "<cStat>", "</infProt>"})
-        EXPECT_EQ(Recusa(proc.left(proc.indexOf(QLatin1String(corte)))), semProtocolo) << corte;
+        EXPECT_TRUE(Recusa(proc.left(proc.indexOf(QLatin1String(corte)))).startsWith("XML inválido (linha "))
+            << corte;
     EXPECT_EQ(Recusa(Trocar(proc, QStringLiteral("nProt"), {})), semProtocolo);
     EXPECT_EQ(Recusa(Trocar(proc, QStringLiteral("cStat"), {})), semProtocolo);
     // a list is taken whole: a good note before a broken one stays out too
-    EXPECT_EQ(Recusa(NotaEscrita() + proc.left(proc.indexOf(QLatin1String("<nProt>")))), semProtocolo);
+    EXPECT_TRUE(Recusa(NotaEscrita() + proc.left(proc.indexOf(QLatin1String("<nProt>"))))
+                    .startsWith("XML inválido (linha "));
 }
 
 TEST(NFeLeituraRecusada, InvolucroInteiroSemProtocoloLeANotaEDeixaOProtocolo) {

@@ -169,9 +169,10 @@ TEST(NFeRCabecalho, IdeNasVersoes) {
     EXPECT_EQ(nota.Ide.tpEmis, teOffLine);
     EXPECT_EQ(nota.Ide.modelo, 65);
 
+    // another form than the layout's is refused, never read in the machine's zone
     TNFe barra;
-    Ler(barra, Doc(QStringLiteral("<ide><dhEmi>10/05/2024 14:30:00</dhEmi></ide>")));
-    EXPECT_EQ(barra.Ide.dEmi, QDateTime(QDate(2024, 5, 10), QTime(14, 30))); // no offset: local time
+    EXPECT_THROW(Ler(barra, Doc(QStringLiteral("<ide><dhEmi>10/05/2024 14:30:00</dhEmi></ide>"))),
+                 qelt::Exception);
 
     // layout 2.00: dEmi, dSaiEnt and hSaiEnt; dhEmi and the 3.00 fields are not looked at
     TNFe v2;
