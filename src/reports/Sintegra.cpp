@@ -109,7 +109,8 @@ QString ItensConsumidor() {
 // `nfeSaidaAte` give the date comparison of the own NF-e of each direction.
 QString MovimentosInventario(const char* nfeEntrada, const char* nfeSaida) {
     return QStringLiteral(
-               "SELECT I.FK_PRODUTO PRODUTO, CAST(COALESCE(I.E_MEDIO, 0) AS NUMERIC(18,4)) QTD "
+               "SELECT I.FK_PRODUTO PRODUTO, CAST(COALESCE(NULLIF(I.E_MEDIO, 0), I.QTD, 0) AS NUMERIC(18,4)) "
+               "QTD "
                "FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA "
                "WHERE C.DTENTRADA <= :D AND C.STATUS = 'F' AND C.EHFISCAL = 'S' AND C.EMPRESA = :E "
                "UNION ALL SELECT D.ID_PRODUTO, CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)) "

@@ -182,9 +182,12 @@ void TFrmSped::terminou(const TResultadoSped& r, const QString& erro) {
     if (!erro.isEmpty()) {
         ui::ShowError(erro);
     } else if (r.Gerado) {
-        memoError->setPlainText(r.Erros.join(QLatin1Char('\n')));
-        if (memoError->toPlainText().trimmed().isEmpty())
-            ui::ShowMessage(titulo_ + QStringLiteral(" Gerado com sucesso"));
+        memoError->setPlainText((r.Erros + r.Avisos).join(QLatin1Char('\n')));
+        // a notice leaves the file sound: it is told with the success, never as an error
+        const QString avisos = r.Avisos.join(QLatin1Char('\n'));
+        if (r.Erros.join(QString()).trimmed().isEmpty())
+            ui::ShowMessage(titulo_ + QStringLiteral(" Gerado com sucesso") +
+                            (avisos.isEmpty() ? QString() : QStringLiteral("\n\n") + avisos));
         else if (ui::AskYesNo(QStringLiteral("Sped está com erro!\rDeseja visualizar erro?"), titulo_))
             ui::ShowMessage(memoError->toPlainText());
     }
