@@ -21,7 +21,8 @@ int ModFreteDoXml(const QString& xml) {
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
-            if (r.name() == QLatin1String("transp")) emTransp = true;
+            if (r.name() == QLatin1String("transp"))
+                emTransp = true;
             else if (emTransp && r.name() == QLatin1String("modFrete"))
                 return codigoValido(r.readElementText());
         } else if (r.isEndElement() && r.name() == QLatin1String("transp")) {
