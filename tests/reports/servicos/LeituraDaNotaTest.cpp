@@ -60,8 +60,9 @@ protected:
              "VALUES (7, 1, 'DISTRIBUIDORA SP SA', '00.000.000/0001-91', '110042490114', 'SP', 'RUA C', '3', "
              "'CENTRO', 3550308)");
         for (int p = 1; p <= 4; ++p)
-            Exec(QString("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, TIPO, NCM, CSOSN, PR_CUSTO) "
-                         "VALUES (%1, 1, 'PRODUTO %1', 'UN', '00', '10063021', '102', 10)")
+            Exec(QString(
+                     "INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, TIPO, NCM, CSOSN, PR_CUSTO) "
+                     "VALUES (%1, 1, 'PRODUTO %1', 'UN', '00', '10063021', '102', 10)")
                      .arg(p));
         const QString xml = QStringLiteral(
             "<nfeProc><NFe><infNFe><transp><modFrete>0</modFrete></transp></infNFe></NFe></nfeProc>");
@@ -69,7 +70,8 @@ protected:
             *conn,
             "INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, SERIE, "
             "CHAVE, STATUS, EHFISCAL, SUBTOTAL, FRETE, DESPESAS, SEGURO, DESCONTO, BASE_ICM, TOTAL_ICM, "
-            "TOTAL_IPI, BASE_ST, TOTAL_ST, TOTAL_PIS, TOTAL_COF, TOTAL, XML) VALUES (1, 1, :D, :D, 7, '4521', "
+            "TOTAL_IPI, BASE_ST, TOTAL_ST, TOTAL_PIS, TOTAL_COF, TOTAL, XML) VALUES (1, 1, :D, :D, 7, "
+            "'4521', "
             "'55', '1', '35250300000000000191550010000045211000045216', 'F', 'S', 18818.03, 788, 0, 0, 0, "
             "18606.03, 2232.72, 0, 0, 0, 0, 0, 19606.03, :X)",
             {{"D", QDate(2025, 3, 10)}, {"X", xml}});
@@ -167,6 +169,20 @@ TEST_F(LeituraDaNota, OsDoisArquivosEfdLeemANotaDaMesmaForma) {
     }
     ASSERT_EQ(contribuicoes.Avisos.size(), 1);
     EXPECT_TRUE(contribuicoes.Avisos[0].contains("Simples Nacional"));
+}
+
+// A period past the last layout version the program knows is a notice beside a sound file.
+TEST_F(LeituraDaNota, PeriodoAlemDaUltimaVersaoEAvisoNaoErro) {
+    reports::TPedidoSped p;
+    p.Inicio = QDate(2026, 1, 1);
+    p.Fim = QDate(2026, 1, 31);
+    p.Contador = 1;
+    p.PastaPrograma = db.Folder();
+    const auto r = reports::TServicoSped(sessao).Gera(p, {});
+    ASSERT_TRUE(r.Gerado);
+    EXPECT_TRUE(r.Erros.isEmpty()) << r.Erros.join('\n').toStdString();
+    ASSERT_EQ(r.Avisos.size(), 1);
+    EXPECT_TRUE(r.Avisos[0].contains("última versão de leiaute")) << r.Avisos[0].toStdString();
 }
 
 TEST_F(LeituraDaNota, OFreteDaNotaEOItem991DoSintegra) {
