@@ -119,7 +119,6 @@ public:
         e100->DT_FIN = pedido_.Fim;
         Apuracao(*b.RegistroE110New());
         if (!industrial()) return;
-        if (pedido_.SemMovimento) b.RegistroE001New()->IND_MOV = imSemDados;
         TRegistroE500* e500 = b.RegistroE500New();
         e500->IND_APUR = iaMensal;
         e500->DT_INI = pedido_.Inicio;

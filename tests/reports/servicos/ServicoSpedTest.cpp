@@ -449,7 +449,8 @@ TEST_F(SpedFiscalServico, SemMovimentoNadaEncenaEAbreOsBlocosSemDados) {
     for (const QString& l : Linhas(r.Arquivo))
         regs << l.section('|', 1, 2);
     EXPECT_TRUE(regs.contains("C001|1")) << regs.join(",").toStdString();
-    EXPECT_TRUE(regs.contains("E001|1")); // an industrial company's block E says so too
+    // block E always holds its E100 (the layout accepts only 0 there), industrial or not
+    EXPECT_TRUE(regs.contains("E001|0"));
     EXPECT_FALSE(regs.contains("C100") || regs.join(',').contains("C100|") ||
                  regs.join(',').contains("H005|"));
 }
