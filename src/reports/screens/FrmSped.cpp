@@ -105,6 +105,7 @@ TFrmSped::~TFrmSped() {
 }
 
 void TFrmSped::NomeCaminho() {
+    if (!dtIni->date().isValid()) return; // still being typed
     edArq->setText(NomeArquivoSped(TServicoSped(sessao_).CnpjEmpresa(), tipo_, dtIni->date()));
 }
 

@@ -2,6 +2,8 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "purchases/estoque/ServicoInventario.h"
+#include "reports/EstagioSped.h"
+#include "reports/FreteNota.h"
 #include "reports/ServicoSped.h"
 #include "reports/Sintegra.h"
 #include "support/TempDatabase.h"
@@ -32,6 +34,39 @@ QList<QStringList> Registros(const QStringList& linhas, const QString& reg) {
 
 double Valor(const QString& campo) {
     return QString(campo).replace(',', '.').toDouble();
+}
+
+TEST(FreteDaNota, OXmlDecideSemEleAEscolhaOuOValor) {
+    const QString xml9 = "<NFe><infNFe><transp><modFrete>9</modFrete></transp></infNFe></NFe>";
+    struct {
+        QString xml, tipo;
+        double frete;
+        int nfe, compra;
+    } const casos[] = {
+        {xml9, "0", 5, 9, 9},            // the note sent is the record
+        {"", "2", 0, 2, 9},              // the form's choice, by position
+        {"", "5", 0, 9, 9},              // the form's "sem frete"
+        {"<NFe><transp>", "", 10, 0, 0}, // unreadable: freight charged is the issuer's
+        {"<NFe/>", "texto", 0, 9, 9},    // no transport group, no freight
+        {"<transp><modFrete>7</modFrete></transp>", "1", 0, 1, 9}, // no such code
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.xml.toStdString() + " " + c.tipo.toStdString());
+        EXPECT_EQ(reports::ModFreteNFe(c.xml, c.tipo, c.frete), c.nfe);
+        EXPECT_EQ(reports::ModFreteCompra(c.xml, c.frete), c.compra);
+    }
+}
+
+TEST(CstIpiEntrada, ODaNotaVistoDaEntrada) {
+    const struct {
+        const char* nota;
+        bool industrial;
+        const char* entrada;
+    } casos[] = {{"50", true, "00"},  {"50", false, "49"}, {"00", false, "49"}, {"53", false, "03"},
+                 {"55", false, "05"}, {"99", true, "49"},  {"02", false, "02"}, {"49", true, "49"},
+                 {"", false, ""},     {"7", true, "49"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(reports::CstIpiEntrada(c.nota, c.industrial), c.entrada) << c.nota << c.industrial;
 }
 
 // A Simples shop's month of one supplier note: 4 items, 788,00 of freight paid by the
