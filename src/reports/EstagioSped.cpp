@@ -6,6 +6,8 @@
 #include "platform/data/Chaves.h"
 #include "platform/data/FilhosEmOrdem.h"
 #include "platform/data/Query.h"
+#include "purchases/estoque/HistoricoEstoque.h"
+#include "reports/FreteNota.h"
 #include "reports/LeituraSped.h"
 
 #include <QRegularExpression>
@@ -48,9 +50,43 @@ QString CstEntrada(const QString& cstPis) {
     return cstPorSituacao(c, {{"07", "71"}, {"08", "74"}, {"09", "72"}, {"49", "99"}});
 }
 
+QString CstIpiEntrada(const QString& cstIpi, bool industrial) {
+    const QString c = cstIpi.trimmed();
+    if (c.isEmpty()) return c;
+    bool ok = false;
+    const int n = c.toInt(&ok);
+    QString entrada = QStringLiteral("49");
+    if (ok && c.size() == 2 && n >= 0 && n <= 5)
+        entrada = c;
+    else if (ok && c.size() == 2 && n >= 50 && n <= 55)
+        entrada = QStringLiteral("%1").arg(n - 50, 2, 10, QLatin1Char('0'));
+    if (entrada == QLatin1String("00") && !industrial) return QStringLiteral("49");
+    return entrada;
+}
+
+bool RegimeSimples(const QString& crt) {
+    const QString c = crt.trimmed();
+    return c == QLatin1String("1") || c == QLatin1String("2") || c == QLatin1String("4");
+}
+
+QDate DataInventarioSped(QDate inicio, QDate fim) {
+    if (fim.month() == 12 && fim.day() == 31) return fim;
+    return QDate(inicio.year(), 1, 1).addDays(-1);
+}
+
 TEstagioSped::TEstagioSped(const core::TSessao& sessao, int codSped, QDate inicio, QDate fim,
                            TOpcoesEstagio opcoes)
-    : sessao_(sessao), sped_(codSped), inicio_(inicio), fim_(fim), opcoes_(opcoes) {}
+    : sessao_(sessao), sped_(codSped), inicio_(inicio), fim_(fim), opcoes_(opcoes) {
+    industrial_ = data::ExecScalar(sessao_.Banco(),
+                                   QStringLiteral("SELECT IND_ATIV FROM SPED_CONFIG WHERE FK_EMPRESA = :E"),
+                                   {{"E", sessao_.Empresa}})
+                      .toString()
+                      .trimmed() == QLatin1String("I");
+    simples_ = RegimeSimples(data::ExecScalar(sessao_.Banco(),
+                                              QStringLiteral("SELECT CRT FROM EMPRESA WHERE CODIGO = :E"),
+                                              {{"E", sessao_.Empresa}})
+                                 .toString());
+}
 
 void TEstagioSped::Executa() {
     EntradaCompra();
@@ -257,6 +293,19 @@ void TEstagioSped::item(int c100, TCampos v, const QString& unid, bool registra)
     insere(QStringLiteral("SPED_C170"), std::move(v));
 }
 
+void TEstagioSped::semCreditoSimples(TCampos& v) const {
+    if (!simples_) return;
+    const QVariant* cst = acha(v, "CST_PIS");
+    bool ok = false;
+    const int n = cst ? cst->toString().toInt(&ok) : 0;
+    if (!ok || !((n >= 50 && n <= 56) || (n >= 60 && n <= 66))) return;
+    poe(v, "CST_PIS", QStringLiteral("70"));
+    poe(v, "CST_COFINS", QStringLiteral("70"));
+    for (const char* c :
+         {"VL_BC_PIS", "ALIQ_PIS_PERC", "VL_PIS", "VL_BC_COFINS", "ALIQ_COFINS_PERC", "VL_COFINS"})
+        poe(v, c, 0.0);
+}
+
 void TEstagioSped::EntradaCompra() {
     const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}};
     const QList<QVariantMap> compras = data::LinhasLidas(
@@ -304,7 +353,7 @@ void TEstagioSped::EntradaCompra() {
                                     {"VL_DOC", num(c, "TOTAL")},
                                     {"VL_DESC", num(c, "DESCONTO")},
                                     {"VL_MERC", num(c, "SUBTOTAL")},
-                                    {"IND_FRT", 2},
+                                    {"IND_FRT", ModFreteCompra(c.value("XML").toString(), num(c, "FRETE"))},
                                     {"VL_SEGURO", num(c, "SEGURO")},
                                     {"VL_FRETE", num(c, "FRETE")},
                                     {"VL_OUT_DA", num(c, "DESPESAS") + residuo},
@@ -325,35 +374,35 @@ void TEstagioSped::EntradaCompra() {
                 cstPis = txt(i, "CST_PIS");
                 cstCof = txt(i, "CST_COF");
             }
-            item(c100,
-                 {{"FK_PRODUTO", i.value("FK_PRODUTO")},
-                  {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
-                  {"QTD", num(i, "QTD")},
-                  {"VL_ITEM", num(i, "VL_ITEM")},
-                  {"VL_DESC", num(i, "DESCONTO")},
-                  {"CST_ICMS", txt(i, "CST_ICM").left(3)},
-                  {"CFOP", txt(i, "CFOP")},
-                  {"VL_BC_ICMS", num(i, "BASE_ICMS")},
-                  {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
-                  {"VL_ICMS", num(i, "VL_ICMS")},
-                  {"VL_BC_ICMS_ST", num(i, "BASE_ST")},
-                  {"ALIQ_ST", num(i, "ALIQ_ST")},
-                  {"VL_ICMS_ST", vlSt},
-                  {"CST_IPI", txt(i, "CST_IPI")},
-                  {"VL_BC_IPI", num(i, "BASE_IPI")},
-                  {"ALIQ_IPI", num(i, "ALIQ_IPI")},
-                  {"VL_IPI", num(i, "VL_IPI")},
-                  {"CST_PIS", cstPis},
-                  {"VL_BC_PIS", num(i, "BASE_PIS")},
-                  {"ALIQ_PIS_PERC", num(i, "ALIQ_PIS")},
-                  {"VL_PIS", num(i, "VL_PIS")},
-                  {"CST_COFINS", cstCof},
-                  {"VL_BC_COFINS", num(i, "BASE_COF")},
-                  {"ALIQ_COFINS_PERC", num(i, "ALIQ_COF")},
-                  {"VL_COFINS", num(i, "VL_COF")},
-                  {"VL_OPR", num(i, "VL_ITEM") + num(i, "VL_IPI") + num(i, "SEGURO") + num(i, "DESPESA") +
-                                 num(i, "FRETE1") + num(i, "VL_ST") - num(i, "DESCONTO") + parte}},
-                 txt(i, "UNID_PRODUTO"), true);
+            TCampos v{{"FK_PRODUTO", i.value("FK_PRODUTO")},
+                      {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
+                      {"QTD", num(i, "QTD")},
+                      {"VL_ITEM", num(i, "VL_ITEM")},
+                      {"VL_DESC", num(i, "DESCONTO")},
+                      {"CST_ICMS", txt(i, "CST_ICM").left(3)},
+                      {"CFOP", txt(i, "CFOP")},
+                      {"VL_BC_ICMS", num(i, "BASE_ICMS")},
+                      {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
+                      {"VL_ICMS", num(i, "VL_ICMS")},
+                      {"VL_BC_ICMS_ST", num(i, "BASE_ST")},
+                      {"ALIQ_ST", num(i, "ALIQ_ST")},
+                      {"VL_ICMS_ST", vlSt},
+                      {"CST_IPI", CstIpiEntrada(txt(i, "CST_IPI"), industrial_)},
+                      {"VL_BC_IPI", num(i, "BASE_IPI")},
+                      {"ALIQ_IPI", num(i, "ALIQ_IPI")},
+                      {"VL_IPI", num(i, "VL_IPI")},
+                      {"CST_PIS", cstPis},
+                      {"VL_BC_PIS", num(i, "BASE_PIS")},
+                      {"ALIQ_PIS_PERC", num(i, "ALIQ_PIS")},
+                      {"VL_PIS", num(i, "VL_PIS")},
+                      {"CST_COFINS", cstCof},
+                      {"VL_BC_COFINS", num(i, "BASE_COF")},
+                      {"ALIQ_COFINS_PERC", num(i, "ALIQ_COF")},
+                      {"VL_COFINS", num(i, "VL_COF")},
+                      {"VL_OPR", num(i, "VL_ITEM") + num(i, "VL_IPI") + num(i, "SEGURO") + num(i, "DESPESA") +
+                                     num(i, "FRETE1") + num(i, "VL_ST") - num(i, "DESCONTO") + parte}};
+            semCreditoSimples(v);
+            item(c100, std::move(v), txt(i, "UNID_PRODUTO"), true);
         }
     }
     itensCompras.Fim();
@@ -394,7 +443,7 @@ TEstagioSped::TCampos documentoNFe(const QVariantMap& n, const char* indOper, co
             {"VL_DOC", num(n, "TOTAL")},
             {"VL_DESC", num(n, "DESCONTO")},
             {"VL_MERC", num(n, "SUBTOTAL")},
-            {"IND_FRT", 9},
+            {"IND_FRT", ModFreteNFe(n.value("XML").toString(), txt(n, "TIPO_FRETE"), num(n, "FRETE"))},
             {"VL_SEGURO", num(n, "SEGURO")},
             {"VL_FRETE", num(n, "FRETE")},
             {"VL_OUT_DA", num(n, "DESPESAS")},
@@ -454,6 +503,8 @@ void TEstagioSped::EntradaNFe() {
             const QString cst = CstEntrada(txt(i, "CST_PIS"));
             TEstagioSped::TCampos v = camposItemNFe(i, cst.isEmpty() ? txt(i, "CST_PIS") : cst,
                                                     cst.isEmpty() ? txt(i, "CST_COFINS") : cst);
+            poe(v, "CST_IPI", CstIpiEntrada(txt(i, "CST_IPI"), industrial_));
+            semCreditoSimples(v);
             const QString unid =
                 txt(i, "UNID_PRODUTO").isEmpty() ? txt(i, "UNIDADE") : txt(i, "UNID_PRODUTO");
             item(c100, std::move(v), unid, true);
@@ -586,26 +637,17 @@ void TEstagioSped::Totais() {
                                              {"VL_IPI", num(g, "VL_IPI")}});
 }
 
-// The stock of the company at the end of the year before the period's year: its own
-// movements dated before that day.
+// The company's stock on the inventory day, counted from the movements its inventory book
+// counts, one line per product.
 void TEstagioSped::Inventario() {
-    const QDate dia = QDate(inicio_.year(), 1, 1).addDays(-1);
+    const QDate dia = DataInventarioSped(inicio_, fim_);
+    const purchases::TConsultaSaldo livro = purchases::THistoricoEstoque::SaldosLivro(sessao_.Empresa, dia);
     const QList<QVariantMap> saldos = data::ExecRows(
         sessao_.Banco(),
-        QStringLiteral(
-            "SELECT P.CODIGO, P.UNIDADE, P.PR_CUSTO, M.SALDO FROM (SELECT PRODUTO, SUM(QTD) AS SALDO FROM ("
-            "SELECT I.FK_PRODUTO AS PRODUTO, I.QTD AS QTD FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = "
-            "I.FK_COMPRA "
-            "WHERE C.EMPRESA = :E AND C.STATUS = 'F' AND C.EHFISCAL = 'S' AND C.DTENTRADA < :D "
-            "UNION ALL SELECT D.ID_PRODUTO, CASE WHEN N.MOVIMENTO = 'E' THEN D.QTD ELSE -D.QTD END FROM "
-            "NFE_DETALHE D "
-            "JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE WHERE N.FKEMPRESA = :E AND N.SITUACAO = '2' "
-            "AND N.MOVIMENTO IN ('E', 'S') AND N.DATA_EMISSAO < :D "
-            "UNION ALL SELECT D.ID_PRODUTO, -D.QTD FROM NFCE_DETALHE D JOIN NFCE_MASTER N ON N.CODIGO = "
-            "D.FKVENDA "
-            "WHERE N.FKEMPRESA = :E AND N.SITUACAO = 'T' AND N.DATA_EMISSAO < :D) GROUP BY PRODUTO) M "
-            "JOIN PRODUTO P ON P.CODIGO = M.PRODUTO WHERE M.SALDO > 0 ORDER BY P.DESCRICAO, P.CODIGO"),
-        {{"E", sessao_.Empresa}, {"D", dia}});
+        QStringLiteral("SELECT P.CODIGO, P.UNIDADE, P.PR_CUSTO, L.SALDO FROM (%1) L JOIN PRODUTO P ON "
+                       "P.CODIGO = L.PRODUTO ORDER BY P.DESCRICAO, P.CODIGO")
+            .arg(livro.Sql),
+        livro.Params);
     if (saldos.isEmpty()) return;
     const int h005 =
         insere(QStringLiteral("SPED_H005"), {{"DT_INV", dia}, {"VL_INV", 0}, {"FK_SPED", sped_}});

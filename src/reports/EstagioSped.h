@@ -58,6 +58,8 @@ private:
     QVariant produto(int codProduto, bool registra);
     int documento(TCampos valores);
     void item(int c100, TCampos valores, const QString& unid, bool registra);
+    // Under the Simples an entry's PIS/COFINS is no credit: a credit code becomes 70, no values.
+    void semCreditoSimples(TCampos& v) const;
 
     const core::TSessao& sessao_;
     int sped_;
@@ -79,10 +81,24 @@ private:
     QHash<int, QVariant> participantes_;
     QHash<QString, QVariant> unidades_;
     QHash<int, QVariant> produtos_;
+    bool industrial_ = false; // an IPI taxpayer: its entries may recover IPI
+    bool simples_ = false;    // under the Simples Nacional: no PIS/COFINS credit on entries
 };
 
 // The PIS/COFINS situation of an entry item from the item's own PIS code (01-06 "50",
 // 07 "71", 08 "74", 09 "72", 49 "99"); empty for any other code.
 QString CstEntrada(const QString& cstPis);
+
+// The IPI situation of an entry item from the code its note gives: entry codes (00-05, 49)
+// stay, an issuer's exit code (50-55) becomes its entry twin (00-05), 99 and any other 49;
+// "with credit recovery" (00) only for an IPI taxpayer. Empty stays empty.
+QString CstIpiEntrada(const QString& cstIpi, bool industrial);
+
+// True for the Simples Nacional regimes of the company's CRT (1, 2 and the MEI's 4).
+bool RegimeSimples(const QString& crt);
+
+// The day of the inventory a run for the period declares: the period's last day when it
+// is 31 December, else 31 December of the year before.
+QDate DataInventarioSped(QDate inicio, QDate fim);
 
 } // namespace qelt::reports

@@ -150,6 +150,14 @@ template <class L> bool SemValores(const L& d) {
     return sit == QLatin1String("02") || sit == QLatin1String("04");
 }
 
+// The staged freight code (the note's modFrete: 0 to 4, 9 no transport) as both writers'
+// TVizeIndFrt, which declare the same six values in that order.
+template <class E, class L> E IndFrt(const L& d) {
+    bool ok = false;
+    const int c = T(d, "IND_FRT").toInt(&ok);
+    return static_cast<E>(ok && c >= 0 && c <= 4 ? c : 5);
+}
+
 // The C100 fields both files fill alike; IND_PGTO and IND_FRT are the file's.
 template <class R, class L> void Documento(R& c, const L& d) {
     const bool semValores = SemValores(d);

@@ -1,5 +1,6 @@
 #include "reports/PreencheSpedContribuicoes.h"
 
+#include "reports/EstagioSped.h"
 #include "reports/PreencheSped.h"
 #include "sped/contribuicoes/SpedPisCofins.h"
 
@@ -50,10 +51,16 @@ int CstPisCofins(const QString& cst) {
 class TPreencheSpc {
 public:
     TPreencheSpc(TVizeSPEDPisCofins& sped, const core::TSessao& sessao, int codSped,
-                 const TPedidoSped& pedido)
-        : sped_(sped), empresa_(sessao.Empresa), pedido_(pedido), estagio_(sessao.Banco(), codSped) {
+                 const TPedidoSped& pedido, QStringList& avisos)
+        : sped_(sped), empresa_(sessao.Empresa), pedido_(pedido), avisos_(avisos),
+          estagio_(sessao.Banco(), codSped) {
         config_ = estagio_.Configuracao(empresa_);
         empresaRow_ = estagio_.Empresa(empresa_);
+        simples_ = RegimeSimples(T(empresaRow_, "CRT"));
+        if (simples_)
+            avisos_ << QStringLiteral(
+                "A empresa é optante pelo Simples Nacional, dispensada da EFD-Contribuições nos períodos "
+                "do regime; o arquivo foi gerado no regime cumulativo, sem créditos de PIS e COFINS.");
     }
 
     void Bloco0() {
@@ -86,14 +93,18 @@ public:
         Contador0100(*b.Registro0100New(), estagio_.Contador(pedido_.Contador, empresa_));
 
         TRegistro0110* r110 = b.Registro0110New();
-        if (const int i = Posicao(T(config_, "COD_INC_TRIB"), {"1", "2", "3"}); i >= 0)
+        // a Simples shop takes no non-cumulative credit, whatever the settings say
+        const QString incidencia = simples_ ? QStringLiteral("2") : T(config_, "COD_INC_TRIB");
+        if (const int i = Posicao(incidencia, {"1", "2", "3"}); i >= 0)
             r110->COD_INC_TRIB = static_cast<TVizeCodIncTrib>(i);
-        if (const int i = Posicao(T(config_, "IND_APRO_CRED"), {"1", "2"}); i >= 0)
+        if (const int i = Posicao(T(config_, "IND_APRO_CRED"), {"1", "2"}); i >= 0 && !simples_)
             r110->IND_APRO_CRED = static_cast<TVizeIndAproCred>(i);
         if (const int i = Posicao(T(config_, "COD_TIPO_CONT"), {"1", "2"}); i >= 0)
             r110->COD_TIPO_CONT = static_cast<TVizeCodTipoCont>(i);
         if (const int i = Posicao(T(config_, "IND_REG_CUM"), {"1", "2", "9"}); i >= 0)
             r110->IND_REG_CUM = static_cast<TVizeIndRegCum>(i);
+        else if (simples_)
+            r110->IND_REG_CUM = codRegimeCompetEscritDetalhada; // the documents are listed one by one
 
         TRegistro0140* r140 = b.Registro0140New();
         r140->COD_EST = T(e, "CODIGO");
@@ -131,7 +142,7 @@ public:
             [](TRegistroC100& c, const TLeitura& d) {
                 if (SemValores(d)) return;
                 c.IND_PGTO = tpSemPagamento;
-                c.IND_FRT = tfSemCobrancaFrete;
+                c.IND_FRT = IndFrt<TVizeIndFrt>(d);
             },
             [](TRegistroC170& r, const TLeitura& i) {
                 r.CST_ICMS = CstIcms(T(i, "CST_ICMS"));
@@ -147,19 +158,21 @@ private:
     TVizeSPEDPisCofins& sped_;
     int empresa_;
     const TPedidoSped& pedido_;
+    QStringList& avisos_;
     TEstagio estagio_;
     QVariantMap config_;
     QVariantMap empresaRow_;
+    bool simples_ = false;
 };
 
 } // namespace spc
 
 void PreencheSpedContribuicoes(sped::contribuicoes::TVizeSPEDPisCofins& sped, const core::TSessao& sessao,
-                               int codSped, const TPedidoSped& pedido) {
+                               int codSped, const TPedidoSped& pedido, QStringList& avisos) {
     sped.SetDT_INI(pedido.Inicio);
     sped.SetDT_FIN(pedido.Fim);
     sped.IniciaGeracao();
-    spc::TPreencheSpc p(sped, sessao, codSped, pedido);
+    spc::TPreencheSpc p(sped, sessao, codSped, pedido, avisos);
     p.Bloco0();
     p.BlocoC();
 }

@@ -1,5 +1,7 @@
 #include "reports/PreencheSpedFiscal.h"
 
+#include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Dinheiro.h"
 #include "reports/PreencheSped.h"
 #include "sped/SpedFiscal.h"
 
@@ -16,9 +18,9 @@ const TDiferencas kDiferencas{true, false};
 class TPreenche {
 public:
     TPreenche(TVizeSPEDFiscal& sped, const core::TSessao& sessao, int codSped, const TPedidoSped& pedido,
-              QStringList& erros)
+              QStringList& erros, QStringList& avisos)
         : sped_(sped), banco_(sessao.Banco()), empresa_(sessao.Empresa), codSped_(codSped), pedido_(pedido),
-          erros_(erros), estagio_(banco_, codSped) {
+          erros_(erros), avisos_(avisos), estagio_(banco_, codSped) {
         config_ = estagio_.Configuracao(empresa_);
     }
 
@@ -30,9 +32,9 @@ public:
         r->COD_VER =
             static_cast<TVizeVersaoLeiauteSPEDFiscal>(VersaoLeiauteFiscal(pedido_.Inicio, &posterior));
         if (posterior)
-            erros_ << QStringLiteral("O período começa depois da última versão de leiaute conhecida; "
-                                     "o arquivo usa a versão %1.")
-                          .arg(static_cast<int>(r->COD_VER) + 1, 3, 10, QLatin1Char('0'));
+            avisos_ << QStringLiteral("O período começa depois da última versão de leiaute conhecida; "
+                                      "o arquivo usa a versão %1.")
+                           .arg(static_cast<int>(r->COD_VER) + 1, 3, 10, QLatin1Char('0'));
         r->COD_FIN = pedido_.Substituto ? raSubstituto : raOriginal;
         r->NOME = T(e, "RAZAO");
         r->UF = T(e, "UF");
@@ -80,10 +82,7 @@ public:
             [&](TRegistroC100& c, const TLeitura& d) {
                 if (!SemValores(d)) {
                     c.IND_PGTO = tpOutros;
-                    const int frt = d.value("IND_FRT").toInt();
-                    static const TVizeIndFrt fretes[] = {tfPorContaEmitente, tfPorContaDestinatario,
-                                                         tfPorContaTerceiros, tfSemCobrancaFrete, tfNenhum};
-                    c.IND_FRT = frt >= 0 && frt <= 4 ? fretes[frt] : tfPorContaEmitente;
+                    c.IND_FRT = IndFrt<TVizeIndFrt>(d);
                 }
                 for (const QVariantMap& g : totais.Filhos(d.value("CODIGO"))) {
                     TRegistroC190* r = b.RegistroC190New();
@@ -102,7 +101,8 @@ public:
             [](TRegistroC170& r, const TLeitura& i) {
                 r.CST_ICMS = T(i, "CST_ICMS");
                 r.IND_APUR = iaNenhum;
-                static const QStringList ipiValidos{"01", "02", "03", "04", "05", "49"};
+                // the staging gives entries their entry code; 00 only to an IPI taxpayer
+                static const QStringList ipiValidos{"00", "01", "02", "03", "04", "05", "49"};
                 r.CST_IPI = ipiValidos.contains(T(i, "CST_IPI")) ? T(i, "CST_IPI") : QStringLiteral("49");
                 r.CST_PIS = T(i, "CST_PIS");
                 r.CST_COFINS = T(i, "CST_COFINS");
@@ -117,9 +117,8 @@ public:
         TRegistroE100* e100 = b.RegistroE100New();
         e100->DT_INI = pedido_.Inicio;
         e100->DT_FIN = pedido_.Fim;
-        b.RegistroE110New();
+        Apuracao(*b.RegistroE110New());
         if (!industrial()) return;
-        if (pedido_.SemMovimento) b.RegistroE001New()->IND_MOV = imSemDados;
         TRegistroE500* e500 = b.RegistroE500New();
         e500->IND_APUR = iaMensal;
         e500->DT_INI = pedido_.Inicio;
@@ -173,6 +172,40 @@ public:
     }
 
 private:
+    // The period's own-operations ICMS from the C190 lines written: entries' ICMS is the
+    // credit (CFOP 1, 2, 3), exits' the debit (5, 6, 7); the transfers of a debit balance
+    // (1605 received, 5605 sent) count on the other side.
+    void Apuracao(TRegistroE110& r) {
+        double debitos = 0, creditos = 0;
+        for (const QVariantMap& g : data::ExecRows(
+                 banco_,
+                 QStringLiteral("SELECT G.CFOP, G.VL_ICMS FROM SPED_C190 G JOIN SPED_C100 D ON D.CODIGO = "
+                                "G.FK_C100 WHERE D.FK_SPED = :S AND D.COD_MOD IN ('55', '65') AND "
+                                "D.COD_SIT NOT IN ('01', '07')"),
+                 {{"S", codSped_}})) {
+            const QString cfop = T(g, "CFOP");
+            const double icms = br::ArredondarMeioAcima(N(g, "VL_ICMS"), 2);
+            const QChar grupo = cfop.isEmpty() ? QChar() : cfop[0];
+            const bool entrada = (grupo >= u'1' && grupo <= u'3' && cfop != QLatin1String("1605")) ||
+                                 cfop == QLatin1String("5605");
+            const bool saida = (grupo >= u'5' && grupo <= u'7' && cfop != QLatin1String("5605")) ||
+                               cfop == QLatin1String("1605");
+            if (entrada) creditos += icms;
+            if (saida) debitos += icms;
+        }
+        r.VL_TOT_DEBITOS = br::ArredondarMeioAcima(debitos, 2);
+        r.VL_TOT_CREDITOS = br::ArredondarMeioAcima(creditos, 2);
+        const double saldo = br::ArredondarMeioAcima(r.VL_TOT_DEBITOS - r.VL_TOT_CREDITOS, 2);
+        r.VL_SLD_APURADO = saldo > 0 ? saldo : 0;
+        r.VL_SLD_CREDOR_TRANSPORTAR = saldo < 0 ? -saldo : 0;
+        r.VL_ICMS_RECOLHER = r.VL_SLD_APURADO;
+        if (r.VL_ICMS_RECOLHER > 0)
+            erros_ << QStringLiteral("O período apura ICMS a recolher de %1; o registro E116 (código de "
+                                     "receita e vencimento da obrigação) não é gerado: informe-o no "
+                                     "programa validador antes de transmitir.")
+                          .arg(br::FormataReais(r.VL_ICMS_RECOLHER));
+    }
+
     bool industrial() const { return T(config_, "IND_ATIV") == QLatin1String("I"); }
 
     TVizeSPEDFiscal& sped_;
@@ -181,6 +214,7 @@ private:
     int codSped_;
     const TPedidoSped& pedido_;
     QStringList& erros_;
+    QStringList& avisos_;
     TEstagio estagio_;
     QVariantMap config_;
 };
@@ -188,8 +222,8 @@ private:
 } // namespace spf
 
 void PreencheSpedFiscal(sped::TVizeSPEDFiscal& sped, const core::TSessao& sessao, int codSped,
-                        const TPedidoSped& pedido, QStringList& erros) {
-    spf::TPreenche p(sped, sessao, codSped, pedido, erros);
+                        const TPedidoSped& pedido, QStringList& erros, QStringList& avisos) {
+    spf::TPreenche p(sped, sessao, codSped, pedido, erros, avisos);
     p.Bloco0();
     p.BlocoC();
     p.BlocoE();

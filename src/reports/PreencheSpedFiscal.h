@@ -9,8 +9,9 @@ class TVizeSPEDFiscal;
 namespace qelt::reports {
 
 // Fills the EFD ICMS/IPI writer from the company, its SPED settings, the accountant and
-// the staged rows of one run; notes of the run (such as the layout version) go to `erros`.
+// the staged rows of one run; what the file lacks goes to `erros`, notices (such as a period
+// past the last known layout version) to `avisos`.
 void PreencheSpedFiscal(sped::TVizeSPEDFiscal& sped, const core::TSessao& sessao, int codSped,
-                        const TPedidoSped& pedido, QStringList& erros);
+                        const TPedidoSped& pedido, QStringList& erros, QStringList& avisos);
 
 } // namespace qelt::reports

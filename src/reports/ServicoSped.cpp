@@ -180,12 +180,12 @@ TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function
     if (fiscal) {
         sped::TVizeSPEDFiscal arquivo;
         prepara(arquivo);
-        PreencheSpedFiscal(arquivo, sessao_, res.CodSped, pedido, res.Erros);
+        PreencheSpedFiscal(arquivo, sessao_, res.CodSped, pedido, res.Erros, res.Avisos);
         arquivo.SaveFileTXT();
     } else {
         sped::contribuicoes::TVizeSPEDPisCofins arquivo;
         prepara(arquivo);
-        PreencheSpedContribuicoes(arquivo, sessao_, res.CodSped, pedido);
+        PreencheSpedContribuicoes(arquivo, sessao_, res.CodSped, pedido, res.Avisos);
         arquivo.SaveFileTXT();
     }
 

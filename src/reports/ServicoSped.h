@@ -26,8 +26,9 @@ struct TPedidoSped {
 struct TResultadoSped {
     bool Gerado = false; // false: the re-generation was declined, nothing changed
     int CodSped = 0;
-    QString Arquivo;   // full path of the file written
-    QStringList Erros; // the writer's check messages and the run's own notes
+    QString Arquivo;    // full path of the file written
+    QStringList Erros;  // the writer's check messages and what the file lacks
+    QStringList Avisos; // notices: the file is sound, but the user should know
 };
 
 // "<CNPJ digits>_SPF_<month><yyyy>.txt" (or _SPC_), the month without a leading zero.

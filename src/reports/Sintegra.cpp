@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace qelt::reports {
 
@@ -47,7 +48,7 @@ QString ItensDocumentos(bool soST) {
                "NUMERIC(18,2)) VALOR_ST, "
                "CAST(COALESCE(I.VL_IPI, 0) AS NUMERIC(18,2)) VL_IPI, CAST(COALESCE(I.ALIQ_ICMS, 0) AS "
                "NUMERIC(18,2)) ALIQ_ICMS, "
-               "CAST(C.STATUS AS VARCHAR(1)) SITUACAO "
+               "CAST(C.STATUS AS VARCHAR(1)) SITUACAO, CAST(COALESCE(I.FRETE1, 0) AS NUMERIC(18,2)) FRETE "
                "FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA LEFT JOIN PESSOA P ON P.CODIGO = "
                "C.FORNECEDOR "
                "WHERE C.DTENTRADA BETWEEN :D1 AND :D2 AND C.STATUS = 'F' AND C.MODELO = '55' "
@@ -67,7 +68,7 @@ QString ItensDocumentos(bool soST) {
                "NUMERIC(18,2)), "
                "CAST(COALESCE(D.VALOR_IPI, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.ALIQ_ICMS, 0) AS "
                "NUMERIC(18,2)), "
-               "CAST(N.SITUACAO AS VARCHAR(1)) "
+               "CAST(N.SITUACAO AS VARCHAR(1)), CAST(COALESCE(D.FRETE, 0) AS NUMERIC(18,2)) "
                "FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE LEFT JOIN PESSOA P ON P.CODIGO = "
                "N.ID_CLIENTE "
                "WHERE N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO = '2' AND COALESCE(N.SERIE, '') <> "
@@ -109,7 +110,8 @@ QString ItensConsumidor() {
 // `nfeSaidaAte` give the date comparison of the own NF-e of each direction.
 QString MovimentosInventario(const char* nfeEntrada, const char* nfeSaida) {
     return QStringLiteral(
-               "SELECT I.FK_PRODUTO PRODUTO, CAST(COALESCE(I.E_MEDIO, 0) AS NUMERIC(18,4)) QTD "
+               "SELECT I.FK_PRODUTO PRODUTO, CAST(COALESCE(NULLIF(I.E_MEDIO, 0), I.QTD, 0) AS NUMERIC(18,4)) "
+               "QTD "
                "FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA "
                "WHERE C.DTENTRADA <= :D AND C.STATUS = 'F' AND C.EHFISCAL = 'S' AND C.EMPRESA = :E "
                "UNION ALL SELECT D.ID_PRODUTO, CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)) "
@@ -253,12 +255,40 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
                                   Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO"), Txt(r, "CFOP"),
                                   Txt(r, "TABELA"), Num(r, "BASE"), Num(r, "VALOR"), 0, Situacao(r),
                                   QString()));
-    const QList<QVariantMap> r54 = data::ExecRows(banco, Qry54.arg(ItensDocumentos(false)), periodo);
-    for (const QVariantMap& r : r54)
+    // A document's freight is its item 991, one per CFOP after its products, so that its 54
+    // records add up to its 50 records.
+    int n54 = 0;
+    QString documento;
+    QList<QPair<QString, QVariantMap>> fretes; // CFOP, first item of the CFOP with the sum
+    const auto fechaDocumento = [&] {
+        for (const auto& [cfop, f] : fretes)
+            if (Num(f, "FRETE") > 0) {
+                grava(ss::LinhaRegistro54(Txt(f, "CNPJ"), Txt(f, "MODELO"), Txt(f, "SERIE"), Txt(f, "NUMERO"),
+                                          cfop, Txt(f, "CST"), Txt(f, "CSOSN"), QStringLiteral("991"),
+                                          QString(), 0, 0, Num(f, "FRETE"), 0, 0, 0, 0));
+                ++n54;
+            }
+        fretes.clear();
+    };
+    for (const QVariantMap& r : data::ExecRows(banco, Qry54.arg(ItensDocumentos(false)), periodo)) {
+        const QString chave = QStringList{Txt(r, "TABELA"), Txt(r, "CNPJ"),  DataCurta(r.value("DATA")),
+                                          Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO")}
+                                  .join(QLatin1Char('|'));
+        if (chave != documento) fechaDocumento();
+        documento = chave;
         grava(ss::LinhaRegistro54(Txt(r, "CNPJ"), Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO"),
                                   Txt(r, "CFOP"), Txt(r, "CST"), Txt(r, "CSOSN"), Txt(r, "ITEM"),
                                   Txt(r, "PRODUTO"), Num(r, "QTD"), Num(r, "VL_ITEM"), 0, Num(r, "BASE"),
                                   Num(r, "BASE_ST"), Num(r, "VL_IPI"), Num(r, "ALIQ_ICMS")));
+        ++n54;
+        auto it = std::find_if(fretes.begin(), fretes.end(),
+                               [&](const auto& f) { return f.first == Txt(r, "CFOP"); });
+        if (it == fretes.end())
+            fretes.append({Txt(r, "CFOP"), r});
+        else
+            it->second.insert(QStringLiteral("FRETE"), Num(it->second, "FRETE") + Num(r, "FRETE"));
+    }
+    fechaDocumento();
     const QList<QVariantMap> r61 = data::ExecRows(banco, Qry61.arg(ItensConsumidor()), periodo);
     for (const QVariantMap& r : r61)
         grava(ss::LinhaRegistro61(Txt(r, "MODELO"), QStringLiteral("D"), Txt(r, "SERIE"),
@@ -287,7 +317,7 @@ TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
     for (const QVariantMap& r : r75)
         grava(ss::LinhaRegistro75(Txt(r, "CODIGO"), Txt(r, "NCM"), Txt(r, "DESCRICAO"), pedido.Inicio,
                                   pedido.Fim, Txt(r, "UNIDADE"), 0, 0, 0, 0));
-    grava(ss::LinhaRegistro90(Txt(e, "CNPJ"), Txt(e, "IE"), r50.size(), 0, r53.size(), r54.size(), r61.size(),
+    grava(ss::LinhaRegistro90(Txt(e, "CNPJ"), Txt(e, "IE"), r50.size(), 0, r53.size(), n54, r61.size(),
                               r61R.size(), pedido.Inventario ? r74.size() : 0, r75.size()));
 
     // a failed run leaves the earlier file as it was

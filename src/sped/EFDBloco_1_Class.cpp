@@ -545,6 +545,17 @@ void TBloco_1::ConfereNumero(const QString& valor, const char* mensagem) {
 void TBloco_1::WriteRegistro1001() {
     if (!FRegistro1001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
+    {
+        // the movement indicator follows what the block holds, whatever the caller set
+        const TRegistro1001& r = *FRegistro1001;
+        FRegistro1001->IND_MOV =
+            TemRegistros(r.Registro1010, r.Registro1100, r.Registro1200, r.Registro1250, r.Registro1300,
+                         r.Registro1350, r.Registro1390, r.Registro1400, r.Registro1500, r.Registro1600,
+                         r.Registro1601, r.Registro1700, r.Registro1800, r.Registro1900, r.Registro1960,
+                         r.Registro1970, r.Registro1980)
+                ? imComDados
+                : imSemDados;
+    }
     EscreveAbertura(QStringLiteral("1001"), *FRegistro1001);
     using B = TBloco_1;
     using L = bloco_1::TLeiautes1;

@@ -174,16 +174,20 @@ void TBloco_B::WriteRegistroB001() {
     if (!FRegistroB001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
     int& q = FRegistroB990->QTD_LIN_B;
-    if (q == 0) {
-        EscreveAbertura(QStringLiteral("B001"), *FRegistroB001);
-        ++q;
-    }
     TRegistroB001& reg = *FRegistroB001;
     // only a company of the Distrito Federal keeps this book
-    if (Contexto().UF != QLatin1String("DF")) {
-        reg.IND_MOV = imSemDados;
-        return;
+    const bool df = Contexto().UF == QLatin1String("DF");
+    if (q == 0) {
+        // the movement indicator follows what the block holds, whatever the caller set
+        reg.IND_MOV =
+            df && TemRegistros(reg.RegistroB020, reg.RegistroB030, reg.RegistroB350, reg.RegistroB420,
+                               reg.RegistroB440, reg.RegistroB460, reg.RegistroB470, reg.RegistroB500)
+                ? imComDados
+                : imSemDados;
+        EscreveAbertura(QStringLiteral("B001"), reg);
+        ++q;
     }
+    if (!df) return;
     if (reg.IND_MOV != imComDados) return;
     using B = TBloco_B;
     using L = bloco_b::TLeiautesB;

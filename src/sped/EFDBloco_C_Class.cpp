@@ -146,12 +146,20 @@ TRegistroC110* TBloco_C::RegistroC110New() {
 void TBloco_C::WriteRegistroC001() {
     if (!FRegistroC001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
+    TRegistroC001& reg = *FRegistroC001;
+    const bool dados = TemRegistros(reg.RegistroC100, reg.RegistroC300, reg.RegistroC350, reg.RegistroC400,
+                                    reg.RegistroC495, reg.RegistroC500, reg.RegistroC600, reg.RegistroC700,
+                                    reg.RegistroC800, reg.RegistroC860);
     if (FRegistroC990->QTD_LIN_C == 0) {
-        EscreveAbertura(QStringLiteral("C001"), *FRegistroC001);
+        // the movement indicator follows what the block holds, whatever the caller set
+        reg.IND_MOV = dados ? imComDados : imSemDados;
+        EscreveAbertura(QStringLiteral("C001"), reg);
         FRegistroC990->QTD_LIN_C = 1;
     }
-    if (FRegistroC001->IND_MOV != imComDados) return;
-    TRegistroC001& reg = *FRegistroC001;
+    Check(reg.IND_MOV == imComDados || !dados,
+          QStringLiteral("(C-001) ABERTURA: o bloco C foi aberto sem dados; os registros incluídos depois "
+                         "ficam fora do arquivo!"));
+    if (reg.IND_MOV != imComDados) return;
     WriteRegistroC100(reg);
     WriteRegistroC300(reg);
     WriteRegistroC350(reg);

@@ -118,6 +118,15 @@ bool DesdeVersao116(const TContextoEFD& c) {
 void TBloco_D::WriteRegistroD001() {
     if (!FRegistroD001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
+    {
+        // the movement indicator follows what the block holds, whatever the caller set
+        const TRegistroD001& r = *FRegistroD001;
+        FRegistroD001->IND_MOV =
+            TemRegistros(r.RegistroD100, r.RegistroD300, r.RegistroD350, r.RegistroD400, r.RegistroD500,
+                         r.RegistroD600, r.RegistroD695, r.RegistroD700, r.RegistroD750)
+                ? imComDados
+                : imSemDados;
+    }
     EscreveAbertura(QStringLiteral("D001"), *FRegistroD001);
     using B = TBloco_D;
     using L = TLeiautesD;

@@ -363,6 +363,13 @@ bool DesdeVersao109(const TContextoEFD& c) {
 void TBloco_E::WriteRegistroE001() {
     if (!FRegistroE001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
+    {
+        // the movement indicator follows what the block holds, whatever the caller set
+        const TRegistroE001& r = *FRegistroE001;
+        FRegistroE001->IND_MOV = TemRegistros(r.RegistroE100, r.RegistroE200, r.RegistroE300, r.RegistroE500)
+                                     ? imComDados
+                                     : imSemDados;
+    }
     EscreveAbertura(QStringLiteral("E001"), *FRegistroE001);
     using B = TBloco_E;
     using L = bloco_e::TLeiautesE;

@@ -137,6 +137,8 @@ TRegistroG140* TBloco_G::RegistroG140New() {
 void TBloco_G::WriteRegistroG001() {
     if (!FRegistroG001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
+    // the movement indicator follows what the block holds, whatever the caller set
+    FRegistroG001->IND_MOV = TemRegistros(FRegistroG001->RegistroG110) ? imComDados : imSemDados;
     EscreveAbertura(QStringLiteral("G001"), *FRegistroG001);
     int& q = FRegistroG990->QTD_LIN_G;
     if (FRegistroG001->IND_MOV == imComDados) {

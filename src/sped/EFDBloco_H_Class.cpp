@@ -120,6 +120,8 @@ bool ComH020(const TContextoEFD& c) {
 void TBloco_H::WriteRegistroH001() {
     if (!FRegistroH001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
+    // the movement indicator follows what the block holds, whatever the caller set
+    FRegistroH001->IND_MOV = TemRegistros(FRegistroH001->RegistroH005) ? imComDados : imSemDados;
     EscreveAbertura(QStringLiteral("H001"), *FRegistroH001);
     using B = TBloco_H;
     using L = bloco_h::TLeiautesH;

@@ -422,6 +422,8 @@ bool TBloco_K::LeiauteKSimplificado() const {
 void TBloco_K::WriteRegistroK001() {
     if (!FRegistroK001) return;
     LeContexto(Bloco_0 ? Bloco_0->Registro0000() : nullptr);
+    // the movement indicator follows what the block holds, whatever the caller set
+    FRegistroK001->IND_MOV = TemRegistros(FRegistroK001->RegistroK100) ? imComDados : imSemDados;
     EscreveAbertura(QStringLiteral("K001"), *FRegistroK001);
     int& q = FRegistroK990->QTD_LIN_K;
     if (FRegistroK001->IND_MOV == imComDados) {

@@ -129,4 +129,9 @@ private:
     }
 };
 
+// True when any of the lists holds a register: what a block's opening declares as its movement.
+template <class... L> bool TemRegistros(const L&... listas) {
+    return ((listas.Count() > 0) || ...);
+}
+
 } // namespace qelt::sped

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 using qelt::reports::TFrmSpedSf;
 using qelt::ui::TModalResult;
@@ -80,6 +81,31 @@ TEST_F(SpedFiscalTela, ArquivoComAvisosNuncaDizSucessoERegeracaoRecusadaNadaMuda
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 1);
+}
+
+// The period's dates are typed as the clerk reads them, day first, whatever day the box held.
+TEST_F(SpedFiscalTela, DatasDigitadas) {
+    bool abriu = false;
+    qelt::ui::SetModalHandler([&](QDialog& d) {
+        auto* f = qobject_cast<TFrmSpedSf*>(&d);
+        if (!f) return 0;
+        abriu = true;
+        f->dtIni->setDate(QDate(2025, 2, 1));
+        f->dtIni->setFocus();
+        f->dtIni->selectAll();
+        QTest::keyClicks(f->dtIni, "31032025");
+        emit f->dtIni->editingFinished();
+        EXPECT_EQ(f->dtIni->date(), QDate(2025, 3, 31));
+        f->dtFim->setFocus();
+        f->dtFim->selectAll();
+        QTest::keyClicks(f->dtFim, "15/04/2025");
+        emit f->dtFim->editingFinished();
+        EXPECT_EQ(f->dtFim->date(), QDate(2025, 4, 15));
+        EXPECT_EQ(f->dtIni->date(), QDate(2025, 4, 1));
+        return 0;
+    });
+    Item("MnSpedFiscal")->trigger();
+    EXPECT_TRUE(abriu);
 }
 
 } // namespace

@@ -213,7 +213,8 @@ void PreencheBlocoC(TBloco_C& c, QDate ini) {
     c800->VL_PIS = 0.16;
     c800->VL_COFINS = 0.76;
     c800->NR_SAT = QStringLiteral("900012345");
-    c800->CHV_CFE = QStringLiteral("CFe29240311222333000181590009000123450043210");
+    c800->CHV_CFE =
+        QStringLiteral("29240311222333000181599000123450043211234560"); // 44 digits, check digit 0
     c800->VL_MERC = 25;
     TRegistroC810* c810 = c.RegistroC810New();
     c810->NUM_ITEM = QStringLiteral("1");
@@ -468,6 +469,8 @@ TEST(ArquivoEFDRestantes, FilesWithEveryListMatchTheirReferencesAcrossTheBranche
     for (const Periodo& p : periodos) {
         QStringList erros;
         const QByteArray bytes = GeraArquivo(p, &erros);
+        // Checked by hand: C800's CHV_CFE is the 44 digits the layout takes; in Bahia the block
+        // B opening declares no data (B001 1), as only the Distrito Federal keeps that book.
         EXPECT_GOLDEN(bytes, QStringLiteral("sped/golden/efd_restantes_%1.txt").arg(p.ini.year()));
         // profile A, Bahia from 2014: the reports of the Parts, each line written anyway
         EXPECT_TRUE(erros.contains(QStringLiteral("O RegistroC300, não deve ser gerado em movimentações de "

@@ -50,7 +50,8 @@ TEST(BlocoB, WithoutDataOrOutsideTheDistritoFederalOnlyOpensAndCloses) {
     EXPECT_EQ(novo.Conteudo, QStringList({"|B001|1|", "|B990|2|"}));
 
     BlocoB sp("SP");
-    EXPECT_EQ(sp.Escreve(), QStringList({"|B001|0|", "|B990|2|"}));
+    // its documents are no book outside the DF: the opening says the block has none
+    EXPECT_EQ(sp.Escreve(), QStringList({"|B001|1|", "|B990|2|"}));
     EXPECT_EQ(sp.b.RegistroB001()->IND_MOV, imSemDados);
     for (const auto& c : TBloco_B::Contadores())
         EXPECT_EQ(sp.b.*c.contador, 0) << c.registro;

@@ -247,13 +247,19 @@ TEST(BlocoC, BatchesShareOneOpeningLineAndTheirCounts) {
     EXPECT_EQ(b.c.Conteudo, QStringList("|C001|1|"));
 }
 
-TEST(BlocoC, WithoutDataNothingIsWrittenAndTheListStays) {
+// The opening declares what the block holds, whatever the caller set.
+TEST(BlocoC, TheOpeningFollowsTheDocuments) {
+    BlocoC vazio;
+    vazio.c.RegistroC001()->IND_MOV = imComDados;
+    vazio.Escreve();
+    EXPECT_EQ(vazio.c.Conteudo.value(0), "|C001|1|");
+    EXPECT_EQ(vazio.c.RegistroC100Count, 0);
     BlocoC b;
     b.c.RegistroC001()->IND_MOV = imSemDados;
     b.Doc();
     b.Escreve();
-    EXPECT_EQ(b.c.Conteudo, QStringList("|C001|1|"));
-    EXPECT_EQ(b.c.RegistroC001()->RegistroC100.Count(), 1);
+    EXPECT_EQ(b.c.Conteudo.value(0), "|C001|0|");
+    EXPECT_EQ(b.c.RegistroC100Count, 1);
 }
 
 TEST(BlocoC, AddersWithoutTheirParentRaiseAndAddNothing) {

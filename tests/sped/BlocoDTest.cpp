@@ -42,13 +42,17 @@ TEST(BlocoD, OpeningAndClosingWithAndWithoutData) {
     EXPECT_EQ(vazio.Conteudo, QStringList({"|D001|1|", "|D990|2|"}));
 
     BlocoD b;
+    b.d.RegistroD100New(); // the block holds a document: its opening says so
     int antes = 0, depois = 0;
     b.d.OnBeforeWriteRegistroD100 = [&](QString&) { ++antes; };
     b.d.OnAfterWriteRegistroD100 = [&](QString& l) {
         ++depois;
         l = QStringLiteral("|EXTRA");
     };
-    EXPECT_EQ(b.Escreve(), QStringList({"|D001|0|", "|EXTRA|", "|D990|2|"}));
+    const QStringList l = b.Escreve();
+    EXPECT_EQ(CodigosD(l), QStringList({"D001", "D100", "EXTRA", "D990"}));
+    EXPECT_EQ(l.first(), "|D001|0|");
+    EXPECT_EQ(l.last(), "|D990|3|");
     EXPECT_EQ(antes, 1);
     EXPECT_EQ(depois, 1);
 }

@@ -25,9 +25,8 @@ struct BlocoE : BlocoApos0<TBloco_E> {
 } // namespace
 
 TEST(BlocoE, WithoutDataTwoLines) {
+    // declared with data but holding none: the opening says so
     BlocoE b;
-    b.e.RegistroE001()->IND_MOV = imSemDados;
-    b.e.RegistroE100New();
     EXPECT_EQ(b.Escreve(), QStringList({"|E001|1|", "|E990|2|"}));
     EXPECT_EQ(b.e.RegistroE100Count, 0);
 }
@@ -186,7 +185,7 @@ TEST(BlocoE, ClosingEventsAddUncountedLines) {
     BlocoE b;
     b.e.OnBeforeWriteRegistroE990 = [](QString& l) { l = QStringLiteral("|ANTES"); };
     b.Escreve();
-    EXPECT_EQ(b.e.Conteudo, QStringList({"|E001|0|", "|ANTES|", "|E990|2|"}));
+    EXPECT_EQ(b.e.Conteudo, QStringList({"|E001|1|", "|ANTES|", "|E990|2|"}));
     b.e.LimpaRegistros();
     EXPECT_TRUE(b.e.Conteudo.isEmpty());
     EXPECT_EQ(b.e.RegistroE990()->QTD_LIN_E, 0);

@@ -24,11 +24,18 @@ QStringList Escreve1(BlocoApos0<TBloco_1>& u) {
 
 } // namespace
 
-TEST(BlocoH, UntouchedBlockWritesItsPair) {
+// The opening declares what the block holds, whatever the caller set.
+TEST(BlocoH, AnEmptyBlockOpensWithoutDataAndAnInventoryWithData) {
     BlocoApos0<TBloco_H> h(QDate(2024, 3, 1));
-    h.b.RegistroH005New();
+    h.b.RegistroH001New()->IND_MOV = imComDados;
     EXPECT_EQ(EscreveH(h), QStringList({"|H001|1|", "|H990|2|"}));
-    EXPECT_EQ(h.b.RegistroH005Count, 0);
+    BlocoApos0<TBloco_H> inventario(QDate(2024, 3, 1));
+    inventario.b.RegistroH005New();
+    const QStringList l = EscreveH(inventario);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0], "|H001|0|");
+    EXPECT_TRUE(l[1].startsWith("|H005|"));
+    EXPECT_EQ(inventario.b.RegistroH005Count, 1);
 }
 
 TEST(BlocoH, InventoryLinesFollowLayoutProfileAndPeriod) {
@@ -97,13 +104,17 @@ TEST(BlocoH, AddersNameTheMissingParent) {
 }
 
 TEST(Bloco1, EmptyAndWithoutData) {
+    // the opening declares what the block holds, whatever the caller set
     BlocoApos0<TBloco_1> u(QDate(2024, 3, 1));
-    u.b.Registro1010New();
+    u.b.Registro1001New()->IND_MOV = imComDados;
     EXPECT_EQ(Escreve1(u), QStringList({"|1001|1|", "|1990|2|"}));
     EXPECT_EQ(u.b.Registro1010Count, 0);
     u.b.LimpaRegistros();
-    u.b.Registro1001New()->IND_MOV = imComDados;
-    EXPECT_EQ(Escreve1(u), QStringList({"|1001|0|", "|1990|2|"}));
+    u.b.Registro1010New();
+    const QStringList l = Escreve1(u);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0], "|1001|0|");
+    EXPECT_TRUE(l[1].startsWith("|1010|"));
 }
 
 TEST(Bloco1, VersionBranchesOfIndicatorsAndSugarCane) {

@@ -409,27 +409,55 @@ TEST(SpedFiscal, ImpliedDecimalMaskReachesEveryBlock) {
         linhas.contains("|0200|001|Arroz Tipo 1 5kg|7891234567895||UN|00|10063021||10||700|1700100|"));
 }
 
+// Every block's opening says what the block holds, whatever the caller set: a file whose
+// blocks were all declared with data but filled with none opens each without data, and the
+// layout's lone value for block E (always with its E100) stands.
+TEST(SpedFiscal, EveryOpeningFollowsItsBlock) {
+    Arquivo a;
+    PreencheEmpresa(*a.sped.Bloco_0());
+    a.sped.Bloco_B()->RegistroB001New()->IND_MOV = imComDados;
+    a.sped.Bloco_C()->RegistroC001New()->IND_MOV = imComDados;
+    a.sped.Bloco_D()->RegistroD001New()->IND_MOV = imComDados;
+    a.sped.Bloco_G()->RegistroG001New()->IND_MOV = imComDados;
+    a.sped.Bloco_H()->RegistroH001New()->IND_MOV = imComDados;
+    a.sped.Bloco_K()->RegistroK001New()->IND_MOV = imComDados;
+    a.sped.Bloco_1()->Registro1001New()->IND_MOV = imComDados;
+    a.sped.Bloco_E()->RegistroE001New()->IND_MOV = imSemDados;
+    TRegistroE100* e100 = a.sped.Bloco_E()->RegistroE100New();
+    e100->DT_INI = QDate(2024, 3, 1);
+    e100->DT_FIN = QDate(2024, 3, 31);
+    a.sped.Bloco_E()->RegistroE110New();
+    QStringList aberturas;
+    for (const QString& l : a.Gera())
+        if (l.mid(2, 3) == u"001" && !l.startsWith(u"|0") && !l.startsWith(u"|9")) aberturas << l;
+    EXPECT_EQ(aberturas, QStringList({"|B001|1|", "|C001|1|", "|D001|1|", "|E001|0|", "|G001|1|", "|H001|1|",
+                                      "|K001|1|", "|1001|1|"}));
+}
+
 TEST(SpedFiscal, BlockCInBatchesClosesOnTheLastCall) {
     Arquivo a;
     PreencheEmpresa(*a.sped.Bloco_0());
-    a.sped.Bloco_C()->RegistroC001New()->IND_MOV = imComDados;
+    a.sped.Bloco_C()->RegistroC001New();
+    a.sped.Bloco_C()->RegistroC100New(); // the first batch: one document
     a.sped.IniciaGeracao();
     a.sped.WriteBloco_C(false);
     EXPECT_FALSE(a.sped.Bloco_C()->Gravado);
+    a.sped.Bloco_C()->RegistroC100New();
     a.sped.WriteBloco_C(false);
     a.sped.WriteBloco_C(true);
     EXPECT_TRUE(a.sped.Bloco_C()->Gravado);
     a.sped.WriteBloco_9();
     const QStringList linhas = Linhas(ReadFile(a.Caminho()));
     EXPECT_EQ(Registros(linhas).count("C001"), 1);
+    EXPECT_EQ(Registros(linhas).count("C100"), 2);
     const qsizetype c = linhas.indexOf("|C001|0|");
     ASSERT_GE(c, 0);
-    EXPECT_EQ(linhas[c + 1], "|C990|2|");
+    EXPECT_EQ(linhas[c + 3], "|C990|4|");
     EXPECT_TRUE(linhas.contains("|9900|C001|1|"));
     EXPECT_EQ(linhas.last(), QStringLiteral("|9999|%1|").arg(linhas.size()));
 }
 
-TEST(SpedFiscal, BlockEWithDataAndNoAssessmentCallsItsEvents) {
+TEST(SpedFiscal, BlockEWithoutAssessmentCallsItsEvents) {
     Arquivo a;
     PreencheEmpresa(*a.sped.Bloco_0());
     a.sped.Bloco_E()->RegistroE001New()->IND_MOV = imComDados;
@@ -442,9 +470,9 @@ TEST(SpedFiscal, BlockEWithDataAndNoAssessmentCallsItsEvents) {
     a.recontar = false;
     const QStringList linhas = a.Gera();
     EXPECT_EQ(chamadas, 1);
-    const qsizetype e = linhas.indexOf("|E001|0|");
+    const qsizetype e = linhas.indexOf("|E001|1|"); // declared with data, but it holds none
     ASSERT_GE(e, 0);
-    EXPECT_EQ(linhas.mid(e, 3), QStringList({"|E001|0|", "|E990|2|", "|E999|extra|"}));
+    EXPECT_EQ(linhas.mid(e, 3), QStringList({"|E001|1|", "|E990|2|", "|E999|extra|"}));
     // A register that wrote no line is in no 9900 entry.
     EXPECT_FALSE(linhas.contains("|9900|E100|0|"));
     EXPECT_FALSE(linhas.contains("|9900|E110|0|"));

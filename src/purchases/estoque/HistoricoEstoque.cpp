@@ -93,30 +93,31 @@ const TFonte kFiscal[] = {
      "ND.ID_PRODUTO", "N.DATA_EMISSAO"},
 };
 
-// The book's movements of one company before the date: (PRODUTO, EXTERNO, E, S), EXTERNO 1 for
-// NF-e items of an interstate CFOP, which fall under the product's external tax code.
+// The book's movements of one company up to the end of the date (the stock on that day): (PRODUTO, EXTERNO,
+// E, S), EXTERNO 1 for NF-e items of an interstate CFOP, which fall under the product's external tax code.
 const char* const kLivro[] = {
-    "SELECT I.FK_PRODUTO AS PRODUTO, 0 AS EXTERNO, " QTD("I.E_MEDIO") " AS E, " QTD(
+    // E_MEDIO is the quantity in the shop's units an invoice import sets; a typed item has its QTD only
+    "SELECT I.FK_PRODUTO AS PRODUTO, 0 AS EXTERNO, " QTD("NULLIF(I.E_MEDIO, 0), I.QTD") " AS E, " QTD(
         "0") " AS S FROM "
-             "COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA WHERE C.DTENTRADA < :DATA AND "
+             "COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA WHERE C.DTENTRADA <= :DATA AND "
              "C.STATUS = 'F' AND "
              "C.EHFISCAL = 'S' AND C.EMPRESA = :EMPRESA",
     "SELECT NI.ID_PRODUTO, 0, 0, " QTD(
         "NI.QTD") " FROM NFCE_DETALHE NI JOIN NFCE_MASTER NC ON NC.CODIGO = "
-                  "NI.FKVENDA WHERE NC.DATA_EMISSAO < :DATA AND NC.SITUACAO = 'T' AND NC.FKEMPRESA = "
+                  "NI.FKVENDA WHERE NC.DATA_EMISSAO <= :DATA AND NC.SITUACAO = 'T' AND NC.FKEMPRESA = "
                   ":EMPRESA",
     "SELECT ND.ID_PRODUTO, CASE CF.OPERACAO WHEN 'E' THEN 1 ELSE 0 END, CASE CF.TIPO WHEN 'E' "
     "THEN " QTD("ND.QTD") " ELSE 0 END, CASE CF.TIPO WHEN 'S' THEN " QTD(
         "ND.QTD") " ELSE 0 END FROM NFE_DETALHE "
                   "ND JOIN NFE_MASTER N ON N.CODIGO = ND.FKNFE JOIN CFOP CF ON CAST(CF.CODIGO AS "
                   "VARCHAR(10)) = "
-                  "TRIM(ND.CFOP) WHERE N.DATA_EMISSAO < :DATA AND N.SITUACAO = '2' AND N.FKEMPRESA = "
+                  "TRIM(ND.CFOP) WHERE N.DATA_EMISSAO <= :DATA AND N.SITUACAO = '2' AND N.FKEMPRESA = "
                   ":EMPRESA AND "
                   "CF.TIPO IN ('E', 'S') AND CF.MOV_ES = 'S'",
     // adjustments of every company count
     "SELECT A.FKPRODUTO, 0, CASE A.E_S WHEN 'E' THEN " QTD(
         "A.QTD_F") " ELSE 0 END, CASE A.E_S WHEN 'S' "
-                   "THEN " QTD("A.QTD_F") " ELSE 0 END FROM ACERTA_ESTOQUE A WHERE A.DATA < :DATA "
+                   "THEN " QTD("A.QTD_F") " ELSE 0 END FROM ACERTA_ESTOQUE A WHERE A.DATA <= :DATA "
                                           "AND A.E_S IN ('E', "
                                           "'S') AND A.QTD_F > 0",
 };
@@ -174,6 +175,18 @@ TConsultaSaldo THistoricoEstoque::Livro(int empresa, bool simples, const QDate& 
             "COALESCE(P.TIPO, '') NOT STARTING WITH '07' GROUP BY 1, 2 HAVING SUM(M.E) - SUM(M.S) > 0) G "
             "JOIN PRODUTO P ON P.CODIGO = G.PRODUTO JOIN %3 T ON T.CODIGO = G.SITUACAO ORDER BY %4")
             .arg(codigo, partes.join(QStringLiteral(" UNION ALL ")), tabela, ordem);
+    return {sql, {{"DATA", data}, {"EMPRESA", empresa}}};
+}
+
+TConsultaSaldo THistoricoEstoque::SaldosLivro(int empresa, const QDate& data) {
+    QStringList partes;
+    for (const char* s : kLivro)
+        partes << QLatin1String(s);
+    const QString sql =
+        QStringLiteral("SELECT M.PRODUTO, SUM(M.E) - SUM(M.S) AS SALDO FROM (%1) M JOIN PRODUTO P "
+                       "ON P.CODIGO = M.PRODUTO WHERE COALESCE(P.TIPO, '') NOT STARTING WITH "
+                       "'07' GROUP BY M.PRODUTO HAVING SUM(M.E) - SUM(M.S) > 0")
+            .arg(partes.join(QStringLiteral(" UNION ALL ")));
     return {sql, {{"DATA", data}, {"EMPRESA", empresa}}};
 }
 

@@ -34,6 +34,9 @@ public:
     // UNIDADE, CODBARRA, ALIQ_ICM, SALDO. `simples`: the simplified regime's CSOSN codes,
     // otherwise the ICMS CST.
     static TConsultaSaldo Livro(int empresa, bool simples, const QDate& data);
+    // The same movements per product, whatever its tax situation: PRODUTO, SALDO (positive
+    // balances only), for the inventory the tax files declare.
+    static TConsultaSaldo SaldosLivro(int empresa, const QDate& data);
 
     double Saldo(int produto, TSaldoEstoque tipo, const QDate& ate = {}) const;
     // The products whose physical balance is below 0, by code.

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,12 +34,10 @@ TFrmSped::TFrmSped(core::TContextoAplicacao& contexto, TTipoSped tipo, QWidget* 
     cbEmpresa = new QComboBox(this);
     cbEmpresa->setEnabled(false);
     cbContador = new QComboBox(this);
-    dtIni = new QDateEdit(this);
-    dtFim = new QDateEdit(this);
-    for (QDateEdit* d : {dtIni, dtFim}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
+    dtIni = new TCampoData(this);
+    dtFim = new TCampoData(this);
+    dtIni->setObjectName(QStringLiteral("dtIni"));
+    dtFim->setObjectName(QStringLiteral("dtFim"));
     edArq = new QLineEdit(this);
     edArq->setReadOnly(true);
     CbTipo = new QComboBox(this);
@@ -86,13 +83,15 @@ TFrmSped::TFrmSped(core::TContextoAplicacao& contexto, TTipoSped tipo, QWidget* 
     const QDate mesPassado = QDate::currentDate().addMonths(-1);
     dtIni->setDate(QDate(mesPassado.year(), mesPassado.month(), 1));
     dtFim->setDate(QDate(mesPassado.year(), mesPassado.month(), mesPassado.daysInMonth()));
-    connect(dtIni, &QDateEdit::editingFinished, this, [this] {
+    connect(dtIni, &TCampoData::editingFinished, this, [this] {
         const QDate d = dtIni->date();
+        if (!d.isValid()) return; // left as typed: the run refuses it
         dtFim->setDate(QDate(d.year(), d.month(), d.daysInMonth()));
         NomeCaminho();
     });
-    connect(dtFim, &QDateEdit::editingFinished, this, [this] {
+    connect(dtFim, &TCampoData::editingFinished, this, [this] {
         const QDate d = dtFim->date();
+        if (!d.isValid()) return;
         dtIni->setDate(QDate(d.year(), d.month(), 1));
         NomeCaminho();
     });
@@ -106,6 +105,7 @@ TFrmSped::~TFrmSped() {
 }
 
 void TFrmSped::NomeCaminho() {
+    if (!dtIni->date().isValid()) return; // still being typed
     edArq->setText(NomeArquivoSped(TServicoSped(sessao_).CnpjEmpresa(), tipo_, dtIni->date()));
 }
 
@@ -182,9 +182,12 @@ void TFrmSped::terminou(const TResultadoSped& r, const QString& erro) {
     if (!erro.isEmpty()) {
         ui::ShowError(erro);
     } else if (r.Gerado) {
-        memoError->setPlainText(r.Erros.join(QLatin1Char('\n')));
-        if (memoError->toPlainText().trimmed().isEmpty())
-            ui::ShowMessage(titulo_ + QStringLiteral(" Gerado com sucesso"));
+        memoError->setPlainText((r.Erros + r.Avisos).join(QLatin1Char('\n')));
+        // a notice leaves the file sound: it is told with the success, never as an error
+        const QString avisos = r.Avisos.join(QLatin1Char('\n'));
+        if (r.Erros.join(QString()).trimmed().isEmpty())
+            ui::ShowMessage(titulo_ + QStringLiteral(" Gerado com sucesso") +
+                            (avisos.isEmpty() ? QString() : QStringLiteral("\n\n") + avisos));
         else if (ui::AskYesNo(QStringLiteral("Sped está com erro!\rDeseja visualizar erro?"), titulo_))
             ui::ShowMessage(memoError->toPlainText());
     }

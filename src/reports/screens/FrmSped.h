@@ -2,6 +2,7 @@
 #include "core/ContextoAplicacao.h"
 #include "core/Sessao.h"
 #include "reports/ServicoSped.h"
+#include "reports/screens/CampoData.h"
 
 #include <QDialog>
 #include <QThread>
@@ -9,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,8 +34,8 @@ public:
     QComboBox* cbEmpresa;
     QComboBox* cbContador;
     QLabel* avisoContador = nullptr; // shown only while the company has no accountant
-    QDateEdit* dtIni;
-    QDateEdit* dtFim;
+    TCampoData* dtIni;
+    TCampoData* dtFim;
     QLineEdit* edArq;
     QComboBox* CbTipo;
     QCheckBox* ckSemMovimento;

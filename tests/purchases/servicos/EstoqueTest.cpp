@@ -350,14 +350,17 @@ TEST_F(InventarioTest, TheBookValuesThePositiveFiscalBalanceOfTheCompany) {
     NFCe(1, 1, 4, "T");
     NFCe(2, 1, 3, "C");                              // not transmitted
     Compra(2, 2, 7, "F", "N");                       // not fiscal
-    Compra(3, 2, 7, "F", "S", data, 1);              // on the date itself
+    Compra(3, 2, 7, "F", "S", data, 1);              // on the date itself: the stock of that day
     Compra(4, 4, 7, "F", "S", QDate(2026, 1, 5), 2); // another company
     Compra(5, 5, 2, "F");
     NFCe(3, 5, 2, "T"); // balance 0
     Exec("UPDATE PRODUTO SET TIPO = '07-MATERIAL DE USO E CONSUMO' WHERE CODIGO = 3");
     Compra(6, 3, 9, "F"); // use and consumption material
     purchases::TServicoInventario s(sessao);
-    EXPECT_EQ(s.Gera(data), 1);
+    EXPECT_EQ(s.Gera(data), 2);
+    EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 6, 6 * 2.50}, {2, 0, 7, 0}}));
+    // the day before leaves out what came in on the date
+    EXPECT_EQ(s.Gera(data.addDays(-1)), 1);
     EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 6, 6 * 2.50}}));
     EXPECT_EQ(purchases::TServicoInventario::MensagemGerado(1, data),
               QString::fromUtf8("Inventário gerado com sucesso!\n1 produto(s) listado(s)."));
@@ -367,9 +370,9 @@ TEST_F(InventarioTest, TheBookValuesThePositiveFiscalBalanceOfTheCompany) {
         purchases::TServicoInventario::MensagemGerado(0, QDate(2000, 1, 1)),
         QString::fromUtf8("Nenhum produto listado no inventário: nenhum produto tinha estoque em "
                           "01/01/2000.\nConfira a data do inventário e as entradas de estoque até ela."));
-    EXPECT_EQ(s.Gera(data), 1);
-    s.GravaQuantidade(Sql("SELECT ID FROM INVENTARIO").toInt(), 3);
-    EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 3, 3 * 2.50}}));
+    EXPECT_EQ(s.Gera(data), 2);
+    s.GravaQuantidade(Sql("SELECT ID FROM INVENTARIO WHERE FK_PRODUTO = 1").toInt(), 3);
+    EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 3, 3 * 2.50}, {2, 0, 7, 0}}));
 }
 
 TEST_F(InventarioTest, InterstateNotesFormTheirOwnGroupAndCompaniesKeepTheirBooks) {

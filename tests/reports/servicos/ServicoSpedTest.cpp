@@ -305,6 +305,10 @@ TEST_F(SpedFiscalServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualAoConfer
     ASSERT_FALSE(linhas.isEmpty());
     EXPECT_EQ(Cruzamento(linhas), QStringList());
 
+    // Checked by hand: C100 IND_FRT 9 on every document (none carries freight or a note saying
+    // otherwise); entry C170 CST_IPI 00 (the industrial company's entry twin of the notes' 50);
+    // E110 debits 13,50 (exits' C190: 10,80 + 2,70), credits 93,60 (entries' C190: 54,00 +
+    // 36,00 + 3,60) and 80,10 of credit carried forward.
     QFile f(r.Arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_GOLDEN(f.readAll(), "reports/golden/spf_32025.txt");
@@ -445,7 +449,8 @@ TEST_F(SpedFiscalServico, SemMovimentoNadaEncenaEAbreOsBlocosSemDados) {
     for (const QString& l : Linhas(r.Arquivo))
         regs << l.section('|', 1, 2);
     EXPECT_TRUE(regs.contains("C001|1")) << regs.join(",").toStdString();
-    EXPECT_TRUE(regs.contains("E001|1")); // an industrial company's block E says so too
+    // block E always holds its E100 (the layout accepts only 0 there), industrial or not
+    EXPECT_TRUE(regs.contains("E001|0"));
     EXPECT_FALSE(regs.contains("C100") || regs.join(',').contains("C100|") ||
                  regs.join(',').contains("H005|"));
 }
@@ -477,6 +482,7 @@ TEST_F(SpedContribuicoesServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualA
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C190").toInt(), 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_H005").toInt(), 0);
 
+    // Checked by hand: the entry NF-e's C170 CST_IPI 00, the entry twin of its exit code 50.
     QFile f(r.Arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_GOLDEN(f.readAll(), "reports/golden/spc_32025.txt");

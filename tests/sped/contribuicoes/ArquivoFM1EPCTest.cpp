@@ -13,7 +13,7 @@ using namespace qelt::sped::contribuicoes;
 // passes the recount.
 TEST(ArquivoFM1EPC, ThreeBlocksInOneFileKeepTheLinesAndCountsOfTheirReferences) {
     ArquivoEPC a(QDate(2019, 1, 1));
-    a.s.Bloco_0()->Registro0000()->COD_VER = vlVersao320;
+    a.s.Bloco_0()->Registro0000()->COD_VER = vlVersao310; // "005", in force in 2019
     a.s.Bloco_0()->Registro0000()->IND_NAT_PJ = indNatPJSocEmpresariaGeral;
     epc_teste::PreencheBlocoF(*a.s.Bloco_F());
     epc_teste::PreencheBlocoM(*a.s.Bloco_M());

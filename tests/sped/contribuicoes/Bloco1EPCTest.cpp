@@ -204,6 +204,7 @@ void PreencheBloco1(TBloco_1& b) {
 
 TEST(Bloco1EPC, EveryRegisterMatchesTheHandWrittenFileWithItsCounts) {
     ArquivoEPC a(QDate(2024, 3, 1));
+    a.s.Bloco_0()->Registro0000()->COD_VER = vlVersao320; // "006", in force since 01/2020
     PreencheBloco1(*a.s.Bloco_1());
     const QByteArray bytes = a.Grava();
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_1.txt");

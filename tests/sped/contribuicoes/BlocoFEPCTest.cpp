@@ -273,6 +273,7 @@ void PreencheReceitasF(TBloco_F& b, int processosF559) {
 
 TEST(BlocoFEPC, EveryRegisterMatchesTheHandWrittenFileWithItsCounts) {
     ArquivoEPC a(QDate(2024, 3, 1));
+    a.s.Bloco_0()->Registro0000()->COD_VER = vlVersao320; // "006", in force since 01/2020
     PreencheBlocoF(*a.s.Bloco_F());
     const QByteArray bytes = a.Grava();
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_F.txt");

@@ -286,6 +286,7 @@ TEST(BlocosADEPC, ServicesInTwoPortionsAndTransportMatchTheirReferences) {
 TEST(BlocosADEPC, TransportBeforeTheFreightAndKeyLayoutsMatchesItsReference) {
     ArquivoEPC a(QDate(2012, 6, 1));
     EmpresaDeServicosAD(a);
+    a.s.Bloco_0()->Registro0000()->COD_VER = vlVersao200; // "002", in force until 06/2012
     Transportes(*a.s.Bloco_D());
     const QByteArray bytes = a.Grava();
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_D_2012_06.txt");
