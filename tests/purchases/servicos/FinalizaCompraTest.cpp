@@ -44,9 +44,8 @@ TEST(PlanoParcelas, DownPaymentAndCountMessages) {
     EXPECT_DOUBLE_EQ(p.EntradaGerada(), 40);
     EXPECT_DOUBLE_EQ(p.Parcelas()[0].Valor, 30);
     EXPECT_DOUBLE_EQ(p.Parcelas()[1].Valor, 30);
-    // the whole amount paid at once: nothing left to split, and it concludes
+    // the whole amount paid at once: the earlier instalments go, nothing is left to split
     p.InformaEntrada("100");
-    p.Exclui();
     p.Gera("1", "1");
     EXPECT_TRUE(p.Parcelas().empty());
     EXPECT_NO_THROW(p.Conclui());
