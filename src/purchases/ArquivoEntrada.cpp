@@ -18,7 +18,8 @@ QString GravaXmlEntrada(const QString& pastaPrograma, const QString& chave, cons
     // the key names the file: anything else in it must not reach the path
     if (digitos.size() != 44 || xml.trimmed().isEmpty())
         throw ECompra(QStringLiteral("A nota não tem chave de acesso válida: o XML não foi copiado."));
-    const QString arquivo = QDir(PastaXmlEntrada(pastaPrograma)).filePath(digitos + QStringLiteral("-procNFe.xml"));
+    const QString arquivo =
+        QDir(PastaXmlEntrada(pastaPrograma)).filePath(digitos + QStringLiteral("-procNFe.xml"));
     os::GravarArquivo(arquivo, xml.toUtf8(), os::TGravacaoArquivo::CriaPasta);
     return arquivo;
 }
