@@ -31,8 +31,8 @@ void TfrmPrincipal::registraComandosRelatorios() {
         TfrmParProdLiq form;
         ui::ExecModal(form);
     });
-    Comandos.Registra("dxCorrigePrecoLote", [] {
-        TfrmCorrigePreco form;
+    Comandos.Registra("dxCorrigePrecoLote", [this] {
+        TfrmCorrigePreco form(contexto_);
         ui::ExecModal(form);
     });
     Comandos.Registra("dxNavBar1Item2", [] {

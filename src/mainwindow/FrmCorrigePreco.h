@@ -2,9 +2,14 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QDoubleSpinBox;
 class QProgressBar;
 class QPushButton;
+
+namespace qelt::core {
+class TContextoAplicacao;
+}
 
 namespace qelt::mainwindow {
 
@@ -13,13 +18,14 @@ namespace qelt::mainwindow {
 class TfrmCorrigePreco : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmCorrigePreco(QWidget* parent = nullptr);
+    explicit TfrmCorrigePreco(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     QDoubleSpinBox* edtLucro;
     QComboBox* cbGrupo;
     QPushButton* btnExecutar;
     QPushButton* btnCancelar; // stops a run after the block under way
     QProgressBar* ProgressBar1;
+    QLabel* lblProgresso; // "n de total produto(s)" while it runs, the outcome after
 
     void btnExecutarClick();
     void reject() override;
@@ -29,6 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    core::TContextoAplicacao& contexto_;
     bool executando_ = false, cancelado_ = false;
 };
 

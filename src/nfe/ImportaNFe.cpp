@@ -31,9 +31,9 @@ const TDefFonte& defFonteImporta(TFonteNFe f) {
          "SELECT ID_PRODUTO AS PRODUTO, QTD, PRECO, COALESCE(QTD * PRECO - VALOR_ITEM, 0) AS DESCONTO_ITEM "
          "FROM VENDAS_DETALHE WHERE FKVENDA = :C AND (SITUACAO IS NULL OR SITUACAO <> 'C') ORDER BY ITEM",
          false},
-        {"SELECT CODIGO, 1 AS VENDEDOR, FK_FORNECEDOR AS CLIENTE FROM DEVOLUCA_COMPRA_M WHERE CODIGO = :N "
-         "AND "
-         "SITUACAO = 'F'",
+        // the supplier is the recipient, and the purchase's note the one referenced
+        {"SELECT M.CODIGO, 1 AS VENDEDOR, M.FK_FORNECEDOR AS CLIENTE, C.CHAVE FROM DEVOLUCA_COMPRA_M M LEFT "
+         "JOIN COMPRA C ON C.ID = M.NUMERO_COMPRA WHERE M.CODIGO = :N AND M.SITUACAO = 'F'",
          "SELECT ID_PRODUTO AS PRODUTO, QTD_DEVOLVIDA AS QTD, PRECO FROM DEVOLUCAO_COMPRA_D WHERE "
          "FK_DEVOLUCAO_COMPRA_M = :C",
          false},
@@ -186,7 +186,8 @@ void TServicoImportaNFe::insereItens(TLinhaNFe& nota, TFonteNFe fonte, const std
         double total = fi.Qtd * fi.Preco;
         // the new item's own discount: none unless the derivation gave one
         if (subtrai) total -= item.N("DESCONTO");
-        item.Set("TOTAL", total);
+        // the item's value is in centavos: quantity x unit price, rounded once
+        item.Set("TOTAL", br::ArredondaReais(total));
         item.Set("EVENDA", "S");
         item.Set("COD_BARRA", produto.S("CODBARRA"));
         if (fonte == TFonteNFe::Venda)
@@ -209,7 +210,15 @@ void TServicoImportaNFe::Importa(TLinhaNFe& nota, TFonteNFe fonte, int numero) {
         gravaCabecalho(nota, fonte, cabecalho);
         excluiItens(nota);
         insereItens(nota, fonte, itens);
+        if (fonte == TFonteNFe::DevolucaoCompra) referencia(nota, cabecalho.S("CHAVE"));
     });
+}
+
+void TServicoImportaNFe::referencia(const TLinhaNFe& nota, const QString& chave) {
+    if (chave.trimmed().size() != 44) return;
+    for (const auto& r : servico_.Referencias(nota.I("CODIGO")))
+        if (r.S("REFERENCIA") == chave.trimmed()) return;
+    servico_.InsereReferencia(nota.I("CODIGO"), chave.trimmed());
 }
 
 void TServicoImportaNFe::ImportaVendaLista(TLinhaNFe& nota, int venda, const QString& cfopItens) {

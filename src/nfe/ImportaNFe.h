@@ -75,6 +75,8 @@ private:
     void excluiItens(TLinhaNFe& nota);
     void insereItens(TLinhaNFe& nota, TFonteNFe fonte, const std::vector<TItemFonte>& itens);
     std::vector<TItemFonte> itensFonte(TFonteNFe fonte, int codigo);
+    // The document's access key among the note's references, once.
+    void referencia(const TLinhaNFe& nota, const QString& chave);
     void transacao(TLinhaNFe& nota, const std::function<void()>& fn);
     std::vector<TLinhaNFe> consulta(const QString& sql, const QVariantMap& params);
 

@@ -36,7 +36,8 @@ const std::pair<const char*, const char*> kCabecalhoCompra[] = {{"DATA_EMISSAO_N
                                                                 {"TOTAL_ST", "TOTAL_ST"},
                                                                 {"TOTAL_PIS", "TOTAL_PIS"},
                                                                 {"TOTAL_COFINS", "TOTAL_COF"},
-                                                                {"XML", "XML"}};
+                                                                {"XML", "XML"},
+                                                                {"DEST_ACEITO_POR", "DEST_ACEITO_POR"}};
 
 // Staged item column -> purchase item column.
 const std::pair<const char*, const char*> kItemCompra[] = {{"ID_PRODUTO_LOC", "FK_PRODUTO"},
@@ -189,7 +190,7 @@ void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TR
             InsereLinha(conn, QStringLiteral("COMPRA_ITENS"), v);
         });
         QVariantMap p = ClassificacaoProduto(s, cfg.AliqIcms, cfg.AliqIcmsExterno);
-        p.insert(QStringLiteral("NCM"), s.S("NCM"));
+        CompletaNcm(xml_.Sessao(), s, p);
         if (s.S("CEST").size() == 7) p.insert(QStringLiteral("CEST"), s.S("CEST"));
         registers::AtualizaTributacaoProduto(xml_.Sessao(), s.I("ID_PRODUTO_LOC"), p);
     }
@@ -214,10 +215,13 @@ void TServicoCompraXml::geraContasPagar(const TRegistro& compra, const std::vect
 
 int TServicoCompraXml::Finaliza() {
     Confere();
-    const TRegistro cab = *xml_.Cabecalho();
+    TRegistro cab = *xml_.Cabecalho();
     const auto itens = xml_.Itens();
     const auto duplicatas = xml_.Duplicatas();
     data::TTransactionGuard guarda(xml_.Sessao().Banco());
+    // what the note brings into the registers enters only with the purchase
+    cab.Set("ID_FORNECEDOR", xml_.RegistraFornecedor(cab));
+    xml_.RegistraUnidades();
     for (const TRegistro& i : itens)
         xml_.gravaVinculo(cab.I("ID_FORNECEDOR"), i);
     const int id = gravaCompra(cab, !duplicatas.empty());

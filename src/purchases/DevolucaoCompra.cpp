@@ -187,7 +187,8 @@ void TServicoDevolucaoCompra::Importa(TRegistro& d, const QString& texto) {
                          {"ID_PRODUTO", i.I("FK_PRODUTO")},
                          {"QTD_COMPRADA", i.N("RESTANTE")},
                          {"QTD_DEVOLVIDA", 0.0},
-                         {"PRECO", br::ArredondaReais(i.N("VL_UNITARIO"))},
+                         // the unit price paid, to its four places: the total rounds once
+                         {"PRECO", br::ArredondaQuatroCasas(i.N("VL_UNITARIO"))},
                          {"TOTAL", 0.0},
                          {"FK_COMPRA_ITEM", i.I("ID")}});
         });

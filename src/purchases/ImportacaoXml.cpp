@@ -78,7 +78,8 @@ TServicoXml::TServicoXml(core::TSessao sessao, TVarianteXml variante)
 std::optional<TRegistro> TServicoXml::Cabecalho() const {
     return LeLinha(
         sessao_.Banco(),
-        QStringLiteral("SELECT M.*, P.RAZAO AS VIRTUAL_FORNECEDOR, P.CNPJ AS VIRTUAL_CNPJ, P.UF AS "
+        QStringLiteral("SELECT M.*, COALESCE(P.RAZAO, M.EMITENTE_RAZAO) AS VIRTUAL_FORNECEDOR, "
+                       "COALESCE(P.CNPJ, M.EMITENTE_CNPJ) AS VIRTUAL_CNPJ, COALESCE(P.UF, M.EMITENTE_UF) AS "
                        "VITUAL_UF FROM XML_MASTER M LEFT JOIN PESSOA P ON P.CODIGO = M.ID_FORNECEDOR "
                        "WHERE M.EMPRESA = :ID AND M.FK_USUARIO = :USU AND M.ORIGEM IS NULL"),
         {{"ID", sessao_.Empresa}, {"USU", sessao_.Usuario}});
@@ -161,7 +162,7 @@ void TServicoXml::salvaItem(TRegistro& item) {
 }
 
 void TServicoXml::gravaVinculo(int fornecedor, const TRegistro& item) {
-    if (item.I("ID_PRODUTO_LOC") <= 0) return;
+    if (item.I("ID_PRODUTO_LOC") <= 0 || fornecedor <= 0) return;
     data::TConnection& conn = sessao_.Banco();
     QVariantMap v{{"UN_E", item.S("UND_E")},
                   {"UN_S", item.S("UND_S")},
@@ -193,20 +194,27 @@ void TServicoXml::GravaItem(TRegistro& item) {
     const auto cab = Cabecalho();
     data::TTransactionGuard guarda(sessao_.Banco());
     salvaItem(item);
-    if (cab) gravaVinculo(cab->I("ID_FORNECEDOR"), item);
+    // a supplier not yet registered gets its links at the finish
+    if (cab && cab->I("ID_FORNECEDOR") > 0) gravaVinculo(cab->I("ID_FORNECEDOR"), item);
     guarda.Commit();
 }
 
-int TServicoXml::FornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf) {
+std::optional<int> TServicoXml::fornecedorCadastrado(const fiscal::nfe::NotaFiscal& nota, QString& uf) const {
     const auto& emitente = nota.NFe().Emit;
     const TDocumentoPessoa doc = FormataDocumento(emitente.CNPJCPF);
     // the supplier registered by hand keeps its punctuation, one imported before may not
-    if (const std::optional<int> achado = registers::TServicoPessoa(sessao_).PessoaDoDocumento(doc.Texto)) {
-        uf = data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT UF FROM PESSOA WHERE CODIGO = :C"),
-                              {{"C", *achado}})
-                 .toString();
-        return *achado;
-    }
+    const std::optional<int> achado = registers::TServicoPessoa(sessao_).PessoaDoDocumento(doc.Texto);
+    uf = achado ? data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT UF FROM PESSOA WHERE CODIGO = :C"),
+                                   {{"C", *achado}})
+                      .toString()
+                : emitente.EnderEmit.UF;
+    return achado;
+}
+
+int TServicoXml::FornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf) {
+    if (const std::optional<int> achado = fornecedorCadastrado(nota, uf)) return *achado;
+    const auto& emitente = nota.NFe().Emit;
+    const TDocumentoPessoa doc = FormataDocumento(emitente.CNPJCPF);
     const auto& end = emitente.EnderEmit;
     uf = end.UF;
     return registers::TServicoPessoa(sessao_).InsereFornecedor(
@@ -330,8 +338,54 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
         v.insert(QStringLiteral("CODIGO"), chave);
         InsereLinha(conn, QStringLiteral("XML_DETAIL"), v);
     });
-    const QString un = prod.uCom.toUpper();
-    registers::RegistraUnidade(sessao_, un.left(2), un.left(30));
+}
+
+int TServicoXml::RegistraFornecedor(const TRegistro& cab) {
+    if (cab.I("ID_FORNECEDOR") > 0) return cab.I("ID_FORNECEDOR");
+    fiscal::nfe::TVizeNFe componente;
+    componente.NotasFiscais().LoadFromString(cab.S("XML"));
+    if (componente.NotasFiscais().Count() == 0)
+        throw ECompra(QStringLiteral("O XML da nota importada não pôde ser lido: importe a nota novamente."));
+    QString uf;
+    const int fornecedor = FornecedorDaNota(componente.NotasFiscais()[0], uf);
+    data::ExecStatement(sessao_.Banco(),
+                        QStringLiteral("UPDATE XML_MASTER SET ID_FORNECEDOR = :F WHERE CODIGO = :U"),
+                        {{"F", fornecedor}, {"U", cab.I("CODIGO")}});
+    return fornecedor;
+}
+
+void TServicoXml::RegistraUnidades() {
+    for (const TRegistro& i : Itens()) {
+        const QString un = i.S("UND_E").toUpper();
+        if (!un.isEmpty()) registers::RegistraUnidade(sessao_, un.left(2), un.left(30));
+    }
+}
+
+QString TServicoXml::DestinatarioAlheio(const fiscal::nfe::NotaFiscal& nota) const {
+    if (variante_ != TVarianteXml::Compra) return {};
+    const auto e = LeLinha(sessao_.Banco(),
+                           QStringLiteral("SELECT RAZAO, FANTASIA, CNPJ FROM EMPRESA WHERE CODIGO = :C"),
+                           {{"C", sessao_.Empresa}});
+    auto digitos = [](const QString& s) {
+        QString d;
+        for (const QChar c : s)
+            if (c.isDigit()) d += c;
+        return d;
+    };
+    const QString empresa = e ? digitos(e->S("CNPJ")) : QString();
+    const auto& dest = nota.NFe().Dest;
+    const QString destinatario = digitos(dest.CNPJCPF);
+    if (!empresa.isEmpty() && destinatario == empresa) return {};
+    const QString nomeEmpresa = e ? (e->S("RAZAO").isEmpty() ? e->S("FANTASIA") : e->S("RAZAO")) : QString();
+    const TDocumentoPessoa docDest = FormataDocumento(destinatario);
+    const TDocumentoPessoa docEmpresa = FormataDocumento(empresa);
+    return QStringLiteral("Esta NF-e não é destinada à empresa.\r\nDestinatário da nota: %1 (CNPJ/CPF %2)\r\n"
+                          "Empresa: %3 (CNPJ %4)\r\n\r\nDeseja importá-la mesmo assim?")
+        .arg(dest.xNome.isEmpty() ? QStringLiteral("não informado") : dest.xNome,
+             docDest.Texto.isEmpty()
+                 ? (destinatario.isEmpty() ? QStringLiteral("não informado") : destinatario)
+                 : docDest.Texto,
+             nomeEmpresa, docEmpresa.Texto.isEmpty() ? QStringLiteral("não informado") : docEmpresa.Texto);
 }
 
 void TServicoXml::rateia(const TRegistro& cab) {
@@ -351,7 +405,7 @@ void TServicoXml::rateia(const TRegistro& cab) {
     }
 }
 
-void TServicoXml::ImportaTexto(const QString& xml) {
+void TServicoXml::ImportaTexto(const QString& xml, bool aceitaDestinatario) {
     fiscal::nfe::TVizeNFe componente;
     componente.NotasFiscais().Clear();
     try {
@@ -367,24 +421,33 @@ void TServicoXml::ImportaTexto(const QString& xml) {
         throw ECompra(
             QStringLiteral("O arquivo XML está danificado ou não é uma NF-e.\r\nPeça ao fornecedor o XML "
                            "da nota novamente."));
-    Importa(componente.NotasFiscais());
+    Importa(componente.NotasFiscais(), aceitaDestinatario);
 }
 
-void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas) {
+void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas, bool aceitaDestinatario) {
     if (notas.Count() == 0) throw ECompra(QStringLiteral("Não existe xml a p/ ser lido!"));
     const fiscal::nfe::NotaFiscal& nota = notas[0];
     const auto& nfe = nota.NFe();
+    const QString alheio = DestinatarioAlheio(nota);
+    if (!alheio.isEmpty() && !aceitaDestinatario)
+        throw ECompra(alheio.section(QStringLiteral("\r\n\r\n"), 0, 0) +
+                      QStringLiteral("\r\n\r\nA nota não foi importada."));
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
     excluiStaging();
     QString uf;
-    const int fornecedor = FornecedorDaNota(nota, uf);
+    // 0: the issuer is registered only when the purchase is finished
+    const int fornecedor = fornecedorCadastrado(nota, uf).value_or(0);
     const auto& t = nfe.Total.ICMSTot;
     TRegistro cab;
     cab.Set("CODIGO", sessao_.Usuario);
     cab.Set("FK_USUARIO", sessao_.Usuario);
     cab.Set("EMPRESA", sessao_.Empresa);
-    cab.Set("ID_FORNECEDOR", fornecedor);
+    cab.Set("ID_FORNECEDOR", fornecedor > 0 ? QVariant(fornecedor) : QVariant());
+    cab.Set("DEST_ACEITO_POR", alheio.isEmpty() ? QVariant() : QVariant(sessao_.Usuario));
+    cab.Set("EMITENTE_RAZAO", nfe.Emit.xNome.left(100));
+    cab.Set("EMITENTE_CNPJ", FormataDocumento(nfe.Emit.CNPJCPF).Texto);
+    cab.Set("EMITENTE_UF", nfe.Emit.EnderEmit.UF.left(2));
     cab.Set("DATA_ENTRADA", QDate::currentDate());
     cab.Set("DATA_EMISSAO_NF", nfe.Ide.dEmi.date());
     cab.Set("NOTA_FISCAL", QString::number(nfe.Ide.nNF));

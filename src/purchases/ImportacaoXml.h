@@ -55,11 +55,16 @@ public:
     std::vector<TRegistro> Itens() const;
     std::vector<TRegistro> Duplicatas() const;
 
+    // The question to ask when a purchase's note is not addressed to the company (its recipient's
+    // CNPJ/CPF is not the company's), naming both; empty when it is the company's.
+    QString DestinatarioAlheio(const fiscal::nfe::NotaFiscal& nota) const;
     // The first note of the list replaces the user's staging. No note: "Não existe xml a p/ ser
-    // lido!" and the staging stays as it was.
-    void Importa(const fiscal::nfe::TNotasFiscais& notas);
+    // lido!" and the staging stays as it was. A note addressed to someone else is refused unless
+    // `aceitaDestinatario`, and then the staging records the user who accepted it. Nothing is
+    // registered here: an issuer not yet in the people register is registered by the finish.
+    void Importa(const fiscal::nfe::TNotasFiscais& notas, bool aceitaDestinatario = false);
     // The same from the XML text of a stored note.
-    void ImportaTexto(const QString& xml);
+    void ImportaTexto(const QString& xml, bool aceitaDestinatario = false);
     // The user's staging deleted.
     void Exclui();
 
@@ -77,8 +82,14 @@ public:
     // The issuer found in the people register by its formatted CPF or CNPJ, else registered
     // as a supplier; `uf` gets its state.
     int FornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf);
+    // The staged header's supplier, registered from its stored note when it is not yet; inside the
+    // caller's unit.
+    int RegistraFornecedor(const TRegistro& cabecalho);
+    // The units of the staged items registered; inside the caller's unit.
+    void RegistraUnidades();
 
 private:
+    std::optional<int> fornecedorCadastrado(const fiscal::nfe::NotaFiscal& nota, QString& uf) const;
     void insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int fornecedor, bool simples);
     void rateia(const TRegistro& cabecalho);
     void excluiStaging();

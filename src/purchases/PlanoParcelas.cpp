@@ -32,9 +32,10 @@ void TPlanoParcelas::Gera(const QString& parcelas, const QString& intervalo, con
     if (d <= 0) throw ECompra(QStringLiteral("Digite o intervalo entre parcelas "));
     // a down payment of 0 takes an earlier one back, so cash and instalments never exceed the purchase
     entradaGerada_ = entrada_;
+    // a plan generated again replaces the earlier one, also when the down payment covers it all
+    parcelas_.clear();
     const double valor = total_;
     if (valor <= 0) return;
-    parcelas_.clear();
     // the one split of every instalment plan: the cents left over go to instalment number 1
     const QVector<qint64> valores = finance::DivideParcelas(br::Centavos(valor), n);
     for (int i = 1; i <= n; ++i)

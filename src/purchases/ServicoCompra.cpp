@@ -409,6 +409,7 @@ std::vector<TServicoCompra::TStNota> TServicoCompra::LeStDoXml(const QString& xm
     auto& notas = componente.NotasFiscais();
     notas.Clear();
     notas.LoadFromString(xml);
+    if (notas.Count() == 0) throw ECompra(QStringLiteral("o texto não é uma NF-e"));
     for (int n = 0; n < notas.Count(); ++n) {
         const auto& det = notas[n].NFe().Det;
         for (int i = 0; i < det.Count(); ++i) {

@@ -39,23 +39,40 @@ TPassoFinanceiro TServicoFinalizaCompra::PassoFinanceiro(const TRegistro& compra
     return TPassoFinanceiro::Dialogo;
 }
 
+double TServicoFinalizaCompra::PrecoVendaItem(const TRegistro& item, bool ajustaVenda) {
+    if (!ajustaVenda) return item.N("PRECO_PRODUTO");
+    // an item whose sale price is still the product's former one takes the suggested price;
+    // one the clerk changed keeps what was typed
+    const double venda = item.N("PR_VENDA");
+    if (item.N("PR_SUGESTAO") > 0 &&
+        br::ArredondaReais(venda) == br::ArredondaReais(item.N("PR_VENDA_ANTERIOR")))
+        return br::ArredondaReais(item.N("PR_SUGESTAO"));
+    return venda;
+}
+
 void TServicoFinalizaCompra::AjustaPrecos(int compra) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
     registers::TServicoPrecoEstoque precos(sessao_);
+    // "Ajusta Preço de Venda" unticked: the costs change, the sale prices stay
+    const bool ajustaVenda =
+        data::ExecScalar(conn, QStringLiteral("SELECT AJUSTA_PV FROM COMPRA WHERE ID = :C"), {{"C", compra}})
+            .toString() != QLatin1String("N");
     for (const TRegistro& i :
          LeLinhas(conn,
-                  QStringLiteral("SELECT I.*, P.MARGEM AS MARGEM_PRODUTO FROM COMPRA_ITENS I JOIN "
-                                 "PRODUTO P ON P.CODIGO = I.FK_PRODUTO WHERE I.FK_COMPRA = :C "
-                                 "ORDER BY I.ITEM"),
+                  QStringLiteral("SELECT I.*, P.MARGEM AS MARGEM_PRODUTO, P.PR_VENDA AS PRECO_PRODUTO FROM "
+                                 "COMPRA_ITENS I JOIN PRODUTO P ON P.CODIGO = I.FK_PRODUTO WHERE "
+                                 "I.FK_COMPRA = :C ORDER BY I.ITEM"),
                   {{"C", compra}})) {
         const double custo = i.N("VL_UNITARIO");
         const double custo2 = br::ArredondarMeioAcima(custo + custo * i.N("PERC_CUSTO") / 100, 2);
         // a price that cannot be derived (no cost, no margin) leaves the product as it was
         if (i.N("MARGEM_PRODUTO") <= 0 && custo2 == 0) continue;
-        precos.AjustaPreco(i.I("FK_PRODUTO"), compra, custo, i.N("PERC_CUSTO"), i.N("PR_VENDA"),
-                           i.N("PR_MARGEM"));
+        const double venda = PrecoVendaItem(i, ajustaVenda);
+        const double margem = ajustaVenda || custo2 <= 0 ? i.N("PR_MARGEM") : (venda / custo2 - 1) * 100;
+        precos.AjustaPreco(i.I("FK_PRODUTO"), compra, custo, i.N("PERC_CUSTO"), venda, margem);
     }
+    precos.UltimoFornecedorCompra(compra);
     guarda.Commit();
 }
 
@@ -104,10 +121,14 @@ void TServicoFinalizaCompra::Finaliza(int id, bool gerarFinanceiro,
     std::vector<TServicoCompra::TStNota> st;
     const QString xml = compra.S("XML");
     if (!xml.trimmed().isEmpty()) {
+        // finishing without the note's ST would store wrong tax values as if they were right
+        const QString falha = QStringLiteral(
+            "O XML da nota gravado na compra Nº %1 não pôde ser lido%2.\r\nA compra não foi finalizada: "
+            "importe o XML da nota novamente.");
         try {
             st = TServicoCompra::LeStDoXml(xml);
-        } catch (const std::exception&) {
-            st.clear();
+        } catch (const std::exception& e) {
+            throw ECompra(falha.arg(id).arg(QStringLiteral(": ") + QString::fromUtf8(e.what())));
         }
     }
     data::TConnection& conn = sessao_.Banco();

@@ -31,7 +31,12 @@ public:
     void Finaliza(int compra, bool gerarFinanceiro, const std::optional<TPlanoParcelas>& plano);
     // The products' cost, margin and sale price from the items (a product whose price cannot
     // be derived keeps its own); the finish runs it inside its unit.
+    // With "Ajusta Preço de Venda" (AJUSTA_PV not "N") the sale price follows the items; without it
+    // only the cost changes. The products' last supplier becomes the purchase's.
     void AjustaPrecos(int compra);
+    // The sale price an item gives its product (PR_VENDA, PR_VENDA_ANTERIOR, PR_SUGESTAO and the
+    // product's own PRECO_PRODUTO read).
+    static double PrecoVendaItem(const TRegistro& item, bool ajustaVenda);
     // One label row per item into the label list (CODIGO, CODBARRA, DESCRICAO, PR_VENDA, ...).
     void Etiquetas(int compra, data::TDataSet& cdsProduto) const;
 

@@ -29,6 +29,16 @@ bool semGtin(const QString& barra) {
 
 } // namespace
 
+void CompletaNcm(const core::TSessao& sessao, const TRegistro& item, QVariantMap& colunas) {
+    if (item.S("NCM").trimmed().isEmpty()) return;
+    const QString atual =
+        data::ExecScalar(sessao.Banco(), QStringLiteral("SELECT NCM FROM PRODUTO WHERE CODIGO = :C"),
+                         {{"C", item.I("ID_PRODUTO_LOC")}})
+            .toString()
+            .trimmed();
+    if (atual.isEmpty()) colunas.insert(QStringLiteral("NCM"), item.S("NCM"));
+}
+
 bool SituacaoSubstituicao(const QString& cst) {
     static const QStringList s = {"060", "160", "260", "360", "460", "560", "660", "760", "860", "960"};
     return s.contains(cst.trimmed());
@@ -79,7 +89,9 @@ int TServicoVinculoXml::fornecedor() const {
 void TServicoVinculoXml::classifica(const TRegistro& item, int produto) {
     QVariantMap p =
         ClassificacaoProduto(item, xml_.Config().AliqIcms, xml_.Config().AliqIcmsExterno, xml_.Variante());
-    p.insert(QStringLiteral("NCM"), item.S("NCM"));
+    TRegistro comProduto = item;
+    comProduto.Set("ID_PRODUTO_LOC", produto);
+    CompletaNcm(xml_.Sessao(), comProduto, p);
     if (item.S("CEST").size() == 7) p.insert(QStringLiteral("CEST"), item.S("CEST"));
     registers::AtualizaTributacaoProduto(xml_.Sessao(), produto, p);
 }

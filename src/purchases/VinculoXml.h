@@ -11,6 +11,9 @@ namespace qelt::purchases {
 // takes CST "010" and CFOP "5403" as substitution and the item's PIS, COFINS and IPI rates.
 QVariantMap ClassificacaoProduto(const TRegistro& item, double aliqIcms, double aliqIcmsExterno,
                                  TVarianteXml variante = TVarianteXml::Compra);
+// The item's NCM put in `colunas` only for a linked product (ID_PRODUTO_LOC) that has none: the
+// shop's own classification stays, as every later tax file and note reads it.
+void CompletaNcm(const core::TSessao& sessao, const TRegistro& item, QVariantMap& colunas);
 bool SituacaoSubstituicao(const QString& cst);
 bool CfopSubstituicao(const QString& cfop);
 

@@ -141,7 +141,8 @@ QByteArray DmNFeFixture::Impresso() const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString DmNFeFixture::NotaAssinada(int modelo, int nNF, QString* chave, QString* digest) {
+QString DmNFeFixture::NotaAssinada(int modelo, int nNF, QString* chave, QString* digest,
+                                   const QString& destinatario) {
     dm->ConfiguraNFe(modelo == 65 ? QStringLiteral("NFCe") : QStringLiteral("NFe"));
     TVizeNFe& c = dm->VIZeNFe;
     c.NotasFiscais().Clear();
@@ -149,6 +150,7 @@ QString DmNFeFixture::NotaAssinada(int modelo, int nNF, QString* chave, QString*
     test::PreencherNota(n.NFe(), modelo);
     n.NFe().Ide.nNF = nNF;
     n.NFe().Ide.tpAmb = taHomologacao;
+    if (!destinatario.isEmpty()) n.NFe().Dest.CNPJCPF = destinatario;
     n.Assinar();
     if (chave) *chave = n.NumID();
     if (digest) *digest = n.NFe().signature.DigestValue;

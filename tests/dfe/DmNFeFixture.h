@@ -25,7 +25,9 @@ protected:
     QString Pasta(const QString& nome) const { return pasta.filePath(nome); }
     QByteArray Impresso() const;
     // A signed note of the model with that number, as a screen would hand it over.
-    QString NotaAssinada(int modelo, int nNF, QString* chave = nullptr, QString* digest = nullptr);
+    // `destinatario`: the recipient's CNPJ in place of the sample's, when given.
+    QString NotaAssinada(int modelo, int nNF, QString* chave = nullptr, QString* digest = nullptr,
+                         const QString& destinatario = {});
     // The situation query answers that code (100 authorised, 101 cancelled) for any key.
     void SituacaoResponde(int cStat, const QString& digest);
     // Every event of a batch answered with that code.

@@ -172,27 +172,44 @@ TEST_F(RelatoriosVendas, NetProfitFiltersOnlyOnRequestAndPrints) {
     EXPECT_TRUE(texto.contains("Periodo de :")) << texto.toStdString();
 }
 
-TEST_F(RelatoriosVendas, BatchPriceChangeOffersABackupThenReprices) {
+TEST_F(RelatoriosVendas, BatchPriceChangeRepricesAGroupAfterAskingAndSaysWhenAGroupHasNothing) {
+    // the batch change rewrites prices wholesale: a supervisor runs it
+    principal.reset();
+    Exec("UPDATE USUARIOS SET SUPERVISOR = 'S' WHERE CODIGO = 1");
+    Abre();
     Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (0, 1, 'BEBIDAS')");
+    Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (0, 2, 'LIMPEZA')");
     Exec("INSERT INTO PRODUTO (CODIGO, GRUPO, PR_CUSTO, PERC_CUSTO, PR_CUSTO2, MARGEM, PR_VENDA) "
          "VALUES (1, 1, 10, 10, 11, 30, 12)");
     QStringList modais;
+    QString progresso;
     ui::SetModalHandler([&](QDialog& d) {
         modais << d.windowTitle();
         if (auto* f = qobject_cast<mainwindow::TfrmCorrigePreco*>(&d)) {
             EXPECT_EQ(f->cbGrupo->currentText(), "<Todos os grupos>");
-            EXPECT_EQ(f->cbGrupo->itemText(1), "BEBIDAS");
+            f->cbGrupo->setCurrentIndex(f->cbGrupo->findText("LIMPEZA"));
+            f->btnExecutar->click(); // a group with nothing to reprice: said, no backup offered
+            f->cbGrupo->setCurrentIndex(f->cbGrupo->findText("BEBIDAS"));
             f->edtLucro->setValue(20);
             f->btnExecutar->click();
             EXPECT_TRUE(f->btnExecutar->isEnabled());
             EXPECT_EQ(f->ProgressBar1->value(), 1);
+            progresso = f->lblProgresso->text();
         }
         return 0;
     });
     principal->ClicaMenu("dxCorrigePrecoLote");
     EXPECT_EQ(modais, QStringList({QString::fromUtf8("Ajuste de Preço em Lote"), " Backup"}));
     EXPECT_DOUBLE_EQ(Sql("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1").toDouble(), 13.20);
-    EXPECT_TRUE(messages.script.Texts().contains(
-        QString::fromUtf8("Atualização concluída com sucesso!\r\nQuantidade de produtos alterados: 1")))
-        << messages.script.Texts().join("|").toStdString();
+    const auto& mostradas = messages.script.shown;
+    ASSERT_EQ(mostradas.size(), 3u) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(mostradas[0].text,
+              QString::fromUtf8("Nenhum preço foi alterado: o grupo LIMPEZA não tem produtos "
+                                "com preço de custo e margem para ajustar."));
+    EXPECT_EQ(mostradas[1].caption, QString::fromUtf8("Backup antes do ajuste de preços"));
+    EXPECT_TRUE(mostradas[1].text.contains(QString::fromUtf8("até 1 produto(s) de BEBIDAS")))
+        << mostradas[1].text.toStdString();
+    EXPECT_EQ(mostradas[2].text,
+              QString::fromUtf8("Atualização concluída com sucesso!\r\nQuantidade de produtos alterados: 1"));
+    EXPECT_EQ(progresso, "1 produto(s) com o preço alterado.");
 }

@@ -259,6 +259,16 @@ TEST_F(NFeTelaFixture, PainelDeProdutosAdicionaAlteraEExclui) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_MASTER").toInt(), notas);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 1) << "Enter added nothing";
     EXPECT_TRUE(f.isVisible()) << "Enter reached no default button";
+    // Enter in the item line's quantity adds the item; it never presses "F2 Gravar"
+    f.edtCoa->setText("2");
+    messages.script.shown.clear();
+    QTest::keyClick(f.edtCoa, Qt::Key_Return);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 2);
+    EXPECT_DOUBLE_EQ(Sql("SELECT MAX(TOTAL) FROM NFE_DETALHE").toDouble(), 7.50);
+    EXPECT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
+    EXPECT_TRUE(f.isVisible());
+    Exec("DELETE FROM NFE_DETALHE WHERE TOTAL = 5");
+    f.Recarrega();
     f.LimpaCamposProduto();
 
     // double-click loads the item; OK changes it instead of adding one

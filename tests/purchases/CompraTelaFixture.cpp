@@ -21,8 +21,10 @@ void CompraTelaFixture::SetUp() {
     static int n = 0;
     conn = std::make_unique<data::TConnection>("compratela" + QString::number(++n));
     conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
-    Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, UF, LUCRO_PADRAO, ID_CAIXA_GERAL, ID_PLANO_COMPRA, "
-         "PESQUISA_POR_PARTE) VALUES (1, 'LOJA', 'LOJA LTDA', 'PA', 0, 5, 6, 'S')");
+    Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, CNPJ, UF, LUCRO_PADRAO, ID_CAIXA_GERAL, "
+         "ID_PLANO_COMPRA, PESQUISA_POR_PARTE) VALUES (1, 'LOJA', 'LOJA LTDA', '11.222.333/0001-81', 'PA', "
+         "0, 5, "
+         "6, 'S')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
     banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -211,6 +212,11 @@ TEST_F(EstoqueTelaTest, TitleClicksSortAndPrintTheList) {
 TEST_F(EstoqueTelaTest, RecountAndZeroingRunFromTheirButtons) {
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO) VALUES (1, 'F')");
     Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD) VALUES (1, 1, 1, 4)");
+    // a service order's labour line: a service has no stock to recount or zero
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, SERVICO, QTD_ATUAL) VALUES (9, 1, 'S', "
+         "'MAO DE OBRA', 'S', 0)");
+    Exec("INSERT INTO OS_MASTER (CODIGO, EMPRESA, SITUACAO) VALUES (1, 1, 'F')");
+    Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD) VALUES (1, 1, 9, 1)");
     purchases::TfrmAcertaSaldo saldo(core::Contexto(), 1);
     EXPECT_EQ(saldo.windowTitle(), "Estoque - Ajusta Saldo");
     EXPECT_EQ(purchases::TfrmAcertaSaldo(core::Contexto(), 2).windowTitle(), "Estoque - Ajusta Saldo Fiscal");
@@ -221,6 +227,8 @@ TEST_F(EstoqueTelaTest, RecountAndZeroingRunFromTheirButtons) {
     EXPECT_TRUE(pergunta.contains(QString::fromUtf8("produto(s) terão o estoque alterado")))
         << pergunta.toStdString();
     EXPECT_TRUE(pergunta.contains(QString::fromUtf8("1 - CAFE: 10,000 → -4,000"))) << pergunta.toStdString();
+    EXPECT_FALSE(pergunta.contains("MAO DE OBRA")) << pergunta.toStdString();
+    EXPECT_FALSE(saldo.findChild<QLabel*>("lblExplicacao")->text().isEmpty());
     EXPECT_EQ(Qtd(1), 10);
     messages.script.answers = {ui::TModalResult::mrYes};
     saldo.btnExecutar->click();
@@ -228,15 +236,25 @@ TEST_F(EstoqueTelaTest, RecountAndZeroingRunFromTheirButtons) {
         << Ultima().toStdString();
     EXPECT_EQ(Qtd(1), -4);
     EXPECT_EQ(Qtd(2), 0);
+    EXPECT_EQ(Qtd(9), 0);
     EXPECT_TRUE(saldo.btnExecutar->isEnabled());
     purchases::TfrmZeraNegativo zera(core::Contexto());
     EXPECT_EQ(zera.windowTitle(), "Zera Estoque Negativo");
+    EXPECT_FALSE(zera.findChild<QLabel*>("lblExplicacao")->text().isEmpty());
+    // it lists what it will zero and asks; refused, nothing moves
+    messages.script.answers = {ui::TModalResult::mrNo};
+    zera.btnExecutar->click();
+    const QString lista = Ultima();
+    EXPECT_TRUE(lista.contains(QString::fromUtf8("1 - CAFE: -4,000 → 0"))) << lista.toStdString();
+    EXPECT_FALSE(lista.contains("MAO DE OBRA")) << lista.toStdString();
+    EXPECT_EQ(Qtd(1), -4);
+    messages.script.answers = {ui::TModalResult::mrYes};
     zera.btnExecutar->click();
     EXPECT_EQ(Qtd(1), 0);
+    EXPECT_EQ(Qtd(9), 0);
     EXPECT_EQ(Sql("SELECT QTD_A FROM ACERTA_ESTOQUE WHERE E_S = 'E' AND FKPRODUTO = 1").toDouble(), 4);
-    const size_t mostradas = messages.script.shown.size();
-    zera.btnExecutar->click(); // nothing left: no row, no message
-    EXPECT_EQ(messages.script.shown.size(), mostradas);
+    zera.btnExecutar->click(); // nothing left: no row, and it says so
+    EXPECT_EQ(Ultima(), "Nenhum produto tem saldo negativo: nada a zerar.");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM ACERTA_ESTOQUE").toInt(), 1);
 }
 

@@ -61,7 +61,9 @@ TEST_F(FrmXmlTela, ReadsTheChosenFileKeepsACopyAndKeepsTheStagingWhenNothingNewI
     ASSERT_EQ(tela.DBGrid1->rowCount(), 2);
     EXPECT_EQ(tela.DBGrid1->item(0, 1)->text(), "CAFE DO FORNECEDOR");
     EXPECT_EQ(tela.gridFornecedor->item(1, 0)->text(), "A2");
-    EXPECT_EQ(QDir(db.Folder() + "/Xml_Compra").entryList(QDir::Files).size(), 1);
+    // the note's copy waits for the finish
+    EXPECT_FALSE(QDir(db.Folder() + "/NFE/Entrada").exists());
+    EXPECT_FALSE(QDir(db.Folder() + "/Xml_Compra").exists());
     EXPECT_TRUE(tela.pnlAguarde->isHidden());
     EXPECT_TRUE(tela.btnImportar->isEnabled());
 
@@ -130,6 +132,34 @@ TEST_F(FrmXmlTela, LinksBySearchAndFinishesIntoThePurchaseEntry) {
         "A1405");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", aberta}}).toInt(), 1);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XML_DETAIL").toInt(), 0);
+    QFile copia(db.Folder() + "/NFE/Entrada/" + Nota().chave + "-procNFe.xml");
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(copia.readAll()), Nota().Xml());
+}
+
+TEST_F(FrmXmlTela, ANoteForAnotherCnpjIsAskedAboutNamingBothAndARefusalLeavesNothing) {
+    purchases::TFrmXml tela(core::Contexto());
+    TNotaTeste alheia = Nota();
+    alheia.destCnpj = "99888777000166";
+    alheia.destNome = "OUTRA LOJA";
+    alheia.cnpj = "06117473000150"; // an issuer the shop has never bought from
+    tela.EscolheArquivo = [&] { return Arquivo("alheia.xml", alheia.Xml().toUtf8()); };
+    tela.show();
+    const int pessoas = Sql("SELECT COUNT(*) FROM PESSOA").toInt();
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo};
+    tela.btnImportar->click();
+    const QString pergunta = messages.script.shown.back().text;
+    EXPECT_TRUE(pergunta.contains("OUTRA LOJA (CNPJ/CPF 99.888.777/0001-66)")) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains("LOJA LTDA (CNPJ 11.222.333/0001-81)")) << pergunta.toStdString();
+    EXPECT_EQ(tela.DBGrid1->rowCount(), 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM XML_MASTER").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA").toInt(), pessoas);
+
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrYes};
+    tela.btnImportar->click();
+    EXPECT_EQ(tela.DBGrid1->rowCount(), 2);
+    EXPECT_EQ(Sql("SELECT DEST_ACEITO_POR FROM XML_MASTER").toInt(), core::Contexto().Sessao().Usuario);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA").toInt(), pessoas); // registered only at the finish
 }
 
 // "Cadastrar" twice in a row: each new product is linked to the row it was registered from.

@@ -94,6 +94,15 @@ bool TfrmNFe::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
+    // Enter in the quantity or price box adds the item line, as "OK" does, and no more
+    if ((o == edtCoa || o == edtCob) && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            edtTotalProduto->setText(formataPainel(lePainel(edtCob) * lePainel(edtCoa), 2));
+            if (btnOK->isEnabled()) btnOKClick();
+            return true;
+        }
+    }
     if (o == edtCodigo && e->type() == QEvent::FocusOut && produtoPainel_ <= 0 && !editou_) {
         const QString t = edtCodigo->text().trimmed();
         if (!t.isEmpty() && soDigitos(t)) edtCodigoEnter();

@@ -202,11 +202,12 @@ double THistoricoEstoque::Saldo(int produto, TSaldoEstoque tipo, const QDate& at
 QList<QPair<int, double>> THistoricoEstoque::Negativos() const {
     const TConsultaSaldo c = Saldos(TSaldoEstoque::Fisico);
     QList<QPair<int, double>> lista;
-    for (const QVariantMap& l :
-         data::ExecRows(sessao_.Banco(),
-                        QStringLiteral("SELECT PRODUTO, SALDO FROM (") + c.Sql +
-                            QStringLiteral(") WHERE SALDO < 0 AND PRODUTO IS NOT NULL ORDER BY PRODUTO"),
-                        c.Params))
+    for (const QVariantMap& l : data::ExecRows(
+             sessao_.Banco(),
+             QStringLiteral("SELECT H.PRODUTO, H.SALDO FROM (") + c.Sql +
+                 QStringLiteral(") H JOIN PRODUTO P ON P.CODIGO = H.PRODUTO WHERE H.SALDO < 0 AND "
+                                "(P.SERVICO IS NULL OR P.SERVICO IN ('', 'N')) ORDER BY H.PRODUTO"),
+             c.Params))
         lista.append({l.value("PRODUTO").toInt(), l.value("SALDO").toDouble()});
     return lista;
 }

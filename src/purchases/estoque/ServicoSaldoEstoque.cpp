@@ -54,6 +54,29 @@ QString TServicoSaldoEstoque::PerguntaRecalculo(int modo) const {
     return t + QStringLiteral("\r\n\r\nDeseja continuar?");
 }
 
+QString TServicoSaldoEstoque::PerguntaZeramento() const {
+    constexpr int kMostrados = 10;
+    const auto negativos = THistoricoEstoque(sessao_).Negativos();
+    if (negativos.isEmpty()) return {};
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    QString t = QStringLiteral("%1 produto(s) com saldo negativo terão o estoque zerado, cada um com um "
+                               "acerto de entrada no histórico:\r\n")
+                    .arg(negativos.size());
+    for (int i = 0; i < negativos.size() && i < kMostrados; ++i) {
+        const QString descricao =
+            data::ExecScalar(sessao_.Banco(),
+                             QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :C"),
+                             {{"C", negativos[i].first}})
+                .toString();
+        t += QStringLiteral("\r\n%1 - %2: %3 → 0")
+                 .arg(negativos[i].first)
+                 .arg(descricao, br.toString(negativos[i].second, 'f', 3));
+    }
+    if (negativos.size() > kMostrados)
+        t += QStringLiteral("\r\n... e mais %1 produto(s).").arg(negativos.size() - kMostrados);
+    return t + QStringLiteral("\r\n\r\nDeseja continuar?");
+}
+
 int TServicoSaldoEstoque::ZeraNegativos(const TProgresso& progresso) {
     core::ExigeDireito(sessao_, QStringLiteral("Estoque.ZeraNegativos"));
     data::TTransactionGuard guarda(sessao_.Banco());

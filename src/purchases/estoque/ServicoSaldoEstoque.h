@@ -25,6 +25,9 @@ public:
     // The question asked before Recalcula: how many products it would change and the first of
     // them (stock now and after); empty when every stock already agrees with its history.
     QString PerguntaRecalculo(int modo) const;
+    // The question asked before ZeraNegativos: the products it would bring to 0 (code,
+    // description, balance now), the first of them listed; empty when none is negative.
+    QString PerguntaZeramento() const;
     // Returns how many products were brought to 0 (each with its entry in the journal).
     int ZeraNegativos(const TProgresso& progresso = {});
 

@@ -7,6 +7,7 @@
 #include "purchases/screens/TelaLista.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -16,9 +17,14 @@ namespace qelt::purchases {
 
 namespace {
 
-// The bar and the button of both screens; the bar follows the run and the window repaints.
-void MontaTela(QDialog* tela, QProgressBar*& barra, QPushButton*& botao) {
+// The sentence that says what the tool does, the bar and the button of both screens; the bar
+// follows the run and the window repaints.
+void MontaTela(QDialog* tela, const QString& explicacao, QProgressBar*& barra, QPushButton*& botao) {
     auto* l = new QVBoxLayout(tela);
+    auto* texto = new QLabel(explicacao, tela);
+    texto->setObjectName(QStringLiteral("lblExplicacao"));
+    texto->setWordWrap(true);
+    l->addWidget(texto);
     barra = new QProgressBar(tela);
     barra->setObjectName(QStringLiteral("ProgressBar1"));
     barra->setRange(0, 1);
@@ -28,7 +34,7 @@ void MontaTela(QDialog* tela, QProgressBar*& barra, QPushButton*& botao) {
     faixa->addStretch(1);
     botao = ui::BotaoComando(faixa, QStringLiteral("Executar"), tela, "btnExecutar");
     l->addLayout(faixa);
-    tela->resize(420, 110);
+    tela->resize(480, 170);
 }
 
 TProgresso Avanca(QProgressBar* barra) {
@@ -46,7 +52,13 @@ TfrmAcertaSaldo::TfrmAcertaSaldo(core::TContextoAplicacao& contexto, int tag, QW
     setObjectName(QStringLiteral("frmAcertaSaldo"));
     setWindowTitle(Tag == 2 ? QStringLiteral("Estoque - Ajusta Saldo Fiscal")
                             : QStringLiteral("Estoque - Ajusta Saldo"));
-    MontaTela(this, ProgressBar1, btnExecutar);
+    MontaTela(this,
+              QStringLiteral("Refaz o estoque %1 de cada produto a partir do histórico de movimentos "
+                             "(compras, vendas, notas, devoluções, ordens de serviço e acertos). Antes de "
+                             "gravar, mostra os produtos que mudarão e pede confirmação. Serviços não têm "
+                             "estoque e não são alterados.")
+                  .arg(Tag == 2 ? QStringLiteral("fiscal") : QStringLiteral("físico")),
+              ProgressBar1, btnExecutar);
     // the recount commits a block of products at a time: a stop keeps the blocks done
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
@@ -95,14 +107,26 @@ TfrmZeraNegativo::TfrmZeraNegativo(core::TContextoAplicacao& contexto, QWidget* 
     : QDialog(parent), contexto_(contexto) {
     setObjectName(QStringLiteral("frmZeraNegativo"));
     setWindowTitle(QStringLiteral("Zera Estoque Negativo"));
-    MontaTela(this, ProgressBar1, btnExecutar);
+    MontaTela(this,
+              QStringLiteral("Zera o estoque dos produtos cujo saldo pelo histórico de movimentos está "
+                             "negativo, lançando um acerto de entrada para cada um. Antes de gravar, mostra "
+                             "os produtos que mudarão e pede confirmação. Serviços não são alterados."),
+              ProgressBar1, btnExecutar);
     connect(btnExecutar, &QPushButton::clicked, this, &TfrmZeraNegativo::btnExecutarClick);
 }
 
 void TfrmZeraNegativo::btnExecutarClick() {
     ComBotao(btnExecutar, [&] {
-        if (TServicoSaldoEstoque(contexto_.Sessao()).ZeraNegativos(Avanca(ProgressBar1)) > 0)
-            ui::ShowMessage(TServicoSaldoEstoque::MensagemConcluida());
+        TServicoSaldoEstoque servico(contexto_.Sessao());
+        const QString pergunta = servico.PerguntaZeramento();
+        if (pergunta.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Nenhum produto tem saldo negativo: nada a zerar."));
+            return;
+        }
+        if (!ui::AskYesNo(pergunta, windowTitle())) return;
+        const int zerados = servico.ZeraNegativos(Avanca(ProgressBar1));
+        ui::ShowMessage(TServicoSaldoEstoque::MensagemConcluida() +
+                        QStringLiteral("\r\n%1 produto(s) com o estoque zerado.").arg(zerados));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
+#include "purchases/ArquivoEntrada.h"
 #include "purchases/CompraXml.h"
 #include "purchases/VinculoXml.h"
 #include "purchases/screens/CadCompra.h"
@@ -291,13 +292,27 @@ void TFrmXml::btnImportarClick() {
                 throw ECompra(QStringLiteral("O arquivo XML está danificado ou não é uma NF-e: %1\r\nPeça ao "
                                              "fornecedor o XML da nota novamente.")
                                   .arg(arquivo));
-            const QString caminho = os::ProgramFolder() + QStringLiteral("/Xml_Compra/");
-            QDir().mkpath(caminho);
-            if (notas.Count() > 0) notas.GravarXML(caminho);
         }
-        servico_.Importa(VIZeNFe.NotasFiscais());
+        // a note addressed to someone else is taken in only when the user says so
+        const QString alheio = servico_.DestinatarioAlheio(VIZeNFe.NotasFiscais()[0]);
+        if (!alheio.isEmpty() &&
+            ui::MessageBox(alheio, QStringLiteral("Destinatário da NF-e"), ui::TMsgButtons::mbYesNo,
+                           ui::TMsgIcon::mtWarning) != ui::TModalResult::mrYes)
+            return;
+        servico_.Importa(VIZeNFe.NotasFiscais(), !alheio.isEmpty());
     });
     Recarrega();
+}
+
+void TFrmXml::gravaArquivoEntrada(const QString& chave, const QString& xml) {
+    // the purchase is already the record: a file that cannot be written is a warning
+    try {
+        GravaXmlEntrada(os::ProgramFolder(), chave, xml);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QStringLiteral("A compra foi gravada, mas o XML da nota não pôde ser copiado para a "
+                                       "pasta NFE/Entrada:\r\n") +
+                        QString::fromUtf8(e.what()));
+    }
 }
 
 void TFrmXml::btnFinalizarClick() {
@@ -318,11 +333,12 @@ void TFrmXml::finaliza() {
                        ui::TMsgIcon::mtWarning) != ui::TModalResult::mrYes)
         return;
     int id = 0;
-    const QString fornecedor =
-        servico_.Cabecalho() ? servico_.Cabecalho()->S("VIRTUAL_FORNECEDOR") : QString();
+    const auto cab = servico_.Cabecalho();
+    const QString fornecedor = cab ? cab->S("VIRTUAL_FORNECEDOR") : QString();
     protege(btnFinalizar, [&] { id = compra.Finaliza(); });
     Recarrega();
     if (id <= 0) return;
+    if (cab) gravaArquivoEntrada(cab->S("CHAVE"), cab->S("XML"));
     TfrmCadCompra entrada(contexto_, this);
     entrada.AbreCompra(id);
     entrada.vpessoa = fornecedor;

@@ -26,7 +26,7 @@ public:
     explicit TFrmXml(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
 
     bool JaLeuXml = false;
-    fiscal::nfe::TVizeNFe VIZeNFe; // parses only; writes the copy into Xml_Compra
+    fiscal::nfe::TVizeNFe VIZeNFe; // parses only; the copy goes to NFE/Entrada at the finish
     // The open-file dialog ("Xml|*.Xml|Todos|*"); empty: none chosen.
     std::function<QString()> EscolheArquivo;
 
@@ -59,6 +59,7 @@ protected:
     virtual void finaliza();
     TServicoXml& Servico() { return servico_; }
     void protege(QPushButton* botao, const std::function<void()>& acao);
+    void gravaArquivoEntrada(const QString& chave, const QString& xml);
 
 private:
     struct TColunaXml {

@@ -13,6 +13,9 @@ namespace qelt::registers {
 
 namespace {
 
+// A service has no stock: neither the recount nor the zeroing touches it, whatever its history.
+#define SEM_SERVICO "(P.SERVICO IS NULL OR P.SERVICO IN ('', 'N'))"
+
 // The rows of a read as plain values, read before anything moves.
 QVector<QVariantList> linhasEstoque(data::TConnection& banco, const QString& sql, const QVariantMap& params,
                                     const QStringList& colunas) {
@@ -432,7 +435,7 @@ QList<TServicoEstoque::TMudancaSaldo> TServicoEstoque::MudancasSaldos(const QStr
         QStringLiteral("SELECT P.CODIGO, P.%2, S.SALDO FROM PRODUTO P JOIN (SELECT PRODUTO, "
                        "CAST(SUM(SALDO) AS NUMERIC(18,4)) SALDO FROM (%1 UNION ALL SELECT CODIGO, 0 FROM "
                        "PRODUTO) GROUP BY PRODUTO) S ON S.PRODUTO = P.CODIGO WHERE P.%2 IS DISTINCT FROM "
-                       "S.SALDO ORDER BY P.CODIGO")
+                       "S.SALDO AND " SEM_SERVICO " ORDER BY P.CODIGO")
             .arg(saldos, coluna));
     QList<TMudancaSaldo> mudancas;
     while (data::ProximaLinha(q))
@@ -471,7 +474,7 @@ TServicoEstoque::TPreviaSaldos TServicoEstoque::PreviaSaldos(const QString& sald
         QStringLiteral("SELECT P.CODIGO, P.DESCRICAO, P.%2, S.SALDO FROM PRODUTO P JOIN (SELECT PRODUTO, "
                        "CAST(SUM(SALDO) AS NUMERIC(18,4)) SALDO FROM (%1 UNION ALL SELECT CODIGO, 0 FROM "
                        "PRODUTO) GROUP BY PRODUTO) S ON S.PRODUTO = P.CODIGO WHERE P.%2 IS DISTINCT FROM "
-                       "S.SALDO ORDER BY P.CODIGO")
+                       "S.SALDO AND " SEM_SERVICO " ORDER BY P.CODIGO")
             .arg(saldos, coluna));
     TPreviaSaldos r;
     while (data::ProximaLinha(q)) {

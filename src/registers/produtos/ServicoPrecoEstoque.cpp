@@ -38,6 +38,17 @@ void TServicoPrecoEstoque::AjustaPreco(int produto, int compra, double preco, do
     guarda.Commit();
 }
 
+void TServicoPrecoEstoque::UltimoFornecedorCompra(int compra) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE PRODUTO SET ULTFORN = (SELECT FORNECEDOR FROM COMPRA WHERE ID = :C) WHERE CODIGO IN "
+        "(SELECT FK_PRODUTO FROM COMPRA_ITENS WHERE FK_COMPRA = :C) AND EXISTS (SELECT 1 FROM "
+        "COMPRA WHERE ID = :C AND FORNECEDOR > 0)",
+        {{"C", compra}});
+    guarda.Commit();
+}
+
 void TServicoPrecoEstoque::AtualizaEstoque(double Qtd, int idProduto) {
     // the stock module moves it, as every other movement
     TServicoEstoque(sessao_).AtualizaEstoque(idProduto, std::abs(Qtd), 0, Qtd < 0 ? "S" : "E", "R");

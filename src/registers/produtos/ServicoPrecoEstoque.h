@@ -12,6 +12,9 @@ public:
     // Joins the caller's transaction (or runs in one of its own) and raises on failure;
     // nothing of the row is stored then.
     void AjustaPreco(int produto, int compra, double preco, double margemc, double venda, double margem);
+    // The purchase's supplier as the last supplier (ULTFORN) of every product it bought; joins the
+    // caller's transaction.
+    void UltimoFornecedorCompra(int compra);
     // Adds Qtd (negative subtracts) to a product that is not a service, in the caller's
     // transaction; the balance may go below zero, and a missing product is no error.
     void AtualizaEstoque(double Qtd, int idProduto);

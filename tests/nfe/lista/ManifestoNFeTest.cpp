@@ -119,10 +119,11 @@ protected:
             return s;
         });
     }
-    // A signed note of ours standing for the supplier's, wrapped with its authorisation.
+    // A signed note of ours standing for the supplier's, addressed to the shop, wrapped with its
+    // authorisation.
     QByteArray Processada(int numero, QString& chave) {
         QString digest;
-        const QString nota = NotaAssinada(55, numero, &chave, &digest);
+        const QString nota = NotaAssinada(55, numero, &chave, &digest, QStringLiteral("11222333000181"));
         return "<nfeProc " + kNsNFe + " versao=\"4.00\">" +
                QString(nota).remove(QRegularExpression("^<\\?xml[^>]*>")).toUtf8() +
                fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100, "135260000000077") + "</nfeProc>";

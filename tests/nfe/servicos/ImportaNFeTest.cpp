@@ -1,6 +1,7 @@
 #include "nfe/ImportaNFe.h"
 #include "NFeFixture.h"
 #include "orders/Orcamentos.h"
+#include "purchases/DevolucaoCompra.h"
 #include "support/Mensagem.h"
 
 using namespace qelt;
@@ -118,6 +119,43 @@ TEST_F(ImportaNFeFixture, CadaFonteFechadaSubstituiOsItensEGravaOCabecalho) {
     // sources that do not write finality or movement leave the previous ones
     // nothing marks the sources, and a service order taken by its number stays closed
     EXPECT_EQ(Sql("SELECT SITUACAO FROM OS_MASTER WHERE CODIGO = 9").toString(), "F");
+}
+
+// A purchase return goes back to the supplier: the recipient is the supplier, the purchase's note
+// is referenced, and the unit price paid (four places) is multiplied before any rounding.
+TEST_F(ImportaNFeFixture, DevolucaoDeCompraVaiAoFornecedorComAChaveDaCompraEOPrecoPago) {
+    const QString chave = QStringLiteral("42261206117473000150550010000463201000463207");
+    Exec("INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, STATUS, CHAVE, NR_NOTA) VALUES (40, 1, 10, 'F', :K, "
+         "'46320')",
+         {{"K", chave}});
+    Exec(
+        "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, QTD, VL_UNITARIO) VALUES (401, 40, 1, 2, "
+        "5, 17.146)");
+    purchases::TServicoDevolucaoCompra devolucoes(sessao);
+    purchases::TRegistro d = devolucoes.Nova();
+    devolucoes.Importa(d, "40");
+    const auto itens = devolucoes.Itens(d.I("CODIGO"));
+    ASSERT_EQ(itens.size(), 1u);
+    devolucoes.GravaItem(itens.front().I("CODIGO"), 3);
+    devolucoes.Finaliza(d.I("CODIGO"));
+
+    TServicoNFe s(sessao);
+    auto nota = NotaComItem(s);
+    TServicoImportaNFe(sessao, s).Importa(nota, TFonteNFe::DevolucaoCompra, d.I("CODIGO"));
+    const auto gravada = s.AbreNota(nota.I("CODIGO"));
+    EXPECT_EQ(gravada.I("ID_CLIENTE"), 10);
+    EXPECT_EQ(gravada.S("FINALIDADE"), "3");
+    const auto refs = s.Referencias(nota.I("CODIGO"));
+    ASSERT_EQ(refs.size(), 1u);
+    EXPECT_EQ(refs.front().S("REFERENCIA"), chave);
+    const auto linhas = s.Itens(nota.I("CODIGO"));
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_DOUBLE_EQ(linhas.front().N("PRECO"), 17.146);
+    EXPECT_DOUBLE_EQ(linhas.front().N("TOTAL"), 51.44); // 3 x 17,146 = 51,438, not 3 x 17,15
+    EXPECT_DOUBLE_EQ(gravada.N("TOTAL"), 51.44);
+    // importing it again keeps one reference
+    TServicoImportaNFe(sessao, s).Importa(nota, TFonteNFe::DevolucaoCompra, d.I("CODIGO"));
+    EXPECT_EQ(s.Referencias(nota.I("CODIGO")).size(), 1u);
 }
 
 // An item discount given at the sale is part of the item's value: the note carries it in its

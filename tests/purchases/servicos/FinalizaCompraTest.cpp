@@ -44,9 +44,8 @@ TEST(PlanoParcelas, DownPaymentAndCountMessages) {
     EXPECT_DOUBLE_EQ(p.EntradaGerada(), 40);
     EXPECT_DOUBLE_EQ(p.Parcelas()[0].Valor, 30);
     EXPECT_DOUBLE_EQ(p.Parcelas()[1].Valor, 30);
-    // the whole amount paid at once: nothing left to split, and it concludes
+    // the whole amount paid at once: the earlier instalments go, nothing is left to split
     p.InformaEntrada("100");
-    p.Exclui();
     p.Gera("1", "1");
     EXPECT_TRUE(p.Parcelas().empty());
     EXPECT_NO_THROW(p.Conclui());
@@ -177,6 +176,50 @@ TEST_F(FinalizaFixture, PayablesStepChoicesAndAPriceThatCannotBeDerived) {
     f.Finaliza(xml, true, std::nullopt);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", xml}}).toInt(), 1);
     EXPECT_EQ(f.PassoFinanceiro(s.Compra(xml), false), TPassoFinanceiro::Nenhum);
+}
+
+TEST_F(FinalizaFixture, AStoredNoteThatCannotBeReadStopsTheFinishAndChangesNothing) {
+    const int id = Compra100();
+    Exec("UPDATE COMPRA SET XML = '<nfeProc><NFe>cortado' WHERE ID = :C", {{"C", id}});
+    const QString erro =
+        ErroCompra([&] { TServicoFinalizaCompra(sessao).Finaliza(id, false, std::nullopt); });
+    EXPECT_TRUE(erro.contains(QString("compra Nº %1 não pôde ser lido").arg(id))) << erro.toStdString();
+    EXPECT_EQ(Sql("SELECT STATUS FROM COMPRA WHERE ID = :C", {{"C", id}}).toString(), "A");
+    EXPECT_DOUBLE_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 1"), 10);
+    EXPECT_DOUBLE_EQ(N("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1"), 4);
+}
+
+TEST_F(FinalizaFixture, SalePricesFollowTheAdjustBoxAndTheSupplierBecomesTheLastOne) {
+    TServicoCompra s(sessao);
+    // as an imported note leaves them: the sale price still the product's, a suggested one beside it
+    const auto compra = [&](const char* ajusta) {
+        const int id = NovaCompra(9);
+        Exec("UPDATE COMPRA SET AJUSTA_PV = :A WHERE ID = :C", {{"A", ajusta}, {"C", id}});
+        TRegistro c = s.Compra(id);
+        TRegistro i = s.ItemNovo(c);
+        s.AplicaProduto(i, 1); // CAFE: sells for 4.00, margin 60
+        i.Set("QTD", 10.0);
+        i.Set("VL_UNITARIO", 3.0);
+        TServicoCompra::ValidaQtdPreco(i);
+        const double atual = N("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1");
+        i.Set("PR_VENDA", atual);
+        i.Set("PR_VENDA_ANTERIOR", atual);
+        s.GravaItem(c, i);
+        return id;
+    };
+    TServicoFinalizaCompra(sessao).Finaliza(compra("S"), false, std::nullopt);
+    EXPECT_DOUBLE_EQ(N("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1"), 4.80); // 3.00 + 60%
+    EXPECT_EQ(Sql("SELECT ULTFORN FROM PRODUTO WHERE CODIGO = 1").toInt(), 9);
+    Exec("UPDATE PRODUTO SET PR_CUSTO = 2 WHERE CODIGO = 1");
+    TServicoFinalizaCompra(sessao).Finaliza(compra("N"), false, std::nullopt);
+    EXPECT_DOUBLE_EQ(N("SELECT PR_CUSTO FROM PRODUTO WHERE CODIGO = 1"), 3);    // the cost follows
+    EXPECT_DOUBLE_EQ(N("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1"), 4.80); // the price stays
+
+    TRegistro item;
+    item.Set("PR_VENDA", 9.0);
+    item.Set("PR_VENDA_ANTERIOR", 4.0);
+    item.Set("PR_SUGESTAO", 4.8);
+    EXPECT_DOUBLE_EQ(TServicoFinalizaCompra::PrecoVendaItem(item, true), 9); // typed by the clerk
 }
 
 TEST_F(FinalizaFixture, GridStockEntersAndEmptyGridRowsGo) {

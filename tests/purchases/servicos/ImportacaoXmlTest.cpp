@@ -2,6 +2,8 @@
 #include "purchases/ImportacaoXml.h"
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
+#include "purchases/CompraXml.h"
+#include "purchases/VinculoXml.h"
 #include "support/Paths.h"
 
 #include <QProcess>
@@ -29,15 +31,24 @@ protected:
     TRegistro Item(TServicoXml& s, int i = 0) { return s.Itens().at(size_t(i)); }
 };
 
-TEST_F(ImportacaoXml, SimpleRegimeSampleRegistersTheSupplierOnceAndStagesTheNoteTotals) {
+TEST_F(ImportacaoXml, ANoteForAnotherRecipientIsAskedAboutAndRegistersNothingUntilTheFinish) {
     QELT_EXIGE_SHARED(QStringLiteral("oracles/nfe/samples"));
+    // a real authorised note of the simple regime, addressed to someone other than the shop
     const QString arquivo =
         test::SharedFile("oracles/nfe/samples/41170706117473000150550010000463202612756525-procNFe.xml");
     const QString xml = QString::fromUtf8(test::ReadFile(arquivo));
+    const int pessoas = Sql("SELECT COUNT(*) FROM PESSOA").toInt();
     TServicoXml s(sessao);
-    s.ImportaTexto(xml);
+    const QString recusa = ErroCompra([&] { s.ImportaTexto(xml); });
+    EXPECT_TRUE(recusa.contains("não é destinada à empresa")) << recusa.toStdString();
+    EXPECT_TRUE(recusa.contains("11.222.333/0001-81")) << recusa.toStdString(); // the shop's, named
+    EXPECT_TRUE(recusa.contains("A nota não foi importada")) << recusa.toStdString();
+    EXPECT_FALSE(s.Cabecalho());
+
+    s.ImportaTexto(xml, true); // the user accepted it
     const auto cab = s.Cabecalho();
     ASSERT_TRUE(cab);
+    EXPECT_EQ(cab->I("DEST_ACEITO_POR"), 7);
     EXPECT_EQ(cab->S("VIRTUAL_CNPJ"), "06.117.473/0001-50");
     EXPECT_EQ(cab->S("VITUAL_UF"), "PR");
     EXPECT_EQ(cab->S("CFOP"), "2102"); // PR supplier, PA company
@@ -50,20 +61,61 @@ TEST_F(ImportacaoXml, SimpleRegimeSampleRegistersTheSupplierOnceAndStagesTheNote
         {"TOTAL_IPI", "vIPI"},  {"OUTRAS_DESPESAS", "vOutro"}};
     for (const auto& [coluna, campo] : totais)
         EXPECT_DOUBLE_EQ(cab->N(coluna), TotalLido(arquivo, campo)) << coluna;
-    EXPECT_EQ(Sql("SELECT TIPO || '|' || FORN || '|' || CHAR_LENGTH(CEP) FROM PESSOA WHERE CODIGO = :C",
-                  {{"C", cab->I("ID_FORNECEDOR")}})
-                  .toString(),
-              "JURÍDICA|S|8");
-    const TRegistro i = Item(s);
+    TRegistro i = Item(s);
     EXPECT_EQ(i.S("CST_ICMS"), "041");
     EXPECT_EQ(i.S("CSOSN"), "101");
     EXPECT_EQ(i.S("UND_S"), "LU");
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM UNIDADE WHERE CODIGO = 'LU'").toInt(), 1);
-
-    const int pessoas = Sql("SELECT COUNT(*) FROM PESSOA").toInt();
-    s.ImportaTexto(xml); // the same supplier found by its formatted CNPJ
+    // staged only: neither the issuer nor the unit is registered yet, and a cancel leaves nothing
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA").toInt(), pessoas);
-    EXPECT_EQ(s.Itens().size(), 1u);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM UNIDADE WHERE CODIGO = 'LU'").toInt(), 0);
+    s.Exclui();
+    EXPECT_FALSE(s.Cabecalho());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA").toInt(), pessoas);
+
+    // finished: the issuer, the unit and the link enter with the purchase, which keeps who accepted
+    s.ImportaTexto(xml, true);
+    i = Item(s);
+    purchases::TServicoVinculoXml(s).VinculaAoProduto(i, 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM XMLPRODUTO").toInt(), 0);
+    const int compra = purchases::TServicoCompraXml(s).Finaliza();
+    const QVariant fornecedor = Sql("SELECT FORNECEDOR FROM COMPRA WHERE ID = :C", {{"C", compra}});
+    EXPECT_EQ(Sql("SELECT TIPO || '|' || FORN || '|' || CHAR_LENGTH(CEP) || '|' || CNPJ FROM PESSOA WHERE "
+                  "CODIGO = :C",
+                  {{"C", fornecedor}})
+                  .toString(),
+              "JURÍDICA|S|8|06.117.473/0001-50");
+    EXPECT_EQ(Sql("SELECT DEST_ACEITO_POR FROM COMPRA WHERE ID = :C", {{"C", compra}}).toInt(), 7);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM UNIDADE WHERE CODIGO = 'LU'").toInt(), 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F", {{"F", fornecedor}}).toInt(),
+              1);
+
+    s.ImportaTexto(xml, true); // the same supplier found by its formatted CNPJ
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA").toInt(), pessoas + 1);
+    EXPECT_EQ(s.Cabecalho()->I("ID_FORNECEDOR"), fornecedor.toInt());
+    EXPECT_EQ(Item(s).I("ID_PRODUTO_LOC"), 1); // linked by itself now
+}
+
+TEST_F(ImportacaoXml, TheRecipientMustBeTheCompanyByCnpjOrCpf) {
+    struct Caso {
+        const char* dest;
+        bool aceita;
+    };
+    // the shop's CNPJ in any form passes; another CNPJ, a CPF and a note with no recipient are asked
+    for (const Caso c : {Caso{"11222333000181", true}, Caso{"99888777000166", false},
+                         Caso{"12345678909", false}, Caso{"", false}}) {
+        TNotaTeste nota;
+        nota.destCnpj = QString::fromLatin1(c.dest);
+        TServicoXml s(sessao);
+        if (c.aceita) {
+            EXPECT_NO_THROW(s.ImportaTexto(nota.Xml())) << c.dest;
+            EXPECT_TRUE(s.Cabecalho()->V("DEST_ACEITO_POR").isNull()) << c.dest;
+        } else {
+            const QString erro = ErroCompra([&] { s.ImportaTexto(nota.Xml()); });
+            EXPECT_TRUE(erro.contains("11.222.333/0001-81")) << c.dest;
+            if (QString(c.dest).size() == 11)
+                EXPECT_TRUE(erro.contains("123.456.789-09")) << erro.toStdString();
+        }
+    }
 }
 
 TEST_F(ImportacaoXml, ARegisteredSupplierIsFoundWhateverTheFormItsDocumentIsStoredIn) {
@@ -101,9 +153,12 @@ TEST_F(ImportacaoXml, ItemRowsFollowTheLinkUnitsAndTaxRules) {
     adicional.xProd = "Acucar";
     adicional.infAdProd = "lote 7";
     nota.itens = {pacote, adicional};
+    Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, UF, FORN) VALUES (78, 1, 'FORNECEDOR', "
+         "'11.222.333/0001-81', 'PA', 'S')");
     TServicoXml s(sessao);
     s.ImportaTexto(nota.Xml());
     const int fornecedor = s.Cabecalho()->I("ID_FORNECEDOR");
+    EXPECT_EQ(fornecedor, 78);
     EXPECT_EQ(s.Cabecalho()->S("CFOP"), "1102"); // the company's own state
     Exec("INSERT INTO XMLPRODUTO (CODIGO, ID_FORNECEDOR, ID_PRODUTO_FORN, FKEMPRESA, ID_PRODUTO_LOCAL, UN_S, "
          "FK_GRUPO, QTD_S) VALUES (1, :F, 'CX12', 1, 1, 'UN', 4, 12)",
@@ -125,6 +180,8 @@ TEST_F(ImportacaoXml, ItemRowsFollowTheLinkUnitsAndTaxRules) {
     EXPECT_DOUBLE_EQ(cx.N("PR_VENDA"), 4.00);
     EXPECT_EQ(cx.S("CHECAR"), "N");
     EXPECT_TRUE(cx.V("OPERACAO").isNull());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM UNIDADE WHERE CODIGO = 'CX'").toInt(), 0); // at the finish
+    s.RegistraUnidades();
     EXPECT_EQ(Sql("SELECT DESCRICAO FROM UNIDADE WHERE CODIGO = 'CX'").toString(), "CXA");
 
     const TRegistro ad = Item(s, 1);

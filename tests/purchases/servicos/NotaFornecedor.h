@@ -25,6 +25,8 @@ struct TDupTeste {
 struct TNotaTeste {
     QString cnpj = "11222333000181", xNome = "FORNECEDOR TESTE LTDA", uf = "PA", crt = "3", nNF = "555";
     QString chave = "15261211222333000181550010000005551000005550";
+    // the recipient: the shop of the test fixtures unless a test says otherwise
+    QString destCnpj = "11222333000181", destNome = "LOJA TESTE";
     std::vector<TItemNotaTeste> itens{TItemNotaTeste{}};
     std::vector<TDupTeste> dups;
     double vFrete = 0, vOutro = 0; // added to vNF
@@ -90,7 +92,13 @@ struct TNotaTeste {
                uf +
                "</UF><CEP>6600000</CEP><cPais>1058</cPais><xPais>BRASIL</xPais><fone>9133334444</fone>"
                "</enderEmit><IE>150000000</IE><CRT>" +
-               crt + "</CRT></emit>" + det +
+               crt + "</CRT></emit>" +
+               (destCnpj.isEmpty() ? QString()
+                                   : QString("<dest>%1<xNome>%2</xNome><indIEDest>9</indIEDest></dest>")
+                                         .arg((destCnpj.size() == 11 ? "<CPF>" + destCnpj + "</CPF>"
+                                                                     : "<CNPJ>" + destCnpj + "</CNPJ>"),
+                                              destNome)) +
+               det +
                "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS>"
                "<vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP><vBCST>0.00</vBCST><vST>0.00</vST>"
                "<vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>" +

@@ -2,6 +2,7 @@
 #include "purchases/VinculoXml.h"
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
+#include "purchases/CompraXml.h"
 #include "registers/produtos/ProdutoFornecedor.h"
 
 using namespace qelt;
@@ -52,6 +53,9 @@ class VinculoXml : public CompraFixture {
 protected:
     void SetUp() override {
         CompraFixture::SetUp();
+        // a supplier already registered: its links are written as they are made
+        Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, UF, FORN) VALUES (78, 1, 'FORNECEDOR', "
+             "'11.222.333/0001-81', 'PA', 'S')");
         Exec("UPDATE EMPRESA SET ALIQ_ICMS = 17, ALIQ_ICMS_EXTERNO = 12, LUCRO_PADRAO = 30, CST_ENTRADA = "
              "'50'");
         TItemNotaTeste st;
@@ -98,6 +102,19 @@ TEST_F(VinculoXml, SearchLinkClassifiesTheProductAndTheNextImportLinksByItself) 
     EXPECT_TRUE(Item(0).V("ID_PRODUTO_LOC").isNull());
     s->ImportaTexto(nota.Xml());
     EXPECT_TRUE(Item(0).V("ID_PRODUTO_LOC").isNull());
+}
+
+TEST_F(VinculoXml, ALinkedProductKeepsItsOwnNcmAndOneWithoutNcmTakesTheSuppliers) {
+    Exec("UPDATE PRODUTO SET NCM = '34022000' WHERE CODIGO = 2");
+    TServicoVinculoXml v(*s);
+    TRegistro st = Item(0); // NCM 21011110 on the supplier's note
+    v.Vincula(st, 2, 5, 3.00);
+    EXPECT_EQ(Sql("SELECT NCM FROM PRODUTO WHERE CODIGO = 2").toString(), "34022000");
+    TRegistro novo = Item(1); // NCM 09012100, linked to CAFE, which has none
+    v.VinculaAoProduto(novo, 1);
+    purchases::TServicoCompraXml(*s).Finaliza();
+    EXPECT_EQ(Sql("SELECT NCM FROM PRODUTO WHERE CODIGO = 2").toString(), "34022000");
+    EXPECT_EQ(Sql("SELECT NCM FROM PRODUTO WHERE CODIGO = 1").toString(), "09012100");
 }
 
 TEST_F(VinculoXml, RegisterAllLinksByBarCodeAndRegistersTheRestPricedByTheDefaultMargin) {
