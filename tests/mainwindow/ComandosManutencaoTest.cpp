@@ -81,8 +81,8 @@ TEST_F(ComandosManutencaoFixture, ImportNeedsTheSettingsPasswordAndRunsOnAWorker
     messages.script.inputs = {""};
     principal->Executa("dxImportarClientes");
     EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");
-    DefineSenha("abcd");
-    messages.script.inputs = {"abce"};
+    DefineSenha("abcd1234");
+    messages.script.inputs = {"abce1234"};
     principal->Executa("dxImportarClientes");
     EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");
     EXPECT_EQ(escolhas, 0);
@@ -93,7 +93,7 @@ TEST_F(ComandosManutencaoFixture, ImportNeedsTheSettingsPasswordAndRunsOnAWorker
                                        dir.filePath("pessoas")));
     planilha = dir.filePath("pessoas.xlsx");
     messages.script.shown.clear();
-    messages.script.inputs = {"abcd"};
+    messages.script.inputs = {"abcd1234"};
     const int antes = Sql("select count(*) from pessoa").toInt();
     principal->Executa("dxImportarClientes");
     auto* painel = principal->findChild<QFrame*>("Panel1");
