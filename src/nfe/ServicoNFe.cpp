@@ -7,6 +7,7 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/PostagemNFe.h"
 #include "nfe/TotaisNFe.h"
+#include "platform/brasil/Contribuinte.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
@@ -122,12 +123,13 @@ TLinhaNFe TServicoNFe::NovaNota(TOrigemNFe origem, const TDadosOrigem& dados) {
         n.Set(QLatin1String(c), 0.0);
     for (const char* c : {"TPPAG", "INDPAG", "TPINTEGRA", "TPBANDEIRA"})
         n.Set(QLatin1String(c), 0);
-    n.Set("QVOL", 1);
+    // the Frete tab shows its captions as placeholders: nothing is a volume until typed
+    n.Set("QVOL", 0);
     n.Set("FINALIDADE", "0");
     n.Set("TIPO_FRETE", "5");
     n.Set("MOVIMENTO", "S");
-    n.Set("MARCA", "MARCA");
-    n.Set("ESPECIE", "ESPECIE");
+    n.Set("MARCA", QString());
+    n.Set("ESPECIE", QString());
     n.Set("OBSFISCO", escalar("SELECT OBSFISCO FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}}));
     n.Set("ID_TRANSPORTADOR", escalar("SELECT TRANSPORTADOR_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
                                       {{"E", sessao_.Empresa}}));
@@ -136,7 +138,13 @@ TLinhaNFe TServicoNFe::NovaNota(TOrigemNFe origem, const TDadosOrigem& dados) {
     n.Set("IMPORTOU", "N");
     if (origem != TOrigemNFe::Lista) {
         n.Set("IMPORTOU", "S");
-        n.Set("CONSUMIDOR_FINAL", "S");
+        // a contributor buys to resell or to produce: a final consumer only when the clerk says so
+        const auto cli = linhas("SELECT ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", dados.Cliente}});
+        const bool contribuinte =
+            !cli.empty() &&
+            br::ContribuinteDoCadastro(cli.front().S("ISENTO"), cli.front().S("IE")).Indicador ==
+                br::TIndicadorIE::Contribuinte;
+        n.Set("CONSUMIDOR_FINAL", contribuinte ? "N" : "S");
         n.Set("ID_CLIENTE", dados.Cliente);
         n.Set("FKVENDA", dados.Venda);
         if (origem == TOrigemNFe::PedidoVenda && !dados.ChaveNFCe.isEmpty()) n.Set("CFOP", 5929);
