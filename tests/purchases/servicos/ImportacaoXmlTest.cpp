@@ -54,6 +54,9 @@ TEST_F(ImportacaoXml, SimpleRegimeSampleRegistersTheSupplierOnceAndStagesTheNote
                   {{"C", cab->I("ID_FORNECEDOR")}})
                   .toString(),
               "JURÍDICA|S|8");
+    // the supplier's IE from its note makes it a contributor on every note back to it
+    EXPECT_EQ(Sql("SELECT ISENTO FROM PESSOA WHERE CODIGO = :C", {{"C", cab->I("ID_FORNECEDOR")}}).toString(),
+              "0");
     const TRegistro i = Item(s);
     EXPECT_EQ(i.S("CST_ICMS"), "041");
     EXPECT_EQ(i.S("CSOSN"), "101");
