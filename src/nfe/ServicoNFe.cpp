@@ -441,19 +441,39 @@ void TServicoNFe::AgruparProdutos(TLinhaNFe& nota) {
 }
 
 void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
+    // each ICMS sum counts the items whose group carries it (the document's totals are those
+    // sums): own ICMS, substitution and relief by CST under the regime normal, by CSOSN under
+    // Simples Nacional, which carries no relief
+    const bool simples =
+        escalar("SELECT CRT FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toInt() == 1;
+    const QString proprio =
+        simples ? QStringLiteral("ALIQ_ICMS > 0 AND TRIM(CSOSN) = '900'")
+                : QStringLiteral("ALIQ_ICMS > 0 AND SUBSTRING(CST FROM 2 FOR 2) IN ('00', '10', '20', '51', "
+                                 "'70', '90')");
+    const QString st = simples ? QStringLiteral("TRIM(CSOSN) IN ('201', '202', '203', '900')")
+                               : QStringLiteral("SUBSTRING(CST FROM 2 FOR 2) IN ('10', '30', '70', '90')");
+    const QString deson = simples ? QStringLiteral("1 = 0")
+                                  : QStringLiteral("SUBSTRING(CST FROM 2 FOR 2) IN ('20', '30', '40', '41', "
+                                                   "'50', '70', '90')");
+    const auto quando = [](const QString& condicao, const char* coluna) {
+        return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 END), 0)")
+            .arg(condicao, QLatin1String(coluna));
+    };
     const auto s = linhas(
-        "SELECT COALESCE(SUM(TOTAL), 0) AS SUBTOTAL, COALESCE(SUM(BASE_ICMS), 0) AS BASEICMS, "
-        "COALESCE(SUM(VALOR_ICMS), 0) AS TOTALICMS, COALESCE(SUM(BASE_ICMS_ST), 0) AS BASE_ICMS_ST, "
-        "COALESCE(SUM(VALOR_ICMS_ST), 0) AS VALOR_ICMS_ST, COALESCE(SUM(BASE_IPI), 0) AS BASE_IPI, "
-        "COALESCE(SUM(VALOR_IPI), 0) AS TOTAL_IPI, COALESCE(SUM(BASE_PIS_ICMS), 0) AS BASEICMSPIS, "
-        "COALESCE(SUM(VALOR_PIS_ICMS), 0) AS TOTALICMSPIS, COALESCE(SUM(BASE_COFINS_ICMS), 0) AS "
-        "BASEICMSCOF, "
-        "COALESCE(SUM(VALOR_COFINS_ICMS), 0) AS TOTALICMSCOFINS, COALESCE(SUM(VALOR_FCP_ST), 0) AS VFCP_ST, "
-        "COALESCE(SUM(VICMSDESON), 0) AS TOTAL_DESONERACAO, COALESCE(SUM(VFCPUFDEST), 0) AS VFCPUFDEST, "
-        "COALESCE(SUM(VICMSUFDEST), 0) AS VICMSUFDEST, COALESCE(SUM(VICMSUFREMET), 0) AS VICMSUFREMET, "
-        "COALESCE(SUM(TRIB_MUN), 0) AS TRIB_MUN, COALESCE(SUM(TRIB_IMP), 0) AS TRIB_IMP, "
-        "COALESCE(SUM(TRIB_EST), 0) AS TRIB_EST, COALESCE(SUM(TRIB_FED), 0) AS TRIB_FED, "
-        "COALESCE(SUM(FRETE), 0) AS SOMA_FRETE FROM NFE_DETALHE WHERE FKNFE = :N",
+        "SELECT COALESCE(SUM(TOTAL), 0) AS SUBTOTAL, " + quando(proprio, "BASE_ICMS") + " AS BASEICMS, " +
+            quando(proprio, "VALOR_ICMS") + " AS TOTALICMS, " + quando(st, "BASE_ICMS_ST") +
+            " AS BASE_ICMS_ST, " + quando(st, "VALOR_ICMS_ST") +
+            " AS VALOR_ICMS_ST, COALESCE(SUM(BASE_IPI), 0) AS BASE_IPI, "
+            "COALESCE(SUM(VALOR_IPI), 0) AS TOTAL_IPI, COALESCE(SUM(BASE_PIS_ICMS), 0) AS BASEICMSPIS, "
+            "COALESCE(SUM(VALOR_PIS_ICMS), 0) AS TOTALICMSPIS, COALESCE(SUM(BASE_COFINS_ICMS), 0) AS "
+            "BASEICMSCOF, "
+            "COALESCE(SUM(VALOR_COFINS_ICMS), 0) AS TOTALICMSCOFINS, " +
+            quando(st, "VALOR_FCP_ST") + " AS VFCP_ST, " + quando(deson, "VICMSDESON") +
+            " AS TOTAL_DESONERACAO, COALESCE(SUM(VFCPUFDEST), 0) AS VFCPUFDEST, "
+            "COALESCE(SUM(VICMSUFDEST), 0) AS VICMSUFDEST, COALESCE(SUM(VICMSUFREMET), 0) AS VICMSUFREMET, "
+            "COALESCE(SUM(TRIB_MUN), 0) AS TRIB_MUN, COALESCE(SUM(TRIB_IMP), 0) AS TRIB_IMP, "
+            "COALESCE(SUM(TRIB_EST), 0) AS TRIB_EST, COALESCE(SUM(TRIB_FED), 0) AS TRIB_FED, "
+            "COALESCE(SUM(FRETE), 0) AS SOMA_FRETE FROM NFE_DETALHE WHERE FKNFE = :N",
         {{"N", nota.I("CODIGO")}});
     const TLinhaNFe& soma = s.front();
     for (auto it = soma.Valores().begin(); it != soma.Valores().end(); ++it)

@@ -215,6 +215,16 @@ TEST_F(NotaAceitaNFeTest, TotaisSaoASomaDosGruposEscritos) {
     EXPECT_EQ(tag(totais(xn), "vICMSDeson"), "0.80"); // CST 20 and 41 carry relief
     EXPECT_EQ(tag(totais(xn), "vBCST"), "0.00");      // a 60 item's ST was retained before
     EXPECT_DOUBLE_EQ(tag(totais(xn), "vST").toDouble(), somaGrupos(xn, "vICMSST"));
+    // the stored note agrees with its document: the 60 item's retained ST is not the note's
+    const std::pair<const char*, double> gravados[] = {
+        {"BASEICMS", 20}, {"TOTALICMS", 3.6}, {"VALOR_ICMS_ST", 0}, {"TOTAL_DESONERACAO", 0.8}};
+    for (const auto& [coluna, valor] : gravados)
+        EXPECT_DOUBLE_EQ(
+            Sql(QStringLiteral("SELECT %1 FROM NFE_MASTER WHERE CODIGO = :C").arg(coluna), {{"C", normal}})
+                .toDouble(),
+            valor)
+            << coluna;
+    EXPECT_EQ(tag(totais(xn), "vNF"), "49.20"); // 50,00 less the 0,80 relief
 
     // Simples Nacional: 102 carries nothing, 900 its own ICMS
     Exec("UPDATE EMPRESA SET CRT = 1 WHERE CODIGO = 1");
@@ -230,6 +240,7 @@ TEST_F(NotaAceitaNFeTest, TotaisSaoASomaDosGruposEscritos) {
     EXPECT_EQ(tag(totais(xs), "vBC"), "10.00");
     EXPECT_EQ(tag(totais(xs), "vICMS"), "1.80");
     EXPECT_EQ(tag(totais(xs), "vICMSDeson"), "0.00");
+    EXPECT_EQ(tag(totais(xs), "vNF"), "20.00"); // no relief taken off what no group carries
 }
 
 TEST_F(NotaAceitaNFeTest, HoraDaEmissaoNoFusoDoEstadoDaEmpresa) {
