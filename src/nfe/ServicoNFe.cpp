@@ -518,7 +518,7 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
         linhas("SELECT UF, RECOLHE_FCP, DIFAL_ORIGEM, DIFAL_DESTINO FROM EMPRESA WHERE CODIGO = :E",
                {{"E", nota.V("FKEMPRESA")}});
     const auto cli =
-        linhas("SELECT RAZAO, UF, ISENTO FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+        linhas("SELECT RAZAO, UF, ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
     core::TServicoConsultas consultas(sessao_);
     TEntradaDifal difal;
     if (!emp.empty()) {
@@ -529,7 +529,11 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
     }
     if (!cli.empty()) {
         difal.UFCliente = cli.front().S("UF");
-        difal.Isento = cli.front().S("ISENTO");
+        // a non-contributor by the register's one rule, as the document will say
+        difal.Isento = br::ContribuinteDoCadastro(cli.front().S("ISENTO"), cli.front().S("IE")).Indicador ==
+                               br::TIndicadorIE::NaoContribuinte
+                           ? QStringLiteral("2")
+                           : QStringLiteral("0");
     }
     difal.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
     // the rate of a pair of states, read once for all the items of the note
