@@ -50,7 +50,7 @@ void identificacaoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMonta
     ide.nNF = inteiroDosDigitos(n.S("NUMERO"), QStringLiteral("Número da nota"));
     ide.cNF = inteiroDosDigitos(n.S("CNF"), QStringLiteral("Código numérico (CNF) da nota"));
     const QDateTime agora = HoraDoEstadoNFe(op.Agora, d.Empresa.S("UF"));
-    // the note's own dates at the clock time of the issue
+    // the note's own dates at the clock time of the emission
     ide.dEmi = QDateTime(n.D("DATA_EMISSAO"), agora.time(), agora.timeZone());
     ide.dSaiEnt = QDateTime(n.D("DATA_SAIDA"), agora.time(), agora.timeZone());
     ide.hSaiEnt = agora;

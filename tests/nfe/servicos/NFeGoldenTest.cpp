@@ -62,7 +62,7 @@ TEST_F(NFeGoldenTest, RegimeNormalComSubstituicaoPartilhaEIpi) {
                {"ALIQ_ICMS", 0}});
     Totais(cod);
     // Why the reference holds what it holds (checked by hand against the authority's rules):
-    // - dhEmi carries the clock, 10:16 at PA's -03:00, like dhSaiEnt;
+    // - dhEmi carries the emission clock, 10:16 at PA's -03:00, like dhSaiEnt;
     // - a PA shop selling to SP (idDest 2) writes 6xxx CFOPs: 6102, and 6656 for the fuel item;
     // - a consumer without IE (indIEDest 9, indFinal 1) in another state: the taxed items 00, 10
     //   and 90 go at the table's PA→SP 12% (1,20 each) with ICMSUFDest (base 10, SP's 18%, FCP 2%:
@@ -92,7 +92,7 @@ TEST_F(NFeGoldenTest, SimplesNacionalDeCadaCsosn) {
     Item(cod, {{"CSOSN", "500"}, {"ALIQ_ICMS", 0}, {"BASE_ICMS", 0}, {"VALOR_ICMS", 0}});
     Item(cod, {{"CSOSN", "900"}, {"QTD", 2}, {"PRECO", 7.5}, {"DESCONTO", 1}});
     Totais(cod);
-    // dhEmi at the clock; 6102 to the SP contributor; ICMSTot's vBC 10,00 and vICMS 1,80
+    // dhEmi at the emission clock; 6102 to the SP contributor; ICMSTot's vBC 10,00 and vICMS 1,80
     // are the 900 item's own ICMS (the other CSOSN groups carry none), vBCST 14,00 and vST 0,72
     // the 202 item's; "MARCA" is a caption, not a value.
     EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),

@@ -1,7 +1,7 @@
 // Notes built from stored rows through the program's services, signed and valid under the schema,
 // read for the values the authority's business rules ask: the recipient's IE indicator, the CFOP
 // of each item, the destination's share of an interstate sale to a consumer, totals that are the
-// sums of the written groups, the issue time in the shop's zone and the transport group.
+// sums of the written groups, the emission time in the shop's zone and the transport group.
 #include "MontagemFixture.h"
 
 #include "nfe/ItemNFe.h"
