@@ -205,6 +205,8 @@ void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p
 
     TWebServicesConf& ws = cfg.WebServices();
     ws.SetUF(p.UF);
+    // the offset of the issuing state, never the machine's: the assembly writes its clock
+    ws.TimeZoneConf.SetModoDeteccao(tzPCN);
     // Production only when the row says so: anything else stays in homologation.
     ws.Ambiente = p.Ambiente == 0 ? taProducao : taHomologacao;
     ws.Visualizar = p.Visualizar;
