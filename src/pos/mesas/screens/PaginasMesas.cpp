@@ -340,7 +340,8 @@ void TPaginasMesas::AbrirMesa() {
     if (!ok) numero = 0;
     data::TQuery& lista = Dados->qryMesas;
     if (!lista.Active() || !lista.Locate("CODIGO", numero)) {
-        ui::ShowError(QStringLiteral("Mesa não existe!"));
+        ui::ShowError(QStringLiteral("Mesa não existe!\r\nAs mesas são cadastradas em Configurações › Outras "
+                                     "Funções › Lista de mesas."));
         return;
     }
     if (lista.FieldByName("SITUACAO").AsString() == "O") {

@@ -197,7 +197,11 @@ void TFrmPDV::Executa(TComandoPDV c) {
         close();
         return;
     case TComandoPDV::Recuperar:
-        if (Dados->FTIpoPDV == "DELIVERY" && tabDelivery.Painel->isEnabled()) mesas_->edtFone->setFocus();
+        // "F1 | Celular" on the delivery page: the phone box, nothing more
+        if (Dados->FTIpoPDV == "DELIVERY" && &Pagina() == &tabDelivery) {
+            if (tabDelivery.Painel->isEnabled()) mesas_->edtFone->setFocus();
+            return;
+        }
         AlternaMais();
         if (cxButton7->isEnabled()) cxButton7Click();
         return;
