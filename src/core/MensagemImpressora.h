@@ -8,8 +8,9 @@ namespace qelt::core {
 inline QString MensagemImpressora(const QString& causa = QString()) {
     QString texto = QStringLiteral("Erro ao imprimir!");
     if (!causa.trimmed().isEmpty()) texto += QStringLiteral("\r\n") + causa.trimmed();
-    return texto + QStringLiteral("\r\nVerifique a impressora do terminal (\"Caminho impressora termica\") em "
-                                  "Configurações > Terminais.");
+    return texto +
+           QStringLiteral("\r\nVerifique a impressora do terminal (\"Caminho impressora termica\") em "
+                          "Configurações > Terminais.");
 }
 
 } // namespace qelt::core

@@ -50,7 +50,7 @@ TEST_F(Delivery, PhoneSearchFindsEveryNumberHoldingTheDigitsByNickname) {
     EXPECT_TRUE(d.PesquisaFone("() -").isEmpty()) << "no digits: nobody, not everybody";
 
     // Any phone column, stored with its punctuation, compares by digits.
-    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, FONE1, CELULAR2) VALUES (43, 'CARLA', 'CARLA', "
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, FONE2, FONE1) VALUES (43, 'CARLA', 'CARLA', "
          "'(11) 3333-4444', '+55 (21) 98888-7777')");
     for (const auto& [digitado, numero] :
          {std::pair{"1133334444", "(11) 3333-4444"}, std::pair{"21988887777", "+55 (21) 98888-7777"},

@@ -119,12 +119,21 @@ TEST_F(MesasTela, TablesOpenByDoubleClickAndShowTheirStates) {
     EXPECT_EQ(Imagem(*tela, 1), "ImgOcupado");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_MASTER WHERE FK_MESA = 1").toInt(), vendasMesa1);
 
-    // The refresh command: the first table is current again and the panel follows it.
+    // The refresh command shows what changed and stays on the table whose sale is shown (3),
+    // whose header it shows and to which the next item goes.
+    m.CliqueMesa(3);
+    ASSERT_EQ(tela->VendaAtual(), venda);
     Exec("UPDATE MESAS SET SITUACAO = 'L' WHERE CODIGO = 1");
     tela->Executa(pos::TComandoPDV::AtualizaMesa);
-    EXPECT_EQ(m.lblMesa->text(), "MESA 001");
     EXPECT_EQ(Imagem(*tela, 1), "imgLivre");
-    EXPECT_FALSE(tela->tabRestaurante.Painel->isEnabled());
+    EXPECT_EQ(m.lblMesa->text(), "MESA 003");
+    EXPECT_EQ(m.lblSituacaoMesa->text(), "OCUPADA");
+    EXPECT_EQ(tela->VendaAtual(), venda);
+    EXPECT_TRUE(tela->tabRestaurante.Painel->isEnabled());
+    Entra(*tela, "7890000000217");
+    EXPECT_EQ(Sql("SELECT LIST(DISTINCT FK_MESA) FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", venda}})
+                  .toString(),
+              "3");
 }
 
 TEST_F(MesasTela, OpenTableByNumber) {

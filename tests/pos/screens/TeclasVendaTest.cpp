@@ -23,8 +23,9 @@ protected:
     void SetUp() override {
         VendaTelaFixture::SetUp();
         Exec("UPDATE EMPRESA SET CAIXA_RAPIDO = 'N'");
-        Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, PR_VENDA, QTD_ATUAL, ATIVO) "
-             "VALUES (30, 1, 'CAFE 500G', '7891000000304', 'UN', 18.90, 20, 'S')");
+        Exec(
+            "INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, PR_VENDA, QTD_ATUAL, ATIVO) "
+            "VALUES (30, 1, 'CAFE 500G', '7891000000304', 'UN', 18.90, 20, 'S')");
         const pos::TAberturaCaixa a = pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(1, "0,00");
         dados->idCaixa = 1;
         dados->Lote = a.Lote;
@@ -46,7 +47,8 @@ protected:
         QCoreApplication::sendEvent(campo, &k);
     }
     QString Itens(int venda) {
-        return Sql("SELECT LIST(ID_PRODUTO || 'x' || CAST(QTD AS INTEGER), ',') FROM (SELECT * FROM VENDAS_DETALHE "
+        return Sql("SELECT LIST(ID_PRODUTO || 'x' || CAST(QTD AS INTEGER), ',') FROM (SELECT * FROM "
+                   "VENDAS_DETALHE "
                    "WHERE FKVENDA = :V ORDER BY CODIGO)",
                    {{"V", venda}})
             .toString();

@@ -361,10 +361,10 @@ void TPaginasMesas::AbrirMesa() {
 void TPaginasMesas::AtualizaMesas() {
     if (!paginaMesas()) return;
     data::TQuery& lista = Dados->qryMesas;
-    lista.Close();
-    lista.Open();
-    recriaPaineis(lista, false);
-    mostraCabecalhos();
+    // the reopened list stays on the table whose sale is shown: its header, and the table the
+    // next item is written to, are that table's, not the first one's
+    const int daVenda = tela_.venda_ > 0 ? TServicoMesas(contexto_.Sessao()).MesaDaVenda(tela_.venda_) : 0;
+    recarrega(lista, daVenda > 0 ? daVenda : mesaCorrente(lista));
     tela_.HabilitaMesa();
 }
 

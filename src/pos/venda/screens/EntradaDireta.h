@@ -13,8 +13,8 @@ namespace qelt::pos {
 inline bool EntradaDireta(const TTextoEntrada& e, const QList<TProdutoVenda>& achados) {
     if (!e.SoDigitos() || achados.size() != 1 || !br::ValidarDocGTIN(e.Pesquisa).isEmpty()) return false;
     const TProdutoVenda& p = achados.first();
-    return p.CodBarra.trimmed() == e.Pesquisa && p.Grade != "S" && p.Serial != "S" && p.PrecoVariavel != "S" &&
-           p.ProdutoPesado != "S";
+    return p.CodBarra.trimmed() == e.Pesquisa && p.Grade != "S" && p.Serial != "S" &&
+           p.PrecoVariavel != "S" && p.ProdutoPesado != "S";
 }
 
 } // namespace qelt::pos

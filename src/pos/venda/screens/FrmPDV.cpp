@@ -85,7 +85,7 @@ TFrmPDV::TFrmPDV(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(
     cxButton14 = botao("cxButton14", "BUSCA SIMPLES\r\nF3", 1, 0);
     cxButton22 = botao("cxButton22", "SUPRIMENTO\r\nF10", 1, 1);
     cxButton23 = botao("cxButton23", "SANGRIA\r\nF9", 1, 2);
-    cxButton17 = botao("cxButton17", "F9", 1, 3);
+    cxButton17 = botao("cxButton17", "SANGRIA\r\nF9", 1, 3);
     cxButton3 = botao("cxButton3", "CONGELAR VENDA\r\nF5", 1, 4);
     cxButton7 = botao("cxButton7", "RECUPERAR VENDA\r\nF1", 1, 5);
     cxButton17->hide();
