@@ -53,7 +53,7 @@ TfrmResumoCaixa::TfrmResumoCaixa(core::TContextoAplicacao& contexto, QWidget* pa
         new QLabel(QStringLiteral("Informe os valores recebidos por tipo de pagamento no caixa"), this));
     auto* titulos = new QHBoxLayout;
     Label1 = new QLabel(QStringLiteral("Contagem:"), this);
-    lblDisponivel = new QLabel(QStringLiteral("Disponivel:"), this);
+    lblDisponivel = new QLabel(QStringLiteral("Disponível:"), this);
     titulos->addWidget(Label1);
     titulos->addWidget(lblDisponivel);
     raiz->addLayout(titulos);
@@ -157,7 +157,7 @@ void TfrmResumoCaixa::FormShow() {
 
 void TfrmResumoCaixa::ModoDisponivel() {
     setProperty("disponivel", true);
-    Label1->setText(QStringLiteral("Disponivel:"));
+    Label1->setText(QStringLiteral("Disponível:"));
     btnFinalizar->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{lblDisponivel, Label2, Label3, Label5, Label6, Label12})
         w->hide();

@@ -110,7 +110,7 @@ void TFrmPDV_Novo::mostraItens() {
             }
     grdItens->setCurrentCell(voltar >= 0 ? voltar : ultimo, 0);
     grdItens->blockSignals(false);
-    lblItens->setText(QString::number(Dados->somaritem(venda_)));
+    lblItens->setText(QString::number(grdItens->rowCount())); // lines, not units
     lblTotal->setText(valorItemPDV2(servico_->Soma(venda_).Total));
     lblVenda->setText(QString::number(venda_));
     lblVendedor->setText(NomeVendedorVenda(Dados->Conexao, venda_));
