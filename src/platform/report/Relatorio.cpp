@@ -12,12 +12,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <algorithm>
 #include <utility>
@@ -193,6 +196,16 @@ void TRelatorio::Imprimir(QPrinter& printer) {
     p.end();
 }
 
+void PreparaPrevia(QPrintPreviewDialog& dialogo) {
+    QSize tamanho(1000, 700);
+    if (const QScreen* tela = dialogo.screen() ? dialogo.screen() : QGuiApplication::primaryScreen()) {
+        const QRect livre = tela->availableGeometry();
+        tamanho = tamanho.boundedTo(livre.size() * 0.9).expandedTo(QSize(640, 480)).boundedTo(livre.size());
+    }
+    dialogo.resize(tamanho);
+    if (auto* previa = dialogo.findChild<QPrintPreviewWidget*>()) previa->fitToWidth();
+}
+
 void TRelatorio::ShowReport() {
     if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
     QPrinter printer(QPrinter::HighResolution);
@@ -236,6 +249,7 @@ void TRelatorio::ShowReport() {
         exportacao(QStringLiteral("Exportar para JPEG"), QStringLiteral("Imagem JPEG (*.jpg)"),
                    QStringLiteral("jpg"), [this](const QString& f) { ExportarJpeg(f); });
     }
+    PreparaPrevia(dialogo);
     ui::ExecModal(dialogo);
 }
 
