@@ -392,6 +392,8 @@ TEST_F(MesasTela, NavigationGroupFollowsTheModeAndRunsTheTableCommands) {
     for (const auto& c : casos) {
         auto tela = Tela(c.modo);
         const pos::TPaginasMesas& m = tela->Mesas();
+        // a row of the screen's layout, not a panel lying over the pages' labels
+        EXPECT_GE(tela->layout()->indexOf(m.grupoMesas), 0) << c.modo;
         EXPECT_EQ(!m.grupoMesas->isHidden(), c.grupo) << c.modo;
         EXPECT_EQ(!m.navAbrirMesa->isHidden() && !m.navAtualizarMesa->isHidden() &&
                       !m.navTransferirMesa->isHidden(),

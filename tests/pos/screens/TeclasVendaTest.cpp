@@ -9,8 +9,10 @@
 #include "pos/venda/screens/TelasVenda.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableWidget>
 
 using namespace qelt;
 
@@ -75,6 +77,14 @@ TEST_F(TeclasVenda, ClassicScreenAddsAScannedGtinAtOnceAndPaysOnAnEmptyEnter) {
 
     Enter(produto, "");
     EXPECT_EQ(pagamentos, QList<int>{tela.VendaAtual()});
+
+    // the item grid is filled across, the description taking what the figures leave
+    tela.resize(1366, 768);
+    tela.show();
+    QCoreApplication::processEvents();
+    const QTableWidget* itens = tela.Pagina().Itens;
+    EXPECT_EQ(itens->horizontalHeader()->length(), itens->viewport()->width());
+    EXPECT_GT(itens->horizontalHeader()->sectionSize(2), 200);
 }
 
 TEST_F(TeclasVenda, NewScreenAddsAScannedGtinAtOnceAndPaysOnAnEmptyEnter) {

@@ -89,6 +89,7 @@ void TPaginasMesas::montaDelivery() {
     for (const auto& [c, w] : {std::pair{0, 61}, std::pair{1, 340}, std::pair{2, 312}, std::pair{3, 56}})
         DBGridClie->setColumnWidth(c, w);
     DBGridClie->verticalHeader()->hide();
+    DBGridClie->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch); // the name
     DBGridClie->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridClie->setFocusPolicy(Qt::NoFocus);
     DBGridClie->setStyleSheet("QTableWidget { background-color: #E2E2E2; }");

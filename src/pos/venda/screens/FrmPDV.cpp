@@ -42,6 +42,10 @@ QTableWidget* gradePDV(QWidget* pai, const QStringList& titulos) {
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
     g->setAlternatingRowColors(true);
+    // the description takes the width the figures leave, so the grid is filled and the
+    // description not cut
+    const int descricao = titulos.indexOf(QStringLiteral("Descrição"));
+    if (descricao >= 0) g->horizontalHeader()->setSectionResizeMode(descricao, QHeaderView::Stretch);
     return g;
 }
 
