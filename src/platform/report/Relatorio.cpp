@@ -190,7 +190,10 @@ void TRelatorio::Imprimir(QPrinter& printer) {
     printer.setDocName(Modelo.Titulo);
     if (PreparaImpressora()) PreparaImpressora()(printer, printer.printerName());
     QPainter p;
-    if (!p.begin(&printer)) throw Exception("Não foi possível iniciar a impressão");
+    if (!p.begin(&printer))
+        throw Exception(QStringLiteral("Não foi possível iniciar a impressão na impressora \"%1\".")
+                            .arg(printer.printerName().isEmpty() ? QStringLiteral("padrão do sistema")
+                                                                 : printer.printerName()));
     TRenderizador r(Modelo, datasets_, variaveis_);
     r.Executar(&p, printer.resolution() / 25.4, medida.Paginas(), [&printer] { printer.newPage(); });
     p.end();

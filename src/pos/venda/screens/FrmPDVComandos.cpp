@@ -1,5 +1,6 @@
 // The commands of the classic sale screen: the key map's dispatch, the buttons, the
 // corrections, the pay hand-off and the till close. The rules are the engine's.
+#include "core/MensagemImpressora.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
@@ -394,7 +395,9 @@ bool TFrmPDV::encerra(TDestinoVenda destino, const QString& pergunta, bool super
             imprimeVenda(destino == TDestinoVenda::PreVenda ? QStringLiteral("RelPrevenda80mm")
                                                             : QStringLiteral("RelOrcamento80mm"));
         } catch (const Exception& e) {
-            ui::ShowError(e.Message()); // the sale is stored; only its ticket failed
+            // the sale is stored; only its ticket failed
+            ui::MessageBox(core::MensagemImpressora(e.Message()), QStringLiteral("Impressão"),
+                           ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
         }
     }
     if (Pagina().Modo == "HOSPEDAGEM" && destino == TDestinoVenda::Cancelada)
