@@ -12,6 +12,7 @@
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoFinalizaVenda.h"
+#include "pos/mesas/ServicoDelivery.h"
 #include "pos/venda/ServicoVenda.h"
 #include "pos/venda/ServicoVendaPDV2.h"
 #include "purchases/estoque/HistoricoEstoque.h"
@@ -175,6 +176,20 @@ TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
     EXPECT_GT(N("SELECT COUNT(*) FROM GRUPO"), 1);
     // the boleto account is there, so its settings screen starts from it
     EXPECT_EQ(Sql("SELECT TIPOCOBRANCA FROM CBR_CONFIG WHERE ID_EMPRESA = 1").toString(), "cobBancoDoBrasil");
+}
+
+// The delivery counter finds the demo's customer by her number as a clerk types it (she has it
+// as her phone, not her mobile), and the tables page has tables to open.
+TEST_F(Demonstracao, DeliveryFindsTheCustomerByHerNumberAndTablesExist) {
+    Entra();
+    const pos::TServicoDelivery delivery(core::SessaoAtual());
+    for (const char* digitado : {"11999990000", "11 99999-0000", "999990000"}) {
+        const QList<pos::TClienteFone> achados = delivery.PesquisaFone(QString::fromLatin1(digitado));
+        ASSERT_EQ(achados.size(), 1) << digitado;
+        EXPECT_EQ(achados.first().Fantasia, "MARIA DA SILVA");
+        EXPECT_EQ(achados.first().Celular, "11999990000");
+    }
+    EXPECT_GE(N("SELECT COUNT(*) FROM MESAS WHERE EH_QUARTO = 'N' AND SITUACAO = 'L'"), 3);
 }
 
 // The demo as the setup builds it issues at once: its settings row was completed by the
