@@ -132,3 +132,25 @@ TEST_F(NFCeDaListaTela, F10EmiteNumeraDoTerminalEOQRCodeDoDANFCeLeDeVolta) {
 }
 
 } // namespace
+
+// The list warns only when no certificate source is set: a file with its password is one.
+TEST_F(NFCeDaListaTela, CertificadoPorArquivoNaoAvisaSemCertificado) {
+    const QString aviso = QStringLiteral("Nenhum certificado encontrado!");
+    ASSERT_FALSE(
+        Sql("SELECT CAMINHO_CERTIFICADO FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toString().isEmpty());
+    ASSERT_TRUE(
+        Sql("SELECT NUMEROSERIECERTFICADO FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toString().isEmpty());
+    {
+        orders::TfrmPedidoVenda t(dados->Contexto());
+        t.show();
+        EXPECT_FALSE(messages.script.Texts().join("|").contains(aviso))
+            << messages.script.Texts().join("|").toStdString();
+        EXPECT_TRUE(t.VIZeNFe.SSL().CertificadoLido());
+    }
+    Exec("UPDATE VENDAS_PARAMETROS SET CAMINHO_CERTIFICADO = NULL WHERE EMPRESA = 1");
+    messages.script.shown.clear();
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    EXPECT_TRUE(messages.script.Texts().join("|").contains(aviso))
+        << messages.script.Texts().join("|").toStdString();
+}
