@@ -143,7 +143,7 @@ TEST_F(UsuariosFixture, RegisterChecksInOrder) {
     }
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM USUARIOS").toInt(), 1);
 
-    // a second user is not fixed as supervisor and gets every right at once
+    // a second user is not fixed as supervisor and starts with no rights
     Registro([](core::Tform_usuario_cadastro& r) {
         Digita(r.edtLogin, "BIA");
         Digita(r.edtSenha, "B2");
@@ -154,9 +154,12 @@ TEST_F(UsuariosFixture, RegisterChecksInOrder) {
     EXPECT_FALSE(supervisorFixo);
     EXPECT_FALSE(supervisorMarcado);
     EXPECT_EQ(Sql("SELECT SUPERVISOR FROM USUARIOS WHERE CODIGO = 2").toString(), "N");
-    // every right at once but the users screen, which stays with the supervisors
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND INCLUIR = 'S'").toInt(), 1);
-    EXPECT_EQ(Sql("SELECT VISUALIZAR FROM PEMISSOES WHERE FKUSUARIO = 2 AND FKTELA = 1").toString(), "N");
+    // a row on every screen, and no right until one is given
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2").toInt(), 2);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND (VISUALIZAR = 'S' OR INCLUIR = 'S' "
+                  "OR EDITAR = 'S' OR EXCLUIR = 'S')")
+                  .toInt(),
+              0);
     EXPECT_EQ(fimAplicacao, 0);
     EXPECT_FALSE(dados->vFechaPrograma);
 }

@@ -51,17 +51,88 @@ protected:
     }
 };
 
-TEST_F(ServicoPermissoes, EveryUserGetsTheMissingScreensAndKeepsItsOwnRights) {
+TEST_F(ServicoPermissoes, ANewUserHasNoRightsAndKeepsWhatItIsGiven) {
     TServicoUsuarios servico(sessao);
-    servico.AjustaPermissoes();
+    EXPECT_TRUE(servico.AjustaPermissoes());
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES").toInt(), 4);
     EXPECT_EQ(Sql("SELECT INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 1 AND FKTELA = 10").toString(), "N");
-    EXPECT_EQ(Sql("SELECT INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 2 AND FKTELA = 11").toString(), "S");
-    servico.AjustaPermissoes();
+    EXPECT_EQ(Sql("SELECT INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 1 AND FKTELA = 11").toString(), "S")
+        << "a supervisor gets every right";
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND (VISUALIZAR = 'S' OR INCLUIR = "
+                  "'S' OR EDITAR = 'S' OR EXCLUIR = 'S' OR VISIVEL IS DISTINCT FROM 'S')")
+                  .toInt(),
+              0)
+        << "a new user has no right at all";
+    EXPECT_TRUE(servico.SemDireitos(2));
+    EXPECT_FALSE(servico.AjustaPermissoes());
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES").toInt(), 4);
+
+    // a right granted is kept; a screen added later reaches a user with rows as every screen did
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 2 AND FKTELA = 10");
+    EXPECT_FALSE(servico.SemDireitos(2));
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (12, 'MnUnidades', 'Unidades')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (13, 'MnPermissoes', 'Permissoes')");
+    EXPECT_TRUE(servico.AjustaPermissoes());
+    auto direitos = [this](int usuario, int tela) {
+        return Sql("SELECT VISUALIZAR || INCLUIR || EDITAR || EXCLUIR FROM PEMISSOES WHERE FKUSUARIO = :U "
+                   "AND "
+                   "FKTELA = :T",
+                   {{"U", usuario}, {"T", tela}})
+            .toString();
+    };
+    EXPECT_EQ(direitos(2, 10), "SNNN");
+    EXPECT_EQ(direitos(2, 11), "NNNN");
+    EXPECT_EQ(direitos(2, 12), "SSSS");
+    EXPECT_EQ(direitos(2, 13), "NNNN") << "a supervisors' command";
 
     servico.UpdateTela("TfrmGrupo", "MnGrupo");
     EXPECT_EQ(Sql("SELECT GRUPO FROM TELAS WHERE CODIGO = 10").toString(), "TfrmGrupo");
+}
+
+TEST_F(ServicoPermissoes, TheCashierProfileAndAnItemsRightOpenItsMenu) {
+    Exec("DELETE FROM TELAS");
+    const struct {
+        int codigo;
+        const char* tela;
+        int nivel, pai;
+    } telas[] = {{20, "MnAcesso", 0, 0},  {21, "MnTroca", 1, 0},   {22, "MnAlterarSenha", 1, 0},
+                 {23, "MnVendas", 0, 1},  {24, "MnPDV", 1, 1},     {25, "MnListadeVendas", 1, 1},
+                 {26, "MnEstoque", 0, 2}, {27, "MnProdutos", 1, 2}};
+    for (const auto& t : telas)
+        Exec("INSERT INTO TELAS (CODIGO, TELA, NOME, NIVEL, PAI) VALUES (:C, :T, :T, :N, :P)",
+             {{"C", t.codigo}, {"T", QString::fromLatin1(t.tela)}, {"N", t.nivel}, {"P", t.pai}});
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN) VALUES (3, 'CAIO')");
+    TServicoUsuarios servico(sessao);
+    servico.AjustaPermissoes();
+    servico.AplicaPerfil(2, "Caixa");
+    servico.AplicaPerfil(3, "Sem direitos");
+    auto ver = [this](int usuario) {
+        return Sql("SELECT LIST(T.TELA || ':' || P.VISUALIZAR || P.INCLUIR || P.EDITAR || P.EXCLUIR, ' ') "
+                   "FROM "
+                   "(SELECT * FROM PEMISSOES WHERE FKUSUARIO = :U AND (VISUALIZAR = 'S' OR INCLUIR = 'S' OR "
+                   "EDITAR = 'S' OR EXCLUIR = 'S') ORDER BY FKTELA) P JOIN TELAS T ON T.CODIGO = P.FKTELA",
+                   {{"U", usuario}})
+            .toString();
+    };
+    EXPECT_EQ(ver(2), "MnAcesso:SNNN MnTroca:SNNN MnAlterarSenha:SNSN MnVendas:SNNN MnPDV:SSSN");
+    EXPECT_TRUE(servico.SemDireitos(3));
+
+    // "Ver" ticked on an item opens its menu, which would keep it closed; other rights do not
+    data::TQuery q(conn.get());
+    q.SetSQL("SELECT * FROM PEMISSOES WHERE FKUSUARIO = 3 AND FKTELA = 27");
+    q.Open();
+    EXPECT_FALSE(servico.AlternaDireito(q, "EDITAR"));
+    EXPECT_EQ(ver(3), "MnProdutos:NNSN");
+    EXPECT_TRUE(servico.AlternaDireito(q, "VISUALIZAR"));
+    EXPECT_EQ(ver(3), "MnEstoque:SNNN MnProdutos:SNSN");
+    EXPECT_FALSE(servico.AlternaDireito(q, "VISUALIZAR")) << "taking it away leaves the menu";
+    EXPECT_EQ(ver(3), "MnEstoque:SNNN MnProdutos:NNSN");
+
+    core::TSessao bia = sessao;
+    bia.Usuario = 2;
+    EXPECT_THROW(TServicoUsuarios(bia).AplicaPerfil(3, "Caixa"), core::ESemDireito);
+    EXPECT_THROW(servico.AplicaPerfil(3, "Gerente"), Exception);
+    EXPECT_FALSE(conn->InTransaction());
 }
 
 TEST_F(ServicoPermissoes, RightsFlippedAndSetForAll) {
@@ -72,6 +143,7 @@ TEST_F(ServicoPermissoes, RightsFlippedAndSetForAll) {
     TServicoUsuarios servico(sessao);
     servico.AlternaDireito(q, "EDITAR");
     EXPECT_EQ(Sql("SELECT EDITAR FROM PEMISSOES WHERE FKUSUARIO = 1 AND FKTELA = 10").toString(), "S");
+    Exec("UPDATE PEMISSOES SET EXCLUIR = 'S' WHERE FKUSUARIO = 2");
     servico.MarcaTodos(q, "EXCLUIR", false);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 1 AND EXCLUIR = 'N'").toInt(), 2);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND EXCLUIR = 'S'").toInt(), 2);
@@ -86,22 +158,9 @@ TEST_F(ServicoPermissoes, RightsFlippedAndSetForAll) {
     EXPECT_FALSE(conn->InTransaction());
 }
 
-TEST_F(ServicoPermissoes, ANewUserStartsWithoutTheSupervisorsCommands) {
+TEST_F(ServicoPermissoes, TheSupervisorsCommandsNeedASupervisor) {
     Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (12, 'MnExecuteScript', 'Execute Script')");
-    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (13, 'MnPermissoes', 'Permissoes')");
     TServicoUsuarios(sessao).AjustaPermissoes();
-    auto ver = [this](int usuario, int tela) {
-        return Sql(QStringLiteral("SELECT VISUALIZAR || INCLUIR || EDITAR || EXCLUIR FROM PEMISSOES "
-                                  "WHERE FKUSUARIO = %1 AND FKTELA = %2")
-                       .arg(usuario)
-                       .arg(tela))
-            .toString();
-    };
-    EXPECT_EQ(ver(2, 12), "NNNN");
-    EXPECT_EQ(ver(2, 13), "NNNN");
-    EXPECT_EQ(ver(2, 11), "SSSS");
-    EXPECT_EQ(ver(1, 12), "SSSS") << "a supervisor gets them";
-
     // granted by hand to a user who is no supervisor, the service still refuses
     Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 2");
     core::TSessao bia = sessao;
