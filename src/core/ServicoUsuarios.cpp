@@ -63,33 +63,24 @@ void TServicoUsuarios::Gravar(data::TDataSet& usuario) {
     if (TemUsuarios()) TServicoDireitos(sessao_).Exige(QStringLiteral("MnUsuarios"));
     if (LoginEmUso(usuario.FieldByName("LOGIN").AsString(), usuario.FieldByName("CODIGO").AsInteger()))
         throw Exception(MensagemLoginEmUso());
+    const bool novo = usuario.State() == data::TDataSetState::dsInsert;
     data::TTransactionGuard guarda(sessao_.Banco());
     usuario.Post();
+    // a new user has no right until one is given (a supervisor gets them all at the adjustment)
+    if (novo && usuario.FieldByName("SUPERVISOR").AsString() != QLatin1String("S")) {
+        data::TQuery q(&sessao_.Banco());
+        q.SetSQL("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
+                 "SELECT :U, T.CODIGO, 'N', 'N', 'N', 'N', 'S' FROM TELAS T WHERE NOT EXISTS (SELECT 1 FROM "
+                 "PEMISSOES P WHERE P.FKUSUARIO = :U2 AND P.FKTELA = T.CODIGO)");
+        q.ParamByName("U").SetAsInteger(usuario.FieldByName("CODIGO").AsInteger());
+        q.ParamByName("U2").SetAsInteger(usuario.FieldByName("CODIGO").AsInteger());
+        q.ExecSQL();
+    }
     guarda.Commit();
 }
 
 bool TServicoUsuarios::AjustaPermissoes() {
     data::TTransactionGuard guarda(sessao_.Banco());
-    // A user without a single row is new: no rights until a supervisor grants them (a
-    // supervisor gets them all). Read before the inserts, which would change the answer.
-    QList<int> novos;
-    {
-        QSqlQuery q = data::ExecQuery(sessao_.Banco(),
-                                      "SELECT U.CODIGO FROM USUARIOS U WHERE COALESCE(U.SUPERVISOR, 'N') <> 'S' "
-                                      "AND NOT EXISTS (SELECT 1 FROM PEMISSOES P WHERE P.FKUSUARIO = U.CODIGO)");
-        while (data::ProximaLinha(q))
-            novos << q.value(0).toInt();
-    }
-    int linhas = 0;
-    data::TQuery vazios(&sessao_.Banco());
-    vazios.SetSQL("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
-                  "SELECT :U, T.CODIGO, 'N', 'N', 'N', 'N', 'S' FROM TELAS T");
-    for (int u : novos) {
-        vazios.ParamByName("U").SetAsInteger(u);
-        vazios.ExecSQL();
-        linhas += vazios.RowsAffected();
-    }
-    // a screen new to a user who has rows already: the rights every screen had
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(
         "INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
@@ -98,9 +89,8 @@ bool TServicoUsuarios::AjustaPermissoes() {
         ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
         "WHERE NOT EXISTS (SELECT 1 FROM PEMISSOES P WHERE P.FKUSUARIO = U.CODIGO AND P.FKTELA = T.CODIGO)");
     q.ExecSQL();
-    linhas += q.RowsAffected();
     guarda.Commit();
-    return linhas > 0;
+    return q.RowsAffected() > 0;
 }
 
 QStringList TServicoUsuarios::Perfis() {

@@ -53,14 +53,14 @@ public:
     static std::optional<TRecusaUsuario> Conferir(bool novo, const QString& login, const QString& senha,
                                                   const QString& confirmacao);
     // Posts the user row and commits it, in one transaction; a login another user has
-    // (whatever its case and spaces) is refused.
+    // (whatever its case and spaces) is refused. A new user who is no supervisor gets, in the
+    // same transaction, a row with no right on every screen: nothing until a right is given.
     void Gravar(data::TDataSet& usuario);
     bool LoginEmUso(const QString& login, int usuario);
     static QString MensagemLoginEmUso();
 
-    // Every user gets a row on every screen it has no row for (one transaction): a new user
-    // (no row at all) gets none of the four rights unless a supervisor, a user who has rows
-    // gets them all but the supervisors' commands. True when a row was added.
+    // Every user gets the four rights on every screen it has no row for (one transaction),
+    // but the supervisors' commands for whoever is no supervisor; true when a row was added.
     bool AjustaPermissoes();
     // The profiles a new user may start from: "Sem direitos" (the first) and "Caixa" (sell at
     // the counter, open and close the till, change user and password). Applied on the rows

@@ -51,42 +51,57 @@ protected:
     }
 };
 
-TEST_F(ServicoPermissoes, ANewUserHasNoRightsAndKeepsWhatItIsGiven) {
+TEST_F(ServicoPermissoes, EveryUserGetsTheMissingScreensAndKeepsItsOwnRights) {
     TServicoUsuarios servico(sessao);
-    EXPECT_TRUE(servico.AjustaPermissoes());
+    servico.AjustaPermissoes();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES").toInt(), 4);
     EXPECT_EQ(Sql("SELECT INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 1 AND FKTELA = 10").toString(), "N");
-    EXPECT_EQ(Sql("SELECT INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 1 AND FKTELA = 11").toString(), "S")
-        << "a supervisor gets every right";
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND (VISUALIZAR = 'S' OR INCLUIR = "
-                  "'S' OR EDITAR = 'S' OR EXCLUIR = 'S' OR VISIVEL IS DISTINCT FROM 'S')")
-                  .toInt(),
-              0)
-        << "a new user has no right at all";
-    EXPECT_TRUE(servico.SemDireitos(2));
-    EXPECT_FALSE(servico.AjustaPermissoes());
+    EXPECT_EQ(Sql("SELECT INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 2 AND FKTELA = 11").toString(), "S");
+    servico.AjustaPermissoes();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES").toInt(), 4);
-
-    // a right granted is kept; a screen added later reaches a user with rows as every screen did
-    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 2 AND FKTELA = 10");
-    EXPECT_FALSE(servico.SemDireitos(2));
-    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (12, 'MnUnidades', 'Unidades')");
-    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (13, 'MnPermissoes', 'Permissoes')");
-    EXPECT_TRUE(servico.AjustaPermissoes());
-    auto direitos = [this](int usuario, int tela) {
-        return Sql("SELECT VISUALIZAR || INCLUIR || EDITAR || EXCLUIR FROM PEMISSOES WHERE FKUSUARIO = :U "
-                   "AND "
-                   "FKTELA = :T",
-                   {{"U", usuario}, {"T", tela}})
-            .toString();
-    };
-    EXPECT_EQ(direitos(2, 10), "SNNN");
-    EXPECT_EQ(direitos(2, 11), "NNNN");
-    EXPECT_EQ(direitos(2, 12), "SSSS");
-    EXPECT_EQ(direitos(2, 13), "NNNN") << "a supervisors' command";
 
     servico.UpdateTela("TfrmGrupo", "MnGrupo");
     EXPECT_EQ(Sql("SELECT GRUPO FROM TELAS WHERE CODIGO = 10").toString(), "TfrmGrupo");
+}
+
+TEST_F(ServicoPermissoes, AUserSavedAsNewHasNoRightsUntilGiven) {
+    TServicoUsuarios servico(sessao);
+    servico.AjustaPermissoes();
+    data::TQuery usuarios(conn.get());
+    usuarios.SetSQL("SELECT * FROM USUARIOS ORDER BY CODIGO");
+    usuarios.Open();
+    const auto novo = [&](int codigo, const char* login, const char* supervisor) {
+        usuarios.Append();
+        usuarios.FieldByName("CODIGO").SetAsInteger(codigo);
+        usuarios.FieldByName("LOGIN").SetAsString(QString::fromLatin1(login));
+        usuarios.FieldByName("SUPERVISOR").SetAsString(QString::fromLatin1(supervisor));
+        servico.Gravar(usuarios);
+    };
+    novo(3, "CAIO", "N");
+    novo(4, "DORA", "S");
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 3").toInt(), 2) << "a row per screen";
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 3 AND (VISUALIZAR = 'S' OR INCLUIR = 'S' "
+                  "OR EDITAR = 'S' OR EXCLUIR = 'S')")
+                  .toInt(),
+              0)
+        << "a new user's rights are empty";
+    EXPECT_TRUE(servico.SemDireitos(3));
+    servico.AjustaPermissoes(); // the next sign-in keeps them empty
+    EXPECT_TRUE(servico.SemDireitos(3));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 4 AND VISUALIZAR = 'S'").toInt(), 2)
+        << "a supervisor gets every right";
+    // a right given is kept; a screen added later reaches the user as every screen did
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 3 AND FKTELA = 10");
+    EXPECT_FALSE(servico.SemDireitos(3));
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (12, 'MnUnidades', 'Unidades')");
+    servico.AjustaPermissoes();
+    EXPECT_EQ(
+        Sql("SELECT VISUALIZAR || INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 3 AND FKTELA = 12").toString(),
+        "SS");
+    EXPECT_EQ(
+        Sql("SELECT VISUALIZAR || INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 3 AND FKTELA = 11").toString(),
+        "NN");
 }
 
 TEST_F(ServicoPermissoes, TheCashierProfileAndAnItemsRightOpenItsMenu) {
@@ -104,6 +119,9 @@ TEST_F(ServicoPermissoes, TheCashierProfileAndAnItemsRightOpenItsMenu) {
     Exec("INSERT INTO USUARIOS (CODIGO, LOGIN) VALUES (3, 'CAIO')");
     TServicoUsuarios servico(sessao);
     servico.AjustaPermissoes();
+    // both as the register leaves a new user: no right
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'N', INCLUIR = 'N', EDITAR = 'N', EXCLUIR = 'N' WHERE FKUSUARIO "
+         "IN (2, 3)");
     servico.AplicaPerfil(2, "Caixa");
     servico.AplicaPerfil(3, "Sem direitos");
     auto ver = [this](int usuario) {
@@ -143,7 +161,6 @@ TEST_F(ServicoPermissoes, RightsFlippedAndSetForAll) {
     TServicoUsuarios servico(sessao);
     servico.AlternaDireito(q, "EDITAR");
     EXPECT_EQ(Sql("SELECT EDITAR FROM PEMISSOES WHERE FKUSUARIO = 1 AND FKTELA = 10").toString(), "S");
-    Exec("UPDATE PEMISSOES SET EXCLUIR = 'S' WHERE FKUSUARIO = 2");
     servico.MarcaTodos(q, "EXCLUIR", false);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 1 AND EXCLUIR = 'N'").toInt(), 2);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND EXCLUIR = 'S'").toInt(), 2);
@@ -158,9 +175,22 @@ TEST_F(ServicoPermissoes, RightsFlippedAndSetForAll) {
     EXPECT_FALSE(conn->InTransaction());
 }
 
-TEST_F(ServicoPermissoes, TheSupervisorsCommandsNeedASupervisor) {
+TEST_F(ServicoPermissoes, ANewUserStartsWithoutTheSupervisorsCommands) {
     Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (12, 'MnExecuteScript', 'Execute Script')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (13, 'MnPermissoes', 'Permissoes')");
     TServicoUsuarios(sessao).AjustaPermissoes();
+    auto ver = [this](int usuario, int tela) {
+        return Sql(QStringLiteral("SELECT VISUALIZAR || INCLUIR || EDITAR || EXCLUIR FROM PEMISSOES "
+                                  "WHERE FKUSUARIO = %1 AND FKTELA = %2")
+                       .arg(usuario)
+                       .arg(tela))
+            .toString();
+    };
+    EXPECT_EQ(ver(2, 12), "NNNN");
+    EXPECT_EQ(ver(2, 13), "NNNN");
+    EXPECT_EQ(ver(2, 11), "SSSS");
+    EXPECT_EQ(ver(1, 12), "SSSS") << "a supervisor gets them";
+
     // granted by hand to a user who is no supervisor, the service still refuses
     Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 2");
     core::TSessao bia = sessao;
