@@ -108,8 +108,8 @@ void TServicoUsuarios::AplicaPerfil(int usuario, const QString& perfil) {
         const char* editar;
     };
     static const TDireitoPerfil caixa[] = {
-        {"MnAcesso", "S", "N", "N"},      {"MnTroca", "S", "N", "N"}, {"MnAlterarSenha", "S", "N", "S"},
-        {"MnVendas", "S", "N", "N"},      {"MnPDV", "S", "S", "S"},
+        {"MnAcesso", "S", "N", "N"}, {"MnTroca", "S", "N", "N"}, {"MnAlterarSenha", "S", "N", "S"},
+        {"MnVendas", "S", "N", "N"}, {"MnPDV", "S", "S", "S"},
     };
     if (perfil != QLatin1String("Caixa")) throw Exception(QStringLiteral("Perfil desconhecido: ") + perfil);
     data::TTransactionGuard guarda(sessao_.Banco());
