@@ -5,12 +5,14 @@
 #include "dados/SegredosConfiguracao.h"
 #include "dados/SessaoDados.h"
 #include "dfe/FabricaNFe.h"
+#include "dfe/ParametrosNFe.h"
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/sat/Integrador.h"
 #include "platform/brasil/Documentos.h"
+#include "platform/os/Os.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/caixa/screens/FrmAbreCaixa.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
@@ -203,8 +205,19 @@ TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsInItsFolder) {
           {"T", core::CifraConfiguracao("C", "0123456789ABCDEF0123456789ABCDEF")}});
     // the XSD packages beside the program, as the build links them
     ASSERT_TRUE(QFile::link(test::BuildDir() + "/bin/Schemas", db.Folder() + "/Schemas"));
-    EXPECT_EQ(Sql("SELECT PATHNFE FROM VENDAS_PARAMETROS").toString(), db.Folder() + "/NFCe/enviadas");
-    EXPECT_EQ(Sql("SELECT PATHENVIADA_NFE FROM VENDAS_PARAMETROS").toString(), db.Folder() + "/NFE/enviadas");
+    // the folders are stored relative: each program folder sharing the database reads its own
+    EXPECT_EQ(Sql("SELECT PATHNFE FROM VENDAS_PARAMETROS").toString(), "NFCe/enviadas");
+    EXPECT_EQ(Sql("SELECT PATHENVIADA_NFE FROM VENDAS_PARAMETROS").toString(), "NFE/enviadas");
+    EXPECT_EQ(Sql("SELECT SALVARARQUIVO FROM VENDAS_PARAMETROS").toString(), "N");
+    {
+        data::TQuery parametros(conn.get());
+        parametros.SetSQL("SELECT * FROM VENDAS_PARAMETROS");
+        parametros.Open();
+        EXPECT_EQ(dfe::LeParametrosNFe(parametros, {}).PathNFe, db.Folder() + "/NFCe/enviadas");
+        os::SetProgramFolder(db.Folder() + "/terminal2");
+        EXPECT_EQ(dfe::LeParametrosNFe(parametros, {}).PathNFe, db.Folder() + "/terminal2/NFCe/enviadas");
+        os::SetProgramFolder(db.Folder());
+    }
     EXPECT_EQ(Sql("SELECT CRYPTLIB || HTTPLIB || XMLSIGN || AMBIENTE FROM VENDAS_PARAMETROS").toString(),
               "1341");
 

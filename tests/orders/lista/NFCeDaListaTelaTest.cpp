@@ -10,6 +10,7 @@
 #include "printouts/danfe/VizeNFeDANFCe.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -107,6 +108,11 @@ TEST_F(NFCeDaListaTela, F10EmiteNumeraDoTerminalEOQRCodeDoDANFCeLeDeVolta) {
         << textos.join("|").toStdString();
     EXPECT_TRUE(t.btnGerarNFCe->isEnabled());
     EXPECT_EQ(t.DBGrid1->item(0, 9)->text(), "500"); // the list rebuilt
+    // "Salvar Arquivos de Envio e Resposta" unticked: the call left no request or answer copy
+    QStringList copias;
+    for (QDirIterator c(Pasta("nfce/docs"), QDir::Files, QDirIterator::Subdirectories); c.hasNext();)
+        copias << c.next();
+    EXPECT_TRUE(copias.isEmpty()) << copias.join("|").toStdString();
 
     // the stored note's DANFCe as a PDF, read back by a bar-code reader
     const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = 1").toString();
@@ -153,4 +159,15 @@ TEST_F(NFCeDaListaTela, CertificadoPorArquivoNaoAvisaSemCertificado) {
     t.show();
     EXPECT_TRUE(messages.script.Texts().join("|").contains(aviso))
         << messages.script.Texts().join("|").toStdString();
+}
+
+// The request and answer copies follow "Salvar Arquivos de Envio e Resposta".
+TEST_F(NFCeDaListaTela, CopiasDeEnvioERespostaSoComOAjusteMarcado) {
+    for (const char* marcado : {"N", "S"}) {
+        Parametro("SALVARARQUIVO", marcado);
+        fiscal::nfe::TVizeNFe comp;
+        ASSERT_TRUE(dm->ConfiguraNFe("NFCe", dfe::TOpcoesConfiguraNFe::VendaNFCe(&comp)));
+        EXPECT_EQ(comp.Configuracoes().Geral().Salvar, QLatin1String(marcado) == QLatin1String("S"))
+            << marcado;
+    }
 }
