@@ -164,6 +164,40 @@ TEST_F(UsuariosFixture, RegisterChecksInOrder) {
     EXPECT_FALSE(dados->vFechaPrograma);
 }
 
+TEST_F(UsuariosFixture, ANewUserChosenAsCashierStartsWithTheCountersRights) {
+    CriaUsuario(1, "ANA", "A1", true);
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (3, 'MnVendas', 0, 1, 'Vendas', "
+         "'S')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (4, 'MnPDV', 1, 1, 'PDV', 'S')");
+    dados->AjustaPermissoes();
+    dados->idUsuario = 1;
+    dados->aMenu = "MnUsuarios";
+    dados->aUsuario = "Principal";
+    core::TFrmUsuarios lista(core::Contexto());
+    lista.show();
+    QStringList perfis;
+    Registro([&](core::Tform_usuario_cadastro& r) {
+        for (int i = 0; i < r.cbPerfil->count(); ++i)
+            perfis << r.cbPerfil->itemText(i);
+        Digita(r.edtLogin, "CAIO");
+        Digita(r.edtSenha, "C3");
+        Digita(r.edtConfirmaSenha, "C3");
+        r.cbPerfil->setCurrentText("Caixa");
+        r.btnConfirmar->click();
+    });
+    lista.btnNovo->click();
+    EXPECT_EQ(perfis, (QStringList{"Sem direitos", "Caixa"}));
+    const int caio = Sql("SELECT CODIGO FROM USUARIOS WHERE LOGIN = 'CAIO'").toInt();
+    ASSERT_GT(caio, 0);
+    EXPECT_EQ(
+        Sql("SELECT LIST(T.TELA || ':' || P.VISUALIZAR || P.INCLUIR || P.EDITAR || P.EXCLUIR, ' ') FROM "
+            "(SELECT * FROM PEMISSOES WHERE FKUSUARIO = :U ORDER BY FKTELA) P JOIN TELAS T ON T.CODIGO = "
+            "P.FKTELA",
+            {{"U", caio}})
+            .toString(),
+        "MnUsuarios:NNNN MnPessoas:NNNN MnVendas:SNNN MnPDV:SSSN");
+}
+
 TEST_F(UsuariosFixture, ASecondUserWithTheSameLoginIsRefused) {
     CriaUsuario(1, "ANA", "A1", true);
     dados->AjustaPermissoes();
