@@ -528,14 +528,27 @@ QAction* TfrmPrincipal::Item(const QString& chave) const {
 }
 
 void TfrmPrincipal::ClicaMenu(const QString& chave) {
-    QAction* item = Item(chave);
-    if (item && !item->isEnabled()) return;
     Executa(chave);
+}
+
+QString TfrmPrincipal::PorQueFechado(const QAction& item) const {
+    // a closed command says why, never nothing
+    if (!item.menu() && !Comandos.Disponivel(item.objectName()))
+        return QString::fromUtf8("Tela ainda não disponível nesta versão.");
+    QString nome = item.text();
+    nome.remove(QLatin1Char('&'));
+    return QString::fromUtf8("Você não tem permissão para \"%1\".\r"
+                             "Peça a um supervisor para liberá-la em Acesso > Permissões (o menu em que "
+                             "ela está também precisa de \"Ver\").")
+        .arg(nome);
 }
 
 void TfrmPrincipal::Executa(const QString& chave) {
     // every road to a command (keys, buttons, shortcuts) honours the rights of its menu item
-    if (QAction* item = Item(chave); item && !item->isEnabled()) return;
+    if (QAction* item = Item(chave); item && !item->isEnabled()) {
+        ui::ShowMessage(PorQueFechado(*item));
+        return;
+    }
     try {
         // the rights are the service's: a button without a menu item is no way around them
         core::TServicoDireitos(core::SessaoAtual()).Exige(chave);
