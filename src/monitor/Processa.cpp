@@ -70,7 +70,8 @@ void TScanRun::ProcessaPasta(const QString& folder, int kind) {
             log.INFO(classe, "lendo " + folder);
             ListFilesFolder(folder, kind);
         } else {
-            log.ERRO(classe, folder.isEmpty() ? QString::fromUtf8("pasta não configurada") : folder + QString::fromUtf8(" não existe"));
+            log.ERRO(classe, folder.isEmpty() ? QString::fromUtf8("pasta não configurada")
+                                              : folder + QString::fromUtf8(" não existe"));
         }
     } catch (const std::exception& e) {
         const QString text = QString::fromUtf8(e.what());

@@ -72,10 +72,11 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
     const int status = http.ResultCode();
     if (reply.is_discarded()) {
         // An error page instead of JSON (a 500 with HTML): the file stays for the next run.
-        TLog::GetInstance().ERRO(QStringLiteral("Envio"),
-                                 QStringLiteral("%3: HTTP %1, resposta que não é JSON: %2")
-                                     .arg(status)
-                                     .arg(QString::fromUtf8(http.ResponseBody().left(300)).simplified(), filePath));
+        TLog::GetInstance().ERRO(
+            QStringLiteral("Envio"),
+            QStringLiteral("%3: HTTP %1, resposta que não é JSON: %2")
+                .arg(status)
+                .arg(QString::fromUtf8(http.ResponseBody().left(300)).simplified(), filePath));
         return false;
     }
     if (!reply.is_object())
@@ -87,14 +88,16 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
         return false;
     }
     if (msgAsText(*msg) != "100") {
-        TLog::GetInstance().ERRO(QStringLiteral("Envio"),
-                                 QStringLiteral("%1: HTTP %2: %3").arg(filePath).arg(status).arg(AsciiJson(reply)));
+        TLog::GetInstance().ERRO(
+            QStringLiteral("Envio"),
+            QStringLiteral("%1: HTTP %2: %3").arg(filePath).arg(status).arg(AsciiJson(reply)));
         return false;
     }
     if (status < 200 || status > 299) {
         // "100" under an error status is not a delivery: the file stays for the next run.
-        TLog::GetInstance().ERRO(QStringLiteral("Envio"),
-                                 QStringLiteral("%1: HTTP %2: %3").arg(filePath).arg(status).arg(AsciiJson(reply)));
+        TLog::GetInstance().ERRO(
+            QStringLiteral("Envio"),
+            QStringLiteral("%1: HTTP %2: %3").arg(filePath).arg(status).arg(AsciiJson(reply)));
         return false;
     }
     return true;

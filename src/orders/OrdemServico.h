@@ -53,6 +53,9 @@ public:
     // when the quantity is not a number).
     static double QuantidadeDoTexto(const QString& texto, QString* codigo = nullptr);
     int AdicionaPorCodigoBarras(int ordem, const QString& tipo, const QString& texto);
+    // The product the item box names: bar code, own code, reference, or the one active
+    // product whose name starts so (raises when several do); 0 when none.
+    int ProdutoDoTexto(const QString& texto) const;
 
     // Start, restart and finish of a service line; returns the report to show.
     QString AvancaServico(int linha);

@@ -78,7 +78,8 @@ TEST_F(BaixasTela, NewTitleInInstalmentsSplitsItsValueAndKeepsItsKind) {
         cad.edtValor->setText(valor);
         cad.edtParcelas->setValue(parcelas);
         ASSERT_TRUE(cad.Salvar()) << valor;
-        EXPECT_EQ(Sql("SELECT LIST(VALOR || ' ' || TIPO || ' ' || IIF(NBOLETO IS NULL, '-', 'N'), ',') FROM (SELECT * "
+        EXPECT_EQ(Sql("SELECT LIST(VALOR || ' ' || TIPO || ' ' || IIF(NBOLETO IS NULL, '-', 'N'), ',') FROM "
+                      "(SELECT * "
                       "FROM CRECEBER ORDER BY CODIGO)")
                       .toString(),
                   esperado)

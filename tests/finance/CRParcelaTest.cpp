@@ -6,9 +6,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
 using namespace qelt;
 
@@ -177,9 +177,10 @@ TEST_F(CRParcela, PlanWithAReceiptIsKeptAndEveryRemittanceOfADeletedOneIsVoid) {
     Exec("UPDATE CRECEBER SET VRECEBIDO = 0, VL_RESTANTE = VALOR, SITUACAO = 'A' WHERE DOC = '123/2'");
     Exec("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, VALOR_RECEBIDO) SELECT 1, CODIGO, 5 FROM CRECEBER "
          "WHERE DOC = '123/1'");
+    const QStringList comRecibo = Plano();
     f.Gerar();
     EXPECT_EQ(messages.script.Texts().last(), QString(recusa).replace("123/2", "123/1"));
-    EXPECT_EQ(Plano(), antes);
+    EXPECT_EQ(Plano(), comRecibo);
 
     Exec("DELETE FROM CRRECEBIMENTO");
     const qsizetype mostradas = messages.script.Texts().size();

@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoResposta{200, R"({"msg":"100"})", true, nullptr},
         CasoResposta{200, R"({"msg":100,"x":1})", true, nullptr},
         CasoResposta{201, R"({"msg":"100"})", true, nullptr},
-        CasoResposta{200, R"({"msg":"200"})", false,
-                     R"(ERRO - Envio: {arq}: HTTP 200: {"msg":"200"})"},
+        CasoResposta{200, R"({"msg":"200"})", false, R"(ERRO - Envio: {arq}: HTTP 200: {"msg":"200"})"},
         CasoResposta{500, "<html><body>erro interno</body></html>", false,
                      "ERRO - Envio: {arq}: HTTP 500, resposta que não é JSON: "
                      "<html><body>erro interno</body></html>"},
@@ -69,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoResposta{500, R"({"msg":"100"})", false, "ERRO - Envio: {arq}: HTTP 500"},
         CasoResposta{200, R"({"erro":"chave inválida"})", false,
                      R"(ERRO - Envio: {arq}: {"erro":"chave inv\u00e1lida"})"},
-        CasoResposta{200, R"({"erro":"a\nb\\n"})", false,
-                     R"(ERRO - Envio: {arq}: {"erro":"a\u000ab\\n"})"}));
+        CasoResposta{200, R"({"erro":"a\nb\\n"})", false, R"(ERRO - Envio: {arq}: {"erro":"a\u000ab\\n"})"}));
 
 TEST_F(UploadTest, JsonThatIsNotAnObjectRaises) {
     const QString arq = Pasta("a.xml");

@@ -121,7 +121,8 @@ void TServicoRemessa::gravaSnapshot(qint64 idRemessa, const QString& uuid) {
             "SUBSTRING(P.BAIRRO FROM 1 FOR 100), SUBSTRING(P.MUNICIPIO FROM 1 FOR 100), "
             "SUBSTRING(P.UF FROM 1 FOR 2), SUBSTRING(%2 FROM 1 FOR 8), C.DATA_RECEBIMENTO, "
             "C.CANCELAMENTO_LOJA, C.PAGAMENTO_LOJA, C.ALTERACAO_LOJA, C.NBOLETO FROM CRECEBER C "
-            "LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE WHERE C.ID_CBR_REMESSA_UUID = :UUID AND C.TIPO = 'B'")
+            "LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE WHERE C.ID_CBR_REMESSA_UUID = :UUID AND C.TIPO = "
+            "'B'")
             .arg(limpa("P.CNPJ"), limpa("P.CEP")),
         {{"E", sessao_.Empresa}, {"R", idRemessa}, {"UUID", uuid}});
     data::TQuery q(&conn);

@@ -14,11 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTableView>
 
 using namespace qelt;
 using namespace qelt::finance::cobranca;
@@ -205,7 +205,8 @@ TEST_F(TelasCobranca, RemittanceWritesTheRowsShownAfterOneIsRemoved) {
         EXPECT_EQ(Coluna(c.qryREMESSA_TITULOS, "REMESSA_REENVIO"),
                   (QStringList{QString::fromUtf8("Não"), "Sim", QString::fromUtf8("Não")}));
         // the list shows a page of rows, not two
-        EXPECT_GE(c.grdTitulos->viewport()->height(), 6 * c.grdTitulos->verticalHeader()->defaultSectionSize());
+        EXPECT_GE(c.grdTitulos->viewport()->height(),
+                  6 * c.grdTitulos->verticalHeader()->defaultSectionSize());
         c.qryREMESSA_TITULOS.First(); // the data set's cursor elsewhere than the grid's row
         c.grdTitulos->setCurrentIndex(c.grdTitulos->model()->index(2, 0));
         mensagens.script.answers = {ui::TModalResult::mrYes};
@@ -216,8 +217,9 @@ TEST_F(TelasCobranca, RemittanceWritesTheRowsShownAfterOneIsRemoved) {
     });
     f.btnNovo->click();
     ASSERT_EQ(f.qryDefault.RecordCount(), 1);
-    EXPECT_EQ(Texto("SELECT LIST(ID_CBR_TITULOS) FROM (SELECT ID_CBR_TITULOS FROM CBR_REMESSA_TITULOS ORDER BY 1)"),
-              "101,102");
+    EXPECT_EQ(
+        Texto("SELECT LIST(ID_CBR_TITULOS) FROM (SELECT ID_CBR_TITULOS FROM CBR_REMESSA_TITULOS ORDER BY 1)"),
+        "101,102");
     const QString caminho = f.qryDefault.FieldByName("LOCAL_ARQUIVO").AsString();
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caminho.toStdString();
@@ -231,8 +233,7 @@ TEST_F(TelasCobranca, RemittanceWritesTheRowsShownAfterOneIsRemoved) {
     const int coluna = f.qryDefault.FieldByName("LOCAL_ARQUIVO").Index();
     auto* delegado = f.DBGrid->itemDelegateForColumn(coluna);
     ASSERT_NE(delegado, nullptr);
-    const QString mostrado =
-        static_cast<QStyledItemDelegate*>(delegado)->displayText(caminho, QLocale());
+    const QString mostrado = static_cast<QStyledItemDelegate*>(delegado)->displayText(caminho, QLocale());
     EXPECT_EQ(mostrado, QFileInfo(caminho).fileName());
     EXPECT_FALSE(mostrado.contains('/'));
 }

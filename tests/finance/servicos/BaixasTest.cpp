@@ -178,9 +178,10 @@ TEST_F(Baixas, EntryNumbersBoletoAndWritesMonthlyCopies) {
     const int codigo = s.Grava(TLado::Receber, t, 4);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER").toInt(), 4);
     // a portfolio title stays one: only a boleto title is numbered
-    EXPECT_EQ(Sql(QString("SELECT TIPO || COALESCE(NBOLETO, '-') FROM CRECEBER WHERE CODIGO = %1").arg(codigo))
-                  .toString(),
-              "T-");
+    EXPECT_EQ(
+        Sql(QString("SELECT TIPO || COALESCE(NBOLETO, '-') FROM CRECEBER WHERE CODIGO = %1").arg(codigo))
+            .toString(),
+        "T-");
     EXPECT_EQ(Sql("SELECT LIST(DTVENCIMENTO, ',') FROM (SELECT DTVENCIMENTO FROM CRECEBER ORDER BY CODIGO)")
                   .toString(),
               "2026-01-31,2026-02-28,2026-03-31,2026-04-30");

@@ -132,14 +132,15 @@ TEST_F(Retorno, ImportSettlesLiquidationsOnlyAndMovesTheFile) {
               "101T:0.00 102A:2345.67 103A:99.90 201A:150.00");
     // the money on the receipt's account and the boleto plan, with no card flag, and the bank's
     // 2,50 fee out of the same account (no collection account set: the general cash)
-    EXPECT_EQ(Texto("SELECT LIST(ENTRADA || ':' || SAIDA || ':' || FKCONTA || ':' || FKPLANO || ':' || "
-                    "FKRECEBER || ':' || COALESCE(ECARTAO, '') || ':' || TIPO_MOVIMENTO || ':' || EMPRESA, ' ') "
-                    "FROM (SELECT * FROM CAIXA ORDER BY CODIGO)"),
-              "151.20:0.00:7:30:2::RE:1 0.00:2.50:7:30:2::RE:1");
+    EXPECT_EQ(
+        Texto("SELECT LIST(ENTRADA || ':' || SAIDA || ':' || FKCONTA || ':' || FKPLANO || ':' || "
+              "FKRECEBER || ':' || COALESCE(ECARTAO, '') || ':' || TIPO_MOVIMENTO || ':' || EMPRESA, ' ') "
+              "FROM (SELECT * FROM CAIXA ORDER BY CODIGO)"),
+        "151.20:0.00:7:30:2::RE:1 0.00:2.50:7:30:2::RE:1");
 }
 
-// Paid 16/04/2025 and credited 17/04 as the file says (not the import day), into the collection's bank account,
-// with the bank's fee as that account's expense, or taken off the credit when so set.
+// Paid 16/04/2025 and credited 17/04 as the file says (not the import day), into the collection's bank
+// account, with the bank's fee as that account's expense, or taken off the credit when so set.
 TEST_F(Retorno, SettlesOnTheFilesDateIntoTheBankAccountWithItsFee) {
     Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO) VALUES (12, 1, 'BANCO DO BRASIL', 'B')");
     Exec("INSERT INTO PLANO (DC, CODIGO, DESCRICAO) VALUES ('D', 31, 'TARIFAS BANCARIAS')");
@@ -257,9 +258,10 @@ TEST_F(Retorno, SettlesAsTheReceiptFormDoesWithFeeRenegotiationAndTheImportsUser
         Texto("SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || FKRECEBER || ':' || ENTRADA || ':' || "
               "SAIDA || ':' || FKPLANO || ':' || HISTORICO AS L FROM CAIXA ORDER BY CODIGO)");
     // (boleto 1's 2,50 collection fee from the file is booked on the boleto plan with no fee plan set)
-    EXPECT_EQ(caixa, QString::fromUtf8("1:3:151.20:0.00:30:JOSE DA SILVA 2:3:0.00:2.50:30:JOSE DA SILVA - TARIFA "
-                                       "BANCÁRIA 3:3:0.00:3.02:40:JOSE DA SILVA - TAXA CARTÃO "
-                                       "4:4:99.90:0.00:30:JOSE DA SILVA 5:4:0.00:2.00:40:JOSE DA SILVA - TAXA CARTÃO"))
+    EXPECT_EQ(caixa, QString::fromUtf8(
+                         "1:3:151.20:0.00:30:JOSE DA SILVA 2:3:0.00:2.50:30:JOSE DA SILVA - TARIFA "
+                         "BANCÁRIA 3:3:0.00:3.02:40:JOSE DA SILVA - TAXA CARTÃO "
+                         "4:4:99.90:0.00:30:JOSE DA SILVA 5:4:0.00:2.00:40:JOSE DA SILVA - TAXA CARTÃO"))
         << caixa.toStdString();
     // paid short: the title keeps what was paid and the rest goes to a compensation title;
     // both settled titles carry the importing user
