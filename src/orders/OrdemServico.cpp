@@ -224,6 +224,22 @@ double TServicoOrdemServico::QuantidadeDoTexto(const QString& texto, QString* co
     return qtd;
 }
 
+double TServicoOrdemServico::TotalGeral(int ordem) const {
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("SELECT COALESCE(TOTAL_GERAL, 0) FROM OS_MASTER WHERE CODIGO = :C"),
+                            {{"C", ordem}})
+        .toDouble();
+}
+
+QString TServicoOrdemServico::MensagemCobranca(int ordem, double total) {
+    return QString::fromUtf8("OS Nº %1 finalizada: R$ %2 a cobrar.\n"
+                             "A cobrança é feita ao importá-la: na venda do PDV em \"IMPORTAR\" › "
+                             "\"F4 - Ordem de Serviço\" (com a forma de pagamento: dinheiro, cartão ou "
+                             "contas a receber) ou na NF-e em \"F6 | Importar\" › \"F6 - O. S.\".")
+        .arg(ordem)
+        .arg(br::FormataReais(total));
+}
+
 int TServicoOrdemServico::ProdutoDoTexto(const QString& texto) const {
     data::TConnection& banco = sessao_.Banco();
     const QString t = texto.trimmed();

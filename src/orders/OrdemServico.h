@@ -68,6 +68,9 @@ public:
 
     // Status changes, each one transaction with its stock.
     void Finaliza(int ordem);
+    double TotalGeral(int ordem) const;
+    // What the clerk is told on finishing: the order is charged when a sale or an NF-e imports it.
+    static QString MensagemCobranca(int ordem, double total);
     // "Não é possível alterar OS Cancelada!" for a cancelled order; true when the change
     // needs the supervisor (a finished order of a user who is not one).
     bool PedeSupervisorParaAlterar(int ordem) const;
