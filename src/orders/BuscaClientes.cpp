@@ -32,7 +32,8 @@ TBuscaClientes PreparaBuscaClientes(data::TConnection& banco, const QString& tex
         // a document as typed, as the register masks it (CPF or CNPJ: a prefix may be either)
         // and bare digits; each a prefix the CNPJ index serves
         b.Valores.insert("CNPJD", digitos + QStringLiteral("%"));
-        b.Valores.insert("CPFM", AplicaMascara(digitos, QStringLiteral("999.999.999-99")) + QStringLiteral("%"));
+        b.Valores.insert("CPFM",
+                         AplicaMascara(digitos, QStringLiteral("999.999.999-99")) + QStringLiteral("%"));
         b.Valores.insert("CNPJM",
                          AplicaMascara(digitos, QStringLiteral("99.999.999/9999-99")) + QStringLiteral("%"));
         b.Condicao += QStringLiteral(" OR CNPJ LIKE :CNPJD OR CNPJ LIKE :CPFM OR CNPJ LIKE :CNPJM");

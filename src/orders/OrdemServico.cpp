@@ -225,9 +225,10 @@ double TServicoOrdemServico::QuantidadeDoTexto(const QString& texto, QString* co
 }
 
 double TServicoOrdemServico::TotalGeral(int ordem) const {
-    return data::ExecScalar(sessao_.Banco(),
-                            QStringLiteral("SELECT COALESCE(TOTAL_GERAL, 0) FROM OS_MASTER WHERE CODIGO = :C"),
-                            {{"C", ordem}})
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("SELECT COALESCE(TOTAL_GERAL, 0) FROM OS_MASTER WHERE CODIGO = :C"),
+               {{"C", ordem}})
         .toDouble();
 }
 

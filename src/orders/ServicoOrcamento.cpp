@@ -139,6 +139,14 @@ std::vector<TLinhaOrc> TServicoOrcamento::Clientes(const QString& texto) const {
     return {l.begin(), l.end()};
 }
 
+TLinhaOrc TServicoOrcamento::Cliente(int codigo) const {
+    return data::ExecRow(
+        sessao_.Banco(),
+        QStringLiteral("SELECT CODIGO, RAZAO, CNPJ, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, UF, CEP, "
+                       "FONE1, CELULAR1 FROM PESSOA WHERE CODIGO = :C AND CLI = 'S'"),
+        {{"C", codigo}});
+}
+
 void TServicoOrcamento::PreencheCliente(TLinhaOrc& orc, const TLinhaOrc& c) {
     orc["FK_CLIENTE"] = c.value("CODIGO");
     orc["CLIENTE"] = c.value("RAZAO");

@@ -187,7 +187,8 @@ TEST_F(ConsOSTest, TheEntryAddsLinesByBarCodeAndGridAndFinishes) {
     EXPECT_TRUE(messages.script.Texts().contains("Tem certeza que FINALIZAR OS?"));
     // finishing charges nothing by itself: the clerk is told where the order is billed
     EXPECT_TRUE(messages.script.Texts().last().startsWith(
-        QString::fromUtf8("OS Nº %1 finalizada: R$ 545,00 a cobrar.\nA cobrança é feita ao importá-la").arg(numero)))
+        QString::fromUtf8("OS Nº %1 finalizada: R$ 545,00 a cobrar.\nA cobrança é feita ao importá-la")
+            .arg(numero)))
         << messages.script.Texts().last().toStdString();
 }
 

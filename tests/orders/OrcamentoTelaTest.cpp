@@ -10,6 +10,7 @@
 #include "orders/screens/PesqProdOrc.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
+#include "registers/pessoas/screens/CadPessoa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,6 +161,27 @@ TEST_F(OrcamentoTelaTest, CustomerIsFoundByNameOrDocumentAndTakenWithEnter) {
     t.btnSalvarClick();
     EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Orçamento Salvo com Sucesso!"));
     EXPECT_EQ(Sql("SELECT FK_CLIENTE || ' ' || CLIENTE FROM ORCAMENTO").toString(), "20 JOAO DA SILVA");
+}
+
+// "F7 | Pessoas" registers a person and the quote takes them as its customer.
+TEST_F(OrcamentoTelaTest, APersonRegisteredFromTheQuoteBecomesItsCustomer) {
+    orders::TfrmCadOrcamento t(core::Contexto());
+    t.AbreNovo();
+    dialogos["frmCadPessoa"] = [](QDialog& d) {
+        auto& cad = static_cast<registers::TfrmCadPessoa&>(d);
+        cad.show();
+        cad.edtNome->setText("NOVO CLIENTE");
+        cad.edtFantasia->setText("NOVO");
+        cad.cbPessoa->setCurrentIndex(0); // the first kind offered
+        cad.cbCidade->setCurrentIndex(cad.cbCidade->findText(QString::fromUtf8("BELÉM - PA")));
+        cad.btnSalvar->click();
+        return cad.result();
+    };
+    QTest::keyClick(&t, Qt::Key_F7);
+    const int novo = Sql("SELECT CODIGO FROM PESSOA WHERE RAZAO = 'NOVO CLIENTE'").toInt();
+    ASSERT_GT(novo, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(t.DBEdit27->text(), "NOVO CLIENTE");
+    EXPECT_EQ(t.OrcamentoAtual().value("FK_CLIENTE").toInt(), novo);
 }
 
 TEST_F(OrcamentoTelaTest, RequiredFieldsAndARefusedDiscountAddNothing) {

@@ -524,8 +524,17 @@ void TfrmCadOrcamento::btnProdutosClick() {
 void TfrmCadOrcamento::btnPessoasClick() {
     if (btnPessoas->isHidden()) return;
     btnPessoas->setEnabled(false);
-    CadastraPessoa(contexto_, this);
+    const int pessoa = CadastraPessoa(contexto_, this);
     btnPessoas->setEnabled(true);
+    // the person just registered becomes the quote's customer
+    const TLinhaOrc c = pessoa > 0 ? servico_.Cliente(pessoa) : TLinhaOrc{};
+    if (c.isEmpty() || !Panel3->isEnabled()) return;
+    leCabecalho();
+    TServicoOrcamento::PreencheCliente(orc_, c);
+    vpessoa = c.value("RAZAO").toString();
+    mostrando_ = true;
+    campos_.Mostra(orc_);
+    mostrando_ = false;
 }
 
 void TfrmCadOrcamento::ConsultaProdutos() {

@@ -148,10 +148,11 @@ TEST_F(ImportarTela, AQuoteSavedInItsScreenBecomesTheSale) {
     tela.cxButton24->click();
     EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Importação realizada com sucesso!"));
     EXPECT_EQ(Situacao("ORCAMENTO", orcamento), "I");
-    EXPECT_EQ(Sql("SELECT LIST(ID_PRODUTO || 'x' || CAST(QTD AS INTEGER)) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
-                  {{"V", venda}})
-                  .toString(),
-              "10x2");
+    EXPECT_EQ(
+        Sql("SELECT LIST(ID_PRODUTO || 'x' || CAST(QTD AS INTEGER)) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
+            {{"V", venda}})
+            .toString(),
+        "10x2");
     EXPECT_EQ(Sql("SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}}).toInt(), 40);
 }
 
