@@ -6,9 +6,9 @@
 #include "platform/net/TlsTestServer.h"
 #include "registers/screens/CadTransp.h"
 
+#include "registers/screens/TelaCadastro.h"
 #include <QFormLayout>
 #include <QLabel>
-#include "registers/screens/TelaCadastro.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,7 +79,8 @@ TEST_F(ConsultasTransportadora, CnpjLookupFillsNameAndAddressButNotTheTradeName)
         EXPECT_EQ(cad.edtNome->text(), "RAPIDO BELEM LTDA");
         // the company's name goes in a field that says so, not under "Proprietário"
         const auto* rotulo = qobject_cast<QLabel*>(
-            cad.findChild<QFormLayout*>() ? cad.findChild<QFormLayout*>()->labelForField(cad.edtNome) : nullptr);
+            cad.findChild<QFormLayout*>() ? cad.findChild<QFormLayout*>()->labelForField(cad.edtNome)
+                                          : nullptr);
         ASSERT_NE(rotulo, nullptr);
         EXPECT_EQ(rotulo->text(), QString::fromUtf8("Nome/Razão"));
         EXPECT_EQ(cad.edtApelido->text(), "NORTAO");
