@@ -15,9 +15,7 @@ QString AplicaMascara(const QString& digitos, const QString& mascara) {
 TBuscaClientes PreparaBuscaClientes(data::TConnection& banco, const QString& texto, bool parte) {
     const QString t = texto.trimmed();
     TBuscaClientes b;
-    const QString antes = parte ? QStringLiteral("%") : QString();
-    b.Valores = {{"RAZAO", antes + t + QStringLiteral("%")},
-                 {"RAZAOM", antes + t.toUpper() + QStringLiteral("%")}, // names typed in small letters
+    b.Valores = {{"RAZAO", (parte ? QStringLiteral("%") : QString()) + t + QStringLiteral("%")},
                  {"CNPJ", t.left(18) + QStringLiteral("%")}};
     QString digitos;
     bool documento = !t.isEmpty();
@@ -27,7 +25,13 @@ TBuscaClientes PreparaBuscaClientes(data::TConnection& banco, const QString& tex
         else if (!QStringLiteral(".-/ ").contains(c))
             documento = false;
     }
-    b.Condicao = QStringLiteral("(RAZAO LIKE :RAZAO OR RAZAO LIKE :RAZAOM OR CNPJ LIKE :CNPJ");
+    b.Condicao = QStringLiteral("(RAZAO LIKE :RAZAO OR CNPJ LIKE :CNPJ");
+    if (!parte) {
+        // from the start of the name, a name typed in small letters finds the capitals the
+        // register keeps (inside the name the search follows the name index as typed)
+        b.Valores.insert("RAZAOM", t.toUpper() + QStringLiteral("%"));
+        b.Condicao += QStringLiteral(" OR RAZAO LIKE :RAZAOM");
+    }
     if (documento && !digitos.isEmpty()) {
         // a document as typed, as the register masks it (CPF or CNPJ: a prefix may be either)
         // and bare digits; each a prefix the CNPJ index serves
