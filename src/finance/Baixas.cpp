@@ -235,7 +235,19 @@ void TServicoBaixas::CaixaRecebimento(const TBaixa& b, int recebimento, qint64 e
     titulos.UsaChavesCaixa(chavesCaixa_.get(), quantas_);
     if (!novo) titulos.RemoveCaixa(TVinculoCaixa::Recebimento, recebimento);
     TMovimentoCaixa m = MovimentoRecebimento(b, recebimento, entrada);
+    if (b.DataCredito.isValid()) m.Emissao = b.DataCredito;
+    const qint64 tarifaBanco = std::clamp<qint64>(b.TarifaBanco, 0, entrada);
+    if (b.TarifaLiquida) m.Entrada -= tarifaBanco;
     titulos.GravaCaixa(m);
+    if (tarifaBanco > 0 && !b.TarifaLiquida) {
+        // linked to the receipt as the money is, so a reversal takes both away
+        TMovimentoCaixa t = m;
+        t.Entrada = 0;
+        t.Saida = tarifaBanco;
+        t.Historico = (b.NomePessoa + QString::fromUtf8(" - TARIFA BANCÁRIA")).left(100);
+        t.Plano = b.PlanoTarifa > 0 ? b.PlanoTarifa : m.Plano;
+        titulos.GravaCaixa(t);
+    }
     const qint64 tarifa = ValorDoPercentual(TaxaForma(b.Forma), entrada);
     if (tarifa > 0) {
         m.Entrada = 0;

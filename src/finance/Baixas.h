@@ -36,6 +36,14 @@ struct TBaixa {
     QString CartaoFlag = QStringLiteral("C");
     // the receivable names the session's user as who settled it (a bank return's import)
     bool NomeiaUsuario = false;
+    // a bank's return: the day the money reached the account, where the file says it; the
+    // cash rows are dated by it, the receipt by the payment day (Data)
+    QDate DataCredito;
+    // the bank's collection fee: an outflow of the same account under PlanoTarifa, or, with
+    // TarifaLiquida, taken off the money's row (the net credit the bank statement shows)
+    qint64 TarifaBanco = 0;
+    int PlanoTarifa = 0;
+    bool TarifaLiquida = false;
 
     qint64 SaldoComJuros() const { return Parcela + Juros; }
     qint64 Saldo() const { return Parcela + Juros - Desconto; }

@@ -7,13 +7,14 @@
 namespace qelt::finance {
 
 namespace {
-const char* const kCamposReceber[] = {"FLAG",      "CODIGO",           "DATA",       "HISTORICO", "OBS",
-                                      "RAZAO",     "DTVENCIMENTO",     "VALOR",      "DESCONTO",  "JUROS",
+// column 3 shows the title's kind (Modalidade), named from its code
+const char* const kCamposReceber[] = {"FLAG",      "CODIGO",           "DATA",       "MODALIDADE", "OBS",
+                                      "RAZAO",     "DTVENCIMENTO",     "VALOR",      "DESCONTO",   "JUROS",
                                       "VRECEBIDO", "DATA_RECEBIMENTO", "VL_RESTANTE"};
 // the sort clause by grid column; the date columns fall back on the number
 const char* const kOrdemReceber[] = {
-    nullptr,        "CR.CODIGO",           "CR.DATA",       "CR.HISTORICO", "CR.DOC",
-    "PESSOA.RAZAO", "CR.DTVENCIMENTO",     "CR.VALOR",      "CR.DESCONTO",  "CR.JUROS",
+    nullptr,        "CR.CODIGO",           "CR.DATA",       "CR.TIPO",     "CR.DOC",
+    "PESSOA.RAZAO", "CR.DTVENCIMENTO",     "CR.VALOR",      "CR.DESCONTO", "CR.JUROS",
     "CR.VRECEBIDO", "CR.DATA_RECEBIMENTO", "CR.VL_RESTANTE"};
 
 qint64 CentavosReceber(const QVariant& v) {
@@ -88,7 +89,9 @@ QString TServicoConsultaReceber::condicoes(const TFiltroReceber& f, QVariantMap&
 
 QString TServicoConsultaReceber::SqlLista(const TFiltroReceber& f, QVariantMap& valores) {
     QString sql = QStringLiteral(
-        "SELECT CR.*, PESSOA.RAZAO, PESSOA.CNPJ, PESSOA.ENDERECO, PESSOA.NUMERO, PESSOA.BAIRRO, "
+        "SELECT CR.*, CAST(CASE CR.TIPO WHEN 'T' THEN 'CARTEIRA' WHEN 'C' THEN 'CHEQUE' WHEN 'R' THEN "
+        "'CARTÃO' WHEN 'B' THEN 'BOLETO' ELSE CR.TIPO END AS VARCHAR(10)) AS MODALIDADE, PESSOA.RAZAO, "
+        "PESSOA.CNPJ, PESSOA.ENDERECO, PESSOA.NUMERO, PESSOA.BAIRRO, "
         "PESSOA.MUNICIPIO, VED.NOME AS VENDEDOR FROM CRECEBER CR LEFT JOIN PESSOA ON "
         "PESSOA.CODIGO = CR.FKCLIENTE LEFT JOIN VENDEDORES VED ON VED.CODIGO = CR.ID_VENDEDOR "
         "WHERE CR.CODIGO > 0");

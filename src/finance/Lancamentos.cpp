@@ -1,10 +1,13 @@
 #include "finance/Lancamentos.h"
 
 #include "finance/MarcasTitulos.h"
+#include "finance/Parcelas.h"
 #include "finance/RegrasBaixa.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
+
+#include <algorithm>
 
 namespace qelt::finance {
 
@@ -78,7 +81,12 @@ int TServicoLancamentos::GravaCompensacao(int cliente, qint64 valor, const QDate
     t.Tipo = QStringLiteral("C");
     t.Obs = obs;
     t.Valor = valor;
-    return Salva(TLado::Receber, t, 1);
+    // what a renegotiation leaves open is collected by boleto, as it always was
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const int codigo = Salva(TLado::Receber, t, 1);
+    NumeraBoleto(codigo);
+    guarda.Commit();
+    return codigo;
 }
 
 int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) {
@@ -94,6 +102,14 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
         data::ExecScalar(conn, "SELECT COUNT(*) FROM " + tabela + " WHERE CODIGO = :C", {{"C", t.Codigo}})
                 .toInt() == 0;
     if (novo && t.Codigo == 0) t.Codigo = ProximoCodigo(conn, tabela);
+    // a new title in n instalments splits its value: the parts add up to it, the last one
+    // taking the rounding remainder
+    QVector<qint64> partes{t.Valor};
+    if (novo && parcelas > 1) {
+        partes = DivideParcelas(t.Valor, parcelas);
+        std::reverse(partes.begin(), partes.end());
+        t.Valor = partes[0];
+    }
     QVariantMap p{
         {"CODIGO", t.Codigo},          {"DATA", t.Data},       {"PESSOA", t.Pessoa},
         {"DOC", t.Doc.toUpper()},      {"VENC", t.Vencimento}, {"HIST", t.Historico.toUpper().left(50)},
@@ -130,7 +146,8 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
                     " WHERE CODIGO = :CODIGO",
                 p);
         }
-        NumeraBoleto(t.Codigo);
+        // only a boleto title is numbered: the kind chosen is the kind stored
+        if (boleto) NumeraBoleto(t.Codigo);
     } else if (novo) {
         data::ExecStatement(
             conn,
@@ -151,6 +168,7 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
             p);
     }
     // copies take the kind as typed: the numbering above is the saved title's own
+    if (!novo) parcelas = 1;
     const QString tipo = t.Tipo;
     for (int n = 1; novo && n < parcelas; ++n) {
         QVariantMap c{{"CODIGO", ProximoCodigo(conn, tabela)},
@@ -159,8 +177,8 @@ int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) 
                       {"DOC", t.Doc.toUpper()},
                       {"VENC", VencimentoMensal(t.Vencimento, n)},
                       {"HIST", t.Historico.toUpper().left(50)},
-                      {"VALOR", br::Reais(t.Valor)},
-                      {"RESTANTE", br::Reais(t.Valor)},
+                      {"VALOR", br::Reais(partes[n])},
+                      {"RESTANTE", br::Reais(partes[n])},
                       {"EMPRESA", sessao_.Empresa}};
         if (r) {
             c["TIPO"] = tipo;

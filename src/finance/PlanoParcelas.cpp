@@ -7,6 +7,8 @@
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
+#include <QFile>
+#include <QStringList>
 #include <QTime>
 
 namespace qelt::finance {
@@ -24,11 +26,47 @@ std::optional<QString> TServicoPlanoParcelas::Recusa(int parcelas, int intervalo
 }
 
 void TServicoPlanoParcelas::Exclui(int venda, const QString& opcao) {
-    data::WithTransaction(sessao_.Banco(), [&] {
-        data::ExecStatement(sessao_.Banco(),
-                            QStringLiteral("DELETE FROM CRECEBER WHERE FK_VENDA = :V AND CARTAO = :O"),
-                            {{"V", venda}, {"O", opcao}});
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard tr(conn);
+    data::TQuery q(&conn);
+    // the plan is read with its remittances, and any receipt keeps the whole plan as it is:
+    // deleting a settled instalment would leave its cash-book receipt pointing at nothing
+    q.SetSQL(QStringLiteral(
+        "SELECT CR.CODIGO, CR.DOC, COALESCE(CR.VRECEBIDO, 0), COALESCE(CR.SITUACAO, 'A'), "
+        "CR.ID_CBR_REMESSA_UUID, CR.REMESSA_ARQUIVO, (SELECT COUNT(*) FROM CRRECEBIMENTO R WHERE "
+        "R.FKRECEBER = CR.CODIGO) FROM CRECEBER CR WHERE CR.FK_VENDA = :V AND CR.CARTAO = :O "
+        "ORDER BY CR.CODIGO"));
+    q.ParamByName("V").SetAsInteger(venda);
+    q.ParamByName("O").SetAsString(opcao);
+    q.Open();
+    QStringList remessas, arquivos;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const bool baixada = q.Fields(2).AsFloat() > 0 || q.Fields(3).AsString().trimmed() != "A" ||
+                             q.Fields(6).AsInteger() > 0;
+        if (baixada) {
+            const QString doc = q.Fields(1).AsString().trimmed();
+            throw Exception(QString::fromUtf8("A parcela %1 já foi baixada parcialmente ou totalmente e "
+                                              "não pode ser excluída! Estorne o recebimento antes.")
+                                .arg(doc.isEmpty() ? QString::number(q.Fields(0).AsInteger()) : doc));
+        }
+        const QString uuid = q.Fields(4).AsString();
+        if (!uuid.isEmpty() && !remessas.contains(uuid)) {
+            remessas << uuid;
+            arquivos << q.Fields(5).AsString();
+        }
+    }
+    q.Close();
+    TServicoTitulos titulos(sessao_);
+    for (const QString& uuid : remessas)
+        titulos.CancelaRemessa(uuid);
+    data::ExecStatement(conn, QStringLiteral("DELETE FROM CRECEBER WHERE FK_VENDA = :V AND CARTAO = :O"),
+                        {{"V", venda}, {"O", opcao}});
+    // a remittance file goes only once its remittance is void for good
+    conn.OnCommit([arquivos] {
+        for (const QString& a : arquivos)
+            if (!a.isEmpty() && QFile::exists(a)) QFile::remove(a);
     });
+    tr.Commit();
 }
 
 void TServicoPlanoParcelas::AlteraParcela(int codigo, const QString& doc, const QDate& vencimento,
@@ -62,8 +100,9 @@ void TServicoPlanoParcelas::Gera(const TPedidoPlano& p) {
     data::TTransactionGuard tr(conn);
     Exclui(p.Venda, p.Opcao);
     const QVector<qint64> valores = DivideParcelas(p.Valor, p.Parcelas);
-    int codigo = ProximoCodigo(conn, QStringLiteral("CRECEBER"));
-    for (int i = 1; i <= p.Parcelas; ++i, ++codigo) {
+    for (int i = 1; i <= p.Parcelas; ++i) {
+        // each instalment its own key: a key counted up may be one another terminal just drew
+        const int codigo = ProximoCodigo(conn, QStringLiteral("CRECEBER"));
         data::TQuery q(&conn);
         q.SetSQL(QStringLiteral(
             "INSERT INTO CRECEBER (CODIGO, DATA, FKCLIENTE, FK_VENDA, FKEMPRESA, FPG_VENDA, ID_VENDEDOR, "

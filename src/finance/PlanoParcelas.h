@@ -31,13 +31,14 @@ public:
     static QString TipoDaOpcao(const QString& opcao);
     // The count and interval checks in order; none when the plan may be generated.
     static std::optional<QString> Recusa(int parcelas, int intervalo);
-    // Replaces the sale's plan of that kind in one transaction; the remainder of the split
-    // goes on the first instalment.
+    // Replaces the sale's plan of that kind in one transaction (refused as Exclui refuses); the
+    // remainder of the split goes on the first instalment.
     void Gera(const TPedidoPlano& p);
     // One instalment edited in the plan's grid: document, due date and value, its balance
     // following the value. Refuses an instalment already settled in part or in full.
     void AlteraParcela(int codigo, const QString& doc, const QDate& vencimento, qint64 valor);
-    // Removes the sale's plan of that kind.
+    // Removes the sale's plan of that kind, voiding the remittances of its boletos. Refuses,
+    // naming it, when an instalment of the plan is settled in part or in full: nothing is removed.
     void Exclui(int venda, const QString& opcao);
     // Sum of the plan's instalments, in centavos.
     qint64 Total(int venda, const QString& opcao) const;

@@ -152,7 +152,7 @@ QWidget* TForm1::criarPaginaConfiguracoes() {
 }
 
 void TForm1::FormCreate() {
-    TLog::GetInstance().INFO("TForm1.FormCreate", "INICIANDO APLICAÇÃO");
+    TLog::GetInstance().INFO(QString::fromUtf8("Início"), QString::fromUtf8("INICIANDO APLICAÇÃO"));
     Memo1->appendPlainText("Iniciando sincronização de XML.");
     const QString folder = os::ProgramFolder();
     Conexao.Close();
@@ -180,7 +180,7 @@ void TForm1::LoadFolderSettings() {
         UploadCABundle() = ws.CABundle;
     } catch (const std::exception& e) {
         // Without a readable key every upload would be refused: say so in the log.
-        TLog::GetInstance().ERRO("TForm1.FormCreate", QString::fromUtf8(e.what()));
+        TLog::GetInstance().ERRO(QString::fromUtf8("Início"), QString::fromUtf8(e.what()));
         Monitor.BaseUrl = platform::TIniFile(Monitor.IniPath).ReadString("WEBSERVICE", "Url", UrlPadrao);
     }
 }

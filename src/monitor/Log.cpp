@@ -46,13 +46,13 @@ void TLog::DeleteOldLogs(const QString& folder) {
         dir.remove(entries[i]);
 }
 
-void TLog::write(const char* level, const QString& classe, const QString& mensagem) {
+void TLog::write(const char* level, const QString& origem, const QString& mensagem) {
     std::lock_guard<std::mutex> guard(mutex_);
     try {
         QFile f(FilePath());
         if (!f.open(QIODevice::Append)) return;
-        const QString line = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss") + '-' +
-                             QLatin1String(level) + classe + "-mensagem: " + mensagem + "\r\n";
+        const QString line = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss") + ' ' +
+                             QLatin1String(level) + " - " + origem + ": " + mensagem + "\r\n";
         f.write(line.toUtf8());
     } catch (...) {
         // a lost log line must never stop a run

@@ -4,7 +4,8 @@
 
 namespace qelt::monitor {
 
-// One text log per program run in LOG beside the program. Every line opens, appends and
+// One text log per program run in LOG beside the program, one plain line per entry:
+// "31/12/2026 03:58:00 ERRO - Envio: arquivo /x/NFE/a.xml: HTTP 500 ...". Every line opens, appends and
 // closes the file so others can read or delete it between entries; a line that cannot
 // be written is lost without disturbing the caller.
 class TLog {
@@ -12,9 +13,10 @@ public:
     // Created at the first call; raises when the log folder cannot be made.
     static TLog& GetInstance();
 
-    void INFO(const QString& classe, const QString& mensagem) { write("INFO-Class: ", classe, mensagem); }
-    void ERRO(const QString& classe, const QString& mensagem) { write("ERRO-Class: ", classe, mensagem); }
-    void debug(const QString& classe, const QString& mensagem) { write("DEBUG-Class: ", classe, mensagem); }
+    // origem: what was being done, in the reader's words ("Início", "Pasta", "Arquivo", "Envio")
+    void INFO(const QString& origem, const QString& mensagem) { write("INFO", origem, mensagem); }
+    void ERRO(const QString& origem, const QString& mensagem) { write("ERRO", origem, mensagem); }
+    void debug(const QString& origem, const QString& mensagem) { write("DEBUG", origem, mensagem); }
 
     const QString& Filename() const { return Filename_; }
     QString FilePath() const;
@@ -24,7 +26,7 @@ public:
 
 private:
     TLog();
-    void write(const char* level, const QString& classe, const QString& mensagem);
+    void write(const char* level, const QString& origem, const QString& mensagem);
 
     QString Filename_;
     std::mutex mutex_; // the window and the worker may both write

@@ -63,28 +63,29 @@ void TScanRun::Run() {
 
 void TScanRun::ProcessaPasta(const QString& folder, int kind) {
     TLog& log = TLog::GetInstance();
-    const QString classe = "TProcessa.ProcessaPasta";
+    const QString classe = QStringLiteral("Pasta");
     try {
-        log.INFO(classe, "PROCESSANDO :" + folder);
+        if (!folder.isEmpty()) log.INFO(classe, "PROCESSANDO " + folder);
         if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-            log.INFO(classe, "PASTA: " + folder);
+            log.INFO(classe, "lendo " + folder);
             ListFilesFolder(folder, kind);
         } else {
-            log.ERRO(classe, "PASTA: " + folder + " - NÃO EXISTE.");
+            log.ERRO(classe, folder.isEmpty() ? QString::fromUtf8("pasta não configurada")
+                                              : folder + QString::fromUtf8(" não existe"));
         }
     } catch (const std::exception& e) {
         const QString text = QString::fromUtf8(e.what());
-        log.ERRO(classe, "ERRO: " + text);
+        log.ERRO(classe, text);
         memo("Erro: " + text);
     } catch (...) {
-        log.ERRO(classe, "ERRO: erro desconhecido");
+        log.ERRO(classe, QString::fromUtf8("erro desconhecido em ") + folder);
         memo("Erro: erro desconhecido");
     }
 }
 
 void TScanRun::ListFilesFolder(const QString& folder, int kind) {
     TLog& log = TLog::GetInstance();
-    const QString classe = "TForm1.ListFilesFolder";
+    const QString classe = QStringLiteral("Arquivo");
     const QDir dir(folder);
     const QStringList entries =
         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -97,7 +98,7 @@ void TScanRun::ListFilesFolder(const QString& folder, int kind) {
         }
         if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) continue;
         if (!IsValidXml(path)) {
-            log.ERRO(classe, "ARQUIVO: " + path + " XML INVÁLIDO.");
+            log.ERRO(classe, path + QString::fromUtf8(": XML inválido"));
             memo("Arquivo: " + path + "XML inválido.");
             continue;
         }
@@ -105,7 +106,7 @@ void TScanRun::ListFilesFolder(const QString& folder, int kind) {
         if (IsAlreadyUploaded(digest, kind)) continue;
         if (UploadXML(BaseUrl + UploadPath(kind), AccessKey, path)) {
             RecordUploadedFile(digest, kind);
-            log.INFO(classe, "ARQUIVO: " + path + " ENVIADO.");
+            log.INFO(classe, path + " enviado");
             memo("Arquivo: " + name + " enviado.");
         }
     }

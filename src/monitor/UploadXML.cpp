@@ -66,35 +66,38 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
         {"file", bytes, QFileInfo(filePath).fileName().toUtf8(), "text/xml"},
     };
     if (!http.PostMultipart(address, parts))
-        throw Exception(QStringLiteral("Falha ao enviar o arquivo: %1").arg(http.ErrorText()));
+        throw Exception(QStringLiteral("Falha ao enviar o arquivo %1: %2").arg(filePath, http.ErrorText()));
 
     const nlohmann::json reply = nlohmann::json::parse(http.ResponseBody().toStdString(), nullptr, false);
     const int status = http.ResultCode();
     if (reply.is_discarded()) {
         // An error page instead of JSON (a 500 with HTML): the file stays for the next run.
-        TLog::GetInstance().ERRO("UploadXML",
-                                 QStringLiteral("HTTP %1, resposta que não é JSON: %2")
-                                     .arg(status)
-                                     .arg(QString::fromUtf8(http.ResponseBody().left(300)).simplified()));
+        TLog::GetInstance().ERRO(
+            QStringLiteral("Envio"),
+            QStringLiteral("%3: HTTP %1, resposta que não é JSON: %2")
+                .arg(status)
+                .arg(QString::fromUtf8(http.ResponseBody().left(300)).simplified(), filePath));
         return false;
     }
     if (!reply.is_object())
-        throw Exception(QStringLiteral("Resposta inválida do serviço: %1")
-                            .arg(QString::fromUtf8(http.ResponseBody().left(200))));
+        throw Exception(QStringLiteral("Resposta inválida do serviço ao arquivo %1: %2")
+                            .arg(filePath, QString::fromUtf8(http.ResponseBody().left(200))));
     const auto msg = reply.find("msg");
     if (msg == reply.end()) {
-        TLog::GetInstance().ERRO("UploadXML", AsciiJson(reply));
+        TLog::GetInstance().ERRO(QStringLiteral("Envio"), filePath + ": " + AsciiJson(reply));
         return false;
     }
     if (msgAsText(*msg) != "100") {
-        TLog::GetInstance().ERRO("UploadXML",
-                                 QStringLiteral("HTTP %1: %2").arg(status).arg(AsciiJson(reply)));
+        TLog::GetInstance().ERRO(
+            QStringLiteral("Envio"),
+            QStringLiteral("%1: HTTP %2: %3").arg(filePath).arg(status).arg(AsciiJson(reply)));
         return false;
     }
     if (status < 200 || status > 299) {
         // "100" under an error status is not a delivery: the file stays for the next run.
-        TLog::GetInstance().ERRO("UploadXML",
-                                 QStringLiteral("HTTP %1: %2").arg(status).arg(AsciiJson(reply)));
+        TLog::GetInstance().ERRO(
+            QStringLiteral("Envio"),
+            QStringLiteral("%1: HTTP %2: %3").arg(filePath).arg(status).arg(AsciiJson(reply)));
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "orders/ConsultasOS.h"
+#include "orders/BuscaClientes.h"
 
 #include "core/BuscaPorParte.h"
 #include "platform/data/Query.h"
@@ -23,19 +24,12 @@ std::vector<TLinhaOS> TConsultasOS::Produtos(const QString& servico) const {
 }
 
 std::vector<TLinhaOS> TConsultasOS::Clientes(const QString& texto, bool parte) const {
-    const QString t = texto.trimmed();
-    QVariantMap p{{"RAZAO", (parte ? QStringLiteral("%") : QString()) + t + QStringLiteral("%")},
-                  {"CNPJ", t.left(14) + QStringLiteral("%")}};
-    // inside the name: the people of its rarest group, and those whose CNPJ starts so
-    const core::TBuscaPorParte busca =
-        parte ? core::PreparaBuscaRazaoOuCnpj(sessao_.Banco(), t, t.left(14)) : core::TBuscaPorParte{};
-    busca.Vincula(p);
-    return linhas(
-        QStringLiteral("SELECT CODIGO, CNPJ, RAZAO, CELULAR1, IE FROM PESSOA ") +
-            busca.Juncao(QStringLiteral("PESSOA.CODIGO")) +
-            QStringLiteral("WHERE CLI = 'S' AND ATIVO = 'S' AND (RAZAO LIKE :RAZAO OR CNPJ LIKE :CNPJ) "
-                           "ORDER BY RAZAO"),
-        p);
+    const TBuscaClientes b = PreparaBuscaClientes(sessao_.Banco(), texto, parte);
+    return linhas(QStringLiteral("SELECT CODIGO, CNPJ, RAZAO, CELULAR1, IE FROM PESSOA ") +
+                      b.Parte.Juncao(QStringLiteral("PESSOA.CODIGO")) +
+                      QStringLiteral("WHERE CLI = 'S' AND ATIVO = 'S' AND ") + b.Condicao +
+                      QStringLiteral(" ORDER BY RAZAO"),
+                  b.Valores);
 }
 
 std::vector<TLinhaOS> TConsultasOS::ClientesFornecedores() const {

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QTime>
+#include <limits>
 
 namespace qelt::orders {
 
@@ -223,14 +224,56 @@ double TServicoOrdemServico::QuantidadeDoTexto(const QString& texto, QString* co
     return qtd;
 }
 
+double TServicoOrdemServico::TotalGeral(int ordem) const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("SELECT COALESCE(TOTAL_GERAL, 0) FROM OS_MASTER WHERE CODIGO = :C"),
+               {{"C", ordem}})
+        .toDouble();
+}
+
+QString TServicoOrdemServico::MensagemCobranca(int ordem, double total) {
+    return QString::fromUtf8("OS Nº %1 finalizada: R$ %2 a cobrar.\n"
+                             "A cobrança é feita ao importá-la: na venda do PDV em \"IMPORTAR\" › "
+                             "\"F4 - Ordem de Serviço\" (com a forma de pagamento: dinheiro, cartão ou "
+                             "contas a receber) ou na NF-e em \"F6 | Importar\" › \"F6 - O. S.\".")
+        .arg(ordem)
+        .arg(br::FormataReais(total));
+}
+
+int TServicoOrdemServico::ProdutoDoTexto(const QString& texto) const {
+    data::TConnection& banco = sessao_.Banco();
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return 0;
+    const auto um = [&](const QString& sql, const QVariant& v) {
+        return data::ExecScalar(banco, sql, {{"V", v}}).toInt();
+    };
+    // a service has no bar code: its own code or reference finds it as well
+    if (const int p = um(QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE CODBARRA = :V"), t))
+        return p;
+    bool numero = false;
+    const qint64 n = t.toLongLong(&numero);
+    if (numero && n > 0 && n <= std::numeric_limits<int>::max())
+        if (const int p = um(QStringLiteral("SELECT CODIGO FROM PRODUTO WHERE CODIGO = :V"), int(n)))
+            return p;
+    if (const int p = um(QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE REFERENCIA = :V"), t))
+        return p;
+    // by name only when one active product starts so: two would be a guess
+    const auto nomes = data::ExecRows(
+        banco,
+        QStringLiteral("SELECT FIRST 2 CODIGO FROM PRODUTO WHERE DESCRICAO STARTING WITH :V AND "
+                       "COALESCE(ATIVO, 'S') = 'S' ORDER BY DESCRICAO"),
+        {{"V", t.toUpper()}});
+    if (nomes.size() > 1)
+        throw EOrdemServico(
+            QString::fromUtf8("Mais de um produto começa com \"%1\": informe o código.").arg(t));
+    return nomes.size() == 1 ? nomes.front().value("CODIGO").toInt() : 0;
+}
+
 int TServicoOrdemServico::AdicionaPorCodigoBarras(int ordem, const QString& tipo, const QString& texto) {
     QString codigo;
     const double qtd = QuantidadeDoTexto(texto, &codigo);
-    const int produto =
-        data::ExecScalar(sessao_.Banco(),
-                         QStringLiteral("SELECT FIRST 1 CODIGO FROM PRODUTO WHERE CODBARRA = :COD"),
-                         {{"COD", codigo}})
-            .toInt();
+    const int produto = ProdutoDoTexto(codigo);
     if (produto <= 0) throw EOrdemServico(QStringLiteral("Produto não encontrado!"));
     TLinhaOS l = NovaLinha(ordem, tipo);
     l["QTD"] = qtd;

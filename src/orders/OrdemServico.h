@@ -53,6 +53,9 @@ public:
     // when the quantity is not a number).
     static double QuantidadeDoTexto(const QString& texto, QString* codigo = nullptr);
     int AdicionaPorCodigoBarras(int ordem, const QString& tipo, const QString& texto);
+    // The product the item box names: bar code, own code, reference, or the one active
+    // product whose name starts so (raises when several do); 0 when none.
+    int ProdutoDoTexto(const QString& texto) const;
 
     // Start, restart and finish of a service line; returns the report to show.
     QString AvancaServico(int linha);
@@ -65,6 +68,9 @@ public:
 
     // Status changes, each one transaction with its stock.
     void Finaliza(int ordem);
+    double TotalGeral(int ordem) const;
+    // What the clerk is told on finishing: the order is charged when a sale or an NF-e imports it.
+    static QString MensagemCobranca(int ordem, double total);
     // "Não é possível alterar OS Cancelada!" for a cancelled order; true when the change
     // needs the supervisor (a finished order of a user who is not one).
     bool PedeSupervisorParaAlterar(int ordem) const;

@@ -2,6 +2,7 @@
 
 #include "core/BuscaPorParte.h"
 #include "core/BuscaTrigramas.h"
+#include "orders/BuscaClientes.h"
 #include "orders/TabelasOS.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Dinheiro.h"
@@ -127,22 +128,23 @@ void TServicoOrcamento::Finaliza(TLinhaOrc& orc) {
 }
 
 std::vector<TLinhaOrc> TServicoOrcamento::Clientes(const QString& texto) const {
-    const bool porParte = Config().PesquisaPorParte;
-    QVariantMap params{{"RAZAO", (porParte ? QStringLiteral("%") : QString()) + texto + QStringLiteral("%")},
-                       {"CNPJ", texto.left(14) + QStringLiteral("%")}};
-    // inside the name: the people of its rarest group, and those whose CNPJ starts so
-    const core::TBuscaPorParte busca =
-        porParte ? core::PreparaBuscaRazaoOuCnpj(sessao_.Banco(), texto, texto.left(14))
-                 : core::TBuscaPorParte{};
-    busca.Vincula(params);
+    const TBuscaClientes b = PreparaBuscaClientes(sessao_.Banco(), texto, Config().PesquisaPorParte);
     const auto l = data::ExecRows(
         sessao_.Banco(),
         QStringLiteral("SELECT CODIGO, RAZAO, CNPJ, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, UF, CEP, FONE1, "
                        "CELULAR1 FROM PESSOA ") +
-            busca.Juncao(QStringLiteral("PESSOA.CODIGO")) +
-            QStringLiteral("WHERE CLI = 'S' AND (RAZAO LIKE :RAZAO OR CNPJ LIKE :CNPJ) ORDER BY RAZAO"),
-        params);
+            b.Parte.Juncao(QStringLiteral("PESSOA.CODIGO")) + QStringLiteral("WHERE CLI = 'S' AND ") +
+            b.Condicao + QStringLiteral(" ORDER BY RAZAO"),
+        b.Valores);
     return {l.begin(), l.end()};
+}
+
+TLinhaOrc TServicoOrcamento::Cliente(int codigo) const {
+    return data::ExecRow(
+        sessao_.Banco(),
+        QStringLiteral("SELECT CODIGO, RAZAO, CNPJ, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, UF, CEP, "
+                       "FONE1, CELULAR1 FROM PESSOA WHERE CODIGO = :C AND CLI = 'S'"),
+        {{"C", codigo}});
 }
 
 void TServicoOrcamento::PreencheCliente(TLinhaOrc& orc, const TLinhaOrc& c) {

@@ -59,6 +59,8 @@ public:
     // Customers whose name (from its start, or anywhere with the company's search by part) or
     // document begins with the text; and the copy of one into the quote.
     std::vector<TLinhaOrc> Clientes(const QString& texto) const;
+    // One customer by code, with the columns Clientes gives; empty when not a customer.
+    TLinhaOrc Cliente(int codigo) const;
     static void PreencheCliente(TLinhaOrc& orc, const TLinhaOrc& cliente);
     std::vector<TLinhaOrc> Vendedores() const;
 

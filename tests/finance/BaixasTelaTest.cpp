@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QSpinBox>
+#include <tuple>
 
 using namespace qelt;
 
@@ -55,11 +56,35 @@ TEST_F(BaixasTela, EntryFormChecksAndSavesCopies) {
     EXPECT_EQ(messages.script.Texts().last(), "Digite o Valor!");
     cad.edtValor->setText("80,00");
     cad.edtParcelas->setValue(3);
+    EXPECT_EQ(cad.lblParcela->text(), QString::fromUtf8("3 parcelas de 26,66 (última 26,68)"));
     EXPECT_TRUE(cad.Salvar());
-    EXPECT_EQ(Sql("SELECT LIST(DTVENCIMENTO, ',') FROM (SELECT DTVENCIMENTO FROM CRECEBER ORDER BY CODIGO)")
+    EXPECT_EQ(Sql("SELECT LIST(DTVENCIMENTO || ' ' || VALOR || ' ' || TIPO, ',') FROM (SELECT * FROM "
+                  "CRECEBER ORDER BY CODIGO)")
                   .toString(),
-              "2027-01-31,2027-02-28,2027-03-31");
-    EXPECT_EQ(Sql("SELECT TIPO FROM CRECEBER WHERE CODIGO = 1").toString(), "B");
+              "2027-01-31 26.66 T,2027-02-28 26.66 T,2027-03-31 26.68 T");
+}
+
+TEST_F(BaixasTela, NewTitleInInstalmentsSplitsItsValueAndKeepsItsKind) {
+    for (const auto& [valor, parcelas, tipo, esperado] :
+         {std::tuple{"150,00", 2, "T", "75.00 T -,75.00 T -"},
+          std::tuple{"100,00", 3, "C", "33.33 C -,33.33 C -,33.34 C -"},
+          std::tuple{"150,00", 1, "B", "150.00 B N"}}) {
+        Exec("DELETE FROM CRECEBER");
+        finance::TfrmCadReceber cad(core::Contexto(), 0);
+        cad.cbPessoa->setCurrentIndex(cad.cbPessoa->findData(7));
+        cad.cbTipo->setCurrentIndex(cad.cbTipo->findData(QString(tipo)));
+        cad.edtDocumento->setText("NF2");
+        cad.edtVencimento->setText("10/02/2027");
+        cad.edtValor->setText(valor);
+        cad.edtParcelas->setValue(parcelas);
+        ASSERT_TRUE(cad.Salvar()) << valor;
+        EXPECT_EQ(Sql("SELECT LIST(VALOR || ' ' || TIPO || ' ' || IIF(NBOLETO IS NULL, '-', 'N'), ',') FROM "
+                      "(SELECT * "
+                      "FROM CRECEBER ORDER BY CODIGO)")
+                      .toString(),
+                  esperado)
+            << valor << " " << parcelas;
+    }
 }
 
 TEST_F(BaixasTela, SingleSettlementOfAnOverdueTitleAndItsReceipt) {

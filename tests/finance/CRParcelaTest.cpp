@@ -4,8 +4,11 @@
 #include "finance/screens/CRParcela.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
 using namespace qelt;
 
@@ -126,6 +129,66 @@ TEST_F(CRParcela, DepositWritesItsCashRowOnlyWithAnAccount) {
                   "'|' || FKVENDA || '|' || FPG || '|' || DOC FROM CAIXA")
                   .toString(),
               "DP|VENDA Nº77 DINHEIRO|250.40|2|4|77|3|77");
+}
+
+TEST_F(CRParcela, PlanWithAReceiptIsKeptAndEveryRemittanceOfADeletedOneIsVoid) {
+    for (int i : {1, 2})
+        Exec("INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID, CANCELADA) VALUES "
+             "(1, :I, :U, 'N')",
+             {{"I", i}, {"U", QString("REM-%1").arg(i)}});
+    finance::TfrmCRParcela f(core::Contexto());
+    f.eOpcao = "F";
+    f.idVenda = 123;
+    f.vValor = 90;
+    f.edtTotal->setText("90.00");
+    f.edtParcela->setText("3");
+    f.edtIntervalo->setText("30");
+    f.Gerar();
+    const QStringList codigos =
+        Sql("SELECT LIST(CODIGO) FROM CRECEBER WHERE FK_VENDA = 123").toString().split(',');
+    ASSERT_EQ(codigos.size(), 3);
+    EXPECT_EQ(QSet<QString>(codigos.begin(), codigos.end()).size(), 3);
+    // the second and third instalments went out in a remittance each; the first is the grid's current row
+    const QString arquivo = QDir(db.Folder()).filePath("REM-2.rem");
+    QFile rem(arquivo);
+    ASSERT_TRUE(rem.open(QIODevice::WriteOnly));
+    rem.write("01REMESSA\r\n");
+    rem.close();
+    Exec("UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = 'REM-1' WHERE DOC = '123/2'");
+    Exec("UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = 'REM-2', REMESSA_ARQUIVO = :A WHERE DOC = '123/3'",
+         {{"A", arquivo}});
+
+    // a partly settled instalment: neither a new plan nor the deletion touches the plan
+    Exec("UPDATE CRECEBER SET VRECEBIDO = 10, VL_RESTANTE = 20, SITUACAO = 'P' WHERE DOC = '123/2'");
+    const QStringList antes = Plano();
+    const QString recusa = QString::fromUtf8(
+        "A parcela 123/2 já foi baixada parcialmente ou totalmente e não pode ser excluída! Estorne o "
+        "recebimento antes.");
+    f.edtParcela->setText("2");
+    f.Gerar();
+    EXPECT_EQ(messages.script.Texts().value(0), recusa);
+    f.Excluir(); // asked, answered yes, refused
+    EXPECT_EQ(messages.script.Texts().last(), recusa);
+    EXPECT_EQ(Plano(), antes);
+    EXPECT_EQ(Sql("SELECT LIST(CANCELADA) FROM CBR_REMESSA").toString(), "N,N");
+    EXPECT_TRUE(QFile::exists(arquivo));
+
+    // settled through a receipt row alone, still refused
+    Exec("UPDATE CRECEBER SET VRECEBIDO = 0, VL_RESTANTE = VALOR, SITUACAO = 'A' WHERE DOC = '123/2'");
+    Exec("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, VALOR_RECEBIDO) SELECT 1, CODIGO, 5 FROM CRECEBER "
+         "WHERE DOC = '123/1'");
+    const QStringList comRecibo = Plano();
+    f.Gerar();
+    EXPECT_EQ(messages.script.Texts().last(), QString(recusa).replace("123/2", "123/1"));
+    EXPECT_EQ(Plano(), comRecibo);
+
+    Exec("DELETE FROM CRRECEBIMENTO");
+    const qsizetype mostradas = messages.script.Texts().size();
+    f.Gerar(); // regenerating voids the remittance of each instalment it deletes
+    EXPECT_EQ(messages.script.Texts().size(), mostradas);
+    EXPECT_EQ(Sql("SELECT LIST(VALOR) FROM CRECEBER WHERE FK_VENDA = 123").toString(), "45.00,45.00");
+    EXPECT_EQ(Sql("SELECT LIST(CANCELADA) FROM CBR_REMESSA").toString(), "S,S");
+    EXPECT_FALSE(QFile::exists(arquivo));
 }
 
 } // namespace

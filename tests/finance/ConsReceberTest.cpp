@@ -74,6 +74,9 @@ TEST_F(ConsReceber, OpensOnOpenTitlesOfTheCompanyByNumberWithTotals) {
     EXPECT_EQ(t->lTotalRecebido->text(), "50,00");
     EXPECT_EQ(t->lTotalReceber->text(), "650,00");
     EXPECT_EQ(t->Modelo().Titulo(1), ">>Número");
+    // "Modalidade" shows the title's kind, not its history text
+    EXPECT_EQ(t->Modelo().Titulo(3), "Modalidade");
+    EXPECT_EQ(Coluna(dados->qryCR, "MODALIDADE"), (QStringList{"BOLETO", "CARTEIRA", "BOLETO"}));
     EXPECT_EQ(t->cbCliente->currentData().toInt(), 0);
     EXPECT_EQ(t->cbCliente->itemText(0), " <todos os clientes>");
     EXPECT_TRUE(t->btnBoleto->isVisibleTo(t));

@@ -79,7 +79,7 @@ TEST_F(FormTest, StartRunsTheFirstUploadIntoAFirebirdStore) {
     EXPECT_FALSE(form->TabSheet1->isEnabled());
     EXPECT_TRUE(form->Monitor.Timer1.isActive());
     EXPECT_EQ(form->Monitor.Timer1.interval(), 60000);
-    EXPECT_TRUE(LogText().contains("-INFO-Class: TForm1.FormCreate-mensagem: INICIANDO APLICAÇÃO"));
+    EXPECT_TRUE(LogText().contains("INFO - Início: INICIANDO APLICAÇÃO"));
     form->ShowFromTrayIcon();
     EXPECT_EQ(form->pnEmail->text(), "contato@loja.com.br");
 

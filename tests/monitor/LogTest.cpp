@@ -22,15 +22,18 @@ TEST(LogTest, LinesCarryTimeLevelClassAndMessage) {
     TLog& log = TLog::GetInstance();
     EXPECT_TRUE(QRegularExpression(R"(^\d{14}\.txt$)").match(log.Filename()).hasMatch())
         << log.Filename().toStdString();
-    log.INFO("TForm1.FormCreate", "INICIANDO APLICAÇÃO");
-    log.ERRO("UploadXML", "falhou");
+    log.INFO("Início", "INICIANDO APLICAÇÃO");
+    log.ERRO("Envio", "/x/a.xml: falhou");
     log.debug("X", "y");
     const QString text = Ler(log.FilePath());
     const QRegularExpression linha(
-        R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d-INFO-Class: TForm1\.FormCreate-mensagem: INICIANDO APLICAÇÃO\r\n)");
+        R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d INFO - Início: INICIANDO APLICAÇÃO\r\n)");
     EXPECT_TRUE(linha.match(text).hasMatch()) << text.toStdString();
-    EXPECT_TRUE(text.contains("-ERRO-Class: UploadXML-mensagem: falhou\r\n"));
-    EXPECT_TRUE(text.contains("-DEBUG-Class: X-mensagem: y\r\n"));
+    EXPECT_TRUE(text.contains(" ERRO - Envio: /x/a.xml: falhou\r\n"));
+    // plain words: no class names of the code, no "mensagem:" tag
+    EXPECT_FALSE(text.contains("Class:"));
+    EXPECT_FALSE(text.contains("mensagem:"));
+    EXPECT_TRUE(text.contains(" DEBUG - X: y\r\n"));
 }
 
 TEST(LogTest, DeletedLogFolderComesBackWithTheNextLine) {
@@ -38,7 +41,7 @@ TEST(LogTest, DeletedLogFolderComesBackWithTheNextLine) {
     const QString pasta = TPastasMonitor::GetInstance().getLOCALLOG();
     ASSERT_TRUE(QDir(pasta).removeRecursively());
     log.INFO("T", "depois");
-    EXPECT_TRUE(Ler(log.FilePath()).contains("-mensagem: depois"));
+    EXPECT_TRUE(Ler(log.FilePath()).contains(" - T: depois"));
     EXPECT_TRUE(pasta.endsWith("/LOG"));
 }
 

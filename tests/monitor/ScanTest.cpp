@@ -47,11 +47,9 @@ TEST_F(ScanTest, UploadsEachNewFileOnceAndSkipsItNextRun) {
     EXPECT_TRUE(memo_.contains("Arquivo: b.xml enviado."));
     EXPECT_TRUE(memo_.contains("Arquivo: " + nfe + "/ruim.xmlXML inválido."));
     const QString log = LogText();
-    EXPECT_TRUE(log.contains("-INFO-Class: TForm1.ListFilesFolder-mensagem: ARQUIVO: " + nfe +
-                             "/2024/b.xml ENVIADO."));
-    EXPECT_TRUE(log.contains("-ERRO-Class: TForm1.ListFilesFolder-mensagem: ARQUIVO: " + nfe +
-                             "/ruim.xml XML INVÁLIDO."));
-    EXPECT_TRUE(log.contains("-INFO-Class: TProcessa.ProcessaPasta-mensagem: PASTA: " + nfe));
+    EXPECT_TRUE(log.contains(" INFO - Arquivo: " + nfe + "/2024/b.xml enviado\r\n"));
+    EXPECT_TRUE(log.contains(" ERRO - Arquivo: " + nfe + "/ruim.xml: XML inválido\r\n"));
+    EXPECT_TRUE(log.contains(" INFO - Pasta: PROCESSANDO " + nfe + "\r\n"));
 
     memo_.clear();
     scan.Run(); // second run: nothing new
@@ -109,8 +107,9 @@ TEST_F(ScanTest, RefusedOrFailedUploadsAreNeverRecordedAndRetried) {
     scan.Run();
     ASSERT_EQ(memo_.size(), 2);
     EXPECT_TRUE(memo_[0].startsWith("Erro: Falha ao enviar o arquivo")) << memo_[0].toStdString();
-    EXPECT_TRUE(
-        LogText().contains("-ERRO-Class: TProcessa.ProcessaPasta-mensagem: ERRO: Falha ao enviar o arquivo"));
+    // the error names the file that failed
+    EXPECT_TRUE(LogText().contains(" ERRO - Pasta: Falha ao enviar o arquivo " + Pasta("cte/b.xml") + ": "))
+        << LogText().toStdString();
     EXPECT_TRUE(Store().isEmpty());
 
     servidor_.DefinirCorpo(R"({"msg":"100"})");
@@ -162,8 +161,8 @@ TEST_F(ScanTest, EmptySettingsReportEveryFolderMissing) {
     const qsizetype antes = LogText().size();
     Scan().Run();
     const QString log = LogText().mid(antes);
-    EXPECT_EQ(log.count("-INFO-Class: TProcessa.ProcessaPasta-mensagem: PROCESSANDO :\r\n"), 13);
-    EXPECT_EQ(log.count("-ERRO-Class: TProcessa.ProcessaPasta-mensagem: PASTA:  - NÃO EXISTE.\r\n"), 13);
+    EXPECT_EQ(log.count(" ERRO - Pasta: pasta não configurada\r\n"), 13);
+    EXPECT_FALSE(log.contains("INFO"));
     EXPECT_TRUE(memo_.isEmpty());
     EXPECT_TRUE(servidor_.Requisicoes().isEmpty());
 }

@@ -33,7 +33,7 @@ struct CasoResposta {
     int status;
     const char* corpo;
     bool aceito;
-    const char* linhaLog; // expected in the log, or null for no new line
+    const char* linhaLog; // expected in the log ({arq}: the file's path), or null for no new line
 };
 
 class RespostaServico : public MonitorFixture, public ::testing::WithParamInterface<CasoResposta> {};
@@ -47,8 +47,8 @@ TEST_P(RespostaServico, OnlyASuccessStatusWithMsg100Delivers) {
     const qsizetype antes = LogText().size();
     EXPECT_EQ(UploadXML(servidor_.Url("/"), "QWERTY", arq), c.aceito);
     const QString novo = LogText().mid(antes);
-    if (c.linhaLog)
-        EXPECT_TRUE(novo.contains(QString::fromUtf8(c.linhaLog))) << novo.toStdString();
+    if (c.linhaLog) // each error names the file it was about
+        EXPECT_TRUE(novo.contains(QString::fromUtf8(c.linhaLog).replace("{arq}", arq))) << novo.toStdString();
     else
         EXPECT_TRUE(novo.isEmpty()) << novo.toStdString();
 }
@@ -59,18 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoResposta{200, R"({"msg":"100"})", true, nullptr},
         CasoResposta{200, R"({"msg":100,"x":1})", true, nullptr},
         CasoResposta{201, R"({"msg":"100"})", true, nullptr},
-        CasoResposta{200, R"({"msg":"200"})", false,
-                     R"(-ERRO-Class: UploadXML-mensagem: HTTP 200: {"msg":"200"})"},
+        CasoResposta{200, R"({"msg":"200"})", false, R"(ERRO - Envio: {arq}: HTTP 200: {"msg":"200"})"},
         CasoResposta{500, "<html><body>erro interno</body></html>", false,
-                     "-ERRO-Class: UploadXML-mensagem: HTTP 500, resposta que não é JSON: "
+                     "ERRO - Envio: {arq}: HTTP 500, resposta que não é JSON: "
                      "<html><body>erro interno</body></html>"},
-        CasoResposta{200, "", false, "-ERRO-Class: UploadXML-mensagem: HTTP 200, resposta que não é JSON: "},
+        CasoResposta{200, "", false, "ERRO - Envio: {arq}: HTTP 200, resposta que não é JSON: "},
         CasoResposta{200, R"({"msg":"10)", false, "resposta que não é JSON: {\"msg\":\"10"},
-        CasoResposta{500, R"({"msg":"100"})", false, "-ERRO-Class: UploadXML-mensagem: HTTP 500"},
+        CasoResposta{500, R"({"msg":"100"})", false, "ERRO - Envio: {arq}: HTTP 500"},
         CasoResposta{200, R"({"erro":"chave inválida"})", false,
-                     R"(-ERRO-Class: UploadXML-mensagem: {"erro":"chave inv\u00e1lida"})"},
-        CasoResposta{200, R"({"erro":"a\nb\\n"})", false,
-                     R"(-ERRO-Class: UploadXML-mensagem: {"erro":"a\u000ab\\n"})"}));
+                     R"(ERRO - Envio: {arq}: {"erro":"chave inv\u00e1lida"})"},
+        CasoResposta{200, R"({"erro":"a\nb\\n"})", false, R"(ERRO - Envio: {arq}: {"erro":"a\u000ab\\n"})"}));
 
 TEST_F(UploadTest, JsonThatIsNotAnObjectRaises) {
     const QString arq = Pasta("a.xml");

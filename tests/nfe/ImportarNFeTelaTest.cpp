@@ -6,6 +6,7 @@
 #include "nfe/screens/ListaImport.h"
 #include "nfe/screens/ListaPedidoImpNFe.h"
 #include "orders/Orcamentos.h"
+#include "orders/screens/CadOrcamento.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -122,6 +123,69 @@ TEST_F(ImportarNFeTela, OrdemMarcadaNaListaEntraNaNotaEViraI) {
     EXPECT_EQ(Sql("SELECT ID_CLIENTE FROM NFE_MASTER WHERE CODIGO = :N", {{"N", cod}}).toInt(), 10);
     EXPECT_EQ(Sql("SELECT SITUACAO FROM OS_MASTER WHERE CODIGO = 4").toString(), "I");
     EXPECT_EQ(Sql("SELECT SITUACAO FROM OS_MASTER WHERE CODIGO = 3").toString(), "F");
+}
+
+// A quote typed in its own screen (customer found by the CNPJ's digits, one item) is saved
+// and becomes the NF-e's recipient and items.
+TEST_F(ImportarNFeTela, OrcamentoSalvoNaTelaViraNFe) {
+    Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (3, 'ANA', 'S')");
+    Exec("UPDATE VENDAS_PARAMETROS SET VENDEDOR_PADRAO = 3");
+    int orcamento = 0;
+    {
+        orders::TfrmCadOrcamento t(core::Contexto());
+        t.AbreNovo();
+        t.show();
+        t.DBEdit27->setFocus();
+        QTest::keyClicks(t.DBEdit27, "12345678000195");
+        ASSERT_FALSE(t.DBGridPessooa->isHidden());
+        ASSERT_EQ(t.DBGridPessooa->rowCount(), 1);
+        QTest::keyClick(t.DBEdit27, Qt::Key_Return); // takes the match
+        EXPECT_EQ(t.DBEdit27->text(), "ATACADO PAULISTA");
+        t.edtBuscaProd->setText("2");
+        t.edtBuscaProdEnter();
+        t.edtQtdProd->setText("4,00");
+        t.edtQtdProdExit();
+        t.edtDesPProdEnter();
+        t.edtDesPProdExit();
+        t.edtDesVProdEnter();
+        t.edtDesVProdExit();
+        ASSERT_EQ(t.Itens().size(), 1u);
+        t.btnSalvarClick();
+        EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Orçamento Salvo com Sucesso!"));
+        messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo}; // finish, stay
+        t.btnFinalizarClick();
+        orcamento = t.OrcamentoAtual().value("CODIGO").toInt();
+        t.hide();
+    }
+    ASSERT_GT(orcamento, 0);
+    EXPECT_EQ(
+        Sql("SELECT SITUACAO || FK_CLIENTE FROM ORCAMENTO WHERE CODIGO = :C", {{"C", orcamento}}).toString(),
+        "F10");
+
+    const int cod = NotaGravada("1");
+    Exec("DELETE FROM NFE_DETALHE WHERE FKNFE = :N", {{"N", cod}});
+    Exec("UPDATE NFE_MASTER SET ID_CLIENTE = 9 WHERE CODIGO = :N", {{"N", cod}});
+    nfe::TfrmCadNFe2 f(core::Contexto());
+    f.AbreNota(cod);
+    dialogos["frmImportarNFe"] = [&](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_F2);
+        return d.result();
+    };
+    dialogos["frmListaImport"] = [&](QDialog& d) {
+        auto& l = static_cast<nfe::TfrmListaImport&>(d);
+        l.show();
+        EXPECT_EQ(l.Tag, 2);
+        for (int r = 0; r < l.cdsGrid->rowCount(); ++r)
+            if (l.cdsGrid->item(r, 1) && l.cdsGrid->item(r, 1)->text() == QString::number(orcamento))
+                l.cdsGridCellClick(r, 0);
+        l.btnImportarClick();
+        return l.result();
+    };
+    f.btnImportarMovimentoClick();
+    EXPECT_EQ(Itens(cod), "2x4");
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE FROM NFE_MASTER WHERE CODIGO = :N", {{"N", cod}}).toInt(), 10);
+    // the quote's own mark for a note: finished
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM ORCAMENTO WHERE CODIGO = :C", {{"C", orcamento}}).toString(), "F");
 }
 
 TEST_F(ImportarNFeTela, VendasMarcadasNaListaSomamSeusDescontos) {

@@ -185,6 +185,11 @@ TEST_F(ConsOSTest, TheEntryAddsLinesByBarCodeAndGridAndFinishes) {
     EXPECT_EQ(Sql("SELECT FK_GRADE FROM OS_DETALHE WHERE FK_PRODUTO = 4").toInt(), 41);
     EXPECT_DOUBLE_EQ(Grade(41), 4);
     EXPECT_TRUE(messages.script.Texts().contains("Tem certeza que FINALIZAR OS?"));
+    // finishing charges nothing by itself: the clerk is told where the order is billed
+    EXPECT_TRUE(messages.script.Texts().last().startsWith(
+        QString::fromUtf8("OS Nº %1 finalizada: R$ 545,00 a cobrar.\nA cobrança é feita ao importá-la")
+            .arg(numero)))
+        << messages.script.Texts().last().toStdString();
 }
 
 // With the search by part, a description typed on the parts tab takes the first part whose

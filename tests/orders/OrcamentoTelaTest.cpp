@@ -10,6 +10,7 @@
 #include "orders/screens/PesqProdOrc.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
+#include "registers/pessoas/screens/CadPessoa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace qelt;
 using orders::TServicoOrcamento;
@@ -121,6 +123,65 @@ TEST_F(OrcamentoTelaTest, QuoteSavedAndFinishedWithItemsFromBothRoads) {
     EXPECT_EQ(Sql("SELECT CLIENTE FROM ORCAMENTO").toString(), "JOAO DA SILVA");
     EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM ORCAMENTO").toDouble(), 136.0);
     EXPECT_EQ(t.result(), 0); // No to "Deseja Sair da Tela?" keeps it open
+}
+
+// Typing in the customer box shows the matches inside it, by name or by the CPF/CNPJ typed with
+// or without its punctuation; Enter takes the highlighted one and the quote saves with it.
+TEST_F(OrcamentoTelaTest, CustomerIsFoundByNameOrDocumentAndTakenWithEnter) {
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, VENDEDOR_PADRAO) VALUES (1, 3)");
+    orders::TfrmCadOrcamento t(core::Contexto());
+    t.AbreNovo();
+    t.show();
+    QCoreApplication::processEvents();
+    const int fechada = t.pnPessoa->height();
+    for (const char* texto : {"11111111111", "111.111.1", "1111", "joao"}) {
+        t.DBEdit27->clear();
+        t.DBEdit27->setFocus();
+        QTest::keyClicks(t.DBEdit27, QString::fromUtf8(texto));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(t.DBGridPessooa->isHidden()) << texto;
+        ASSERT_GE(t.DBGridPessooa->rowCount(), 1) << texto;
+        EXPECT_EQ(t.DBGridPessooa->item(0, 0)->text(), "JOAO DA SILVA") << texto;
+        // the box grows to show the matches and the typed text
+        EXPECT_GT(t.pnPessoa->height(), fechada + 100) << texto;
+        EXPECT_GE(t.DBEdit27->height(), t.DBEdit27->sizeHint().height()) << texto;
+    }
+    Tecla(t.DBEdit27, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.DBEdit27->text(), "JOAO DA SILVA");
+    EXPECT_EQ(t.OrcamentoAtual().value("FK_CLIENTE").toInt(), 20);
+    EXPECT_TRUE(t.DBGridPessooa->isHidden());
+    t.edtBuscaProd->setText("3");
+    t.edtBuscaProdEnter();
+    t.edtQtdProdExit();
+    t.edtDesPProdEnter();
+    t.edtDesPProdExit();
+    t.edtDesVProdEnter();
+    t.edtDesVProdExit();
+    t.btnSalvarClick();
+    EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Orçamento Salvo com Sucesso!"));
+    EXPECT_EQ(Sql("SELECT FK_CLIENTE || ' ' || CLIENTE FROM ORCAMENTO").toString(), "20 JOAO DA SILVA");
+}
+
+// "F7 | Pessoas" registers a person and the quote takes them as its customer.
+TEST_F(OrcamentoTelaTest, APersonRegisteredFromTheQuoteBecomesItsCustomer) {
+    orders::TfrmCadOrcamento t(core::Contexto());
+    t.AbreNovo();
+    dialogos["frmCadPessoa"] = [](QDialog& d) {
+        auto& cad = static_cast<registers::TfrmCadPessoa&>(d);
+        cad.show();
+        cad.edtNome->setText("NOVO CLIENTE");
+        cad.edtFantasia->setText("NOVO");
+        cad.cbPessoa->setCurrentIndex(0); // the first kind offered
+        cad.cbCidade->setCurrentIndex(cad.cbCidade->findText(QString::fromUtf8("BELÉM - PA")));
+        cad.btnSalvar->click();
+        return cad.result();
+    };
+    QTest::keyClick(&t, Qt::Key_F7);
+    const int novo = Sql("SELECT CODIGO FROM PESSOA WHERE RAZAO = 'NOVO CLIENTE'").toInt();
+    ASSERT_GT(novo, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(t.DBEdit27->text(), "NOVO CLIENTE");
+    EXPECT_EQ(t.OrcamentoAtual().value("FK_CLIENTE").toInt(), novo);
 }
 
 TEST_F(OrcamentoTelaTest, RequiredFieldsAndARefusedDiscountAddNothing) {

@@ -5,7 +5,10 @@
 #include "fiscal/core/documentos/Validador.h"
 #include "platform/net/TlsTestServer.h"
 #include "registers/screens/CadTransp.h"
+
 #include "registers/screens/TelaCadastro.h"
+#include <QFormLayout>
+#include <QLabel>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -74,6 +77,12 @@ TEST_F(ConsultasTransportadora, CnpjLookupFillsNameAndAddressButNotTheTradeName)
         ASSERT_EQ(servidor.Requisicoes().size(), 1);
         EXPECT_EQ(servidor.Requisicoes().first().linha, "GET /receita/v1/cnpj/11222333000181 HTTP/1.1");
         EXPECT_EQ(cad.edtNome->text(), "RAPIDO BELEM LTDA");
+        // the company's name goes in a field that says so, not under "Proprietário"
+        const auto* rotulo = qobject_cast<QLabel*>(
+            cad.findChild<QFormLayout*>() ? cad.findChild<QFormLayout*>()->labelForField(cad.edtNome)
+                                          : nullptr);
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8("Nome/Razão"));
         EXPECT_EQ(cad.edtApelido->text(), "NORTAO");
         EXPECT_EQ(cad.edtEndereco->text(), "AV. ALMIRANTE BARROSO");
         EXPECT_EQ(cad.edtCEP->text(), "66.093-020");

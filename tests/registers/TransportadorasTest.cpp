@@ -53,7 +53,8 @@ TEST_F(Transportadoras, ListsTheCompanysCarriersSearchesAndFiltersBySituation) {
     EXPECT_TRUE(Coluna(*tela, "CODIGO").isEmpty()) << "another company's carrier";
 
     tela->TituloClick(1);
-    EXPECT_EQ(tela->grpLocalizar->title(), QString::fromUtf8("F5 | Localizar <<Nome/Razão>>"));
+    // F5 refreshes this list, so the search box does not claim it
+    EXPECT_EQ(tela->grpLocalizar->title(), QString::fromUtf8("Localizar <<Nome/Razão>>"));
     Digita(*tela, "NORTE");
     EXPECT_TRUE(Coluna(*tela, "CODIGO").isEmpty());
     PesquisaPorParte(true);

@@ -40,7 +40,9 @@ QString TServicoRemessa::SqlLista() {
 QString TServicoRemessa::SqlTitulosRemessa() {
     return QStringLiteral(
         "SELECT C.CODIGO, P.RAZAO, C.VALOR, C.DATA, C.DTVENCIMENTO, C.HISTORICO, "
-        "CAST(CASE WHEN C.REMESSA_REENVIAR = 'S' THEN 'Sim' ELSE 'Não' END AS VARCHAR(3)) AS REMESSA_REENVIO "
+        // a resend only for a boleto that went out in a file before
+        "CAST(CASE WHEN C.REMESSA_REENVIAR = 'S' AND (C.REMESSA = 'S' OR C.REMESSA_DATA IS NOT NULL) "
+        "THEN 'Sim' ELSE 'Não' END AS VARCHAR(3)) AS REMESSA_REENVIO "
         "FROM CRECEBER C LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE "
         "WHERE C.ID_CBR_REMESSA_UUID = :UUID AND C.TIPO = 'B' ORDER BY C.CODIGO");
 }
@@ -119,7 +121,8 @@ void TServicoRemessa::gravaSnapshot(qint64 idRemessa, const QString& uuid) {
             "SUBSTRING(P.BAIRRO FROM 1 FOR 100), SUBSTRING(P.MUNICIPIO FROM 1 FOR 100), "
             "SUBSTRING(P.UF FROM 1 FOR 2), SUBSTRING(%2 FROM 1 FOR 8), C.DATA_RECEBIMENTO, "
             "C.CANCELAMENTO_LOJA, C.PAGAMENTO_LOJA, C.ALTERACAO_LOJA, C.NBOLETO FROM CRECEBER C "
-            "LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE WHERE C.ID_CBR_REMESSA_UUID = :UUID")
+            "LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE WHERE C.ID_CBR_REMESSA_UUID = :UUID AND C.TIPO = "
+            "'B'")
             .arg(limpa("P.CNPJ"), limpa("P.CEP")),
         {{"E", sessao_.Empresa}, {"R", idRemessa}, {"UUID", uuid}});
     data::TQuery q(&conn);

@@ -216,14 +216,7 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
         b.LerRetorno(&buffer);
         if (b.ListadeBoletos().Count() == 0) return 0;
 
-        const QVariantList empresa = [&] {
-            data::TQuery q(&conn);
-            q.SetSQL(QStringLiteral("SELECT ID_PLANO_BOLETO, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E"));
-            q.ParamByName("E").SetAsInteger(sessao_.Empresa);
-            q.Open();
-            return QVariantList{q.Fields(0).Value(), q.Fields(1).Value()};
-        }();
-        const int plano = empresa.value(0).toInt(), conta = empresa.value(1).toInt();
+        const TDestino para = destino();
 
         // the receivables it settles may be settled at a terminal meanwhile: a lost conflict runs again
         data::RepeteEmConflito(conn, [&] {
@@ -258,7 +251,7 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
                 for (int i = 0; i < total; ++i) {
                     TItemRetorno item;
                     item.Titulo = b.ListadeBoletos()[i];
-                    trataBoleto(comandos, id, i + 1, item, plano, conta);
+                    trataBoleto(comandos, id, i + 1, item, para);
                     // told every hundred boletos: enough for a bar, little for the run
                     if (progresso && ((i + 1) % 100 == 0 || i + 1 == total)) progresso(nome, i + 1, total);
                 }
@@ -273,8 +266,25 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
     return id;
 }
 
+TServicoRetorno::TDestino TServicoRetorno::destino() const {
+    data::TQuery q(&sessao_.Banco());
+    // the collection's own bank account when the settings name one, else the general cash
+    q.SetSQL(QStringLiteral(
+        "SELECT E.ID_PLANO_BOLETO, COALESCE((SELECT K.CODIGO FROM CONTAS K WHERE K.CODIGO = C.ID_CONTA), "
+        "E.ID_CAIXA_GERAL), C.ID_PLANO_TARIFA, C.TARIFA_LIQUIDA FROM EMPRESA E LEFT JOIN CBR_CONFIG C ON "
+        "C.ID_EMPRESA = E.CODIGO WHERE E.CODIGO = :E"));
+    q.ParamByName("E").SetAsInteger(sessao_.Empresa);
+    q.Open();
+    TDestino d;
+    d.Plano = q.Fields(0).AsInteger();
+    d.Conta = q.Fields(1).AsInteger();
+    d.PlanoTarifa = q.Fields(2).AsInteger();
+    d.TarifaLiquida = q.Fields(3).AsString().trimmed() == QLatin1String("S");
+    return d;
+}
+
 void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq, TItemRetorno& item,
-                                  int plano, int conta) {
+                                  const TDestino& destino) {
     TVizeTitulo& t = *item.Titulo;
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     const QString nosso = t.NossoNumero();
@@ -327,7 +337,7 @@ void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq
         item.Historico = QString::fromUtf8("Título Localizado.");
 
     if (item.Localizado && liquidacao && !item.JaLiquidado) {
-        if (plano <= 0)
+        if (destino.Plano <= 0)
             throw ECobranca(QString::fromUtf8("Informe o plano de contas da emissão de boletos!"));
         TBaixa bx;
         bx.Lado = TLado::Receber;
@@ -335,9 +345,15 @@ void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq
         bx.Empresa = sessao_.Empresa;
         bx.Pessoa = cliente;
         bx.NomePessoa = item.Razao;
-        bx.Data = QDate::currentDate();
-        bx.Plano = plano;
-        bx.Conta = conta;
+        // the day the payer paid, as the bank tells it; the money is in the account from the
+        // credit day where the layout gives one
+        bx.Data = t.DataOcorrencia.isValid() ? t.DataOcorrencia : QDate::currentDate();
+        bx.DataCredito = t.DataCredito;
+        bx.Plano = destino.Plano;
+        bx.Conta = destino.Conta;
+        bx.TarifaBanco = br::Centavos(t.ValorDespesaCobranca);
+        bx.PlanoTarifa = destino.PlanoTarifa;
+        bx.TarifaLiquida = destino.TarifaLiquida;
         bx.Forma = 1;
         bx.CartaoFlag.clear();
         bx.Parcela = saldo; // the balance as the finance store keeps it

@@ -63,8 +63,15 @@ public:
 private:
     struct TItemRetorno;
     struct TComandos;
-    void trataBoleto(TComandos& comandos, qint64 idRetorno, int seq, TItemRetorno& item, int plano,
-                     int conta);
+    // Where a file's settlements go: the boleto plan, the collection's bank account and how
+    // the bank's fee is booked.
+    struct TDestino {
+        int Plano = 0, Conta = 0, PlanoTarifa = 0;
+        bool TarifaLiquida = false;
+    };
+    TDestino destino() const;
+    void trataBoleto(TComandos& comandos, qint64 idRetorno, int seq, TItemRetorno& item,
+                     const TDestino& destino);
 
     core::TSessao sessao_;
     TdtmCBR& dtm_;

@@ -72,7 +72,7 @@ TfrmBaixaLote::TfrmBaixaLote(core::TContextoAplicacao& contexto, TLado lado, int
     auto* form = new QFormLayout;
     form->addRow(QString::fromUtf8("Número do Lote:"), edtLote);
     form->addRow(QStringLiteral("Plano de Contas:"), cbPlano);
-    form->addRow(QStringLiteral("Conta de Destino:"), cbConta);
+    form->addRow(r ? QStringLiteral("Conta de Destino:") : QStringLiteral("Conta de Origem:"), cbConta);
     form->addRow(QStringLiteral("Forma de Pagamento:"), cbForma);
     form->addRow(QStringLiteral("Saldo:"), edtSaldo);
     auto* juros = new QHBoxLayout;

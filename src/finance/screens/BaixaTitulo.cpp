@@ -76,7 +76,8 @@ TfrmBaixaTitulo::TfrmBaixaTitulo(core::TContextoAplicacao& contexto, TLado lado,
     form->addRow(QStringLiteral("Saldo:"), edtSaldo);
     form->addRow(r ? QStringLiteral("Valor Recebido:") : QStringLiteral("Valor Pago:"), edtRecebido);
     form->addRow(QStringLiteral("Plano de Contas:"), cbPlano);
-    form->addRow(QStringLiteral("Conta de Destino:"), cbConta);
+    // a payment leaves the account it is paid from
+    form->addRow(r ? QStringLiteral("Conta de Destino:") : QStringLiteral("Conta de Origem:"), cbConta);
     if (r) {
         form->addRow(QStringLiteral("Forma de Pagamento:"), cbForma);
         form->addRow(QString::fromUtf8("Número Cheque:"), edtCheque);

@@ -239,7 +239,11 @@ void TfrmCRParcela::Gerar() {
     p.Parcelas = parcelas;
     p.Intervalo = intervalo;
     p.Base = PV && vData.isValid() ? vData : QDate::currentDate();
-    servico.Gera(p);
+    try {
+        servico.Gera(p);
+    } catch (const Exception& e) {
+        ui::ShowMessage(e.Message());
+    }
     AbrePlano();
 }
 
@@ -249,12 +253,11 @@ void TfrmCRParcela::Excluir() {
         return;
     cxExcluir->setEnabled(false);
     const auto reabilita = qScopeGuard([this] { cxExcluir->setEnabled(true); });
-    if (qryParcelas.Active() && !qryParcelas.IsEmpty()) {
-        const data::TField* uuid = qryParcelas.FindField(QStringLiteral("ID_CBR_REMESSA_UUID"));
-        if (uuid && !uuid->AsString().isEmpty())
-            Dados->DeletaRemessa(qryParcelas.FieldByName("REMESSA_ARQUIVO").AsString(), uuid->AsString());
+    try {
+        TServicoPlanoParcelas(contexto_.Sessao()).Exclui(idVenda, eOpcao);
+    } catch (const Exception& e) {
+        ui::ShowMessage(e.Message());
     }
-    TServicoPlanoParcelas(contexto_.Sessao()).Exclui(idVenda, eOpcao);
     AbrePlano();
 }
 

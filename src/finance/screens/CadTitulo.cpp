@@ -3,6 +3,7 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "finance/Listas.h"
+#include "finance/Parcelas.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/CamposBaixa.h"
 #include "platform/brasil/Dinheiro.h"
@@ -13,6 +14,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -49,6 +51,8 @@ TfrmCadTitulo::TfrmCadTitulo(core::TContextoAplicacao& contexto, TLado lado, int
     edtParcelas = new QSpinBox(this);
     edtParcelas->setObjectName("edtParcelas");
     edtParcelas->setRange(1, 1000);
+    lblParcela = new QLabel(this);
+    lblParcela->setObjectName("lblParcela");
     btnSalvar = new QPushButton(QStringLiteral("F5 | Salvar"), this);
     btnSalvar->setObjectName("btnSalvar");
     btnSair = new QPushButton(QStringLiteral("ESC | Sair"), this);
@@ -67,7 +71,10 @@ TfrmCadTitulo::TfrmCadTitulo(core::TContextoAplicacao& contexto, TLado lado, int
     form->addRow(QStringLiteral("Vencimento"), edtVencimento);
     form->addRow(QString::fromUtf8("Histórico"), edtHistorico);
     form->addRow(QStringLiteral("Valor"), edtValor);
-    form->addRow(QString::fromUtf8("Nº Parcelas"), edtParcelas);
+    auto* parcelas = new QHBoxLayout;
+    parcelas->addWidget(edtParcelas);
+    parcelas->addWidget(lblParcela, 1);
+    form->addRow(QString::fromUtf8("Nº Parcelas"), parcelas);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(btnSalvar);
@@ -99,6 +106,24 @@ TfrmCadTitulo::TfrmCadTitulo(core::TContextoAplicacao& contexto, TLado lado, int
     campos::PoeData(edtVencimento, original_.Vencimento);
     edtHistorico->setText(original_.Historico);
     campos::PoeDinheiro(edtValor, original_.Valor);
+    connect(edtValor, &QLineEdit::textChanged, this, &TfrmCadTitulo::MostraParcelas);
+    connect(edtParcelas, &QSpinBox::valueChanged, this, &TfrmCadTitulo::MostraParcelas);
+    MostraParcelas();
+}
+
+void TfrmCadTitulo::MostraParcelas() {
+    const int n = edtParcelas->value();
+    const qint64 valor = campos::LeDinheiro(edtValor);
+    if (n <= 1 || valor <= 0) {
+        lblParcela->clear();
+        return;
+    }
+    // the value typed is the total: the save splits it, the last instalment taking the remainder
+    const QVector<qint64> partes = DivideParcelas(valor, n);
+    QString texto = QString::fromUtf8("%1 parcelas de %2").arg(n).arg(br::FormataValor(partes.last()));
+    if (partes.first() != partes.last())
+        texto += QString::fromUtf8(" (última %1)").arg(br::FormataValor(partes.first()));
+    lblParcela->setText(texto);
 }
 
 TTitulo TfrmCadTitulo::titulo() const {

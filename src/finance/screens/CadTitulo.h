@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -31,6 +32,7 @@ public:
     QLineEdit* edtHistorico;
     QLineEdit* edtValor;
     QSpinBox* edtParcelas;
+    QLabel* lblParcela; // what each instalment will be, before saving
     QPushButton* btnSalvar;
     QPushButton* btnSair;
 
@@ -43,6 +45,7 @@ protected:
 
 private:
     TTitulo titulo() const;
+    void MostraParcelas();
     TLado lado_;
     TTitulo original_;
 };

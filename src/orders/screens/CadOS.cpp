@@ -450,7 +450,10 @@ void TfrmCadOS::cxFinalizarClick() {
         }
         if (!ui::AskYesNo(QStringLiteral("Tem certeza que FINALIZAR OS?"), QStringLiteral("Confirmação")))
             return;
-        servico_.Finaliza(ordem_.value("CODIGO").toInt());
+        const int numero = ordem_.value("CODIGO").toInt();
+        servico_.Finaliza(numero);
+        // finishing bills nothing by itself: say where the order is charged
+        ui::ShowMessage(TServicoOrdemServico::MensagemCobranca(numero, servico_.TotalGeral(numero)));
         accept();
     } catch (const Exception& e) {
         ui::ShowError(e.Message());

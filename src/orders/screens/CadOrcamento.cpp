@@ -93,8 +93,8 @@ QWidget* TfrmCadOrcamento::montaCabecalho() {
     numero->addWidget(edtNumero);
     numero->addWidget(lblSituacao);
     f->addRow(QStringLiteral("Número"), numero);
+    // sized by its contents: the name box, and the matches below it while typing
     pnPessoa = new QGroupBox(QStringLiteral("Razão Social ou CNPJ"), Panel3);
-    pnPessoa->setFixedHeight(36);
     auto* lp = new QVBoxLayout(pnPessoa);
     DBEdit27 = caixa(pnPessoa, 50);
     DBGridPessooa = new QTableWidget(0, 2, pnPessoa);
@@ -102,6 +102,7 @@ QWidget* TfrmCadOrcamento::montaCabecalho() {
     DBGridPessooa->setColumnWidth(0, 450);
     DBGridPessooa->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridPessooa->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridPessooa->setFixedHeight(130);
     DBGridPessooa->hide();
     lp->addWidget(DBEdit27);
     lp->addWidget(DBGridPessooa);
@@ -444,7 +445,6 @@ void TfrmCadOrcamento::DBEdit27Change(const QString& texto) {
     if (!Panel3->isEnabled()) return;
     if (texto.isEmpty()) {
         DBGridPessooa->hide();
-        pnPessoa->setFixedHeight(36);
         return;
     }
     clientes_ = servico_.Clientes(texto);
@@ -456,7 +456,6 @@ void TfrmCadOrcamento::DBEdit27Change(const QString& texto) {
     if (!clientes_.empty()) DBGridPessooa->setCurrentCell(0, 0);
     if (texto != vpessoa) {
         DBGridPessooa->show();
-        pnPessoa->setFixedHeight(150);
     }
 }
 
@@ -471,7 +470,6 @@ void TfrmCadOrcamento::pnPessoaExit() {
         mostrando_ = false;
     }
     DBGridPessooa->hide();
-    pnPessoa->setFixedHeight(36);
 }
 
 void TfrmCadOrcamento::btnSalvarClick() {
@@ -526,8 +524,17 @@ void TfrmCadOrcamento::btnProdutosClick() {
 void TfrmCadOrcamento::btnPessoasClick() {
     if (btnPessoas->isHidden()) return;
     btnPessoas->setEnabled(false);
-    CadastraPessoa(contexto_, this);
+    const int pessoa = CadastraPessoa(contexto_, this);
     btnPessoas->setEnabled(true);
+    // the person just registered becomes the quote's customer
+    const TLinhaOrc c = pessoa > 0 ? servico_.Cliente(pessoa) : TLinhaOrc{};
+    if (c.isEmpty() || !Panel3->isEnabled()) return;
+    leCabecalho();
+    TServicoOrcamento::PreencheCliente(orc_, c);
+    vpessoa = c.value("RAZAO").toString();
+    mostrando_ = true;
+    campos_.Mostra(orc_);
+    mostrando_ = false;
 }
 
 void TfrmCadOrcamento::ConsultaProdutos() {

@@ -399,6 +399,12 @@ bool TfrmCadOrcamento::eventFilter(QObject* o, QEvent* e) {
             DBGridPessooa->setCurrentCell(r, 0);
             return true;
         }
+        // Enter in the name box takes the highlighted match, as in the service order
+        if (o == DBEdit27 && ehEnter(tecla) && !DBGridPessooa->isHidden()) {
+            pnPessoaExit();
+            focusNextChild();
+            return true;
+        }
         if (o == DBGridPessooa && ehEnter(tecla)) {
             const int r = DBGridPessooa->currentRow();
             if (r >= 0 && r < int(clientes_.size())) {

@@ -26,14 +26,18 @@ void Protege(const std::function<void()>& f) {
     }
 }
 
-void CadastraPessoa(core::TContextoAplicacao& contexto, QWidget* dono) {
+int CadastraPessoa(core::TContextoAplicacao& contexto, QWidget* dono) {
     registers::TfrmCadPessoa cadastro(contexto, dono);
+    int codigo = 0;
     Protege([&] {
         data::TQuery& p = core::Dados->qryPessoas;
         if (!p.Active()) p.Open();
         p.Append();
-        ui::ExecModal(cadastro);
+        const int r = ui::ExecModal(cadastro);
+        if (r == QDialog::Accepted && p.State() == data::TDataSetState::dsBrowse && !p.IsEmpty())
+            codigo = p.FieldByName("CODIGO").AsInteger();
     });
+    return codigo;
 }
 
 QString Valor(double v, int casas) {

@@ -33,7 +33,8 @@ private:
 // Runs a step of an entry; a failure is shown and the entry goes on.
 void Protege(const std::function<void()>& f);
 // The person register on a new person, from an entry's "+ Pessoa".
-void CadastraPessoa(core::TContextoAplicacao& contexto, QWidget* dono);
+// The people register on a new person; returns the person saved, 0 when none was.
+int CadastraPessoa(core::TContextoAplicacao& contexto, QWidget* dono);
 
 // Money and quantities as the screens show them.
 QString Valor(double v, int casas = 2);

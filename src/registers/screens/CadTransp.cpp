@@ -113,7 +113,7 @@ TfrmCadTransp::TfrmCadTransp(core::TContextoAplicacao& contexto, QWidget* parent
     documento->addWidget(btnPesquisarCNPJ);
     form->addRow("F2 | CPF/CNPJ", documento);
     form->addRow("RG/IE", edtIE);
-    form->addRow(QStringLiteral("Proprietário"), edtNome);
+    form->addRow(QString::fromUtf8("Nome/Razão"), edtNome);
     form->addRow("Apelido", edtApelido);
     btnPesquisarCEP = new QPushButton("Pesquisar CEP", this);
     btnPesquisarCEP->setObjectName("btnPesquisarCEP");

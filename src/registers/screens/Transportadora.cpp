@@ -144,7 +144,7 @@ QWidget* CriaTransportadora(core::TContextoAplicacao& contexto, QWidget* parent)
     d.Tabela = "TRANSPORTADORA";
     d.Trigramas = "TRANSPORTADORA_TRIGRAMA";
     d.Situacao = true;
-    d.LocalizarColuna = "F5 | Localizar <<";
+    d.LocalizarColuna = "Localizar <<"; // F5 is the refresh here
     d.SelecaoFundo = QColor(0xC0, 0xC0, 0xC0);
     d.SelecaoTexto = Qt::black;
     d.SelecaoNegrito = true;

@@ -10,10 +10,15 @@
 #include "servicos/CobrancaBase.h"
 #include "support/Paths.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTableView>
 
 using namespace qelt;
 using namespace qelt::finance::cobranca;
@@ -28,6 +33,13 @@ public:
 private:
     ui::TModalHandler anterior_;
 };
+
+QStringList Coluna(data::TDataSet& q, const char* campo) {
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.FieldByName(QString::fromLatin1(campo)).AsString();
+    return r;
+}
 
 QString TextoPdfCobranca(const QString& pdf) {
     QProcess p;
@@ -174,6 +186,56 @@ TEST_F(TelasCobranca, ReturnScreenImportsProcessesAndPrints) {
           QString("Noss.Num."), QString("0000000001"), QString("151,20"), QString("JOSE DA SILVA"),
           QString("[Rc - Recusado]"), QString::fromUtf8("Página:")})
         EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
+}
+
+// The clerk removes the third of three titles: the file and its snapshot carry the two kept.
+TEST_F(TelasCobranca, RemittanceWritesTheRowsShownAfterOneIsRemoved) {
+    Pessoa(3, "MARIA APARECIDA", "111.444.777-35");
+    Receber(103, 3, "60.00", 3);
+    // a boleto that went out in an earlier file and is queued again is the only resend
+    Exec("UPDATE CRECEBER SET REMESSA = 'S', REMESSA_REENVIAR = 'S', REMESSA_DATA = '2025-03-01' WHERE "
+         "CODIGO = 102");
+    TfrmREMESSAmanutencao f(sessao, dtm);
+    f.show();
+    TModalCobrancaTeste modal([&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmREMESSAcadastro&>(d);
+        d.show();
+        QApplication::processEvents();
+        c.btnTITULOauto->click();
+        EXPECT_EQ(Coluna(c.qryREMESSA_TITULOS, "REMESSA_REENVIO"),
+                  (QStringList{QString::fromUtf8("Não"), "Sim", QString::fromUtf8("Não")}));
+        // the list shows a page of rows, not two
+        EXPECT_GE(c.grdTitulos->viewport()->height(),
+                  6 * c.grdTitulos->verticalHeader()->defaultSectionSize());
+        c.qryREMESSA_TITULOS.First(); // the data set's cursor elsewhere than the grid's row
+        c.grdTitulos->setCurrentIndex(c.grdTitulos->model()->index(2, 0));
+        mensagens.script.answers = {ui::TModalResult::mrYes};
+        c.btnTITULOSexcluir->click();
+        EXPECT_EQ(Coluna(c.qryREMESSA_TITULOS, "CODIGO"), (QStringList{"101", "102"}));
+        c.btnConfirmar->click();
+        return d.result();
+    });
+    f.btnNovo->click();
+    ASSERT_EQ(f.qryDefault.RecordCount(), 1);
+    EXPECT_EQ(
+        Texto("SELECT LIST(ID_CBR_TITULOS) FROM (SELECT ID_CBR_TITULOS FROM CBR_REMESSA_TITULOS ORDER BY 1)"),
+        "101,102");
+    const QString caminho = f.qryDefault.FieldByName("LOCAL_ARQUIVO").AsString();
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    const QByteArray conteudo = arquivo.readAll();
+    EXPECT_TRUE(conteudo.contains("JOSE DA SILVA"));
+    EXPECT_TRUE(conteudo.contains("OFICINA MODELO"));
+    EXPECT_FALSE(conteudo.contains("MARIA APARECIDA"));
+    EXPECT_EQ(Texto("SELECT COALESCE(ID_CBR_REMESSA_UUID, '-') || REMESSA FROM CRECEBER WHERE CODIGO = 103"),
+              "-N");
+    // the list names the file, not the machine's folders
+    const int coluna = f.qryDefault.FieldByName("LOCAL_ARQUIVO").Index();
+    auto* delegado = f.DBGrid->itemDelegateForColumn(coluna);
+    ASSERT_NE(delegado, nullptr);
+    const QString mostrado = static_cast<QStyledItemDelegate*>(delegado)->displayText(caminho, QLocale());
+    EXPECT_EQ(mostrado, QFileInfo(caminho).fileName());
+    EXPECT_FALSE(mostrado.contains('/'));
 }
 
 // Closed unsaved in any way, an edit gives its receivables back as a new remittance does.

@@ -177,16 +177,19 @@ TEST_F(Baixas, EntryNumbersBoletoAndWritesMonthlyCopies) {
     t.Tipo = "T";
     const int codigo = s.Grava(TLado::Receber, t, 4);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER").toInt(), 4);
-    EXPECT_EQ(Sql(QString("SELECT TIPO || NBOLETO FROM CRECEBER WHERE CODIGO = %1").arg(codigo)).toString(),
-              "B1");
+    // a portfolio title stays one: only a boleto title is numbered
+    EXPECT_EQ(
+        Sql(QString("SELECT TIPO || COALESCE(NBOLETO, '-') FROM CRECEBER WHERE CODIGO = %1").arg(codigo))
+            .toString(),
+        "T-");
     EXPECT_EQ(Sql("SELECT LIST(DTVENCIMENTO, ',') FROM (SELECT DTVENCIMENTO FROM CRECEBER ORDER BY CODIGO)")
                   .toString(),
               "2026-01-31,2026-02-28,2026-03-31,2026-04-30");
-    // copies carry the face, not the number; each is open for its whole value
+    // the 50,00 typed is split in four; each copy is open for its whole part
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE NBOLETO IS NULL AND TIPO = 'T' AND SITUACAO = 'A' "
-                  "AND VL_RESTANTE = 50 AND DOC = 'NF 10'")
+                  "AND VALOR = 12.5 AND VL_RESTANTE = 12.5 AND DOC = 'NF 10'")
                   .toInt(),
-              3);
+              4);
 
     // a boleto saved again is queued for the next remittance; editing writes no copies
     Exec(QString("UPDATE CRECEBER SET REMESSA = 'S', REMESSA_REENVIAR = 'N', ID_CBR_REMESSA_UUID = 'X' "

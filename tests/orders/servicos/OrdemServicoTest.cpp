@@ -64,6 +64,26 @@ TEST_F(OrdemFixture, BarCodeTextGivesQuantityAndProduct) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM OS_DETALHE").toInt(), 4);
 }
 
+// A service has no bar code: the item box finds it by its code or its name as well.
+TEST_F(OrdemFixture, ItemBoxFindsAServiceByCodeOrName) {
+    TServicoOrdemServico s(sessao);
+    const int os = NovaOrdem();
+    for (const char* texto : {"2", "mao de", "2*MAO DE OBRA"}) {
+        const int l = s.AdicionaPorCodigoBarras(os, "S", QString::fromUtf8(texto));
+        EXPECT_EQ(
+            Sql("SELECT FK_PRODUTO || ' ' || DISCRIMINACAO || ' ' || TIPO FROM OS_DETALHE WHERE CODIGO = :C",
+                {{"C", l}})
+                .toString(),
+            "2 MAO DE OBRA S")
+            << texto;
+    }
+    Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, SERVICO) VALUES (6, 1, 'S', "
+         "'MAO DE OBRA ELETRICA', 80, 'S')");
+    EXPECT_EQ(MensagemDe([&] { s.AdicionaPorCodigoBarras(os, "S", "MAO DE"); }),
+              QString::fromUtf8("Mais de um produto começa com \"MAO DE\": informe o código."));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM OS_DETALHE").toInt(), 3);
+}
+
 // The four checks in order; a refused line leaves lines and stock as they were.
 TEST_F(OrdemFixture, QuantityAndPriceChecksRefuseAndChangeNothing) {
     TServicoOrdemServico s(sessao);

@@ -2,6 +2,7 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "orders/Orcamentos.h"
+#include "orders/screens/CadOrcamento.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/venda/ServicoComandosVenda.h"
 #include "pos/venda/screens/FrmImportar.h"
@@ -93,6 +94,66 @@ TEST_F(ImportarTela, TheClassicScreenImportsAQuoteThroughTheMenu) {
     EXPECT_EQ(messages.script.Texts().last(),
               "Atenção! Não é possivel importar ORÇAMENTO.\r+ Venda atual possui ITENS cadastrados!");
     EXPECT_EQ(Situacao("ORCAMENTO", 5), "F");
+}
+
+// A quote typed in its own screen (customer by CNPJ digits, two rice bags) becomes the sale.
+TEST_F(ImportarTela, AQuoteSavedInItsScreenBecomesTheSale) {
+    Exec("DELETE FROM ORCAMENTO_ITEM");
+    Exec("DELETE FROM ORCAMENTO");
+    Exec("INSERT INTO VENDEDORES (CODIGO, NOME) VALUES (1, 'ANA')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, CLI, ATIVO, UF) VALUES (40, 'MERCADO CENTRAL', "
+         "'12.345.678/0001-95', 'S', 'S', 'PA')");
+    int orcamento = 0;
+    {
+        orders::TfrmCadOrcamento t(core::Contexto());
+        t.AbreNovo();
+        t.show();
+        t.DBEdit27->setFocus();
+        QTest::keyClicks(t.DBEdit27, "12345678");
+        QTest::keyClick(t.DBEdit27, Qt::Key_Return);
+        EXPECT_EQ(t.DBEdit27->text(), "MERCADO CENTRAL");
+        t.edtBuscaProd->setText("10");
+        t.edtBuscaProdEnter();
+        t.edtQtdProd->setText("2,00");
+        t.edtQtdProdExit();
+        t.edtDesPProdEnter();
+        t.edtDesPProdExit();
+        t.edtDesVProdEnter();
+        t.edtDesVProdExit();
+        t.btnSalvarClick();
+        EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Orçamento Salvo com Sucesso!"));
+        messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo}; // finish, stay
+        t.btnFinalizarClick();
+        orcamento = t.OrcamentoAtual().value("CODIGO").toInt();
+        t.hide();
+    }
+    ASSERT_EQ(Situacao("ORCAMENTO", orcamento), "F");
+
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    const int venda = tela.VendaAtual();
+    ao = [&](QDialog& d) {
+        if (auto* m = qobject_cast<pos::TfrmImportarPDV*>(&d)) {
+            QTest::keyClick(m, Qt::Key_F3);
+            return m->result();
+        }
+        if (auto* i = qobject_cast<pos::TfrmImportar*>(&d)) {
+            i->show();
+            QTest::keyClick(i, Qt::Key_F3);
+            i->hide();
+            return i->result();
+        }
+        return 0;
+    };
+    tela.cxButton24->click();
+    EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Importação realizada com sucesso!"));
+    EXPECT_EQ(Situacao("ORCAMENTO", orcamento), "I");
+    EXPECT_EQ(
+        Sql("SELECT LIST(ID_PRODUTO || 'x' || CAST(QTD AS INTEGER)) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
+            {{"V", venda}})
+            .toString(),
+        "10x2");
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}}).toInt(), 40);
 }
 
 TEST_F(ImportarTela, PagesSearchOnShowAndOnlyTheirOwnKeysImport) {

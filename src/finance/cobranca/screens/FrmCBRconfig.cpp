@@ -1,6 +1,7 @@
 #include "finance/cobranca/screens/FrmCBRconfig.h"
 
 #include "collection/BancoFactory.h"
+#include "finance/Listas.h"
 #include "finance/cobranca/ServicosCobranca.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -134,6 +135,31 @@ TfrmCBRconfig::TfrmCBRconfig(const core::TSessao& sessao, const QString& pastaPr
               QString::fromUtf8("Instrução 1 (Texto de responsabilidade do beneficiário.)  286 Caracteres"),
               "INSTRUCAO1", 300);
     pagina->addWidget(grpCobranca);
+
+    grpLiquidacao = new QGroupBox(QString::fromUtf8("Liquidação pelo Retorno"), tabDefault);
+    auto* fl = new QFormLayout(grpLiquidacao);
+    const TServicoListas listas(sessao_);
+    const auto lista = [&](const char* nome, const QVector<TItemLista>& itens) {
+        auto* c = new QComboBox(grpLiquidacao);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->addItem(QString(), QString());
+        for (const TItemLista& i : itens)
+            c->addItem(i.Texto, QString::number(i.Codigo));
+        return c;
+    };
+    cbContaBoleto = lista("cbContaBoleto", listas.Contas());
+    fl->addRow(QString::fromUtf8("Conta Bancária dos Boletos"), cbContaBoleto);
+    Liga(cbContaBoleto, "ID_CONTA");
+    cbPlanoTarifa = lista("cbPlanoTarifa", listas.Planos(QStringLiteral("D")));
+    fl->addRow(QString::fromUtf8("Plano de Contas da Tarifa"), cbPlanoTarifa);
+    Liga(cbPlanoTarifa, "ID_PLANO_TARIFA");
+    cbTarifaLiquida = new QComboBox(grpLiquidacao);
+    cbTarifaLiquida->setObjectName("cbTarifaLiquida");
+    cbTarifaLiquida->addItem(QString::fromUtf8("Lançar como despesa da conta"), QStringLiteral("N"));
+    cbTarifaLiquida->addItem(QString::fromUtf8("Creditar o valor líquido"), QStringLiteral("S"));
+    fl->addRow(QString::fromUtf8("Tarifa do Banco"), cbTarifaLiquida);
+    Liga(cbTarifaLiquida, "TARIFA_LIQUIDA");
+    pagina->addWidget(grpLiquidacao);
     pagina->addStretch();
     // integer columns: a typed letter would be stored as 0
     for (auto [e, maximo] :
@@ -159,6 +185,7 @@ void TfrmCBRconfig::novoRegistro(data::TDataSet& ds) {
         .SetAsString(QStringLiteral("PAGAR EM QUALQUER BANCO OU NAS CASAS LOTERICAS"));
     ds.FieldByName("CNAB").SetAsString(QStringLiteral("CNAB 240"));
     ds.FieldByName("VLRTARIFABOLETA").SetValue(0);
+    ds.FieldByName("TARIFA_LIQUIDA").SetAsString(QStringLiteral("N"));
 }
 
 int TfrmCBRconfig::Executa() {
@@ -181,6 +208,13 @@ void TfrmCBRconfig::EscolhePasta(const QString& coluna) {
     d.setObjectName("dlgPasta");
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly, true);
+    // the dialog's own texts in the clerk's language, not the toolkit's English
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
+    d.setLabelText(QFileDialog::FileName, QStringLiteral("Pasta:"));
+    d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    d.setLabelText(QFileDialog::Accept, QStringLiteral("Selecionar"));
+    d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     if (ui::ExecModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     GravaCampos(); // what was typed stays
     if (qryDefault.State() == data::TDataSetState::dsBrowse) qryDefault.Edit();

@@ -42,6 +42,11 @@ public:
     QLineEdit* edtModalidade;
     QLineEdit* edtLocalPagto;
     QLineEdit* edtInstrucao1;
+    // where a return's settlements go: the bank account, the fee's plan and how the fee is booked
+    QGroupBox* grpLiquidacao;
+    QComboBox* cbContaBoleto;
+    QComboBox* cbPlanoTarifa;
+    QComboBox* cbTarifaLiquida;
 
     // Opens the row (appending one for a company without settings) and shows the dialog
     // modally; returns the dialog's result.

@@ -76,6 +76,9 @@ TfrmREMESSAcadastro::TfrmREMESSAcadastro(data::TQuery* tab, const core::TSessao&
     btnTITULOSexcluir->setProperty("qeltDireito", permite("EXCLUIR"));
     btnTITULOauto->setVisible(permite("INCLUIR"));
     atualizaBotoes();
+    // opens showing a page of titles with their columns, not a strip of two rows
+    grdTitulos->setMinimumHeight(grdTitulos->verticalHeader()->defaultSectionSize() * 10);
+    resize(820, 520);
 }
 
 TfrmREMESSAcadastro::~TfrmREMESSAcadastro() {
@@ -120,10 +123,16 @@ void TfrmREMESSAcadastro::IncluirTitulos() {
 
 void TfrmREMESSAcadastro::ExcluirTitulo() {
     if (!qryREMESSA_TITULOS.Active() || qryREMESSA_TITULOS.IsEmpty()) return;
+    // the row the clerk selected in the grid, not wherever the data set's cursor was left
+    const QModelIndex linha = grdTitulos->currentIndex();
+    if (!linha.isValid()) return;
+    const int codigo =
+        qryREMESSA_TITULOS.RowValue(linha.row(), qryREMESSA_TITULOS.FieldByName("CODIGO").Index()).toInt();
+    if (codigo <= 0) return;
     if (!ui::AskYesNo(QStringLiteral("Confirma exclusão do registro selecionado ?"),
                       QString::fromUtf8("Confirmação!")))
         return;
-    TServicoRemessa(sessao_, dtm_).ExcluirTitulo(qryREMESSA_TITULOS.FieldByName("CODIGO").AsInteger());
+    TServicoRemessa(sessao_, dtm_).ExcluirTitulo(codigo);
     atualizaTitulos();
 }
 

@@ -36,6 +36,7 @@ TfrmREMESSAmanutencao::TfrmREMESSAmanutencao(const core::TSessao& sessao, TdtmCB
         return f.Executa(op, chave);
     };
     dtstabDefault = nullptr; // the dialog opens the record itself
+    nomeArquivo_ = new TNomeArquivoDelegate(this);
 
     auto* barra = qobject_cast<QHBoxLayout*>(Panel1->layout());
     auto botao = [&](const char* nome, const char* texto) {
@@ -78,6 +79,7 @@ TfrmREMESSAmanutencao::TfrmREMESSAmanutencao(const core::TSessao& sessao, TdtmCB
                      {"LOCAL_ARQUIVO", "Arquivo Gerado"},
                      {"DATA_GERACAO", "Dt. e Hr. Geração"},
                      {"DATA_PROC_BANCO", "Dt. e Hr. Proc. Banco"}});
+        MostraNomeArquivo(qryDefault, DBGrid, "LOCAL_ARQUIVO", nomeArquivo_);
     });
     habilita();
 }

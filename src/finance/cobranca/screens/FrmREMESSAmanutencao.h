@@ -2,6 +2,8 @@
 #include "core/Sessao.h"
 #include "finance/cobranca/screens/FrmDefaultConsulta.h"
 
+class QStyledItemDelegate;
+
 namespace qelt::finance::cobranca {
 
 class TdtmCBR;
@@ -36,6 +38,7 @@ private:
 
     core::TSessao sessao_;
     TdtmCBR& dtm_;
+    QStyledItemDelegate* nomeArquivo_ = nullptr;
 };
 
 } // namespace qelt::finance::cobranca

@@ -71,8 +71,7 @@ TfrmRETORNOmanutencao::TfrmRETORNOmanutencao(const core::TSessao& sessao, TdtmCB
                      {"SITUACAO_DESCRICAO", "Sit."},
                      {"DTHORA_PROCESSAMENTO", "Dt. e Hr. Processamento"},
                      {"DTHORA_ARQUIVAMENTO", "Dt. e Hr. Arquivamento"},
-                     {"ARQUIVO_LOCAL", "Arq. Local"},
-                     {"ARQUIVO_MD5", "Arq. MD5"}});
+                     {"ARQUIVO_MD5", "Arq. MD5"}}); // the file's folder is the machine's: not listed
     });
     connect(&qryDefaultTITULOS, &data::TDataSet::Opened, this, [this] {
         RotulaGrade(qryDefaultTITULOS, grdItens,

@@ -2,7 +2,9 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 
+#include <QFileInfo>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <utility>
 #include <vector>
@@ -23,6 +25,22 @@ inline void RotulaGrade(data::TDataSet& ds, QTableView* grade, const TColunasGra
             }
         grade->setColumnHidden(i, !listada);
     }
+}
+
+// A column of file paths shown by the file's name: a list does not show the machine's folders.
+class TNomeArquivoDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& valor, const QLocale&) const override {
+        return QFileInfo(QString(valor.toString()).replace(u'\\', u'/')).fileName();
+    }
+};
+
+// Puts the delegate on the data set's column (once the data set is open).
+inline void MostraNomeArquivo(data::TDataSet& ds, QTableView* grade, const char* coluna,
+                              QStyledItemDelegate* delegado) {
+    for (int i = 0; i < ds.FieldCount(); ++i)
+        if (ds.Fields(i).FieldName() == QLatin1String(coluna)) grade->setItemDelegateForColumn(i, delegado);
 }
 
 } // namespace qelt::finance::cobranca

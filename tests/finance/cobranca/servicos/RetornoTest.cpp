@@ -130,10 +130,40 @@ TEST_F(Retorno, ImportSettlesLiquidationsOnlyAndMovesTheFile) {
     EXPECT_EQ(Texto("SELECT LIST(CODIGO || SITUACAO || ':' || VL_RESTANTE, ' ') FROM (SELECT * FROM CRECEBER "
                     "ORDER BY CODIGO)"),
               "101T:0.00 102A:2345.67 103A:99.90 201A:150.00");
-    // one cash row, on the receipt's account and the boleto plan, with no card flag
-    EXPECT_EQ(Texto("SELECT LIST(ENTRADA || ':' || FKCONTA || ':' || FKPLANO || ':' || FKRECEBER || ':' || "
-                    "COALESCE(ECARTAO, '') || ':' || TIPO_MOVIMENTO || ':' || EMPRESA) FROM CAIXA"),
-              "151.20:7:30:2::RE:1");
+    // the money on the receipt's account and the boleto plan, with no card flag, and the bank's
+    // 2,50 fee out of the same account (no collection account set: the general cash)
+    EXPECT_EQ(
+        Texto("SELECT LIST(ENTRADA || ':' || SAIDA || ':' || FKCONTA || ':' || FKPLANO || ':' || "
+              "FKRECEBER || ':' || COALESCE(ECARTAO, '') || ':' || TIPO_MOVIMENTO || ':' || EMPRESA, ' ') "
+              "FROM (SELECT * FROM CAIXA ORDER BY CODIGO)"),
+        "151.20:0.00:7:30:2::RE:1 0.00:2.50:7:30:2::RE:1");
+}
+
+// Paid 16/04/2025 and credited 17/04 as the file says (not the import day), into the collection's bank
+// account, with the bank's fee as that account's expense, or taken off the credit when so set.
+TEST_F(Retorno, SettlesOnTheFilesDateIntoTheBankAccountWithItsFee) {
+    Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO) VALUES (12, 1, 'BANCO DO BRASIL', 'B')");
+    Exec("INSERT INTO PLANO (DC, CODIGO, DESCRICAO) VALUES ('D', 31, 'TARIFAS BANCARIAS')");
+    for (const auto& [liquida, caixa] :
+         {std::pair{"N", "2025-04-17:151.20:0.00:12:30 2025-04-17:0.00:2.50:12:31"},
+          std::pair{"S", "2025-04-17:148.70:0.00:12:30"}}) {
+        Exec("DELETE FROM CAIXA");
+        Exec("DELETE FROM CRRECEBIMENTO WHERE CODIGO > 1");
+        Exec("DELETE FROM CBR_RETORNO_TITULOS");
+        Exec("DELETE FROM CBR_RETORNO");
+        Exec("UPDATE CRECEBER SET VL_RESTANTE = 150, VRECEBIDO = 50, SITUACAO = 'P' WHERE CODIGO = 101");
+        Exec(QString("UPDATE CBR_CONFIG SET ID_CONTA = 12, ID_PLANO_TARIFA = 31, TARIFA_LIQUIDA = '%1'")
+                 .arg(liquida));
+        Copia("brasil240.ret", QString("RET%1.RET").arg(liquida));
+        Importa();
+        EXPECT_EQ(Texto("SELECT DATA || ':' || FKCONTA FROM CRRECEBIMENTO WHERE CODIGO > 1"), "2025-04-16:12")
+            << liquida;
+        EXPECT_EQ(Texto("SELECT DATA_RECEBIMENTO FROM CRECEBER WHERE CODIGO = 101"), "2025-04-16") << liquida;
+        EXPECT_EQ(Texto("SELECT LIST(EMISSAO || ':' || ENTRADA || ':' || SAIDA || ':' || FKCONTA || ':' || "
+                        "FKPLANO, ' ') FROM (SELECT * FROM CAIXA ORDER BY CODIGO)"),
+                  QString(caixa))
+            << liquida; // the money is in the account on the credit day, 17/04
+    }
 }
 
 TEST_F(Retorno, SettlesNothingTwice) {
@@ -143,7 +173,7 @@ TEST_F(Retorno, SettlesNothingTwice) {
         return Texto("SELECT (SELECT COUNT(*) FROM CRRECEBIMENTO) || '/' || (SELECT COUNT(*) FROM CAIXA) "
                      "FROM RDB$DATABASE");
     };
-    EXPECT_EQ(contagem(), "2/1");
+    EXPECT_EQ(contagem(), "2/2"); // the money and the bank's fee
 
     // the same file again: asked about, accepted, stored again and settled by nobody, even
     // where the receivable was reopened meanwhile (the event was applied before)
@@ -157,7 +187,7 @@ TEST_F(Retorno, SettlesNothingTwice) {
               QString::fromUtf8("Retorno importado: 1 arquivo(s), 0 título(s) liquidado(s).\n"
                                 "1 título(s) não liquidado(s):\n- 1 já estava(m) liquidado(s) antes.\n"
                                 "Veja o histórico de cada título no arquivo importado."));
-    EXPECT_EQ(contagem(), "2/1");
+    EXPECT_EQ(contagem(), "2/2"); // the money and the bank's fee
     EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CBR_RETORNO"), 2);
     EXPECT_EQ(
         Texto("SELECT TITULO_JALIQUIDADO || HISTORICO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO = 2 "
@@ -187,7 +217,7 @@ TEST_F(Retorno, SettlesNothingTwice) {
             "SELECT TITULO_JALIQUIDADO || TITULO_LOCALIZADO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO = "
             "3 AND ID_CBR_RETORNO_TITULOS = 3"),
         "SS");
-    EXPECT_EQ(contagem(), "2/1");
+    EXPECT_EQ(contagem(), "2/2"); // the money and the bank's fee
 }
 
 TEST_F(Retorno, Cnab400SettlesWhatTheBankReportsReceived) {
@@ -224,11 +254,15 @@ TEST_F(Retorno, SettlesAsTheReceiptFormDoesWithFeeRenegotiationAndTheImportsUser
                     "':' || VALOR_RECEBIDO || ':' || JUROS AS L FROM CRRECEBIMENTO ORDER BY CODIGO)"),
               "1:101:200.00:50.00:0.00 3:101:150.00:151.20:1.20 4:103:150.00:99.90:0.00");
     // each receipt's money row and its fee row, keyed one after the other
-    EXPECT_EQ(
+    const QString caixa =
         Texto("SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || FKRECEBER || ':' || ENTRADA || ':' || "
-              "SAIDA || ':' || FKPLANO || ':' || HISTORICO AS L FROM CAIXA ORDER BY CODIGO)"),
-        QString::fromUtf8("1:3:151.20:0.00:30:JOSE DA SILVA 2:3:0.00:3.02:40:JOSE DA SILVA - TAXA CARTÃO "
-                          "3:4:99.90:0.00:30:JOSE DA SILVA 4:4:0.00:2.00:40:JOSE DA SILVA - TAXA CARTÃO"));
+              "SAIDA || ':' || FKPLANO || ':' || HISTORICO AS L FROM CAIXA ORDER BY CODIGO)");
+    // (boleto 1's 2,50 collection fee from the file is booked on the boleto plan with no fee plan set)
+    EXPECT_EQ(caixa, QString::fromUtf8(
+                         "1:3:151.20:0.00:30:JOSE DA SILVA 2:3:0.00:2.50:30:JOSE DA SILVA - TARIFA "
+                         "BANCÁRIA 3:3:0.00:3.02:40:JOSE DA SILVA - TAXA CARTÃO "
+                         "4:4:99.90:0.00:30:JOSE DA SILVA 5:4:0.00:2.00:40:JOSE DA SILVA - TAXA CARTÃO"))
+        << caixa.toStdString();
     // paid short: the title keeps what was paid and the rest goes to a compensation title;
     // both settled titles carry the importing user
     EXPECT_EQ(
