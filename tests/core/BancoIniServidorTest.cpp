@@ -4,6 +4,7 @@
 #include "dados/BancoIni.h"
 #include "platform/Exception.h"
 #include "support/Paths.h"
+#include "support/ServidorFirebird.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,17 +80,7 @@ protected:
         if (preparado) CoreFixture::TearDown();
     }
     QString servidor() const { return pasta.filePath("srv"); }
-    QString Script(const QStringList& args) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(test::SourceDir() + "/scripts/servidor-firebird.sh", args);
-        p.waitForFinished(600000);
-        const QString texto = QString::fromUtf8(p.readAll());
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            ADD_FAILURE() << "servidor-firebird.sh " << args.join(' ').toStdString() << ": "
-                          << texto.toStdString();
-        return texto;
-    }
+    QString Script(const QStringList& args) { return test::ScriptServidor(args); }
     QTemporaryDir pasta;
     bool iniciado = false, preparado = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/os/Os.h"
 
 #include "support/Paths.h"
+#include "support/ServidorFirebird.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,17 +214,7 @@ protected:
         if (iniciado) Script({"parar", srv()});
     }
     QString srv() const { return pasta.filePath("servidor"); }
-    QString Script(const QStringList& args) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(test::SourceDir() + "/scripts/servidor-firebird.sh", args);
-        p.waitForFinished(600000);
-        const QString texto = QString::fromUtf8(p.readAll());
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            ADD_FAILURE() << "servidor-firebird.sh " << args.join(' ').toStdString() << ": "
-                          << texto.toStdString();
-        return texto;
-    }
+    QString Script(const QStringList& args) { return test::ScriptServidor(args); }
     static QString Le(const QString& arquivo) {
         QFile f(arquivo);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();

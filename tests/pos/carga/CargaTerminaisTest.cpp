@@ -19,6 +19,7 @@
 #include "pos/fechamento/ServicoLancaVenda.h"
 #include "pos/venda/ServicoVenda.h"
 #include "support/Paths.h"
+#include "support/ServidorFirebird.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -376,17 +377,7 @@ protected:
         if (iniciado) Script({"parar", pasta.filePath("servidor")});
     }
 
-    QString Script(const QStringList& args) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(test::SourceDir() + "/scripts/servidor-firebird.sh", args);
-        p.waitForFinished(600000);
-        const QString texto = QString::fromUtf8(p.readAll());
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            ADD_FAILURE() << "servidor-firebird.sh " << args.join(' ').toStdString() << ": "
-                          << texto.toStdString();
-        return texto;
-    }
+    QString Script(const QStringList& args) { return test::ScriptServidor(args); }
     QString Le(const QString& arquivo) {
         QFile f(arquivo);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();

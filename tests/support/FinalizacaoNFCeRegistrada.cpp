@@ -1,4 +1,5 @@
 // As at the program's start: the NFC-e issue finishes the sale through the point of sale.
+// Compiled into the test programs that issue NFC-e (their CMakeLists name it).
 #include "pos/fechamento/ServicoFinalizaVenda.h"
 
 #include <gtest/gtest.h>
