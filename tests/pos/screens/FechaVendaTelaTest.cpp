@@ -324,3 +324,52 @@ TEST_F(FechaVendaTela, LinhaDeCreditoPerguntaQuantoUsarDoCredito) {
 }
 
 } // namespace
+
+namespace {
+
+// The screen took the sale while it was open; another program finished it with its own cash line.
+TEST_F(FechaVendaTela, VendaFinalizadaEmOutroTerminalNaoSeFechaDeNovoEATelaSegueComOutra) {
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    const int venda = tela.VendaAtual();
+    tela.Pagina().Produto->setText("7891000000101");
+    tela.EnterProduto();
+    Exec(QStringLiteral(
+             "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (990, %1, "
+             "5, 'D', 2.50)")
+             .arg(venda));
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET SITUACAO = 'F', ID_CLIENTE = 2 WHERE CODIGO = %1")
+             .arg(venda));
+    const auto intacta = [&] {
+        EXPECT_EQ(
+            Sql(QStringLiteral("SELECT LIST(CODIGO || ':' || VALOR) FROM VENDAS_FPG WHERE VENDAS_MASTER = %1")
+                    .arg(venda))
+                .toString(),
+            "990:2.50");
+        EXPECT_EQ(Sql(QStringLiteral("SELECT SITUACAO || ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO = %1")
+                          .arg(venda))
+                      .toString(),
+                  "F2");
+    };
+    int fechamentos = 0;
+    ao = [&](QDialog& d) {
+        if (qobject_cast<pos::TfrmFechaVenda*>(&d)) ++fechamentos;
+        return 0;
+    };
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F7);
+    EXPECT_EQ(fechamentos, 0);
+    const QString aviso = QStringLiteral("A venda %1 já foi finalizada em outro terminal.").arg(venda);
+    EXPECT_TRUE(messages.script.Texts().value(messages.script.Texts().size() - 1).startsWith(aviso));
+    EXPECT_NE(tela.VendaAtual(), venda);
+    intacta();
+
+    // a closing screen opened on it before: it says so and closes, undoing nothing
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
+    f.FormShow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.VendaEncerrada);
+    EXPECT_TRUE(messages.script.Texts().value(messages.script.Texts().size() - 1).startsWith(aviso));
+    intacta();
+}
+
+} // namespace
