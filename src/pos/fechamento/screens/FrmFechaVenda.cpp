@@ -521,6 +521,9 @@ void TfrmFechaVenda::actDescontoExecute() {
     // The figures change, so whatever an earlier conclusion posted goes first.
     try {
         servico_.EstornaFinanceiro(venda_);
+    } catch (const EVendaEncerrada& e) {
+        encerradaFora(e);
+        return;
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
         return;

@@ -14,6 +14,7 @@
 #include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
+#include "pos/venda/VendaAberta.h"
 #include "printouts/danfe/VizeDANFeBase.h"
 
 #include <QApplication>
