@@ -33,7 +33,7 @@ protected:
     void venda(int codigo, int cliente, double total) {
         Exec(QStringLiteral(
                  "INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, TOTAL, SITUACAO, FK_USUARIO) "
-                 "VALUES (%1, %2, %3, %3, 'A', 1)")
+                 "VALUES (%1, %2, %3, %3, 'X', 1)")
                  .arg(codigo)
                  .arg(cliente)
                  .arg(total));
@@ -212,7 +212,7 @@ TEST_F(FechaVenda, RateioFechaComOsTotaisDosItens) {
             subtotal += x;
         Exec(QStringLiteral(
                  "INSERT INTO VENDAS_MASTER (CODIGO, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL, SITUACAO) "
-                 "VALUES (%1, %2, %3, %4, %5, 'A')")
+                 "VALUES (%1, %2, %3, %4, %5, 'X')")
                  .arg(v)
                  .arg(subtotal)
                  .arg(c.desconto)

@@ -1,10 +1,14 @@
 #include "VendaFixture.h"
 #include "pos/caixa/ServicoResumoCaixa.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "pos/venda/ServicoComandosVenda.h"
 #include "pos/venda/ServicoVendaPDV2.h"
+#include "pos/venda/VendaAberta.h"
+#include "support/TempDatabase.h"
 
 #include <QDate>
+#include <future>
 
 using namespace qelt;
 using pos::TServicoFinalizaVenda;
@@ -30,7 +34,7 @@ protected:
         Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (9, 'CREDITO', 'T')");
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, TOTAL_TROCA, "
              "SITUACAO, "
-             "TIPO, NECF, FK_USUARIO, DATA_EMISSAO) VALUES (1, 2, 7, 100, 100, 12.5, 'A', 'D', 5, 1, "
+             "TIPO, NECF, FK_USUARIO, DATA_EMISSAO) VALUES (1, 2, 7, 100, 100, 12.5, 'X', 'D', 5, 1, "
              "'2026-03-04')");
         Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (1, 1, 6, "
              "'F', "
@@ -65,6 +69,72 @@ TEST_F(FinalizaVenda, VendaFinalizadaComUmMovimentoDeCaixaReescritoAoRepetir) {
     TServicoFinalizaVenda(sessao, 42).FinalizaVendaNFCe(1, "S", 77);
     EXPECT_EQ(Sql("SELECT FLAG_NFCE || '|' || LOTE || '|' || NECF FROM VENDAS_MASTER").toString(), "S|42|77");
     EXPECT_EQ(movimentos(), QString::fromUtf8("3|1|REF.VENDA Nº1|90.00|12.50|0.00|1|42|hoje"));
+}
+
+// Two programs hold the same open sale and finish it at once: one finishes it, the other is told
+// it was finished elsewhere; afterwards no road of the closing touches it again.
+TEST_F(FinalizaVenda, DoisTerminaisFinalizamAMesmaVendaUmaVezSo) {
+    const auto finaliza = [this](const QString& nome) -> QString {
+        data::TConnection c(nome);
+        c.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
+        c.Open();
+        core::TSessao s = sessao;
+        s.Conexao = &c;
+        try {
+            TServicoFinalizaVenda(s, 41).FinalizaVenda(1, "N");
+            return QStringLiteral("finalizou");
+        } catch (const pos::EVendaEncerrada& e) {
+            return "recusada " + e.Situacao;
+        }
+    };
+    auto t1 = std::async(std::launch::async, finaliza, QStringLiteral("terminal1"));
+    auto t2 = std::async(std::launch::async, finaliza, QStringLiteral("terminal2"));
+    QStringList r{t1.get(), t2.get()};
+    r.sort();
+    EXPECT_EQ(r, (QStringList{"finalizou", "recusada F"}));
+    EXPECT_EQ(movimentos(), QString::fromUtf8("3|1|REF.VENDA Nº1|100.00|12.50|0.00|1|41|hoje"));
+
+    // the program that still shows the sale: every step that would write it refuses
+    pos::TServicoFechaVenda fecha(sessao);
+    const std::pair<const char*, std::function<void()>> passos[] = {
+        {"linhas", [&] { fecha.GeraLinhasPagamento(1); }},
+        {"zera", [&] { fecha.ZeraPagamentos(1); }},
+        {"prepara", [&] { pos::TServicoComandosVenda(sessao).PreparaFechamento(1, 41, true); }},
+        {"conclui",
+         [&] {
+             fecha.Conclui({1, true, 41, -1}, {});
+         }},
+        {"estorno", [&] { fecha.EstornaFinanceiro(1); }},
+        {"finaliza", [&] { F().FinalizaVenda(1, "N"); }},
+    };
+    for (const auto& [passo, faz] : passos)
+        EXPECT_THROW(faz(), pos::EVendaEncerrada) << passo;
+    EXPECT_EQ(Sql("SELECT LIST(VALOR, '|') FROM (SELECT VALOR FROM VENDAS_FPG ORDER BY CODIGO)").toString(),
+              "40.00|60.00|0.00");
+    EXPECT_EQ(Linhas("VENDAS_FPG"), 3);
+    EXPECT_EQ(Linhas("CONTAS_MOVIMENTO"), 1);
+    // the sales list's own road on a finished sale (its note) goes on
+    EXPECT_NO_THROW(F().FinalizaVendaNFCe(1, "S", 77));
+}
+
+TEST_F(FinalizaVenda, AVendaEncerradaEmOutroTerminalDizOQueHouveEOQueFazer) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"F", "A venda 1 já foi finalizada em outro terminal."},
+        {"C", "A venda 1 foi cancelada em outro terminal."},
+        {"A", "A venda 1 não está mais aberta: foi congelada ou encerrada em outro terminal."},
+    };
+    for (const auto& [situacao, texto] : casos) {
+        Exec(QStringLiteral("UPDATE VENDAS_MASTER SET SITUACAO = '%1'").arg(situacao));
+        try {
+            F().FinalizaVenda(1, "N");
+            ADD_FAILURE() << situacao << ": finalizada de novo";
+        } catch (const pos::EVendaEncerrada& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(texto))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains("uma nova venda será iniciada")) << situacao;
+        }
+        EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER").toString(), situacao);
+    }
+    EXPECT_EQ(Linhas("CONTAS_MOVIMENTO"), 0);
 }
 
 TEST_F(FinalizaVenda, VendaFinalizadaEntraNoResumoDoLote) {

@@ -23,7 +23,7 @@ protected:
         Exec("UPDATE PRODUTO SET ATIVO='S'");
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, DESCONTO, TOTAL, "
              "SITUACAO) "
-             "VALUES (1, 9, 7, 35, 2, 33, 'A')");
+             "VALUES (1, 9, 7, 35, 2, 33, 'X')");
         Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES "
              "(1, 1, 1, 10, 3, 10, 30)");
         Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES "
@@ -90,7 +90,7 @@ TEST_F(NFeVenda, TentativaNaoTransmitidaNaoDeixaNada) {
     EXPECT_EQ(N(QStringLiteral("SELECT COUNT(*) FROM NFE_MASTER WHERE CODIGO=%1").arg(nfe)), 0);
     EXPECT_EQ(N(QStringLiteral("SELECT COUNT(*) FROM NFE_DETALHE WHERE FKNFE=%1").arg(nfe)), 0);
     EXPECT_EQ(N("SELECT COUNT(*) FROM CRECEBER WHERE FK_NFE IS NOT NULL"), 0);
-    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "A");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "X");
     // The next attempt draws the same number again: nothing of the first one is left.
     EXPECT_EQ(N(QStringLiteral("SELECT NUMERO FROM NFE_MASTER WHERE CODIGO=%1").arg(Gera())), 41);
 }

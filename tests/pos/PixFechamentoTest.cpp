@@ -22,7 +22,7 @@ protected:
             "INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, USA_API, CHAVEPIX, TIPO_CHAVE_PIX) "
             "VALUES (21, 'PIX LOJA', 'I', 'S', 'N', '(11) 98888-7777', 2)");
         Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO) VALUES (5, 'DINHEIRO', 'D', 'S')");
-        Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, TOTAL, SITUACAO) VALUES (1, 2, 100, 'A')");
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, TOTAL, SITUACAO) VALUES (1, 2, 100, 'X')");
         empresa(6, "S", "S");
     }
     void empresa(int banco, const char* mp, const char* bb) {

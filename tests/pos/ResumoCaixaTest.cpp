@@ -198,7 +198,7 @@ TEST_F(ResumoCaixa, TheTillCloseStoresEverythingOrNothing) {
 // cash-book entry hold 154,95 of it. A second conclusion without change clears the first one's.
 TEST_F(ResumoCaixa, OTrocoDevolvidoNaoContaComoDinheiroRecebido) {
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, FK_USUARIO, LOTE, SITUACAO, TOTAL, SUBTOTAL) VALUES (2, 1, 7, "
-         "'A', 154.95, 154.95)");
+         "'X', 154.95, 154.95)");
     pos::TServicoFechaVenda f(sessao);
     Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TROCO, FEZ_TEF) VALUES "
          "(10, 2, 5, 'D', 0, 0, 'N')");

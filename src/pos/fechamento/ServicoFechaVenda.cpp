@@ -1,5 +1,6 @@
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
+#include "pos/venda/VendaAberta.h"
 
 #include "platform/brasil/Dinheiro.h"
 #include "platform/brasil/Documentos.h"
@@ -100,6 +101,7 @@ QString TServicoFechaVenda::LetraLinha(int posicao) {
 void TServicoFechaVenda::GeraLinhasPagamento(int venda) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard t(banco);
+    TravaVendaAberta(banco, venda);
     double credLoja = -1;
     QSqlQuery f = consultaFecha(
         banco,
@@ -140,6 +142,8 @@ void TServicoFechaVenda::GeraLinhasPagamento(int venda) {
 
 void TServicoFechaVenda::ZeraPagamentos(int venda) {
     data::TTransactionGuard t(sessao_.Banco());
+    // a finished sale's lines are its payment: never emptied from here
+    TravaVendaAberta(sessao_.Banco(), venda);
     data::ExecStatement(sessao_.Banco(),
                         "update vendas_fpg set valor=0 where vendas_master=:codigo and "
                         "coalesce(FEZ_TEF,'N')='N' and coalesce(FEZ_PIX,'N')='N'",
@@ -662,6 +666,7 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
                                                                     const TPerguntasFechamento& p) {
     data::TConnection& banco = sessao_.Banco();
     const int venda = c.Venda;
+    TravaVendaAberta(banco, venda);
     if (c.Lote > 0) {
         data::TTransactionGuard g(banco);
         data::ExecStatement(banco,
@@ -727,6 +732,8 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
     RateiaDescontoAcrescimo(venda);
     ConferePagamento(venda);
     if (!ChecagensCliente(venda, p)) return TResultadoConclusao::Recusada;
+    // the posting first undoes what was posted for the sale: never another terminal's finish
+    TravaVendaAberta(banco, venda);
     if (!TServicoLancaVenda(sessao_).LancaEConfere(venda)) return TResultadoConclusao::Recusada;
     // The credit leaves the balance once, here, for what the credit lines took.
     if (credito > 0) BaixaCredito(venda, credito);

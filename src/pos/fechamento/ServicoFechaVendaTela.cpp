@@ -6,6 +6,7 @@
 #include "pos/caixa/ServicoCaixaPDV.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
+#include "pos/venda/VendaAberta.h"
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -115,6 +116,8 @@ void TServicoFechaVenda::ApagaLinha(int venda, int linha) {
 void TServicoFechaVenda::EstornaFinanceiro(int venda) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
+    // what a finish elsewhere posted stays: this screen undoes only its own open sale's
+    TravaVendaAberta(banco, venda);
     TServicoLancaVenda(sessao_).EstornaFinanceiro(venda);
     if (creditoBaixado_ > 0)
         registers::TServicoPessoa(sessao_).MovimentaCredito(cliente(venda), creditoBaixado_);

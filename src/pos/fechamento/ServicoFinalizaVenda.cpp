@@ -2,6 +2,7 @@
 
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/venda/EstoqueItensVenda.h"
+#include "pos/venda/VendaAberta.h"
 
 #include "dfe/nfce/FinalizacaoVendaNFCe.h"
 
@@ -48,11 +49,14 @@ void RegistraFinalizacaoNFCe() {
     });
 }
 
-void TServicoFinalizaVenda::finaliza(int venda, const QString& sql, const QVariantMap& params) {
+void TServicoFinalizaVenda::finaliza(int venda, const QString& sql, const QVariantMap& params,
+                                     bool soAberta) {
     data::TConnection& banco = sessao_.Banco();
     // the products' stock rows are shared with the other terminals: a lost conflict runs again
     data::RepeteEmConflito(banco, [&] {
         data::TTransactionGuard g(banco);
+        // held to the commit: another terminal's finish of the same sale waits, then finds it done
+        if (soAberta) TravaVendaAberta(banco, venda);
         data::ExecStatement(banco, sql, params);
         // The paid lines of a finished sale are what the till's closing summary counts.
         data::ExecStatement(banco, "UPDATE VENDAS_FPG SET SITUACAO='F' WHERE VENDAS_MASTER=:V AND VALOR>0",
@@ -87,7 +91,8 @@ void TServicoFinalizaVenda::FinalizaVenda(int venda, const QString& flag) {
     finaliza(venda,
              "UPDATE VENDAS_MASTER SET SITUACAO=:SIT, FLAG_NFCE=:FLAG, TIPO=:TIPO, LOTE=:LOTE WHERE "
              "CODIGO=:CODIGO",
-             {{"SIT", "F"}, {"FLAG", flag}, {"TIPO", "V"}, {"LOTE", loteDaVenda(venda)}, {"CODIGO", venda}});
+             {{"SIT", "F"}, {"FLAG", flag}, {"TIPO", "V"}, {"LOTE", loteDaVenda(venda)}, {"CODIGO", venda}},
+             true);
 }
 
 void TServicoFinalizaVenda::FinalizaVendaNFCe(int venda, const QString& flag, int necf) {
@@ -99,7 +104,8 @@ void TServicoFinalizaVenda::FinalizaVendaNFCe(int venda, const QString& flag, in
               {"TIPO", "V"},
               {"LOTE", loteDaVenda(venda)},
               {"NECF", necf},
-              {"CODIGO", venda}});
+              {"CODIGO", venda}},
+             false);
 }
 
 void TServicoFinalizaVenda::LancaMovimentoCaixa(int venda) {
@@ -124,6 +130,10 @@ void TServicoFinalizaVenda::LancaMovimentoCaixa(int venda) {
                                       .Troca = vm.FieldByName("TOTAL_TROCA").AsFloat()});
     }
     g.Commit();
+}
+
+void TServicoFinalizaVenda::ConfereVendaAberta(int venda) {
+    TravaVendaAberta(sessao_.Banco(), venda);
 }
 
 bool TServicoFinalizaVenda::ChecaEstoqueFiscal(int venda) const {

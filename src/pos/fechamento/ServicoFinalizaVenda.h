@@ -42,10 +42,16 @@ public:
     // lote: the till batch drawn at the opening, written on the sale and its movement.
     TServicoFinalizaVenda(core::TSessao sessao, int lote);
 
-    // Finishes the sale without a fiscal document ("N") or after one ("S", with the
-    // note's number in NECF), then writes its till movement.
+    // Finishes the till's open sale without a fiscal document ("N"), then writes its till
+    // movement; a sale no longer open (finished or cancelled by another terminal) raises
+    // EVendaEncerrada and nothing is written.
     void FinalizaVenda(int venda, const QString& flag);
+    // The sale after its note ("S", with the note's number in NECF): the till's open sale, or a
+    // finished one the sales list issues a note for.
     void FinalizaVendaNFCe(int venda, const QString& flag, int necf);
+    // Raises EVendaEncerrada unless the sale is still open: the till asks before it signs a note
+    // for the sale, since a note once signed is kept.
+    void ConfereVendaAberta(int venda);
     // Writes or rewrites the sale's one till movement when the sale row is finished.
     void LancaMovimentoCaixa(int venda);
     // The sale of a cancelled note: situation C, and its stock flag follows the stock the
@@ -74,7 +80,7 @@ public:
     QStringList ComprovanteCredito(int venda, const QDateTime& agora) const;
 
 private:
-    void finaliza(int venda, const QString& sql, const QVariantMap& params);
+    void finaliza(int venda, const QString& sql, const QVariantMap& params, bool soAberta);
     void baixaEstoque(int venda);
     int loteDaVenda(int venda) const;
     core::TSessao sessao_;

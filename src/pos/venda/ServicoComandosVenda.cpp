@@ -4,6 +4,7 @@
 #include "finance/ContasCaixa.h"
 #include "finance/Titulos.h"
 #include "pos/venda/EstoqueItensVenda.h"
+#include "pos/venda/VendaAberta.h"
 
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
@@ -265,6 +266,8 @@ void TServicoComandosVenda::PreparaPagamento(const TPagamentoVenda& p) {
 void TServicoComandosVenda::PreparaFechamento(int venda, int lote, bool caixaAberto) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
+    // another terminal may have finished it: its paid lines are not emptied
+    TravaVendaAberta(banco, venda);
     data::ExecStatement(banco,
                         "UPDATE VENDAS_MASTER SET LOTE=:LOTE WHERE CODIGO=:CODIGO AND COALESCE(LOTE, 0) = 0",
                         {{"LOTE", lote}, {"CODIGO", venda}});

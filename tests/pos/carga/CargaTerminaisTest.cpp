@@ -16,8 +16,10 @@
 #include "platform/data/MensagemErro.h"
 #include "platform/data/Query.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "pos/fechamento/ServicoLancaVenda.h"
 #include "pos/venda/ServicoVenda.h"
+#include "pos/venda/VendaAberta.h"
 #include "support/Paths.h"
 #include "support/ServidorFirebird.h"
 
@@ -94,9 +96,10 @@ void ConfiguraNFCe(fn::TVizeNFe& c, const QString& pasta) {
 // reachable: every note is issued in contingency) and the till's services.
 class TTerminalCarga {
 public:
-    explicit TTerminalCarga(int terminal)
-        : conn_(Conecta("terminal" + QString::number(terminal))), s_(Sessao(*conn_, terminal)),
-          sorte_(static_cast<quint32>(terminal * 7919)) {
+    // nome: the terminal this program folder names for itself; by default its till's
+    explicit TTerminalCarga(int terminal, const QString& nome = {})
+        : conn_(Conecta(QStringLiteral("terminal%1-%2").arg(terminal).arg(++programas))),
+          s_(Sessao(*conn_, terminal, nome)), sorte_(static_cast<quint32>(terminal * 7919)) {
         ConfiguraNFCe(comp_, pasta_.path());
         perguntas_.Aviso = [](const QString& m) { throw Exception("aviso no fechamento: " + m); };
         perguntas_.Confirma = [](const QString&) { return true; };
@@ -168,13 +171,26 @@ public:
             .toInt();
     }
 
+    // The sale this program's screen takes up (its open one, else a new one) and the steps of
+    // the counter on it, as the screen calls them.
+    int Abre() {
+        const int aberta = venda_.BuscaVendaAberta(QStringLiteral("PDV"));
+        return aberta > 0 ? aberta : venda_.InsereVenda(pos::TNovaVenda{.Caixa = s_.Caixa, .Lote = s_.Lote});
+    }
+    void Item(int v) { item(v); }
+    // The closing screen: the sale is asked for still open before its note is signed.
+    void Fecha(int v) {
+        pos::TServicoFinalizaVenda(s_, s_.Lote).ConfereVendaAberta(v);
+        conclui(v);
+    }
+
 private:
     // the services read their settings for the session's company as they are made
-    static core::TSessao Sessao(data::TConnection& conn, int terminal) {
+    static core::TSessao Sessao(data::TConnection& conn, int terminal, const QString& nome) {
         core::TSessao s(&conn);
         s.Empresa = 1;
         s.Usuario = terminal;
-        s.Terminal = Terminal(terminal);
+        s.Terminal = nome.isEmpty() ? Terminal(terminal) : nome;
         s.Caixa = terminal;
         s.Lote = 100 + terminal;
         return s;
@@ -220,6 +236,7 @@ private:
         if (Saida) Saida->flush();
     }
 
+    static inline int programas = 0; // two programs of one terminal still hold two connections
     std::unique_ptr<data::TConnection> conn_;
     core::TSessao s_;
     QRandomGenerator sorte_;
@@ -605,7 +622,8 @@ protected:
                   0)
             << "numeração de NFC-e repetida ou com falhas";
         EXPECT_EQ(n("SELECT COUNT(*) FROM NFCE_MASTER N JOIN VENDAS_MASTER V ON V.CODIGO = N.FK_VENDA WHERE "
-                    "CAST(N.SERIE AS INTEGER) <> V.FK_CAIXA"),
+                    "CAST(N.SERIE AS INTEGER) IS DISTINCT FROM (SELECT T.SERIE FROM VENDAS_TERMINAIS T WHERE "
+                    "T.NOME = V.TERMINAL)"),
                   0)
             << "NFC-e fora da série do seu terminal";
         // stock: the start less what the items sold, item by item
@@ -730,6 +748,70 @@ TEST_F(CargaTerminais, VendasSimultaneasFicamInteirasESemChoques) {
         std::printf("%s\n", texto.toUtf8().constData());
         RecordProperty("figuras", texto.toStdString());
     }
+}
+
+// Two program folders on one till, by the same operator. Named apart, each rings its own sales
+// in turn with the other's; named alike, they are one terminal and take up the same open sale:
+// the one that finishes it wins, the other is refused its item and its finish and goes on with a
+// new sale. Every sale whole, each NFC-e number signed once.
+TEST_F(CargaTerminais, DoisProgramasNoMesmoCaixaNuncaDividemUmaVenda) {
+    Inicia();
+    if (HasFatalFailure()) return;
+    data::ExecStatement(*conn, "INSERT INTO VENDAS_TERMINAIS (NOME, EH_CAIXA, SERIE, USAR_NUMERO_INICIAL) "
+                               "VALUES ('LOJA-A', 'S', 201, 'N')");
+    data::ExecStatement(*conn, "INSERT INTO VENDAS_TERMINAIS (NOME, EH_CAIXA, SERIE, USAR_NUMERO_INICIAL) "
+                               "VALUES ('LOJA-B', 'S', 202, 'N')");
+    {
+        TTerminalCarga a(5, QStringLiteral("LOJA-A")), b(5, QStringLiteral("LOJA-B"));
+        for (int n = 0; n < 3; ++n) {
+            const int va = a.Abre(), vb = b.Abre();
+            ASSERT_NE(va, vb) << "os dois programas na mesma venda";
+            a.Item(va);
+            b.Item(vb);
+            a.Item(va);
+            b.Fecha(vb);
+            a.Fecha(va);
+        }
+    }
+    const auto n = [&](const QString& sql) { return data::ExecScalar(*conn, sql).toLongLong(); };
+    EXPECT_EQ(n("SELECT COUNT(*) FROM VENDAS_MASTER WHERE FK_CAIXA = 5 AND TERMINAL = 'LOJA-A' AND "
+                "(SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE D.FKVENDA = VENDAS_MASTER.CODIGO) = 2"),
+              3);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM VENDAS_MASTER WHERE FK_CAIXA = 5 AND TERMINAL = 'LOJA-B' AND "
+                "(SELECT COUNT(*) FROM VENDAS_DETALHE D WHERE D.FKVENDA = VENDAS_MASTER.CODIGO) = 1"),
+              3);
+
+    // the same name in both folders: one terminal, one open sale
+    TTerminalCarga a(6), b(6);
+    const int v = a.Abre();
+    ASSERT_EQ(b.Abre(), v);
+    a.Item(v);
+    b.Item(v);
+    const auto itens = [&] {
+        return n(QStringLiteral("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = %1").arg(v));
+    };
+    a.Fecha(v);
+    const QString pago =
+        QStringLiteral(
+            "SELECT LIST(ID_FORMA || ':' || VALOR) FROM VENDAS_FPG WHERE VENDAS_MASTER = %1 AND VALOR > 0")
+            .arg(v);
+    const QString antes = data::ExecScalar(*conn, pago).toString();
+    EXPECT_THROW(b.Item(v), pos::EItemRecusado);
+    EXPECT_THROW(b.Fecha(v), pos::EVendaEncerrada);
+    EXPECT_EQ(itens(), 2);
+    EXPECT_EQ(data::ExecScalar(*conn, pago).toString(), antes);
+    // the refused program's next sale is a new one of its own
+    const int nova = b.Abre();
+    EXPECT_NE(nova, v);
+    b.Item(nova);
+    b.Fecha(nova);
+
+    Confere(8, false);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM NFCE_MASTER"), 8);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM (SELECT SERIE, NUMERO FROM NFCE_MASTER GROUP BY SERIE, NUMERO HAVING "
+                "COUNT(*) > 1 OR COUNT(DISTINCT CHAVE) > 1)"),
+              0)
+        << "número de NFC-e assinado duas vezes";
 }
 
 // The same program after the server was restarted: the next sale works on the connection it had,

@@ -149,7 +149,7 @@ protected:
             "INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, ID_CLIENTE, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL, "
             "DINHEIRO, TROCO, SITUACAO, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, DATA_EMISSAO) VALUES (:V, 1, 1, "
             "25, 0, "
-            "0, 25, 25, 0, 'A', 1, 1, 1, CURRENT_DATE)",
+            "0, 25, 25, 0, 'X', 1, 1, 1, CURRENT_DATE)",
             {{"V", v}});
         return v;
     }
@@ -315,7 +315,7 @@ TEST_F(EmissaoNFCeTela, ComputadorQueNaoECaixaNaoEmite) {
     EXPECT_FALSE(f.vFinalizou);
     EXPECT_EQ(messages.script.Texts(), QStringList());
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 0);
-    EXPECT_EQ(Venda_(venda), "A-");
+    EXPECT_EQ(Venda_(venda), "X-");
 }
 
 TEST_F(EmissaoNFCeTela, F5PedidoEF6FinalizarSemDocumento) {
@@ -328,7 +328,7 @@ TEST_F(EmissaoNFCeTela, F5PedidoEF6FinalizarSemDocumento) {
         messages.script.answers.push_back(ui::TModalResult::mrNo);
         QTest::keyClick(&f, Qt::Key_F6);
         EXPECT_FALSE(f.vFinalizou);
-        EXPECT_EQ(Venda_(venda), "A-");
+        EXPECT_EQ(Venda_(venda), "X-");
         messages.script.answers.push_back(ui::TModalResult::mrYes);
         QTest::keyClick(&f, Qt::Key_F6);
         EXPECT_TRUE(f.vFinalizou);

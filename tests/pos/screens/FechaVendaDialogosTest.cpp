@@ -33,7 +33,7 @@ protected:
                  "'ISENTO', 'RUA', '1', 'CENTRO')");
         Exec("UPDATE FORMA_PAGAMENTO SET ATIVO='S', ATALHO='D' WHERE CODIGO=5");
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
-             "(950, 1, 1, 50, 50, 'A')");
+             "(950, 1, 1, 50, 50, 'X')");
     }
     QString ultimaMensagem() const {
         return messages.script.Texts().value(messages.script.Texts().size() - 1);

@@ -119,7 +119,7 @@ TEST_F(FechaVendaTela, DialogoDeDescontoCalculaECancelarNaoDevolveNada) {
 TEST_F(FechaVendaTela, F4RespeitaOsSwitchesDaEmpresa) {
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
          "(900, 1, "
-         "1, 50, 50, 'A')");
+         "1, 50, 50, 'X')");
     Exec("UPDATE EMPRESA SET HABILITA_DESCONTO_PDV='N', HABILITA_ACRESCIMO='N'");
     pos::TfrmFechaVenda f(core::Contexto(), 900, true);
     f.FormShow();
@@ -171,7 +171,7 @@ TEST_F(FechaVendaTela, F4RespeitaOsSwitchesDaEmpresa) {
 
 TEST_F(FechaVendaTela, ClienteVendedorEObservacoesPelasConsultas) {
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, TOTAL, SITUACAO) VALUES (901, 2, 50, 50, "
-         "'A')");
+         "'X')");
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, LIMITE, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, 'JOSE', 300, "
          "'ISENTO', 'RUA', '2', 'CENTRO')");
     Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, VL_RESTANTE) VALUES (1, 4, 120)");
@@ -218,7 +218,7 @@ TEST_F(FechaVendaTela, ClienteVendedorEObservacoesPelasConsultas) {
 
 TEST_F(FechaVendaTela, RegistroDoClientePeloNomeDaVenda) {
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, NOME, SUBTOTAL, TOTAL, SITUACAO) VALUES (903, 1, "
-         "'SILVA', 50, 50, 'A')");
+         "'SILVA', 50, 50, 'X')");
     // CCF left empty is not flagged; the flagged one and a non-customer are never found.
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, CCF, LIMITE) VALUES (11, 'ANA SILVA', 'S', NULL, 70)");
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, PARC, CCF) VALUES (12, 'SILVANA', 'N', 'S', 'N')");
@@ -258,7 +258,7 @@ TEST_F(FechaVendaTela, CaixasDeDescontoEAcrescimoAplicamSuasRegras) {
     int v = 910;
     for (const Caso& c : casos) {
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL, SITUACAO) "
-             "VALUES (:V, 1, :S, :D, :A, :S - :D + :A, 'A')",
+             "VALUES (:V, 1, :S, :D, :A, :S - :D + :A, 'X')",
              {{"V", v}, {"S", c.subtotal}, {"D", c.desconto}, {"A", c.acrescimo}});
         pos::TfrmFechaVenda f(core::Contexto(), v, true);
         f.FormShow();
@@ -283,7 +283,7 @@ TEST_F(FechaVendaTela, CaixasDeDescontoEAcrescimoAplicamSuasRegras) {
     // Surcharge switched off: its boxes do nothing; a sale from a quote keeps its discount.
     Exec("UPDATE EMPRESA SET HABILITA_ACRESCIMO='N'");
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, DESCONTO, TOTAL, FKORCAMENTO, SITUACAO) "
-         "VALUES (920, 1, 50, 5, 45, 7, 'A')");
+         "VALUES (920, 1, 50, 5, 45, 7, 'X')");
     pos::TfrmFechaVenda f(core::Contexto(), 920, true);
     f.FormShow();
     EXPECT_FALSE(f.PnDesconto->isEnabled());
@@ -301,7 +301,7 @@ TEST_F(FechaVendaTela, LinhaDeCreditoPerguntaQuantoUsarDoCredito) {
          "'ISENTO', 'RUA', '2', 'CENTRO')");
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
          "(902, 1, "
-         "1, 50, 50, 'A')");
+         "1, 50, 50, 'X')");
     pos::RegistraTelaVenda("TfrmConsCliForNFe", [](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
         return QVariantMap{{"vCodigo", 4}, {"vNome", "JOSE"}, {"vCNPJ", ""}};
     });
@@ -321,6 +321,55 @@ TEST_F(FechaVendaTela, LinhaDeCreditoPerguntaQuantoUsarDoCredito) {
     f.btnConcluirClick();
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabFinaliza);
     EXPECT_EQ(Sql("SELECT CREDITO FROM PESSOA WHERE CODIGO=4").toDouble(), 10);
+}
+
+} // namespace
+
+namespace {
+
+// The screen took the sale while it was open; another program finished it with its own cash line.
+TEST_F(FechaVendaTela, VendaFinalizadaEmOutroTerminalNaoSeFechaDeNovoEATelaSegueComOutra) {
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    const int venda = tela.VendaAtual();
+    tela.Pagina().Produto->setText("7891000000101");
+    tela.EnterProduto();
+    Exec(QStringLiteral(
+             "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (990, %1, "
+             "5, 'D', 2.50)")
+             .arg(venda));
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET SITUACAO = 'F', ID_CLIENTE = 2 WHERE CODIGO = %1")
+             .arg(venda));
+    const auto intacta = [&] {
+        EXPECT_EQ(
+            Sql(QStringLiteral("SELECT LIST(CODIGO || ':' || VALOR) FROM VENDAS_FPG WHERE VENDAS_MASTER = %1")
+                    .arg(venda))
+                .toString(),
+            "990:2.50");
+        EXPECT_EQ(Sql(QStringLiteral("SELECT SITUACAO || ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO = %1")
+                          .arg(venda))
+                      .toString(),
+                  "F2");
+    };
+    int fechamentos = 0;
+    ao = [&](QDialog& d) {
+        if (qobject_cast<pos::TfrmFechaVenda*>(&d)) ++fechamentos;
+        return 0;
+    };
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F7);
+    EXPECT_EQ(fechamentos, 0);
+    const QString aviso = QStringLiteral("A venda %1 já foi finalizada em outro terminal.").arg(venda);
+    EXPECT_TRUE(messages.script.Texts().value(messages.script.Texts().size() - 1).startsWith(aviso));
+    EXPECT_NE(tela.VendaAtual(), venda);
+    intacta();
+
+    // a closing screen opened on it before: it says so and closes, undoing nothing
+    pos::TfrmFechaVenda f(core::Contexto(), venda, true);
+    f.FormShow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.VendaEncerrada);
+    EXPECT_TRUE(messages.script.Texts().value(messages.script.Texts().size() - 1).startsWith(aviso));
+    intacta();
 }
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
         Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO, ATIVO) VALUES (70, 'BANCO X', 'B', 'S')");
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO, "
              "FK_USUARIO) "
-             "VALUES (1, 2, 1, 100, 100, 'A', 1)");
+             "VALUES (1, 2, 1, 100, 100, 'X', 1)");
     }
     void linha(int codigo, int forma, const char* tipo, double valor) {
         Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
@@ -91,7 +91,7 @@ TEST_F(LancaVendaTela, DialogoCanceladoDeixaAVendaNaPaginaDePagamento) {
     EXPECT_FALSE(conclui());
     EXPECT_EQ(ultimaMensagem(), "Não foi gerado CREDIARIO [CONTAS RECEBER]");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER").toInt(), 0);
-    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "A");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "X");
 }
 
 TEST_F(LancaVendaTela, DepositoNaContaEscolhidaComOValorDaLinha) {

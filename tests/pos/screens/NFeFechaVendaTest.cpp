@@ -24,7 +24,7 @@ protected:
              "'JOAO', "
              "'PA', '529.982.247-25', 'S', 'ISENTO', 'R', '1', 'B')");
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
-             "(950, 9, 1, 12.5, 12.5, 'A')");
+             "(950, 9, 1, 12.5, 12.5, 'X')");
         Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES "
              "(1, 950, 1, 10, 1, 12.5, 12.5)");
         Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, SITUACAO) VALUES (1, 950, 12.5, 'A')");
@@ -88,7 +88,7 @@ TEST_F(NFeFechaVenda, NaoTransmitidaNaoDeixaNadaEAVendaFicaNaPaginaDeFinalizar) 
     EXPECT_EQ(Notas(), 0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 0);
     EXPECT_TRUE(Sql("SELECT FK_NFE FROM CRECEBER WHERE CODIGO=1").isNull());
-    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=950").toString(), "A");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=950").toString(), "X");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_FPG WHERE VENDAS_MASTER=950").toInt(), 1);
 }
 

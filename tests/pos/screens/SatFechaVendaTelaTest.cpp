@@ -87,7 +87,7 @@ protected:
             "INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, ID_CLIENTE, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL, "
             "DINHEIRO, TROCO, SITUACAO, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, DATA_EMISSAO) VALUES (40, 1, 1, "
             "25, "
-            "0, 0, 25, 10, 0, 'A', 1, 1, 1, CURRENT_DATE)");
+            "0, 0, 25, 10, 0, 'X', 1, 1, 1, CURRENT_DATE)");
         return 40;
     }
     QString Situacao() {
@@ -107,7 +107,7 @@ TEST_F(SatFechaVendaTela, F4EmiteOCFeEImprimeAConfissaoNaOrdemDoTipo) {
         const char* tipo;
         const char* naConfissao; // NFCE row and sale when the confession preview opens
     };
-    for (const Caso c : {Caso{"S", "TF"}, Caso{"M", "OA"}}) {
+    for (const Caso c : {Caso{"S", "TF"}, Caso{"M", "OX"}}) {
         SCOPED_TRACE(c.tipo);
         Exec("DELETE FROM NFCE_DETALHE");
         Exec("DELETE FROM NFCE_MASTER");

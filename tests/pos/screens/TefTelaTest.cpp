@@ -25,7 +25,7 @@ protected:
                  "'ISENTO', 'RUA', '1', 'CENTRO')");
         Exec("UPDATE FORMA_PAGAMENTO SET ATIVO='S', ATALHO='D' WHERE CODIGO=5");
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
-             "(950, 1, 1, 50, 50, 'A')");
+             "(950, 1, 1, 50, 50, 'X')");
         Exec("UPDATE VENDAS_TERMINAIS SET USA_TEF='S', TEF_GERENCIADOR=1, TEF_MAX_CARTOES=-1, "
              "TEF_SOFT_HOUSE=' QELT ', TEF_APLICACAO='Kolvemarte', TEF_VERSAO='1.0', TEF_LOG=:L",
              {{"L", Arquivo("tef.log")}});

@@ -10,6 +10,7 @@
 #include "pos/fechamento/screens/FrmDescAcres.h"
 #include "pos/fechamento/screens/FrmInsereCPF.h"
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
+#include "pos/venda/VendaAberta.h"
 #include "pos/venda/screens/TelaVenda.h"
 
 #include <QCheckBox>
@@ -247,8 +248,15 @@ void TfrmFechaVenda::showEvent(QShowEvent* e) {
 void TfrmFechaVenda::FormShow() {
     vFinalizou = false;
     PageControl1->setCurrentWidget(TabPrecoNormal);
+    if (caixa_) {
+        try {
+            servico_.GeraLinhasPagamento(venda_);
+        } catch (const EVendaEncerrada& e) {
+            encerradaFora(e);
+            return;
+        }
+    }
     servico_.ClientePadraoNoShow(venda_);
-    if (caixa_) servico_.GeraLinhasPagamento(venda_);
     const auto c = servico_.Cabecalho(venda_);
     const TAjustesFechamento a = servico_.Ajustes();
     pagamentoDinheiro_ = a.PagamentoDinheiro;
@@ -491,11 +499,27 @@ void TfrmFechaVenda::btnConcluirClick() {
             setWindowTitle(QStringLiteral("Tipo de Impressão"));
             cxFinalizar->setFocus();
         }
+    } catch (const EVendaEncerrada& e) {
+        encerradaFora(e);
+        return;
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
     btnConcluir->setEnabled(true);
     carregaLinhas();
+}
+
+void TfrmFechaVenda::encerradaFora(const Exception& e) {
+    if (VendaEncerrada) return;
+    VendaEncerrada = true;
+    // after the event that found it (the opening may be inside show()), past FormClose's undo
+    QMetaObject::invokeMethod(
+        this,
+        [this, m = e.Message()] {
+            ui::ShowError(m);
+            QDialog::done(QDialog::Rejected);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmFechaVenda::actDescontoExecute() {
@@ -504,6 +528,9 @@ void TfrmFechaVenda::actDescontoExecute() {
     // The figures change, so whatever an earlier conclusion posted goes first.
     try {
         servico_.EstornaFinanceiro(venda_);
+    } catch (const EVendaEncerrada& e) {
+        encerradaFora(e);
+        return;
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
         return;
@@ -738,6 +765,9 @@ bool TfrmFechaVenda::FormClose() {
             return false;
         // Reversed only once the operator has confirmed leaving.
         servico_.EstornaFinanceiro(venda_);
+    } catch (const EVendaEncerrada& e) {
+        encerradaFora(e);
+        return false;
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
         return false;
@@ -798,7 +828,10 @@ TAbreTelaVenda AbreFechaVenda(bool novo) {
         TfrmFechaVenda f(contexto, e.value("Venda").toInt(), e.value("Caixa").toBool(), novo, dono);
         f.Hospedagem = !novo && e.value("Hospedagem").toBool();
         ui::ExecModal(f);
-        return QVariantMap{{"vFinalizou", f.vFinalizou}, {"Label5", f.Label5}, {"Label4", f.Label4}};
+        return QVariantMap{{"vFinalizou", f.vFinalizou},
+                           {"VendaEncerrada", f.VendaEncerrada},
+                           {"Label5", f.Label5},
+                           {"Label4", f.Label4}};
     };
 }
 

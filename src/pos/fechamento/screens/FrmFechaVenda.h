@@ -32,6 +32,8 @@ public:
 
     bool vFinalizou = false;
     bool Hospedagem = false;
+    // Another terminal finished or cancelled the sale meanwhile: the sale screen starts anew.
+    bool VendaEncerrada = false;
 
     QStackedWidget* PageControl1;
     QWidget *TabPrecoNormal, *TabFinaliza;
@@ -153,6 +155,8 @@ private:
     bool saiCaixaDesconto(QLineEdit* caixa, double TDescontoVenda::*campo, void (TDescontoVenda::*regra)(),
                           bool acrescimo);
     void focaValorGrade();
+    // Says so and closes without undoing anything: the sale is another terminal's now.
+    void encerradaFora(const Exception& e);
     int venda_;
     bool caixa_, novo_;
     TServicoFechaVenda servico_;

@@ -14,6 +14,7 @@
 #include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
+#include "pos/venda/VendaAberta.h"
 #include "printouts/danfe/VizeDANFeBase.h"
 
 #include <QApplication>
@@ -190,6 +191,8 @@ void TfrmFechaVenda::cxTransmitirClick() {
     bool fecha = false;
     cxTransmitir->setEnabled(false);
     try {
+        // a note once signed is kept: a sale finished elsewhere gets none from here
+        TServicoFinalizaVenda(contexto_.Sessao(), loteEmissaoTela()).ConfereVendaAberta(venda_);
         const TConfiguracaoEmissao c = servicoDocumento().Configuracao();
         vImprime = c.Imprime;
         if (DocumentoDaVenda(c) == TDocumentoVenda::CFe) {
@@ -208,6 +211,9 @@ void TfrmFechaVenda::cxTransmitirClick() {
         const dfe::TResultadoEmissaoNFCe r = s.EmiteNFCe(moduloNFCe().VIZeNFe, venda_);
         fecha = mostraResultado(r, c);
         if (fecha) ConfissaoDivida(c, false);
+    } catch (const EVendaEncerrada& e) {
+        encerradaFora(e);
+        return;
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
@@ -223,6 +229,7 @@ void TfrmFechaVenda::cxOfflineClick() {
     ProgressBar1->show();
     bool fecha = false;
     try {
+        TServicoFinalizaVenda(contexto_.Sessao(), loteEmissaoTela()).ConfereVendaAberta(venda_);
         const TConfiguracaoEmissao c = servicoDocumento().Configuracao();
         vImprime = c.Imprime;
         ConfereVersaoEmissao(c);
@@ -232,6 +239,9 @@ void TfrmFechaVenda::cxOfflineClick() {
         // this sale's note, built here: never what the component held for another sale
         const dfe::TResultadoEmissaoNFCe r = servicoEmissao().EmiteNFCeOffline(moduloNFCe().VIZeNFe, venda_);
         fecha = mostraResultado(r, c);
+    } catch (const EVendaEncerrada& e) {
+        encerradaFora(e);
+        return;
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
@@ -254,6 +264,9 @@ void TfrmFechaVenda::FinalizaSemTransmitir() {
         servico_.ApagaPagamentosZerados(venda_);
         if (!ClicouPedido) progressoFinaliza(100);
         vFinalizou = true;
+    } catch (const EVendaEncerrada& e) {
+        encerradaFora(e);
+        return;
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }

@@ -5,8 +5,10 @@
 #include "dados/SessaoDados.h"
 #include "nfe/screens/CadNFe.h"
 #include "platform/ui/Dialogs.h"
+#include "pos/fechamento/ServicoFinalizaVenda.h"
 #include "pos/fechamento/screens/FrmFechaVenda.h"
 #include "pos/fiscal/ServicoNFeVenda.h"
+#include "pos/venda/VendaAberta.h"
 
 #include <QCoreApplication>
 
@@ -46,6 +48,8 @@ void TfrmFechaVenda::GeraNFeVenda() {
     TServicoNFeVenda s(contexto_.Sessao(), loteNFeFecha());
     int nfe = 0;
     try {
+        // a note is made of the sale only while it is still this screen's open sale
+        TServicoFinalizaVenda(contexto_.Sessao(), loteNFeFecha()).ConfereVendaAberta(venda_);
         nfe = s.GeraNFeVenda(venda_);
         try {
             s.ImportaVendaNFe(nfe, venda_, novo_);
@@ -75,6 +79,8 @@ void TfrmFechaVenda::GeraNFeVenda() {
         }
         s.VinculaNFe(venda_, nfe);
         FinalizaSemTransmitir();
+    } catch (const EVendaEncerrada& e) {
+        encerradaFora(e);
     } catch (const Exception& e) {
         ui::MessageBox(QStringLiteral("Gerar NFe Falha: ") + e.Message(), QStringLiteral("PDV"),
                        ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);

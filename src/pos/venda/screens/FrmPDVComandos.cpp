@@ -15,6 +15,7 @@
 #include "pos/mesas/screens/PaginasMesas.h"
 #include "pos/venda/Balanca.h"
 #include "pos/venda/ConsultasTelaVenda.h"
+#include "pos/venda/VendaAberta.h"
 #include "pos/venda/screens/DispositivosPDV.h"
 #include "pos/venda/screens/FrmBuscaPreco.h"
 #include "pos/venda/screens/FrmConsultasVenda.h"
@@ -533,7 +534,16 @@ void TFrmPDV::Pagar() {
         focaProduto();
         return;
     }
-    c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
+    try {
+        c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
+    } catch (const EVendaEncerrada& e) {
+        // finished or cancelled in another terminal: this screen goes on with a new sale
+        ui::ShowError(e.Message());
+        ProximaVenda();
+        mostraItens();
+        focaProduto();
+        return;
+    }
     contexto_.UsaTelaVenda(QStringLiteral("FPG"));
     QVariantMap r;
     try {
@@ -547,6 +557,7 @@ void TFrmPDV::Pagar() {
     }
     // Paid or not, the phone box starts empty for the next customer.
     if (caixa) mesas_->edtFone->clear();
+    if (r.value("VendaEncerrada").toBool()) ProximaVenda();
     if (r.value("vFinalizou").toBool()) {
         if (!caixa) FecharPrevenda();
         ProximaVenda();

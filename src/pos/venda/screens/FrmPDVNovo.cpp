@@ -10,6 +10,7 @@
 #include "pos/caixa/screens/FrmResumoCaixa.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 #include "pos/venda/ServicoVendaPDV2.h"
+#include "pos/venda/VendaAberta.h"
 #include "pos/venda/screens/AjudaPDV2.h"
 
 #include <QApplication>
@@ -635,7 +636,16 @@ void TFrmPDV_Novo::Pagar() {
         focaProduto();
         return;
     }
-    c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
+    try {
+        c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
+    } catch (const EVendaEncerrada& e) {
+        // finished or cancelled in another terminal: this screen goes on with a new sale
+        ui::ShowError(e.Message());
+        ProximaVenda();
+        mostraItens();
+        focaProduto();
+        return;
+    }
     contexto_.UsaTelaVenda(QStringLiteral("FPG"));
     QVariantMap r;
     try {
@@ -645,6 +655,7 @@ void TFrmPDV_Novo::Pagar() {
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
+    if (r.value("VendaEncerrada").toBool()) ProximaVenda();
     if (r.value("vFinalizou").toBool()) {
         if (!r.value("Label5").toString().isEmpty()) {
             Label5->setText(r.value("Label5").toString());

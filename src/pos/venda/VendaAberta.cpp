@@ -1,0 +1,42 @@
+#include "pos/venda/VendaAberta.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+
+namespace qelt::pos {
+
+namespace {
+
+QString mensagem(int venda, const QString& situacao) {
+    QString oQue;
+    if (situacao == QLatin1String("F"))
+        oQue = QStringLiteral("já foi finalizada em outro terminal");
+    else if (situacao == QLatin1String("C"))
+        oQue = QStringLiteral("foi cancelada em outro terminal");
+    else if (situacao.isEmpty())
+        oQue = QStringLiteral("não existe mais");
+    else
+        oQue = QStringLiteral("não está mais aberta: foi congelada ou encerrada em outro terminal");
+    return QStringLiteral("A venda %1 %2.\rNada foi gravado por esta tela; uma nova venda será iniciada. "
+                          "Confira a venda %1 na lista de vendas.")
+        .arg(QString::number(venda), oQue);
+}
+
+} // namespace
+
+EVendaEncerrada::EVendaEncerrada(int venda, const QString& situacao)
+    : Exception(mensagem(venda, situacao)), Venda(venda), Situacao(situacao) {}
+
+void TravaVendaAberta(data::TConnection& banco, int venda) {
+    data::TTransactionGuard g(banco);
+    data::TQuery q(&banco);
+    q.SetSQL("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :V WITH LOCK");
+    q.ParamByName("V").SetAsInteger(venda);
+    q.Open();
+    const QString situacao = q.IsEmpty() ? QString() : q.Fields(0).AsString().trimmed();
+    q.Close();
+    if (situacao != QLatin1String("X")) throw EVendaEncerrada(venda, situacao);
+    g.Commit();
+}
+
+} // namespace qelt::pos
