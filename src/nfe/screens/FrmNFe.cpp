@@ -406,19 +406,17 @@ void TfrmNFe::carregaListas() {
     const QString nome = forma_ == TFormaNFe::Principal
                              ? QStringLiteral("RAZAO || ' | ' || COALESCE(CNPJ, '')")
                              : QStringLiteral("RAZAO");
-    enche(
-        cbCliente,
-        "SELECT CODIGO, SUBSTRING(" + nome +
-            " FROM 1 FOR 103) FROM PESSOA WHERE CLI = 'S' OR (FORN = 'S' AND (RAZAO LIKE :RAZAO OR CNPJ LIKE "
-            ":CNPJ)) ORDER BY RAZAO",
-        {{"RAZAO", razao_}, {"CNPJ", cnpj_}});
-    enche(cbCFOP, QStringLiteral("SELECT CODIGO, DESCRICAO FROM CFOP WHERE ATIVO = 'S' ORDER BY CODIGO"));
+    // suppliers too, from every opener: a purchase return is addressed to its supplier
+    enche(cbCliente, "SELECT CODIGO, SUBSTRING(" + nome +
+                         " FROM 1 FOR 103) FROM PESSOA WHERE CLI = 'S' OR FORN = 'S' ORDER BY RAZAO");
+    // many operations share a description: the code tells them apart
+    enche(cbCFOP, QStringLiteral("SELECT CODIGO, CODIGO || ' - ' || COALESCE(DESCRICAO, '') FROM CFOP "
+                                 "WHERE ATIVO = 'S' ORDER BY CODIGO"));
     enche(cbTransportador, QStringLiteral("SELECT CODIGO, NOME FROM TRANSPORTADORA ORDER BY NOME"));
     carregando_ = false;
 }
 
 void TfrmNFe::AbreNova(TOrigemNFe origem, const TDadosOrigem& dados) {
-    if (origem != TOrigemNFe::Lista) razao_ = cnpj_ = QStringLiteral("%");
     nota_ = servico_.NovaNota(origem, dados);
     carregaListas();
     if (origem == TOrigemNFe::PedidoVenda && !dados.ChaveNFCe.isEmpty()) {
@@ -444,7 +442,7 @@ void TfrmNFe::mostraNota() {
     edtEmpresa->setText(contexto_.Sessao().Banco().Connected()
                             ? FantasiaEmpresaNFe(contexto_.Sessao().Banco(), nota_.V("FKEMPRESA"))
                             : QString());
-    selecionaValor(cbCliente, nota_.V("ID_CLIENTE"));
+    mostraDestinatario();
     const TDestinoNFe dest = DestinoNFe(contexto_.Sessao().Banco(), nota_.I("ID_CLIENTE"));
     edtUF->setText(dest.UF);
     edtCNPJ->setText(dest.CNPJ);
@@ -484,6 +482,19 @@ void TfrmNFe::mostraNota() {
     mostraCartao();
     carregando_ = false;
     aplicaEstado();
+}
+
+void TfrmNFe::mostraDestinatario() {
+    const QString codigo = nota_.S("ID_CLIENTE");
+    // a recipient outside the list (neither customer nor supplier now) is still the note's:
+    // an empty box would store the note without it
+    if (!codigo.isEmpty() && cbCliente->findData(codigo) < 0) {
+        const QVariant nome = data::ExecScalar(contexto_.Sessao().Banco(),
+                                               QStringLiteral("SELECT RAZAO FROM PESSOA WHERE CODIGO = :C"),
+                                               {{"C", nota_.I("ID_CLIENTE")}});
+        if (!nome.isNull()) cbCliente->addItem(nome.toString(), codigo);
+    }
+    selecionaValor(cbCliente, codigo);
 }
 
 void TfrmNFe::leCabecalho() {
@@ -530,9 +541,8 @@ void TfrmNFe::aplicaEstado() {
     btnImportarMovimento->setEnabled(h.ImportarMovimento);
     pnlCabecalho->setEnabled(h.Cabecalho);
     edtNumero->setEnabled(h.Numero);
-    grdItens->setEditTriggers(!h.ItensEditaveis ? QAbstractItemView::NoEditTriggers
-                              : forma_ == TFormaNFe::Principal
-                                  ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+    grdItens->setEditTriggers(!h.ItensEditaveis
+                                  ? QAbstractItemView::NoEditTriggers
                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                         QAbstractItemView::AnyKeyPressed);
     for (int i = 0; i < pgcPaginas->count(); ++i) {

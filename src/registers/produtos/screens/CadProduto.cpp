@@ -698,6 +698,8 @@ QWidget* TFrmCadProduto::criaParametros() {
     };
     edtUltCompra = edit("edtUltCompra", "ULT_COMPRA");
     edtUltCompra->setEnabled(false);
+    edtUltCompra->ZeroVazio = true; // no purchase yet
+    edtUltCompra->Carrega();
     edtFornecedor = new core::TZormDBEdit(p);
     edtFornecedor->setObjectName("edtFornecedor");
     edtFornecedor->setEnabled(false);
