@@ -524,10 +524,8 @@ void TfrmNFe::mostraDestinatario() {
     // a recipient outside the list (neither customer nor supplier now) is still the note's:
     // an empty box would store the note without it
     if (!codigo.isEmpty() && cbCliente->findData(codigo) < 0) {
-        const QVariant nome = data::ExecScalar(contexto_.Sessao().Banco(),
-                                               QStringLiteral("SELECT RAZAO FROM PESSOA WHERE CODIGO = :C"),
-                                               {{"C", nota_.I("ID_CLIENTE")}});
-        if (!nome.isNull()) cbCliente->addItem(nome.toString(), codigo);
+        const TDestinoNFe d = DestinoNFe(contexto_.Sessao().Banco(), nota_.I("ID_CLIENTE"));
+        if (!d.Razao.isEmpty()) cbCliente->addItem(d.Razao, codigo);
     }
     selecionaValor(cbCliente, codigo);
 }
