@@ -6,8 +6,9 @@
 #
 #   servidor-firebird.sh iniciar <pasta> [porta] [--demo]
 #       Creates <pasta> (it must not hold a running server), picks a free port when none is
-#       given, starts the server and prints the lines of a Banco.ini that reaches it. The
-#       SYSDBA password is drawn at random and kept only in <pasta>/senha (mode 600).
+#       given, starts the server and prints the lines of a Banco.ini that reaches it as they
+#       stand. The SYSDBA password is drawn at random and kept only in <pasta>/senha (mode
+#       600), which the printed ARQUIVO_SENHA line names instead of printing the secret.
 #   servidor-firebird.sh parar <pasta>
 #       Stops the server started in <pasta> by its process id and waits for it to end.
 #   servidor-firebird.sh regravar <pasta>
@@ -118,7 +119,9 @@ IP=127.0.0.1
 PORT=$porta
 Path=$pasta/DADOS.FDB
 USER=SYSDBA
-(a senha do SYSDBA está em $pasta/senha)
+ARQUIVO_SENHA=$pasta/senha
+(ARQUIVO_SENHA aponta o arquivo da senha do SYSDBA, modo 600, lido pelo programa a cada
+início: numa outra estação, copie-o com o mesmo modo e aponte a cópia)
 Chave da instalação: $pasta/Instalacao.chave (modo 600). Cada estação usa este mesmo arquivo
 (copiado com o mesmo modo, ou numa pasta compartilhada) e acrescenta ao seu Instalacao.ini:
 [INSTALACAO]

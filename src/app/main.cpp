@@ -11,6 +11,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    qelt::ui::TIdiomaBrasil::PreparaAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kolvemarte");
     QApplication::setApplicationDisplayName("Qelt ERP");

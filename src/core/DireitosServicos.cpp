@@ -67,12 +67,14 @@ void ExigeDireito(const TSessao& sessao, const QString& comando, const QString& 
     const QString tela = *d->Tela ? QString::fromLatin1(d->Tela) : telaInformada;
     if (d->Supervisor && !direitos.Supervisor()) throw ESemDireito();
     if (tela.isEmpty()) return;
-    // a key the menu never had would guard nothing: a caller's typo is refused, not let through
-    // (once a sign-in has written the menu's tree, its top level included; before that there
-    // is nothing to hold it to)
+    // a register's key the menu never had would guard nothing: a caller's typo is refused, not
+    // let through (once a sign-in has written the menu's tree, its top level included; before
+    // that there is nothing to hold it to). A command's own key (a ribbon button's, say) may have
+    // no right of its own in the menu: the supervisor check above holds it.
     if (!direitos.TelaConhecida(tela)) {
-        if (data::ExecScalar(sessao.Banco(), QStringLiteral("SELECT COUNT(*) FROM TELAS WHERE NIVEL = 0"))
-                .toInt() == 0)
+        if (*d->Tela ||
+            data::ExecScalar(sessao.Banco(), QStringLiteral("SELECT COUNT(*) FROM TELAS WHERE NIVEL = 0"))
+                    .toInt() == 0)
             return;
         throw Exception(
             QStringLiteral("Função não permitida: a tela \"%1\" não existe no menu de permissões.")

@@ -360,8 +360,10 @@ void TServicoConfiguracoes::ApagaTerminais(data::TConnection& c) {
     data::ExecStatement(c, "DELETE FROM VENDAS_TERMINAIS");
 }
 
-QList<QPair<QString, QVariant>> TServicoConfiguracoes::PadroesParametrosVenda(const QString& pastaPrograma) {
-    const QString pasta = QDir::cleanPath(pastaPrograma) + u'/';
+QList<QPair<QString, QVariant>> TServicoConfiguracoes::PadroesParametrosVenda() {
+    // folders relative to each program folder: terminals sharing the database write beside
+    // themselves, not into the folder of the one that saved the row
+    const QString pasta;
     QList<QPair<QString, QVariant>> l = {
         // the list position of "Homologação": a new shop tries its notes before it issues them
         {"AMBIENTE", 1},
@@ -412,8 +414,8 @@ QList<QPair<QString, QVariant>> TServicoConfiguracoes::PadroesParametrosVenda(co
     return l;
 }
 
-bool TServicoConfiguracoes::CompletaParametrosVenda(data::TConnection& c, const QString& pastaPrograma) {
-    const QList<QPair<QString, QVariant>> padroes = PadroesParametrosVenda(pastaPrograma);
+bool TServicoConfiguracoes::CompletaParametrosVenda(data::TConnection& c) {
+    const QList<QPair<QString, QVariant>> padroes = PadroesParametrosVenda();
     QStringList atribuicoes, vazios;
     QVariantMap p;
     for (int i = 0; i < padroes.size(); ++i) {

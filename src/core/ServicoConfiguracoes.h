@@ -109,12 +109,13 @@ public:
     void GravaConfigFiscal(const QVector<data::TDataSet*>& linhas);
     // Whether the session's company has its DF-e parameters row.
     bool ModuloDFeConfigurado() const;
-    // The values a new sale and fiscal settings row starts with (folders under the program
-    // folder; back-ends this build has: OpenSSL, libxml2). One list for the new row of the
-    // settings screen and for a row missing some (the demo's, an older installation's).
-    static QList<QPair<QString, QVariant>> PadroesParametrosVenda(const QString& pastaPrograma);
+    // The values a new sale and fiscal settings row starts with (folders relative, so each
+    // program folder reads them as its own, os::NaPastaDoPrograma; back-ends this build has:
+    // OpenSSL, libxml2). One list for the new row of the settings screen and for a row
+    // missing some (the demo's, an older installation's).
+    static QList<QPair<QString, QVariant>> PadroesParametrosVenda();
     // Writes those values where a company's row has none yet (every company); true when one changed.
-    static bool CompletaParametrosVenda(data::TConnection& c, const QString& pastaPrograma);
+    static bool CompletaParametrosVenda(data::TConnection& c);
 
     // --- the installer's settings ---
     // A wrong CNPJ raises its message; otherwise the first required value left empty.

@@ -8,6 +8,7 @@
 #include "platform/data/Query.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QTime>
 #include <optional>
 
@@ -62,8 +63,19 @@ void TServicoUsuarios::Gravar(data::TDataSet& usuario) {
     if (TemUsuarios()) TServicoDireitos(sessao_).Exige(QStringLiteral("MnUsuarios"));
     if (LoginEmUso(usuario.FieldByName("LOGIN").AsString(), usuario.FieldByName("CODIGO").AsInteger()))
         throw Exception(MensagemLoginEmUso());
+    const bool novo = usuario.State() == data::TDataSetState::dsInsert;
     data::TTransactionGuard guarda(sessao_.Banco());
     usuario.Post();
+    // a new user has no right until one is given (a supervisor gets them all at the adjustment)
+    if (novo && usuario.FieldByName("SUPERVISOR").AsString() != QLatin1String("S")) {
+        data::TQuery q(&sessao_.Banco());
+        q.SetSQL("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
+                 "SELECT :U, T.CODIGO, 'N', 'N', 'N', 'N', 'S' FROM TELAS T WHERE NOT EXISTS (SELECT 1 FROM "
+                 "PEMISSOES P WHERE P.FKUSUARIO = :U2 AND P.FKTELA = T.CODIGO)");
+        q.ParamByName("U").SetAsInteger(usuario.FieldByName("CODIGO").AsInteger());
+        q.ParamByName("U2").SetAsInteger(usuario.FieldByName("CODIGO").AsInteger());
+        q.ExecSQL();
+    }
     guarda.Commit();
 }
 
@@ -79,6 +91,49 @@ bool TServicoUsuarios::AjustaPermissoes() {
     q.ExecSQL();
     guarda.Commit();
     return q.RowsAffected() > 0;
+}
+
+QStringList TServicoUsuarios::Perfis() {
+    return {QStringLiteral("Sem direitos"), QStringLiteral("Caixa")};
+}
+
+void TServicoUsuarios::AplicaPerfil(int usuario, const QString& perfil) {
+    if (perfil.isEmpty() || perfil == Perfis().first()) return;
+    TServicoDireitos(sessao_).Exige(QStringLiteral("MnPermissoes"));
+    // the counter: sell, open and close the till, change user and one's own password
+    struct TDireitoPerfil {
+        const char* tela;
+        const char* ver;
+        const char* incluir;
+        const char* editar;
+    };
+    static const TDireitoPerfil caixa[] = {
+        {"MnAcesso", "S", "N", "N"}, {"MnTroca", "S", "N", "N"}, {"MnAlterarSenha", "S", "N", "S"},
+        {"MnVendas", "S", "N", "N"}, {"MnPDV", "S", "S", "S"},
+    };
+    if (perfil != QLatin1String("Caixa")) throw Exception(QStringLiteral("Perfil desconhecido: ") + perfil);
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL("UPDATE PEMISSOES SET VISUALIZAR = :V, INCLUIR = :I, EDITAR = :E WHERE FKUSUARIO = :U AND "
+             "FKTELA IN (SELECT CODIGO FROM TELAS WHERE TELA = :T)");
+    for (const TDireitoPerfil& d : caixa) {
+        q.ParamByName("V").SetAsString(QString::fromLatin1(d.ver));
+        q.ParamByName("I").SetAsString(QString::fromLatin1(d.incluir));
+        q.ParamByName("E").SetAsString(QString::fromLatin1(d.editar));
+        q.ParamByName("U").SetAsInteger(usuario);
+        q.ParamByName("T").SetAsString(QString::fromLatin1(d.tela));
+        q.ExecSQL();
+    }
+    guarda.Commit();
+}
+
+bool TServicoUsuarios::SemDireitos(int usuario) const {
+    QSqlQuery q = data::ExecQuery(
+        sessao_.Banco(),
+        "SELECT FIRST 1 1 FROM PEMISSOES WHERE FKUSUARIO = :U AND (VISUALIZAR = 'S' OR INCLUIR = 'S' OR "
+        "EDITAR = 'S' OR EXCLUIR = 'S')",
+        {{"U", usuario}});
+    return !data::ProximaLinha(q);
 }
 
 void TServicoUsuarios::InserePermissoes(int usuario, int tela) {
@@ -105,25 +160,47 @@ void TServicoUsuarios::UpdateTela(const QString& grupo, const QString& tela) {
     guarda.Commit();
 }
 
-void TServicoUsuarios::AlternaDireito(data::TDataSet& permissoes, const QString& direito) {
+bool TServicoUsuarios::AlternaDireito(data::TDataSet& permissoes, const QString& direito) {
     TServicoDireitos(sessao_).Exige(QStringLiteral("MnPermissoes"));
     data::TTransactionGuard guarda(sessao_.Banco());
     permissoes.Edit();
     data::TField& f = permissoes.FieldByName(direito);
     f.SetAsString(f.AsString() == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S"));
     permissoes.Post();
+    const bool abriu = direito == QLatin1String("VISUALIZAR") && f.AsString() == QLatin1String("S") &&
+                       AbreGrupo(permissoes.FieldByName("FKUSUARIO").AsInteger(),
+                                 permissoes.FieldByName("FKTELA").AsInteger());
     guarda.Commit();
+    return abriu;
 }
 
-void TServicoUsuarios::MarcaTodos(data::TDataSet& permissoes, const QString& direito, bool marcado) {
+bool TServicoUsuarios::AbreGrupo(int usuario, int tela) {
+    // a closed menu closes its items: seeing an item means seeing the menu it lies in
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL("UPDATE PEMISSOES P SET P.VISUALIZAR = 'S' WHERE P.FKUSUARIO = :U AND "
+             "COALESCE(P.VISUALIZAR, 'N') <> 'S' AND P.FKTELA IN (SELECT G.CODIGO FROM TELAS G JOIN TELAS T "
+             "ON T.PAI = G.PAI WHERE T.CODIGO = :T AND COALESCE(T.NIVEL, 0) > 0 AND G.NIVEL = 0)");
+    q.ParamByName("U").SetAsInteger(usuario);
+    q.ParamByName("T").SetAsInteger(tela);
+    q.ExecSQL();
+    return q.RowsAffected() > 0;
+}
+
+bool TServicoUsuarios::MarcaTodos(data::TDataSet& permissoes, const QString& direito, bool marcado) {
     TServicoDireitos(sessao_).Exige(QStringLiteral("MnPermissoes"));
     data::TTransactionGuard guarda(sessao_.Banco());
+    bool abriu = false;
     for (permissoes.First(); !permissoes.Eof(); permissoes.Next()) {
         permissoes.Edit();
         permissoes.FieldByName(direito).SetAsString(marcado ? QStringLiteral("S") : QStringLiteral("N"));
         permissoes.Post();
+        if (marcado && direito == QLatin1String("VISUALIZAR"))
+            abriu = AbreGrupo(permissoes.FieldByName("FKUSUARIO").AsInteger(),
+                              permissoes.FieldByName("FKTELA").AsInteger()) ||
+                    abriu;
     }
     guarda.Commit();
+    return abriu;
 }
 
 void TServicoUsuarios::PreparaCadastro(data::TQuery& usuarios, data::TQuery& caixas,

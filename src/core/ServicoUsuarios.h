@@ -53,22 +53,32 @@ public:
     static std::optional<TRecusaUsuario> Conferir(bool novo, const QString& login, const QString& senha,
                                                   const QString& confirmacao);
     // Posts the user row and commits it, in one transaction; a login another user has
-    // (whatever its case and spaces) is refused.
+    // (whatever its case and spaces) is refused. A new user who is no supervisor gets, in the
+    // same transaction, a row with no right on every screen: nothing until a right is given.
     void Gravar(data::TDataSet& usuario);
     bool LoginEmUso(const QString& login, int usuario);
     static QString MensagemLoginEmUso();
 
-    // Every user gets the four rights on every screen it has no row for (one transaction);
-    // true when a row was added.
+    // Every user gets the four rights on every screen it has no row for (one transaction),
+    // but the supervisors' commands for whoever is no supervisor; true when a row was added.
     bool AjustaPermissoes();
+    // The profiles a new user may start from: "Sem direitos" (the first) and "Caixa" (sell at
+    // the counter, open and close the till, change user and password). Applied on the rows
+    // AjustaPermissoes made; a supervisor's command.
+    static QStringList Perfis();
+    void AplicaPerfil(int usuario, const QString& perfil);
+    // Whether the user holds no right at all.
+    bool SemDireitos(int usuario) const;
     void InserePermissoes(int usuario, int tela);
     // The group a screen's rights are read by.
     void UpdateTela(const QString& grupo, const QString& tela);
 
     // The permission screen: one right flipped on the current row, or one right set on
     // every row, each change in one transaction.
-    void AlternaDireito(data::TDataSet& permissoes, const QString& direito);
-    void MarcaTodos(data::TDataSet& permissoes, const QString& direito, bool marcado);
+    // A "Ver" granted on an item grants it on its top-level menu too, which would otherwise
+    // keep the item closed; true when that changed a row the dataset does not show.
+    bool AlternaDireito(data::TDataSet& permissoes, const QString& direito);
+    bool MarcaTodos(data::TDataSet& permissoes, const QString& direito, bool marcado);
 
     // The user register's datasets on the session's connection: every user by code, the
     // active cash accounts, and the sellers of the company bound to :EMPRESA.
@@ -102,6 +112,7 @@ public:
     QString DetalheHistorico(int registro) const;
 
 private:
+    bool AbreGrupo(int usuario, int tela);
     TSessao sessao_;
 };
 

@@ -2,8 +2,10 @@
 
 #include "core/Segredos.h"
 #include "dados/Crypt.h"
+#include "platform/Exception.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace qelt::core {
@@ -12,6 +14,29 @@ namespace {
 const QString kSecaoBanco = QStringLiteral("BD");
 const QString kSenhaCifrada = QStringLiteral("PASS_CRYPT");
 const QString kSenhaPlana = QStringLiteral("PASS");
+const QString kArquivoSenha = QStringLiteral("ARQUIVO_SENHA");
+
+// The password kept in a file of its own (the server script's, mode 600): read as it stands,
+// never copied into Banco.ini. A relative name is beside Banco.ini.
+QString SenhaDoArquivo(const platform::TIniFile& ini) {
+    const QString nome = ini.ReadString(kSecaoBanco, kArquivoSenha, QString()).trimmed();
+    const QString caminho = QDir(QFileInfo(ini.FileName()).absolutePath()).absoluteFilePath(nome);
+    const auto recusa = [&](const QString& causa) {
+        return Exception(QStringLiteral("Banco.ini, campo %1: o arquivo de senha %2 %3.")
+                             .arg(kArquivoSenha, QDir::toNativeSeparators(caminho), causa));
+    };
+    const QFileInfo info(caminho);
+    if (nome.isEmpty()) throw recusa(QStringLiteral("não está informado"));
+    if (!info.exists()) throw recusa(QStringLiteral("não foi encontrado"));
+    if (!info.isFile()) throw recusa(QStringLiteral("não é um arquivo"));
+    if (info.size() > 1024) throw recusa(QStringLiteral("não é um arquivo de senha (maior que 1 KB)"));
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) throw recusa(QStringLiteral("não pôde ser lido: ") + f.errorString());
+    const QString senha = QString::fromUtf8(f.readAll()).trimmed();
+    if (senha.isEmpty() || senha.contains(QLatin1Char('\n')))
+        throw recusa(QStringLiteral("não tem uma senha em uma linha"));
+    return senha;
+}
 
 QString CausaArquivoLocal(const QString& caminho) {
     if (caminho.trimmed().isEmpty())
@@ -46,7 +71,8 @@ QString LeSenhaBancoIni(platform::TIniFile& ini, const TInstalacao& instalacao, 
         }
         return senha;
     }
-    if (!ini.ValueExists(kSecaoBanco, kSenhaPlana)) return padrao;
+    if (!ini.ValueExists(kSecaoBanco, kSenhaPlana))
+        return ini.ValueExists(kSecaoBanco, kArquivoSenha) ? SenhaDoArquivo(ini) : padrao;
     const QString senha = ini.ReadString(kSecaoBanco, kSenhaPlana, padrao);
     GravaSenhaBancoIni(ini, instalacao, senha);
     ini.UpdateFile();

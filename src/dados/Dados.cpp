@@ -198,7 +198,7 @@ void TDados::DataModuleCreate() {
     data::WithTransaction(Conexao, [this] {
         // a settings row the program did not make (the demo's, an older installation's) takes
         // the values a new row has where it holds none
-        TServicoConfiguracoes::CompletaParametrosVenda(Conexao, os::ProgramFolder());
+        TServicoConfiguracoes::CompletaParametrosVenda(Conexao);
         qryEmpresa.Close();
         qryEmpresa.Open();
         qryParametro.Close();

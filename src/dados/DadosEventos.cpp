@@ -191,7 +191,7 @@ void TDados::preparaEventos() {
     qryConfig.OnNewRecord = [this](data::TDataSet& ds) {
         Preenche(ds, {{"EMPRESA", EmpresaAtual()},
                       {"UF", qryEmpresa.Active() ? qryEmpresa.FieldByName("UF").Value() : QVariant()}});
-        for (const auto& [coluna, valor] : TServicoConfiguracoes::PadroesParametrosVenda(os::ProgramFolder()))
+        for (const auto& [coluna, valor] : TServicoConfiguracoes::PadroesParametrosVenda())
             ds.FieldByName(coluna).SetValue(valor);
     };
 

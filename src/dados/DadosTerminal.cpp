@@ -25,7 +25,7 @@ const char* const kPastas[] = {
     "CTe/PDF",
     "CTe/Eventos",
     "CTe/Inutilizacao",
-    "NFe/Inutilizacao",
+    "NFE/Inutilizacao",
     "MDFe",
     "MDFe/MDFe",
     "MDFe/Evento",

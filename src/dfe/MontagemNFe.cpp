@@ -5,11 +5,17 @@
 // models take from the company and the recipient.
 #include "dfe/MontagemNFe.h"
 
+#include "dfe/GruposIcmsNFe.h"
+
+#include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/modelo/Det.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Contribuinte.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
+
+#include <QTimeZone>
 
 namespace qelt::dfe {
 
@@ -266,7 +272,8 @@ double PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const
             icms.vICMS = br::ArredondaQuatroCasas(item.N("VALOR_ICMS"));
         }
         pisCofins(imp.PIS, imp.COFINS, item, r.Modelo);
-        return desoneracao;
+        LimpaGrupoIcmsNFe(icms, r.Crt == 1);
+        return icms.vICMSDeson;
     }
 
     icms.pRedBC = r.FormaAntiga ? 0.0 : br::ArredondaQuatroCasas(item.N("P_REDUCAO"));
@@ -293,7 +300,18 @@ double PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaDFe& item, const
         icms.vBC = icms.pICMS = icms.vICMS = 0;
         soma.Csosn202 = true;
     }
-    return desoneracao;
+    LimpaGrupoIcmsNFe(icms, r.Crt == 1);
+    return icms.vICMSDeson;
+}
+
+bool SubstituicaoItemNFe(const TLinhaDFe& item, int crt) {
+    if (crt == 1) return QStringList{"201", "202", "203", "500"}.contains(item.S("CSOSN").trimmed());
+    return QStringList{"10", "30", "60", "70"}.contains(item.S("CST").trimmed().mid(1, 2));
+}
+
+QDateTime HoraDoEstadoNFe(const QDateTime& instante, const QString& uf) {
+    const QDateTime t = instante.isValid() ? instante : QDateTime::currentDateTime();
+    return t.toTimeZone(QTimeZone(fiscal::OffsetUF(uf, t)));
 }
 
 void LocalAmbienteNFe(fn::TIde& ide, const TLinhaDFe& empresa, const TLinhaDFe& parametros) {
@@ -316,6 +334,22 @@ void DestinatarioPessoaNFe(fn::TDest& dest, const TLinhaDFe& c) {
     en.fone = SemPontuacaoDFe(c.S("FONE1"));
     en.cPais = fn::kCodigoPaisBrasil;
     en.xPais = QStringLiteral("BRASIL");
+}
+
+void IndicadorIEDestinatarioNFe(fn::TDest& dest, const TLinhaDFe& pessoa) {
+    const br::TContribuinte c = br::ContribuinteDoCadastro(pessoa.S("ISENTO"), pessoa.S("IE"));
+    dest.IE = c.IE;
+    switch (c.Indicador) {
+    case br::TIndicadorIE::Contribuinte:
+        dest.indIEDest = fiscal::inContribuinte;
+        break;
+    case br::TIndicadorIE::Isento:
+        dest.indIEDest = fiscal::inIsento;
+        break;
+    case br::TIndicadorIE::NaoContribuinte:
+        dest.indIEDest = fiscal::inNaoContribuinte;
+        break;
+    }
 }
 
 void TotaisNotaNFe(fn::TICMSTot& t, const TLinhaDFe& nota) {

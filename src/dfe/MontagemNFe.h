@@ -65,12 +65,21 @@ QString SemPontuacaoDFe(const QString& texto);
 // The issuer group from the company row (EMPRESA), all but the CEP, which each model reads its
 // own way (the NF-e refuses one without digits, the NFC-e takes 0).
 void EmitenteNFe(fiscal::nfe::TEmit& em, const TLinhaDFe& empresa);
+// Whether a stored item's goods are under substitution: CST x10, x30, x60, x70 under the regime
+// normal, CSOSN 201, 202, 203, 500 under Simples Nacional.
+bool SubstituicaoItemNFe(const TLinhaDFe& item, int crt);
+// The instant (now when invalid) as the clock of the company's state shows it, whatever the
+// machine's zone: the wall time and the offset the document writes.
+QDateTime HoraDoEstadoNFe(const QDateTime& instante, const QString& uf);
 // The environment and the place of issue: the company's state and city, the environment of its
 // sales settings (VENDAS_PARAMETROS).
 void LocalAmbienteNFe(fiscal::nfe::TIde& ide, const TLinhaDFe& empresa, const TLinhaDFe& parametros);
 // The recipient's name and address from a PESSOA row, all but the CEP, which each model reads
 // its own way.
 void DestinatarioPessoaNFe(fiscal::nfe::TDest& dest, const TLinhaDFe& pessoa);
+// The recipient's IE and its indicator from a PESSOA row (ISENTO and IE), by the register's one
+// rule (platform/brasil/Contribuinte.h).
+void IndicadorIEDestinatarioNFe(fiscal::nfe::TDest& dest, const TLinhaDFe& pessoa);
 // The totals both models take from the note's header row as stored: products, discount, other
 // charges, PIS, COFINS and the note's total; no import tax.
 void TotaisNotaNFe(fiscal::nfe::TICMSTot& t, const TLinhaDFe& nota);

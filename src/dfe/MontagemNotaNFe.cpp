@@ -2,9 +2,16 @@
 // payment, billing and the supplementary groups around the items of the shared item builder.
 #include "dfe/MontagemNFe.h"
 
+#include "dfe/CfopNFe.h"
+#include "dfe/GruposIcmsNFe.h"
+#include "dfe/PartilhaNFe.h"
+
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/Det.h"
 #include "platform/brasil/Dinheiro.h"
+
+#include <algorithm>
 
 namespace qelt::dfe {
 
@@ -42,9 +49,10 @@ void identificacaoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMonta
     ide.serie = inteiroDosDigitos(n.S("SERIE"), QStringLiteral("Série da nota"));
     ide.nNF = inteiroDosDigitos(n.S("NUMERO"), QStringLiteral("Número da nota"));
     ide.cNF = inteiroDosDigitos(n.S("CNF"), QStringLiteral("Código numérico (CNF) da nota"));
-    ide.dEmi = QDateTime(n.D("DATA_EMISSAO"), QTime(0, 0));
-    const QDateTime agora = op.Agora.isValid() ? op.Agora : QDateTime::currentDateTime();
-    ide.dSaiEnt = QDateTime(n.D("DATA_SAIDA"), agora.time());
+    const QDateTime agora = HoraDoEstadoNFe(op.Agora, d.Empresa.S("UF"));
+    // the note's own dates at the clock time of the emission
+    ide.dEmi = QDateTime(n.D("DATA_EMISSAO"), agora.time(), agora.timeZone());
+    ide.dSaiEnt = QDateTime(n.D("DATA_SAIDA"), agora.time(), agora.timeZone());
     ide.hSaiEnt = agora;
     ide.tpNF = n.S("MOVIMENTO") == "S" ? fiscal::tnSaida : fiscal::tnEntrada;
     const int forma = d.Config.I("FORMAEMISSAO");
@@ -56,7 +64,7 @@ void identificacaoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMonta
         d.Cliente.S("UF") != d.Empresa.S("UF") && !op.VendaPresencial ? fn::doInterestadual : fn::doInterna;
     ide.finNFe = finalidadeMontagem(n.S("FINALIDADE"));
     if (forma != 0) {
-        ide.dhCont = QDateTime(agora.date(), QTime(0, 0));
+        ide.dhCont = QDateTime(agora.date(), QTime(0, 0), agora.timeZone());
         ide.xJust = n.S("MOTIVO_CONTIGENCIA");
     }
     const QString f = n.S("FINALIDADE");
@@ -81,17 +89,7 @@ void partesMontagem(fn::TNFe& nfe, const TDadosNFe& d) {
     fn::TDest& dest = nfe.Dest;
     DestinatarioPessoaNFe(dest, c);
     dest.CNPJCPF = SemPontuacaoDFe(c.S("CNPJ"));
-    const QString isento = c.S("ISENTO");
-    if (isento == "0") {
-        dest.indIEDest = fiscal::inContribuinte;
-        dest.IE = SemPontuacaoDFe(c.S("IE"));
-    } else if (isento == "1") {
-        dest.indIEDest = fiscal::inIsento;
-        dest.IE = SemPontuacaoDFe(c.S("IE"));
-    } else if (isento == "2") {
-        dest.indIEDest = fiscal::inNaoContribuinte;
-        dest.IE.clear();
-    }
+    IndicadorIEDestinatarioNFe(dest, c);
     dest.EnderDest.CEP = inteiroDosDigitos(c.S("CEP"), QStringLiteral("CEP do destinatário"));
 }
 
@@ -102,6 +100,9 @@ void transporteMontagem(fn::TNFe& nfe, const TDadosNFe& d) {
                                                           fn::mfProprioDestinatario, fn::mfSemFrete};
     const int tipo = n.S("TIPO_FRETE").toInt();
     nfe.Transp.modFrete = tipo >= 0 && tipo <= 5 ? modalidades[tipo] : fn::mfSemFrete;
+    // freight charged on the note is the issuer's hire: such a note is never "sem frete"
+    if (nfe.Transp.modFrete == fn::mfSemFrete && br::Centavos(n.N("FRETE")) > 0)
+        nfe.Transp.modFrete = fn::mfContaEmitente;
     if (n.I("ID_TRANSPORTADOR") != d.Config.I("TRANSPORTADOR_PADRAO")) {
         const TLinhaDFe& t = d.Transportadora;
         fn::TTransporta& tr = nfe.Transp.Transporta;
@@ -112,13 +113,24 @@ void transporteMontagem(fn::TNFe& nfe, const TDadosNFe& d) {
         tr.xMun = t.S("CIDADE");
         tr.UF = t.S("UF");
     }
+    // the form's captions once stored as values are no values; a volume with nothing in it is
+    // left out
+    const auto valor = [&n](const char* coluna, const char* legenda) {
+        const QString v = n.S(coluna).trimmed();
+        return v.compare(QLatin1String(legenda), Qt::CaseInsensitive) == 0 ? QString() : v;
+    };
+    const QString especie = valor("ESPECIE", "ESPECIE");
+    const QString marca = valor("MARCA", "MARCA");
+    const double pesoL = br::ArredondaQuatroCasas(n.N("PESOL"));
+    const double pesoB = br::ArredondaQuatroCasas(n.N("PESOB"));
+    if (n.I("QVOL") <= 0 && especie.isEmpty() && marca.isEmpty() && pesoL <= 0 && pesoB <= 0) return;
     fn::TVolCollectionItem* vol = nfe.Transp.Vol.New();
-    vol->qVol = n.I("QVOL");
-    vol->esp = n.S("ESPECIE");
-    vol->marca = n.S("MARCA");
+    vol->qVol = std::max(0, n.I("QVOL"));
+    vol->esp = especie;
+    vol->marca = marca;
     vol->nVol.clear();
-    vol->pesoL = br::ArredondaQuatroCasas(n.N("PESOL"));
-    vol->pesoB = br::ArredondaQuatroCasas(n.N("PESOB"));
+    vol->pesoL = pesoL;
+    vol->pesoB = pesoB;
 }
 
 void pagamentoMontagem(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
@@ -220,27 +232,17 @@ void PreencheCabecalhoNFe(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontag
     complementaresMontagem(nfe, d, op);
 }
 
-void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& op, bool csosn202) {
+void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosNFe& d, const TOpcoesMontagemNFe& /*op*/,
+                       bool /*csosn202*/) {
     const TLinhaDFe& n = d.Nota;
-    const bool principal = !op.FormaAntiga;
     fn::TICMSTot& t = nfe.Total.ICMSTot;
-    const bool zera = principal && csosn202;
-    t.vBC = zera ? 0.0 : br::ArredondaQuatroCasas(n.N("BASEICMS"));
-    t.vICMS = zera ? 0.0 : br::ArredondaQuatroCasas(n.N("TOTALICMS"));
-    t.vBCST = br::ArredondaQuatroCasas(n.N("BASE_ICMS_ST"));
-    t.vST = br::ArredondaQuatroCasas(n.N("VALOR_ICMS_ST"));
-    if (principal) t.vFCPST = br::ArredondaQuatroCasas(n.N("VFCP_ST"));
+    // the ICMS totals are what the items' groups carry (CSOSN 202 items carry no own ICMS)
+    SomaGruposIcmsNFe(nfe, t);
     t.vFrete = br::ArredondaQuatroCasas(n.N("FRETE"));
     t.vSeg = br::ArredondaQuatroCasas(n.N("SEGURO"));
     TotaisNotaNFe(t, n);
-    t.vICMSDeson = br::ArredondaQuatroCasas(n.N("TOTAL_DESONERACAO"));
     t.vIPI = br::ArredondaQuatroCasas(n.N("TOTAL_IPI"));
     t.vTotTrib = br::ArredondaQuatroCasas(TributosAproximadosNFe(d));
-    if (n.N("VFCPUFDEST") > 0) {
-        t.vFCPUFDest = br::ArredondaQuatroCasas(n.N("VFCPUFDEST"));
-        t.vICMSUFDest = br::ArredondaQuatroCasas(n.N("VICMSUFDEST"));
-        t.vICMSUFRemet = br::ArredondaQuatroCasas(n.N("VICMSUFREMET"));
-    }
 }
 
 QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNFe& op) {
@@ -258,8 +260,26 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosNFe& d, const TOpcoesMontagemNF
         regras.UFDestinatario = d.Cliente.S("UF");
         regras.BuscaIcms = d.BuscaIcms;
         TSomaItensNFe soma;
-        for (const TLinhaDFe& item : d.Itens)
-            PreencheItemNFe(*nfe.Det.New(), item, {}, regras, soma);
+        const fn::TIde& ide = nfe.Ide;
+        const TDestinoCfop destino = ide.idDest == fn::doInterestadual ? TDestinoCfop::Interestadual
+                                     : ide.idDest == fn::doExterior    ? TDestinoCfop::Exterior
+                                                                       : TDestinoCfop::Interno;
+        // an interstate sale to a consumer who is no contributor shares its ICMS with the destination
+        const bool partilha = regras.Crt != 1 && ide.idDest == fn::doInterestadual &&
+                              ide.indFinal == fn::cfConsumidorFinal &&
+                              nfe.Dest.indIEDest == fiscal::inNaoContribuinte && ide.tpNF == fiscal::tnSaida;
+        const TPartilhaNFe estados{d.Empresa.S("UF"), d.Cliente.S("UF"), d.BuscaIcms};
+        for (const TLinhaDFe& item : d.Itens) {
+            fn::TDetCollectionItem& det = *nfe.Det.New();
+            PreencheItemNFe(det, item, {}, regras, soma);
+            det.Prod.CFOP =
+                CfopItemNFe(d.Nota.S("CFOP"), det.Prod.CFOP, SubstituicaoItemNFe(item, regras.Crt),
+                            ide.tpNF == fiscal::tnSaida, destino);
+            if (partilha)
+                PartilhaInterestadualNFe(det, item, estados);
+            else // the destination's share belongs to a consumer's interstate purchase alone
+                det.Imposto.ICMSUFDest = fn::TICMSUFDest();
+        }
         PreencheTotaisNFe(nfe, d, op, soma.Csosn202);
         notas.GerarNFe();
 

@@ -8,6 +8,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
+#include "platform/os/Os.h"
 
 namespace qelt::dfe {
 
@@ -74,6 +75,8 @@ TParametrosNFe LeParametrosNFe(const data::TDataSet& c,
         const QString s = TextoParametro(c, campo).trimmed();
         return s.isEmpty() || !decifra ? s : decifra(s);
     };
+    // the folders: relative ones lie beside this program, whichever terminal saved them
+    const auto pasta = [&c](const char* campo) { return os::NaPastaDoPrograma(TextoParametro(c, campo)); };
     p.FormatoAlerta = TextoParametro(c, "FORMATOALERTA");
     p.VersaoNFe = num("VERSAONFE", 3);
     p.VersaoQRCode = num("VERSAOQRCODE", 0);
@@ -94,22 +97,23 @@ TParametrosNFe LeParametrosNFe(const data::TDataSet& c,
     p.UF = TextoParametro(c, "UF").trimmed();
     p.Visualizar = sim("VISUALIZAR");
     p.SalvarSoap = sim("SALVARSOAP");
+    p.SalvarArquivo = sim("SALVARARQUIVO");
     p.AjustarAuto = sim("AJUSTARAUTO");
     p.Literal = sim("LITERAL");
     p.ProxyHost = TextoParametro(c, "PROXY_HOST");
     p.ProxyPorta = TextoParametro(c, "PROXY_PORTA");
     p.ProxyUsuario = TextoParametro(c, "PROXY_USUARIO");
     p.ProxySenha = segredo("PROXY_SENHA");
-    p.PathSalvarNFe = TextoParametro(c, "PATHSALVARNFE");
-    p.PathSchemasNFe = TextoParametro(c, "PATHSCHEMAS_NFE");
-    p.PathEnviadaNFe = TextoParametro(c, "PATHENVIADA_NFE");
-    p.PathInutiNFe = TextoParametro(c, "PATHINUTI_NFE");
-    p.PathEventoNFe = TextoParametro(c, "PATHEVENTO_NFE");
-    p.PathSalvar = TextoParametro(c, "PATHSALVAR");
-    p.PathSchemas = TextoParametro(c, "PATHSCHEMAS");
-    p.PathNFe = TextoParametro(c, "PATHNFE");
-    p.PathInuti = TextoParametro(c, "PATHINUTI");
-    p.PathEvento = TextoParametro(c, "PATHEVENTO");
+    p.PathSalvarNFe = pasta("PATHSALVARNFE");
+    p.PathSchemasNFe = pasta("PATHSCHEMAS_NFE");
+    p.PathEnviadaNFe = pasta("PATHENVIADA_NFE");
+    p.PathInutiNFe = pasta("PATHINUTI_NFE");
+    p.PathEventoNFe = pasta("PATHEVENTO_NFE");
+    p.PathSalvar = pasta("PATHSALVAR");
+    p.PathSchemas = pasta("PATHSCHEMAS");
+    p.PathNFe = pasta("PATHNFE");
+    p.PathInuti = pasta("PATHINUTI");
+    p.PathEvento = pasta("PATHEVENTO");
     p.VisualizaErroSchema = sim("VISUALIZAERROSCHEMA");
     p.ModeloDF = NumeroParametro(c, "MODELODF");
     p.VersaoDF = NumeroParametro(c, "VERSAODF");
@@ -195,7 +199,8 @@ void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p
     }
 
     AplicaSSLParametros(geral, comp.SSL(), p);
-    geral.Salvar = true;
+    // "Salvar Arquivos de Envio e Resposta": the request and answer copies only when ticked
+    geral.Salvar = p.SalvarArquivo;
 
     const bool todos = op.CertificadoMesmoVazio;
     if (todos || !p.SenhaCertificado.isEmpty()) cfg.Certificados().SetSenha(p.SenhaCertificado.toUtf8());
@@ -205,6 +210,8 @@ void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p
 
     TWebServicesConf& ws = cfg.WebServices();
     ws.SetUF(p.UF);
+    // the offset of the issuing state, never the machine's: the assembly writes its clock
+    ws.TimeZoneConf.SetModoDeteccao(tzPCN);
     // Production only when the row says so: anything else stays in homologation.
     ws.Ambiente = p.Ambiente == 0 ? taProducao : taHomologacao;
     ws.Visualizar = p.Visualizar;

@@ -30,6 +30,7 @@ struct TParametrosNFe {
     QString SenhaCertificado, CaminhoCertificado, NumeroSerieCertificado;
     QString UF;
     bool Visualizar = false, SalvarSoap = false, AjustarAuto = false, Literal = false;
+    bool SalvarArquivo = false; // SALVARARQUIVO: keep the request and answer files
     QString ProxyHost, ProxyPorta, ProxyUsuario, ProxySenha;
     QString PathSalvarNFe, PathSchemasNFe, PathEnviadaNFe, PathInutiNFe, PathEventoNFe;
     QString PathSalvar, PathSchemas, PathNFe, PathInuti, PathEvento;

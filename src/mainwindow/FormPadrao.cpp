@@ -139,10 +139,11 @@ void TFormPadrao::resizeEvent(QResizeEvent* e) {
 void TFormPadrao::Botoes() {
     TfrmPrincipal* p = TfrmPrincipal::Instancia();
     if (!p) return;
+    // a tile stays clickable: one the user may not run says why when clicked (and pointed at)
     auto segue = [&](QToolButton* b, const QString& aba, const QString& caption) {
         if (const QAction* a = p->dxRibbon2->Botao(aba, caption)) {
-            b->setEnabled(a->isEnabled());
-            b->setToolTip(a->toolTip());
+            b->setProperty("ligado", a->isEnabled());
+            b->setToolTip(a->isEnabled() ? QString() : a->toolTip());
         }
     };
     segue(btnEstoque, "Atalhos", "Consultar Produtos");

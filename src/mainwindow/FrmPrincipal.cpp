@@ -28,6 +28,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -436,12 +437,19 @@ bool TfrmPrincipal::AbreLogin() {
 }
 
 void TfrmPrincipal::AtualizaTitulo() {
-    const QString fantasia = Campo(Dados->qryEmpresa, "FANTASIA");
-    const QString titulo = Campo(Dados->qryParametro, "TITULO_SISTEMA");
-    if (!titulo.trimmed().isEmpty())
-        setWindowTitle(titulo + " | " + Campo(Dados->qryParametro, "SUB_TITULO_SISTEMA") + " | " + fantasia);
-    else
-        setWindowTitle(windowTitle() + " | " + fantasia);
+    // Built whole each time, so a second sign-in (a user switch) never adds the shop again; the
+    // parts left empty are left out.
+    const QString titulo = Campo(Dados->qryParametro, "TITULO_SISTEMA").trimmed();
+    QStringList partes{titulo.isEmpty() ? QStringLiteral("Qelt ERP") : titulo};
+    if (!titulo.isEmpty()) partes << Campo(Dados->qryParametro, "SUB_TITULO_SISTEMA").trimmed();
+    partes << Campo(Dados->qryEmpresa, "FANTASIA").trimmed();
+    partes.removeAll(QString());
+    const QString texto = partes.join(QStringLiteral(" | "));
+    // The system adds the display name to every window's title unless the title ends with it:
+    // the main window then shows the name once, and every other window its own title followed
+    // by the system's and the shop's names (an untitled one shows those alone).
+    QGuiApplication::setApplicationDisplayName(texto);
+    setWindowTitle(texto);
 }
 
 // ---- timers ----
@@ -520,14 +528,27 @@ QAction* TfrmPrincipal::Item(const QString& chave) const {
 }
 
 void TfrmPrincipal::ClicaMenu(const QString& chave) {
-    QAction* item = Item(chave);
-    if (item && !item->isEnabled()) return;
     Executa(chave);
+}
+
+QString TfrmPrincipal::PorQueFechado(const QAction& item) const {
+    // a closed command says why, never nothing
+    if (!item.menu() && !Comandos.Disponivel(item.objectName()))
+        return QString::fromUtf8("Tela ainda não disponível nesta versão.");
+    QString nome = item.text();
+    nome.remove(QLatin1Char('&'));
+    return QString::fromUtf8("Você não tem permissão para \"%1\".\r"
+                             "Peça a um supervisor para liberá-la em Acesso > Permissões (o menu em que "
+                             "ela está também precisa de \"Ver\").")
+        .arg(nome);
 }
 
 void TfrmPrincipal::Executa(const QString& chave) {
     // every road to a command (keys, buttons, shortcuts) honours the rights of its menu item
-    if (QAction* item = Item(chave); item && !item->isEnabled()) return;
+    if (QAction* item = Item(chave); item && !item->isEnabled()) {
+        ui::ShowMessage(PorQueFechado(*item));
+        return;
+    }
     try {
         // the rights are the service's: a button without a menu item is no way around them
         core::TServicoDireitos(core::SessaoAtual()).Exige(chave);

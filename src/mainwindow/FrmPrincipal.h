@@ -99,11 +99,13 @@ public:
     // Runs that send away from the window's thread; the window's destruction joins it.
     TEnvioPacoteContador EnvioPacote;
 
-    // A command key as the menu item or button would run it: nothing while the menu item
-    // of that key is disabled.
+    // A command key as the menu item or button would run it: while the menu item of that key
+    // is disabled, only the message saying why.
     void ClicaMenu(const QString& chave);
     // A command run directly (the handler bound to buttons without a menu item).
     void Executa(const QString& chave);
+    // Why a closed command does not run: its screen is not built, or the user has no right.
+    QString PorQueFechado(const QAction& item) const;
     QAction* Item(const QString& chave) const;
 
     // IAbreAba

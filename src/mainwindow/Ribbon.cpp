@@ -252,6 +252,8 @@ QAction* TRibbon::BotaoPorNome(const QString& nome) const {
 void TRibbon::Espelha(const std::function<const QAction*(const QString&)>& itemMenu, bool editorRelatorios,
                       const std::function<bool(const QString&)>& disponivel) {
     static const QString semTela = QString::fromUtf8("Tela ainda não disponível nesta versão.");
+    static const QString semDireito =
+        QString::fromUtf8("Sem permissão: peça a um supervisor para liberá-la em Acesso > Permissões.");
     for (QAction* a : botoes_) {
         const QString comando = a->property("comando").toString();
         QString segue = a->property("segue").toString();
@@ -268,7 +270,8 @@ void TRibbon::Espelha(const std::function<const QAction*(const QString&)>& itemM
         }
         const bool existe = disponivel(comando);
         a->setEnabled(ligado && existe);
-        a->setToolTip(existe ? QString() : semTela);
+        // a button shown off says why when pointed at
+        a->setToolTip(!existe ? semTela : ligado ? QString() : semDireito);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <libxml/parser.h>
 
 int main(int argc, char** argv) {
+    qelt::ui::TIdiomaBrasil::PreparaAmbiente();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Plenzivo");
     QApplication::setApplicationDisplayName("Qelt ERP - Monitor Plenzivo");

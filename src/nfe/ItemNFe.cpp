@@ -1,5 +1,6 @@
 #include "nfe/ItemNFe.h"
 
+#include "dfe/CfopNFe.h"
 #include "nfe/TotaisNFe.h"
 #include "platform/brasil/Dinheiro.h"
 
@@ -55,6 +56,18 @@ void aliquotaIcms(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c, b
     }
 }
 
+// The item follows the note's operation (a return's items are returns) and the recipient's state.
+void cfopDaOperacao(TLinhaNFe& item, const TContextoItem& c) {
+    const QString nota = c.CfopNota.trimmed();
+    const bool saida = nota.isEmpty() || nota[0] >= u'5';
+    const bool st = QStringList{"10", "30", "60", "70"}.contains(situacaoIcms(item)) ||
+                    QStringList{"201", "202", "203", "500"}.contains(item.S("CSOSN").trimmed());
+    const auto destino = c.UFCliente.trimmed().isEmpty() || c.UFCliente == c.UFEmpresa
+                             ? dfe::TDestinoCfop::Interno
+                             : dfe::TDestinoCfop::Interestadual;
+    item.Set("CFOP", dfe::CfopItemNFe(nota, item.S("CFOP"), st, saida, destino));
+}
+
 QString codigoBarras(const TLinhaNFe& p) {
     QString limpo = p.S("CODBARRA");
     limpo.remove(QChar(' '));
@@ -106,6 +119,7 @@ void AplicaProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c) 
     cfopDoProduto(item, p, c, outroEstado);
     if (item.S("CFOP").isEmpty())
         item.Set("CFOP", item.S("CST") == "060" || item.S("CSOSN") == "500" ? "5405" : "5102");
+    cfopDaOperacao(item, c);
     impostosFederais(item, p);
     item.Set("TIPO", p.S("TIPO").left(1));
     item.Set("COD_BARRA", codigoBarras(p));
@@ -124,6 +138,7 @@ void BuscaProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c) {
     item.Set("CST", p.S(outroEstado ? "CST_EXTERNO" : "CSTICMS").left(3));
     item.Set("CSOSN", p.S(outroEstado ? "CSOSN_EXTERNO" : "CSOSN").left(4));
     cfopDoProduto(item, p, c, outroEstado);
+    cfopDaOperacao(item, c);
     impostosFederais(item, p);
     if (!p.S("COD_BENEFICIO").trimmed().isEmpty()) {
         item.Set("MOTDESICMS", p.V("MOTIVO_DESONERACAO"));

@@ -7,6 +7,7 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/PostagemNFe.h"
 #include "nfe/TotaisNFe.h"
+#include "platform/brasil/Contribuinte.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Chaves.h"
 #include "platform/data/Query.h"
@@ -122,12 +123,13 @@ TLinhaNFe TServicoNFe::NovaNota(TOrigemNFe origem, const TDadosOrigem& dados) {
         n.Set(QLatin1String(c), 0.0);
     for (const char* c : {"TPPAG", "INDPAG", "TPINTEGRA", "TPBANDEIRA"})
         n.Set(QLatin1String(c), 0);
-    n.Set("QVOL", 1);
+    // the Frete tab shows its captions as placeholders: nothing is a volume until typed
+    n.Set("QVOL", 0);
     n.Set("FINALIDADE", "0");
     n.Set("TIPO_FRETE", "5");
     n.Set("MOVIMENTO", "S");
-    n.Set("MARCA", "MARCA");
-    n.Set("ESPECIE", "ESPECIE");
+    n.Set("MARCA", QString());
+    n.Set("ESPECIE", QString());
     n.Set("OBSFISCO", escalar("SELECT OBSFISCO FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}}));
     n.Set("ID_TRANSPORTADOR", escalar("SELECT TRANSPORTADOR_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
                                       {{"E", sessao_.Empresa}}));
@@ -136,7 +138,13 @@ TLinhaNFe TServicoNFe::NovaNota(TOrigemNFe origem, const TDadosOrigem& dados) {
     n.Set("IMPORTOU", "N");
     if (origem != TOrigemNFe::Lista) {
         n.Set("IMPORTOU", "S");
-        n.Set("CONSUMIDOR_FINAL", "S");
+        // a contributor buys to resell or to produce: a final consumer only when the clerk says so
+        const auto cli = linhas("SELECT ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", dados.Cliente}});
+        const bool contribuinte =
+            !cli.empty() &&
+            br::ContribuinteDoCadastro(cli.front().S("ISENTO"), cli.front().S("IE")).Indicador ==
+                br::TIndicadorIE::Contribuinte;
+        n.Set("CONSUMIDOR_FINAL", contribuinte ? "N" : "S");
         n.Set("ID_CLIENTE", dados.Cliente);
         n.Set("FKVENDA", dados.Venda);
         if (origem == TOrigemNFe::PedidoVenda && !dados.ChaveNFCe.isEmpty()) n.Set("CFOP", 5929);
@@ -433,19 +441,39 @@ void TServicoNFe::AgruparProdutos(TLinhaNFe& nota) {
 }
 
 void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
+    // each ICMS sum counts the items whose group carries it (the document's totals are those
+    // sums): own ICMS, substitution and relief by CST under the regime normal, by CSOSN under
+    // Simples Nacional, which carries no relief
+    const bool simples =
+        escalar("SELECT CRT FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toInt() == 1;
+    const QString proprio =
+        simples ? QStringLiteral("ALIQ_ICMS > 0 AND TRIM(CSOSN) = '900'")
+                : QStringLiteral("ALIQ_ICMS > 0 AND SUBSTRING(CST FROM 2 FOR 2) IN ('00', '10', '20', '51', "
+                                 "'70', '90')");
+    const QString st = simples ? QStringLiteral("TRIM(CSOSN) IN ('201', '202', '203', '900')")
+                               : QStringLiteral("SUBSTRING(CST FROM 2 FOR 2) IN ('10', '30', '70', '90')");
+    const QString deson = simples ? QStringLiteral("1 = 0")
+                                  : QStringLiteral("SUBSTRING(CST FROM 2 FOR 2) IN ('20', '30', '40', '41', "
+                                                   "'50', '70', '90')");
+    const auto quando = [](const QString& condicao, const char* coluna) {
+        return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 END), 0)")
+            .arg(condicao, QLatin1String(coluna));
+    };
     const auto s = linhas(
-        "SELECT COALESCE(SUM(TOTAL), 0) AS SUBTOTAL, COALESCE(SUM(BASE_ICMS), 0) AS BASEICMS, "
-        "COALESCE(SUM(VALOR_ICMS), 0) AS TOTALICMS, COALESCE(SUM(BASE_ICMS_ST), 0) AS BASE_ICMS_ST, "
-        "COALESCE(SUM(VALOR_ICMS_ST), 0) AS VALOR_ICMS_ST, COALESCE(SUM(BASE_IPI), 0) AS BASE_IPI, "
-        "COALESCE(SUM(VALOR_IPI), 0) AS TOTAL_IPI, COALESCE(SUM(BASE_PIS_ICMS), 0) AS BASEICMSPIS, "
-        "COALESCE(SUM(VALOR_PIS_ICMS), 0) AS TOTALICMSPIS, COALESCE(SUM(BASE_COFINS_ICMS), 0) AS "
-        "BASEICMSCOF, "
-        "COALESCE(SUM(VALOR_COFINS_ICMS), 0) AS TOTALICMSCOFINS, COALESCE(SUM(VALOR_FCP_ST), 0) AS VFCP_ST, "
-        "COALESCE(SUM(VICMSDESON), 0) AS TOTAL_DESONERACAO, COALESCE(SUM(VFCPUFDEST), 0) AS VFCPUFDEST, "
-        "COALESCE(SUM(VICMSUFDEST), 0) AS VICMSUFDEST, COALESCE(SUM(VICMSUFREMET), 0) AS VICMSUFREMET, "
-        "COALESCE(SUM(TRIB_MUN), 0) AS TRIB_MUN, COALESCE(SUM(TRIB_IMP), 0) AS TRIB_IMP, "
-        "COALESCE(SUM(TRIB_EST), 0) AS TRIB_EST, COALESCE(SUM(TRIB_FED), 0) AS TRIB_FED, "
-        "COALESCE(SUM(FRETE), 0) AS SOMA_FRETE FROM NFE_DETALHE WHERE FKNFE = :N",
+        "SELECT COALESCE(SUM(TOTAL), 0) AS SUBTOTAL, " + quando(proprio, "BASE_ICMS") + " AS BASEICMS, " +
+            quando(proprio, "VALOR_ICMS") + " AS TOTALICMS, " + quando(st, "BASE_ICMS_ST") +
+            " AS BASE_ICMS_ST, " + quando(st, "VALOR_ICMS_ST") +
+            " AS VALOR_ICMS_ST, COALESCE(SUM(BASE_IPI), 0) AS BASE_IPI, "
+            "COALESCE(SUM(VALOR_IPI), 0) AS TOTAL_IPI, COALESCE(SUM(BASE_PIS_ICMS), 0) AS BASEICMSPIS, "
+            "COALESCE(SUM(VALOR_PIS_ICMS), 0) AS TOTALICMSPIS, COALESCE(SUM(BASE_COFINS_ICMS), 0) AS "
+            "BASEICMSCOF, "
+            "COALESCE(SUM(VALOR_COFINS_ICMS), 0) AS TOTALICMSCOFINS, " +
+            quando(st, "VALOR_FCP_ST") + " AS VFCP_ST, " + quando(deson, "VICMSDESON") +
+            " AS TOTAL_DESONERACAO, COALESCE(SUM(VFCPUFDEST), 0) AS VFCPUFDEST, "
+            "COALESCE(SUM(VICMSUFDEST), 0) AS VICMSUFDEST, COALESCE(SUM(VICMSUFREMET), 0) AS VICMSUFREMET, "
+            "COALESCE(SUM(TRIB_MUN), 0) AS TRIB_MUN, COALESCE(SUM(TRIB_IMP), 0) AS TRIB_IMP, "
+            "COALESCE(SUM(TRIB_EST), 0) AS TRIB_EST, COALESCE(SUM(TRIB_FED), 0) AS TRIB_FED, "
+            "COALESCE(SUM(FRETE), 0) AS SOMA_FRETE FROM NFE_DETALHE WHERE FKNFE = :N",
         {{"N", nota.I("CODIGO")}});
     const TLinhaNFe& soma = s.front();
     for (auto it = soma.Valores().begin(); it != soma.Valores().end(); ++it)
@@ -490,7 +518,7 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
         linhas("SELECT UF, RECOLHE_FCP, DIFAL_ORIGEM, DIFAL_DESTINO FROM EMPRESA WHERE CODIGO = :E",
                {{"E", nota.V("FKEMPRESA")}});
     const auto cli =
-        linhas("SELECT RAZAO, UF, ISENTO FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+        linhas("SELECT RAZAO, UF, ISENTO, IE FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
     core::TServicoConsultas consultas(sessao_);
     TEntradaDifal difal;
     if (!emp.empty()) {
@@ -501,7 +529,11 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
     }
     if (!cli.empty()) {
         difal.UFCliente = cli.front().S("UF");
-        difal.Isento = cli.front().S("ISENTO");
+        // a non-contributor by the register's one rule, as the document will say
+        difal.Isento = br::ContribuinteDoCadastro(cli.front().S("ISENTO"), cli.front().S("IE")).Indicador ==
+                               br::TIndicadorIE::NaoContribuinte
+                           ? QStringLiteral("2")
+                           : QStringLiteral("0");
     }
     difal.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
     // the rate of a pair of states, read once for all the items of the note

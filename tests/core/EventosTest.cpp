@@ -98,7 +98,7 @@ TEST_F(RegrasFixture, CompanyAndSettingsRowDefaults) {
               "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.");
     EXPECT_EQ(c.FieldByName("PASTAMENSAL").AsString(), "S");
     EXPECT_EQ(c.FieldByName("EMAILSSL").AsString(), "N");
-    EXPECT_EQ(c.FieldByName("PATHPDF_NFE").AsString(), db.Folder() + "/NFE/PDF");
+    EXPECT_EQ(c.FieldByName("PATHPDF_NFE").AsString(), "NFE/PDF") << "relative: beside each program";
     c.Post();
     EXPECT_EQ(Sql("SELECT SERIE_NFE FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toInt(), 1);
 }

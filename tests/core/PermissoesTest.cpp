@@ -120,8 +120,20 @@ TEST_F(PermissoesFixture, PermissionsScreenTogglesFiltersByMenuAndChecksAll) {
     tela.DBGridEh2CellClick(tela.DBGridEh2->model()->index(linha, tela.ColunaDe("NOME")));
     EXPECT_EQ(Direito(1, 5, "VISUALIZAR"), "S");
 
-    // second user, the "Financeiro" tab: check-all touches only its screens
+    EXPECT_TRUE(tela.lblSemDireitos->isHidden());
+    // a user without a single right: the screen says so, and stops once one is given
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'N', INCLUIR = 'N', EDITAR = 'N', EXCLUIR = 'N' WHERE FKUSUARIO "
+         "= 2");
     tela.DBGridEh1->selectRow(1);
+    EXPECT_FALSE(tela.lblSemDireitos->isHidden());
+    tela.chkVer->click();
+    tela.chkIncluir->click();
+    tela.chkEditar->click();
+    tela.chkExcluir->click();
+    EXPECT_TRUE(tela.lblSemDireitos->isHidden());
+    for (QCheckBox* c : {tela.chkVer, tela.chkIncluir, tela.chkEditar, tela.chkExcluir})
+        c->setChecked(false);
+    // second user, the "Financeiro" tab: check-all touches only its screens
     tela.TabControl1->setCurrentIndex(2);
     EXPECT_EQ(dados->qryPermissoes.RecordCount(), 2);
     tela.chkExcluir->click(); // now checked: every shown row "S" (already)

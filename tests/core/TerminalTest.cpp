@@ -117,7 +117,7 @@ TEST_F(RegrasFixture, WorkingFoldersCreatedOnceAndRunTwice) {
     dados->CriaPastas();
     dados->CriaPastas();
     for (const char* p :
-         {"Temp", "Sped", "CTe/Inutilizacao", "NFe/Inutilizacao", "MDFe/PDF", "CFe/Remessa", "MFe/Saida"})
+         {"Temp", "Sped", "CTe/Inutilizacao", "NFE/Inutilizacao", "MDFe/PDF", "CFe/Remessa", "MFe/Saida"})
         EXPECT_TRUE(QDir(db.Folder() + "/" + p).exists()) << p;
 }
 

@@ -143,7 +143,7 @@ TEST_F(UsuariosFixture, RegisterChecksInOrder) {
     }
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM USUARIOS").toInt(), 1);
 
-    // a second user is not fixed as supervisor and gets every right at once
+    // a second user is not fixed as supervisor and starts with no rights
     Registro([](core::Tform_usuario_cadastro& r) {
         Digita(r.edtLogin, "BIA");
         Digita(r.edtSenha, "B2");
@@ -154,11 +154,48 @@ TEST_F(UsuariosFixture, RegisterChecksInOrder) {
     EXPECT_FALSE(supervisorFixo);
     EXPECT_FALSE(supervisorMarcado);
     EXPECT_EQ(Sql("SELECT SUPERVISOR FROM USUARIOS WHERE CODIGO = 2").toString(), "N");
-    // every right at once but the users screen, which stays with the supervisors
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND INCLUIR = 'S'").toInt(), 1);
-    EXPECT_EQ(Sql("SELECT VISUALIZAR FROM PEMISSOES WHERE FKUSUARIO = 2 AND FKTELA = 1").toString(), "N");
+    // a row on every screen, and no right until one is given
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2").toInt(), 2);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND (VISUALIZAR = 'S' OR INCLUIR = 'S' "
+                  "OR EDITAR = 'S' OR EXCLUIR = 'S')")
+                  .toInt(),
+              0);
     EXPECT_EQ(fimAplicacao, 0);
     EXPECT_FALSE(dados->vFechaPrograma);
+}
+
+TEST_F(UsuariosFixture, ANewUserChosenAsCashierStartsWithTheCountersRights) {
+    CriaUsuario(1, "ANA", "A1", true);
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (3, 'MnVendas', 0, 1, 'Vendas', "
+         "'S')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (4, 'MnPDV', 1, 1, 'PDV', 'S')");
+    dados->AjustaPermissoes();
+    dados->idUsuario = 1;
+    dados->aMenu = "MnUsuarios";
+    dados->aUsuario = "Principal";
+    core::TFrmUsuarios lista(core::Contexto());
+    lista.show();
+    QStringList perfis;
+    Registro([&](core::Tform_usuario_cadastro& r) {
+        for (int i = 0; i < r.cbPerfil->count(); ++i)
+            perfis << r.cbPerfil->itemText(i);
+        Digita(r.edtLogin, "CAIO");
+        Digita(r.edtSenha, "C3");
+        Digita(r.edtConfirmaSenha, "C3");
+        r.cbPerfil->setCurrentText("Caixa");
+        r.btnConfirmar->click();
+    });
+    lista.btnNovo->click();
+    EXPECT_EQ(perfis, (QStringList{"Sem direitos", "Caixa"}));
+    const int caio = Sql("SELECT CODIGO FROM USUARIOS WHERE LOGIN = 'CAIO'").toInt();
+    ASSERT_GT(caio, 0);
+    EXPECT_EQ(
+        Sql("SELECT LIST(T.TELA || ':' || P.VISUALIZAR || P.INCLUIR || P.EDITAR || P.EXCLUIR, ' ') FROM "
+            "(SELECT * FROM PEMISSOES WHERE FKUSUARIO = :U ORDER BY FKTELA) P JOIN TELAS T ON T.CODIGO = "
+            "P.FKTELA",
+            {{"U", caio}})
+            .toString(),
+        "MnUsuarios:NNNN MnPessoas:NNNN MnVendas:SNNN MnPDV:SSSN");
 }
 
 TEST_F(UsuariosFixture, ASecondUserWithTheSameLoginIsRefused) {

@@ -33,6 +33,8 @@ TEST_F(DmNFeFixture, FabricaConfiguraPelaEmpresaDaSessao) {
     EXPECT_EQ(c.Geral().CSC(), "CSC-DA-FILIAL");
     EXPECT_TRUE(decifrados.contains("cifrado"));
     EXPECT_EQ(c.WebServices().Ambiente, taProducao);
+    // the documents carry the issuing state's offset, never the machine's
+    EXPECT_EQ(c.WebServices().TimeZoneConf.ModoDeteccao(), tzPCN);
     EXPECT_EQ(comp.Integrador(), &integrador); // CE issues through the integrator
     EXPECT_EQ(QDir(integrador.PastaInput()).absolutePath(), QDir(Pasta("mfe-filial")).absolutePath());
 

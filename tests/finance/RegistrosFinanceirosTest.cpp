@@ -54,6 +54,11 @@ TEST_F(Registros, AccountsListEveryCompanySortsAndSearches) {
     EXPECT_EQ(Coluna(t->Lista(), "VIRTUAL_SITUACAO"), QStringList({"", "", "ABERTO"}));
     EXPECT_EQ(Coluna(t->Lista(), "VIRTUAl_USUARIO"), QStringList({"", "", "ANA"}));
     EXPECT_EQ(t->Modelo().Titulo(0), QString::fromUtf8(">>Código"));
+    // the kind shows as a word; the search still takes the stored letter
+    QStringList tipos;
+    for (int r = 0; r < 3; ++r)
+        tipos << t->Modelo().data(t->Modelo().index(r, 2), Qt::DisplayRole).toString();
+    EXPECT_EQ(tipos, QStringList({"CAIXA", "BANCO", "SUBCAIXA"}));
     t->TituloClick(0); // second click: descending
     EXPECT_EQ(Coluna(t->Lista(), "CODIGO"), QStringList({"3", "2", "1"}));
     t->TituloClick(2);

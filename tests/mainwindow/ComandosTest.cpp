@@ -167,11 +167,12 @@ TEST_F(ComandosFixture, RestrictionListTakesCustomersInSpcAndAnyoneInCcf) {
     for (principal->qryRelatorio.First(); !principal->qryRelatorio.Eof(); principal->qryRelatorio.Next())
         nomes << principal->qryRelatorio.FieldByName("RAZAO").AsString();
     EXPECT_EQ(nomes, QStringList({"CLIENTE SPC", "FORNECEDOR CCF"}));
-    // a missing template leaves the command off: clicked, it shows nothing and says nothing
+    // a missing template leaves the command off: clicked, it shows nothing and says why
     EXPECT_FALSE(Item("MnEstoqueNegativo")->isEnabled());
     const int mensagens = static_cast<int>(messages.script.shown.size());
     principal->ClicaMenu("MnEstoqueNegativo");
-    EXPECT_EQ(static_cast<int>(messages.script.shown.size()), mensagens);
+    EXPECT_EQ(static_cast<int>(messages.script.shown.size()), mensagens + 1);
+    EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Tela ainda não disponível nesta versão."));
     EXPECT_EQ(previas, 1);
 }
 

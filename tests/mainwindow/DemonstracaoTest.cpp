@@ -1,25 +1,39 @@
 #include "PrincipalFixture.h"
 
+#include "core/SenhaUsuario.h"
+#include "core/ServicoUsuarios.h"
 #include "dados/SegredosConfiguracao.h"
 #include "dados/SessaoDados.h"
 #include "dfe/FabricaNFe.h"
+#include "dfe/ParametrosNFe.h"
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/sat/Integrador.h"
 #include "platform/brasil/Documentos.h"
+#include "platform/os/Os.h"
 #include "pos/caixa/ServicoCaixaPDV.h"
+#include "pos/caixa/screens/FrmAbreCaixa.h"
 #include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/fechamento/ServicoFinalizaVenda.h"
+#include "pos/fechamento/screens/FrmFechaVenda.h"
+#include "pos/mesas/ServicoDelivery.h"
 #include "pos/venda/ServicoVenda.h"
 #include "pos/venda/ServicoVendaPDV2.h"
+#include "pos/venda/screens/FrmPDV.h"
 #include "purchases/estoque/HistoricoEstoque.h"
 #include "purchases/estoque/ServicoSaldoEstoque.h"
 #include "support/Paths.h"
 
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
 
 using namespace qelt;
 
@@ -177,6 +191,20 @@ TEST_F(Demonstracao, RegistersHoldValidDocumentsAndEveryKindOfPayment) {
     EXPECT_EQ(Sql("SELECT TIPOCOBRANCA FROM CBR_CONFIG WHERE ID_EMPRESA = 1").toString(), "cobBancoDoBrasil");
 }
 
+// The delivery counter finds the demo's customer by her number as a clerk types it (she has it
+// as her phone, not her mobile), and the tables page has tables to open.
+TEST_F(Demonstracao, DeliveryFindsTheCustomerByHerNumberAndTablesExist) {
+    Entra();
+    const pos::TServicoDelivery delivery(core::SessaoAtual());
+    for (const char* digitado : {"11999990000", "11 99999-0000", "999990000"}) {
+        const QList<pos::TClienteFone> achados = delivery.PesquisaFone(QString::fromLatin1(digitado));
+        ASSERT_EQ(achados.size(), 1) << digitado;
+        EXPECT_EQ(achados.first().Fantasia, "MARIA DA SILVA");
+        EXPECT_EQ(achados.first().Celular, "11999990000");
+    }
+    EXPECT_GE(N("SELECT COUNT(*) FROM MESAS WHERE EH_QUARTO = 'N' AND SITUACAO = 'L'"), 3);
+}
+
 // The demo as the setup builds it issues at once: its settings row was completed by the
 // program's own defaults at the start, its products' NCMs have their tax burden, and the
 // contingency note's file is written beside the database's copy. The test gives only what
@@ -192,8 +220,19 @@ TEST_F(Demonstracao, ASaleClosesWithAContingencyNFCeWhoseFileLandsInItsFolder) {
           {"T", core::CifraConfiguracao("C", "0123456789ABCDEF0123456789ABCDEF")}});
     // the XSD packages beside the program, as the build links them
     ASSERT_TRUE(QFile::link(test::BuildDir() + "/bin/Schemas", db.Folder() + "/Schemas"));
-    EXPECT_EQ(Sql("SELECT PATHNFE FROM VENDAS_PARAMETROS").toString(), db.Folder() + "/NFCe/enviadas");
-    EXPECT_EQ(Sql("SELECT PATHENVIADA_NFE FROM VENDAS_PARAMETROS").toString(), db.Folder() + "/NFE/enviadas");
+    // the folders are stored relative: each program folder sharing the database reads its own
+    EXPECT_EQ(Sql("SELECT PATHNFE FROM VENDAS_PARAMETROS").toString(), "NFCe/enviadas");
+    EXPECT_EQ(Sql("SELECT PATHENVIADA_NFE FROM VENDAS_PARAMETROS").toString(), "NFE/enviadas");
+    EXPECT_EQ(Sql("SELECT SALVARARQUIVO FROM VENDAS_PARAMETROS").toString(), "N");
+    {
+        data::TQuery parametros(conn.get());
+        parametros.SetSQL("SELECT * FROM VENDAS_PARAMETROS");
+        parametros.Open();
+        EXPECT_EQ(dfe::LeParametrosNFe(parametros, {}).PathNFe, db.Folder() + "/NFCe/enviadas");
+        os::SetProgramFolder(db.Folder() + "/terminal2");
+        EXPECT_EQ(dfe::LeParametrosNFe(parametros, {}).PathNFe, db.Folder() + "/terminal2/NFCe/enviadas");
+        os::SetProgramFolder(db.Folder());
+    }
     EXPECT_EQ(Sql("SELECT CRYPTLIB || HTTPLIB || XMLSIGN || AMBIENTE FROM VENDAS_PARAMETROS").toString(),
               "1341");
 
@@ -301,4 +340,135 @@ TEST_F(Demonstracao, TheRecountKeepsTheOpeningStock) {
     EXPECT_EQ(Sql("SELECT CSOSN_DENTRO FROM PRODUTO_IMPOSTOS_PADRAO WHERE SIGLA = 'F'").toString(), "500");
     // discounts at the counter for the supervisor
     EXPECT_EQ(Sql("SELECT HABILITA_DESCONTO_PDV || DESCONTO_ITEM_PDV FROM EMPRESA").toString(), "SS");
+}
+
+// A cashier as a shop makes one: a new user of the "Caixa" profile with the demo's first till
+// as default, who then signs in, opens that till from the sale screen and closes a cash sale,
+// every step through the screens.
+TEST_F(Demonstracao, ACashierWithTheCounterRightsOpensCaixa01AndClosesASale) {
+    loginUsuario = Sql("SELECT CODIGO FROM USUARIOS WHERE LOGIN = 'DEMO'").toInt();
+    Abre();
+    const int caixa01 = Sql("SELECT CODIGO FROM CONTAS WHERE DESCRICAO = 'CAIXA 01'").toInt();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CONTAS WHERE TIPO = 'S' AND ATIVO = 'S'").toInt(), 2)
+        << "a till per terminal of the README's two";
+    {
+        data::TQuery usuarios(&dados->Conexao);
+        core::TServicoUsuarios servico(core::SessaoAtual());
+        usuarios.SetSQL("SELECT * FROM USUARIOS ORDER BY CODIGO");
+        usuarios.Open();
+        usuarios.Append();
+        usuarios.FieldByName("CODIGO").SetAsInteger(7);
+        usuarios.FieldByName("LOGIN").SetAsString("MARIA");
+        usuarios.FieldByName("SENHA").SetAsString(core::GeraHashSenha("maria123"));
+        usuarios.FieldByName("ECAIXA").SetAsString("C");
+        usuarios.FieldByName("ATIVO").SetAsString("S");
+        usuarios.FieldByName("SUPERVISOR").SetAsString("N");
+        usuarios.FieldByName("FK_CAIXA").SetAsInteger(caixa01);
+        usuarios.FieldByName("FK_VENDEDOR").SetAsInteger(1);
+        servico.Gravar(usuarios);
+        dados->AjustaPermissoes();
+        servico.AplicaPerfil(7, "Caixa");
+    }
+    Exec("UPDATE OR INSERT INTO VENDAS_TERMINAIS (NOME, PORTA, MODELO, COLUNAS, TIPOIMPRESSORA, EH_CAIXA) "
+         "VALUES (:N, :P, 'EPSON', 48, '2', 'S') MATCHING (NOME)",
+         {{"N", dados->NomeTerminal}, {"P", db.Folder() + "/impressora.bin"}});
+
+    // the quick counter: a code read is an item at once
+    Exec("UPDATE EMPRESA SET CAIXA_RAPIDO = 'S' WHERE CODIGO = 1");
+    loginUsuario = 7;
+    principal->Executa("MnTroca");
+    ASSERT_EQ(principal->lbl_usuario->text(), "MARIA");
+    ASSERT_TRUE(Item("MnPDV")->isEnabled());
+    EXPECT_TRUE(principal->dxRibbon2->Botao("Vendas", "Caixa PDV")->isEnabled());
+
+    QStringList caixasListados;
+    int venda = 0;
+    bool finalizou = false;
+    ui::SetModalHandler([&](QDialog& d) -> int {
+        if (auto* abre = qobject_cast<pos::TfrmAbreCaixa*>(&d)) {
+            abre->show(); // the user's default till is chosen on show
+            for (int i = 0; i < abre->cbCaixa->count(); ++i)
+                caixasListados << abre->cbCaixa->itemText(i);
+            EXPECT_EQ(abre->cbCaixa->currentData().toInt(), caixa01);
+            abre->edtValor->setText("50,00");
+            QTest::keyClick(abre, Qt::Key_F10);
+            return abre->result();
+        }
+        if (auto* fecha = qobject_cast<pos::TfrmFechaVenda*>(&d)) {
+            fecha->FormShow();
+            fecha->edtPagar->setText("30,00");
+            for (int i = 0; i < fecha->JVDBGrid1->rowCount(); ++i)
+                if (fecha->JVDBGrid1->item(i, 1)->text() == "DINHEIRO")
+                    fecha->JVDBGrid1->setCurrentCell(i, 2);
+            fecha->LancaValorReceberNaLinha();
+            fecha->btnConcluirClick();
+            if (fecha->PageControl1->currentWidget() != fecha->TabFinaliza) return 0;
+            fecha->cxFinalizar->click();
+            finalizou = true;
+            return fecha->result();
+        }
+        if (auto* pdv = qobject_cast<pos::TFrmPDV*>(&d)) {
+            pdv->FormShow();
+            venda = pdv->VendaAtual();
+            if (venda <= 0) return 0;
+            pdv->Pagina().Produto->setText("7890009000018");
+            pdv->EnterProduto();
+            QTest::keyClick(pdv->Pagina().Produto, Qt::Key_F7);
+            return 0;
+        }
+        return 0;
+    });
+    principal->ClicaMenu("MnPDV");
+    ui::SetModalHandler(nullptr);
+
+    EXPECT_EQ(caixasListados, (QStringList{"CAIXA 01", "CAIXA 02"}));
+    EXPECT_EQ(Sql("SELECT SITUACAO || '/' || ID_USUARIO FROM CONTAS WHERE CODIGO = :C", {{"C", caixa01}})
+                  .toString(),
+              "A/7")
+        << messages.script.Texts().join("|").toStdString();
+    ASSERT_GT(venda, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_TRUE(finalizou) << messages.script.Texts().join("|").toStdString();
+    const int lote = Sql("SELECT LOTE FROM CONTAS WHERE CODIGO = :C", {{"C", caixa01}}).toInt();
+    EXPECT_EQ(Sql("SELECT SITUACAO || '/' || FK_USUARIO || '/' || LOTE FROM VENDAS_MASTER WHERE CODIGO = :V",
+                  {{"V", venda}})
+                  .toString(),
+              QStringLiteral("F/7/%1").arg(lote))
+        << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(
+        N(QStringLiteral("SELECT COUNT(*) FROM CONTAS_MOVIMENTO WHERE FKVENDA = %1 AND ID_CONTA_CAIXA = %2")
+              .arg(venda)
+              .arg(caixa01)),
+        1)
+        << "the sale's cash reached the cashier's till";
+    EXPECT_NEAR(N(QStringLiteral("SELECT TROCO FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda)), 30 - 27.90,
+                1e-9);
+}
+
+// The same cashier while the demo user holds the default till: the opening names who holds
+// it and what to do, and the other till is there to choose.
+TEST_F(Demonstracao, ATillHeldByAnotherUserIsNamedWithWhatToDo) {
+    Entra(); // DEMO opens CAIXA 01, the demo user's default
+    const int caixa01 = Sql("SELECT CODIGO FROM CONTAS WHERE DESCRICAO = 'CAIXA 01'").toInt();
+    Exec(
+        "INSERT INTO USUARIOS (CODIGO, LOGIN, ATIVO, SUPERVISOR, FK_CAIXA) VALUES (7, 'MARIA', 'S', 'N', :C)",
+        {{"C", caixa01}});
+    core::TSessao maria = core::SessaoAtual();
+    maria.Usuario = 7;
+    pos::TServicoCaixaPDV caixas(maria);
+    EXPECT_EQ(caixas.AvisoCaixaPadraoOcupado(),
+              QString::fromUtf8(
+                  "O CAIXA 01 está aberto pelo usuário DEMO.\rEscolha outro caixa da lista, ou feche esse "
+                  "caixa com o usuário que o abriu (Fechamento de caixa); caixas novos são "
+                  "cadastrados em Financeiro > Outras Funções > Caixas."));
+    QStringList livres;
+    for (const pos::TCaixaPDV& c : caixas.CaixasDisponiveis())
+        livres << c.Descricao;
+    EXPECT_EQ(livres, QStringList{"CAIXA 02"});
+    // the last free till taken too: the empty list says who holds what
+    caixas.AbreCaixa(Sql("SELECT CODIGO FROM CONTAS WHERE DESCRICAO = 'CAIXA 02'").toInt(), "0");
+    core::TSessao outro = maria;
+    outro.Usuario = 1;
+    EXPECT_TRUE(pos::TServicoCaixaPDV(outro).AvisoSelecioneCaixa().contains(
+        QString::fromUtf8("o CAIXA 02 está aberto pelo usuário MARIA")))
+        << pos::TServicoCaixaPDV(outro).AvisoSelecioneCaixa().toStdString();
 }

@@ -2,11 +2,13 @@
 // and a new user does not start out able to grant himself anything.
 #include "PrincipalFixture.h"
 
+#include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QToolButton>
 
 using namespace qelt;
 
@@ -99,6 +101,40 @@ TEST_F(DireitosGrupo, RibbonButtonsWithoutAFollowerAnswerToTheirOwnItem) {
     EXPECT_FALSE(vendas->isEnabled());
     EXPECT_FALSE(importa->isEnabled()) << "importing products needs the product right";
     EXPECT_TRUE(principal->dxRibbon2->Botao("Atalhos", "Fechar Sistema")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DireitosGrupo, AClosedCommandSaysWhyOnEveryRoad) {
+    Abre();
+    Direito(2, "MnAcesso", "N");
+    Direito(2, "MnEstoque", "N");
+    loginUsuario = 2;
+    principal->Executa("MnTroca");
+    ASSERT_EQ(principal->lbl_usuario->text(), "CAIXA");
+    const auto ultima = [this] { return messages.script.Texts().value(messages.script.Texts().size() - 1); };
+
+    // the user menu's "Trocar de Usuário" under a closed group
+    messages.script.shown.clear();
+    principal->ClicaMenu("MnTroca");
+    EXPECT_TRUE(ultima().contains(QString::fromUtf8("\"Trocar de Usuário\"")) &&
+                ultima().contains(QString::fromUtf8("Acesso > Permissões")))
+        << ultima().toStdString();
+    // the home tile of the product list: pointed at or clicked, it says why
+    auto* inicio = principal->findChild<mainwindow::TFormPadrao*>();
+    ASSERT_NE(inicio, nullptr);
+    inicio->hide();
+    inicio->show(); // the tiles follow the ribbon as shown
+    EXPECT_TRUE(inicio->btnEstoque->toolTip().contains(QString::fromUtf8("Acesso > Permissões")))
+        << inicio->btnEstoque->toolTip().toStdString();
+    messages.script.shown.clear();
+    inicio->btnEstoque->click();
+    EXPECT_TRUE(ultima().contains(QString::fromUtf8("\"Produtos\"")) &&
+                ultima().contains(QString::fromUtf8("Acesso > Permissões")))
+        << ultima().toStdString();
+    EXPECT_TRUE(modais.isEmpty()) << modais.join("|").toStdString();
 }
 
 } // namespace

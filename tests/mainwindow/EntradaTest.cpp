@@ -112,14 +112,15 @@ TEST_F(PrincipalFixture, OlderSecretsAreSealedOnceTheWindowHasPainted) {
     EXPECT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
 }
 
-TEST_F(PrincipalFixture, TitleSettingsAndUserSwitchAppendTheTradeName) {
+// The title names the shop once, whatever the settings and however many sign-ins.
+TEST_F(PrincipalFixture, TitleSettingsAndUserSwitchNameTheShopOnce) {
     CriaEmpresa();
     CriaUsuario(1, "ANA");
     Abre();
     EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
     principal->Executa("MnTroca");
     principal->Executa("MnTroca");
-    EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA | LOJA | LOJA");
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
     EXPECT_TRUE(principal->Timer1.isActive()) << "a user switch runs the companion step again";
     Exec("UPDATE CONFIG SET TITULO_SISTEMA = 'QELT', SUB_TITULO_SISTEMA = 'GESTAO'");
     principal->ConfiguraSistema();

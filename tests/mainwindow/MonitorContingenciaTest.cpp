@@ -70,7 +70,7 @@ TEST_F(MonitorContingencia, LeavingOpensTheMonitorOnlyForOldOfflineNotesOnATermi
         telas.clear();
         dados->vFechaPrograma = false;
         principal->Executa("cxButton_fechar");
-        EXPECT_EQ(telas, c.abre ? QStringList{"Notas em contigência"} : QStringList{}) << c.nome;
+        EXPECT_EQ(telas, c.abre ? QStringList{"Notas em contingência"} : QStringList{}) << c.nome;
         EXPECT_TRUE(dados->vFechaPrograma) << c.nome;
         EXPECT_EQ(fimAplicacao, ++fins) << c.nome;
     }
@@ -87,11 +87,11 @@ TEST_F(MonitorContingencia, LeavingOpensTheMonitorOnlyForOldOfflineNotesOnATermi
 TEST_F(MonitorContingencia, TheCommandAlwaysOpensTheMonitorAndTheSaleScreenOpensTheList) {
     dados->aMenu = QStringLiteral("MnOutro");
     principal->Executa("dxContigencias");
-    EXPECT_EQ(telas, QStringList{"Notas em contigência"});
+    EXPECT_EQ(telas, QStringList{"Notas em contingência"});
     EXPECT_EQ(dados->aMenu, "MnOutro");
     ASSERT_TRUE(pos::TelaVendaDisponivel("TfrmNFCe"));
     pos::AbreTelaVenda(core::Contexto(), "TfrmNFCe", principal.get());
-    EXPECT_EQ(telas, (QStringList{"Notas em contigência", "lista"}));
+    EXPECT_EQ(telas, (QStringList{"Notas em contingência", "lista"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -60,9 +61,13 @@ TEST_F(TrocaUsuario, NoTabOrWindowOfTheSupervisorRemainsForTheCashier) {
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->show();
 
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
     loginUsuario = 2;
     principal->Executa("MnTroca");
     ASSERT_EQ(principal->lbl_usuario->text(), "CAIXA");
+    // the shop once, however often someone signs in; other windows end with the same name
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Qelt ERP | LOJA");
     EXPECT_EQ(Abas(), QStringList{"qelt::mainwindow::TFormPadrao"}) << Abas().join("|").toStdString();
     for (const QPointer<QWidget>& t : telas)
         EXPECT_TRUE(t.isNull()) << "every form of the supervisor is gone, the home tab too";

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -351,4 +352,15 @@ TEST_F(NFeTelaFixture, EscESairPerguntamAntesDeFecharANota) {
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Rejected);
+}
+
+TEST_F(NFeTelaFixture, FreteMostraLegendasSemGravaLasComoValores) {
+    nfe::TfrmCadNFe2 f(core::Contexto());
+    f.AbreNova(nfe::TOrigemNFe::Lista);
+    EXPECT_EQ(f.edtEspecie->text(), "");
+    EXPECT_EQ(f.edtMarca->text(), "");
+    EXPECT_EQ(f.edtEspecie->placeholderText(), "ESPECIE");
+    EXPECT_EQ(f.edtMarca->placeholderText(), "MARCA");
+    EXPECT_EQ(f.edtQVol->value(), 0);
+    EXPECT_EQ(f.edtQVol->text().trimmed(), ""); // no volume until one is typed
 }

@@ -99,7 +99,8 @@ TEST_F(ImpressaoNFeTela, ComponenteConfiguradoDoRegistroDeParametros) {
 
 TEST_F(ImpressaoNFeTela, OpcoesDasOutrasTelasNaMesmaConfiguracao) {
     Exec("UPDATE VENDAS_PARAMETROS SET MODELODF = 1, VERSAODF = 3, VERSAOQRCODE = 2, IDTOKEN = '1', "
-         "NUMEROSERIECERTFICADO = NULL, PROXY_HOST = 'proxy.interno', PATHNFE = :N WHERE EMPRESA = 1",
+         "NUMEROSERIECERTFICADO = NULL, CAMINHO_CERTIFICADO = NULL, PROXY_HOST = 'proxy.interno', "
+         "PATHNFE = :N WHERE EMPRESA = 1",
          {{"N", pasta.filePath("nfce")}});
     fn::TVizeNFe venda;
     venda.Configuracoes().Geral().ValidarDigest = false;

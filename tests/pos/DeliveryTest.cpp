@@ -45,11 +45,27 @@ TEST_F(Delivery, PhoneSearchFindsEveryNumberHoldingTheDigitsByNickname) {
     ASSERT_EQ(d.PesquisaFone("91987654321").size(), 1);
     EXPECT_EQ(d.PesquisaFone("91987654321").first().Codigo, 40);
     EXPECT_TRUE(d.PesquisaFone("5555").isEmpty());
-    // A quote in the digits is a value, never SQL.
-    EXPECT_TRUE(d.PesquisaFone("9' OR '1'='1").isEmpty());
+    // Only the digits count: a quote is dropped, never SQL.
+    EXPECT_TRUE(d.PesquisaFone("98765' OR '1'='1").isEmpty());
+    EXPECT_TRUE(d.PesquisaFone("() -").isEmpty()) << "no digits: nobody, not everybody";
 
-    for (const auto& [digitos, valido] : {std::pair{"987654321", true}, std::pair{"91987654321", false},
-                                          std::pair{"98765432", false}, std::pair{"", false}})
+    // Any phone column, stored with its punctuation, compares by digits.
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, FONE2, FONE1) VALUES (43, 'CARLA', 'CARLA', "
+         "'(11) 3333-4444', '+55 (21) 98888-7777')");
+    for (const auto& [digitado, numero] :
+         {std::pair{"1133334444", "(11) 3333-4444"}, std::pair{"21988887777", "+55 (21) 98888-7777"},
+          std::pair{"21 98888-7777", "+55 (21) 98888-7777"}}) {
+        const auto achados = d.PesquisaFone(digitado);
+        ASSERT_EQ(achados.size(), 1) << digitado;
+        EXPECT_EQ(achados.first().Codigo, 43);
+        EXPECT_EQ(achados.first().Celular, numero) << "the number that matched, as stored";
+    }
+
+    // The quick register takes a mobile with or without its area code: the full box holds 11.
+    for (const auto& [digitos, valido] :
+         {std::pair{"987654321", true}, std::pair{"91987654321", true}, std::pair{"9198765432", true},
+          std::pair{"98765432", false}, std::pair{"919876543210", false}, std::pair{"9876a4321", false},
+          std::pair{"", false}})
         EXPECT_EQ(pos::TServicoDelivery::ValidaFone(digitos), valido) << digitos;
 }
 

@@ -115,8 +115,29 @@ TEST_F(PixFechamento, QrEstaticoPelaChaveDaFormaSoComOAjusteLigado) {
     EXPECT_EQ(p.ChavePSP, "+55(11) 98888-7777");
     EXPECT_EQ(p.ChaveArmazenada, "(11) 98888-7777");
     EXPECT_EQ(p.Adicional, "Referente a compra de número: 1");
+}
+
+TEST_F(PixFechamento, SemQrCodeParaPagarRecusaNomeandoOAjuste) {
+    linha(1, 21, "I", 40);
+    const auto recusa = [&] {
+        try {
+            passo();
+        } catch (const pos::EFechamentoVenda& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    // the static QR code off: never a silent "paid"
     empresa(6, "S", "N");
-    EXPECT_EQ(passo().Caminho, TPassoPix::Nenhum);
+    EXPECT_TRUE(recusa().contains("\"Ativo\" do \"PIX Estático\"")) << recusa().toStdString();
+    // on, but the form has no key, or one of a type the QR code cannot carry
+    empresa(0, "N", "S");
+    for (const char* ajuste : {"CHAVEPIX = NULL", "CHAVEPIX = '   '", "TIPO_CHAVE_PIX = 7"}) {
+        Exec("UPDATE FORMA_PAGAMENTO SET CHAVEPIX = '(11) 98888-7777', TIPO_CHAVE_PIX = 2 WHERE CODIGO = 21");
+        Exec(QStringLiteral("UPDATE FORMA_PAGAMENTO SET %1 WHERE CODIGO = 21").arg(QLatin1String(ajuste)));
+        EXPECT_TRUE(recusa().contains("\"Chave PIX\" e o seu tipo na forma de pagamento \"PIX LOJA\""))
+            << ajuste << ": " << recusa().toStdString();
+    }
 }
 
 TEST_F(PixFechamento, ChavePorTipoEDocumento) {

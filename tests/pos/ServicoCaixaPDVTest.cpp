@@ -77,12 +77,19 @@ TEST_F(ServicoCaixaPDV, OpeningStoresTillMovementAndCashBookTogether) {
 TEST_F(ServicoCaixaPDV, ARefusedOpeningStoresNothing) {
     TServicoCaixaPDV s(sessao);
     EXPECT_EQ(Recusa([&] { s.AbreCaixa(0, "10"); }), "Selecione caixa!");
-    // with no till left to choose, the message says where to create one
+    // with no till left to choose, the message names who holds the open one and where to
+    // create another; with none at all, where to create one
     Exec("UPDATE CONTAS SET ATIVO = 'N' WHERE CODIGO IN (1, 2)");
+    EXPECT_EQ(
+        Recusa([&] { s.AbreCaixa(0, "10"); }),
+        "Selecione caixa!\rNenhum caixa livre: o CAIXA 3 está aberto pelo usuário 9.\rFeche-o com esse "
+        "usuário (Fechamento de caixa) ou cadastre outro caixa em Financeiro > Outras Funções > Caixas.");
+    Exec("UPDATE CONTAS SET ATIVO = 'N' WHERE CODIGO = 3");
     EXPECT_EQ(
         Recusa([&] { s.AbreCaixa(0, "10"); }),
         "Selecione caixa!\rNenhum caixa livre: cadastre um caixa (tipo \"Caixa\", ativo) em Financeiro > "
         "Outras Funções > Caixas.");
+    Exec("UPDATE CONTAS SET ATIVO = 'S' WHERE CODIGO = 3");
     Exec("UPDATE CONTAS SET ATIVO = 'S' WHERE CODIGO IN (1, 2)");
     EXPECT_EQ(Recusa([&] { s.AbreCaixa(1, "1,2,3"); }), "Erro ao abrir caixa!\rValor inválido: 1,2,3");
     EXPECT_EQ(Recusa([&] { s.AbreCaixa(3, "10"); }), "Erro ao abrir caixa!\rCaixa já está aberto!");

@@ -1,5 +1,6 @@
 #include "registers/screens/Quartos.h"
 #include "CadastroFixture.h"
+#include "core/Direitos.h"
 
 #include <QLineEdit>
 
@@ -15,15 +16,8 @@ protected:
         tela->show();
         return tela;
     }
-    void DireitosQuartos(bool incluir, bool editar) {
-        Exec("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (90, 'MnQuartos', 1, "
-             "0, "
-             "'MnQuartos', 'S') MATCHING (CODIGO)");
-        Exec("UPDATE OR INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, "
-             "VISIVEL) "
-             "VALUES (1, 90, 'S', 'S', 'S', 'S', 'S') MATCHING (FKUSUARIO, FKTELA)");
-        Direitos("MnQuartos", incluir, editar);
-    }
+    // The room list is an item of the tables' menu and takes its rights from it.
+    void DireitosQuartos(bool incluir, bool editar) { Direitos("MnMesas", incluir, editar); }
 };
 
 TEST_F(Quartos, RoomsAreGeneratedAfterTheHighestCodeOfTablesAndRoomsAndRenamed) {
@@ -81,10 +75,11 @@ TEST_F(Quartos, ShortCodesKeepTheLiteralZeroAndRightsGateGenerating) {
 
     DireitosQuartos(false, true);
     auto* outra = AbreQuartos();
+    EXPECT_TRUE(outra->btnNovo->isHidden());
     messages.script.shown.clear();
     messages.script.inputs = {"4"};
     Tecla(outra->DBGrid1, Qt::Key_F2);
-    EXPECT_TRUE(messages.script.Texts().isEmpty());
+    EXPECT_EQ(messages.script.Texts(), QStringList{core::MensagemSemDireito()}) << "refused, never silently";
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM MESAS").toInt(), 2);
 }
 

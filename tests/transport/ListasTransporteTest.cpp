@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,4 +222,33 @@ TEST_F(ListasTransporte, ACTeWithALostEndTagIsRefusedWithItsLine) {
             << e.Message().toStdString();
     }
     EXPECT_EQ(comp.Conhecimentos().Count(), 0);
+}
+
+// Well formed but without a required group: the CT-e list refuses it, naming the group.
+TEST_F(ListasTransporte, ACTeWithoutARequiredGroupIsRefusedByTheCTeList) {
+    const QString inteiro = pasta.filePath("cte/11222333000181/202503/CTe/a-cte.xml");
+    const QString original = QString::fromUtf8(test::ReadFile(inteiro));
+    const struct {
+        QRegularExpression tira;
+        const char* grupo;
+    } casos[] = {
+        {QRegularExpression("<dhEmi>[^<]*</dhEmi>"), "<dhEmi>"},
+        {QRegularExpression("<emit>.*?</emit>", QRegularExpression::DotMatchesEverythingOption), "<emit>"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        QString xml = original;
+        ASSERT_TRUE(xml.contains(c.tira));
+        xml.remove(c.tira);
+        QTemporaryDir outra;
+        const QString arquivo = outra.filePath("sem-grupo-cte.xml");
+        test::GravarArquivo(arquivo, xml.toUtf8());
+        fiscal::cte::TVizeCTe comp;
+        try {
+            comp.Conhecimentos().LoadFromFile(arquivo);
+            ADD_FAILURE() << "a CT-e without its group was read";
+        } catch (const qelt::Exception& e) {
+            EXPECT_TRUE(e.Message().contains(c.grupo)) << e.Message().toStdString();
+        }
+        EXPECT_EQ(comp.Conhecimentos().Count(), 0);
+    }
 }

@@ -2,6 +2,7 @@
 #include "dfe/nfce/MontagemNFCe.h"
 
 #include "core/ServicoConsultas.h"
+#include "dfe/GruposIcmsNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/modelo/Det.h"
@@ -9,6 +10,7 @@
 #include "platform/brasil/Dinheiro.h"
 #include "platform/data/Query.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -54,27 +56,37 @@ fn::TpcnFormaPagamento formaPagamento(const QString& tipo, const QString& usaApi
     return fn::fpOutro;
 }
 
-// The sales list's map: false for a kind that gives no entry; xPag the fixed description.
-bool formaPagamentoLista(const QString& tipo, const QString& usaApi, fn::TpcnFormaPagamento& forma,
-                         QString& xPag) {
-    static const QHash<QString, fn::TpcnFormaPagamento> t{
-        {"D", fn::fpDinheiro},       {"Q", fn::fpCheque},
-        {"C", fn::fpCartaoCredito},  {"E", fn::fpCartaoDebito},
-        {"F", fn::fpCreditoLoja},    {"R", fn::fpValeRefeicao},
-        {"P", fn::fpValePresente},   {"B", fn::fpBoletoBancario},
-        {"A", fn::fpTransfBancario}, {"G", fn::fpProgramaFidelidade},
-        {"T", fn::fpOutro},          {"N", fn::fpOutro},
-        {"X", fn::fpOutro},          {"V", fn::fpOutro}};
+// The sales list's map; xPag the fixed description. A kind it does not know refuses the
+// rebuild, naming the form: a payment left out would leave the note short of its total.
+void formaPagamentoLista(const QString& tipo, const QString& descricao, const QString& usaApi,
+                         fn::TpcnFormaPagamento& forma, QString& xPag) {
+    static const QHash<QString, fn::TpcnFormaPagamento> t{{"D", fn::fpDinheiro},
+                                                          {"Q", fn::fpCheque},
+                                                          {"C", fn::fpCartaoCredito},
+                                                          {"E", fn::fpCartaoDebito},
+                                                          {"F", fn::fpCreditoLoja},
+                                                          {"R", fn::fpValeRefeicao},
+                                                          {"P", fn::fpValePresente},
+                                                          {"B", fn::fpBoletoBancario},
+                                                          {"O", fn::fpValeCombustivel},
+                                                          {"A", fn::fpTransfBancario},
+                                                          {"G", fn::fpProgramaFidelidade},
+                                                          {"T", fn::fpOutro},
+                                                          {"N", fn::fpOutro},
+                                                          {"X", fn::fpOutro},
+                                                          {"V", fn::fpOutro}};
     xPag.clear();
     if (tipo == "I") {
         forma = usaApi == "S" ? fn::fpPagamentoInstantaneo : fn::fpPagamentoInstantaneoEstatico;
-        return true;
+        return;
     }
-    if (!t.contains(tipo)) return false;
+    if (!t.contains(tipo))
+        throw EMontagemNFe(QStringLiteral("A forma de pagamento \"%1\" (tipo \"%2\") não tem correspondência "
+                                          "na NFC-e: a nota não pode ser refeita sem ela.")
+                               .arg(descricao.trimmed(), tipo));
     forma = t.value(tipo);
     if (tipo == "T") xPag = QStringLiteral("CREDITO TROCA MERCADORIA");
     if (tipo == "N" || tipo == "X") xPag = QStringLiteral("OUTROS PAGAMENTOS");
-    return true;
 }
 
 void identificacao(fn::TNFe& nfe, const TDadosNFCe& d, const TOpcoesMontagemNFCe& op,
@@ -125,15 +137,15 @@ void destinatario(fn::TDest& dest, const TDadosNFCe& d) {
     dest.indIEDest = fiscal::inNaoContribuinte;
 }
 
-void totais(fn::TICMSTot& t, const TLinhaDFe& m, int crt, double desoneracao) {
+void totais(fn::TNFe& nfe, const TLinhaDFe& m) {
+    fn::TICMSTot& t = nfe.Total.ICMSTot;
     t.vTotTrib =
         br::ArredondaQuatroCasas(m.N("TRIB_MUN") + m.N("TRIB_IMP") + m.N("TRIB_EST") + m.N("TRIB_FED"));
-    t.vBC = crt == 1 ? 0 : br::ArredondaQuatroCasas(m.N("BASEICMS"));
-    t.vICMS = crt == 1 ? 0 : br::ArredondaQuatroCasas(m.N("TOTALICMS"));
     TotaisNotaNFe(t, m);
-    // a sale's note carries no substitution, freight, insurance or IPI; the relief is the items'
-    t.vBCST = t.vST = t.vFrete = t.vSeg = t.vIPI = 0;
-    t.vICMSDeson = br::ArredondaQuatroCasas(desoneracao);
+    // the ICMS totals are what the items' groups carry; a sale's note carries no freight,
+    // insurance or IPI
+    SomaGruposIcmsNFe(nfe, t);
+    t.vFrete = t.vSeg = t.vIPI = 0;
 }
 
 // Payment entries per form when the note carries the whole sale; else one cash entry.
@@ -149,7 +161,7 @@ void pagamentos(fn::TNFe& nfe, const TDadosNFCe& d, bool daLista) {
             if (tipo == "D" && std::exchange(dinheiro, true)) continue;
             fn::TpcnFormaPagamento forma = formaPagamento(tipo, f.S("USA_API"));
             QString xPag = f.S("DESCRICAO").left(60);
-            if (daLista && !formaPagamentoLista(tipo, f.S("USA_API"), forma, xPag)) continue;
+            if (daLista) formaPagamentoLista(tipo, f.S("DESCRICAO"), f.S("USA_API"), forma, xPag);
             fn::TpagCollectionItem* pag = nfe.pag.New();
             pag->tPag = forma;
             pag->vPag = br::ArredondaQuatroCasas(f.N("VALOR"));
@@ -173,9 +185,20 @@ void pagamentos(fn::TNFe& nfe, const TDadosNFCe& d, bool daLista) {
     if (nfe.pag.Count() == 0) {
         fn::TpagCollectionItem* pag = nfe.pag.New();
         pag->tPag = fn::fpDinheiro;
-        pag->vPag = br::ArredondaQuatroCasas(m.N("TOTAL"));
+        // the cash handed over is the total and the change given back
+        pag->vPag = br::ArredondaQuatroCasas(m.N("TOTAL") + std::max(0.0, troco));
         if (troco > 0) nfe.pag.vTroco = br::ArredondaQuatroCasas(troco);
     }
+    // what was paid less the change is the note's total, or the authority refuses the note
+    qint64 pago = 0;
+    for (int i = 0; i < nfe.pag.Count(); ++i)
+        pago += br::Centavos(nfe.pag[i].vPag);
+    const qint64 devido = br::Centavos(nfe.Total.ICMSTot.vNF);
+    if (pago - br::Centavos(nfe.pag.vTroco) != devido)
+        throw EMontagemNFe(QStringLiteral("Os pagamentos da NFC-e (R$ %1, troco R$ %2) não fecham com o "
+                                          "total da nota (R$ %3).")
+                               .arg(br::FormataReais(double(pago) / 100.0), br::FormataReais(nfe.pag.vTroco),
+                                    br::FormataReais(nfe.Total.ICMSTot.vNF)));
 }
 
 // What the note needs besides its own rows, read for its sale, company and products.
@@ -248,9 +271,9 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
     notas.Clear();
     fn::TNFe& nfe = notas.Add().NFe();
     try {
-        const QDateTime agora = op.Agora.isValid() ? op.Agora : QDateTime::currentDateTime();
         const TLinhaDFe& m = d.Linhas.Master;
         const TLinhaDFe& e = d.Empresa;
+        const QDateTime agora = HoraDoEstadoNFe(op.Agora, e.S("UF"));
         const int crt = e.I("CRT");
         identificacao(nfe, d, op, agora);
         EmitenteNFe(nfe.Emit, e);
@@ -266,15 +289,14 @@ void PreencheNFCe(fn::TVizeNFe& comp, const TDadosNFCe& d, const TOpcoesMontagem
         regras.UFEmitente = e.S("UF");
         regras.BuscaIcms = d.BuscaIcms;
         TSomaItensNFe soma;
-        double desoneracao = 0;
         bool tem20 = false;
         for (const TLinhaDFe& it : d.Linhas.Itens) {
             fn::TDetCollectionItem& det = *nfe.Det.New();
-            desoneracao += PreencheItemNFe(det, it, d.Produtos.value(it.I("ID_PRODUTO")), regras, soma);
+            PreencheItemNFe(det, it, d.Produtos.value(it.I("ID_PRODUTO")), regras, soma);
             if (crt != 1 && det.Imposto.ICMS.CST == fiscal::cst20) tem20 = true;
         }
 
-        totais(nfe.Total.ICMSTot, m, crt, desoneracao);
+        totais(nfe, m);
         nfe.Transp.modFrete = fn::mfSemFrete;
         pagamentos(nfe, d, op.PagamentosDaLista);
 

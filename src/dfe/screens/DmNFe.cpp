@@ -185,7 +185,8 @@ bool TdmNFe::ConfiguraNFe(const QString& Tipo, const TOpcoesConfiguraNFe& op) {
         d.qryConfig.Open();
     }
     if (op.CarregaCertificado) {
-        if (!p.NumeroSerieCertificado.isEmpty())
+        // a file, its data, an address or a serial number in the store: what signing goes by
+        if (comp.SSL().TemCertificado())
             comp.SSL().CarregarCertificado();
         else
             ui::ShowMessage(QStringLiteral("Atenção\r\nNenhum certificado encontrado!\r\nA função de Gerar "

@@ -45,6 +45,10 @@ protected:
 
 } // namespace
 
+// the stored letter and the word shown for it, in the list and on the edit page
+const QList<QPair<QString, QString>> kTiposConta = {
+    {"B", "BANCO"}, {"X", "CAIXA"}, {"S", "SUBCAIXA"}, {"C", "COFRE"}};
+
 QWidget* CriaContas(core::TContextoAplicacao& contexto, QWidget* parent) {
     using namespace registers;
     TDefinicaoCadastro d;
@@ -55,19 +59,13 @@ QWidget* CriaContas(core::TContextoAplicacao& contexto, QWidget* parent) {
     d.Sql = "select * from CONTAS /*where*/";
     d.Colunas = {{"CODIGO", QString::fromUtf8("Código"), TBusca::Igual},
                  {"DESCRICAO", QString::fromUtf8("Descrição"), TBusca::PorParte},
-                 {"TIPO", "Tipo", TBusca::ComecaCom},
+                 {"TIPO", "Tipo", TBusca::ComecaCom, true, kTiposConta},
                  {"VIRTUAL_SITUACAO", QString::fromUtf8("Situação"), TBusca::Nenhuma, false},
                  {"VIRTUAl_USUARIO", QString::fromUtf8("Ultimo Usuário"), TBusca::Nenhuma, false}};
     d.Campos = {
         {"edtCodigo", "CODIGO", QString::fromUtf8("Código"), TTipoCampo::Codigo},
         {"edtNome", "DESCRICAO", "Nome", TTipoCampo::Texto, QString::fromUtf8("Digite o Descrição!"), 40},
-        {"cbTipo",
-         "TIPO",
-         "Tipo",
-         TTipoCampo::Opcoes,
-         {},
-         0,
-         {{"B", "BANCO"}, {"X", "CAIXA"}, {"S", "SUBCAIXA"}, {"C", "COFRE"}}},
+        {"cbTipo", "TIPO", "Tipo", TTipoCampo::Opcoes, {}, 0, kTiposConta},
         {"chkAtivo", "ATIVO", "Ativo", TTipoCampo::Ativo}};
     d.Tabela = "CONTAS";
     d.Padroes = [](data::TDataSet& ds) {

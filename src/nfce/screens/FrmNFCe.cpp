@@ -44,7 +44,7 @@ QString periodoTextoNFCe(const QDate& d) {
 TfrmNFCe::TfrmNFCe(core::TContextoAplicacao& contexto, QWidget* parent, bool monitor)
     : QWidget(parent), contexto_(contexto), Monitor(monitor) {
     setObjectName(monitor ? QStringLiteral("frmContigencias") : QStringLiteral("frmNFCe"));
-    setWindowTitle(monitor ? QStringLiteral("Notas em contigência") : QStringLiteral("NFC-e"));
+    setWindowTitle(monitor ? QStringLiteral("Notas em contingência") : QStringLiteral("NFC-e"));
     buscas_.setMaxThreadCount(2);
     if (core::Dados) {
         qryVenda.SetConnection(&core::Dados->Conexao);

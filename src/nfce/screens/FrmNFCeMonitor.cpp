@@ -82,7 +82,7 @@ void TfrmNFCe::preparaMonitor() {
     dxSair = botao(outros, caixaOutros, "Sair ESC", "dxSair");
     auto* avisos = new QVBoxLayout;
     for (const char* texto :
-         {"A T E N Ç Ã O", "É de extrema importancia que as notas em contigencia sejam transmitidas. ",
+         {"A T E N Ç Ã O", "É de extrema importância que as notas em contingência sejam transmitidas. ",
           "Por favor, faça o envio o quanto antes."})
         avisos->addWidget(new QLabel(QString::fromUtf8(texto), outros));
     caixaOutros->addLayout(avisos);
@@ -124,7 +124,7 @@ void TfrmNFCe::preparaMonitor() {
 
 void TfrmNFCe::Timer1Timer() {
     Timer1.stop();
-    if (ui::MessageBox(QString::fromUtf8("Deseja transmitir todas as contigências?"),
+    if (ui::MessageBox(QString::fromUtf8("Deseja transmitir todas as contingências?"),
                        QString::fromUtf8("Confirmação"), ui::TMsgButtons::mbYesNo,
                        ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes)
         dxBarLargeButton4Click();

@@ -6,6 +6,7 @@
 #include "nfe/EventosNFe.h"
 #include "nfe/screens/ConsNFe.h"
 #include "platform/Exception.h"
+#include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDate>
@@ -133,7 +134,8 @@ void TfrmConsNFe::cxCancelarClick() {
     {
         TReativaNFe reativa(cxCancelar, ocupado_);
         if (ConfiguraComponente()) {
-            VIZeNFe.Configuracoes().Arquivos().PathEvento = campoConfigListaNFe("PATHCAN_NFE");
+            VIZeNFe.Configuracoes().Arquivos().PathEvento =
+                os::NaPastaDoPrograma(campoConfigListaNFe("PATHCAN_NFE"));
             cancela(campoAtual(QStringLiteral("XML")).toString(), codigo.toInt());
         }
     }
@@ -143,7 +145,8 @@ void TfrmConsNFe::cxCancelarClick() {
 
 void TfrmConsNFe::cxCancelar2Click() {
     if (ConfiguraComponente()) {
-        VIZeNFe.Configuracoes().Arquivos().PathEvento = campoConfigListaNFe("PATHCAN_NFE");
+        VIZeNFe.Configuracoes().Arquivos().PathEvento =
+            os::NaPastaDoPrograma(campoConfigListaNFe("PATHCAN_NFE"));
         cancela(XML, 0);
     }
     localiza();

@@ -8,6 +8,7 @@
 #include "nfe/screens/FrmEmail.h"
 #include "platform/Exception.h"
 #include "platform/os/GravacaoArquivo.h"
+#include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 
@@ -88,7 +89,8 @@ void TfrmConsNFe::montaPainelMes() {
 }
 
 QString TfrmConsNFe::pastaMesNFe(const QDate& inicio) const {
-    return TPacoteMesNFe::PastaMes(configMesNFe("PATHENVIADA_NFE"), empresaMesNFe("CNPJ"), inicio);
+    return TPacoteMesNFe::PastaMes(os::NaPastaDoPrograma(configMesNFe("PATHENVIADA_NFE")),
+                                   empresaMesNFe("CNPJ"), inicio);
 }
 
 void TfrmConsNFe::cxGerarClick() {

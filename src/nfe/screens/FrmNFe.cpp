@@ -289,6 +289,10 @@ void TfrmNFe::montaTela() {
     edtNVol = new QLineEdit(tabFrete);
     edtQVol = new QSpinBox(tabFrete);
     edtQVol->setRange(0, 999999);
+    // captions only: an empty field stays empty on the note
+    edtEspecie->setPlaceholderText(QStringLiteral("ESPECIE"));
+    edtMarca->setPlaceholderText(QStringLiteral("MARCA"));
+    edtQVol->setSpecialValueText(QStringLiteral(" "));
     edtPesoL = dinheiro(tabFrete, 3);
     edtPesoB = dinheiro(tabFrete, 3);
     cbTipoFrete = new QComboBox(tabFrete);

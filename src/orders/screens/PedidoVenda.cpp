@@ -7,6 +7,7 @@
 #include "dfe/nfce/ServicoEmissaoNFCe.h"
 #include "dfe/screens/DmNFe.h"
 #include "finance/screens/CRParcela.h"
+#include "fiscal/core/webservices/FalhaComunicacao.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/EventosNFe.h"
 #include "nfe/screens/CadNFe2.h"
@@ -370,34 +371,46 @@ void TfrmPedidoVenda::btnCancelarClick() {
         cancelou = true;
     });
     if (!cancelou) return;
-    // each note follows as its own step: the sale stays cancelled whatever they end with
-    cancelaNFCe(venda);
+    // each note follows as its own step: the sale stays cancelled whatever they end with, and
+    // one message says so together with a note still to cancel
+    const QString pendente = cancelaNFCe(venda);
     cancelaNFe(venda);
-    ui::ShowMessage(QStringLiteral("Pedido de Venda Cancelado com Sucesso!"));
+    if (pendente.isEmpty())
+        ui::ShowMessage(QStringLiteral("Pedido de Venda Cancelado com Sucesso!"));
+    else
+        ui::MessageBox(QStringLiteral("Pedido de Venda Cancelado com Sucesso!\r\n") + pendente,
+                       QStringLiteral("Pedido de Venda"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
     btnAtualizarClick();
 }
 
-void TfrmPedidoVenda::cancelaNFCe(int venda) {
+QString TfrmPedidoVenda::NFCePendente(const QVariantMap& n, const QString& resposta) {
+    QString texto = QStringLiteral("Mas a NFC-e %1 (série %2) não foi cancelada e ainda precisa ser: "
+                                   "cancele-a pela listagem de NFC-e (Fiscal > NFC-e).")
+                        .arg(n.value("NUMERO").toString(), n.value("SERIE").toString());
+    const QString palavras = fiscal::FalhaEmPalavras(resposta).trimmed();
+    if (!palavras.isEmpty()) texto += QStringLiteral("\r\nResposta: ") + palavras;
+    return texto;
+}
+
+QString TfrmPedidoVenda::cancelaNFCe(int venda) {
     TListaVendas lista(sessao());
     const QVariantMap n = lista.NFCeDaVenda(venda);
-    if (n.isEmpty()) return;
+    if (n.isEmpty()) return {};
     if (ui::MessageBox(TListaVendas::PerguntaNFCe(n), QStringLiteral("Cancelar NFCe"),
                        ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
-        return;
+        return {};
     try {
         ConfiguraNFCe();
-        bool ok = false;
         const QString justificativa = ui::Messages().InputBox(
             QStringLiteral("Cancelamento"), QStringLiteral("Justificativa do Cancelamento"), {}, false);
-        ok = !justificativa.isNull();
-        if (!ok) return; // a dismissed box skips the cancellation as "No" does
-        if (lista.CancelaNFCe(VIZeNFe, venda, justificativa) == TCancelamentoFiscal::NaoRealizado)
-            ui::ShowMessage(QStringLiteral("Cancelamento não foi realizado!\r\nPor favor, efetue o "
-                                           "cancelamento pela listagem de NFCe."));
+        if (justificativa.isNull()) return {}; // a dismissed box skips the cancellation as "No" does
+        QString resposta;
+        if (lista.CancelaNFCe(VIZeNFe, venda, justificativa, &resposta) == TCancelamentoFiscal::NaoRealizado)
+            return NFCePendente(n, resposta);
     } catch (const Exception& e) {
-        ui::MessageBox(QStringLiteral("Falha ao cancelar NFCe.\r\nFalha: ") + e.Message(),
-                       QStringLiteral("Pedido de Venda"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+        return NFCePendente(n, e.Message());
     }
+    return {};
 }
 
 void TfrmPedidoVenda::cancelaNFe(int venda) {

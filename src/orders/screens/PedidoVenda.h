@@ -77,7 +77,9 @@ private:
     QString pedidoPdf(int venda, const QString& modelo, const QString& arquivo, bool imprime = false);
     // The order PDF's template by the terminal's printer kind and layout.
     QString modeloPdf() const;
-    void cancelaNFCe(int venda);
+    // The NFC-e's cancellation as its own step; what is left to do when it did not happen.
+    QString cancelaNFCe(int venda);
+    static QString NFCePendente(const QVariantMap& nfce, const QString& resposta);
     void cancelaNFe(int venda);
     // Runs a command with its button disabled meanwhile; a failure is shown.
     static void comBotao(QPushButton* botao, const std::function<void()>& f);

@@ -162,7 +162,7 @@ void TfrmPedidoVenda::btnEmailClick() {
     Protege([&] {
         const TListaVendas lista(sessao());
         const QVariantMap n = lista.NFCeDaVenda(venda);
-        const QString pastaPdf = lista.Parametros().value("PATHPDF").toString();
+        const QString pastaPdf = os::NaPastaDoPrograma(lista.Parametros().value("PATHPDF").toString());
         if (dfe::dmNFe) {
             dfe::dmNFe->ImpressoraA4NFCe(QStringLiteral("NFCe"));
             dfe::dmNFe->ConfiguraNFe(QStringLiteral("NFCe"));
@@ -237,7 +237,7 @@ void TfrmPedidoVenda::cxWhatsClick() {
     }
     Protege([&] {
         const QVariantMap n = lista.NFCeDaVenda(venda);
-        const QString pdf = QDir(lista.Parametros().value("PATHPDF").toString())
+        const QString pdf = QDir(os::NaPastaDoPrograma(lista.Parametros().value("PATHPDF").toString()))
                                 .filePath(n.value("CHAVE").toString().trimmed() + QStringLiteral("-nfe.PDF"));
         if (!QFile::exists(pdf) && dfe::dmNFe) {
             dfe::dmNFe->ImpressoraA4NFCe();

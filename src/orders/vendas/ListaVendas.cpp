@@ -302,7 +302,7 @@ QString TListaVendas::JustificativaNFCe(const QString& digitada) {
 }
 
 TCancelamentoFiscal TListaVendas::CancelaNFCe(fiscal::nfe::TVizeNFe& comp, int venda,
-                                              const QString& justificativa) {
+                                              const QString& justificativa, QString* resposta) {
     const QVariantMap n = NFCeDaVenda(venda);
     if (n.isEmpty()) throw EVendaLista(QStringLiteral("NFC-e não localizada!"));
     comp.WebServices().Consulta().Clear();
@@ -311,9 +311,12 @@ TCancelamentoFiscal TListaVendas::CancelaNFCe(fiscal::nfe::TVizeNFe& comp, int v
             .Cancela(n.value("CODIGO").toInt(), JustificativaNFCe(justificativa));
     } catch (const Exception& e) {
         const int cStat = comp.WebServices().Consulta().cStat();
-        if (cStat != 0 && cStat != 101) return TCancelamentoFiscal::NaoRealizado;
         QString texto = e.Message();
         if (texto.startsWith(QLatin1String("Erro:\r\n"))) texto = texto.mid(7);
+        if (cStat != 0 && cStat != 101) {
+            if (resposta) *resposta = texto;
+            return TCancelamentoFiscal::NaoRealizado;
+        }
         throw EVendaLista(texto);
     }
     return TCancelamentoFiscal::Cancelado;

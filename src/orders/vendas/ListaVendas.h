@@ -87,7 +87,9 @@ public:
     static QString JustificativaNFCe(const QString& digitada);
     // The sale's NFC-e cancelled through the caller's configured component. A query that does
     // not answer 101 leaves the row as it was (NaoRealizado); any other failure raises with its text.
-    TCancelamentoFiscal CancelaNFCe(fiscal::nfe::TVizeNFe& comp, int venda, const QString& justificativa);
+    // NaoRealizado leaves the authority's answer in resposta.
+    TCancelamentoFiscal CancelaNFCe(fiscal::nfe::TVizeNFe& comp, int venda, const QString& justificativa,
+                                    QString* resposta = nullptr);
 
     // The NF-e made from the sale for the entry form: a new open note numbered by company and
     // series as that form numbers it, CFOP 5929 with the NFC-e's key referenced when the sale

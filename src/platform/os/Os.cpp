@@ -28,6 +28,12 @@ void SetProgramFolder(const QString& folder) {
     programFolderOverride = folder;
 }
 
+QString NaPastaDoPrograma(const QString& caminho) {
+    const QString c = caminho.trimmed();
+    if (c.isEmpty() || !QDir::isRelativePath(c)) return c;
+    return QDir::cleanPath(QDir(ProgramFolder()).absoluteFilePath(c));
+}
+
 QString ProgramExeName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }

@@ -11,6 +11,10 @@ namespace qelt::os {
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
 QString ProgramExeName(); // file name of the executable, without folder
+// A folder as the settings keep it: a relative one lies in this program's folder (so each
+// program folder on a shared database writes beside itself), an absolute one as set, an
+// empty one stays empty.
+QString NaPastaDoPrograma(const QString& caminho);
 
 // The computer's name as the terminal row's key: upper case, at most 15 characters.
 QString ComputerName();

@@ -12,12 +12,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <algorithm>
 #include <utility>
@@ -187,10 +190,23 @@ void TRelatorio::Imprimir(QPrinter& printer) {
     printer.setDocName(Modelo.Titulo);
     if (PreparaImpressora()) PreparaImpressora()(printer, printer.printerName());
     QPainter p;
-    if (!p.begin(&printer)) throw Exception("Não foi possível iniciar a impressão");
+    if (!p.begin(&printer))
+        throw Exception(QStringLiteral("Não foi possível iniciar a impressão na impressora \"%1\".")
+                            .arg(printer.printerName().isEmpty() ? QStringLiteral("padrão do sistema")
+                                                                 : printer.printerName()));
     TRenderizador r(Modelo, datasets_, variaveis_);
     r.Executar(&p, printer.resolution() / 25.4, medida.Paginas(), [&printer] { printer.newPage(); });
     p.end();
+}
+
+void PreparaPrevia(QPrintPreviewDialog& dialogo) {
+    QSize tamanho(1000, 700);
+    if (const QScreen* tela = dialogo.screen() ? dialogo.screen() : QGuiApplication::primaryScreen()) {
+        const QRect livre = tela->availableGeometry();
+        tamanho = tamanho.boundedTo(livre.size() * 0.9).expandedTo(QSize(640, 480)).boundedTo(livre.size());
+    }
+    dialogo.resize(tamanho);
+    if (auto* previa = dialogo.findChild<QPrintPreviewWidget*>()) previa->fitToWidth();
 }
 
 void TRelatorio::ShowReport() {
@@ -236,6 +252,7 @@ void TRelatorio::ShowReport() {
         exportacao(QStringLiteral("Exportar para JPEG"), QStringLiteral("Imagem JPEG (*.jpg)"),
                    QStringLiteral("jpg"), [this](const QString& f) { ExportarJpeg(f); });
     }
+    PreparaPrevia(dialogo);
     ui::ExecModal(dialogo);
 }
 

@@ -15,7 +15,13 @@ namespace qelt::data {
 class TDataSet;
 }
 
+class QPrintPreviewDialog;
+
 namespace qelt::report {
+
+// A preview window that opens readable: most of the screen, the page as wide as the window
+// (a receipt roll fitted whole was a sliver at a few per cent).
+void PreparaPrevia(QPrintPreviewDialog& dialogo);
 
 // A band report: a template from the Relatorio folder, the datasets it reads bound by
 // name ("frxDBEmpresa", "frxDBGrupo", ...) and the variables it shows.

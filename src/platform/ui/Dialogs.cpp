@@ -22,9 +22,21 @@ QString DefaultCaption(const QString& caption) {
 }
 } // namespace
 
+namespace {
+
+// The window a box opens over: the modal dialog on screen (a prompt asking a password), else
+// the active window. Without one the box went to the screen's corner where no window
+// manager activates windows.
+QWidget* DonoDaMensagem() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
 TModalResult TStandardMessages::Show(const QString& text, const QString& caption, TMsgButtons buttons,
                                      TMsgIcon icon) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DonoDaMensagem());
     box.setWindowTitle(DefaultCaption(caption));
     box.setText(text);
     switch (icon) {
@@ -75,7 +87,7 @@ TModalResult TStandardMessages::Show(const QString& text, const QString& caption
 QString TStandardMessages::InputBox(const QString& caption, const QString& prompt, const QString& def,
                                     bool masked) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+    const QString text = QInputDialog::getText(DonoDaMensagem(), caption, prompt,
                                                masked ? QLineEdit::Password : QLineEdit::Normal, def, &ok);
     return ok ? text : def;
 }
@@ -83,7 +95,7 @@ QString TStandardMessages::InputBox(const QString& caption, const QString& promp
 std::optional<QString> TStandardMessages::InputQuery(const QString& caption, const QString& prompt,
                                                      const QString& def, bool masked) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+    const QString text = QInputDialog::getText(DonoDaMensagem(), caption, prompt,
                                                masked ? QLineEdit::Password : QLineEdit::Normal, def, &ok);
     if (!ok) return std::nullopt;
     return text;

@@ -6,6 +6,35 @@
 
 namespace qelt::ui {
 
+namespace {
+
+// Texts of the file dialogs' type column that Qt's catalogue still keeps under an older
+// context, so a folder showed as "Folder".
+class TTextosArquivos : public QTranslator {
+public:
+    QString translate(const char* contexto, const char* texto, const char* /*desambiguacao*/,
+                      int /*n*/) const override {
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0 && qstrcmp(contexto, "QFileSystemModel") != 0)
+            return {};
+        static const std::pair<const char*, const char*> textos[] = {
+            {"Folder", "Pasta"},        {"Drive", "Unidade"},   {"File", "Arquivo"},
+            {"%1 File", "Arquivo %1"},  {"Shortcut", "Atalho"}, {"Alias", "Atalho"},
+            {"Unknown", "Desconhecido"}};
+        for (const auto& [ingles, portugues] : textos)
+            if (qstrcmp(texto, ingles) == 0) return QString::fromUtf8(portugues);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+void TIdiomaBrasil::PreparaAmbiente() {
+    // The file dialogs date their files in the system's locale, not the program's: its time
+    // category is Brazilian unless the user chose one for every category.
+    if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_TIME", "pt_BR.UTF-8");
+}
+
 TIdiomaBrasil::TIdiomaBrasil() {
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
     QLocale::setDefault(brasil);
@@ -22,6 +51,9 @@ TIdiomaBrasil::TIdiomaBrasil() {
             }
         }
     }
+    if (tradutores_.empty()) return; // no catalogue: Qt's English throughout, not a mix
+    auto arquivos = std::make_unique<TTextosArquivos>();
+    if (QCoreApplication::installTranslator(arquivos.get())) tradutores_.push_back(std::move(arquivos));
 }
 
 TIdiomaBrasil::~TIdiomaBrasil() {

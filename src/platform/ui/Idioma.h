@@ -16,6 +16,9 @@ public:
     ~TIdiomaBrasil();
     TIdiomaBrasil(const TIdiomaBrasil&) = delete;
     TIdiomaBrasil& operator=(const TIdiomaBrasil&) = delete;
+    // Before the application object: what the system's locale must say for Qt to date files in
+    // Portuguese too.
+    static void PreparaAmbiente();
     // Whether Qt's Portuguese texts were found and installed.
     bool Traduzido() const { return !tradutores_.empty(); }
 

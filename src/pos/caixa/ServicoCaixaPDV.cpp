@@ -138,9 +138,44 @@ QString TServicoCaixaPDV::AvisoSelecioneCaixa() const {
                                           "(SITUACAO IS NULL OR SITUACAO = 'F')")
             .toInt();
     if (tills > 0) return QStringLiteral("Selecione caixa!");
+    const QString ocupados = CaixasDeOutros();
+    if (!ocupados.isEmpty())
+        return QStringLiteral("Selecione caixa!\rNenhum caixa livre: ") + ocupados +
+               QStringLiteral(".\rFeche-o com esse usuário (Fechamento de caixa) ou cadastre outro caixa em "
+                              "Financeiro > Outras Funções > Caixas.");
     return QStringLiteral(
         "Selecione caixa!\rNenhum caixa livre: cadastre um caixa (tipo \"Caixa\", ativo) em "
         "Financeiro > Outras Funções > Caixas.");
+}
+
+QString TServicoCaixaPDV::CaixasDeOutros(int caixa) const {
+    QVariantMap params{{"U", sessao_.Usuario}};
+    if (caixa > 0) params.insert("C", caixa);
+    QSqlQuery q =
+        executaCaixa(sessao_.Banco(),
+                     QStringLiteral("SELECT C.DESCRICAO, COALESCE(U.LOGIN, C.ID_USUARIO) FROM CONTAS C "
+                                    "LEFT JOIN USUARIOS U ON U.CODIGO = C.ID_USUARIO WHERE C.TIPO = 'S' "
+                                    "AND C.ATIVO = 'S' AND C.SITUACAO = 'A' AND C.ID_USUARIO IS "
+                                    "DISTINCT FROM :U %1 ORDER BY C.DESCRICAO")
+                         .arg(caixa > 0 ? QStringLiteral("AND C.CODIGO = :C") : QString()),
+                     params);
+    QStringList r;
+    while (data::ProximaLinha(q))
+        r << QStringLiteral("o %1 está aberto pelo usuário %2")
+                 .arg(q.value(0).toString().trimmed(), q.value(1).toString().trimmed());
+    return r.join(QStringLiteral(", "));
+}
+
+QString TServicoCaixaPDV::AvisoCaixaPadraoOcupado() const {
+    const int padrao = CaixaPadrao();
+    if (padrao <= 0) return {};
+    const QString ocupado = CaixasDeOutros(padrao);
+    if (ocupado.isEmpty()) return {};
+    QString texto = ocupado;
+    texto[0] = texto[0].toUpper();
+    return texto + QStringLiteral(".\rEscolha outro caixa da lista, ou feche esse caixa com o usuário que o "
+                                  "abriu (Fechamento de caixa); caixas novos são cadastrados em Financeiro > "
+                                  "Outras Funções > Caixas.");
 }
 
 double TServicoCaixaPDV::SaldoCaixa(int lote, bool pdv2) const {

@@ -61,8 +61,12 @@ public:
     // Raises ECaixaRecusado for "Selecione caixa!" and an amount or plan that cannot be
     // stored, and "Erro ao abrir caixa!\r" + the cause for a failure while storing.
     TAberturaCaixa AbreCaixa(int caixa, const QString& valor);
-    // "Selecione caixa!", and where to create a till when there is none to choose.
+    // "Selecione caixa!", and when there is none to choose the tills other users hold open
+    // and where to create one.
     QString AvisoSelecioneCaixa() const;
+    // The user's default till held open by another user, named with that user and what to
+    // do; empty when it is free, the user's own, or there is no default.
+    QString AvisoCaixaPadraoOcupado() const;
 
     // The cash a batch's user holds: openings and supplies, receipts of receivables,
     // cash of finished sales (cash given less change), less withdrawals. The 2.0 screen's
@@ -76,6 +80,9 @@ public:
     int FormaDinheiro() const;
 
 private:
+    // "o CAIXA 01 está aberto pelo usuário DEMO", for each active till (or that one) open by
+    // another user.
+    QString CaixasDeOutros(int caixa = 0) const;
     core::TSessao sessao_;
 };
 

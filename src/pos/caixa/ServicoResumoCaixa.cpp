@@ -289,8 +289,7 @@ void TServicoResumoCaixa::GravaLinhaFechamento(double dinheiroContado, int caixa
     guarda.Commit();
 }
 
-void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa, const QString& conta,
-                                   const QString& login, int vendaAberta) {
+void TServicoResumoCaixa::ConfereContagem(const TValoresFechamento& contado) const {
     // The cash of the lines the finalization stores (as shown when nothing moved since).
     double dinheiro = 0;
     for (const TLinhaResumo& l : Linhas())
@@ -300,6 +299,11 @@ void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa,
         throw EFechamentoRecusado(QStringLiteral("Atenção! Total em dinheiro no caixa é zero!!"));
     if (dinheiro != 0 && contado.Dinheiro == 0)
         throw EFechamentoRecusado(QStringLiteral("Atenção! Informe o total em dinheiro no caixa!!"));
+}
+
+void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa, const QString& conta,
+                                   const QString& login, int vendaAberta) {
+    ConfereContagem(contado);
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     RefazResumo(caixa);

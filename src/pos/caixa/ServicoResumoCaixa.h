@@ -114,6 +114,8 @@ public:
 
     // Writes the closing line (counted cash as money out), replacing an earlier one.
     void GravaLinhaFechamento(double dinheiroContado, int caixa);
+    // The finalization's two cash checks: raises EFechamentoRecusado when one fails.
+    void ConfereContagem(const TValoresFechamento& contado) const;
     // The finalization: its two cash checks, then in one transaction the shift's lines, the
     // closing line, the cash-book closing entry (counted cash above 0) and, when the till
     // close asked for it (vendaAberta 0 or more), the closed till with the open sale's money.

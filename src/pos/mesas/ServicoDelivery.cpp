@@ -22,13 +22,40 @@ QString textoDelivery(const QSqlQuery& q, int i) {
 
 TServicoDelivery::TServicoDelivery(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
+namespace {
+
+// The phone columns a person may hold a number in, searched in this order.
+const char* const kColunasFone[] = {"CELULAR1", "CELULAR2", "FONE1", "FONE2"};
+
+// A stored number as digits: the register keeps it as typed ("(11) 99999-0000").
+QString DigitosSql(const QString& coluna) {
+    QString e = "COALESCE(" + coluna + ", '')";
+    for (const char* c : {" ", "(", ")", "-", ".", "/", "+"})
+        e = QStringLiteral("REPLACE(%1, '%2', '')").arg(e, QLatin1String(c));
+    return e;
+}
+
+QString SoDigitos(const QString& texto) {
+    QString r;
+    for (const QChar c : texto)
+        if (c.isDigit()) r += c;
+    return r;
+}
+
+} // namespace
+
 QList<TClienteFone> TServicoDelivery::PesquisaFone(const QString& digitos) const {
+    const QString fone = SoDigitos(digitos);
+    QList<TClienteFone> r;
+    if (fone.isEmpty()) return r;
+    QStringList condicoes;
+    for (const char* c : kColunasFone)
+        condicoes << DigitosSql(QLatin1String(c)) + " LIKE :fone";
     QSqlQuery q = consultaDelivery(sessao_.Banco(),
                                    "SELECT codigo, fantasia, endereco, numero, bairro, municipio, uf, cep, "
-                                   "complemento, celular1 FROM pessoa where (celular1 like :fone) order by "
-                                   "fantasia",
-                                   {{"fone", "%" + digitos.trimmed() + "%"}});
-    QList<TClienteFone> r;
+                                   "complemento, celular1, celular2, fone1, fone2 FROM pessoa where (" +
+                                       condicoes.join(" OR ") + ") order by fantasia",
+                                   {{"fone", "%" + fone + "%"}});
     while (data::ProximaLinha(q)) {
         TClienteFone c;
         c.Codigo = q.value(0).toInt();
@@ -40,7 +67,9 @@ QList<TClienteFone> TServicoDelivery::PesquisaFone(const QString& digitos) const
         c.Uf = textoDelivery(q, 6);
         c.Cep = textoDelivery(q, 7);
         c.Complemento = textoDelivery(q, 8);
-        c.Celular = textoDelivery(q, 9);
+        // the number that matched, as stored
+        for (int i = 9; i <= 12 && c.Celular.isEmpty(); ++i)
+            if (SoDigitos(textoDelivery(q, i)).contains(fone)) c.Celular = textoDelivery(q, i);
         r << c;
     }
     return r;

@@ -3,6 +3,7 @@
 #include "pos/mesas/TicketsMesa.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 
 namespace qelt::pos {
@@ -38,12 +39,17 @@ class TServicoDelivery {
 public:
     explicit TServicoDelivery(core::TSessao sessao);
 
-    // Every person whose stored mobile number contains the digits, by nickname.
+    // Every person with a stored phone (mobile or other, as typed) whose digits contain the
+    // digits given, by nickname.
     QList<TClienteFone> PesquisaFone(const QString& digitos) const;
     // The customer's open sale of any terminal or mode (the lowest code); Venda 0: none.
     TPedidoCliente PedidoAberto(int cliente) const;
-    // The quick register opens only for a number of exactly 9 digits.
-    static bool ValidaFone(const QString& digitos) { return digitos.size() == 9; }
+    // The quick register opens for a mobile number with or without its area code (9 to 11
+    // digits): the phone box holds 11 when full.
+    static bool ValidaFone(const QString& digitos) {
+        static const QRegularExpression fone(QStringLiteral("^[0-9]{9,11}$"));
+        return fone.match(digitos).hasMatch();
+    }
 
     TClienteVenda ClienteVenda(int venda) const;
     // Items of the sale in item order, with the product's description and food kind.

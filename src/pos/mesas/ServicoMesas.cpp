@@ -154,6 +154,12 @@ TResultadoTransferencia TServicoMesas::Transfere(const TTransferenciaMesa& t) {
     return r;
 }
 
+int TServicoMesas::MesaDaVenda(int venda) const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT FK_MESA FROM VENDAS_MASTER WHERE CODIGO = :V",
+                            {{"V", venda}})
+        .toInt();
+}
+
 QString TServicoMesas::NomeVenda(int venda) const {
     return data::ExecScalar(sessao_.Banco(), "SELECT NOME FROM VENDAS_MASTER WHERE CODIGO = :V",
                             {{"V", venda}})

@@ -64,6 +64,8 @@ public:
     TResultadoTransferencia Transfere(const TTransferenciaMesa& t);
     // The guest's name written on a room's sale.
     QString NomeVenda(int venda) const;
+    // The table or room a sale is on; 0: none.
+    int MesaDaVenda(int venda) const;
     // Totals of a sale after items joined it, and kit rows for items that have none.
     void CalcTotalMesa(int venda);
 

@@ -119,11 +119,17 @@ TPassoPix TServicoPixFechamento::Prepara(int venda, bool pixJaFeito) const {
         }
         return p;
     }
-    if (!estaticoAtivo) return p;
+    // Neither way on: finishing would mark the PIX paid with nothing for the customer to scan.
+    if (!estaticoAtivo)
+        throw EFechamentoVenda(QStringLiteral(
+            "PIX sem QR code: nenhuma cobrança PIX está ligada. Em Empresa, aba \"API PIX\", marque "
+            "\"Ativo\" do \"PIX Estático\" (o QR code da chave PIX da forma de pagamento) ou configure a API "
+            "do Mercado Pago; ou receba por outra forma."));
     data::TQuery q(&banco);
-    q.SetSQL(QStringLiteral("select chavepix, tipo_chave_pix, vfpg.total from forma_pagamento fpg\n"
-                            "left join vendas_fpg vfpg on fpg.codigo=vfpg.id_forma\nwhere\n"
-                            "vfpg.vendas_master=:venda and\nvfpg.total > 0  and vfpg.tipo = 'I'"));
+    q.SetSQL(
+        QStringLiteral("select chavepix, tipo_chave_pix, vfpg.total, fpg.descricao from forma_pagamento fpg\n"
+                       "left join vendas_fpg vfpg on fpg.codigo=vfpg.id_forma\nwhere\n"
+                       "vfpg.vendas_master=:venda and\nvfpg.total > 0  and vfpg.tipo = 'I'"));
     q.ParamByName("venda").SetAsInteger(venda);
     q.Open();
     if (q.IsEmpty()) return p;
@@ -132,6 +138,11 @@ TPassoPix TServicoPixFechamento::Prepara(int venda, bool pixJaFeito) const {
     p.ChaveArmazenada = q.TextoCampo("CHAVEPIX");
     p.TipoChave = q.FieldByName("TIPO_CHAVE_PIX").IsNull() ? -1 : q.FieldByName("TIPO_CHAVE_PIX").AsInteger();
     p.TemChavePSP = ChavePorTipo(p.ChaveArmazenada, p.TipoChave, p.ChavePSP);
+    if (p.ChaveArmazenada.trimmed().isEmpty() || !p.TemChavePSP)
+        throw EFechamentoVenda(
+            QStringLiteral("PIX sem chave: informe a \"Chave PIX\" e o seu tipo na forma de pagamento \"%1\" "
+                           "(Financeiro > Forma de Pagamentos) para o QR code do PIX Estático.")
+                .arg(q.TextoCampo("DESCRICAO").trimmed()));
     p.Adicional = QStringLiteral("Referente a compra de número: ") + QString::number(venda);
     return p;
 }

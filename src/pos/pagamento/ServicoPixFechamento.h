@@ -36,8 +36,9 @@ public:
     explicit TServicoPixFechamento(core::TSessao sessao);
 
     // pixJaFeito: an earlier gateway charge of this screen was approved.
-    // A gateway PIX line while the company's gateway settings are off raises
-    // EFechamentoVenda naming the setting, so the sale is not finished unpaid.
+    // A gateway PIX line while the company's gateway settings are off, another PIX line while
+    // the static QR code is off or its form has no usable key, raise EFechamentoVenda naming
+    // the setting, so the sale is never finished as paid with nothing to scan.
     TPassoPix Prepara(int venda, bool pixJaFeito) const;
     // The sale's PIX lines were collected: a new payment attempt keeps their values.
     void MarcaPixRecebido(int venda);

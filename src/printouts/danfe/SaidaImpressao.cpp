@@ -91,6 +91,7 @@ void TImpressaoPaginas::Visualizar() {
             desenho_(p, impressora->resolution() / 25.4, i);
         }
     });
+    report::PreparaPrevia(dialogo);
     ui::ExecModal(dialogo);
 }
 

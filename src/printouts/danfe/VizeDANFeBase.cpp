@@ -8,6 +8,7 @@
 #include "fiscal/nfe/modelo/NFe.h"
 #include "platform/Exception.h"
 #include "platform/brasil/Texto.h"
+#include "platform/os/Os.h"
 #include "printouts/danfe/EventoRelatorio.h"
 
 #include <QDir>
@@ -49,7 +50,8 @@ std::vector<const TNFe*> TVizeDANFeBase::Notas(TNFe* NFe) const {
 }
 
 QString TVizeDANFeBase::CaminhoPDF(const QString& nome) const {
-    const QString pasta = PathPDF.isEmpty() ? QDir::currentPath() : PathPDF;
+    // a relative folder (as the settings keep them) lies beside the program
+    const QString pasta = PathPDF.trimmed().isEmpty() ? QDir::currentPath() : os::NaPastaDoPrograma(PathPDF);
     if (!QDir().mkpath(pasta)) throw Exception("Não foi possível criar a pasta " + pasta);
     return QDir(pasta).filePath(nome);
 }

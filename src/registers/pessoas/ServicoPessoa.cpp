@@ -2,6 +2,7 @@
 
 #include "core/BuscaTrigramas.h"
 #include "core/DireitosServicos.h"
+#include "platform/brasil/Contribuinte.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 #include "platform/data/Chaves.h"
@@ -477,7 +478,6 @@ int TServicoPessoa::GravaRapida(bool novo, int codigo, QVariantMap colunas) cons
 int TServicoPessoa::InsereFornecedor(QVariantMap colunas) const {
     colunas.insert("FORN", "S");
     colunas.insert("CLI", "N");
-    colunas.insert("ISENTO", "N");
     return insereDaNota(colunas);
 }
 
@@ -503,6 +503,8 @@ int TServicoPessoa::insereDaNota(QVariantMap colunas) const {
     for (const auto& [c, v] : padroes)
         if (!colunas.contains(QLatin1String(c))) colunas.insert(QLatin1String(c), v);
     colunas.insert("EMPRESA", sessao_.Empresa);
+    // the standing every note reads back from the register: a contributor when its note gave an IE
+    colunas.insert("ISENTO", br::CodigoContribuinte(colunas.value("IE").toString()));
     data::TTransactionGuard guarda(sessao_.Banco());
     for (int tentativa = 0;; ++tentativa) {
         colunas.insert("CODIGO", data::ProximaChave(sessao_.Banco(), "GEN_PESSOA_ID", "PESSOA"));

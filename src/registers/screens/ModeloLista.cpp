@@ -31,6 +31,12 @@ int TModeloLista::colunaBase(int coluna) const {
     return -1;
 }
 
+void TModeloLista::SetTextos(int coluna, const QList<QPair<QString, QString>>& textos) {
+    QHash<QString, QString>& t = textos_[coluna];
+    for (const auto& [codigo, texto] : textos)
+        t.insert(codigo, texto);
+}
+
 QVariant TModeloLista::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const bool atual = ds_.Active() && index.row() == ds_.RecNo() - 1;
@@ -54,7 +60,9 @@ QVariant TModeloLista::data(const QModelIndex& index, int role) const {
         const int base = colunaBase(index.column());
         if (base < 0) return {};
         // our own index() stops at the named columns; the query's column may stand beyond them
-        return data::TDataSetModel::data(createIndex(index.row(), base), role);
+        const QVariant v = data::TDataSetModel::data(createIndex(index.row(), base), role);
+        if (role != Qt::DisplayRole || !textos_.contains(index.column())) return v;
+        return textos_[index.column()].value(v.toString().trimmed(), v.toString());
     }
     }
 }

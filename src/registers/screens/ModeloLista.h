@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/data/DataSetModel.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace qelt::registers {
@@ -22,6 +23,8 @@ public:
     void SetNegrito(int coluna);
     int Negrito() const { return negrito_; }
     QString Campo(int coluna) const { return campos_.value(coluna); }
+    // The word a column shows for a stored code (one the table does not name shows as stored).
+    void SetTextos(int coluna, const QList<QPair<QString, QString>>& textos);
 
     QColor SelecaoFundo, SelecaoTexto;
     bool SelecaoNegrito = false;
@@ -33,6 +36,7 @@ private:
     QStringList campos_;
     QStringList titulos_;
     int negrito_ = -1;
+    QHash<int, QHash<QString, QString>> textos_;
 };
 
 } // namespace qelt::registers

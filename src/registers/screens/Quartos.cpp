@@ -2,6 +2,7 @@
 // table so a room never takes a table's number.
 #include "registers/screens/Quartos.h"
 
+#include "core/Direitos.h"
 #include "dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/TelaCadastro.h"
@@ -10,12 +11,26 @@ namespace qelt::registers {
 
 namespace {
 
+// The menu guards the room list under the restaurant tables' key ("Lista de apartamentos"
+// is an item of "Lista de mesas"); the rooms' own key has no row of rights, which hid
+// "F2 | Gerar" from everyone.
+const QString kDireitoQuartos = QStringLiteral("MnMesas");
+
 class TfrmQuartos : public TTelaCadastro {
 public:
-    using TTelaCadastro::TTelaCadastro;
+    TfrmQuartos(core::TContextoAplicacao& contexto, TDefinicaoCadastro d, QWidget* parent)
+        : TTelaCadastro(contexto, std::move(d), parent) {
+        const core::TServicoDireitos direitos(contexto_.Sessao());
+        const bool supervisor = direitos.Supervisor();
+        AplicaPermissoes(supervisor || direitos.Permite(kDireitoQuartos, QStringLiteral("INCLUIR")),
+                         supervisor || direitos.Permite(kDireitoQuartos, QStringLiteral("EDITAR")));
+    }
 
     void Novo() override {
-        if (!PodeIncluir()) return;
+        if (!PodeIncluir()) {
+            ui::ShowMessage(core::MensagemSemDireito());
+            return;
+        }
         if (!ui::AskYesNo(QStringLiteral("Tem certeza de que deseja gerar apartamentos?"),
                           QStringLiteral("Confirmação")))
             return;
@@ -33,7 +48,7 @@ public:
             q.FieldByName("CODIGO").SetAsInteger(codigo);
             q.FieldByName("SITUACAO").SetAsString("L");
             q.FieldByName("TOTAL").SetAsFloat(0);
-            q.FieldByName("FK_EMPRESA").SetAsInteger(core::Dados->idEmpresa);
+            q.FieldByName("FK_EMPRESA").SetAsInteger(contexto_.Sessao().Empresa);
             q.FieldByName("DESCRICAO").SetAsString("AP 0" + QString::number(codigo));
             q.FieldByName("EH_QUARTO").SetAsString("S");
             q.Post();
@@ -50,6 +65,7 @@ QWidget* CriaQuartos(core::TContextoAplicacao& contexto, QWidget* parent) {
     d.Forma = "frmQuartos";
     d.Titulo = "Qelt ERP - Apartamentos";
     d.Menu = "MnQuartos";
+    d.Permissoes = false; // read by the screen itself, under the menu's key
     d.Consulta = &core::Dados->qryQuartos;
     d.Sql = "select * from mesaS /*where*/";
     d.Fixas = {"EH_QUARTO='S'"};

@@ -97,6 +97,9 @@ void TTelaCadastro::criaControles() {
     modelo_->SelecaoTexto = def_.SelecaoTexto;
     modelo_->SelecaoNegrito = def_.SelecaoNegrito;
     for (size_t i = 0; i < def_.Colunas.size(); ++i)
+        if (!def_.Colunas[i].Textos.isEmpty())
+            modelo_->SetTextos(static_cast<int>(i), def_.Colunas[i].Textos);
+    for (size_t i = 0; i < def_.Colunas.size(); ++i)
         modelo_->SetTitulo(static_cast<int>(i),
                            (i == 0 ? QStringLiteral(">>") : QString()) + def_.Colunas[i].Titulo);
 

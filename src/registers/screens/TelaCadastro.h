@@ -34,10 +34,15 @@ enum class TBusca {
 };
 
 struct TColunaLista {
+    TColunaLista(QString campo, QString titulo, TBusca busca = TBusca::ComecaCom, bool ordena = true,
+                 QList<QPair<QString, QString>> textos = {})
+        : Campo(std::move(campo)), Titulo(std::move(titulo)), Busca(busca), Ordena(ordena),
+          Textos(std::move(textos)) {}
     QString Campo;  // field shown
     QString Titulo; // design caption
     TBusca Busca = TBusca::ComecaCom;
-    bool Ordena = true; // the column's order clause; false: neither order nor search
+    bool Ordena = true;                    // the column's order clause; false: neither order nor search
+    QList<QPair<QString, QString>> Textos; // a stored code and the word the list shows for it
 };
 
 enum class TTipoCampo { Codigo, Texto, Inteiro, Decimal, Ativo, Opcoes };

@@ -123,9 +123,9 @@ TEST_F(ConfigFixture, OpenSSLPresetSetsTheThreeLibrariesAndLeavingEmptiesTheStor
     TfrmConfig f(core::Contexto());
     f.show();
     f.cbTipoEmissao->Escolhe(1);
-    EXPECT_EQ(Lista(f, "CRYPTLIB")->currentText(), "cryOpenSSL");
-    EXPECT_EQ(Lista(f, "HTTPLIB")->currentText(), "httpOpenSSL");
-    EXPECT_EQ(Lista(f, "XMLSIGN")->currentText(), "xsLibXml2");
+    EXPECT_EQ(Lista(f, "CRYPTLIB")->currentText(), "OpenSSL"); // words, not the engines' code names
+    EXPECT_EQ(Lista(f, "HTTPLIB")->currentText(), "OpenSSL");
+    EXPECT_EQ(Lista(f, "XMLSIGN")->currentText(), "LibXml2");
     EXPECT_EQ(dados->qryConfig.FieldByName("HTTPLIB").AsString(), "3");
     f.TipoEmissaoSaida();
     EXPECT_TRUE(Edit(f, "NUMEROSERIECERTFICADO")->text().isEmpty());

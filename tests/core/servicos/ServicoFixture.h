@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "support/TempDatabase.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -22,16 +23,14 @@ protected:
     }
     void TearDown() override { conn.reset(); }
 
-    QVariant Sql(const QString& sql) {
-        qelt::data::TQuery q(conn.get());
-        q.SetSQL(sql);
-        q.Open();
-        return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    QVariant Sql(const QString& sql, const QVariantMap& params = {}) {
+        QSqlQuery q = qelt::data::ExecQuery(*conn, sql, params);
+        return q.next() ? q.value(0) : QVariant();
     }
-    void Exec(const QString& sql) {
-        qelt::data::TQuery q(conn.get());
-        q.SetSQL(sql);
-        q.ExecSQL();
+    void Exec(const QString& sql, const QVariantMap& params = {}) {
+        qelt::data::TTransactionGuard guarda(*conn);
+        qelt::data::ExecQuery(*conn, sql, params);
+        guarda.Commit();
     }
 
     qelt::test::TempDatabase db;

@@ -64,6 +64,95 @@ TEST_F(ServicoPermissoes, EveryUserGetsTheMissingScreensAndKeepsItsOwnRights) {
     EXPECT_EQ(Sql("SELECT GRUPO FROM TELAS WHERE CODIGO = 10").toString(), "TfrmGrupo");
 }
 
+TEST_F(ServicoPermissoes, AUserSavedAsNewHasNoRightsUntilGiven) {
+    TServicoUsuarios servico(sessao);
+    servico.AjustaPermissoes();
+    data::TQuery usuarios(conn.get());
+    usuarios.SetSQL("SELECT * FROM USUARIOS ORDER BY CODIGO");
+    usuarios.Open();
+    const auto novo = [&](int codigo, const char* login, const char* supervisor) {
+        usuarios.Append();
+        usuarios.FieldByName("CODIGO").SetAsInteger(codigo);
+        usuarios.FieldByName("LOGIN").SetAsString(QString::fromLatin1(login));
+        usuarios.FieldByName("SUPERVISOR").SetAsString(QString::fromLatin1(supervisor));
+        servico.Gravar(usuarios);
+    };
+    novo(3, "CAIO", "N");
+    novo(4, "DORA", "S");
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 3").toInt(), 2) << "a row per screen";
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 3 AND (VISUALIZAR = 'S' OR INCLUIR = 'S' "
+                  "OR EDITAR = 'S' OR EXCLUIR = 'S')")
+                  .toInt(),
+              0)
+        << "a new user's rights are empty";
+    EXPECT_TRUE(servico.SemDireitos(3));
+    servico.AjustaPermissoes(); // the next sign-in keeps them empty
+    EXPECT_TRUE(servico.SemDireitos(3));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 4 AND VISUALIZAR = 'S'").toInt(), 2)
+        << "a supervisor gets every right";
+    // a right given is kept; a screen added later reaches the user as every screen did
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 3 AND FKTELA = 10");
+    EXPECT_FALSE(servico.SemDireitos(3));
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (12, 'MnUnidades', 'Unidades')");
+    servico.AjustaPermissoes();
+    EXPECT_EQ(
+        Sql("SELECT VISUALIZAR || INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 3 AND FKTELA = 12").toString(),
+        "SS");
+    EXPECT_EQ(
+        Sql("SELECT VISUALIZAR || INCLUIR FROM PEMISSOES WHERE FKUSUARIO = 3 AND FKTELA = 11").toString(),
+        "NN");
+}
+
+TEST_F(ServicoPermissoes, TheCashierProfileAndAnItemsRightOpenItsMenu) {
+    Exec("DELETE FROM TELAS");
+    const struct {
+        int codigo;
+        const char* tela;
+        int nivel, pai;
+    } telas[] = {{20, "MnAcesso", 0, 0},  {21, "MnTroca", 1, 0},   {22, "MnAlterarSenha", 1, 0},
+                 {23, "MnVendas", 0, 1},  {24, "MnPDV", 1, 1},     {25, "MnListadeVendas", 1, 1},
+                 {26, "MnEstoque", 0, 2}, {27, "MnProdutos", 1, 2}};
+    for (const auto& t : telas)
+        Exec("INSERT INTO TELAS (CODIGO, TELA, NOME, NIVEL, PAI) VALUES (:C, :T, :T, :N, :P)",
+             {{"C", t.codigo}, {"T", QString::fromLatin1(t.tela)}, {"N", t.nivel}, {"P", t.pai}});
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN) VALUES (3, 'CAIO')");
+    TServicoUsuarios servico(sessao);
+    servico.AjustaPermissoes();
+    // both as the register leaves a new user: no right
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'N', INCLUIR = 'N', EDITAR = 'N', EXCLUIR = 'N' WHERE FKUSUARIO "
+         "IN (2, 3)");
+    servico.AplicaPerfil(2, "Caixa");
+    servico.AplicaPerfil(3, "Sem direitos");
+    auto ver = [this](int usuario) {
+        return Sql("SELECT LIST(T.TELA || ':' || P.VISUALIZAR || P.INCLUIR || P.EDITAR || P.EXCLUIR, ' ') "
+                   "FROM "
+                   "(SELECT * FROM PEMISSOES WHERE FKUSUARIO = :U AND (VISUALIZAR = 'S' OR INCLUIR = 'S' OR "
+                   "EDITAR = 'S' OR EXCLUIR = 'S') ORDER BY FKTELA) P JOIN TELAS T ON T.CODIGO = P.FKTELA",
+                   {{"U", usuario}})
+            .toString();
+    };
+    EXPECT_EQ(ver(2), "MnAcesso:SNNN MnTroca:SNNN MnAlterarSenha:SNSN MnVendas:SNNN MnPDV:SSSN");
+    EXPECT_TRUE(servico.SemDireitos(3));
+
+    // "Ver" ticked on an item opens its menu, which would keep it closed; other rights do not
+    data::TQuery q(conn.get());
+    q.SetSQL("SELECT * FROM PEMISSOES WHERE FKUSUARIO = 3 AND FKTELA = 27");
+    q.Open();
+    EXPECT_FALSE(servico.AlternaDireito(q, "EDITAR"));
+    EXPECT_EQ(ver(3), "MnProdutos:NNSN");
+    EXPECT_TRUE(servico.AlternaDireito(q, "VISUALIZAR"));
+    EXPECT_EQ(ver(3), "MnEstoque:SNNN MnProdutos:SNSN");
+    EXPECT_FALSE(servico.AlternaDireito(q, "VISUALIZAR")) << "taking it away leaves the menu";
+    EXPECT_EQ(ver(3), "MnEstoque:SNNN MnProdutos:NNSN");
+
+    core::TSessao bia = sessao;
+    bia.Usuario = 2;
+    EXPECT_THROW(TServicoUsuarios(bia).AplicaPerfil(3, "Caixa"), core::ESemDireito);
+    EXPECT_THROW(servico.AplicaPerfil(3, "Gerente"), Exception);
+    EXPECT_FALSE(conn->InTransaction());
+}
+
 TEST_F(ServicoPermissoes, RightsFlippedAndSetForAll) {
     TServicoUsuarios(sessao).AjustaPermissoes();
     data::TQuery q(conn.get());

@@ -13,6 +13,7 @@
 #include "support/Paths.h"
 
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 namespace nfce_teste {
 
@@ -53,5 +54,6 @@ protected:
                                            qelt::fiscal::teste::Pki().ca};
     QTemporaryDir pasta;
     qelt::fiscal::nfe::TVizeNFe comp;
-    QDateTime agora{QDate(2026, 5, 10), QTime(10, 16, 0)};
+    // the shop's clock (SP, -03:00), whatever the machine's zone
+    QDateTime agora{QDate(2026, 5, 10), QTime(10, 16, 0), QTimeZone(-3 * 3600)};
 };

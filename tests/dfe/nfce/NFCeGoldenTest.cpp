@@ -4,7 +4,10 @@
 #include "NFCeFixture.h"
 
 #include "dfe/nfce/ServicoNFCe.h"
+#include "platform/brasil/Dinheiro.h"
 #include "support/Golden.h"
+
+#include <QRegularExpression>
 
 using namespace qelt;
 using nfce_teste::FalhaXml;
@@ -96,6 +99,14 @@ protected:
 
 } // namespace
 
+// Why the references hold what they hold (checked by hand against the authority's rules):
+// - ICMSTot sums the groups written: in the regime normal vBC 31,00 = 19,00 (00) + 7,00 (20) +
+//   5,00 (90) and vICMS 4,86 = 3,42 + 0,84 + 0,60, the 60 and 40 items carrying none although
+//   their products keep a rate; vICMSDeson 1,54 is the 20 item's; under the Simples no CSOSN group
+//   carries a relief, so vICMSDeson is 0,00;
+// - vNF (no relief deducted: no indDeduzDeson) is vProd − vDesc + vOutro, and the payments less
+//   the change equal it: 10 + 25 + 9 − 5 = 39,00; 10 + 5 + 7,80 = 22,80 with the sales list's
+//   fuel voucher (tPag 13) back in its place.
 TEST_F(NFCeGoldenTest, RegimeNormalNaoIdentificado) {
     const int venda = VendaNormal();
     EXPECT_GOLDEN(Fechamento(venda), QStringLiteral("dfe/nfce/golden/nfce_normal_fechamento.xml"));
@@ -108,9 +119,31 @@ TEST_F(NFCeGoldenTest, SimplesNacionalComCliente) {
 }
 
 TEST_F(NFCeGoldenTest, ListaDeVendas) {
-    // the list's own payment map: TEF card as transfer, no fuel voucher entry
+    // the list's own payment map: TEF card as transfer, the fuel voucher as itself
     const int simples = VendaSimples();
     CodigoFixo(simples, dfe::TOpcoesNFCe::ListaVendas());
-    EXPECT_GOLDEN(Reconstruida(simples, dfe::TOpcoesNFCe::ListaVendas()),
-                  QStringLiteral("dfe/nfce/golden/nfce_simples_lista.xml"));
+    const QByteArray xml = Reconstruida(simples, dfe::TOpcoesNFCe::ListaVendas());
+    EXPECT_GOLDEN(xml, QStringLiteral("dfe/nfce/golden/nfce_simples_lista.xml"));
+    const QString texto = QString::fromUtf8(xml);
+    static const QRegularExpression vPag(QStringLiteral("<vPag>([0-9.]+)</vPag>"));
+    qint64 pago = 0;
+    for (auto it = vPag.globalMatch(texto); it.hasNext();)
+        pago += br::Centavos(it.next().captured(1).toDouble());
+    const auto vNF = QRegularExpression(QStringLiteral("<vNF>([0-9.]+)</vNF>")).match(texto);
+    ASSERT_TRUE(vNF.hasMatch());
+    EXPECT_FALSE(texto.contains(QLatin1String("<vTroco>")));
+    EXPECT_EQ(pago, br::Centavos(vNF.captured(1).toDouble()));
+}
+
+TEST_F(NFCeGoldenTest, ListaRecusaFormaDePagamentoQueOMapaNaoConhece) {
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_API) VALUES (7, 'CASHBACK', 'Z', 'N')");
+    const int venda = Venda({{20, 1, 10.0, 0}}, {{1, 4.0}, {7, 6.0}});
+    CodigoFixo(venda, dfe::TOpcoesNFCe::ListaVendas());
+    try {
+        Reconstruida(venda, dfe::TOpcoesNFCe::ListaVendas());
+        ADD_FAILURE() << "refez a nota sem a forma de pagamento";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("\"CASHBACK\" (tipo \"Z\")")))
+            << e.Message().toStdString();
+    }
 }

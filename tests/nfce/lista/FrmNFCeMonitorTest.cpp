@@ -137,7 +137,7 @@ TEST_F(FrmNFCeMonitorTest, OpensOnTheOldestOfflineDayAsksOnceAndShowsItsOwnColum
     t->Timer1Timer();
     EXPECT_FALSE(t->Timer1.isActive());
     ASSERT_EQ(messages.script.shown.size(), 1u);
-    EXPECT_EQ(messages.script.shown[0].text, "Deseja transmitir todas as contigências?");
+    EXPECT_EQ(messages.script.shown[0].text, "Deseja transmitir todas as contingências?");
     EXPECT_EQ(messages.script.shown[0].caption, "Confirmação");
     for (int c = 2; c <= 4; ++c)
         EXPECT_EQ(Situacao(c), "O");
@@ -152,7 +152,7 @@ TEST_F(FrmNFCeMonitorTest, AnotherCompanysOldOfflineNotesStillAskButYesSendsNoth
     t->Timer1Timer();
     // the yes that finds nothing to send says so
     EXPECT_EQ(messages.script.Texts(),
-              (QStringList{"Deseja transmitir todas as contigências?",
+              (QStringList{"Deseja transmitir todas as contingências?",
                            "Nenhuma NFC-e na lista: pesquise as notas a enviar primeiro."}));
     EXPECT_EQ(Situacao(1), "O");
 }

@@ -113,7 +113,7 @@ TEST_F(FrmNFCeTest, WithoutTheEditRightTransmitIsHiddenAndItsKeyDoesNothing) {
 TEST_F(FrmNFCeTest, TheMonitorListsOnlyOfflineNotes) {
     auto t = Abre(true);
     EXPECT_EQ(Codigos(*t), (QList<int>{4}));
-    EXPECT_EQ(t->windowTitle(), "Notas em contigência");
+    EXPECT_EQ(t->windowTitle(), "Notas em contingência");
 }
 
 } // namespace

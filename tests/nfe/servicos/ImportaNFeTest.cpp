@@ -87,13 +87,14 @@ TEST_F(ImportaNFeFixture, CadaFonteFechadaSubstituiOsItensEGravaOCabecalho) {
         double desconto;
         QStringList itens;
     };
+    // the items of recipient 10 (SP) go as interstate operations (6xxx) from the PA company
     const std::vector<Caso> casos = {
-        {TFonteNFe::Orcamento, 5, 11, 10, "0", "S", 0, {"1:2x3x4=12 S 7892 5102"}},
+        {TFonteNFe::Orcamento, 5, 11, 10, "0", "S", 0, {"1:2x3x4=12 S 7892 6102"}},
         {TFonteNFe::Venda, 6, 26, 10, "0", "S", 1.5, {"1:2x1x4=4 S 7892 6102"}},
-        {TFonteNFe::DevolucaoCompra, 7, 1, 10, "3", "S", 0, {"1:2x5x2=10 S 7892 5102"}},
+        {TFonteNFe::DevolucaoCompra, 7, 1, 10, "3", "S", 0, {"1:2x5x2=10 S 7892 6102"}},
         {TFonteNFe::DevolucaoVenda, 8, 1, 9, "3", "E", 0, {"1:1x1x8=8 S 7891 5102"}},
         {TFonteNFe::OrdemServico, 9, 12, 9, "3", "E", 0, {"1:1x2x7=14 S 7891 5102"}},
-        {TFonteNFe::PedidoWeb, 10, 13, 10, "3", "E", 0, {"1:2x6x1=6 S 7892 5102"}},
+        {TFonteNFe::PedidoWeb, 10, 13, 10, "3", "E", 0, {"1:2x6x1=6 S 7892 6102"}},
     };
     TServicoNFe s(sessao);
     auto nota = NotaComItem(s);

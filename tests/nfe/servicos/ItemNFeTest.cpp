@@ -67,10 +67,10 @@ TEST(ItemNFe, DerivacaoDoProduto) {
     auto item = nfe::NovoItem(TLinhaNFe());
     nfe::AplicaProduto(item, p, ctx);
     EXPECT_EQ(item.S("COD_BARRA"), "SEM GTIN");
-    EXPECT_EQ(item.S("CFOP"), "5102");
+    EXPECT_EQ(item.S("CFOP"), "6102"); // the fallback 5102, to a recipient in another state
     auto buscado = nfe::NovoItem(TLinhaNFe());
     nfe::BuscaProduto(buscado, p, ctx);
-    EXPECT_EQ(buscado.S("CFOP"), "");
+    EXPECT_EQ(buscado.S("CFOP"), "6102"); // no CFOP of its own: the note's operation
     // a missing product leaves zeros, "SEM GTIN" and the fallback CFOP
     auto vazio = nfe::NovoItem(TLinhaNFe());
     nfe::AplicaProduto(vazio, TLinhaNFe(), nfe::TContextoItem{"", "PA", "PA", false, Icms});
@@ -128,7 +128,7 @@ TEST_F(NFeFixture, ProdutoDoItemLeOProdutoAtivoEOsEstados) {
     item.Set("ID_PRODUTO", 1);
     s.ProdutoDoItem(nota, item);
     EXPECT_DOUBLE_EQ(item.N("ALIQ_ICMS"), 7);
-    EXPECT_EQ(item.S("CFOP"), "5102");
+    EXPECT_EQ(item.S("CFOP"), "6102"); // the note's 5102 to another state
     EXPECT_DOUBLE_EQ(item.N("PRECO"), 10);
     nota.Set("ID_CLIENTE", 9); // PA
     s.ProdutoDoItem(nota, item);

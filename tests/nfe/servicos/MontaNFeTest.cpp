@@ -61,8 +61,10 @@ TEST_F(MontaNFeTest, FinalidadesReferenciasEPagamento) {
 }
 
 TEST_F(MontaNFeTest, GruposDeImpostoDosItens) {
-    // ST with FCP-ST, IPI by rate, PIS/COFINS 50, relief, partition and a fuel item
-    Exec("UPDATE PESSOA SET ISENTO = '2' WHERE CODIGO = 10");
+    // ST with FCP-ST, IPI by rate, PIS/COFINS 50, relief, partition and a fuel item; the
+    // recipient a non-contributor (no IE) in SP, whose internal rate the table holds
+    Exec("UPDATE PESSOA SET ISENTO = '2', IE = '' WHERE CODIGO = 10");
+    Exec("UPDATE TABELA_ICMS SET SP = 18 WHERE ORIGEM = 'SP'");
     const int cod = Nota({{"CONSUMIDOR_FINAL", "S"}});
     Item(cod, {{"CST", "010"},
                {"BASE_ICMS_ST", 14},
@@ -121,7 +123,11 @@ TEST_F(MontaNFeTest, GruposDeImpostoDosItens) {
     EXPECT_EQ(ipi.COFINS.CST, fiscal::cof07);
     EXPECT_EQ(Doc().Det[2].Prod.comb.cProdANP, 210203001);
     EXPECT_EQ(Doc().Det[2].infAdProd, "  LOTE 7 ");
-    EXPECT_DOUBLE_EQ(Doc().Total.ICMSTot.vFCPUFDest, 0.2);
+    // the stored partition of item 2 and the one the CST 10 item gets at the table's PA→SP 12%:
+    // 10 × 2% FCP each
+    EXPECT_DOUBLE_EQ(Doc().Det[0].Imposto.ICMS.pICMS, 12);
+    EXPECT_DOUBLE_EQ(Doc().Det[0].Imposto.ICMSUFDest.vICMSUFDest, 0.6);
+    EXPECT_DOUBLE_EQ(Doc().Total.ICMSTot.vFCPUFDest, 0.4);
     EXPECT_DOUBLE_EQ(Doc().Total.ICMSTot.vFCPST, 2.5);
     EXPECT_EQ(Doc().Dest.indIEDest, fiscal::inNaoContribuinte);
     EXPECT_EQ(tag(xml, "indFinal"), "1");
@@ -295,9 +301,10 @@ TEST_F(MontaNFeTest, FormaAntigaSubstituicaoRetidaPresencialEOrigem) {
     const fn::TICMS& st = Doc().Det[0].Imposto.ICMS;
     EXPECT_DOUBLE_EQ(st.pMVAST, 40);  // the product's MVA, not the typed one
     EXPECT_DOUBLE_EQ(st.pICMSST, 18); // the recipient state's internal rate
-    EXPECT_DOUBLE_EQ(st.vBCSTRet, 14);
-    EXPECT_DOUBLE_EQ(st.vICMSSTRet, 0.72);
-    EXPECT_DOUBLE_EQ(st.pST, 20); // own rate + the product's FCP
+    // the older form fills the retained pair too, but a CST 10 group carries none of it
+    EXPECT_DOUBLE_EQ(st.vBCSTRet, 0);
+    EXPECT_DOUBLE_EQ(st.vICMSSTRet, 0);
+    EXPECT_DOUBLE_EQ(st.pST, 0);
     EXPECT_DOUBLE_EQ(st.pRedBC, 0);
     EXPECT_DOUBLE_EQ(st.vFCPST, 0);
     EXPECT_EQ(st.orig, fiscal::oeEstrangeiraAdquiridaBrasilSemSimilar); // ORIGEM 7

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <cmath>
 
 namespace fn = qelt::fiscal::nfe;
@@ -23,7 +24,7 @@ namespace montagem_teste {
 using namespace qelt;
 
 // Mod-11 over the 43 digits, weights 2 to 9 from the right.
-int digitoChave(const QString& chave43) {
+inline int digitoChave(const QString& chave43) {
     int soma = 0, peso = 2;
     for (int i = chave43.size() - 1; i >= 0; --i) {
         soma += chave43[i].digitValue() * peso;
@@ -33,7 +34,7 @@ int digitoChave(const QString& chave43) {
     return dv >= 10 ? 0 : dv;
 }
 
-::testing::AssertionResult assinaturaValida(const QString& xml) {
+inline ::testing::AssertionResult assinaturaValida(const QString& xml) {
     QTemporaryDir d;
     const QString arq = d.filePath(QStringLiteral("nota.xml"));
     QFile f(arq);
@@ -49,7 +50,7 @@ int digitoChave(const QString& chave43) {
 }
 
 // The text of the first element of that name.
-QString tag(const QString& xml, const QString& nome) {
+inline QString tag(const QString& xml, const QString& nome) {
     const auto m = QRegularExpression("<" + nome + ">([^<]*)</" + nome + ">").match(xml);
     return m.hasMatch() ? m.captured(1) : QStringLiteral("(ausente)");
 }
@@ -76,7 +77,8 @@ protected:
              "COMERCIALIZACAO', 'S')");
         fiscal::teste::ConfigurarOpenSSL(comp.SSL());
         comp.Configuracoes().WebServices().TimeZoneConf.SetModoDeteccao(fiscal::tzPCN);
-        op.Agora = QDateTime(QDate(2026, 5, 10), QTime(10, 16, 0));
+        // the shop's clock (PA, -03:00), whatever the machine's zone
+        op.Agora = QDateTime(QDate(2026, 5, 10), QTime(10, 16, 0), QTimeZone(-3 * 3600));
     }
 
     // A stored note of recipient 10 with the given columns; its totals come from its items

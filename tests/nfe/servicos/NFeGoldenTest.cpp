@@ -12,7 +12,9 @@ class NFeGoldenTest : public MontaNFeFixture {};
 } // namespace
 
 TEST_F(NFeGoldenTest, RegimeNormalComSubstituicaoPartilhaEIpi) {
-    Exec("UPDATE PESSOA SET ISENTO = '2' WHERE CODIGO = 10");
+    // a consumer without IE in SP, whose internal rate the table holds: the sale shares its ICMS
+    Exec("UPDATE PESSOA SET ISENTO = '2', IE = '' WHERE CODIGO = 10");
+    Exec("UPDATE TABELA_ICMS SET SP = 18 WHERE ORIGEM = 'SP'");
     Exec("UPDATE PRODUTO SET ORIGEM = 2, REDUCAO_BASE = 10 WHERE CODIGO = 2");
     const int cod = Nota({{"CONSUMIDOR_FINAL", "S"}, {"NPEDIDO", "PED-9"}});
     Item(cod, {{"CST", "000"}, {"DESCONTO", 0.5}, {"OUTROS", 0.25}, {"COD_BARRA", "7891000315507"}});
@@ -59,10 +61,20 @@ TEST_F(NFeGoldenTest, RegimeNormalComSubstituicaoPartilhaEIpi) {
                {"CST", "040"},
                {"ALIQ_ICMS", 0}});
     Totais(cod);
+    // Why the reference holds what it holds (checked by hand against the authority's rules):
+    // - dhEmi carries the emission clock, 10:16 at PA's -03:00, like dhSaiEnt;
+    // - a PA shop selling to SP (idDest 2) writes 6xxx CFOPs: 6102, and 6656 for the fuel item;
+    // - a consumer without IE (indIEDest 9, indFinal 1) in another state: the taxed items 00, 10
+    //   and 90 go at the table's PA→SP 12% (1,20 each) with ICMSUFDest (base 10, SP's 18%, FCP 2%:
+    //   0,20; 10 × (18 − 12)% = 0,60); the 20 item keeps its stored partition (7%, 1,10) and its
+    //   own ICMS follows that 7% (0,70); the 40, 41 and 60 items carry no base and no rate;
+    // - ICMSTot sums the groups written: vBC 40,00 (00, 10, 20, 90), vICMS 4,30 (1,20 × 3 + 0,70),
+    //   vICMSDeson 0,50 (the 20 item), vFCPUFDest 0,80 and vICMSUFDest 2,90 (0,60 × 3 + 1,10);
+    // - the note's 1,50 freight makes it the issuer's hire: modFrete 0, not 9 "sem frete";
+    // - the stored "MARCA" is the form's caption, not a brand: no marca element.
     EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
                   QStringLiteral("nfe/servicos/golden/nfe_normal.xml"));
-    // the older form: the customer state's ST rate and the retained values
-    Exec("UPDATE TABELA_ICMS SET SP = 18 WHERE ORIGEM = 'SP'");
+    // the older form: the customer state's ST rate; no FCP-ST, so vFCPST 0,00 as its items carry
     EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod, nfe::TFormaNFe::Antiga)),
                   QStringLiteral("nfe/servicos/golden/nfe_normal_antiga.xml"));
 }
@@ -80,6 +92,9 @@ TEST_F(NFeGoldenTest, SimplesNacionalDeCadaCsosn) {
     Item(cod, {{"CSOSN", "500"}, {"ALIQ_ICMS", 0}, {"BASE_ICMS", 0}, {"VALOR_ICMS", 0}});
     Item(cod, {{"CSOSN", "900"}, {"QTD", 2}, {"PRECO", 7.5}, {"DESCONTO", 1}});
     Totais(cod);
+    // dhEmi at the emission clock; 6102 to the SP contributor; ICMSTot's vBC 10,00 and vICMS 1,80
+    // are the 900 item's own ICMS (the other CSOSN groups carry none), vBCST 14,00 and vST 0,72
+    // the 202 item's; "MARCA" is a caption, not a value.
     EXPECT_GOLDEN(test::XmlParaComparar(MontaEAssina(cod)),
                   QStringLiteral("nfe/servicos/golden/nfe_simples.xml"));
 }

@@ -53,9 +53,10 @@ TEST_F(NFeFixture, NovaNotaTrazOsPadroesDaOrigem) {
     EXPECT_EQ(n.S("MODELO"), "55");
     EXPECT_EQ(n.I("CFOP"), 5102);
     EXPECT_EQ(n.S("TIPO_FRETE"), "5");
-    EXPECT_EQ(n.S("MARCA"), "MARCA");
-    EXPECT_EQ(n.S("ESPECIE"), "ESPECIE");
-    EXPECT_EQ(n.I("QVOL"), 1);
+    // the Frete tab's captions are placeholders, never values
+    EXPECT_EQ(n.S("MARCA"), "");
+    EXPECT_EQ(n.S("ESPECIE"), "");
+    EXPECT_EQ(n.I("QVOL"), 0);
     EXPECT_EQ(n.I("ID_TRANSPORTADOR"), 3);
     EXPECT_EQ(n.S("OBSFISCO"), "OBS DA EMPRESA");
     EXPECT_EQ(n.S("CONSUMIDOR_FINAL"), "N");

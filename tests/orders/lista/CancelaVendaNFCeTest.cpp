@@ -12,6 +12,7 @@
 #include "nfe/screens/FrmEmail.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
@@ -85,9 +86,39 @@ TEST_F(CancelaVendaNFCe, NaoConfirmadaDeixaANotaComoEstava) {
     SituacaoResponde(100, digest);
     messages.script.inputs = {"Cliente desistiu da compra"};
     EXPECT_EQ(Cancela(), "CT");
-    EXPECT_TRUE(messages.script.Texts().contains(
-        "Cancelamento não foi realizado!\r\nPor favor, efetue o cancelamento pela listagem de NFCe."));
-    EXPECT_EQ(messages.script.Texts().last(), "Pedido de Venda Cancelado com Sucesso!");
+    // one message: the sale is cancelled, the note is not, where to cancel it, and the answer
+    const QString ultima = messages.script.Texts().last();
+    EXPECT_TRUE(
+        ultima.startsWith("Pedido de Venda Cancelado com Sucesso!\r\nMas a NFC-e 40 (série 1) não foi "
+                          "cancelada e ainda precisa ser: cancele-a pela listagem de NFC-e (Fiscal > "
+                          "NFC-e).\r\nResposta: "))
+        << ultima.toStdString();
+    EXPECT_TRUE(
+        ultima.endsWith("Resposta: Rejeição: Prazo de Cancelamento Superior ao Previsto na Legislação"))
+        << ultima.toStdString();
+}
+
+TEST_F(CancelaVendaNFCe, SemResposta) {
+    // the authority unreachable: the cause in words, never the transport's codes
+    EventosRespondem(135);
+    SituacaoResponde(101, digest);
+    // the service table pointed at a loopback port nobody listens on
+    QFile ini(Pasta("servicos.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QString tabela = QString::fromUtf8(ini.readAll());
+    ini.close();
+    tabela.replace(aut.srv.Url(QStringLiteral("/ws/")), QStringLiteral("https://127.0.0.1:9/ws/"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(tabela.toUtf8());
+    ini.close();
+    messages.script.inputs = {"Cliente desistiu da compra"};
+    EXPECT_EQ(Cancela(), "CT");
+    const QString ultima = messages.script.Texts().last();
+    EXPECT_TRUE(ultima.startsWith("Pedido de Venda Cancelado com Sucesso!\r\nMas a NFC-e 40"))
+        << ultima.toStdString();
+    EXPECT_TRUE(ultima.contains("Não foi possível falar com a SEFAZ")) << ultima.toStdString();
+    EXPECT_FALSE(ultima.contains("Erro Interno") || ultima.contains("Erro HTTP")) << ultima.toStdString();
+    EXPECT_EQ(messages.script.Texts().filter("Sucesso").size(), 1);
 }
 
 TEST_F(CancelaVendaNFCe, CaixaFechadaOuNaoPulamONFCe) {
@@ -95,8 +126,8 @@ TEST_F(CancelaVendaNFCe, CaixaFechadaOuNaoPulamONFCe) {
     EXPECT_EQ(Cancela(), "CT");
     EXPECT_TRUE(aut.Pedidos("nfeRecepcaoEvento").isEmpty());
     Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'A' WHERE CODIGO = 1");
-    // the configuration warning at opening, the confirmation, then No to the NFC-e
-    messages.script.answers = {ui::TModalResult::mrOk, ui::TModalResult::mrYes, ui::TModalResult::mrNo};
+    // the confirmation, then No to the NFC-e (the certificate file set: no warning at opening)
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo};
     EXPECT_EQ(Cancela(), "CT");
     EXPECT_TRUE(aut.Pedidos("nfeRecepcaoEvento").isEmpty());
     EXPECT_EQ(messages.script.Texts().last(), "Pedido de Venda Cancelado com Sucesso!");

@@ -10,6 +10,7 @@
 #include "printouts/danfe/VizeNFeDANFCe.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -107,6 +108,11 @@ TEST_F(NFCeDaListaTela, F10EmiteNumeraDoTerminalEOQRCodeDoDANFCeLeDeVolta) {
         << textos.join("|").toStdString();
     EXPECT_TRUE(t.btnGerarNFCe->isEnabled());
     EXPECT_EQ(t.DBGrid1->item(0, 9)->text(), "500"); // the list rebuilt
+    // "Salvar Arquivos de Envio e Resposta" unticked: the call left no request or answer copy
+    QStringList copias;
+    for (QDirIterator c(Pasta("nfce/docs"), QDir::Files, QDirIterator::Subdirectories); c.hasNext();)
+        copias << c.next();
+    EXPECT_TRUE(copias.isEmpty()) << copias.join("|").toStdString();
 
     // the stored note's DANFCe as a PDF, read back by a bar-code reader
     const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = 1").toString();
@@ -132,3 +138,36 @@ TEST_F(NFCeDaListaTela, F10EmiteNumeraDoTerminalEOQRCodeDoDANFCeLeDeVolta) {
 }
 
 } // namespace
+
+// The list warns only when no certificate source is set: a file with its password is one.
+TEST_F(NFCeDaListaTela, CertificadoPorArquivoNaoAvisaSemCertificado) {
+    const QString aviso = QStringLiteral("Nenhum certificado encontrado!");
+    ASSERT_FALSE(
+        Sql("SELECT CAMINHO_CERTIFICADO FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toString().isEmpty());
+    ASSERT_TRUE(
+        Sql("SELECT NUMEROSERIECERTFICADO FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toString().isEmpty());
+    {
+        orders::TfrmPedidoVenda t(dados->Contexto());
+        t.show();
+        EXPECT_FALSE(messages.script.Texts().join("|").contains(aviso))
+            << messages.script.Texts().join("|").toStdString();
+        EXPECT_TRUE(t.VIZeNFe.SSL().CertificadoLido());
+    }
+    Exec("UPDATE VENDAS_PARAMETROS SET CAMINHO_CERTIFICADO = NULL WHERE EMPRESA = 1");
+    messages.script.shown.clear();
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    EXPECT_TRUE(messages.script.Texts().join("|").contains(aviso))
+        << messages.script.Texts().join("|").toStdString();
+}
+
+// The request and answer copies follow "Salvar Arquivos de Envio e Resposta".
+TEST_F(NFCeDaListaTela, CopiasDeEnvioERespostaSoComOAjusteMarcado) {
+    for (const char* marcado : {"N", "S"}) {
+        Parametro("SALVARARQUIVO", marcado);
+        fiscal::nfe::TVizeNFe comp;
+        ASSERT_TRUE(dm->ConfiguraNFe("NFCe", dfe::TOpcoesConfiguraNFe::VendaNFCe(&comp)));
+        EXPECT_EQ(comp.Configuracoes().Geral().Salvar, QLatin1String(marcado) == QLatin1String("S"))
+            << marcado;
+    }
+}

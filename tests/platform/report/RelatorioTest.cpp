@@ -17,6 +17,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -299,15 +300,23 @@ TEST_F(RelatorioTest, PreviewOpensThePrintPreview) {
     r.RegistrarDataSet("frxDBUnidade", unidades);
     QString titulo;
     bool previa = false;
+    QSize tamanho;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     ui::SetModalHandler([&](QDialog& d) {
         previa = qobject_cast<QPrintPreviewDialog*>(&d) != nullptr;
         titulo = d.windowTitle();
+        tamanho = d.size();
+        if (auto* w = d.findChild<QPrintPreviewWidget*>()) zoom = w->zoomMode();
         return 0;
     });
     r.ShowReport();
     ui::SetModalHandler(nullptr);
     EXPECT_TRUE(previa);
     EXPECT_EQ(titulo, QString::fromUtf8("Relação de Unidades"));
+    // readable when it opens: a window of a good size, the page as wide as it
+    EXPECT_GE(tamanho.width(), 640);
+    EXPECT_GE(tamanho.height(), 480);
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
 }
 
 TEST_F(RelatorioTest, EveryShippedTemplateLoads) {

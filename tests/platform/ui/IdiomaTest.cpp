@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -32,6 +35,8 @@ TEST(IdiomaBrasil, DatesStandardButtonsAndFileDialogsInPortuguese) {
         EXPECT_EQ(SemAtalho(botoes.button(QDialogButtonBox::Open)->text()), "Abrir");
         EXPECT_EQ(SemAtalho(botoes.button(QDialogButtonBox::Yes)->text()), "Sim");
         EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
+        // the file dialog's type column: a folder is a "Pasta"
+        EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), "Pasta");
     }
     // the translators go with it; the locale stays the program's
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");

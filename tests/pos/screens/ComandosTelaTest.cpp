@@ -244,7 +244,13 @@ TEST_F(ComandosTela, ButtonsRunTheirCommandsWithTheKeysApproval) {
         ASSERT_NE(b, nullptr) << nome;
         b->click();
     };
-    EXPECT_EQ(tela.findChild<QPushButton*>("cxButton23")->text(), "F9");
+    // each button names its function, not only its key
+    for (const auto& [nome, texto] :
+         {std::pair{"cxButton23", "SANGRIA\r\nF9"}, std::pair{"cxButton22", "SUPRIMENTO\r\nF10"},
+          std::pair{"cxButton9", "CONTAS A RECEBER\r\nCTRL+R"},
+          std::pair{"cxButton11", "EXCLUIR ITEM\r\nDEL"}, std::pair{"cxMore", "MAIS OPÇÕES | F12"}})
+        EXPECT_EQ(tela.findChild<QPushButton*>(QLatin1String(nome))->text(), QString::fromUtf8(texto))
+            << nome;
     for (const char* b : {"cxButton23", "cxButton22", "cxButton19"})
         clica(b);
     EXPECT_EQ(prompts, 3);
@@ -258,6 +264,14 @@ TEST_F(ComandosTela, ButtonsRunTheirCommandsWithTheKeysApproval) {
     const int venda = tela.VendaAtual();
     Entra(tela, "7891000000101");
     tela.show();
+    // with an issued NFC-e, "no" keeps the sale and the screen
+    Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SITUACAO) VALUES (1, :V, 77, 'T')",
+         {{"V", venda}});
+    messages.script.answers = {ui::TModalResult::mrNo};
+    clica("cxButton1");
+    EXPECT_TRUE(messages.script.Texts().last().startsWith("Deseja Cancelar Venda?\r\nExiste NFC-e emitida"));
+    EXPECT_TRUE(tela.isVisible());
+    Exec("DELETE FROM NFCE_MASTER");
     messages.script.answers = {ui::TModalResult::mrNo};
     clica("cxButton1");
     EXPECT_TRUE(messages.script.Texts().contains("Deseja Cancelar Venda?\r\n"));
@@ -266,20 +280,17 @@ TEST_F(ComandosTela, ButtonsRunTheirCommandsWithTheKeysApproval) {
     pos::RegistraTelaVenda("TfrmConfig_PDV", nullptr);
 }
 
-// Ctrl+R shows the receivables in cash mode for this batch; Ctrl+C the people register on a
-// new record.
-TEST_F(ComandosTela, ReceivablesAndPeopleRegisterOpenFromTheirShortcuts) {
+// Ctrl+R shows the receivables in cash mode for this batch; Ctrl+C ("CLIENTES") chooses the
+// open sale's customer.
+TEST_F(ComandosTela, ReceivablesAndTheSaleCustomerOpenFromTheirShortcuts) {
     pos::TFrmPDV tela(core::Contexto());
     tela.FormShow();
-    int receber = 0, pessoas = 0;
+    int receber = 0;
     ao = [&](QDialog& d) {
         if (d.findChild<finance::TfrmConsReceber*>()) {
             ++receber;
             EXPECT_TRUE(dados->vLancamentoCaixa);
             EXPECT_EQ(dados->vidLote, dados->Lote);
-        } else if (d.inherits("qelt::registers::TfrmPessoas")) {
-            ++pessoas;
-            EXPECT_EQ(dados->qryPessoas.State(), data::TDataSetState::dsInsert);
         }
         return 0;
     };
@@ -287,9 +298,22 @@ TEST_F(ComandosTela, ReceivablesAndPeopleRegisterOpenFromTheirShortcuts) {
     Tecla(tela, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(receber, 1);
     EXPECT_FALSE(dados->vLancamentoCaixa);
+
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, CNPJ, CLI, ATIVO) VALUES (40, 'JOANA LIMA', 'JOANA', "
+         "'529.982.247-25', 'S', 'S')");
+    int consultas = 0;
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
+        ++consultas;
+        return QVariantMap{{"vCodigo", 40}, {"vNome", "JOANA LIMA"}, {"vCNPJ", "529.982.247-25"}};
+    });
+    Entra(tela, "7891000000101");
     Tecla(tela, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(pessoas, 1);
-    dados->qryPessoas.Cancel();
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", nullptr);
+    EXPECT_EQ(consultas, 1);
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE || '|' || NOME || '|' || CPF_NOTA FROM VENDAS_MASTER WHERE CODIGO = :V",
+                  {{"V", tela.VendaAtual()}})
+                  .toString(),
+              "40|JOANA LIMA|52998224725");
 }
 
 // Print item and print order ask first and hand the printing to the tables' screen only on Yes.

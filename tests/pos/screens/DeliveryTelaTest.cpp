@@ -15,6 +15,7 @@
 #include "pos/venda/screens/TelasVenda.h"
 #include "support/Golden.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -116,7 +117,33 @@ TEST_F(DeliveryTela, PhoneFindsTheCustomerAndReusesTheOpenSale) {
     EXPECT_EQ(tela->VendaAtual(), atual);
 }
 
-TEST_F(DeliveryTela, UnknownNumbersOpenTheQuickRegisterOnlyWithNineDigits) {
+// "F1 | Celular" puts the cursor in the phone box and opens nothing else; at the counter's
+// screen size the boxes are high enough for the digits they show.
+TEST_F(DeliveryTela, F1GoesToThePhoneBoxWhoseDigitsShowWhole) {
+    auto tela = Tela();
+    int recuperar = 0;
+    pos::RegistraTelaVenda("TfrmRecCongelar", [&](core::TContextoAplicacao&, QWidget*, const QVariantMap&) {
+        ++recuperar;
+        return QVariantMap{};
+    });
+    tela->resize(1366, 768);
+    tela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+    tela->activateWindow();
+    tela->Pagina().Produto->setFocus();
+    tela->Executa(pos::TComandoPDV::Recuperar);
+    pos::RegistraTelaVenda("TfrmRecCongelar", nullptr);
+    EXPECT_EQ(recuperar, 0) << "no frozen-sale window from the phone key";
+    EXPECT_TRUE(tela->pnl_more->isHidden());
+    const pos::TPaginasMesas& m = tela->Mesas();
+    EXPECT_EQ(QApplication::focusWidget(), m.edtFone);
+    for (const QWidget* w :
+         {static_cast<const QWidget*>(m.edtFone), static_cast<const QWidget*>(m.edtCliente),
+          static_cast<const QWidget*>(m.pnEndereco)})
+        EXPECT_GE(w->height(), w->fontMetrics().height()) << w->objectName().toStdString();
+}
+
+TEST_F(DeliveryTela, UnknownNumbersOpenTheQuickRegisterOnlyWithAWholeNumber) {
     auto tela = Tela();
     int formularios = 0;
     ao = [&](QDialog& d) {
@@ -133,11 +160,11 @@ TEST_F(DeliveryTela, UnknownNumbersOpenTheQuickRegisterOnlyWithNineDigits) {
         f->Salvar();
         return f->result();
     };
-    Fone(*tela, "91900000000");
+    Fone(*tela, "9190000");
     EXPECT_EQ(messages.script.Texts().last(), "Número de Telefone Inválido!");
     EXPECT_EQ(formularios, 0);
 
-    Fone(*tela, "955554444");
+    Fone(*tela, "91955554444"); // the full box: area code and mobile
     EXPECT_EQ(formularios, 1);
     const int nova = Sql("SELECT CODIGO FROM PESSOA WHERE RAZAO = 'CARLA NUNES'").toInt();
     EXPECT_GT(nova, 42);

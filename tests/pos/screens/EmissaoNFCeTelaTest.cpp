@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -181,6 +182,10 @@ TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
     dados->vChamaImpressao = false;
     pos::TfrmFechaVenda f(core::Contexto(), venda, true);
     f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    // the footer names only what its keys do here: F4, F5 and F6 are the buttons' keys
+    for (QPushButton* b : {f.Label2, f.lblSelecionarCliente, f.lblObservacoes, f.Label20})
+        EXPECT_TRUE(b->isHidden()) << b->text().toStdString();
+    EXPECT_FALSE(f.Label21->isHidden()) << "F3 chooses the seller on both pages";
     QTest::keyClick(&f, Qt::Key_F4);
     EXPECT_EQ(messages.script.Texts(), QStringList());
     EXPECT_TRUE(f.vFinalizou);

@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/MensagemImpressora.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
@@ -181,7 +182,7 @@ TEST_F(FinalizaVendaTela, ComprovanteDeCredito) {
     dados->qryTerminal.Close();
     core::DMImpressao->VIZePosPrinter1.Desativar();
     imp.ImprimeComprovanteCredito();
-    EXPECT_EQ(messages.script.Texts().value(messages.script.Texts().size() - 1), "Erro ao imprimir!");
+    EXPECT_EQ(messages.script.Texts().value(messages.script.Texts().size() - 1), core::MensagemImpressora());
 }
 
 TEST_F(FinalizaVendaTela, EstoqueFiscalDeOutraVendaNaoLiberaEsta) {

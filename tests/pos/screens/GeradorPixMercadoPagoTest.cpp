@@ -1,4 +1,5 @@
 #include "PixTelasFixture.h"
+#include "core/MensagemImpressora.h"
 #include "pix/BRCode.h"
 #include "pix/PIXQRCode.h"
 #include "platform/imagem/QRCodeImage.h"
@@ -292,7 +293,7 @@ TEST_F(GeradorPixTest, WithoutThePrinterCheckTheReceiptIsNotPrintedButThePayment
     tela->VerificarImpressora = false;
     tela->show();
     EXPECT_TRUE(tela->bAprovado);
-    EXPECT_TRUE(messages.script.Texts().contains("Erro ao imprimir!"));
+    EXPECT_TRUE(messages.script.Texts().contains(core::MensagemImpressora()));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PIX").toInt(), 1);
     EXPECT_TRUE(Ler("impressora.txt").isEmpty());
 }

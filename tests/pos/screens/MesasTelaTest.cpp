@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "core/MensagemImpressora.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "platform/os/Relogio.h"
@@ -10,6 +11,8 @@
 #include "pos/venda/screens/FrmPDV.h"
 #include "pos/venda/screens/TelasVenda.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
+#include "registers/screens/Quartos.h"
+#include "registers/screens/TelaCadastro.h"
 #include "support/Golden.h"
 
 #include <QFile>
@@ -116,12 +119,21 @@ TEST_F(MesasTela, TablesOpenByDoubleClickAndShowTheirStates) {
     EXPECT_EQ(Imagem(*tela, 1), "ImgOcupado");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_MASTER WHERE FK_MESA = 1").toInt(), vendasMesa1);
 
-    // The refresh command: the first table is current again and the panel follows it.
+    // The refresh command shows what changed and stays on the table whose sale is shown (3),
+    // whose header it shows and to which the next item goes.
+    m.CliqueMesa(3);
+    ASSERT_EQ(tela->VendaAtual(), venda);
     Exec("UPDATE MESAS SET SITUACAO = 'L' WHERE CODIGO = 1");
     tela->Executa(pos::TComandoPDV::AtualizaMesa);
-    EXPECT_EQ(m.lblMesa->text(), "MESA 001");
     EXPECT_EQ(Imagem(*tela, 1), "imgLivre");
-    EXPECT_FALSE(tela->tabRestaurante.Painel->isEnabled());
+    EXPECT_EQ(m.lblMesa->text(), "MESA 003");
+    EXPECT_EQ(m.lblSituacaoMesa->text(), "OCUPADA");
+    EXPECT_EQ(tela->VendaAtual(), venda);
+    EXPECT_TRUE(tela->tabRestaurante.Painel->isEnabled());
+    Entra(*tela, "7890000000217");
+    EXPECT_EQ(Sql("SELECT LIST(DISTINCT FK_MESA) FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", venda}})
+                  .toString(),
+              "3");
 }
 
 TEST_F(MesasTela, OpenTableByNumber) {
@@ -129,8 +141,11 @@ TEST_F(MesasTela, OpenTableByNumber) {
     messages.script.inputs = {"abc", "", "2", "1"};
     for (int i = 0; i < 3; ++i)
         tela->Executa(pos::TComandoPDV::AbrirMesa);
-    EXPECT_EQ(messages.script.Texts(), QStringList({"Número:", "Mesa não existe!", "Número:",
-                                                    "Mesa não existe!", "Número:", "Mesa já está ocupada!"}));
+    // the refusal says where tables are made
+    const QString semMesa = QStringLiteral(
+        "Mesa não existe!\r\nAs mesas são cadastradas em Configurações › Outras Funções › Lista de mesas.");
+    EXPECT_EQ(messages.script.Texts(),
+              QStringList({"Número:", semMesa, "Número:", semMesa, "Número:", "Mesa já está ocupada!"}));
     EXPECT_EQ(messages.script.shown.front().caption, "Mesa");
     EXPECT_EQ(Mesa(2), "O");
     tela->Executa(pos::TComandoPDV::AbrirMesa);
@@ -182,7 +197,7 @@ TEST_F(MesasTela, TableTicketsGoToTheKitchenAndTheBar) {
     QFile::remove(Arquivo("bar.bin"));
     QFile::remove(Arquivo("Restaurante.txt"));
     tela->Executa(pos::TComandoPDV::ImprimePedido);
-    EXPECT_EQ(messages.script.Texts().last(), "Erro ao imprimir!");
+    EXPECT_EQ(messages.script.Texts().last(), core::MensagemImpressora()) << "names the setting";
     EXPECT_TRUE(QString::fromUtf8(Ler("Restaurante.txt")).contains("CERVEJA"));
     EXPECT_EQ(venda, tela->VendaAtual());
 }
@@ -312,6 +327,37 @@ TEST_F(MesasTela, RoomsCheckInCleanAndFree) {
     EXPECT_FALSE(QFile::exists(Arquivo("Restaurante.txt")));
 }
 
+// Rooms made by the room list (as its menu item opens it) are sold on in hotel mode.
+TEST_F(MesasTela, RoomsGeneratedByTheirListAreSoldOn) {
+    {
+        std::unique_ptr<QWidget> w(registers::CriaQuartos(core::Contexto(), nullptr));
+        auto* lista = static_cast<registers::TTelaCadastro*>(w.get());
+        lista->show();
+        ASSERT_TRUE(lista->btnNovo->isVisible());
+        messages.script.inputs = {"2"};
+        lista->btnNovo->click();
+    }
+    EXPECT_EQ(Sql("SELECT LIST(CODIGO || ':' || DESCRICAO, ',') FROM (SELECT * FROM MESAS WHERE CODIGO > 103 "
+                  "ORDER BY CODIGO)")
+                  .toString(),
+              "104:AP 0104,105:AP 0105");
+
+    auto tela = Tela("HOSPEDAGEM");
+    pos::TPaginasMesas& m = tela->Mesas();
+    EXPECT_EQ(Imagem(*tela, 105), "imgDisponivel");
+    ao = [](QDialog&) { return 0; }; // no guest chosen: the room's sale waits for one
+    m.DuploCliqueQuarto(105);
+    const int venda = tela->VendaAtual();
+    ASSERT_GT(venda, 0);
+    Entra(*tela, "7890000000217");
+    EXPECT_EQ(Venda(venda, "TIPO || FK_MESA || SITUACAO"), "H105X");
+    EXPECT_EQ(
+        Sql("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V AND ID_PRODUTO = 21", {{"V", venda}})
+            .toInt(),
+        1);
+    EXPECT_EQ(tela->TabHospedagem.TotalVenda->text(), "7,50");
+}
+
 TEST_F(MesasTela, StatePicturesHaveTheirColours) {
     const struct {
         const char* Nome;
@@ -346,6 +392,8 @@ TEST_F(MesasTela, NavigationGroupFollowsTheModeAndRunsTheTableCommands) {
     for (const auto& c : casos) {
         auto tela = Tela(c.modo);
         const pos::TPaginasMesas& m = tela->Mesas();
+        // a row of the screen's layout, not a panel lying over the pages' labels
+        EXPECT_GE(tela->layout()->indexOf(m.grupoMesas), 0) << c.modo;
         EXPECT_EQ(!m.grupoMesas->isHidden(), c.grupo) << c.modo;
         EXPECT_EQ(!m.navAbrirMesa->isHidden() && !m.navAtualizarMesa->isHidden() &&
                       !m.navTransferirMesa->isHidden(),

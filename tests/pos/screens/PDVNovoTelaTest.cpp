@@ -10,6 +10,7 @@
 #include "pos/venda/screens/TelasVenda.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QSocketNotifier>
 #include <fcntl.h>
@@ -167,9 +168,19 @@ TEST_F(PDVNovoTela, ResumesItsOpenSaleAndRingsUpWithoutMovingStock) {
         EXPECT_EQ(tela.windowTitle(), " PDV - Venda de Balcão");
         EXPECT_TRUE(tela.EdtProdutoP->isEnabled());
         Entra(tela, "3*7891000000101");
-        EXPECT_EQ(tela.lblItens->text(), "3");
+        EXPECT_EQ(tela.lblItens->text(), "1") << "one line, three units";
         EXPECT_EQ(tela.grdItens->rowCount(), 1);
         EXPECT_EQ(tela.grdItens->item(0, 2)->text(), "ARROZ 5KG");
+        // at the counter's 1366 pixels (the left column a quarter of the screen) the fixed columns
+        // leave the product room without a sideways scroll
+        const QHeaderView* h = tela.grdItens->horizontalHeader();
+        int fixas = 0;
+        QStringList larguras;
+        for (int c = 0; c < h->count(); ++c) {
+            larguras << QString::number(h->sectionSize(c));
+            if (c != 2) fixas += h->sectionSize(c);
+        }
+        EXPECT_LE(fixas + 250 + int(0.26 * 1366) + 40, 1366) << larguras.join(",").toStdString();
     }
     EXPECT_EQ(Sql("SELECT COALESCE(VDESCONTO, -1) || '/' || COALESCE(ACRESCIMO, -1) || '/' || PRODUTO FROM "
                   "VENDAS_DETALHE")

@@ -9,6 +9,8 @@
 #include "support/Paths.h"
 
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -118,6 +120,76 @@ TEST_F(ResumoTela, APrintFailureAfterTheCloseSaysTheTillWasClosed) {
     ASSERT_FALSE(textos.isEmpty());
     EXPECT_TRUE(textos.last().startsWith("Caixa fechado com sucesso.")) << textos.join("|").toStdString();
     EXPECT_TRUE(textos.last().contains("não foi impresso")) << textos.last().toStdString();
+    EXPECT_TRUE(textos.last().contains("Configurações > Terminais")) << "where the printer is set";
+    EXPECT_EQ(messages.script.shown.back().icon, ui::TMsgIcon::mtWarning) << "closed: no error icon";
+}
+
+// A count that differs from the expected amounts is named and must be confirmed; "no" leaves
+// the till open and writes nothing.
+TEST_F(ResumoTela, ACountDifferenceAsksForConfirmationNamingIt) {
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    ao = [&](QDialog& d) {
+        auto* r = qobject_cast<pos::TfrmResumoCaixa*>(&d);
+        if (!r) return 0;
+        r->edtDinheiro->setText("318,34"); // PIX (80,00) is not counted on this screen: not shown
+        r->btnFinalizarClick();
+        return r->result();
+    };
+    // "yes" to closing the till, "no" to the difference
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo};
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F2);
+    ASSERT_EQ(messages.script.shown.size(), 2u) << messages.script.Texts().join("|").toStdString();
+    const QString pergunta = messages.script.shown.back().text;
+    EXPECT_TRUE(pergunta.contains("Dinheiro: faltam R$ 1,66 (contado 318,34, esperado 320,00)"))
+        << pergunta.toStdString();
+    EXPECT_FALSE(pergunta.contains("Pix")) << "a kind the screen does not let the user count is not named";
+    EXPECT_EQ(messages.script.shown.back().buttons, ui::TMsgButtons::mbYesNo);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "A");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE DOC = 'CX.1'").toInt(), 0);
+    EXPECT_FALSE(dados->vPodeFecharCaixa);
+
+    // a surplus is named too; "yes" closes with it
+    ao = [&](QDialog& d) {
+        auto* r = qobject_cast<pos::TfrmResumoCaixa*>(&d);
+        if (!r) return 0;
+        r->edtDinheiro->setText("325,00");
+        r->btnFinalizarClick();
+        return r->result();
+    };
+    messages.script.shown.clear();
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrYes};
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F2);
+    EXPECT_TRUE(messages.script.Texts().join("|").contains("Dinheiro: sobram R$ 5,00"))
+        << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "F");
+}
+
+// With no printer set for the terminal and none on the system, the closing summary opens on
+// screen instead of failing.
+TEST_F(ResumoTela, WithoutAPrinterTheSummaryIsPreviewed) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
+    Exec("UPDATE VENDAS_TERMINAIS SET PORTA = ''");
+    pos::TFrmPDV tela(core::Contexto());
+    tela.FormShow();
+    int previas = 0;
+    ao = [&](QDialog& d) {
+        if (qobject_cast<QPrintPreviewDialog*>(&d)) {
+            ++previas;
+            return 0;
+        }
+        auto* r = qobject_cast<pos::TfrmResumoCaixa*>(&d);
+        if (!r) return 0;
+        r->edtDinheiro->setText("320,00");
+        r->edtPIX->setText("80,00");
+        r->btnFinalizarClick();
+        return r->result();
+    };
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F2);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "F");
+    EXPECT_EQ(previas, 1);
+    EXPECT_FALSE(messages.script.Texts().join("|").contains("não foi impresso"))
+        << messages.script.Texts().join("|").toStdString();
 }
 
 TEST_F(ResumoTela, TheSummaryViewShowsTheShiftWithoutFinalizing) {
@@ -146,7 +218,7 @@ TEST_F(ResumoTela, TheSummaryViewShowsTheShiftWithoutFinalizing) {
 
 TEST_F(ResumoTela, TheParametersOpenTheStoredClosingOrTheOlderSummary) {
     pos::TfrmParResumoCaixa par(core::Contexto());
-    par.btnImpClick();
+    QTest::keyClick(par.CbUsuario, Qt::Key_F4); // the screen's key, not the combo's popup
     EXPECT_EQ(messages.script.Texts().last(), "Selecione o usuário!");
     par.CbUsuario->setCurrentIndex(par.CbUsuario->findData(1));
     par.CarregaCaixas();

@@ -84,6 +84,8 @@ TEST_F(ImportacaoXml, ANoteForAnotherRecipientIsAskedAboutAndRegistersNothingUnt
                   {{"C", fornecedor}})
                   .toString(),
               "JURÍDICA|S|8|06.117.473/0001-50");
+    // the supplier's IE from its note makes it a contributor on every note back to it
+    EXPECT_EQ(Sql("SELECT ISENTO FROM PESSOA WHERE CODIGO = :C", {{"C", fornecedor}}).toString(), "0");
     EXPECT_EQ(Sql("SELECT DEST_ACEITO_POR FROM COMPRA WHERE ID = :C", {{"C", compra}}).toInt(), 7);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM UNIDADE WHERE CODIGO = 'LU'").toInt(), 1);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F", {{"F", fornecedor}}).toInt(),

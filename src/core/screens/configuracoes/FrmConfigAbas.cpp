@@ -87,7 +87,7 @@ void TfrmConfig::criaAbas() {
     raiz->addWidget(PageControl1, 1);
 
     auto* botoes = new QHBoxLayout;
-    btnGTIN = new QPushButton(QStringLiteral("GTIN VIZE"));
+    btnGTIN = new QPushButton(QStringLiteral("Consulta GTIN"));
     btnGravar = new QPushButton(QStringLiteral("F2 | Gravar"));
     btnSair = new QPushButton(QStringLiteral("ESC | Sair"));
     botoes->addWidget(btnGTIN);
@@ -134,7 +134,7 @@ QWidget* TfrmConfig::abaCertificado() {
     QFormLayout* f = nullptr;
     QWidget* p = PaginaConfig(f);
     // only the back-ends this build has, under their stored positions
-    cbTipoEmissao = Vinculos.Lista(c, "TIPO_EMISSAO", {{1, QStringLiteral("libOpenSSL")}});
+    cbTipoEmissao = Vinculos.Lista(c, "TIPO_EMISSAO", {{1, QStringLiteral("Certificado digital (OpenSSL)")}});
     connect(cbTipoEmissao, &QComboBox::activated, this, [this](int) {
         try {
             TipoEmissaoEscolhido();
@@ -156,13 +156,15 @@ QWidget* TfrmConfig::abaCertificado() {
     });
     Linha(f, QStringLiteral("IdToken/IdCSC"), Vinculos.Edit(c, "IDTOKEN"));
     Linha(f, QStringLiteral("Token/CSC"), Vinculos.Edit(c, "TOKEN", true));
-    Linha(f, QStringLiteral("CryptLib"), Vinculos.Lista(c, "CRYPTLIB", {{1, QStringLiteral("cryOpenSSL")}}));
-    Linha(f, QStringLiteral("HttpLib"), Vinculos.Lista(c, "HTTPLIB", {{3, QStringLiteral("httpOpenSSL")}}));
-    Linha(f, QStringLiteral("XMLSignLib"), Vinculos.Lista(c, "XMLSIGN", {{4, QStringLiteral("xsLibXml2")}}));
-    Linha(f, QStringLiteral("SSL Type"),
+    // the stored positions keep their engines; the shop reads what each one does
+    Linha(f, QStringLiteral("Criptografia"), Vinculos.Lista(c, "CRYPTLIB", {{1, QStringLiteral("OpenSSL")}}));
+    Linha(f, QStringLiteral("Comunicação"), Vinculos.Lista(c, "HTTPLIB", {{3, QStringLiteral("OpenSSL")}}));
+    Linha(f, QStringLiteral("Assinatura do XML"),
+          Vinculos.Lista(c, "XMLSIGN", {{4, QStringLiteral("LibXml2")}}));
+    Linha(f, QStringLiteral("Protocolo de segurança"),
           Vinculos.Lista(c, "SSL_TIPO",
-                         PorPosicao({"LT_all", "LT_SSLv2", "LT_SSLv3", "LT_TLSv1", "LT_TLSv1_1", "LT_TLSv1_2",
-                                     "LT_TLSv1_3", "LT_SSHv2"})));
+                         PorPosicao({"Automático", "SSL 2", "SSL 3", "TLS 1.0", "TLS 1.1", "TLS 1.2",
+                                     "TLS 1.3", "SSH 2"})));
     Linha(f, QStringLiteral("Caminho do Certificado"),
           Vinculos.ComBotao(Vinculos.Edit(c, "CAMINHO_CERTIFICADO"), btnCertificado));
     connect(btnCertificado, &QPushButton::clicked, this, [this] { EscolheCertificadoArquivo(); });

@@ -1,6 +1,7 @@
 #include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 
 #include "dados/BancoIni.h"
+#include "platform/Exception.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -88,7 +89,11 @@ void TfrmRevisaoConexaoDadosLocal::FormShow() {
     const QString folder = os::ProgramFolder();
     platform::TIniFile ini(folder + "/Banco.ini");
     edtUser->setText(ini.ReadString("BD", "USER", "SYSDBA"));
-    edtPass->setText(LeSenhaBancoIni(ini, instalacao_, QString()));
+    try {
+        edtPass->setText(LeSenhaBancoIni(ini, instalacao_, QString()));
+    } catch (const Exception& e) {
+        ui::ShowMessage(e.Message()); // a password file that cannot be read: typed here instead
+    }
     edtServer->setText(ini.ReadString("BD", "IP", QString()));
     edtPorta->setText(ini.ReadString("BD", "PORT", QString()));
     const QString caminho = ini.ReadString("BD", "PATH", QString());

@@ -6,6 +6,7 @@
 #include "dados/Aplicacao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
+#include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
@@ -79,6 +80,10 @@ Tform_usuario_cadastro::Tform_usuario_cadastro(core::TContextoAplicacao& context
     chkAtivo->setObjectName("chkAtivo");
     chkSupervisor = new QCheckBox(QStringLiteral("SUPERVISOR"), this);
     chkSupervisor->setObjectName("chkSupervisor");
+    // a new user starts without rights; a profile gives it the ones of its job at once
+    cbPerfil = new QComboBox(this);
+    cbPerfil->setObjectName("cbPerfil");
+    cbPerfil->addItems(TServicoUsuarios::Perfis());
     btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
     btnConfirmar->setObjectName("btnConfirmar");
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -98,6 +103,8 @@ Tform_usuario_cadastro::Tform_usuario_cadastro(core::TContextoAplicacao& context
     campos->addRow(QStringLiteral("Senha SmartCard"), edtSenhaApp);
     campos->addRow(QStringLiteral("Caixa Padrão"), cbCaixa);
     campos->addRow(QStringLiteral("Vendedor padrão"), cbVendedor);
+    if (Operacao == "Novo") campos->addRow(QStringLiteral("Direitos iniciais"), cbPerfil);
+    cbPerfil->setVisible(Operacao == "Novo");
     auto* marcas = new QHBoxLayout;
     marcas->addWidget(chkAtivo);
     marcas->addWidget(chkSupervisor);
@@ -193,6 +200,14 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
     if (Dados->aUsuario == "Principal" || Dados->aUsuario == "Novo") accept();
     if (Operacao == "Novo") {
         Dados->AjustaPermissoes();
+        if (!chkSupervisor->isChecked() && cbPerfil->currentIndex() > 0) {
+            try {
+                TServicoUsuarios(contexto_.Sessao()).AplicaPerfil(codigo, cbPerfil->currentText());
+            } catch (const Exception& e) {
+                ui::ShowMessage(QStringLiteral("Usuário gravado sem direitos: ") + e.Message() +
+                                QStringLiteral("\rDê os direitos em Acesso > Permissões."));
+            }
+        }
         if (codigo == 1) {
             // the program ends here by design: never without telling the user what comes next
             ui::ShowMessage(

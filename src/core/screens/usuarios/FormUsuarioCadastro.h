@@ -32,6 +32,7 @@ public:
     QLineEdit* edtSenhaApp;
     QComboBox* cbCaixa;
     QComboBox* cbVendedor;
+    QComboBox* cbPerfil;
     QCheckBox* chkAtivo;
     QCheckBox* chkSupervisor;
     QPushButton* btnConfirmar;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -69,6 +70,14 @@ TfrmPermissoes::TfrmPermissoes(core::TContextoAplicacao& contexto, QWidget* pare
     cxButton1 = new QPushButton(QStringLiteral("Aplicar e Reiniciar"), this);
     cxButton1->setObjectName("cxButton1");
     cxButton1->setAutoDefault(false);
+    lblSemDireitos = new QLabel(this);
+    lblSemDireitos->setObjectName("lblSemDireitos");
+    lblSemDireitos->setWordWrap(true);
+    lblSemDireitos->setText(QString::fromUtf8(
+        "Este usuário ainda não tem nenhum direito: um usuário novo começa sem direitos. Marque as telas "
+        "que ele pode usar (\"Ver\" num item libera também o menu em que ele está)."));
+    lblSemDireitos->setStyleSheet(QStringLiteral("color: #9c2a00;"));
+    lblSemDireitos->hide();
 
     auto* marcas = new QHBoxLayout;
     marcas->addStretch();
@@ -77,6 +86,7 @@ TfrmPermissoes::TfrmPermissoes(core::TContextoAplicacao& contexto, QWidget* pare
     auto* direita = new QVBoxLayout;
     direita->addWidget(TabControl1);
     direita->addLayout(marcas);
+    direita->addWidget(lblSemDireitos);
     direita->addWidget(DBGridEh2, 1);
     auto* corpo = new QHBoxLayout;
     corpo->addWidget(DBGridEh1);
@@ -148,6 +158,9 @@ void TfrmPermissoes::usuarioMudou() {
     const bool temUsuario = Dados->qryUsuarios.Active() && !Dados->qryUsuarios.IsEmpty();
     q.ParamByName("FK").SetAsInteger(temUsuario ? Dados->qryUsuarios.FieldByName("CODIGO").AsInteger() : 0);
     q.Open();
+    lblSemDireitos->setVisible(temUsuario &&
+                               TServicoUsuarios(contexto_.Sessao())
+                                   .SemDireitos(Dados->qryUsuarios.FieldByName("CODIGO").AsInteger()));
     if (!modelPermissoes_) {
         modelPermissoes_ = std::make_unique<data::TDataSetModel>(q);
         DBGridEh2->setModel(modelPermissoes_.get());
@@ -200,11 +213,23 @@ void TfrmPermissoes::DBGridEh2CellClick(const QModelIndex& index) {
     if (!direito) return;
     data::TQuery& q = Dados->qryPermissoes;
     q.SetRecNo(index.row() + 1);
-    TServicoUsuarios(contexto_.Sessao()).AlternaDireito(q, campo);
+    const bool menuAberto = TServicoUsuarios(contexto_.Sessao()).AlternaDireito(q, campo);
+    releDireitos(menuAberto, index.row());
 }
 
 void TfrmPermissoes::marcaTodos(const QString& campo, bool marcado) {
-    TServicoUsuarios(contexto_.Sessao()).MarcaTodos(Dados->qryPermissoes, campo, marcado);
+    releDireitos(TServicoUsuarios(contexto_.Sessao()).MarcaTodos(Dados->qryPermissoes, campo, marcado), 0);
+}
+
+void TfrmPermissoes::releDireitos(bool menuAberto, int linha) {
+    const int usuario = Dados->qryUsuarios.FieldByName("CODIGO").AsInteger();
+    // the menu's own row changed behind the dataset: read the rows again, the current one kept
+    if (menuAberto) {
+        usuarioMudou();
+        if (linha >= 0) Dados->qryPermissoes.SetRecNo(linha + 1);
+        return;
+    }
+    lblSemDireitos->setVisible(TServicoUsuarios(contexto_.Sessao()).SemDireitos(usuario));
 }
 
 void TfrmPermissoes::cxButton1Click() {

@@ -7,6 +7,7 @@
 class QTableView;
 class QTabBar;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 namespace qelt::core {
@@ -30,6 +31,7 @@ public:
     QCheckBox* chkEditar;
     QCheckBox* chkExcluir;
     QPushButton* cxButton1;
+    QLabel* lblSemDireitos; // the selected user holds no right yet
 
     // Column of DBGridEh2 showing a field of qryPermissoes, -1 when hidden.
     int ColunaDe(const QString& campo) const;
@@ -45,6 +47,7 @@ private:
     void TabControl1Change(int indice);
     void marcaTodos(const QString& campo, bool marcado);
     void cxButton1Click();
+    void releDireitos(bool menuAberto, int linha);
     void ajustaColunas();
 
     std::unique_ptr<data::TDataSetModel> modelUsuarios_, modelPermissoes_;

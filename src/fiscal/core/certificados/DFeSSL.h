@@ -75,6 +75,12 @@ public:
     void SetURLPFX(const QString& valor);
     const QString& NumeroSerie() const { return numeroSerie_; }
     void SetNumeroSerie(const QString& valor);
+    // Whether any source is set (file, data, address or serial number in the store): what
+    // loading the certificate goes by.
+    bool TemCertificado() const {
+        return !urlPFX_.isEmpty() || !dadosPFX_.isEmpty() || !arquivoPFX_.isEmpty() ||
+               !numeroSerie_.isEmpty();
+    }
     // The password is kept scrambled in memory only.
     QByteArray Senha() const;
     void SetSenha(const QByteArray& valor);

@@ -133,18 +133,18 @@ bool TDFeSSLCryptClass::CarregarCertificadoPublico(const QByteArray&) {
 void TDFeSSLCryptClass::CarregarCertificado() {
     DescarregarCertificado();
     Clear();
+    if (!FpDFeSSL.TemCertificado())
+        throw EVizeDFeException(QStringLiteral(
+            "Nenhum certificado digital configurado: informe o arquivo PFX ou o número de série na aba "
+            "\"Certificado\" de Configurações > Configurações Fiscais."));
     if (!FpDFeSSL.URLPFX().isEmpty())
         CarregarCertificadoDeURLPFX();
     else if (!FpDFeSSL.DadosPFX().isEmpty())
         CarregarCertificadoDeDadosPFX();
     else if (!FpDFeSSL.ArquivoPFX().isEmpty())
         CarregarCertificadoDeArquivoPFX();
-    else if (!FpDFeSSL.NumeroSerie().isEmpty())
-        CarregarCertificadoDeNumeroSerie();
     else
-        throw EVizeDFeException(QStringLiteral(
-            "Nenhum certificado digital configurado: informe o arquivo PFX ou o número de série na aba "
-            "\"Certificado\" de Configurações > Configurações Fiscais."));
+        CarregarCertificadoDeNumeroSerie();
     LerInfoCertificadoCarregado();
     certificadoLido_ = true;
 }

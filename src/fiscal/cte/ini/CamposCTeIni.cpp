@@ -40,6 +40,10 @@ TCampoIni MoedaCTeIni(const char* chave, Currency& campo) {
     TCampoIni c;
     c.chave = QString::fromLatin1(chave);
     c.atribuir = [&campo](const QString& v) {
+        // an amount of the layout carries no sign: "-462,24" is refused, not read as a credit
+        if (v.trimmed().startsWith(u'-') || v.trimmed().startsWith(u'+'))
+            throw nfe::EVizeNFeException(
+                QStringLiteral("\"%1\" não é um valor válido: valores não têm sinal").arg(v));
         const double d = TextoParaDecimalCTe(v);
         // Checked before scaling: past the layout's 13 digits the product would not fit.
         if (std::fabs(d) >= 1e13)

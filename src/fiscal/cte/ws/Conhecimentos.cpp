@@ -310,6 +310,11 @@ bool Conhecimento::LerXML(const QString& AXML) {
     ExigirXmlBemFormado(xmlOriginal_);
     reader_->Leitor.Arquivo = xmlOriginal_;
     reader_->LerXml();
+    // a CT-e without its required groups would be listed and written back as an empty one
+    const TCTe& c = *doc_;
+    if (!c.ide.dhEmi.isValid()) throw EVizeException(QStringLiteral("Grupo <ide> sem <dhEmi> no CT-e"));
+    if (c.Emit.CNPJ.isEmpty() && c.Emit.xNome.isEmpty())
+        throw EVizeException(QStringLiteral("Grupo <emit> não encontrado no CT-e"));
     return true;
 }
 

@@ -69,11 +69,18 @@ void TfrmAbreCaixa::showEvent(QShowEvent* e) {
         Label11->setText(Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString() +
                          " - Abertura de Caixa");
     cbCaixa->setFocus();
-    const int padrao = TServicoCaixaPDV(contexto_.Sessao()).CaixaPadrao();
+    TServicoCaixaPDV servico(contexto_.Sessao());
+    const int padrao = servico.CaixaPadrao();
     if (padrao > 0) {
         const int i = cbCaixa->findData(padrao);
         if (i >= 0) cbCaixa->setCurrentIndex(i);
     }
+    // an empty list or a default till someone else holds: said at once, with what to do
+    if (avisou_) return;
+    avisou_ = true;
+    const QString aviso =
+        cbCaixa->count() == 0 ? servico.AvisoSelecioneCaixa() : servico.AvisoCaixaPadraoOcupado();
+    if (aviso != QLatin1String("Selecione caixa!") && !aviso.isEmpty()) ui::ShowMessage(aviso);
 }
 
 void TfrmAbreCaixa::keyPressEvent(QKeyEvent* e) {

@@ -40,6 +40,7 @@ protected:
 private:
     void imprimeComprovante(int lote, int caixa);
     ITelaVenda* tela_;
+    bool avisou_ = false; // the till's warning shown once, at the first showing
 };
 
 // The 2.0 sale screen's twin: the same opening in a white dialog with its own header.

@@ -1,4 +1,5 @@
 #include "pos/caixa/screens/FrmCreditoTrocaPDV.h"
+#include "core/MensagemImpressora.h"
 
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
@@ -177,7 +178,8 @@ void TfrmCreditoTrocaPDV::imprimeRecibo(const TClienteCredito& c) {
             // the credit stays recorded; say so below
         }
     }
-    ui::ShowMessage(QStringLiteral("Erro ao imprimir!"));
+    ui::MessageBox(core::MensagemImpressora(), QStringLiteral("Impressão"), ui::TMsgButtons::mbOK,
+                   ui::TMsgIcon::mtWarning);
 }
 
 } // namespace qelt::pos

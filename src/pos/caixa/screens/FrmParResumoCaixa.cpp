@@ -42,7 +42,11 @@ TfrmParResumoCaixa::TfrmParResumoCaixa(core::TContextoAplicacao& contexto, QWidg
     CbUsuario->addItem(QString(), -1);
     for (u.First(); !u.Eof(); u.Next())
         CbUsuario->addItem(u.FieldByName("LOGIN").AsString(), u.FieldByName("CODIGO").AsInteger());
-    CbUsuario->installEventFilter(this);
+    // F4 is the combo box's own popup key: the screen takes it first, so "F4 | Imprimir" prints
+    for (QWidget* w : std::initializer_list<QWidget*>{CbUsuario, cbCaixa, MaskInicio})
+        w->installEventFilter(this);
+    connect(CbUsuario, &QComboBox::currentIndexChanged, this, [this] { CarregaCaixas(); });
+    connect(MaskInicio, &QDateEdit::dateChanged, this, [this] { CarregaCaixas(); });
     connect(btnImp, &QPushButton::clicked, this, [this] { btnImpClick(); });
     connect(bbSair, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -54,6 +58,10 @@ void TfrmParResumoCaixa::showEvent(QShowEvent* e) {
 
 bool TfrmParResumoCaixa::eventFilter(QObject* o, QEvent* e) {
     if (o == CbUsuario && e->type() == QEvent::FocusOut) CarregaCaixas();
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        btnImpClick();
+        return true;
+    }
     return QDialog::eventFilter(o, e);
 }
 

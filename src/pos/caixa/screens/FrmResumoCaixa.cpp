@@ -1,6 +1,7 @@
 #include "pos/caixa/screens/FrmResumoCaixa.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 
+#include "core/MensagemImpressora.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "platform/brasil/Dinheiro.h"
@@ -15,7 +16,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace qelt::pos {
 
@@ -50,7 +53,7 @@ TfrmResumoCaixa::TfrmResumoCaixa(core::TContextoAplicacao& contexto, QWidget* pa
         new QLabel(QStringLiteral("Informe os valores recebidos por tipo de pagamento no caixa"), this));
     auto* titulos = new QHBoxLayout;
     Label1 = new QLabel(QStringLiteral("Contagem:"), this);
-    lblDisponivel = new QLabel(QStringLiteral("Disponivel:"), this);
+    lblDisponivel = new QLabel(QStringLiteral("Disponível:"), this);
     titulos->addWidget(Label1);
     titulos->addWidget(lblDisponivel);
     raiz->addLayout(titulos);
@@ -154,7 +157,7 @@ void TfrmResumoCaixa::FormShow() {
 
 void TfrmResumoCaixa::ModoDisponivel() {
     setProperty("disponivel", true);
-    Label1->setText(QStringLiteral("Disponivel:"));
+    Label1->setText(QStringLiteral("Disponível:"));
     btnFinalizar->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{lblDisponivel, Label2, Label3, Label5, Label6, Label12})
         w->hide();
@@ -194,6 +197,9 @@ TValoresFechamento TfrmResumoCaixa::Contado() const {
 void TfrmResumoCaixa::btnFinalizarClick() {
     if (btnFinalizar->isHidden() || !btnFinalizar->isEnabled()) return;
     try {
+        const TServicoResumoCaixa s = servico();
+        s.ConfereContagem(Contado());
+        if (!ConfirmaDiferenca()) return;
         servico().Finaliza(Contado(), Dados->idCaixa, Dados->vConta, Dados->vUsuario, VendaAberta);
     } catch (const EFechamentoRecusado& e) {
         ui::ShowError(e.Message());
@@ -203,13 +209,45 @@ void TfrmResumoCaixa::btnFinalizarClick() {
     try {
         Imprime();
     } catch (const std::exception& e) {
-        // the till is closed; only its report failed, and the user must know both
-        ui::ShowError(
-            QStringLiteral("Caixa fechado com sucesso.\r\nO resumo do fechamento não foi impresso: %1\r\n"
-                           "Confira a impressora e reimprima o resumo pela tela de resumo do caixa.")
-                .arg(QString::fromUtf8(e.what())));
+        // the till is closed (no error); only its report failed, and the user must know both
+        ui::MessageBox(
+            QStringLiteral("Caixa fechado com sucesso.\r\nO resumo do fechamento não foi impresso: "
+                           "%1\r\nDepois, reimprima o resumo em Relatórios > Financeiro > "
+                           "Fechamento de caixa.")
+                .arg(core::MensagemImpressora(QString::fromUtf8(e.what()))),
+            QStringLiteral("Fechamento de Caixa"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
     }
     accept();
+}
+
+bool TfrmResumoCaixa::ConfirmaDiferenca() {
+    const TServicoResumoCaixa s = servico();
+    const TSomasFechamento m = TServicoResumoCaixa::Somas(Contado(), s.Entrada(), s.Sangrias());
+    // only the kinds the screen lets the user count
+    const struct {
+        QWidget* Painel;
+        const char* Nome;
+        double Contado, Esperado, Diferenca;
+    } tipos[] = {
+        {pnlDinheiro, "Dinheiro", m.Contado.Dinheiro, m.Esperado.Dinheiro, m.Diferenca.Dinheiro},
+        {pnlCredito, "Cartão de crédito", m.Contado.Credito, m.Esperado.Credito, m.Diferenca.Credito},
+        {pnlDebito, "Cartão de débito", m.Contado.Debito, m.Esperado.Debito, m.Diferenca.Debito},
+        {pnlPix, "Pix", m.Contado.Pix, m.Esperado.Pix, m.Diferenca.Pix},
+        {pnlCrediario, "Crediário", m.Contado.Crediario, m.Esperado.Crediario, m.Diferenca.Crediario},
+    };
+    QStringList linhas;
+    for (const auto& t : tipos) {
+        if (t.Painel->isHidden() || t.Diferenca == 0) continue;
+        linhas << QStringLiteral("%1: %2 R$ %3 (contado %4, esperado %5)")
+                      .arg(QString::fromUtf8(t.Nome),
+                           t.Diferenca < 0 ? QStringLiteral("faltam") : QStringLiteral("sobram"),
+                           br::FormataReais(std::abs(t.Diferenca)), br::FormataReais(t.Contado),
+                           br::FormataReais(t.Esperado));
+    }
+    if (linhas.isEmpty()) return true;
+    return ui::AskYesNo(QStringLiteral("A contagem não confere com o esperado:\r\n") + linhas.join("\r\n") +
+                            QStringLiteral("\r\n\r\nDeseja fechar o caixa com esta diferença?"),
+                        QStringLiteral("Fechamento de Caixa"));
 }
 
 void TfrmResumoCaixa::btnReciboClick() {
@@ -322,6 +360,11 @@ void TfrmResumoCaixa::Imprime() {
     const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
     if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         rel.ExportarPDF(porta);
+        return;
+    }
+    // no printer named and none on the system: the summary on screen, where it can be printed
+    if (porta.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        rel.ShowReport();
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

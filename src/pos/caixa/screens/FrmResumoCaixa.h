@@ -39,6 +39,8 @@ public:
     void btnReciboClick();
     // Prints the closing report on the terminal's printer.
     void Imprime();
+    // A counted amount other than the expected one asks first, naming it; false: not closed.
+    bool ConfirmaDiferenca();
     TValoresFechamento Contado() const;
 
 protected:

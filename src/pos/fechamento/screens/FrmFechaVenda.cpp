@@ -209,6 +209,13 @@ TfrmFechaVenda::TfrmFechaVenda(core::TContextoAplicacao& contexto, int venda, bo
     btnCancelar->hide();
     rodape->addWidget(btnCancelar);
     raiz->addLayout(rodape);
+    // On the finishing page F4, F5 and F6 are its buttons' keys and F2 does nothing: the footer
+    // names only what its keys do on the page shown.
+    connect(PageControl1, &QStackedWidget::currentChanged, this, [this] {
+        const bool pagamento = PageControl1->currentWidget() == TabPrecoNormal;
+        for (QPushButton* b : {Label2, lblSelecionarCliente, lblObservacoes, Label20})
+            b->setVisible(pagamento);
+    });
 
     if (!caixa_) JVDBGrid1->hide();
     connect(btnConcluir, &QPushButton::clicked, this, [this] { btnConcluirClick(); });

@@ -1,4 +1,5 @@
 #include "pos/fechamento/screens/ImpressaoFechaVenda.h"
+#include "core/MensagemImpressora.h"
 
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
@@ -157,7 +158,8 @@ void TImpressaoFechaVenda::ImprimeComprovanteCredito() {
         core::DMImpressao->ImprimeLogo();
         core::DMImpressao->ImprimeTexto(linhas);
     } else {
-        ui::ShowMessage(QStringLiteral("Erro ao imprimir!"));
+        ui::MessageBox(core::MensagemImpressora(), QStringLiteral("Impressão"), ui::TMsgButtons::mbOK,
+                       ui::TMsgIcon::mtWarning);
     }
 }
 

@@ -340,7 +340,8 @@ void TPaginasMesas::AbrirMesa() {
     if (!ok) numero = 0;
     data::TQuery& lista = Dados->qryMesas;
     if (!lista.Active() || !lista.Locate("CODIGO", numero)) {
-        ui::ShowError(QStringLiteral("Mesa não existe!"));
+        ui::ShowError(QStringLiteral("Mesa não existe!\r\nAs mesas são cadastradas em Configurações › Outras "
+                                     "Funções › Lista de mesas."));
         return;
     }
     if (lista.FieldByName("SITUACAO").AsString() == "O") {
@@ -360,10 +361,10 @@ void TPaginasMesas::AbrirMesa() {
 void TPaginasMesas::AtualizaMesas() {
     if (!paginaMesas()) return;
     data::TQuery& lista = Dados->qryMesas;
-    lista.Close();
-    lista.Open();
-    recriaPaineis(lista, false);
-    mostraCabecalhos();
+    // the reopened list stays on the table whose sale is shown: its header, and the table the
+    // next item is written to, are that table's, not the first one's
+    const int daVenda = tela_.venda_ > 0 ? TServicoMesas(contexto_.Sessao()).MesaDaVenda(tela_.venda_) : 0;
+    recarrega(lista, daVenda > 0 ? daVenda : mesaCorrente(lista));
     tela_.HabilitaMesa();
 }
 

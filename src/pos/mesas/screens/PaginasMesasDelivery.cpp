@@ -1,4 +1,5 @@
 // The delivery page of the sale screen and the tickets of the tables and delivery pages.
+#include "core/MensagemImpressora.h"
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
@@ -25,7 +26,8 @@ void TPaginasMesas::montaDelivery() {
     TPaginaVenda& p = tela_.tabDelivery;
     auto* l = static_cast<QBoxLayout*>(p.Aba->layout());
     auto* topo = new QWidget(p.Aba);
-    topo->setFixedHeight(73);
+    // as high as its boxes need: a fixed strip squeezed the 32-pixel phone digits to a sliver
+    topo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     topo->setStyleSheet("background-color: #F4F4F4;");
     auto* tl = new QHBoxLayout(topo);
     auto* celular = new QGroupBox(QStringLiteral("F1 | Celular"), topo);
@@ -35,18 +37,21 @@ void TPaginasMesas::montaDelivery() {
     edtFone->setObjectName("edtFone");
     edtFone->setInputMask("00 00000-0000;_");
     edtFone->setAlignment(Qt::AlignCenter);
-    edtFone->setStyleSheet("font-size: 32px;");
+    QFont digitos = edtFone->font();
+    digitos.setPixelSize(32);
+    edtFone->setFont(digitos);
     cl->addWidget(edtFone);
     auto* cliente = new QGroupBox(QStringLiteral("Cliente"), topo);
     auto* cli = new QVBoxLayout(cliente);
     edtCliente = new QLineEdit(cliente);
     edtCliente->setObjectName("edtCliente");
     edtCliente->setReadOnly(true);
-    edtCliente->setFixedHeight(21);
     pnEndereco = new QLabel(cliente);
     pnEndereco->setObjectName("pnEndereco");
     pnEndereco->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    pnEndereco->setStyleSheet("font-size: 16px;");
+    QFont endereco = pnEndereco->font();
+    endereco.setPixelSize(16);
+    pnEndereco->setFont(endereco);
     cli->addWidget(edtCliente);
     cli->addWidget(pnEndereco);
     auto* entregador = new QGroupBox(QStringLiteral("Entregador"), topo);
@@ -84,6 +89,7 @@ void TPaginasMesas::montaDelivery() {
     for (const auto& [c, w] : {std::pair{0, 61}, std::pair{1, 340}, std::pair{2, 312}, std::pair{3, 56}})
         DBGridClie->setColumnWidth(c, w);
     DBGridClie->verticalHeader()->hide();
+    DBGridClie->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch); // the name
     DBGridClie->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridClie->setFocusPolicy(Qt::NoFocus);
     DBGridClie->setStyleSheet("QTableWidget { background-color: #E2E2E2; }");
@@ -144,8 +150,9 @@ void TPaginasMesas::imprime(const QString& porta, const QStringList& linhas, con
         impressao->ImprimeTexto(linhas);
         return;
     }
-    if (lanca) throw Exception(QStringLiteral("Erro ao imprimir!"));
-    ui::ShowMessage(QStringLiteral("Erro ao imprimir!"));
+    if (lanca) throw Exception(core::MensagemImpressora());
+    ui::MessageBox(core::MensagemImpressora(), QStringLiteral("Impressão"), ui::TMsgButtons::mbOK,
+                   ui::TMsgIcon::mtWarning);
 }
 
 void TPaginasMesas::ImprimeItemMesa(int item) {

@@ -8,6 +8,7 @@
 #include "pos/venda/screens/FrmConsultasVenda.h"
 #include "pos/venda/screens/FrmPDV.h"
 
+#include <QBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -19,7 +20,12 @@ using core::Dados;
 void TPaginasMesas::montaGrupoMesas() {
     grupoMesas = new QWidget(&tela_);
     grupoMesas->setObjectName("Mesas");
-    auto* l = new QVBoxLayout(grupoMesas);
+    // a row of the screen's own layout, above the status bar: floating at the window's corner
+    // it lay over the pages' labels
+    auto* l = new QHBoxLayout(grupoMesas);
+    l->setContentsMargins(0, 0, 0, 0);
+    if (auto* raiz = qobject_cast<QBoxLayout*>(tela_.layout()))
+        raiz->insertWidget(qMax(0, raiz->count() - 1), grupoMesas);
     const auto item = [&](const char* nome, const QString& texto, Qt::Key tecla) {
         auto* b = new QPushButton(texto, grupoMesas);
         b->setObjectName(QLatin1String(nome));
@@ -40,8 +46,6 @@ void TPaginasMesas::montaGrupoMesas() {
     navTransferirMesa = item("TransferirMesa", QStringLiteral("Transferir Mesa - Ctrl + B"), Qt::Key_B);
     navImprimirItem = item("ImprimirItem", QStringLiteral("Imprimir Item - Ctrl + E"), Qt::Key_E);
     navImprimirPedido = item("ImprimirPedido", QStringLiteral("Imprimir Pedido - Ctrl + S"), Qt::Key_S);
-    grupoMesas->adjustSize();
-    grupoMesas->lower(); // under the main panel
     grupoMesas->hide();
 }
 
@@ -54,7 +58,6 @@ void TPaginasMesas::MostraGrupoMesas() {
         b->setVisible(mesas);
     for (QPushButton* b : {navImprimirItem, navImprimirPedido})
         b->setVisible(mesas || delivery);
-    grupoMesas->lower();
 }
 
 void TPaginasMesas::montaTotais() {

@@ -1,4 +1,5 @@
 // The receipt of a paid gateway charge and the QR printout of the gateway PIX screen.
+#include "core/MensagemImpressora.h"
 #include "dados/Dados.h"
 #include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
@@ -75,7 +76,8 @@ void TfrmGeradorPixMercadoPago::ImprimirComprovante(const QString& dataAprovacao
         danfe.PosPrinter = VIZePosPrinter1;
         danfe.ImprimirRelatorio(linhas, 1, true, true);
     } else {
-        ui::ShowMessage(QStringLiteral("Erro ao imprimir!"));
+        ui::MessageBox(core::MensagemImpressora(), QStringLiteral("Impressão"), ui::TMsgButtons::mbOK,
+                       ui::TMsgIcon::mtWarning);
     }
 }
 

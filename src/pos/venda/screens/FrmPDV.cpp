@@ -42,6 +42,10 @@ QTableWidget* gradePDV(QWidget* pai, const QStringList& titulos) {
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
     g->setAlternatingRowColors(true);
+    // the description takes the width the figures leave, so the grid is filled and the
+    // description not cut
+    const int descricao = titulos.indexOf(QStringLiteral("Descrição"));
+    if (descricao >= 0) g->horizontalHeader()->setSectionResizeMode(descricao, QHeaderView::Stretch);
     return g;
 }
 
@@ -85,7 +89,7 @@ TFrmPDV::TFrmPDV(core::TContextoAplicacao& contexto, QWidget* parent) : QDialog(
     cxButton14 = botao("cxButton14", "BUSCA SIMPLES\r\nF3", 1, 0);
     cxButton22 = botao("cxButton22", "SUPRIMENTO\r\nF10", 1, 1);
     cxButton23 = botao("cxButton23", "SANGRIA\r\nF9", 1, 2);
-    cxButton17 = botao("cxButton17", "F9", 1, 3);
+    cxButton17 = botao("cxButton17", "SANGRIA\r\nF9", 1, 3);
     cxButton3 = botao("cxButton3", "CONGELAR VENDA\r\nF5", 1, 4);
     cxButton7 = botao("cxButton7", "RECUPERAR VENDA\r\nF1", 1, 5);
     cxButton17->hide();

@@ -73,7 +73,7 @@ public:
     void Executa(TComandoPDV comando);
     void btnDelItemClick();
     void btnDescontoClick();
-    void btnCancVendaClick();
+    bool btnCancVendaClick();
     void cxButton3Click();
     void lblPreVendaClick();
     void cxButton7Click();
@@ -86,6 +86,8 @@ public:
     void Orcamento();
     void Gaveta();
     void AlternaMais();
+    // Ctrl+C and "CLIENTES" off the delivery page: the customer of the open sale.
+    void EscolheCliente();
     void HabilitaMesa();
     // The scale's weight event: a weight above 0 fills the quantity, otherwise the last
     // reading names the fault.
@@ -161,7 +163,8 @@ private:
     struct TPerguntasModo {
         QString Mesa, Apartamento, Pedido, Venda;
     };
-    void encerraComAviso(TDestinoVenda destino, const TPerguntasModo& perguntas);
+    // false when the user kept the sale (answered no, or the supervisor refused)
+    bool encerraComAviso(TDestinoVenda destino, const TPerguntasModo& perguntas);
     const TProdutoVenda* produtoAtual() const;
     QVariant mesaAtual() const;
 

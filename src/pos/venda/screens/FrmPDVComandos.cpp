@@ -1,5 +1,6 @@
 // The commands of the classic sale screen: the key map's dispatch, the buttons, the
 // corrections, the pay hand-off and the till close. The rules are the engine's.
+#include "core/MensagemImpressora.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "dados/DMImpressao.h"
 #include "dados/Dados.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "pos/caixa/screens/FrmResumoCaixa.h"
 #include "pos/devolucao/screens/FrmTrocaPDV.h"
+#include "pos/fechamento/ServicoFechaVenda.h"
 #include "pos/mesas/screens/PaginasMesas.h"
 #include "pos/venda/Balanca.h"
 #include "pos/venda/ConsultasTelaVenda.h"
@@ -57,7 +59,7 @@ void TFrmPDV::criaComandos() {
     cxOrcamento = botao("cxOrcamento", "IMPRIMIR ORÇAMENTO");
     pnl_more->hide();
     layout()->addWidget(pnl_more);
-    cxButton11 = new QPushButton(QStringLiteral("DEL"), this);
+    cxButton11 = new QPushButton(QStringLiteral("EXCLUIR ITEM\r\nDEL"), this);
     cxButton11->setObjectName("cxButton11");
     cxButton11->setFocusPolicy(Qt::NoFocus);
     layout()->addWidget(cxButton11);
@@ -74,7 +76,7 @@ void TFrmPDV::criaComandos() {
         barra->addWidget(b);
         return b;
     };
-    auto* cxMore = topo("cxMore", QStringLiteral("F12"));
+    auto* cxMore = topo("cxMore", QStringLiteral("MAIS OPÇÕES | F12"));
     auto* cxButton19 = topo("cxButton19", QStringLiteral("CONFIGURAÇÕES"));
     auto* cxButton2 = topo("cxButton2", QStringLiteral("_"));
     auto* cxButton1 = topo("cxButton1", QStringLiteral("X"));
@@ -86,9 +88,8 @@ void TFrmPDV::criaComandos() {
         if (aprovado()) AbreTelaVenda(contexto_, "TfrmConfig_PDV", this);
     });
 
-    cxButton23->setText(QStringLiteral("F9"));
-    cxButton22->setText(QStringLiteral("F10"));
-    cxButton9->setText(QStringLiteral("CTRL + R"));
+    // every button names its function beside its key
+    cxButton9->setText(QStringLiteral("CONTAS A RECEBER\r\nCTRL+R"));
     for (QPushButton* b : {btnAbrir, cxButton22, cxButton23, cxButton17})
         b->disconnect(this);
     connect(btnAbrir, &QPushButton::clicked, this, [this] { Executa(TComandoPDV::Caixa); });
@@ -193,11 +194,21 @@ void TFrmPDV::Executa(TComandoPDV c) {
     case TComandoPDV::Nenhum:
         return;
     case TComandoPDV::Sair:
-        if (qtdItens() > 0) btnCancVendaClick();
+        if (qtdItens() > 0) {
+            // a sale with an issued NFC-e that the user chose not to cancel stays on screen
+            const bool nfce = !TServicoComandosVenda(contexto_.Sessao())
+                                   .AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda)
+                                   .isEmpty();
+            if (!btnCancVendaClick() && nfce) return;
+        }
         close();
         return;
     case TComandoPDV::Recuperar:
-        if (Dados->FTIpoPDV == "DELIVERY" && tabDelivery.Painel->isEnabled()) mesas_->edtFone->setFocus();
+        // "F1 | Celular" on the delivery page: the phone box, nothing more
+        if (Dados->FTIpoPDV == "DELIVERY" && &Pagina() == &tabDelivery) {
+            if (tabDelivery.Painel->isEnabled()) mesas_->edtFone->setFocus();
+            return;
+        }
         AlternaMais();
         if (cxButton7->isEnabled()) cxButton7Click();
         return;
@@ -266,7 +277,11 @@ void TFrmPDV::Executa(TComandoPDV c) {
         return;
     }
     case TComandoPDV::Cliente:
-        AbreTelaVenda(contexto_, Dados->FTIpoPDV == "DELIVERY" ? "TfrmCadPessoaRapido" : "TfrmPessoas", this);
+        if (Dados->FTIpoPDV == "DELIVERY") {
+            AbreTelaVenda(contexto_, "TfrmCadPessoaRapido", this);
+            return;
+        }
+        EscolheCliente();
         return;
     case TComandoPDV::Reimprimir:
         AlternaMais();
@@ -296,6 +311,23 @@ void TFrmPDV::Executa(TComandoPDV c) {
         AbreTelaVenda(contexto_, "TfrmMesas", this, {{"Comando", int(c)}, {"Venda", venda_}});
         return;
     }
+}
+
+void TFrmPDV::EscolheCliente() {
+    // "CLIENTES": the sale's customer, chosen from the register's lookup
+    if (venda_ <= 0) {
+        ui::ShowMessage(QStringLiteral("Primeiro lance os itens no PDV!"));
+        focaProduto();
+        return;
+    }
+    const QVariantMap r = AbreTelaVenda(contexto_, QStringLiteral("TfrmConsCliForNFe"), this);
+    const int codigo = r.value("vCodigo").toInt();
+    if (codigo > 0) {
+        TServicoFechaVenda(contexto_.Sessao())
+            .DefineCliente(venda_, codigo, r.value("vNome").toString(), r.value("vCNPJ").toString());
+        dxStatusBar1->showMessage(QStringLiteral("Cliente: ") + r.value("vNome").toString());
+    }
+    focaProduto();
 }
 
 void TFrmPDV::AlternaMais() {
@@ -363,7 +395,9 @@ bool TFrmPDV::encerra(TDestinoVenda destino, const QString& pergunta, bool super
             imprimeVenda(destino == TDestinoVenda::PreVenda ? QStringLiteral("RelPrevenda80mm")
                                                             : QStringLiteral("RelOrcamento80mm"));
         } catch (const Exception& e) {
-            ui::ShowError(e.Message()); // the sale is stored; only its ticket failed
+            // the sale is stored; only its ticket failed
+            ui::MessageBox(core::MensagemImpressora(e.Message()), QStringLiteral("Impressão"),
+                           ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
         }
     }
     if (Pagina().Modo == "HOSPEDAGEM" && destino == TDestinoVenda::Cancelada)
@@ -373,8 +407,8 @@ bool TFrmPDV::encerra(TDestinoVenda destino, const QString& pergunta, bool super
     return true;
 }
 
-void TFrmPDV::encerraComAviso(TDestinoVenda destino, const TPerguntasModo& perguntas) {
-    if (cxButton12->isHidden()) return;
+bool TFrmPDV::encerraComAviso(TDestinoVenda destino, const TPerguntasModo& perguntas) {
+    if (cxButton12->isHidden()) return true;
     const QString aviso =
         TServicoComandosVenda(contexto_.Sessao()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
     const QString modo = Pagina().Modo;
@@ -385,21 +419,22 @@ void TFrmPDV::encerraComAviso(TDestinoVenda destino, const TPerguntasModo& pergu
     if (!ui::AskYesNo(pergunta + aviso, QStringLiteral("Confirmação"))) {
         VendaExiste();
         HabilitaMesa();
-        return;
+        return false;
     }
-    if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
+    if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return false;
     const QVariant mesa = modo == "PDV" || modo == "DELIVERY" ? QVariant() : mesaAtual();
     TServicoComandosVenda(contexto_.Sessao()).EncerraVenda(venda_, destino, mesa);
     VendaExiste();
     resetaCampos();
     VendaExiste();
     HabilitaMesa();
+    return true;
 }
 
-void TFrmPDV::btnCancVendaClick() {
-    encerraComAviso(TDestinoVenda::Cancelada,
-                    {"Deseja Cancelar Mesa?\r\n", "Deseja Cancelar Apartamento?\r\n",
-                     "Deseja Cancelar Pedido?\r\n", "Deseja Cancelar Venda?\r\n"});
+bool TFrmPDV::btnCancVendaClick() {
+    return encerraComAviso(TDestinoVenda::Cancelada,
+                           {"Deseja Cancelar Mesa?\r\n", "Deseja Cancelar Apartamento?\r\n",
+                            "Deseja Cancelar Pedido?\r\n", "Deseja Cancelar Venda?\r\n"});
 }
 
 void TFrmPDV::cxButton3Click() {

@@ -8,6 +8,7 @@
 #include "pos/venda/Balanca.h"
 #include "pos/venda/ConsultasTelaVenda.h"
 #include "pos/venda/RegrasVenda.h"
+#include "pos/venda/screens/EntradaDireta.h"
 #include "pos/venda/screens/FrmItemDialogos.h"
 #include "pos/venda/screens/FrmPDV.h"
 
@@ -136,6 +137,7 @@ void TFrmPDV::EnterProduto() {
     FGrade = -1;
     vSerie = QStringLiteral("0");
     const bool rapido = ehCaixaRapido == "S";
+    bool direta = false;
     try {
         if (e.SoDigitos()) {
             const double q = QuantidadeDaEntrada(e, p.Qtd->text());
@@ -151,6 +153,7 @@ void TFrmPDV::EnterProduto() {
             preenche(p);
             pesa(p);
             preenche(p);
+            direta = p.Modo == "PDV" && EntradaDireta(e, r);
         } else if (!e.Texto.isEmpty()) {
             if (!produtoAtual()) return;
             if (!rapido) {
@@ -163,7 +166,8 @@ void TFrmPDV::EnterProduto() {
             preenche(p);
         } else {
             limpa(p);
-            return; // the pay command starts here (sale closing)
+            Pagar(); // Enter on an empty product field closes the sale, as on the 2.0 screen
+            return;
         }
         modoEntrada();
         const TProdutoVenda* pr = produtoAtual();
@@ -181,6 +185,10 @@ void TFrmPDV::EnterProduto() {
             if (p.Modo == "PDV") {
                 if (pr->Grade == "S") promptGrade(p, false);
                 if (pr->Serial == "S" && !promptSerial(p, false)) return;
+                if (direta) {
+                    SaiPreco();
+                    return;
+                }
                 p.Qtd->setFocus();
             } else if (p.Obs) {
                 p.Obs->setFocus();

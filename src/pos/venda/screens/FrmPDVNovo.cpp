@@ -194,6 +194,12 @@ void TFrmPDV_Novo::criaTela() {
     grdItens->horizontalHeader()->setSectionsMovable(false);
     grdItens->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdItens->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // the fixed columns as narrow as their figures, so the grid fits a 1366-pixel screen beside
+    // the left column and the product keeps the rest
+    for (const auto& [coluna, largura] :
+         {std::pair{0, 45}, std::pair{1, 80}, std::pair{3, 75}, std::pair{4, 75}, std::pair{5, 40},
+          std::pair{6, 55}, std::pair{7, 60}, std::pair{8, 55}, std::pair{9, 80}, std::pair{10, 90}})
+        grdItens->setColumnWidth(coluna, largura);
     grdItens->installEventFilter(this);
     dir->addWidget(grdItens, 1);
     grdBusca = new QTableWidget(0, 6, direita);

@@ -11,6 +11,7 @@
 #include "pos/venda/ServicoVendaPDV2.h"
 #include "pos/venda/screens/AjudaPDV2.h"
 #include "pos/venda/screens/DispositivosPDV.h"
+#include "pos/venda/screens/EntradaDireta.h"
 #include "pos/venda/screens/FrmItemDialogos.h"
 #include "pos/venda/screens/FrmPDVNovo.h"
 #include "pos/venda/screens/TelasVenda.h"
@@ -109,7 +110,7 @@ void TFrmPDV_Novo::mostraItens() {
             }
     grdItens->setCurrentCell(voltar >= 0 ? voltar : ultimo, 0);
     grdItens->blockSignals(false);
-    lblItens->setText(QString::number(Dados->somaritem(venda_)));
+    lblItens->setText(QString::number(grdItens->rowCount())); // lines, not units
     lblTotal->setText(valorItemPDV2(servico_->Soma(venda_).Total));
     lblVenda->setText(QString::number(venda_));
     lblVendedor->setText(NomeVendedorVenda(Dados->Conexao, venda_));
@@ -263,6 +264,7 @@ void TFrmPDV_Novo::EnterProduto() {
     FGrade = -1;
     vSerie = QStringLiteral("0");
     PodeAtualizarEstoque = true;
+    bool direta = false;
     if (e.SoDigitos()) {
         const double q = QuantidadeDaEntrada(e, edtQtd->text());
         const bool balanca = EdtProdutoP->text().left(1) == servico_->Config().PrefixoBalanca &&
@@ -276,6 +278,7 @@ void TFrmPDV_Novo::EnterProduto() {
         }
         pesa();
         preenche();
+        direta = EntradaDireta(e, r);
     } else if (!e.Texto.isEmpty()) {
         if (!produtoAtual()) return;
         if (ehCaixaRapido != "S") {
@@ -295,6 +298,10 @@ void TFrmPDV_Novo::EnterProduto() {
     if (ehCaixaRapido != "S") {
         if (pr->Grade == "S") promptGrade(false);
         if (pr->Serial == "S" && !promptSerial(false)) return;
+        if (direta) {
+            SaiPreco();
+            return;
+        }
         edtQtd->setFocus();
         return;
     }

@@ -312,6 +312,11 @@ TEST(CTeIniLeitura, NumerosQueNaoCabemSaoRecusados) {
         {"[ide]\nnCT=99999999999", "[ide] nCT: \"99999999999\" não cabe no campo (até 999999999)"},
         {"[ide]\ncCT=4294967297", "[ide] cCT: \"4294967297\" não cabe no campo (até 2147483647)"},
         {"[ide]\nnCT=7x", "[ide] nCT: \"7x\" não é um número inteiro válido"},
+        // signs and other bases read another number than the one written
+        {"[ide]\nnCT=-7", "[ide] nCT: \"-7\" não é um número inteiro válido"},
+        {"[ide]\nnCT=0x10", "[ide] nCT: \"0x10\" não é um número inteiro válido"},
+        {"[vPrest]\nvTPrest=-462,24",
+         "[vPrest] vTPrest: \"-462,24\" não é um valor válido: valores não têm sinal"},
     };
     for (const auto& c : casos) {
         TCTe cte;

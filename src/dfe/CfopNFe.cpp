@@ -1,0 +1,49 @@
+#include "dfe/CfopNFe.h"
+
+#include <QStringList>
+
+namespace qelt::dfe {
+
+namespace {
+
+bool quatroDigitos(const QString& c) {
+    if (c.size() != 4) return false;
+    for (const QChar ch : c)
+        if (!ch.isDigit()) return false;
+    return true;
+}
+
+QChar primeiroDigito(bool saida, TDestinoCfop destino) {
+    const int base = saida ? 5 : 1;
+    return QChar(u'0' + base + static_cast<int>(destino));
+}
+
+} // namespace
+
+bool CfopDevolucaoCompra(const QString& cfop) {
+    const QString c = cfop.trimmed();
+    return quatroDigitos(c) && QStringList{"201", "202", "410", "411"}.contains(c.mid(1));
+}
+
+QString CfopParaDestino(const QString& cfop, bool saida, TDestinoCfop destino) {
+    const QString c = cfop.trimmed();
+    // a code of the other direction names another operation: not ours to guess
+    if (!quatroDigitos(c) || (c[0] >= u'5') != saida) return c;
+    QString r = primeiroDigito(saida, destino) + c.mid(1);
+    if (r == QLatin1String("6405")) r = QStringLiteral("6404");
+    return r;
+}
+
+QString CfopItemNFe(const QString& cfopNota, const QString& cfopItem, bool substituicao, bool saida,
+                    TDestinoCfop destino) {
+    const QString nota = cfopNota.trimmed();
+    QString item = cfopItem.trimmed().isEmpty() ? nota : cfopItem.trimmed();
+    if (CfopDevolucaoCompra(nota) && !CfopDevolucaoCompra(item)) {
+        const bool industria = nota.endsWith(QLatin1String("201")) || nota.endsWith(QLatin1String("410"));
+        const QString operacao = substituicao ? (industria ? "410" : "411") : (industria ? "201" : "202");
+        item = nota.left(1) + operacao;
+    }
+    return CfopParaDestino(item, saida, destino);
+}
+
+} // namespace qelt::dfe
