@@ -11,11 +11,11 @@ QString FantasiaEmpresaNFe(data::TConnection& c, const QVariant& empresa) {
 
 TDestinoNFe DestinoNFe(data::TConnection& c, int cliente) {
     data::TQuery q(&c);
-    q.SetSQL("SELECT UF, CNPJ FROM PESSOA WHERE CODIGO = :C");
+    q.SetSQL("SELECT UF, CNPJ, RAZAO FROM PESSOA WHERE CODIGO = :C");
     q.ParamByName("C").SetAsInteger(cliente);
     q.Open();
     if (q.IsEmpty()) return {};
-    return {q.Fields(0).AsString(), q.Fields(1).AsString()};
+    return {q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString()};
 }
 
 int CRTEmpresaNFe(data::TConnection& c, const QVariant& empresa) {

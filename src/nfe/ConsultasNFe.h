@@ -12,7 +12,7 @@ namespace qelt::nfe {
 QString FantasiaEmpresaNFe(data::TConnection& c, const QVariant& empresa);
 // The recipient's state and CNPJ.
 struct TDestinoNFe {
-    QString UF, CNPJ;
+    QString UF, CNPJ, Razao; // empty when the person does not exist
 };
 TDestinoNFe DestinoNFe(data::TConnection& c, int cliente);
 int CRTEmpresaNFe(data::TConnection& c, const QVariant& empresa);

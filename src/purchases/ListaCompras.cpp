@@ -22,8 +22,10 @@ void TListaCompras::PreparaLista(data::TQuery& q, const TFiltroCompra& f) const 
     static const char* const ordens[] = {"co.id",     "co.dtemissao", "co.dtentrada", "co.nr_nota",
                                          "pes.razao", "co.chave",     "co.total"};
     const int coluna = f.Coluna >= 0 && f.Coluna <= 6 ? f.Coluna : 0;
+    // the period is the entry's: a note issued long ago is this month's purchase when it entered
+    // this month; only the emission column, when chosen, looks at the issue date
     QString where = QStringLiteral(" and co.empresa = :EMPRESA and co.%1 between :INICIO and :FIM")
-                        .arg(coluna == 2 ? QStringLiteral("dtentrada") : QStringLiteral("dtemissao"));
+                        .arg(coluna == 1 ? QStringLiteral("dtemissao") : QStringLiteral("dtentrada"));
     QVariantMap p{{"EMPRESA", sessao_.Empresa}, {"INICIO", f.Inicio}, {"FIM", f.Fim}};
     const QString texto = f.Texto.trimmed().left(TamanhoPesquisa);
     core::TBuscaPorParte busca;

@@ -12,7 +12,8 @@ class TQuery;
 
 namespace qelt::purchases {
 
-// What the purchases list shows. Columns: 0 number, 1 emission, 2 entry, 3 invoice number,
+// What the purchases list shows: the purchases entered in the period (issued in it when the
+// emission column is chosen). Columns: 0 number, 1 emission, 2 entry, 3 invoice number,
 // 4 supplier, 5 key, 6 total. Tabs: 0 all, 1 open, 2 finished, 3 cancelled.
 struct TFiltroCompra {
     QDate Inicio{}, Fim{};

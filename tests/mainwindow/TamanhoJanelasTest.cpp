@@ -1,14 +1,17 @@
 #include "PrincipalFixture.h"
 #include "dados/Dados.h"
 
+#include "../purchases/servicos/NotaFornecedor.h"
 #include "dfe/screens/DmNFe.h"
 #include "finance/screens/ConsReceber.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "nfe/screens/CadNFe.h"
 #include "nfe/screens/CadNFe2.h"
 #include "orders/screens/CadOS.h"
 #include "orders/screens/CadOSRoupa.h"
 #include "orders/screens/CadOrcamento.h"
 #include "platform/ui/Tela.h"
+#include "purchases/screens/FrmXml.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/produtos/screens/CadProduto.h"
 #include "registers/screens/TelasCadastro.h"
@@ -18,13 +21,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <memory>
 
 using namespace qelt;
@@ -68,6 +75,20 @@ QStringList Excessos(QWidget& janela) {
                 r << QStringLiteral("coluna \"%1\" sem título").arg(titulo);
         }
     }
+    return r;
+}
+
+// What `janela` keeps out of sight behind its scroll bars (beside it only, or also below it),
+// empty when it shows it all.
+QStringList Escondidos(QWidget& janela, bool abaixo = true) {
+    QStringList r;
+    for (QScrollArea* a : janela.findChildren<QScrollArea*>())
+        if (a->isVisibleTo(&janela) &&
+            ((abaixo && a->verticalScrollBar()->maximum() > 0) || a->horizontalScrollBar()->maximum() > 0))
+            r << QStringLiteral("%1 rola %2x%3")
+                     .arg(a->objectName())
+                     .arg(a->horizontalScrollBar()->maximum())
+                     .arg(a->verticalScrollBar()->maximum());
     return r;
 }
 
@@ -187,4 +208,69 @@ TEST_F(TamanhoJanelas, TheReceivablesGridKeepsRowsInSightAt1366x768) {
     Confere(t, "TfrmConsReceber");
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
     EXPECT_GE(t.dbGrid1->height(), 6 * t.dbGrid1->verticalHeader()->defaultSectionSize());
+}
+
+// The NF-e entry forms open showing every field of the note at 1366x768, with no scroll bar.
+TEST_F(TamanhoJanelas, TheNoteFormsOpenWithTheirFieldsInSight) {
+    dados->idEmpresa = 1;
+    dados->qryEmpresa.Close();
+    dados->qryEmpresa.Open();
+    dfe::TdmNFe dmNFe;
+    for (int forma = 0; forma < 2; ++forma) {
+        std::unique_ptr<nfe::TfrmNFe> f;
+        if (forma == 0)
+            f = std::make_unique<nfe::TfrmCadNFe2>(core::Contexto());
+        else
+            f = std::make_unique<nfe::TfrmCadNFe>(core::Contexto());
+        f->AbreNova(nfe::TOrigemNFe::Lista);
+        f->show();
+        QApplication::processEvents();
+        const QString nome = f->metaObject()->className();
+        Confere(*f, nome);
+        if (const QStringList e = Escondidos(*f); !e.isEmpty()) falhas << nome + ": " + e.join(", ");
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The product register the supplier import opens on an item whose NCM has a long description
+// fits its window's width, its NCM box wide enough for the 8 digits.
+TEST_F(TamanhoJanelas, TheProductRegisterFromTheImportFitsItsWindow) {
+    dados->idEmpresa = 1;
+    dados->qryEmpresa.Close();
+    dados->qryEmpresa.Open();
+    Exec("INSERT INTO IBPT (CODIGO, DESCRICAO) VALUES ('09012100', :D)",
+         {{"D", QStringLiteral("CAFE TORRADO NAO DESCAFEINADO ").repeated(8)}});
+    test::TNotaTeste nota;
+    nota.destCnpj = "12345678000190"; // the shop's
+    nota.itens[0].xProd = "Cafe torrado e moido tradicional embalagem almofada de quinhentos gramas";
+    purchases::TFrmXml importa(core::Contexto());
+    importa.JaLeuXml = true;
+    importa.VIZeNFe.NotasFiscais().LoadFromString(nota.Xml());
+    importa.show();
+    importa.btnImportar->click();
+    ASSERT_EQ(importa.DBGrid1->rowCount(), 1) << messages.script.Texts().join("|").toStdString();
+    int aberto = 0;
+    const auto anterior = ui::SetModalHandler([&](QDialog& d) {
+        if (d.objectName() != QLatin1String("FrmCadProduto")) return 0;
+        ++aberto;
+        d.show();
+        QApplication::processEvents();
+        Confere(d, QStringLiteral("FrmCadProduto"));
+        // its pages are taller than a display and scroll down, never sideways
+        if (const QStringList e = Escondidos(d, false); !e.isEmpty())
+            falhas << "FrmCadProduto: " + e.join(", ");
+        auto& cadastro = static_cast<registers::TFrmCadProduto&>(d);
+        const QLineEdit* ncm = cadastro.findChild<QLineEdit*>(QStringLiteral("edtNCM"));
+        if (!ncm || ncm->width() < ncm->fontMetrics().horizontalAdvance(QStringLiteral("00000000")))
+            falhas << QStringLiteral("edtNCM estreito");
+        else if (ncm->text() != QLatin1String("09012100"))
+            falhas << "edtNCM mostra " + ncm->text();
+        d.hide();
+        return 0;
+    });
+    importa.DBGrid1->setCurrentCell(0, 1);
+    importa.btnCadastrar->click();
+    ui::SetModalHandler(anterior);
+    EXPECT_EQ(aberto, 1) << messages.script.Texts().join("|").toStdString();
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -137,4 +138,45 @@ TEST_F(NFeTelaFixture, GradeDaFormaPrincipalSoEditaCodigosEFechadaNaoEdita) {
     antiga.AbreNota(cod);
     EXPECT_EQ(antiga.grdItens->rowCount(), 1);
     EXPECT_EQ(antiga.grdItens->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// On the main form a double click on the item's CFOP edits that cell: the code typed is stored
+// and kept by the save, and the item line stays empty (it never takes the digits as a quantity).
+TEST_F(NFeTelaFixture, CfopDoItemEditadoNaGradeNaoVaiParaALinhaDoItem) {
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (6202, '6202', 'S')");
+    nfe::TfrmCadNFe2 f(core::Contexto());
+    f.AbreNova(nfe::TOrigemNFe::Lista);
+    f.cbCliente->setCurrentIndex(f.cbCliente->findData("10"));
+    f.AdicionaItem(1, 2);
+    f.show();
+    QTableWidget* g = f.grdItens;
+    auto clicaDuas = [&](const QString& campo) {
+        const QRect r = g->visualItemRect(g->item(0, coluna(campo)));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    };
+    g->scrollToItem(g->item(0, coluna("CFOP")));
+    clicaDuas("CFOP");
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(g->isAncestorOf(editor)) << "the cell's editor has the keys";
+    QTest::keyClicks(editor, "6202");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Sql("SELECT CFOP FROM NFE_DETALHE").toString(), "6202");
+    EXPECT_TRUE(f.edtCoa->text().isEmpty());
+    EXPECT_DOUBLE_EQ(Sql("SELECT QTD FROM NFE_DETALHE").toDouble(), 2);
+    // digits typed over a cell that takes none change neither the item nor the item line
+    g->setFocus();
+    g->setCurrentCell(0, coluna("QTD"));
+    QTest::keyClicks(g, "77");
+    QApplication::processEvents();
+    EXPECT_TRUE(f.edtCoa->text().isEmpty());
+    EXPECT_DOUBLE_EQ(Sql("SELECT QTD FROM NFE_DETALHE").toDouble(), 2);
+    QTest::keyClick(&f, Qt::Key_F2);
+    EXPECT_EQ(Sql("SELECT CFOP FROM NFE_DETALHE").toString(), "6202") << "the save keeps the typed code";
+    // elsewhere a double click still loads the item into the line for a change
+    clicaDuas("VIRTUAL_PRODUTO");
+    EXPECT_EQ(f.edtCoa->text(), "2,000");
 }

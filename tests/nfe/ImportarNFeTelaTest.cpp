@@ -9,6 +9,7 @@
 #include "orders/screens/CadOrcamento.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,4 +237,42 @@ TEST_F(ImportarNFeTela, VendasMarcadasNaListaSomamSeusDescontos) {
     EXPECT_EQ(messages.script.Texts().join("|"), "Importação realizada com sucesso!");
     EXPECT_EQ(Itens(cod), "2x2");
     EXPECT_DOUBLE_EQ(Sql("SELECT DESCONTO FROM NFE_MASTER WHERE CODIGO = :N", {{"N", cod}}).toDouble(), 1.0);
+}
+
+// A purchase return is addressed to its supplier: a supplier that is no customer is listed,
+// selected once the return is imported, and stored as the note's recipient; the natureza box
+// tells operations of one description apart by their codes.
+TEST_F(ImportarNFeTela, DevolucaoDeCompraSelecionaEGravaOFornecedor) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, CNPJ, CLI, FORN, IE, ENDERECO, NUMERO, BAIRRO) VALUES (20, "
+         "'DISTRIBUIDORA CATARINENSE', 'SC', '98.765.432/0001-10', 'N', 'S', '1', 'R', '3', 'B')");
+    Exec("INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, STATUS, CHAVE, NR_NOTA) VALUES (40, 1, 20, 'F', "
+         "'42261206117473000150550010000463201000463207', '46320')");
+    Exec("INSERT INTO DEVOLUCA_COMPRA_M (CODIGO, SITUACAO, FK_FORNECEDOR, NUMERO_COMPRA) VALUES (7, 'F', 20, "
+         "40)");
+    Exec("INSERT INTO DEVOLUCAO_COMPRA_D (FK_DEVOLUCAO_COMPRA_M, ID_PRODUTO, QTD_DEVOLVIDA, PRECO) VALUES "
+         "(7, 2, 3, 17.146)");
+    Exec("UPDATE CFOP SET DESCRICAO = 'VENDA DE MERCADORIA' WHERE CODIGO IN (5102, 6102)");
+    nfe::TfrmCadNFe2 f(core::Contexto());
+    f.AbreNova(nfe::TOrigemNFe::Lista);
+    EXPECT_GE(f.cbCliente->findData("20"), 0);
+    EXPECT_EQ(f.cbCFOP->itemText(f.cbCFOP->findData("5102")), "5102 - VENDA DE MERCADORIA");
+    EXPECT_EQ(f.cbCFOP->itemText(f.cbCFOP->findData("6102")), "6102 - VENDA DE MERCADORIA");
+    dialogos["frmImportarNFe"] = [](QDialog& d) {
+        auto& dlg = static_cast<nfe::TfrmImportarNFe&>(d);
+        dlg.edtNumero->setText("7");
+        QTest::keyClick(&dlg, Qt::Key_F4);
+        return dlg.result();
+    };
+    f.btnImportarMovimentoClick();
+    EXPECT_EQ(f.cbCliente->currentData().toString(), "20");
+    EXPECT_EQ(f.edtUF->text(), "SC");
+    messages.script.shown.clear();
+    QTest::keyClick(&f, Qt::Key_F2);
+    EXPECT_FALSE(f.btnGravar->isEnabled()) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(
+        Sql("SELECT ID_CLIENTE FROM NFE_MASTER WHERE CODIGO = :C", {{"C", f.Nota().I("CODIGO")}}).toInt(),
+        20);
+    EXPECT_DOUBLE_EQ(
+        Sql("SELECT TOTAL FROM NFE_DETALHE WHERE FKNFE = :C", {{"C", f.Nota().I("CODIGO")}}).toDouble(),
+        51.44);
 }

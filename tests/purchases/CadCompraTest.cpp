@@ -7,7 +7,9 @@
 #include "purchases/screens/CompraPagar.h"
 #include "purchases/screens/GradeLoteCompra.h"
 #include "purchases/screens/PesquisaProdutos.h"
+#include "registers/pessoas/screens/CadPessoa.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -242,3 +244,23 @@ TEST_F(CompraTelaFixture, TheLinkingSearchAsksBeforeReplacingALink) {
 }
 
 } // namespace
+
+// The purchase's person button registers a supplier, and the register's title says so.
+TEST_F(CompraTelaFixture, ThePersonButtonRegistersASupplier) {
+    dados->vLiberaPessoa = true;
+    QString titulo, fornecedor;
+    dialogos["frmCadPessoa"] = [&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        auto& cadastro = static_cast<registers::TfrmCadPessoa&>(d);
+        titulo = cadastro.lblTitulo->text();
+        fornecedor = cadastro.chkFornecedor->isChecked() ? "S" : "N";
+        d.hide();
+        return 0;
+    };
+    TfrmCadCompra tela(core::Contexto());
+    tela.AbreCompra(0);
+    tela.btnPessoasClick();
+    EXPECT_EQ(titulo, "Cadastro de Fornecedores");
+    EXPECT_EQ(fornecedor, "S");
+}

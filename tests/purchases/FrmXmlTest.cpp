@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -195,3 +196,34 @@ TEST_F(FrmXmlTela, ProductsRegisteredBackToBackAreEachLinkedToTheirRow) {
 }
 
 } // namespace
+
+// The import reads as the clerk writes: amounts and quantities in the Brazilian form, titles
+// and values of every column whole, and a Simples supplier's item with its CSOSN.
+TEST_F(FrmXmlTela, ShowsAmountsQuantitiesTitlesAndTheCsosnWhole) {
+    TNotaTeste n;
+    n.crt = "1";
+    n.itens[0].vUnCom = 14405.72;
+    n.itens[0].icms = "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>";
+    purchases::TFrmXml tela(core::Contexto());
+    const QString arquivo = Arquivo("simples.xml", n.Xml().toUtf8());
+    tela.EscolheArquivo = [&] { return arquivo; };
+    tela.show();
+    tela.btnImportar->click();
+    ASSERT_EQ(tela.DBGrid1->rowCount(), 1) << messages.script.Texts().join("|").toStdString();
+    EXPECT_TRUE(tela.lblTotais->text().contains("Total: 14.405,72")) << tela.lblTotais->text().toStdString();
+    auto coluna = [](const QTableWidget* g, const QString& titulo) {
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (g->horizontalHeaderItem(c)->text() == titulo) return c;
+        return -1;
+    };
+    EXPECT_EQ(tela.DBGrid1->item(0, coluna(tela.DBGrid1, "Qtd.Total"))->text(), "1,0000");
+    EXPECT_EQ(tela.gridFornecedor->item(0, coluna(tela.gridFornecedor, "Preço"))->text(), "14.405,7200");
+    EXPECT_EQ(tela.gridFornecedor->item(0, coluna(tela.gridFornecedor, "CSOSN"))->text(), "102");
+    for (const QTableWidget* g : {tela.DBGrid1, tela.gridFornecedor})
+        for (int c = 0; c < g->columnCount(); ++c) {
+            EXPECT_GE(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c))
+                << g->horizontalHeaderItem(c)->text().toStdString();
+            EXPECT_GE(g->columnWidth(c), static_cast<const QAbstractItemView*>(g)->sizeHintForColumn(c))
+                << g->horizontalHeaderItem(c)->text().toStdString();
+        }
+}

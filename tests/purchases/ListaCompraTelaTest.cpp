@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -74,12 +75,22 @@ protected:
 };
 
 TEST_F(ListaCompraTelaTest, OpensOnThisMonthNewestFirstAndTheButtonsFollowTheRights) {
-    const int a = Compra(1, false), b = Compra(1, false), antiga = Compra(1, false);
-    Exec("UPDATE COMPRA SET DTEMISSAO = DATEADD(-40 DAY TO CURRENT_DATE) WHERE ID = :I", {{"I", antiga}});
+    const int a = Compra(1, false), b = Compra(1, false), antiga = Compra(1, false),
+              de2021 = Compra(1, false);
+    Exec("UPDATE COMPRA SET DTENTRADA = DATEADD(-40 DAY TO CURRENT_DATE) WHERE ID = :I", {{"I", antiga}});
+    // entered this month, its note issued in 2021: this month's purchase
+    Exec("UPDATE COMPRA SET DTEMISSAO = '2021-03-10' WHERE ID = :I", {{"I", de2021}});
     Direitos("N");
     purchases::TfrmCompra t(core::Contexto());
     t.show();
-    EXPECT_EQ(Ids(t.DBGrid1), (QList<int>{b, a}));
+    EXPECT_EQ(Ids(t.DBGrid1), (QList<int>{de2021, b, a}));
+    EXPECT_TRUE(t.grpFiltro->title().contains("Dt.Entrada"));
+    // the emission column chosen: the period is the issue's, and the box says so
+    t.TituloClicado(1);
+    EXPECT_EQ(Ids(t.DBGrid1), (QList<int>{a, b, antiga}));
+    EXPECT_TRUE(t.grpFiltro->title().contains(QString::fromUtf8("Dt.Emissão")));
+    t.TituloClicado(0);
+    t.TituloClicado(0);
     EXPECT_TRUE(t.DBGrid1->horizontalHeaderItem(0)->text().startsWith(">>"));
     EXPECT_FALSE(t.cxNovo->isHidden());
     EXPECT_FALSE(t.cxLerXML->isHidden());
@@ -93,10 +104,10 @@ TEST_F(ListaCompraTelaTest, OpensOnThisMonthNewestFirstAndTheButtonsFollowTheRig
     t.edtLoc->setText("ABC");
     t.MontaFiltro();
     EXPECT_EQ(Ultima(), QString::fromUtf8("'ABC' não é um valor numérico válido"));
-    EXPECT_EQ(t.DBGrid1->rowCount(), 2); // the list stays
+    EXPECT_EQ(t.DBGrid1->rowCount(), 3); // the list stays
     t.TituloClicado(0);
     t.TituloClicado(0);
-    EXPECT_EQ(Ids(t.DBGrid1), (QList<int>{b, a})); // descending again after ascending
+    EXPECT_EQ(Ids(t.DBGrid1), (QList<int>{de2021, b, a})); // descending again after ascending
 }
 
 TEST_F(ListaCompraTelaTest, AFinishedPurchaseReopensOnlyAfterTheSupervisor) {

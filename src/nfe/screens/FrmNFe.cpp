@@ -97,6 +97,8 @@ TfrmNFe::TfrmNFe(core::TContextoAplicacao& contexto, TFormaNFe forma, QWidget* p
     setWindowTitle(QStringLiteral("Emissao de NFe"));
     montaTela();
     criaComponente();
+    // the note's fields in sight at once: the scroll area is for smaller displays
+    resize(ui::AreaJanela());
 }
 
 void TfrmNFe::montaTela() {
@@ -145,7 +147,12 @@ void TfrmNFe::montaTela() {
     externo->addWidget(ui::Rolavel(conteudo, this), 1);
 
     pnlCabecalho = new QGroupBox(this);
-    auto* cab = new QFormLayout(pnlCabecalho);
+    // two columns: the header, the item line and the items share a 768 px display
+    auto* colunas = new QHBoxLayout(pnlCabecalho);
+    auto* cab = new QFormLayout;
+    auto* cab2 = new QFormLayout;
+    colunas->addLayout(cab, 3);
+    colunas->addLayout(cab2, 2);
     edtEmpresa = new QLineEdit(pnlCabecalho);
     edtEmpresa->setReadOnly(true);
     cbCliente = new QComboBox(pnlCabecalho);
@@ -157,7 +164,13 @@ void TfrmNFe::montaTela() {
     edtCNPJ = new QLineEdit(pnlCabecalho);
     edtUF->setReadOnly(true);
     edtCNPJ->setReadOnly(true);
+    edtUF->setMaximumWidth(edtUF->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
+    auto* linhaUF = new QHBoxLayout;
+    linhaUF->addWidget(edtUF);
+    linhaUF->addWidget(new QLabel(QStringLiteral("CNPJ"), pnlCabecalho));
+    linhaUF->addWidget(edtCNPJ, 1);
     edtCFOP = new QLineEdit(pnlCabecalho);
+    edtCFOP->setMaximumWidth(edtCFOP->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     cbCFOP = new QComboBox(pnlCabecalho);
     auto* linhaCfop = new QHBoxLayout;
     linhaCfop->addWidget(edtCFOP);
@@ -166,6 +179,10 @@ void TfrmNFe::montaTela() {
     edtPedido->setMaxLength(15);
     edtEmissao = new QDateEdit(pnlCabecalho);
     edtSaida = new QDateEdit(pnlCabecalho);
+    auto* linhaDatas = new QHBoxLayout;
+    linhaDatas->addWidget(edtEmissao, 1);
+    linhaDatas->addWidget(new QLabel(QStringLiteral("Data Saída"), pnlCabecalho));
+    linhaDatas->addWidget(edtSaida, 1);
     cbFinalidade = new QComboBox(pnlCabecalho);
     preencheCombo(cbFinalidade, ListaFinalidade(forma_));
     cbMovimento = new QComboBox(pnlCabecalho);
@@ -179,22 +196,23 @@ void TfrmNFe::montaTela() {
     lblSituacao = new QLabel(this);
     cab->addRow(QStringLiteral("Empresa"), edtEmpresa);
     cab->addRow(QStringLiteral("Cliente/Fornecedor"), linhaCliente);
-    cab->addRow(QStringLiteral("UF"), edtUF);
-    cab->addRow(QStringLiteral("CNPJ"), edtCNPJ);
+    cab->addRow(QStringLiteral("UF"), linhaUF);
     cab->addRow(QStringLiteral("Natureza da Operação"), linhaCfop);
     cab->addRow(QStringLiteral("Nº Pedido"), edtPedido);
-    cab->addRow(QStringLiteral("Data Emissão"), edtEmissao);
-    cab->addRow(QStringLiteral("Data Saída"), edtSaida);
-    cab->addRow(QStringLiteral("Finalidade"), cbFinalidade);
-    cab->addRow(QStringLiteral("Movimento"), cbMovimento);
-    cab->addRow(QStringLiteral("Forma de Pgto"), cbIndPag);
-    cab->addRow(QStringLiteral("Meio de Pgto"), cbTpPag);
     cab->addRow(chkConsumidorFinal);
-    raiz->addWidget(pnlCabecalho);
+    cab2->addRow(QStringLiteral("Data Emissão"), linhaDatas);
+    cab2->addRow(QStringLiteral("Finalidade"), cbFinalidade);
+    cab2->addRow(QStringLiteral("Movimento"), cbMovimento);
+    cab2->addRow(QStringLiteral("Forma de Pgto"), cbIndPag);
+    cab2->addRow(QStringLiteral("Meio de Pgto"), cbTpPag);
+    // the number outside the header: it is enabled on its own
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(pnlCabecalho, 1);
     auto* linhaNumero = new QFormLayout;
     linhaNumero->addRow(QStringLiteral("Nº Nota"), edtNumero);
     linhaNumero->addRow(QStringLiteral("Situação"), lblSituacao);
-    raiz->addLayout(linhaNumero);
+    topo->addLayout(linhaNumero);
+    raiz->addLayout(topo);
 
     montaPainel(raiz);
     pgcPaginas = new QTabWidget(this);
@@ -235,20 +253,37 @@ void TfrmNFe::montaTela() {
     connect(grdImpostos, &QTableWidget::cellChanged, this, &TfrmNFe::impostoEditado);
 
     tabTotais = new QWidget;
-    auto* tot = new QFormLayout(tabTotais);
     edtFrete = dinheiro(tabTotais);
     edtSeguro = dinheiro(tabTotais);
     edtOutras = dinheiro(tabTotais);
     edtDesconto = dinheiro(tabTotais);
     edtTotal = dinheiro(tabTotais);
-    tot->addRow(QStringLiteral("Frete"), edtFrete);
-    tot->addRow(QStringLiteral("Seguro"), edtSeguro);
-    tot->addRow(QStringLiteral("Outras"), edtOutras);
-    tot->addRow(QStringLiteral("Desconto"), edtDesconto);
-    tot->addRow(QStringLiteral("Total"), edtTotal);
+    const std::pair<const char*, QDoubleSpinBox*> totais[] = {{"Frete", edtFrete},
+                                                              {"Seguro", edtSeguro},
+                                                              {"Outras", edtOutras},
+                                                              {"Desconto", edtDesconto},
+                                                              {"Total", edtTotal}};
+    if (principal) {
+        // the main form's totals panel is one line under the items
+        auto* tot = new QHBoxLayout(tabTotais);
+        tot->setContentsMargins(0, 0, 0, 0);
+        for (const auto& [rotulo, caixa] : totais) {
+            tot->addWidget(new QLabel(QString::fromUtf8(rotulo), tabTotais));
+            tot->addWidget(caixa, 1);
+        }
+    } else {
+        auto* tot = new QFormLayout(tabTotais);
+        for (const auto& [rotulo, caixa] : totais)
+            tot->addRow(QString::fromUtf8(rotulo), caixa);
+    }
 
     tabFrete = new QWidget;
-    auto* fr = new QFormLayout(tabFrete);
+    // volumes on the left, the carrier on the right
+    auto* frColunas = new QHBoxLayout(tabFrete);
+    auto* fr = new QFormLayout;
+    auto* fr2 = new QFormLayout;
+    frColunas->addLayout(fr, 1);
+    frColunas->addLayout(fr2, 1);
     edtEspecie = new QLineEdit(tabFrete);
     edtMarca = new QLineEdit(tabFrete);
     edtNVol = new QLineEdit(tabFrete);
@@ -271,11 +306,11 @@ void TfrmNFe::montaTela() {
     fr->addRow(QStringLiteral("Quantidade"), edtQVol);
     fr->addRow(QStringLiteral("Peso Líquido"), edtPesoL);
     fr->addRow(QStringLiteral("Peso Bruto"), edtPesoB);
-    fr->addRow(QStringLiteral("Frete por Conta"), cbTipoFrete);
-    fr->addRow(QStringLiteral("Transportadora"), edtTransportador);
-    fr->addRow(QString(), cbTransportador);
-    fr->addRow(QStringLiteral("Placa"), edtPlaca);
-    fr->addRow(QStringLiteral("UF"), edtUFPlaca);
+    fr2->addRow(QStringLiteral("Frete por Conta"), cbTipoFrete);
+    fr2->addRow(QStringLiteral("Transportadora"), edtTransportador);
+    fr2->addRow(QString(), cbTransportador);
+    fr2->addRow(QStringLiteral("Placa"), edtPlaca);
+    fr2->addRow(QStringLiteral("UF"), edtUFPlaca);
 
     tabContribuinte = new QWidget;
     memContribuinte = new QPlainTextEdit(tabContribuinte);
@@ -410,19 +445,17 @@ void TfrmNFe::carregaListas() {
     const QString nome = forma_ == TFormaNFe::Principal
                              ? QStringLiteral("RAZAO || ' | ' || COALESCE(CNPJ, '')")
                              : QStringLiteral("RAZAO");
-    enche(
-        cbCliente,
-        "SELECT CODIGO, SUBSTRING(" + nome +
-            " FROM 1 FOR 103) FROM PESSOA WHERE CLI = 'S' OR (FORN = 'S' AND (RAZAO LIKE :RAZAO OR CNPJ LIKE "
-            ":CNPJ)) ORDER BY RAZAO",
-        {{"RAZAO", razao_}, {"CNPJ", cnpj_}});
-    enche(cbCFOP, QStringLiteral("SELECT CODIGO, DESCRICAO FROM CFOP WHERE ATIVO = 'S' ORDER BY CODIGO"));
+    // suppliers too, from every opener: a purchase return is addressed to its supplier
+    enche(cbCliente, "SELECT CODIGO, SUBSTRING(" + nome +
+                         " FROM 1 FOR 103) FROM PESSOA WHERE CLI = 'S' OR FORN = 'S' ORDER BY RAZAO");
+    // many operations share a description: the code tells them apart
+    enche(cbCFOP, QStringLiteral("SELECT CODIGO, CODIGO || ' - ' || COALESCE(DESCRICAO, '') FROM CFOP "
+                                 "WHERE ATIVO = 'S' ORDER BY CODIGO"));
     enche(cbTransportador, QStringLiteral("SELECT CODIGO, NOME FROM TRANSPORTADORA ORDER BY NOME"));
     carregando_ = false;
 }
 
 void TfrmNFe::AbreNova(TOrigemNFe origem, const TDadosOrigem& dados) {
-    if (origem != TOrigemNFe::Lista) razao_ = cnpj_ = QStringLiteral("%");
     nota_ = servico_.NovaNota(origem, dados);
     carregaListas();
     if (origem == TOrigemNFe::PedidoVenda && !dados.ChaveNFCe.isEmpty()) {
@@ -448,7 +481,7 @@ void TfrmNFe::mostraNota() {
     edtEmpresa->setText(contexto_.Sessao().Banco().Connected()
                             ? FantasiaEmpresaNFe(contexto_.Sessao().Banco(), nota_.V("FKEMPRESA"))
                             : QString());
-    selecionaValor(cbCliente, nota_.V("ID_CLIENTE"));
+    mostraDestinatario();
     const TDestinoNFe dest = DestinoNFe(contexto_.Sessao().Banco(), nota_.I("ID_CLIENTE"));
     edtUF->setText(dest.UF);
     edtCNPJ->setText(dest.CNPJ);
@@ -488,6 +521,17 @@ void TfrmNFe::mostraNota() {
     mostraCartao();
     carregando_ = false;
     aplicaEstado();
+}
+
+void TfrmNFe::mostraDestinatario() {
+    const QString codigo = nota_.S("ID_CLIENTE");
+    // a recipient outside the list (neither customer nor supplier now) is still the note's:
+    // an empty box would store the note without it
+    if (!codigo.isEmpty() && cbCliente->findData(codigo) < 0) {
+        const TDestinoNFe d = DestinoNFe(contexto_.Sessao().Banco(), nota_.I("ID_CLIENTE"));
+        if (!d.Razao.isEmpty()) cbCliente->addItem(d.Razao, codigo);
+    }
+    selecionaValor(cbCliente, codigo);
 }
 
 void TfrmNFe::leCabecalho() {
@@ -534,9 +578,8 @@ void TfrmNFe::aplicaEstado() {
     btnImportarMovimento->setEnabled(h.ImportarMovimento);
     pnlCabecalho->setEnabled(h.Cabecalho);
     edtNumero->setEnabled(h.Numero);
-    grdItens->setEditTriggers(!h.ItensEditaveis ? QAbstractItemView::NoEditTriggers
-                              : forma_ == TFormaNFe::Principal
-                                  ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+    grdItens->setEditTriggers(!h.ItensEditaveis
+                                  ? QAbstractItemView::NoEditTriggers
                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                         QAbstractItemView::AnyKeyPressed);
     for (int i = 0; i < pgcPaginas->count(); ++i) {

@@ -199,6 +199,7 @@ private:
     void criaComponente();
     void carregaListas();
     void mostraNota();
+    void mostraDestinatario();
     void leCabecalho();
     void aplicaEstado();
     void cabecalhoAlterado();
@@ -208,7 +209,6 @@ private:
     TServicoNFe servico_;
     TLinhaNFe nota_;
     bool carregando_ = false;
-    QString razao_, cnpj_; // the recipient list's parameters: "%" also lists every supplier
     int referenciaAtual_ = 0;
     int itemCombustivel_ = 0;
     int produtoPainel_ = 0; // the product the panel located; 0 for none

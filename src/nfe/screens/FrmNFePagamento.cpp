@@ -100,6 +100,7 @@ QWidget* TfrmNFe::montaPagamento() {
     linha->addLayout(lado);
     raiz->addLayout(linha, 1);
 
+    // beside the instalments, not under them: the tab stays low enough for a 768 px display
     grpCartao = new QGroupBox(QStringLiteral("Cartão de Crédito"), tab);
     auto* cartao = new QFormLayout(grpCartao);
     cbTpIntegra = new QComboBox(grpCartao);
@@ -114,7 +115,7 @@ QWidget* TfrmNFe::montaPagamento() {
     cartao->addRow(QStringLiteral("CNPJ da Credenciadora"), edtCNPJCartao);
     cartao->addRow(QStringLiteral("Bandeira"), cbTpBandeira);
     cartao->addRow(QStringLiteral("Nº Autorização"), edtNumeroAutorizacao);
-    raiz->addWidget(grpCartao);
+    linha->addWidget(grpCartao);
 
     connect(btnGerar, &QPushButton::clicked, this, &TfrmNFe::btnGerarClick);
     connect(btnGerarBoletos, &QPushButton::clicked, this, &TfrmNFe::btnGerarBoletosClick);

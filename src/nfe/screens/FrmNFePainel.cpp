@@ -227,6 +227,12 @@ void TfrmNFe::LimpaCamposProduto() {
 
 void TfrmNFe::grdItensDuploClique() {
     if (forma_ != TFormaNFe::Principal || !pnlProduto->isEnabled()) return;
+    // a code cell (CFOP, CST, CSOSN) is edited in place: what is typed next is the code,
+    // never the item line's quantity
+    if (const QTableWidgetItem* cel = grdItens->currentItem();
+        cel && (cel->flags() & Qt::ItemIsEditable) &&
+        grdItens->editTriggers() != QAbstractItemView::NoEditTriggers)
+        return;
     const auto itens = servico_.Itens(nota_.I("CODIGO"));
     const int linha = grdItens->currentRow();
     if (itens.empty() || linha < 0 || size_t(linha) >= itens.size()) return;

@@ -429,6 +429,9 @@ void TfrmCadCompra::btnPessoasClick() {
         data::TQuery& p = Dados->qryPessoas;
         if (!p.Active()) p.Open();
         p.Append();
+        // the purchase registers its supplier
+        p.FieldByName(QStringLiteral("FORN")).SetAsString(QStringLiteral("S"));
+        p.FieldByName(QStringLiteral("CLI")).SetAsString(QStringLiteral("N"));
         ui::ExecModal(cadastro);
     });
     edtFornecedorChange(QStringLiteral("%"));

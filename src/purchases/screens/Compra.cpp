@@ -55,8 +55,8 @@ TfrmCompra::TfrmCompra(core::TContextoAplicacao& contexto, QWidget* parent)
     topo->addWidget(
         lblEmpresa = new QLabel(core::Dados->qryEmpresa.TextoCampo(QStringLiteral("RAZAO")), this), 1);
     l->addLayout(topo);
-    l->addWidget(ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this,
-                                   TListaCompras::TamanhoPesquisa));
+    l->addWidget(grpFiltro = ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this,
+                                               TListaCompras::TamanhoPesquisa));
     edtLoc->setToolTip(QStringLiteral("Digite aqui sua pesquisa"));
     l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Fechada", "Cancelada"}, this));
     l->addWidget(DBGrid1 = GradeCompras(7, this), 1);
@@ -136,6 +136,8 @@ void TfrmCompra::TituloClicado(int coluna) {
     for (const char* t : kTitulosCompra)
         titulos << QString::fromUtf8(t);
     lblLocalizar->setText(MarcaTitulo(DBGrid1, titulos, idx));
+    grpFiltro->setTitle(idx == 1 ? QStringLiteral("F12 Filtro - Período pela Dt.Emissão")
+                                 : QStringLiteral("F12 Filtro - Período pela Dt.Entrada"));
     (idx == 1 || idx == 2 ? maskInicio : edtLoc)->setFocus();
     MontaFiltro();
 }

@@ -35,6 +35,7 @@ public:
     QTableWidget* DBGrid1;
     QPushButton *cxNovo, *cxAlterar, *cxCancelar, *cxAtualizar, *cxLerXML, *cxImprimir, *cxVisualizar, *cxPDF;
     QGroupBox* pnlGerar;
+    QGroupBox* grpFiltro; // its title names the date the period applies to
     QLineEdit *edtArquivo, *edtCaminho;
     QProgressBar* pbGerar;
     QPushButton *btnGerar, *btnSairGerar;

@@ -3,6 +3,7 @@
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "platform/brasil/Dinheiro.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
@@ -40,6 +41,7 @@ const struct {
                           {"NCM", "NCM", -1},
                           {"CFOP", "CFOP_E", -1},
                           {"CST", "CST_E", -1},
+                          {"CSOSN", "CSOSN", -1}, // a Simples supplier's item
                           {"Descrição", "DESCRICAO_FORNECEDOR", -1},
                           {"Quantidade", "QUANT_E", 4},
                           {"Unidade", "UND_E", -1},
@@ -53,7 +55,7 @@ QString textoCampo(const TRegistro& r, const char* campo, int casas) {
     const QString c = QLatin1String(campo);
     if (casas < 0) return r.S(c);
     if (r.V(c).isNull()) return {};
-    return casas == 0 ? QString::number(r.I(c)) : QString::number(r.N(c), 'f', casas);
+    return casas == 0 ? QString::number(r.I(c)) : br::FormataDecimal(r.N(c), casas);
 }
 
 bool sim(const QString& texto) {
@@ -170,9 +172,18 @@ void TFrmXml::showEvent(QShowEvent* e) {
     btnImportar->setText(QStringLiteral("Importa\r\nXML"));
     btnFinalizar->setText(QStringLiteral("Finaliza\r\nImportação"));
     if (servico_.Variante() == TVarianteXml::Compra) btnCadAuto->setEnabled(servico_.Config().AutoCadastro);
-    for (int c = 0; c < int(colunas_.size()); ++c)
-        if (colunas_[size_t(c)].largura > 0)
-            DBGrid1->setColumnWidth(c, qRound(width() * colunas_[size_t(c)].largura / 100.0));
+    ajustaColunas();
+}
+
+void TFrmXml::ajustaColunas() {
+    // a share of the width, never less than the column's title and values need whole
+    for (int c = 0; c < int(colunas_.size()); ++c) {
+        const int inteira = std::max(DBGrid1->horizontalHeader()->sectionSizeHint(c),
+                                     static_cast<const QAbstractItemView*>(DBGrid1)->sizeHintForColumn(c));
+        const int parte = qRound(width() * colunas_[size_t(c)].largura / 100.0);
+        DBGrid1->setColumnWidth(c, std::max(parte, inteira));
+    }
+    gridFornecedor->resizeColumnsToContents();
 }
 
 void TFrmXml::keyPressEvent(QKeyEvent* e) {
@@ -215,10 +226,16 @@ void TFrmXml::Recarrega() {
                                                               {"ST", "TOTAL_ST"},
                                                               {"IPI", "TOTAL_IPI"},
                                                               {"Total", "TOTAL"}};
-        for (const auto& [titulo, campo] : campos)
-            totais += QString::fromUtf8(titulo) + ": " + cab->S(QLatin1String(campo)) + "\n";
+        for (const auto& [titulo, campo] : campos) {
+            const QString c = QLatin1String(campo);
+            // past the supplier and the note's number every line is an amount
+            const bool valor = c != QLatin1String("VIRTUAL_FORNECEDOR") && c != QLatin1String("NOTA_FISCAL");
+            totais +=
+                QString::fromUtf8(titulo) + ": " + (valor ? br::FormataReais(cab->N(c)) : cab->S(c)) + "\n";
+        }
     }
     lblTotais->setText(totais);
+    if (isVisible()) ajustaColunas();
 }
 
 void TFrmXml::mostraLinha(int r) {

@@ -70,6 +70,7 @@ private:
         int largura; // percent of the screen's width on show; 0: left as it is
     };
     void mostraLinha(int r);
+    void ajustaColunas();
     void celulaAlterada(int r, int c);
     TRegistro* atual();
     void proximaLinha();

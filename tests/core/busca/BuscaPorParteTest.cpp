@@ -114,8 +114,8 @@ protected:
             const QVariantMap v{{"C", c}, {"P", 1 + g.bounded(500)}, {"D", hoje}};
             data::ExecStatement(
                 *conn,
-                "INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, DTEMISSAO, TOTAL) VALUES (:C, 1, :P, "
-                ":D, 10)",
+                "INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, DTEMISSAO, DTENTRADA, TOTAL) VALUES (:C, 1, "
+                ":P, :D, :D, 10)",
                 v);
             data::ExecStatement(
                 *conn,

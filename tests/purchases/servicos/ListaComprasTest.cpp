@@ -48,6 +48,9 @@ TEST_F(ListaComprasTest, SearchesByTheChosenColumnWithinThePeriod) {
     const int c = Compra(1, false, 9, "4502");
     Exec("UPDATE COMPRA SET TOTAL = 50, CHAVE = '15260000' WHERE ID = :I", {{"I", b}});
     Exec("UPDATE COMPRA SET DTENTRADA = '2020-01-05' WHERE ID = :I", {{"I", c}});
+    // a note issued in 2021 and entered now is a purchase of this period
+    const int d = Compra(1, false, 9, "4503");
+    Exec("UPDATE COMPRA SET DTEMISSAO = '2021-03-10' WHERE ID = :I", {{"I", d}});
     Exec("UPDATE COMPRA SET EMPRESA = 2 WHERE ID = :I", {{"I", Compra(1, false)}}); // another company
     const QDate hoje = QDate::currentDate(), inicio(hoje.year(), hoje.month(), 1);
     Exec("UPDATE EMPRESA SET PESQUISA_POR_PARTE = 'N'");
@@ -58,16 +61,16 @@ TEST_F(ListaComprasTest, SearchesByTheChosenColumnWithinThePeriod) {
         int aba;
         QList<int> ids;
     } casos[] = {
-        {0, true, "", 0, {c, b, a}},            // opening: by number, newest first
+        {0, true, "", 0, {d, b, a}},            // opening: entered in the period, newest first
         {0, false, QString::number(b), 0, {b}}, // number begins with
-        {1, false, "", 0, {a, b, c}},           // emission date
-        {2, false, "", 0, {a, b}},              // entry date: c entered in 2020
-        {3, false, "450", 0, {a, c}},           // invoice number begins with
+        {1, false, "", 0, {a, b, c}},           // the emission column: issued in the period
+        {2, false, "", 0, {a, b, d}},           // entry date: c entered in 2020
+        {3, false, "450", 0, {a, d}},           // invoice number begins with
         {4, false, "PAULISTA", 0, {}},          // not from the start
         {4, false, "ATACADO", 0, {b}},          //
         {5, false, "1526", 0, {b}},             // key
         {6, false, "49,50", 0, {b}},            // total at least, comma as decimal point
-        {0, false, "", 1, {a, c}},              // open
+        {0, false, "", 1, {a, d}},              // open
         {0, false, "", 2, {b}},                 // finished
     };
     for (const Caso& k : casos)

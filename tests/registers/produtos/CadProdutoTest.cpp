@@ -104,6 +104,8 @@ TEST_F(Produtos, EditingWritesTheStockDifferenceAndKeepsTheReference) {
          "REFERENCIA, GRADE) VALUES (5, 1, 'ARROZ', 'UN', 20, 10, '10063021', '5102', '000', 'AB.12', 'N')");
     const int codigo = Abre(5, [&](TFrmCadProduto& f) {
         EXPECT_EQ(f.edtReferencia->text(), "AB.12");
+        EXPECT_EQ(Sql("SELECT ULT_COMPRA FROM PRODUTO WHERE CODIGO = 5").toInt(), 0);
+        EXPECT_EQ(f.edtUltCompra->text(), ""); // never bought: no 0 under "Última Compra"
         Digita(f.edtEstoque, "7");
         QTest::keyClick(f.edtEstoque, Qt::Key_F5);
     });

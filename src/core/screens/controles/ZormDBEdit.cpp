@@ -46,6 +46,7 @@ void TZormDBEdit::Carrega() {
     QString t;
     if (dataSet_ && dataSet_->Active())
         if (const data::TField* f = dataSet_->FindField(dataField_)) t = f->EditText();
+    if (ZeroVazio && t == QLatin1String("0")) t.clear();
     setText(t);
     setModified(false);
     carregando_ = false;

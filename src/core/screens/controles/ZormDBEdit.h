@@ -28,6 +28,7 @@ public:
     bool Maiusculas = false;     // typed text becomes upper case
     bool GravaSoDigitos = false; // the column keeps only the digits (masked edits)
     bool AutoEdit = true;        // a change puts a browsing row in edit
+    bool ZeroVazio = false;      // a 0 shows empty: the column's 0 means none
 
     void Carrega();      // column -> text
     bool Grava();        // text -> column; false when the column refused it

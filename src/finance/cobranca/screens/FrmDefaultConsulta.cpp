@@ -27,7 +27,7 @@ TfrmDefaultConsulta::TfrmDefaultConsulta(QWidget* parent) : TfrmDefault(parent) 
     pnlComandos = new QWidget(this);
     pnlComandos->setObjectName("pnlComandos");
     auto* barra = new QHBoxLayout(pnlComandos);
-    BoxPesquisa = new QGroupBox(QString::fromUtf8("Àrea de Pesquisa"), pnlComandos);
+    BoxPesquisa = new QGroupBox(QString::fromUtf8("Área de Pesquisa"), pnlComandos);
     BoxPesquisa->setObjectName("BoxPesquisa");
     auto* lp = new QHBoxLayout(BoxPesquisa);
     edtTextoPesquisa = new QLineEdit(BoxPesquisa);

@@ -461,6 +461,10 @@ void TfrmCadPessoa::carrega() {
     foto.loadFromData(p.FieldByName("FOTO").AsBytes());
     imgFoto->setPixmap(foto);
     exibeLinha();
+    // the title names what is registered: a supplier that is not a customer is a supplier
+    lblTitulo->setText(texto("FORN") == QLatin1String("S") && texto("CLI") != QLatin1String("S")
+                           ? QStringLiteral("Cadastro de Fornecedores")
+                           : QStringLiteral("Cadastro de Clientes"));
     carregando_ = false;
 }
 

@@ -14,6 +14,7 @@
 #include "registers/screens/Protegido.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -181,6 +182,13 @@ void TFrmCadProduto::criaControles() {
     cbNCM = lookup("cbNCM", "NCM", &qryIBPT, "CODIGO", {"DESCRICAO"});
     cbCEST = lookup("cbCEST", "CEST", &qryCEST, "CEST", {"CEST", "DESCRICAO"});
     cbCEST->setVisible(false);
+    // the codes are read whole; a long description never widens the window past its display
+    for (QLineEdit* codigo : {static_cast<QLineEdit*>(edtNCM), static_cast<QLineEdit*>(edtCEST)})
+        codigo->setMinimumWidth(codigo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    for (QComboBox* descricao : {static_cast<QComboBox*>(cbNCM), static_cast<QComboBox*>(cbCEST)}) {
+        descricao->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        descricao->setMinimumContentsLength(16);
+    }
     cbTipo = new TOpcoesProduto(TiposItem(), true, this);
     cbTipo->setObjectName("cbTipo");
     cbTipo->SetDataSource(&qryProdutos, "TIPO");
@@ -224,15 +232,17 @@ void TFrmCadProduto::criaControles() {
 
     auto* cab = new QGridLayout;
     auto rotulo = [this](const QString& t) { return new QLabel(t, this); };
-    const auto linha = [&](int r, int c, const QString& t, QWidget* w, QWidget* extra = nullptr) {
+    // `extraLargo`: the extra (a description beside a code) takes the room, not the edit
+    const auto linha = [&](int r, int c, const QString& t, QWidget* w, QWidget* extra = nullptr,
+                           bool extraLargo = false) {
         cab->addWidget(rotulo(t), r, c);
         if (!extra) {
             cab->addWidget(w, r, c + 1);
             return;
         }
         auto* h = new QHBoxLayout;
-        h->addWidget(w, 1);
-        h->addWidget(extra);
+        h->addWidget(w, extraLargo ? 0 : 1);
+        h->addWidget(extra, extraLargo ? 1 : 0);
         cab->addLayout(h, r, c + 1);
     };
     linha(0, 0, QStringLiteral("Código:"), edtCodigo);
@@ -244,8 +254,8 @@ void TFrmCadProduto::criaControles() {
     linha(3, 0, QStringLiteral("Aplicação:"), edtAplicacao);
     linha(3, 2, QStringLiteral("Localização:"), edtLocalizacao);
     linha(4, 0, QStringLiteral("Tipo:"), cbTipo);
-    linha(4, 2, QStringLiteral("NCM:*"), edtNCM, cbNCM);
-    linha(5, 0, QStringLiteral("CEST:"), edtCEST, cbCEST);
+    linha(4, 2, QStringLiteral("NCM:*"), edtNCM, cbNCM, true);
+    linha(5, 0, QStringLiteral("CEST:"), edtCEST, cbCEST, true);
     linha(5, 2, QStringLiteral("Data de cadastro:"), edtDataCadastro);
     linha(6, 0, QStringLiteral("Ult. alteração preço:"), edtDataPreco);
     linha(6, 2, QStringLiteral("Cód. Balança:"), edtBalanca, btnBalanca);
@@ -698,6 +708,8 @@ QWidget* TFrmCadProduto::criaParametros() {
     };
     edtUltCompra = edit("edtUltCompra", "ULT_COMPRA");
     edtUltCompra->setEnabled(false);
+    edtUltCompra->ZeroVazio = true; // no purchase yet
+    edtUltCompra->Carrega();
     edtFornecedor = new core::TZormDBEdit(p);
     edtFornecedor->setObjectName("edtFornecedor");
     edtFornecedor->setEnabled(false);
