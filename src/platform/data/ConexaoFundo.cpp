@@ -38,7 +38,8 @@ void TConexaoFundo::executa(int numero, const TTrabalho& trabalho, QPointer<QObj
     if (numero != ultima_.load()) {
         if (contexto)
             QMetaObject::invokeMethod(
-                contexto.data(), [resposta, numero] { resposta(numero, QVariant(), QString()); }, Qt::QueuedConnection);
+                contexto.data(), [resposta, numero] { resposta(numero, QVariant(), QString()); },
+                Qt::QueuedConnection);
         return;
     }
     QVariant valor;
@@ -60,7 +61,8 @@ void TConexaoFundo::executa(int numero, const TTrabalho& trabalho, QPointer<QObj
     }
     if (!contexto) return;
     QMetaObject::invokeMethod(
-        contexto.data(), [resposta, numero, valor, erro] { resposta(numero, valor, erro); }, Qt::QueuedConnection);
+        contexto.data(), [resposta, numero, valor, erro] { resposta(numero, valor, erro); },
+        Qt::QueuedConnection);
 }
 
 } // namespace qelt::data

@@ -32,10 +32,11 @@ public:
     int Ultima() const { return ultima_.load(); }
 
 private:
-    void executa(int numero, const TTrabalho& trabalho, QPointer<QObject> contexto, const TResposta& resposta);
+    void executa(int numero, const TTrabalho& trabalho, QPointer<QObject> contexto,
+                 const TResposta& resposta);
     TConnectionParams params_;
     QThread thread_;
-    std::unique_ptr<QObject> alvo_;       // lives in thread_: requests are queued to it
+    std::unique_ptr<QObject> alvo_;        // lives in thread_: requests are queued to it
     std::unique_ptr<TConnection> conexao_; // thread_ only
     std::atomic<int> ultima_{0};
 };
