@@ -293,8 +293,9 @@ int main(int argc, char** argv) {
     const QByteArray retorno = arquivoRetorno();
 
     // each run on a fresh copy of the prepared database, settling the same boletos 1 to 5,000; the
-    // sides alternate (program, bare, program, bare), so neither always pays the first run
-    constexpr int kVoltas = 2;
+    // sides alternate (program, bare, program, bare, ...), so neither always pays the first run;
+    // three of each give a median
+    constexpr int kVoltas = 3;
     f.conn.Close();
     const QString origem = f.dir.path() + "/BENCH.FDB";
     const auto copia = [&](const char* lado, int volta) {
@@ -540,7 +541,8 @@ int main(int argc, char** argv) {
         return QString::asprintf("%.1f-%.1f ms", *std::min_element(v.begin(), v.end()),
                                  *std::max_element(v.begin(), v.end()));
     };
-    const bool mesmas = feitoPrograma == feitoBare && wPrograma.MesmasGravacoes(wBare);
+    // the program's reads take transactions of their own: the rows written are what must agree
+    const bool mesmas = feitoPrograma == feitoBare && wPrograma.MesmasLinhas(wBare);
     if (!mesmas) {
         // no ratio between sides that did different work
         std::printf("the sides wrote different rows: program %s, bare %s\n", qPrintable(feitoPrograma),

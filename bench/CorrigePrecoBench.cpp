@@ -39,12 +39,6 @@ void PreparaProdutos(data::TConnection& conn, int quantidade) {
     t.Commit();
 }
 
-// Same rows inserted, updated and deleted per table, by the server's count.
-bool MesmasLinhas(const TTrabalhoBench& a, const TTrabalhoBench& b) {
-    return a.insercoes == b.insercoes && a.alteracoes == b.alteracoes && a.exclusoes == b.exclusoes &&
-           a.tabelas == b.tabelas;
-}
-
 double Mediana(QList<double> v) {
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -120,7 +114,7 @@ int main(int argc, char** argv) {
     std::printf("what each side did (the last run of each):\n");
     wPrograma.Imprime("batch run");
     wBare.Imprime("bare loop");
-    if (!MesmasLinhas(wPrograma, wBare) || alterados != quantidade || alteradosBare != quantidade) {
+    if (!wPrograma.MesmasLinhas(wBare) || alterados != quantidade || alteradosBare != quantidade) {
         std::printf("the two sides wrote different rows (repriced %d and %d of %d): no ratio\n", alterados,
                     alteradosBare, quantidade);
         return 1;

@@ -14,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <QStorageInfo>
 #include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -225,8 +226,21 @@ void TBackup::GeraCompactado(const QString& zip, const QString& fbk) const {
         return static_cast<const TBackup*>(eu)->cancelado_ ? 1 : 0;
     };
     os::Zip().register_cancel_callback_with_state(z.get(), desiste, nullptr, const_cast<TBackup*>(this));
-    const bool gravado = os::Zip().close(z.get()) == 0;
-    const QString causa = gravado ? QString() : ErroZip(z.get());
+    // the archive is written on a thread of its own while gbak's output is fed to it here
+    bool gravado = false;
+    QString causa;
+    std::thread escritor([&] {
+        gravado = os::Zip().close(z.get()) == 0;
+        if (!gravado) causa = ErroZip(z.get());
+        fluxo.EscritorParou();
+    });
+    try {
+        fluxo.Bombeia();
+    } catch (...) {
+        escritor.join();
+        throw;
+    }
+    escritor.join();
     if (gravado) z.release();
     if (cancelado_ || fluxo.Falha() == TFluxoGbak::TFalha::Cancelado)
         throw EBackupCancelado(QStringLiteral("Backup cancelado: nenhum arquivo foi gravado."));

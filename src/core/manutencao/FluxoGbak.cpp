@@ -14,8 +14,8 @@ namespace qelt::core {
 
 TFluxoGbak::TFluxoGbak(QString gbak, const data::TConnectionParams& banco, QString copia, int limiteParadoMs,
                        const std::atomic<bool>& cancelado, std::function<void(int)> tabela)
-    : programa_(std::move(gbak)), copiaNome_(std::move(copia)), banco_(banco), limiteParadoMs_(limiteParadoMs),
-      cancelado_(cancelado), tabela_(std::move(tabela)) {}
+    : programa_(std::move(gbak)), copiaNome_(std::move(copia)), banco_(banco),
+      limiteParadoMs_(limiteParadoMs), cancelado_(cancelado), tabela_(std::move(tabela)) {}
 
 TFluxoGbak::~TFluxoGbak() {
     encerra();
@@ -29,8 +29,8 @@ void TFluxoGbak::encerra() {
 
 void TFluxoGbak::falhaCopia() {
     // asked before the copy is dropped: its bytes are what filled the volume
-    copiaSemEspaco_ = errno == ENOSPC ||
-                      QStorageInfo(QFileInfo(copiaNome_).absolutePath()).bytesAvailable() < 64 * 1024;
+    copiaSemEspaco_ =
+        errno == ENOSPC || QStorageInfo(QFileInfo(copiaNome_).absolutePath()).bytesAvailable() < 64 * 1024;
     erroCopia_ = copia_ ? copia_->errorString() : QString();
     falha(TFalha::Copia);
 }
@@ -108,50 +108,110 @@ bool TFluxoGbak::terminou() {
     return true;
 }
 
-zip_int64_t TFluxoGbak::le(char* destino, zip_uint64_t tamanho) {
+namespace {
+// Enough to ride over the deflate's pauses without holding much of the backup in memory.
+constexpr qsizetype kLimiteFila = 32 * 1024 * 1024;
+} // namespace
+
+bool TFluxoGbak::poe(QByteArray bloco) {
+    std::unique_lock trava(mutex_);
+    mudou_.wait(trava, [&] { return parou_ || naFila_ < kLimiteFila; });
+    if (parou_) return false;
+    naFila_ += bloco.size();
+    fila_.push_back(std::move(bloco));
+    mudou_.notify_all();
+    return true;
+}
+
+void TFluxoGbak::EscritorParou() {
+    std::lock_guard trava(mutex_);
+    parou_ = true;
+    mudou_.notify_all();
+}
+
+void TFluxoGbak::Bombeia() {
+    try {
+        bombeia();
+    } catch (...) {
+        // the writer must not wait for bytes that will never come
+        falha(TFalha::Gbak);
+        std::lock_guard trava(mutex_);
+        fim_ = true;
+        mudou_.notify_all();
+        throw;
+    }
+}
+
+void TFluxoGbak::bombeia() {
+    const auto acaba = [&](bool inteiro) {
+        std::lock_guard trava(mutex_);
+        fim_ = true;
+        // a writer that stopped first has its own error; the rest is gbak's
+        if (!inteiro && !parou_ && falha_ == TFalha::Nenhuma) falha_ = TFalha::Gbak;
+        mudou_.notify_all();
+    };
+    if (!abre()) return acaba(false);
     QDeadlineTimer parado(limiteParadoMs_);
     for (;;) {
         if (cancelado_) {
             falha(TFalha::Cancelado);
-            return -1;
+            return acaba(false);
         }
-        if (gbak_.bytesAvailable() > 0) {
-            const qint64 n = gbak_.read(destino, static_cast<qint64>(std::min<zip_uint64_t>(tamanho, 1 << 20)));
-            if (n > 0) {
-                if (copia_ && copia_->write(destino, n) != n) {
-                    falhaCopia();
-                    return -1;
-                }
-                leErros(false);
-                return n;
+        {
+            std::lock_guard trava(mutex_);
+            if (parou_) break; // the writer failed: its own error says why
+        }
+        const QByteArray bloco = gbak_.readAllStandardOutput();
+        leErros(false);
+        if (!bloco.isEmpty()) {
+            parado.setRemainingTime(limiteParadoMs_);
+            if (copia_ && copia_->write(bloco) != bloco.size()) {
+                falhaCopia();
+                return acaba(false);
             }
+            if (!poe(bloco)) break;
+            continue;
         }
         if (gbak_.state() == QProcess::NotRunning) {
             // what was buffered is read first; then its end says whether the backup is whole
             if (gbak_.bytesAvailable() > 0) continue;
-            return terminou() ? 0 : -1;
+            return acaba(terminou());
         }
-        const qint64 antes = gbak_.bytesAvailable();
-        const bool chegou = gbak_.waitForReadyRead(100);
-        const QByteArray erros = gbak_.readAllStandardError();
-        if (!erros.isEmpty()) {
-            restoErros_ += erros;
-            leErros(false);
-        }
-        if (chegou || gbak_.bytesAvailable() > antes || !erros.isEmpty())
-            parado.setRemainingTime(limiteParadoMs_);
-        else if (parado.hasExpired()) {
+        if (!gbak_.waitForReadyRead(100) && parado.hasExpired()) {
             falha(TFalha::Parado);
-            return -1;
+            return acaba(false);
         }
+        if (gbak_.bytesAvailable() > 0) parado.setRemainingTime(limiteParadoMs_);
     }
+    encerra();
+    if (copia_) copia_->cancelWriting();
+    acaba(false);
+}
+
+zip_int64_t TFluxoGbak::le(char* destino, zip_uint64_t tamanho) {
+    std::unique_lock trava(mutex_);
+    mudou_.wait(trava, [&] { return !fila_.empty() || fim_; });
+    if (falha_ != TFalha::Nenhuma) return -1;
+    if (fila_.empty()) return 0; // gbak ended well and everything was read
+    const QByteArray& primeiro = fila_.front();
+    const qsizetype n = std::min<qsizetype>(static_cast<qsizetype>(std::min<zip_uint64_t>(tamanho, 1 << 30)),
+                                            primeiro.size() - lidoDoPrimeiro_);
+    std::memcpy(destino, primeiro.constData() + lidoDoPrimeiro_, static_cast<size_t>(n));
+    lidoDoPrimeiro_ += n;
+    naFila_ -= n;
+    if (lidoDoPrimeiro_ == primeiro.size()) {
+        fila_.pop_front();
+        lidoDoPrimeiro_ = 0;
+    }
+    mudou_.notify_all();
+    return n;
 }
 
 zip_int64_t TFluxoGbak::chamada(void* eu, void* dados, zip_uint64_t tamanho, zip_source_cmd_t comando) {
     auto* f = static_cast<TFluxoGbak*>(eu);
     switch (comando) {
     case ZIP_SOURCE_OPEN:
-        return f->abre() ? 0 : -1;
+        return 0; // gbak is started by Bombeia
     case ZIP_SOURCE_READ:
         return f->le(static_cast<char*>(dados), tamanho);
     case ZIP_SOURCE_CLOSE:
@@ -167,7 +227,7 @@ zip_int64_t TFluxoGbak::chamada(void* eu, void* dados, zip_uint64_t tamanho, zip
     }
     case ZIP_SOURCE_ERROR: {
         if (tamanho < 2 * sizeof(int)) return -1;
-        const int erro[2] = {f->falha_ == TFalha::Cancelado ? ZIP_ER_CANCELLED : ZIP_ER_READ, 0};
+        const int erro[2] = {f->falha_.load() == TFalha::Cancelado ? ZIP_ER_CANCELLED : ZIP_ER_READ, 0};
         std::memcpy(dados, erro, sizeof(erro));
         return sizeof(erro);
     }

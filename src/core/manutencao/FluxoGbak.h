@@ -6,18 +6,22 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <zip.h>
 
 namespace qelt::core {
 
-// gbak's backup read as it is written: gbak writes to its standard output and the archive's
-// writer reads it through a libzip source, so the backup and its deflate overlap and no whole
-// uncompressed copy is written first (unless one is asked for: `copia`, written whole or not at
-// all). gbak's verbose lines (on its standard error) move the progress; a gbak that ends badly,
-// stops writing for `limiteParadoMs`, or is cancelled fails the read, so the archive is never
-// finished on a cut backup. Used on one thread: the one that closes the archive.
+// gbak's backup read as it is written: gbak writes to its standard output, Bombeia (on the
+// thread that owns this object) moves it into a bounded queue, and the archive's writer, closing
+// the archive on another thread, reads the queue through a libzip source: gbak and the deflate
+// run at once and no whole uncompressed copy is written first (unless one is asked for: `copia`,
+// written whole or not at all). gbak's verbose lines (on its standard error) move the progress; a
+// gbak that ends badly, stops writing for `limiteParadoMs`, or is cancelled fails the read, so
+// the archive is never finished on a cut backup.
 class TFluxoGbak {
 public:
     enum class TFalha { Nenhuma, Cancelado, Parado, Gbak, Copia };
@@ -30,6 +34,10 @@ public:
 
     // The source over this stream, for zip_file_add; libzip owns it once added.
     zip_source_t* Fonte(zip_t* z);
+    // Runs gbak and feeds the source until gbak has ended (or failed, or the writer stopped).
+    void Bombeia();
+    // The archive's writer is done with the source (finished or failed): Bombeia stops feeding.
+    void EscritorParou();
     TFalha Falha() const { return falha_; }
     // gbak's own words about its failure (the verbose lines aside), the last 20 lines.
     QString Detalhe() const { return erros_.join('\n'); }
@@ -42,7 +50,9 @@ public:
 private:
     static zip_int64_t chamada(void* eu, void* dados, zip_uint64_t tamanho, zip_source_cmd_t comando);
     bool abre();
-    zip_int64_t le(char* destino, zip_uint64_t tamanho);
+    zip_int64_t le(char* destino, zip_uint64_t tamanho); // on the writer's thread
+    bool poe(QByteArray bloco);                          // false: the writer stopped
+    void bombeia();
     bool terminou(); // at the end of the output: gbak's exit and the copy's commit
     void leErros(bool fim);
     void falha(TFalha f);
@@ -61,7 +71,13 @@ private:
     QString erroCopia_;
     int escritas_ = 0;
     bool copiaGravada_ = false, copiaSemEspaco_ = false;
-    TFalha falha_ = TFalha::Nenhuma;
+    std::atomic<TFalha> falha_{TFalha::Nenhuma};
+    // the queue between gbak's output and the archive's writer
+    std::mutex mutex_;
+    std::condition_variable mudou_;
+    std::deque<QByteArray> fila_;
+    qsizetype naFila_ = 0, lidoDoPrimeiro_ = 0;
+    bool fim_ = false, parou_ = false;
 };
 
 } // namespace qelt::core
