@@ -57,15 +57,17 @@ int main(int argc, char** argv) {
     TBaseBench banco("bench-backup", true);
     {
         // rows of mixed texts and numbers, as a shop's tables are: partly repeated, partly not
-        data::ExecStatement(banco.conn, "CREATE TABLE BENCH_BACKUP (ID INTEGER NOT NULL PRIMARY KEY, "
-                                        "NOME VARCHAR(120), CHAVE VARCHAR(44), VALOR NUMERIC(18,2), DIA DATE)");
         data::ExecStatement(banco.conn,
-                            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO "
-                                           "BEGIN INSERT INTO BENCH_BACKUP VALUES (:I, 'CLIENTE ' || MOD(:I, 5000) "
-                                           "|| ' RUA DAS FLORES ' || MOD(:I, 977) || ' CENTRO', "
-                                           "UUID_TO_CHAR(GEN_UUID()), MOD(:I, 100000) / 100.0, DATEADD(MOD(:I, "
-                                           "3650) DAY TO DATE '2017-01-01')); I = I + 1; END END")
-                                .arg(linhas));
+                            "CREATE TABLE BENCH_BACKUP (ID INTEGER NOT NULL PRIMARY KEY, "
+                            "NOME VARCHAR(120), CHAVE VARCHAR(44), VALOR NUMERIC(18,2), DIA DATE)");
+        data::ExecStatement(
+            banco.conn,
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO "
+                           "BEGIN INSERT INTO BENCH_BACKUP VALUES (:I, 'CLIENTE ' || MOD(:I, 5000) "
+                           "|| ' RUA DAS FLORES ' || MOD(:I, 977) || ' CENTRO', "
+                           "UUID_TO_CHAR(GEN_UUID()), MOD(:I, 100000) / 100.0, DATEADD(MOD(:I, "
+                           "3650) DAY TO DATE '2017-01-01')); I = I + 1; END END")
+                .arg(linhas));
     }
     banco.conn.Close();
     const QString arquivo = banco.dir.path() + "/BENCH.FDB";
@@ -99,12 +101,12 @@ int main(int argc, char** argv) {
         return QString::asprintf("%.2f-%.2f s", *std::min_element(v.begin(), v.end()),
                                  *std::max_element(v.begin(), v.end()));
     };
-    std::printf("streamed (program): %.2f s (%s), ZIP %.1f MB\n", Mediana(programa), qPrintable(faixa(programa)),
-                zipPrograma / 1048576.0);
+    std::printf("streamed (program): %.2f s (%s), ZIP %.1f MB\n", Mediana(programa),
+                qPrintable(faixa(programa)), zipPrograma / 1048576.0);
     std::printf("before (gbak to .fbk, then the ZIP): %.2f s (%s), of it gbak %.2f s, ZIP %.1f MB\n",
                 Mediana(antes), qPrintable(faixa(antes)), Mediana(soGbak), zipAntes / 1048576.0);
-    std::printf("ratio streamed / before: %.2f; streamed / gbak alone: %.2f\n", Mediana(programa) / Mediana(antes),
-                Mediana(programa) / Mediana(soGbak));
+    std::printf("ratio streamed / before: %.2f; streamed / gbak alone: %.2f\n",
+                Mediana(programa) / Mediana(antes), Mediana(programa) / Mediana(soGbak));
     if (!ok) std::printf("an archive failed its test or a side failed\n");
     return ok && Mediana(programa) < Mediana(antes) ? 0 : 1;
 }

@@ -123,7 +123,7 @@ TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) 
     const bool manterFbk = config_.ManterFbk && config_.SenhaZip.isEmpty();
     const QString fbk = QDir(pasta).filePath(nome + ".fbk");
     r.Zip = QDir(pasta).filePath(nome + ".zip");
-    if (!manterFbk) QFile::remove(fbk); // an earlier backup's copy of the same minute is not this one
+    QFile::remove(fbk); // an earlier copy of the same minute is not this backup's
     log(QStringLiteral("Compactando arquivos..."));
     try {
         GeraCompactado(r.Zip, manterFbk ? fbk : QString());
