@@ -110,6 +110,11 @@ struct TTrabalhoBench {
         return insercoes == o.insercoes && alteracoes == o.alteracoes && exclusoes == o.exclusoes &&
                transacoes == o.transacoes && tabelas == o.tabelas;
     }
+    // Same rows inserted, updated and deleted per table, whatever transactions the reads took.
+    bool MesmasLinhas(const TTrabalhoBench& o) const {
+        return insercoes == o.insercoes && alteracoes == o.alteracoes && exclusoes == o.exclusoes &&
+               tabelas == o.tabelas;
+    }
     void Imprime(const char* lado) const {
         std::printf("  %s: %lld rows read by index, %lld in full, %lld inserted, %lld updated, %lld deleted, "
                     "%lld transactions, %lld pages written;",

@@ -1,11 +1,12 @@
 // Benchmark, not a test: over 100,000 boleto receivables of one company, importing a
 // Banco do Brasil return file of 5,000 liquidations (match, receipt, cash row, title,
 // item with its history, one commit) against the same rows written by the same statements
-// plainly, each side on a fresh copy of the database; and generating a 5,000-title remittance from the
-// screen's service against the same statements and file write done plainly (TRemessaBare). One run prints
-// both; the bare sides are prepared once and bound per boleto, with no data layer between them and the
-// driver. Exits non-zero when the import is above 1.5x its bare statements or the two sides wrote
-// different rows. Run: build/bench/bench_cobranca
+// plainly, each run on a fresh copy of the database, the sides alternated (program, bare, program,
+// bare) and the server's counts of the rows each wrote compared (no ratio when they differ); and generating a
+// 5,000-title remittance from the screen's service against the same statements and file write done plainly
+// (TRemessaBare). One run prints both; the bare sides are prepared once and bound per boleto, with no data
+// layer between them and the driver. Exits non-zero when the import is above 1.5x its bare statements or the
+// two sides wrote different rows. Run: build/bench/bench_cobranca
 #include "BaseBench.h"
 #include "collection/Boleto.h"
 #include "finance/Baixas.h"
@@ -291,32 +292,34 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const QByteArray retorno = arquivoRetorno();
 
-    // each side on a fresh copy of the prepared database, settling the same boletos 1 to 5,000
+    // each run on a fresh copy of the prepared database, settling the same boletos 1 to 5,000; the
+    // sides alternate (program, bare, program, bare, ...), so neither always pays the first run;
+    // three of each give a median
+    constexpr int kVoltas = 3;
     f.conn.Close();
     const QString origem = f.dir.path() + "/BENCH.FDB";
-    for (const char* copia : {"/BARE.FDB", "/PROGRAMA.FDB"})
-        if (!QFile::copy(origem, f.dir.path() + copia)) {
-            std::fprintf(stderr, "copy of the database failed\n");
-            return 1;
-        }
+    const auto copia = [&](const char* lado, int volta) {
+        return f.dir.path() + QStringLiteral("/%1%2.FDB").arg(QLatin1String(lado)).arg(volta);
+    };
+    for (int volta = 0; volta < kVoltas; ++volta)
+        for (const char* lado : {"PROGRAMA", "BARE"})
+            if (!QFile::copy(origem, copia(lado, volta))) {
+                std::fprintf(stderr, "copy of the database failed\n");
+                return 1;
+            }
     // the data build wrote without waiting for the disk on each page; both sides wait as the
     // shop's database does
-    for (const char* copia : {"/BARE.FDB", "/PROGRAMA.FDB", "/BENCH.FDB"})
-        QProcess::execute("gfix", {"-write", "sync", f.dir.path() + copia});
+    QProcess::execute("gfix", {"-write", "sync", origem});
+    for (int volta = 0; volta < kVoltas; ++volta)
+        for (const char* lado : {"PROGRAMA", "BARE"})
+            QProcess::execute("gfix", {"-write", "sync", copia(lado, volta)});
     f.conn.Open();
-    data::TConnection bareConn("bench_cobranca_bare"), progConn("bench_cobranca_programa");
-    bareConn.SetParams({"SYSDBA", bench::SenhaBanco(), "", "", f.dir.path() + "/BARE.FDB"});
-    progConn.SetParams({"SYSDBA", bench::SenhaBanco(), "", "", f.dir.path() + "/PROGRAMA.FDB"});
-    bareConn.Open();
-    progConn.Open();
 
     // bare: the rows the program writes, by the statements it runs, prepared once and bound per
     // boleto: the file read by the same reader, its row, then per liquidation the match, the
     // receipt, the cash row, the title's totals and the item with its history; keys drawn a
     // file at a time; one COMMIT
-    QElapsedTimer t;
-    t.start();
-    {
+    const auto ladoBare = [&](data::TConnection& bareConn) {
         core::TSessao sb = f.sessao;
         sb.Conexao = &bareConn;
         TdtmCBR dtmBare;
@@ -481,23 +484,25 @@ int main(int argc, char** argv) {
             it.exec();
         }
         g.Commit();
-    }
-    const double bareImport = ms(t);
-    std::printf("cru do retorno: %.1f ms\n", bareImport);
-    std::fflush(stdout);
-
-    core::TSessao sp = f.sessao;
-    sp.Conexao = &progConn;
-    TdtmCBR dtmProg;
-    dtmProg.Sessao = sp;
-    dtmProg.PastaPrograma = f.pasta.path();
-    QFile arq(QDir(f.pasta.path()).filePath("Retorno/BENCH.RET"));
-    arq.open(QIODevice::WriteOnly);
-    arq.write(retorno);
-    arq.close();
-    t.restart();
-    const TResultadoImportacao r = TServicoRetorno(sp, dtmProg).Importar([](const QString&) { return true; });
-    const double importa = ms(t);
+    };
+    const auto ladoPrograma = [&](data::TConnection& progConn, QElapsedTimer& t) {
+        core::TSessao sp = f.sessao;
+        sp.Conexao = &progConn;
+        TdtmCBR dtmProg;
+        dtmProg.Sessao = sp;
+        dtmProg.PastaPrograma = f.pasta.path();
+        QFile arq(QDir(f.pasta.path()).filePath("Retorno/BENCH.RET"));
+        arq.open(QIODevice::WriteOnly);
+        arq.write(retorno);
+        arq.close();
+        t.restart(); // the file in the folder is the person's doing, not the import's
+        return TServicoRetorno(sp, dtmProg).Importar([](const QString&) { return true; });
+    };
+    std::vector<double> tempoPrograma, tempoBare;
+    TTrabalhoBench wPrograma, wBare;
+    TResultadoImportacao r;
+    QString feitoPrograma, feitoBare;
+    int liquidados = 0;
     // both sides wrote the same: titles settled, their totals, receipts, cash and items
     const char* conferencia =
         "SELECT (SELECT COUNT(*) FROM CRECEBER WHERE SITUACAO = 'T') || '/' || (SELECT SUM(VRECEBIDO) FROM "
@@ -506,20 +511,50 @@ int main(int argc, char** argv) {
         "SUM(ENTRADA) "
         "FROM CAIXA) || '/' || (SELECT COUNT(*) FROM CBR_RETORNO_TITULOS WHERE ID_CRRECEBIMENTO IS NOT NULL) "
         "FROM RDB$DATABASE";
-    const QString feitoPrograma = data::ExecScalar(progConn, conferencia).toString(),
-                  feitoBare = data::ExecScalar(bareConn, conferencia).toString();
-    const int liquidados =
-        data::ExecScalar(progConn, "SELECT COUNT(*) FROM CRECEBER WHERE SITUACAO = 'T' AND CODIGO <= 5000")
-            .toInt();
-    std::printf(
-        "Retorno de %d liquidações sobre %d títulos (%d arquivo, %d baixados): %.1f ms; cru %.1f ms; razão "
-        "%.2f\n",
-        kBoletos, kReceber, r.Arquivos, liquidados, importa, bareImport, importa / bareImport);
-    if (feitoPrograma != feitoBare)
+    for (int volta = 0; volta < kVoltas; ++volta) {
+        for (const bool programa : {true, false}) {
+            data::TConnection c(programa ? "bench_cobranca_programa" : "bench_cobranca_bare");
+            c.SetParams(
+                {"SYSDBA", bench::SenhaBanco(), "", "", copia(programa ? "PROGRAMA" : "BARE", volta)});
+            c.Open();
+            const TTrabalhoBench antes = TrabalhoBench(c.Database());
+            QElapsedTimer t;
+            t.start();
+            if (programa)
+                r = ladoPrograma(c, t);
+            else
+                ladoBare(c);
+            (programa ? tempoPrograma : tempoBare).push_back(ms(t));
+            (programa ? wPrograma : wBare) = TrabalhoBench(c.Database()) - antes;
+            (programa ? feitoPrograma : feitoBare) = data::ExecScalar(c, conferencia).toString();
+            if (programa)
+                liquidados = data::ExecScalar(
+                                 c, "SELECT COUNT(*) FROM CRECEBER WHERE SITUACAO = 'T' AND CODIGO <= 5000")
+                                 .toInt();
+        }
+    }
+    std::printf("what each side wrote (the last run of each):\n");
+    wPrograma.Imprime("program");
+    wBare.Imprime("bare   ");
+    const double importa = Mediana(tempoPrograma), bareImport = Mediana(tempoBare);
+    const auto faixa = [](const std::vector<double>& v) {
+        return QString::asprintf("%.1f-%.1f ms", *std::min_element(v.begin(), v.end()),
+                                 *std::max_element(v.begin(), v.end()));
+    };
+    // the program's reads take transactions of their own: the rows written are what must agree
+    const bool mesmas = feitoPrograma == feitoBare && wPrograma.MesmasLinhas(wBare);
+    if (!mesmas) {
+        // no ratio between sides that did different work
         std::printf("the sides wrote different rows: program %s, bare %s\n", qPrintable(feitoPrograma),
                     qPrintable(feitoBare));
-    const bool retornoOk =
-        feitoPrograma == feitoBare && liquidados == kBoletos && importa / bareImport <= 1.5;
+    } else {
+        std::printf("Retorno de %d liquidações sobre %d títulos (%d arquivo, %d baixados), medianas de %d "
+                    "alternadas: %.1f ms (%s); cru %.1f ms (%s); razão %.2f\n",
+                    kBoletos, kReceber, r.Arquivos, liquidados, kVoltas, importa,
+                    qPrintable(faixa(tempoPrograma)), bareImport, qPrintable(faixa(tempoBare)),
+                    importa / bareImport);
+    }
+    const bool retornoOk = mesmas && liquidados == kBoletos && importa / bareImport <= 1.5;
 
     Remessas(f);
     // The import's target: 1.5x its bare statements, the same rows on both sides.

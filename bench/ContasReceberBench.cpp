@@ -1,9 +1,10 @@
 // Opening the receivables browser over 100,000 titles of one company ("À Receber", every
 // customer, by number as it opens), as the browser does it: the list opened for its first 150
-// rows, the totals of the same filter (on a connection of their own in the browser, here one
-// after the other on the one connection), then the first title's payments and its sale's items.
-// The bare side runs those same four statements on the same driver, each prepared, run and
-// fetched value by value, with no dataset. Target 2x. Run: build/bench/bench_contas_receber
+// rows, then the first title's payments and its sale's items: what a person waits for. The
+// totals of the same filter follow on a connection of their own in the browser; here they are
+// timed apart, on the one connection. The bare side runs those same statements on the same
+// driver, each prepared, run and fetched value by value, with no dataset. Target 2x.
+// Run: build/bench/bench_contas_receber
 #include "BaseBench.h"
 #include "Razao.h"
 #include "finance/ConsultaReceber.h"
@@ -70,7 +71,6 @@ struct TTelaReceber {
         for (auto it = v.cbegin(); it != v.cend(); ++it)
             if (data::TParam* p = lista.FindParam(it.key())) p->Value = it.value();
         lista.Open();
-        benchmark::DoNotOptimize(finance::TServicoConsultaReceber(sessao).Totais(f).Marcado);
         lista.First();
         recebimentos.Close();
         recebimentos.SetSQL(QString::fromLatin1(kRecebimentos));
@@ -89,6 +89,13 @@ void Abertura(benchmark::State& state) {
     TTelaReceber tela;
     for (auto _ : state)
         tela.Filtra(Db().filtro);
+}
+
+void Totais(benchmark::State& state) {
+    core::TSessao sessao{&Db().conn};
+    sessao.Empresa = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(finance::TServicoConsultaReceber(sessao).Totais(Db().filtro).Marcado);
 }
 
 // The list's and the items' text from the service, the totals' from Totais for this filter.
@@ -151,7 +158,6 @@ void Bare(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(validos);
-        benchmark::DoNotOptimize(LeituraNomeadaBench(db, kTotais, empresa, 6));
         benchmark::DoNotOptimize(LeituraNomeadaBench(db, kRecebimentos, {{"ID", titulo}}, cRecebimentos));
         benchmark::DoNotOptimize(LeituraNomeadaBench(db, kItens, {{"VENDA", venda > 0 ? venda : 0}}, cItens));
     }
@@ -164,12 +170,20 @@ void Bare(benchmark::State& state) {
         state.SkipWithError("the bare side read other rows than the browser");
 }
 
+void BareTotais(benchmark::State& state) {
+    const QSqlDatabase db = Db().conn.Database();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LeituraNomeadaBench(db, kTotais, {{"EMPRESA", 1}}, 6));
+}
+
 } // namespace
 
 BENCHMARK(Abertura)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(Totais)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareTotais)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Db(); // the 100,000 titles are written before any timing starts
-    return qelt::bench::RodaComparando(argc, argv, {{"Abertura", "Bare", 2}});
+    return qelt::bench::RodaComparando(argc, argv, {{"Abertura", "Bare", 2}, {"Totais", "BareTotais", 2}});
 }

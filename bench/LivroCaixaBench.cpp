@@ -1,6 +1,8 @@
 // Refreshing the cash book over 200,000 cash rows of one company, as the screen's refresh does
-// it: the list opened for its first 150 rows, the balance before the period and the period's
-// totals, then the summary by payment kind opened whole. The bare side runs those same four
+// it: the list opened for its first 150 rows, the balance before the period (from the kept
+// balance per account and day) and the period's totals (which the screen reads on a connection
+// of its own after showing the rows; here on the one connection, in the same refresh), then the
+// summary by payment kind opened whole. The bare side runs those same four
 // statements on the same driver, each prepared, run and fetched value by value (the list's first
 // 150 rows, the summary's every row), with no dataset. Target 2x. Run: build/bench/bench_livro_caixa
 #include "BaseBench.h"
@@ -106,9 +108,11 @@ const char* const kLista =
     "VIRTUAL_CONTA2 FROM CAIXA C LEFT JOIN PLANO P ON P.CODIGO = C.FKPLANO LEFT JOIN CONTAS CT ON "
     "CT.CODIGO = C.FKCONTA LEFT JOIN CONTAS CT2 ON CT2.CODIGO = C.FK_CONTA1 WHERE C.EMPRESA = :EMPRESA "
     "AND C.EMISSAO BETWEEN :DATA1 AND :DATA2 ORDER BY C.CODIGO DESC";
+// the balance before the period from the kept balance per account and day, which the cash
+// table's trigger wrote as the fixture's 200,000 rows went in
 const char* const kSaldoAnterior =
-    "SELECT CAST(COALESCE(SUM(COALESCE(C.ENTRADA, 0) - COALESCE(C.SAIDA, 0)), 0) * 100 AS BIGINT) "
-    "FROM CAIXA C WHERE C.EMPRESA = :EMPRESA AND C.EMISSAO < :DATA1";
+    "SELECT CAST(COALESCE(SUM(S.VALOR), 0) * 100 AS BIGINT) FROM CAIXA_SALDO S "
+    "WHERE S.EMPRESA = :EMPRESA AND S.DIA < :DATA1";
 const char* const kPeriodo =
     "SELECT CAST(COALESCE(SUM(C.ENTRADA), 0) * 100 AS BIGINT) AS TENTRADA, CAST(COALESCE(SUM(C.SAIDA), 0) "
     "* 100 AS BIGINT) AS TSAIDA FROM CAIXA C WHERE C.EMPRESA = :EMPRESA AND C.EMISSAO BETWEEN :DATA1 AND "
@@ -123,10 +127,12 @@ void Bare(benchmark::State& state) {
     const QSqlDatabase db = f.conn.Database();
     const QVariantMap periodo{{"EMPRESA", 1}, {"DATA1", f.filtro.Inicio}, {"DATA2", f.filtro.Fim}},
         antes{{"EMPRESA", 1}, {"DATA1", f.filtro.Inicio}};
-    QVariantMap v, r;
+    QVariantMap v, r, a;
     if (!MesmaSentencaBench(finance::TServicoLivroCaixa::SqlLista(f.conn, f.filtro, v), kLista, "list") ||
         !MesmaSentencaBench(finance::TServicoLivroCaixa::SqlResumo(r, f.filtro), kResumo, "summary") ||
-        v != periodo || r != periodo) {
+        !MesmaSentencaBench(finance::TServicoLivroCaixa::SqlSaldoAnterior(f.conn, f.filtro, a),
+                            kSaldoAnterior, "balance") ||
+        v != periodo || r != periodo || a != antes) {
         state.SkipWithError("the bare side does not run the refresh's statements");
         return;
     }

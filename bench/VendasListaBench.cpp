@@ -1,9 +1,11 @@
 // The sales list over 200,000 sales of a year, each search beside its bare side, the two run by
 // turns: what each search costs before its rows show, in the period the list opens on (today's)
-// and over the last 30 days. The screen reads every row of the period into its grid and sums
-// their total, so both sides do: the list query built, opened and walked to its end, against the
-// same statements prepared and run on the same driver, every row fetched value by value. The
-// target is within 3x the bare side; the program exits non-zero above it.
+// and over the last 30 days. The screen puts the first packet of the period's rows into its grid
+// (more as it scrolls) and its footer's total follows from one SUM on a connection of its own, so
+// both sides read the first 150 rows: the list query built, opened and walked over its packet,
+// against the same statement prepared and run on the same driver, the rows fetched value by
+// value. The total's SUM is timed apart, against the same SUM run bare. The target is within 3x
+// the bare side and 100 ms; the program exits non-zero above it.
 // Run: taskset -c 0-3 build/bench/bench_vendas_lista
 #include "BaseBench.h"
 #include "orders/vendas/ListaVendas.h"
@@ -66,18 +68,16 @@ int main(int argc, char** argv) {
     sessao.Conexao = &conn;
     sessao.Empresa = 1;
     // Each search as the sales screen runs it: the list query prepared on the screen's one query,
-    // opened, and walked to its end (the screen fills its grid with every row of the period and
-    // sums the total of the sales not cancelled; the grid itself aside).
+    // opened, and its first packet walked (the grid itself aside); the total's SUM apart.
     data::TQuery lista(&conn);
-    double totalPrograma = 0;
+    int linhasPrograma = 0;
     const auto abreLista = [&](const orders::TFiltroVendas& f) {
         orders::TListaVendas(sessao).PreparaLista(lista, f);
         lista.Open();
-        double total = 0;
-        for (lista.First(); !lista.Eof(); lista.Next())
-            if (lista.FieldByName("SITUACAO").AsString() != QLatin1String("C"))
-                total += lista.FieldByName("TOTAL").AsFloat();
-        totalPrograma = total;
+        int n = 0;
+        for (lista.First(); n < 150 && !lista.Eof(); lista.Next())
+            ++n;
+        linhasPrograma = n;
     };
     // A name search reads the company's setting first: the customer's search inside the name
     // would add the people's trigram look-ups, which the bare side below does not run.
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
             f.Descendente = c.desc;
             // The bare side: the statements the search runs (a name search's read of the company's
             // setting, then the list's own statement, the same text and values), prepared and run on
-            // the same driver, every row fetched value by value and the same total summed.
+            // the same driver, its first packet fetched value by value.
             data::TQuery modelo(&conn);
             orders::TListaVendas(sessao).PreparaLista(modelo, f);
             const QString sql = modelo.SQL();
@@ -119,16 +119,7 @@ int main(int argc, char** argv) {
                 valores.insert(nome, modelo.ParamByName(nome).Bound());
             const int colunas = ColunasNomeadasBench(db, sql, valores);
             const bool leParte = c.coluna == 3 || c.coluna == 8;
-            const auto indice = [&](const char* nome) {
-                QSqlQuery q(db);
-                q.prepare(sql);
-                for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-                    q.bindValue(':' + it.key(), it.value());
-                return q.exec() ? q.record().indexOf(QLatin1String(nome)) : -1;
-            };
-            const int colunaSituacao = indice("SITUACAO"), colunaTotal = indice("TOTAL");
             int linhas = 0;
-            double totalBare = 0;
             const TMedianasBench m = AlternaBench(
                 [&] { abreLista(f); },
                 [&] {
@@ -137,26 +128,47 @@ int main(int argc, char** argv) {
                                             QStringLiteral("SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE "
                                                            "CODIGO = :E"),
                                             {{"E", sessao.Empresa}}, 1, 1);
-                    double total = 0;
-                    linhas = LeituraNomeadaBench(db, sql, valores, colunas, -1, [&](const QSqlQuery& q) {
-                        if (q.value(colunaSituacao).toString() != QLatin1String("C"))
-                            total += q.value(colunaTotal).toDouble();
-                    });
-                    totalBare = total;
+                    linhas = LeituraNomeadaBench(db, sql, valores, colunas, 150);
                 },
                 10);
-            const bool iguais = linhas == lista.RecordCount() && colunas == lista.FieldCount() &&
+            // the footer's SUM, off the screen's thread in the program; the same text run bare
+            double totalPrograma = 0, totalBare = 0;
+            const QString sqlTotal = QStringLiteral(
+                "select coalesce(sum(PV.total), 0) from VENDAS_MASTER PV%1 and PV.situacao <> 'C'");
+            const TMedianasBench t = AlternaBench(
+                [&] { totalPrograma = orders::TListaVendas(sessao).TotalLista(f); },
+                [&] {
+                    QSqlQuery q(db);
+                    q.setForwardOnly(true);
+                    // the list's own WHERE: the text between its subquery's FROM and its end
+                    const int de = sql.indexOf(QLatin1String(" WHERE "));
+                    const int ate = sql.indexOf(QLatin1String(") K "), de);
+                    const QString w =
+                        sql.mid(de, (ate < 0 ? sql.indexOf(QLatin1String(" order by "), de) : ate) - de);
+                    const bool cliente = c.coluna == 3;
+                    q.prepare(sqlTotal.arg((cliente ? QStringLiteral(" left join pessoa PES on PES.codigo = "
+                                                                     "PV.id_cliente")
+                                                    : QString()) +
+                                           w));
+                    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+                        q.bindValue(':' + it.key(), it.value());
+                    if (q.exec() && q.next()) totalBare = q.value(0).toDouble();
+                },
+                10);
+            const bool iguais = linhas == linhasPrograma && colunas == lista.FieldCount() &&
                                 qAbs(totalBare - totalPrograma) < 0.005 && linhas > 0;
             if (!iguais)
                 std::fprintf(stderr,
                              "the bare side read %d rows of %d columns (total %.2f), the list %d of %d "
                              "(total %.2f)\n",
-                             linhas, colunas, totalBare, lista.RecordCount(), lista.FieldCount(),
-                             totalPrograma);
-            const bool ok = iguais && m.programa <= 3 * m.bare;
+                             linhas, colunas, totalBare, linhasPrograma, lista.FieldCount(), totalPrograma);
+            const bool ok =
+                iguais && m.programa <= 3 * m.bare && m.programa <= 100 && t.programa <= 3 * t.bare;
             lento |= !ok;
-            std::printf("%-8s %-30s %6d rows %8.2f ms, bare %8.2f ms  %5.2fx %s\n", mes ? "30 days" : "today",
-                        c.nome, linhas, m.programa, m.bare, m.programa / m.bare, ok ? "ok" : "SLOW");
+            std::printf("%-8s %-30s %6d rows %8.2f ms, bare %8.2f ms  %5.2fx; total %8.2f ms, bare %8.2f ms  "
+                        "%5.2fx %s\n",
+                        mes ? "30 days" : "today", c.nome, linhas, m.programa, m.bare, m.programa / m.bare,
+                        t.programa, t.bare, t.programa / t.bare, ok ? "ok" : "SLOW");
         }
     return lento ? 1 : 0;
 }

@@ -91,5 +91,9 @@ ccache --max-size=20G > /dev/null
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" --preset default -B "$BUILD" -DCMAKE_BUILD_TYPE="${QELT_BUILD_TYPE:-RelWithDebInfo}"
 fi
+# CI asks for warnings as errors (QELT_WERROR=ON); the build tree keeps what was last asked
+if [ -n "${QELT_WERROR:-}" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -DQELT_WERROR="$QELT_WERROR" > /dev/null
+fi
 TIMEFORMAT='Compilação: %R s de relógio, %U s de CPU do usuário, %S s de sistema'
 time cmake --build "$BUILD" -j "$(nproc)" ${alvo[@]+"${alvo[@]}"}

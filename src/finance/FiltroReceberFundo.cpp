@@ -37,7 +37,6 @@ void TFiltroReceberFundo::calcula(int geracao, const TFiltroReceber& filtro, QPo
                                   TResposta resposta) {
     TResultadoFiltroReceber r;
     r.Geracao = geracao;
-    r.Sql = TServicoConsultaReceber::SqlLista(filtro, r.Valores);
     // a request overtaken by a newer one is not shown: its SUMs would be wasted
     if (geracao == ultima_.load()) {
         try {

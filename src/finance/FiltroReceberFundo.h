@@ -12,22 +12,19 @@
 
 namespace qelt::finance {
 
-// What the background step of the receivables browser hands back: the list statement
-// with its values and the totals of the whole filter (none when they could not be read
-// there; the screen then reads them itself).
+// What the background step of the receivables browser hands back: the totals of the
+// whole filter (none when they could not be read there; the screen then reads them itself).
 struct TResultadoFiltroReceber {
     int Geracao = 0;
-    QString Sql;
-    QVariantMap Valores;
     std::optional<TTotaisReceber> Totais;
     QString Erro;
 };
 
-// The browser's filter step off the GUI thread: composes the list statement and runs the
-// SUMs on a thread of its own, over a connection opened there (a connection belongs to
-// the thread that opened it). Requests are served in order; one overtaken by a newer
-// request skips its SUMs. Each answer is delivered on the thread of `contexto` and dropped
-// when `contexto` is gone.
+// The browser's totals off the GUI thread: the SUMs run on a thread of its own, over a
+// connection opened there (a connection belongs to the thread that opened it), while the
+// screen has already opened the rows. Requests are served in order; one overtaken by a
+// newer request skips its SUMs. Each answer is delivered on the thread of `contexto` and
+// dropped when `contexto` is gone.
 class TFiltroReceberFundo {
 public:
     using TResposta = std::function<void(const TResultadoFiltroReceber&)>;

@@ -120,6 +120,53 @@ void TServicoLivroCaixa::AbreResumo(data::TQuery& q, const TFiltroCaixa& f) cons
     q.Open();
 }
 
+QString TServicoLivroCaixa::SqlSaldoAnterior(data::TConnection& banco, const TFiltroCaixa& f,
+                                             QVariantMap& valores) {
+    valores["DATA1"] = f.Inicio;
+    if (f.Texto.trimmed().isEmpty()) {
+        // the kept balance per day: its cost grows with the days before the period, not the rows
+        valores["EMPRESA"] = f.Empresa;
+        QString sql =
+            QStringLiteral("SELECT CAST(COALESCE(SUM(S.VALOR), 0) * 100 AS BIGINT) FROM CAIXA_SALDO S "
+                           "WHERE S.EMPRESA = :EMPRESA AND S.DIA < :DATA1");
+        if (f.Conta != 0) {
+            sql += QStringLiteral(" AND S.FKCONTA = :CONTA");
+            valores["CONTA"] = f.Conta;
+        }
+        return sql;
+    }
+    // a search narrows the rows themselves: no day's balance answers it
+    const QString w = condicoes(f, valores, true);
+    const bool porNome = f.Coluna == TColunaCaixa::Plano || f.Coluna == TColunaCaixa::Conta;
+    QString from =
+        porNome
+            ? QStringLiteral("FROM CAIXA C LEFT JOIN PLANO P ON P.CODIGO = C.FKPLANO LEFT JOIN CONTAS CT ON "
+                             "CT.CODIGO = C.FKCONTA ")
+            : QStringLiteral("FROM CAIXA C ");
+    from += juncaoBusca(banco, f, valores);
+    return "SELECT CAST(COALESCE(SUM(COALESCE(C.ENTRADA, 0) - COALESCE(C.SAIDA, 0)), 0) * 100 AS BIGINT) " +
+           from + "WHERE " + w + " AND C.EMISSAO < :DATA1";
+}
+
+void TServicoLivroCaixa::RefazSaldos() {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), QStringLiteral("EXECUTE PROCEDURE CAIXA_SALDO_REFAZ"));
+    guarda.Commit();
+}
+
+int TServicoLivroCaixa::ConfereSaldos() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM (SELECT EMPRESA, FKCONTA, DIA, SUM(VALOR) "
+                                             "AS V FROM CAIXA_SALDO GROUP BY 1, "
+                                             "2, 3) K FULL JOIN (SELECT COALESCE(EMPRESA, -1) AS E, "
+                                             "COALESCE(FKCONTA, -1) AS C, EMISSAO AS D, "
+                                             "SUM(COALESCE(ENTRADA, 0) - COALESCE(SAIDA, 0)) AS V FROM CAIXA "
+                                             "WHERE EMISSAO IS NOT NULL GROUP "
+                                             "BY 1, 2, 3) S ON S.E = K.EMPRESA AND S.C = K.FKCONTA AND S.D = "
+                                             "K.DIA WHERE COALESCE(K.V, 0) <> "
+                                             "COALESCE(S.V, 0)")
+        .toInt();
+}
+
 TTotaisCaixa TServicoLivroCaixa::Totais(const TFiltroCaixa& f) const {
     TTotaisCaixa t;
     QVariantMap v;
@@ -133,15 +180,9 @@ TTotaisCaixa TServicoLivroCaixa::Totais(const TFiltroCaixa& f) const {
                              "CT.CODIGO = C.FKCONTA ")
             : QStringLiteral("FROM CAIXA C ");
     from += juncaoBusca(sessao_.Banco(), f, v);
-    QVariantMap antes = v;
-    antes["DATA1"] = f.Inicio;
+    QVariantMap antes;
     t.SaldoAnterior =
-        data::ExecScalar(sessao_.Banco(),
-                         "SELECT CAST(COALESCE(SUM(COALESCE(C.ENTRADA, 0) - COALESCE(C.SAIDA, 0)), 0) "
-                         "* 100 AS BIGINT) " +
-                             from + "WHERE " + w + " AND C.EMISSAO < :DATA1",
-                         antes)
-            .toLongLong();
+        data::ExecScalar(sessao_.Banco(), SqlSaldoAnterior(sessao_.Banco(), f, antes), antes).toLongLong();
     QVariantMap periodo = v;
     periodo["DATA1"] = f.Inicio;
     periodo["DATA2"] = f.Fim;

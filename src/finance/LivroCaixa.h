@@ -55,6 +55,15 @@ public:
     void AbreResumo(data::TQuery& q, const TFiltroCaixa& f) const;
     // Balance before the period and the period's entries and exits, as SQL sums.
     TTotaisCaixa Totais(const TFiltroCaixa& f) const;
+    // The balance before the period (centavos) and its bound values: without a search, the
+    // kept balance of the days before it (CAIXA_SALDO, kept by the cash table's trigger);
+    // with one, the sum of the rows it finds.
+    static QString SqlSaldoAnterior(data::TConnection& banco, const TFiltroCaixa& f, QVariantMap& valores);
+    // Sums the kept balance again from the cash rows (for a database whose kept balance was
+    // written around the trigger), one transaction.
+    void RefazSaldos();
+    // The days whose kept balance is not the sum of their cash rows (0: they agree).
+    int ConfereSaldos() const;
     // Display name of a payment kind ("D" -> "DINHEIRO"); empty for others.
     static QString NomeTipoPagamento(const QString& tipo);
 

@@ -88,7 +88,7 @@ TEST_F(ConsReceberDetalhes, CommandsOnAListByModalityOrDueDateReturnToTheStartDa
     }
 }
 
-TEST_F(ConsReceberDetalhes, FilterReturnsAtOnceAndTheLatestRequestWins) {
+TEST_F(ConsReceberDetalhes, RowsOpenBeforeTheTotalsAnswerAndTheLatestRequestWins) {
     const auto conexoes = [this] { return Sql("SELECT COUNT(*) FROM MON$ATTACHMENTS").toInt(); };
     const int antes = conexoes();
     auto* t = new finance::TfrmConsReceber(core::Contexto());
@@ -96,19 +96,21 @@ TEST_F(ConsReceberDetalhes, FilterReturnsAtOnceAndTheLatestRequestWins) {
     t->EsperaFiltro();
     EXPECT_EQ(conexoes(), antes + 1); // the totals' own connection
     EXPECT_EQ(Coluna(dados->qryCR, "CODIGO"), (QStringList{"1", "2"}));
+    EXPECT_EQ(t->lTotalReceber->text(), "1.244,50");
 
     Exec("INSERT INTO CRECEBER (CODIGO, DATA, FKCLIENTE, VALOR, VRECEBIDO, VL_RESTANTE, SITUACAO, TIPO, "
          "FKEMPRESA, FLAG) VALUES (3, CURRENT_DATE, 7, 5, 5, 0, 'T', 'T', 1, 'N')");
     QSignalSpy filtrado(t, &finance::TfrmConsReceber::Filtrado);
-    t->Filtrar();
-    EXPECT_TRUE(t->Filtrando());
-    EXPECT_EQ(Coluna(dados->qryCR, "CODIGO"), (QStringList{"1", "2"})); // not reloaded yet
-    t->TabSet1->setCurrentIndex(2); // "Recebidas", asked before the first answer came
+    t->TabSet1->setCurrentIndex(2); // "Recebidas", overtaken before its totals came
     t->TabSet1->setCurrentIndex(3); // "Todos": the one shown
+    // no event has run since: the rows are the new filter's, the totals not yet arrived
+    EXPECT_TRUE(t->Filtrando());
+    EXPECT_EQ(Coluna(dados->qryCR, "CODIGO"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(t->lTotalRecebido->text(), "");
+    EXPECT_EQ(t->lTotalReceber->text(), "");
     t->EsperaFiltro();
     EXPECT_FALSE(t->Filtrando());
     EXPECT_EQ(filtrado.count(), 1);
-    EXPECT_EQ(Coluna(dados->qryCR, "CODIGO"), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(t->lTotalRecebido->text(), "5,00");
     EXPECT_EQ(t->lTotalReceber->text(), "1.244,50");
 

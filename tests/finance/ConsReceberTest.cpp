@@ -171,6 +171,12 @@ TEST_F(ConsReceber, SelectionLivesInTheRowsAndSumsTheBalances) {
     t->SelecionaTodos(false);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FLAG = 'S'").toInt(), 0);
     EXPECT_EQ(t->lTotalMarcadoAtual->text(), "0,00");
+
+    // a mark made while the totals are on their way is in the total that ends up shown
+    t->Filtrar();
+    t->CelulaClick(0);
+    t->EsperaFiltro();
+    EXPECT_EQ(t->lTotalMarcadoAtual->text(), "1.000,25");
 }
 
 TEST_F(ConsReceber, TillModeAndRightsLimitTheCommands) {

@@ -57,6 +57,7 @@ protected:
         return static_cast<finance::TfrmCaixa*>(Abre(new finance::TfrmCaixa(core::Contexto())));
     }
     static QStringList Totais(finance::TfrmCaixa* t) {
+        t->EsperaTotais();
         return {t->lblValorSaldoAnterior->text(), t->lblValorEntrada->text(), t->lblValorSaida->text(),
                 t->lblValorSaldo->text()};
     }
@@ -271,4 +272,58 @@ TEST_F(LivroCaixa, PrintsTheListWithItsTotals) {
     EXPECT_TRUE(texto.contains(QString::fromUtf8("ORDENADO: Código")));
     EXPECT_TRUE(texto.contains("99,50"));
     EXPECT_TRUE(texto.contains("20,50"));
+}
+
+TEST_F(LivroCaixa, KeptBalanceFollowsEveryWriteAndIsRebuilt) {
+    core::TSessao sessao = core::Contexto().Sessao();
+    const finance::TServicoLivroCaixa servico(sessao);
+    const auto anterior = [&](int conta, const QDate& dia) {
+        finance::TFiltroCaixa f;
+        f.Empresa = 1;
+        f.Conta = conta;
+        f.Inicio = dia;
+        f.Fim = dia;
+        QVariantMap v;
+        return data::ExecScalar(dados->Conexao,
+                                finance::TServicoLivroCaixa::SqlSaldoAnterior(dados->Conexao, f, v), v)
+            .toLongLong();
+    };
+    // moved to another day and account, its value changed, one deleted, one without date or account
+    Exec("UPDATE CAIXA SET EMISSAO = :D, FKCONTA = 2, ENTRADA = 70 WHERE CODIGO = 1",
+         {{"D", antes.addDays(-1)}});
+    Exec("DELETE FROM CAIXA WHERE CODIGO = 2");
+    Linha(8, antes, 1, 5, 0, "SEM CONTA");
+    Exec("UPDATE CAIXA SET FKCONTA = NULL WHERE CODIGO = 8");
+    Linha(9, antes, 1, 7, 0, "SEM DATA");
+    Exec("UPDATE CAIXA SET EMISSAO = NULL WHERE CODIGO = 9");
+    EXPECT_EQ(servico.ConfereSaldos(), 0);
+    struct Caso {
+        int conta;
+        QDate dia;
+        qint64 esperado;
+    } casos[] = {
+        {0, inicio, 7500}, {2, inicio, 7000},         {1, inicio, 0},
+        {2, antes, 7000},  {0, antes.addDays(-1), 0}, {0, inicio.addDays(1), 7500 + 5000 - 2050 + 1000}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(anterior(c.conta, c.dia), c.esperado) << c.conta << " " << qPrintable(c.dia.toString());
+
+    // written around the trigger: the check finds the day, the rebuild mends it
+    Exec("ALTER TRIGGER CAIXA_SALDO_AIUD INACTIVE");
+    Exec("UPDATE CAIXA SET ENTRADA = 1000 WHERE CODIGO = 4");
+    Exec("ALTER TRIGGER CAIXA_SALDO_AIUD ACTIVE");
+    EXPECT_EQ(servico.ConfereSaldos(), 1);
+    finance::TServicoLivroCaixa(sessao).RefazSaldos();
+    EXPECT_EQ(servico.ConfereSaldos(), 0);
+    EXPECT_EQ(anterior(0, inicio.addDays(1)), 7500 + 100000 - 2050 + 1000);
+}
+
+TEST_F(LivroCaixa, RowsShowBeforeTheTotalsAnswer) {
+    finance::TfrmCaixa* t = Tela();
+    Totais(t);
+    Linha(7, inicio, 1, 1, 0, "NOVA");
+    t->Atualiza();
+    // no event has run since: the new rows, no total yet
+    EXPECT_EQ(Coluna(t->qryCaixa, "CODIGO"), QStringList({"7", "6", "5", "4"}));
+    EXPECT_EQ(t->lblValorSaldo->text(), "");
+    EXPECT_EQ(Totais(t), QStringList({"60,00", "61,00", "20,50", "100,50"}));
 }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
+#include <QScrollBar>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -71,6 +72,7 @@ TEST_F(PedidoVendaTela, AbreComAsVendasDeHojeEFiltraPelasAbas) {
     t.show();
     EXPECT_EQ(Numeros(t), (QList<int>{4, 3, 2, 1}));
     EXPECT_EQ(t.DBGrid1->horizontalHeaderItem(0)->text(), ">>Número");
+    t.EsperaTotal();
     EXPECT_EQ(t.lblTotal->text(), "90,00"); // the cancelled sale 3 is listed, not summed
     // the current sale's items
     t.DBGrid1->setCurrentCell(2, 0);
@@ -99,6 +101,31 @@ TEST_F(PedidoVendaTela, AbreComAsVendasDeHojeEFiltraPelasAbas) {
     EXPECT_EQ(Numeros(t), (QList<int>{2}));
     t.TabNFCe->setCurrentIndex(0);
     EXPECT_EQ(Numeros(t), (QList<int>{4, 3, 1}));
+}
+
+TEST_F(PedidoVendaTela, UmPeriodoDe16MilVendasAbreOPrimeiroPacoteEOTotalVemDepois) {
+    // 16,000 sales over the last 30 days besides the four of today; every fifth one cancelled
+    Exec("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 16000) DO BEGIN "
+         "INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, TOTAL, NECF, FKEMPRESA, DATA_EMISSAO, ID_CLIENTE, "
+         "FK_VENDEDOR, TIPO, FLAG_NFCE, OBSERVACOES) VALUES (100 + :I, IIF(MOD(:I, 5) = 0, 'C', 'F'), "
+         "MOD(:I, 100) + 0.5, 0, 1, CURRENT_DATE - 1 - MOD(:I, 29), 20, 3, 'V', 'N', 'OBS'); I = I + 1; END "
+         "END");
+    orders::TfrmPedidoVenda t(dados->Contexto());
+    t.show();
+    t.maskInicio->setText(QDate::currentDate().addDays(-29).toString("dd/MM/yyyy"));
+    t.MontaFiltro();
+    // the rows are there before the total's answer: no event has run since
+    EXPECT_EQ(t.DBGrid1->rowCount(), 150);
+    EXPECT_EQ(t.DBGrid1->item(0, 0)->text(), "16100");
+    EXPECT_EQ(t.lblTotal->text(), "");
+    t.EsperaTotal();
+    EXPECT_EQ(t.lblTotal->text(), "646.490,00"); // 12,800 sales of 0.5 to 99.5, and today's 90
+    // scrolling to the end brings the next packet; a sale further down is found by its packet
+    t.DBGrid1->verticalScrollBar()->setValue(t.DBGrid1->verticalScrollBar()->maximum());
+    EXPECT_EQ(t.DBGrid1->rowCount(), 300);
+    t.Seleciona(101);
+    EXPECT_EQ(t.CodigoAtual(), 101);
+    EXPECT_EQ(t.DBGrid1->rowCount(), 16004);
 }
 
 TEST(PedidoVendaPainel, PainelDeImpressaoCentradoEAcimaDoMeio) {

@@ -2,19 +2,19 @@
 
 #include "core/DireitosServicos.h"
 #include "core/Gbak.h"
+#include "core/manutencao/FluxoGbak.h"
 #include "platform/data/Query.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/FtpClient.h"
 #include "platform/os/Zip.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStorageInfo>
 #include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -73,6 +73,7 @@ TConfigBackup TConfigBackup::Le(const QString& arquivoIni,
         c.CABundle = QFileInfo(arquivoIni).absolutePath() + '/' + c.CABundle;
     const QString senha = ini.ReadString(s, "FTP_SENHA", QString()).trimmed();
     if (!senha.isEmpty() && decifra) c.FtpSenha = decifra(senha);
+    c.ManterFbk = ini.ReadString(s, "MANTER_FBK", QString()).trimmed().toUpper() == QLatin1String("S");
     const QString zip = ini.ReadString(s, "SENHA_ZIP", QString()).trimmed();
     if (!zip.isEmpty() && decifra) c.SenhaZip = decifra(zip);
     return c;
@@ -118,44 +119,34 @@ TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) 
     if (!QDir().mkpath(pasta)) throw EBackup("Não foi possível criar a pasta " + pasta);
     QFile::setPermissions(pasta, kSoDono | QFileDevice::ExeOwner);
     TResultado r;
-    r.Fbk = QDir(pasta).filePath(nome + ".fbk");
+    // an open copy never outlives a ZIP meant to be encrypted
+    const bool manterFbk = config_.ManterFbk && config_.SenhaZip.isEmpty();
+    const QString fbk = QDir(pasta).filePath(nome + ".fbk");
     r.Zip = QDir(pasta).filePath(nome + ".zip");
-    GeraBackup(r.Fbk);
-    log(QStringLiteral("Backup concluído com sucesso!"));
+    QFile::remove(fbk); // an earlier copy of the same minute is not this backup's
     log(QStringLiteral("Compactando arquivos..."));
     try {
-        Compacta(r.Fbk, r.Zip);
+        GeraCompactado(r.Zip, manterFbk ? fbk : QString());
     } catch (const EBackupCancelado&) {
-        QFile::remove(r.Fbk);
         throw;
     } catch (const Exception& e) {
-        // the backup is whole, but an open copy must not outlive a ZIP meant to be encrypted;
-        // otherwise it stays, and the message says where
-        if (!config_.SenhaZip.isEmpty()) {
-            QFile::remove(r.Fbk);
-            throw EBackup(e.Message() + QStringLiteral("\r\nNenhuma cópia do banco ficou no disco."));
-        }
-        if (QFileInfo(r.Fbk).isFile())
+        // the backup may be whole in its copy while its ZIP failed: the message says where
+        if (manterFbk && QFileInfo(fbk).isFile())
             throw EBackup(
                 e.Message() +
                 QStringLiteral("\r\nO backup sem compactar ficou gravado em %1 (%2 MB): guarde-o ou "
                                "apague-o.")
-                    .arg(QDir::toNativeSeparators(r.Fbk))
-                    .arg(QFileInfo(r.Fbk).size() / (1024.0 * 1024.0), 0, 'f', 1));
-        throw;
-    } catch (...) {
-        if (!config_.SenhaZip.isEmpty()) QFile::remove(r.Fbk);
+                    .arg(QDir::toNativeSeparators(fbk))
+                    .arg(QFileInfo(fbk).size() / (1024.0 * 1024.0), 0, 'f', 1));
         throw;
     }
+    log(QStringLiteral("Backup concluído com sucesso!"));
     log(QStringLiteral("Arquivos compactados!"));
-    if (!config_.SenhaZip.isEmpty()) {
-        QFile::remove(r.Fbk);
-        r.Fbk.clear();
-    } else if (!config_.ArquivoChave.isEmpty()) {
+    if (manterFbk) r.Fbk = fbk;
+    if (config_.SenhaZip.isEmpty() && !config_.ArquivoChave.isEmpty())
         log(QStringLiteral("A chave da instalação não vai neste backup (sem senha do ZIP): guarde também "
                            "uma cópia de %1, sem ela as senhas gravadas no banco não abrem.")
                 .arg(QDir::toNativeSeparators(config_.ArquivoChave)));
-    }
     if (config_.NuvemConfigurada()) {
         log(QStringLiteral("Aguarde, será feito o backup em nuvem..."));
         Envia(r.Zip);
@@ -165,14 +156,14 @@ TBackup::TResultado TBackup::Executa(const QString& pasta, const QString& nome) 
     return r;
 }
 
-void TBackup::GeraBackup(const QString& fbk) const {
-    QString banco = banco_.Database;
-    if (!banco_.Server.isEmpty())
-        banco = banco_.Server + (banco_.Port.isEmpty() ? QString() : '/' + banco_.Port) + ':' + banco;
-    QFile::remove(fbk); // two backups in one minute: the second replaces the first
-    const QString pasta = QFileInfo(fbk).absolutePath();
-    QProcess gbak;
-    PreparaGbak(gbak, banco_);
+void TBackup::GeraCompactado(const QString& zip, const QString& fbk) const {
+    const QString pasta = QFileInfo(zip).absolutePath();
+    // the key opens the secrets stored in the database: only inside an encrypted archive
+    const bool comChave = !config_.SenhaZip.isEmpty() && !config_.ArquivoChave.isEmpty();
+    if (comChave && !QFileInfo(config_.ArquivoChave).isFile())
+        throw EBackup(QStringLiteral("A chave da instalação não foi encontrada em %1: o backup precisa dela "
+                                     "para abrir as senhas gravadas no banco.")
+                          .arg(QDir::toNativeSeparators(config_.ArquivoChave)));
     progresso(0);
     // the tables written so far, of the database's own tables, measure the progress
     int tabelas = 0;
@@ -185,78 +176,10 @@ void TBackup::GeraBackup(const QString& fbk) const {
     } catch (const std::exception&) {
         tabelas = 0; // gbak itself says why it cannot reach the database
     }
-    gbak.start(Gbak, {QStringLiteral("-b"), QStringLiteral("-g"), QStringLiteral("-v"), banco, fbk});
-    if (!gbak.waitForStarted())
-        throw EBackup("Não foi possível executar " + Gbak + ": " + gbak.errorString());
-    QStringList erros; // verbose output aside, what gbak says about a failure
-    int escritas = 0;
-    QByteArray resto;
-    qint64 tamanho = -1;
-    QDeadlineTimer parado(LimiteParadoMs);
-    const auto le = [&] {
-        const QByteArray novo = gbak.readAll();
-        if (novo.isEmpty()) return false;
-        resto += novo;
-        qsizetype fim;
-        while ((fim = resto.indexOf('\n')) >= 0) {
-            const QString linha = QString::fromLocal8Bit(resto.left(fim)).trimmed();
-            resto.remove(0, fim + 1);
-            if (linha.contains(QLatin1String("writing data for table"))) {
-                ++escritas;
-                if (tabelas > 0) progresso(std::min(69, 70 * escritas / tabelas));
-            } else if (!linha.isEmpty() && (!linha.startsWith(QLatin1String("gbak:")) ||
-                                            linha.contains(QLatin1String("ERROR"), Qt::CaseInsensitive))) {
-                erros << linha;
-                if (erros.size() > 20) erros.removeFirst();
-            }
-        }
-        return true;
-    };
-    const auto encerra = [&] {
-        gbak.kill(); // SIGKILL by its id: gbak does not end on SIGTERM
-        gbak.waitForFinished(30000);
-        QFile::remove(fbk);
-    };
-    while (!gbak.waitForFinished(100)) {
-        bool ativo = le();
-        const qint64 agora = QFileInfo(fbk).size();
-        if (agora != tamanho) {
-            tamanho = agora;
-            ativo = true;
-        }
-        if (ativo) parado.setRemainingTime(LimiteParadoMs);
-        if (cancelado_) {
-            encerra();
-            throw EBackupCancelado(QStringLiteral("Backup cancelado: nenhum arquivo foi gravado."));
-        }
-        if (parado.hasExpired()) {
-            encerra();
-            throw EBackup(QStringLiteral("O backup parou de responder por %1 minutos e foi encerrado; nenhum "
-                                         "arquivo foi gravado. Confira o espaço em %2 e o servidor do banco "
-                                         "de dados e tente de novo.")
-                              .arg(LimiteParadoMs / 60000.0, 0, 'g', 2)
-                              .arg(QDir::toNativeSeparators(pasta)));
-        }
-    }
-    le();
-    resto.append('\n');
-    le();
-    if (gbak.exitStatus() != QProcess::NormalExit || gbak.exitCode() != 0 || !QFileInfo(fbk).isFile()) {
-        QFile::remove(fbk);
-        const QString detalhe = erros.join('\n');
-        if (SemEspaco(detalhe, pasta))
-            throw EBackup(
-                QStringLiteral("Não há espaço em %1 para o backup do banco de dados (disco cheio). "
-                               "Nenhum arquivo foi gravado: libere espaço ou escolha outro destino.")
-                    .arg(QDir::toNativeSeparators(pasta)));
-        throw EBackup(QStringLiteral("O backup do banco de dados falhou; nenhum arquivo foi gravado.") +
-                      (detalhe.isEmpty() ? QString() : '\n' + detalhe));
-    }
-    SoDoDono(fbk);
-    progresso(70);
-}
-
-void TBackup::Compacta(const QString& fbk, const QString& zip) const {
+    // destroyed after the archive below: libzip may still call it while it is discarded
+    TFluxoGbak fluxo(Gbak, banco_, fbk, LimiteParadoMs, cancelado_, [&](int escritas) {
+        if (tabelas > 0) progresso(std::min(95, 96 * escritas / tabelas));
+    });
     int erro = 0;
     std::unique_ptr<zip_t, TFechaZipBackup> z(
         os::Zip().open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro));
@@ -277,14 +200,13 @@ void TBackup::Compacta(const QString& fbk, const QString& zip) const {
             QFile::remove(zip);
         }
     } limpa{zip};
-    const auto adiciona = [&](const QString& arquivo) {
-        zip_source_t* fonte = os::Zip().source_file(z.get(), QFile::encodeName(arquivo).constData(), 0, -1);
-        if (!fonte) throw EBackup("Não foi possível ler " + arquivo + ": " + ErroZip(z.get()));
-        const zip_int64_t i = os::Zip().file_add(z.get(), QFileInfo(arquivo).fileName().toUtf8().constData(),
-                                                 fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    const auto adiciona = [&](zip_source_t* fonte, const QString& nome, const QString& origem) {
+        if (!fonte) throw EBackup("Não foi possível ler " + origem + ": " + ErroZip(z.get()));
+        const zip_int64_t i = os::Zip().file_add(z.get(), nome.toUtf8().constData(), fonte,
+                                                 ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (i < 0) {
             os::Zip().source_free(fonte);
-            throw EBackup("Não foi possível compactar " + arquivo + ": " + ErroZip(z.get()));
+            throw EBackup("Não foi possível compactar " + origem + ": " + ErroZip(z.get()));
         }
         os::Zip().set_file_compression(z.get(), static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, kNivelDeflate);
         if (!config_.SenhaZip.isEmpty()) {
@@ -294,39 +216,68 @@ void TBackup::Compacta(const QString& fbk, const QString& zip) const {
                 throw EBackup("Não foi possível cifrar " + zip + ": " + ErroZip(z.get()));
         }
     };
-    adiciona(fbk);
-    // the key opens the secrets stored in the database: only inside an encrypted archive
-    if (!config_.SenhaZip.isEmpty() && !config_.ArquivoChave.isEmpty()) {
-        if (!QFileInfo(config_.ArquivoChave).isFile())
-            throw EBackup(
-                QStringLiteral("A chave da instalação não foi encontrada em %1: o backup precisa dela "
-                               "para abrir as senhas gravadas no banco.")
-                    .arg(QDir::toNativeSeparators(config_.ArquivoChave)));
-        adiciona(config_.ArquivoChave);
-    }
-    const auto andamento = [](zip_t*, double feito, void* eu) {
-        static_cast<const TBackup*>(eu)->progresso(70 + static_cast<int>(feito * 29));
-    };
+    // the archive's entry keeps the name the backup file had
+    adiciona(fluxo.Fonte(z.get()), QFileInfo(zip).completeBaseName() + QStringLiteral(".fbk"),
+             QStringLiteral("o backup do banco de dados"));
+    if (comChave)
+        adiciona(os::Zip().source_file(z.get(), QFile::encodeName(config_.ArquivoChave).constData(), 0, -1),
+                 QFileInfo(config_.ArquivoChave).fileName(), config_.ArquivoChave);
     const auto desiste = [](zip_t*, void* eu) -> int {
         return static_cast<const TBackup*>(eu)->cancelado_ ? 1 : 0;
     };
-    auto* eu = const_cast<TBackup*>(this);
-    os::Zip().register_progress_callback_with_state(z.get(), 0.01, andamento, nullptr, eu);
-    os::Zip().register_cancel_callback_with_state(z.get(), desiste, nullptr, eu);
-    if (os::Zip().close(z.get()) < 0) {
-        if (cancelado_)
-            throw EBackupCancelado(QStringLiteral("Backup cancelado: nenhum arquivo foi gravado."));
-        const QString causa = ErroZip(z.get());
-        if (SemEspaco(causa, QFileInfo(zip).absolutePath()))
+    os::Zip().register_cancel_callback_with_state(z.get(), desiste, nullptr, const_cast<TBackup*>(this));
+    // the archive is written on a thread of its own while gbak's output is fed to it here
+    bool gravado = false;
+    QString causa;
+    std::thread escritor([&] {
+        gravado = os::Zip().close(z.get()) == 0;
+        if (!gravado) causa = ErroZip(z.get());
+        fluxo.EscritorParou();
+    });
+    try {
+        fluxo.Bombeia();
+    } catch (...) {
+        escritor.join();
+        throw;
+    }
+    escritor.join();
+    if (gravado) z.release();
+    if (cancelado_ || fluxo.Falha() == TFluxoGbak::TFalha::Cancelado)
+        throw EBackupCancelado(QStringLiteral("Backup cancelado: nenhum arquivo foi gravado."));
+    switch (fluxo.Falha()) {
+    case TFluxoGbak::TFalha::Parado:
+        throw EBackup(QStringLiteral("O backup parou de responder por %1 minutos e foi encerrado; nenhum "
+                                     "arquivo foi gravado. Confira o espaço em %2 e o servidor do banco "
+                                     "de dados e tente de novo.")
+                          .arg(LimiteParadoMs / 60000.0, 0, 'g', 2)
+                          .arg(QDir::toNativeSeparators(pasta)));
+    case TFluxoGbak::TFalha::Gbak: {
+        const QString detalhe = fluxo.Detalhe();
+        throw EBackup(QStringLiteral("O backup do banco de dados falhou; nenhum arquivo foi gravado.") +
+                      (detalhe.isEmpty() ? QString() : '\n' + detalhe));
+    }
+    case TFluxoGbak::TFalha::Copia:
+        if (fluxo.CopiaSemEspaco() || SemEspaco(fluxo.ErroCopia(), pasta))
+            throw EBackup(
+                QStringLiteral("Não há espaço em %1 para o backup do banco de dados (disco cheio). "
+                               "Nenhum arquivo foi gravado: libere espaço ou escolha outro destino.")
+                    .arg(QDir::toNativeSeparators(pasta)));
+        throw EBackup("Não foi possível gravar " + fbk + ": " + fluxo.ErroCopia());
+    case TFluxoGbak::TFalha::Cancelado:
+    case TFluxoGbak::TFalha::Nenhuma:
+        break;
+    }
+    if (!gravado) {
+        if (SemEspaco(causa, pasta))
             throw EBackup(
                 QStringLiteral("Não há espaço em %1 para compactar o backup (disco cheio). O arquivo "
                                "compactado não foi gravado: libere espaço ou escolha outro destino.")
-                    .arg(QDir::toNativeSeparators(QFileInfo(zip).absolutePath())));
+                    .arg(QDir::toNativeSeparators(pasta)));
         throw EBackup("Não foi possível gravar " + zip + ": " + causa);
     }
-    z.release();
     limpa.feito = true;
     SoDoDono(zip);
+    if (!fbk.isEmpty()) SoDoDono(fbk);
     progresso(99);
 }
 

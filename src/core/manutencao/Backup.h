@@ -38,6 +38,9 @@ struct TConfigBackup {
     // The installation's key file: packed into the encrypted ZIP (without a ZIP password the
     // log says where it is, as a backup without it cannot open the stored secrets).
     QString ArquivoChave;
+    // MANTER_FBK=S: an uncompressed copy (.fbk) stays beside an archive without a password,
+    // written from the same stream; by default the archive alone is the backup.
+    bool ManterFbk = false;
 
     bool NuvemConfigurada() const { return !FtpServidor.trimmed().isEmpty(); }
     // Reads the file; decifra turns a stored password into its text.
@@ -60,10 +63,10 @@ QString NomeBackup(const QString& fantasia, const QString& cnpj, const QDate& di
 // the volume is the program's own, else "backup" at the volume's root.
 QString PastaBackup(const QString& pastaPrograma, const QString& raizVolume);
 
-// Backup of the database, its ZIP and the upload to the cloud folder, in this order; each
-// step done stays done when a later one fails (EBackup with the step's reason). A failed or
-// cancelled step leaves no partial file. Meant for a worker thread: Log and Progresso are
-// called on it, Cancela from any thread.
+// Backup of the database streamed into its ZIP (gbak's output deflated as it comes), then the
+// upload to the cloud folder; the archive stays when the upload fails (EBackup with the step's
+// reason). A failed or cancelled backup leaves no partial file. Meant for a worker thread: Log
+// and Progresso are called on it, Cancela from any thread.
 class TBackup {
 public:
     // Kept to supervisors: the session's user is checked here, before anything is read.
@@ -79,15 +82,17 @@ public:
     bool Cancelado() const { return cancelado_; }
 
     struct TResultado {
-        QString Fbk; // empty when the ZIP is encrypted: no open copy stays beside it
+        QString Fbk; // the uncompressed copy the settings asked for; empty otherwise (never beside
+                     // an encrypted ZIP)
         QString Zip;
         bool Enviado = false;
     };
     // pasta: the backup folder (created when missing); nome: the file name without extension.
     TResultado Executa(const QString& pasta, const QString& nome);
 
-    void GeraBackup(const QString& fbk) const;
-    void Compacta(const QString& fbk, const QString& zip) const;
+    // The ZIP from gbak's output while gbak runs, with the installation's key inside when it
+    // is encrypted; fbk not empty: the same bytes also written whole to that file.
+    void GeraCompactado(const QString& zip, const QString& fbk) const;
     void Envia(const QString& zip) const;
 
 private:

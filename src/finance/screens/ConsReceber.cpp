@@ -342,42 +342,57 @@ void TfrmConsReceber::Filtrar() {
     } catch (const Exception&) {
         return; // a period that is no date keeps the list shown
     }
-    if (!fundo_) fundo_ = std::make_unique<TFiltroReceberFundo>(Dados->Conexao.Params(), contexto_.Sessao());
-    const int geracao = ++geracao_;
-    ++pendentes_;
-    fundo_->Pede(geracao, f, this, [this, f](const TResultadoFiltroReceber& r) {
-        --pendentes_;
-        // the latest filter wins: an overtaken answer is not shown
-        if (r.Geracao == geracao_) registers::Protegido([&] { aplicaFiltro(f, r); });
-        if (pendentes_ == 0) emit Filtrado();
-    });
+    filtroAtual_ = f;
+    // the rows come first: a person sees them while the SUMs are still running
+    if (!registers::Protegido([&] { abreLista(f); })) return;
+    pedeTotais();
 }
 
-void TfrmConsReceber::aplicaFiltro(const TFiltroReceber& f, const TResultadoFiltroReceber& r) {
-    vSql = r.Sql;
+void TfrmConsReceber::abreLista(const TFiltroReceber& f) {
+    QVariantMap valores;
+    vSql = TServicoConsultaReceber::SqlLista(f, valores);
     vTotalMarcadoAtual = 0;
     Totais = {};
+    // a total of another filter is not shown beside these rows
+    lTotalMarcadoAtual->clear();
+    lTotalRecebido->clear();
+    lTotalReceber->clear();
     data::TQuery& q = Dados->qryCR;
     try {
         q.Close();
         q.SetSQL(vSql);
-        for (auto it = r.Valores.cbegin(); it != r.Valores.cend(); ++it)
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
             if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
         q.Open();
-        // the background connection failed: the totals are read here
-        Totais = r.Totais ? *r.Totais : TServicoConsultaReceber(contexto_.Sessao()).Totais(f);
-        vTotalMarcadoAtual = br::Reais(Totais.Marcado);
     } catch (...) {
-        escreveMarcado();
         ajustaSelecao();
         throw;
     }
     if (q.Active()) q.First();
     AbreRecebimentos();
+    ajustaSelecao();
+}
+
+void TfrmConsReceber::pedeTotais() {
+    if (!fundo_) fundo_ = std::make_unique<TFiltroReceberFundo>(Dados->Conexao.Params(), contexto_.Sessao());
+    const int geracao = ++geracao_;
+    ++pendentes_;
+    const TFiltroReceber f = filtroAtual_;
+    fundo_->Pede(geracao, f, this, [this, f](const TResultadoFiltroReceber& r) {
+        --pendentes_;
+        // the latest request wins: an overtaken answer is not shown
+        if (r.Geracao == geracao_) registers::Protegido([&] { aplicaTotais(f, r); });
+        if (pendentes_ == 0) emit Filtrado();
+    });
+}
+
+void TfrmConsReceber::aplicaTotais(const TFiltroReceber& f, const TResultadoFiltroReceber& r) {
+    // the background connection failed: the totals are read here
+    Totais = r.Totais ? *r.Totais : TServicoConsultaReceber(contexto_.Sessao()).Totais(f);
+    vTotalMarcadoAtual = br::Reais(Totais.Marcado);
     escreveMarcado();
     lTotalRecebido->setText(br::FormataValor(Totais.Recebido));
     lTotalReceber->setText(br::FormataValor(Totais.Saldo));
-    ajustaSelecao();
 }
 
 void TfrmConsReceber::EsperaFiltro() {
@@ -435,11 +450,16 @@ void TfrmConsReceber::CelulaClick(int linha) {
     const int codigo = q.FieldByName("CODIGO").AsInteger();
     const qint64 mudanca = TServicoConsultaReceber(contexto_.Sessao()).AlternaMarca(codigo, Dados->idUsuario);
     if (mudanca == 0) return;
-    vTotalMarcadoAtual += br::Reais(mudanca);
     // the list shows the new mark without losing its place
     q.Refresh();
     q.Locate("CODIGO", codigo);
-    escreveMarcado();
+    if (pendentes_ > 0) {
+        // the SUM in flight may have read the mark or not: asked again, it follows this one
+        pedeTotais();
+    } else {
+        vTotalMarcadoAtual += br::Reais(mudanca);
+        escreveMarcado();
+    }
     ajustaSelecao();
 }
 

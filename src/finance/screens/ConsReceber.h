@@ -86,12 +86,11 @@ public:
 
     // Presets the customer combo (till mode callers) before the screen is shown.
     void PresetCliente(int codigo);
-    // Starts the reload from the filter controls and returns before it has happened: the
-    // statement and the totals are prepared on a thread of their own, the rows opened here
-    // when the answer arrives; the latest request wins.
+    // Reloads from the filter controls: the rows open here at once, the totals follow from
+    // a thread of their own (their labels blank until then); the latest request wins.
     void Filtrar();
     bool Filtrando() const { return pendentes_ > 0; }
-    // Waits (events running, user input held) until every reload asked for has arrived.
+    // Waits (events running, user input held) until every total asked for has arrived.
     void EsperaFiltro();
     // Filtrar and wait: for the commands that act on the reloaded rows.
     void Recarrega();
@@ -125,7 +124,7 @@ public:
     bool ModoCaixa() const { return modoCaixa_; }
 
 signals:
-    // Every reload asked for has arrived (and the latest is shown).
+    // Every total asked for has arrived (and the latest is shown).
     void Filtrado();
 
 protected:
@@ -135,7 +134,9 @@ private:
     TFiltroReceber filtro() const;
     void ajustaSelecao();
     void focoAposComando();
-    void aplicaFiltro(const TFiltroReceber& f, const TResultadoFiltroReceber& r);
+    void abreLista(const TFiltroReceber& f);
+    void pedeTotais();
+    void aplicaTotais(const TFiltroReceber& f, const TResultadoFiltroReceber& r);
     void montaDetalhes(QSplitter* divisao);
     void escreveDetalhes();
     void escreveMarcado();
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_, modeloItens_;
     bool modoCaixa_ = false;
     std::unique_ptr<TFiltroReceberFundo> fundo_;
+    TFiltroReceber filtroAtual_;
     int geracao_ = 0, pendentes_ = 0;
     bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
 };

@@ -9,12 +9,14 @@
 #include "finance/screens/CadCaixa.h"
 #include "finance/screens/Financas.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/data/ConexaoFundo.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -245,14 +247,51 @@ void TfrmCaixa::Atualiza(bool manterPosicao) {
     qryCaixa.Open();
     if (atual.isValid()) qryCaixa.Locate("CODIGO", atual);
 
-    const TServicoLivroCaixa servico(contexto_.Sessao());
-    Totais = servico.Totais(f);
-    lblValorSaldoAnterior->setText(br::FormataValor(Totais.SaldoAnterior));
-    lblValorEntrada->setText(br::FormataValor(Totais.Entrada));
-    lblValorSaida->setText(br::FormataValor(Totais.Saida));
-    lblValorSaldo->setText(br::FormataValor(Totais.Saldo()));
+    // no total of another filter beside these rows
+    Totais = {};
+    for (QLabel* l : {lblValorSaldoAnterior, lblValorEntrada, lblValorSaida, lblValorSaldo})
+        l->clear();
+    pedeTotais(f);
+    TServicoLivroCaixa(contexto_.Sessao()).AbreResumo(qryResumo, f);
+}
 
-    servico.AbreResumo(qryResumo, f);
+void TfrmCaixa::pedeTotais(const TFiltroCaixa& f) {
+    if (!fundo_) fundo_ = std::make_unique<data::TConexaoFundo>(Dados->Conexao.Params());
+    ++totaisPendentes_;
+    const core::TSessao base = contexto_.Sessao();
+    fundo_->Pede(
+        [base, f](data::TConnection& conexao) {
+            core::TSessao s = base;
+            s.Conexao = &conexao;
+            const TTotaisCaixa t = TServicoLivroCaixa(s).Totais(f);
+            return QVariant(QVariantList{t.SaldoAnterior, t.Entrada, t.Saida});
+        },
+        this,
+        [this, f](int numero, const QVariant& valor, const QString& erro) {
+            --totaisPendentes_;
+            // the latest filter wins; a failed background read is read here
+            if (numero == fundo_->Ultima())
+                registers::Protegido([&] {
+                    if (erro.isEmpty()) {
+                        const QVariantList v = valor.toList();
+                        Totais = {v.value(0).toLongLong(), v.value(1).toLongLong(), v.value(2).toLongLong()};
+                    } else {
+                        Totais = TServicoLivroCaixa(contexto_.Sessao()).Totais(f);
+                    }
+                    lblValorSaldoAnterior->setText(br::FormataValor(Totais.SaldoAnterior));
+                    lblValorEntrada->setText(br::FormataValor(Totais.Entrada));
+                    lblValorSaida->setText(br::FormataValor(Totais.Saida));
+                    lblValorSaldo->setText(br::FormataValor(Totais.Saldo()));
+                });
+            if (totaisPendentes_ == 0) emit Totalizado();
+        });
+}
+
+void TfrmCaixa::EsperaTotais() {
+    if (totaisPendentes_ == 0) return;
+    QEventLoop espera;
+    connect(this, &TfrmCaixa::Totalizado, &espera, &QEventLoop::quit);
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmCaixa::Novo() {
@@ -295,6 +334,7 @@ void TfrmCaixa::Excluir() {
 
 void TfrmCaixa::Imprimir() {
     const TFiltroCaixa f = filtro();
+    EsperaTotais(); // the printout carries the balance shown
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelCaixa"))) return;
     data::TMemDataSet saldo;

@@ -6,6 +6,10 @@
 #include <QWidget>
 #include <memory>
 
+namespace qelt::data {
+class TConexaoFundo;
+}
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -58,12 +62,19 @@ public:
     registers::TModeloLista& Modelo() const { return *modelo_; }
 
     void TituloClick(int coluna);
+    // The rows open at once; the four totals follow from a connection of their own (their
+    // labels blank until then).
     void Atualiza(bool manterPosicao = false);
+    // Waits (events running, user input held) until every total asked for has arrived.
+    void EsperaTotais();
     void Novo();
     void Alterar();
     void Excluir();
     void Imprimir();
     void CarregaContas();
+
+signals:
+    void Totalizado();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -76,6 +87,9 @@ private:
     std::unique_ptr<registers::TModeloLista> modelo_;
     bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
     bool abrindo_ = false;
+    void pedeTotais(const TFiltroCaixa& f);
+    std::unique_ptr<data::TConexaoFundo> fundo_;
+    int totaisPendentes_ = 0;
 };
 
 } // namespace qelt::finance

@@ -14,6 +14,7 @@
 #include "nfe/screens/FrmEmail.h"
 #include "orders/screens/CamposOS.h"
 #include "platform/brasil/Dinheiro.h"
+#include "platform/data/ConexaoFundo.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -23,6 +24,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -34,6 +36,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -42,6 +45,8 @@
 namespace qelt::orders {
 
 namespace {
+
+constexpr int kPacote = 150; // rows put in the grid at a time, as the datasets fetch them
 
 const char* const kTitulos[] = {"Número", "Data",    "Horário",  "Cliente", "Total", "Situação",
                                 "Tipo",   "Usuario", "Vendedor", "NFCe",    "NFe"};
@@ -152,6 +157,11 @@ TfrmPedidoVenda::TfrmPedidoVenda(core::TContextoAplicacao& contexto, QWidget* pa
     connect(TabNFCe, &QTabBar::currentChanged, this, [this] { MontaFiltro(); });
     for (QTableWidget* g : {DBGrid1, DBGrid2, DBGrid3})
         connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmPedidoVenda::TituloClicado);
+    // the next packet of the period's rows as the grid nears its last row
+    connect(DBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (v >= DBGrid1->verticalScrollBar()->maximum() - 10 && qryPV.Active() && !qryPV.Eof())
+            acrescentaLinhas(kPacote);
+    });
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int r, int, int anterior) {
         if (r == anterior) return;
         realcaLinha(anterior, false);
@@ -175,6 +185,8 @@ TfrmPedidoVenda::TfrmPedidoVenda(core::TContextoAplicacao& contexto, QWidget* pa
     core::Dados->Habilitacoes(contexto_.Estado().Menu, objectName());
     btnCancelar->setVisible(true);
 }
+
+TfrmPedidoVenda::~TfrmPedidoVenda() = default;
 
 core::TSessao TfrmPedidoVenda::sessao() const {
     return contexto_.Sessao();
@@ -236,10 +248,12 @@ void TfrmPedidoVenda::MontaFiltro() {
     f.Descendente = vOrdem == QLatin1String(" DESC");
     f.Aba = TabSet1->currentIndex();
     f.AbaNFCe = TabNFCe->currentIndex();
+    f.Venda = vendaFiltro_;
     linhas_.clear();
     const QSignalBlocker bloqueio(DBGrid1);
     DBGrid1->setRowCount(0);
-    lblTotal->setText(Valor(0));
+    // no total of another filter beside these rows: it follows from its own SUM
+    lblTotal->clear();
     try {
         TListaVendas(sessao()).PreparaLista(qryPV, f);
         qryPV.Open();
@@ -248,25 +262,31 @@ void TfrmPedidoVenda::MontaFiltro() {
         ui::ShowError(e.Message());
         return;
     }
-    double total = 0;
-    for (qryPV.First(); !qryPV.Eof(); qryPV.Next()) {
+    acrescentaLinhas(kPacote);
+    pedeTotal(f);
+    if (DBGrid1->rowCount() > 0) {
+        DBGrid1->setCurrentCell(0, 0);
+        realcaLinha(0, true);
+    }
+    abreDetalhes();
+}
+
+void TfrmPedidoVenda::acrescentaLinhas(int quantas) {
+    if (!qryPV.Active()) return;
+    const QSignalBlocker bloqueio(DBGrid1);
+    for (int n = 0; n < quantas && !qryPV.Eof(); ++n, qryPV.Next()) {
         QVariantMap linha;
         for (int c = 0; c < 11; ++c)
             if (c != 5 && c != 6) // calculated below
                 linha.insert(QLatin1String(kCampos[c]), qryPV.FieldByName(QLatin1String(kCampos[c])).Value());
         const QString situacao = qryPV.FieldByName("SITUACAO").AsString();
-        if (!filtro_.isEmpty() && QStringLiteral("CODIGO=") + linha.value("CODIGO").toString() != filtro_)
-            continue;
         linha.insert("SITUACAO", situacao);
         linha.insert("VIRTUAL_SITUACAO", TListaVendas::SituacaoVisivel(situacao));
         linha.insert("VIRTUAL_TIPO", TListaVendas::TipoVisivel(qryPV.FieldByName("TIPO").AsString()));
         linha.insert("FLAG_NFCE", qryPV.FieldByName("FLAG_NFCE").AsString());
-        linha.insert("DATA_EMISSAO", qryPV.FieldByName("DATA_EMISSAO").Value());
         linha.insert("FK_VENDEDOR", qryPV.FieldByName("FK_VENDEDOR").Value());
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
-        // a cancelled sale is listed but adds nothing to the footer's total
-        if (situacao != QLatin1String("C")) total += qryPV.FieldByName("TOTAL").AsFloat();
         for (int c = 0; c < 11; ++c) {
             const QVariant v = linha.value(QLatin1String(kCampos[c]));
             auto* it = new QTableWidgetItem(c == 4 ? Valor(v.toDouble()) : texto(v, c));
@@ -274,14 +294,38 @@ void TfrmPedidoVenda::MontaFiltro() {
             DBGrid1->setItem(r, c, it);
         }
         linhas_ << linha;
-        realcaLinha(r, false);
+        realcaLinha(r, r == DBGrid1->currentRow());
     }
-    lblTotal->setText(Valor(total));
-    if (DBGrid1->rowCount() > 0) {
-        DBGrid1->setCurrentCell(0, 0);
-        realcaLinha(0, true);
-    }
-    abreDetalhes();
+}
+
+void TfrmPedidoVenda::pedeTotal(const TFiltroVendas& f) {
+    if (!fundo_) fundo_ = std::make_unique<data::TConexaoFundo>(core::Dados->Conexao.Params());
+    ++totaisPendentes_;
+    const core::TSessao base = sessao();
+    fundo_->Pede(
+        [base, f](data::TConnection& conexao) {
+            core::TSessao s = base;
+            s.Conexao = &conexao;
+            return QVariant(TListaVendas(s).TotalLista(f));
+        },
+        this,
+        [this, f](int numero, const QVariant& valor, const QString& erro) {
+            --totaisPendentes_;
+            // the latest filter wins; a failed background read is read here
+            if (numero == fundo_->Ultima())
+                Protege([&] {
+                    lblTotal->setText(
+                        Valor(erro.isEmpty() ? valor.toDouble() : TListaVendas(sessao()).TotalLista(f)));
+                });
+            if (totaisPendentes_ == 0) emit Totalizado();
+        });
+}
+
+void TfrmPedidoVenda::EsperaTotal() {
+    if (totaisPendentes_ == 0) return;
+    QEventLoop espera;
+    connect(this, &TfrmPedidoVenda::Totalizado, &espera, &QEventLoop::quit);
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TfrmPedidoVenda::realcaLinha(int r, bool selecionada) {
@@ -320,8 +364,18 @@ QVariantMap TfrmPedidoVenda::atual() const {
 }
 
 void TfrmPedidoVenda::Seleciona(int codigo) {
-    for (int r = 0; r < linhas_.size(); ++r)
-        if (linhas_[r].value("CODIGO").toInt() == codigo) DBGrid1->setCurrentCell(r, 0);
+    for (int r = 0;; ++r) {
+        // a sale beyond the rows shown brings the next packets in
+        if (r == linhas_.size()) {
+            if (!qryPV.Active() || qryPV.Eof()) return;
+            acrescentaLinhas(kPacote);
+            if (r == linhas_.size()) return;
+        }
+        if (linhas_[r].value("CODIGO").toInt() == codigo) {
+            DBGrid1->setCurrentCell(r, 0);
+            return;
+        }
+    }
 }
 
 void TfrmPedidoVenda::abreDetalhes() {
@@ -443,7 +497,7 @@ void TfrmPedidoVenda::btnCReceberClick() {
     const QVariantMap v = atual();
     const int venda = v.value("CODIGO").toInt();
     if (venda <= 0) return;
-    filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
+    vendaFiltro_ = venda;
     MontaFiltro();
     Protege([&] {
         registers::TfrmConsCliForNFe consulta(contexto_, this);
@@ -465,7 +519,7 @@ void TfrmPedidoVenda::btnCReceberClick() {
         parcela.edtIntervalo->setText(QStringLiteral("30"));
         ui::ExecModal(parcela);
     });
-    filtro_.clear();
+    vendaFiltro_ = 0;
     MontaFiltro();
     Seleciona(venda);
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -17,6 +18,9 @@ class QTableWidget;
 namespace qelt::core {
 class TContextoAplicacao;
 }
+namespace qelt::data {
+class TConexaoFundo;
+}
 
 namespace qelt::orders {
 
@@ -28,6 +32,7 @@ class TfrmPedidoVenda : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmPedidoVenda(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
+    ~TfrmPedidoVenda() override;
 
     QTabBar *TabSet1, *TabNFCe;
     QTabWidget* PageControl1;
@@ -44,7 +49,11 @@ public:
     int idx = 0;
     QString vOrdem = QStringLiteral(" ASC");
 
+    // The rows open at once, a packet at a time as the grid scrolls; the footer's total
+    // follows from a SUM on a connection of its own.
     void MontaFiltro();
+    // Waits (events running, user input held) until every total asked for has arrived.
+    void EsperaTotal();
     void TituloClicado(int coluna);
     void ConfiguraNFCe();
     void btnAtualizarClick();
@@ -60,6 +69,9 @@ public:
     void cxNFeClick();
     int CodigoAtual() const;
     void Seleciona(int codigo);
+
+signals:
+    void Totalizado();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -86,7 +98,11 @@ private:
     core::TContextoAplicacao& contexto_;
     QList<QVariantMap> linhas_;
     bool mostrado_ = false;
-    QString filtro_; // "CODIGO=" + number while an action narrows the list
+    int vendaFiltro_ = 0; // the sale an action narrows the list to meanwhile
+    void acrescentaLinhas(int quantas);
+    void pedeTotal(const TFiltroVendas& f);
+    std::unique_ptr<data::TConexaoFundo> fundo_;
+    int totaisPendentes_ = 0;
 };
 
 } // namespace qelt::orders

@@ -87,10 +87,10 @@ void TfrmPedidoVenda::Button1Click() {
         });
         return;
     }
-    filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
+    vendaFiltro_ = venda;
     MontaFiltro();
     comBotao(btnImp, [&] { pedidoPdf(venda, QStringLiteral("RelPedidoVenda"), QString()); });
-    filtro_.clear();
+    vendaFiltro_ = 0;
     MontaFiltro();
     Seleciona(venda);
 }
@@ -109,7 +109,7 @@ void TfrmPedidoVenda::ImprimePedidoBobina() {
         });
         return;
     }
-    filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
+    vendaFiltro_ = venda;
     MontaFiltro();
     comBotao(btnImp, [&] {
         const QVariantMap t = TListaVendas(sessao()).Terminal();
@@ -122,7 +122,7 @@ void TfrmPedidoVenda::ImprimePedidoBobina() {
         const QString porta = t.value("PORTA").toString().trimmed().toLower();
         pedidoPdf(venda, QLatin1String(modelos[layout]), porta, true);
     });
-    filtro_.clear();
+    vendaFiltro_ = 0;
     MontaFiltro();
     Seleciona(venda);
 }
@@ -135,7 +135,7 @@ void TfrmPedidoVenda::btnEmailClick() {
     const QString fantasia = core::Dados->qryEmpresa.FieldByName("FANTASIA").AsString();
     const QString emailEmpresa = core::Dados->qryEmpresa.FieldByName("EMAIL").AsString().toLower();
     if (v.value("FLAG_NFCE").toString() != QLatin1String("S")) {
-        filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
+        vendaFiltro_ = venda;
         MontaFiltro();
         comBotao(btnImp, [&] {
             const QString pdf = pedidoPdf(venda, modeloPdf(),
@@ -154,7 +154,7 @@ void TfrmPedidoVenda::btnEmailClick() {
             email.LstAnexo->addItem(pdf);
             ui::ExecModal(email);
         });
-        filtro_.clear();
+        vendaFiltro_ = 0;
         MontaFiltro();
         Seleciona(venda);
         return;
@@ -213,12 +213,12 @@ void TfrmPedidoVenda::cxWhatsClick() {
     const int venda = v.value("CODIGO").toInt();
     if (venda <= 0) {
         ui::ShowMessage(QStringLiteral("Nenhuma venda selecionada."));
-        filtro_.clear();
+        vendaFiltro_ = 0;
         return;
     }
     const TListaVendas lista(sessao());
     if (v.value("FLAG_NFCE").toString() != QLatin1String("S")) {
-        filtro_ = QStringLiteral("CODIGO=") + QString::number(venda);
+        vendaFiltro_ = venda;
         MontaFiltro();
         Protege([&] {
             const QString pdf =
@@ -230,7 +230,7 @@ void TfrmPedidoVenda::cxWhatsClick() {
             if (!numero) return; // Cancel sends nothing
             lista.EnviaWhatsPedido(venda, pdf, *numero);
         });
-        filtro_.clear();
+        vendaFiltro_ = 0;
         MontaFiltro();
         Seleciona(venda);
         return;

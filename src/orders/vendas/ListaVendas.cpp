@@ -32,6 +32,10 @@ const char* const kColunas =
     "VIRTUAL_CNPJ, "
     "PES.endereco as VIRTUAL_ENDERECO, PES.NUMERO as VIRTUAL_NUMERO, PES.BAIRRO as VIRTUAL_BAIRRO, "
     "ve.nome as vendedor, ve.nome as virtual_vendedor, u.login as virtual_usuario from ";
+// The list's own columns: what the grid shows and its commands read, the sale's BLOBs left out.
+const char* const kColunasLista =
+    "select PV.CODIGO, PV.DATA_EMISSAO, PV.HORA, PV.TOTAL, PV.SITUACAO, PV.TIPO, PV.NECF, PV.FK_NFE, "
+    "PV.FLAG_NFCE, PV.FK_VENDEDOR, PES.razao, u.login as virtual_usuario, ve.nome as virtual_vendedor from ";
 const char* const kJuncoes =
     " left join pessoa PES on PES.codigo = PV.id_cliente left join vendedores ve on ve.codigo = "
     "PV.fk_vendedor "
@@ -51,10 +55,14 @@ QString TListaVendas::SqlBase() {
            QLatin1String(" /*where*/");
 }
 
-void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
+QString TListaVendas::condicoesLista(const TFiltroVendas& f, QVariantMap& p) const {
     QString where = QStringLiteral(" WHERE pv.total > 0 and pv.fkempresa = :EMPRESA and PV.data_emissao >= "
                                    ":INICIO and PV.data_emissao <= :FIM");
-    QVariantMap p{{"EMPRESA", sessao_.Empresa}, {"INICIO", f.Inicio}, {"FIM", f.Fim}};
+    p = {{"EMPRESA", sessao_.Empresa}, {"INICIO", f.Inicio}, {"FIM", f.Fim}};
+    if (f.Venda > 0) {
+        where += QStringLiteral(" and pv.codigo = :VENDA");
+        p["VENDA"] = f.Venda;
+    }
     const QString texto = f.Texto.trimmed();
     if (!texto.isEmpty()) {
         bool ok = false;
@@ -103,6 +111,26 @@ void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
     where += QLatin1String(situacoes[f.Aba >= 0 && f.Aba <= 4 ? f.Aba : 0]);
     if (f.AbaNFCe == 0) where += QStringLiteral(" and not(coalesce(PV.necf, 0) > 1)");
     if (f.AbaNFCe == 1) where += QStringLiteral(" and pv.necf > 1");
+    return where;
+}
+
+double TListaVendas::TotalLista(const TFiltroVendas& f) const {
+    QVariantMap p;
+    const QString where = condicoesLista(f, p);
+    const bool cliente = f.Coluna == 3 && !f.Texto.trimmed().isEmpty();
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("select coalesce(sum(PV.total), 0) from VENDAS_MASTER PV") +
+                                (cliente
+                                     ? QStringLiteral(" left join pessoa PES on PES.codigo = PV.id_cliente")
+                                     : QString()) +
+                                where + QStringLiteral(" and PV.situacao <> 'C'"),
+                            p)
+        .toDouble();
+}
+
+void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
+    QVariantMap p;
+    QString where = condicoesLista(f, p);
     // Sales of the same value come by number, in the same direction.
     const QLatin1String sentido(f.Descendente ? " DESC" : " ASC");
     static const QHash<int, const char*> proprias{
@@ -116,7 +144,7 @@ void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
         // or date the engine walks an index and stops at the packet).
         const bool numero = f.Coluna == 0;
         q.SetSQL(
-            QLatin1String(kColunas) + QStringLiteral("(select PV.codigo as LISTA_CODIGO") +
+            QLatin1String(kColunasLista) + QStringLiteral("(select PV.codigo as LISTA_CODIGO") +
             (numero ? QString() : QStringLiteral(", %1 as LISTA_ORDEM").arg(proprias.value(f.Coluna))) +
             QStringLiteral(" from VENDAS_MASTER PV /*where*/) K left join VENDAS_MASTER PV on PV.codigo = "
                            "K.LISTA_CODIGO") +
@@ -127,7 +155,8 @@ void TListaVendas::PreparaLista(data::TQuery& q, const TFiltroVendas& f) const {
         if (nomes.contains(f.Coluna))
             where += QStringLiteral(" order by ") + QLatin1String(nomes.value(f.Coluna)) + sentido +
                      QStringLiteral(", PV.codigo") + sentido;
-        q.SetSQL(SqlBase());
+        q.SetSQL(QLatin1String(kColunasLista) + QLatin1String("VENDAS_MASTER PV") + QLatin1String(kJuncoes) +
+                 QLatin1String(" /*where*/"));
     }
     q.ReplaceMarker(QStringLiteral("/*where*/"), where);
     VinculaParametros(q, p);

@@ -34,6 +34,7 @@ struct TFiltroVendas {
     bool Descendente = true;
     int Aba = 0;
     int AbaNFCe = 2;
+    int Venda = 0; // a command narrows the list to this sale (0: no narrowing)
 };
 
 // What the fiscal cancellation of a listed sale's note came to.
@@ -48,7 +49,10 @@ public:
     static QString SqlBase();
     // The list's text with the filter, status, NFC-e tab and order put at "/*where*/", every
     // typed value bound. A number or total search whose text is no number lists nothing.
+    // Only the columns the list shows and its commands read (no BLOB).
     void PreparaLista(data::TQuery& q, const TFiltroVendas& f) const;
+    // The footer's total of the same filter, cancelled sales left out: one SUM, no row walked.
+    double TotalLista(const TFiltroVendas& f) const;
     // One sale as the list reads it (the printouts' frxDBPV).
     void PreparaVenda(data::TQuery& q, int venda) const;
     void PreparaItens(data::TQuery& q, int venda) const;
@@ -120,6 +124,8 @@ public:
     QString WhatsCliente(int venda) const;
 
 private:
+    // The filter's join (a search inside the customer's name) and WHERE, without the order.
+    QString condicoesLista(const TFiltroVendas& f, QVariantMap& p) const;
     core::TSessao sessao_;
 };
 

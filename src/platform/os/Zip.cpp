@@ -18,6 +18,7 @@ struct TZipCarregada {
         biblioteca.Resolve(f.source_buffer, "zip_source_buffer");
         biblioteca.Resolve(f.source_file, "zip_source_file");
         biblioteca.Resolve(f.source_free, "zip_source_free");
+        biblioteca.Resolve(f.source_function, "zip_source_function");
         biblioteca.Resolve(f.set_file_compression, "zip_set_file_compression");
         biblioteca.Resolve(f.file_set_encryption, "zip_file_set_encryption");
         biblioteca.Resolve(f.get_num_entries, "zip_get_num_entries");

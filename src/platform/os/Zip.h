@@ -14,6 +14,7 @@ struct TZip {
     decltype(&zip_source_buffer) source_buffer;
     decltype(&zip_source_file) source_file;
     decltype(&zip_source_free) source_free;
+    decltype(&zip_source_function) source_function;
     decltype(&zip_set_file_compression) set_file_compression;
     decltype(&zip_file_set_encryption) file_set_encryption;
     decltype(&zip_get_num_entries) get_num_entries;

@@ -98,14 +98,16 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     const auto r = b.Executa(pasta.filePath("backup"), "LOJA - 1 - 07.03 10 00");
     EXPECT_FALSE(r.Enviado);
     ASSERT_EQ(log.size(), 4) << log.join('|').toStdString();
-    EXPECT_EQ(log.mid(0, 3), QStringList({"Backup concluído com sucesso!", "Compactando arquivos...",
+    EXPECT_EQ(log.mid(0, 3), QStringList({"Compactando arquivos...", "Backup concluído com sucesso!",
                                           "Arquivos compactados!"}));
     // without a ZIP password the key is not packed: the log says where it is
     EXPECT_TRUE(log[3].contains("/instalacao/Instalacao.chave")) << log[3].toStdString();
     EXPECT_EQ(r.Zip, pasta.filePath("backup/LOJA - 1 - 07.03 10 00.zip"));
-    ASSERT_TRUE(QFile::exists(r.Fbk));
-    for (const QString& arquivo : {r.Fbk, r.Zip})
-        EXPECT_TRUE(SoDoDono(arquivo)) << arquivo.toStdString();
+    // streamed into the archive: no uncompressed copy unless the settings ask for one
+    EXPECT_TRUE(r.Fbk.isEmpty());
+    EXPECT_EQ(QDir(pasta.filePath("backup")).entryList(QDir::Files),
+              QStringList{"LOJA - 1 - 07.03 10 00.zip"});
+    EXPECT_TRUE(SoDoDono(r.Zip));
     ASSERT_FALSE(passos.isEmpty());
     EXPECT_TRUE(std::is_sorted(passos.begin(), passos.end()));
     EXPECT_GT(std::count_if(passos.begin(), passos.end(), [](int p) { return p > 0 && p < 70; }), 10)
@@ -115,6 +117,9 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     QString saida;
     EXPECT_EQ(Executa("unzip", {"-t", r.Zip}, &saida), 0) << saida.toStdString();
     EXPECT_TRUE(saida.contains("LOJA - 1 - 07.03 10 00.fbk")) << saida.toStdString();
+    EXPECT_EQ(Executa("unzip", {"-q", "-d", pasta.filePath("extraido"), r.Zip}, &saida), 0)
+        << saida.toStdString();
+    const QString extraido = pasta.filePath("extraido/LOJA - 1 - 07.03 10 00.fbk");
 
     const QString restaurado = pasta.filePath("restaurado.fdb");
     QProcess gbak;
@@ -122,7 +127,7 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     env.insert("ISC_USER", "SYSDBA");
     env.insert("ISC_PASSWORD", qelt::test::SenhaBanco());
     gbak.setProcessEnvironment(env);
-    gbak.start("gbak", {"-c", r.Fbk, restaurado});
+    gbak.start("gbak", {"-c", extraido, restaurado});
     gbak.waitForFinished(120000);
     ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().toStdString();
     data::TConnection c2("restaurado");
@@ -132,10 +137,23 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     EXPECT_EQ(data::ExecScalar(c2, "select razao from pessoa where codigo = 900").toString(),
               "CLIENTE DO BACKUP");
 
+    // asked for, the uncompressed copy stays beside the archive, the same bytes as its entry;
     // the same minute again overwrites both files
-    const auto r2 = b.Executa(pasta.filePath("backup"), "LOJA - 1 - 07.03 10 00");
+    semSenha.ManterFbk = true;
+    core::TBackup comCopia(core::TSessao(conn.get()), conn->Params(), semSenha);
+    const auto r2 = comCopia.Executa(pasta.filePath("backup"), "LOJA - 1 - 07.03 10 00");
     EXPECT_EQ(r2.Zip, r.Zip);
+    EXPECT_EQ(r2.Fbk, pasta.filePath("backup/LOJA - 1 - 07.03 10 00.fbk"));
+    EXPECT_TRUE(SoDoDono(r2.Fbk));
     EXPECT_EQ(QDir(pasta.filePath("backup")).entryList(QDir::Files).size(), 2);
+    QProcess unzip;
+    unzip.start("unzip", {"-p", r2.Zip, "LOJA - 1 - 07.03 10 00.fbk"});
+    ASSERT_TRUE(unzip.waitForFinished(120000));
+    QFile copia(r2.Fbk);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    const QByteArray bytes = copia.readAll();
+    EXPECT_GT(bytes.size(), 100 * 1024);
+    EXPECT_TRUE(unzip.readAllStandardOutput() == bytes);
 }
 
 TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtpsServer) {
@@ -233,8 +251,10 @@ QString GbakPreso(const QString& pasta) {
     const QString script = pasta + "/gbak-preso.sh";
     QFile f(script);
     f.open(QIODevice::WriteOnly);
-    f.write("#!/bin/sh\ntrap '' TERM\nfor a; do fbk=\"$a\"; done\nhead -c 4096 /dev/zero > \"$fbk\"\n"
-            "echo 'gbak:writing data for table PESSOA'\nexec sleep 600\n");
+    f.write(
+        "#!/bin/sh\ntrap '' TERM\nfor a; do fbk=\"$a\"; done\n"
+        "if [ \"$fbk\" = stdout ]; then head -c 4096 /dev/zero; else head -c 4096 /dev/zero > \"$fbk\"; fi\n"
+        "echo 'gbak:writing data for table PESSOA' >&2\nexec sleep 600\n");
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return script;
@@ -263,22 +283,28 @@ private:
 
 TEST_F(BackupFixture, BackupOntoAFullVolumeEndsWithTheMessageAndNoPartialFile) {
     if (::geteuid() != 0) GTEST_SKIP() << "sem permissão para montar um tmpfs pequeno (requer root)";
-    core::TBackup medida(core::TSessao(conn.get()), conn->Params(), core::TConfigBackup{});
-    const qint64 fbk = QFileInfo(medida.Executa(pasta.filePath("medida"), "medida").Fbk).size();
-    ASSERT_GT(fbk, 200 * 1024);
-    // too small for the backup; room for the backup but not its ZIP, without and with a ZIP password
+    core::TConfigBackup comCopia;
+    comCopia.ManterFbk = true;
+    core::TBackup medida(core::TSessao(conn.get()), conn->Params(), comCopia);
+    const auto m = medida.Executa(pasta.filePath("medida"), "medida");
+    const qint64 fbk = QFileInfo(m.Fbk).size(), zip = QFileInfo(m.Zip).size();
+    ASSERT_GT(zip, 100 * 1024);
+    // too small for the archive, without and with a ZIP password; room for the archive but not
+    // for the copy asked for beside it
     const struct {
         int kb;
         QString senha;
-        QStringList resta;
-    } casos[] = {
-        {200, {}, {}}, {int(fbk / 1024) + 40, {}, {"cheio.fbk"}}, {int(fbk / 1024) + 40, "zip-segredo", {}}};
+        bool manterFbk;
+    } casos[] = {{int(zip / 1024) / 2, {}, false},
+                 {int(zip / 1024) / 2, "zip-segredo", false},
+                 {int((zip + fbk / 2) / 1024), {}, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 KB, senha '%2'").arg(c.kb).arg(c.senha).toStdString());
         TVolumePequeno volume(c.kb);
         ASSERT_TRUE(volume.Montado());
         core::TConfigBackup cfg;
         cfg.SenhaZip = c.senha;
+        cfg.ManterFbk = c.manterFbk;
         core::TBackup b(core::TSessao(conn.get()), conn->Params(), cfg);
         QElapsedTimer t;
         t.start();
@@ -288,21 +314,13 @@ TEST_F(BackupFixture, BackupOntoAFullVolumeEndsWithTheMessageAndNoPartialFile) {
         } catch (const core::EBackup& e) {
             EXPECT_TRUE(e.Message().startsWith("Não há espaço em")) << e.Message().toStdString();
             EXPECT_TRUE(e.Message().contains("disco cheio")) << e.Message().toStdString();
-            // the message says what is left on disk, and only what is
-            if (c.resta.isEmpty()) {
-                EXPECT_FALSE(e.Message().contains("ficou gravado")) << e.Message().toStdString();
-            } else {
-                EXPECT_TRUE(e.Message().contains("O backup sem compactar ficou gravado em"))
-                    << e.Message().toStdString();
-                EXPECT_TRUE(e.Message().contains("cheio.fbk")) << e.Message().toStdString();
-                EXPECT_FALSE(e.Message().contains("Nenhum arquivo foi gravado")) << e.Message().toStdString();
-            }
+            // the message says what is left on disk: nothing
+            EXPECT_FALSE(e.Message().contains("ficou gravado")) << e.Message().toStdString();
         }
         EXPECT_LT(t.elapsed(), 120000) << "within the limit, never at a prompt";
-        // a whole backup may stay when only its open ZIP failed; nothing cut, no temporary file
+        // nothing cut, no temporary file
         const QStringList resta = QDir(volume.Path() + "/backup").entryList(QDir::Files | QDir::Hidden);
-        EXPECT_EQ(resta, c.resta) << resta.join(' ').toStdString();
-        if (!c.resta.isEmpty()) EXPECT_EQ(QFileInfo(volume.Path() + "/backup/cheio.fbk").size(), fbk);
+        EXPECT_TRUE(resta.isEmpty()) << resta.join(' ').toStdString();
     }
 }
 
@@ -345,6 +363,32 @@ TEST_F(BackupFixture, AStuckToolIsKilledAfterItsLimitAndACancelStopsIt) {
     EXPECT_TRUE(QDir(pasta.filePath("backup")).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(f.btnExecutar->isEnabled());
     EXPECT_EQ(f.result(), 0);
+}
+
+TEST_F(BackupFixture, AToolThatFailsAfterWritingLeavesNoArchive) {
+    // half a backup on its output, then an error and a failing exit: the archive is never finished
+    const QString script = pasta.filePath("gbak-falha.sh");
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nhead -c 300000 /dev/urandom\necho 'gbak: ERROR:I/O error during read' >&2\nexit 1\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const bool manter : {false, true}) {
+        core::TConfigBackup cfg;
+        cfg.ManterFbk = manter;
+        core::TBackup b(core::TSessao(conn.get()), conn->Params(), cfg);
+        b.Gbak = script;
+        try {
+            b.Executa(pasta.filePath("backup"), "falha");
+            FAIL() << "a failing backup tool must fail the backup";
+        } catch (const core::EBackup& e) {
+            EXPECT_TRUE(
+                e.Message().startsWith("O backup do banco de dados falhou; nenhum arquivo foi gravado."))
+                << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains("I/O error during read")) << e.Message().toStdString();
+        }
+        EXPECT_TRUE(QDir(pasta.filePath("backup")).entryList(QDir::Files | QDir::Hidden).isEmpty()) << manter;
+    }
 }
 
 TEST(Script, SplitsAtTheTerminatorOutsideQuotesAndComments) {
