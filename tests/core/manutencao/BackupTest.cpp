@@ -225,7 +225,7 @@ TEST_F(BackupFixture, FailingBackupToolIsReportedAndTheScreenStaysOpen) {
     core::TfrmBackup f(o, nullptr);
     f.FormShow();
     EXPECT_TRUE(f.Edit2->text().endsWith(
-        QDir::toNativeSeparators("/backup/LOJA - 1 - " + QDate::currentDate().toString("dd.MM") + ".fbk")));
+        QDir::toNativeSeparators("/backup/LOJA - 1 - " + QDate::currentDate().toString("dd.MM") + ".zip")));
     f.Agora = [] { return QDateTime(QDate(2024, 3, 7), QTime(14, 30)); };
     f.btnExecutarClick();
     ASSERT_EQ(msgs.script.shown.size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(BackupFixture, FailingBackupToolIsReportedAndTheScreenStaysOpen) {
         << msgs.script.shown[0].text.toStdString();
     EXPECT_EQ(f.result(), 0);
     EXPECT_TRUE(f.btnExecutar->isEnabled());
-    EXPECT_TRUE(f.Edit2->text().endsWith("LOJA - 1 - 07.03 14 30.fbk"));
+    EXPECT_TRUE(f.Edit2->text().endsWith("LOJA - 1 - 07.03 14 30.zip")) << "the archive the backup writes";
 
     // an empty destination does nothing and shows nothing
     msgs.script.shown.clear();

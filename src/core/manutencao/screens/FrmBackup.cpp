@@ -122,13 +122,13 @@ void TfrmBackup::FormShow() {
     QSignalBlocker bloqueio(ComboBox1);
     if (proprio >= 0) ComboBox1->setCurrentIndex(proprio);
     bloqueio.unblock();
-    Edit2->setText(QDir::toNativeSeparators(QDir(PastaDestino()).filePath(nome(false) + ".fbk")));
+    Edit2->setText(QDir::toNativeSeparators(QDir(PastaDestino()).filePath(nome(false) + ".zip")));
     edtbanco->setText(origem_.Banco.Database);
     mostrado_ = true;
 }
 
 void TfrmBackup::ComboBox1Change() {
-    Edit2->setText(QDir::toNativeSeparators(QDir(PastaDestino()).filePath(nome(false) + ".fbk")));
+    Edit2->setText(QDir::toNativeSeparators(QDir(PastaDestino()).filePath(nome(false) + ".zip")));
 }
 
 void TfrmBackup::btnExecutarClick() {
@@ -139,7 +139,7 @@ void TfrmBackup::btnExecutarClick() {
         return;
     const QString arquivo = nome(true);
     const QString pasta = PastaDestino();
-    Edit2->setText(QDir::toNativeSeparators(QDir(pasta).filePath(arquivo + ".fbk")));
+    Edit2->setText(QDir::toNativeSeparators(QDir(pasta).filePath(arquivo + ".zip")));
     TBackup backup(origem_.Sessao, origem_.Banco, origem_.Config);
     backup.Gbak = Gbak;
     backup.LimiteParadoMs = LimiteParadoMs;
