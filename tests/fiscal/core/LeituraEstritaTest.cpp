@@ -3,6 +3,7 @@
 #include "fiscal/core/xml/Leitor.h"
 #include "fiscal/core/xml/XmlBemFormado.h"
 #include "fiscal/core/xml/XmlNode.h"
+#include "support/FusoDoProcesso.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -15,26 +16,6 @@ namespace {
 QString Erro(const QString& texto) {
     return ErroXmlBemFormado(texto);
 }
-
-// The machine's zone for the life of the object.
-class TZona {
-public:
-    explicit TZona(const char* zona) : antes_(qgetenv("TZ")), tinha_(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zona);
-        tzset();
-    }
-    ~TZona() {
-        if (tinha_)
-            qputenv("TZ", antes_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray antes_;
-    bool tinha_;
-};
 
 } // namespace
 
@@ -86,7 +67,7 @@ TEST(XmlBemFormado, BytesAreReadByTheirDeclaration) {
 TEST(LerDataHoraEstrita, KeepsTheWrittenOffsetOnAnyMachineAndRefusesEveryOtherForm) {
     for (const char* zona : {"UTC", "America/Sao_Paulo"}) {
         SCOPED_TRACE(zona);
-        TZona z(zona);
+        const qelt::test::FusoDoProcesso z(zona);
         struct TAceito {
             const char* texto;
             const char* fuso;

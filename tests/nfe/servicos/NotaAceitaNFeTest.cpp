@@ -7,6 +7,7 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/ServicoNFe.h"
 #include "platform/brasil/Dinheiro.h"
+#include "support/FusoDoProcesso.h"
 
 #include <QTimeZone>
 #include <cstdlib>
@@ -35,26 +36,6 @@ QString totais(const QString& xml) {
     const int i = xml.indexOf(QLatin1String("<ICMSTot>"));
     return xml.mid(i, xml.indexOf(QLatin1String("</ICMSTot>")) - i);
 }
-
-// The process zone for one test: the machine's clock must not decide the note's.
-class FusoDoProcesso {
-public:
-    explicit FusoDoProcesso(const char* tz) : antes_(qgetenv("TZ")), tinha_(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", tz);
-        tzset();
-    }
-    ~FusoDoProcesso() {
-        if (tinha_)
-            qputenv("TZ", antes_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray antes_;
-    bool tinha_;
-};
 
 } // namespace
 
@@ -244,7 +225,7 @@ TEST_F(NotaAceitaNFeTest, TotaisSaoASomaDosGruposEscritos) {
 }
 
 TEST_F(NotaAceitaNFeTest, HoraDaEmissaoNoFusoDoEstadoDaEmpresa) {
-    const FusoDoProcesso utc("UTC");
+    const test::FusoDoProcesso utc("UTC");
     struct Caso {
         const char* uf;
         int idUf, cidade;
