@@ -151,6 +151,50 @@ TEST(LayoutBancos, ValuesFormattedInPlaceAreTheirTexts) {
     EXPECT_EQ(cortado.Texto(), texto(u"1"_qs, u"2"_qs, u"abcdef"_qs, u"12345678"_qs, u"\n"));
 }
 
+// Every record reaches the file the same way: Latin-1 bytes, CR LF after each line, a value's
+// accents gone, a constant's only when the file asks, capitals when asked, a line break inside
+// a value a line of its own, "?" where Latin-1 has no character; a file left unfinished gives
+// its buffer back as it was.
+TEST(LayoutBancos, RecordsReachTheFileBytesByOnePath) {
+    using F = TFormatoCampo;
+    const TDescricaoRegistro d(u"saida"_qs, 39, {{1, 1, F::K, "k", "\xc9"}, {2, 9, F::A}, {10, 39, F::N}});
+    auto registro = [&d](QStringView texto, qint64 numero) {
+        TRegistroCNAB r(d);
+        r << texto << numero;
+        return r;
+    };
+    const QByteArray zeros(29, '0');
+    for (const bool removerAcentos : {false, true}) {
+        SCOPED_TRACE(removerAcentos);
+        const QByteArray k = removerAcentos ? "E" : "\xc9";
+        QByteArray destino("antes");
+        {
+            TSaidaRemessa saida(removerAcentos, destino, 0);
+            saida.Entrada(registro(u"ação", 7));
+            saida.Acrescentar(registro(u"mão", 12), true);
+            saida.Entrada(registro(u"a\nb€", 3));
+            EXPECT_EQ(saida.Entradas(), 2);
+            saida.Concluir();
+        }
+        const QByteArray esperado = "antes" + k + "acao    " + zeros + "7\r\n" + k + "MAO     " +
+                                    zeros.left(28) + "12\r\n" + k + "a\r\nb?    " + zeros + "3\r\n";
+        EXPECT_EQ(destino.toStdString(), esperado.toStdString());
+        {
+            TSaidaRemessa inacabada(removerAcentos, destino, 0);
+            inacabada.Entrada(registro(u"x", 1));
+        }
+        EXPECT_TRUE(destino.endsWith("3\r\n"));
+    }
+    // As entry texts, the records of an entry joined by CR LF.
+    QStringList entradas;
+    TSaidaRemessa textos(entradas);
+    textos.Entrada(registro(u"um", 1));
+    textos.Acrescentar(registro(u"dois", 2), true);
+    ASSERT_EQ(entradas.size(), 1);
+    EXPECT_EQ(entradas[0], u"\u00c9um      "_qs + QString(29, u'0') + u"1\r\n\u00c9DOIS    "_qs +
+                               QString(29, u'0') + u"2"_qs);
+}
+
 TEST(LayoutBancos, RecordsAsDataStateOnlyTheirDifferencesFromTheStandard) {
     using DescricoesDados::TRegistrosDados;
     const TRegistrosDados dados("# comment\n"
