@@ -2,13 +2,10 @@
 
 #include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
-#include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Texto.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <limits>
 #include <utility>
 
 namespace qelt::collection {
