@@ -2,13 +2,10 @@
 
 #include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
-#include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Texto.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
-#include <limits>
 #include <utility>
 
 namespace qelt::collection {
@@ -94,69 +91,20 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
         if (campo.formato == TFormatoCampo::K)
             for (int i = 0; i < campo.Largura(); ++i)
                 fModelo[campo.de - 1 + i] = QChar(uchar(campo.constante[i]));
-    for (const QChar c : std::as_const(fModelo))
-        if (c.unicode() < 0x20 || c.unicode() >= 0x80) fModeloAscii = false;
-    // The bytes have zeros where a value is zero-filled: a number writes only its digits.
-    fModeloBytes = fModelo.toLatin1();
-    for (const TCampoCNAB& campo : fCampos)
-        if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E)
-            std::memset(fModeloBytes.data() + campo.de - 1, '0', std::size_t(campo.Largura()));
 }
 
 TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
-    : fDescricao(descricao), fProximo(descricao.Variaveis().data()),
-      fFim(descricao.Variaveis().data() + descricao.Variaveis().size()), fTexto(!descricao.ModeloAscii()) {
-    if (fTexto)
-        std::copy_n(descricao.Modelo().utf16(), descricao.Largura(), fDados);
-    else
-        std::memcpy(fBytes, descricao.ModeloBytes(), std::size_t(descricao.Largura()));
+    : fDescricao(&descricao), fDados(descricao.Modelo()) {}
+
+const TCampoCNAB& TRegistroCNAB::ProximoCampo() {
+    const std::vector<TCampoCNAB>& variaveis = fDescricao->Variaveis();
+    if (fProximo == variaveis.size())
+        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao->Nome()));
+    return variaveis[fProximo++];
 }
 
-TRegistroCNAB::TRegistroCNAB(TModeloRegistro& modelo, const TChaveModelo& chave)
-    : fDescricao(modelo.Descricao()), fProximo(fDescricao.Variaveis().data()),
-      fFim(fDescricao.Variaveis().data() + fDescricao.Variaveis().size()), fTexto(!fDescricao.ModeloAscii()) {
-    if (fTexto) {
-        std::copy_n(fDescricao.Modelo().utf16(), fDescricao.Largura(), fDados);
-        return;
-    }
-    if (modelo.fPronto && modelo.fChave == chave) {
-        std::memcpy(fBytes, modelo.fBytes, std::size_t(fDescricao.Largura()));
-        fDoModelo = true;
-        return;
-    }
-    std::memcpy(fBytes, fDescricao.ModeloBytes(), std::size_t(fDescricao.Largura()));
-    if (!chave.Valida()) return;
-    modelo.fPronto = false;
-    modelo.fChave = chave;
-    fModelo = &modelo;
-}
-
-TRegistroCNAB::TRegistroCNAB(TRegistroCNAB&& outro) noexcept
-    : fDescricao(outro.fDescricao), fProximo(outro.fProximo), fFim(outro.fFim), fTexto(outro.fTexto),
-      fDoModelo(outro.fDoModelo),
-      fModelo(std::exchange(outro.fModelo, nullptr)), fFixos{outro.fFixos[0], outro.fFixos[1]} {
-    if (fTexto)
-        std::copy_n(outro.fDados, fDescricao.Largura(), fDados);
-    else
-        std::memcpy(fBytes, outro.fBytes, std::size_t(fDescricao.Largura()));
-}
-
-void TRegistroCNAB::ValorAMais() const {
-    throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
-}
-
-void TRegistroCNAB::PassarATexto() {
-    std::copy_n(reinterpret_cast<const unsigned char*>(fBytes), fDescricao.Largura(), fDados);
-    fTexto = true;
-}
-
-void TRegistroCNAB::EscreverTexto(const TCampoCNAB& campo, const QStringView* partes, int quantas) {
-    char16_t* const p = fDados + campo.de - 1;
-    if (!fTexto) {
-        // The field's bytes may be half written: blank again, as the model has it.
-        PassarATexto();
-        std::fill_n(p, campo.Largura(), u' ');
-    }
+TRegistroCNAB& TRegistroCNAB::Escrever(const TCampoCNAB& campo, const QStringView* partes, int quantas) {
+    char16_t* const p = reinterpret_cast<char16_t*>(fDados.data()) + campo.de - 1;
     // The banks' manuals ask for plain letters in a remittance: names, addresses and messages
     // lose their accents here, whichever bank writes them.
     if (ComAcento(partes, quantas)) {
@@ -166,289 +114,58 @@ void TRegistroCNAB::EscreverTexto(const TCampoCNAB& campo, const QStringView* pa
         const QString semAcentos = br::RemoverAcentos(junto);
         const QStringView vista(semAcentos);
         EscreverCampo(p, &vista, 1, campo);
-        return;
+        return *this;
     }
     EscreverCampo(p, partes, quantas, campo);
-}
-
-void TRegistroCNAB::EscreverLatin1(const TCampoCNAB& campo, QLatin1StringView valor) {
-    const QString texto = valor.toString();
-    const QStringView vista(texto);
-    EscreverTexto(campo, &vista, 1);
-}
-
-namespace {
-
-// Day, month and year of a Julian day in the Gregorian calendar (years from 1 on, where it
-// agrees with QDate), by integer arithmetic: no calendar object per date.
-void DiaMesAno(qint64 juliano, int& dia, int& mes, int& ano) {
-    const qint64 z = juliano - 2440588 + 719468; // days since 0000-03-01
-    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
-    const qint64 doe = z - era * 146097;
-    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const qint64 mp = (5 * doy + 2) / 153;
-    dia = int(doy - (153 * mp + 2) / 5 + 1);
-    mes = int(mp < 10 ? mp + 3 : mp - 9);
-    ano = int(yoe + era * 400 + (mes <= 2));
-}
-
-void EscreverDoisDigitos(char* p, int v) {
-    p[0] = char('0' + v / 10);
-    p[1] = char('0' + v % 10);
-}
-
-} // namespace
-
-namespace CampoBytes {
-
-namespace {
-
-// "00" to "99" one after the other: an amount's digits two at a time.
-constexpr auto kParesDigitos = [] {
-    std::array<char, 200> pares{};
-    for (int i = 0; i < 100; ++i) {
-        pares[std::size_t(2 * i)] = char('0' + i / 10);
-        pares[std::size_t(2 * i + 1)] = char('0' + i % 10);
-    }
-    return pares;
-}();
-constexpr const char* kPares = kParesDigitos.data();
-
-bool ZerosNoModelo(const TCampoCNAB& campo) {
-    return campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::E;
-}
-
-} // namespace
-
-void Maiusculas(char* destino, const char* origem, qsizetype n) {
-    for (qsizetype i = 0; i < n; ++i)
-        destino[i] = char(origem[i] >= 'a' && origem[i] <= 'z' ? origem[i] - 32 : origem[i]);
-}
-
-TCampoCNAB Campo(const TDescricaoRegistro& descricao, const char* nome,
-                 std::initializer_list<TFormatoCampo> formatos) {
-    for (const TCampoCNAB& campo : descricao.Variaveis())
-        if (campo.nome && std::strcmp(campo.nome, nome) == 0)
-            return std::find(formatos.begin(), formatos.end(), campo.formato) != formatos.end()
-                       ? campo
-                       : TCampoCNAB{0, -1, TFormatoCampo::B};
-    return {0, -1, TFormatoCampo::B};
-}
-
-template <bool kMaiusculas> bool Partes(char* registro, const TCampoCNAB& campo, const TPartes& valor) {
-    // Each part straight into the field's bytes, from where the joined value starts.
-    const int largura = campo.Largura();
-    int usado = largura;
-    if (campo.formato == TFormatoCampo::N || campo.formato == TFormatoCampo::D) {
-        qsizetype total = 0;
-        for (int i = 0; i < valor.quantas; ++i)
-            total += valor.partes[i].size();
-        usado = int(qMin<qsizetype>(total, largura));
-    }
-    char* p = registro + campo.de - 1 + (largura - usado);
-    bool ascii = true;
-    for (int i = 0; i < valor.quantas && usado > 0; ++i) {
-        const QStringView parte = valor.partes[i];
-        const int n = int(qMin<qsizetype>(parte.size(), usado));
-        if (n == 1) {
-            // a separator
-            const char16_t c = parte.front().unicode();
-            ascii = ascii && c >= 0x20 && c < 0x80;
-            *p = char(kMaiusculas && c >= u'a' && c <= u'z' ? c - 32 : c);
-        } else if (n) {
-            ascii = CopiarAscii<kMaiusculas>(p, parte.utf16(), n) && ascii;
-        }
-        p += n;
-        usado -= n;
-    }
-    return ascii;
-}
-template bool Partes<false>(char*, const TCampoCNAB&, const TPartes&);
-template bool Partes<true>(char*, const TCampoCNAB&, const TPartes&);
-
-void Numero(char* registro, const TCampoCNAB& campo, qint64 numero) {
-    // Written as N whatever the field: zeros first where the model has blanks.
-    char* const p = registro + campo.de - 1;
-    const int largura = campo.ate - campo.de + 1;
-    if (!ZerosNoModelo(campo)) std::memset(p, '0', std::size_t(largura));
-    // A number that fits its field: digits from the right, zeros before them.
-    if (numero >= 0 && numero <= 0xffffffff) {
-        quint32 resto = quint32(numero);
-        for (int i = largura - 1; i >= 0 && resto; --i, resto /= 10)
-            p[i] = char('0' + resto % 10);
-        if (!resto) return; // the zeros before were the model's
-    }
-    // The decimal digits, as QString::number writes them, cut to the field.
-    char digitos[24];
-    int n = 0;
-    const bool negativo = numero < 0;
-    quint64 resto = negativo ? 0 - quint64(numero) : quint64(numero);
-    do {
-        digitos[std::size(digitos) - 1 - n++] = char('0' + resto % 10);
-        resto /= 10;
-    } while (resto);
-    if (negativo) digitos[std::size(digitos) - 1 - n++] = '-';
-    const int usado = qMin(n, largura);
-    std::memcpy(p + largura - usado, digitos + std::size(digitos) - n, std::size_t(usado));
-}
-
-bool ValorGeral(char* registro, const TCampoCNAB& campo, const TValorCNAB& valor) {
-    // The whole amount's digits straight into a field of its width: nearly every amount.
-    if (valor.tamanho == campo.Largura() && valor.decimais >= 0 && valor.decimais <= 6) {
-        static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-        const bool zeros = ZerosNoModelo(campo);
-        if (valor.valor == 0 && zeros) return true; // the model's zeros
-        const qint64 inteiro =
-            valor.valor == 0 ? 0 : br::InteiroMeioPar(valor.valor * kPotencias[valor.decimais]);
-        if (inteiro >= 0) {
-            char* const p = registro + campo.de - 1;
-            if (!zeros) std::memset(p, '0', std::size_t(valor.tamanho));
-            quint64 resto = quint64(inteiro);
-            int i = valor.tamanho - 1;
-            for (; i >= 0 && resto > 0xffffffff; --i, resto /= 10)
-                p[i] = char('0' + resto % 10);
-            if (resto <= 0xffffffff) {
-                // The last digits of nearly every amount in 32 bits.
-                quint32 curto = quint32(resto);
-                for (; i >= 1 && curto >= 100; i -= 2, curto /= 100)
-                    std::memcpy(p + i - 1, kPares + 2 * (curto % 100), 2);
-                for (; i >= 0 && curto; --i, curto /= 10)
-                    p[i] = char('0' + curto % 10);
-                if (!curto) return true;
-            }
-        }
-    }
-    const TTextoCurto texto = CampoValorCurto(valor.valor, valor.tamanho, valor.decimais);
-    Limpar(registro, campo);
-    return Texto(registro, campo, texto.Vista());
-}
-
-bool Data(char* registro, const TCampoCNAB& campo, const TDataCNAB& data) {
-    const int tamanho = data.quatro ? 8 : 6;
-    if (tamanho == campo.Largura()) {
-        char* const p = registro + campo.de - 1;
-        if (!data.data.isValid()) {
-            if (!ZerosNoModelo(campo)) std::memcpy(p, "00000000", std::size_t(tamanho));
-            return true;
-        }
-        int dia, mes, ano;
-        DiaMesAno(data.data.toJulianDay(), dia, mes, ano);
-        if (ano >= 1 && ano < 10000) {
-            EscreverDoisDigitos(p, dia);
-            EscreverDoisDigitos(p + 2, mes);
-            if (data.quatro) {
-                EscreverDoisDigitos(p + 4, ano / 100);
-                EscreverDoisDigitos(p + 6, ano % 100);
-            } else {
-                EscreverDoisDigitos(p + 4, ano % 100);
-            }
-            return true;
-        }
-    }
-    const TTextoCurto texto = FormatarDataCurta(data.data, data.quatro ? u"ddmmyyyy" : u"ddmmyy");
-    Limpar(registro, campo);
-    return Texto(registro, campo, texto.Vista());
-}
-
-void DigitosGeral(char* registro, const TCampoCNAB& campo, QStringView texto) {
-    const char16_t* const v = texto.utf16();
-    const qsizetype tamanho = texto.size();
-    const qsizetype largura = campo.Largura();
-    Limpar(registro, campo);
-    // The digits beyond the field's width are cut anyway.
-    char d[TDescricaoRegistro::kLarguraMaxima];
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < tamanho && n < largura; ++i)
-        if (unsigned(v[i] - u'0') <= 9) d[n++] = char(v[i]);
-    Texto(registro, campo, d, n);
-}
-
-} // namespace CampoBytes
-
-TRegistroCNAB& TRegistroCNAB::operator<<(const TPartes& valor) {
-    const TCampoCNAB& campo = ProximoCampo();
-    if (!fTexto && CampoBytes::Partes(fBytes, campo, valor)) return *this;
-    EscreverTexto(campo, valor.partes.data(), valor.quantas);
     return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::operator<<(QLatin1StringView valor) {
+    const QString texto = valor.toString();
+    return *this << QStringView(texto);
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
     TCampoCNAB campo = ProximoCampo();
-    if (!fTexto) {
-        CampoBytes::Numero(fBytes, campo, numero);
-        return *this;
-    }
     campo.formato = TFormatoCampo::N;
     const QString texto = QString::number(numero);
     const QStringView vista(texto);
-    EscreverTexto(campo, &vista, 1);
-    return *this;
+    return Escrever(campo, &vista, 1);
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(const TValorCNAB& valor) {
-    const TCampoCNAB& campo = ProximoCampo();
-    if (!fTexto && CampoBytes::Valor(fBytes, campo, valor)) return *this;
     const TTextoCurto texto = CampoValorCurto(valor.valor, valor.tamanho, valor.decimais);
     const QStringView vista = texto.Vista();
-    EscreverTexto(campo, &vista, 1);
-    return *this;
+    return Escrever(ProximoCampo(), &vista, 1);
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {
-    const TCampoCNAB& campo = ProximoCampo();
-    if (!fTexto && CampoBytes::Data(fBytes, campo, data)) return *this;
     const TTextoCurto texto = FormatarDataCurta(data.data, data.quatro ? u"ddmmyyyy" : u"ddmmyy");
     const QStringView vista = texto.Vista();
-    EscreverTexto(campo, &vista, 1);
-    return *this;
+    return Escrever(ProximoCampo(), &vista, 1);
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(const TDigitosCNAB& digitos) {
-    const TCampoCNAB& campo = ProximoCampo();
-    if (!fTexto) {
-        CampoBytes::Digitos(fBytes, campo, digitos.texto);
-        return *this;
-    }
-    const QString texto = OnlyNumber(digitos.texto.toString()).left(campo.Largura());
+    const QString texto = OnlyNumber(digitos.texto.toString());
     const QStringView vista(texto);
-    EscreverTexto(campo, &vista, 1);
-    return *this;
+    return Escrever(ProximoCampo(), &vista, 1);
 }
 
 void TRegistroCNAB::ConferirCompleto() const {
-    if (fProximo != fFim)
+    if (fProximo != fDescricao->Variaveis().size())
         throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
-                              .arg(fDescricao.Nome())
-                              .arg(fProximo->de));
-    if (!fModelo) return;
-    TModeloRegistro& modelo = *std::exchange(fModelo, nullptr);
-    if (fTexto) return; // a fixed value outside plain ASCII: every record is written whole
-    // The fixed values stay; the others go back to the description's fills.
-    std::memcpy(modelo.fBytes, fBytes, std::size_t(fDescricao.Largura()));
-    const std::vector<TCampoCNAB>& variaveis = fDescricao.Variaveis();
-    for (std::size_t i = 0; i < variaveis.size(); ++i) {
-        if (i < 128 && fFixos[i / 64] & (quint64(1) << (i % 64))) continue;
-        const TCampoCNAB& campo = variaveis[i];
-        std::memcpy(modelo.fBytes + campo.de - 1, fDescricao.ModeloBytes() + campo.de - 1,
-                    std::size_t(campo.Largura()));
-    }
-    modelo.fPronto = true;
-}
-
-const char* TRegistroCNAB::Bytes() const {
-    ConferirCompleto();
-    return fTexto ? nullptr : fBytes;
+                              .arg(fDescricao->Nome())
+                              .arg(fDescricao->Variaveis()[fProximo].de));
 }
 
 QStringView TRegistroCNAB::Vista() const {
     ConferirCompleto();
-    if (!fTexto) std::copy_n(reinterpret_cast<const unsigned char*>(fBytes), fDescricao.Largura(), fDados);
-    return QStringView(fDados, fDescricao.Largura());
+    return fDados;
 }
 
 QString TRegistroCNAB::Texto() const {
-    return Vista().toString();
+    ConferirCompleto();
+    return fDados;
 }
 
 QString TRegistroCNAB::TextoMaiusculo() const {
@@ -521,21 +238,10 @@ void TSaidaRemessa::Acrescentar(const TRegistroCNAB& registro, bool maiusculo) {
         entrada += maiusculo ? registro.TextoMaiusculo() : registro.Texto();
         return;
     }
-    // A record of printable ASCII (nearly every one) straight into the bytes; any other
-    // (accents, line breaks inside a value) the way an entry's text is made into bytes.
-    const char* const bytes = registro.Bytes();
-    if (!bytes) {
-        AcrescentarTexto(maiusculo ? registro.TextoMaiusculo() : registro.Texto());
-        return;
-    }
-    const qsizetype n = registro.Largura();
-    char* const p = Reservar(n + 2);
-    if (!maiusculo)
-        std::memcpy(p, bytes, std::size_t(n));
+    if (maiusculo)
+        AcrescentarTexto(registro.TextoMaiusculo());
     else
-        CampoBytes::Maiusculas(p, bytes, n);
-    p[n] = '\r';
-    p[n + 1] = '\n';
+        AcrescentarTexto(registro.Vista());
 }
 
 void TSaidaRemessa::AcrescentarEntrada(const QString& entrada) {

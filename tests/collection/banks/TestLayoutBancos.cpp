@@ -93,9 +93,8 @@ TEST(LayoutBancos, AFieldInPartsIsTheJoinedValue) {
     EXPECT_EQ(Linhas({}), QString());
 }
 
-// Amounts, dates and digits formatted in place are the fields their texts would give, in a
-// field of their width or not; a value beyond printable ASCII after them turns the record into
-// text without changing what was written.
+// Amounts, dates and digits are the fields their texts would give, in a field of their width or
+// not, with plain ASCII or accented values beside them.
 TEST(LayoutBancos, ValuesFormattedInPlaceAreTheirTexts) {
     using F = TFormatoCampo;
     const TDescricaoRegistro d(u"valores"_qs, 39,
@@ -114,7 +113,6 @@ TEST(LayoutBancos, ValuesFormattedInPlaceAreTheirTexts) {
             EXPECT_EQ(r.Texto(), texto(CampoValor(v, 8), CampoValor(v, 7), CampoValor(v, 6, 3),
                                        CampoValor(v, 8, 0), fim.toString()))
                 << v;
-            EXPECT_EQ(r.Bytes() == nullptr, acento);
         }
     // Whole numbers, negative or beyond their field, as N whatever the field; in bytes, and in a
     // record already turned into text.
@@ -151,55 +149,50 @@ TEST(LayoutBancos, ValuesFormattedInPlaceAreTheirTexts) {
     TRegistroCNAB cortado(d);
     cortado << 1 << 2 << u"abcdefção"_qs << QLatin1StringView("12345678\xe9") << u"\n";
     EXPECT_EQ(cortado.Texto(), texto(u"1"_qs, u"2"_qs, u"abcdef"_qs, u"12345678"_qs, u"\n"));
-    EXPECT_EQ(cortado.Bytes(), nullptr);
 }
 
-// Records made from a file's model are the records written whole: the fixed values kept, the
-// others back to their fills (zeros, blanks), a new key or a record left incomplete learning
-// again, a fixed value outside plain ASCII kept out of the model.
-TEST(LayoutBancos, RecordsFromTheFileModelAreTheWholeRecords) {
+// Every record reaches the file the same way: Latin-1 bytes, CR LF after each line, a value's
+// accents gone, a constant's only when the file asks, capitals when asked, a line break inside
+// a value a line of its own, "?" where Latin-1 has no character; a file left unfinished gives
+// its buffer back as it was.
+TEST(LayoutBancos, RecordsReachTheFileBytesByOnePath) {
     using F = TFormatoCampo;
-    const TDescricaoRegistro d(u"modelo"_qs, 39,
-                               {{1, 3, F::N},
-                                {4, 9, F::A},
-                                {10, 15, F::N},
-                                {16, 16, F::K, "k", "|"},
-                                {17, 24, F::D},
-                                {25, 39, F::A}});
-    TModeloRegistro modelo(d);
-    struct TCaso {
-        QString codigo, numero, texto;
-        int valor;
-        bool completo = true;
+    const TDescricaoRegistro d(u"saida"_qs, 39, {{1, 1, F::K, "k", "\xc9"}, {2, 9, F::A}, {10, 39, F::N}});
+    auto registro = [&d](QStringView texto, qint64 numero) {
+        TRegistroCNAB r(d);
+        r << texto << numero;
+        return r;
     };
-    const TCaso casos[] = {{u"AB"_qs, u"12345"_qs, u"longo texto"_qs, 7},
-                           {u"AB"_qs, u"9"_qs, u""_qs, 123456},
-                           {u"CD"_qs, u"1"_qs, u"x"_qs, 1, false},
-                           {u"CD"_qs, u""_qs, u"y"_qs, 0},
-                           {u"CD"_qs, u"42"_qs, u"z"_qs, 5},
-                           {u"ÇÃ"_qs, u"1"_qs, u"w"_qs, 2},
-                           {u"ÇÃ"_qs, u"2"_qs, u"v"_qs, 3},
-                           {u"AB"_qs, u""_qs, u"t"_qs, 4}};
-    for (const TCaso& c : casos) {
-        SCOPED_TRACE(c.numero.toStdString());
-        TChaveModelo chave;
-        chave << c.codigo;
-        TRegistroCNAB r(modelo, chave);
-        r << Fixo(7) << Fixo(c.codigo) << c.valor << c.numero;
-        if (!c.completo) {
-            EXPECT_THROW(r.Texto(), EVizeBoleto);
-            continue;
+    const QByteArray zeros(29, '0');
+    for (const bool removerAcentos : {false, true}) {
+        SCOPED_TRACE(removerAcentos);
+        const QByteArray k = removerAcentos ? "E" : "\xc9";
+        QByteArray destino("antes");
+        {
+            TSaidaRemessa saida(removerAcentos, destino, 0);
+            saida.Entrada(registro(u"ação", 7));
+            saida.Acrescentar(registro(u"mão", 12), true);
+            saida.Entrada(registro(u"a\nb€", 3));
+            EXPECT_EQ(saida.Entradas(), 2);
+            saida.Concluir();
         }
-        r << c.texto;
-        TRegistroCNAB inteiro(d);
-        inteiro << 7 << c.codigo << c.valor << c.numero << c.texto;
-        EXPECT_EQ(r.Texto(), inteiro.Texto());
+        const QByteArray esperado = "antes" + k + "acao    " + zeros + "7\r\n" + k + "MAO     " +
+                                    zeros.left(28) + "12\r\n" + k + "a\r\nb?    " + zeros + "3\r\n";
+        EXPECT_EQ(destino.toStdString(), esperado.toStdString());
+        {
+            TSaidaRemessa inacabada(removerAcentos, destino, 0);
+            inacabada.Entrada(registro(u"x", 1));
+        }
+        EXPECT_TRUE(destino.endsWith("3\r\n"));
     }
-    // Values beyond what a key holds: no model, every record whole.
-    TChaveModelo longa;
-    longa << QString(70, u'x');
-    EXPECT_FALSE(longa.Valida());
-    EXPECT_FALSE(longa == longa);
+    // As entry texts, the records of an entry joined by CR LF.
+    QStringList entradas;
+    TSaidaRemessa textos(entradas);
+    textos.Entrada(registro(u"um", 1));
+    textos.Acrescentar(registro(u"dois", 2), true);
+    ASSERT_EQ(entradas.size(), 1);
+    EXPECT_EQ(entradas[0], u"\u00c9um      "_qs + QString(29, u'0') + u"1\r\n\u00c9DOIS    "_qs +
+                               QString(29, u'0') + u"2"_qs);
 }
 
 TEST(LayoutBancos, RecordsAsDataStateOnlyTheirDifferencesFromTheStandard) {

@@ -89,14 +89,6 @@ void TVizeBancoABCBrasil::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& a
     PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
 }
 
-void TVizeBancoABCBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TVizeBancoClass::GerarRegistroTrailler400(ARemessa);
-}
-
-void TVizeBancoABCBrasil::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, fpLeitura400);
-}
-
 void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     PlataformaABC::LerCabecalho400(*this, ARetorno);
 }

@@ -66,10 +66,6 @@ TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpLeitura240.tamanhoNossoNumero = 20;
 }
 
-unsigned TVizeBancoAilos::VariantesCNAB() const {
-    return vcTodas;
-}
-
 QString TVizeBancoAilos::GetLocalPagamento() {
     return u"Pagar preferencialmente nas cooperativas do Sistema Ailos."_s;
 }

@@ -28,7 +28,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void LerRetorno240(QStringList& ARetorno) override;
     QString CalcularNomeArquivoRemessa() override;
 
     // The nosso número at the width of its carteira (blank-filled on the right for 001).

@@ -48,10 +48,6 @@ void AdicionarMotivoAmazonia(TVizeTitulo& titulo, const QString& codigo, const Q
 
 } // namespace
 
-void TVizeBancoAmazonia::LerRetorno240(QStringList& ARetorno) {
-    LerRetorno240Com(ARetorno, fpLeitura240);
-}
-
 void TVizeBancoAmazonia::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();

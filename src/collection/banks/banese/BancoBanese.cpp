@@ -41,10 +41,6 @@ TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner)
     fpTamanhoCarteira = 2;
 }
 
-unsigned TVizeBancoBanese::VariantesCNAB() const {
-    return vcTodas;
-}
-
 QList<const TDescricaoRegistro*> TVizeBancoBanese::DescricoesRegistros() const {
     return QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"banese", u"HeaderBanese400"),
                                             &DescricoesDados::Registro(u"banese", u"DetalheBanese400"),

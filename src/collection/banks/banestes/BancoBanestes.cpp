@@ -116,10 +116,6 @@ TVizeBancoBanestes::TVizeBancoBanestes(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpCodigosMoraAceitos = u"01239"_s;
 }
 
-unsigned TVizeBancoBanestes::VariantesCNAB() const {
-    return vcTodas;
-}
-
 int TVizeBancoBanestes::DigitoBanestes(const QString& Texto) {
     int soma = 0, peso = 2;
     for (qsizetype i = Texto.size() - 1; i >= 0; --i) {

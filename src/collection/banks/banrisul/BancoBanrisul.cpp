@@ -48,10 +48,6 @@ TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpOrientacoesBanco.append(u"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"_s);
 }
 
-unsigned TVizeBanrisul::VariantesCNAB() const {
-    return vcTodas;
-}
-
 QList<const TDescricaoRegistro*> TVizeBanrisul::DescricoesRegistros() const {
     return QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"),
                                             &DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"),

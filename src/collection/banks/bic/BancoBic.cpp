@@ -104,11 +104,6 @@ QString TVizeBancoBic::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
            u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoBic::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
-}
-
 QString TVizeBancoBic::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString conta = c.Conta().size() > 7 ? c.Conta().right(7) : c.Conta();

@@ -18,7 +18,6 @@ public:
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     // CNAB 400 remittances; CNAB 240 returns still go through the generic reader.
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;

@@ -210,10 +210,6 @@ QString TVizeBancoBocomBBM::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     return CodMotivo + u" - Outros Motivos"_s;
 }
 
-TVizeTipoOcorrencia TVizeBancoBocomBBM::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
-}
-
 QString TVizeBancoBocomBBM::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
     return OcorrenciasBradesco::CodigoRemessa(TipoOcorrencia, false);
 }

@@ -89,10 +89,6 @@ unsigned TVizeBancoBradescoSICOOB::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400;
 }
 
-int TVizeBancoBradescoSICOOB::CalcularTamMaximoNossoNumero(const QString&, const QString&, const QString&) {
-    return fpAOwner->TamanhoMaximoNossoNum();
-}
-
 QString TVizeBancoBradescoSICOOB::MontarBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString ano = ATitulo->DataDocumento.isValid() ? ATitulo->DataDocumento.toString(u"yy"_s) : u"00"_s;
     return ano + PadLeft(Cedente().Convenio, 3, u'0') + ATitulo->NossoNumero();
@@ -104,11 +100,6 @@ QString TVizeBancoBradescoSICOOB::CalcularDigitoVerificador(TVizeTitulo* ATitulo
 
 QString TVizeBancoBradescoSICOOB::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return MontarBaseNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoBradescoSICOOB::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
 }
 
 QString TVizeBancoBradescoSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {

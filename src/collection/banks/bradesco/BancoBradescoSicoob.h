@@ -10,8 +10,6 @@ public:
     explicit TVizeBancoBradescoSICOOB(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
-                                     const QString& Convenio = QString()) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
@@ -21,7 +19,6 @@ public:
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     // CNAB 400 only: a CNAB 240 remittance is refused rather than written as headers alone.
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;

@@ -86,15 +86,13 @@ private:
             int curto = -1, longo = -1;
         };
         mutable std::vector<TTamanhoNosso> tamanhos;
-        // The records of the titles with their fields fixed for the file, made as the file is.
-        mutable std::vector<TModeloRegistro> modelos240, modelos400;
     };
     int TamanhoNossoNumeroRemessa(const TCedenteRemessa& ACedente, const QString& Carteira,
                                   const QString& NossoNumero);
     TCedenteRemessa CedenteRemessa();
     // The remittance writers: records straight into the output, as bytes or as entry texts.
     void GravarHeader240(int NumeroRemessa, TSaidaRemessa& ASaida);
-    // A title's codes: the fixed values of its records' models.
+    // A title's codes (movement, carteira, kinds of interest, discount and fine) for its segments.
     struct TCodigos240;
     static void Codigos240(TVizeTitulo& ATitulo, const TVizeCedente& ACedente, TCodigos240& ACodigos);
     void GravarTransacao240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);

@@ -191,7 +191,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 // What a title's P, Q and R segments write besides its own texts, amounts and dates: the codes
-// (the fixed values of the records' models) and the dates that depend on them.
+// and the dates that depend on them.
 struct TVizeBancoBrasil::TCodigos240 {
     int carteira;
     QLatin1StringView movimento, codigoCarteira, emissao, aceite, desconto, protesto, tipoSacado,
@@ -334,43 +334,31 @@ void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa&
     Codigos240(t, c, d);
 
     auto valor = [](double v) { return TValorCNAB{v > 0 ? v : 0, 15}; };
-    auto inicio = [&](TRegistroCNAB& r) { r << Fixo(fpNumero) << ++fSequencia << Fixo(d.movimento); };
-    // Fields fixed for the file, or by the codes of the segment's key.
-    if (cedente.modelos240.empty())
-        for (const int i : {kSegmentoP, kSegmentoQ, kSegmentoR})
-            cedente.modelos240.emplace_back(Descricao240(i));
+    auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << ++fSequencia << d.movimento; };
 
-    TChaveModelo chaveP;
-    chaveP << d.movimento << d.codigoCarteira << d.emissao << t.EspecieDoc << d.aceite << d.codigoMora
-           << d.desconto << d.protesto << d.diasBaixa;
-    TRegistroCNAB p(cedente.modelos240[0], chaveP);
+    TRegistroCNAB p(Descricao240(kSegmentoP));
     inicio(p);
-    p << Fixo(cedente.agencia) << Fixo(c.AgenciaDigito) << Fixo(cedente.conta) << Fixo(c.ContaDigito)
-      << Juntos(nossoNumero.Vista(), QStringView(digito, digitos)) << Fixo(d.codigoCarteira)
-      << Fixo(cedente.tipoDocumento) << Fixo(d.emissao) << t.NumeroDocumento << TDataCNAB{t.Vencimento()}
-      << TValorCNAB{t.ValorDocumento(), 15} << Fixo(t.EspecieDoc) << Fixo(d.aceite)
-      << TDataCNAB{t.DataDocumento} << Fixo(d.codigoMora) << TDataCNAB{*d.dataMora} << valor(t.ValorMoraJuros)
-      << Fixo(d.desconto) << TDataCNAB{*d.dataDesconto} << valor(t.ValorDesconto)
-      << TValorCNAB{t.ValorIOF, 15} << TValorCNAB{t.ValorAbatimento, 15} << t.SeuNumero << Fixo(d.protesto)
-      << Fixo(d.diasBaixa);
+    p << cedente.agencia << c.AgenciaDigito << cedente.conta << c.ContaDigito
+      << Juntos(nossoNumero.Vista(), QStringView(digito, digitos)) << d.codigoCarteira
+      << cedente.tipoDocumento << d.emissao << t.NumeroDocumento << TDataCNAB{t.Vencimento()}
+      << TValorCNAB{t.ValorDocumento(), 15} << t.EspecieDoc << d.aceite << TDataCNAB{t.DataDocumento}
+      << d.codigoMora << TDataCNAB{*d.dataMora} << valor(t.ValorMoraJuros) << d.desconto
+      << TDataCNAB{*d.dataDesconto} << valor(t.ValorDesconto) << TValorCNAB{t.ValorIOF, 15}
+      << TValorCNAB{t.ValorAbatimento, 15} << t.SeuNumero << d.protesto << d.diasBaixa;
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    TChaveModelo chaveQ;
-    chaveQ << d.movimento << d.tipoSacado << d.tipoAvalista;
-    TRegistroCNAB q(cedente.modelos240[1], chaveQ);
+    TRegistroCNAB q(Descricao240(kSegmentoQ));
     inicio(q);
-    q << Fixo(d.tipoSacado) << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado
+    q << d.tipoSacado << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado
       << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << TDigitosCNAB{s.CEP}
-      << s.Cidade << s.UF << Fixo(d.tipoAvalista) << TDigitosCNAB{a.CNPJCPF} << a.NomeAvalista;
+      << s.Cidade << s.UF << d.tipoAvalista << TDigitosCNAB{a.CNPJCPF} << a.NomeAvalista;
 
-    TChaveModelo chaveR;
-    chaveR << d.movimento << d.desconto << d.codigoMulta;
-    TRegistroCNAB r(cedente.modelos240[2], chaveR);
+    TRegistroCNAB r(Descricao240(kSegmentoR));
     inicio(r);
-    r << Fixo(d.desconto) << TDataCNAB{*d.dataDesconto2} << valor(t.ValorDesconto2) << Fixo(d.desconto)
-      << TDataCNAB{*d.dataDesconto3} << valor(t.ValorDesconto3) << Fixo(d.codigoMulta)
-      << TDataCNAB{*d.dataMulta} << valor(t.PercentualMulta) << PrimeiraMensagem(t);
+    r << d.desconto << TDataCNAB{*d.dataDesconto2} << valor(t.ValorDesconto2) << d.desconto
+      << TDataCNAB{*d.dataDesconto3} << valor(t.ValorDesconto3) << d.codigoMulta << TDataCNAB{*d.dataMulta}
+      << valor(t.PercentualMulta) << PrimeiraMensagem(t);
 
     saida.NovaEntrada();
     saida.Acrescentar(p);
@@ -413,8 +401,6 @@ TVizeBancoBrasil::TCedenteRemessa TVizeBancoBrasil::CedenteRemessa() {
             QString(c.Convenio).remove(u' '),
             QString(c.Modalidade).remove(u' '),
             TipoDocumentoCedenteRemessa(),
-            {},
-            {},
             {}};
 }
 

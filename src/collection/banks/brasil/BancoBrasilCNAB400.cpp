@@ -284,43 +284,33 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
     const QLatin1StringView avalista = Aparado(a.CNPJCPF).isEmpty() ? " "_L1 : "A"_L1;
     const QStringView especie = CodigoEspecie(t.EspecieDoc);
     const QLatin1StringView aceite = t.Aceite == atSim ? "A"_L1 : "N"_L1;
-    // Fields fixed for the file, or by the codes of the record's key.
-    if (cedente.modelos400.empty())
-        for (const int i : {kDetalhe, kDetalhe7, kMulta})
-            cedente.modelos400.emplace_back(Descricao400(i));
-    TChaveModelo chave;
-    chave << avalista << tipoCobranca << t.Carteira() << movimento << especie << aceite << campoInstrucoes
-          << dataDesconto << inscricaoSacado << diasEscritos.Vista();
-    TRegistroCNAB registro(cedente.modelos400[convenio7 ? 1 : 0], chave);
-    registro << Fixo(inscricaoCedente) << Fixo(cedente.documento) << Fixo(cedente.agencia)
-             << Fixo(c.AgenciaDigito) << Fixo(cedente.conta8) << Fixo(c.ContaDigito);
+    TRegistroCNAB registro(Descricao400(convenio7 ? kDetalhe7 : kDetalhe));
+    registro << inscricaoCedente << cedente.documento << cedente.agencia << c.AgenciaDigito << cedente.conta8
+             << c.ContaDigito;
     if (convenio7) {
-        registro << Fixo(convenio) << t.SeuNumero << nossoNumero << Fixo(avalista)
-                 << Fixo(cedente.modalidade);
+        registro << convenio << t.SeuNumero << nossoNumero << avalista << cedente.modalidade;
     } else {
-        registro << Fixo(convenio.size() == 4 ? CampoN(convenio, 6) : convenio) << t.SeuNumero << nossoNumero
-                 << QStringView(digito, digitos) << Fixo(avalista) << Fixo(cedente.modalidade);
+        registro << (convenio.size() == 4 ? CampoN(convenio, 6) : convenio) << t.SeuNumero << nossoNumero
+                 << QStringView(digito, digitos) << avalista << cedente.modalidade;
     }
-    registro << Fixo(tipoCobranca) << Fixo(t.Carteira()) << Fixo(movimento) << t.NumeroDocumento
-             << TDataCNAB{t.Vencimento(), false} << TValorCNAB{t.ValorDocumento(), 13} << Fixo(especie)
-             << Fixo(aceite) << TDataCNAB{t.DataDocumento, false} << Fixo(campoInstrucoes)
-             << TValorCNAB{t.ValorMoraJuros, 13} << Fixo(dataDesconto) << TValorCNAB{t.ValorDesconto, 13}
-             << TValorCNAB{t.ValorIOF, 13} << TValorCNAB{t.ValorAbatimento, 13} << Fixo(inscricaoSacado)
-             << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado
+    registro << tipoCobranca << t.Carteira() << movimento << t.NumeroDocumento
+             << TDataCNAB{t.Vencimento(), false} << TValorCNAB{t.ValorDocumento(), 13} << especie << aceite
+             << TDataCNAB{t.DataDocumento, false} << campoInstrucoes << TValorCNAB{t.ValorMoraJuros, 13}
+             << dataDesconto << TValorCNAB{t.ValorDesconto, 13} << TValorCNAB{t.ValorIOF, 13}
+             << TValorCNAB{t.ValorAbatimento, 13} << inscricaoSacado << TDigitosCNAB{s.CNPJCPF}
+             << s.NomeSacado
              << Juntos(Aparado(s.Logradouro), u", ", Aparado(s.Numero), u", ", Aparado(s.Complemento))
              << Aparado(s.Bairro) << TDigitosCNAB{s.CEP} << Aparado(s.Cidade) << s.UF << observacao
-             << Fixo(diasEscritos) << qint64(aRemessa.Entradas() + 1);
+             << diasEscritos << qint64(aRemessa.Entradas() + 1);
 
     const qsizetype antes = aRemessa.Entradas();
     Acrescentar(aRemessa, registro);
     if (movimento == "01"_L1) {
         const bool multa = t.PercentualMulta > 0;
         const QLatin1StringView codigoMulta = multa ? (t.MultaValorFixo ? "1"_L1 : "2"_L1) : "9"_L1;
-        TChaveModelo chaveMulta;
-        chaveMulta << codigoMulta << diasBaixa;
-        TRegistroCNAB registroMulta(cedente.modelos400[2], chaveMulta);
-        registroMulta << Fixo(codigoMulta) << TDataCNAB{multa ? t.DataMulta : QDate(), false}
-                      << TValorCNAB{t.PercentualMulta, 12} << Fixo(diasBaixa) << qint64(antes + 2);
+        TRegistroCNAB registroMulta(Descricao400(kMulta));
+        registroMulta << codigoMulta << TDataCNAB{multa ? t.DataMulta : QDate(), false}
+                      << TValorCNAB{t.PercentualMulta, 12} << diasBaixa << qint64(antes + 2);
         Acrescentar(aRemessa, registroMulta);
         if (instrucoes.negativacao) {
             TRegistroCNAB negativacao(Descricao400(kNegativacao));

@@ -165,10 +165,6 @@ QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorr
     return texto;
 }
 
-void TVizeBancoC6::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, fpLeitura400);
-}
-
 void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();

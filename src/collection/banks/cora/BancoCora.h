@@ -23,8 +23,8 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
 
-    // Every variant reaches the operations above, which raise this layout's own exception.
-    unsigned VariantesCNAB() const override { return vcTodas; }
+    // No layouts: every variant reaches the operations above, which raise this layout's own
+    // exception.
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override { return {}; }
 };
 

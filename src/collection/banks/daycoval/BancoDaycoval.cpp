@@ -86,20 +86,11 @@ QString TVizeBancoDaycoval::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
            CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoDaycoval::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    return TVizeBancoClass::MontarCodigoBarras(ATitulo);
-}
-
 QString TVizeBancoDaycoval::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     QString texto = ATitulo->Carteira() + CampoN(ATitulo->NossoNumero(), 10);
     texto.insert(3, u'/');
     texto.insert(14, u'-');
     return texto + CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoDaycoval::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
 }
 
 QString TVizeBancoDaycoval::CalcularNomeArquivoRemessa() {
@@ -160,10 +151,6 @@ QString TVizeBancoDaycoval::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
 
 void TVizeBancoDaycoval::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
-}
-
-void TVizeBancoDaycoval::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TVizeBancoClass::GerarRegistroTrailler400(ARemessa);
 }
 
 int TVizeBancoDaycoval::DefinePosicaoNossoNumeroRetorno() {

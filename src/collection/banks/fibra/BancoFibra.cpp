@@ -238,10 +238,6 @@ QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcor
     return TextosDados::Ocorrencias(u"fibra", u"kRemessasFibra", u"", 1).Codigo(TipoOcorrencia);
 }
 
-void TVizeBancoFibra::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, fpLeitura400);
-}
-
 void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();

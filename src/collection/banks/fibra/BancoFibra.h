@@ -31,7 +31,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;

@@ -94,14 +94,6 @@ void TVizeBancoIndustrialBrasil::GerarRegistrosNFe(TVizeTitulo* ATitulo, QString
     PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
 }
 
-void TVizeBancoIndustrialBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TVizeBancoClass::GerarRegistroTrailler400(ARemessa);
-}
-
-void TVizeBancoIndustrialBrasil::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, fpLeitura400);
-}
-
 void TVizeBancoIndustrialBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     PlataformaABC::LerCabecalho400(*this, ARetorno);
 }

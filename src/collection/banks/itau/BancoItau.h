@@ -36,8 +36,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The company identified in the ordinary detail: 3/4 a guarantor's CPF/CNPJ, 1/2 the beneficiary.

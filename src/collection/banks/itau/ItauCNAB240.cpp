@@ -85,8 +85,4 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return texto;
 }
 
-QString TVizeBancoItau::GerarRegistroTrailler240(QStringList& ARemessa) {
-    return TVizeBancoClass::GerarRegistroTrailler240(ARemessa);
-}
-
 } // namespace qelt::collection

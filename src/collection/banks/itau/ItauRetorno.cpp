@@ -32,10 +32,6 @@ TLeitura400 TVizeBancoItau::LeituraItau400() {
     return l;
 }
 
-void TVizeBancoItau::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, fpLeitura400);
-}
-
 void TVizeBancoItau::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();

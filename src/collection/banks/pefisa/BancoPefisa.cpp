@@ -167,10 +167,6 @@ QString TVizeBancoPefisa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoO
     return texto.isEmpty() ? PlataformaC6::MotivoComum(CodMotivo) : texto;
 }
 
-void TVizeBancoPefisa::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, fpLeitura400);
-}
-
 void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();

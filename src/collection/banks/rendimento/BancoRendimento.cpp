@@ -141,11 +141,6 @@ QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoRendimento::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
-}
-
 const TTabelaOcorrencias* TVizeBancoRendimento::TabelaOcorrencias() const {
     return &OcorrenciasRendimento();
 }

@@ -58,10 +58,6 @@ TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpLeitura240.segmentosU.clear(); // T and U only
 }
 
-unsigned TVizeBancoSafra::VariantesCNAB() const {
-    return vcTodas;
-}
-
 QList<const TDescricaoRegistro*> TVizeBancoSafra::DescricoesRegistros() const {
     return DescricoesDados::Lista(u"safra", u"Todas400") + DescricoesDados::Lista(u"safra", u"Todas240");
 }
@@ -129,11 +125,6 @@ QString TVizeBancoSafraBradesco::CalcularDigitoVerificador(TVizeTitulo* ATitulo)
 QString TVizeBancoSafraBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira() + u'/' + AnoDocumentoSafra(*ATitulo) + u' ' + ATitulo->NossoNumero() + u'-' +
            CalcularDigitoVerificador(ATitulo);
-}
-
-QString TVizeBancoSafraBradesco::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
 }
 
 QString TVizeBancoSafraBradesco::MontarCodigoBarras(TVizeTitulo* ATitulo) {

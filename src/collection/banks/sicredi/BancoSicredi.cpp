@@ -54,10 +54,6 @@ TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwne
     fpLayoutVersaoLote = 40;
 }
 
-unsigned TVizeBancoSicredi::VariantesCNAB() const {
-    return vcTodas;
-}
-
 QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
     int soma = 0;
     int peso = 2;

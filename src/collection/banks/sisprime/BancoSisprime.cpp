@@ -86,11 +86,6 @@ QString TVizeBancoSisprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoSisprime::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
-}
-
 void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB r(DescricoesDados::Registro(u"sisprime", u"HeaderSisprime400"));

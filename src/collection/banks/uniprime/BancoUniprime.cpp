@@ -206,11 +206,6 @@ QString TVizeBancoUniprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoUniprime::MontarCampoCodigoCedente(TVizeTitulo*) {
-    const TVizeCedente& c = Cedente();
-    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
-}
-
 QString TVizeBancoUniprime::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString campoLivre = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + ATitulo->Carteira() +

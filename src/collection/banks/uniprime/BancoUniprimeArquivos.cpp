@@ -205,10 +205,6 @@ void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     }
 }
 
-void TVizeBancoUniprime::LerRetorno240(QStringList& ARetorno) {
-    LerRetorno240Com(ARetorno, fpLeitura240);
-}
-
 void TVizeBancoUniprime::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
