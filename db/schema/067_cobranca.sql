@@ -35,13 +35,6 @@ CREATE TABLE CBR_CONFIG (
   CONSTRAINT PK_CBR_CONFIG PRIMARY KEY (ID_EMPRESA)
 );
 
--- Where a return's settlements go: the collection's bank account (CONTAS), the plan of the
--- bank's fee and whether the fee is taken off the credit ('S') or booked as an expense ('N').
-ALTER TABLE CBR_CONFIG
-  ADD ID_CONTA INTEGER,
-  ADD ID_PLANO_TARIFA INTEGER,
-  ADD TARIFA_LIQUIDA CHAR(1) DEFAULT 'N';
-
 CREATE TABLE CBR_REMESSA (
   ID_EMPRESA INTEGER NOT NULL,
   ID_CBR_REMESSA BIGINT NOT NULL,
