@@ -75,14 +75,19 @@ void ReescreveNoServidor(const data::TConnectionParams& banco, const QString& gb
             throw Exception(
                 QStringLiteral("Não foi possível substituir o banco de dados por sua cópia regravada; "
                                "o arquivo original foi mantido."));
-    } catch (...) {
+    } catch (const std::exception& e) {
         limpa();
+        // the original file stays; a database left shut must be said with its way back
+        QString fechado;
         try {
             RodaGbak(gfix, banco, {QStringLiteral("-online"), NoServidor(banco, arquivo)});
-        } catch (const std::exception&) {
-            // the first failure is the one the operator needs; the file stays as it was
+        } catch (const std::exception& f) {
+            fechado =
+                QStringLiteral("\r\nO banco de dados ficou fechado para os terminais: no servidor, rode "
+                               "gfix -online \"%1\" (%2).")
+                    .arg(arquivo, QString::fromUtf8(f.what()));
         }
-        throw;
+        throw Exception(QString::fromUtf8(e.what()) + fechado);
     }
     limpa();
 }
@@ -102,6 +107,7 @@ bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
         try {
             ReescreveNoServidor(banco, gbak);
         } catch (...) {
+            // raised again to the caller's message, with the connection back as it found it
             conexao.Open();
             throw;
         }
@@ -129,6 +135,7 @@ bool ReescreveArquivoBanco(data::TConnection& conexao, const QString& gbak) {
                 QStringLiteral("Não foi possível substituir o banco de dados por sua cópia regravada; "
                                "o arquivo original foi mantido."));
     } catch (...) {
+        // raised again to the caller's message; the original file stays, the connection reopened
         limpa();
         conexao.Open();
         throw;

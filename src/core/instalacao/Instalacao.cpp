@@ -67,6 +67,11 @@ TInstalacao TInstalacao::Load(const QString& programFolder) {
     return s;
 }
 
+QStringList SenhasInstalacaoATrocar(const QString& programFolder) {
+    const platform::TIniFile ini(programFolder + "/Instalacao.ini");
+    return ini.ReadString("ACESSO", "TROCAR", QString()).split(',', Qt::SkipEmptyParts);
+}
+
 QString AvisoSenhasInstalacao(const QStringList& chaves) {
     if (chaves.isEmpty()) return QString();
     return QStringLiteral("As senhas da instalação %1 têm menos de %2 caracteres: uma senha curta é "

@@ -39,6 +39,8 @@ struct TInstalacao {
     static TInstalacao Load(const QString& programFolder);
 };
 
+// The keys the file lists as short (its [ACESSO] TROCAR), read without the start's rewriting.
+QStringList SenhasInstalacaoATrocar(const QString& programFolder);
 // What a supervisor is told of the short passwords, or empty.
 QString AvisoSenhasInstalacao(const QStringList& chaves);
 // An older short password typed right: kept, and its key listed to be changed.

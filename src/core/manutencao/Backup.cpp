@@ -237,6 +237,8 @@ void TBackup::GeraCompactado(const QString& zip, const QString& fbk) const {
     try {
         fluxo.Bombeia();
     } catch (...) {
+        // raised again to the backup's message, once the writer's thread has ended (a thread
+        // still joinable at its destruction would end the program)
         escritor.join();
         throw;
     }

@@ -27,18 +27,27 @@ void TFluxoGbak::encerra() {
     gbak_.waitForFinished(30000);
 }
 
-void TFluxoGbak::falhaCopia() {
-    // asked before the copy is dropped: its bytes are what filled the volume
+void TFluxoGbak::falhaCopia(const os::EGravacaoArquivo& e) {
     copiaSemEspaco_ =
-        errno == ENOSPC || QStorageInfo(QFileInfo(copiaNome_).absolutePath()).bytesAvailable() < 64 * 1024;
-    erroCopia_ = copia_ ? copia_->errorString() : QString();
+        e.Erro() == ENOSPC || QStorageInfo(QFileInfo(copiaNome_).absolutePath()).bytesAvailable() < 64 * 1024;
+    erroCopia_ = e.Causa();
     falha(TFalha::Copia);
+}
+
+bool TFluxoGbak::naCopia(const std::function<void()>& passo) {
+    try {
+        passo();
+        return true;
+    } catch (const os::EGravacaoArquivo& e) {
+        falhaCopia(e);
+        return false;
+    }
 }
 
 void TFluxoGbak::falha(TFalha f) {
     if (falha_ == TFalha::Nenhuma) falha_ = f;
     encerra();
-    if (copia_) copia_->cancelWriting();
+    copia_.reset(); // the platform writer drops what it had written
 }
 
 zip_source_t* TFluxoGbak::Fonte(zip_t* z) {
@@ -50,13 +59,12 @@ bool TFluxoGbak::abre() {
     if (!banco_.Server.isEmpty())
         banco = banco_.Server + (banco_.Port.isEmpty() ? QString() : '/' + banco_.Port) + ':' + banco;
     if (!copiaNome_.isEmpty()) {
-        copia_ = std::make_unique<QSaveFile>(copiaNome_);
-        if (!copia_->open(QIODevice::WriteOnly)) {
-            falhaCopia();
+        if (!naCopia([&] {
+                copia_ = std::make_unique<os::TGravacaoArquivo>(copiaNome_);
+                // the database, its secrets included: the owner's only, from its first byte
+                copia_->Dispositivo().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }))
             return false;
-        }
-        // the database, its secrets included: the owner's only, from its first byte
-        copia_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     PreparaGbak(gbak_, banco_);
     // the backup on standard output, gbak's own lines on standard error
@@ -98,10 +106,7 @@ bool TFluxoGbak::terminou() {
         return false;
     }
     if (copia_) {
-        if (!copia_->commit()) {
-            falhaCopia();
-            return false;
-        }
+        if (!naCopia([&] { copia_->Concluir(); })) return false;
         copiaGravada_ = true;
         copia_.reset();
     }
@@ -133,7 +138,8 @@ void TFluxoGbak::Bombeia() {
     try {
         bombeia();
     } catch (...) {
-        // the writer must not wait for bytes that will never come
+        // raised again below, to the backup's message; first the writer must not wait for
+        // bytes that will never come
         falha(TFalha::Gbak);
         std::lock_guard trava(mutex_);
         fim_ = true;
@@ -165,10 +171,7 @@ void TFluxoGbak::bombeia() {
         leErros(false);
         if (!bloco.isEmpty()) {
             parado.setRemainingTime(limiteParadoMs_);
-            if (copia_ && copia_->write(bloco) != bloco.size()) {
-                falhaCopia();
-                return acaba(false);
-            }
+            if (copia_ && !naCopia([&] { copia_->Escrever(bloco); })) return acaba(false);
             if (!poe(bloco)) break;
             continue;
         }
@@ -184,7 +187,7 @@ void TFluxoGbak::bombeia() {
         if (gbak_.bytesAvailable() > 0) parado.setRemainingTime(limiteParadoMs_);
     }
     encerra();
-    if (copia_) copia_->cancelWriting();
+    copia_.reset();
     acaba(false);
 }
 

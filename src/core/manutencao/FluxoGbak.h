@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/data/Connection.h"
+#include "platform/os/GravacaoArquivo.h"
 
 #include <QProcess>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -57,7 +57,9 @@ private:
     void leErros(bool fim);
     void falha(TFalha f);
     void encerra();
-    void falhaCopia();
+    void falhaCopia(const os::EGravacaoArquivo& e);
+    // a step of the copy; a failure of the platform writer stops the backup, its cause kept
+    bool naCopia(const std::function<void()>& passo);
 
     QString programa_, copiaNome_;
     data::TConnectionParams banco_;
@@ -65,7 +67,7 @@ private:
     const std::atomic<bool>& cancelado_;
     std::function<void(int)> tabela_;
     QProcess gbak_;
-    std::unique_ptr<QSaveFile> copia_;
+    std::unique_ptr<os::TGravacaoArquivo> copia_;
     QByteArray restoErros_;
     QStringList erros_;
     QString erroCopia_;

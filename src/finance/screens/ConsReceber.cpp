@@ -374,7 +374,9 @@ void TfrmConsReceber::abreLista(const TFiltroReceber& f) {
 }
 
 void TfrmConsReceber::pedeTotais() {
-    if (!fundo_) fundo_ = std::make_unique<TFiltroReceberFundo>(Dados->Conexao.Params(), contexto_.Sessao());
+    if (!fundo_)
+        fundo_ =
+            std::make_unique<TFiltroReceberFundo>(contexto_.Sessao().Banco().Params(), contexto_.Sessao());
     const int geracao = ++geracao_;
     ++pendentes_;
     const TFiltroReceber f = filtroAtual_;

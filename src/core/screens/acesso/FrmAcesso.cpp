@@ -10,6 +10,7 @@
 #include "dados/Aplicacao.h"
 #include "dados/Dados.h"
 #include "dados/SessaoDados.h"
+#include "platform/os/Os.h"
 #include "platform/ui/Aguarda.h"
 #include "platform/ui/Dialogs.h"
 
@@ -328,7 +329,7 @@ void TfrmAcesso::btnConfirmaClick() {
     }
     if (usuario->Supervisor)
         for (const QString& aviso : {AvisoRegravacaoPendente(contexto_.Sessao().Banco()),
-                                     AvisoSenhasInstalacao(Dados->Instalacao.SenhasATrocar)})
+                                     AvisoSenhasInstalacao(SenhasInstalacaoATrocar(os::ProgramFolder()))})
             if (!aviso.isEmpty())
                 ui::MessageBox(aviso, QStringLiteral("Aviso ao supervisor"), ui::TMsgButtons::mbOK,
                                ui::TMsgIcon::mtWarning);

@@ -157,10 +157,9 @@ void TfrmPermissoes::usuarioMudou() {
     }
     const bool temUsuario = Dados->qryUsuarios.Active() && !Dados->qryUsuarios.IsEmpty();
     q.ParamByName("FK").SetAsInteger(temUsuario ? Dados->qryUsuarios.FieldByName("CODIGO").AsInteger() : 0);
+    usuario_ = q.ParamByName("FK").Value.toInt();
     q.Open();
-    lblSemDireitos->setVisible(temUsuario &&
-                               TServicoUsuarios(contexto_.Sessao())
-                                   .SemDireitos(Dados->qryUsuarios.FieldByName("CODIGO").AsInteger()));
+    lblSemDireitos->setVisible(usuario_ > 0 && TServicoUsuarios(contexto_.Sessao()).SemDireitos(usuario_));
     if (!modelPermissoes_) {
         modelPermissoes_ = std::make_unique<data::TDataSetModel>(q);
         DBGridEh2->setModel(modelPermissoes_.get());
@@ -214,22 +213,23 @@ void TfrmPermissoes::DBGridEh2CellClick(const QModelIndex& index) {
     data::TQuery& q = Dados->qryPermissoes;
     q.SetRecNo(index.row() + 1);
     const bool menuAberto = TServicoUsuarios(contexto_.Sessao()).AlternaDireito(q, campo);
-    releDireitos(menuAberto, index.row());
+    releDireitos(q, menuAberto, index.row());
 }
 
 void TfrmPermissoes::marcaTodos(const QString& campo, bool marcado) {
-    releDireitos(TServicoUsuarios(contexto_.Sessao()).MarcaTodos(Dados->qryPermissoes, campo, marcado), 0);
+    TServicoUsuarios(contexto_.Sessao()).MarcaTodos(Dados->qryPermissoes, campo, marcado);
+    // a whole column may open menus behind the dataset: its rows are read again
+    usuarioMudou();
 }
 
-void TfrmPermissoes::releDireitos(bool menuAberto, int linha) {
-    const int usuario = Dados->qryUsuarios.FieldByName("CODIGO").AsInteger();
+void TfrmPermissoes::releDireitos(data::TQuery& direitos, bool menuAberto, int linha) {
     // the menu's own row changed behind the dataset: read the rows again, the current one kept
     if (menuAberto) {
         usuarioMudou();
-        if (linha >= 0) Dados->qryPermissoes.SetRecNo(linha + 1);
+        if (linha >= 0) direitos.SetRecNo(linha + 1);
         return;
     }
-    lblSemDireitos->setVisible(TServicoUsuarios(contexto_.Sessao()).SemDireitos(usuario));
+    lblSemDireitos->setVisible(TServicoUsuarios(contexto_.Sessao()).SemDireitos(usuario_));
 }
 
 void TfrmPermissoes::cxButton1Click() {

@@ -47,7 +47,8 @@ private:
     void TabControl1Change(int indice);
     void marcaTodos(const QString& campo, bool marcado);
     void cxButton1Click();
-    void releDireitos(bool menuAberto, int linha);
+    void releDireitos(data::TQuery& direitos, bool menuAberto, int linha);
+    int usuario_ = 0; // the user whose rights are shown
     void ajustaColunas();
 
     std::unique_ptr<data::TDataSetModel> modelUsuarios_, modelPermissoes_;
