@@ -256,7 +256,7 @@ void TfrmCaixa::Atualiza(bool manterPosicao) {
 }
 
 void TfrmCaixa::pedeTotais(const TFiltroCaixa& f) {
-    if (!fundo_) fundo_ = std::make_unique<data::TConexaoFundo>(Dados->Conexao.Params());
+    if (!fundo_) fundo_ = std::make_unique<data::TConexaoFundo>(contexto_.Sessao().Banco().Params());
     ++totaisPendentes_;
     const core::TSessao base = contexto_.Sessao();
     fundo_->Pede(

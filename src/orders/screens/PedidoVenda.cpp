@@ -299,7 +299,7 @@ void TfrmPedidoVenda::acrescentaLinhas(int quantas) {
 }
 
 void TfrmPedidoVenda::pedeTotal(const TFiltroVendas& f) {
-    if (!fundo_) fundo_ = std::make_unique<data::TConexaoFundo>(core::Dados->Conexao.Params());
+    if (!fundo_) fundo_ = std::make_unique<data::TConexaoFundo>(contexto_.Sessao().Banco().Params());
     ++totaisPendentes_;
     const core::TSessao base = sessao();
     fundo_->Pede(
