@@ -21,15 +21,8 @@ QString ComandoUniprime(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieUniprime(const QString& especie) {
-    static const struct {
-        const char16_t* sigla;
-        const char16_t* codigo;
-    } kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},    {u"REC", u"05"},
-                     {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"Outros", u"99"}};
-    const QString aparada = especie.trimmed();
-    for (const auto& e : kEspecies)
-        if (aparada == QStringView(e.sigla)) return QString::fromUtf16(e.codigo);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"uniprime", u"Especies", especie.trimmed());
+    return codigo ? QString::fromUtf8(codigo) : especie;
 }
 
 TLeitura400 LeituraUniprime400() {
