@@ -22,146 +22,13 @@ QELT_REGISTRAR_BANCO(TVizeBancoNordeste, cobBancoDoNordeste);
 
 namespace {
 
-const TTabelaOcorrencias& OcorrenciasNordeste() {
-    static const std::initializer_list<TOcorrenciaCodigo> linhas = {
-        {toRetornoRegistroConfirmado, 2},
-        {toRetornoAlteracaoUsoCedente, 4},
-        {toRetornoLiquidado, 6},
-        {toRetornoLiquidadoPorConta, 7},
-        {toRetornoLiquidadoEmCartorio, 8},
-        {toRetornoBaixaSimples, 9},
-        {toRetornoBaixaPorProtesto, 10},
-        {toRetornoTituloEmSer, 11},
-        {toRetornoAbatimentoConcedido, 12},
-        {toRetornoAbatimentoCancelado, 13},
-        {toRetornoVencimentoAlterado, 14},
-        {toRetornoBaixaAutomatica, 15},
-        {toRetornoAcertoDepositaria, 18},
-        {toRetornoRecebimentoInstrucaoProtestar, 19},
-        {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-        {toRetornoAcertoControleParticipante, 21},
-        {toRetornoAlteracaoSeuNumero, 22},
-        {toRetornoRegistroRecusado, 51},
-    };
-    static const TTabelaOcorrencias tabela({linhas}, {linhas},
-                                           {{2, "02-Entrada Confirmada"},
-                                            {4, "04-Alteraçao"},
-                                            {6, "06-Liquidação normal"},
-                                            {7, "07-Pagamento por Conta"},
-                                            {8, "08-Liquidação em Cartório"},
-                                            {9, "09-Baixa Simples"},
-                                            {10, "10-Devolvido/Protestado"},
-                                            {11, "11-Titulo em Ser"},
-                                            {12, "12-Abatimento Concedido"},
-                                            {13, "13-Abatimento Cancelado"},
-                                            {14, "14-Vencimento Alterado"},
-                                            {15, "15-Baixa Automática"},
-                                            {18, "18-Acerto de Depositária"},
-                                            {19, "19-Confirmação de Protesto"},
-                                            {20, "20-Confirmação de Sustar Protesto"},
-                                            {21, "21-Acerto do Controle do Participante"},
-                                            {22, "22-Alteração de Seu Número"},
-                                            {51, "51-Entrada Rejeitada"}},
-                                           2, toRetornoOutrasOcorrencias);
-    return tabela;
-}
-
-// The bank's error table: column 280 + n - 1 flags error n.
-const char* const kErrosNordeste[] = {
-    "Falta valor do IOC.",
-    "Não permite desconto/ abatimento.",
-    "Código do serviço inválido.",
-    "Novo vencimento igual/ menor que o da entrada.",
-    "Novo vencimento igual ao do Título.",
-    "Espécie Documento Inválida.",
-    "Espécie Documento Inexistente.",
-    "Tipo Operação Inválida.",
-    "Tipo Operação Inexistente.",
-    "Contrato Proibido para esta Carteira.",
-    "Falta Número do Contrato.",
-    "Proibido Informar Tipo de Conta.",
-    "Tipo de Conta do Contrato Inexistente.",
-    "Dígito de Contrato não confere.",
-    "Contrato Inexistente.",
-    "Data de Emissão Inválida.",
-    "Falta Valor do Título.",
-    "Vencimento Inválido.",
-    "Data Vencimento Anterior a Emissão.",
-    "Falta Vencimento Desconto.",
-    "Data Desconto Inválida.",
-    "Data Desconto Posterior ao Vencimento.",
-    "Falta Valor Desconto.",
-    "Falta Mora-1-Dia.",
-    "Banco/Agência Cobrador Inexistente.",
-    "BCO/AGE Cobrador não Cadastrado.",
-    "Código Pessoa Inválido.",
-    "Falta CEP, Banco e Agência Cobrador.",
-    "Falta Nome Sacado.",
-    "Falta Endereço.",
-    "Falta Cidade.",
-    "Falta Estado.",
-    "Estado Inválido.",
-    "Falta CPF/ CGC do Sacado.",
-    "Falta numeração - Bloquete emitido.",
-    "Título Pré-Numerado já Existente.",
-    "Dígito do Título Não Confere.",
-    "Proibido Protestar.",
-    "Proibido título pré-numerado p/ Correspondente.",
-    "Dígito Cliente/ Contrato com Erro.",
-    "Dígito Nosso Número com Erro.",
-    "Título Inexistente.",
-    "Título Liquidado.",
-    "Título Não Pode Ser Baixado.",
-    "Valor Nominal Incorreto.",
-    "Proibido Taxa – Multa p/ Correspondente.",
-    "Falta Tipo de Conta do Contrato.",
-    "Tipo de Conta Inexistente.",
-    "Dígito Contrato Não Confere.",
-    "Dígito do Título Não Confere.",
-    "Título Inexistente ou Liquidado.",
-    "Valor Abatimento Inválido.",
-    "Data Vencimento Inválida.",
-    "Estado Inválido.",
-    "Falta Tipo de Pessoa P/ Alteração de CGC/ CPF.",
-    "CPF/ CGC com Erro.",
-    "Data Emissão Inválida.",
-    "Data Vencimento Desconto Inválida.",
-    "Aceite Inválido para Espécie Documento.",
-    "Não Aceite Inválido para Espécie Documento.",
-    "Banco/ Agência Cobrador Inválido.",
-    "Limite Operacional Não Cadastrado.",
-    "Título já em situação de protesto.",
-    "Proibido alterar vencimento título descontado.",
-    "Proibido informar nosso número p/ cod. carteira.",
-    "Falta vencimento desconto-2.",
-    "Data desconto-2 inválida.",
-    "Data desconto-2 posterior ao vencimento.",
-    "Falta valor desconto-2.",
-    "Data vencimento desconto-2 inválida.",
-    "IOC maior que valor do título.",
-    "CEP não pertence ao Estado.",
-    "Seu número já existente.",
-    "Moeda Inválida para o tipo de Operação.",
-    "Moeda inexistente.",
-    "Nosso número/ dígito com erro.",
-    "Dias vencidos superior ao prazo de devolução.",
-};
-static_assert(std::size(kErrosNordeste) == 77);
-
 QString ComandoNordeste(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"nordeste", u"ComandoNordeste", tipo, u"01");
 }
 
 QString EspecieNordeste(const QString& especie) {
-    static const struct {
-        const char16_t* sigla;
-        const char16_t* codigo;
-    } kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"},
-                     {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"}};
-    const QString aparada = especie.trimmed();
-    for (const auto& e : kEspecies)
-        if (aparada == QStringView(e.sigla)) return QString::fromUtf16(e.codigo);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"nordeste", u"Especies", especie.trimmed());
+    return codigo ? QString::fromUtf8(codigo) : especie;
 }
 
 } // namespace
@@ -174,7 +41,6 @@ TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
-    fSequencia = 1;
 }
 
 unsigned TVizeBancoNordeste::VariantesCNAB() const {
@@ -189,17 +55,13 @@ QList<const TDescricaoRegistro*> TVizeBancoNordeste::DescricoesRegistros() const
 }
 
 QString TVizeBancoNordeste::CarteiraToTipoOperacao(const QString& Carteira) {
-    if (Carteira == u"01" || Carteira == u"04") return u"21"_s;
-    if (Carteira == u"02" || Carteira == u"05") return u"41"_s;
-    if (Carteira == u"06") return u"31"_s;
-    if (Carteira == u"I") return u"51"_s;
-    return Carteira;
+    const char* tipo = TextosDados::TextoDoCodigo(u"nordeste", u"TiposOperacao", Carteira);
+    return tipo ? QString::fromUtf8(tipo) : Carteira;
 }
 
 QString TVizeBancoNordeste::MotivoRejeicaoColuna(int Coluna) {
-    if (Coluna < 280 || Coluna > 356) return {};
-    const int numero = Coluna - 279;
-    return CampoZ(numero, 2) + u'-' + QString::fromUtf8(kErrosNordeste[numero - 1]);
+    return QString::fromUtf8(
+        TextosDados::Texto(TextosDados::Textos(u"nordeste", u"ErrosColunas"), Coluna - 279));
 }
 
 QString TVizeBancoNordeste::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -237,7 +99,7 @@ QString TVizeBancoNordeste::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 const TTabelaOcorrencias* TVizeBancoNordeste::TabelaOcorrencias() const {
-    return &OcorrenciasNordeste();
+    return &TextosDados::Ocorrencias(u"nordeste", u"Ocorrencias", u"TextosOcorrencias");
 }
 
 QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

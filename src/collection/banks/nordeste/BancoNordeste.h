@@ -36,9 +36,6 @@ protected:
                                       const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
-
-private:
-    int fSequencia = 1;
 };
 
 } // namespace qelt::collection
