@@ -36,36 +36,14 @@ QString ComandoPine(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspeciePine(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"},
-                                               {"LC", "04"}, {"RE", "05"}, {"AS", "08"},
-                                               {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
-    const QString e = especie.trimmed();
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"pine", u"Especies", especie.trimmed());
+    return codigo ? QString::fromUtf8(codigo) : especie;
 }
 
 QString EspecieDocRetornoPine(int codigo) {
-    switch (codigo) {
-    case 1:
-        return u"DM"_s;
-    case 2:
-        return u"NP"_s;
-    case 3:
-        return u"CH"_s;
-    case 4:
-        return u"LC"_s;
-    case 5:
-        return u"RE"_s;
-    case 8:
-        return u"AS"_s;
-    case 12:
-        return u"DS"_s;
-    case 31:
-        return u"CD"_s;
-    default:
-        return u"OU"_s;
-    }
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"pine", u"Especies"))
+        if (int(TextosDados::TColuna(l[1])) == codigo) return QString::fromUtf8(l[0]);
+    return u"OU"_s;
 }
 
 QString SlotNFePine(const TVizeDadosNFe* nfe) {
