@@ -52,14 +52,6 @@ QString TVizeBancoBTGPactual::MensagemVarianteRecusada(TVarianteCNAB) const {
     return u"Não permitido para o layout CNAB400 deste banco."_s;
 }
 
-void TVizeBancoBTGPactual::GerarRegistroHeader400(int, QStringList&) {
-    throw qelt::Exception(u"Não permitido para o layout CNAB400 deste banco."_s);
-}
-
-void TVizeBancoBTGPactual::LerRetorno400(QStringList&) {
-    throw qelt::Exception(u"Não permitido para o layout CNAB400 deste banco."_s);
-}
-
 QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
     // Each file counts from zero, also after a remittance that failed half-way.
     fpQtdRegsLote = 0;

@@ -19,17 +19,8 @@ QELT_REGISTRAR_BANCO(TVizeBancoC6, cobBancoC6);
 
 namespace {
 
-TVizeTipoOcorrencia TipoDoCodigoC6(const std::vector<TOcorrenciaCodigo>& tabela, int codigo,
-                                   TVizeTipoOcorrencia padrao) {
-    for (const TOcorrenciaCodigo& o : tabela)
-        if (o.codigo == codigo) return o.tipo;
-    return padrao;
-}
-
-QString CodigoDoTipoC6(const std::vector<TOcorrenciaCodigo>& tabela, TVizeTipoOcorrencia tipo, int padrao) {
-    for (const TOcorrenciaCodigo& o : tabela)
-        if (o.tipo == tipo) return CampoZ(o.codigo, 2);
-    return CampoZ(padrao, 2);
+const TTabelaOcorrencias& RemessasC6() {
+    return TextosDados::Ocorrencias(u"c6", u"kRemessasC6", {}, 1, toRemessaRegistrar);
 }
 
 // The messages' lines trimmed and joined by one blank.
@@ -99,14 +90,6 @@ void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemes
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-QString TVizeBancoC6::GerarRegistroHeader240(int) {
-    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
-}
-
-void TVizeBancoC6::LerRetorno240(QStringList&) {
-    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
-}
-
 void TVizeBancoC6::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
@@ -133,27 +116,17 @@ QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro
     return MaiusculasAZ(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
 }
 
-TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TipoDoCodigoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6"), CodOcorrencia,
-                          toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoC6::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6"), TipoOcorrencia,
-                          2);
-}
-
-QString TVizeBancoC6::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return PlataformaC6::DescricaoOcorrencia(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+// The code tables are data in the folder's "textos.tsv".
+const TTabelaOcorrencias* TVizeBancoC6::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"c6", u"kOcorrenciasC6", u"kDescricoesC6");
 }
 
 TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TipoDoCodigoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kRemessasC6"), CodOcorrencia,
-                          toRemessaRegistrar);
+    return RemessasC6().Tipo(CodOcorrencia);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kRemessasC6"), TipoOcorrencia, 1);
+    return RemessasC6().Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
