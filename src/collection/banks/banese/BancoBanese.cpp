@@ -72,10 +72,6 @@ QString TVizeBancoBanese::MontarCampoCodigoCedente(TVizeTitulo*) {
     return c.Agencia() + u'/' + CampoZ(StrToInt64Def(c.Conta().trimmed(), 0), 8) + c.ContaDigito;
 }
 
-QString TVizeBancoBanese::NossoNumeroSomenteDigitos(TVizeTitulo* ATitulo) {
-    return OnlyNumber(ATitulo->NossoNumero());
-}
-
 QString TVizeBancoBanese::CalcularCampoASBACE(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString conta =

@@ -33,7 +33,6 @@ public:
     // The key of the last bar code, in groups of four.
     QString ASBACE() const;
     static QString CodigoLiquidacao_Descricao(int CodLiquidacao);
-    static QString NossoNumeroSomenteDigitos(TVizeTitulo* ATitulo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

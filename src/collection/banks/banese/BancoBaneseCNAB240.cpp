@@ -16,16 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TEspecieBanese {
-    const char* sigla;
-    const char* codigo;
-};
-
 QString EspecieBanese240(const QString& especie) {
-    const QString sigla = especie.trimmed().toUpper();
-    for (const TEspecieBanese& e : TextosDados::Tabela<TEspecieBanese>(u"banese", u"kEspeciesBanese240"))
-        if (sigla == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return u"99"_s;
+    const char* codigo =
+        TextosDados::TextoDoCodigo(u"banese", u"kEspeciesBanese240", especie.trimmed().toUpper());
+    return codigo ? QString::fromUtf8(codigo) : u"99"_s;
 }
 
 QString InscricaoBanese240(TVizePessoaCedente tipo) {

@@ -1,4 +1,5 @@
 // Banese returns: CNAB 400 and CNAB 240 (segments T, U and W) through the common readers.
+#include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 #include "collection/banks/banestes/BancoBanestes.h"
 
@@ -42,7 +43,7 @@ const TLeitura240& LeituraBanese240() {
 }
 
 QString FormaPagamentoBanese(int codigo) {
-    return codigo == 1 ? u"Dinheiro"_s : codigo == 2 ? u"Cheque"_s : QString();
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"banese", u"FormasPagamento"), codigo));
 }
 
 } // namespace
