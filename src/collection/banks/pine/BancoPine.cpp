@@ -22,15 +22,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoPineBradesco, cobBancoPineBradesco);
 
 namespace {
 
-using TMotivoPine = TCodigoTexto;
-
-// Refused entries (03).
-template <class TLista> QString BuscarMotivoPine(const TLista& tabela, int codigo) {
-    for (const TCodigoTexto& m : tabela)
-        if (m.codigo == codigo) return QString::fromUtf8(m.texto);
-    return {};
-}
-
 QString ComandoPine(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"pine", u"ComandoPine", tipo, u"01");
 }
@@ -260,29 +251,14 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
     }
 }
 
-TVizeTipoOcorrencia TVizeBancoPine::CodOcorrenciaToTipo(int CodOcorrencia) {
-    if (CodOcorrencia == 1) return toRetornoRegistroConfirmado;
-    return TextosDados::TipoDoCodigo(u"pine", u"kOcorrenciasPine", CodOcorrencia, toTipoOcorrenciaNenhum);
-}
-
-QString TVizeBancoPine::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"pine", u"kOcorrenciasPine", TipoOcorrencia);
-}
-
-QString TVizeBancoPine::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), -1);
-    return TextosDados::ColunaDoCodigo(u"pine", u"kOcorrenciasPine", codigo);
+// The code tables are data in the folder's "textos.tsv".
+const TTabelaOcorrencias* TVizeBancoPine::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"pine", u"Ocorrencias", u"TextosOcorrencias", 0,
+                                     toTipoOcorrenciaNenhum);
 }
 
 QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    QString texto;
-    if (TipoOcorrencia == toRetornoRegistroRecusado)
-        texto = BuscarMotivoPine(TextosDados::Textos(u"febraban", u"PineRecusas"), CodMotivo);
-    else if (TipoOcorrencia == toRetornoBaixaRejeitada)
-        texto =
-            BuscarMotivoPine(TextosDados::Tabela<TMotivoPine>(u"pine", u"kBaixaRejeitadaPine"), CodMotivo);
-    else if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
-        texto = BuscarMotivoPine(TextosDados::Textos(u"febraban", u"PineInstrucaoRejeitada"), CodMotivo);
+    const QString texto = TextosDados::Motivos(u"pine", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
 }
 

@@ -92,5 +92,30 @@ TEST(RetornoPorNumero, Cnab240NumBancoSo400EhRecusado) {
     EXPECT_EQ(outro.ListadeBoletos().Count(), 0);
 }
 
+TEST(RetornoPorNumero, TabelasDeCodigosDoPine) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoPine);
+    TVizeBanco& b = boleto.Banco();
+    // Code 1 is an older confirmation: read as 02's type, written back as 02.
+    EXPECT_EQ(b.CodOcorrenciaToTipo(1), toRetornoRegistroConfirmado);
+    EXPECT_EQ(b.CodOcorrenciaToTipo(2), toRetornoRegistroConfirmado);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoRegistroConfirmado), u"02");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoBaixaPorProtesto), u"Baixado por ter sido protestado");
+    EXPECT_EQ(b.CodOcorrenciaToTipo(77), toTipoOcorrenciaNenhum);
+    const struct {
+        TVizeTipoOcorrencia tipo;
+        int codigo;
+        const char16_t* texto;
+    } motivos[] = {
+        {toRetornoRegistroRecusado, 4, u"04-Sigla do Estado inválida"},
+        {toRetornoBaixaRejeitada, 8, u"08-Solicitação de baixa para título em float"},
+        {toRetornoInstrucaoRejeitada, 14, u"14-Registro em duplicidade"},
+        {toRetornoBaixaRejeitada, 4, u"04 - Outros Motivos"},
+        {toRetornoLiquidado, 4, u"04 - Outros Motivos"},
+    };
+    for (const auto& m : motivos)
+        EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(m.tipo, m.codigo), QStringView(m.texto)) << m.codigo;
+}
+
 } // namespace
 } // namespace qelt::test::boleto
