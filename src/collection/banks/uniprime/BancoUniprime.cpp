@@ -25,7 +25,8 @@ TVizeBancoUniprime::TVizeBancoUniprime(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
-    fpLeitura240 = LeituraUniprime240();
+    fpPasta = u"uniprime"_s;
+    fpLeitura240.motivoZeroConta = true;
 }
 
 unsigned TVizeBancoUniprime::VariantesCNAB() const {
