@@ -1,7 +1,6 @@
 // Banco do Nordeste: identity, check digit, bar code, printed fields, code tables and the
 // CNAB 400 remittance.
 #include "collection/banks/nordeste/BancoNordeste.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/hsbc/BancoHSBC.h"
 
@@ -41,17 +40,12 @@ TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
+    fpPasta = u"nordeste"_s;
 }
 
 unsigned TVizeBancoNordeste::VariantesCNAB() const {
     // No CNAB 240 remittance: it would hold headers and trailers only.
     return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoNordeste::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"nordeste", u"HeaderNordeste400"),
-            &DescricoesDados::Registro(u"nordeste", u"DetalheNordeste400"),
-            &DescricoesDados::Registro(u"nordeste", u"TrailerNordeste400")};
 }
 
 QString TVizeBancoNordeste::CarteiraToTipoOperacao(const QString& Carteira) {
@@ -112,10 +106,8 @@ TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorre
 }
 
 void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"nordeste", u"HeaderNordeste400"));
-    registro << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito << c.Nome << fpNumero
-             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderNordeste400"), Fontes());
+    registro.Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -123,14 +115,10 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const QString dv = CalcularDigitoVerificador(ATitulo);
-    const QString agencia = CampoZ(StrToInt64Def(OnlyNumber(c.Agencia()), 0), 4);
-    const QString conta = CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7);
     const QString instrucao1 = t.Instrucao1.trimmed(), instrucao2 = t.Instrucao2.trimmed();
     const QString instrucoes = (instrucao1.isEmpty() && instrucao2.isEmpty())
                                    ? u"0000"_s
                                    : PadLeft(instrucao1, 2, u'0') + PadLeft(instrucao2, 2, u'0');
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     QString carteira;
     if (c.CaracTitulo == tcSimples)
         carteira = c.ResponEmissao == tbBancoEmite ? u"1"_s : u"4"_s;
@@ -138,34 +126,35 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         carteira = c.ResponEmissao == tbBancoEmite ? u"2"_s : u"5"_s;
     else
         carteira = u"I"_s;
-    const QString diasProtesto = t.DiasDeProtesto() > 0 ? CampoZ(t.DiasDeProtesto(), 2) : u"99"_s;
     double percentualMulta = t.PercentualMulta;
     if (t.MultaValorFixo)
         percentualMulta = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
-    const QString multa = CampoZ(qint64(std::trunc(percentualMulta + 1e-9)), 2);
-    const QString mensagem = t.Mensagem.join(u'\n').isEmpty() ? QString() : t.Mensagem.value(0);
     const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
                                      ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                                      : u"000000"_s;
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"nordeste", u"DetalheNordeste400"));
-    registro << agencia << conta << c.ContaDigito.left(1) << multa << t.SeuNumero << t.NossoNumero() << dv
-             << CampoValorCurto(t.ValorDesconto, 13) << carteira << ComandoNordeste(t.OcorrenciaOriginal.Tipo)
-             << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValorCurto(t.ValorDocumento(), 13) << EspecieNordeste(t.EspecieDoc)
-             << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << instrucoes << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
-             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-             << CampoValorCurto(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero << s.Complemento << OnlyNumber(s.CEP) << s.Cidade << s.UF
-             << mensagem << diasProtesto << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheNordeste400"), Fontes(ATitulo));
+    registro.Campo(u"conta.dv", c.ContaDigito.left(1))
+        .Campo(u"multa.percentual", CampoZ(qint64(std::trunc(percentualMulta + 1e-9)), 2))
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
+        .Valor(u"desconto.antecipacao", t.ValorDesconto)
+        .Campo(u"cobranca.tipo", carteira)
+        .Campo(u"movimento", ComandoNordeste(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", EspecieNordeste(t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"S"_s : u"N"_s)
+        .Campo(u"instrucoes", instrucoes)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
+                                         : s.Pessoa == pJuridica ? u"02"_s
+                                                                 : u"99"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero)
+        .Campo(u"mensagem.1", t.Mensagem.join(u'\n').isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"protesto.dias", t.DiasDeProtesto() > 0 ? CampoZ(t.DiasDeProtesto(), 2) : u"99"_s)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-void TVizeBancoNordeste::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"nordeste", u"TrailerNordeste400"));
-    registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto());
 }
 
 } // namespace qelt::collection
