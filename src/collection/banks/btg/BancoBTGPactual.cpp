@@ -28,8 +28,7 @@ TVizeBancoBTGPactual::TVizeBancoBTGPactual(TVizeBanco* AOwner) : TVizeBancoClass
     fpModuloMultiplicadorFinal = 7;
     fpLayoutVersaoLote = 60;
     fpLayoutVersaoArquivo = 103;
-    // Segment T: the one-character carteira code at 58.
-    fpLeitura240.carteira = {58, 1};
+    fpPasta = u"btg"_s;
 }
 
 QString TVizeBancoBTGPactual::DigitoFinalModulo() {
@@ -52,13 +51,13 @@ QString TVizeBancoBTGPactual::MontarCampoCodigoCedente(TVizeTitulo*) {
 }
 
 QStringView TVizeBancoBTGPactual::DataOcorrenciaRetorno240(const QString& ALinha) {
-    const QStringView dia = CopyView(ALinha, 158, 2).trimmed();
-    return !dia.isEmpty() && dia != u"00" ? CopyView(ALinha, 158, 8) : CopyView(ALinha, 138, 8);
+    const QStringView sacado = Ler(ALinha, u"RetornoU", u"sacado.ocorrencia.data");
+    const QStringView dia = sacado.left(2).trimmed();
+    return !dia.isEmpty() && dia != u"00" ? sacado : Ler(ALinha, u"RetornoU", u"ocorrencia.data");
 }
 
-// Segment T holds 15 characters (59-73); the 20 of the remittance field would take the due date.
 QStringView TVizeBancoBTGPactual::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 59, 15);
+    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento");
 }
 
 // The code tables are data in the folder's "textos.tsv".

@@ -29,7 +29,6 @@ public:
 
     unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240; }
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     double ValorTotalDocs() const { return fValorTotalDocs; }
 
