@@ -78,16 +78,7 @@ QString TVizeBancoBTGPactual::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorre
 QString TVizeBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
     const QString texto = TextosDados::Motivos(u"btg", u"MotivosBTG").Texto(TipoOcorrencia, CodMotivo);
-    if (!texto.isEmpty()) return texto;
-    switch (TipoOcorrencia) {
-    case toRetornoAlteracaoDadosRejeitados:
-    case toRetornoInstrucaoRejeitada:
-    case toRetornoRegistroConfirmado:
-    case toRetornoRegistroRecusado:
-        return u"XX-Outros motivos"_s;
-    default:
-        return {};
-    }
+    return texto.isEmpty() ? TextosDados::CodigoDoTipo(u"btg", u"OutrosMotivos", TipoOcorrencia, {}) : texto;
 }
 
 } // namespace qelt::collection

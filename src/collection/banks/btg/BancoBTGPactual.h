@@ -29,11 +29,6 @@ public:
 
     unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240; }
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
-
-    double ValorTotalDocs() const { return fValorTotalDocs; }
-
-private:
-    double fValorTotalDocs = 0; // document values since the last header
 };
 
 } // namespace qelt::collection

@@ -14,14 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString EspecieBTG(const QString& especie) {
-    static const char* const kEspecies[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR", "LC",  "NCC", "NCE",
-                                            "NCI", "NCR", "NP",  "NPR", "TM",  "TS", "NS",  "RC",  "FAT",
-                                            "ND",  "AP",  "ME",  "PC",  "NF",  "DD", "CPR", "WAA", "DAE",
-                                            "DAM", "DAU", "EC",  "CCC", "DPD", "BDA"};
-    const QString sigla = especie.toUpper();
-    for (int i = 0; i < int(std::size(kEspecies)); ++i)
-        if (sigla == QLatin1StringView(kEspecies[i])) return CampoZ(i + 1, 2);
-    return u"99"_s;
+    const char* codigo = TextosDados::TextoDoCodigo(u"btg", u"Especies", especie.toUpper());
+    return codigo ? QString::fromUtf8(codigo) : u"99"_s;
 }
 
 QString ComandoBTG(TVizeTipoOcorrencia tipo) {
@@ -43,7 +37,7 @@ QString TVizeBancoBTGPactual::MensagemVarianteRecusada(TVarianteCNAB) const {
 QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
     // Each file counts from zero, also after a remittance that failed half-way.
     fpQtdRegsLote = 0;
-    fValorTotalDocs = 0;
+    fpVlrRegsCobranca = 0;
     const QDateTime agora = AgoraBoleto();
     const QString inscricao = InscricaoCedenteBTG(Cedente());
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBTG"), Fontes());
@@ -65,7 +59,7 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    fValorTotalDocs += t.ValorDocumento();
+    fpVlrRegsCobranca += t.ValorDocumento();
 
     const QString comando = ComandoBTG(t.OcorrenciaOriginal.Tipo);
     const QDate vencimento = t.Vencimento();
@@ -164,11 +158,11 @@ QString TVizeBancoBTGPactual::GerarRegistroTrailler240(QStringList&) {
         TVizeBancoBTGPactual* banco;
         ~TZerar() {
             banco->fpQtdRegsLote = 0;
-            banco->fValorTotalDocs = 0;
+            banco->fpVlrRegsCobranca = 0;
         }
     } zerar{this};
     TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBTG"), Fontes());
-    lote.Campo(u"lote.registros", qint64(fpQtdRegsLote + 2)).Valor(u"simples.valor", fValorTotalDocs);
+    lote.Campo(u"lote.registros", qint64(fpQtdRegsLote + 2)).Valor(u"simples.valor", fpVlrRegsCobranca);
     TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivoBTG"), Fontes());
     arquivo.Campo(u"arquivo.registros", qint64(fpQtdRegsLote + 4));
     return Linhas({lote.Texto(), arquivo.Texto()});
