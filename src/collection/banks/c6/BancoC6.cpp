@@ -48,12 +48,7 @@ TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpModuloMultiplicadorFinal = 7;
     fpCodParametroMovimento.clear();
     fpCodigosMoraAceitos = u"01"_s;
-    fpLeitura400.carteira = {107, 2};
-    fpLeitura400.valorIOF = {};
-    fpLeitura400.valorPago = {};
-    fpLeitura400.valorOutrasDespesas = {};
-    fpLeitura400.liquidacaoBanco = {};
-    fpLeitura400.liquidacaoAgencia = {};
+    fpPasta = u"c6"_s;
 }
 
 unsigned TVizeBancoC6::VariantesCNAB() const {
@@ -83,10 +78,10 @@ QString TVizeBancoC6::CodigoTipoPagamento(TTipo_Pagamento tipo) {
 
 void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Header400"));
-    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
-             << (c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
-             << NumeroRemessa;
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    registro.Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"conta", c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -143,19 +138,24 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
     const QString primeiro = ARetorno.value(1);
-    if (StrToInt64Def(CopyView(header, 125, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 125, 6));
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 22, 5), 0);
-    const TVizePessoa tipo = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
-    const QString codigoArquivo = Copy(header, 39, 12).trimmed();
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(header, u"RetornoHeader400", chave).toString();
+    };
+    const auto detalhe = [&](QStringView chave) { return Ler(primeiro, u"Retorno400", chave).toString(); };
+    if (const QString data = cabecalho(u"arquivo.data"); StrToInt64Def(data, 0) > 0)
+        boleto.DataArquivo = DataDDMMYY(data);
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    const TVizePessoa tipo = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica;
+    const QString codigoArquivo = cabecalho(u"cedente.codigo").trimmed();
     if (boleto.LeCedenteRetorno) {
-        cedente.Nome = Copy(header, 47, 30).trimmed();
+        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
         // The kind first, so that the document is checked as what it is.
         cedente.SetTipoInscricao(tipo);
-        cedente.SetCNPJCPF(Copy(primeiro, 4, 14).trimmed());
+        cedente.SetCNPJCPF(detalhe(u"cedente.documento").trimmed());
         cedente.CodigoCedente = codigoArquivo;
         cedente.SetAgencia(u"0001"_s);
-        cedente.SetConta(Copy(primeiro, 18, 11).trimmed());
-        cedente.ContaDigito = Copy(primeiro, 29, 1);
+        cedente.SetConta(detalhe(u"conta").trimmed());
+        cedente.ContaDigito = detalhe(u"conta.dv");
     }
     if (CampoN(cedente.CodigoCedente.trimmed(), 12) != codigoArquivo)
         throw qelt::Exception(
@@ -164,18 +164,13 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
     cedente.SetTipoInscricao(tipo);
 }
 
-// The detail writes "0" at 63 and the nosso número at 64-73; it is read from there.
 QStringView TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return CopyView(ALinha, 64, fpTamanhoMaximoNossoNum);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     LerMotivosRecusa400(ALinha, ATitulo, {378, 382, 386, 390}, 4);
     LerEspecieCaracteristica400(ALinha, *ATitulo, u"OUT"_s);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoC6::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"c6", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -20,7 +20,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The rejection-motive text of a four-digit motive read from a return.
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
