@@ -72,7 +72,7 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"conta", c.Conta())
         .Campo(u"titulo.nosso_numero", OnlyNumber(t.NossoNumero()).mid(2, 17))
         .Campo(u"titulo.especie", EspecieBanese240(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"juros.codigo", codigoJuros)
         .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
         .Campo(u"juros.valor", juros ? CampoValor(t.ValorMoraJuros, 15) : QString())
@@ -99,7 +99,7 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     r.Campo(u"lote.sequencia", fRegLote)
         .Campo(u"movimento", comando)
         .Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
-        .Data(u"multa.data", multa ? (t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : QDate())
+        .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
         .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 15) : QString());
     fQtRegLote += 3;
     return Linhas({p.Texto(), q.Texto(), r.Texto()});

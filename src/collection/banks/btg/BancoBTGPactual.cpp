@@ -21,7 +21,6 @@ TVizeBancoBTGPactual::TVizeBancoBTGPactual(TVizeBanco* AOwner) : TVizeBancoClass
     fpNumero = 208;
     fpTamanhoMaximoNossoNum = 11;
     fpTamanhoNumeroDocumento = 20;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     fpDensidadeGravacao = u"01600"_s;
@@ -32,8 +31,7 @@ TVizeBancoBTGPactual::TVizeBancoBTGPactual(TVizeBanco* AOwner) : TVizeBancoClass
 }
 
 QString TVizeBancoBTGPactual::DigitoFinalModulo() {
-    if (fpModulo.ModuloFinal == 1) return u"P"_s;
-    return QString::number(fpModulo.DigitoFinal);
+    return fpModulo.ModuloFinal == 1 ? u"P"_s : QString::number(fpModulo.DigitoFinal);
 }
 
 QString TVizeBancoBTGPactual::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {

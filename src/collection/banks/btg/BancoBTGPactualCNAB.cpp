@@ -7,28 +7,11 @@
 #include "collection/Titulo.h"
 #include "collection/banks/btg/BancoBTGPactual.h"
 
+#include <QScopeGuard>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QString EspecieBTG(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"btg", u"Especies", especie.toUpper());
-    return codigo ? QString::fromUtf8(codigo) : u"99"_s;
-}
-
-QString ComandoBTG(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"btg", u"ComandoBTG", tipo, u"01");
-}
-
-// "1" for a person, "2" for a company; blank at its width for any other kind, so the
-// record keeps 240 characters.
-QString InscricaoCedenteBTG(const TVizeCedente& c) {
-    return c.TipoInscricao() == pFisica ? u"1"_s : c.TipoInscricao() == pJuridica ? u"2"_s : u" "_s;
-}
-
-} // namespace
 
 QString TVizeBancoBTGPactual::MensagemVarianteRecusada(TVarianteCNAB) const {
     return u"Não permitido para o layout CNAB400 deste banco."_s;
@@ -39,7 +22,9 @@ QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
     fpQtdRegsLote = 0;
     fpVlrRegsCobranca = 0;
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = InscricaoCedenteBTG(Cedente());
+    // Neither a person nor a company: a blank at its width, so the record keeps 240 characters.
+    const auto pessoa = Cedente().TipoInscricao();
+    const QString inscricao = pessoa == pFisica ? u"1"_s : pessoa == pJuridica ? u"2"_s : u" "_s;
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBTG"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Data(u"arquivo.data", agora.date())
@@ -61,7 +46,9 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     fpVlrRegsCobranca += t.ValorDocumento();
 
-    const QString comando = ComandoBTG(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"btg", u"ComandoBTG", t.OcorrenciaOriginal.Tipo, u"01");
+    const char* especie = TextosDados::TextoDoCodigo(u"btg", u"Especies", t.EspecieDoc.toUpper());
     const QDate vencimento = t.Vencimento();
     QString codigoDesconto = t.ValorDesconto > 0 ? u"3"_s : u"0"_s;
     QDate dataDesconto;
@@ -79,11 +66,6 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         const QDate limite = qMax(t.DataBaixa, t.DataLimitePagto);
         if (limite.isValid() && limite > vencimento) diasBaixa = CampoZ(vencimento.daysTo(limite), 3);
     }
-    const QString carac = t.CaracTitulo == tcVinculada    ? u"2"_s
-                          : t.CaracTitulo == tcCaucionada ? u"3"_s
-                          : t.CaracTitulo == tcDescontada ? u"4"_s
-                          : t.CaracTitulo == tcVendor     ? u"5"_s
-                                                          : u"1"_s;
     QString endereco = s.Logradouro;
     if (!s.Numero.isEmpty()) endereco += u", "_s + s.Numero;
     const QString cep = CampoN(OnlyNumber(s.CEP), 8);
@@ -96,13 +78,13 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"movimento", comando)
         .Campo(u"agencia", c.Agencia())
         .Campo(u"titulo.nosso_numero", t.NossoNumero())
-        .Campo(u"titulo.carteira", carac)
+        .Campo(u"titulo.carteira", CodigoCaracteristicaTitulo(ATitulo))
         .Campo(u"cadastramento", c.TipoCarteira == tctSimples ? u"2"_s : u"1"_s)
         .Campo(u"titulo.tipo_documento", c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s)
         .Campo(u"titulo.emissao_boleto", c.ResponEmissao == tbBancoEmite ? u"1"_s : u"2"_s)
         .Campo(u"titulo.distribuicao", c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s)
-        .Campo(u"titulo.especie", EspecieBTG(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : u"99"_s)
+        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"juros.codigo", t.CodigoMora().trimmed())
         .Campo(u"juros.data", DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"juros.valor", t.ValorMoraJuros)
@@ -154,13 +136,11 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoBTGPactual::GerarRegistroTrailler240(QStringList&) {
-    struct TZerar { // the next file starts from zero, also when this trailer fails
-        TVizeBancoBTGPactual* banco;
-        ~TZerar() {
-            banco->fpQtdRegsLote = 0;
-            banco->fpVlrRegsCobranca = 0;
-        }
-    } zerar{this};
+    // The next file starts from zero, also when this trailer fails.
+    const auto zerar = qScopeGuard([this] {
+        fpQtdRegsLote = 0;
+        fpVlrRegsCobranca = 0;
+    });
     TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBTG"), Fontes());
     lote.Campo(u"lote.registros", qint64(fpQtdRegsLote + 2)).Valor(u"simples.valor", fpVlrRegsCobranca);
     TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivoBTG"), Fontes());

@@ -147,9 +147,7 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"99"_s)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero)
         .Campo(u"mensagem.1", t.Mensagem.join(u'\n').isEmpty() ? QString() : t.Mensagem.value(0))
         .Campo(u"protesto.dias", t.DiasDeProtesto() > 0 ? CampoZ(t.DiasDeProtesto(), 2) : u"99"_s)

@@ -142,7 +142,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         .Campo(u"movimento", ComandoPine(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
         .Campo(u"titulo.especie", EspeciePine(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Valor(u"juros.valor", t.ValorMoraJuros)

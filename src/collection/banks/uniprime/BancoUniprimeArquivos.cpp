@@ -71,21 +71,19 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 
     TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheUniprime400"), Fontes(ATitulo));
     detalhe.Campo(u"titulo.carteira", carteira)
-        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))
         .Valor(u"multa.percentual", t.PercentualMulta)
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"titulo.nosso_numero.dv", digito)
         .Valor(u"desconto.valor_dia", t.ValorDescontoAntDia)
-        .Campo(u"boleto.emissao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"boleto.emissao", IdentificacaoEmissaoBoleto(ATitulo))
         .Campo(u"movimento", comando)
         .Campo(u"titulo.especie", EspecieUniprime(t.EspecieDoc))
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
         .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
-                                         : s.Pessoa == pJuridica ? u"02"_s
-                                                                 : u"99"_s)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco",
                s.Logradouro + u' ' + s.Numero + u' ' + s.Bairro + u' ' + s.Cidade + u' ' + s.UF)
         .Campo(u"mensagem.1", t.Mensagem.value(0))
