@@ -34,19 +34,14 @@ QString MensagensJuntasC6(const QStringList& linhas) {
 } // namespace
 
 TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
     fpNome = u"C6BANK"_s;
     fpNumero = 336;
     fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 11;
     fpTamanhoCarteira = 2;
     fpLayoutVersaoArquivo = 22;
-    fpLayoutVersaoLote = 0;
-    fpDensidadeGravacao.clear();
     fpModuloMultiplicadorInicial = 2;
     fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento.clear();
     fpCodigosMoraAceitos = u"01"_s;
     fpPasta = u"c6"_s;
 }
@@ -70,10 +65,6 @@ QString TVizeBancoC6::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 QString TVizeBancoC6::MontarCampoCodigoCedente(TVizeTitulo*) {
     const TVizeCedente& c = Cedente();
     return c.Agencia() + u" / "_s + QString::number(StrToInt64Def(c.CodigoCedente, 0));
-}
-
-QString TVizeBancoC6::CodigoTipoPagamento(TTipo_Pagamento tipo) {
-    return PlataformaC6::CodigoTipoPagamento(tipo);
 }
 
 void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {

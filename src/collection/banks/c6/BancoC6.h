@@ -25,7 +25,6 @@ public:
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    QString CodigoTipoPagamento(TTipo_Pagamento tipo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

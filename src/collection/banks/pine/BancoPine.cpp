@@ -20,15 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoPineBradesco, cobBancoPineBradesco);
 
 namespace {
 
-QString ComandoPine(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"pine", u"ComandoPine", tipo, u"01");
-}
-
-QString EspeciePine(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"pine", u"Especies", especie.trimmed());
-    return codigo ? QString::fromUtf8(codigo) : especie;
-}
-
 QString EspecieDocRetornoPine(int codigo) {
     for (const std::vector<const char*>& l : TextosDados::Linhas(u"pine", u"Especies"))
         if (int(TextosDados::TColuna(l[1])) == codigo) return QString::fromUtf8(l[0]);
@@ -129,6 +120,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     }
     const bool instrucao94 = t.Instrucao1.trimmed() == u"94" || t.Instrucao2.trimmed() == u"94";
     const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
+    const char* especie = TextosDados::TextoDoCodigo(u"pine", u"Especies", t.EspecieDoc.trimmed());
 
     TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     d.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
@@ -139,9 +131,10 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
                                   ? qAbs(t.DataMulta.daysTo(vencimento))
                                   : qint64(0))
         .Campo(u"boleto.emissao", CodigoEmissaoRemessa(ATitulo))
-        .Campo(u"movimento", ComandoPine(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"pine", u"ComandoPine", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
-        .Campo(u"titulo.especie", EspeciePine(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : t.EspecieDoc)
         .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
