@@ -1,7 +1,6 @@
 // Banese: identity, check digit, ASBACE key, bar code, printed fields and the CNAB 400
 // remittance.
 #include "collection/banks/banese/BancoBanese.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/DetalheASBACE400.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
