@@ -134,14 +134,10 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 }
 
 // The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias& TVizeBancoBanese::Ocorrencias() const {
-    return TextosDados::Ocorrencias(
+const TTabelaOcorrencias* TVizeBancoBanese::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(
         u"banese", VIZeBoleto().LayoutRemessa == c240 ? u"Ocorrencias240" : u"Ocorrencias400",
         u"febraban:BaneseOcorrencias");
-}
-
-const TTabelaOcorrencias* TVizeBancoBanese::TabelaOcorrencias() const {
-    return &Ocorrencias();
 }
 
 QString TVizeBancoBanese::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -44,13 +44,7 @@ protected:
     bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    const TTabelaOcorrencias& Ocorrencias() const;
-
     QString fASBACE;
-    // The CNAB 240 lot: total, detail records and title sequence, reset by the trailer.
-    double fValorTotalDocs = 0;
-    int fQtRegLote = 0;
-    int fRegLote = 0;
 };
 
 } // namespace qelt::collection

@@ -29,6 +29,10 @@ QString InscricaoBanese240(TVizePessoaCedente tipo) {
 } // namespace
 
 QString TVizeBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
+    // Each file counts from zero, also after a remittance that failed half-way.
+    fpQtdRegsLote = 0;
+    fpQtdRegsCobranca = 0;
+    fpVlrRegsCobranca = 0;
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
     const QString inscricao = InscricaoBanese240(c.TipoInscricao());
@@ -53,8 +57,8 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacado& s = t.Sacado;
     const auto& avalista = s.SacadoAvalista;
     const QDate vencimento = t.Vencimento();
-    fValorTotalDocs += t.ValorDocumento();
-    ++fRegLote;
+    fpVlrRegsCobranca += t.ValorDocumento();
+    ++fpQtdRegsCobranca;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
 
     const bool juros = t.ValorMoraJuros > 0;
@@ -67,7 +71,7 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool protestoAposVencimento = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
 
     TRegistroCNAB p(RegistroDaPasta(u"SegmentoPBanese"), Fontes(ATitulo));
-    p.Campo(u"lote.sequencia", fRegLote)
+    p.Campo(u"lote.sequencia", fpQtdRegsCobranca)
         .Campo(u"movimento", comando)
         .Campo(u"conta", c.Conta())
         .Campo(u"titulo.nosso_numero", OnlyNumber(t.NossoNumero()).mid(2, 17))
@@ -86,7 +90,7 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"baixa.dias", baixa ? vencimento.daysTo(t.DataBaixa) : qint64(60));
 
     TRegistroCNAB q(RegistroDaPasta(u"SegmentoQBanese"), Fontes(ATitulo));
-    q.Campo(u"lote.sequencia", fRegLote)
+    q.Campo(u"lote.sequencia", fpQtdRegsCobranca)
         .Campo(u"movimento", comando)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
@@ -96,25 +100,25 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB r(RegistroDaPasta(u"SegmentoRBanese"), Fontes(ATitulo));
-    r.Campo(u"lote.sequencia", fRegLote)
+    r.Campo(u"lote.sequencia", fpQtdRegsCobranca)
         .Campo(u"movimento", comando)
         .Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
         .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
         .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 15) : QString());
-    fQtRegLote += 3;
+    fpQtdRegsLote += 3;
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoBanese::GerarRegistroTrailler240(QStringList& ARemessa) {
     TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBanese240"), Fontes());
-    lote.Campo(u"lote.registros", qint64(fQtRegLote + 2))
+    lote.Campo(u"lote.registros", qint64(fpQtdRegsLote + 2))
         .Campo(u"simples.titulos", qint64(ARemessa.size() - 1))
-        .Valor(u"simples.valor", fValorTotalDocs);
+        .Valor(u"simples.valor", fpVlrRegsCobranca);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"febraban", u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", qint64(fQtRegLote + 4));
-    fQtRegLote = 0;
-    fValorTotalDocs = 0;
-    fRegLote = 0;
+    arquivo.Campo(u"arquivo.registros", qint64(fpQtdRegsLote + 4));
+    fpQtdRegsLote = 0;
+    fpVlrRegsCobranca = 0;
+    fpQtdRegsCobranca = 0;
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 

@@ -48,6 +48,20 @@ TEST(BaneseCNAB, SecondRemittanceStartsItsCountersAgain) {
     EXPECT_EQ(segunda[11].mid(17, 12), u"000011000003");
 }
 
+// A file refused half-way leaves no count behind for the next one.
+TEST(BaneseCNAB, RefusedRemittanceLeavesNoCounters) {
+    TVizeBoleto boleto, limpo;
+    PrepararBaneseCNAB(boleto, c240);
+    PrepararBaneseCNAB(limpo, c240);
+    PreencherTitulosPadrao(boleto);
+    PreencherTitulosPadrao(limpo);
+    const double valor = boleto.ListadeBoletos()[1]->ValorDocumento();
+    boleto.ListadeBoletos()[1]->SetValorDocumento(1e14); // past the 15 digits of the amount
+    EXPECT_THROW(GerarLinhasRemessaFixas(boleto), EVizeBoleto);
+    boleto.ListadeBoletos()[1]->SetValorDocumento(valor);
+    EXPECT_EQ(GerarLinhasRemessaFixas(boleto), GerarLinhasRemessaFixas(limpo));
+}
+
 QString Linha(int largura, std::initializer_list<std::pair<int, QString>> campos) {
     QString linha(largura, u' ');
     for (const auto& [pos, texto] : campos)
