@@ -1,6 +1,5 @@
 // Banese CNAB 240: file and lot headers, segments P, Q and R of every title with the lot
 // counters, and the trailers.
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 
@@ -114,7 +113,7 @@ QString TVizeBancoBanese::GerarRegistroTrailler240(QStringList& ARemessa) {
     lote.Campo(u"lote.registros", qint64(fpQtdRegsLote + 2))
         .Campo(u"simples.titulos", qint64(ARemessa.size() - 1))
         .Valor(u"simples.valor", fpVlrRegsCobranca);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"febraban", u"TrailerArquivo240"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
     arquivo.Campo(u"arquivo.registros", qint64(fpQtdRegsLote + 4));
     fpQtdRegsLote = 0;
     fpVlrRegsCobranca = 0;

@@ -55,10 +55,10 @@ TEST(BaneseCNAB, RefusedRemittanceLeavesNoCounters) {
     PrepararBaneseCNAB(limpo, c240);
     PreencherTitulosPadrao(boleto);
     PreencherTitulosPadrao(limpo);
-    const double valor = boleto.ListadeBoletos()[1]->ValorDocumento();
-    boleto.ListadeBoletos()[1]->SetValorDocumento(1e14); // past the 15 digits of the amount
+    TVizeTitulo& segundo = *boleto.ListadeBoletos()[1];
+    segundo.DataBaixa = segundo.Vencimento().addDays(1500); // past the 3 digits of the days
     EXPECT_THROW(GerarLinhasRemessaFixas(boleto), EVizeBoleto);
-    boleto.ListadeBoletos()[1]->SetValorDocumento(valor);
+    segundo.DataBaixa = QDate();
     EXPECT_EQ(GerarLinhasRemessaFixas(boleto), GerarLinhasRemessaFixas(limpo));
 }
 
