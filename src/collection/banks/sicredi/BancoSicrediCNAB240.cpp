@@ -21,14 +21,8 @@ QString MovimentoSicredi240(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieSicredi240(const QString& especie) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
-                     {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"}};
-    for (const auto& e : kEspecies)
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return u"99"_s;
+    const char* codigo = TextosDados::TextoDoCodigo(u"sicredi", u"Especies240", especie);
+    return codigo ? QString::fromLatin1(codigo) : u"99"_s;
 }
 
 QString InscricaoSicredi240(TVizePessoaCedente tipo) {

@@ -22,14 +22,8 @@ QString ComandoSicredi400(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieSicredi400(const QString& especie) {
-    static const struct {
-        const char* sigla;
-        const char* letra;
-    } kEspecies[] = {{"DMI", "A"}, {"DR", "B"}, {"NP", "C"}, {"NR", "D"},  {"NS", "E"},
-                     {"RC", "G"},  {"LC", "H"}, {"ND", "I"}, {"DSI", "J"}, {"OS", "K"}};
-    for (const auto& e : kEspecies)
-        if (especie.trimmed() == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.letra);
-    return u"A"_s;
+    const char* letra = TextosDados::TextoDoCodigo(u"sicredi", u"Especies400", especie.trimmed());
+    return letra ? QString::fromLatin1(letra) : u"A"_s;
 }
 
 // Two-digit fields (days, instalments) hold at most 99.

@@ -5,6 +5,7 @@
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/sicredi/BancoSicredi.h"
 
@@ -27,14 +28,9 @@ double ValorSicredi400(const QString& linha, int de, int tamanho) {
 }
 
 QString EspecieLidaSicredi(const QString& letra, const QString& atual) {
-    if (letra.isEmpty() || letra == u"K") return u"OS"_s;
-    static const struct {
-        char letra;
-        const char* especie;
-    } kLetras[] = {{'A', "DMI"}, {'B', "DR"}, {'C', "NP"}, {'D', "NR"}, {'E', "NS"},
-                   {'G', "RC"},  {'H', "LC"}, {'I', "ND"}, {'J', "DSI"}};
-    for (const auto& e : kLetras)
-        if (letra == QChar::fromLatin1(e.letra)) return QString::fromLatin1(e.especie);
+    if (letra.isEmpty()) return u"OS"_s;
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"sicredi", u"Especies400"))
+        if (QAnyStringView::equal(letra, QLatin1StringView(l[1]))) return QString::fromLatin1(l[0]);
     return atual;
 }
 
