@@ -43,6 +43,7 @@ QString CodigoCedenteSicredi(const QString& codigo) {
 TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 10;
     fpNome = u"Sicredi"_s;
+    fpPasta = u"sicredi"_s;
     fpNumero = 748;
     fpTamanhoMaximoNossoNum = 5;
     fpTamanhoAgencia = 4;
