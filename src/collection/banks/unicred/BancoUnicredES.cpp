@@ -34,10 +34,10 @@ TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicred
     fpLeitura240.tamanhoNossoNumero = 19;
     fpLeitura240.valorOutrasDespesas = {}; // 108-110 is its settlement channel
     // Its own CNAB 400 detail positions; carteira, IOF, other credits and expenses are not read.
-    fpLeitura400.seuNumero = {280, 26};
-    fpLeitura400.valorRecebido = {306, 13};
-    fpLeitura400.dataCredito = {176, 6};
-    fpLeitura400.valorDespesaCobranca = {182, 7};
+    fpLeitura400.seuNumero = Posicao(u"RetornoBrasil400", u"titulo.seu_numero");
+    fpLeitura400.valorRecebido = Posicao(u"RetornoBrasil400", u"titulo.valor_recebido");
+    fpLeitura400.dataCredito = Posicao(u"RetornoBrasil400", u"credito.data");
+    fpLeitura400.valorDespesaCobranca = Posicao(u"RetornoBrasil400", u"titulo.despesa_cobranca");
     fpLeitura400.valorIOF = {};
     fpLeitura400.valorOutrosCreditos = {};
     fpLeitura400.valorOutrasDespesas = {};

@@ -21,6 +21,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoUnicredRS, cobUnicredRS);
 TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 4;
     fpNome = u"UNICRED"_s;
+    fpPasta = u"unicred"_s;
     fpNumero = 91;
     fpTamanhoMaximoNossoNum = 10;
     fpTamanhoAgencia = 4;
@@ -71,10 +72,6 @@ QString TVizeBancoUnicredRS::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) 
 QString TVizeBancoUnicredRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return CarteiraDoisUnicred(ATitulo->Carteira()) + u'/' + ATitulo->NossoNumero() + u'-' +
            CalcularDigitoVerificador(ATitulo);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoUnicredRS::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"unicred", u"Todas");
 }
 
 // The code tables are data in the folder's "textos.tsv".

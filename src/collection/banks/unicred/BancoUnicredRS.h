@@ -28,7 +28,6 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
     // Modulo 11 with weights 2 to 7 from the right; 0 when the remainder is 0 or 1.
@@ -50,6 +49,8 @@ protected:
     };
     QString SegmentosUnicred240(TVizeTitulo* ATitulo, const TSegmentos240& ajustes);
     // The fine of segment R by its code ("1" a share of the value, "2" a percentage).
+    // A discount date of CNAB 400: zeros before 2000.
+    static QString DataDescontoUnicred400(const QDate& data);
     static QString ValorMultaUnicred(TVizeTitulo* ATitulo, const QString& codigo, int tamanho, bool truncar);
 };
 

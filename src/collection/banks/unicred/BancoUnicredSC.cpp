@@ -54,26 +54,27 @@ QString TVizeBancoUnicredSC::DefineEspecieDoc(TVizeTitulo* ATitulo) {
 
 void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const bool multa = t.PercentualMulta > 0;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheSC400"));
-    detalhe << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-            << QString::number(StrToInt64Def(OnlyNumber(c.Conta()), 0)) << c.ContaDigito << t.SeuNumero
-            << (multa ? u"2"_s : u"0"_s) << (multa ? CampoValor(t.PercentualMulta, 4) : u"0000"_s) << nosso
-            << digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
-            << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << DefineEspecieDoc(ATitulo) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-            << MontarInstrucoesProtesto400(ATitulo) << CampoValorCurto(t.ValorMoraJuros, 13)
-            << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
-            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
-            << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro + u' ' + s.Numero << t.Mensagem.value(0) << s.CEP << s.Bairro << s.Cidade << s.UF
-            << qint64(aRemessa.size() + 1);
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheSC400"), Fontes(ATitulo));
+    detalhe.Campo(u"multa.codigo", multa ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 4) : u"0000"_s)
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
+        .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", t.DataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
+        .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
+        .Campo(u"mensagem", t.Mensagem.value(0))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(detalhe.Texto()));
 
     const QString mensagem = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));
