@@ -49,38 +49,17 @@ QString TVizeBancoUnicredES::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoUnicredES::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    const QString base = ComporBaseNossoNumero(ATitulo);
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = base.size() - 1; i >= 0; --i) {
-        soma += (base[i].unicode() - u'0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return QString::number(resto <= 1 ? 0 : 11 - resto);
+    return DigitoUnicred(ComporBaseNossoNumero(ATitulo), 9);
 }
 
 QString TVizeBancoUnicredES::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
+// By the order of the kinds: none, protest (calendar, working days), no protest, negative record,
+// no negative record, cancel, negative record in working days.
 QString TVizeBancoUnicredES::CodigoProtestoNegativacao(TVizeTitulo* ATitulo) {
-    switch (ATitulo->CodigoNegativacao) {
-    case cnProtestarCorrido:
-        return u"1"_s;
-    case cnProtestarUteis:
-        return u"2"_s;
-    case cnNaoProtestar:
-        return u"3"_s;
-    case cnNegativar:
-        return u"4"_s;
-    case cnNegativarUteis:
-        return u"5"_s;
-    case cnNaoNegativar:
-        return u"6"_s;
-    default:
-        return u"0"_s;
-    }
+    return CodigoPorOrdem(ATitulo->CodigoNegativacao, "01234605", u'0');
 }
 
 QString TVizeBancoUnicredES::DefineCaucionada(TVizeTitulo* ATitulo) const {
@@ -94,30 +73,7 @@ QString TVizeBancoUnicredES::DefineCodigoDesconto400(TVizeCodigoDesconto codigo)
 }
 
 QString TVizeBancoUnicredES::DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora) {
-    if (valorMora == 0) return u"5"_s;
-    switch (codigo) {
-    case cjValorDia:
-        return u"1"_s;
-    case cjTaxaMensal:
-        return u"2"_s;
-    case cjValorMensal:
-        return u"3"_s;
-    case cjTaxaDiaria:
-        return u"4"_s;
-    default:
-        return u"5"_s;
-    }
-}
-
-QString TVizeBancoUnicredES::DefineCodigoMulta400(TVizeCodigoMulta codigo) {
-    switch (codigo) {
-    case cmValorFixo:
-        return u"1"_s;
-    case cmPercentual:
-        return u"2"_s;
-    default:
-        return u"3"_s;
-    }
+    return valorMora == 0 ? u"5"_s : CodigoPorOrdem(codigo, "12534", u'5');
 }
 
 // The code tables are data in the folder's "textos.tsv".

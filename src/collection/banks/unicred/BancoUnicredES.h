@@ -40,7 +40,6 @@ public:
     QString DefineCaucionada(TVizeTitulo* ATitulo) const;
     static QString DefineCodigoDesconto400(TVizeCodigoDesconto codigo);
     static QString DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora);
-    static QString DefineCodigoMulta400(TVizeCodigoMulta codigo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

@@ -62,7 +62,7 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const QString protesto = CodigoProtestoNegativacao(ATitulo);
     if (t.MultaValorFixo) t.CodigoMulta = cmValorFixo;
-    const QString codigoMulta = t.PercentualMulta > 0 ? DefineCodigoMulta400(t.CodigoMulta) : u"3"_s;
+    const QString codigoMulta = t.PercentualMulta > 0 ? CodigoMultaRemessa(ATitulo) : u"3"_s;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const bool comProtesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
 

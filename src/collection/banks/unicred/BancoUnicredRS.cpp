@@ -43,12 +43,12 @@ QString TVizeBancoUnicredRS::CarteiraDoisUnicred(const QString& carteira) {
     return PadLeft(carteira.trimmed(), 3, u'0').right(2);
 }
 
-QString TVizeBancoUnicredRS::DigitoUnicred(const QString& texto) {
+QString TVizeBancoUnicredRS::DigitoUnicred(const QString& texto, int pesoMaximo) {
     int soma = 0;
     int peso = 2;
     for (qsizetype i = texto.size() - 1; i >= 0; --i) {
         soma += (texto[i].unicode() - u'0') * peso;
-        peso = peso == 7 ? 2 : peso + 1;
+        peso = peso == pesoMaximo ? 2 : peso + 1;
     }
     const int resto = soma % 11;
     return QString::number(resto <= 1 ? 0 : 11 - resto);

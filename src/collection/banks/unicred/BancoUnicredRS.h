@@ -30,14 +30,16 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
-    // Modulo 11 with weights 2 to 7 from the right; 0 when the remainder is 0 or 1.
-    static QString DigitoUnicred(const QString& texto);
+    // Modulo 11 with weights 2 to pesoMaximo from the right; 0 when the remainder is 0 or 1.
+    static QString DigitoUnicred(const QString& texto, int pesoMaximo = 7);
 
 protected:
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
     // The two carteira characters of the check-digit input and the printed field.
     static QString CarteiraDoisUnicred(const QString& carteira);
+    // The character of codigos at the ordem of an enumeration's value; outro past its end.
+    static QString CodigoPorOrdem(int ordem, const char* codigos, QChar outro);
 
     // What Unicred do Brasil writes differently in the segments of CNAB 240.
     struct TSegmentos240 {

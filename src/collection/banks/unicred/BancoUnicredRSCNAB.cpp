@@ -14,32 +14,23 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
+QString TVizeBancoUnicredRS::CodigoPorOrdem(int ordem, const char* codigos, QChar outro) {
+    return ordem >= 0 && ordem < int(qstrlen(codigos)) ? QString(QChar::fromLatin1(codigos[ordem]))
+                                                       : QString(outro);
+}
+
+// By the order of the mora kinds (value a day, monthly rate, exempt, monthly value, daily rate).
 QString TVizeBancoUnicredRS::CodigoMoraRemessa(TVizeTitulo* ATitulo) {
-    switch (ATitulo->CodigoMoraJuros) {
-    case cjValorDia:
-        return u"1"_s;
-    case cjTaxaMensal:
-        return u"2"_s;
-    case cjTaxaDiaria:
-        return u"4"_s;
-    default:
-        return u"5"_s;
-    }
+    return CodigoPorOrdem(ATitulo->CodigoMoraJuros, "12554", u'5');
 }
 
 QString TVizeBancoUnicredRS::CodigoDescontoRemessa(TVizeTitulo* ATitulo) {
     return ATitulo->CodigoDesconto == cdSemDesconto ? u"0"_s : u"1"_s;
 }
 
+// Fixed value 1, percentage 2, none 3.
 QString TVizeBancoUnicredRS::CodigoMultaRemessa(TVizeTitulo* ATitulo) {
-    switch (ATitulo->CodigoMulta) {
-    case cmValorFixo:
-        return u"1"_s;
-    case cmPercentual:
-        return u"2"_s;
-    default:
-        return u"3"_s;
-    }
+    return CodigoPorOrdem(ATitulo->CodigoMulta, "12", u'3');
 }
 
 QString TVizeBancoUnicredRS::ValorMultaUnicred(TVizeTitulo* ATitulo, const QString& codigo, int tamanho,

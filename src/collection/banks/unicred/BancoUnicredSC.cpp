@@ -7,6 +7,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 
@@ -41,15 +42,9 @@ QString TVizeBancoUnicredSC::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) 
 }
 
 QString TVizeBancoUnicredSC::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspeciesSC[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"REC", "05"},
-                       {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
     const QString especie = ATitulo->EspecieDoc.trimmed();
-    for (const auto& e : kEspeciesSC)
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"unicred", u"EspeciesSC", especie);
+    return codigo ? QString::fromLatin1(codigo) : especie;
 }
 
 void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
