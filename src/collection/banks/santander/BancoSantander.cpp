@@ -35,6 +35,7 @@ const TEspecieSantander kEspeciesSantander[] = {
 TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 7;
     fpNome = u"BANCO SANTANDER"_s;
+    fpPasta = u"santander"_s;
     fpNumero = 33;
     fpTamanhoMaximoNossoNum = 12;
     fpTamanhoCarteira = 3;
