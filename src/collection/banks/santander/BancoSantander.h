@@ -38,15 +38,8 @@ public:
     void LerRetorno240(QStringList& ARetorno) override;
 
     static QString CodEspecieDocToTipo(const QString& CodEspecie);
-    QString DefineFormaCadastramento(TVizeTitulo* ATitulo);
-    QString DefineTipoDocumento(TVizeTitulo* ATitulo);
-    QString DefineCodigoCarteira(TVizeTitulo* ATitulo);
-    static QString MontarMensagemSegmentoR(TVizeTitulo* ATitulo);
-    static QString MontarMensagemSegmentoS(TVizeTitulo* ATitulo);
     void DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
                                     TVizeTitulo* ATitulo);
-
-    double TotalTitulos() const { return FvTotalTitulos; }
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
@@ -61,7 +54,6 @@ protected:
     double FvTotalTitulos = 0;
     // The sequence number of the last CNAB 240 record written in the lot.
     int fSequencia240 = 0;
-    int fTitulos240 = 0;
 
 private:
     bool Layout240();

@@ -38,6 +38,23 @@ QString TxIdSantander(TVizeTitulo* titulo) {
     return qr ? qr->txId : QString();
 }
 
+QString FormaCadastramentoSantander(const TVizeCedente& c) {
+    return c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s;
+}
+
+QString TipoDocumentoSantander(const TVizeCedente& c) {
+    return c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s;
+}
+
+QString CodigoCarteiraSantander(const TVizeCedente& c, const QString& carteira) {
+    const bool c101 = carteira == u"101" || carteira == u"005";
+    if (c101 && c.ResponEmissao == tbBancoEmite) return u"1"_s;
+    if (c101) return u"5"_s;
+    if (carteira == u"201" || carteira == u"006") return u"6"_s;
+    if (carteira == u"102" || carteira == u"004") return u"4"_s;
+    return carteira.isEmpty() ? u"0"_s : carteira.left(1);
+}
+
 // Dates before 2000 (the zero date included) are written as zeros.
 QDate Desde2000(const QDate& data) {
     return data.isValid() && data >= QDate(2000, 1, 1) ? data : QDate();
@@ -48,7 +65,6 @@ QDate Desde2000(const QDate& data) {
 QString TVizeBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     fSequencia240 = 0;
-    fTitulos240 = 0;
     const QDate hoje = AgoraBoleto().date();
     const QString inscricao = TipoInscricaoCedenteRemessa();
     const QString transmissao = PadLeft(c.CodigoTransmissao.left(15), 15, u' ');
@@ -101,8 +117,8 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"conta_cobranca.dv", conta.mid(9, 1))
         .Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.caracteristica", CodigoCaracteristicaTitulo(ATitulo))
-        .Campo(u"cadastramento", DefineFormaCadastramento(ATitulo))
-        .Campo(u"titulo.tipo_documento", DefineTipoDocumento(ATitulo))
+        .Campo(u"cadastramento", FormaCadastramentoSantander(c))
+        .Campo(u"titulo.tipo_documento", TipoDocumentoSantander(c))
         .Campo(u"titulo.especie", especie)
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", codigoMora)
@@ -187,7 +203,7 @@ void TVizeBancoSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
 void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const QString carteira = DefineCodigoCarteira(ATitulo);
+    const QString carteira = CodigoCarteiraSantander(c, t.Carteira());
     FvTotalTitulos += t.ValorDocumento();
     const QString digito = CalcularDigitoVerificador(ATitulo);
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
