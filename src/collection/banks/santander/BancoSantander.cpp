@@ -155,29 +155,17 @@ int TVizeBancoSantander::DefinePosicaoNossoNumeroRetorno() {
     return Layout240() ? 41 : 63;
 }
 
-// The code tables are data in the folder's "textos.tsv": occurrences with the type and text
-// of each layout, and codes of types with the code of each layout.
-TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
+// Each layout codes the types its own way.
+const TTabelaOcorrencias* TVizeBancoSantander::TabelaOcorrencias() const {
     const bool l240 = VIZeBoleto().LayoutRemessa == c240;
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"Ocorrencias"))
-        if (int(TextosDados::TColuna(l[0])) == CodOcorrencia) return TextosDados::TColuna(l[l240 ? 1 : 2]);
-    return toRetornoOutrasOcorrencias;
+    return &TextosDados::Ocorrencias(u"santander", l240 ? u"Codigos240" : u"Codigos400",
+                                     l240 ? u"Textos240" : u"Textos400", 2, toRetornoOutrasOcorrencias,
+                                     l240 ? u"Tipos240" : u"Tipos400");
 }
 
-QString TVizeBancoSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l =
-        TextosDados::LinhaDoTipo(u"santander", u"kCodigosSantander", TipoOcorrencia, 0);
-    return l ? CampoZ(int(TextosDados::TColuna((*l)[VIZeBoleto().LayoutRemessa == c240 ? 1 : 2])), 2)
-             : u"02"_s;
-}
-
-QString TVizeBancoSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"Ocorrencias"))
-        if (int(TextosDados::TColuna(l[0])) == codigo)
-            return QString::fromUtf8(l240 || l.size() < 5 ? l[3] : l[4]);
-    return {};
+// A code is told as its type only where that type's code is the code read.
+bool TVizeBancoSantander::CodOcorrenciaConhecido(int CodOcorrencia) {
+    return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
 }
 
 QString TVizeBancoSantander::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {

@@ -19,9 +19,8 @@ public:
     QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo) override;
     QStringView DefineNossoNumeroRetorno(const QString& Retorno) override;
     int DefinePosicaoNossoNumeroRetorno() override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
+    bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;

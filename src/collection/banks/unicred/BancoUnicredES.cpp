@@ -20,6 +20,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoUnicredES, cobUnicredES);
 TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner) {
     fpDigito = 8;
     fpNome = u"UNICRED DO BRASIL"_s;
+    fTabelas = u"UnicredES"_s;
     fpNumero = 136;
     fpTamanhoMaximoNossoNum = 10;
     fpTamanhoAgencia = 4;
@@ -95,37 +96,17 @@ QString TVizeBancoUnicredES::CodigoLiquidacaoDescricao(int codigo) {
         TextosDados::Texto(TextosDados::Textos(u"unicred", u"kCanaisUnicredBR"), codigo));
 }
 
-TVizeTipoOcorrencia TVizeBancoUnicredES::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"unicred", u"kOcorrenciasUnicredBR", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoUnicredES::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"unicred", u"kOcorrenciasUnicredBR", TipoOcorrencia, u"02");
-}
-
 QString TVizeBancoUnicredES::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (const char* comando = TextosDados::TextoDoCodigo(u"unicred", u"kComandosUnicredBR",
                                                          TipoOcorrenciaToCodRemessa(TipoOcorrencia)))
         return QString::fromUtf8(comando);
-    return TextosDados::ColunaDoCodigo(u"unicred", u"kOcorrenciasUnicredBR",
+    return TextosDados::ColunaDoCodigo(u"unicred", u"UnicredES.Ocorrencias",
                                        StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 QString TVizeBancoUnicredES::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
     const char* texto = TextosDados::Texto(TextosDados::Textos(u"unicred", u"kOrigensUnicredBR"), CodMotivo);
     return texto ? QString::fromUtf8(texto) : u"XX – Evento Não Mapeado"_s;
-}
-
-TVizeTipoOcorrencia TVizeBancoUnicredES::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"unicred", u"UnicredES.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
-}
-
-QString TVizeBancoUnicredES::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDoTipo(
-        u"unicred", VIZeBoleto().LayoutRemessa == c240 ? u"UnicredES.Comandos240" : u"UnicredES.Comandos400",
-        TipoOcorrencia, u"01");
 }
 
 } // namespace qelt::collection

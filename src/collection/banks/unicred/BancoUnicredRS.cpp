@@ -76,18 +76,18 @@ QString TVizeBancoUnicredRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 
 // The code tables are data in the folder's "textos.tsv".
 TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"unicred", u"kOcorrenciasUnicredRS", CodOcorrencia,
+    return TextosDados::TipoDoCodigo(u"unicred", fTabelas + u".Ocorrencias"_s, CodOcorrencia,
                                      toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoUnicredRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"unicred", u"kOcorrenciasUnicredRS", TipoOcorrencia, u"02");
+    return TextosDados::CodigoDaLinha(u"unicred", fTabelas + u".Ocorrencias"_s, TipoOcorrencia, u"02");
 }
 
 // An occurrence outside the table is not told as the "02" its code lookup falls back to.
 QString TVizeBancoUnicredRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
-    return TextosDados::ColunaDoCodigo(u"unicred", u"kOcorrenciasUnicredRS",
+    return TextosDados::ColunaDoCodigo(u"unicred", fTabelas + u".Ocorrencias"_s,
                                        StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
@@ -118,13 +118,13 @@ QString TVizeBancoUnicredRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
 }
 
 TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"unicred", u"UnicredRS.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+    return TextosDados::TipoDoCodigo(u"unicred", fTabelas + u".CodOcorrenciaToTipoRemessa"_s, CodOcorrencia,
                                      toRemessaRegistrar);
 }
 
 QString TVizeBancoUnicredRS::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
     return TextosDados::CodigoDoTipo(
-        u"unicred", VIZeBoleto().LayoutRemessa == c240 ? u"UnicredRS.Comandos240" : u"UnicredRS.Comandos400",
+        u"unicred", fTabelas + (VIZeBoleto().LayoutRemessa == c240 ? u".Comandos240"_s : u".Comandos400"_s),
         TipoOcorrencia, u"01");
 }
 
