@@ -16,35 +16,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString MovimentoSicredi240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"sicredi", u"MovimentoSicredi240", tipo, u"01");
-}
-
-QString EspecieSicredi240(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"sicredi", u"Especies240", especie);
-    return codigo ? QString::fromLatin1(codigo) : u"99"_s;
-}
-
-QString InscricaoSicredi240(TVizePessoaCedente tipo) {
-    return tipo == pFisica ? u"1"_s : (tipo == pJuridica ? u"2"_s : u"9"_s);
-}
-
 QString PessoaSicredi240(TVizePessoa pessoa, const QString& outra) {
     return pessoa == pFisica ? u"1"_s : (pessoa == pJuridica ? u"2"_s : outra);
 }
 
-// The pre-issued kind has no code of its own: it is written as the co-operative's issue.
+// By the order of the issuers; the pre-issued kind is written as the co-operative's issue.
 QString EmissaoSicredi240(TVizeResponEmissao emissao) {
-    switch (emissao) {
-    case tbCliEmite:
-        return u"22"_s;
-    case tbBancoReemite:
-        return u"41"_s;
-    case tbBancoNaoReemite:
-        return u"52"_s;
-    default:
-        return u"11"_s;
-    }
+    static const char16_t* const kCodigos[] = {u"22", u"11", u"41", u"52"};
+    return QString::fromUtf16(emissao >= tbCliEmite && emissao <= tbBancoNaoReemite ? kCodigos[emissao]
+                                                                                    : u"11");
 }
 
 } // namespace
@@ -52,7 +32,7 @@ QString EmissaoSicredi240(TVizeResponEmissao emissao) {
 QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = InscricaoSicredi240(c.TipoInscricao());
+    const QString inscricao = PessoaSicredi240(c.TipoInscricao(), u"9"_s);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"HeaderArquivo240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"conta.dv", c.ContaDigito.isEmpty() ? u"0"_s : c.ContaDigito)
@@ -76,7 +56,8 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool pix = !c.PIX.Chave.isEmpty();
     fpQtdRegsCobranca = pix ? 4 : 3;
     const qint64 base = qint64(VIZeBoleto().ListadeBoletos().IndexOf(ATitulo)) * fpQtdRegsCobranca;
-    const QString movimento = MovimentoSicredi240(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"sicredi", u"MovimentoSicredi240", t.OcorrenciaOriginal.Tipo, u"01");
 
     QString codigoProtesto = u"3"_s;
     qint64 diasProtesto = 0;
@@ -91,13 +72,14 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     }
     if (movimento == u"75" || movimento == u"76") codigoProtesto = u"9"_s;
 
+    const char* especie = TextosDados::TextoDoCodigo(u"sicredi", u"Especies240", t.EspecieDoc);
     TRegistroCNAB p(DescricoesDados::Registro(u"sicredi", u"SegmentoP"), Fontes(ATitulo));
     p.Campo(u"lote.sequencia", base + 1)
         .Campo(u"movimento", movimento)
         .Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))
         .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
         .Campo(u"titulo.emissao_distribuicao", EmissaoSicredi240(c.ResponEmissao))
-        .Campo(u"titulo.especie", EspecieSicredi240(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : u"99"_s)
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", CodigoMoraRemessa(ATitulo))
         .Data(u"juros.data", t.DataMoraJuros)

@@ -17,10 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString ComandoSicredi400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"sicredi", u"ComandoSicredi400", tipo, u"01");
-}
-
 QString EspecieSicredi400(const QString& especie) {
     const char* letra = TextosDados::TextoDoCodigo(u"sicredi", u"Especies400", especie.trimmed());
     return letra ? QString::fromLatin1(letra) : u"A"_s;
@@ -53,10 +49,6 @@ QString JuntarSicredi(std::initializer_list<QString> partes) {
     return TextoSemAcento(lista.join(u','));
 }
 
-QString LinhaSicredi(const QStringList& linhas, qsizetype i) {
-    return i < linhas.size() ? linhas[i] : QString();
-}
-
 } // namespace
 
 void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
@@ -78,7 +70,8 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     bool modalidadeOk = false;
     const int modalidade = c.Modalidade.trimmed().toInt(&modalidadeOk);
     const bool registrada = !modalidadeOk || modalidade == 1;
-    const QString comando = ComandoSicredi400(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"sicredi", u"ComandoSicredi400", t.OcorrenciaOriginal.Tipo, u"01");
     const bool carne = t.TipoImpressao == tipCarne;
     const bool pix = !c.PIX.Chave.isEmpty();
 
@@ -149,7 +142,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"sicredi", u"Mensagem400"), Fontes(ATitulo));
         mensagem.Campo(u"titulo.nosso_numero", nosso);
         for (int i = 0; i < 4; ++i)
-            mensagem.Campo(u"mensagem."_s + QString::number(i + 1), LinhaSicredi(t.Mensagem, i));
+            mensagem.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
         mensagem.Campo(u"titulo.seu_numero", seuNumero).Campo(u"registro.sequencia", sequencia());
         aRemessa.append(mensagem.TextoMaiusculo());
     }
@@ -161,7 +154,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
             .Campo(u"cobranca.tipo", bloco == 0 && !registrada ? u"C"_s : u"A"_s);
         for (int i = 1; i <= 4; ++i)
             registro5.Campo(u"linha."_s + QString::number(i), CampoZ(bloco * 4 + i, 2))
-                .Campo(u"texto."_s + QString::number(i), LinhaSicredi(informativo, bloco * 4 + i - 1));
+                .Campo(u"texto."_s + QString::number(i), informativo.value(bloco * 4 + i - 1));
         registro5.Campo(u"registro.sequencia", sequencia());
         aRemessa.append(registro5.TextoMaiusculo());
     }
