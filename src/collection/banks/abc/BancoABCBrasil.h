@@ -1,6 +1,8 @@
 #pragma once
 #include "collection/BancoClass.h"
 
+#include <array>
+
 namespace qelt::collection {
 
 // Banco ABC Brasil (246): CNAB 400 with guarantor, message and NF-e records, CNAB 240 with
@@ -53,10 +55,8 @@ private:
     QString MotivoDoCodigo(const QString& codigoOcorrencia, const QString& CodMotivo) const;
 
     int ISequencia = 0;
-    int fpQtdCobrancaSimples = 0, fpQtdCobrancaVinculada = 0, fpQtdCobrancaCaucionada = 0,
-        fpQtdCobrancaDescontada = 0;
-    double fpTotalCobrancaSimples = 0, fpTotalCobrancaVinculada = 0, fpTotalCobrancaCaucionada = 0,
-           fpTotalCobrancaDescontada = 0;
+    std::array<int, 4> fpQtdCobranca{}; // by TVizeCaracTitulo, tcSimples .. tcDescontada
+    std::array<double, 4> fpTotalCobranca{};
 };
 
 } // namespace qelt::collection

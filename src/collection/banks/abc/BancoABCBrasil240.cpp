@@ -35,43 +35,27 @@ QString CodigoMovimentoABC240(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimentoABC240", tipo, u"01");
 }
 
+// The bank's code of each collection kind, by TVizeCaracTitulo (tcSimples .. tcDescontada).
+constexpr char16_t kTiposCobrancaABC[] = u"1534";
+
+bool CobrancaContadaABC(TVizeCaracTitulo carac) {
+    return carac >= tcSimples && carac <= tcDescontada;
+}
+
 } // namespace
 
 int TVizeBancoABCBrasil::QtdCobranca(TVizeCaracTitulo carac) const {
-    switch (carac) {
-    case tcSimples:
-        return fpQtdCobrancaSimples;
-    case tcVinculada:
-        return fpQtdCobrancaVinculada;
-    case tcCaucionada:
-        return fpQtdCobrancaCaucionada;
-    case tcDescontada:
-        return fpQtdCobrancaDescontada;
-    default:
-        return 0;
-    }
+    return CobrancaContadaABC(carac) ? fpQtdCobranca[carac] : 0;
 }
 
 double TVizeBancoABCBrasil::TotalCobranca(TVizeCaracTitulo carac) const {
-    switch (carac) {
-    case tcSimples:
-        return fpTotalCobrancaSimples;
-    case tcVinculada:
-        return fpTotalCobrancaVinculada;
-    case tcCaucionada:
-        return fpTotalCobrancaCaucionada;
-    case tcDescontada:
-        return fpTotalCobrancaDescontada;
-    default:
-        return 0;
-    }
+    return CobrancaContadaABC(carac) ? fpTotalCobranca[carac] : 0;
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     ISequencia = 0;
-    fpQtdCobrancaSimples = fpQtdCobrancaVinculada = fpQtdCobrancaCaucionada = fpQtdCobrancaDescontada = 0;
-    fpTotalCobrancaSimples = fpTotalCobrancaVinculada = fpTotalCobrancaCaucionada =
-        fpTotalCobrancaDescontada = 0;
+    fpQtdCobranca = {};
+    fpTotalCobranca = {};
 
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
@@ -93,30 +77,12 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeCedente& c = Cedente();
     const QString movimento = CodigoMovimentoABC240(t.OcorrenciaOriginal.Tipo);
 
+    // The bank has no code for other kinds: left blank and not counted.
     QString tipoCobranca = u" "_s;
-    switch (t.CaracTitulo) {
-    case tcSimples:
-        tipoCobranca = u"1"_s;
-        ++fpQtdCobrancaSimples;
-        fpTotalCobrancaSimples += t.ValorDocumento();
-        break;
-    case tcVinculada:
-        tipoCobranca = u"5"_s;
-        ++fpQtdCobrancaVinculada;
-        fpTotalCobrancaVinculada += t.ValorDocumento();
-        break;
-    case tcCaucionada:
-        tipoCobranca = u"3"_s;
-        ++fpQtdCobrancaCaucionada;
-        fpTotalCobrancaCaucionada += t.ValorDocumento();
-        break;
-    case tcDescontada:
-        tipoCobranca = u"4"_s;
-        ++fpQtdCobrancaDescontada;
-        fpTotalCobrancaDescontada += t.ValorDocumento();
-        break;
-    default: // the bank has no code for other kinds: left blank and not counted
-        break;
+    if (CobrancaContadaABC(t.CaracTitulo)) {
+        tipoCobranca = QChar(kTiposCobrancaABC[t.CaracTitulo]);
+        ++fpQtdCobranca[t.CaracTitulo];
+        fpTotalCobranca[t.CaracTitulo] += t.ValorDocumento();
     }
 
     c.TipoCarteira = tctRegistrada;
@@ -209,10 +175,9 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoABCBrasil::GerarRegistroTrailler240(QStringList&) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"abc", u"TrailerLote240"));
-    lote << fpNumero << ISequencia + 2 << fpQtdCobrancaSimples << CampoValorCurto(fpTotalCobrancaSimples, 17)
-         << fpQtdCobrancaVinculada << CampoValorCurto(fpTotalCobrancaVinculada, 17) << fpQtdCobrancaCaucionada
-         << CampoValorCurto(fpTotalCobrancaCaucionada, 17) << fpQtdCobrancaDescontada
-         << CampoValorCurto(fpTotalCobrancaDescontada, 17);
+    lote << fpNumero << ISequencia + 2;
+    for (int k = tcSimples; k <= tcDescontada; ++k)
+        lote << fpQtdCobranca[k] << CampoValorCurto(fpTotalCobranca[k], 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"abc", u"TrailerArquivo240"));
     arquivo << fpNumero << ISequencia + 4;
     return Linhas({lote.Texto(), arquivo.Texto()});

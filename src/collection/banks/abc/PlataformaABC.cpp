@@ -40,13 +40,8 @@ QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
 }
 
 QString CodigoEspecie400(const QString& especie) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspeciesABC[] = {{"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"}, {"RC", "05"},
-                        {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"}};
-    for (const auto& e : kEspeciesABC)
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
+    for (const TCodigoTexto& e : TextosDados::Textos(u"abc", u"Especies400"))
+        if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
     return especie;
 }
 

@@ -114,10 +114,6 @@ QString TVizeBancoBS2::CalcularNomeArquivoRemessa() {
     return candidato;
 }
 
-QString TVizeBancoBS2::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBS2().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-}
-
 const TTabelaOcorrencias* TVizeBancoBS2::TabelaOcorrencias() const {
     return &OcorrenciasBS2();
 }

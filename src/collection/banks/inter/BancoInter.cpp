@@ -131,10 +131,6 @@ QString TVizeBancoInter::CalcularNomeArquivoRemessa() {
                                           : QDir(boleto.DirArqRemessa).filePath(boleto.NomeArqRemessa);
 }
 
-QString TVizeBancoInter::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasInter().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-}
-
 const TTabelaOcorrencias* TVizeBancoInter::TabelaOcorrencias() const {
     return &OcorrenciasInter();
 }

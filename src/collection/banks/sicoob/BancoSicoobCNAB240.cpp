@@ -19,15 +19,11 @@ QString ComandoSicoob240(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"sicoob", u"kComandosSicoob240", tipo, u"01");
 }
 
-const char* const kEspeciesSicoob240[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC", "NCC",
-                                          "NCE", "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS",
-                                          "RC",  "FAT", "ND",  "AP", "ME",  "PC", "NF", "DD"};
-
 // Compared exactly: "DM " is not "DM".
 QString EspecieSicoob240(const QString& especie) {
-    for (std::size_t i = 0; i < std::size(kEspeciesSicoob240); ++i)
-        if (especie == QLatin1StringView(kEspeciesSicoob240[i])) return CampoZ(qint64(i) + 1, 2);
-    return especie == u"BDP" ? u"32"_s : u"99"_s;
+    for (const TCodigoTexto& e : TextosDados::Textos(u"sicoob", u"Especies240"))
+        if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
+    return u"99"_s;
 }
 
 // A kind or issuer without a code of its own is written blank, at the field's width.

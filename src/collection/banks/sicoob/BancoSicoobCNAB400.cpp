@@ -19,13 +19,9 @@ QString ComandoSicoob400(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieSicoob400(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
     const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies)
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
+    for (const TCodigoTexto& e : TextosDados::Textos(u"sicoob", u"Especies400"))
+        if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
     return especie;
 }
 
