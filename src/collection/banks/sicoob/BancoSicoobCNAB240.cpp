@@ -1,9 +1,7 @@
 // Sicoob CNAB 240: headers, segments P, Q, R and S, trailers with the file's total, and the
 // return reader (segments T, U and W) on the engine's CNAB 240 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -15,10 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString ComandoSicoob240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"sicoob", u"kComandosSicoob240", tipo, u"01");
-}
-
 // Compared exactly: "DM " is not "DM".
 QString EspecieSicoob240(const QString& especie) {
     for (const TCodigoTexto& e : TextosDados::Textos(u"sicoob", u"Especies240"))
@@ -26,43 +20,10 @@ QString EspecieSicoob240(const QString& especie) {
     return u"99"_s;
 }
 
-// A kind or issuer without a code of its own is written blank, at the field's width.
-QString InscricaoSicoob240(TVizePessoaCedente tipo) {
-    return tipo == pFisica ? u"1"_s : (tipo == pJuridica ? u"2"_s : u" "_s);
-}
-
-QString EmissaoSicoob240(TVizeResponEmissao emissao) {
-    switch (emissao) {
-    case tbCliEmite:
-        return u"2"_s;
-    case tbBancoEmite:
-        return u"1"_s;
-    case tbBancoReemite:
-        return u"3"_s;
-    case tbBancoNaoReemite:
-        return u"4"_s;
-    default:
-        return u" "_s;
-    }
-}
-
-QString PessoaSicoob240(TVizePessoa pessoa) {
-    switch (pessoa) {
-    case pFisica:
-        return u"1"_s;
-    case pJuridica:
-        return u"2"_s;
-    case pOutras:
-        return u"9"_s;
-    default:
-        return u" "_s;
-    }
-}
-
-bool SoZerosSicoob(const QString& texto) {
-    for (const QChar c : texto)
-        if (c != u'0') return false;
-    return true;
+// The code of an enumerated value, one character a value in the enum's order; a value
+// without a code of its own is written blank, at the field's width.
+QString CodigoSicoob240(QStringView codigos, int valor) {
+    return valor >= 0 && valor < codigos.size() ? codigos.mid(valor, 1).toString() : u" "_s;
 }
 
 } // namespace
@@ -70,7 +31,7 @@ bool SoZerosSicoob(const QString& texto) {
 QString TVizeBancoSicoob::GerarRegistroHeader240(int NumeroRemessa) {
     FNumeroSequencialRegistroNoLote = 0;
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = InscricaoSicoob240(Cedente().TipoInscricao());
+    const QString inscricao = CodigoSicoob240(u"12", Cedente().TipoInscricao());
     const int versao =
         (fpLayoutVersaoArquivo == 810 || fpLayoutVersaoArquivo == -81) ? 81 : fpLayoutVersaoArquivo;
 
@@ -92,32 +53,25 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const QString armazenado = t.NossoNumero();
-    const QString nossoNumero =
-        SoZerosSicoob(armazenado) ? armazenado : QString(MontarCampoNossoNumero(ATitulo)).remove(u'-');
+    const QString nossoNumero = armazenado.count(u'0') == armazenado.size()
+                                    ? armazenado
+                                    : QString(MontarCampoNossoNumero(ATitulo)).remove(u'-');
 
     QString texto = t.Mensagem.join(u"\r\n"_s);
     texto.remove(u'\r');
     texto.remove(u'\n');
-    const QString movimento = ComandoSicoob240(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"sicoob", u"kComandosSicoob240", t.OcorrenciaOriginal.Tipo, u"01");
     TVizeSacado& s = t.Sacado;
     s.Pessoa = OnlyNumber(s.CNPJCPF).size() > 11 ? pJuridica : pFisica;
 
-    QString codigoProtesto;
-    int diasProtesto = 0;
-    switch (t.CodigoNegativacao) {
-    case cnProtestarCorrido:
-        codigoProtesto = u"1"_s;
-        break;
-    case cnProtestarUteis:
-        codigoProtesto = u"2"_s;
-        break;
-    case cnNegativar:
+    QString codigoProtesto =
+        t.TipoDiasProtesto() == diCorridos ? u"1"_s : (t.TipoDiasProtesto() == diUteis ? u"2"_s : u"3"_s);
+    if (t.CodigoNegativacao == cnProtestarCorrido || t.CodigoNegativacao == cnProtestarUteis)
+        codigoProtesto = t.CodigoNegativacao == cnProtestarCorrido ? u"1"_s : u"2"_s;
+    else if (t.CodigoNegativacao == cnNegativar)
         codigoProtesto = u"8"_s;
-        break;
-    default:
-        codigoProtesto =
-            t.TipoDiasProtesto() == diCorridos ? u"1"_s : (t.TipoDiasProtesto() == diUteis ? u"2"_s : u"3"_s);
-    }
+    int diasProtesto = 0;
     if (codigoProtesto == u"8")
         diasProtesto = t.DiasDeNegativacao();
     else if (codigoProtesto != u"3")
@@ -149,7 +103,7 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     p.Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"titulo.parcela", qMax(t.Parcela(), 1))
         .Campo(u"cedente.modalidade", c.Modalidade.trimmed().isEmpty() ? u"02"_s : c.Modalidade.trimmed())
-        .Campo(u"boleto.emissao", EmissaoSicoob240(c.ResponEmissao))
+        .Campo(u"boleto.emissao", CodigoSicoob240(u"2134", c.ResponEmissao))
         .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
         .Campo(u"titulo.especie", EspecieSicoob240(t.EspecieDoc))
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
@@ -166,9 +120,9 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     TRegistroCNAB q = segmento(u"SegmentoQ");
-    q.Campo(u"sacado.tipo_inscricao", PessoaSicoob240(s.Pessoa))
+    q.Campo(u"sacado.tipo_inscricao", CodigoSicoob240(u"129", s.Pessoa))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
-        .Campo(u"avalista.tipo_inscricao", a.CNPJCPF.isEmpty() ? u"0"_s : PessoaSicoob240(a.Pessoa));
+        .Campo(u"avalista.tipo_inscricao", a.CNPJCPF.isEmpty() ? u"0"_s : CodigoSicoob240(u"129", a.Pessoa));
     segmentos.append(q.Texto());
 
     const bool multa = t.PercentualMulta > 0;
@@ -190,10 +144,7 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
-    struct TZerarTotal {
-        double& total;
-        ~TZerarTotal() { total = 0; }
-    } zerar{fpValorTotalDocs};
+    const auto zerar = qScopeGuard([this] { fpValorTotalDocs = 0; });
     const qint64 titulos = ARemessa.size() - 1;
     TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
     lote.Campo(u"lote.registros", titulos * 4 + 2)
@@ -210,7 +161,7 @@ QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
 void TVizeBancoSicoob::LerRetorno240(QStringList& ARetorno) {
     TLeitura240 l = LeituraDaTabela240();
     l.segmentosU = u"U"_s;
-    TVersaoLeitura versao(*this, LeNossoNumeroCompleto());
+    const auto versao = VersaoDeLeitura();
     LerRetorno240Com(ARetorno, l);
 }
 

@@ -34,8 +34,11 @@ QString MensagemSicoob400(const QStringList& mensagem) {
 
 } // namespace
 
-bool TVizeBancoSicoob::LeNossoNumeroCompleto() const {
-    return VIZeBoleto().LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810;
+QScopeGuard<std::function<void()>> TVizeBancoSicoob::VersaoDeLeitura() {
+    const int anterior =
+        std::exchange(fpLayoutVersaoArquivo,
+                      VIZeBoleto().LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810 ? 810 : 81);
+    return QScopeGuard<std::function<void()>>([this, anterior] { fpLayoutVersaoArquivo = anterior; });
 }
 
 void TVizeBancoSicoob::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
@@ -92,12 +95,9 @@ void TVizeBancoSicoob::LerRetorno400(QStringList& ARetorno) {
     if (!header.startsWith(u"02RETORNO"_s))
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     // The file is recognised by its first characters, not by the bank number.
-    struct TNumeroLido {
-        int& numero;
-        ~TNumeroLido() { numero = -1; }
-    } numeroLido{fNumeroArquivoLido};
+    const auto esquecer = qScopeGuard([this] { fNumeroArquivoLido = -1; });
     fNumeroArquivoLido = StrToIntDef(Ler(header, u"RetornoHeader400", u"banco"), -1);
-    TVersaoLeitura versao(*this, LeNossoNumeroCompleto());
+    const auto versao = VersaoDeLeitura();
     LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
