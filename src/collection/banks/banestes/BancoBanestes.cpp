@@ -16,6 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoBanestes, cobBanestes);
 
 TVizeBancoBanestes::TVizeBancoBanestes(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpPasta = u"banestes"_s;
     fpDigito = 3;
     fpNome = u"Banestes"_s;
     fpNumero = 21;
