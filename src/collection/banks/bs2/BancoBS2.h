@@ -21,12 +21,9 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
-    void LerRetorno240(QStringList& ARetorno) override;
     QString CalcularNomeArquivoRemessa() override;
 
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     int NumeroRemessa() const { return fNumeroRemessa; }
 

@@ -20,18 +20,18 @@ public:
     // Inter's motive text (BS2 answers with the same table); a code its group does not hold,
     // and any occurrence without a group, give the code in two digits and " - Outros Motivos".
     static QString DescricaoMotivo(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo);
+    // Itaú's CNAB 400 codes after the folder's own ("ParaCodigo" of its "textos.tsv"), read by
+    // its "ParaTipo" rows, described by its "Descricoes" (BS2 answers the same way); read once.
+    static const TTabelaOcorrencias& OcorrenciasSobreItau(QStringView pasta);
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
-    void LerRetorno240(QStringList& ARetorno) override;
     QString CalcularNomeArquivoRemessa() override;
 
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     int NumeroRemessa() const { return fNumeroRemessa; }
 
