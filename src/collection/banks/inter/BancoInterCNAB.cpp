@@ -6,8 +6,6 @@
 #include "collection/Titulo.h"
 #include "collection/banks/inter/BancoInter.h"
 
-#include <cmath>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,29 +14,13 @@ namespace {
 
 // Texts joined by one blank, accents removed, runs of blanks reduced to one.
 QString JuntarEndereco(std::initializer_list<QString> partes) {
-    QStringList lista;
-    for (const QString& p : partes)
-        lista << p;
-    return TextoSemAcento(lista.join(u' ')).simplified();
+    return TextoSemAcento(QStringList(partes).join(u' ')).simplified();
 }
 
+// The bank's discount codes, by the order of TVizeTipoDesconto.
 QString DescontoInter(TVizeTipoDesconto tipo) {
-    switch (tipo) {
-    case tdValorFixoAteDataInformada:
-        return u"1"_s;
-    case tdValorAntecipacaoDiaCorrido:
-        return u"2"_s;
-    case tdValorAntecipacaoDiaUtil:
-        return u"3"_s;
-    case tdPercentualAteDataInformada:
-        return u"4"_s;
-    case tdPercentualSobreValorNominalDiaCorrido:
-        return u"5"_s;
-    case tdPercentualSobreValorNominalDiaUtil:
-        return u"6"_s;
-    default:
-        return u"0"_s;
-    }
+    constexpr QStringView kCodigos = u"01423560";
+    return tipo >= 0 && tipo < kCodigos.size() ? kCodigos.mid(tipo, 1).toString() : u"0"_s;
 }
 
 } // namespace
