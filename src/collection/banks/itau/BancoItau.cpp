@@ -2,14 +2,12 @@
 // species and inscription codes, and the protest data both remittances share.
 #include "collection/banks/itau/BancoItau.h"
 #include "collection/BoletoUtil.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -39,6 +37,7 @@ struct TEspecieItau {
 } // namespace
 
 TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpPasta = u"itau"_s;
     fpNumero = 341;
     fpDigito = 7;
     fpNome = u"BANCO ITAU SA"_s;
@@ -54,7 +53,6 @@ TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpModuloMultiplicadorFinal = 2;
     fpModuloMultiplicadorAtual = 2;
     fpCodigosMoraAceitos = u"123590919305"_s;
-    fpLeitura400 = LeituraItau400();
 }
 
 QString TVizeBancoItau::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
@@ -152,10 +150,6 @@ int TVizeBancoItau::DefinePosicaoNossoNumeroRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 41 : 63;
 }
 
-int TVizeBancoItau::PosicaoCarteiraRetorno() {
-    return VIZeBoleto().LayoutRemessa == c240 ? 38 : 83;
-}
-
 QString TVizeBancoItau::ConvenioFormatado(int Tamanho) {
     return CampoB(Tamanho);
 }
@@ -178,10 +172,6 @@ QString TVizeBancoItau::ComplementoHeaderArquivo240() {
 
 // The agency digit is not part of Itaú's records.
 void TVizeBancoItau::EhObrigatorioAgenciaDV() {}
-
-QList<const TDescricaoRegistro*> TVizeBancoItau::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesDados::Lista(u"itau", u"Todas");
-}
 
 QString TVizeBancoItau::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const QString texto = TextosDados::Motivos(u"itau", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
