@@ -11,8 +11,6 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
-#include <algorithm>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,10 +21,10 @@ namespace {
 
 // Carteiras whose DAC covers only the carteira and the nosso número.
 bool CarteiraSemAgenciaConta(const QString& carteira) {
-    static const char* const kCarteiras[] = {"104", "105", "112", "113", "116", "117", "119", "126", "131",
-                                             "134", "135", "136", "145", "147", "150", "166", "168", "212"};
-    return std::any_of(std::begin(kCarteiras), std::end(kCarteiras),
-                       [&carteira](const char* c) { return carteira == QLatin1StringView(c); });
+    static const QStringList kCarteiras = {u"104"_s, u"105"_s, u"112"_s, u"113"_s, u"116"_s, u"117"_s,
+                                           u"119"_s, u"126"_s, u"131"_s, u"134"_s, u"135"_s, u"136"_s,
+                                           u"145"_s, u"147"_s, u"150"_s, u"166"_s, u"168"_s, u"212"_s};
+    return kCarteiras.contains(carteira);
 }
 
 struct TEspecieItau {
@@ -97,14 +95,8 @@ QString TVizeBancoItau::DefineEspecieDoc(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoItau::CodigoInscricaoSacado(TVizeTitulo* ATitulo) {
-    switch (ATitulo->Sacado.Pessoa) {
-    case pFisica:
-        return u"1"_s;
-    case pJuridica:
-        return u"2"_s;
-    default:
-        return u"9"_s;
-    }
+    const TVizePessoa pessoa = ATitulo->Sacado.Pessoa;
+    return pessoa == pFisica ? u"1"_s : (pessoa == pJuridica ? u"2"_s : u"9"_s);
 }
 
 QString TVizeBancoItau::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {

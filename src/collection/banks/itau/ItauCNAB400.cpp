@@ -6,8 +6,6 @@
 #include "collection/Titulo.h"
 #include "collection/banks/itau/BancoItau.h"
 
-#include <algorithm>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,10 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 bool CarteiraCobrancaDireta(const QString& carteira) {
-    static const char* const kDiretas[] = {"102", "103", "107", "172", "173", "196"};
-    const QString c = carteira.trimmed();
-    return std::any_of(std::begin(kDiretas), std::end(kDiretas),
-                       [&c](const char* d) { return c == QLatin1StringView(d); });
+    static const QStringList kDiretas = {u"102"_s, u"103"_s, u"107"_s, u"172"_s, u"173"_s, u"196"_s};
+    return kDiretas.contains(carteira.trimmed());
 }
 
 // Street, number and complement as one address field.
@@ -45,14 +41,8 @@ QString TVizeBancoItau::CodigoInscricaoEmpresa(TVizeTitulo* ATitulo) {
         if (avalista.size() == 14) return u"4"_s;
         return u"9"_s;
     }
-    switch (Cedente().TipoInscricao()) {
-    case pFisica:
-        return u"1"_s;
-    case pJuridica:
-        return u"2"_s;
-    default:
-        return u"9"_s;
-    }
+    const TVizePessoaCedente tipo = Cedente().TipoInscricao();
+    return tipo == pFisica ? u"1"_s : (tipo == pJuridica ? u"2"_s : u"9"_s);
 }
 
 void TVizeBancoItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
