@@ -5,8 +5,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -19,6 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoABCBrasil, cobBancoABCBrasil);
 
 TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpPasta = u"abc"_s;
     fpDigito = 2;
     fpNome = u"ABC Brasil"_s;
     fpNumero = 246;
@@ -26,10 +25,6 @@ TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 8;
     fpTamanhoCarteira = 3;
-    fpLeitura400 = PlataformaABC::Leitura400();
-    fpLeitura240.caracTitulo = {};
-    fpLeitura240.carteira = {58, 1};
-    fpLeitura240.valorPago = {78, 15};
     fpLeitura240.segmentosU = u"U"_s;
 }
 
@@ -95,17 +90,13 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, co
 
 QStringView TVizeBancoABCBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                        const TLeitura400&) {
-    return CopyView(ALinha, 63, fpTamanhoMaximoNossoNum);
+    return QStringView(ALinha).mid(Posicao(u"Retorno400", u"titulo.nosso_numero").pos - 1,
+                                   fpTamanhoMaximoNossoNum);
 }
 
 void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoABCBrasil::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"abc", u"Todas400") + DescricoesDados::Lista(u"abc", u"Todas240") +
-           QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
 }
 
 // The code tables are data in the folder's "textos.tsv", CNAB 240 stating its differences.
