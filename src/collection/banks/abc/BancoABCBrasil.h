@@ -29,11 +29,6 @@ public:
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
 
-    void MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo, QStringList& aRemessa);
-    void MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa);
-    void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);
-
-    int Sequencia() const { return ISequencia; }
     int QtdCobranca(TVizeCaracTitulo carac) const;
     double TotalCobranca(TVizeCaracTitulo carac) const;
 

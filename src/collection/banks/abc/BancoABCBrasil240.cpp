@@ -13,17 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString NomeCedenteABC240(const QString& nome) {
-    return MaiusculasAZ(TextoSemAcento(nome));
-}
-
 QString TipoPessoaABC240(TVizePessoa pessoa) {
     constexpr QStringView kCodigos = u"129"; // by the enum's order; any other blank
     return pessoa >= 0 && pessoa < kCodigos.size() ? kCodigos.mid(pessoa, 1).toString() : u" "_s;
-}
-
-QString CodigoMovimentoABC240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimentoABC240", tipo, u"01");
 }
 
 // The bank's code of each collection kind, by TVizeCaracTitulo (tcSimples .. tcDescontada).
@@ -51,7 +43,7 @@ QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
     const QString tipo = c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
-    const QString nome = NomeCedenteABC240(c.Nome);
+    const QString nome = MaiusculasAZ(TextoSemAcento(c.Nome));
 
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", tipo)
@@ -72,7 +64,8 @@ QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     TVizeCedente& c = Cedente();
-    const QString movimento = CodigoMovimentoABC240(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimentoABC240", t.OcorrenciaOriginal.Tipo, u"01");
 
     // The bank has no code for other kinds: left blank and not counted.
     QString tipoCobranca = u" "_s;
