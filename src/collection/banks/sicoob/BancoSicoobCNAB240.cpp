@@ -57,9 +57,7 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                     ? armazenado
                                     : QString(MontarCampoNossoNumero(ATitulo)).remove(u'-');
 
-    QString texto = t.Mensagem.join(u"\r\n"_s);
-    texto.remove(u'\r');
-    texto.remove(u'\n');
+    const QString texto = t.Mensagem.join(QString()).remove(u'\r').remove(u'\n');
     const QString movimento =
         TextosDados::CodigoDoTipo(u"sicoob", u"kComandosSicoob240", t.OcorrenciaOriginal.Tipo, u"01");
     TVizeSacado& s = t.Sacado;
@@ -71,23 +69,16 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         codigoProtesto = t.CodigoNegativacao == cnProtestarCorrido ? u"1"_s : u"2"_s;
     else if (t.CodigoNegativacao == cnNegativar)
         codigoProtesto = u"8"_s;
-    int diasProtesto = 0;
-    if (codigoProtesto == u"8")
-        diasProtesto = t.DiasDeNegativacao();
-    else if (codigoProtesto != u"3")
-        diasProtesto = t.DiasDeProtesto();
+    const int diasProtesto = codigoProtesto == u"8"   ? t.DiasDeNegativacao()
+                             : codigoProtesto != u"3" ? t.DiasDeProtesto()
+                                                      : 0;
     const bool comProtesto = codigoProtesto != u"3" && diasProtesto > 0;
 
-    if (t.CodigoMora().isEmpty()) {
+    if (t.ValorMoraJuros <= 0)
         t.SetCodigoMora(u"0"_s);
-        if (t.ValorMoraJuros > 0) {
-            if (t.CodigoMoraJuros == cjValorDia)
-                t.SetCodigoMora(u"1"_s);
-            else if (t.CodigoMoraJuros == cjTaxaMensal)
-                t.SetCodigoMora(u"2"_s);
-        }
-    }
-    if (t.ValorMoraJuros <= 0) t.SetCodigoMora(u"0"_s);
+    else if (t.CodigoMora().isEmpty())
+        t.SetCodigoMora(
+            t.CodigoMoraJuros == cjValorDia ? u"1"_s : (t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s : u"0"_s));
     fpValorTotalDocs += t.ValorDocumento();
 
     QStringList segmentos;
