@@ -95,6 +95,15 @@ void TVizeBancoBS2::GerarRegistroHeader400(int NumeroRemessa, QStringList& AReme
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
+// Refused also when the bank's layout is called directly, not only through the declared variants.
+QString TVizeBancoBS2::GerarRegistroHeader240(int) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
+void TVizeBancoBS2::LerRetorno240(QStringList&) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
 void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();

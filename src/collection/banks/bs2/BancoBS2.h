@@ -21,6 +21,8 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void LerRetorno240(QStringList& ARetorno) override;
     QString CalcularNomeArquivoRemessa() override;
 
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }

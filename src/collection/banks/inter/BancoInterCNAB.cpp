@@ -32,6 +32,15 @@ void TVizeBancoInter::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
+// Refused also when the bank's layout is called directly, not only through the declared variants.
+QString TVizeBancoInter::GerarRegistroHeader240(int) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
+void TVizeBancoInter::LerRetorno240(QStringList&) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
 void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
