@@ -77,8 +77,17 @@ QString TFontesCNAB::Valor(int fonte, const TCampoCNAB& campo) const {
     switch (f.forma) {
     case TForma::Texto:
         return f.texto(fBanco, t);
-    case TForma::Digitos:
-        return OnlyNumber(f.texto(fBanco, t));
+    case TForma::Digitos: {
+        // a document, CEP, agency or account is its digits or nothing: never cut
+        const QString digitos = OnlyNumber(f.texto(fBanco, t));
+        const qsizetype excesso = digitos.size() - campo.Largura();
+        if (excesso <= 0) return digitos;
+        if (digitos.left(excesso).count(u'0') != excesso)
+            throw ERegistroCNAB(QStringLiteral("O valor %1 não cabe no campo %2 (%3 posições)")
+                                    .arg(digitos, QStringView(f.chave))
+                                    .arg(campo.Largura()));
+        return digitos.mid(excesso);
+    }
     case TForma::Data: {
         const QDate data = f.data(t);
         return data.isValid() ? FormatarData(data, campo.Largura() == 6 ? u"ddmmyy"_qs : u"ddmmyyyy"_qs)
