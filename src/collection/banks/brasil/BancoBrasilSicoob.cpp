@@ -18,57 +18,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoBrasilSICOOB, cobBancoDoBrasilSICOOB);
 
 namespace {
 
-struct TOcorrencia {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    bool soInversa; // only from type to code
-    const char* descricao;
-};
-
-const TOcorrencia kOcorrencias[] = {
-    {2, toRetornoRegistroConfirmado, false, "02-Confirmação de Entrada de Título"},
-    {3, toRetornoComandoRecusado, false, "03-Comando recusado"},
-    {5, toRetornoLiquidadoSemRegistro, false, "05-Liquidado sem registro"},
-    {6, toRetornoLiquidado, false, "06-Liquidação Normal"},
-    {7, toRetornoLiquidadoPorConta, false, "07-Liquidação por Conta"},
-    {9, toRetornoBaixado, false, "09-Baixa de Título"},
-    {10, toRetornoBaixaSolicitada, false, "10-Baixa Solicitada"},
-    {11, toRetornoTituloEmSer, false, "11-Titulos em Ser"},
-    {12, toRetornoAbatimentoConcedido, false, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, false, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, false, "14-Alteração de Vencimento do Titulo"},
-    {15, toRetornoLiquidadoEmCartorio, false, "15-Liquidação em Cartório"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, false,
-     "19-Confirmação de recebimento de instruções para protesto"},
-    {20, toRetornoDebitoEmConta, true, "20-Débito em Conta"},
-    {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado, false, "21-Alteração do Nome do Sacado"},
-    {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, false, "22-Alteração do Endereço do Sacado"},
-    {23, toRetornoEncaminhadoACartorio, false, "23-Indicação de encaminhamento a cartório"},
-    {24, toRetornoProtestoSustado, false, "24-Sustar Protesto"},
-    {25, toRetornoJurosDispensados, false, "25-Dispensar Juros"},
-    {28, toRetornoManutencaoTituloVencido, false, "28-Manutenção de titulo vencido"},
-    {31, toRetornoDescontoConcedido, false, "31-Conceder desconto"},
-    {32, toRetornoDescontoCancelado, true, "32-Não conceder desconto"},
-    {41, toRetornoAcertoControleParticipante, true,
-     "41-Alteração do número do controle do participante (25 posições)"},
-    {46, toRetornoTituloPagoEmCheque, true, "46-Título pago com cheque, aguardando compensação"},
-    {72, toRetornoTipoCobrancaAlterado, true, "72-Alteração de tipo de cobrança"},
-    {96, toRetornoDespesasProtesto, false, "96-Despesas de Protesto"},
-    {97, toRetornoDespesasSustacaoProtesto, false, "97-Despesas de Sustação de Protesto"},
-    {98, toRetornoDebitoCustasAntecipadas, false, "98-Débito de Custas Antecipadas"},
-};
-
-struct TMotivo {
-    int codigo;
-    const char* texto;
-};
-
-QString Buscar(const std::vector<TMotivo>& tabela, int codigo) {
-    for (const TMotivo& m : tabela)
-        if (m.codigo == codigo) return QString::fromUtf8(m.texto);
-    return {};
-}
-
 struct TComando {
     TVizeTipoOcorrencia tipo;
     const char* codigo;
@@ -248,23 +197,9 @@ QList<const TDescricaoRegistro*> TVizeBancoBrasilSICOOB::DescricoesRegistros() c
     return DescricoesDados::Lista(u"brasil", u"TodasSicoob");
 }
 
-TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrencia& o : kOcorrencias)
-        if (o.codigo == CodOcorrencia && !o.soInversa) return o.tipo;
-    return toRetornoOutrasOcorrencias;
-}
-
-QString TVizeBancoBrasilSICOOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrencia& o : kOcorrencias)
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return u"02"_s;
-}
-
-QString TVizeBancoBrasilSICOOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrencia& o : kOcorrencias)
-        if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
-    return {};
+const TTabelaOcorrencias* TVizeBancoBrasilSICOOB::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"brasil", u"SicoobTipoCod", u"SicoobOcorrencias", 2,
+                                     toRetornoOutrasOcorrencias, u"SicoobCodTipo");
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -274,20 +209,7 @@ TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOc
 
 QString TVizeBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                              int CodMotivo) {
-    switch (TipoOcorrencia) {
-    case toRetornoBaixado:
-    case toRetornoBaixaSolicitada:
-        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosBaixa"), CodMotivo);
-    case toRetornoLiquidado:
-    case toRetornoLiquidadoEmCartorio:
-        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosLiquidacao"), CodMotivo);
-    case toRetornoRegistroConfirmado:
-        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosConfirmacao"), CodMotivo);
-    case toRetornoComandoRecusado:
-        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosRecusa"), CodMotivo);
-    default:
-        return {};
-    }
+    return TextosDados::Motivos(u"brasil", u"SicoobMotivos").Texto(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection
