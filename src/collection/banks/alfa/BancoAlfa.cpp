@@ -91,13 +91,8 @@ QString TVizeBancoAlfa::MontarCampoCodigoCedente(TVizeTitulo*) {
 }
 
 QString TVizeBancoAlfa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    const QString especie = ATitulo->EspecieDoc.trimmed();
-    if (especie == u"DM") return u"01"_s;
-    if (especie == u"NP") return u"02"_s;
-    if (especie == u"RC") return u"03"_s;
-    if (especie == u"NS") return u"04"_s;
-    if (especie == u"CH") return u"05"_s;
-    return u"99"_s;
+    const char* codigo = TextosDados::TextoDoCodigo(u"alfa", u"Especies", ATitulo->EspecieDoc.trimmed());
+    return codigo ? QString::fromUtf8(codigo) : u"99"_s;
 }
 
 void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -156,21 +151,8 @@ QList<const TDescricaoRegistro*> TVizeBancoAlfa::DescricoesRegistros() const {
 }
 
 // The code tables are data in the folder's "textos.tsv".
-TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"alfa", u"kOcorrenciasAlfa", CodOcorrencia, toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoAlfa::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l =
-        TextosDados::LinhaDoTipo(u"alfa", u"kOcorrenciasAlfa", TipoOcorrencia);
-    return l ? CampoZ(int(TextosDados::TColuna((*l)[0])), 2) : u"02"_s;
-}
-
-QString TVizeBancoAlfa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"alfa", u"kOcorrenciasAlfa"))
-        if (int(TextosDados::TColuna(l[0])) == codigo) return QString::fromUtf8(l[2]);
-    return {};
+const TTabelaOcorrencias* TVizeBancoAlfa::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"alfa", u"kTiposAlfa", u"kTextosAlfa");
 }
 
 TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

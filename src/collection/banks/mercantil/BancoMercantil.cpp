@@ -19,57 +19,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoMercantil, cobBancoMercantil);
 
 namespace {
 
-// The return codes; the texts go after the code and a hyphen.
-const TTabelaOcorrencias& OcorrenciasMercantil() {
-    static const std::initializer_list<TOcorrenciaCodigo> linhas = {
-        {toRetornoRegistroConfirmado, 2},
-        {toRetornoRegistroRecusado, 3},
-        {toRetornoBaixaTransferenciaParaDesconto, 4},
-        {toRetornoLiquidado, 6},
-        {toRetornoBaixaAutomatica, 9},
-        {toRetornoBaixadoViaArquivo, 10},
-        {toRetornoAbatimentoConcedido, 12},
-        {toRetornoAbatimentoCancelado, 13},
-        {toRetornoVencimentoAlterado, 14},
-        {toRetornoLiquidadoEmCartorio, 15},
-        {toRetornoChequePendenteCompensacao, 16},
-        {toRetornoProtestado, 19},
-        {toRetornoAlteracaoSeuNumero, 22},
-        {toRetornoDebitoEmConta, 23},
-        {toRetornoLiquidadoPorConta, 24},
-        {toRetornoBaixadoFrancoPagamento, 31},
-        {toRetornoAlteracaoInstrucao, 55},
-        {toRetornoSustacaoSolicitada, 56},
-        {toRetornoSegundaViaInstrumentoProtesto, 65},
-        {toRetornoTarifaInstrucao, 83},
-        {toRetornoBaixaPorProtesto, 85},
-    };
-    static const TTabelaOcorrencias tabela({linhas}, {linhas},
-                                           {{2, "Entrada confirmada"},
-                                            {3, "Entrada rejeitada"},
-                                            {4, "Transferência de contrato"},
-                                            {6, "Liquidado"},
-                                            {9, "Baixa Automática"},
-                                            {10, "Baixa pedido do cedente"},
-                                            {12, "Abatimento/Desconto concedido"},
-                                            {13, "Abatimento/Desconto cancelado"},
-                                            {14, "Alteração de vencimento"},
-                                            {15, "Liquidado em cartório"},
-                                            {16, "Liquidado com cheque a compensar"},
-                                            {19, "Alteração de instrução protesto"},
-                                            {22, "Alteração de seu número"},
-                                            {23, "Liquidado por débito em conta"},
-                                            {24, "Liquidado pelo Banco Correspondente"},
-                                            {31, "Baixa franco de pagamento"},
-                                            {55, "Instrução codificada"},
-                                            {56, "Sustar protesto e manter em carteira"},
-                                            {65, "Emissão de Segunda via de aviso"},
-                                            {83, "Cobrança automática de tarifas"},
-                                            {85, "Baixa de título protestado"}},
-                                           0, toTipoOcorrenciaNenhum);
-    return tabela;
-}
-
 QString ComandoMercantil(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"mercantil", u"ComandoMercantil", tipo, u"01");
 }
@@ -135,18 +84,15 @@ QString TVizeBancoMercantil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }
 
+const TTabelaOcorrencias* TVizeBancoMercantil::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"mercantil", u"Ocorrencias", u"TextosOcorrencias", 0,
+                                     toTipoOcorrenciaNenhum);
+}
+
+// A type the bank has no code for has none.
 QString TVizeBancoMercantil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = OcorrenciasMercantil().Codigo(TipoOcorrencia);
+    const QString codigo = TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
     return codigo == u"00" ? QString() : codigo;
-}
-
-TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasMercantil().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoMercantil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    return CampoZ(codigo, 2) + u'-' + OcorrenciasMercantil().TextoDoCodigo(codigo);
 }
 
 TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
