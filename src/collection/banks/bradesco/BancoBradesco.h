@@ -37,6 +37,11 @@ public:
     QString MontarRegistroAvalista400(TVizeTitulo* ATitulo, const QStringList& aRemessa);
     double ValorMoraJurosDiario(TVizeTitulo* ATitulo);
     double PercentualMultaRemessa(TVizeTitulo* ATitulo);
+    // Segment P as the bank writes it, under the bank's number; the layouts on Bradesco's
+    // numbering write the same one under theirs.
+    static QString SegmentoP240(TVizeBancoClass& banco, TVizeTitulo* ATitulo, int numero, qint64 sequencia);
+    // An amount in 15 digits, zeros when there is none.
+    static QString ValorOuZeros(double valor);
 
 protected:
     bool Layout240() const;

@@ -10,29 +10,39 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+QString TVizeBancoBradesco::SegmentoP240(TVizeBancoClass& banco, TVizeTitulo* ATitulo, int numero,
+                                         qint64 sequencia) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
-    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const QString emissao = CodigoResponsavelEmissao();
+    const TVizeCedente& c = banco.Cedente();
+    const QString emissao = banco.CodigoResponsavelEmissao();
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
-    auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
-
     TRegistroCNAB p(DescricoesDados::Registro(u"bradesco", u"SegmentoP"));
-    p << fpNumero << fpQtdRegsLote + 1 << movimento << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.Conta()
-      << c.ContaDigito << t.Carteira() << t.NossoNumero() << CalcularDigitoVerificador(ATitulo)
-      << CodigoCaracteristicaTitulo(ATitulo) << emissao << emissao << t.NumeroDocumento
-      << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15) << DefineEspecieDoc(ATitulo)
-      << CodigoAceiteAN(ATitulo) << DataCNABCurta(t.DataDocumento) << CodigoMoraRemessa(ATitulo)
-      << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.ValorMoraJuros)
-      << CodigoDescontoRemessa(ATitulo) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
+    p << numero << sequencia << banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo)
+      << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.Conta() << c.ContaDigito << t.Carteira()
+      << t.NossoNumero() << banco.CalcularDigitoVerificador(ATitulo)
+      << banco.CodigoCaracteristicaTitulo(ATitulo) << emissao << emissao << t.NumeroDocumento
+      << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15)
+      << banco.DefineEspecieDoc(ATitulo) << banco.CodigoAceiteAN(ATitulo) << DataCNABCurta(t.DataDocumento)
+      << banco.CodigoMoraRemessa(ATitulo) << banco.DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s)
+      << ValorOuZeros(t.ValorMoraJuros) << banco.CodigoDescontoRemessa(ATitulo)
+      << banco.DefineDataDesconto(ATitulo, u"ddmmyyyy"_s) << ValorOuZeros(t.ValorDesconto)
+      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
-      << (protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s) << (protesto ? t.DiasDeProtesto() : 0)
+      << (protesto ? banco.CodigoOpcaoTitulo(ATitulo) : u"3"_s) << (protesto ? t.DiasDeProtesto() : 0)
       << (baixa ? u"1"_s : u"2"_s) << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));
-    QString texto = p.Texto();
+    return p.Texto();
+}
+
+QString TVizeBancoBradesco::ValorOuZeros(double valor) {
+    return valor > 0 ? CampoValor(valor, 15) : QString(15, u'0');
+}
+
+QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+    QString texto = SegmentoP240(*this, ATitulo, fpNumero, fpQtdRegsLote + 1);
     ++fpQtdRegsLote;
 
     const TVizeSacado& s = t.Sacado;
@@ -52,13 +62,13 @@ QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         auto data = [](bool tipo, const QDate& d) {
             return tipo && d.isValid() ? DataCNAB(d) : u"00000000"_s;
         };
-        auto desconto = [&valor](bool tipo, double v) { return tipo ? valor(v) : QString(15, u'0'); };
+        auto desconto = [](bool tipo, double v) { return tipo ? ValorOuZeros(v) : QString(15, u'0'); };
         TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SegmentoR"));
         r << fpNumero << fpQtdRegsLote + 1 << movimento << TipoDescontoToString(t.TipoDesconto2)
           << data(d2, t.DataDesconto2) << desconto(d2, t.ValorDesconto2)
           << TipoDescontoToString(t.TipoDesconto3) << data(d3, t.DataDesconto3)
           << desconto(d3, t.ValorDesconto3) << CodigoMultaRemessa(ATitulo)
-          << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.PercentualMulta);
+          << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << ValorOuZeros(t.PercentualMulta);
         texto += u"\r\n"_s + r.Texto();
         ++fpQtdRegsLote;
     }

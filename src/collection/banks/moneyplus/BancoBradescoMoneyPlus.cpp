@@ -143,29 +143,11 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
 
 QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const int indice = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
     const qint64 base = qint64(qMax(0, indice)) * 3;
     const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const QString emissao = CodigoResponsavelEmissao();
-    const QDate vencimento = t.Vencimento();
-    const bool protesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
-    const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
-    auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
     const int banco = fpAOwner->Numero();
-
-    TRegistroCNAB p(DescricoesDados::Registro(u"bradesco", u"SegmentoP"));
-    p << banco << base + 1 << movimento << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.Conta()
-      << c.ContaDigito << t.Carteira() << t.NossoNumero() << CalcularDigitoVerificador(ATitulo)
-      << CodigoCaracteristicaTitulo(ATitulo) << emissao << emissao << t.NumeroDocumento
-      << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15) << DefineEspecieDoc(ATitulo)
-      << CodigoAceiteAN(ATitulo) << DataCNABCurta(t.DataDocumento) << CodigoMoraRemessa(ATitulo)
-      << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.ValorMoraJuros)
-      << CodigoDescontoRemessa(ATitulo) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
-      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
-      << (protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s) << (protesto ? t.DiasDeProtesto() : 0)
-      << (baixa ? u"1"_s : u"2"_s) << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));
+    const QString p = TVizeBancoBradesco::SegmentoP240(*this, ATitulo, banco, base + 1);
 
     const TVizeSacado& s = t.Sacado;
     TRegistroCNAB q(DescricoesDados::Registro(u"moneyplus", u"SegmentoQMoneyPlus"));
@@ -175,8 +157,8 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
 
     TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"SegmentoRMoneyPlus"));
     r << banco << base + 3 << movimento << CodigoMultaRemessa(ATitulo)
-      << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.PercentualMulta);
-    return Linhas({p.Texto(), q.Texto(), r.Texto()});
+      << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << TVizeBancoBradesco::ValorOuZeros(t.PercentualMulta);
+    return Linhas({p, q.Texto(), r.Texto()});
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipo(int CodOcorrencia) {
