@@ -28,12 +28,8 @@ QString ComandoSicoobBradesco(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieSicoobBradesco(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                                               {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
-    const QString e = especie.trimmed();
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"bradesco", u"EspeciesSicoob", especie.trimmed());
+    return codigo ? QString::fromUtf8(codigo) : especie;
 }
 
 QString InscricaoSicoobBradesco(TVizePessoa pessoa) {
@@ -44,28 +40,7 @@ QString InscricaoSicoobBradesco(TVizePessoa pessoa) {
 const TTabelaMotivosTexto& MotivosSicoobBradesco() {
     static const TTabelaMotivosTexto tabela([] {
         TTabelaMotivosTexto t = TTabelaMotivosTexto::Dados(u"bradesco", u"Motivos");
-        for (auto tipo :
-             {toRetornoAbatimentoCancelado, toRetornoAbatimentoConcedido, toRetornoVencimentoAlterado,
-              toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio,
-              toRetornoOcorrenciasDoSacado})
-            t.RemoverGrupo(tipo);
-        t.Manter(toRetornoAlteracaoOutrosDadosRejeitada,
-                 {"01", "04", "05", "08", "15", "16", "17", "18", "24", "29",
-                  "30", "31", "33", "34", "38", "39", "40", "42", "60", "85"});
-        t.Manter(toRetornoBaixadoInstAgencia, {"00", "14", "15"});
-        t.Manter(toRetornoBaixadoViaArquivo, {"10"});
-        t.Manter(toRetornoComandoRecusado,
-                 {"01", "02", "04", "05", "07", "08", "10", "15", "16", "17", "18", "20",
-                  "21", "22", "24", "28", "29", "30", "31", "33", "34", "36", "38", "39",
-                  "40", "41", "42", "45", "46", "47", "48", "50", "53", "60", "85", "86"});
-        t.Manter(toRetornoDebitoTarifas, {"03", "04", "08"});
-        t.Manter(toRetornoDesagendamentoDebitoAutomatico, {"81", "82"});
-        t.Manter(toRetornoRegistroConfirmado,
-                 {"00", "17", "21", "24", "38", "39", "43", "45", "46", "47", "48", "50",
-                  "53", "54", "67", "68", "69", "70", "71", "72", "73", "75", "86"});
-        t.Manter(toRetornoRegistroRecusado,
-                 {"02", "03", "04", "05", "07", "08", "09", "10", "16", "18", "20", "21", "22",
-                  "24", "38", "44", "50", "63", "68", "69", "70", "71", "72", "73", "74", "75"});
+        t.ManterDados(u"bradesco", u"MotivosSicoobMantidos");
         t.DefinirDados(u"bradesco", u"MotivosSicoob");
         return t;
     }());
