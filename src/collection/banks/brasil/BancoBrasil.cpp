@@ -165,18 +165,6 @@ int TVizeBancoBrasil::NumeroCarteira(const QString& carteira) {
     return StrToIntDef(carteira, 0);
 }
 
-int TVizeBancoBrasil::TamanhoNossoNumeroRemessa(const TCedenteRemessa& cedente, const QString& carteira,
-                                                const QString& nosso) {
-    // The size depends on the carteira and on whether the number has 11 digits or more.
-    const bool longo = Aparado(nosso).size() >= 11;
-    auto it = std::find_if(cedente.tamanhos.begin(), cedente.tamanhos.end(),
-                           [&](const TCedenteRemessa::TTamanhoNosso& t) { return t.carteira == carteira; });
-    if (it == cedente.tamanhos.end()) it = cedente.tamanhos.insert(it, {carteira});
-    int& tamanho = longo ? it->longo : it->curto;
-    if (tamanho < 0) tamanho = CalcularTamMaximoNossoNumero(carteira, nosso);
-    return tamanho;
-}
-
 QString TVizeBancoBrasil::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     const QString completo = MontarNossoNumeroCompleto(ATitulo);
     const qsizetype tamanho = ConvenioCedente().size();
