@@ -69,8 +69,7 @@ const TDescricaoRegistro* Lido(const QString& pasta, QStringView registro) {
     return pasta.isEmpty() ? nullptr : DescricoesDados::Procurar(pasta, registro);
 }
 
-template <class L, size_t N>
-L Leitura(L leitura, const QString& pasta, const TChaveLeitura<L> (&chaves)[N]) {
+template <class L, size_t N> L Leitura(L leitura, const QString& pasta, const TChaveLeitura<L> (&chaves)[N]) {
     for (const TChaveLeitura<L>& c : chaves)
         if (const TDescricaoRegistro* r = Lido(pasta, c.registro))
             if (const TCampoCNAB* campo = r->Campo(c.chave)) leitura.*c.membro = PosicaoDe(*campo);

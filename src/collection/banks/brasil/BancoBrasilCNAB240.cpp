@@ -152,26 +152,30 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const TVersaoLayout versao = Versao(fpLayoutVersaoArquivo);
     const QString carteira =
         boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString convenio = ConvenioCedente();
     const QString modalidade = QString(c.Modalidade).remove(u' ');
-    const QString agencia = OnlyNumber(c.Agencia());
-    const QString& agenciaDigito = c.AgenciaDigito;
-    const QString conta = OnlyNumber(c.Conta());
-    const QString& contaDigito = c.ContaDigito;
-    const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
+    const QDate hoje = AgoraBoleto().date();
 
-    const QString nome = CampoA(TextoSemAcento(c.Nome).toUpper(), 30);
-    TRegistroCNAB arquivo(Descricao240(u"HeaderArquivo240"));
-    arquivo << fpNumero << InscricaoCedente(c) << documento << convenio << carteira << modalidade << agencia
-            << agenciaDigito << conta << contaDigito << nome << fpNome.toUpper() << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << versao.arquivo
-            << (versao.arquivo == 30 ? u"CSP000"_s : QString());
-    TRegistroCNAB lote(Descricao240(u"HeaderLote240"));
-    lote << fpNumero << versao.lote << InscricaoCedente(c) << documento << convenio << carteira << modalidade
-         << (boleto.Homologacao ? u"TS"_s : QString()) << agencia << agenciaDigito << conta << contaDigito
-         << c.Nome << NumeroRemessa << hoje;
+    TRegistroCNAB arquivo(Descricao240(u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", InscricaoCedente(c))
+        .Campo(u"cedente.convenio", ConvenioCedente())
+        .Campo(u"carteira", carteira)
+        .Campo(u"cedente.modalidade", modalidade)
+        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
+        .Campo(u"banco.nome", fpNome.toUpper())
+        .Data(u"arquivo.data", hoje)
+        .Campo(u"arquivo.hora", AgoraBoleto().time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", versao.arquivo)
+        .Campo(u"identificacao_teste", versao.arquivo == 30 ? u"CSP000"_s : QString());
+    TRegistroCNAB lote(Descricao240(u"HeaderLote240"), Fontes());
+    lote.Campo(u"lote.versao", versao.lote)
+        .Campo(u"cedente.tipo_inscricao", InscricaoCedente(c))
+        .Campo(u"cedente.convenio", ConvenioCedente())
+        .Campo(u"carteira", carteira)
+        .Campo(u"cedente.modalidade", modalidade)
+        .Campo(u"teste", boleto.Homologacao ? u"TS"_s : QString())
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", hoje);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -215,53 +219,62 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool multa = t.PercentualMulta > 0;
 
     auto valor = [](double v) { return TValorCNAB{v > 0 ? v : 0, 15}; };
-    auto data = [](bool escrita, const QDate& d) { return TDataCNAB{escrita ? d : QDate()}; };
-    auto inicio = [&](TRegistroCNAB& r) -> TRegistroCNAB& {
-        return r << fpNumero << ++fSequencia << movimento;
+    auto data = [](bool escrita, const QDate& d) { return escrita ? d : QDate(); };
+    auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(Descricao240(chave), Fontes(&t));
+        r.Campo(u"lote.sequencia", ++fSequencia).Campo(u"movimento", movimento);
+        return r;
     };
 
-    TRegistroCNAB p(Descricao240(u"SegmentoP"));
-    inicio(p) << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
-              << nossoNumero << CodigoCarteira(t, NumeroCarteira(t.Carteira()))
-              << TipoDocumentoCedenteRemessa() << EmissaoDistribuicao(c.ResponEmissao, email)
-              << t.NumeroDocumento << TDataCNAB{t.Vencimento()} << TValorCNAB{t.ValorDocumento(), 15}
-              << t.EspecieDoc << (t.Aceite == atSim ? u"A"_s : u"N"_s) << TDataCNAB{t.DataDocumento}
-              << Aparado(t.CodigoMora())
-              << data(t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid(), t.DataMoraJuros)
-              << valor(t.ValorMoraJuros) << desconto << data(comDesconto, t.DataDesconto)
-              << valor(t.ValorDesconto) << TValorCNAB{t.ValorIOF, 15} << TValorCNAB{t.ValorAbatimento, 15}
-              << t.SeuNumero << Protesto(t) << diasBaixa;
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"titulo.carteira", CodigoCarteira(t, NumeroCarteira(t.Carteira())))
+        .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
+        .Campo(u"titulo.emissao_distribuicao", EmissaoDistribuicao(c.ResponEmissao, email))
+        .Campo(u"titulo.especie", t.EspecieDoc)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", Aparado(t.CodigoMora()))
+        .Data(u"juros.data", data(t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid(), t.DataMoraJuros))
+        .Campo(u"juros.valor", valor(t.ValorMoraJuros))
+        .Campo(u"desconto.codigo", desconto)
+        .Data(u"desconto.data", data(comDesconto, t.DataDesconto))
+        .Campo(u"desconto.valor", valor(t.ValorDesconto))
+        .Campo(u"protesto", Protesto(t))
+        .Campo(u"baixa.dias", diasBaixa);
 
-    TRegistroCNAB q(Descricao240(u"SegmentoQ"));
-    inicio(q) << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado
-              << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << TDigitosCNAB{s.CEP}
-              << s.Cidade << s.UF
-              << (a.Pessoa == pJuridica ? u"2"_s : (Aparado(a.CNPJCPF).isEmpty() ? u"0"_s : u"1"_s))
-              << TDigitosCNAB{a.CNPJCPF} << a.NomeAvalista;
+    TRegistroCNAB q = segmento(u"SegmentoQ");
+    q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"avalista.tipo_inscricao",
+               a.Pessoa == pJuridica ? u"2"_s : (Aparado(a.CNPJCPF).isEmpty() ? u"0"_s : u"1"_s));
 
     const bool desconto2 =
         t.ValorDesconto2 > 0 && t.DataDesconto2.isValid() && t.DataDesconto2 > t.DataDesconto;
     const bool desconto3 =
         t.ValorDesconto3 > 0 && t.DataDesconto3.isValid() && t.DataDesconto3 > t.DataDesconto2;
-    TRegistroCNAB r(Descricao240(u"SegmentoR"));
-    inicio(r) << desconto << data(desconto2, t.DataDesconto2) << valor(t.ValorDesconto2) << desconto
-              << data(desconto3, t.DataDesconto3) << valor(t.ValorDesconto3)
-              << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s) << data(multa, t.DataMulta)
-              << valor(t.PercentualMulta) << (SoBrancos(t.Mensagem) ? QString() : t.Mensagem.front());
+    TRegistroCNAB r = segmento(u"SegmentoR");
+    r.Campo(u"desconto2.codigo", desconto)
+        .Data(u"desconto2.data", data(desconto2, t.DataDesconto2))
+        .Campo(u"desconto2.valor", valor(t.ValorDesconto2))
+        .Campo(u"desconto3.codigo", desconto)
+        .Data(u"desconto3.data", data(desconto3, t.DataDesconto3))
+        .Campo(u"desconto3.valor", valor(t.ValorDesconto3))
+        .Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
+        .Data(u"multa.data", data(multa, t.DataMulta))
+        .Campo(u"multa.valor", valor(t.PercentualMulta))
+        .Campo(u"mensagem", SoBrancos(t.Mensagem) ? QString() : t.Mensagem.front());
     if (!email) return Linhas({p.Texto(), q.Texto(), r.Texto()});
 
-    TRegistroCNAB e(Descricao240(u"SegmentoS"));
-    inicio(e) << s.Email;
     ++fQtMsg;
-    return Linhas({p.Texto(), q.Texto(), r.Texto(), e.Texto()});
+    return Linhas({p.Texto(), q.Texto(), r.Texto(), segmento(u"SegmentoS").Texto()});
 }
 
 QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
     const qint64 entradas = ARemessa.size();
-    TRegistroCNAB lote(Descricao240(u"TrailerLote240"));
-    lote << fpNumero << 3 * entradas + fQtMsg - 1;
-    TRegistroCNAB arquivo(Descricao240(u"TrailerArquivo240"));
-    arquivo << fpNumero << 3 * entradas + fQtMsg + 1;
+    TRegistroCNAB lote(Descricao240(u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", 3 * entradas + fQtMsg - 1);
+    TRegistroCNAB arquivo(Descricao240(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", 3 * entradas + fQtMsg + 1);
     fQtMsg = 0;
     fSequencia = 0;
     return Linhas({lote.Texto(), arquivo.Texto()});

@@ -147,12 +147,14 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, QLatin1StringView movimento) {
 void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
-    const bool convenio7 = convenio.size() >= 7;
-    TRegistroCNAB registro(Descricao400(convenio7 ? u"Header400(true)" : u"Header400(false)"));
-    registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
-             << (convenio7 ? QString() : convenio) << c.Nome << fpNome.toUpper()
-             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    if (convenio7) registro << convenio;
+    TRegistroCNAB registro(Descricao400(convenio.size() >= 7 ? u"Header400(true)" : u"Header400(false)"),
+                           Fontes());
+    registro.Campo(u"agencia", c.Agencia().right(4))
+        .Campo(u"conta", c.Conta().right(8))
+        .Campo(u"cedente.convenio", convenio)
+        .Campo(u"banco.nome", fpNome.toUpper())
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -226,42 +228,52 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString diasEscritos = t.DiasDeNegativacao() > 0 ? CampoZ(t.DiasDeNegativacao(), 2)
                                                            : QString(2 - dias.size(), u'0') + dias.toString();
 
-    TRegistroCNAB registro(Descricao400(convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"));
-    registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
-             << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
-             << (convenio.size() == 4 ? CampoN(convenio, 6) : convenio) << t.SeuNumero << nossoNumero;
-    if (!convenio7) registro << digito; // the 7-digit detail has none
-    registro << (Aparado(a.CNPJCPF).isEmpty() ? u" "_s : u"A"_s) << QString(c.Modalidade).remove(u' ')
-             << tipoCobranca << t.Carteira() << movimento << t.NumeroDocumento
-             << TDataCNAB{t.Vencimento(), false} << TValorCNAB{t.ValorDocumento(), 13}
-             << CodigoEspecie(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << TDataCNAB{t.DataDocumento, false} << campoInstrucoes << TValorCNAB{t.ValorMoraJuros, 13}
-             << dataDesconto << TValorCNAB{t.ValorDesconto, 13} << TValorCNAB{t.ValorIOF, 13}
-             << TValorCNAB{t.ValorAbatimento, 13}
-             << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"00"_s))
-             << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado
-             << Juntos(Aparado(s.Logradouro), u", ", Aparado(s.Numero), u", ", Aparado(s.Complemento))
-             << Aparado(s.Bairro) << TDigitosCNAB{s.CEP} << Aparado(s.Cidade) << s.UF << observacao
-             << diasEscritos << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(Descricao400(convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"), Fontes(&t));
+    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"conta", c.Conta().right(8))
+        .Campo(u"cedente.convenio", convenio.size() == 4 ? CampoN(convenio, 6) : convenio)
+        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"avalista.indicador", Aparado(a.CNPJCPF).isEmpty() ? u" "_s : u"A"_s)
+        .Campo(u"cedente.modalidade", QString(c.Modalidade).remove(u' '))
+        .Campo(u"cobranca.tipo", tipoCobranca)
+        .Campo(u"movimento", movimento)
+        .Campo(u"titulo.especie", CodigoEspecie(t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"instrucoes", campoInstrucoes)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao",
+               s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"00"_s))
+        .Campo(u"sacado.endereco",
+               Juntos(Aparado(s.Logradouro), u", ", Aparado(s.Numero), u", ", Aparado(s.Complemento)))
+        .Campo(u"sacado.bairro", Aparado(s.Bairro))
+        .Campo(u"sacado.cidade", Aparado(s.Cidade))
+        .Campo(u"observacao", observacao)
+        .Campo(u"protesto.dias", diasEscritos)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
+    if (!convenio7) registro.Campo(u"titulo.nosso_numero.dv", digito); // the 7-digit detail has none
     const qsizetype antes = aRemessa.size();
     aRemessa.append(registro.TextoMaiusculo());
     if (movimento != "01"_L1) return;
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB registroMulta(Descricao400(u"Multa400"));
-    registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
-                  << TDataCNAB{multa ? t.DataMulta : QDate(), false} << TValorCNAB{t.PercentualMulta, 12}
-                  << diasBaixa << qint64(antes + 2);
+    registroMulta.Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
+        .Data(u"multa.data", multa ? t.DataMulta : QDate())
+        .Valor(u"multa.valor", t.PercentualMulta)
+        .Campo(u"baixa.dias", diasBaixa)
+        .Campo(u"registro.sequencia", antes + 2);
     aRemessa.append(registroMulta.TextoMaiusculo());
     if (!instrucoes.negativacao) return;
     TRegistroCNAB negativacao(Descricao400(u"Negativacao400"));
-    negativacao << DoisDigitos(t.OrgaoNegativador);
+    negativacao.Campo(u"negativacao.orgao", DoisDigitos(t.OrgaoNegativador));
     aRemessa.append(negativacao.TextoMaiusculo());
 }
 
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(Descricao400(u"Trailer400"));
-    registro << qint64(ARemessa.size() + 1);
+    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
