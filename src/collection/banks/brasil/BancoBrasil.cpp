@@ -41,7 +41,11 @@ TVizeBancoBrasil::TVizeBancoBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner)
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 2;
     fpCodigosMoraAceitos = u"123"_s;
-    fpLeitura240 = LeituraBB240();
+    fpPasta = u"brasil"_s;
+    // The positions are the folder's; these say how the bank's segments are read.
+    fpLeitura240.motivoZeroConta = true;
+    fpLeitura240.segmentosU = u"U"_s;
+    fpLeitura240.tamanhoNossoNumero = 20;
 }
 
 bool TVizeBancoBrasil::EhAPI() const {
@@ -218,14 +222,6 @@ QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
                            CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
-}
-
-} // namespace qelt::collection
-
-namespace qelt::collection {
-
-QList<const TDescricaoRegistro*> TVizeBancoBrasil::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"brasil", u"Todas");
 }
 
 } // namespace qelt::collection

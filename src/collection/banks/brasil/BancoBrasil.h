@@ -41,7 +41,6 @@ public:
                                          const QString& ALinha);
     void LerRetorno400Convenio6(QStringList& ARetorno);
     void LerRetorno400Convenio7(QStringList& ARetorno);
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     int QtMsg() const { return fQtMsg; }
     // The check digit of a complete nosso número (weights 9 to 2 from the right, 10 is X).
@@ -68,7 +67,6 @@ protected:
     int NumeroMotivoRetorno(const QString& codigo) override;
 
 private:
-    static TLeitura240 LeituraBB240();
     // Segment P's nosso número with its check digit (none for a 7-digit convênio or the
     // 17-digit form; a blank where the bank numbers the title).
     QString NossoNumero240(TVizeTitulo& ATitulo);

@@ -28,10 +28,6 @@ struct TEspecie {
     const char* codigo;
 };
 
-QString Valor(double valor, int largura) {
-    return CampoValor(valor, largura);
-}
-
 } // namespace
 
 TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
@@ -43,14 +39,8 @@ TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner) : TVizeBancoC
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 2;
     fpNumeroCorrespondente = 756;
-    // Positions of the correspondent's T and U segments; the nosso número is read in 20.
-    fpLeitura240.dataArquivo = {189, 8};
-    fpLeitura240.carteira = {58, 2};
+    fpPasta = u"brasil"_s;
     fpLeitura240.caracTitulo = {};
-    fpLeitura240.vencimento = {75, 8};
-    fpLeitura240.valorDocumento = {83, 15};
-    fpLeitura240.valorDespesaCobranca = {200, 15};
-    fpLeitura240.motivos = 215;
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.valorOutrasDespesas = {};
     fpLeitura240.segmentosU = u"U"_s;
@@ -90,17 +80,20 @@ QString TVizeBancoBrasilSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
                                PadLeft(ATitulo->NossoNumero(), 7, u'0') +
                                PadRight(ATitulo->Carteira(), 2, u'0');
     const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           Valor(ATitulo->ValorDocumento(), 10) + campoLivre;
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }
 
 QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencia = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"));
-    registro << fpNumeroCorrespondente << OnlyNumber(c.Agencia()) << c.CodigoTransmissao
-             << OnlyNumber(c.Conta()) + c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << NumeroRemessa
-             << DataCNABCurta(AgoraBoleto().date());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"), Fontes());
+    registro.Campo(u"banco", fpNumeroCorrespondente)
+        .Campo(u"cedente.codigo_transmissao", c.CodigoTransmissao)
+        .Campo(u"conta_e_dv", OnlyNumber(c.Conta()) + c.ContaDigito)
+        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", AgoraBoleto().date());
     return registro.Texto();
 }
 
@@ -115,9 +108,6 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
             break;
         }
 
-    // A species without a code of two characters would shift the record: "99" (others).
-    const QString especie = t.EspecieDoc.size() == 2 ? t.EspecieDoc : u"99"_s;
-
     QString codigoEncargo = u"1"_s;
     double encargo = 0;
     if (t.PercentualMulta > 0) {
@@ -130,25 +120,33 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     const qint64 diasProtesto =
         t.DataProtesto().isValid() ? qMax<qint64>(0, t.Vencimento().daysTo(t.DataProtesto())) : 0;
     const QString dias = CampoZ(diasProtesto, 2);
-    const QString codigoProtesto = dias == u"00" ? u"0"_s : u"1"_s;
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"));
-    p << ++fSequencia << comando << MontarNossoNumeroComConvenio(ATitulo) << especie << t.SeuNumero
-      << DataCNABCurta(t.Vencimento()) << Valor(t.ValorDocumento(), 15)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataProcessamento.date()) << codigoEncargo
-      << Valor(encargo, 15) << (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << Valor(t.ValorDesconto, 15) << Valor(t.ValorAbatimento, 15) << t.NumeroDocumento << codigoProtesto
-      << dias;
+    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"), Fontes(&t));
+    p.Campo(u"lote.sequencia", ++fSequencia)
+        .Campo(u"movimento", comando)
+        .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConvenio(ATitulo))
+        // A species without a code of two characters would shift the record: "99" (others).
+        .Campo(u"titulo.especie", t.EspecieDoc.size() == 2 ? t.EspecieDoc : u"99"_s)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Data(u"titulo.processamento", t.DataProcessamento.date())
+        .Campo(u"encargo.codigo", codigoEncargo)
+        .Valor(u"encargo.valor", encargo)
+        .Campo(u"desconto.data", t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"protesto.codigo", dias == u"00" ? u"0"_s : u"1"_s)
+        .Campo(u"protesto.dias", dias);
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     QString endereco = s.Logradouro + u", "_s + s.Numero;
     if (!s.Complemento.isEmpty()) endereco += u", "_s + s.Complemento;
-    const QString tipoAvalista = a.Pessoa == pFisica ? u"01"_s : (a.Pessoa == pJuridica ? u"02"_s : u"09"_s);
-    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoQ"));
-    q << ++fSequencia << comando << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF)
-      << s.NomeSacado << endereco << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << tipoAvalista
-      << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoQ"), Fontes(&t));
+    q.Campo(u"lote.sequencia", ++fSequencia)
+        .Campo(u"movimento", comando)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"sacado.endereco", endereco)
+        .Campo(u"avalista.tipo_inscricao",
+               a.Pessoa == pFisica ? u"01"_s : (a.Pessoa == pJuridica ? u"02"_s : u"09"_s));
     return Linhas({p.Texto(), q.Texto()});
 }
 
@@ -157,31 +155,44 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
     for (const auto& titulo : VIZeBoleto().ListadeBoletos())
         total += titulo->ValorDocumento();
     TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobTrailer240"));
-    registro << qint64(2 * ARemessa.size()) << Valor(total, 17);
+    registro.Campo(u"lote.registros", 2 * ARemessa.size()).Valor(u"titulos.valor", total);
     fSequencia = 0;
     return registro.Texto();
+}
+
+// The correspondent's positions are its own records read, not Banco do Brasil's (the motives'
+// also where the reader's hook takes them).
+void TVizeBancoBrasilSICOOB::LerRetorno240(QStringList& ARetorno) {
+    fpLeitura240.motivos = Posicao(u"SicoobRetornoT", u"motivos").pos;
+    TLeitura240 l = fpLeitura240;
+    l.dataArquivo = Posicao(u"SicoobRetornoHeader240", u"arquivo.data");
+    l.carteira = Posicao(u"SicoobRetornoT", u"titulo.carteira");
+    l.vencimento = Posicao(u"SicoobRetornoT", u"titulo.vencimento");
+    l.valorDocumento = Posicao(u"SicoobRetornoT", u"titulo.valor");
+    l.valorDespesaCobranca = Posicao(u"SicoobRetornoT", u"titulo.despesa_cobranca");
+    LerRetorno240Com(ARetorno, l);
 }
 
 // The header of a return of the correspondent: its date and name positions, the
 // beneficiary's document in the line after it, the beneficiary always taken.
 void TVizeBancoBrasilSICOOB::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
     const QString primeira = ARetorno.value(1);
-    const QString nome = Copy(header, 71, 30).trimmed();
-    const QString documento = OnlyNumber(Copy(primeira, 136, 14));
+    const QString documento = OnlyNumber(Ler(primeira, u"SicoobRetornoT", u"cedente.documento").toString());
     ValidarDadosRetorno(QString(), QString(), documento);
-    cedente.Nome = nome;
-    cedente.SetTipoInscricao(StrToIntDef(CopyView(primeira, 134, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.Nome = Ler(ARetorno[0], u"SicoobRetornoHeader240", u"cedente.nome").trimmed().toString();
+    cedente.SetTipoInscricao(StrToIntDef(Ler(primeira, u"SicoobRetornoT", u"cedente.tipo_inscricao"), 0) == 1
+                                 ? pFisica
+                                 : pJuridica);
     if (!documento.isEmpty()) cedente.SetCNPJCPF(documento); // a file without one keeps the beneficiary's
 }
 
 QStringView TVizeBancoBrasilSICOOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 38, 20);
+    return Ler(ALinha, u"SicoobRetornoT", u"titulo.nosso_numero");
 }
 
 QStringView TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 60, 15);
+    return Ler(ALinha, u"SicoobRetornoT", u"titulo.numero_documento");
 }
 
 unsigned TVizeBancoBrasilSICOOB::VariantesCNAB() const {

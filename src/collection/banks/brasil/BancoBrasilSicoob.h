@@ -20,6 +20,7 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno240(QStringList& ARetorno) override;
     // CNAB 240 only: a CNAB 400 remittance is refused rather than written empty.
     unsigned VariantesCNAB() const override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
