@@ -34,9 +34,9 @@ public:
 
     // The nosso número prefixed by the convênio (11 or 17 digits; 20 characters for the API).
     QString MontarNossoNumeroCompleto(TVizeTitulo* ATitulo);
-    // The same of the title's nosso número, carteira and maximum size, on the stack.
-    TTextoCurto NossoNumeroCompleto(const QString& Convenio, const QString& NossoNumero,
-                                    const QString& Carteira, int Maximo) const;
+    // The same of the title's nosso número, carteira and maximum size.
+    QString NossoNumeroCompleto(const QString& Convenio, const QString& NossoNumero, const QString& Carteira,
+                                int Maximo) const;
     QStringView LerNossoNumeroRetorno240(const QString& Convenio, const QString& Carteira,
                                          const QString& ALinha);
     void LerRetorno400Convenio6(QStringList& ARetorno);
@@ -45,8 +45,8 @@ public:
     int QtMsg() const { return fQtMsg; }
     // The check digit of a complete nosso número (weights 9 to 2 from the right, 10 is X).
     static char16_t DigitoNossoNumero(QStringView Completo);
-    // The carteira as a number, as StrToIntDef(Carteira, 0) reads it.
-    static int NumeroCarteira(const QString& Carteira);
+    // The code of a kind's abbreviation (in any case) in the folder's table; null when none.
+    static const char* CodigoEspecie(QStringView tabela, const QString& especie);
     // Whether the texts hold nothing but blanks.
     static bool SoBrancos(const QStringList& Textos);
     // The title's nosso número as NossoNumero() gives it, asking the bank only when all zeros.

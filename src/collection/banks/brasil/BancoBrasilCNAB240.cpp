@@ -31,34 +31,6 @@ TVersaoLayout Versao(int arquivo) {
     return TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes")[0];
 }
 
-struct TCodigoMovimento {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
-QLatin1StringView CodigoMovimento(TVizeTipoOcorrencia tipo) {
-    static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento>(u"brasil", u"kMovimentos240");
-    for (const TCodigoMovimento& m : kMovimentos)
-        if (m.tipo == tipo) return QLatin1StringView(m.codigo);
-    return "01"_L1;
-}
-
-struct TEspecie240 {
-    const char* sigla;
-    const char* codigo;
-};
-
-// The kind's code in place of its abbreviation; a code or an unknown kind stays as it is.
-void TrocarEspecie(QString& especie) {
-    static const TTabelaSiglas kEspecies = [] {
-        TTabelaSiglas r;
-        for (const TEspecie240& e : TextosDados::Tabela<TEspecie240>(u"brasil", u"kEspecies240"))
-            r.Acrescentar(e.sigla, e.codigo);
-        return r;
-    }();
-    if (const QString* codigo = kEspecies.Codigo(especie)) especie = *codigo;
-}
-
 QLatin1StringView EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
     switch (emissao) {
     case tbBancoEmite:
@@ -181,7 +153,7 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
 
 QString TVizeBancoBrasil::NossoNumero240(TVizeTitulo& t) {
     // The bank numbers the titles it issues itself.
-    const int carteira = NumeroCarteira(t.Carteira());
+    const int carteira = StrToIntDef(t.Carteira(), 0);
     const bool carteiraBanco = carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 ||
                                carteira == 15 || carteira == 17;
     const QString nosso = NossoNumeroDaRemessa(t);
@@ -189,7 +161,7 @@ QString TVizeBancoBrasil::NossoNumero240(TVizeTitulo& t) {
         return QString(20, u'0') + u' ';
     const QString convenio = ConvenioCedente();
     const int maximo = CalcularTamMaximoNossoNumero(t.Carteira(), nosso);
-    const QString completo = NossoNumeroCompleto(convenio, nosso, t.Carteira(), maximo).Texto();
+    const QString completo = NossoNumeroCompleto(convenio, nosso, t.Carteira(), maximo);
     if (convenio.size() == 7 || (convenio.size() == 6 && maximo == 17)) return completo;
     return completo + QChar(DigitoNossoNumero(completo));
 }
@@ -200,8 +172,11 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const QString nossoNumero = NossoNumero240(t); // first: it may raise
-    const QLatin1StringView movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
-    TrocarEspecie(t.EspecieDoc);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"brasil", u"kMovimentos240", t.OcorrenciaOriginal.Tipo, u"01");
+    // The kind's code in place of its abbreviation; a code or an unknown kind stays as it is.
+    if (const char* especie = CodigoEspecie(u"kEspecies240", t.EspecieDoc))
+        t.EspecieDoc = QString::fromUtf8(especie);
     const bool email = t.CarteiraEnvio == tceBancoEmail;
     if (t.CodigoMora().isEmpty()) t.SetCodigoMora(t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s);
 
@@ -228,7 +203,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     TRegistroCNAB p = segmento(u"SegmentoP");
     p.Campo(u"titulo.nosso_numero", nossoNumero)
-        .Campo(u"titulo.carteira", CodigoCarteira(t, NumeroCarteira(t.Carteira())))
+        .Campo(u"titulo.carteira", CodigoCarteira(t, StrToIntDef(t.Carteira(), 0)))
         .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
         .Campo(u"titulo.emissao_distribuicao", EmissaoDistribuicao(c.ResponEmissao, email))
         .Campo(u"titulo.especie", t.EspecieDoc)

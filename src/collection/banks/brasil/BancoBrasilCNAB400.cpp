@@ -17,36 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TCodigoMovimento400 {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
 const TDescricaoRegistro& Descricao400(QStringView chave) {
     return DescricoesDados::Registro(u"brasil", chave);
-}
-
-QLatin1StringView CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento400>(u"brasil", u"kMovimentos400");
-    for (const TCodigoMovimento400& m : kMovimentos)
-        if (m.tipo == tipo) return QLatin1StringView(m.codigo);
-    return "01"_L1;
-}
-
-struct TEspecie400 {
-    const char* sigla;
-    const char* codigo;
-};
-
-QStringView CodigoEspecie(const QString& especie) {
-    static const TTabelaSiglas kEspecies = [] {
-        TTabelaSiglas r;
-        for (const TEspecie400& e : TextosDados::Tabela<TEspecie400>(u"brasil", u"kEspecies400"))
-            r.Acrescentar(e.sigla, e.codigo);
-        return r;
-    }();
-    const QString* codigo = kEspecies.Codigo(especie);
-    return codigo ? QStringView(*codigo) : QStringView(u"00");
 }
 
 // Instructions that carry their own protest days.
@@ -76,7 +48,7 @@ struct TInstrucoes {
 };
 
 // Instructions 1 and 2 with the protest days; the title's instructions are left rewritten.
-TInstrucoes MontarInstrucoes(TVizeTitulo& t, QLatin1StringView movimento) {
+TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
     TInstrucoes r;
     // No instruction and no protest date (nearly every title): nothing to rewrite.
     if (t.Instrucao1.isEmpty() && t.Instrucao2.isEmpty() && !t.DataProtesto().isValid()) {
@@ -164,7 +136,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString convenio = QString(c.Convenio).remove(u' ');
     const bool convenio7 = convenio.size() > 6;
 
-    const int carteira = NumeroCarteira(t.Carteira());
+    const int carteira = StrToIntDef(t.Carteira(), 0);
     const bool bancoNumera =
         carteira == 11 || carteira == 31 || carteira == 51 ||
         ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite);
@@ -172,12 +144,12 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     if (!bancoNumera) {
         const QString nosso = NossoNumeroDaRemessa(t);
         nossoNumero = NossoNumeroCompleto(ConvenioCedente(), nosso, t.Carteira(),
-                                          CalcularTamMaximoNossoNumero(t.Carteira(), nosso))
-                          .Texto();
+                                          CalcularTamMaximoNossoNumero(t.Carteira(), nosso));
         digito = QChar(DigitoNossoNumero(nossoNumero));
     }
 
-    const QLatin1StringView movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"brasil", u"kMovimentos400", t.OcorrenciaOriginal.Tipo, u"01");
     QLatin1StringView tipoCobranca = "     "_L1;
     const int carteiraCobranca = InteiroEstrito(t.Carteira());
     if (carteiraCobranca == 11 || carteiraCobranca == 17) {
@@ -228,6 +200,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString diasEscritos = t.DiasDeNegativacao() > 0 ? CampoZ(t.DiasDeNegativacao(), 2)
                                                            : QString(2 - dias.size(), u'0') + dias.toString();
 
+    const char* especie = CodigoEspecie(u"kEspecies400", t.EspecieDoc);
     TRegistroCNAB registro(Descricao400(convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"), Fontes(&t));
     registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"conta", c.Conta().right(8))
@@ -237,7 +210,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"cedente.modalidade", QString(c.Modalidade).remove(u' '))
         .Campo(u"cobranca.tipo", tipoCobranca)
         .Campo(u"movimento", movimento)
-        .Campo(u"titulo.especie", CodigoEspecie(t.EspecieDoc))
+        .Campo(u"titulo.especie", QString::fromUtf8(especie ? especie : "00"))
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucoes", campoInstrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)

@@ -16,20 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBrasilSICOOB, cobBancoDoBrasilSICOOB);
 
-namespace {
-
-struct TComando {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
-struct TEspecie {
-    const char* sigla;
-    const char* codigo;
-};
-
-} // namespace
-
 TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 9;
     fpNome = u"Banco do Brasil"_s;
@@ -99,14 +85,10 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
 
 QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    QString comando = u"01"_s;
-    for (const TComando& cmd : TextosDados::Tabela<TComando>(u"brasil", u"kComandos"))
-        if (cmd.tipo == t.OcorrenciaOriginal.Tipo) comando = QString::fromLatin1(cmd.codigo);
-    for (const TEspecie& e : TextosDados::Tabela<TEspecie>(u"brasil", u"kEspecies"))
-        if (t.EspecieDoc == QLatin1StringView(e.sigla)) {
-            t.EspecieDoc = QString::fromLatin1(e.codigo);
-            break;
-        }
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"brasil", u"kComandos", t.OcorrenciaOriginal.Tipo, u"01");
+    if (const char* especie = TextosDados::TextoDoCodigo(u"brasil", u"kEspecies", t.EspecieDoc))
+        t.EspecieDoc = QString::fromUtf8(especie);
 
     QString codigoEncargo = u"1"_s;
     double encargo = 0;
