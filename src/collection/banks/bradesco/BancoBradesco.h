@@ -29,7 +29,6 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QString& ALinha) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The type-1 record (400 characters, 444 with an invoice key), upper case.
     QString MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);
