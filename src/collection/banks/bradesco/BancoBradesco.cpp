@@ -222,8 +222,14 @@ void TVizeBancoBradesco::LerRetorno400(QStringList& ARetorno) {
 void TVizeBancoBradesco::LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QString& ALinha) {
     TVizeBancoClass::LerRetorno400Transacao4(ATitulo, ALinha);
     if (!ATitulo) return;
-    const QString url = Copy(ALinha, 29, 77).trimmed();
-    const QString txid = Copy(ALinha, 106, 35).trimmed();
+    // Bradesco's own record, also for the layouts on it that keep their records elsewhere.
+    const TDescricaoRegistro& pix = DescricoesDados::Registro(u"bradesco", u"RetornoPix400");
+    auto ler = [&](QStringView chave) {
+        const TCampoCNAB* campo = pix.Campo(chave);
+        return Copy(ALinha, campo->de, campo->Largura()).trimmed();
+    };
+    const QString url = ler(u"pix.url");
+    const QString txid = ler(u"pix.txid");
     if (!url.isEmpty() && !txid.isEmpty()) ATitulo->QrCode()->PIXQRCodeDinamico(url, txid, ATitulo);
 }
 
