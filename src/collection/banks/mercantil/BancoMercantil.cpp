@@ -31,17 +31,12 @@ TVizeBancoMercantil::TVizeBancoMercantil(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpNumero = 389;
     fpTamanhoMaximoNossoNum = 6;
     fpTamanhoCarteira = 2;
+    fpPasta = u"mercantil"_s;
 }
 
 unsigned TVizeBancoMercantil::VariantesCNAB() const {
     // The bank has no CNAB 240 remittance of its own.
     return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoMercantil::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"),
-            &DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"),
-            &DescricoesDados::Registro(u"mercantil", u"TrailerMercantil400")};
 }
 
 QString TVizeBancoMercantil::Modalidade() const {
@@ -101,39 +96,40 @@ TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorr
 }
 
 void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"));
-    registro << OnlyNumber(c.Agencia()).left(4) << OnlyNumber(c.CNPJCPF()) << c.Nome
-             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"), Fontes());
+    registro.Campo(u"agencia", OnlyNumber(Cedente().Agencia()).left(4))
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const bool multa = t.PercentualMulta > 0;
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
-    const QString documentoCedente = OnlyNumber(c.CNPJCPF());
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"));
-    // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
-    registro << (multa ? u"092"_s : u"000"_s) << CampoValorCurto(t.PercentualMulta, 13)
-             << DataCNABCurta(t.Vencimento().addDays(1), u"ddmmyy"_s) << c.CodigoCedente << t.SeuNumero
-             << MontarBlocoNossoNumero(ATitulo) << documentoCedente << CampoValorCurto(t.ValorDocumento(), 10)
-             << ComandoMercantil(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << t.Instrucao1.left(2) << t.Instrucao2.left(2) << CampoValorCurto(t.ValorMoraJuros, 13)
-             << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
-             << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro
-             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"), Fontes(ATitulo));
+    registro.Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"092"_s : u"000"_s)
+        .Valor(u"multa.percentual", t.PercentualMulta)
+        .Data(u"multa.data", t.Vencimento().addDays(1))
+        .Campo(u"titulo.nosso_numero", MontarBlocoNossoNumero(ATitulo))
+        .Valor(u"titulo.valor_controle", t.ValorDocumento())
+        .Campo(u"movimento", ComandoMercantil(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"S"_s : u"N"_s)
+        .Campo(u"instrucao1", t.Instrucao1.left(2))
+        .Campo(u"instrucao2", t.Instrucao2.left(2))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", t.DataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
+                                         : s.Pessoa == pJuridica ? u"02"_s
+                                                                 : u"99"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + s.Numero)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoMercantil::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"TrailerMercantil400"));
-    registro << qint64(ARemessa.size() + 1);
+    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
     ARemessa.append(registro.Texto());
 }
 

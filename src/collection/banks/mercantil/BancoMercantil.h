@@ -24,7 +24,6 @@ public:
     QString MontarBlocoNossoNumero(TVizeTitulo* ATitulo);
 
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 private:
     QString Modalidade() const;
