@@ -237,40 +237,18 @@ void TVizeBancoBradesco::LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QSt
 
 namespace qelt::collection::OcorrenciasBradesco {
 
-namespace {
-
-struct TLinha {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
-const TLinha* PorCodigo(const std::vector<TLinha>& t, int codigo) {
-    for (const TLinha& l : t)
-        if (l.codigo == codigo) return &l;
-    return nullptr;
-}
-
-const TLinha* PorTipo(const std::vector<TLinha>& t, TVizeTipoOcorrencia tipo) {
-    for (const TLinha& l : t)
-        if (l.tipo == tipo) return &l;
-    return nullptr;
-}
-
-} // namespace
-
+// The layout's part first, then the common one.
 TVizeTipoOcorrencia Tipo(int codigo, bool c240) {
-    const TLinha* l = c240 ? PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), codigo)
-                           : PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), codigo);
-    if (!l) l = PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), codigo);
-    return l ? l->tipo : toRetornoOutrasOcorrencias;
+    const TVizeTipoOcorrencia tipo =
+        TextosDados::TipoDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo, toTipoOcorrenciaNenhum);
+    return tipo != toTipoOcorrenciaNenhum
+               ? tipo
+               : TextosDados::TipoDoCodigo(u"bradesco", u"kComum", codigo, toRetornoOutrasOcorrencias);
 }
 
 QString Codigo(TVizeTipoOcorrencia tipo, bool c240) {
-    const TLinha* l = c240 ? PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), tipo)
-                           : PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), tipo);
-    if (!l) l = PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), tipo);
-    return l ? CampoZ(l->codigo, 2) : QStringLiteral("02");
+    return TextosDados::CodigoDaLinha(u"bradesco", c240 ? u"k240" : u"k400", tipo,
+                                      TextosDados::CodigoDaLinha(u"bradesco", u"kComum", tipo, u"02"));
 }
 
 QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43) {
@@ -279,10 +257,8 @@ QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43) {
                                ? TextosDados::TextoDoCodigo(u"bradesco", u"k240Avalista", CampoZ(codigo, 2))
                                : nullptr;
     if (avalista) return QString::fromUtf8(avalista);
-    const TLinha* l = c240 ? PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), codigo)
-                           : PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), codigo);
-    if (!l) l = PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), codigo);
-    return l ? QString::fromUtf8(l->texto) : QString();
+    const QString texto = TextosDados::ColunaDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo);
+    return !texto.isEmpty() ? texto : TextosDados::ColunaDoCodigo(u"bradesco", u"kComum", codigo);
 }
 
 TVizeTipoOcorrencia TipoRemessa(int codigo, bool comandos1011) {
@@ -296,35 +272,25 @@ QString CodigoRemessa(TVizeTipoOcorrencia tipo, bool c240) {
 
 } // namespace qelt::collection::OcorrenciasBradesco
 
+// Code 29 (payer occurrences) is only the table's when asked; 99 is a refused entry.
 namespace qelt::collection::OcorrenciasCorrespondente {
-
-namespace {
-
-struct TLinhaCorrespondente {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
-} // namespace
 
 TVizeTipoOcorrencia Tipo(int codigo, bool com29) {
     if (codigo == 99) return toRetornoRegistroRecusado;
-    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
-        if (l.codigo == codigo && (com29 || codigo != 29)) return l.tipo;
-    return toRetornoOutrasOcorrencias;
+    if (codigo == 29 && !com29) return toRetornoOutrasOcorrencias;
+    return TextosDados::TipoDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo,
+                                     toRetornoOutrasOcorrencias);
 }
 
 QString Codigo(TVizeTipoOcorrencia tipo, bool com29, const QString& padrao) {
-    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
-        if (l.tipo == tipo && (com29 || l.codigo != 29)) return CampoZ(l.codigo, 2);
-    return padrao;
+    const QString codigo = TextosDados::CodigoDaLinha(u"bradesco", u"kLinhasCorrespondente", tipo, padrao);
+    return codigo == u"29" && !com29 ? padrao : codigo;
 }
 
 QString DescricaoCodigo(int codigo, bool com29) {
-    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
-        if (l.codigo == codigo && (com29 || codigo != 29)) return QString::fromUtf8(l.texto);
-    return {};
+    return codigo == 29 && !com29
+               ? QString()
+               : TextosDados::ColunaDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo);
 }
 
 } // namespace qelt::collection::OcorrenciasCorrespondente

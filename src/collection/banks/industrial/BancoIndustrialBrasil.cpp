@@ -42,16 +42,13 @@ QString TVizeBancoIndustrialBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitu
                                          CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum));
 }
 
-QString TVizeBancoIndustrialBrasil::DefineCarteiraCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString& carteira = ATitulo->Carteira();
-    if (carteira == u"D" || carteira == u"4") return u"110"_s;
-    if (carteira == u"6") return u"121"_s;
-    return carteira;
-}
-
 QString TVizeBancoIndustrialBrasil::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    return CampoN(c.Agencia(), 4) + CampoN(DefineCarteiraCodigoBarras(ATitulo), 3) + CampoN(c.Operacao, 7) +
+    const QString& carteira = ATitulo->Carteira();
+    const QString carteiraCodigo = carteira == u"D" || carteira == u"4" ? u"110"_s
+                                   : carteira == u"6"                   ? u"121"_s
+                                                                        : carteira;
+    return CampoN(c.Agencia(), 4) + CampoN(carteiraCodigo, 3) + CampoN(c.Operacao, 7) +
            CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
 }
 
@@ -77,19 +74,11 @@ void TVizeBancoIndustrialBrasil::GerarRegistroHeader400(int, QStringList& ARemes
 void TVizeBancoIndustrialBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     aRemessa.append(
         PlataformaABC::Detalhe400(*this, *ATitulo, Cedente().CodigoCedente, qint64(aRemessa.size() + 1)));
-    MontarRegistroBeneficiarioFinal400(ATitulo, aRemessa);
-    if (ATitulo->ListaDadosNFe().Count() > 0) GerarRegistrosNFe(ATitulo, aRemessa);
-}
-
-void TVizeBancoIndustrialBrasil::MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo,
-                                                                    QStringList& aRemessa) {
     const QString tipo = ATitulo->Sacado.SacadoAvalista.Pessoa == pFisica ? u"03"_s : u"04"_s;
-    const QString registro = PlataformaABC::BeneficiarioFinal400(*ATitulo, tipo, qint64(aRemessa.size() + 1));
-    if (!registro.isEmpty()) aRemessa.append(registro);
-}
-
-void TVizeBancoIndustrialBrasil::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
+    const QString beneficiario =
+        PlataformaABC::BeneficiarioFinal400(*ATitulo, tipo, qint64(aRemessa.size() + 1));
+    if (!beneficiario.isEmpty()) aRemessa.append(beneficiario);
+    if (ATitulo->ListaDadosNFe().Count() > 0) PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
 }
 
 void TVizeBancoIndustrialBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
