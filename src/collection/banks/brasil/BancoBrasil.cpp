@@ -146,7 +146,7 @@ QString TVizeBancoBrasil::MontarCampoCarteira(TVizeTitulo* ATitulo) {
     return modalidade.isEmpty() ? ATitulo->Carteira() : ATitulo->Carteira() + u'/' + modalidade;
 }
 
-QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoBrasil::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const QString convenio = ConvenioCedente();
     const qsizetype tamanho = convenio.size();
     // Other convênio sizes have no free field of their own: their bar code would not
@@ -165,17 +165,10 @@ QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString agenciaConta =
         PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 8);
-    QString campoLivre;
     if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17)
-        campoLivre = convenio + completo + u"21"_s;
-    else if (tamanho == 7)
-        campoLivre = u"000000"_s + completo + carteira;
-    else
-        campoLivre = completo + agenciaConta + carteira;
-
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+        return convenio + completo + u"21"_s;
+    if (tamanho == 7) return u"000000"_s + completo + carteira;
+    return completo + agenciaConta + carteira;
 }
 
 } // namespace qelt::collection

@@ -59,15 +59,10 @@ QString TVizeBancoBrasilSICOOB::MontarCampoCodigoCedente(TVizeTitulo*) {
            c.ContaDigito;
 }
 
-QString TVizeBancoBrasilSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    // The convênio takes 10 digits, as in the printed nosso número, so that every bar
-    // code has 44 digits.
-    const QString campoLivre = u"000000"_s + PadLeft(Cedente().Convenio, 10, u'0') +
-                               PadLeft(ATitulo->NossoNumero(), 7, u'0') +
-                               PadRight(ATitulo->Carteira(), 2, u'0');
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+// The convênio takes 10 digits, as in the printed nosso número, so that every bar code has 44.
+QString TVizeBancoBrasilSICOOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return u"000000"_s + PadLeft(Cedente().Convenio, 10, u'0') + PadLeft(ATitulo->NossoNumero(), 7, u'0') +
+           PadRight(ATitulo->Carteira(), 2, u'0');
 }
 
 QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
