@@ -79,7 +79,8 @@ template <class L, size_t N> L Leitura(L leitura, const QString& pasta, const TC
 } // namespace
 
 const TDescricaoRegistro& TVizeBancoClass::RegistroDaPasta(QStringView chave) const {
-    return DescricoesDados::Registro(fpPasta.isEmpty() ? u"febraban"_qs : fpPasta, chave);
+    if (const TDescricaoRegistro* proprio = Lido(fpPasta, chave)) return *proprio;
+    return DescricoesDados::Registro(u"febraban", chave);
 }
 
 TPosicao TVizeBancoClass::Posicao(QStringView registro, QStringView chave) const {
