@@ -39,8 +39,6 @@ public:
                                 int Maximo) const;
     QStringView LerNossoNumeroRetorno240(const QString& Convenio, const QString& Carteira,
                                          const QString& ALinha);
-    void LerRetorno400Convenio6(QStringList& ARetorno);
-    void LerRetorno400Convenio7(QStringList& ARetorno);
 
     int QtMsg() const { return fQtMsg; }
     // The check digit of a complete nosso número (weights 9 to 2 from the right, 10 is X).

@@ -89,25 +89,17 @@ void TVizeBancoBrasil::LerRetorno400(QStringList& ARetorno) {
                                ? convenio6
                                : Ler(header, u"RetornoHeader400", u"cedente.convenio7").toString();
     }
-    if (cedente.Convenio.trimmed().size() < 7)
-        LerRetorno400Convenio6(ARetorno);
-    else
-        LerRetorno400Convenio7(ARetorno);
-}
-
-void TVizeBancoBrasil::LerRetorno400Convenio6(QStringList& ARetorno) {
+    // A 7-digit convênio's details are of type 7, with their own positions.
     TLeitura400 l = LeituraDaTabela400();
-    l.variante = 6;
-    l.tamanhoNossoNumero = 11;
-    LerRetorno400Com(ARetorno, l);
-}
-
-void TVizeBancoBrasil::LerRetorno400Convenio7(QStringList& ARetorno) {
-    TLeitura400 l = LeituraDaTabela400();
-    l.variante = 7;
-    l.tiposDetalhe = u"17"_s;
-    l.seuNumero = Posicao(u"Retorno400.7", u"titulo.seu_numero");
-    l.tamanhoNossoNumero = 20;
+    if (cedente.Convenio.trimmed().size() < 7) {
+        l.variante = 6;
+        l.tamanhoNossoNumero = 11;
+    } else {
+        l.variante = 7;
+        l.tiposDetalhe = u"17"_s;
+        l.seuNumero = Posicao(u"Retorno400.7", u"titulo.seu_numero");
+        l.tamanhoNossoNumero = 20;
+    }
     LerRetorno400Com(ARetorno, l);
 }
 
