@@ -42,13 +42,7 @@ TEST(CamposPorChave, ValuesByKeyTheRestFromTheTitleOrTheDefault) {
         EXPECT_TRUE(e.Message().contains(u"livre")) << e.Message().toStdString();
     }
     r.Campo(u"livre", u"zz");
-    EXPECT_EQ(r.Texto(), u"150425"
-                         u"0000000015000"
-                         u"01430000"
-                         u"756"
-                         u"00042"
-                         u"AB"
-                         u"zz"_qs);
+    EXPECT_EQ(r.Texto(), u"150425" u"0000000015000" u"01430000" u"756" u"00042" u"AB" u"zz"_qs);
 
     // a value given wins over the source and the default
     TRegistroCNAB dado(x, banco.Fontes(&t));
@@ -132,12 +126,9 @@ TEST(CamposPorChave, ANumberPastItsFieldStopsTheRemittanceNamingTheTitle) {
         boleto.LayoutRemessa = layout;
         PreencherCedentePadrao(boleto);
         boleto.Cedente().Modalidade = u"01"_qs;
-        PreencherTitulosPadrao(
-            boleto,
-            [](TVizeTitulo& t, int i) {
-                if (i == 1) t.Sacado.CEP = u"80010-0001"_qs;
-            },
-            [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
+        PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) {
+            if (i == 1) t.Sacado.CEP = u"80010-0001"_qs;
+        }, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
         try {
             GerarRemessaBytes(boleto, 1);
             ADD_FAILURE() << "remittance written with a cut CEP";
