@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QScopeGuard>
 #include <array>
 #include <deque>
@@ -54,8 +55,8 @@ std::vector<TCampoCNAB> Fundir(const std::vector<TCampoCNAB>& base, const std::v
 // The data texts of every folder, by folder; the records made of them, made once, by folder.
 struct TPastas {
     std::map<QString, std::pair<QByteArray, QString>> textos; // folder -> text, path
-    std::map<QString, std::unique_ptr<TRegistrosDados>> lidas;
-    std::vector<std::unique_ptr<TRegistrosDados>> trocadas; // still pointed at by records made before
+    QHash<QString, std::shared_ptr<TRegistrosDados>> lidas;
+    std::vector<std::shared_ptr<TRegistrosDados>> trocadas; // still pointed at by records made before
     std::set<QString> lendo;                                // folders being read
     std::recursive_mutex guarda;
 };
@@ -76,9 +77,10 @@ TPastas& Todas() {
 const TRegistrosDados& Pasta(QStringView pasta) {
     TPastas& todas = Todas();
     const std::lock_guard trava(todas.guarda);
+    // looked up per record written: the name is not copied for it
+    const auto it = todas.lidas.constFind(QString::fromRawData(pasta.data(), pasta.size()));
+    if (it != todas.lidas.constEnd()) return **it;
     const QString nome = pasta.toString();
-    auto it = todas.lidas.find(nome);
-    if (it != todas.lidas.end()) return *it->second;
     const auto texto = todas.textos.find(nome);
     if (texto == todas.textos.end())
         throw EVizeBoleto(QStringLiteral("Registros do banco \"%1\" não declarados").arg(pasta));
@@ -86,8 +88,8 @@ const TRegistrosDados& Pasta(QStringView pasta) {
     if (!todas.lendo.insert(nome).second)
         throw EVizeBoleto(QStringLiteral("Registros do banco \"%1\" partem de si mesmos").arg(pasta));
     const auto fim = qScopeGuard([&todas, &nome] { todas.lendo.erase(nome); });
-    auto lida = std::make_unique<TRegistrosDados>(texto->second.first, texto->second.second);
-    return *todas.lidas.emplace(nome, std::move(lida)).first->second;
+    auto lida = std::make_shared<TRegistrosDados>(texto->second.first, texto->second.second);
+    return **todas.lidas.insert(nome, std::move(lida));
 }
 
 // "X" and "febraban:X" are FEBRABAN's (or the base's) record X, "<folder>:X" another folder's.
@@ -100,7 +102,7 @@ const TDescricaoRegistro& RegistroDeOutra(const QString& nome) {
 
 struct TRegistrosDados::TDados {
     std::deque<QByteArray> textos; // the fields' names and constants point into these
-    std::map<QString, std::unique_ptr<TDescricaoRegistro>> registros;
+    QHash<QString, std::shared_ptr<TDescricaoRegistro>> registros;
     std::map<QString, QList<QString>> listas;
 
     const char* Guardar(QByteArray texto) { return textos.emplace_back(std::move(texto)).constData(); }
@@ -131,14 +133,14 @@ TRegistrosDados::TRegistrosDados(const QByteArray& texto, const QString& origem)
                 const bool daPropria = base.contains(u':') ? base.section(u':', 0, 0) == propria : daFebraban;
                 const auto proprio = d->registros.find(base.section(u':', -1));
                 if (daPropria && proprio == d->registros.end()) throw EVizeBoleto(QString());
-                padrao = daPropria ? proprio->second.get() : &RegistroDeOutra(base);
+                padrao = daPropria ? proprio->get() : &RegistroDeOutra(base);
             } catch (const EVizeBoleto&) {
                 throw EVizeBoleto(
                     QStringLiteral("Registro padrão desconhecido \"%1\" em %2").arg(aberto->base, origem));
             }
             campos = Fundir(padrao->Campos(), campos, aberto->leitura);
         }
-        d->registros[aberto->chave] = std::make_unique<TDescricaoRegistro>(
+        d->registros[aberto->chave] = std::make_shared<TDescricaoRegistro>(
             aberto->nome, aberto->largura, std::move(campos),
             aberto->leitura ? TTipoDescricao::Leitura : TTipoDescricao::Registro);
         aberto.reset();
@@ -174,8 +176,8 @@ TRegistrosDados::TRegistrosDados(const QByteArray& texto, const QString& origem)
 }
 
 const TDescricaoRegistro* TRegistrosDados::Registro(const QString& chave) const {
-    const auto it = d->registros.find(chave);
-    return it == d->registros.end() ? nullptr : it->second.get();
+    const auto it = d->registros.constFind(chave);
+    return it == d->registros.constEnd() ? nullptr : it->get();
 }
 
 const QList<QString>* TRegistrosDados::Lista(const QString& chave) const {
@@ -203,7 +205,7 @@ void TTrocaDeRegistros::Usar(const QByteArray& texto) {
     todas.textos[fPasta].first = texto;
     const auto it = todas.lidas.find(fPasta);
     if (it == todas.lidas.end()) return;
-    todas.trocadas.push_back(std::move(it->second));
+    todas.trocadas.push_back(*it);
     todas.lidas.erase(it);
 }
 
@@ -223,13 +225,15 @@ const TDescricaoRegistro* Procurar(QStringView pasta, QStringView chave) {
     TPastas& todas = Todas();
     {
         const std::lock_guard trava(todas.guarda);
-        if (todas.textos.find(pasta.toString()) == todas.textos.end()) return nullptr;
+        if (todas.textos.find(QString::fromRawData(pasta.data(), pasta.size())) == todas.textos.end())
+            return nullptr;
     }
-    return Pasta(pasta).Registro(chave.toString());
+    return Pasta(pasta).Registro(QString::fromRawData(chave.data(), chave.size()));
 }
 
 const TDescricaoRegistro& Registro(QStringView pasta, QStringView chave) {
-    if (const TDescricaoRegistro* r = Pasta(pasta).Registro(chave.toString())) return *r;
+    if (const TDescricaoRegistro* r = Pasta(pasta).Registro(QString::fromRawData(chave.data(), chave.size())))
+        return *r;
     throw EVizeBoleto(QStringLiteral("Registro \"%1\" do banco \"%2\" não declarado").arg(chave, pasta));
 }
 

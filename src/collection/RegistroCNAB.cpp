@@ -137,22 +137,23 @@ int TDescricaoRegistro::IndiceValor(QStringView chave) const {
 }
 
 TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
-    : fDescricao(&descricao), fDefinidos(descricao.Variaveis().size()), fDados(descricao.Modelo()) {}
+    : fDescricao(&descricao), fDefinidos(qsizetype(descricao.Variaveis().size()), false),
+      fDados(descricao.Modelo()) {}
 
 TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao, const TFontesCNAB& fontes)
-    : fDescricao(&descricao), fFontes(fontes), fDefinidos(descricao.Variaveis().size()),
+    : fDescricao(&descricao), fFontes(fontes), fDefinidos(qsizetype(descricao.Variaveis().size()), false),
       fDados(descricao.Modelo()) {}
 
 const TCampoCNAB& TRegistroCNAB::ProximoCampo() {
     const std::vector<TCampoCNAB>& variaveis = fDescricao->Variaveis();
     if (fCampoDado) {
         const TCampoCNAB& campo = *std::exchange(fCampoDado, nullptr);
-        fDefinidos[size_t(&campo - variaveis.data())] = true;
+        fDefinidos[qsizetype(&campo - variaveis.data())] = true;
         return campo;
     }
     if (fProximo == variaveis.size())
         throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao->Nome()));
-    fDefinidos[fProximo] = true;
+    fDefinidos[qsizetype(fProximo)] = true;
     return variaveis[fProximo++];
 }
 
@@ -271,7 +272,7 @@ void TRegistroCNAB::ConferirCompleto() const {
     const std::vector<TCampoCNAB>& variaveis = fDescricao->Variaveis();
     auto* const eu = const_cast<TRegistroCNAB*>(this); // filling in is part of giving the text
     for (size_t i = 0; i < variaveis.size(); ++i) {
-        if (fDefinidos[i]) continue;
+        if (fDefinidos[qsizetype(i)]) continue;
         const TCampoCNAB& campo = variaveis[i];
         const int fonte = fDescricao->Fontes()[i];
         QString valor;
@@ -285,7 +286,7 @@ void TRegistroCNAB::ConferirCompleto() const {
                                     .arg(campo.de));
         const QStringView vista(valor);
         eu->Escrever(campo, &vista, 1);
-        fDefinidos[i] = true;
+        fDefinidos[qsizetype(i)] = true;
     }
     fCompleto = true;
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -177,9 +178,9 @@ private:
 
     const TDescricaoRegistro* fDescricao;
     std::optional<TFontesCNAB> fFontes;
-    const TCampoCNAB* fCampoDado = nullptr; // the field Campo gives the next value to
-    std::size_t fProximo = 0;               // of the description's values, in order
-    mutable std::vector<bool> fDefinidos;   // of the description's values
+    const TCampoCNAB* fCampoDado = nullptr;       // the field Campo gives the next value to
+    std::size_t fProximo = 0;                     // of the description's values, in order
+    mutable QVarLengthArray<bool, 64> fDefinidos; // of the description's values
     mutable bool fCompleto = false;
     mutable QString fDados; // the description's model, then each value in its field
 };

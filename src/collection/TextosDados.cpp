@@ -173,6 +173,11 @@ void Montar(TTabelasDados::TDados& d, const TBrutas& brutas, const QString& past
     }
 }
 
+// The text as a key to look up, not copied: tables are asked for per title and per line.
+QString Vista(QStringView texto) {
+    return QString::fromRawData(texto.data(), texto.size());
+}
+
 const TTabelasDados::TDados& Montadas(QStringView pasta, QStringView tabela) {
     static const std::map<QString, TTabelasDados::TDados> montadas = [] {
         std::map<QString, TTabelasDados::TDados> m;
@@ -180,8 +185,8 @@ const TTabelasDados::TDados& Montadas(QStringView pasta, QStringView tabela) {
             Montar(m[pasta], Brutas(), pasta);
         return m;
     }();
-    const auto p = montadas.find(pasta.toString());
-    if (p == montadas.end() || !p->second.linhas.count(tabela.toString()))
+    const auto p = montadas.find(Vista(pasta));
+    if (p == montadas.end() || !p->second.linhas.count(Vista(tabela)))
         throw EVizeBoleto(QStringLiteral("Tabela \"%1\" do banco \"%2\" não declarada").arg(tabela, pasta));
     return p->second;
 }
@@ -214,7 +219,7 @@ const std::vector<TCodigoTexto>& Textos(QStringView pasta, QStringView tabela) {
 }
 
 const std::vector<std::vector<const char*>>& Linhas(QStringView pasta, QStringView tabela) {
-    return Montadas(pasta, tabela).linhas.at(tabela.toString());
+    return Montadas(pasta, tabela).linhas.at(Vista(tabela));
 }
 
 std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView tabela) {
@@ -247,7 +252,9 @@ std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView
 const TTabelaMotivos& Motivos(QStringView pasta, QStringView tabela) {
     static std::mutex guarda;
     static std::map<QString, TTabelaMotivos> lidas;
-    const QString chave = pasta.toString() + u'/' + tabela.toString();
+    thread_local QString chave; // its room kept from one title to the next
+    chave.clear();
+    chave.append(pasta).append(u'/').append(tabela);
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);
     if (it == lidas.end()) it = lidas.emplace(chave, TTabelaMotivos(GruposMotivos(pasta, tabela))).first;
@@ -259,9 +266,10 @@ const TTabelaOcorrencias& Ocorrencias(QStringView pasta, QStringView tabela, QSt
                                       QStringView paraTipo) {
     static std::mutex guarda;
     static std::map<QString, TTabelaOcorrencias> lidas;
-    const QString chave = pasta.toString() + u'/' + tabela.toString() + u'/' + textos.toString() + u'/' +
-                          QString::number(codigoPadrao) + u'/' + QString::number(int(tipoPadrao)) + u'/' +
-                          paraTipo.toString();
+    thread_local QString chave; // its room kept from one title to the next
+    chave.clear();
+    chave.append(pasta).append(u'/').append(tabela).append(u'/').append(textos).append(u'/');
+    chave.append(QChar(char16_t(codigoPadrao))).append(QChar(char16_t(tipoPadrao))).append(paraTipo);
     const std::lock_guard trava(guarda);
     auto it = lidas.find(chave);
     if (it != lidas.end()) return it->second;
@@ -332,13 +340,13 @@ TColuna::operator int() const {
 }
 
 TColuna::operator TVizeTipoOcorrencia() const {
-    static const QHash<QString, TVizeTipoOcorrencia> tipos = [] {
-        QHash<QString, TVizeTipoOcorrencia> t;
+    static const QHash<QByteArray, TVizeTipoOcorrencia> tipos = [] {
+        QHash<QByteArray, TVizeTipoOcorrencia> t;
         for (int i = 0; i < TipoOcorrenciaCount; ++i)
-            t.insert(TipoOcorrenciaNome(TVizeTipoOcorrencia(i)), TVizeTipoOcorrencia(i));
+            t.insert(TipoOcorrenciaNome(TVizeTipoOcorrencia(i)).toUtf8(), TVizeTipoOcorrencia(i));
         return t;
     }();
-    const auto it = tipos.constFind(QString::fromUtf8(fTexto));
+    const auto it = tipos.constFind(QByteArray::fromRawData(fTexto, qsizetype(qstrlen(fTexto))));
     if (it == tipos.constEnd())
         throw EVizeBoleto(
             QStringLiteral("Tipo de ocorrência desconhecido \"%1\"").arg(QString::fromUtf8(fTexto)));
