@@ -201,7 +201,8 @@ public:
     // --- the one CNAB 240 and the one CNAB 400 reader (BancoClassRetorno.cpp) ---
     void LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura);
     void LerRetorno400Com(QStringList& ARetorno, const TLeitura400& leitura);
-    const TLeitura240& Leitura240() const { return fpLeitura240; }
+    // The positions of the CNAB 240 file being read (the bank's own outside a reading).
+    const TLeitura240& Leitura240() const { return fpLendo240 ? *fpLendo240 : fpLeitura240; }
     const TLeitura400& Leitura400() const { return fpLeitura400; }
     // A CNAB 400 detail's motives of a refused entry, write-off or instruction: `largura`
     // characters at each position, all zeros being none.
@@ -251,6 +252,7 @@ protected:
 
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;
+    const TLeitura240* fpLendo240 = nullptr; // while LerRetorno240Com reads
     QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
 
     TVizeBanco* fpAOwner;

@@ -9,6 +9,7 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -292,9 +293,9 @@ int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {
 }
 
 void TVizeBancoClass::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
-    const bool zeroConta = fpLeitura240.motivoZeroConta;
+    const bool zeroConta = Leitura240().motivoZeroConta;
     for (int k = 0; k < 5; ++k) {
-        const int pos = fpLeitura240.motivos + 2 * k;
+        const int pos = Leitura240().motivos + 2 * k;
         const QStringView lido = TrechoRetorno(ALinha, pos, 2);
         if (lido.size() == 2 && lido[0] == u' ' && lido[1] == u' ') continue; // the usual: none
         const QStringView trecho = lido.trimmed();
@@ -535,7 +536,7 @@ void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
-    const QString nomeCedente = TrechoRetorno(header, fpLeitura240.nomeCedente).trimmed().toString();
+    const QString nomeCedente = TrechoRetorno(header, Leitura240().nomeCedente).trimmed().toString();
     const QString documento = DefinerCnpjCPFRetorno240(header);
     const QString convenio = Copy(header, 33, 20).trimmed();
 
@@ -563,6 +564,8 @@ void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
 
 void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura) {
     TGuardaLayout guarda(*this);
+    const TLeitura240* const anterior = std::exchange(fpLendo240, &leitura);
+    const auto volta = qScopeGuard([this, anterior] { fpLendo240 = anterior; });
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& header = std::as_const(ARetorno)[0];
