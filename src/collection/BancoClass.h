@@ -194,9 +194,10 @@ public:
     // Where that field sits ({} when the bank does not read it); raises as Ler.
     TPosicao Posicao(QStringView registro, QStringView chave) const;
     // The reader's positions: Leitura240() / Leitura400() with every field the folder's records
-    // read (RetornoHeader240, RetornoT and RetornoU; Retorno400) place by key.
-    TLeitura240 LeituraDaTabela240() const;
-    TLeitura400 LeituraDaTabela400() const;
+    // read (RetornoHeader240, RetornoT and RetornoU; Retorno400) place by key; a folder of two
+    // layouts names the other's records with a prefix (e.g. "SicoobRetornoT").
+    TLeitura240 LeituraDaTabela240(QStringView prefixo = {}) const;
+    TLeitura400 LeituraDaTabela400(QStringView prefixo = {}) const;
 
     // --- the one CNAB 240 and the one CNAB 400 reader (BancoClassRetorno.cpp) ---
     void LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura);

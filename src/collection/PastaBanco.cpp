@@ -69,9 +69,10 @@ const TDescricaoRegistro* Lido(const QString& pasta, QStringView registro) {
     return pasta.isEmpty() ? nullptr : DescricoesDados::Procurar(pasta, registro);
 }
 
-template <class L, size_t N> L Leitura(L leitura, const QString& pasta, const TChaveLeitura<L> (&chaves)[N]) {
+template <class L, size_t N>
+L Leitura(L leitura, const QString& pasta, QStringView prefixo, const TChaveLeitura<L> (&chaves)[N]) {
     for (const TChaveLeitura<L>& c : chaves)
-        if (const TDescricaoRegistro* r = Lido(pasta, c.registro))
+        if (const TDescricaoRegistro* r = Lido(pasta, prefixo.toString() + QStringView(c.registro)))
             if (const TCampoCNAB* campo = r->Campo(c.chave)) leitura.*c.membro = PosicaoDe(*campo);
     return leitura;
 }
@@ -96,15 +97,15 @@ QStringView TVizeBancoClass::Ler(QStringView linha, QStringView registro, QStrin
     return linha.sliced(p.pos - 1, std::min<qsizetype>(p.tamanho, linha.size() - (p.pos - 1)));
 }
 
-TLeitura240 TVizeBancoClass::LeituraDaTabela240() const {
-    TLeitura240 leitura = Leitura(fpLeitura240, fpPasta, kLeitura240);
-    if (const TDescricaoRegistro* t = Lido(fpPasta, u"RetornoT"))
+TLeitura240 TVizeBancoClass::LeituraDaTabela240(QStringView prefixo) const {
+    TLeitura240 leitura = Leitura(fpLeitura240, fpPasta, prefixo, kLeitura240);
+    if (const TDescricaoRegistro* t = Lido(fpPasta, prefixo.toString() + u"RetornoT"))
         if (const TCampoCNAB* motivos = t->Campo(u"motivos")) leitura.motivos = motivos->de;
     return leitura;
 }
 
-TLeitura400 TVizeBancoClass::LeituraDaTabela400() const {
-    return Leitura(fpLeitura400, fpPasta, kLeitura400);
+TLeitura400 TVizeBancoClass::LeituraDaTabela400(QStringView prefixo) const {
+    return Leitura(fpLeitura400, fpPasta, prefixo, kLeitura400);
 }
 
 } // namespace qelt::collection
