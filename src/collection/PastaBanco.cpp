@@ -72,7 +72,7 @@ const TDescricaoRegistro* Lido(const QString& pasta, QStringView registro) {
 template <class L, size_t N>
 L Leitura(L leitura, const QString& pasta, QStringView prefixo, const TChaveLeitura<L> (&chaves)[N]) {
     for (const TChaveLeitura<L>& c : chaves)
-        if (const TDescricaoRegistro* r = Lido(pasta, prefixo.toString() + QStringView(c.registro)))
+        if (const TDescricaoRegistro* r = Lido(pasta, prefixo.toString().append(QStringView(c.registro))))
             if (const TCampoCNAB* campo = r->Campo(c.chave)) leitura.*c.membro = PosicaoDe(*campo);
     return leitura;
 }
@@ -99,7 +99,7 @@ QStringView TVizeBancoClass::Ler(QStringView linha, QStringView registro, QStrin
 
 TLeitura240 TVizeBancoClass::LeituraDaTabela240(QStringView prefixo) const {
     TLeitura240 leitura = Leitura(fpLeitura240, fpPasta, prefixo, kLeitura240);
-    if (const TDescricaoRegistro* t = Lido(fpPasta, prefixo.toString() + u"RetornoT"))
+    if (const TDescricaoRegistro* t = Lido(fpPasta, prefixo.toString().append(u"RetornoT")))
         if (const TCampoCNAB* motivos = t->Campo(u"motivos")) leitura.motivos = motivos->de;
     return leitura;
 }
