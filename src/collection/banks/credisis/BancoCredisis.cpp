@@ -160,49 +160,14 @@ QString TVizeBancoCredisis::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 }
 
 QString TVizeBancoCredisis::CodigoMovimento(TVizeTipoOcorrencia TipoOcorrencia) const {
-    if (EhCNAB240()) {
-        switch (TipoOcorrencia) {
-        case toRemessaBaixar:
-            return u"50"_s;
-        case toRemessaCancelarInstrucao:
-            return u"51"_s;
-        case toRemessaAlterarDadosEmissaoBloqueto:
-            return u"31"_s;
-        default:
-            return u"01"_s;
-        }
-    }
-    switch (TipoOcorrencia) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaCancelarDesconto:
-        return u"32"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"10"_s;
-    case toRemessaDispensarJuros:
-        return u"11"_s;
-    case toRemessaAlterarNomeEnderecoSacado:
-        return u"12"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    case toRemessaAlterarControleParticipante:
-        return u"07"_s;
-    case toRemessaAlterarModalidade:
-        return u"40"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"credisis", EhCNAB240() ? u"Movimento240" : u"Movimento400",
+                                     TipoOcorrencia, u"01");
+}
+
+// A species without a code of the layout goes as written.
+QString TVizeBancoCredisis::CodigoEspecie(QStringView tabela, const QString& especie) {
+    const char* codigo = TextosDados::TextoDoCodigo(u"credisis", tabela, especie);
+    return codigo ? QString::fromUtf8(codigo) : especie;
 }
 
 } // namespace qelt::collection

@@ -13,16 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString EspecieCredisis240(const QString& especie) {
-    if (especie == u"DMI") return u"03"_s;
-    if (especie == u"DSI") return u"05"_s;
-    if (especie == u"NP") return u"12"_s;
-    if (especie == u"RC") return u"17"_s;
-    if (especie == u"NE") return u"21"_s;
-    if (especie == u"NF") return u"23"_s;
-    return especie;
-}
-
 // The amount in cents in 13 digits and two zeros, or 15 zeros without an amount.
 QString ValorComZeros(double valor) {
     return valor > 0 ? CampoValor(valor, 13) + u"00"_s : QString(15, u'0');
@@ -38,16 +28,6 @@ TLeitura240 LeituraCredisis240() {
 }
 
 } // namespace
-
-QList<const TDescricaoRegistro*> TVizeBancoCredisis::DescricoesRegistros240() const {
-    return {&DescricoesDados::Registro(u"credisis", u"HeaderArquivoCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"HeaderLoteCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"SegmentoPCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"SegmentoQCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"SegmentoRCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"TrailerLoteCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"TrailerArquivoCredisis")};
-}
 
 QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
@@ -70,27 +50,15 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacado& s = t.Sacado;
     const int k = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
     const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
-    t.EspecieDoc = EspecieCredisis240(t.EspecieDoc);
+    t.EspecieDoc = CodigoEspecie(u"Especies240", t.EspecieDoc);
     const QString nossoNumero = MontarCampoNossoNumero(ATitulo);
 
-    QString emissao;
-    switch (c.ResponEmissao) {
-    case tbCliEmite:
-        emissao = u"22"_s;
-        break;
-    case tbBancoEmite:
-        emissao = u"11"_s;
-        break;
-    case tbBancoReemite:
-        emissao = u"41"_s;
-        break;
-    case tbBancoNaoReemite:
-        emissao = u"52"_s;
-        break;
-    default:
-        emissao = u"22"_s;
-        break; // a slip pre-issued by the bank is the beneficiary's to deliver
-    }
+    // A slip pre-issued by the bank is the beneficiary's to deliver.
+    const TVizeResponEmissao quem = c.ResponEmissao;
+    const QString emissao = quem == tbBancoEmite        ? u"11"_s
+                            : quem == tbBancoReemite    ? u"41"_s
+                            : quem == tbBancoNaoReemite ? u"52"_s
+                                                        : u"22"_s;
     const bool juros = t.ValorMoraJuros > 0;
     const QString dataJuros =
         juros && t.DataMoraJuros.isValid() ? FormatarData(t.DataMoraJuros, u"ddmmyyyy"_s) : u"00000000"_s;

@@ -13,91 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using F = TFormatoCampo;
-
-// Positions 102-400, the same in both variants.
-const std::initializer_list<TCampoCNAB> kFimDetalheCredisis = {
-    {102, 106, F::A, "característica"},
-    {107, 108, F::A, "carteira"},
-    {109, 110, F::A, "movimento"},
-    {111, 120, F::A, "número do documento"},
-    {121, 126, F::A, "vencimento"},
-    {127, 139, F::N, "valor"},
-    {140, 142, F::K, "banco", "001"},
-    {143, 146, F::K, "agência cobradora", "0000"},
-    {147, 147, F::B},
-    {148, 149, F::N, "espécie"},
-    {150, 150, F::A, "aceite"},
-    {151, 156, F::A, "emissão"},
-    {157, 160, F::A, "instrução"},
-    {161, 173, F::N, "juros"},
-    {174, 179, F::A, "data do desconto"},
-    {180, 192, F::N, "desconto"},
-    {193, 205, F::N, "IOF"},
-    {206, 218, F::N, "abatimento"},
-    {219, 220, F::A, "tipo do sacado"},
-    {221, 234, F::N, "CNPJ/CPF do sacado"},
-    {235, 271, F::A, "nome do sacado"},
-    {272, 274, F::B},
-    {275, 314, F::A, "endereço"},
-    {315, 326, F::A, "bairro"},
-    {327, 334, F::D, "CEP"},
-    {335, 349, F::A, "cidade"},
-    {350, 351, F::A, "UF"},
-    {352, 391, F::A, "mensagem"},
-    {392, 393, F::N, "dias de protesto"},
-    {394, 394, F::B},
-    {395, 400, F::N, "sequência"},
-};
-
-std::vector<TCampoCNAB> DetalheCredisisCampos(bool longo) {
-    std::vector<TCampoCNAB> campos;
-    if (longo)
-        campos = {{1, 1, F::K, "registro", "7"},        {2, 3, F::A, "tipo do cedente"},
-                  {4, 17, F::N, "CNPJ/CPF do cedente"}, {18, 21, F::N, "agência"},
-                  {22, 22, F::A, "dígito da agência"},  {23, 30, F::A, "conta"},
-                  {31, 31, F::A, "dígito da conta"},    {32, 38, F::D, "convênio"},
-                  {39, 63, F::A, "seu número"},         {64, 80, F::N, "nosso número"},
-                  {81, 84, F::K, "zeros", "0000"},      {85, 91, F::B},
-                  {92, 94, F::N, "modalidade"},         {95, 101, F::K, "zeros", "0000000"}};
-    else
-        campos = {{1, 1, F::K, "registro", "1"},
-                  {2, 3, F::A, "tipo do cedente"},
-                  {4, 17, F::N, "CNPJ/CPF do cedente"},
-                  {18, 21, F::N, "agência"},
-                  {22, 22, F::A, "dígito da agência"},
-                  {23, 30, F::A, "conta"},
-                  {31, 31, F::A, "dígito da conta"},
-                  {32, 37, F::D, "convênio"},
-                  {38, 62, F::A, "seu número"},
-                  {63, 73, F::D, "nosso número"},
-                  {74, 74, F::A, "dígito do nosso número"},
-                  {75, 78, F::K, "zeros", "0000"},
-                  {79, 85, F::B},
-                  {86, 88, F::N, "modalidade"},
-                  {89, 101, F::K, "zeros", "0000000000000"}};
-    campos.insert(campos.end(), kFimDetalheCredisis);
-    return campos;
-}
-
-const TDescricaoRegistro& DetalheCredisis(bool longo) {
-    static const TDescricaoRegistro curto(u"CrediSIS 400 detalhe (convênio curto)"_s, 400,
-                                          DetalheCredisisCampos(false));
-    static const TDescricaoRegistro comprido(u"CrediSIS 400 detalhe (convênio longo)"_s, 400,
-                                             DetalheCredisisCampos(true));
-    return longo ? comprido : curto;
-}
-
-QString EspecieCredisis400(const QString& especie) {
-    if (especie == u"DMI") return u"03"_s;
-    if (especie == u"DSI") return u"05"_s;
-    if (especie == u"NP") return u"12"_s;
-    if (especie == u"RC") return u"17"_s;
-    if (especie == u"ME") return u"21"_s;
-    if (especie == u"NF") return u"23"_s;
-    return especie;
-}
-
 TLeitura400 LeituraCredisis400(bool longo) {
     TLeitura400 l;
     l.variante = longo ? 7 : 6;
@@ -149,21 +64,11 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         digito = CalcularDigitoVerificador(ATitulo);
     }
     QString caracteristica = CampoB(5);
-    if (carteira == 11 || carteira == 17) {
-        switch (c.CaracTitulo) {
-        case tcVinculada:
-            caracteristica = u"02VIN"_s;
-            break;
-        case tcDescontada:
-            caracteristica = u"04DSC"_s;
-            break;
-        case tcVendor:
-            caracteristica = u"08VDR"_s;
-            break;
-        default:
-            break;
-        }
-    }
+    if (carteira == 11 || carteira == 17)
+        caracteristica = c.CaracTitulo == tcVinculada    ? u"02VIN"_s
+                         : c.CaracTitulo == tcDescontada ? u"04DSC"_s
+                         : c.CaracTitulo == tcVendor     ? u"08VDR"_s
+                                                         : caracteristica;
 
     // Protest: 3 to 5 days take their own instruction, longer terms instruction 06 with
     // the days; without a protest date the title gets instruction 07 (no protest).
@@ -189,7 +94,8 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
     const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB registro(DetalheCredisis(longo));
+    TRegistroCNAB registro(
+        DescricoesDados::Registro(u"credisis", longo ? u"DetalheLongoCredisis" : u"DetalheCurtoCredisis"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.Agencia()
              << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito << c.Convenio.trimmed() << t.SeuNumero
              << nossoNumero;
@@ -197,7 +103,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     registro << c.Modalidade.trimmed() << caracteristica << t.Carteira()
              << CodigoMovimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
              << FormatarData(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << EspecieCredisis400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+             << CodigoEspecie(u"Especies400", t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
              << FormatarData(t.DataDocumento, u"ddmmyy"_s) << instrucao
              << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
              << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << tipoSacado
@@ -221,22 +127,10 @@ void TVizeBancoCredisis::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(registro.TextoMaiusculo());
 }
 
-void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {
-    if (ConvenioLongo())
-        LerRetorno400ConvenioLongo(ARetorno);
-    else
-        LerRetorno400ConvenioCurto(ARetorno);
-}
-
 // A file read to its end leaves titles with 10-digit nosso números; a failed reading
 // leaves the width as it was.
-void TVizeBancoCredisis::LerRetorno400ConvenioCurto(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraCredisis400(false));
-    fpTamanhoMaximoNossoNum = 10;
-}
-
-void TVizeBancoCredisis::LerRetorno400ConvenioLongo(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraCredisis400(true));
+void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, LeituraCredisis400(ConvenioLongo()));
     fpTamanhoMaximoNossoNum = 10;
 }
 
@@ -285,12 +179,7 @@ void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoCredisis::DescricoesRegistros() const {
-    QList<const TDescricaoRegistro*> lista{&DescricoesDados::Registro(u"credisis", u"HeaderCredisis"),
-                                           &DetalheCredisis(false), &DetalheCredisis(true),
-                                           &DescricoesDados::Registro(u"credisis", u"MultaCredisis"),
-                                           &DescricoesDados::Registro(u"credisis", u"TrailerCredisis")};
-    lista.append(DescricoesRegistros240());
-    return lista;
+    return DescricoesDados::Lista(u"credisis", u"Todas");
 }
 
 } // namespace qelt::collection
