@@ -25,42 +25,26 @@ QString MovimentoSafra240(TVizeTipoOcorrencia tipo) {
 
 // The species code, or the code itself when already one; anything else is refused.
 QString EspecieSafra240(const QString& especie) {
-    static const char* const kMnemonicos[][2] = {{"DM", "02"}, {"NP", "12"}, {"RC", "17"}, {"DS", "04"},
-                                                 {"NR", "13"}, {"AP", "20"}, {"CH", "97"}, {"ND", "98"}};
+    const std::vector<std::vector<const char*>>& especies = TextosDados::Linhas(u"safra", u"Especies240");
     const QString e = especie.trimmed();
-    for (const auto& par : kMnemonicos)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    for (const auto& par : kMnemonicos)
-        if (especie == QLatin1StringView(par[1])) return especie;
+    for (const std::vector<const char*>& l : especies)
+        if (e == QLatin1StringView(l[0])) return QString::fromLatin1(l[1]);
+    for (const std::vector<const char*>& l : especies)
+        if (especie == QLatin1StringView(l[1])) return especie;
     throw qelt::Exception(u"Espécie de documento informada incorretamente!"_s);
 }
 
+// pNenhum: no document.
 QString InscricaoSafra240(TVizePessoa pessoa) {
-    switch (pessoa) {
-    case pFisica:
-        return u"1"_s;
-    case pJuridica:
-        return u"2"_s;
-    case pOutras:
-        return u"9"_s;
-    default:
-        return u"0"_s; // no document
-    }
-}
-
-QStringView TrechoSafra240(const QString& linha, int pos, int tamanho) {
-    if (pos < 1 || pos > linha.size()) return {};
-    return QStringView(linha).mid(pos - 1, tamanho);
+    return pessoa == pFisica ? u"1"_s : pessoa == pJuridica ? u"2"_s : pessoa == pOutras ? u"9"_s : u"0"_s;
 }
 
 } // namespace
 
 QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
     FSequencia = 0;
-    FQuantidadeCobrancaSimples = FQuantidadeCobrancaVinculada = 0;
-    FQuantidadeCobrancaCaucionada = FQuantidadeCobrancaDescontada = 0;
-    FValorCobrancaSimples = FValorCobrancaVinculada = 0;
-    FValorCobrancaCaucionada = FValorCobrancaDescontada = 0;
+    FQuantidadeCobranca = {};
+    FValorCobranca = {};
     FNumeroRemessa = NumeroRemessa;
 
     const TVizeCedente& c = Cedente();
@@ -100,30 +84,17 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString endereco = s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento;
     const QString especie = EspecieSafra240(t.EspecieDoc); // refuses before anything changes
 
-    QString caracteristica = u"1"_s; // characteristics without a code of the bank go as simple
-    switch (c.CaracTitulo) {
-    case tcSimples:
-        ++FQuantidadeCobrancaSimples;
-        FValorCobrancaSimples += t.ValorDocumento();
-        break;
-    case tcVinculada:
-        caracteristica = u"5"_s;
-        ++FQuantidadeCobrancaVinculada;
-        FValorCobrancaVinculada += t.ValorDocumento();
-        break;
-    case tcCaucionada:
-        caracteristica = u"3"_s;
-        ++FQuantidadeCobrancaCaucionada;
-        FValorCobrancaCaucionada += t.ValorDocumento();
-        break;
-    case tcDescontada:
-        caracteristica = u"4"_s;
-        ++FQuantidadeCobrancaDescontada;
-        FValorCobrancaDescontada += t.ValorDocumento();
-        break;
-    default:
-        break;
-    }
+    // Simple, linked, pledged and discounted collection are counted apart; the others go as
+    // simple and are not counted.
+    static const TVizeCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada};
+    static const char16_t kCodigos[] = u"1534";
+    QString caracteristica = u"1"_s;
+    for (std::size_t i = 0; i < std::size(kCaracteristicas); ++i)
+        if (c.CaracTitulo == kCaracteristicas[i]) {
+            caracteristica = QChar(kCodigos[i]);
+            ++FQuantidadeCobranca[i];
+            FValorCobranca[i] += t.ValorDocumento();
+        }
 
     const bool comJuros = t.ValorMoraJuros > 0;
     const QString codigoJuros = !comJuros                  ? u"3"_s
@@ -179,11 +150,9 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
     TRegistroCNAB lote(DescricoesDados::Registro(u"safra", u"TrailerLote240"));
-    lote << fpNumero << FSequencia + 2 << FQuantidadeCobrancaSimples
-         << CampoValorCurto(FValorCobrancaSimples, 17) << FQuantidadeCobrancaVinculada
-         << CampoValorCurto(FValorCobrancaVinculada, 17) << FQuantidadeCobrancaCaucionada
-         << CampoValorCurto(FValorCobrancaCaucionada, 17) << FQuantidadeCobrancaDescontada
-         << CampoValorCurto(FValorCobrancaDescontada, 17);
+    lote << fpNumero << FSequencia + 2;
+    for (std::size_t i = 0; i < FQuantidadeCobranca.size(); ++i)
+        lote << FQuantidadeCobranca[i] << CampoValorCurto(FValorCobranca[i], 17);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"safra", u"TrailerArquivo240"));
     arquivo << fpNumero << FSequencia + 4;
     return Linhas({lote.Texto(), arquivo.Texto()});
@@ -201,7 +170,7 @@ void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 
     ValidarDadosRetorno(QString(), QString(), documento);
     if (!boleto.LeCedenteRetorno) return;
-    cedente.SetTipoInscricao(TrechoSafra240(header, 18, 1) == u"1" ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
     cedente.Nome = nome;
     cedente.SetCNPJCPF(documento);
     cedente.Convenio = convenio;

@@ -21,65 +21,29 @@ QString Data6Safra(const QDate& data) {
     return DataCNAB(data, u"ddmmyy"_s);
 }
 
-// The header of both layouts: they differ in the company code only.
-QString HeaderSafra400(const QString& codigoEmpresa, const QString& nome, int numeroRemessa) {
-    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Header400"));
-    r << codigoEmpresa << nome << Data6Safra(AgoraBoleto().date()) << numeroRemessa;
-    return MaiusculasAZ(r.Texto());
-}
-
-QString TrailerSafra400(int quantidade, double total, int numeroRemessa, qsizetype linhas) {
-    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Trailer400"));
-    r << quantidade << qint64(std::llround(total * 100)) << numeroRemessa << qint64(linhas + 1);
-    return MaiusculasAZ(r.Texto());
-}
-
 QString InscricaoEmpresaSafra(const TVizeCedente& c) {
     return c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
 }
 
 QString InscricaoPagadorSafra(const TVizeSacado& s) {
-    switch (s.Pessoa) {
-    case pFisica:
-        return u"01"_s;
-    case pJuridica:
-        return u"02"_s;
-    default:
-        return u"03"_s;
-    }
+    return s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"03"_s;
 }
 
 // Safra's species codes; any other value goes as written, in two characters.
 QString EspecieSafra400(const QString& especie, Qt::CaseSensitivity caixa, bool aparar) {
-    static const char* const kEspecies[][2] = {
-        {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
     const QString e = aparar ? especie.trimmed() : especie;
-    for (const auto& par : kEspecies)
-        if (e.compare(QLatin1StringView(par[0]), caixa) == 0) return QString::fromLatin1(par[1]);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"safra", u"Especies400"))
+        if (e.compare(QLatin1StringView(l[0]), caixa) == 0) return QString::fromLatin1(l[1]);
     return PadLeft(especie, 2, u' ');
 }
 
-QString MovimentoSafra400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafra400", tipo, u"01");
-}
-
-QString MovimentoSafraBradesco(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafraBradesco", tipo, u"01");
-}
-
+// The kinds of discount without a code of the bank go as none.
 QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {
-    switch (tipo) {
-    case tdValorFixoAteDataInformada:
-        return u"1"_s;
-    case tdPercentualAteDataInformada:
-        return u"2"_s;
-    case tdValorAntecipacaoDiaCorrido:
-        return u"3"_s;
-    case tdPercentualSobreValorNominalDiaCorrido:
-        return u"5"_s;
-    default:
-        return u"0"_s;
-    }
+    return tipo == tdValorFixoAteDataInformada               ? u"1"_s
+           : tipo == tdPercentualAteDataInformada            ? u"2"_s
+           : tipo == tdValorAntecipacaoDiaCorrido            ? u"3"_s
+           : tipo == tdPercentualSobreValorNominalDiaCorrido ? u"5"_s
+                                                             : u"0"_s;
 }
 
 // Safra's company code: agency in five digits, account in eight and its digit.
@@ -88,32 +52,51 @@ QString CodigoEmpresaSafra(const TVizeCedente& c) {
            PadLeft(c.ContaDigito, 1, u'0');
 }
 
-QStringView TrechoSafra(const QString& linha, int pos, int tamanho) {
-    if (pos < 1 || pos > linha.size()) return {};
-    return QStringView(linha).mid(pos - 1, tamanho);
-}
-
 QDate DataRetornoSafra(const QString& linha, int pos) {
-    return DataDDMMYY(TrechoSafra(linha, pos, 6));
+    return DataDDMMYY(CopyView(linha, pos, 6));
 }
 
 } // namespace
 
-// --- Banco Safra ---
+// --- both layouts ---
 
-void TVizeBancoSafra::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FQuantidadeTitulosRemessa400 = 0;
     FValorTotalRemessa400 = 0;
     FNumeroRemessa = NumeroRemessa;
-    const TVizeCedente& c = Cedente();
-    ARemessa.append(HeaderSafra400(CodigoEmpresaSafra(c), c.Nome, NumeroRemessa));
+    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Header400"));
+    r << CodigoEmpresa400() << Cedente().Nome << Data6Safra(AgoraBoleto().date()) << NumeroRemessa;
+    ARemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+void TVizeSafra400::AcrescentarDetalhe400(QStringList& ARemessa, const QString& ADetalhe, double AValor) {
+    ARemessa.append(ADetalhe);
+    FQuantidadeTitulosRemessa400 += 1;
+    FValorTotalRemessa400 += AValor;
+}
+
+void TVizeSafra400::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Trailer400"));
+    r << FQuantidadeTitulosRemessa400 << qint64(std::llround(FValorTotalRemessa400 * 100)) << FNumeroRemessa
+      << qint64(ARemessa.size() + 1);
+    ARemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+QStringView TVizeSafra400::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return CopyView(ALinha, 63, 9);
+}
+
+// --- Banco Safra ---
+
+QString TVizeBancoSafra::CodigoEmpresa400() const {
+    return CodigoEmpresaSafra(Cedente());
 }
 
 void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const QString movimento = MovimentoSafra400(t.OcorrenciaOriginal.Tipo);
+    const QString movimento = Movimento400(t.OcorrenciaOriginal.Tipo);
     const int instrucao3 = StrToIntDef(t.Instrucao3, 0);
     const bool multa = movimento == u"01" && t.PercentualMulta > 0 &&
                        (t.Instrucao1.startsWith(u"16"_s) || t.Instrucao2.startsWith(u"16"_s));
@@ -139,14 +122,7 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
       << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero
       << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasBaixa
       << TipoDescontoSafra400(t.TipoDesconto) << FNumeroRemessa << qint64(aRemessa.size() + 1);
-    aRemessa.append(d.Texto());
-    FQuantidadeTitulosRemessa400 += 1;
-    FValorTotalRemessa400 += t.ValorDocumento();
-}
-
-void TVizeBancoSafra::GerarRegistroTrailler400(QStringList& ARemessa) {
-    ARemessa.append(TrailerSafra400(FQuantidadeTitulosRemessa400, FValorTotalRemessa400, FNumeroRemessa,
-                                    ARemessa.size()));
+    AcrescentarDetalhe400(aRemessa, d.Texto(), t.ValorDocumento());
 }
 
 void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
@@ -186,10 +162,6 @@ void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     }
 }
 
-QStringView TVizeBancoSafra::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return CopyView(ALinha, 63, 9);
-}
-
 void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     ATitulo->EspecieDoc = Copy(ALinha, 174, 2);
     if (StrToIntDef(CopyView(ALinha, 109, 2), 0) != 3) return;
@@ -201,12 +173,8 @@ void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
 
 // --- Safra via Bradesco ---
 
-void TVizeBancoSafraBradesco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    FQuantidadeTitulosRemessa400 = 0;
-    FValorTotalRemessa400 = 0;
-    FNumeroRemessa = NumeroRemessa;
-    const TVizeCedente& c = Cedente();
-    ARemessa.append(HeaderSafra400(c.CodigoCedente, c.Nome, NumeroRemessa));
+QString TVizeBancoSafraBradesco::CodigoEmpresa400() const {
+    return Cedente().CodigoCedente;
 }
 
 void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -223,7 +191,7 @@ void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QS
     TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
     d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente << QString()
       << t.NossoNumero() << QString() << diasProtesto << caracteristica
-      << MovimentoSafraBradesco(t.OcorrenciaOriginal.Tipo) << t.SeuNumero << Data6Safra(t.Vencimento())
+      << Movimento400(t.OcorrenciaOriginal.Tipo) << t.SeuNumero << Data6Safra(t.Vencimento())
       << CampoValorCurto(t.ValorDocumento(), 13) << u"237"_s << c.Agencia() + c.AgenciaDigito
       << EspecieSafra400(t.EspecieDoc, Qt::CaseInsensitive, false) << CodigoAceiteAN(ATitulo)
       << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1, 2) << CampoN(t.Instrucao2, 2)
@@ -235,14 +203,7 @@ void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QS
       << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero
       << s.Bairro << PadRight(OnlyNumber(s.CEP), 8, u'0') << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
       << QString() << QString() << FNumeroRemessa << qint64(aRemessa.size() + 1);
-    aRemessa.append(MaiusculasAZ(d.Texto()));
-    FQuantidadeTitulosRemessa400 += 1;
-    FValorTotalRemessa400 += t.ValorDocumento();
-}
-
-void TVizeBancoSafraBradesco::GerarRegistroTrailler400(QStringList& ARemessa) {
-    ARemessa.append(TrailerSafra400(FQuantidadeTitulosRemessa400, FValorTotalRemessa400, FNumeroRemessa,
-                                    ARemessa.size()));
+    AcrescentarDetalhe400(aRemessa, MaiusculasAZ(d.Texto()), t.ValorDocumento());
 }
 
 void TVizeBancoSafraBradesco::LerRetorno400(QStringList& ARetorno) {
@@ -279,11 +240,6 @@ void TVizeBancoSafraBradesco::LerCabecalhoRetorno400(const QStringList& ARetorno
         cedente.SetConta(conta);
         cedente.ContaDigito = digitoConta;
     }
-}
-
-QStringView TVizeBancoSafraBradesco::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                           const TLeitura400&) {
-    return CopyView(ALinha, 63, 9);
 }
 
 void TVizeBancoSafraBradesco::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
