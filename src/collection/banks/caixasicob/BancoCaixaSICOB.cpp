@@ -35,6 +35,7 @@ TVizeCaixaEconomicaSICOB::TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner) : TVizeBa
     fpTamanhoMaximoNossoNum = 0;
     fpTamanhoAgencia = 5;
     fpTamanhoConta = 8;
+    fpPasta = u"caixasicob"_s;
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(
         u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
@@ -57,10 +58,13 @@ bool TVizeCaixaEconomicaSICOB::Convenio870() const {
 }
 
 int TVizeCaixaEconomicaSICOB::CarteiraToCodigo(const QString& ACarteira) {
-    if (ACarteira == u"CR") return 12;
-    if (ACarteira == u"SR") return 14;
-    if (ACarteira == u"DE") return 41;
-    return 11;
+    return CodigoDaTabela(u"Carteiras", ACarteira, u"11").toInt();
+}
+
+QString TVizeCaixaEconomicaSICOB::CodigoDaTabela(QStringView tabela, const QString& codigo,
+                                                 QStringView padrao) {
+    const char* texto = TextosDados::TextoDoCodigo(u"caixasicob", tabela, codigo);
+    return texto ? QString::fromUtf8(texto) : padrao.toString();
 }
 
 int TVizeCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&,
@@ -123,10 +127,6 @@ QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATit
     const QString agencia = c.Agencia().right(4);
     if (nn.size() < 12) return nn + agencia + k;
     return k.right(5) + agencia + u"87"_s + nn.right(14);
-}
-
-QList<const TDescricaoRegistro*> TVizeCaixaEconomicaSICOB::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"caixasicob", u"Todas");
 }
 
 // The code tables are data in the folder's "textos.tsv", one of occurrences per layout.

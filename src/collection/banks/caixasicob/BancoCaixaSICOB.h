@@ -31,7 +31,6 @@ public:
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
@@ -43,6 +42,8 @@ public:
     QString CalcularDVAgenciaCedente(bool AOitoDigitos);
     QString FormatarNossoNumero(TVizeTitulo* ATitulo);
     int CarteiraToCodigo(const QString& ACarteira);
+    // The code of the folder's table, or padrao when the table has none.
+    static QString CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao);
 
 protected:
     int NumeroBancoRetorno() const override;
