@@ -42,6 +42,7 @@ TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpLayoutVersaoArquivo = 50;
     fpLayoutVersaoLote = 30;
     fpCodigosMoraAceitos = u"123"_s;
+    fpPasta = u"caixa"_s;
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(
         u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
@@ -129,10 +130,6 @@ QString TVizeCaixaEconomica::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     return c.Agencia().right(4) + u'/' + c.CodigoCedente + u'-' + CalcularDVCedente(ATitulo);
-}
-
-QList<const TDescricaoRegistro*> TVizeCaixaEconomica::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"caixa", u"Todas");
 }
 
 // The code tables are data in the folder's "textos.tsv"; an occurrence row without text maps
