@@ -51,6 +51,7 @@ TVizeBancoCredisis::TVizeBancoCredisis(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoConta = 12;
     fpTamanhoCarteira = 2;
     fpCodigosMoraAceitos = u"123"_s;
+    fpPasta = u"credisis"_s;
 }
 
 bool TVizeBancoCredisis::EhCNAB240() const {

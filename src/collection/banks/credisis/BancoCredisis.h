@@ -28,7 +28,6 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
     QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The nosso número of the CNAB 400 detail, prefixed by the convênio.
     QString MontarNossoNumeroConvenio(TVizeTitulo* ATitulo);
