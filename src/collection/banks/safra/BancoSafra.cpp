@@ -35,11 +35,7 @@ TVizeSafra400::TVizeSafra400(TVizeBanco* AOwner, const char16_t* tabelas)
     : TVizeBancoClass(AOwner), fTabelas(QString::fromUtf16(tabelas)) {
     fpNome = u"Banco Safra"_s;
     fpTamanhoMaximoNossoNum = 9;
-    // The CNAB 400 detail fields both layouts read beyond the generic ones.
-    fpLeitura400.carteira = {108, 1};
-    fpLeitura400.valorPago = {};
-    fpLeitura400.liquidacaoBanco = {};
-    fpLeitura400.liquidacaoAgencia = {};
+    fpPasta = u"safra"_s;
 }
 
 TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeSafra400(AOwner, u"Safra") {
@@ -50,16 +46,8 @@ TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeSafra400(AOwner, u"S
     fpTamanhoCarteira = 1;
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
-    fpLeitura240.carteira = {58, 1};
-    fpLeitura240.caracTitulo = {};
-    fpLeitura240.valorPago = {78, 15};
-    fpLeitura240.valorRecebido = {93, 15};
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.segmentosU.clear(); // T and U only
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoSafra::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"safra", u"Todas400") + DescricoesDados::Lista(u"safra", u"Todas240");
 }
 
 QString TVizeBancoSafra::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {

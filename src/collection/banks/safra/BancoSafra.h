@@ -24,6 +24,8 @@ protected:
                                       const TLeitura400& leitura) override;
     // The layout's movement code of the remittance.
     QString Movimento400(TVizeTipoOcorrencia tipo) const;
+    // The detail with the fields both layouts fill alike.
+    TRegistroCNAB Detalhe400(TVizeTitulo& t, const QStringList& ARemessa);
     // Appends a detail, counted in the trailer.
     void AcrescentarDetalhe400(QStringList& ARemessa, const QString& ADetalhe, double AValor);
 
@@ -52,7 +54,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 protected:
     QString CodigoEmpresa400() const override;

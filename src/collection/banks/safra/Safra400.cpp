@@ -9,8 +9,6 @@
 #include "collection/Titulo.h"
 #include "collection/banks/safra/BancoSafra.h"
 
-#include <cmath>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,10 +17,6 @@ namespace {
 
 QString Data6Safra(const QDate& data) {
     return DataCNAB(data, u"ddmmyy"_s);
-}
-
-QString InscricaoEmpresaSafra(const TVizeCedente& c) {
-    return c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
 }
 
 QString InscricaoPagadorSafra(const TVizeSacado& s) {
@@ -52,10 +46,6 @@ QString CodigoEmpresaSafra(const TVizeCedente& c) {
            PadLeft(c.ContaDigito, 1, u'0');
 }
 
-QDate DataRetornoSafra(const QString& linha, int pos) {
-    return DataDDMMYY(CopyView(linha, pos, 6));
-}
-
 } // namespace
 
 // --- both layouts ---
@@ -64,9 +54,28 @@ void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& AReme
     FQuantidadeTitulosRemessa400 = 0;
     FValorTotalRemessa400 = 0;
     FNumeroRemessa = NumeroRemessa;
-    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Header400"));
-    r << CodigoEmpresa400() << Cedente().Nome << Data6Safra(AgoraBoleto().date()) << NumeroRemessa;
+    TRegistroCNAB r(RegistroDaPasta(u"Header400"), Fontes());
+    r.Campo(u"cedente.codigo", CodigoEmpresa400())
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+// The detail's fields both layouts fill alike, from the title.
+TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& ARemessa) {
+    const TVizeSacado& s = t.Sacado;
+    TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
+    d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"movimento", Movimento400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", InscricaoPagadorSafra(s))
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero)
+        .Campo(u"remessa.numero", FNumeroRemessa)
+        .Campo(u"registro.sequencia", ARemessa.size() + 1);
+    return d;
 }
 
 void TVizeSafra400::AcrescentarDetalhe400(QStringList& ARemessa, const QString& ADetalhe, double AValor) {
@@ -76,14 +85,16 @@ void TVizeSafra400::AcrescentarDetalhe400(QStringList& ARemessa, const QString& 
 }
 
 void TVizeSafra400::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Trailer400"));
-    r << FQuantidadeTitulosRemessa400 << qint64(std::llround(FValorTotalRemessa400 * 100)) << FNumeroRemessa
-      << qint64(ARemessa.size() + 1);
+    TRegistroCNAB r(RegistroDaPasta(u"Trailer400"), Fontes());
+    r.Campo(u"titulos.quantidade", FQuantidadeTitulosRemessa400)
+        .Valor(u"titulos.valor", FValorTotalRemessa400)
+        .Campo(u"remessa.numero", FNumeroRemessa)
+        .Campo(u"registro.sequencia", ARemessa.size() + 1);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
 QStringView TVizeSafra400::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return CopyView(ALinha, 63, 9);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 // --- Banco Safra ---
@@ -94,78 +105,70 @@ QString TVizeBancoSafra::CodigoEmpresa400() const {
 
 void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Sacado;
     const QString movimento = Movimento400(t.OcorrenciaOriginal.Tipo);
     const int instrucao3 = StrToIntDef(t.Instrucao3, 0);
     const bool multa = movimento == u"01" && t.PercentualMulta > 0 &&
                        (t.Instrucao1.startsWith(u"16"_s) || t.Instrucao2.startsWith(u"16"_s));
-    const QString abatimentoOuMulta =
-        multa ? Data6Safra(t.DataMulta) + CampoValor(t.PercentualMulta, 4) + u"000"_s
-              : CampoValor(t.ValorAbatimento, 13);
-    const QString diasBaixa = t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento()
-                                  ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3)
-                                  : u"000"_s;
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
-    d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << CodigoEmpresaSafra(c) << t.SeuNumero
-      << PadLeft(t.NossoNumero().right(9), 9, u'0')
-      << (t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString()) << CampoZCurto(instrucao3, 2)
-      << t.Carteira() << movimento << t.NumeroDocumento << Data6Safra(t.Vencimento())
-      << CampoValorCurto(t.ValorDocumento(), 13) << QString::number(fpNumero) << u"00000"_s
-      << EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true) << CodigoAceiteAN(ATitulo)
-      << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1.trimmed(), 2)
-      << (instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s)
-      << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13) << abatimentoOuMulta
-      << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero
-      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasBaixa
-      << TipoDescontoSafra400(t.TipoDesconto) << FNumeroRemessa << qint64(aRemessa.size() + 1);
+    TRegistroCNAB d = Detalhe400(t, aRemessa);
+    d.Campo(u"cedente.codigo", CodigoEmpresaSafra(Cedente()))
+        .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero().right(9), 9, u'0'))
+        .Campo(u"juros.data", t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString())
+        .Campo(u"instrucao.3", CampoZCurto(instrucao3, 2))
+        .Campo(u"banco_cobrador", QString::number(fpNumero))
+        .Campo(u"agencia_cobradora", u"00000"_s)
+        .Campo(u"titulo.especie", EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true))
+        .Campo(u"instrucao.1", CampoN(t.Instrucao1.trimmed(), 2))
+        .Campo(u"instrucao.2", instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s)
+        .Campo(u"abatimento_multa",
+               multa ? Data6Safra(t.DataMulta) + CampoValor(t.PercentualMulta, 4) + u"000"_s
+                     : CampoValor(t.ValorAbatimento, 13))
+        .Campo(u"baixa.dias", t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento()
+                                  ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3)
+                                  : u"000"_s)
+        .Campo(u"desconto.codigo", TipoDescontoSafra400(t.TipoDesconto));
     AcrescentarDetalhe400(aRemessa, d.Texto(), t.ValorDocumento());
 }
 
 void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
-    const QString codigoEmpresa = Copy(header, 27, 14).trimmed();
-    const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.DataArquivo = DataRetornoSafra(header, 95);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 392, 3), 0);
-
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
     const QString detalhe = ARetorno.value(1);
-    const QString agencia = Copy(detalhe, 18, 5).trimmed();
-    const QString digitoAgencia = Copy(detalhe, 22, 1).trimmed();
-    const QString conta = Copy(detalhe, 23, fpTamanhoConta).trimmed();
-    const QString digitoConta = Copy(detalhe, 31, 1);
-    const QString documento = Copy(detalhe, 4, 14);
+    const auto doDetalhe = [&](QStringView chave) { return Ler(detalhe, u"Retorno400", chave).toString(); };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    const QString agencia = doDetalhe(u"agencia").trimmed();
+    const QString conta = doDetalhe(u"conta").trimmed();
 
     ValidarDadosRetorno(agencia, conta);
     // The bank returns what the remittance wrote there (agency and account), or the code it gave.
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CodigoEmpresaSafra(cedente) &&
         codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    cedente.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(StrToIntDef(doDetalhe(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {
-            cedente.SetCNPJCPF(documento);
+            cedente.SetCNPJCPF(doDetalhe(u"cedente.documento"));
         } catch (const qelt::Exception&) {
             // a document the beneficiary refuses is not taken
         }
         cedente.CodigoCedente = codigoEmpresa;
-        cedente.Nome = nome;
+        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
         cedente.SetAgencia(agencia);
-        cedente.AgenciaDigito = digitoAgencia;
+        cedente.AgenciaDigito = doDetalhe(u"agencia.dv").trimmed();
         cedente.SetConta(conta);
-        cedente.ContaDigito = digitoConta;
+        cedente.ContaDigito = doDetalhe(u"conta.dv");
     }
 }
 
 void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
-    ATitulo->EspecieDoc = Copy(ALinha, 174, 2);
-    if (StrToIntDef(CopyView(ALinha, 109, 2), 0) != 3) return;
-    const QString motivo = Copy(ALinha, 105, 3);
+    ATitulo->EspecieDoc = Ler(ALinha, u"Retorno400", u"titulo.especie").toString();
+    if (StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0) != 3) return;
+    const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(
         CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, StrToIntDef(motivo, 0)));
@@ -180,53 +183,56 @@ QString TVizeBancoSafraBradesco::CodigoEmpresa400() const {
 void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Sacado;
     QString diasProtesto = u"00"_s;
     if (t.Instrucao2.compare(u"10"_s, Qt::CaseInsensitive) == 0 && t.DataProtesto().isValid() &&
         t.DataProtesto() > t.Vencimento())
         diasProtesto = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
-    // Simple and linked collection have the bank's codes; the others keep the base's.
-    const QString caracteristica = CodigoCaracteristicaTitulo(ATitulo);
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
-    d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente << QString()
-      << t.NossoNumero() << QString() << diasProtesto << caracteristica
-      << Movimento400(t.OcorrenciaOriginal.Tipo) << t.SeuNumero << Data6Safra(t.Vencimento())
-      << CampoValorCurto(t.ValorDocumento(), 13) << u"237"_s << c.Agencia() + c.AgenciaDigito
-      << EspecieSafra400(t.EspecieDoc, Qt::CaseInsensitive, false) << CodigoAceiteAN(ATitulo)
-      << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1, 2) << CampoN(t.Instrucao2, 2)
-      << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << qint64(0)
-      << (t.DataMulta.isValid() ? Data6Safra(t.DataMulta) : u"000000"_s) + CampoValor(t.PercentualMulta, 4) +
-             u"000"_s
-      << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero
-      << s.Bairro << PadRight(OnlyNumber(s.CEP), 8, u'0') << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
-      << QString() << QString() << FNumeroRemessa << qint64(aRemessa.size() + 1);
+    TRegistroCNAB d = Detalhe400(t, aRemessa);
+    d.Campo(u"titulo.seu_numero", QString())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"juros.data", QString())
+        .Campo(u"instrucao.3", diasProtesto)
+        // Simple and linked collection have the bank's codes; the others keep the base's.
+        .Campo(u"titulo.carteira", CodigoCaracteristicaTitulo(ATitulo))
+        .Campo(u"titulo.numero_documento", t.SeuNumero)
+        .Campo(u"banco_cobrador", u"237"_s)
+        .Campo(u"agencia_cobradora", c.Agencia() + c.AgenciaDigito)
+        .Campo(u"titulo.especie", EspecieSafra400(t.EspecieDoc, Qt::CaseInsensitive, false))
+        .Campo(u"instrucao.1", CampoN(t.Instrucao1, 2))
+        .Campo(u"instrucao.2", CampoN(t.Instrucao2, 2))
+        .Campo(u"titulo.iof", 0)
+        .Campo(u"abatimento_multa", (t.DataMulta.isValid() ? Data6Safra(t.DataMulta) : u"000000"_s) +
+                                        CampoValor(t.PercentualMulta, 4) + u"000"_s)
+        .Campo(u"sacado.cep", PadRight(OnlyNumber(t.Sacado.CEP), 8, u'0'))
+        .Campo(u"baixa.dias", QString())
+        .Campo(u"desconto.codigo", QString());
     AcrescentarDetalhe400(aRemessa, MaiusculasAZ(d.Texto()), t.ValorDocumento());
 }
 
 void TVizeBancoSafraBradesco::LerRetorno400(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() || StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) != fpNumeroCorrespondente)
+    if (ARetorno.isEmpty() ||
+        StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
-    LerRetorno400Com(ARetorno, fpLeitura400);
+    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoSafraBradesco::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
-    const QString codigoEmpresa = Copy(header, 27, 14).trimmed();
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString agencia = Copy(header, 27, fpTamanhoAgencia).trimmed();
-    const QString conta = Copy(header, 32, fpTamanhoConta).trimmed();
-    const QString digitoConta = Copy(header, 40, 1).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 392, 3), 0);
-    boleto.DataArquivo = DataRetornoSafra(header, 95);
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    const QString agencia = cabecalho(u"agencia").trimmed();
+    const QString conta = cabecalho(u"conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
 
     const QString detalhe = ARetorno.value(1);
-    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
-    const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+    const bool cpf = StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0) == 1;
+    const QString documento =
+        Ler(detalhe, u"Retorno400", cpf ? u"cedente.cpf" : u"cedente.documento").toString();
 
     ValidarDadosRetorno(agencia, conta);
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
@@ -235,16 +241,16 @@ void TVizeBancoSafraBradesco::LerCabecalhoRetorno400(const QStringList& ARetorno
     if (boleto.LeCedenteRetorno) {
         cedente.SetCNPJCPF(documento);
         cedente.CodigoCedente = codigoEmpresa;
-        cedente.Nome = nome;
+        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
         cedente.SetAgencia(agencia);
         cedente.SetConta(conta);
-        cedente.ContaDigito = digitoConta;
+        cedente.ContaDigito = cabecalho(u"conta.dv").trimmed();
     }
 }
 
 void TVizeBancoSafraBradesco::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                    const TLeitura400&) {
-    const QString motivo = Copy(ALinha, 105, 3);
+    const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
     const int numero = StrToIntDef(motivo, 0);
     if (numero <= 0) return;
     ATitulo->MotivoRejeicaoComando.append(motivo);
