@@ -23,58 +23,64 @@ QELT_REGISTRAR_BANCO(TVizeCaixaEconomica, cobCaixaEconomica);
 
 namespace {
 
-// The bank's web address at the end of the guidance printed on the slip.
-const char16_t kEnderecoWebCaixa[] = u"www.caixa.gov.br";
-
 QString CarteiraInvalidaCaixa() {
     return u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""_s;
 }
 
 } // namespace
 
-TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
+TVizeCaixaBase::TVizeCaixaBase(TVizeBanco* AOwner, const QString& pasta, const QString& ouvidoria)
+    : TVizeBancoClass(AOwner) {
     fpNome = u"Caixa Economica Federal"_s;
     fpNumero = 104;
     fpTamanhoAgencia = 5;
-    fpTamanhoMaximoNossoNum = 15;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 50;
-    fpLayoutVersaoLote = 30;
-    fpCodigosMoraAceitos = u"123"_s;
-    fpPasta = u"caixa"_s;
+    fpPasta = pasta;
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(
         u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
-        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s +
-        u"Ouvidoria: 0800 725 7474 - "_s + QString::fromUtf16(kEnderecoWebCaixa));
+        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s + ouvidoria);
 }
 
-QString TVizeCaixaEconomica::GetLocalPagamento() {
+QString TVizeCaixaBase::GetLocalPagamento() {
     return u"Preferencialmente nas Casas Lotéricas até o valor limite"_s;
 }
 
-QString TVizeCaixaEconomica::CodigoAceiteSN(TVizeTitulo* ATitulo) {
-    return ATitulo->Aceite == atSim ? u"A"_s : u"N"_s;
-}
+void TVizeCaixaBase::EhObrigatorioAgenciaDV() {}
 
-void TVizeCaixaEconomica::EhObrigatorioAgenciaDV() {}
-
-bool TVizeCaixaEconomica::CodigoSeteDigitos() const {
-    return fpLayoutVersaoArquivo == 7 || (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67);
-}
-
-bool TVizeCaixaEconomica::EhLayout240() const {
+bool TVizeCaixaBase::EhLayout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
 }
 
-QString TVizeCaixaEconomica::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos) {
+// The code tables are data in the folder's "textos.tsv"; an occurrence row without text maps
+// its code in only.
+TVizeTipoOcorrencia TVizeCaixaBase::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(fpPasta, TabelaRetorno(), CodOcorrencia, toTipoOcorrenciaNenhum);
+}
+
+QString TVizeCaixaBase::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos) {
     AModulo.CalculoPadrao();
     AModulo.MultiplicadorInicial = 9;
     AModulo.MultiplicadorFinal = 2;
     AModulo.Documento = ADigitos;
     AModulo.Calcular();
     return AModulo.ModuloFinal == 10 ? u"0"_s : QString::number(AModulo.ModuloFinal);
+}
+
+TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner)
+    : TVizeCaixaBase(AOwner, u"caixa"_s, u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br"_s) {
+    fpTamanhoMaximoNossoNum = 15;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 50;
+    fpLayoutVersaoLote = 30;
+    fpCodigosMoraAceitos = u"123"_s;
+}
+
+QString TVizeCaixaEconomica::CodigoAceiteSN(TVizeTitulo* ATitulo) {
+    return ATitulo->Aceite == atSim ? u"A"_s : u"N"_s;
+}
+
+bool TVizeCaixaEconomica::CodigoSeteDigitos() const {
+    return fpLayoutVersaoArquivo == 7 || (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67);
 }
 
 QString TVizeCaixaEconomica::DefineModalidade(TVizeTitulo* ATitulo) {
@@ -132,16 +138,8 @@ QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
     return c.Agencia().right(4) + u'/' + c.CodigoCedente + u'-' + CalcularDVCedente(ATitulo);
 }
 
-// The code tables are data in the folder's "textos.tsv"; an occurrence row without text maps
-// its code in only.
-TVizeTipoOcorrencia TVizeCaixaEconomica::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"caixa", EhLayout240() ? u"Retorno240" : u"Retorno400", CodOcorrencia,
-                                     toTipoOcorrenciaNenhum);
-}
-
 QString TVizeCaixaEconomica::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const std::vector<const char*>& l :
-         TextosDados::Linhas(u"caixa", EhLayout240() ? u"Retorno240" : u"Retorno400"))
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", TabelaRetorno()))
         if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia && *l[2])
             return CampoZ(int(TextosDados::TColuna(l[0])), 2);
     return {};
@@ -149,8 +147,7 @@ QString TVizeCaixaEconomica::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorren
 
 QString TVizeCaixaEconomica::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const std::vector<const char*>& l :
-         TextosDados::Linhas(u"caixa", EhLayout240() ? u"Retorno240" : u"Retorno400"))
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", TabelaRetorno()))
         if (int(TextosDados::TColuna(l[0])) == codigo && *l[2]) return QString::fromUtf8(l[2]);
     return {};
 }
