@@ -57,6 +57,26 @@ TVizeTipoOcorrencia TVizeCaixaBase::CodOcorrenciaToTipo(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(fpPasta, TabelaRetorno(), CodOcorrencia, toTipoOcorrenciaNenhum);
 }
 
+// A type's code is its first row with a text.
+QString TVizeCaixaBase::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    for (const std::vector<const char*>& l : TextosDados::Linhas(fpPasta, TabelaRetorno()))
+        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia && l.size() > 2 && *l[2])
+            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
+    return {};
+}
+
+QString TVizeCaixaBase::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(fpPasta, TabelaRetorno()))
+        if (int(TextosDados::TColuna(l[0])) == codigo && l.size() > 2 && *l[2])
+            return QString::fromUtf8(l[2]);
+    return {};
+}
+
+TVizeTipoOcorrencia TVizeCaixaBase::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(fpPasta, u"ComandosRemessa", CodOcorrencia, toRemessaRegistrar);
+}
+
 QString TVizeCaixaBase::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos) {
     AModulo.CalculoPadrao();
     AModulo.MultiplicadorInicial = 9;
@@ -138,20 +158,6 @@ QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
     return c.Agencia().right(4) + u'/' + c.CodigoCedente + u'-' + CalcularDVCedente(ATitulo);
 }
 
-QString TVizeCaixaEconomica::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", TabelaRetorno()))
-        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia && *l[2])
-            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
-    return {};
-}
-
-QString TVizeCaixaEconomica::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", TabelaRetorno()))
-        if (int(TextosDados::TColuna(l[0])) == codigo && *l[2]) return QString::fromUtf8(l[2]);
-    return {};
-}
-
 QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const TTabelaMotivos& motivos =
         TextosDados::Motivos(u"caixa", EhLayout240() ? u"Motivos240" : u"Motivos400");
@@ -170,12 +176,8 @@ QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
 
 // Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
 // as the address change, and 48 is read only.
-TVizeTipoOcorrencia TVizeCaixaEconomica::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"caixa", u"kComandosCaixa240", CodOcorrencia, toRemessaRegistrar);
-}
-
 QString TVizeCaixaEconomica::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"kComandosCaixa240"))
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"ComandosRemessa"))
         if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia &&
             int(TextosDados::TColuna(l[0])) != 48)
             return CampoZ(int(TextosDados::TColuna(l[0])), 2);

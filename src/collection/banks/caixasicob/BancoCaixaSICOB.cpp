@@ -104,24 +104,9 @@ QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATit
 }
 
 // The code tables are data in the folder's "textos.tsv", one of occurrences per layout.
-QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"caixasicob", TabelaRetorno(), TipoOcorrencia);
-}
-
-QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = TipoOcorrenciaToCod(TipoOcorrencia);
-    if (codigo.isEmpty()) return {};
-    return TextosDados::ColunaDoCodigo(u"caixasicob", TabelaRetorno(), codigo.toInt());
-}
-
 QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                int CodMotivo) {
     return TextosDados::Motivos(u"caixasicob", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
-}
-
-TVizeTipoOcorrencia TVizeCaixaEconomicaSICOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"caixasicob", u"kComandosSICOBVolta", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection
