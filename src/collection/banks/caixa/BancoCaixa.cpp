@@ -77,6 +77,15 @@ TVizeTipoOcorrencia TVizeCaixaBase::CodOcorrenciaToTipoRemessa(int CodOcorrencia
     return TextosDados::TipoDoCodigo(fpPasta, u"ComandosRemessa", CodOcorrencia, toRemessaRegistrar);
 }
 
+QStringView TVizeCaixaBase::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento");
+}
+
+QString TVizeCaixaBase::CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao) const {
+    const char* texto = TextosDados::TextoDoCodigo(fpPasta, tabela, codigo);
+    return texto ? QString::fromUtf8(texto) : padrao.toString();
+}
+
 QString TVizeCaixaBase::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos) {
     AModulo.CalculoPadrao();
     AModulo.MultiplicadorInicial = 9;

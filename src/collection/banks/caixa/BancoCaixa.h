@@ -23,9 +23,13 @@ public:
     // is the digit and 10 gives 0.
     static QString DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos);
 
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
+
 protected:
     bool EhLayout240() const;
     QStringView TabelaRetorno() const { return EhLayout240() ? u"Retorno240" : u"Retorno400"; }
+    // The second column of the row of the folder's table whose first is codigo; padrao when none.
+    QString CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao) const;
 };
 
 // Caixa Econômica Federal (104), registered collection: a 17-digit nosso número whose
@@ -50,7 +54,6 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
-    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 

@@ -16,15 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TEspecieCaixa240 {
-    const char* sigla;
-    const char* codigo;
-};
-
 QString EspecieCaixa240(const QString& especie) {
-    for (const TEspecieCaixa240& e : TextosDados::Tabela<TEspecieCaixa240>(u"caixa", u"kEspeciesCaixa240"))
-        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"kEspeciesCaixa240"))
+        if (especie.compare(QLatin1StringView(l[0]), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(l[1]);
     return u"99"_s;
 }
 
@@ -234,10 +229,6 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 
 QStringView TVizeCaixaEconomica::SeuNumeroRetorno240(const QString& ALinha) {
     return Ler(ALinha, u"RetornoT", u"titulo.seu_numero").trimmed();
-}
-
-QStringView TVizeCaixaEconomica::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento");
 }
 
 QStringView TVizeCaixaEconomica::DataOcorrenciaRetorno240(const QString& ALinha) {

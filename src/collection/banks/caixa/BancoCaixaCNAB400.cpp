@@ -15,18 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TEspecieCaixa400 {
-    const char* sigla;
-    const char* codigo;
-};
-
-// Compared exactly: "dm" is not a species of this layout.
-QString EspecieCaixa400(const QString& especie) {
-    for (const TEspecieCaixa400& e : TextosDados::Tabela<TEspecieCaixa400>(u"caixa", u"kEspeciesCaixa400"))
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return u"00"_s;
-}
-
 // The kinds of discount without a code of their own go as a fixed amount.
 QString DescontoCaixa400(const TVizeTitulo& t) {
     if (t.ValorDesconto <= 0) return u"0"_s;
@@ -96,7 +84,8 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Data(u"juros.data", dataJuros)
         .Campo(u"desconto.codigo", DescontoCaixa400(t))
         .Campo(u"movimento", movimento)
-        .Campo(u"titulo.especie", EspecieCaixa400(t.EspecieDoc))
+        // Compared exactly: "dm" is not a species of this layout.
+        .Campo(u"titulo.especie", CodigoDaTabela(u"kEspeciesCaixa400", t.EspecieDoc, u"00"))
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", t.Instrucao1)
         .Campo(u"instrucao.2", t.Instrucao2)

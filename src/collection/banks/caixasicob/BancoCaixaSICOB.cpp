@@ -35,12 +35,6 @@ int TVizeCaixaEconomicaSICOB::CarteiraToCodigo(const QString& ACarteira) {
     return CodigoDaTabela(u"Carteiras", ACarteira, u"11").toInt();
 }
 
-QString TVizeCaixaEconomicaSICOB::CodigoDaTabela(QStringView tabela, const QString& codigo,
-                                                 QStringView padrao) {
-    const char* texto = TextosDados::TextoDoCodigo(u"caixasicob", tabela, codigo);
-    return texto ? QString::fromUtf8(texto) : padrao.toString();
-}
-
 int TVizeCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&,
                                                            const QString& Convenio) {
     return (StrToIntDef(Convenio.left(3), 0) == 870 && Carteira == u"SR") ? 15 : 10;

@@ -25,7 +25,6 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
-    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
@@ -35,8 +34,6 @@ public:
     QString CalcularDVAgenciaCedente(bool AOitoDigitos);
     QString FormatarNossoNumero(TVizeTitulo* ATitulo);
     int CarteiraToCodigo(const QString& ACarteira);
-    // The code of the folder's table, or padrao when the table has none.
-    static QString CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao);
 
 protected:
     int NumeroBancoRetorno() const override;
