@@ -21,14 +21,6 @@ namespace registro_caixa {
 QELT_REGISTRAR_BANCO(TVizeCaixaEconomica, cobCaixaEconomica);
 } // namespace registro_caixa
 
-namespace {
-
-QString CarteiraInvalidaCaixa() {
-    return u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""_s;
-}
-
-} // namespace
-
 TVizeCaixaBase::TVizeCaixaBase(TVizeBanco* AOwner, const QString& pasta, const QString& ouvidoria)
     : TVizeBancoClass(AOwner) {
     fpNome = u"Caixa Economica Federal"_s;
@@ -113,18 +105,14 @@ bool TVizeCaixaEconomica::CodigoSeteDigitos() const {
 }
 
 QString TVizeCaixaEconomica::DefineModalidade(TVizeTitulo* ATitulo) {
-    const QString& carteira = ATitulo->Carteira();
-    const bool cedenteEmite = ATitulo->CarteiraEnvio == tceCedente;
-    if (carteira == u"RG") return cedenteEmite ? u"14"_s : u"11"_s;
-    if (carteira == u"SR") return cedenteEmite ? u"24"_s : u"21"_s;
-    throw qelt::Exception(CarteiraInvalidaCaixa());
+    return QString::number(DefineModalidadeCarteira(ATitulo->Carteira(), ATitulo));
 }
 
 int TVizeCaixaEconomica::DefineModalidadeCarteira(const QString& ACarteira, TVizeTitulo* ATitulo) {
     const bool cedenteEmite = ATitulo->CarteiraEnvio == tceCedente;
     if (ACarteira == u"RG") return cedenteEmite ? 14 : 11;
     if (ACarteira == u"SR") return cedenteEmite ? 24 : 21;
-    throw qelt::Exception(CarteiraInvalidaCaixa());
+    throw qelt::Exception(u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""_s);
 }
 
 QString TVizeCaixaEconomica::ModalidadeToCarteira(int AModalidade) {

@@ -18,26 +18,11 @@ QELT_REGISTRAR_BANCO(TVizeBancoCredisis, cobCrediSIS);
 
 namespace {
 
-const TTabelaOcorrencias& Ocorrencias240Credisis() {
-    return TextosDados::Ocorrencias(u"febraban", u"CodigosBancoBrasil240", u"credisis:Ocorrencias240");
-}
-
-const TTabelaOcorrencias& Ocorrencias400Credisis() {
-    return TextosDados::Ocorrencias(u"credisis", u"Codigos400", u"Ocorrencias400");
-}
-
-const TTabelaMotivos& Motivos240Credisis() {
-    return TextosDados::Motivos(u"credisis", u"Motivos240Credisis");
-}
-
-const TTabelaMotivos& Motivos400Credisis() {
-    return TextosDados::Motivos(u"credisis", u"Motivos400Credisis");
-}
-
-// Looked up after the layout's own group, in both layouts; motive 15 of the write-offs
-// reads by layout.
-const TTabelaMotivos& MotivosComunsCredisis() {
-    return TextosDados::Motivos(u"credisis", u"MotivosComunsCredisis");
+// CNAB 240 words the FEBRABAN codes of Banco do Brasil's layout.
+const TTabelaOcorrencias& OcorrenciasCredisis(bool cnab240) {
+    return cnab240
+               ? TextosDados::Ocorrencias(u"febraban", u"CodigosBancoBrasil240", u"credisis:Ocorrencias240")
+               : TextosDados::Ocorrencias(u"credisis", u"Codigos400", u"Ocorrencias400");
 }
 
 } // namespace
@@ -127,13 +112,11 @@ QString TVizeBancoCredisis::MontarNossoNumeroConvenio(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoCredisis::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    return EhCNAB240() ? Ocorrencias240Credisis().TextoDoCodigo(codigo)
-                       : Ocorrencias400Credisis().TextoDoCodigo(codigo);
+    return OcorrenciasCredisis(EhCNAB240()).TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
 }
 
 TVizeTipoOcorrencia TVizeBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const TTabelaOcorrencias& tabela = EhCNAB240() ? Ocorrencias240Credisis() : Ocorrencias400Credisis();
+    const TTabelaOcorrencias& tabela = OcorrenciasCredisis(EhCNAB240());
     for (int i = 0; i < TipoOcorrenciaCount; ++i) {
         const auto tipo = TVizeTipoOcorrencia(i);
         if (tipo == toRetornoRegistroRecusado && !EhCNAB240()) continue; // the extra row maps one way
@@ -145,19 +128,20 @@ TVizeTipoOcorrencia TVizeBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
 }
 
 QString TVizeBancoCredisis::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    if (EhCNAB240()) return Ocorrencias240Credisis().Codigo(TipoOcorrencia);
-    if (TipoOcorrencia == toRetornoRegistroRecusado) return u"03"_s;
-    return Ocorrencias400Credisis().Codigo(TipoOcorrencia);
+    if (!EhCNAB240() && TipoOcorrencia == toRetornoRegistroRecusado) return u"03"_s;
+    return OcorrenciasCredisis(EhCNAB240()).Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoCredisis::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    QString texto = EhCNAB240() ? Motivos240Credisis().Texto(TipoOcorrencia, CodMotivo)
-                                : Motivos400Credisis().Texto(TipoOcorrencia, CodMotivo);
     const bool baixa = TipoOcorrencia == toRetornoBaixaAutomatica ||
                        TipoOcorrencia == toRetornoBaixaSolicitada || TipoOcorrencia == toRetornoDebitoEmConta;
     if (baixa && CodMotivo == 15) return EhCNAB240() ? u"15-Título Excluído"_s : u"15-Protestado"_s;
-    const QString comum = MotivosComunsCredisis().Texto(TipoOcorrencia, CodMotivo);
-    return comum.isEmpty() ? texto : comum;
+    // The common group is looked up first, in both layouts.
+    const QString comum =
+        TextosDados::Motivos(u"credisis", u"MotivosComunsCredisis").Texto(TipoOcorrencia, CodMotivo);
+    if (!comum.isEmpty()) return comum;
+    return TextosDados::Motivos(u"credisis", EhCNAB240() ? u"Motivos240Credisis" : u"Motivos400Credisis")
+        .Texto(TipoOcorrencia, CodMotivo);
 }
 
 QString TVizeBancoCredisis::CodigoMovimento(TVizeTipoOcorrencia TipoOcorrencia) const {
