@@ -2,7 +2,6 @@
 // bar code free field and the printed fields.
 #include "collection/banks/caixa/BancoCaixa.h"
 #include "collection/BoletoUtil.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"

@@ -2,7 +2,6 @@
 // digits, bar code free field and the printed fields.
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
 #include "collection/BoletoUtil.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"

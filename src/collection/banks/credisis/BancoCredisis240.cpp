@@ -2,7 +2,6 @@
 // on the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/credisis/BancoCredisis.h"
