@@ -77,6 +77,27 @@ QString TVizeCaixaBase::CodigoDaTabela(QStringView tabela, const QString& codigo
     return texto ? QString::fromUtf8(texto) : padrao.toString();
 }
 
+// A discount without a date of this century goes as "777777".
+TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t) {
+    const TVizeSacado& s = t.Sacado;
+    QString dataDesconto = u"000000"_s;
+    if (t.ValorDesconto > 0)
+        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
+                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
+                           : u"777777"_s;
+    TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
+    d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"sacado.endereco",
+               s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed())
+        .Campo(u"sacado.cidade", s.Cidade.trimmed());
+    return d;
+}
+
 QString TVizeCaixaBase::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos) {
     AModulo.CalculoPadrao();
     AModulo.MultiplicadorInicial = 9;

@@ -56,24 +56,18 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const QString codigoCedente = FormatarCodigoBeneficiario(c);
     const QString agencia4 = OnlyNumber(c.Agencia()).right(4);
     const QDate dataJuros = t.ValorMoraJuros > 0 ? t.DataMoraJuros : QDate();
-    QString dataDesconto = u"000000"_s;
-    if (t.ValorDesconto > 0)
-        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
-                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                           : u"777777"_s;
     QString prazo = u"99"_s;
     if (protesto)
         prazo = CampoZ(vencimento.daysTo(t.DataProtesto()), 2);
     else if (t.DataBaixa.isValid() && t.DataBaixa > vencimento)
         prazo = CampoZ(vencimento.daysTo(t.DataBaixa), 2);
 
-    const TVizeSacado& s = t.Sacado;
     const QString movimento =
         TextosDados::CodigoDoTipo(u"caixa", u"kComandosCaixa400", t.OcorrenciaOriginal.Tipo, u"01");
     // The kinds this layout has no code for are written as a company.
     const QString inscricao = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
-    TRegistroCNAB detalhe(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
-    detalhe.Campo(u"cedente.tipo_inscricao", inscricao)
+    TRegistroCNAB detalhe = Detalhe400(t);
+    detalhe
         .Campo(u"cedente.identificacao", (CodigoSeteDigitos() ? u"000"_s : agencia4) + codigoCedente)
         // The bank's settings leave only the two documented kinds; the others are written as the
         // beneficiary issuing the slip.
@@ -85,16 +79,8 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
         .Campo(u"movimento", movimento)
         // Compared exactly: "dm" is not a species of this layout.
         .Campo(u"titulo.especie", CodigoDaTabela(u"kEspeciesCaixa400", t.EspecieDoc, u"00"))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", t.Instrucao1)
         .Campo(u"instrucao.2", t.Instrucao2)
-        .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Campo(u"desconto.data", dataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"sacado.endereco",
-               s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed())
-        .Campo(u"sacado.cidade", s.Cidade.trimmed())
         .Data(u"multa.data", t.PercentualMulta <= 0  ? QDate()
                              : t.DataMulta.isValid() ? t.DataMulta
                                                      : dataJuros)

@@ -35,17 +35,10 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
         nossoNumero = FormatarNossoNumero(ATitulo);
         digito = CalcularDigitoVerificador(ATitulo);
     }
-    QString dataDesconto = u"000000"_s;
-    if (t.ValorDesconto > 0)
-        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
-                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                           : u"777777"_s;
     const bool juros = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
-    const TVizeSacado& s = t.Sacado;
 
-    TRegistroCNAB detalhe(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
+    TRegistroCNAB detalhe = Detalhe400(t);
     detalhe.Campo(u"registro", c.Convenio.trimmed().size() <= 6 ? u"1"_s : u"7"_s)
-        .Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(ATitulo)))
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"titulo.nosso_numero.dv", digito)
@@ -54,19 +47,11 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
         .Campo(u"movimento", TextosDados::CodigoDoTipo(u"caixasicob", u"kComandosSICOB400",
                                                        t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.especie", CodigoDaTabela(u"kEspeciesSICOB400", t.EspecieDoc, u"00"))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
-        .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Campo(u"desconto.data", dataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
-        .Campo(u"sacado.endereco",
-               s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed())
-        .Campo(u"sacado.cidade", s.Cidade.trimmed())
         .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
         .Valor(u"multa.valor", t.PercentualMulta * t.ValorDocumento() / 100.0)
-        .Campo(u"sacado.nome_resumo", s.NomeSacado)
+        .Campo(u"sacado.nome_resumo", t.Sacado.NomeSacado)
         .Campo(u"protesto.dias", protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(detalhe.TextoMaiusculo());
