@@ -16,14 +16,12 @@ public:
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
 
     // Caixa's modulo-11 digit: weights 9 down to 2 from the rightmost digit, the remainder
     // is the digit and 10 gives 0.
     static QString DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos);
-
-    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
 
 protected:
     bool EhLayout240() const;
@@ -43,6 +41,7 @@ public:
 
     QString CodigoAceiteSN(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
