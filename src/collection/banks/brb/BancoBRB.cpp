@@ -1,6 +1,5 @@
 // BRB: ASBACE key, bar code, printed fields and the CNAB 400 remittance.
 #include "collection/banks/brb/BancoBRB.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
@@ -37,17 +36,12 @@ TVizeBancoBRB::TVizeBancoBRB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoConta = 6;
     fpTamanhoCarteira = 3;
     fpLayoutVersaoArquivo = 75;
+    fpPasta = u"brb"_s;
 }
 
 unsigned TVizeBancoBRB::VariantesCNAB() const {
     // CNAB 240 would be headers and trailers only: refused.
     return vcRemessa400 | vcRetorno400;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoBRB::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"brb", u"HeaderBRB"),
-            &DescricoesDados::Registro(u"brb", u"DetalheBRB"),
-            &DescricoesDados::Registro(u"brb", u"TrailerBRB")};
 }
 
 TVizeTipoOcorrencia TVizeBancoBRB::CodOcorrenciaToTipo(int CodOcorrencia) {
@@ -102,12 +96,13 @@ QString TVizeBancoBRB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoBRB::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brb", u"HeaderBRB"));
-    registro << qint64(fpLayoutVersaoArquivo) << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta())
-             << c.ContaDigito.left(1) << agora.toString(u"yyyyMMdd"_s) << agora.toString(u"HHmmss"_s)
-             << qint64(VIZeBoleto().ListadeBoletos().Count() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderBRB"), Fontes());
+    registro.Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
+        .Campo(u"conta.dv", Cedente().ContaDigito.left(1))
+        .Campo(u"arquivo.data", agora.toString(u"yyyyMMdd"_s))
+        .Campo(u"arquivo.hora", agora.toString(u"HHmmss"_s))
+        .Campo(u"arquivo.registros", VIZeBoleto().ListadeBoletos().Count() + 1);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -118,21 +113,11 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     const QString modalidade = ModalidadeBRB(c);
 
     const QString tipoSacado = s.Pessoa == pFisica ? u"1"_s : s.Pessoa == pJuridica ? u"2"_s : u"9"_s;
-    const QString especieDoc = t.EspecieDoc.toUpper();
-    QString especie = u"39"_s;
-    if (especieDoc == u"DM")
-        especie = u"21"_s;
-    else if (especieDoc == u"NP")
-        especie = u"22"_s;
-    else if (especieDoc == u"RC")
-        especie = u"25"_s;
-    else if (especieDoc == u"DP")
-        especie = u"31"_s;
+    const char* especie = TextosDados::TextoDoCodigo(u"brb", u"Especies", t.EspecieDoc.toUpper());
     const int numeroModalidade = StrToIntDef(modalidade, 1);
     const QString nossoNumero = (numeroModalidade == 1 || numeroModalidade == 2)
                                     ? PadLeft(MontarCampoNossoNumero(ATitulo), 12, u'0')
                                     : u"000000000000"_s;
-    const QString codigoJuros = t.ValorMoraJuros > 0 ? u"50"_s : u"00"_s;
     t.Instrucao1 = t.ValorMoraJuros > 0 ? u"01"_s : u"00"_s;
     QString dias1 = u"00"_s, dias2 = u"00"_s;
     t.Instrucao2 = t.PercentualMulta > 0 ? u"03"_s : u"00"_s;
@@ -159,19 +144,26 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         dias1 = prazo;
     }
     const bool desconto = t.ValorDesconto > 0;
-    const QString convenio = c.Convenio.trimmed().isEmpty() ? u"0050"_s : c.Convenio.left(4);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brb", u"DetalheBRB"));
-    registro << c.Agencia() << c.Conta() << c.ContaDigito << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u", "_s + s.Numero + u' ' + s.Complemento << s.Cidade << s.UF
-             << OnlyNumber(s.CEP) << tipoSacado << t.SeuNumero << modalidade.left(1)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyyyy"_s) << especie << convenio
-             << DataCNABCurta(t.Vencimento(), u"ddmmyyyy"_s) << CampoValorCurto(t.ValorDocumento(), 14)
-             << nossoNumero << codigoJuros << CampoValorCurto(t.ValorMoraJuros, 14)
-             << CampoValorCurto(t.ValorAbatimento, 14) << (desconto ? u"53"_s : u"00"_s)
-             << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyyyy"_s) : u"00000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 14) << t.Instrucao1 << dias1 << t.Instrucao2 << dias2
-             << qRound64(t.PercentualMulta * 100) << c.Nome;
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheBRB"), Fontes(ATitulo));
+    registro.Campo(u"agencia", c.Agencia())
+        .Campo(u"conta", c.Conta())
+        .Campo(u"sacado.endereco", s.Logradouro + u", "_s + s.Numero + u' ' + s.Complemento)
+        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"cedente.modalidade", modalidade.left(1))
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : u"39"_s)
+        .Campo(u"cedente.convenio", c.Convenio.trimmed().isEmpty() ? u"0050"_s : c.Convenio.left(4))
+        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"juros.codigo", t.ValorMoraJuros > 0 ? u"50"_s : u"00"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.codigo", desconto ? u"53"_s : u"00"_s)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"instrucao.1", t.Instrucao1)
+        .Campo(u"instrucao.1.dias", dias1)
+        .Campo(u"instrucao.2", t.Instrucao2)
+        .Campo(u"instrucao.2.dias", dias2)
+        .Campo(u"multa.percentual", qRound64(t.PercentualMulta * 100));
     aRemessa.append(registro.TextoMaiusculo());
 }
 

@@ -18,7 +18,6 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
 
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     QString MontarChaveASBACE(TVizeTitulo* ATitulo);
     // The digits of the first 23 characters: Banrisul's routine.

@@ -10,24 +10,12 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QDate DataBRB(const QString& linha, int posicao) {
-    return DataDDMMYYYY(Copy(linha, posicao, 8));
-}
-
-double ValorBRB(const QString& linha, int posicao) {
-    return ValorCentavos(Copy(linha, posicao, 13));
-}
-
-} // namespace
-
 void TVizeBancoBRB::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     const QString header = ARetorno.value(0);
-    if (Copy(header, 3, 7).toUpper() != u"RETORNO")
+    if (Ler(header, u"RetornoHeader400", u"arquivo.literal").toString().toUpper() != u"RETORNO")
         throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    boleto.DataArquivo = DataBRB(header, 95);
+    boleto.DataArquivo = DataDDMMYYYY(Ler(header, u"RetornoHeader400", u"arquivo.data"));
     boleto.ListadeBoletos().Clear();
     for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
         const QString& linha = ARetorno[i];
@@ -35,22 +23,29 @@ void TVizeBancoBRB::LerRetorno400(QStringList& ARetorno) {
             if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
             continue;
         }
+        const auto campo = [&](QStringView chave) { return Ler(linha, u"Retorno400", chave); };
+        const auto valor = [&](QStringView chave) { return ValorCentavos(campo(chave).toString()); };
+        // A date of zeros is none.
+        const auto data = [&](QStringView chave) {
+            return StrToInt64Def(campo(chave), 0) != 0 ? DataDDMMYYYY(campo(chave)) : QDate();
+        };
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = Copy(linha, 93, 13);
-        t.NumeroDocumento = Copy(linha, 129, 12);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(CopyView(linha, 109, 2), 0));
-        t.DataOcorrencia = DataBRB(linha, 111);
-        if (StrToInt64Def(CopyView(linha, 149, 8), 0) != 0) t.SetVencimento(DataBRB(linha, 149));
-        t.SetValorDocumento(ValorBRB(linha, 157));
-        t.ValorMoraJuros = ValorBRB(linha, 206);
-        t.ValorIOF = ValorBRB(linha, 219);
-        t.ValorAbatimento = ValorBRB(linha, 232);
-        t.ValorDesconto = ValorBRB(linha, 245);
-        t.ValorRecebido = ValorBRB(linha, 258);
-        t.ValorOutrosCreditos = ValorBRB(linha, 284);
-        t.ValorDespesaCobranca = ValorBRB(linha, 180);
-        t.SetNossoNumero(Copy(linha, 71, 12));
-        if (StrToInt64Def(CopyView(linha, 300, 8), 0) != 0) t.DataBaixa = DataBRB(linha, 300);
+        t.SeuNumero = campo(u"titulo.seu_numero").toString();
+        t.NumeroDocumento = campo(u"titulo.numero_documento").toString();
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(campo(u"ocorrencia"), 0));
+        t.DataOcorrencia = DataDDMMYYYY(campo(u"ocorrencia.data"));
+        if (const QDate vencimento = data(u"titulo.vencimento"); vencimento.isValid())
+            t.SetVencimento(vencimento);
+        t.SetValorDocumento(valor(u"titulo.valor"));
+        t.ValorMoraJuros = valor(u"titulo.juros");
+        t.ValorIOF = valor(u"titulo.iof");
+        t.ValorAbatimento = valor(u"titulo.abatimento");
+        t.ValorDesconto = valor(u"titulo.desconto");
+        t.ValorRecebido = valor(u"titulo.valor_recebido");
+        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
+        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
+        t.SetNossoNumero(campo(u"titulo.nosso_numero").toString());
+        if (const QDate baixa = data(u"baixa.data"); baixa.isValid()) t.DataBaixa = baixa;
     }
 }
 

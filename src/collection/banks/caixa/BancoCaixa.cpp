@@ -2,7 +2,6 @@
 // bar code free field and the printed fields.
 #include "collection/banks/caixa/BancoCaixa.h"
 #include "collection/BoletoUtil.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
@@ -21,53 +20,85 @@ namespace registro_caixa {
 QELT_REGISTRAR_BANCO(TVizeCaixaEconomica, cobCaixaEconomica);
 } // namespace registro_caixa
 
-namespace {
-
-// The bank's web address at the end of the guidance printed on the slip.
-const char16_t kEnderecoWebCaixa[] = u"www.caixa.gov.br";
-
-QString CarteiraInvalidaCaixa() {
-    return u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""_s;
-}
-
-} // namespace
-
-TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
+TVizeCaixaBase::TVizeCaixaBase(TVizeBanco* AOwner, const QString& pasta, const QString& ouvidoria)
+    : TVizeBancoClass(AOwner) {
     fpNome = u"Caixa Economica Federal"_s;
     fpNumero = 104;
     fpTamanhoAgencia = 5;
-    fpTamanhoMaximoNossoNum = 15;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 50;
-    fpLayoutVersaoLote = 30;
-    fpCodigosMoraAceitos = u"123"_s;
+    fpPasta = pasta;
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(
         u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
-        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s +
-        u"Ouvidoria: 0800 725 7474 - "_s + QString::fromUtf16(kEnderecoWebCaixa));
+        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s + ouvidoria);
 }
 
-QString TVizeCaixaEconomica::GetLocalPagamento() {
+QString TVizeCaixaBase::GetLocalPagamento() {
     return u"Preferencialmente nas Casas Lotéricas até o valor limite"_s;
 }
 
-QString TVizeCaixaEconomica::CodigoAceiteSN(TVizeTitulo* ATitulo) {
-    return ATitulo->Aceite == atSim ? u"A"_s : u"N"_s;
-}
+void TVizeCaixaBase::EhObrigatorioAgenciaDV() {}
 
-void TVizeCaixaEconomica::EhObrigatorioAgenciaDV() {}
-
-bool TVizeCaixaEconomica::CodigoSeteDigitos() const {
-    return fpLayoutVersaoArquivo == 7 || (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67);
-}
-
-bool TVizeCaixaEconomica::EhLayout240() const {
+bool TVizeCaixaBase::EhLayout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
 }
 
-QString TVizeCaixaEconomica::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos) {
+// The code tables are data in the folder's "textos.tsv"; an occurrence row without text maps
+// its code in only.
+TVizeTipoOcorrencia TVizeCaixaBase::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(fpPasta, TabelaRetorno(), CodOcorrencia, toTipoOcorrenciaNenhum);
+}
+
+// A type's code is its first row with a text.
+QString TVizeCaixaBase::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    for (const std::vector<const char*>& l : TextosDados::Linhas(fpPasta, TabelaRetorno()))
+        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia && l.size() > 2 && *l[2])
+            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
+    return {};
+}
+
+QString TVizeCaixaBase::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(fpPasta, TabelaRetorno()))
+        if (int(TextosDados::TColuna(l[0])) == codigo && l.size() > 2 && *l[2])
+            return QString::fromUtf8(l[2]);
+    return {};
+}
+
+TVizeTipoOcorrencia TVizeCaixaBase::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(fpPasta, u"ComandosRemessa", CodOcorrencia, toRemessaRegistrar);
+}
+
+QStringView TVizeCaixaBase::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento");
+}
+
+QString TVizeCaixaBase::CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao) const {
+    const char* texto = TextosDados::TextoDoCodigo(fpPasta, tabela, codigo);
+    return texto ? QString::fromUtf8(texto) : padrao.toString();
+}
+
+// A discount without a date of this century goes as "777777".
+TRegistroCNAB TVizeCaixaBase::Detalhe400(TVizeTitulo& t) {
+    const TVizeSacado& s = t.Sacado;
+    QString dataDesconto = u"000000"_s;
+    if (t.ValorDesconto > 0)
+        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
+                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
+                           : u"777777"_s;
+    TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
+    d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"sacado.endereco",
+               s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed())
+        .Campo(u"sacado.cidade", s.Cidade.trimmed());
+    return d;
+}
+
+QString TVizeCaixaBase::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos) {
     AModulo.CalculoPadrao();
     AModulo.MultiplicadorInicial = 9;
     AModulo.MultiplicadorFinal = 2;
@@ -76,19 +107,32 @@ QString TVizeCaixaEconomica::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const
     return AModulo.ModuloFinal == 10 ? u"0"_s : QString::number(AModulo.ModuloFinal);
 }
 
+TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner)
+    : TVizeCaixaBase(AOwner, u"caixa"_s, u"Ouvidoria: 0800 725 7474 - www.caixa.gov.br"_s) {
+    fpTamanhoMaximoNossoNum = 15;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 50;
+    fpLayoutVersaoLote = 30;
+    fpCodigosMoraAceitos = u"123"_s;
+}
+
+QString TVizeCaixaEconomica::CodigoAceiteSN(TVizeTitulo* ATitulo) {
+    return ATitulo->Aceite == atSim ? u"A"_s : u"N"_s;
+}
+
+bool TVizeCaixaEconomica::CodigoSeteDigitos() const {
+    return fpLayoutVersaoArquivo == 7 || (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67);
+}
+
 QString TVizeCaixaEconomica::DefineModalidade(TVizeTitulo* ATitulo) {
-    const QString& carteira = ATitulo->Carteira();
-    const bool cedenteEmite = ATitulo->CarteiraEnvio == tceCedente;
-    if (carteira == u"RG") return cedenteEmite ? u"14"_s : u"11"_s;
-    if (carteira == u"SR") return cedenteEmite ? u"24"_s : u"21"_s;
-    throw qelt::Exception(CarteiraInvalidaCaixa());
+    return QString::number(DefineModalidadeCarteira(ATitulo->Carteira(), ATitulo));
 }
 
 int TVizeCaixaEconomica::DefineModalidadeCarteira(const QString& ACarteira, TVizeTitulo* ATitulo) {
     const bool cedenteEmite = ATitulo->CarteiraEnvio == tceCedente;
     if (ACarteira == u"RG") return cedenteEmite ? 14 : 11;
     if (ACarteira == u"SR") return cedenteEmite ? 24 : 21;
-    throw qelt::Exception(CarteiraInvalidaCaixa());
+    throw qelt::Exception(u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""_s);
 }
 
 QString TVizeCaixaEconomica::ModalidadeToCarteira(int AModalidade) {
@@ -131,33 +175,6 @@ QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
     return c.Agencia().right(4) + u'/' + c.CodigoCedente + u'-' + CalcularDVCedente(ATitulo);
 }
 
-QList<const TDescricaoRegistro*> TVizeCaixaEconomica::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"caixa", u"Todas");
-}
-
-// The code tables are data in the folder's "textos.tsv"; an occurrence row without text maps
-// its code in only.
-TVizeTipoOcorrencia TVizeCaixaEconomica::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"caixa", EhLayout240() ? u"Retorno240" : u"Retorno400", CodOcorrencia,
-                                     toTipoOcorrenciaNenhum);
-}
-
-QString TVizeCaixaEconomica::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const std::vector<const char*>& l :
-         TextosDados::Linhas(u"caixa", EhLayout240() ? u"Retorno240" : u"Retorno400"))
-        if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia && *l[2])
-            return CampoZ(int(TextosDados::TColuna(l[0])), 2);
-    return {};
-}
-
-QString TVizeCaixaEconomica::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const std::vector<const char*>& l :
-         TextosDados::Linhas(u"caixa", EhLayout240() ? u"Retorno240" : u"Retorno400"))
-        if (int(TextosDados::TColuna(l[0])) == codigo && *l[2]) return QString::fromUtf8(l[2]);
-    return {};
-}
-
 QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const TTabelaMotivos& motivos =
         TextosDados::Motivos(u"caixa", EhLayout240() ? u"Motivos240" : u"Motivos400");
@@ -176,12 +193,8 @@ QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
 
 // Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
 // as the address change, and 48 is read only.
-TVizeTipoOcorrencia TVizeCaixaEconomica::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"caixa", u"kComandosCaixa240", CodOcorrencia, toRemessaRegistrar);
-}
-
 QString TVizeCaixaEconomica::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"kComandosCaixa240"))
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"ComandosRemessa"))
         if (TVizeTipoOcorrencia(TextosDados::TColuna(l[1])) == TipoOcorrencia &&
             int(TextosDados::TColuna(l[0])) != 48)
             return CampoZ(int(TextosDados::TColuna(l[0])), 2);

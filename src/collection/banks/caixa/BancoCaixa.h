@@ -3,23 +3,46 @@
 
 namespace qelt::collection {
 
+// What both Caixa layouts (registered and SICOB) share: the bank, its guidance on the slip, an
+// agency without check digit, and the occurrence codes of the layout in use (the folder's
+// "Retorno240" or "Retorno400").
+class TVizeCaixaBase : public TVizeBancoClass {
+public:
+    // ouvidoria: the guidance's last line.
+    TVizeCaixaBase(TVizeBanco* AOwner, const QString& pasta, const QString& ouvidoria);
+
+    QString GetLocalPagamento() override;
+    void EhObrigatorioAgenciaDV() override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
+
+    // Caixa's modulo-11 digit: weights 9 down to 2 from the rightmost digit, the remainder
+    // is the digit and 10 gives 0.
+    static QString DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos);
+
+protected:
+    bool EhLayout240() const;
+    QStringView TabelaRetorno() const { return EhLayout240() ? u"Retorno240" : u"Retorno400"; }
+    // The CNAB 400 detail with the fields both layouts fill alike.
+    TRegistroCNAB Detalhe400(TVizeTitulo& t);
+    // The second column of the row of the folder's table whose first is codigo; padrao when none.
+    QString CodigoDaTabela(QStringView tabela, const QString& codigo, QStringView padrao) const;
+};
+
 // Caixa Econômica Federal (104), registered collection: a 17-digit nosso número whose
 // first two digits carry the modality, the beneficiary code with its check digit, bar
 // code, CNAB 240 and 400 remittances and returns. Serves cobCaixaEconomica.
-class TVizeCaixaEconomica : public TVizeBancoClass {
+class TVizeCaixaEconomica : public TVizeCaixaBase {
 public:
     explicit TVizeCaixaEconomica(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
     QString CodigoAceiteSN(TVizeTitulo* ATitulo) override;
-    void EhObrigatorioAgenciaDV() override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
@@ -31,9 +54,7 @@ public:
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
-    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
@@ -49,10 +70,6 @@ public:
     // The beneficiary code of 7 digits (file versions 7, or 107 with lot version 67) or of 6.
     bool CodigoSeteDigitos() const;
 
-    // Caixa's modulo-11 digit: weights 9 down to 2 from the rightmost digit, the remainder
-    // is the digit and 10 gives 0. The SICOB layout uses it too.
-    static QString DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos);
-
     int QtRegLote() const { return fQtRegLote; }
     double ValorTotalDocs() const { return fValorTotalDocs; }
 
@@ -67,8 +84,6 @@ protected:
     bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    bool EhLayout240() const;
-
     double fValorTotalDocs = 0; // documents of the current CNAB 240 lot
     int fQtRegLote = 0;         // segments of the current CNAB 240 lot
 };

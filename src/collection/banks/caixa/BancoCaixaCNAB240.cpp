@@ -4,7 +4,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -16,38 +15,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TEspecieCaixa240 {
-    const char* sigla;
-    const char* codigo;
-};
-
 QString EspecieCaixa240(const QString& especie) {
-    for (const TEspecieCaixa240& e : TextosDados::Tabela<TEspecieCaixa240>(u"caixa", u"kEspeciesCaixa240"))
-        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixa", u"kEspeciesCaixa240"))
+        if (especie.compare(QLatin1StringView(l[0]), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(l[1]);
     return u"99"_s;
 }
 
 // tbBancoPreEmite has no code of its own: the slip is pre-printed by the bank, as 11.
 QString EmissaoCaixa240(TVizeResponEmissao emissao) {
-    switch (emissao) {
-    case tbCliEmite:
-        return u"20"_s;
-    case tbBancoReemite:
-        return u"41"_s;
-    case tbBancoNaoReemite:
-        return u"50"_s;
-    default:
-        return u"11"_s;
-    }
+    return emissao == tbCliEmite          ? u"20"_s
+           : emissao == tbBancoReemite    ? u"41"_s
+           : emissao == tbBancoNaoReemite ? u"50"_s
+                                          : u"11"_s;
 }
 
 QString LinhaMensagemCaixa(const QStringList& mensagem, int i) {
     return PadRight(mensagem.value(i), 40);
-}
-
-QString DataRetornoCaixa(const QString& dia, const QString& mes, const QString& ano) {
-    return dia + mes + ano;
 }
 
 } // namespace
@@ -69,19 +53,24 @@ QString TVizeCaixaEconomica::MontarMensagemSegmentoS(TVizeTitulo* ATitulo) {
 QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
     const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString agencia = OnlyNumber(c.Agencia());
     const QString codigo = FormatarCodigoBeneficiario(c);
 
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"HeaderArquivo240"));
-    arquivo << fpNumero << inscricao << documento << agencia << c.AgenciaDigito << codigo << c.Nome << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
-            << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"HeaderLote240"));
-    lote << fpNumero << fpLayoutVersaoLote << inscricao << documento << codigo << agencia << c.AgenciaDigito
-         << (CodigoSeteDigitos() ? u"000000"_s : codigo) << c.Nome << NumeroRemessa << hoje;
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"cedente.codigo", codigo)
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
+        .Campo(u"arquivo.uso_empresa", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"cedente.codigo", codigo)
+        .Campo(u"cedente.codigo_curto", CodigoSeteDigitos() ? u"000000"_s : codigo)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -96,63 +85,68 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const QString codigoJuros =
         !t.CodigoMora().isEmpty() ? t.CodigoMora().left(1) : (t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s);
-    const QString dataJuros =
-        (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid()) ? DataCNAB(t.DataMoraJuros) : u"00000000"_s;
-    auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
     const QString codigoDesconto =
         t.ValorDesconto <= 0 ? u"0"_s : (t.TipoDesconto == tdPercentualAteDataInformada ? u"2"_s : u"1"_s);
-    const QString dataDesconto =
-        (t.ValorDesconto > 0 && t.DataDesconto.isValid()) ? DataCNAB(t.DataDesconto) : u"00000000"_s;
     const bool protesto = t.DataProtesto().isValid() && t.DiasDeProtesto() > 0;
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
     const bool protestoDepois = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
-    const QString codigoBaixa = (!protestoDepois || baixa) ? u"1"_s : u"2"_s;
 
     fValorTotalDocs += t.ValorDocumento();
     QStringList segmentos;
-    auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << fQtRegLote + 1 << movimento; };
-    auto acrescentar = [&](TRegistroCNAB& r) {
+    const auto segmento = [&](const char16_t* chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", fQtRegLote + 1).Campo(u"movimento", movimento);
+        return r;
+    };
+    const auto acrescentar = [&](const TRegistroCNAB& r) {
         segmentos.append(r.Texto());
         ++fQtRegLote;
     };
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"caixa", u"SegmentoP"));
-    inicio(p);
-    p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << FormatarCodigoBeneficiario(c) << modalidade
-      << nossoNumero << EmissaoCaixa240(c.ResponEmissao) << t.NumeroDocumento << DataCNABCurta(vencimento)
-      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieCaixa240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoJuros << dataJuros
-      << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto << valor(t.ValorDesconto)
-      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
-      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << (protesto ? u"1"_s : u"3"_s)
-      << (protesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s) << codigoBaixa
-      << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"cedente.codigo", FormatarCodigoBeneficiario(c))
+        .Campo(u"titulo.modalidade", modalidade)
+        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"titulo.emissao_distribuicao", EmissaoCaixa240(c.ResponEmissao))
+        .Campo(u"titulo.especie", EspecieCaixa240(t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", codigoJuros)
+        .Data(u"juros.data", t.ValorMoraJuros > 0 ? t.DataMoraJuros : QDate())
+        .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
+        .Campo(u"desconto.codigo", codigoDesconto)
+        .Data(u"desconto.data", t.ValorDesconto > 0 ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
+        .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+        .Campo(u"protesto.codigo", protesto ? u"1"_s : u"3"_s)
+        .Campo(u"protesto.dias", protesto ? t.DiasDeProtesto() : 0)
+        .Campo(u"baixa.codigo", (!protestoDepois || baixa) ? u"1"_s : u"2"_s)
+        .Campo(u"baixa.dias", baixa ? vencimento.daysTo(t.DataBaixa) : 0);
     acrescentar(p);
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    const QString tipoAvalista =
-        a.NomeAvalista.isEmpty() ? u"0"_s : (a.Pessoa == pJuridica ? u"2"_s : u"1"_s);
-    TRegistroCNAB q(DescricoesDados::Registro(u"caixa", u"SegmentoQ"));
-    inicio(q);
-    q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-      << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista
-      << (fpLayoutVersaoArquivo == 50 ? u"   "_s : u"000"_s);
+    TRegistroCNAB q = segmento(u"SegmentoQ");
+    q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"avalista.tipo_inscricao",
+               a.NomeAvalista.isEmpty() ? u"0"_s : (a.Pessoa == pJuridica ? u"2"_s : u"1"_s))
+        .Campo(u"banco_correspondente", fpLayoutVersaoArquivo == 50 ? u"   "_s : u"000"_s);
     acrescentar(q);
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesDados::Registro(u"caixa", u"SegmentoR"));
-    inicio(r);
-    r << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
-      << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
-      << valor(t.PercentualMulta) << MontarMensagemSegmentoR(ATitulo) << s.Email;
+    TRegistroCNAB r = segmento(u"SegmentoR");
+    r.Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
+        .Data(u"multa.data", !multa                  ? QDate()
+                             : t.DataMulta.isValid() ? t.DataMulta
+                                                     : vencimento.addDays(1))
+        .Valor(u"multa.valor", qMax(t.PercentualMulta, 0.0))
+        .Campo(u"mensagens", MontarMensagemSegmentoR(ATitulo));
     acrescentar(r);
 
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB e(DescricoesDados::Registro(u"caixa", u"SegmentoS"));
-        inicio(e);
-        e << (t.Verso ? u"2"_s : u"3"_s) << MontarMensagemSegmentoS(ATitulo);
+        TRegistroCNAB e = segmento(u"SegmentoS");
+        e.Campo(u"impressao.tipo", t.Verso ? u"2"_s : u"3"_s)
+            .Campo(u"mensagens", MontarMensagemSegmentoS(ATitulo));
         acrescentar(e);
     }
     return segmentos.join(u"\r\n"_s);
@@ -166,10 +160,12 @@ QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
             banco->fValorTotalDocs = 0;
         }
     } zerar{this};
-    TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"TrailerLote240"));
-    lote << fpNumero << fQtRegLote + 2 << qint64(ARemessa.size() - 1) << CampoValorCurto(fValorTotalDocs, 17);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
-    arquivo << fpNumero << fQtRegLote + 4;
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", fQtRegLote + 2)
+        .Campo(u"simples.titulos", ARemessa.size() - 1)
+        .Valor(u"simples.valor", fValorTotalDocs);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", fQtRegLote + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
@@ -177,41 +173,50 @@ QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
 // Return
 
 void TVizeCaixaEconomica::LerRetorno240(QStringList& ARetorno) {
-    TLeitura240 l;
-    l.vencimento = {};
-    l.caracTitulo = {};
-    l.valorPago = {78, 15};
-    l.valorRecebido = {93, 15};
+    TLeitura240 l = LeituraDaTabela240();
     l.segmentosU = u"U"_s;
     l.tamanhoNossoNumero = 15;
     LerRetorno240Com(ARetorno, l);
 }
 
+namespace {
+
+// "ddmmyyyy" as "ddmmyy"; none for zeros.
+QDate DataCurtaCaixa(QStringView data) {
+    const QString curta = data.left(4).toString().append(data.mid(6, 2));
+    return curta == u"000000" ? QDate() : DataDDMMYY(curta);
+}
+
+} // namespace
+
 void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader240", chave).toString();
+    };
     const QString lote = ARetorno.value(1);
-    const QString nome = Copy(header, 73, 30).trimmed();
-    const QString agencia = Copy(header, 53, 5).trimmed();
-    const bool conta6 = Copy(header, 164, 3) == u"047";
-    const QString conta = Copy(header, 59, conta6 ? 6 : 5).trimmed();
-    const QString digitoConta = Copy(header, conta6 ? 65 : 64, 1);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 158, 6), 0);
+    const auto doLote = [&](QStringView chave) { return Ler(lote, u"RetornoLote240", chave); };
+    const QString agencia = cabecalho(u"agencia").trimmed();
+    const bool conta6 = cabecalho(u"arquivo.versao") == u"047";
+    const QString contaLida = cabecalho(u"conta");
+    const QString conta = contaLida.left(conta6 ? 6 : 5).trimmed();
+    const QString digitoConta = contaLida.mid(conta6 ? 6 : 5, 1);
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
 
     // A lot without its date keeps the file header's.
-    const QString dataArquivo = Copy(lote, 192, 2) + Copy(lote, 194, 2) + Copy(lote, 198, 2);
-    if (dataArquivo != u"000000") boleto.DataArquivo = DataDDMMYY(dataArquivo);
-    const QString dataCredito = Copy(lote, 200, 2) + Copy(lote, 202, 2) + Copy(lote, 206, 2);
-    if (dataCredito != u"000000") boleto.DataCreditoLanc = DataDDMMYY(dataCredito);
+    if (const QDate data = DataCurtaCaixa(doLote(u"arquivo.data")); data.isValid()) boleto.DataArquivo = data;
+    if (const QDate data = DataCurtaCaixa(doLote(u"credito.data")); data.isValid())
+        boleto.DataCreditoLanc = data;
 
-    cedente.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
-    const QString documento = cedente.TipoInscricao() == pJuridica ? Copy(lote, 19, 15).right(14).trimmed()
-                                                                   : Copy(lote, 23, 11).right(11).trimmed();
+    cedente.SetTipoInscricao(cabecalho(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
+    const QString documento = cedente.TipoInscricao() == pJuridica
+                                  ? doLote(u"cedente.cnpj").right(14).trimmed().toString()
+                                  : doLote(u"cedente.cpf").right(11).trimmed().toString();
     ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
     if (boleto.LeCedenteRetorno) {
-        cedente.SetTipoInscricao(Copy(lote, 18, 1) == u"1" ? pFisica : pJuridica);
-        cedente.Nome = nome;
+        cedente.SetTipoInscricao(doLote(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
+        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
         cedente.SetCNPJCPF(documento);
         cedente.SetAgencia(agencia);
         cedente.SetConta(conta);
@@ -222,49 +227,44 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 }
 
 QStringView TVizeCaixaEconomica::SeuNumeroRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 106, 25).trimmed();
-}
-
-QStringView TVizeCaixaEconomica::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 59, 11);
+    return Ler(ALinha, u"RetornoT", u"titulo.seu_numero").trimmed();
 }
 
 QStringView TVizeCaixaEconomica::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(CopyView(ALinha, 138, 6), 0) == 0) return u"00000000";
-    return CopyView(ALinha, 138, 8);
+    const QStringView data = Ler(ALinha, u"RetornoU", u"ocorrencia.data");
+    return StrToInt64Def(data.left(6), 0) == 0 ? u"00000000" : data;
 }
 
 QStringView TVizeCaixaEconomica::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
-    const int modalidade = StrToIntDef(CopyView(ALinha, 40, 2), 0);
+    const int modalidade = StrToIntDef(Ler(ALinha, u"RetornoT", u"titulo.modalidade"), 0);
     ATitulo->SetCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
-    return CopyView(ALinha, 42, 15);
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
 }
 
 void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    const QString vencimento =
-        DataRetornoCaixa(Copy(ALinha, 74, 2), Copy(ALinha, 76, 2), Copy(ALinha, 80, 2));
-    if (vencimento != u"000000") t.SetVencimento(DataDDMMYY(vencimento));
+    const auto campo = [&](QStringView chave) { return Ler(ALinha, u"RetornoT", chave).toString(); };
+    if (const QDate vencimento = DataCurtaCaixa(campo(u"vencimento.data")); vencimento.isValid())
+        t.SetVencimento(vencimento);
 
-    const QString pessoa = Copy(ALinha, 133, 1);
     bool numerico = false;
-    const int codigoPessoa = pessoa.toInt(&numerico);
+    const int codigoPessoa = campo(u"sacado.tipo_inscricao").toInt(&numerico);
     if (!numerico || codigoPessoa == 0)
         t.Sacado.Pessoa = pOutras;
     else if (codigoPessoa == 1)
         t.Sacado.Pessoa = pFisica;
     else if (codigoPessoa == 2)
         t.Sacado.Pessoa = pJuridica;
-    t.Sacado.CNPJCPF = Copy(ALinha, 134, 15);
-    t.Sacado.NomeSacado = Copy(ALinha, 149, 40);
+    t.Sacado.CNPJCPF = campo(u"sacado.documento");
+    t.Sacado.NomeSacado = campo(u"sacado.nome");
 
-    const QString ocorrencia = Copy(ALinha, 16, 2);
-    const QString motivo = Copy(ALinha, 214, 2);
+    const QString ocorrencia = campo(u"ocorrencia");
+    const QString motivo = campo(u"motivo");
     const int codigo = StrToIntDef(motivo, 0);
     if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
         t.CodigoLiquidacao = motivo;
         t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(codigo);
-        const int forma = StrToIntDef(CopyView(ALinha, 216, 2), 0);
+        const int forma = StrToIntDef(campo(u"liquidacao.forma"), 0);
         t.Liquidacao.FormaPagto = forma == 1 ? u"Dinheiro"_s : (forma == 2 ? u"Cheque"_s : QString());
     }
     if ((ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") &&
@@ -273,19 +273,20 @@ void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha
         t.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo));
     }
-    const int banco = StrToIntDef(CopyView(ALinha, 97, 3), -1);
+    const int banco = StrToIntDef(campo(u"liquidacao.banco"), -1);
     t.Liquidacao.Banco = banco == 0 ? 104 : banco;
-    t.Liquidacao.Agencia = Copy(ALinha, 100, 5);
+    t.Liquidacao.Agencia = campo(u"liquidacao.agencia");
     t.Liquidacao.Origem.clear();
 }
 
 bool TVizeCaixaEconomica::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
                                                   TVizeTitulo* ATitulo) {
     if (segmento != u'W') return false;
-    const QString motivo = Copy(ALinha, 29, 2);
+    const QString motivo = Ler(ALinha, u"RetornoW", u"motivo").toString();
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
-        CodOcorrenciaToTipo(StrToIntDef(CopyView(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
+        CodOcorrenciaToTipo(StrToIntDef(Ler(ALinha, u"RetornoW", u"ocorrencia"), 0)),
+        InteiroEstrito(motivo)));
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -15,59 +14,28 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString ComandoCaixa400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"caixa", u"kComandosCaixa400", tipo, u"01");
-}
-
-struct TEspecieCaixa400 {
-    const char* sigla;
-    const char* codigo;
-};
-
-// Compared exactly: "dm" is not a species of this layout.
-QString EspecieCaixa400(const QString& especie) {
-    for (const TEspecieCaixa400& e : TextosDados::Tabela<TEspecieCaixa400>(u"caixa", u"kEspeciesCaixa400"))
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return u"00"_s;
-}
-
+// The kinds of discount without a code of their own go as a fixed amount.
 QString DescontoCaixa400(const TVizeTitulo& t) {
     if (t.ValorDesconto <= 0) return u"0"_s;
-    switch (t.TipoDesconto) {
-    case tdPercentualAteDataInformada:
-        return u"2"_s;
-    case tdValorAntecipacaoDiaCorrido:
-        return u"3"_s;
-    case tdValorAntecipacaoDiaUtil:
-        return u"4"_s;
-    case tdPercentualSobreValorNominalDiaCorrido:
-        return u"5"_s;
-    case tdPercentualSobreValorNominalDiaUtil:
-        return u"6"_s;
-    default:
-        return u"1"_s;
-    }
-}
-
-// The kinds this layout has no code for are written as a company.
-QString InscricaoCaixa400(TVizePessoaCedente tipo) {
-    return tipo == pFisica ? u"01"_s : u"02"_s;
-}
-
-// The bank's settings leave only the two documented kinds; the others are written as the
-// beneficiary issuing the slip.
-QString EmissaoCaixa400(TVizeResponEmissao emissao) {
-    return emissao == tbBancoEmite ? u"11"_s : u"20"_s;
+    const TVizeTipoDesconto d = t.TipoDesconto;
+    return d == tdPercentualAteDataInformada              ? u"2"_s
+           : d == tdValorAntecipacaoDiaCorrido            ? u"3"_s
+           : d == tdValorAntecipacaoDiaUtil               ? u"4"_s
+           : d == tdPercentualSobreValorNominalDiaCorrido ? u"5"_s
+           : d == tdPercentualSobreValorNominalDiaUtil    ? u"6"_s
+                                                          : u"1"_s;
 }
 
 } // namespace
 
 void TVizeCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"caixa", u"Header400"));
-    registro << c.Agencia().right(4) << FormatarCodigoBeneficiario(c) << c.Nome
-             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
-             << (CodigoSeteDigitos() ? u"007"_s : QString()) << NumeroRemessa;
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    registro.Campo(u"agencia.curta", c.Agencia().right(4))
+        .Campo(u"cedente.codigo", FormatarCodigoBeneficiario(c))
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"arquivo.versao", CodigoSeteDigitos() ? u"007"_s : QString())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -87,51 +55,52 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
     const QString codigoCedente = FormatarCodigoBeneficiario(c);
     const QString agencia4 = OnlyNumber(c.Agencia()).right(4);
-    const QString identificacao = CodigoSeteDigitos() ? u"000"_s + codigoCedente : agencia4 + codigoCedente;
-    const QString dataJuros = (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid())
-                                  ? DataCNAB(t.DataMoraJuros, u"ddmmyy"_s)
-                                  : u"000000"_s;
-    QString dataDesconto = u"000000"_s;
-    if (t.ValorDesconto > 0)
-        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
-                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                           : u"777777"_s;
-    QString dataMulta = u"000000"_s;
-    if (t.PercentualMulta > 0)
-        dataMulta = t.DataMulta.isValid() ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : dataJuros;
+    const QDate dataJuros = t.ValorMoraJuros > 0 ? t.DataMoraJuros : QDate();
     QString prazo = u"99"_s;
     if (protesto)
         prazo = CampoZ(vencimento.daysTo(t.DataProtesto()), 2);
     else if (t.DataBaixa.isValid() && t.DataBaixa > vencimento)
         prazo = CampoZ(vencimento.daysTo(t.DataBaixa), 2);
 
-    const TVizeSacado& s = t.Sacado;
-    const QString movimento = ComandoCaixa400(t.OcorrenciaOriginal.Tipo);
-    const QString inscricao = InscricaoCaixa400(c.TipoInscricao());
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"caixa", u"Detalhe400"));
-    detalhe << inscricao << documento << identificacao << EmissaoCaixa400(c.ResponEmissao) << t.SeuNumero
-            << modalidade << nossoNumero << dataJuros << DescontoCaixa400(t) << movimento << t.NumeroDocumento
-            << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << EspecieCaixa400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
-            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
-            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
-            << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed()
-            << s.Bairro << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << dataMulta
-            << CampoValorCurto(t.PercentualMulta * t.ValorDocumento() / 100.0, 10)
-            << s.SacadoAvalista.NomeAvalista << t.Instrucao3.trimmed() << prazo
-            << qint64(aRemessa.size() + 1);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"caixa", u"kComandosCaixa400", t.OcorrenciaOriginal.Tipo, u"01");
+    // The kinds this layout has no code for are written as a company.
+    const QString inscricao = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
+    TRegistroCNAB detalhe = Detalhe400(t);
+    detalhe
+        .Campo(u"cedente.identificacao", (CodigoSeteDigitos() ? u"000"_s : agencia4) + codigoCedente)
+        // The bank's settings leave only the two documented kinds; the others are written as the
+        // beneficiary issuing the slip.
+        .Campo(u"titulo.emissao_distribuicao", c.ResponEmissao == tbBancoEmite ? u"11"_s : u"20"_s)
+        .Campo(u"titulo.modalidade", modalidade)
+        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Data(u"juros.data", dataJuros)
+        .Campo(u"desconto.codigo", DescontoCaixa400(t))
+        .Campo(u"movimento", movimento)
+        // Compared exactly: "dm" is not a species of this layout.
+        .Campo(u"titulo.especie", CodigoDaTabela(u"kEspeciesCaixa400", t.EspecieDoc, u"00"))
+        .Campo(u"instrucao.1", t.Instrucao1)
+        .Campo(u"instrucao.2", t.Instrucao2)
+        .Data(u"multa.data", t.PercentualMulta <= 0  ? QDate()
+                             : t.DataMulta.isValid() ? t.DataMulta
+                                                     : dataJuros)
+        .Valor(u"multa.valor", t.PercentualMulta * t.ValorDocumento() / 100.0)
+        .Campo(u"instrucao.3", t.Instrucao3.trimmed())
+        .Campo(u"protesto.dias", prazo)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
 
     QString texto = detalhe.Texto();
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesDados::Registro(u"caixa", u"Mensagem400"));
-        mensagem << inscricao << documento << agencia4 << codigoCedente << modalidade << nossoNumero
-                 << movimento;
+        TRegistroCNAB mensagem(RegistroDaPasta(u"Mensagem400"), Fontes(ATitulo));
+        mensagem.Campo(u"cedente.tipo_inscricao", inscricao)
+            .Campo(u"agencia.curta", agencia4)
+            .Campo(u"cedente.codigo", codigoCedente)
+            .Campo(u"titulo.modalidade", modalidade)
+            .Campo(u"titulo.nosso_numero", nossoNumero)
+            .Campo(u"movimento", movimento)
+            .Campo(u"registro.sequencia", aRemessa.size() + 2);
         for (int i = 0; i < 6; ++i)
-            mensagem << t.Mensagem.value(i);
-        mensagem << qint64(aRemessa.size() + 2);
+            mensagem.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
         texto += u"\r\n"_s + mensagem.Texto();
     }
     aRemessa.append(texto.toUpper().split(u"\r\n"_s));
@@ -141,14 +110,8 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 // Return
 
 void TVizeCaixaEconomica::LerRetorno400(QStringList& ARetorno) {
-    TLeitura400 l;
+    TLeitura400 l = LeituraDaTabela400();
     l.tiposDetalhe = u"17"_s;
-    l.seuNumero = {32, 25};
-    l.valorPago = {};
-    l.valorOutrasDespesas = {};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
-    l.dataCredito = {294, 6};
     l.tamanhoNossoNumero = 15;
     LerRetorno400Com(ARetorno, l);
 }
@@ -156,15 +119,16 @@ void TVizeCaixaEconomica::LerRetorno400(QStringList& ARetorno) {
 void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString agencia = Copy(header, 27, 4);
-    const QString codigo = Copy(header, 31, 7).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 390, 5), 0);
-    if (Copy(header, 95, 6) != u"000000") boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    const auto campo = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
+    const QString agencia = campo(u"agencia");
+    const QString codigo = campo(u"cedente.codigo").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(campo(u"arquivo.numero"), 0);
+    if (campo(u"arquivo.data") != u"000000") boleto.DataArquivo = DataDDMMYY(campo(u"arquivo.data"));
     ValidarDadosRetorno(agencia, codigo, QString(), true);
     if (boleto.LeCedenteRetorno) {
-        cedente.Nome = nome;
+        cedente.Nome = campo(u"cedente.nome").trimmed();
         cedente.SetAgencia(agencia);
         cedente.CodigoCedente = codigo;
     }
@@ -172,15 +136,15 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno400(const QStringList& ARetorno, co
 
 QStringView TVizeCaixaEconomica::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                        const TLeitura400&) {
-    const int modalidade = StrToIntDef(CopyView(ALinha, 57, 2), 0);
+    const int modalidade = StrToIntDef(Ler(ALinha, u"Retorno400", u"titulo.modalidade"), 0);
     ATitulo->SetCarteira(modalidade != 0 ? ModalidadeToCarteira(modalidade) : QString());
-    return CopyView(ALinha, 59, 15);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeCaixaEconomica::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     if (ATitulo->OcorrenciaOriginal.Tipo != toRetornoRegistroRecusado) return;
-    const int motivo = StrToIntDef(CopyView(ALinha, 80, 2), 0);
+    const int motivo = StrToIntDef(Ler(ALinha, u"Retorno400", u"motivo"), 0);
     if (motivo == 0) return;
     ATitulo->MotivoRejeicaoComando.append(QString::number(motivo));
     ATitulo->DescricaoMotivoRejeicaoComando.append(

@@ -2,9 +2,7 @@
 // digits, bar code free field and the printed fields.
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
 #include "collection/BoletoUtil.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
-#include "collection/banks/caixa/BancoCaixa.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -22,34 +20,10 @@ namespace registro_caixa_sicob {
 QELT_REGISTRAR_BANCO(TVizeCaixaEconomicaSICOB, cobCaixaSicob);
 } // namespace registro_caixa_sicob
 
-namespace {
-
-const char16_t kEnderecoWebSICOB[] = u"www.caixa.gov.br";
-
-} // namespace
-
-TVizeCaixaEconomicaSICOB::TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
-    fpNome = u"Caixa Economica Federal"_s;
-    fpNumero = 104;
+TVizeCaixaEconomicaSICOB::TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner)
+    : TVizeCaixaBase(AOwner, u"caixasicob"_s, u"Ouvidoria: 0800 725 7474\r\n     www.caixa.gov.br      "_s) {
     fpTamanhoMaximoNossoNum = 0;
-    fpTamanhoAgencia = 5;
     fpTamanhoConta = 8;
-    fpOrientacoesBanco.clear();
-    fpOrientacoesBanco.append(
-        u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
-        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s +
-        u"Ouvidoria: 0800 725 7474\r\n"_s + u"     "_s + QString::fromUtf16(kEnderecoWebSICOB) + u"      "_s);
-}
-
-QString TVizeCaixaEconomicaSICOB::GetLocalPagamento() {
-    return u"Preferencialmente nas Casas Lotéricas até o valor limite"_s;
-}
-
-void TVizeCaixaEconomicaSICOB::EhObrigatorioAgenciaDV() {}
-
-bool TVizeCaixaEconomicaSICOB::EhLayout240() const {
-    return VIZeBoleto().LayoutRemessa == c240;
 }
 
 bool TVizeCaixaEconomicaSICOB::Convenio870() const {
@@ -57,10 +31,7 @@ bool TVizeCaixaEconomicaSICOB::Convenio870() const {
 }
 
 int TVizeCaixaEconomicaSICOB::CarteiraToCodigo(const QString& ACarteira) {
-    if (ACarteira == u"CR") return 12;
-    if (ACarteira == u"SR") return 14;
-    if (ACarteira == u"DE") return 41;
-    return 11;
+    return CodigoDaTabela(u"Carteiras", ACarteira, u"11").toInt();
 }
 
 int TVizeCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&,
@@ -81,7 +52,7 @@ QString TVizeCaixaEconomicaSICOB::FormatarNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeCaixaEconomicaSICOB::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return TVizeCaixaEconomica::DigitoModulo11Caixa(fpModulo, OnlyNumber(FormatarNossoNumero(ATitulo)));
+    return DigitoModulo11Caixa(fpModulo, OnlyNumber(FormatarNossoNumero(ATitulo)));
 }
 
 QString TVizeCaixaEconomicaSICOB::DigitoModulo11Padrao(const QString& ADigitos) {
@@ -125,36 +96,10 @@ QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATit
     return k.right(5) + agencia + u"87"_s + nn.right(14);
 }
 
-QList<const TDescricaoRegistro*> TVizeCaixaEconomicaSICOB::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"caixasicob", u"Todas");
-}
-
 // The code tables are data in the folder's "textos.tsv", one of occurrences per layout.
-TVizeTipoOcorrencia TVizeCaixaEconomicaSICOB::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"caixasicob", EhLayout240() ? u"kRetornoSICOB240" : u"kRetornoSICOB400",
-                                     CodOcorrencia, toTipoOcorrenciaNenhum);
-}
-
-QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(
-        u"caixasicob", EhLayout240() ? u"kRetornoSICOB240" : u"kRetornoSICOB400", TipoOcorrencia);
-}
-
-QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = TipoOcorrenciaToCod(TipoOcorrencia);
-    if (codigo.isEmpty()) return {};
-    return TextosDados::ColunaDoCodigo(
-        u"caixasicob", EhLayout240() ? u"kRetornoSICOB240" : u"kRetornoSICOB400", codigo.toInt());
-}
-
 QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                int CodMotivo) {
     return TextosDados::Motivos(u"caixasicob", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
-}
-
-TVizeTipoOcorrencia TVizeCaixaEconomicaSICOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"caixasicob", u"kComandosSICOBVolta", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

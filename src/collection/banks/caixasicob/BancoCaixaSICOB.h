@@ -1,26 +1,20 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/caixa/BancoCaixa.h"
 
 namespace qelt::collection {
 
 // Caixa Econômica Federal (104), the older SICOB collection: carteiras CS, CR, SR and DE, a
 // 10-digit nosso número (15 in the electronic 870 agreement), the beneficiary's three check
 // digits, bar code, CNAB 240 and 400 remittances and returns. Serves cobCaixaSicob.
-class TVizeCaixaEconomicaSICOB : public TVizeBancoClass {
+class TVizeCaixaEconomicaSICOB : public TVizeCaixaBase {
 public:
     explicit TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
-    void EhObrigatorioAgenciaDV() override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
@@ -31,9 +25,7 @@ public:
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
-    QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
@@ -55,7 +47,6 @@ protected:
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    bool EhLayout240() const;
     bool Convenio870() const;
     // Standard modulo 11 (weights 2 to 9, 0 for remainders 0 and 1).
     QString DigitoModulo11Padrao(const QString& ADigitos);

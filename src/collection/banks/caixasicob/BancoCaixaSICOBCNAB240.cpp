@@ -16,44 +16,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString ComandoSICOB240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"caixasicob", u"kComandosSICOB240", tipo, u"01");
-}
-
-const char* const kEspeciesSICOB240[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC", "NCC",
-                                         "NCE", "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS",
-                                         "RC",  "FAT", "ND",  "AP", "ME",  "PC"};
-
-QString EspecieSICOB240(const QString& especie) {
-    for (std::size_t i = 0; i < std::size(kEspeciesSICOB240); ++i)
-        if (especie == QLatin1StringView(kEspeciesSICOB240[i])) return CampoZ(qint64(i) + 1, 2);
-    return u"99"_s;
-}
-
 // tbBancoPreEmite has no code of its own: the bank prints it, as 11.
 QString EmissaoSICOB240(TVizeResponEmissao emissao) {
-    switch (emissao) {
-    case tbCliEmite:
-        return u"22"_s;
-    case tbBancoReemite:
-        return u"41"_s;
-    case tbBancoNaoReemite:
-        return u"52"_s;
-    default:
-        return u"11"_s;
-    }
+    return emissao == tbCliEmite          ? u"22"_s
+           : emissao == tbBancoReemite    ? u"41"_s
+           : emissao == tbBancoNaoReemite ? u"52"_s
+                                          : u"11"_s;
 }
 
 // pNenhum has no code of its own: written as a person.
 QString PessoaSICOB240(TVizePessoa pessoa) {
-    switch (pessoa) {
-    case pJuridica:
-        return u"2"_s;
-    case pOutras:
-        return u"9"_s;
-    default:
-        return u"1"_s;
-    }
+    return pessoa == pJuridica ? u"2"_s : pessoa == pOutras ? u"9"_s : u"1"_s;
 }
 
 } // namespace
@@ -61,84 +34,92 @@ QString PessoaSICOB240(TVizePessoa pessoa) {
 QString TVizeCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
-    const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString agencia4 = OnlyNumber(c.Agencia().right(4));
-    const QString agencia = OnlyNumber(c.Agencia());
-    const QString digitoAgencia = c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito;
-    const QString conta = c.CodigoCedente.right(8);
-    const QString dvCodigo = CalcularDVCedente(nullptr, true);
-    const QString dvConta = CalcularDVCedente(nullptr, false);
-    const QString dvAgenciaConta = CalcularDVAgenciaCedente(true);
-
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixasicob", u"HeaderArquivo240"));
-    arquivo << fpNumero << inscricao << documento << agencia4 << c.CodigoCedente << dvCodigo << agencia
-            << digitoAgencia << conta << dvConta << dvAgenciaConta << c.Nome << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa
-            << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"caixasicob", u"HeaderLote240"));
-    lote << fpNumero << inscricao << documento << agencia4 << c.CodigoCedente << dvCodigo << agencia
-         << digitoAgencia << conta << dvConta << dvAgenciaConta << c.Nome << NumeroRemessa << hoje;
-    return Linhas({arquivo.Texto(), lote.Texto()});
+    QStringList registros;
+    for (const char16_t* chave : {u"HeaderArquivo240", u"HeaderLote240"}) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes());
+        r.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s)
+            .Campo(u"agencia.curta", OnlyNumber(c.Agencia().right(4)))
+            .Campo(u"cedente.codigo.dv", CalcularDVCedente(nullptr, true))
+            .Campo(u"agencia.dv", c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito)
+            .Campo(u"conta", c.CodigoCedente.right(8))
+            .Campo(u"conta.dv", CalcularDVCedente(nullptr, false))
+            .Campo(u"agencia_conta.dv", CalcularDVAgenciaCedente(true))
+            .Campo(u"remessa.numero", NumeroRemessa)
+            .Data(u"arquivo.data", agora.date());
+        if (registros.isEmpty())
+            r.Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+                .Campo(u"arquivo.uso_empresa",
+                       VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+        registros.append(r.Texto());
+    }
+    return registros.join(u"\r\n"_s);
 }
 
 QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const int i = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
-    const QString movimento = ComandoSICOB240(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"caixasicob", u"kComandosSICOB240", t.OcorrenciaOriginal.Tipo, u"01");
     const QDate vencimento = t.Vencimento();
     const bool juros = t.ValorMoraJuros > 0;
     const bool desconto = t.ValorDesconto > 0;
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
-    auto inicio = [&](TRegistroCNAB& r, int n) { r << fpNumero << 3 * i + n << movimento; };
+    const auto segmento = [&](const char16_t* chave, int n) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", 3 * i + n).Campo(u"movimento", movimento);
+        return r;
+    };
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"caixasicob", u"SegmentoP"));
-    inicio(p, 1);
-    p << OnlyNumber(c.Agencia()) << (c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito)
-      << c.CodigoCedente.right(8) << CalcularDVCedente(ATitulo, false) << CalcularDVAgenciaCedente(false)
-      << (FormatarNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo)).left(11)
-      << EmissaoSICOB240(c.ResponEmissao) << t.NumeroDocumento << DataCNABCurta(vencimento)
-      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieSICOB240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << (juros ? u"1"_s : u"0"_s)
-      << (juros ? DataCNAB(t.DataMoraJuros.isValid() ? t.DataMoraJuros : vencimento.addDays(1))
-                : u"00000000"_s)
-      << CampoValorCurto(t.ValorMoraJuros, 15) << (desconto ? u"1"_s : u"0"_s)
-      << (desconto && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
-      << CampoValorCurto(t.ValorAbatimento, 15)
-      << (t.SeuNumero.trimmed().isEmpty() ? t.NumeroDocumento : t.SeuNumero) << (protesto ? u"1"_s : u"3"_s)
-      << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s) << (baixa ? u"1"_s : u"2"_s)
-      << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
+    TRegistroCNAB p = segmento(u"SegmentoP", 1);
+    p.Campo(u"agencia.dv", c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito)
+        .Campo(u"conta", c.CodigoCedente.right(8))
+        .Campo(u"conta.dv", CalcularDVCedente(ATitulo, false))
+        .Campo(u"agencia_conta.dv", CalcularDVAgenciaCedente(false))
+        .Campo(u"titulo.nosso_numero",
+               (FormatarNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo)).left(11))
+        .Campo(u"titulo.emissao_distribuicao", EmissaoSICOB240(c.ResponEmissao))
+        .Campo(u"titulo.especie", CodigoDaTabela(u"kEspeciesSICOB240", t.EspecieDoc, u"99"))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", juros ? u"1"_s : u"0"_s)
+        .Data(u"juros.data", !juros                      ? QDate()
+                             : t.DataMoraJuros.isValid() ? t.DataMoraJuros
+                                                         : vencimento.addDays(1))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.codigo", desconto ? u"1"_s : u"0"_s)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"titulo.seu_numero", t.SeuNumero.trimmed().isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+        .Campo(u"protesto.codigo", protesto ? u"1"_s : u"3"_s)
+        .Campo(u"protesto.dias", protesto ? vencimento.daysTo(t.DataProtesto()) : 0)
+        .Campo(u"baixa.codigo", baixa ? u"1"_s : u"2"_s)
+        .Campo(u"baixa.dias", baixa ? vencimento.daysTo(t.DataBaixa) : 0);
 
     const TVizeSacado& s = t.Sacado;
     // The guarantor's own kind beside its document; zero without a guarantor.
-    const QString documentoAvalista = OnlyNumber(s.SacadoAvalista.CNPJCPF);
-    const QString tipoAvalista =
-        StrToInt64Def(documentoAvalista, 0) == 0 ? u"0"_s : PessoaSICOB240(s.SacadoAvalista.Pessoa);
-    TRegistroCNAB q(DescricoesDados::Registro(u"caixasicob", u"SegmentoQ"));
-    inicio(q, 2);
-    q << PessoaSICOB240(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-      << s.UF << tipoAvalista << documentoAvalista << s.SacadoAvalista.NomeAvalista;
+    const bool avalista = StrToInt64Def(OnlyNumber(s.SacadoAvalista.CNPJCPF), 0) != 0;
+    TRegistroCNAB q = segmento(u"SegmentoQ", 2);
+    q.Campo(u"sacado.tipo_inscricao", PessoaSICOB240(s.Pessoa))
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"avalista.tipo_inscricao", avalista ? PessoaSICOB240(s.SacadoAvalista.Pessoa) : u"0"_s);
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesDados::Registro(u"caixasicob", u"SegmentoR"));
-    inicio(r, 3);
-    r << (multa ? u"2"_s : u"0"_s)
-      << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
-      << CampoValorCurto(t.PercentualMulta, 15);
+    TRegistroCNAB r = segmento(u"SegmentoR", 3);
+    r.Campo(u"multa.codigo", multa ? u"2"_s : u"0"_s)
+        .Data(u"multa.data", !multa                  ? QDate()
+                             : t.DataMulta.isValid() ? t.DataMulta
+                                                     : vencimento.addDays(1))
+        .Valor(u"multa.valor", t.PercentualMulta);
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa) {
     const qint64 itens = ARemessa.size();
-    TRegistroCNAB lote(DescricoesDados::Registro(u"caixasicob", u"TrailerLote240"));
-    lote << fpNumero << 3 * itens - 1;
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
-    arquivo << fpNumero << 3 * itens + 1;
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", 3 * itens - 1);
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", 3 * itens + 1);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
@@ -147,18 +128,15 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa
 
 void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {
     const QString header = ARetorno.value(0);
-    if (Copy(header, 143, 1) != u"2")
+    if (Ler(header, u"RetornoHeader240", u"arquivo.codigo") != u"2")
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     struct TNumeroLido {
         int& numero;
         ~TNumeroLido() { numero = -1; }
     } numeroLido{fNumeroArquivoLido};
-    fNumeroArquivoLido = StrToIntDef(CopyView(header, 1, 3), -1);
+    fNumeroArquivoLido = StrToIntDef(Ler(header, u"RetornoHeader240", u"banco"), -1);
 
-    TLeitura240 l;
-    l.caracTitulo = {};
-    l.valorPago = {};
-    l.valorRecebido = {78, 15};
+    TLeitura240 l = LeituraDaTabela240();
     l.segmentosU = u"U"_s;
     l.tamanhoNossoNumero = 10;
     LerRetorno240Com(ARetorno, l);
@@ -167,49 +145,46 @@ void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {
 void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader240", chave).toString();
+    };
     const QString lote = ARetorno.value(1);
-    const QString agencia = Copy(header, 53, 5).trimmed();
-    const QString conta = Copy(header, 63, 8).trimmed();
-    const QString digitoConta = Copy(header, 72, 1);
-    const QString nome = Copy(header, 73, 30).trimmed();
-    if (StrToInt64Def(CopyView(lote, 200, 8), 0) != 0)
-        boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
-    const bool fisica = StrToIntDef(CopyView(lote, 18, 1), 0) == 1;
+    const auto doLote = [&](QStringView chave) { return Ler(lote, u"RetornoLote240", chave).toString(); };
+    const QString agencia = cabecalho(u"agencia").trimmed();
+    const QString conta = cabecalho(u"conta").trimmed();
+    if (StrToInt64Def(doLote(u"credito.data"), 0) != 0)
+        boleto.DataCreditoLanc = DataDDMMYYYY(doLote(u"credito.data"));
+    const bool fisica = StrToIntDef(doLote(u"cedente.tipo_inscricao"), 0) == 1;
     cedente.SetTipoInscricao(fisica ? pFisica : pJuridica);
     const QString documento =
-        fisica ? Copy(lote, 23, 11).right(11).trimmed() : Copy(lote, 19, 15).right(14).trimmed();
+        fisica ? doLote(u"cedente.cpf").right(11).trimmed() : doLote(u"cedente.cnpj").right(14).trimmed();
     ValidarDadosRetorno(agencia, conta, documento, false);
     if (boleto.LeCedenteRetorno) {
-        cedente.Nome = nome;
+        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
         cedente.SetCNPJCPF(documento);
         cedente.SetAgencia(agencia);
         cedente.SetConta(conta);
         cedente.AgenciaDigito = u"0"_s;
-        cedente.ContaDigito = digitoConta;
+        cedente.ContaDigito = cabecalho(u"conta.dv");
         cedente.SetTipoInscricao(fisica ? pFisica : pJuridica);
     }
 }
 
 QStringView TVizeCaixaEconomicaSICOB::SeuNumeroRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 59, 11);
-}
-
-QStringView TVizeCaixaEconomicaSICOB::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 106, 25);
+    return Ler(ALinha, u"RetornoT", u"titulo.seu_numero");
 }
 
 QStringView TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& ALinha) {
-    if (StrToInt64Def(CopyView(ALinha, 138, 8), 0) == 0) return u"00000000";
-    return CopyView(ALinha, 138, 8);
+    const QStringView data = Ler(ALinha, u"RetornoU", u"ocorrencia.data");
+    return StrToInt64Def(data, 0) == 0 ? u"00000000" : data;
 }
 
 QStringView TVizeCaixaEconomicaSICOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 47, 10);
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
 }
 
 void TVizeCaixaEconomicaSICOB::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
-    const QString motivo = Copy(ALinha, 214, 2);
+    const QString motivo = Ler(ALinha, u"RetornoT", u"motivo").toString();
     if (motivo.trimmed() == u"00") return;
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(

@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -13,25 +12,13 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString ComandoSICOB400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"caixasicob", u"kComandosSICOB400", tipo, u"01");
-}
-
-QString EspecieSICOB400(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"caixasicob", u"kEspeciesSICOB400", especie);
-    return codigo ? QString::fromUtf8(codigo) : u"00"_s;
-}
-
-} // namespace
-
 void TVizeCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeBoleto& boleto = VIZeBoleto();
     TVizeTitulo* primeiro = boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0] : nullptr;
-    TRegistroCNAB registro(DescricoesDados::Registro(u"caixasicob", u"Header400"));
-    registro << OnlyNumber(MontarCampoCodigoCedente(primeiro)) << Cedente().Nome << fpNumero
-             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    registro.Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(primeiro)))
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -48,33 +35,25 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
         nossoNumero = FormatarNossoNumero(ATitulo);
         digito = CalcularDigitoVerificador(ATitulo);
     }
-    QString dataDesconto = u"000000"_s;
-    if (t.ValorDesconto > 0)
-        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
-                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
-                           : u"777777"_s;
-    const QString dataJuros = (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid())
-                                  ? DataCNAB(t.DataMoraJuros, u"ddmmyy"_s)
-                                  : u"000000"_s;
-    const TVizeSacado& s = t.Sacado;
-    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
+    const bool juros = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"caixasicob", u"Detalhe400"));
-    detalhe << (c.Convenio.trimmed().size() <= 6 ? u"1"_s : u"7"_s)
-            << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
-            << OnlyNumber(MontarCampoCodigoCedente(ATitulo)) << t.SeuNumero << nossoNumero << digito
-            << mensagem << carteira << ComandoSICOB400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << EspecieSICOB400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
-            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
-            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
-            << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u' ' + s.Complemento.trimmed()
-            << s.Bairro << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << dataJuros
-            << CampoValorCurto(t.PercentualMulta * t.ValorDocumento() / 100.0, 10) << s.NomeSacado
-            << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s)
-            << qint64(aRemessa.size() + 1);
+    TRegistroCNAB detalhe = Detalhe400(t);
+    detalhe.Campo(u"registro", c.Convenio.trimmed().size() <= 6 ? u"1"_s : u"7"_s)
+        .Campo(u"cedente.codigo", OnlyNumber(MontarCampoCodigoCedente(ATitulo)))
+        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"mensagem.1", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"titulo.carteira", carteira)
+        .Campo(u"movimento", TextosDados::CodigoDoTipo(u"caixasicob", u"kComandosSICOB400",
+                                                       t.OcorrenciaOriginal.Tipo, u"01"))
+        .Campo(u"titulo.especie", CodigoDaTabela(u"kEspeciesSICOB400", t.EspecieDoc, u"00"))
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Campo(u"instrucao.2", t.Instrucao2.trimmed())
+        .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
+        .Valor(u"multa.valor", t.PercentualMulta * t.ValorDocumento() / 100.0)
+        .Campo(u"sacado.nome_resumo", t.Sacado.NomeSacado)
+        .Campo(u"protesto.dias", protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(detalhe.TextoMaiusculo());
 }
 
@@ -82,15 +61,8 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
 // Return
 
 void TVizeCaixaEconomicaSICOB::LerRetorno400(QStringList& ARetorno) {
-    TLeitura400 l;
+    TLeitura400 l = LeituraDaTabela400();
     l.tiposDetalhe = u"17"_s;
-    l.seuNumero = {39, 25};
-    l.valorPago = {};
-    l.valorDespesaCobranca = {182, 7};
-    l.carteira = {107, 2};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
-    l.dataCredito = {};
     LerRetorno400Com(ARetorno, l);
     fpTamanhoMaximoNossoNum = 10;
 }
@@ -98,49 +70,48 @@ void TVizeCaixaEconomicaSICOB::LerRetorno400(QStringList& ARetorno) {
 void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString agencia = Copy(header, 27, 4).trimmed();
-    const QString conta = Copy(header, 32, 8).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    const auto campo = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
+    const QString agencia = campo(u"agencia").trimmed();
+    const QString conta = campo(u"conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(campo(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(campo(u"arquivo.data"));
     ValidarDadosRetorno(agencia, conta, QString(), false);
     // SICOB files always bring the beneficiary they were made for.
-    cedente.Nome = nome;
+    cedente.Nome = campo(u"cedente.nome").trimmed();
     cedente.SetAgencia(agencia);
-    cedente.AgenciaDigito = Copy(header, 31, 1);
+    cedente.AgenciaDigito = campo(u"agencia.dv");
     cedente.SetConta(conta);
-    cedente.ContaDigito = Copy(header, 40, 1);
-    cedente.CodigoCedente = Copy(header, 150, 7);
+    cedente.ContaDigito = campo(u"conta.dv");
+    cedente.CodigoCedente = campo(u"cedente.codigo");
 }
 
 QStringView TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                             const TLeitura400&) {
     // The carteira comes back as its number: the letters are put back.
-    static const struct {
-        int codigo;
-        const char16_t* sigla;
-    } kCarteirasSICOB[] = {{11, u"CS"}, {12, u"CR"}, {14, u"SR"}, {41, u"DE"}};
-    const int codigo = StrToIntDef(CopyView(ALinha, 107, 2), 0);
-    for (const auto& c : kCarteirasSICOB)
-        if (c.codigo == codigo) ATitulo->SetCarteira(QString::fromUtf16(c.sigla));
+    const int codigo = StrToIntDef(Ler(ALinha, u"Retorno400", u"titulo.carteira"), 0);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"caixasicob", u"Carteiras"))
+        if (int(TextosDados::TColuna(l[1])) == codigo) ATitulo->SetCarteira(QString::fromUtf8(l[0]));
     fpTamanhoMaximoNossoNum =
         CalcularTamMaximoNossoNumero(ATitulo->Carteira(), QString(), Cedente().Convenio);
-    // 63-72 the number, 73 its check digit (as the remittance writes them).
-    return CopyView(ALinha, 63, 10);
+    // The number without its check digit (as the remittance writes them).
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeCaixaEconomicaSICOB::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                     const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    const int ocorrencia = StrToIntDef(CopyView(ALinha, 109, 2), 0);
+    const auto campo = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave); };
+    const int ocorrencia = StrToIntDef(campo(u"ocorrencia"), 0);
     if (ocorrencia >= 2 && ocorrencia <= 10) {
-        const QString motivo = Copy(ALinha, 87, 2);
+        const QString motivo = campo(u"motivo").toString();
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
     }
-    if (StrToInt64Def(CopyView(ALinha, 176, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(ALinha, 294, 6));
+    if (StrToInt64Def(campo(u"credito.indicador"), 0) != 0)
+        t.DataCredito = DataDDMMYY(campo(u"credito.data_caixa"));
 }
 
 int TVizeCaixaEconomicaSICOB::NumeroBancoRetorno() const {

@@ -18,26 +18,11 @@ QELT_REGISTRAR_BANCO(TVizeBancoCredisis, cobCrediSIS);
 
 namespace {
 
-const TTabelaOcorrencias& Ocorrencias240Credisis() {
-    return TextosDados::Ocorrencias(u"febraban", u"CodigosBancoBrasil240", u"credisis:Ocorrencias240");
-}
-
-const TTabelaOcorrencias& Ocorrencias400Credisis() {
-    return TextosDados::Ocorrencias(u"credisis", u"Codigos400", u"Ocorrencias400");
-}
-
-const TTabelaMotivos& Motivos240Credisis() {
-    return TextosDados::Motivos(u"credisis", u"Motivos240Credisis");
-}
-
-const TTabelaMotivos& Motivos400Credisis() {
-    return TextosDados::Motivos(u"credisis", u"Motivos400Credisis");
-}
-
-// Looked up after the layout's own group, in both layouts; motive 15 of the write-offs
-// reads by layout.
-const TTabelaMotivos& MotivosComunsCredisis() {
-    return TextosDados::Motivos(u"credisis", u"MotivosComunsCredisis");
+// CNAB 240 words the FEBRABAN codes of Banco do Brasil's layout.
+const TTabelaOcorrencias& OcorrenciasCredisis(bool cnab240) {
+    return cnab240
+               ? TextosDados::Ocorrencias(u"febraban", u"CodigosBancoBrasil240", u"credisis:Ocorrencias240")
+               : TextosDados::Ocorrencias(u"credisis", u"Codigos400", u"Ocorrencias400");
 }
 
 } // namespace
@@ -51,6 +36,7 @@ TVizeBancoCredisis::TVizeBancoCredisis(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoConta = 12;
     fpTamanhoCarteira = 2;
     fpCodigosMoraAceitos = u"123"_s;
+    fpPasta = u"credisis"_s;
 }
 
 bool TVizeBancoCredisis::EhCNAB240() const {
@@ -126,13 +112,11 @@ QString TVizeBancoCredisis::MontarNossoNumeroConvenio(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoCredisis::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    return EhCNAB240() ? Ocorrencias240Credisis().TextoDoCodigo(codigo)
-                       : Ocorrencias400Credisis().TextoDoCodigo(codigo);
+    return OcorrenciasCredisis(EhCNAB240()).TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
 }
 
 TVizeTipoOcorrencia TVizeBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const TTabelaOcorrencias& tabela = EhCNAB240() ? Ocorrencias240Credisis() : Ocorrencias400Credisis();
+    const TTabelaOcorrencias& tabela = OcorrenciasCredisis(EhCNAB240());
     for (int i = 0; i < TipoOcorrenciaCount; ++i) {
         const auto tipo = TVizeTipoOcorrencia(i);
         if (tipo == toRetornoRegistroRecusado && !EhCNAB240()) continue; // the extra row maps one way
@@ -144,65 +128,31 @@ TVizeTipoOcorrencia TVizeBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
 }
 
 QString TVizeBancoCredisis::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    if (EhCNAB240()) return Ocorrencias240Credisis().Codigo(TipoOcorrencia);
-    if (TipoOcorrencia == toRetornoRegistroRecusado) return u"03"_s;
-    return Ocorrencias400Credisis().Codigo(TipoOcorrencia);
+    if (!EhCNAB240() && TipoOcorrencia == toRetornoRegistroRecusado) return u"03"_s;
+    return OcorrenciasCredisis(EhCNAB240()).Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoCredisis::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    QString texto = EhCNAB240() ? Motivos240Credisis().Texto(TipoOcorrencia, CodMotivo)
-                                : Motivos400Credisis().Texto(TipoOcorrencia, CodMotivo);
     const bool baixa = TipoOcorrencia == toRetornoBaixaAutomatica ||
                        TipoOcorrencia == toRetornoBaixaSolicitada || TipoOcorrencia == toRetornoDebitoEmConta;
     if (baixa && CodMotivo == 15) return EhCNAB240() ? u"15-Título Excluído"_s : u"15-Protestado"_s;
-    const QString comum = MotivosComunsCredisis().Texto(TipoOcorrencia, CodMotivo);
-    return comum.isEmpty() ? texto : comum;
+    // The common group is looked up first, in both layouts.
+    const QString comum =
+        TextosDados::Motivos(u"credisis", u"MotivosComunsCredisis").Texto(TipoOcorrencia, CodMotivo);
+    if (!comum.isEmpty()) return comum;
+    return TextosDados::Motivos(u"credisis", EhCNAB240() ? u"Motivos240Credisis" : u"Motivos400Credisis")
+        .Texto(TipoOcorrencia, CodMotivo);
 }
 
 QString TVizeBancoCredisis::CodigoMovimento(TVizeTipoOcorrencia TipoOcorrencia) const {
-    if (EhCNAB240()) {
-        switch (TipoOcorrencia) {
-        case toRemessaBaixar:
-            return u"50"_s;
-        case toRemessaCancelarInstrucao:
-            return u"51"_s;
-        case toRemessaAlterarDadosEmissaoBloqueto:
-            return u"31"_s;
-        default:
-            return u"01"_s;
-        }
-    }
-    switch (TipoOcorrencia) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaCancelarDesconto:
-        return u"32"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"10"_s;
-    case toRemessaDispensarJuros:
-        return u"11"_s;
-    case toRemessaAlterarNomeEnderecoSacado:
-        return u"12"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    case toRemessaAlterarControleParticipante:
-        return u"07"_s;
-    case toRemessaAlterarModalidade:
-        return u"40"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"credisis", EhCNAB240() ? u"Movimento240" : u"Movimento400",
+                                     TipoOcorrencia, u"01");
+}
+
+// A species without a code of the layout goes as written.
+QString TVizeBancoCredisis::CodigoEspecie(QStringView tabela, const QString& especie) {
+    const char* codigo = TextosDados::TextoDoCodigo(u"credisis", tabela, especie);
+    return codigo ? QString::fromUtf8(codigo) : especie;
 }
 
 } // namespace qelt::collection

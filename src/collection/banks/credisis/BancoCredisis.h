@@ -28,16 +28,15 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
     QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The nosso número of the CNAB 400 detail, prefixed by the convênio.
     QString MontarNossoNumeroConvenio(TVizeTitulo* ATitulo);
-    void LerRetorno400ConvenioCurto(QStringList& ARetorno);
-    void LerRetorno400ConvenioLongo(QStringList& ARetorno);
     // Modulo 11 with weights 2 to 9; remainder 0 gives 1 and 1 gives 0.
     QString DigitoModulo11(const QString& ADigitos);
     // The movement code of the remittance for the layout in use.
     QString CodigoMovimento(TVizeTipoOcorrencia TipoOcorrencia) const;
+    // The species code of the layout's table (Especies240 or Especies400).
+    static QString CodigoEspecie(QStringView tabela, const QString& especie);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
@@ -52,7 +51,6 @@ public:
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    QList<const TDescricaoRegistro*> DescricoesRegistros240() const;
     // 097, the digit, agency, convênio and the six-digit sequence.
     QString NossoNumeroComDigito(TVizeTitulo* ATitulo, const QString& ADigito);
     bool EhCNAB240() const;

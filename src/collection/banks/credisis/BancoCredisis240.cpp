@@ -2,7 +2,6 @@
 // on the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/credisis/BancoCredisis.h"
@@ -13,54 +12,48 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString EspecieCredisis240(const QString& especie) {
-    if (especie == u"DMI") return u"03"_s;
-    if (especie == u"DSI") return u"05"_s;
-    if (especie == u"NP") return u"12"_s;
-    if (especie == u"RC") return u"17"_s;
-    if (especie == u"NE") return u"21"_s;
-    if (especie == u"NF") return u"23"_s;
-    return especie;
-}
-
 // The amount in cents in 13 digits and two zeros, or 15 zeros without an amount.
 QString ValorComZeros(double valor) {
     return valor > 0 ? CampoValor(valor, 13) + u"00"_s : QString(15, u'0');
 }
 
-TLeitura240 LeituraCredisis240() {
-    TLeitura240 l;
-    l.carteira = {58, 1};
-    l.caracTitulo = {};
-    l.motivoZeroConta = true;
-    l.segmentosU = u"U"_s;
-    return l;
+// The protest code of the title's negativation, or of its protest or negativation date.
+QString ProtestoCredisis(const TVizeTitulo& t) {
+    const bool uteisNeg = t.TipoDiasNegativacao() == diUteis;
+    switch (t.CodigoNegativacao) {
+    case cnProtestarCorrido:
+        return u"1"_s;
+    case cnProtestarUteis:
+        return u"2"_s;
+    case cnNaoProtestar:
+        return u"3"_s;
+    case cnNegativar:
+        return uteisNeg ? u"5"_s : u"4"_s;
+    case cnNaoNegativar:
+        return u"6"_s;
+    default:
+        if (t.DataNegativacao().isValid()) return uteisNeg ? u"5"_s : u"4"_s;
+        if (t.DataProtesto().isValid()) return t.TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
+        return u"3"_s;
+    }
 }
 
 } // namespace
 
-QList<const TDescricaoRegistro*> TVizeBancoCredisis::DescricoesRegistros240() const {
-    return {&DescricoesDados::Registro(u"credisis", u"HeaderArquivoCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"HeaderLoteCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"SegmentoPCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"SegmentoQCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"SegmentoRCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"TrailerLoteCredisis"),
-            &DescricoesDados::Registro(u"credisis", u"TrailerArquivoCredisis")};
-}
-
 QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = FormatarData(agora.date(), u"ddmmyyyy"_s);
     const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"credisis", u"HeaderArquivoCredisis"));
-    arquivo << inscricao << OnlyNumber(c.CNPJCPF()) << c.Convenio << c.Agencia() << OnlyNumber(c.Conta())
-            << c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << hoje + agora.time().toString(u"HHmmss"_s)
-            << NumeroRemessa;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"credisis", u"HeaderLoteCredisis"));
-    lote << inscricao << OnlyNumber(c.CNPJCPF()) << c.Convenio << c.Agencia() << OnlyNumber(c.Conta())
-         << c.ContaDigito << c.Nome << NumeroRemessa << hoje;
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoCredisis"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
+        .Campo(u"arquivo.data_hora",
+               FormatarData(agora.date(), u"ddmmyyyy"_s) + agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteCredisis"), Fontes());
+    lote.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -70,131 +63,109 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacado& s = t.Sacado;
     const int k = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
     const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
-    t.EspecieDoc = EspecieCredisis240(t.EspecieDoc);
+    t.EspecieDoc = CodigoEspecie(u"Especies240", t.EspecieDoc);
     const QString nossoNumero = MontarCampoNossoNumero(ATitulo);
+    const auto segmento = [&](const char16_t* chave, int n) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", 3 * k + n).Campo(u"movimento", movimento);
+        return r;
+    };
 
-    QString emissao;
-    switch (c.ResponEmissao) {
-    case tbCliEmite:
-        emissao = u"22"_s;
-        break;
-    case tbBancoEmite:
-        emissao = u"11"_s;
-        break;
-    case tbBancoReemite:
-        emissao = u"41"_s;
-        break;
-    case tbBancoNaoReemite:
-        emissao = u"52"_s;
-        break;
-    default:
-        emissao = u"22"_s;
-        break; // a slip pre-issued by the bank is the beneficiary's to deliver
-    }
+    // A slip pre-issued by the bank is the beneficiary's to deliver.
+    const TVizeResponEmissao quem = c.ResponEmissao;
+    const QString emissao = quem == tbBancoEmite        ? u"11"_s
+                            : quem == tbBancoReemite    ? u"41"_s
+                            : quem == tbBancoNaoReemite ? u"52"_s
+                                                        : u"22"_s;
     const bool juros = t.ValorMoraJuros > 0;
-    const QString dataJuros =
-        juros && t.DataMoraJuros.isValid() ? FormatarData(t.DataMoraJuros, u"ddmmyyyy"_s) : u"00000000"_s;
-    QString codigoDesconto = u"0"_s, dataDesconto = u"00000000"_s;
-    if (t.ValorDesconto > 0) {
-        codigoDesconto = t.DataDesconto.isValid() ? u"1"_s : u"3"_s;
-        if (t.DataDesconto.isValid()) dataDesconto = FormatarData(t.DataDesconto, u"ddmmyyyy"_s);
-    }
-    QString protesto;
-    const bool uteisNeg = t.TipoDiasNegativacao() == diUteis;
-    switch (t.CodigoNegativacao) {
-    case cnProtestarCorrido:
-        protesto = u"1"_s;
-        break;
-    case cnProtestarUteis:
-        protesto = u"2"_s;
-        break;
-    case cnNaoProtestar:
-        protesto = u"3"_s;
-        break;
-    case cnNegativar:
-        protesto = uteisNeg ? u"5"_s : u"4"_s;
-        break;
-    case cnNaoNegativar:
-        protesto = u"6"_s;
-        break;
-    default:
-        if (t.DataNegativacao().isValid())
-            protesto = uteisNeg ? u"5"_s : u"4"_s;
-        else if (t.DataProtesto().isValid())
-            protesto = t.TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
-        else
-            protesto = u"3"_s;
-    }
+    const bool desconto = t.ValorDesconto > 0;
     const QDate vencimento = t.Vencimento();
-    const QString diasProtesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento
-                                     ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2)
-                                     : u"00"_s;
+    const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"credisis", u"SegmentoPCredisis"));
-    p << qint64(3 * k + 1) << movimento << c.Agencia() << c.Conta() << c.ContaDigito << nossoNumero << emissao
-      << t.NumeroDocumento << FormatarData(vencimento, u"ddmmyyyy"_s)
-      << CampoValorCurto(t.ValorDocumento(), 15) << c.Agencia() << t.EspecieDoc
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << FormatarData(t.DataDocumento, u"ddmmyyyy"_s)
-      << (juros ? u"1"_s : u"3"_s) << dataJuros << ValorComZeros(t.ValorMoraJuros) << codigoDesconto
-      << dataDesconto << ValorComZeros(t.ValorDesconto) << t.SeuNumero << protesto << diasProtesto;
+    TRegistroCNAB p = segmento(u"SegmentoPCredisis", 1);
+    p.Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"titulo.emissao_distribuicao", emissao)
+        .Campo(u"agencia_cobradora", c.Agencia())
+        .Campo(u"titulo.especie", t.EspecieDoc)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", juros ? u"1"_s : u"3"_s)
+        .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
+        .Campo(u"juros.valor", ValorComZeros(t.ValorMoraJuros))
+        .Campo(u"desconto.codigo", !desconto                  ? u"0"_s
+                                   : t.DataDesconto.isValid() ? u"1"_s
+                                                              : u"3"_s)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Campo(u"desconto.valor", ValorComZeros(t.ValorDesconto))
+        .Campo(u"protesto.codigo", ProtestoCredisis(t))
+        .Campo(u"protesto.dias", protesto ? vencimento.daysTo(t.DataProtesto()) : 0);
 
     const QString cep = OnlyNumber(s.CEP);
-    TRegistroCNAB q(DescricoesDados::Registro(u"credisis", u"SegmentoQCredisis"));
-    q << qint64(3 * k + 2) << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
-      << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << cep.left(5)
-      << cep.mid(5, 3) << s.Cidade << s.UF << nossoNumero;
+    TRegistroCNAB q = segmento(u"SegmentoQCredisis", 2);
+    q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"sacado.cep", cep.left(5))
+        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
+        .Campo(u"titulo.nosso_numero", nossoNumero);
 
     const QString codigoDesconto2 = TipoDescontoToString(t.TipoDesconto2);
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesDados::Registro(u"credisis", u"SegmentoRCredisis"));
-    r << qint64(3 * k + 3) << movimento << codigoDesconto2
-      << (codigoDesconto2 == u"0" ? u"00000000"_s : FormatarData(t.DataDesconto2, u"ddmmyyyy"_s))
-      << (t.ValorDesconto2 > 0 ? CampoValor(t.ValorDesconto2, 15) : QString()) << (multa ? u"2"_s : u"1"_s)
-      << (multa ? FormatarData(t.DataMulta, u"ddmmyyyy"_s) : QString()) << ValorComZeros(t.PercentualMulta)
-      << t.Instrucao1 << t.Instrucao2;
+    TRegistroCNAB r = segmento(u"SegmentoRCredisis", 3);
+    r.Campo(u"desconto2.codigo", codigoDesconto2)
+        .Data(u"desconto2.data", codigoDesconto2 == u"0" ? QDate() : t.DataDesconto2)
+        .Campo(u"desconto2.valor", t.ValorDesconto2 > 0 ? CampoValor(t.ValorDesconto2, 15) : QString())
+        .Campo(u"multa.codigo", multa ? u"2"_s : u"1"_s)
+        .Campo(u"multa.data", multa ? FormatarData(t.DataMulta, u"ddmmyyyy"_s) : QString())
+        .Campo(u"multa.valor", ValorComZeros(t.PercentualMulta))
+        .Campo(u"mensagem.3", t.Instrucao1)
+        .Campo(u"mensagem.4", t.Instrucao2);
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoCredisis::GerarRegistroTrailler240(QStringList& ARemessa) {
     const qint64 n = ARemessa.size();
-    TRegistroCNAB lote(DescricoesDados::Registro(u"credisis", u"TrailerLoteCredisis"));
-    lote << 3 * n - 1;
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"credisis", u"TrailerArquivoCredisis"));
-    arquivo << 3 * (n - 1) + 4;
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteCredisis"), Fontes());
+    lote.Campo(u"lote.registros", 3 * n - 1);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivoCredisis"), Fontes());
+    arquivo.Campo(u"arquivo.registros", 3 * (n - 1) + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoCredisis::LerRetorno240(QStringList& ARetorno) {
-    fpLeitura240 = LeituraCredisis240(); // the motive hook reads the layout's own positions
+    // The motive hook reads the layout's own positions.
+    fpLeitura240 = LeituraDaTabela240();
+    fpLeitura240.motivoZeroConta = true;
+    fpLeitura240.segmentosU = u"U"_s;
     LerRetorno240Com(ARetorno, fpLeitura240);
 }
 
 void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const QString documento = OnlyNumber(Copy(header, 19, 14));
-    QString convenio = Copy(header, 33, 9);
+    const auto campo = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader240", chave).toString();
+    };
+    const QString documento = OnlyNumber(campo(u"cedente.documento"));
+    QString convenio = campo(u"cedente.convenio");
     while (convenio.startsWith(u'0'))
         convenio.remove(0, 1);
     if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
         throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    const TVizePessoaCedente tipo = Copy(header, 18, 1) == u"1" ? pFisica : pJuridica;
+    const TVizePessoaCedente tipo = campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica;
     if (boleto.LeCedenteRetorno) {
         c.SetTipoInscricao(tipo); // first, so that the document is checked as what it is
-        c.Nome = Copy(header, 73, 30).trimmed();
+        c.Nome = campo(u"cedente.nome").trimmed();
         c.SetCNPJCPF(documento);
         c.Convenio = convenio.trimmed();
-        c.SetAgencia(Copy(header, 53, 5).trimmed());
-        c.AgenciaDigito = Copy(header, 58, 1).trimmed();
-        c.SetConta(Copy(header, 59, 12).trimmed());
-        c.ContaDigito = Copy(header, 71, 1).trimmed();
+        c.SetAgencia(campo(u"agencia").trimmed());
+        c.AgenciaDigito = campo(u"agencia.dv").trimmed();
+        c.SetConta(campo(u"conta").trimmed());
+        c.ContaDigito = campo(u"conta.dv").trimmed();
     }
     c.SetTipoInscricao(tipo);
 }
 
 QStringView TVizeBancoCredisis::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 52, 6);
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
 }
 
 void TVizeBancoCredisis::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

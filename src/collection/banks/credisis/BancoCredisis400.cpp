@@ -2,7 +2,6 @@
 // for a longer one), fine record, trailer, and both return variants on the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/credisis/BancoCredisis.h"
@@ -11,125 +10,17 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-using F = TFormatoCampo;
-
-// Positions 102-400, the same in both variants.
-const std::initializer_list<TCampoCNAB> kFimDetalheCredisis = {
-    {102, 106, F::A, "característica"},
-    {107, 108, F::A, "carteira"},
-    {109, 110, F::A, "movimento"},
-    {111, 120, F::A, "número do documento"},
-    {121, 126, F::A, "vencimento"},
-    {127, 139, F::N, "valor"},
-    {140, 142, F::K, "banco", "001"},
-    {143, 146, F::K, "agência cobradora", "0000"},
-    {147, 147, F::B},
-    {148, 149, F::N, "espécie"},
-    {150, 150, F::A, "aceite"},
-    {151, 156, F::A, "emissão"},
-    {157, 160, F::A, "instrução"},
-    {161, 173, F::N, "juros"},
-    {174, 179, F::A, "data do desconto"},
-    {180, 192, F::N, "desconto"},
-    {193, 205, F::N, "IOF"},
-    {206, 218, F::N, "abatimento"},
-    {219, 220, F::A, "tipo do sacado"},
-    {221, 234, F::N, "CNPJ/CPF do sacado"},
-    {235, 271, F::A, "nome do sacado"},
-    {272, 274, F::B},
-    {275, 314, F::A, "endereço"},
-    {315, 326, F::A, "bairro"},
-    {327, 334, F::D, "CEP"},
-    {335, 349, F::A, "cidade"},
-    {350, 351, F::A, "UF"},
-    {352, 391, F::A, "mensagem"},
-    {392, 393, F::N, "dias de protesto"},
-    {394, 394, F::B},
-    {395, 400, F::N, "sequência"},
-};
-
-std::vector<TCampoCNAB> DetalheCredisisCampos(bool longo) {
-    std::vector<TCampoCNAB> campos;
-    if (longo)
-        campos = {{1, 1, F::K, "registro", "7"},        {2, 3, F::A, "tipo do cedente"},
-                  {4, 17, F::N, "CNPJ/CPF do cedente"}, {18, 21, F::N, "agência"},
-                  {22, 22, F::A, "dígito da agência"},  {23, 30, F::A, "conta"},
-                  {31, 31, F::A, "dígito da conta"},    {32, 38, F::D, "convênio"},
-                  {39, 63, F::A, "seu número"},         {64, 80, F::N, "nosso número"},
-                  {81, 84, F::K, "zeros", "0000"},      {85, 91, F::B},
-                  {92, 94, F::N, "modalidade"},         {95, 101, F::K, "zeros", "0000000"}};
-    else
-        campos = {{1, 1, F::K, "registro", "1"},
-                  {2, 3, F::A, "tipo do cedente"},
-                  {4, 17, F::N, "CNPJ/CPF do cedente"},
-                  {18, 21, F::N, "agência"},
-                  {22, 22, F::A, "dígito da agência"},
-                  {23, 30, F::A, "conta"},
-                  {31, 31, F::A, "dígito da conta"},
-                  {32, 37, F::D, "convênio"},
-                  {38, 62, F::A, "seu número"},
-                  {63, 73, F::D, "nosso número"},
-                  {74, 74, F::A, "dígito do nosso número"},
-                  {75, 78, F::K, "zeros", "0000"},
-                  {79, 85, F::B},
-                  {86, 88, F::N, "modalidade"},
-                  {89, 101, F::K, "zeros", "0000000000000"}};
-    campos.insert(campos.end(), kFimDetalheCredisis);
-    return campos;
-}
-
-const TDescricaoRegistro& DetalheCredisis(bool longo) {
-    static const TDescricaoRegistro curto(u"CrediSIS 400 detalhe (convênio curto)"_s, 400,
-                                          DetalheCredisisCampos(false));
-    static const TDescricaoRegistro comprido(u"CrediSIS 400 detalhe (convênio longo)"_s, 400,
-                                             DetalheCredisisCampos(true));
-    return longo ? comprido : curto;
-}
-
-QString EspecieCredisis400(const QString& especie) {
-    if (especie == u"DMI") return u"03"_s;
-    if (especie == u"DSI") return u"05"_s;
-    if (especie == u"NP") return u"12"_s;
-    if (especie == u"RC") return u"17"_s;
-    if (especie == u"ME") return u"21"_s;
-    if (especie == u"NF") return u"23"_s;
-    return especie;
-}
-
-TLeitura400 LeituraCredisis400(bool longo) {
-    TLeitura400 l;
-    l.variante = longo ? 7 : 6;
-    l.tiposDetalhe = longo ? u"71"_s : u"1"_s;
-    l.seuNumero = {longo ? 39 : 38, 25};
-    l.carteira = {107, 2};
-    l.dataCredito = {176, 6};
-    if (!longo) {
-        // The short form has no occurrence date at 111-116 and the payer's document and name
-        // over 215-292 (a bank's file holds "000255" and "...8679945FERNAN" there): only the
-        // received amount of those is read.
-        l.dataOcorrencia = {};
-        l.valorIOF = l.valorAbatimento = l.valorDesconto = l.valorMoraJuros = l.valorOutrosCreditos = {};
-    }
-    l.valorDespesaCobranca = {182, 7};
-    l.valorPago = {};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
-    l.tamanhoNossoNumero = longo ? 20 : 11;
-    return l;
-}
-
-} // namespace
-
 void TVizeBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     const QString convenio = c.Convenio.trimmed();
     const bool longo = ConvenioLongo();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"credisis", u"HeaderCredisis"));
-    registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
-             << (longo ? u"000000"_s : convenio) << c.Nome << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s)
-             << NumeroRemessa << (longo ? CampoN(convenio, 7) : QString());
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderCredisis"), Fontes());
+    registro.Campo(u"agencia", c.Agencia().right(4))
+        .Campo(u"conta", c.Conta().right(8))
+        .Campo(u"cedente.convenio", longo ? u"000000"_s : convenio)
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"cedente.convenio_longo", longo ? CampoN(convenio, 7) : QString());
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -149,21 +40,11 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         digito = CalcularDigitoVerificador(ATitulo);
     }
     QString caracteristica = CampoB(5);
-    if (carteira == 11 || carteira == 17) {
-        switch (c.CaracTitulo) {
-        case tcVinculada:
-            caracteristica = u"02VIN"_s;
-            break;
-        case tcDescontada:
-            caracteristica = u"04DSC"_s;
-            break;
-        case tcVendor:
-            caracteristica = u"08VDR"_s;
-            break;
-        default:
-            break;
-        }
-    }
+    if (carteira == 11 || carteira == 17)
+        caracteristica = c.CaracTitulo == tcVinculada    ? u"02VIN"_s
+                         : c.CaracTitulo == tcDescontada ? u"04DSC"_s
+                         : c.CaracTitulo == tcVendor     ? u"08VDR"_s
+                                                         : caracteristica;
 
     // Protest: 3 to 5 days take their own instruction, longer terms instruction 06 with
     // the days; without a protest date the title gets instruction 07 (no protest).
@@ -186,76 +67,90 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
                            ? FormatarData(t.DataDesconto, u"ddmmyy"_s)
                            : u"777777"_s;
     const TVizeSacado& s = t.Sacado;
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
-    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB registro(DetalheCredisis(longo));
-    registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.Agencia()
-             << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito << c.Convenio.trimmed() << t.SeuNumero
-             << nossoNumero;
-    if (!longo) registro << digito;
-    registro << c.Modalidade.trimmed() << caracteristica << t.Carteira()
-             << CodigoMovimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << EspecieCredisis400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << FormatarData(t.DataDocumento, u"ddmmyy"_s) << instrucao
-             << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
-             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << tipoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed()
-             << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << mensagem
-             << diasProtesto << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(longo ? u"DetalheLongoCredisis" : u"DetalheCurtoCredisis"),
+                           Fontes(ATitulo));
+    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"conta", c.Conta().right(8))
+        .Campo(u"cedente.convenio", c.Convenio.trimmed())
+        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"cedente.modalidade", c.Modalidade.trimmed())
+        .Campo(u"titulo.caracteristica", caracteristica)
+        .Campo(u"movimento", CodigoMovimento(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", CodigoEspecie(u"Especies400", t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"instrucao", instrucao)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
+                                         : s.Pessoa == pJuridica ? u"02"_s
+                                                                 : u"00"_s)
+        .Campo(u"sacado.endereco",
+               s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed())
+        .Campo(u"sacado.bairro", s.Bairro.trimmed())
+        .Campo(u"sacado.cidade", s.Cidade.trimmed())
+        .Campo(u"mensagem", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
+    if (!longo) registro.Campo(u"titulo.nosso_numero.dv", digito);
     aRemessa.append(registro.TextoMaiusculo());
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB registroMulta(DescricoesDados::Registro(u"credisis", u"MultaCredisis"));
-    registroMulta << (multa ? u"2"_s : u"9"_s)
-                  << (multa ? FormatarData(t.DataMoraJuros, u"ddmmyy"_s) : u"000000"_s)
-                  << CampoValorCurto(t.PercentualMulta, 12) << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registroMulta(RegistroDaPasta(u"MultaCredisis"), Fontes(ATitulo));
+    registroMulta.Campo(u"multa.codigo", multa ? u"2"_s : u"9"_s)
+        .Data(u"multa.data", multa ? t.DataMoraJuros : QDate())
+        .Valor(u"multa.valor", t.PercentualMulta)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(registroMulta.TextoMaiusculo());
 }
 
 void TVizeBancoCredisis::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"credisis", u"TrailerCredisis"));
-    registro << qint64(ARemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"TrailerCredisis"), Fontes());
+    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
     ARemessa.append(registro.TextoMaiusculo());
-}
-
-void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {
-    if (ConvenioLongo())
-        LerRetorno400ConvenioLongo(ARetorno);
-    else
-        LerRetorno400ConvenioCurto(ARetorno);
 }
 
 // A file read to its end leaves titles with 10-digit nosso números; a failed reading
 // leaves the width as it was.
-void TVizeBancoCredisis::LerRetorno400ConvenioCurto(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraCredisis400(false));
-    fpTamanhoMaximoNossoNum = 10;
-}
-
-void TVizeBancoCredisis::LerRetorno400ConvenioLongo(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraCredisis400(true));
+void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {
+    const bool longo = ConvenioLongo();
+    TLeitura400 l = LeituraDaTabela400();
+    l.variante = longo ? 7 : 6;
+    l.tiposDetalhe = longo ? u"71"_s : u"1"_s;
+    l.tamanhoNossoNumero = longo ? 20 : 11;
+    if (!longo) {
+        const auto curto = [this](QStringView chave) { return Posicao(u"Retorno400Curto", chave); };
+        l.seuNumero = curto(u"titulo.seu_numero");
+        l.dataOcorrencia = curto(u"ocorrencia.data");
+        l.valorIOF = curto(u"titulo.iof");
+        l.valorAbatimento = curto(u"titulo.abatimento");
+        l.valorDesconto = curto(u"titulo.desconto");
+        l.valorMoraJuros = curto(u"titulo.juros");
+        l.valorOutrosCreditos = curto(u"titulo.outros_creditos");
+    }
+    LerRetorno400Com(ARetorno, l);
     fpTamanhoMaximoNossoNum = 10;
 }
 
 void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const QString agencia = Copy(header, 27, 4).trimmed();
-    const QString conta = Copy(header, 32, 8).trimmed();
-    const QString codigo = leitura.variante == 7 ? Copy(header, 150, 7) : Copy(header, 41, 6);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    const auto campo = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
+    const QString agencia = campo(u"agencia").trimmed();
+    const QString conta = campo(u"conta").trimmed();
+    const QString codigo = campo(leitura.variante == 7 ? u"cedente.convenio_longo" : u"cedente.convenio");
+    boleto.NumeroArquivo = StrToIntDef(campo(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(campo(u"arquivo.data"));
     ValidarDadosRetorno(agencia, conta);
     if (boleto.LeCedenteRetorno) {
-        c.Nome = Copy(header, 47, 30).trimmed();
+        c.Nome = campo(u"cedente.nome").trimmed();
         c.SetAgencia(agencia);
-        c.AgenciaDigito = Copy(header, 31, 1);
+        c.AgenciaDigito = campo(u"agencia.dv");
         c.SetConta(conta);
-        c.ContaDigito = Copy(header, 40, 1);
+        c.ContaDigito = campo(u"conta.dv");
         c.CodigoCedente = codigo;
         c.Convenio = codigo;
     }
@@ -263,34 +158,26 @@ void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, con
 
 QStringView TVizeBancoCredisis::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                       const TLeitura400& leitura) {
-    return leitura.variante == 7 ? CopyView(ALinha, 71, 10) : CopyView(ALinha, 63, 11);
+    return Ler(ALinha, leitura.variante == 7 ? u"Retorno400" : u"Retorno400Curto", u"titulo.nosso_numero");
 }
 
 void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400& leitura) {
     TVizeTitulo& t = *ATitulo;
     const bool longo = leitura.variante == 7;
-    const int codigo = StrToIntDef(CopyView(ALinha, 109, 2), 0);
+    const QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
+    const int codigo = StrToIntDef(ocorrencia, 0);
     if (codigo >= 2 && codigo <= 10) {
-        const QString motivo = longo ? Copy(ALinha, 87, 2) : Copy(ALinha, 81, 2);
+        const QString motivo = Ler(ALinha, longo ? u"Retorno400" : u"Retorno400Curto", u"motivo").toString();
         const int numero = longo ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
     }
     if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
-        t.CodigoLiquidacao = longo ? Copy(ALinha, 109, 2) : QString::number(codigo);
+        t.CodigoLiquidacao = longo ? ocorrencia : QString::number(codigo);
         t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
     }
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoCredisis::DescricoesRegistros() const {
-    QList<const TDescricaoRegistro*> lista{&DescricoesDados::Registro(u"credisis", u"HeaderCredisis"),
-                                           &DetalheCredisis(false), &DetalheCredisis(true),
-                                           &DescricoesDados::Registro(u"credisis", u"MultaCredisis"),
-                                           &DescricoesDados::Registro(u"credisis", u"TrailerCredisis")};
-    lista.append(DescricoesRegistros240());
-    return lista;
 }
 
 } // namespace qelt::collection

@@ -29,37 +29,25 @@ QString AnoDocumentoSafra(const TVizeTitulo& t) {
     return t.DataDocumento.isValid() ? t.DataDocumento.toString(u"yy"_s) : u"00"_s;
 }
 
-// The CNAB 400 detail fields both layouts read beyond the generic ones.
-void LeituraSafra400(TLeitura400& l) {
-    l.carteira = {108, 1};
-    l.valorPago = {};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
-}
-
 } // namespace
 
-TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+TVizeSafra400::TVizeSafra400(TVizeBanco* AOwner, const char16_t* tabelas)
+    : TVizeBancoClass(AOwner), fTabelas(QString::fromUtf16(tabelas)) {
+    fpNome = u"Banco Safra"_s;
+    fpTamanhoMaximoNossoNum = 9;
+    fpPasta = u"safra"_s;
+}
+
+TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeSafra400(AOwner, u"Safra") {
     fpNumero = 422;
     fpDigito = 7;
-    fpNome = u"Banco Safra"_s;
     fpTamanhoAgencia = 5;
     fpTamanhoConta = 8;
     fpTamanhoCarteira = 1;
-    fpTamanhoMaximoNossoNum = 9;
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
-    LeituraSafra400(fpLeitura400);
-    fpLeitura240.carteira = {58, 1};
-    fpLeitura240.caracTitulo = {};
-    fpLeitura240.valorPago = {78, 15};
-    fpLeitura240.valorRecebido = {93, 15};
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.segmentosU.clear(); // T and U only
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoSafra::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"safra", u"Todas400") + DescricoesDados::Lista(u"safra", u"Todas240");
 }
 
 QString TVizeBancoSafra::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -94,16 +82,14 @@ QString TVizeBancoSafra::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return u"4229"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
 }
 
-TVizeBancoSafraBradesco::TVizeBancoSafraBradesco(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+TVizeBancoSafraBradesco::TVizeBancoSafraBradesco(TVizeBanco* AOwner)
+    : TVizeSafra400(AOwner, u"SafraBradesco") {
     fpNumero = 237;
     fpDigito = 2;
-    fpNome = u"Banco Safra"_s;
     fpNumeroCorrespondente = 422;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
-    fpTamanhoMaximoNossoNum = 9;
-    LeituraSafra400(fpLeitura400);
 }
 
 unsigned TVizeBancoSafraBradesco::VariantesCNAB() const {
@@ -168,10 +154,17 @@ QString MotivoMisturadoSafra(const char* texto) {
 } // namespace
 
 // The code tables are data in the folder's "textos.tsv".
-// --- Banco Safra ---
 
-const TTabelaOcorrencias* TVizeBancoSafra::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"safra", u"CodigosSafra", u"OcorrenciasSafra");
+const TTabelaOcorrencias* TVizeSafra400::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"safra", u"Codigos"_s + fTabelas, u"Ocorrencias"_s + fTabelas);
+}
+
+TVizeTipoOcorrencia TVizeSafra400::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TextosDados::TipoDoCodigo(u"safra", u"Remessa"_s + fTabelas, CodOcorrencia, toRemessaRegistrar);
+}
+
+QString TVizeSafra400::Movimento400(TVizeTipoOcorrencia tipo) const {
+    return TextosDados::CodigoDoTipo(u"safra", u"Movimento"_s + fTabelas, tipo, u"01");
 }
 
 QString TVizeBancoSafra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
@@ -181,16 +174,7 @@ QString TVizeBancoSafra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     return CampoZ(CodMotivo, 3) + (CodMotivo <= 12 ? u"-"_s : u" - "_s) + QString::fromUtf8(texto);
 }
 
-TVizeTipoOcorrencia TVizeBancoSafra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"safra", u"Safra.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
-}
-
 // --- Safra via Bradesco ---
-
-const TTabelaOcorrencias* TVizeBancoSafraBradesco::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"safra", u"CodigosSafraBradesco", u"OcorrenciasSafraBradesco");
-}
 
 QString TVizeBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
     if (CodMotivo == 115) // the bank's own wording of this one
@@ -198,11 +182,6 @@ QString TVizeBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrenci
     const char* texto = TextosDados::Texto(TextosDados::Textos(u"safra", u"kMotivosSafra"), CodMotivo);
     if (!texto) return CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s;
     return CampoZ(CodMotivo, 3) + u'-' + MotivoMisturadoSafra(texto);
-}
-
-TVizeTipoOcorrencia TVizeBancoSafraBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"safra", u"SafraBradesco.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

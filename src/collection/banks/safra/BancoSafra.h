@@ -1,34 +1,63 @@
 #pragma once
 #include "collection/BancoClass.h"
 
+#include <array>
+
 namespace qelt::collection {
+
+// What both Safra layouts share: the CNAB 400 header and trailer with the remittance's count
+// and total, the nosso número of the return, and the code tables named after the layout
+// ("Codigos<tabelas>", "Ocorrencias<tabelas>", "Remessa<tabelas>", "Movimento<tabelas>").
+class TVizeSafra400 : public TVizeBancoClass {
+public:
+    TVizeSafra400(TVizeBanco* AOwner, const char16_t* tabelas);
+
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+
+protected:
+    // The company code of the CNAB 400 header.
+    virtual QString CodigoEmpresa400() const = 0;
+    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                      const TLeitura400& leitura) override;
+    // The layout's movement code of the remittance.
+    QString Movimento400(TVizeTipoOcorrencia tipo) const;
+    // The detail with the fields both layouts fill alike.
+    TRegistroCNAB Detalhe400(TVizeTitulo& t, const QStringList& ARemessa);
+    // Appends a detail, counted in the trailer.
+    void AcrescentarDetalhe400(QStringList& ARemessa, const QString& ADetalhe, double AValor);
+
+    int FNumeroRemessa = 0;
+
+private:
+    QString fTabelas;
+    // Kept per object and reset by the header, so that two remittances built side by side never mix.
+    int FQuantidadeTitulosRemessa400 = 0;
+    double FValorTotalRemessa400 = 0;
+};
 
 // Banco Safra (422): nine-digit nosso número, bar code in the bank's own free field, CNAB
 // 240 with counts and sums by characteristic, and CNAB 400.
-class TVizeBancoSafra : public TVizeBancoClass {
+class TVizeBancoSafra : public TVizeSafra400 {
 public:
     explicit TVizeBancoSafra(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 protected:
+    QString CodigoEmpresa400() const override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                      const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
@@ -38,54 +67,34 @@ private:
     // The 80 characters of segment R's messages: the title's first two message lines.
     static QString MontarMensagensSegmentoR(const TVizeTitulo& ATitulo);
 
-    int FNumeroRemessa = 0;
     int FSequencia = 0;
-    int FQuantidadeCobrancaSimples = 0;
-    int FQuantidadeCobrancaVinculada = 0;
-    int FQuantidadeCobrancaCaucionada = 0;
-    int FQuantidadeCobrancaDescontada = 0;
-    double FValorCobrancaSimples = 0;
-    double FValorCobrancaVinculada = 0;
-    double FValorCobrancaCaucionada = 0;
-    double FValorCobrancaDescontada = 0;
-    // The CNAB 400 trailer's count and total, kept per object and reset by the header so
-    // that two remittances built side by side never mix.
-    int FQuantidadeTitulosRemessa400 = 0;
-    double FValorTotalRemessa400 = 0;
+    // Simple, linked, pledged and discounted collection of the CNAB 240 lot.
+    std::array<int, 4> FQuantidadeCobranca{};
+    std::array<double, 4> FValorCobranca{};
 };
 
 // Banco Safra titles issued as Bradesco boletos: Bradesco's number and free field, Safra
 // as the correspondent; CNAB 400 only, on Safra's records.
-class TVizeBancoSafraBradesco : public TVizeBancoClass {
+class TVizeBancoSafraBradesco : public TVizeSafra400 {
 public:
     explicit TVizeBancoSafraBradesco(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 protected:
+    QString CodigoEmpresa400() const override;
     int NumeroBancoRetorno() const override { return fpNumeroCorrespondente; }
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
-    QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
-                                      const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
-
-private:
-    int FNumeroRemessa = 0;
-    int FQuantidadeTitulosRemessa400 = 0;
-    double FValorTotalRemessa400 = 0;
 };
 
 } // namespace qelt::collection

@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -15,69 +14,44 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString Data8Safra(const QDate& data) {
-    return DataCNAB(data, u"ddmmyyyy"_s);
-}
-
-QString MovimentoSafra240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafra240", tipo, u"01");
-}
-
 // The species code, or the code itself when already one; anything else is refused.
 QString EspecieSafra240(const QString& especie) {
-    static const char* const kMnemonicos[][2] = {{"DM", "02"}, {"NP", "12"}, {"RC", "17"}, {"DS", "04"},
-                                                 {"NR", "13"}, {"AP", "20"}, {"CH", "97"}, {"ND", "98"}};
+    const std::vector<std::vector<const char*>>& especies = TextosDados::Linhas(u"safra", u"Especies240");
     const QString e = especie.trimmed();
-    for (const auto& par : kMnemonicos)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    for (const auto& par : kMnemonicos)
-        if (especie == QLatin1StringView(par[1])) return especie;
+    for (const std::vector<const char*>& l : especies)
+        if (e == QLatin1StringView(l[0])) return QString::fromLatin1(l[1]);
+    for (const std::vector<const char*>& l : especies)
+        if (especie == QLatin1StringView(l[1])) return especie;
     throw qelt::Exception(u"Espécie de documento informada incorretamente!"_s);
 }
 
+// pNenhum: no document.
 QString InscricaoSafra240(TVizePessoa pessoa) {
-    switch (pessoa) {
-    case pFisica:
-        return u"1"_s;
-    case pJuridica:
-        return u"2"_s;
-    case pOutras:
-        return u"9"_s;
-    default:
-        return u"0"_s; // no document
-    }
-}
-
-QStringView TrechoSafra240(const QString& linha, int pos, int tamanho) {
-    if (pos < 1 || pos > linha.size()) return {};
-    return QStringView(linha).mid(pos - 1, tamanho);
+    return pessoa == pFisica ? u"1"_s : pessoa == pJuridica ? u"2"_s : pessoa == pOutras ? u"9"_s : u"0"_s;
 }
 
 } // namespace
 
 QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
     FSequencia = 0;
-    FQuantidadeCobrancaSimples = FQuantidadeCobrancaVinculada = 0;
-    FQuantidadeCobrancaCaucionada = FQuantidadeCobrancaDescontada = 0;
-    FValorCobrancaSimples = FValorCobrancaVinculada = 0;
-    FValorCobrancaCaucionada = FValorCobrancaDescontada = 0;
+    FQuantidadeCobranca = {};
+    FValorCobranca = {};
     FNumeroRemessa = NumeroRemessa;
 
-    const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = Data8Safra(agora.date());
-    const QString tipoInscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
-    const QString documento = OnlyNumber(c.CNPJCPF()).trimmed();
-    const QDate credito = VIZeBoleto().DataCreditoLanc;
-
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"safra", u"HeaderArquivo240"));
-    arquivo << fpNumero << tipoInscricao << documento << c.CodigoCedente << c.Agencia() << c.AgenciaDigito
-            << c.Conta() << c.ContaDigito << c.Nome << hoje << agora.time().toString(u"HHmmss"_s)
-            << NumeroRemessa << fpLayoutVersaoArquivo;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"safra", u"HeaderLote240"));
-    lote << fpNumero << fpLayoutVersaoLote << tipoInscricao << documento << c.CodigoCedente << c.Agencia()
-         << c.AgenciaDigito << c.Conta() << c.ContaDigito << c.Nome << NumeroRemessa << hoje
-         << (credito.isValid() ? Data8Safra(credito) : u"00000000"_s);
+    const QString tipoInscricao = Cedente().TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", tipoInscricao)
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", tipoInscricao)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date())
+        .Data(u"credito.data", VIZeBoleto().DataCreditoLanc);
     return MaiusculasAZ(Linhas({arquivo.Texto(), lote.Texto()}));
 }
 
@@ -93,45 +67,26 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& avalista = s.SacadoAvalista;
 
-    const QString movimento = MovimentoSafra240(t.OcorrenciaOriginal.Tipo);
-    const QString tipoPagador = InscricaoSafra240(s.Pessoa);
-    const QString tipoAvalista =
-        avalista.CNPJCPF.trimmed().isEmpty() ? u"0"_s : InscricaoSafra240(avalista.Pessoa);
-    const QString endereco = s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento;
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafra240", t.OcorrenciaOriginal.Tipo, u"01");
     const QString especie = EspecieSafra240(t.EspecieDoc); // refuses before anything changes
 
-    QString caracteristica = u"1"_s; // characteristics without a code of the bank go as simple
-    switch (c.CaracTitulo) {
-    case tcSimples:
-        ++FQuantidadeCobrancaSimples;
-        FValorCobrancaSimples += t.ValorDocumento();
-        break;
-    case tcVinculada:
-        caracteristica = u"5"_s;
-        ++FQuantidadeCobrancaVinculada;
-        FValorCobrancaVinculada += t.ValorDocumento();
-        break;
-    case tcCaucionada:
-        caracteristica = u"3"_s;
-        ++FQuantidadeCobrancaCaucionada;
-        FValorCobrancaCaucionada += t.ValorDocumento();
-        break;
-    case tcDescontada:
-        caracteristica = u"4"_s;
-        ++FQuantidadeCobrancaDescontada;
-        FValorCobrancaDescontada += t.ValorDocumento();
-        break;
-    default:
-        break;
-    }
+    // Simple, linked, pledged and discounted collection are counted apart; the others go as
+    // simple and are not counted.
+    static const TVizeCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada};
+    static const char16_t kCodigos[] = u"1534";
+    QString caracteristica = u"1"_s;
+    for (std::size_t i = 0; i < std::size(kCaracteristicas); ++i)
+        if (c.CaracTitulo == kCaracteristicas[i]) {
+            caracteristica = QChar(kCodigos[i]);
+            ++FQuantidadeCobranca[i];
+            FValorCobranca[i] += t.ValorDocumento();
+        }
 
     const bool comJuros = t.ValorMoraJuros > 0;
     const QString codigoJuros = !comJuros                  ? u"3"_s
                                 : t.CodigoMora().isEmpty() ? u"1"_s
                                                            : t.CodigoMora().left(1);
-    const QString juros =
-        codigoJuros == u"2" ? FormatarValorMoraJuros(15, ATitulo) : CampoValor(t.ValorMoraJuros, 15);
-
     QString prazoProtesto = u"00"_s;
     if (!t.DataProtesto().isValid() || t.DiasDeProtesto() < 1) {
         t.Instrucao1 = u"3"_s;
@@ -143,76 +98,98 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                                               : u"0"_s;
         prazoProtesto = CampoZ(t.DiasDeProtesto(), 2);
     }
-    const QString prazoBaixa =
-        t.DataBaixa.isValid() ? CampoZ(qAbs(t.DataBaixa.daysTo(t.Vencimento())), 3) : u"000"_s;
     const bool versao60 = fpLayoutVersaoLote == 60;
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"safra", u"SegmentoP"));
-    p << fpNumero << ++FSequencia << movimento << c.Agencia() << c.AgenciaDigito << c.Conta() << c.ContaDigito
-      << t.NossoNumero() << t.Carteira() << (c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s)
-      << (c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s)
-      << (versao60 ? (c.ResponEmissao == tbBancoEmite ? u"1"_s : u"2"_s) : caracteristica)
-      << (versao60 && c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s)
-      << (t.NumeroDocumento.isEmpty() ? t.NossoNumero() : t.NumeroDocumento) << Data8Safra(t.Vencimento())
-      << CampoValorCurto(t.ValorDocumento(), 15) << c.Agencia() << especie << CodigoAceiteAN(ATitulo)
-      << Data8Safra(t.DataDocumento) << codigoJuros << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << juros
-      << TipoDescontoToString(t.TipoDesconto) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
-      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << t.Instrucao1 << prazoProtesto
-      << t.Instrucao2.trimmed() << prazoBaixa;
+    TRegistroCNAB p(RegistroDaPasta(u"SegmentoP"), Fontes(ATitulo));
+    p.Campo(u"lote.sequencia", ++FSequencia)
+        .Campo(u"movimento", movimento)
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"cadastramento", c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s)
+        .Campo(u"titulo.tipo_documento", c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s)
+        .Campo(u"titulo.emissao_boleto",
+               versao60 ? (c.ResponEmissao == tbBancoEmite ? u"1"_s : u"2"_s) : caracteristica)
+        .Campo(u"titulo.distribuicao", versao60 && c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s)
+        .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.NossoNumero() : t.NumeroDocumento)
+        .Campo(u"agencia_cobradora", c.Agencia())
+        .Campo(u"titulo.especie", especie)
+        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
+        .Campo(u"juros.codigo", codigoJuros)
+        .Data(u"juros.data", comJuros ? t.DataMoraJuros : QDate())
+        .Campo(u"juros.valor",
+               codigoJuros == u"2" ? FormatarValorMoraJuros(15, ATitulo) : CampoValor(t.ValorMoraJuros, 15))
+        .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
+        .Data(u"desconto.data", t.ValorDesconto > 0 ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"protesto.codigo", t.Instrucao1)
+        .Campo(u"protesto.dias", prazoProtesto)
+        .Campo(u"baixa.codigo", t.Instrucao2.trimmed())
+        .Campo(u"baixa.dias", t.DataBaixa.isValid() ? qAbs(t.DataBaixa.daysTo(t.Vencimento())) : 0);
     QString texto = p.Texto();
     if (movimento != u"01") return texto;
 
     const QString cep = OnlyNumber(s.CEP);
-    TRegistroCNAB q(DescricoesDados::Registro(u"safra", u"SegmentoQ"));
-    q << fpNumero << ++FSequencia << tipoPagador << OnlyNumber(s.CNPJCPF).trimmed() << s.NomeSacado.trimmed()
-      << endereco << s.Bairro.trimmed() << cep.left(5) << cep.mid(5, 3) << s.Cidade.trimmed() << s.UF
-      << tipoAvalista << OnlyNumber(avalista.CNPJCPF) << avalista.NomeAvalista << fpNumero << t.NossoNumero();
+    TRegistroCNAB q(RegistroDaPasta(u"SegmentoQ"), Fontes(ATitulo));
+    q.Campo(u"lote.sequencia", ++FSequencia)
+        .Campo(u"sacado.tipo_inscricao", InscricaoSafra240(s.Pessoa))
+        .Campo(u"sacado.nome", s.NomeSacado.trimmed())
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"sacado.bairro", s.Bairro.trimmed())
+        .Campo(u"sacado.cep", cep.left(5))
+        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
+        .Campo(u"sacado.cidade", s.Cidade.trimmed())
+        .Campo(u"avalista.tipo_inscricao",
+               avalista.CNPJCPF.trimmed().isEmpty() ? u"0"_s : InscricaoSafra240(avalista.Pessoa))
+        .Campo(u"banco_correspondente", fpNumero)
+        .Campo(u"titulo.nosso_numero", t.NossoNumero());
 
     const bool comMulta = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"SegmentoR"));
-    r << fpNumero << ++FSequencia << (comMulta ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
-      << (comMulta ? Data8Safra(t.DataMulta) : u"00000000"_s)
-      << (comMulta ? CampoValor(t.PercentualMulta, 15) : QString()) << MontarMensagensSegmentoR(t);
+    TRegistroCNAB r(RegistroDaPasta(u"SegmentoR"), Fontes(ATitulo));
+    r.Campo(u"lote.sequencia", ++FSequencia)
+        .Campo(u"multa.codigo", comMulta ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
+        .Data(u"multa.data", comMulta ? t.DataMulta : QDate())
+        .Valor(u"multa.valor", comMulta ? t.PercentualMulta : 0.0)
+        .Campo(u"mensagens", MontarMensagensSegmentoR(t));
     return texto + u"\r\n"_s + Linhas({q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
-    TRegistroCNAB lote(DescricoesDados::Registro(u"safra", u"TrailerLote240"));
-    lote << fpNumero << FSequencia + 2 << FQuantidadeCobrancaSimples
-         << CampoValorCurto(FValorCobrancaSimples, 17) << FQuantidadeCobrancaVinculada
-         << CampoValorCurto(FValorCobrancaVinculada, 17) << FQuantidadeCobrancaCaucionada
-         << CampoValorCurto(FValorCobrancaCaucionada, 17) << FQuantidadeCobrancaDescontada
-         << CampoValorCurto(FValorCobrancaDescontada, 17);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"safra", u"TrailerArquivo240"));
-    arquivo << fpNumero << FSequencia + 4;
+    static const char16_t* const kCaracteristicas[] = {u"simples", u"vinculada", u"caucionada",
+                                                       u"descontada"};
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", FSequencia + 2);
+    for (std::size_t i = 0; i < FQuantidadeCobranca.size(); ++i)
+        lote.Campo(QString::fromUtf16(kCaracteristicas[i]) + u".titulos"_s, FQuantidadeCobranca[i])
+            .Valor(QString::fromUtf16(kCaracteristicas[i]) + u".valor"_s, FValorCobranca[i]);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", FSequencia + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 73, 30).trimmed();
-    const QString documento = OnlyNumber(Copy(header, 19, 14));
-    QString convenio = Copy(header, 33, 9).trimmed();
+    const auto campo = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader240", chave).toString();
+    };
+    const QString documento = OnlyNumber(campo(u"cedente.documento"));
+    QString convenio = campo(u"cedente.convenio").trimmed();
     while (convenio.startsWith(u'0'))
         convenio.remove(0, 1);
 
     ValidarDadosRetorno(QString(), QString(), documento);
     if (!boleto.LeCedenteRetorno) return;
-    cedente.SetTipoInscricao(TrechoSafra240(header, 18, 1) == u"1" ? pFisica : pJuridica);
-    cedente.Nome = nome;
+    cedente.SetTipoInscricao(campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
+    cedente.Nome = campo(u"cedente.nome").trimmed();
     cedente.SetCNPJCPF(documento);
     cedente.Convenio = convenio;
-    cedente.SetAgencia(Copy(header, 53, 5).trimmed());
-    cedente.AgenciaDigito = Copy(header, 58, 1).trimmed();
-    cedente.SetConta(Copy(header, 59, 12).trimmed());
-    cedente.ContaDigito = Copy(header, 71, 1).trimmed();
+    cedente.SetAgencia(campo(u"agencia").trimmed());
+    cedente.AgenciaDigito = campo(u"agencia.dv").trimmed();
+    cedente.SetConta(campo(u"conta").trimmed());
+    cedente.ContaDigito = campo(u"conta.dv").trimmed();
 }
 
 QStringView TVizeBancoSafra::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 38, fpTamanhoMaximoNossoNum);
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
 }
 
 } // namespace qelt::collection

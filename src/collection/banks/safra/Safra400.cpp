@@ -3,13 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/safra/BancoSafra.h"
-
-#include <cmath>
 
 namespace qelt::collection {
 
@@ -21,65 +18,25 @@ QString Data6Safra(const QDate& data) {
     return DataCNAB(data, u"ddmmyy"_s);
 }
 
-// The header of both layouts: they differ in the company code only.
-QString HeaderSafra400(const QString& codigoEmpresa, const QString& nome, int numeroRemessa) {
-    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Header400"));
-    r << codigoEmpresa << nome << Data6Safra(AgoraBoleto().date()) << numeroRemessa;
-    return MaiusculasAZ(r.Texto());
-}
-
-QString TrailerSafra400(int quantidade, double total, int numeroRemessa, qsizetype linhas) {
-    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Trailer400"));
-    r << quantidade << qint64(std::llround(total * 100)) << numeroRemessa << qint64(linhas + 1);
-    return MaiusculasAZ(r.Texto());
-}
-
-QString InscricaoEmpresaSafra(const TVizeCedente& c) {
-    return c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
-}
-
 QString InscricaoPagadorSafra(const TVizeSacado& s) {
-    switch (s.Pessoa) {
-    case pFisica:
-        return u"01"_s;
-    case pJuridica:
-        return u"02"_s;
-    default:
-        return u"03"_s;
-    }
+    return s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"03"_s;
 }
 
 // Safra's species codes; any other value goes as written, in two characters.
 QString EspecieSafra400(const QString& especie, Qt::CaseSensitivity caixa, bool aparar) {
-    static const char* const kEspecies[][2] = {
-        {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
     const QString e = aparar ? especie.trimmed() : especie;
-    for (const auto& par : kEspecies)
-        if (e.compare(QLatin1StringView(par[0]), caixa) == 0) return QString::fromLatin1(par[1]);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"safra", u"Especies400"))
+        if (e.compare(QLatin1StringView(l[0]), caixa) == 0) return QString::fromLatin1(l[1]);
     return PadLeft(especie, 2, u' ');
 }
 
-QString MovimentoSafra400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafra400", tipo, u"01");
-}
-
-QString MovimentoSafraBradesco(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafraBradesco", tipo, u"01");
-}
-
+// The kinds of discount without a code of the bank go as none.
 QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {
-    switch (tipo) {
-    case tdValorFixoAteDataInformada:
-        return u"1"_s;
-    case tdPercentualAteDataInformada:
-        return u"2"_s;
-    case tdValorAntecipacaoDiaCorrido:
-        return u"3"_s;
-    case tdPercentualSobreValorNominalDiaCorrido:
-        return u"5"_s;
-    default:
-        return u"0"_s;
-    }
+    return tipo == tdValorFixoAteDataInformada               ? u"1"_s
+           : tipo == tdPercentualAteDataInformada            ? u"2"_s
+           : tipo == tdValorAntecipacaoDiaCorrido            ? u"3"_s
+           : tipo == tdPercentualSobreValorNominalDiaCorrido ? u"5"_s
+                                                             : u"0"_s;
 }
 
 // Safra's company code: agency in five digits, account in eight and its digit.
@@ -88,112 +45,129 @@ QString CodigoEmpresaSafra(const TVizeCedente& c) {
            PadLeft(c.ContaDigito, 1, u'0');
 }
 
-QStringView TrechoSafra(const QString& linha, int pos, int tamanho) {
-    if (pos < 1 || pos > linha.size()) return {};
-    return QStringView(linha).mid(pos - 1, tamanho);
-}
-
-QDate DataRetornoSafra(const QString& linha, int pos) {
-    return DataDDMMYY(TrechoSafra(linha, pos, 6));
-}
-
 } // namespace
 
-// --- Banco Safra ---
+// --- both layouts ---
 
-void TVizeBancoSafra::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+void TVizeSafra400::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FQuantidadeTitulosRemessa400 = 0;
     FValorTotalRemessa400 = 0;
     FNumeroRemessa = NumeroRemessa;
-    const TVizeCedente& c = Cedente();
-    ARemessa.append(HeaderSafra400(CodigoEmpresaSafra(c), c.Nome, NumeroRemessa));
+    TRegistroCNAB r(RegistroDaPasta(u"Header400"), Fontes());
+    r.Campo(u"cedente.codigo", CodigoEmpresa400())
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
+    ARemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+// The detail's fields both layouts fill alike, from the title.
+TRegistroCNAB TVizeSafra400::Detalhe400(TVizeTitulo& t, const QStringList& ARemessa) {
+    const TVizeSacado& s = t.Sacado;
+    TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(&t));
+    d.Campo(u"cedente.tipo_inscricao", Cedente().TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"movimento", Movimento400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", InscricaoPagadorSafra(s))
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero)
+        .Campo(u"remessa.numero", FNumeroRemessa)
+        .Campo(u"registro.sequencia", ARemessa.size() + 1);
+    return d;
+}
+
+void TVizeSafra400::AcrescentarDetalhe400(QStringList& ARemessa, const QString& ADetalhe, double AValor) {
+    ARemessa.append(ADetalhe);
+    FQuantidadeTitulosRemessa400 += 1;
+    FValorTotalRemessa400 += AValor;
+}
+
+void TVizeSafra400::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB r(RegistroDaPasta(u"Trailer400"), Fontes());
+    r.Campo(u"titulos.quantidade", FQuantidadeTitulosRemessa400)
+        .Valor(u"titulos.valor", FValorTotalRemessa400)
+        .Campo(u"remessa.numero", FNumeroRemessa)
+        .Campo(u"registro.sequencia", ARemessa.size() + 1);
+    ARemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+QStringView TVizeSafra400::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
+}
+
+// --- Banco Safra ---
+
+QString TVizeBancoSafra::CodigoEmpresa400() const {
+    return CodigoEmpresaSafra(Cedente());
 }
 
 void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Sacado;
-    const QString movimento = MovimentoSafra400(t.OcorrenciaOriginal.Tipo);
+    const QString movimento = Movimento400(t.OcorrenciaOriginal.Tipo);
     const int instrucao3 = StrToIntDef(t.Instrucao3, 0);
     const bool multa = movimento == u"01" && t.PercentualMulta > 0 &&
                        (t.Instrucao1.startsWith(u"16"_s) || t.Instrucao2.startsWith(u"16"_s));
-    const QString abatimentoOuMulta =
-        multa ? Data6Safra(t.DataMulta) + CampoValor(t.PercentualMulta, 4) + u"000"_s
-              : CampoValor(t.ValorAbatimento, 13);
-    const QString diasBaixa = t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento()
+
+    TRegistroCNAB d = Detalhe400(t, aRemessa);
+    d.Campo(u"cedente.codigo", CodigoEmpresaSafra(Cedente()))
+        .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero().right(9), 9, u'0'))
+        .Campo(u"juros.data", t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString())
+        .Campo(u"instrucao.3", CampoZCurto(instrucao3, 2))
+        .Campo(u"banco_cobrador", QString::number(fpNumero))
+        .Campo(u"agencia_cobradora", u"00000"_s)
+        .Campo(u"titulo.especie", EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true))
+        .Campo(u"instrucao.1", CampoN(t.Instrucao1.trimmed(), 2))
+        .Campo(u"instrucao.2", instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s)
+        .Campo(u"abatimento_multa",
+               multa ? Data6Safra(t.DataMulta) + CampoValor(t.PercentualMulta, 4) + u"000"_s
+                     : CampoValor(t.ValorAbatimento, 13))
+        .Campo(u"baixa.dias", t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento()
                                   ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3)
-                                  : u"000"_s;
-
-    TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
-    d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << CodigoEmpresaSafra(c) << t.SeuNumero
-      << PadLeft(t.NossoNumero().right(9), 9, u'0')
-      << (t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString()) << CampoZCurto(instrucao3, 2)
-      << t.Carteira() << movimento << t.NumeroDocumento << Data6Safra(t.Vencimento())
-      << CampoValorCurto(t.ValorDocumento(), 13) << QString::number(fpNumero) << u"00000"_s
-      << EspecieSafra400(t.EspecieDoc, Qt::CaseSensitive, true) << CodigoAceiteAN(ATitulo)
-      << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1.trimmed(), 2)
-      << (instrucao3 < 1 ? CampoN(t.Instrucao2.trimmed(), 2) : u"10"_s)
-      << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13) << abatimentoOuMulta
-      << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero
-      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasBaixa
-      << TipoDescontoSafra400(t.TipoDesconto) << FNumeroRemessa << qint64(aRemessa.size() + 1);
-    aRemessa.append(d.Texto());
-    FQuantidadeTitulosRemessa400 += 1;
-    FValorTotalRemessa400 += t.ValorDocumento();
-}
-
-void TVizeBancoSafra::GerarRegistroTrailler400(QStringList& ARemessa) {
-    ARemessa.append(TrailerSafra400(FQuantidadeTitulosRemessa400, FValorTotalRemessa400, FNumeroRemessa,
-                                    ARemessa.size()));
+                                  : u"000"_s)
+        .Campo(u"desconto.codigo", TipoDescontoSafra400(t.TipoDesconto));
+    AcrescentarDetalhe400(aRemessa, d.Texto(), t.ValorDocumento());
 }
 
 void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
-    const QString codigoEmpresa = Copy(header, 27, 14).trimmed();
-    const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.DataArquivo = DataRetornoSafra(header, 95);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 392, 3), 0);
-
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
     const QString detalhe = ARetorno.value(1);
-    const QString agencia = Copy(detalhe, 18, 5).trimmed();
-    const QString digitoAgencia = Copy(detalhe, 22, 1).trimmed();
-    const QString conta = Copy(detalhe, 23, fpTamanhoConta).trimmed();
-    const QString digitoConta = Copy(detalhe, 31, 1);
-    const QString documento = Copy(detalhe, 4, 14);
+    const auto doDetalhe = [&](QStringView chave) { return Ler(detalhe, u"Retorno400", chave).toString(); };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    const QString agencia = doDetalhe(u"agencia").trimmed();
+    const QString conta = doDetalhe(u"conta").trimmed();
 
     ValidarDadosRetorno(agencia, conta);
     // The bank returns what the remittance wrote there (agency and account), or the code it gave.
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CodigoEmpresaSafra(cedente) &&
         codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    cedente.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(StrToIntDef(doDetalhe(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {
-            cedente.SetCNPJCPF(documento);
+            cedente.SetCNPJCPF(doDetalhe(u"cedente.documento"));
         } catch (const qelt::Exception&) {
             // a document the beneficiary refuses is not taken
         }
         cedente.CodigoCedente = codigoEmpresa;
-        cedente.Nome = nome;
+        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
         cedente.SetAgencia(agencia);
-        cedente.AgenciaDigito = digitoAgencia;
+        cedente.AgenciaDigito = doDetalhe(u"agencia.dv").trimmed();
         cedente.SetConta(conta);
-        cedente.ContaDigito = digitoConta;
+        cedente.ContaDigito = doDetalhe(u"conta.dv");
     }
 }
 
-QStringView TVizeBancoSafra::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return CopyView(ALinha, 63, 9);
-}
-
 void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
-    ATitulo->EspecieDoc = Copy(ALinha, 174, 2);
-    if (StrToIntDef(CopyView(ALinha, 109, 2), 0) != 3) return;
-    const QString motivo = Copy(ALinha, 105, 3);
+    ATitulo->EspecieDoc = Ler(ALinha, u"Retorno400", u"titulo.especie").toString();
+    if (StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0) != 3) return;
+    const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
     ATitulo->MotivoRejeicaoComando.append(motivo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(
         CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, StrToIntDef(motivo, 0)));
@@ -201,71 +175,63 @@ void TVizeBancoSafra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
 
 // --- Safra via Bradesco ---
 
-void TVizeBancoSafraBradesco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    FQuantidadeTitulosRemessa400 = 0;
-    FValorTotalRemessa400 = 0;
-    FNumeroRemessa = NumeroRemessa;
-    const TVizeCedente& c = Cedente();
-    ARemessa.append(HeaderSafra400(c.CodigoCedente, c.Nome, NumeroRemessa));
+QString TVizeBancoSafraBradesco::CodigoEmpresa400() const {
+    return Cedente().CodigoCedente;
 }
 
 void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Sacado;
     QString diasProtesto = u"00"_s;
     if (t.Instrucao2.compare(u"10"_s, Qt::CaseInsensitive) == 0 && t.DataProtesto().isValid() &&
         t.DataProtesto() > t.Vencimento())
         diasProtesto = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
-    // Simple and linked collection have the bank's codes; the others keep the base's.
-    const QString caracteristica = CodigoCaracteristicaTitulo(ATitulo);
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
-    d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente << QString()
-      << t.NossoNumero() << QString() << diasProtesto << caracteristica
-      << MovimentoSafraBradesco(t.OcorrenciaOriginal.Tipo) << t.SeuNumero << Data6Safra(t.Vencimento())
-      << CampoValorCurto(t.ValorDocumento(), 13) << u"237"_s << c.Agencia() + c.AgenciaDigito
-      << EspecieSafra400(t.EspecieDoc, Qt::CaseInsensitive, false) << CodigoAceiteAN(ATitulo)
-      << Data6Safra(t.DataDocumento) << CampoN(t.Instrucao1, 2) << CampoN(t.Instrucao2, 2)
-      << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (t.DataDesconto.isValid() ? Data6Safra(t.DataDesconto) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << qint64(0)
-      << (t.DataMulta.isValid() ? Data6Safra(t.DataMulta) : u"000000"_s) + CampoValor(t.PercentualMulta, 4) +
-             u"000"_s
-      << InscricaoPagadorSafra(s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero
-      << s.Bairro << PadRight(OnlyNumber(s.CEP), 8, u'0') << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
-      << QString() << QString() << FNumeroRemessa << qint64(aRemessa.size() + 1);
-    aRemessa.append(MaiusculasAZ(d.Texto()));
-    FQuantidadeTitulosRemessa400 += 1;
-    FValorTotalRemessa400 += t.ValorDocumento();
-}
-
-void TVizeBancoSafraBradesco::GerarRegistroTrailler400(QStringList& ARemessa) {
-    ARemessa.append(TrailerSafra400(FQuantidadeTitulosRemessa400, FValorTotalRemessa400, FNumeroRemessa,
-                                    ARemessa.size()));
+    TRegistroCNAB d = Detalhe400(t, aRemessa);
+    d.Campo(u"titulo.seu_numero", QString())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"juros.data", QString())
+        .Campo(u"instrucao.3", diasProtesto)
+        // Simple and linked collection have the bank's codes; the others keep the base's.
+        .Campo(u"titulo.carteira", CodigoCaracteristicaTitulo(ATitulo))
+        .Campo(u"titulo.numero_documento", t.SeuNumero)
+        .Campo(u"banco_cobrador", u"237"_s)
+        .Campo(u"agencia_cobradora", c.Agencia() + c.AgenciaDigito)
+        .Campo(u"titulo.especie", EspecieSafra400(t.EspecieDoc, Qt::CaseInsensitive, false))
+        .Campo(u"instrucao.1", CampoN(t.Instrucao1, 2))
+        .Campo(u"instrucao.2", CampoN(t.Instrucao2, 2))
+        .Campo(u"titulo.iof", 0)
+        .Campo(u"abatimento_multa", (t.DataMulta.isValid() ? Data6Safra(t.DataMulta) : u"000000"_s) +
+                                        CampoValor(t.PercentualMulta, 4) + u"000"_s)
+        .Campo(u"sacado.cep", PadRight(OnlyNumber(t.Sacado.CEP), 8, u'0'))
+        .Campo(u"baixa.dias", QString())
+        .Campo(u"desconto.codigo", QString());
+    AcrescentarDetalhe400(aRemessa, MaiusculasAZ(d.Texto()), t.ValorDocumento());
 }
 
 void TVizeBancoSafraBradesco::LerRetorno400(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() || StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) != fpNumeroCorrespondente)
+    if (ARetorno.isEmpty() ||
+        StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1) != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
-    LerRetorno400Com(ARetorno, fpLeitura400);
+    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoSafraBradesco::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
-    const QString codigoEmpresa = Copy(header, 27, 14).trimmed();
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString agencia = Copy(header, 27, fpTamanhoAgencia).trimmed();
-    const QString conta = Copy(header, 32, fpTamanhoConta).trimmed();
-    const QString digitoConta = Copy(header, 40, 1).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 392, 3), 0);
-    boleto.DataArquivo = DataRetornoSafra(header, 95);
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    const QString agencia = cabecalho(u"agencia").trimmed();
+    const QString conta = cabecalho(u"conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
 
     const QString detalhe = ARetorno.value(1);
-    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
-    const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+    const bool cpf = StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0) == 1;
+    const QString documento =
+        Ler(detalhe, u"Retorno400", cpf ? u"cedente.cpf" : u"cedente.documento").toString();
 
     ValidarDadosRetorno(agencia, conta);
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
@@ -274,21 +240,16 @@ void TVizeBancoSafraBradesco::LerCabecalhoRetorno400(const QStringList& ARetorno
     if (boleto.LeCedenteRetorno) {
         cedente.SetCNPJCPF(documento);
         cedente.CodigoCedente = codigoEmpresa;
-        cedente.Nome = nome;
+        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
         cedente.SetAgencia(agencia);
         cedente.SetConta(conta);
-        cedente.ContaDigito = digitoConta;
+        cedente.ContaDigito = cabecalho(u"conta.dv").trimmed();
     }
-}
-
-QStringView TVizeBancoSafraBradesco::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                           const TLeitura400&) {
-    return CopyView(ALinha, 63, 9);
 }
 
 void TVizeBancoSafraBradesco::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                    const TLeitura400&) {
-    const QString motivo = Copy(ALinha, 105, 3);
+    const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
     const int numero = StrToIntDef(motivo, 0);
     if (numero <= 0) return;
     ATitulo->MotivoRejeicaoComando.append(motivo);

@@ -1,11 +1,13 @@
 // BRB: the ASBACE key with the modalidade, the published bar code, the 39-character header
 // and the detail's instruction rules.
 #include "PreparoCodigoBarras.h"
+#include "collection/DescricoesDados.h"
 #include "collection/HarnessCNAB.h"
 #include "collection/banks/brb/BancoBRB.h"
 #include "support/Paths.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
@@ -157,6 +159,55 @@ TEST(BancoBRB, PaymentLimitAndModalidade) {
     EXPECT_EQ(detalhe().mid(275, 8), u"01009410");
     boleto.Cedente().Modalidade = u"3"_qs;
     EXPECT_EQ(detalhe().mid(209, 12), u"000000000000");
+}
+
+// The folder's table is where a field sits: two fields of the detail and two of the return
+// trade places in the table, and the written and read values follow with no code changed.
+TEST(BancoBRB, FieldsFollowTheFolderTable) {
+    QFile arquivo(u":/cnab/brb/registros.tsv"_qs);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QByteArray tabela = arquivo.readAll();
+    // Each pair's keys change rows: the positions stay in order, the fields trade them.
+    const auto trocar = [&tabela](const QByteArray& a, const QByteArray& chaveA, const QByteArray& b,
+                                  const QByteArray& chaveB) {
+        ASSERT_TRUE(tabela.contains(a + chaveA) && tabela.contains(b + chaveB)) << a.constData();
+        tabela.replace(a + chaveA, a + chaveB).replace(b + chaveB, b + chaveA);
+    };
+    trocar("222\t223\tA\t", "juros.codigo", "252\t253\tA\t", "desconto.codigo");
+    trocar("206\t218\tN\t", "titulo.juros", "219\t231\tN\t", "titulo.iof");
+
+    TVizeBoleto boleto;
+    PrepararBRB(boleto);
+    TVizeTitulo& t = *boleto.CriarTituloNaLista();
+    t.SetNossoNumero(u"5"_qs);
+    t.SetVencimento(QDate(2025, 4, 15));
+    t.SetValorDocumento(10);
+    t.ValorMoraJuros = 1;
+    const auto detalhe = [&] {
+        QStringList linhas;
+        boleto.Banco().GerarRegistroTransacao400(&t, linhas);
+        return linhas[0];
+    };
+    QString linha = u"02RETORNO"_qs.leftJustified(94, u' ') + u"26072012"_qs;
+    QString titulo = u"1"_qs.leftJustified(400, u'0');
+    titulo.replace(205, 13, u"0000000000123"_qs).replace(218, 13, u"0000000000045"_qs);
+    const auto ler = [&] {
+        QStringList retorno{linha.leftJustified(400, u' '), titulo, u"9"_qs.leftJustified(400, u' ')};
+        boleto.Banco().LerRetorno400(retorno);
+        const TVizeTitulo& lido = *boleto.ListadeBoletos()[0];
+        return std::pair(lido.ValorMoraJuros, lido.ValorIOF);
+    };
+
+    EXPECT_EQ(detalhe().mid(221, 2), u"50");
+    EXPECT_EQ(detalhe().mid(251, 2), u"00");
+    EXPECT_EQ(ler(), std::pair(1.23, 0.45));
+    {
+        const DescricoesDados::TTrocaDeRegistros troca(u"brb", tabela);
+        EXPECT_EQ(detalhe().mid(221, 2), u"00");
+        EXPECT_EQ(detalhe().mid(251, 2), u"50");
+        EXPECT_EQ(ler(), std::pair(0.45, 1.23));
+    }
+    EXPECT_EQ(detalhe().mid(251, 2), u"00");
 }
 
 // Another project's BRB return: no bank-number or beneficiary check, "RETORNO" marks it.
