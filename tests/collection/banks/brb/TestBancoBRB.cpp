@@ -191,10 +191,13 @@ TEST(BancoBRB, FieldsFollowTheFolderTable) {
     QString linha = u"02RETORNO"_qs.leftJustified(94, u' ') + u"26072012"_qs;
     QString titulo = u"1"_qs.leftJustified(400, u'0');
     titulo.replace(205, 13, u"0000000000123"_qs).replace(218, 13, u"0000000000045"_qs);
+    // a return replaces the titles of its boleto: it is read into another, so t stays
+    TVizeBoleto leitor;
+    PrepararBRB(leitor);
     const auto ler = [&] {
         QStringList retorno{linha.leftJustified(400, u' '), titulo, u"9"_qs.leftJustified(400, u' ')};
-        boleto.Banco().LerRetorno400(retorno);
-        const TVizeTitulo& lido = *boleto.ListadeBoletos()[0];
+        leitor.Banco().LerRetorno400(retorno);
+        const TVizeTitulo& lido = *leitor.ListadeBoletos()[0];
         return std::pair(lido.ValorMoraJuros, lido.ValorIOF);
     };
 
