@@ -19,83 +19,14 @@ QELT_REGISTRAR_BANCO(TVizeBancoRendimento, cobBancoRendimento);
 
 namespace {
 
-const TTabelaOcorrencias& OcorrenciasRendimento() {
-    static const TTabelaOcorrencias tabela({{
-                                               {toRetornoRegistroConfirmado, 2},
-                                               {toRetornoRegistroRecusado, 3},
-                                               {toRetornoLiquidado, 6},
-                                               {toRetornoLiquidadoParcialmente, 7},
-                                               {toRetornoBaixaAutomatica, 9},
-                                               {toRetornoBaixadoInstAgencia, 10},
-                                               {toRetornoTituloEmSer, 11},
-                                               {toRetornoAbatimentoConcedido, 12},
-                                               {toRetornoAbatimentoCancelado, 13},
-                                               {toRetornoVencimentoAlterado, 14},
-                                               {toRetornoLiquidadoEmCartorio, 15},
-                                               {toRetornoBaixadoFrancoPagamento, 16},
-                                               {toRetornoRecebimentoInstrucaoProtestar, 19},
-                                               {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-                                               {toRetornoEncaminhadoACartorio, 23},
-                                               {toRetornoBaixaPorProtesto, 40},
-                                               {toRetornoLiquidadoAposBaixaOuNaoRegistro, 41},
-                                               {toRetornoRetiradoDeCartorio, 42},
-                                               {toRetornoDespesasProtesto, 43},
-                                           }},
-                                           {{
-                                               {toRetornoRegistroConfirmado, 2},
-                                               {toRetornoRegistroRecusado, 3},
-                                               {toRetornoLiquidado, 6},
-                                               {toRetornoLiquidadoParcialmente, 7},
-                                               {toRetornoBaixaAutomatica, 9},
-                                               {toRetornoBaixadoInstAgencia, 10},
-                                               {toRetornoTituloEmSer, 11},
-                                               {toRetornoAbatimentoConcedido, 12},
-                                               {toRetornoAbatimentoCancelado, 13},
-                                               {toRetornoVencimentoAlterado, 14},
-                                               {toRetornoLiquidadoEmCartorio, 15},
-                                               {toRetornoBaixadoFrancoPagamento, 16},
-                                               {toRetornoRecebimentoInstrucaoProtestar, 19},
-                                               {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-                                               {toRetornoEncaminhadoACartorio, 23},
-                                               {toRetornoBaixaPorProtesto, 40},
-                                               {toRetornoLiquidadoAposBaixaOuNaoRegistro, 41},
-                                               {toRetornoRetiradoDeCartorio, 42},
-                                               {toRetornoDespesasProtesto, 43},
-                                           }},
-                                           {{2, "02-Entrada Confirmada"},
-                                            {3, "03-Entrada Rejeitada"},
-                                            {6, "06-Liquidacao Normal"},
-                                            {9, "09-Baixa Automática"},
-                                            {10, "10-Baixa por ter sido liquidado"},
-                                            {12, "12-Confirma Abatimento"},
-                                            {13, "13-Abatimento Cancelado"},
-                                            {14, "14-Vencimento Alterado"},
-                                            {15, "15-Baixa Rejeitada"},
-                                            {16, "16-Instrução Rejeitada"},
-                                            {19, "19-Confirma Recebimento de Ordem de Protesto"},
-                                            {20, "20-Confirma Recebimento de Ordem de Sustação"},
-                                            {23, "23-Título enviado para cartório"},
-                                            {40, "40-Tarifa de Entrada (debitada na Liquidação) "},
-                                            {43, "43-Baixado por ter sido protestado"}},
-                                           2, toRetornoOutrasOcorrencias);
-    return tabela;
-}
-
-const TTabelaMotivos& MotivosRendimento() {
-    return TextosDados::Motivos(u"rendimento", u"MotivosRendimento");
-}
-
 QString ComandoRendimento(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"rendimento", u"ComandoRendimento", tipo, u"01");
 }
 
 QString EspecieRendimento(const QString& especie) {
     const QString e = especie.trimmed();
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                                               {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return e;
+    const char* codigo = TextosDados::TextoDoCodigo(u"rendimento", u"kEspeciesRendimento", e);
+    return codigo ? QString::fromLatin1(codigo) : e;
 }
 
 } // namespace
@@ -142,12 +73,12 @@ QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 const TTabelaOcorrencias* TVizeBancoRendimento::TabelaOcorrencias() const {
-    return &OcorrenciasRendimento();
+    return &TextosDados::Ocorrencias(u"rendimento", u"kOcorrenciasRendimento", u"kDescricoesRendimento");
 }
 
 QString TVizeBancoRendimento::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
-    const TTabelaMotivos& motivos = MotivosRendimento();
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"rendimento", u"MotivosRendimento");
     if (!motivos.Trata(TipoOcorrencia)) return {};
     const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;

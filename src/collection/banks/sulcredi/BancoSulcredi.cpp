@@ -211,18 +211,8 @@ QList<const TDescricaoRegistro*> TVizeBancoSulcredi::DescricoesRegistros() const
 }
 
 // The code tables are data in the folder's "textos.tsv".
-TVizeTipoOcorrencia TVizeBancoSulcredi::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"sulcredi", u"kOcorrenciasSulcredi", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoSulcredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"sulcredi", u"kOcorrenciasSulcredi", TipoOcorrencia, u"02");
-}
-
-QString TVizeBancoSulcredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::ColunaDoCodigo(u"sulcredi", u"kOcorrenciasSulcredi",
-                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+const TTabelaOcorrencias* TVizeBancoSulcredi::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"sulcredi", u"kOcorrenciasSulcredi", u"kDescricoesSulcredi");
 }
 
 QString TVizeBancoSulcredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -11,9 +11,7 @@ public:
     explicit TVizeBancoSulcredi(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;

@@ -21,24 +21,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 
 namespace {
 
-// clang-format off
-// Code to type (first row of a code wins) and type to code (first row of a type wins).
-// clang-format on
-
-struct TMovimentoVotorantim {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
-// clang-format off
-// clang-format on
-
-QString TextoVotorantim(const std::vector<TCodigoTexto>& tabela, int codigo) {
-    for (const TCodigoTexto& t : tabela)
-        if (t.codigo == codigo) return QString::fromUtf8(t.texto);
-    return CampoZ(codigo, 3) + u" - Outros Motivos"_s;
-}
-
 QDate DataVotorantim(const QString& linha, int pos) {
     return DataDDMMYY(Copy(linha, pos, 6));
 }
@@ -110,10 +92,8 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    QString movimento = u"01"_s;
-    for (const TMovimentoVotorantim& m :
-         TextosDados::Tabela<TMovimentoVotorantim>(u"votorantim", u"kMovimentosVotorantim"))
-        if (m.tipo == t.OcorrenciaOriginal.Tipo) movimento = QString::fromLatin1(m.codigo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"votorantim", u"kMovimentosVotorantim", t.OcorrenciaOriginal.Tipo, u"01");
     const QString especieTitulo = t.EspecieDoc.trimmed();
     QString especie = u"01"_s;
     if (especieTitulo == u"DS") especie = u"08"_s;
@@ -144,15 +124,6 @@ void TVizeBancoVotorantim::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(registro.TextoMaiusculo());
 }
 
-QString TVizeBancoVotorantim::GerarRegistroHeader240(int) {
-    throw qelt::Exception(u"CNAB 240 não implementado."_s);
-}
-QString TVizeBancoVotorantim::GerarRegistroTransacao240(TVizeTitulo*) {
-    throw qelt::Exception(u"CNAB 240 não implementado."_s);
-}
-QString TVizeBancoVotorantim::GerarRegistroTrailler240(QStringList&) {
-    throw qelt::Exception(u"CNAB 240 não implementado."_s);
-}
 void TVizeBancoVotorantim::LerRetorno240(QStringList&) {
     throw qelt::Exception(u"CNAB 240 não implementado."_s);
 }
@@ -227,31 +198,23 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
     }
 }
 
-TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"votorantim", u"kOcorrenciasVotorantim", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
+const TTabelaOcorrencias* TVizeBancoVotorantim::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"votorantim", u"kOcorrenciasVotorantim", u"kDescricoesVotorantim");
 }
 
+// Two kinds take another code than their first row's.
 QString TVizeBancoVotorantim::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoConfInstrucaoAlteracaoDiasBaixaAutomatica) return u"18"_s;
     if (TipoOcorrencia == toRetornoConfAlteracaoDiasBaixaAutomatica) return u"24"_s;
-    return TextosDados::CodigoDaLinha(u"votorantim", u"kOcorrenciasVotorantim", TipoOcorrencia, u"02");
-}
-
-QString TVizeBancoVotorantim::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    return TextosDados::ColunaDoCodigo(u"votorantim", u"kOcorrenciasVotorantim", codigo);
+    return TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
 }
 
 QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
-    if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
-        return TextoVotorantim(
-            TextosDados::Tabela<TCodigoTexto>(u"votorantim", u"kInstrucaoRejeitadaVotorantim"), CodMotivo);
-    if (TipoOcorrencia == toRetornoRegistroRecusado)
-        return TextoVotorantim(
-            TextosDados::Tabela<TCodigoTexto>(u"votorantim", u"kRegistroRecusadoVotorantim"), CodMotivo);
-    return {};
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"votorantim", u"Motivos");
+    if (!motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -10,8 +10,7 @@ public:
     explicit TVizeBancoVotorantim(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
@@ -25,9 +24,6 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
-    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 
