@@ -209,9 +209,7 @@ TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipoRemessa(int CodOcorrencia)
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBic::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"bic", u"HeaderBic400"),
-            &DescricoesDados::Registro(u"bic", u"DetalheBic400"),
-            &DescricoesDados::Registro(u"bic", u"ComplementoBic400"), &DescricoesBase::Trailer400()};
+    return DescricoesDados::Lista(u"bic", u"Todas");
 }
 
 } // namespace qelt::collection

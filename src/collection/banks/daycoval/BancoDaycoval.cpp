@@ -6,7 +6,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -224,9 +223,7 @@ void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha,
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoDaycoval::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"abc", u"Header400"),
-            &DescricoesDados::Registro(u"daycoval", u"DetalheDaycoval"),
-            &DescricoesDados::Registro(u"abc", u"NFe400"), &DescricoesBase::Trailer400()};
+    return DescricoesDados::Lista(u"daycoval", u"Todas");
 }
 
 // The code tables are data in the folder's "textos.tsv".

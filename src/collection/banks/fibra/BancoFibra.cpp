@@ -6,7 +6,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -286,12 +285,7 @@ void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoFibra::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"abc", u"Header400"),
-            &DescricoesDados::Registro(u"fibra", u"Detalhe400"),
-            &DescricoesDados::Registro(u"abc", u"BeneficiarioFinal400"),
-            &DescricoesDados::Registro(u"abc", u"Mensagem400"),
-            &DescricoesDados::Registro(u"abc", u"NFe400"),
-            &DescricoesBase::Trailer400()};
+    return DescricoesDados::Lista(u"fibra", u"Todas");
 }
 
 void TVizeBancoFibra::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

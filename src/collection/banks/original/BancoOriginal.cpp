@@ -145,10 +145,7 @@ QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoOriginal::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"original", u"HeaderOriginal"),
-            &DescricoesDados::Registro(u"original", u"DetalheOriginal"),
-            &DescricoesDados::Registro(u"original", u"MensagemOriginal"),
-            &DescricoesDados::Registro(u"original", u"TrailerOriginal")};
+    return DescricoesDados::Lista(u"original", u"Todas");
 }
 
 void TVizeBancoOriginal::GerarRegistroHeader400(int, QStringList& ARemessa) {

@@ -90,10 +90,7 @@ TVizeTipoOcorrencia TVizeBancoRendimento::CodOcorrenciaToTipoRemessa(int CodOcor
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoRendimento::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"rendimento", u"HeaderRendimento"),
-            &DescricoesDados::Registro(u"rendimento", u"DetalheRendimento"),
-            &DescricoesDados::Registro(u"rendimento", u"MensagemRendimento"),
-            &DescricoesDados::Registro(u"rendimento", u"TrailerRendimento")};
+    return DescricoesDados::Lista(u"rendimento", u"Todas");
 }
 
 void TVizeBancoRendimento::GerarRegistroHeader400(int, QStringList& ARemessa) {

@@ -284,9 +284,7 @@ TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipoRemessa(int CodOcorre
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSisprime::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"sisprime", u"HeaderSisprime400"),
-            &DescricoesDados::Registro(u"sisprime", u"DetalheSisprime400"),
-            &DescricoesDados::Registro(u"sisprime", u"MensagensSisprime400"), &DescricoesBase::Trailer400()};
+    return DescricoesDados::Lista(u"sisprime", u"Todas");
 }
 
 } // namespace qelt::collection
