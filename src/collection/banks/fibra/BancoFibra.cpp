@@ -10,7 +10,6 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
-#include "collection/banks/pefisa/BancoPefisa.h"
 
 namespace qelt::collection {
 
@@ -107,15 +106,9 @@ QString TVizeBancoFibra::MontarCampoCodigoCedente(TVizeTitulo*) {
 }
 
 QString TVizeBancoFibra::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspeciesFibra[] = {{"DM", "01"}, {"NP", "02"}, {"CQ", "03"}, {"LC", "04"}, {"REC", "05"},
-                          {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OUT", "99"}};
-    for (const auto& e : kEspeciesFibra)
-        if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
-    return ATitulo->EspecieDoc;
+    const char* codigo =
+        TextosDados::TextoDoCodigo(u"fibra", u"kEspeciesFibra", ATitulo->EspecieDoc.toUpper());
+    return codigo ? QString::fromLatin1(codigo) : ATitulo->EspecieDoc;
 }
 
 // The bank's codes: 1 a fixed value, 2 a percentage, 0 no fine.
@@ -191,41 +184,24 @@ void TVizeBancoFibra::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aReme
     PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
 }
 
-TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TVizeBancoPefisa::TipoOcorrenciaRetorno(CodOcorrencia);
-}
-
-// Fibra's descriptions are found by its own code pairs (those of its return codes).
-QString TVizeBancoFibra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TVizeBancoPefisa::CodigoOcorrenciaRetorno(TipoOcorrencia);
+// Pefisa's return codes with Fibra's own texts.
+const TTabelaOcorrencias* TVizeBancoFibra::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"fibra:kDescricoesFibra");
 }
 
 // An occurrence outside the table is not told as the "02" its code lookup falls back to.
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    return TextosDados::ColunaDoCodigo(u"fibra", u"kDescricoesFibra", codigo, 1);
+    return TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
 }
 
-// The bank's error table (entries, write-offs and instructions refused).
+// The bank's error tables (entries, write-offs and instructions refused), one a kind.
 QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                       const QString& CodMotivo) {
-    QString texto;
-    switch (TipoOcorrencia) {
-    case toRetornoRegistroRecusado:
-        texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kEntradasAutBank", CodMotivo));
-        break;
-    case toRetornoBaixaRejeitada:
-        texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kBaixasAutBank", CodMotivo));
-        break;
-    case toRetornoInstrucaoRejeitada:
-        texto =
-            QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kInstrucoesAutBank", CodMotivo));
-        break;
-    default:
-        return {};
-    }
-    return texto.isEmpty() ? CodMotivo + u" - Outros motivos"_s : CodMotivo + u" - "_s + texto;
+    const QString tabela = TextosDados::CodigoDoTipo(u"fibra", u"kMotivosFibra", TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
+    const char* texto = TextosDados::TextoDoCodigo(u"industrial", tabela, CodMotivo);
+    return CodMotivo + (texto && *texto ? u" - "_s + QString::fromUtf8(texto) : u" - Outros motivos"_s);
 }
 
 TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -19,11 +19,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoPefisa, cobBancoPefisa);
 
 namespace {
 
-struct TEspeciePefisa {
-    const char* sigla;
-    const char* codigo;
-};
-
 // Pefisa's records: accents removed, then the letters upper-cased.
 QString TextoPefisa(const QString& registro) {
     return MaiusculasAZ(TextoSemAcento(registro));
@@ -69,10 +64,9 @@ QString TVizeBancoPefisa::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoPefisa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    for (const TEspeciePefisa& e : TextosDados::Tabela<TEspeciePefisa>(u"pefisa", u"kEspeciesPefisa"))
-        if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
-    return ATitulo->EspecieDoc;
+    const char* codigo =
+        TextosDados::TextoDoCodigo(u"pefisa", u"kEspeciesPefisa", ATitulo->EspecieDoc.toUpper());
+    return codigo ? QString::fromLatin1(codigo) : ATitulo->EspecieDoc;
 }
 
 void TVizeBancoPefisa::EhObrigatorioAgenciaDV() {}
@@ -132,25 +126,8 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
     return TextoPefisa(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
 }
 
-TVizeTipoOcorrencia TVizeBancoPefisa::TipoOcorrenciaRetorno(int codigo) {
-    return TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"", 2, toRetornoOutrasOcorrencias)
-        .Tipo(codigo);
-}
-
-QString TVizeBancoPefisa::CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo) {
-    return TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"", 2).Codigo(tipo);
-}
-
-TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TipoOcorrenciaRetorno(CodOcorrencia);
-}
-
-QString TVizeBancoPefisa::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoOcorrenciaRetorno(TipoOcorrencia);
-}
-
-QString TVizeBancoPefisa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return PlataformaC6::DescricaoOcorrencia(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+const TTabelaOcorrencias* TVizeBancoPefisa::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"c6:kDescricoesC6");
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -15,9 +15,7 @@ public:
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     void EhObrigatorioAgenciaDV() override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
@@ -33,10 +31,6 @@ public:
 
     double PercentualMultaRemessa(TVizeTitulo* ATitulo);
     QString CodigoTipoPagamento(TTipo_Pagamento tipo);
-
-    // The return pairs, which Fibra uses as well.
-    static TVizeTipoOcorrencia TipoOcorrenciaRetorno(int codigo);
-    static QString CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
