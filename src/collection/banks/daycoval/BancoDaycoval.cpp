@@ -30,14 +30,8 @@ QString CodigoMovimentoDaycoval(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieDaycoval(const QString& especie) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspeciesDaycoval[] = {{"DM", "01"}, {"RC", "05"}, {"DS", "12"}, {"OU", "99"}};
-    for (const auto& e : kEspeciesDaycoval)
-        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"daycoval", u"kEspeciesDaycoval", especie.toUpper());
+    return codigo ? QString::fromLatin1(codigo) : especie;
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
-#include <algorithm>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,23 +19,9 @@ QELT_REGISTRAR_BANCO(TVizeBancoOriginal, cobBancoOriginal);
 
 namespace {
 
-struct TMotivoOriginal {
-    const char* codigo;
-    const char* texto;
-};
-
-QString BuscarMotivoOriginal(const std::vector<TMotivoOriginal>& tabela, const QString& codigo) {
-    for (const TMotivoOriginal& m : tabela)
-        if (codigo == QLatin1StringView(m.codigo)) return QString::fromUtf8(m.texto);
-    return {};
-}
-
 QString EspecieOriginal(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
-                                               {"RC", "05"}, {"AP", "08"}, {"DS", "12"}};
-    for (const auto& par : kEspecies)
-        if (especie == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return u"99"_s;
+    const char* codigo = TextosDados::TextoDoCodigo(u"original", u"kEspeciesOriginal", especie);
+    return codigo ? QString::fromLatin1(codigo) : u"99"_s;
 }
 
 } // namespace
@@ -119,29 +103,15 @@ TVizeTipoOcorrencia TVizeBancoOriginal::CodOcorrenciaToTipo(int CodOcorrencia) {
 
 QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                          const QString& CodMotivo) {
+    const QString tabela = TextosDados::CodigoDoTipo(u"original", u"kMotivosOriginal", TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
     bool numero = false;
     const int valor = CodMotivo.trimmed().toInt(&numero);
-    QString codigo = numero ? CampoZ(valor, 2) : CodMotivo;
-    QString texto;
-    switch (TipoOcorrencia) {
-    case toRetornoBaixaRejeitada:
-        codigo = CampoZ(numero ? valor : 0, 2);
-        texto = BuscarMotivoOriginal(TextosDados::Tabela<TMotivoOriginal>(u"original", u"kBaixasOriginal"),
-                                     codigo);
-        if (!numero) codigo = CodMotivo;
-        break;
-    case toRetornoInstrucaoRejeitada:
-        texto = BuscarMotivoOriginal(
-            TextosDados::Tabela<TMotivoOriginal>(u"original", u"kInstrucoesOriginal"), codigo);
-        break;
-    case toRetornoRegistroRecusado:
-        texto = BuscarMotivoOriginal(TextosDados::Tabela<TMotivoOriginal>(u"original", u"kRecusadosOriginal"),
-                                     codigo);
-        break;
-    default:
-        return {};
-    }
-    return texto.isEmpty() ? PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s : texto;
+    // A write-off's motive that is no number is looked up as "00".
+    const QString chave =
+        numero ? CampoZ(valor, 2) : (TipoOcorrencia == toRetornoBaixaRejeitada ? u"00"_s : CodMotivo);
+    const QString texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"original", tabela, chave));
+    return texto.isEmpty() ? PadLeft(numero ? chave : CodMotivo, 2, u'0') + u" - Outros motivos"_s : texto;
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoOriginal::DescricoesRegistros() const {
