@@ -28,12 +28,8 @@ QString ComandoBic(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieBic(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
-                                               {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
-    const QString e = especie.trimmed();
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"bic", u"kEspeciesBic", especie.trimmed());
+    return codigo ? QString::fromLatin1(codigo) : especie;
 }
 
 // Bradesco's motive texts with Bic's codes and wording.

@@ -19,8 +19,9 @@ QELT_REGISTRAR_BANCO(TVizeBancoRendimento, cobBancoRendimento);
 
 namespace {
 
+// Bradesco's CNAB 400 commands.
 QString ComandoRendimento(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"rendimento", u"ComandoRendimento", tipo, u"01");
+    return TextosDados::CodigoDoTipo(u"bradesco", u"Comandos400", tipo, u"01");
 }
 
 QString EspecieRendimento(const QString& especie) {

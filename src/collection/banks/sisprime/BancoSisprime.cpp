@@ -1,6 +1,7 @@
 // Sisprime: numbering, bar code, CNAB 400 records and return.
 #include "collection/banks/sisprime/BancoSisprime.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -22,36 +23,15 @@ QELT_REGISTRAR_BANCO(TVizeBancoSisprime, cobBancoSisprime, cobUniprimeNortePR);
 
 namespace {
 
+// Bradesco's CNAB 400 commands.
 QString ComandoSisprime(TVizeTipoOcorrencia tipo) {
-    static const std::pair<TVizeTipoOcorrencia, const char*> kComandos[] = {
-        {toRemessaBaixar, "02"},
-        {toRemessaProtestoFinsFalimentares, "03"},
-        {toRemessaConcederAbatimento, "04"},
-        {toRemessaCancelarAbatimento, "05"},
-        {toRemessaAlterarVencimento, "06"},
-        {toRemessaAlterarControleParticipante, "07"},
-        {toRemessaAlterarNumeroControle, "08"},
-        {toRemessaProtestar, "09"},
-        {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-        {toRemessaCancelarInstrucaoProtesto, "19"},
-        {toRemessaAlterarValorTitulo, "20"},
-        {toRemessaTransferenciaCarteira, "23"},
-        {toRemessaDevTransferenciaCarteira, "24"},
-        {toRemessaOutrasOcorrencias, "31"},
-    };
-    for (const auto& [t, c] : kComandos)
-        if (t == tipo) return QString::fromLatin1(c);
-    return u"01"_s;
+    return TextosDados::CodigoDoTipo(u"bradesco", u"Comandos400", tipo, u"01");
 }
 
 QString EspecieSisprime(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"},  {"NS", "03"},
-                                               {"CS", "04"}, {"REC", "05"}, {"LC", "10"},
-                                               {"ND", "11"}, {"DS", "12"},  {"Outros", "99"}};
     const QString e = especie.trimmed();
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return e;
+    const char* codigo = TextosDados::TextoDoCodigo(u"sisprime", u"kEspeciesSisprime", e);
+    return codigo ? QString::fromLatin1(codigo) : e;
 }
 
 } // namespace
