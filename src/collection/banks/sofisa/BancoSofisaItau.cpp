@@ -20,11 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoSofisaItau, cobBancoSofisaItau);
 
 namespace {
 
-struct TEspecieSofisa {
-    const char* sigla;
-    const char* codigo;
-};
-
 QString MovimentoSofisa(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisa", tipo, u"01");
 }
@@ -105,13 +100,11 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         throw qelt::Exception(
             u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."_s);
 
-    QString especie = t.EspecieDoc.trimmed();
-    for (const TEspecieSofisa& e : TextosDados::Tabela<TEspecieSofisa>(u"sofisa", u"kEspeciesSofisaItau"))
-        if (especie == QLatin1StringView(e.sigla)) {
-            especie = QString::fromLatin1(e.codigo);
-            break;
-        }
-    if (especie == t.EspecieDoc.trimmed()) especie = t.EspecieDoc; // not in the table: as stored
+    const QString sigla = t.EspecieDoc.trimmed();
+    const char* codigo = TextosDados::TextoDoCodigo(u"sofisa", u"kEspeciesSofisaItau", sigla);
+    // A species not in the table, or that is its own code, goes as stored.
+    const QString especie =
+        codigo && sigla != QLatin1StringView(codigo) ? QString::fromLatin1(codigo) : t.EspecieDoc;
 
     QString diasProtesto = u"00"_s;
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {

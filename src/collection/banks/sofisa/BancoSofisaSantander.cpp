@@ -20,35 +20,9 @@ QELT_REGISTRAR_BANCO(TVizeBancoSofisaSantander, cobBancoSofisaSantander);
 
 namespace {
 
-struct TOcorrenciaSofisaSantander {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
-// clang-format off
-const TOcorrenciaSofisaSantander kOcorrenciasSofisaSantander[] = {
-    {2, toRetornoEntradaConfirmadaNaCip, "Entrada Confirmada"},
-    {3, toRetornoRemessaRejeitada, "Entrada Rejeitada - ver motivo"},
-    {6, toRetornoLiquidado, "Liquidação Normal"},
-    {8, toRetornoLiquidadoEmCartorio, "Liquidação em Cartório"},
-    {9, toRetornoBaixaAutomatica, "Baixa Automática"},
-    {12, toRetornoAbatimentoConcedido, "Confirma Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "Baixa Rejeitada - ver motivo"},
-    {16, toRetornoInstrucaoRejeitada, "Instrução Rejeitada - ver motivo"},
-    {19, toRetornoConfInstrucaoProtesto, "Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoConfInstrucaoSustacaoProtesto, "Confirma Recebimento de Ordem de Sustação"},
-    {22, toRetornoAlteracaoSeuNumero, "Seu número alterado"},
-    {23, toRetornoEncaminhadoACartorio, "Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "Confirma recebimento de ordem de não protestar"},
-    {28, toRetornoDebitoTarifas, "Débito de Tarifas/Custas – Correspondentes"},
-    {43, toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
-    {10, toRetornoLiquidado, nullptr},
-    {40, toRetornoDebitoTarifas, nullptr},
-};
-// clang-format on
+const TTabelaOcorrencias& OcorrenciasSofisaSantander() {
+    return TextosDados::Ocorrencias(u"sofisa", u"kOcorrenciasSofisaSantander", u"kDescricoesSofisaSantander");
+}
 
 QString MovimentoSofisaSantander(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisaSantander", tipo, u"01");
@@ -61,37 +35,15 @@ QString DiasSofisaSantander(const QDate& vencimento, const QDate& data) {
 }
 
 QString EspecieSofisaSantander(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
-                                               {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"}};
-    const QString sigla = especie.trimmed();
-    for (const auto& e : kEspecies)
-        if (sigla == QLatin1StringView(e[0])) return QString::fromLatin1(e[1]);
-    return especie;
+    const char* codigo =
+        TextosDados::TextoDoCodigo(u"sofisa", u"kEspeciesSofisaSantander", especie.trimmed());
+    return codigo ? QString::fromLatin1(codigo) : especie;
 }
 
 QString EspecieRetornoSofisaSantander(int codigo, const QString& atual) {
-    switch (codigo) {
-    case 1:
-        return u"DM"_s;
-    case 2:
-        return u"NP"_s;
-    case 3:
-        return u"CH"_s;
-    case 4:
-        return u"LC"_s;
-    case 5:
-        return u"RC"_s;
-    case 8:
-        return u"AS"_s;
-    case 12:
-        return u"DS"_s;
-    case 31:
-        return u"CC"_s;
-    case 99:
-        return u"OU"_s;
-    default:
-        return atual;
-    }
+    const QString sigla =
+        TextosDados::ColunaDoCodigo(u"sofisa", u"kEspeciesRetornoSofisaSantander", codigo, 1);
+    return sigla.isEmpty() ? atual : sigla;
 }
 
 TLeitura400 LeituraSofisaSantander() {
@@ -249,23 +201,21 @@ void TVizeBancoSofisaSantander::ExigirLayout400() const {
 TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
     if (VIZeBoleto().LayoutRemessa == c240)
         throw qelt::Exception(u"Código de ocorrência não implementado para c240!"_s);
-    for (const TOcorrenciaSofisaSantander& o : kOcorrenciasSofisaSantander)
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+    return OcorrenciasSofisaSantander().Tipo(CodOcorrencia);
 }
 
 QString TVizeBancoSofisaSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     ExigirLayout400();
-    for (const TOcorrenciaSofisaSantander& o : kOcorrenciasSofisaSantander)
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+    if (!OcorrenciasSofisaSantander().ListaTipo(TipoOcorrencia))
+        throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+    return OcorrenciasSofisaSantander().Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoSofisaSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaSofisaSantander& o : kOcorrenciasSofisaSantander)
-        if (o.codigo == codigo && o.texto) return QString::fromUtf8(o.texto);
-    throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+    const QString texto =
+        OcorrenciasSofisaSantander().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    if (texto.isEmpty()) throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+    return texto;
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
