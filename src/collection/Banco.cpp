@@ -3,6 +3,7 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/RegistroCNAB.h"
 
 namespace qelt::collection {
 
@@ -105,13 +106,27 @@ QString TVizeBanco::GerarRegistroHeader240(int n) {
     fBancoClass->ExigirVariante(vcRemessa240);
     return fBancoClass->GerarRegistroHeader240(n);
 }
+namespace {
+
+// A record the title's values do not fit names the title too.
+template <class F> auto DoTitulo(const TVizeTitulo* t, const QString& banco, F&& gerar) {
+    try {
+        return gerar();
+    } catch (const ERegistroCNAB& e) {
+        throw ERegistroCNAB(QStringLiteral("%1, título %2:").arg(banco, t->NumeroDocumento),
+                            QStringLiteral(" "), e);
+    }
+}
+
+} // namespace
+
 void TVizeBanco::GerarRegistroTransacao400(TVizeTitulo* t, QStringList& r) {
     fBancoClass->ExigirVariante(vcRemessa400);
-    fBancoClass->GerarRegistroTransacao400(t, r);
+    DoTitulo(t, fBancoClass->Nome(), [&] { fBancoClass->GerarRegistroTransacao400(t, r); });
 }
 QString TVizeBanco::GerarRegistroTransacao240(TVizeTitulo* t) {
     fBancoClass->ExigirVariante(vcRemessa240);
-    return fBancoClass->GerarRegistroTransacao240(t);
+    return DoTitulo(t, fBancoClass->Nome(), [&] { return fBancoClass->GerarRegistroTransacao240(t); });
 }
 void TVizeBanco::GerarRegistroTrailler400(QStringList& r) {
     fBancoClass->ExigirVariante(vcRemessa400);

@@ -1,6 +1,7 @@
 #pragma once
 #include "collection/BoletoTipos.h"
 #include "collection/CalcDigito.h"
+#include "collection/FontesCNAB.h"
 #include "collection/LayoutCNAB.h"
 #include "collection/RegistroCNAB.h"
 #include "collection/TipoOcorrencia.h"
@@ -181,6 +182,22 @@ public:
     // and this bank's number.
     void ConferirCodigoBarras(const QString& CodigoBarras);
 
+    // --- the bank's records as data (its folder's registros.tsv; PastaBanco.cpp) ---
+    // Where a remittance record's fields not set take their values: the bank and the title
+    // (null for a file's header and trailer).
+    TFontesCNAB Fontes(const TVizeTitulo* ATitulo = nullptr) const { return TFontesCNAB(*this, ATitulo); }
+    // A record of the bank's folder.
+    const TDescricaoRegistro& RegistroDaPasta(QStringView chave) const;
+    // The text of the field of that key in a line of the folder's record read (empty when the
+    // bank does not read it); raises when the record has no such key.
+    QStringView Ler(QStringView linha, QStringView registro, QStringView chave) const;
+    // Where that field sits ({} when the bank does not read it); raises as Ler.
+    TPosicao Posicao(QStringView registro, QStringView chave) const;
+    // The reader's positions: Leitura240() / Leitura400() with every field the folder's records
+    // read (RetornoHeader240, RetornoT and RetornoU; Retorno400) place by key.
+    TLeitura240 LeituraDaTabela240() const;
+    TLeitura400 LeituraDaTabela400() const;
+
     // --- the one CNAB 240 and the one CNAB 400 reader (BancoClassRetorno.cpp) ---
     void LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura);
     void LerRetorno400Com(QStringList& ARetorno, const TLeitura400& leitura);
@@ -234,6 +251,7 @@ protected:
 
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;
+    QString fpPasta; // the folder of the bank's data files; empty: FEBRABAN's and the base's
 
     TVizeBanco* fpAOwner;
     int fpDigito = 0;

@@ -59,13 +59,16 @@ QString TVizeBancoClass::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegis
     QString nossoNumero, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nossoNumero, digito);
     const TVizeCedente& cedente = Cedente();
-    TRegistroCNAB registro(DescricoesBase::Mensagens400());
+    TRegistroCNAB registro(DescricoesBase::Mensagens400(), Fontes(ATitulo));
     for (int i = 1; i <= 4; ++i)
-        registro << (i < mensagem.size() ? RemoverAcentos(mensagem[i]) : QString());
-    registro << StrToInt64Def(ATitulo->Carteira().trimmed(), 0)
-             << StrToInt64Def(OnlyNumber(cedente.Agencia()), 0)
-             << StrToInt64Def(OnlyNumber(cedente.Conta()), 0) << cedente.ContaDigito << nossoNumero << digito
-             << nRegistro + 1;
+        registro.Campo(QStringLiteral("mensagem.%1").arg(i + 1),
+                       i < mensagem.size() ? RemoverAcentos(mensagem[i]) : QString());
+    registro.Campo(u"titulo.carteira", StrToInt64Def(ATitulo->Carteira().trimmed(), 0))
+        .Campo(u"agencia", StrToInt64Def(OnlyNumber(cedente.Agencia()), 0))
+        .Campo(u"conta", StrToInt64Def(OnlyNumber(cedente.Conta()), 0))
+        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"registro.sequencia", nRegistro + 1);
     return registro.Texto();
 }
 
@@ -248,10 +251,10 @@ QString TVizeBancoClass::TipoDocumentoCedenteRemessa() {
 void TVizeBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeBoleto& boleto = VIZeBoleto();
     const QDate dataArquivo = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
-    const TVizeCedente& cedente = Cedente();
-    TRegistroCNAB registro(DescricoesBase::Header400());
-    registro << cedente.CodigoCedente << cedente.Nome << fpNumero << fpNome
-             << FormatarData(dataArquivo, u"ddmmyy"_s) << fpCodParametroMovimento << NumeroRemessa;
+    TRegistroCNAB registro(DescricoesBase::Header400(), Fontes());
+    registro.Data(u"arquivo.data", dataArquivo)
+        .Campo(u"movimento.parametro", fpCodParametroMovimento)
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.Texto().toUpper());
 }
 
@@ -267,7 +270,7 @@ QString TVizeBancoClass::GerarRegistroTransacao240(TVizeTitulo*) {
 
 void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesBase::Trailer400());
-    registro << qint64(ARemessa.size() + 1);
+    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(registro.Texto().toUpper());
 }
 
@@ -285,21 +288,31 @@ QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
                                                  : CampoN(cedente.Conta(), 12) + DigitoContaFormatado() +
                                                        DigitoAgenciaContaFormatado();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = FormatarData(agora.date(), u"ddmmyyyy"_s);
-    const QString documento = OnlyNumber(cedente.CNPJCPF());
     const QString tipoInscricao = TipoInscricaoCedenteRemessa();
     const QString convenio = ConvenioFormatado(20);
     const QString digitoAgencia = DigitoAgenciaFormatado();
 
-    TRegistroCNAB arquivo(DescricoesBase::HeaderArquivo240());
-    arquivo << fpNumero << tipoInscricao << documento << convenio << OnlyNumber(cedente.Agencia())
-            << digitoAgencia << contaBloco << cedente.Nome << fpNome << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
-            << fpDensidadeGravacao << ComplementoHeaderArquivo240();
+    TRegistroCNAB arquivo(DescricoesBase::HeaderArquivo240(), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", tipoInscricao)
+        .Campo(u"cedente.convenio", convenio)
+        .Campo(u"agencia.dv", digitoAgencia)
+        .Campo(u"conta", contaBloco)
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
+        .Campo(u"arquivo.densidade", fpDensidadeGravacao)
+        .Campo(u"complemento", ComplementoHeaderArquivo240());
 
-    TRegistroCNAB lote(DescricoesBase::HeaderLote240());
-    lote << fpNumero << fpLayoutVersaoLote << tipoInscricao << documento << convenio << cedente.Agencia()
-         << digitoAgencia << contaBloco << cedente.Nome << NumeroRemessa << hoje;
+    TRegistroCNAB lote(DescricoesBase::HeaderLote240(), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", tipoInscricao)
+        .Campo(u"cedente.convenio", convenio)
+        .Campo(u"agencia", cedente.Agencia())
+        .Campo(u"agencia.dv", digitoAgencia)
+        .Campo(u"conta", contaBloco)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
 }
 
@@ -314,10 +327,12 @@ QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
     } zerar{this};
 
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * int(ARemessa.size()) - 3; // three records per title
-    TRegistroCNAB lote(DescricoesBase::TrailerLote240());
-    lote << fpNumero << fpQtdRegsLote + 2 << fpQtdRegsCobranca << CampoValorCurto(fpVlrRegsCobranca, 17);
-    TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
-    arquivo << fpNumero << fpQtdRegsLote + 4;
+    TRegistroCNAB lote(DescricoesBase::TrailerLote240(), Fontes());
+    lote.Campo(u"lote.registros", fpQtdRegsLote + 2)
+        .Campo(u"simples.titulos", fpQtdRegsCobranca)
+        .Valor(u"simples.valor", fpVlrRegsCobranca);
+    TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240(), Fontes());
+    arquivo.Campo(u"arquivo.registros", fpQtdRegsLote + 4);
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }
 

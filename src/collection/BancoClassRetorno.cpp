@@ -458,7 +458,7 @@ void TVizeBancoClass::LerEspecieCaracteristica400(const QString& ALinha, TVizeTi
 }
 
 void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, fpLeitura400);
+    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400& leitura) {
@@ -558,7 +558,7 @@ void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 }
 
 void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
-    LerRetorno240Com(ARetorno, fpLeitura240);
+    LerRetorno240Com(ARetorno, LeituraDaTabela240());
 }
 
 void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura) {

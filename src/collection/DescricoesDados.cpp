@@ -1,7 +1,6 @@
 #include "collection/DescricoesDados.h"
 
 #include "collection/BoletoTipos.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextosDados.h"
 
 #include <QDirIterator>
@@ -11,50 +10,14 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace qelt::collection::DescricoesDados {
 
 namespace {
 
 using F = TFormatoCampo;
-
-// The base writers' records by the name of their function.
-const TDescricaoRegistro* DoBase(const QString& nome) {
-    using namespace DescricoesBase;
-    static const std::map<QString, const TDescricaoRegistro*> base{
-        {u"Header400"_qs, &Header400()},
-        {u"Trailer400"_qs, &Trailer400()},
-        {u"Mensagens400"_qs, &Mensagens400()},
-        {u"HeaderArquivo240"_qs, &HeaderArquivo240()},
-        {u"HeaderLote240"_qs, &HeaderLote240()},
-        {u"TrailerLote240"_qs, &TrailerLote240()},
-        {u"TrailerArquivo240"_qs, &TrailerArquivo240()},
-    };
-    const auto it = base.find(nome);
-    return it == base.end() ? nullptr : it->second;
-}
-
-std::vector<TCampoCNAB> Padrao(const QString& base, const QString& origem) {
-    using namespace DescricoesBase;
-    static const std::map<QString, std::vector<TCampoCNAB>> febraban{
-        {u"HeaderArquivo"_qs, RegistroFebraban240(TRegistroFebraban::HeaderArquivo)},
-        {u"HeaderLote"_qs, RegistroFebraban240(TRegistroFebraban::HeaderLote)},
-        {u"TrailerLote"_qs, RegistroFebraban240(TRegistroFebraban::TrailerLote)},
-        {u"TrailerArquivo"_qs, RegistroFebraban240(TRegistroFebraban::TrailerArquivo)},
-        {u"SegmentoP"_qs, SegmentoFebraban240("P")},
-        {u"SegmentoQ"_qs, SegmentoFebraban240("Q")},
-        {u"SegmentoR"_qs, SegmentoFebraban240("R")},
-        {u"SegmentoS"_qs, SegmentoFebraban240("S")},
-    };
-    const QString tipo = base.section(u'=', 0, 0), nome = base.section(u'=', 1);
-    if (tipo == u"febraban") {
-        const auto it = febraban.find(nome);
-        if (it != febraban.end()) return it->second;
-    } else if (tipo == u"base") {
-        if (const TDescricaoRegistro* r = DoBase(nome)) return r->Campos();
-    }
-    throw EVizeBoleto(QStringLiteral("Registro padrão desconhecido \"%1\" em %2").arg(base, origem));
-}
 
 F Formato(QStringView letra, const QString& origem, int linha) {
     static const QString letras = QStringLiteral("NADEBK");
@@ -64,6 +27,67 @@ F Formato(QStringView letra, const QString& origem, int linha) {
                               .arg(letra.toString(), origem)
                               .arg(linha));
     return F(i);
+}
+
+bool MesmaChave(const TCampoCNAB& a, const TCampoCNAB& b) {
+    return a.nome && b.nome && *a.nome && qstrcmp(a.nome, b.nome) == 0;
+}
+
+// The base's fields with the bank's in their place: first the base field of the same key,
+// then (for a record written) every base field a bank field overlaps.
+std::vector<TCampoCNAB> Fundir(const std::vector<TCampoCNAB>& base, const std::vector<TCampoCNAB>& proprios,
+                               bool leitura) {
+    std::vector<TCampoCNAB> campos(proprios);
+    for (const TCampoCNAB& c : base) {
+        const auto mesmo = [&c](const TCampoCNAB& d) { return MesmaChave(c, d); };
+        const auto sobre = [&c](const TCampoCNAB& d) { return d.de <= c.ate && c.de <= d.ate; };
+        if (std::none_of(proprios.begin(), proprios.end(), mesmo) &&
+            (leitura || std::none_of(proprios.begin(), proprios.end(), sobre)))
+            campos.push_back(c);
+    }
+    std::stable_sort(campos.begin(), campos.end(),
+                     [](const TCampoCNAB& a, const TCampoCNAB& b) { return a.de < b.de; });
+    return campos;
+}
+
+// The data texts of every folder, by folder; the records made of them, made once, by folder.
+struct TPastas {
+    std::map<QString, std::pair<QByteArray, QString>> textos; // folder -> text, path
+    std::map<QString, std::unique_ptr<TRegistrosDados>> lidas;
+    std::vector<std::unique_ptr<TRegistrosDados>> trocadas; // still pointed at by records made before
+    std::recursive_mutex guarda;
+};
+
+TPastas& Todas() {
+    static TPastas pastas;
+    static const bool lidos = [] {
+        LerArquivosDosBancos(QStringLiteral("registros.tsv"),
+                             [](const QString& pasta, const QString& caminho, const QByteArray& texto) {
+                                 pastas.textos[pasta] = {texto, caminho};
+                             });
+        return true;
+    }();
+    Q_UNUSED(lidos);
+    return pastas;
+}
+
+const TRegistrosDados& Pasta(QStringView pasta) {
+    TPastas& todas = Todas();
+    const std::lock_guard trava(todas.guarda);
+    const QString nome = pasta.toString();
+    auto it = todas.lidas.find(nome);
+    if (it != todas.lidas.end()) return *it->second;
+    const auto texto = todas.textos.find(nome);
+    if (texto == todas.textos.end())
+        throw EVizeBoleto(QStringLiteral("Registros do banco \"%1\" não declarados").arg(pasta));
+    auto lida = std::make_unique<TRegistrosDados>(texto->second.first, texto->second.second);
+    return *todas.lidas.emplace(nome, std::move(lida)).first->second;
+}
+
+// "X" and "febraban:X" are FEBRABAN's (or the base's) record X, "<folder>:X" another folder's.
+const TDescricaoRegistro& RegistroDeOutra(const QString& nome) {
+    const QString pasta = nome.contains(u':') ? nome.section(u':', 0, 0) : u"febraban"_qs;
+    return Registro(pasta == u"base" ? u"febraban"_qs : pasta, nome.section(u':', -1));
 }
 
 } // namespace
@@ -81,16 +105,34 @@ TRegistrosDados::TRegistrosDados(const QByteArray& texto, const QString& origem)
     struct TAberto {
         QString chave, nome, base;
         int largura = 0;
+        bool leitura = false;
         std::vector<TCampoCNAB> campos;
     };
     std::optional<TAberto> aberto;
+    const bool daFebraban = origem.section(u'/', -2, -2) == u"febraban";
     const auto fechar = [&] {
         if (!aberto) return;
         std::vector<TCampoCNAB> campos = aberto->campos;
-        if (!aberto->base.isEmpty())
-            campos = DescricoesBase::ComDiferencas(Padrao(aberto->base, origem), campos);
-        d->registros[aberto->chave] =
-            std::make_unique<TDescricaoRegistro>(aberto->nome, aberto->largura, std::move(campos));
+        if (!aberto->base.isEmpty()) {
+            const QString base = aberto->base.section(u'=', 1);
+            if (!aberto->base.startsWith(u"febraban=") && !aberto->base.startsWith(u"base="))
+                throw EVizeBoleto(
+                    QStringLiteral("Registro padrão desconhecido \"%1\" em %2").arg(aberto->base, origem));
+            const TDescricaoRegistro* padrao = nullptr;
+            try {
+                // FEBRABAN's own records start from each other
+                const auto proprio = d->registros.find(base);
+                padrao = daFebraban && proprio != d->registros.end() ? proprio->second.get()
+                                                                     : &RegistroDeOutra(base);
+            } catch (const EVizeBoleto&) {
+                throw EVizeBoleto(
+                    QStringLiteral("Registro padrão desconhecido \"%1\" em %2").arg(aberto->base, origem));
+            }
+            campos = Fundir(padrao->Campos(), campos, aberto->leitura);
+        }
+        d->registros[aberto->chave] = std::make_unique<TDescricaoRegistro>(
+            aberto->nome, aberto->largura, std::move(campos),
+            aberto->leitura ? TTipoDescricao::Leitura : TTipoDescricao::Registro);
         aberto.reset();
     };
     const QList<QByteArray> linhas = texto.split('\n');
@@ -101,9 +143,9 @@ TRegistrosDados::TRegistrosDados(const QByteArray& texto, const QString& origem)
         const auto parte = [&partes](int i) {
             return i < partes.size() ? QString::fromUtf8(partes[i]) : QString();
         };
-        if (partes[0] == "registro") {
+        if (partes[0] == "registro" || partes[0] == "retorno") {
             fechar();
-            aberto = TAberto{parte(1), parte(2), parte(4), parte(3).toInt(), {}};
+            aberto = TAberto{parte(1), parte(2), parte(4), parte(3).toInt(), partes[0] == "retorno", {}};
         } else if (partes[0] == "lista") {
             fechar();
             QList<QString>& lista = d->listas[parte(1)];
@@ -133,28 +175,29 @@ const QList<QString>* TRegistrosDados::Lista(const QString& chave) const {
     return it == d->listas.end() ? nullptr : &it->second;
 }
 
-namespace {
-
-const QHash<QString, TRegistrosDados>& Pastas() {
-    static const QHash<QString, TRegistrosDados> pastas = [] {
-        QHash<QString, TRegistrosDados> lidas;
-        LerArquivosDosBancos(QStringLiteral("registros.tsv"),
-                             [&lidas](const QString& pasta, const QString& caminho, const QByteArray& texto) {
-                                 lidas.insert(pasta, TRegistrosDados(texto, caminho));
-                             });
-        return lidas;
-    }();
-    return pastas;
-}
-
-const TRegistrosDados& Pasta(QStringView pasta) {
-    const auto it = Pastas().constFind(pasta.toString());
-    if (it == Pastas().constEnd())
+TTrocaDeRegistros::TTrocaDeRegistros(QStringView pasta, const QByteArray& texto) : fPasta(pasta.toString()) {
+    TPastas& todas = Todas();
+    const std::lock_guard trava(todas.guarda);
+    const auto it = todas.textos.find(fPasta);
+    if (it == todas.textos.end())
         throw EVizeBoleto(QStringLiteral("Registros do banco \"%1\" não declarados").arg(pasta));
-    return *it;
+    fAnterior = it->second.first;
+    Usar(texto);
 }
 
-} // namespace
+TTrocaDeRegistros::~TTrocaDeRegistros() {
+    Usar(fAnterior);
+}
+
+void TTrocaDeRegistros::Usar(const QByteArray& texto) {
+    TPastas& todas = Todas();
+    const std::lock_guard trava(todas.guarda);
+    todas.textos[fPasta].first = texto;
+    const auto it = todas.lidas.find(fPasta);
+    if (it == todas.lidas.end()) return;
+    todas.trocadas.push_back(std::move(it->second));
+    todas.lidas.erase(it);
+}
 
 void LerArquivosDosBancos(const QString& nome,
                           const std::function<void(const QString&, const QString&, const QByteArray&)>& ler) {
@@ -166,6 +209,15 @@ void LerArquivosDosBancos(const QString& nome,
             throw EVizeBoleto(QStringLiteral("Não foi possível ler %1").arg(caminho));
         ler(caminho.section(u'/', -2, -2), caminho, arquivo.readAll());
     }
+}
+
+const TDescricaoRegistro* Procurar(QStringView pasta, QStringView chave) {
+    TPastas& todas = Todas();
+    {
+        const std::lock_guard trava(todas.guarda);
+        if (todas.textos.find(pasta.toString()) == todas.textos.end()) return nullptr;
+    }
+    return Pasta(pasta).Registro(chave.toString());
 }
 
 const TDescricaoRegistro& Registro(QStringView pasta, QStringView chave) {
@@ -183,14 +235,7 @@ QList<const TDescricaoRegistro*> Lista(QStringView pasta, QStringView chave) {
             registros.append(&Registro(pasta, k));
             continue;
         }
-        const QString outra = k.section(u':', 0, 0), nome = k.section(u':', 1);
-        if (outra == u"base") {
-            const TDescricaoRegistro* r = DoBase(nome);
-            if (!r) throw EVizeBoleto(QStringLiteral("Registro padrão desconhecido \"%1\"").arg(nome));
-            registros.append(r);
-        } else {
-            registros.append(&Registro(outra, nome));
-        }
+        registros.append(&RegistroDeOutra(k));
     }
     return registros;
 }

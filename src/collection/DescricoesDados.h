@@ -6,23 +6,29 @@
 #include <functional>
 #include <memory>
 
-// The records a bank writes, declared as data in its folder's "registros.tsv" (shipped
-// inside the program as ":/cnab/<folder>/registros.tsv"). A record names the FEBRABAN or base
-// record it starts from and lists only the fields that differ, each taking the place of the
-// standard fields it overlaps.
+// The records a bank writes and reads, declared as data in its folder's "registros.tsv"
+// (shipped inside the program as ":/cnab/<folder>/registros.tsv"). A record may start from
+// another one (FEBRABAN's and the base's are in the "febraban" folder) and list only its
+// differences: a field takes the place of the base's field of the same key and, in a record
+// written, of every base field it overlaps.
 //
 // Lines, tab-separated:
-//   registro <key> <name> <width> [febraban=<HeaderArquivo|HeaderLote|TrailerLote|
-//            TrailerArquivo|SegmentoP|SegmentoQ|SegmentoR|SegmentoS> | base=<base record name>]
-//   <from> <to> <format N|A|D|E|B|K> [<field name> [<constant>]]
+//   registro <key> <name> <width> [febraban=<record> | base=[<folder>:]<record>]
+//            (a record written: its fields cover it from position 1, without gaps)
+//   retorno <key> <name> <width> [base=[<folder>:]<record>]
+//            (a record read: only the fields taken from the line; "0 0" is a field not read)
+//   <from> <to> <format N|A|D|E|B|K> [<field key> [<constant of a K, default of the others>]]
 //   lista <key> <record key>...   (another folder's record as <folder>:<key>, "base:<key>"
-//                                  for the base writers' records)
+//                                  for FEBRABAN's and the base's)
+// A field key is stable lower-case ASCII ("agencia.dv", "titulo.vencimento"): the code gives
+// values by it, the sources (FontesCNAB.h) fill by it, and the reader finds positions by it.
 namespace qelt::collection::DescricoesDados {
 
 // The record of the folder; raises when the folder or the record is not declared.
 const TDescricaoRegistro& Registro(QStringView pasta, QStringView chave);
-// The records of the folder of those keys, in their order: a writer keeps them in a static and
-// asks for none per title.
+// The record of the folder, or null when the folder or the record is not declared.
+const TDescricaoRegistro* Procurar(QStringView pasta, QStringView chave);
+// The records of the folder of those keys, in their order.
 template <std::size_t N>
 std::array<const TDescricaoRegistro*, N> Registros(QStringView pasta, const QStringView (&chaves)[N]) {
     std::array<const TDescricaoRegistro*, N> registros;
@@ -32,6 +38,20 @@ std::array<const TDescricaoRegistro*, N> Registros(QStringView pasta, const QStr
 }
 // The records of a list of the folder, in their order.
 QList<const TDescricaoRegistro*> Lista(QStringView pasta, QStringView chave);
+
+// While it lives, the folder's records are those of another text (for tests that move a field).
+class TTrocaDeRegistros {
+public:
+    TTrocaDeRegistros(QStringView pasta, const QByteArray& texto);
+    ~TTrocaDeRegistros();
+    TTrocaDeRegistros(const TTrocaDeRegistros&) = delete;
+    TTrocaDeRegistros& operator=(const TTrocaDeRegistros&) = delete;
+
+private:
+    void Usar(const QByteArray& texto);
+    QString fPasta;
+    QByteArray fAnterior;
+};
 
 // Calls ler with the folder, path and content of every bank folder's data file of that name.
 void LerArquivosDosBancos(const QString& nome,

@@ -2,7 +2,7 @@
 #include "collection/Banco.h"
 #include "collection/BancoClass.h"
 #include "collection/BoletoUtil.h"
-#include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 
 namespace qelt::collection {
 
@@ -19,7 +19,7 @@ void TVizeBancoClass::ExigirVariante(TVarianteCNAB variante) const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoClass::DescricoesRegistros() const {
-    return DescricoesBase::Todas();
+    return DescricoesDados::Lista(fpPasta.isEmpty() ? u"febraban"_qs : fpPasta, u"Todas");
 }
 
 void TVizeBancoClass::ConferirCodigoBarras(const QString& CodigoBarras) {

@@ -2,6 +2,7 @@
 
 #include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
+#include "collection/FontesCNAB.h"
 #include "platform/brasil/Texto.h"
 
 #include <algorithm>
@@ -52,6 +53,11 @@ void EscreverCampo(char16_t* p, const QStringView* partes, int quantas, const TC
     }
 }
 
+QString NomeDoCampo(const TCampoCNAB& campo) {
+    return campo.nome && *campo.nome ? QString::fromUtf8(campo.nome)
+                                     : QStringLiteral("%1-%2").arg(campo.de).arg(campo.ate);
+}
+
 bool ComAcento(const QStringView* partes, int quantas) {
     for (int i = 0; i < quantas; ++i)
         if (br::TemAcento(partes[i])) return true;
@@ -64,15 +70,21 @@ bool TDescricaoRegistro::LarguraDeclarada(int largura) {
     return largura == 240 || largura == 400 || largura == 444 || largura == 710 || largura == 39;
 }
 
-TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TCampoCNAB> campos)
+TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TCampoCNAB> campos,
+                                       TTipoDescricao tipo)
     : fNome(std::move(nome)), fLargura(largura), fCampos(std::move(campos)) {
     auto erro = [this](const QString& texto) {
         return EVizeBoleto(QStringLiteral("Registro %1: %2").arg(fNome, texto));
     };
-    if (!LarguraDeclarada(largura)) throw erro(QStringLiteral("largura %1 não prevista").arg(largura));
+    const bool leitura = tipo == TTipoDescricao::Leitura;
+    if (!leitura && !LarguraDeclarada(largura))
+        throw erro(QStringLiteral("largura %1 não prevista").arg(largura));
     int esperado = 1;
+    fChaves.reserve(fCampos.size());
     for (const TCampoCNAB& campo : fCampos) {
-        if (campo.de != esperado || campo.ate < campo.de)
+        const bool naoLido = leitura && campo.de == 0 && campo.ate == 0;
+        if (leitura ? !naoLido && (campo.de < 1 || campo.ate < campo.de || campo.ate > largura)
+                    : campo.de != esperado || campo.ate < campo.de)
             throw erro(QStringLiteral("campo %1-%2 fora de ordem (esperada a posição %3)")
                            .arg(campo.de)
                            .arg(campo.ate)
@@ -80,9 +92,22 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
         if (campo.formato == TFormatoCampo::K &&
             (!campo.constante || int(qstrlen(campo.constante)) != campo.Largura()))
             throw erro(QStringLiteral("constante da posição %1 sem a largura do campo").arg(campo.de));
-        if (Variavel(campo.formato)) fVariaveis.push_back(campo);
+        const bool variavel = !leitura && Variavel(campo.formato);
+        fValorDoCampo.push_back(variavel ? int(fVariaveis.size()) : -1);
+        if (variavel) {
+            fVariaveis.push_back(campo);
+            fFontes.push_back(campo.nome ? TFontesCNAB::Indice(QString::fromUtf8(campo.nome)) : -1);
+        }
+        if (campo.nome && *campo.nome) {
+            const QString chave = QString::fromUtf8(campo.nome);
+            fChaves.emplace_back(reinterpret_cast<const char16_t*>(chave.utf16()), chave.size());
+            // a key written twice is no key: asking for it is refused
+            const auto [it, nova] = fIndice.emplace(fChaves.back(), int(&campo - fCampos.data()));
+            if (!nova) it->second = -1;
+        }
         esperado = campo.ate + 1;
     }
+    if (leitura) return;
     if (esperado != largura + 1)
         throw erro(
             QStringLiteral("termina na posição %1, largura declarada %2").arg(esperado - 1).arg(largura));
@@ -93,17 +118,95 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
                 fModelo[campo.de - 1 + i] = QChar(uchar(campo.constante[i]));
 }
 
+int TDescricaoRegistro::IndiceCampo(QStringView chave) const {
+    const auto it = fIndice.find(std::u16string_view(chave.utf16(), size_t(chave.size())));
+    if (it == fIndice.end()) return -1;
+    if (it->second < 0)
+        throw ERegistroCNAB(QStringLiteral("Registro %1: o campo \"%2\" está repetido").arg(fNome, chave));
+    return it->second;
+}
+
+const TCampoCNAB* TDescricaoRegistro::Campo(QStringView chave) const {
+    const int i = IndiceCampo(chave);
+    return i < 0 ? nullptr : &fCampos[size_t(i)];
+}
+
+int TDescricaoRegistro::IndiceValor(QStringView chave) const {
+    const int i = IndiceCampo(chave);
+    return i < 0 ? -1 : fValorDoCampo[size_t(i)];
+}
+
 TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao)
-    : fDescricao(&descricao), fDados(descricao.Modelo()) {}
+    : fDescricao(&descricao), fDefinidos(descricao.Variaveis().size()), fDados(descricao.Modelo()) {}
+
+TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao, const TFontesCNAB& fontes)
+    : fDescricao(&descricao), fFontes(fontes), fDefinidos(descricao.Variaveis().size()),
+      fDados(descricao.Modelo()) {}
 
 const TCampoCNAB& TRegistroCNAB::ProximoCampo() {
     const std::vector<TCampoCNAB>& variaveis = fDescricao->Variaveis();
+    if (fCampoDado) {
+        const TCampoCNAB& campo = *std::exchange(fCampoDado, nullptr);
+        fDefinidos[size_t(&campo - variaveis.data())] = true;
+        return campo;
+    }
     if (fProximo == variaveis.size())
         throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao->Nome()));
+    fDefinidos[fProximo] = true;
     return variaveis[fProximo++];
 }
 
+const TCampoCNAB& TRegistroCNAB::CampoDaChave(QStringView chave) {
+    const int i = fDescricao->IndiceValor(chave);
+    if (i < 0)
+        throw ERegistroCNAB(
+            fDescricao->Campo(chave)
+                ? QStringLiteral("Registro %1: o campo \"%2\" não recebe valor")
+                      .arg(fDescricao->Nome(), chave)
+                : QStringLiteral("Registro %1: não há o campo \"%2\"").arg(fDescricao->Nome(), chave));
+    fCompleto = false;
+    return fDescricao->Variaveis()[size_t(i)];
+}
+
+TRegistroCNAB& TRegistroCNAB::Valor(QStringView chave, double valor) {
+    const TCampoCNAB& campo = CampoDaChave(chave);
+    fCampoDado = &campo;
+    return *this << TValorCNAB{valor, campo.Largura()};
+}
+
+TRegistroCNAB& TRegistroCNAB::Data(QStringView chave, const QDate& data) {
+    const TCampoCNAB& campo = CampoDaChave(chave);
+    fCampoDado = &campo;
+    return *this << TDataCNAB{data, campo.Largura() != 6};
+}
+
 TRegistroCNAB& TRegistroCNAB::Escrever(const TCampoCNAB& campo, const QStringView* partes, int quantas) {
+    if (campo.formato == TFormatoCampo::N) {
+        qsizetype excesso = -campo.Largura();
+        for (int i = 0; i < quantas; ++i)
+            excesso += partes[i].size();
+        if (excesso > 0) {
+            // zeros on the left that the field has no room for say nothing of the number
+            std::array<QStringView, 8> resto;
+            for (int i = 0; i < quantas; ++i) {
+                resto[size_t(i)] = partes[i];
+                while (excesso > 0 && resto[size_t(i)].startsWith(u'0')) {
+                    resto[size_t(i)] = resto[size_t(i)].sliced(1);
+                    --excesso;
+                }
+                if (excesso > 0 && !resto[size_t(i)].isEmpty()) {
+                    QString valor;
+                    for (int j = 0; j < quantas; ++j)
+                        valor += partes[j];
+                    throw ERegistroCNAB(
+                        QStringLiteral("Registro %1: o valor \"%2\" não cabe no campo %3 (%4 posições)")
+                            .arg(fDescricao->Nome(), valor, NomeDoCampo(campo))
+                            .arg(campo.Largura()));
+                }
+            }
+            return Escrever(campo, resto.data(), quantas);
+        }
+    }
     char16_t* const p = reinterpret_cast<char16_t*>(fDados.data()) + campo.de - 1;
     // The banks' manuals ask for plain letters in a remittance: names, addresses and messages
     // lose their accents here, whichever bank writes them.
@@ -152,10 +255,27 @@ TRegistroCNAB& TRegistroCNAB::operator<<(const TDigitosCNAB& digitos) {
 }
 
 void TRegistroCNAB::ConferirCompleto() const {
-    if (fProximo != fDescricao->Variaveis().size())
-        throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
-                              .arg(fDescricao->Nome())
-                              .arg(fDescricao->Variaveis()[fProximo].de));
+    if (fCompleto) return;
+    const std::vector<TCampoCNAB>& variaveis = fDescricao->Variaveis();
+    auto* const eu = const_cast<TRegistroCNAB*>(this); // filling in is part of giving the text
+    for (size_t i = 0; i < variaveis.size(); ++i) {
+        if (fDefinidos[i]) continue;
+        const TCampoCNAB& campo = variaveis[i];
+        const int fonte = fDescricao->Fontes()[i];
+        QString valor;
+        if (fFontes && fonte >= 0)
+            valor = fFontes->Valor(fonte, campo);
+        else if (campo.constante)
+            valor = QString::fromUtf8(campo.constante);
+        else
+            throw ERegistroCNAB(QStringLiteral("Registro %1: falta o valor do campo %2 (posição %3)")
+                                    .arg(fDescricao->Nome(), NomeDoCampo(campo))
+                                    .arg(campo.de));
+        const QStringView vista(valor);
+        eu->Escrever(campo, &vista, 1);
+        fDefinidos[i] = true;
+    }
+    fCompleto = true;
 }
 
 QStringView TRegistroCNAB::Vista() const {

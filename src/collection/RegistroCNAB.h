@@ -1,5 +1,7 @@
 #pragma once
+#include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
+#include "collection/FontesCNAB.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -8,6 +10,9 @@
 #include <QStringView>
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Fixed-width CNAB records described as data: ordered fields with their positions and
@@ -28,20 +33,32 @@ struct TCampoCNAB {
     int de;
     int ate;
     TFormatoCampo formato;
-    const char* nome = nullptr;      // for messages and tests
-    const char* constante = nullptr; // TFormatoCampo::K only (Latin-1)
+    const char* nome = nullptr;      // the field's key (e.g. "agencia.dv"), for the code and messages
+    const char* constante = nullptr; // K: its text (Latin-1); N, A, D, E: what it holds when no one sets it
     int Largura() const { return ate - de + 1; }
     bool Achado() const { return de > 0; }
 };
 
-// A record layout. The constructor checks that the fields follow each other from
-// position 1 without gaps or overlaps, that constants have the width of their field and
-// that the record ends at a declared width (240, 400, 444, 710, or a 39-character header).
+// A value a record refuses, or one it lacks: the message names the record and the field.
+class ERegistroCNAB : public EVizeBoleto {
+public:
+    using EVizeBoleto::EVizeBoleto;
+};
+
+// A record layout. A record written (TTipoDescricao::Registro) has fields that follow each
+// other from position 1 without gaps or overlaps and ends at a declared width (240, 400,
+// 444, 710, or a 39-character header); a record read (Leitura) names only the fields
+// taken from a line, anywhere within its width. Constants have the width of their field;
+// keys are unique.
+enum class TTipoDescricao { Registro, Leitura };
 class TDescricaoRegistro {
 public:
     TDescricaoRegistro(QString nome, int largura, std::initializer_list<TCampoCNAB> campos)
         : TDescricaoRegistro(std::move(nome), largura, std::vector<TCampoCNAB>(campos)) {}
-    TDescricaoRegistro(QString nome, int largura, std::vector<TCampoCNAB> campos);
+    TDescricaoRegistro(QString nome, int largura, std::vector<TCampoCNAB> campos,
+                       TTipoDescricao tipo = TTipoDescricao::Registro);
+    TDescricaoRegistro(const TDescricaoRegistro&) = delete;
+    TDescricaoRegistro& operator=(const TDescricaoRegistro&) = delete;
 
     const QString& Nome() const { return fNome; }
     int Largura() const { return fLargura; }
@@ -52,14 +69,25 @@ public:
     // The record with its constants and blanks written and its values still blank: each
     // record starts as a copy of it.
     const QString& Modelo() const { return fModelo; }
+    // The field of that key; nullptr when the record has none.
+    const TCampoCNAB* Campo(QStringView chave) const;
+    // Of Variaveis(): the field of that key, or -1 when no field that takes a value has it.
+    int IndiceValor(QStringView chave) const;
+    // Of Variaveis(): the source that fills each when no one sets it (FontesCNAB), or -1.
+    const std::vector<int>& Fontes() const { return fFontes; }
 
     static bool LarguraDeclarada(int largura);
 
 private:
+    int IndiceCampo(QStringView chave) const; // of fCampos, or -1
     QString fNome;
     int fLargura;
     std::vector<TCampoCNAB> fCampos;
     std::vector<TCampoCNAB> fVariaveis;
+    std::vector<int> fFontes;
+    std::vector<std::u16string> fChaves;                  // the keys, that the index's views point into
+    std::unordered_map<std::u16string_view, int> fIndice; // key -> field of fCampos
+    std::vector<int> fValorDoCampo;                       // field of fCampos -> of fVariaveis, or -1
     QString fModelo;
 };
 
@@ -91,13 +119,28 @@ struct TDigitosCNAB {
     QStringView texto;
 };
 
-// Builds one record of a description: values are given in field order, constants and
-// blanks are written in between. Every value is made into its text and cut or filled to its
-// field the one way, so no value changes the record's width. Accented letters are written as
-// their plain letters; other characters beyond ASCII reach the file as they are.
+// Builds one record of a description: each value is given to its field by key (Campo), or
+// in field order (<<); constants and blanks are written in between. A field no one sets takes
+// its source's value (when a source is given), else its default; one with neither makes the
+// record incomplete. Every value is made into its text and cut or filled to its field the one
+// way, so no value changes the record's width; a number longer than its field is refused.
+// Accented letters are written as their plain letters; other characters beyond ASCII reach the
+// file as they are.
 class TRegistroCNAB {
 public:
     explicit TRegistroCNAB(const TDescricaoRegistro& descricao);
+    TRegistroCNAB(const TDescricaoRegistro& descricao, const TFontesCNAB& fontes);
+
+    // The value into the field of that key; raises when the record has no such field.
+    template <class T> TRegistroCNAB& Campo(QStringView chave, const T& valor) {
+        fCampoDado = &CampoDaChave(chave);
+        *this << valor;
+        return *this;
+    }
+    // An amount with two decimals, as wide as its field.
+    TRegistroCNAB& Valor(QStringView chave, double valor);
+    // A date as "ddmmyy" or "ddmmyyyy" by the field's width; zeros for no date.
+    TRegistroCNAB& Data(QStringView chave, const QDate& data);
 
     TRegistroCNAB& operator<<(QStringView valor) { return Escrever(ProximoCampo(), &valor, 1); }
     TRegistroCNAB& operator<<(const QString& valor) { return *this << QStringView(valor); }
@@ -126,14 +169,19 @@ public:
 
 private:
     const TCampoCNAB& ProximoCampo();
+    const TCampoCNAB& CampoDaChave(QStringView chave);
     // The parts, one after the other, into the field.
     TRegistroCNAB& Escrever(const TCampoCNAB& campo, const QStringView* partes, int quantas);
-    // Raises when a value is missing.
+    // Fills what no one set from the sources and defaults; raises when a value is missing.
     void ConferirCompleto() const;
 
     const TDescricaoRegistro* fDescricao;
-    std::size_t fProximo = 0; // of the description's values
-    QString fDados;           // the description's model, then each value in its field
+    std::optional<TFontesCNAB> fFontes;
+    const TCampoCNAB* fCampoDado = nullptr; // the field Campo gives the next value to
+    std::size_t fProximo = 0;               // of the description's values, in order
+    mutable std::vector<bool> fDefinidos;   // of the description's values
+    mutable bool fCompleto = false;
+    mutable QString fDados; // the description's model, then each value in its field
 };
 
 // Where a remittance's records go. Either the file's bytes, made as each record is given

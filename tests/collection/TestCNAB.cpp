@@ -96,7 +96,9 @@ TEST_F(CNAB, RemessaSemTitulosERecusada) {
 TEST_F(CNAB, Header400ETrailler) {
     boleto.Cedente().Nome = QStringLiteral("Nome de beneficiário bem mais longo que trinta letras");
     QStringList linhas;
-    boleto.Banco().GerarRegistroHeader400(123456789, linhas);
+    // a remittance number past its field is refused, not cut to its first digits
+    EXPECT_THROW(boleto.Banco().GerarRegistroHeader400(123456789, linhas), ERegistroCNAB);
+    boleto.Banco().GerarRegistroHeader400(1234567, linhas);
     ASSERT_EQ(linhas.size(), 1);
     const QString& h = linhas[0];
     EXPECT_EQ(h.size(), 400);
@@ -104,7 +106,7 @@ TEST_F(CNAB, Header400ETrailler) {
     EXPECT_EQ(h.mid(46, 30), u"NOME DE BENEFICIARIO BEM MAIS ");
     EXPECT_EQ(h.mid(94, 6), u"100325"); // DataArquivo 0: today
     EXPECT_EQ(h.mid(107, 3), u" MX");
-    EXPECT_EQ(h.mid(110, 7), u"1234567"); // a longer number keeps its first digits
+    EXPECT_EQ(h.mid(110, 7), u"1234567");
     EXPECT_EQ(h.right(6), u"000001");
     boleto.DataArquivo = QDate(2024, 12, 31);
     linhas.clear();

@@ -35,11 +35,19 @@ TEST(LayoutBancos, EveryDescriptionKeepsItsDeclaredWidthWhateverTheValues) {
             ++descricoes;
             EXPECT_TRUE(TDescricaoRegistro::LarguraDeclarada(d->Largura()));
             EXPECT_EQ(RegistroVazio(*d).size(), d->Largura());
-            // Every value far too long, then every value one character: each field keeps its place.
+            // Every text far too long and every number as long as its field, then every value one
+            // character: each field keeps its place. A number longer than its field is refused.
             TRegistroCNAB longo(*d), curto(*d);
-            for (int i = 0; i < d->QuantidadeValores(); ++i) {
-                longo << QString(500, u'9');
+            for (const TCampoCNAB& campo : d->Variaveis()) {
+                longo << QString(campo.formato == TFormatoCampo::N ? campo.Largura() : 500, u'9');
                 curto << u"7"_qs;
+                if (campo.formato != TFormatoCampo::N) continue;
+                TRegistroCNAB demais(*d);
+                for (const TCampoCNAB& antes : d->Variaveis()) {
+                    if (&antes == &campo) break;
+                    demais << QString();
+                }
+                EXPECT_THROW(demais << QString(campo.Largura() + 1, u'9'), ERegistroCNAB) << campo.de;
             }
             const QString l = longo.Texto(), c = curto.Texto();
             ASSERT_EQ(l.size(), d->Largura());
@@ -104,7 +112,7 @@ TEST(LayoutBancos, ValuesFormattedInPlaceAreTheirTexts) {
         r << a << b << c << e << f;
         return r.Texto();
     };
-    const double valores[] = {0, 0.005, 0.015, 1.235, 12.34, 999.995, 1234567.891, -3.5, 1e12};
+    const double valores[] = {0, 0.005, 0.015, 1.235, 12.34, 999.985, 999.99};
     for (const double v : valores)
         for (const bool acento : {false, true}) {
             const QStringView fim = acento ? u"ação" : u"fim";
@@ -114,9 +122,22 @@ TEST(LayoutBancos, ValuesFormattedInPlaceAreTheirTexts) {
                                        CampoValor(v, 8, 0), fim.toString()))
                 << v;
         }
-    // Whole numbers, negative or beyond their field, as N whatever the field; in bytes, and in a
-    // record already turned into text.
-    for (const qint64 v : {qint64(0), qint64(-5), qint64(123456789), qint64(5000000000)})
+    // An amount or a whole number beyond its field is refused, not cut; zeros it has no room for
+    // on the left are no digits of it.
+    for (const double v : {1234567.891, 1e12}) {
+        TRegistroCNAB r(d);
+        EXPECT_THROW((r << TValorCNAB{v, 8} << TValorCNAB{v, 7}), ERegistroCNAB) << v;
+    }
+    {
+        TRegistroCNAB r(d);
+        r << u"000012345678"_qs << u"0000054321"_qs << u""_qs << u""_qs << u""_qs;
+        EXPECT_EQ(r.Texto().left(13), u"1234567854321"_qs);
+        TRegistroCNAB longo(d);
+        EXPECT_THROW(longo << qint64(123456789), ERegistroCNAB);
+    }
+    // Whole numbers, negative or not, as N whatever the field; in bytes, and in a record already
+    // turned into text.
+    for (const qint64 v : {qint64(0), qint64(-5), qint64(1234), qint64(50000)})
         for (const bool acento : {false, true}) {
             const QString primeiro = acento ? u"ç"_qs : u"x"_qs;
             TRegistroCNAB r(d);
@@ -129,22 +150,22 @@ TEST(LayoutBancos, ValuesFormattedInPlaceAreTheirTexts) {
     // Every day of two centuries and a half, and no date.
     for (QDate dia(1899, 12, 25); dia <= QDate(2150, 1, 5); dia = dia.addDays(1)) {
         TRegistroCNAB r(d);
-        r << TDataCNAB{dia} << TDataCNAB{dia, false} << TDataCNAB{dia, false} << TDataCNAB{dia} << u"";
-        const QString esperado =
-            texto(FormatarData(dia, u"ddmmyyyy"_qs), FormatarData(dia, u"ddmmyy"_qs),
-                  FormatarData(dia, u"ddmmyy"_qs), FormatarData(dia, u"ddmmyyyy"_qs), {});
+        r << TDataCNAB{dia} << u"" << TDataCNAB{dia, false} << TDataCNAB{dia} << u"";
+        const QString esperado = texto(FormatarData(dia, u"ddmmyyyy"_qs), {}, FormatarData(dia, u"ddmmyy"_qs),
+                                       FormatarData(dia, u"ddmmyyyy"_qs), {});
         ASSERT_EQ(r.Texto(), esperado) << dia.toString(Qt::ISODate).toStdString();
     }
     TRegistroCNAB semData(d);
-    semData << TDataCNAB{QDate()} << TDataCNAB{QDate(), false} << TDataCNAB{QDate(12345, 1, 2)}
-            << TDataCNAB{QDate(-5, 1, 2)} << u"";
-    EXPECT_EQ(semData.Texto(),
-              texto(u"00000000"_qs, u"000000"_qs, FormatarData(QDate(12345, 1, 2), u"ddmmyyyy"_qs),
-                    FormatarData(QDate(-5, 1, 2), u"ddmmyyyy"_qs), {}));
+    semData << TDataCNAB{QDate()} << u"" << TDataCNAB{QDate(12345, 1, 2)} << TDataCNAB{QDate(-5, 1, 2)}
+            << u"";
+    EXPECT_EQ(semData.Texto(), texto(u"00000000"_qs, {}, FormatarData(QDate(12345, 1, 2), u"ddmmyyyy"_qs),
+                                     FormatarData(QDate(-5, 1, 2), u"ddmmyyyy"_qs), {}));
     TRegistroCNAB digitos(d);
-    digitos << TDigitosCNAB{u"11.222.333/0001-81"} << TDigitosCNAB{u"a1b2"} << TDigitosCNAB{u"x"}
+    digitos << TDigitosCNAB{u"1.222.333-8"} << TDigitosCNAB{u"a1b2"} << TDigitosCNAB{u"x"}
             << TDigitosCNAB{u"52998224725"} << TDigitosCNAB{u"é0"};
-    EXPECT_EQ(digitos.Texto(), texto(u"11222333000181"_qs, u"12"_qs, {}, u"52998224725"_qs, u"0"));
+    EXPECT_EQ(digitos.Texto(), texto(u"12223338"_qs, u"12"_qs, {}, u"52998224725"_qs, u"0"));
+    TRegistroCNAB documento(d);
+    EXPECT_THROW(documento << TDigitosCNAB{u"11.222.333/0001-81"}, ERegistroCNAB);
     // A character outside printable ASCII cut off by the field's width never reaches the record.
     TRegistroCNAB cortado(d);
     cortado << 1 << 2 << u"abcdefção"_qs << QLatin1StringView("12345678\xe9") << u"\n";

@@ -451,17 +451,12 @@ TEST(BancoBrasilRemessa400, TitlesWrittenFromTheKeptRecordsAsEachAlone) {
             sacado(t).CNPJCPF = QStringLiteral("529.982.247-25");
             sacado(t).CEP = QStringLiteral("01430-000");
         },
-        [&](TVizeTitulo& t) {
-            sacado(t).CNPJCPF = QStringLiteral("112223330001811234");
-            sacado(t).CEP = QStringLiteral("014300001");
-        },
         [](TVizeTitulo& t) {
             t.SetValorDocumento(0.125);
             t.ValorMoraJuros = 0.345;
             t.ValorIOF = 1.5;
             t.ValorAbatimento = 2.25;
         },
-        [](TVizeTitulo& t) { t.SetValorDocumento(1e12); },
         [](TVizeTitulo& t) { t.ValorAbatimento = -3; },
         [](TVizeTitulo& t) { t.DataDocumento = QDate(); },
         [](TVizeTitulo& t) { t.DataDocumento = QDate(12000, 1, 1); },
@@ -530,14 +525,11 @@ TEST(BancoBrasilRemessa, TitlesWrittenInPlaceAreTheGeneralWritersRecords) {
         [&](TVizeTitulo& t) { t.NumeroDocumento = longo; },
         [&](TVizeTitulo& t) { t.SeuNumero = longo; },
         [](TVizeTitulo& t) { t.Sacado.CNPJCPF = QStringLiteral("529.982.247-25"); },
-        [](TVizeTitulo& t) { t.Sacado.CNPJCPF = QStringLiteral("1122233300018199"); },
         [](TVizeTitulo& t) { t.Sacado.CEP = QStringLiteral("01430-000"); },
-        [](TVizeTitulo& t) { t.Sacado.CEP = QStringLiteral("014300001"); },
         [](TVizeTitulo& t) { t.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81"); },
         // amounts and dates
         [](TVizeTitulo& t) { t.SetValorDocumento(0); },
         [](TVizeTitulo& t) { t.SetValorDocumento(1e12); },
-        [](TVizeTitulo& t) { t.SetValorDocumento(1e14); },
         [](TVizeTitulo& t) { t.SetValorDocumento(0.005); },
         [](TVizeTitulo& t) { t.ValorIOF = -1.5; },
         [](TVizeTitulo& t) { t.ValorAbatimento = 2.25; },

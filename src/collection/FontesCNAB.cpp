@@ -1,0 +1,92 @@
+#include "collection/FontesCNAB.h"
+
+#include "collection/BancoClass.h"
+#include "collection/BoletoTipos.h"
+#include "collection/BoletoUtil.h"
+#include "collection/Cedente.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+namespace {
+
+enum class TForma { Texto, Digitos, Data, Valor };
+
+struct TFonte {
+    const char16_t* chave;
+    TForma forma;
+    bool doTitulo;
+    QString (*texto)(const TVizeBancoClass&, const TVizeTitulo*);
+    QDate (*data)(const TVizeTitulo*) = nullptr;
+    double (*valor)(const TVizeTitulo*) = nullptr;
+};
+
+using B = const TVizeBancoClass&;
+using T = const TVizeTitulo*; // null only for the bank's sources
+
+const TFonte kFontes[] = {
+    {u"banco", TForma::Digitos, false, [](B b, T) { return QString::number(b.Numero()); }},
+    {u"banco.nome", TForma::Texto, false, [](B b, T) { return b.Nome(); }},
+    {u"cedente.nome", TForma::Texto, false, [](B b, T) { return b.Cedente().Nome; }},
+    {u"cedente.documento", TForma::Digitos, false, [](B b, T) { return b.Cedente().CNPJCPF(); }},
+    {u"cedente.codigo", TForma::Texto, false, [](B b, T) { return b.Cedente().CodigoCedente; }},
+    {u"cedente.convenio", TForma::Texto, false, [](B b, T) { return b.Cedente().Convenio; }},
+    {u"agencia", TForma::Digitos, false, [](B b, T) { return b.Cedente().Agencia(); }},
+    {u"agencia.dv", TForma::Texto, false, [](B b, T) { return b.Cedente().AgenciaDigito; }},
+    {u"conta", TForma::Digitos, false, [](B b, T) { return b.Cedente().Conta(); }},
+    {u"conta.dv", TForma::Texto, false, [](B b, T) { return b.Cedente().ContaDigito; }},
+    {u"agencia_conta.dv", TForma::Texto, false,
+     [](B b, T) { return b.Cedente().DigitoVerificadorAgenciaConta; }},
+    {u"titulo.numero_documento", TForma::Texto, true, [](B, T t) { return t->NumeroDocumento; }},
+    {u"titulo.seu_numero", TForma::Texto, true, [](B, T t) { return t->SeuNumero; }},
+    {u"titulo.carteira", TForma::Texto, true, [](B, T t) { return t->Carteira(); }},
+    {u"titulo.vencimento", TForma::Data, true, nullptr, [](T t) { return t->Vencimento(); }},
+    {u"titulo.emissao", TForma::Data, true, nullptr, [](T t) { return t->DataDocumento; }},
+    {u"titulo.valor", TForma::Valor, true, nullptr, nullptr, [](T t) { return t->ValorDocumento(); }},
+    {u"titulo.abatimento", TForma::Valor, true, nullptr, nullptr, [](T t) { return t->ValorAbatimento; }},
+    {u"titulo.iof", TForma::Valor, true, nullptr, nullptr, [](T t) { return t->ValorIOF; }},
+    {u"sacado.nome", TForma::Texto, true, [](B, T t) { return t->Sacado.NomeSacado; }},
+    {u"sacado.documento", TForma::Digitos, true, [](B, T t) { return t->Sacado.CNPJCPF; }},
+    {u"sacado.logradouro", TForma::Texto, true, [](B, T t) { return t->Sacado.Logradouro; }},
+    {u"sacado.numero", TForma::Texto, true, [](B, T t) { return t->Sacado.Numero; }},
+    {u"sacado.complemento", TForma::Texto, true, [](B, T t) { return t->Sacado.Complemento; }},
+    {u"sacado.bairro", TForma::Texto, true, [](B, T t) { return t->Sacado.Bairro; }},
+    {u"sacado.cep", TForma::Digitos, true, [](B, T t) { return t->Sacado.CEP; }},
+    {u"sacado.cidade", TForma::Texto, true, [](B, T t) { return t->Sacado.Cidade; }},
+    {u"sacado.uf", TForma::Texto, true, [](B, T t) { return t->Sacado.UF; }},
+    {u"sacado.email", TForma::Texto, true, [](B, T t) { return t->Sacado.Email; }},
+    {u"avalista.nome", TForma::Texto, true, [](B, T t) { return t->Sacado.SacadoAvalista.NomeAvalista; }},
+    {u"avalista.documento", TForma::Digitos, true, [](B, T t) { return t->Sacado.SacadoAvalista.CNPJCPF; }},
+};
+
+} // namespace
+
+int TFontesCNAB::Indice(QStringView chave) {
+    for (const TFonte& f : kFontes)
+        if (chave == QStringView(f.chave)) return int(&f - kFontes);
+    return -1;
+}
+
+QString TFontesCNAB::Valor(int fonte, const TCampoCNAB& campo) const {
+    const TFonte& f = kFontes[fonte];
+    if (f.doTitulo && !fTitulo)
+        throw EVizeBoleto(QStringLiteral("O campo %1 é de um título, e este registro não tem título")
+                              .arg(QStringView(f.chave)));
+    const TVizeTitulo* const t = fTitulo;
+    switch (f.forma) {
+    case TForma::Texto:
+        return f.texto(fBanco, t);
+    case TForma::Digitos:
+        return OnlyNumber(f.texto(fBanco, t));
+    case TForma::Data: {
+        const QDate data = f.data(t);
+        return data.isValid() ? FormatarData(data, campo.Largura() == 6 ? u"ddmmyy"_qs : u"ddmmyyyy"_qs)
+                              : QString(campo.Largura(), u'0');
+    }
+    case TForma::Valor:
+        break;
+    }
+    return CampoValor(f.valor(t), campo.Largura());
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,110 @@
+// A bank's records as data: the records of its folder, the fields a return line is read
+// from by key, and the reader's positions taken from the folder's records read.
+#include "collection/BancoClass.h"
+#include "collection/BoletoTipos.h"
+#include "collection/DescricoesDados.h"
+
+namespace qelt::collection {
+
+namespace {
+
+// The reader's positions and the key of each in FEBRABAN's records read.
+template <class L> struct TChaveLeitura {
+    const char16_t* registro;
+    const char16_t* chave;
+    TPosicao L::*membro;
+};
+
+const TChaveLeitura<TLeitura240> kLeitura240[] = {
+    {u"RetornoHeader240", u"arquivo.data", &TLeitura240::dataArquivo},
+    {u"RetornoHeader240", u"arquivo.numero", &TLeitura240::numeroArquivo},
+    {u"RetornoHeader240", u"cedente.nome", &TLeitura240::nomeCedente},
+    {u"RetornoT", u"titulo.vencimento", &TLeitura240::vencimento},
+    {u"RetornoT", u"titulo.valor", &TLeitura240::valorDocumento},
+    {u"RetornoT", u"titulo.despesa_cobranca", &TLeitura240::valorDespesaCobranca},
+    {u"RetornoT", u"ocorrencia", &TLeitura240::ocorrencia},
+    {u"RetornoT", u"titulo.caracteristica", &TLeitura240::caracTitulo},
+    {u"RetornoT", u"titulo.carteira", &TLeitura240::carteira},
+    {u"RetornoU", u"liquidacao.codigo", &TLeitura240::codigoLiquidacao},
+    {u"RetornoU", u"titulo.juros", &TLeitura240::valorMoraJuros},
+    {u"RetornoU", u"titulo.desconto", &TLeitura240::valorDesconto},
+    {u"RetornoU", u"titulo.abatimento", &TLeitura240::valorAbatimento},
+    {u"RetornoU", u"titulo.iof", &TLeitura240::valorIOF},
+    {u"RetornoU", u"titulo.valor_pago", &TLeitura240::valorPago},
+    {u"RetornoU", u"titulo.valor_recebido", &TLeitura240::valorRecebido},
+    {u"RetornoU", u"titulo.outras_despesas", &TLeitura240::valorOutrasDespesas},
+    {u"RetornoU", u"titulo.outros_creditos", &TLeitura240::valorOutrosCreditos},
+    {u"RetornoU", u"credito.data", &TLeitura240::dataCredito},
+};
+
+const TChaveLeitura<TLeitura400> kLeitura400[] = {
+    {u"Retorno400", u"titulo.seu_numero", &TLeitura400::seuNumero},
+    {u"Retorno400", u"titulo.numero_documento", &TLeitura400::numeroDocumento},
+    {u"Retorno400", u"ocorrencia", &TLeitura400::ocorrencia},
+    {u"Retorno400", u"ocorrencia.data", &TLeitura400::dataOcorrencia},
+    {u"Retorno400", u"titulo.vencimento", &TLeitura400::vencimento},
+    {u"Retorno400", u"titulo.valor", &TLeitura400::valorDocumento},
+    {u"Retorno400", u"titulo.iof", &TLeitura400::valorIOF},
+    {u"Retorno400", u"titulo.abatimento", &TLeitura400::valorAbatimento},
+    {u"Retorno400", u"titulo.desconto", &TLeitura400::valorDesconto},
+    {u"Retorno400", u"titulo.juros", &TLeitura400::valorMoraJuros},
+    {u"Retorno400", u"titulo.outros_creditos", &TLeitura400::valorOutrosCreditos},
+    {u"Retorno400", u"titulo.valor_recebido", &TLeitura400::valorRecebido},
+    {u"Retorno400", u"titulo.valor_pago", &TLeitura400::valorPago},
+    {u"Retorno400", u"titulo.despesa_cobranca", &TLeitura400::valorDespesaCobranca},
+    {u"Retorno400", u"titulo.outras_despesas", &TLeitura400::valorOutrasDespesas},
+    {u"Retorno400", u"titulo.carteira", &TLeitura400::carteira},
+    {u"Retorno400", u"liquidacao.banco", &TLeitura400::liquidacaoBanco},
+    {u"Retorno400", u"liquidacao.agencia", &TLeitura400::liquidacaoAgencia},
+    {u"Retorno400", u"credito.data", &TLeitura400::dataCredito},
+};
+
+TPosicao PosicaoDe(const TCampoCNAB& campo) {
+    return campo.de > 0 ? TPosicao{campo.de, campo.Largura()} : TPosicao{};
+}
+
+// The folder's record read of that key, or null when the folder has none (its reader keeps
+// the code's positions).
+const TDescricaoRegistro* Lido(const QString& pasta, QStringView registro) {
+    return pasta.isEmpty() ? nullptr : DescricoesDados::Procurar(pasta, registro);
+}
+
+template <class L, size_t N>
+L Leitura(L leitura, const QString& pasta, const TChaveLeitura<L> (&chaves)[N]) {
+    for (const TChaveLeitura<L>& c : chaves)
+        if (const TDescricaoRegistro* r = Lido(pasta, c.registro))
+            if (const TCampoCNAB* campo = r->Campo(c.chave)) leitura.*c.membro = PosicaoDe(*campo);
+    return leitura;
+}
+
+} // namespace
+
+const TDescricaoRegistro& TVizeBancoClass::RegistroDaPasta(QStringView chave) const {
+    return DescricoesDados::Registro(fpPasta.isEmpty() ? u"febraban"_qs : fpPasta, chave);
+}
+
+TPosicao TVizeBancoClass::Posicao(QStringView registro, QStringView chave) const {
+    const TDescricaoRegistro& r = RegistroDaPasta(registro);
+    const TCampoCNAB* campo = r.Campo(chave);
+    if (!campo) throw EVizeBoleto(QStringLiteral("Registro %1: não há o campo \"%2\"").arg(r.Nome(), chave));
+    return PosicaoDe(*campo);
+}
+
+QStringView TVizeBancoClass::Ler(QStringView linha, QStringView registro, QStringView chave) const {
+    const TPosicao p = Posicao(registro, chave);
+    if (!p.Lida() || p.pos > linha.size()) return {};
+    return linha.sliced(p.pos - 1, std::min<qsizetype>(p.tamanho, linha.size() - (p.pos - 1)));
+}
+
+TLeitura240 TVizeBancoClass::LeituraDaTabela240() const {
+    TLeitura240 leitura = Leitura(fpLeitura240, fpPasta, kLeitura240);
+    if (const TDescricaoRegistro* t = Lido(fpPasta, u"RetornoT"))
+        if (const TCampoCNAB* motivos = t->Campo(u"motivos")) leitura.motivos = motivos->de;
+    return leitura;
+}
+
+TLeitura400 TVizeBancoClass::LeituraDaTabela400() const {
+    return Leitura(fpLeitura400, fpPasta, kLeitura400);
+}
+
+} // namespace qelt::collection
