@@ -41,9 +41,7 @@ TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDensidadeGravacao.clear();
     fpCodParametroMovimento.clear();
     fpOrientacoesBanco.append(u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."_s);
-    fpLeitura400.valorOutrosCreditos = {};
-    fpLeitura400.valorOutrasDespesas = {};
-    fpLeitura400.dataCredito = {386, 6};
+    fpPasta = u"fibra"_s;
 }
 
 unsigned TVizeBancoFibra::VariantesCNAB() const {
@@ -135,7 +133,6 @@ QString TVizeBancoFibra::GerarRegistroHeader240(int) {
 
 void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const QString tipoMulta = DefineTipoMulta(&t);
     // A fixed fine is a value (2 decimals), a percentage has 4 decimals.
@@ -149,21 +146,25 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const qint64 diasProtesto = DiasDeProtestoFibra(t);
     const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"fibra", u"Detalhe400"));
-    registro << u"0"_s + TipoInscricaoCedenteRemessa() << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
-             << t.NumeroDocumento << t.NossoNumero() << CalcularDigitoVerificador(&t) << tipoMulta << multa
-             << diasMulta << (carteira.isEmpty() ? u"0"_s : carteira.left(1))
-             << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.SeuNumero
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << fpNumero << DefineEspecieDoc(&t) << CodigoAceiteAN(&t)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << (diasProtesto > 0 ? u"09"_s : u"10"_s)
-             << CampoValorCurto(t.ValorMoraJuros, 13)
-             << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-             << CampoValorCurto(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF)
-             << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
-             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasProtesto
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
+    registro.Campo(u"cedente.tipo_inscricao", u"0"_s + TipoInscricaoCedenteRemessa())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(&t))
+        .Campo(u"multa.codigo", tipoMulta)
+        .Campo(u"multa.valor", multa)
+        .Campo(u"multa.dias", diasMulta)
+        .Campo(u"titulo.carteira", carteira.isEmpty() ? u"0"_s : carteira.left(1))
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(&t))
+        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
+        .Campo(u"protesto.codigo", diasProtesto > 0 ? u"09"_s : u"10"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(&t))
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     // The bank's order: detail, guarantor, message, then the NF-e records.
@@ -217,51 +218,49 @@ void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
-    const QString codigo = Copy(header, 27, 20).trimmed();
+    const QString codigo = Ler(header, u"RetornoHeader400", u"cedente.codigo").trimmed().toString();
     if (!boleto.LeCedenteRetorno && cedente.CodigoCedente != codigo)
         throw qelt::Exception(
             QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente!").arg(codigo));
-    fNomeRetorno = Copy(header, 47, 30).trimmed();
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const int tipo = StrToIntDef(CopyView(ARetorno.value(1), 2, 2), 0);
+    fNomeRetorno = Ler(header, u"RetornoHeader400", u"cedente.nome").trimmed().toString();
+    boleto.DataArquivo = DataDDMMYY(Ler(header, u"RetornoHeader400", u"arquivo.data"));
+    const int tipo = StrToIntDef(Ler(ARetorno.value(1), u"Retorno400", u"cedente.tipo_inscricao"), 0);
     cedente.SetTipoInscricao(tipo == 1 || tipo == 11 ? pFisica : pJuridica);
 }
 
 void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
+    auto ler = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave).toString(); };
     if (VIZeBoleto().LeCedenteRetorno) {
         TVizeCedente& cedente = Cedente();
         cedente.Nome = fNomeRetorno;
-        cedente.SetAgencia(Copy(ALinha, 18, 4));
-        cedente.SetConta(Copy(ALinha, 22, 16));
-        t.SetCarteira(Copy(ALinha, 83, 3));
+        cedente.SetAgencia(ler(u"cedente.agencia"));
+        cedente.SetConta(ler(u"cedente.conta"));
+        t.SetCarteira(ler(u"titulo.carteira_cedente"));
     } else {
         t.SetCarteira(QString());
     }
-    t.EspecieDoc = Copy(ALinha, 174, 2);
+    t.EspecieDoc = ler(u"titulo.especie");
     t.EspecieDoc = DefineEspecieDoc(&t);
     if (t.OcorrenciaOriginal.Tipo == toRetornoOutrasOcorrencias)
-        t.OcorrenciaOriginal.CodigoDesconhecido =
-            Copy(ALinha, fpLeitura400.ocorrencia.pos, fpLeitura400.ocorrencia.tamanho);
+        t.OcorrenciaOriginal.CodigoDesconhecido = ler(u"ocorrencia");
     // Up to four error codes of a refused entry, write-off or instruction.
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (tipo == toRetornoRegistroRecusado || tipo == toRetornoBaixaRejeitada ||
         tipo == toRetornoInstrucaoRejeitada) {
-        for (int pos = 378; pos <= 384; pos += 2) {
-            const QString motivo = Copy(ALinha, pos, 2);
+        const QString motivos = ler(u"motivos");
+        for (int i = 0; i < motivos.size(); i += 2) {
+            const QString motivo = motivos.mid(i, 2);
             if (motivo.trimmed().isEmpty() || motivo == u"00") continue;
             t.MotivoRejeicaoComando.append(motivo);
             t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, motivo));
         }
     }
-    // The due date of 119-124 stands when 147-152 carries none.
-    const QString venc1 = Copy(ALinha, 119, 6);
-    if (StrToInt64Def(CopyView(ALinha, 147, 6), 0) <= 0 && StrToInt64Def(venc1, 0) != 0)
-        t.SetVencimento(DataDDMMYY(venc1));
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoFibra::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"fibra", u"Todas");
+    // The earlier due date stands when the return's own carries none.
+    const QString anterior = ler(u"titulo.vencimento_anterior");
+    if (StrToInt64Def(Ler(ALinha, u"Retorno400", u"titulo.vencimento"), 0) <= 0 &&
+        StrToInt64Def(anterior, 0) != 0)
+        t.SetVencimento(DataDDMMYY(anterior));
 }
 
 void TVizeBancoFibra::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

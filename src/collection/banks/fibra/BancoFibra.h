@@ -32,7 +32,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     unsigned VariantesCNAB() const override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
     QString DefineTipoMulta(TVizeTitulo* ATitulo);
