@@ -29,17 +29,11 @@ qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
 } // namespace
 
 TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
     fpNome = u"FIBRA"_s;
     fpNumero = 224;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 9;
     fpTamanhoCarteira = 3;
     fpLayoutVersaoArquivo = 22;
-    fpLayoutVersaoLote = 0;
-    fpDensidadeGravacao.clear();
-    fpCodParametroMovimento.clear();
     fpOrientacoesBanco.append(u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."_s);
     fpPasta = u"fibra"_s;
 }
@@ -127,10 +121,6 @@ void TVizeBancoFibra::GerarRegistroHeader400(int, QStringList& ARemessa) {
     ARemessa.append(PlataformaABC::Header400(c.CodigoCedente, c.Nome, fpNumero, u"FIBRA"_s));
 }
 
-QString TVizeBancoFibra::GerarRegistroHeader240(int) {
-    throw qelt::Exception(u"Não implementado CNAB240"_s);
-}
-
 void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeSacado& s = t.Sacado;
@@ -173,16 +163,12 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     if (!avalista.isEmpty()) aRemessa.append(avalista);
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));
     if (!mensagem.isEmpty()) aRemessa.append(mensagem);
-    if (t.ListaDadosNFe().Count() > 0) GerarRegistrosNFe(&t, aRemessa);
+    if (t.ListaDadosNFe().Count() > 0) PlataformaABC::AcrescentarNFe400(t, aRemessa);
 }
 
 QString TVizeBancoFibra::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
     if (ATitulo->Mensagem.isEmpty()) return {};
     return PlataformaABC::Mensagem400(ATitulo->Mensagem, nRegistro + 1);
-}
-
-void TVizeBancoFibra::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
 }
 
 // Pefisa's return codes with Fibra's own texts.

@@ -28,7 +28,6 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     unsigned VariantesCNAB() const override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
@@ -37,7 +36,6 @@ public:
     QString DefineTipoMulta(TVizeTitulo* ATitulo);
     QString CodigoCarteiraBanco(TVizeTitulo* ATitulo);
     QString CodigoCarteiraRemessa(TVizeTitulo* ATitulo);
-    void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
