@@ -19,14 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 
-namespace {
-
-QDate DataVotorantim(const QString& linha, int pos) {
-    return DataDDMMYY(Copy(linha, pos, 6));
-}
-
-} // namespace
-
 TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 6;
     fpNome = u"Banco Votorantim"_s;
@@ -37,6 +29,7 @@ TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass
     fpTamanhoMaximoNossoNum = 10;
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
+    fpPasta = u"votorantim"_s;
 }
 
 unsigned TVizeBancoVotorantim::VariantesCNAB() const {
@@ -45,12 +38,6 @@ unsigned TVizeBancoVotorantim::VariantesCNAB() const {
 
 QString TVizeBancoVotorantim::MensagemVarianteRecusada(TVarianteCNAB) const {
     return u"CNAB 240 não implementado."_s;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoVotorantim::DescricoesRegistros() const {
-    return DescricoesBase::Todas() +
-           QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"votorantim", u"HeaderVotorantim"),
-                                            &DescricoesDados::Registro(u"votorantim", u"DetalheVotorantim")};
 }
 
 QString TVizeBancoVotorantim::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -83,8 +70,8 @@ QString TVizeBancoVotorantim::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FNumeroRemessa = NumeroRemessa;
-    TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"HeaderVotorantim"));
-    registro << Cedente().Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderVotorantim"), Fontes());
+    registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -92,35 +79,37 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const QString movimento =
-        TextosDados::CodigoDoTipo(u"votorantim", u"kMovimentosVotorantim", t.OcorrenciaOriginal.Tipo, u"01");
-    const QString especieTitulo = t.EspecieDoc.trimmed();
-    QString especie = u"01"_s;
-    if (especieTitulo == u"DS") especie = u"08"_s;
-    if (especieTitulo == u"CC") especie = u"31"_s;
-    QString inscricaoSacado = u"03"_s;
-    if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
-    if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
-
-    TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"DetalheVotorantim"));
-    registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.Convenio
-             << t.NumeroDocumento << t.NossoNumero() << t.Carteira() << movimento << t.NumeroDocumento
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << c.Agencia().right(5) << especie << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
-             << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13)
-             << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
-             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro.trimmed() + u' ' + s.Numero.trimmed()
-             << s.Bairro << s.CEP << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << t.DiasDeProtesto()
-             << qint64(aRemessa.size() + 1);
+    const QString especie = t.EspecieDoc.trimmed();
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheVotorantim"), Fontes(ATitulo));
+    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"movimento", TextosDados::CodigoDoTipo(u"votorantim", u"kMovimentosVotorantim",
+                                                       t.OcorrenciaOriginal.Tipo, u"01"))
+        .Campo(u"titulo.documento", t.NumeroDocumento)
+        .Campo(u"agencia", c.Agencia().right(5))
+        .Campo(u"titulo.especie", especie == u"DS"   ? u"08"_s
+                                  : especie == u"CC" ? u"31"_s
+                                                     : u"01"_s)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Campo(u"instrucao.2", t.Instrucao2.trimmed())
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", t.DataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
+                                         : s.Pessoa == pJuridica ? u"02"_s
+                                                                 : u"03"_s)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro.trimmed(), u" ", s.Numero.trimmed()))
+        .Campo(u"sacado.cep", s.CEP)
+        .Data(u"titulo.vencimento_repetido", t.Vencimento())
+        .Campo(u"protesto.dias", t.DiasDeProtesto())
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(registro.Texto());
 }
 
 void TVizeBancoVotorantim::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesBase::Trailer400());
-    registro << qint64(ARemessa.size() + 1);
+    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -133,18 +122,19 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
     TVizeCedente& cedente = Cedente();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& header = ARetorno[0];
-    if (StrToIntDef(CopyView(header, 77, 3), -1) != 655)
+    if (StrToIntDef(Ler(header, u"RetornoHeader400", u"banco"), -1) != 655)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    const QString codigoCedente = Copy(header, 27, 10).trimmed();
-    boleto.DataArquivo = DataVotorantim(header, 100);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 395, 6), 0);
+    const QString codigoCedente = Ler(header, u"RetornoHeader400", u"cedente.codigo").trimmed().toString();
+    boleto.DataArquivo = DataDDMMYY(Ler(header, u"RetornoHeader400", u"arquivo.data"));
+    boleto.NumeroArquivo = StrToIntDef(Ler(header, u"RetornoHeader400", u"arquivo.numero"), 0);
     if (!boleto.LeCedenteRetorno && codigoCedente != CampoN(cedente.CodigoCedente, 10))
         throw qelt::Exception(u"Código do Cedente do arquivo inválido "_s + codigoCedente);
     const QString detalhe = ARetorno.value(1);
-    cedente.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.SetTipoInscricao(
+        StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {
-            cedente.SetCNPJCPF(Copy(detalhe, 4, 14));
+            cedente.SetCNPJCPF(Ler(detalhe, u"Retorno400", u"cedente.documento").toString());
         } catch (const qelt::Exception&) {
             // a document the beneficiary refuses is not taken
         }
@@ -162,39 +152,46 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
             if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
             continue;
         }
+        auto ler = [&](QStringView chave) { return Ler(linha, u"Retorno400", chave).toString(); };
+        auto valor = [&](QStringView chave) { return ValorCentavos(ler(chave)); };
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = Copy(linha, 38, 25);
-        t.SetNossoNumero(Copy(linha, 63, 10));
-        const int ocorrencia = StrToIntDef(CopyView(linha, 101, 2), 0);
+        t.SeuNumero = ler(u"titulo.seu_numero");
+        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
+        const int ocorrencia = StrToIntDef(ler(u"ocorrencia"), 0);
         DefinirOcorrenciaRetorno(t, ocorrencia, CodOcorrenciaToTipo(ocorrencia));
-        t.SetCarteira(Copy(linha, 99, 2));
-        t.DataOcorrencia = DataVotorantim(linha, 111);
+        t.SetCarteira(ler(u"titulo.carteira"));
+        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
         if (ocorrencia == 3 || ocorrencia == 16) {
-            for (int k = 0; k < 4; ++k) {
-                const QString motivo = Copy(linha, 367 + 2 * k, 2);
+            const QString motivos = ler(u"motivos");
+            // Four motives; a line cut short gives empty ones, as it always did.
+            for (int k = 0; k < 8; k += 2) {
+                const QString motivo = motivos.mid(k, 2);
                 if (motivo == u"00") continue;
                 t.MotivoRejeicaoComando.append(motivo);
                 t.DescricaoMotivoRejeicaoComando.append(
                     CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
             }
         }
-        t.NumeroDocumento = Copy(linha, 117, 10);
-        if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataVotorantim(linha, 147));
-        t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-        const int especie = StrToIntDef(CopyView(linha, 174, 2), -1);
-        t.EspecieDoc = especie == 1    ? u"DM"_s
-                       : especie == 8  ? u"DS"_s
-                       : especie == 31 ? u"CC"_s
-                                       : Copy(linha, 174, 2);
-        t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
-        t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
-        t.ValorIOF = ValorCentavos(Copy(linha, 215, 13));
-        t.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
-        t.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
-        t.ValorPago = ValorCentavos(Copy(linha, 254, 13));
-        t.ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
-        t.ValorOutrosCreditos = ValorCentavos(Copy(linha, 280, 13));
-        if (Copy(linha, 296, 2) != u"00") t.DataCredito = DataVotorantim(linha, 296);
+        t.NumeroDocumento = ler(u"titulo.numero_documento");
+        if (const QString vencimento = ler(u"titulo.vencimento"); !vencimento.startsWith(u"00"))
+            t.SetVencimento(DataDDMMYY(vencimento));
+        t.SetValorDocumento(valor(u"titulo.valor"));
+        const QString especie = ler(u"titulo.especie");
+        const int codigoEspecie = StrToIntDef(especie, -1);
+        t.EspecieDoc = codigoEspecie == 1    ? u"DM"_s
+                       : codigoEspecie == 8  ? u"DS"_s
+                       : codigoEspecie == 31 ? u"CC"_s
+                                             : especie;
+        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
+        t.ValorOutrasDespesas = valor(u"titulo.outras_despesas");
+        t.ValorIOF = valor(u"titulo.iof");
+        t.ValorAbatimento = valor(u"titulo.abatimento");
+        t.ValorDesconto = valor(u"titulo.desconto");
+        t.ValorPago = valor(u"titulo.valor_pago");
+        t.ValorMoraJuros = valor(u"titulo.juros");
+        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
+        if (const QString credito = ler(u"credito.data"); !credito.startsWith(u"00"))
+            t.DataCredito = DataDDMMYY(credito);
     }
 }
 

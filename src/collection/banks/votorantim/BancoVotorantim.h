@@ -23,7 +23,6 @@ public:
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     void LerRetorno240(QStringList& ARetorno) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 
