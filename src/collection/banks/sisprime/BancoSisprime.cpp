@@ -44,6 +44,7 @@ TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
+    fpPasta = u"sisprime"_s;
 }
 
 unsigned TVizeBancoSisprime::VariantesCNAB() const {
@@ -67,10 +68,8 @@ QString TVizeBancoSisprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesDados::Registro(u"sisprime", u"HeaderSisprime400"));
-    r << c.CodigoCedente << c.Nome << fpNome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
-      << NumeroRemessa;
+    TRegistroCNAB r(RegistroDaPasta(u"HeaderSisprime400"), Fontes());
+    r.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -123,37 +122,40 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         digito = CalcularDigitoVerificador(ATitulo);
     }
     if (nossoTitulo.isEmpty()) digito = u"0"_s;
-    const QString instrucao = InstrucaoProtestoNegativacao(ATitulo);
     const QDate desconto = t.DataDesconto;
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"sisprime", u"DetalheSisprime400"));
-    d << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-      << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito << t.SeuNumero
-      << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(t.PercentualMulta * 100) << nosso
-      << digito << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-      << ComandoSisprime(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-      << EspecieSisprime(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << instrucao
-      << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorAbatimento, 13)
-      << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-      << OnlyNumber(s.CEP) << s.Bairro << s.Cidade << s.UF << qint64(aRemessa.size() + 1);
+    TRegistroCNAB d(RegistroDaPasta(u"DetalheSisprime400"), Fontes(ATitulo));
+    d.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", RoundHalfEven(t.PercentualMulta * 100))
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"emissao.responsavel", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"movimento", ComandoSisprime(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", EspecieSisprime(t.EspecieDoc))
+        .Campo(u"protesto.instrucao", InstrucaoProtestoNegativacao(ATitulo))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
+                                         : s.Pessoa == pJuridica ? u"02"_s
+                                                                 : u"99"_s)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB m(DescricoesDados::Registro(u"sisprime", u"MensagensSisprime400"));
+        TRegistroCNAB m(RegistroDaPasta(u"MensagensSisprime400"));
         for (int i = 0; i < 4; ++i)
-            m << t.Mensagem.value(i);
-        m << qint64(antes + 2);
+            m.Campo(QStringLiteral("mensagem.%1").arg(i + 1), t.Mensagem.value(i));
+        m.Campo(u"registro.sequencia", qint64(antes + 2));
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }
 }
 
 void TVizeBancoSisprime::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB r(DescricoesBase::Trailer400());
-    r << qint64(ARemessa.size() + 1);
+    r.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(r.Texto());
 }
 
@@ -161,19 +163,18 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumero)
+    auto cabecalho = [&](QStringView chave) { return Ler(h, u"RetornoHeader400", chave).toString(); };
+    if (StrToIntDef(cabecalho(u"banco"), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
-    const QString nome = Copy(h, 47, 30).trimmed();
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
     const QString primeira = ARetorno.value(1);
-    const QString agencia = Copy(primeira, 26, fpAOwner->TamanhoAgencia()).trimmed();
-    const QString conta = Copy(primeira, 30, fpAOwner->TamanhoConta()).trimmed();
-    const QString digitoConta = Copy(primeira, 37, 1);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
-    boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 380, 6));
-    const bool cpf = StrToIntDef(CopyView(primeira, 2, 2), 0) == 11;
-    const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
+    auto detalhe = [&](QStringView chave) { return Ler(primeira, u"Retorno400", chave).toString(); };
+    const QString agencia = detalhe(u"cedente.agencia").trimmed();
+    const QString conta = detalhe(u"cedente.conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
+    const bool cpf = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 11;
     ValidarDadosRetorno(agencia, conta);
     TVizeCedente& c = Cedente();
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.Convenio, 20))
@@ -181,16 +182,16 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {
-            c.SetCNPJCPF(documento);
+            c.SetCNPJCPF(detalhe(cpf ? u"cedente.cpf" : u"cedente.documento"));
         } catch (const qelt::Exception&) {
             // a document the beneficiary refuses is not taken
         }
         c.CodigoCedente = codigoEmpresa;
-        c.Nome = nome;
+        c.Nome = cabecalho(u"cedente.nome").trimmed();
         c.SetAgencia(agencia);
         c.AgenciaDigito = u"0"_s;
         c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        c.ContaDigito = detalhe(u"cedente.conta.dv");
     }
 
     boleto.ListadeBoletos().Clear();
@@ -201,20 +202,23 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
             if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
             continue;
         }
+        auto ler = [&](QStringView chave) { return Ler(linha, u"Retorno400", chave).toString(); };
+        auto valor = [&](QStringView chave) { return ValorCentavos(ler(chave)); };
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = Copy(linha, 38, 25);
-        t.NumeroDocumento = Copy(linha, 117, 10);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(CopyView(linha, 109, 2), 0));
-        const int codigo = estrito(Copy(linha, 109, 2));
+        t.SeuNumero = ler(u"titulo.seu_numero");
+        t.NumeroDocumento = ler(u"titulo.numero_documento");
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(ler(u"ocorrencia"), 0));
+        const int codigo = estrito(ler(u"ocorrencia"));
         if (codigo == 19) {
-            const QString motivo = Copy(linha, 295, 1);
+            const QString motivo = ler(u"protesto.aceite");
             t.MotivoRejeicaoComando.append(motivo);
             t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         } else {
             const bool sempre =
                 codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
+            const QString motivos = ler(u"motivos");
             for (int k = 0; k < 5; ++k) {
-                const QString texto = Copy(linha, 319 + 2 * k, 2);
+                const QString texto = motivos.mid(2 * k, 2);
                 const int motivo = estrito(texto);
                 if (k == 0 && !sempre && motivo == 0) {
                     t.MotivoRejeicaoComando.append(u"00"_s);
@@ -226,20 +230,21 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
                 }
             }
         }
-        t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
-        if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
-        t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-        t.ValorIOF = ValorCentavos(Copy(linha, 215, 13));
-        t.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
-        t.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
-        t.ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
-        t.ValorOutrosCreditos = ValorCentavos(Copy(linha, 280, 13));
-        t.ValorRecebido = ValorCentavos(Copy(linha, 254, 13));
-        t.SetNossoNumero(Copy(linha, 71, 11));
-        t.SetCarteira(Copy(linha, 22, 3));
-        t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
-        t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
-        if (StrToInt64Def(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
+        if (const QString vencimento = ler(u"titulo.vencimento"); !vencimento.startsWith(u"00"))
+            t.SetVencimento(DataDDMMYY(vencimento));
+        t.SetValorDocumento(valor(u"titulo.valor"));
+        t.ValorIOF = valor(u"titulo.iof");
+        t.ValorAbatimento = valor(u"titulo.abatimento");
+        t.ValorDesconto = valor(u"titulo.desconto");
+        t.ValorMoraJuros = valor(u"titulo.juros");
+        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
+        t.ValorRecebido = valor(u"titulo.valor_recebido");
+        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
+        t.SetCarteira(ler(u"titulo.carteira"));
+        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
+        t.ValorOutrasDespesas = valor(u"titulo.outras_despesas");
+        if (StrToInt64Def(ler(u"credito.data"), 0) != 0) t.DataCredito = DataDDMMYY(ler(u"credito.data"));
     }
 }
 
@@ -261,10 +266,6 @@ QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 
 TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
     return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoSisprime::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"sisprime", u"Todas");
 }
 
 } // namespace qelt::collection

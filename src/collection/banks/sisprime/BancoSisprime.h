@@ -24,7 +24,6 @@ public:
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Positions 157-160: instruction and days; raises when protest or negativação days
     // fall outside 5 to 55.
