@@ -23,7 +23,6 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // "2" for a simple-collection beneficiary, "1" otherwise.
     QString DefineTipoCarteira(TVizeTitulo* ATitulo);
