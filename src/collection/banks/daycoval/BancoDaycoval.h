@@ -27,7 +27,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QString CalcularNomeArquivoRemessa() override;
 
     void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);
