@@ -25,7 +25,6 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
 
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The 15-character beneficiary code of the header and the detail.
     QString MontarCodigoBeneficiario();
