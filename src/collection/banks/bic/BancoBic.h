@@ -23,7 +23,6 @@ public:
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The digit written after the nosso número in the remittance (modality and number).
     QString CalcularDigitoVerificadorArquivo(TVizeTitulo* ATitulo);
