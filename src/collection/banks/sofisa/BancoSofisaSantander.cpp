@@ -46,17 +46,6 @@ QString EspecieRetornoSofisaSantander(int codigo, const QString& atual) {
     return sigla.isEmpty() ? atual : sigla;
 }
 
-TLeitura400 LeituraSofisaSantander() {
-    TLeitura400 l;
-    l.carteira = {108, 1};
-    l.valorOutrosCreditos = {};
-    l.valorPago = {};
-    l.valorOutrasDespesas = {};
-    l.liquidacaoBanco = {};
-    l.dataCredito = {386, 6};
-    return l;
-}
-
 // As every layout of the frame: a document the beneficiary refuses is not taken.
 void GuardarDocumentoSofisaSantander(TVizeCedente& cedente, const QString& documento) {
     try {
@@ -75,10 +64,7 @@ TVizeBancoSofisaSantander::TVizeBancoSofisaSantander(TVizeBanco* AOwner) : TVize
     fpTamanhoCarteira = 4;
     fpTamanhoConta = 10;
     fpNumeroCorrespondente = 637;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoSofisaSantander::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesDados::Lista(u"sofisa", u"TodasSantander");
+    fpPasta = u"sofisa"_s;
 }
 
 QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -123,9 +109,9 @@ QString TVizeBancoSofisaSantander::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
-    registro << c.CodigoTransmissao << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    registro.Campo(u"transmissao.codigo", Cedente().CodigoTransmissao)
+        .Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -156,42 +142,47 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
     if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
     const QDate desconto = t.DataDesconto;
-    const QString dataDesconto =
-        desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s;
     const bool nfe = t.ListaDadosNFe().Count() > 0;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheSantander444"));
-    detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF())
-            << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(12)
-            << CalcularDigitoVerificador(ATitulo) << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-            << CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4)
-            << DiasSofisaSantander(t.Vencimento(), t.DataMulta) << QString::number(carteira)
-            << MovimentoSofisaSantander(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << agenciaCobradora << EspecieSofisaSantander(t.EspecieDoc)
-            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
-            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
-            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
-            << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro
-            << OnlyNumber(s.CEP) << s.Cidade << s.UF
-            << (s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista)
-            << diasProtesto << qint64(aRemessa.size() + 1)
-            << (nfe ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
+    TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheSantander444"), Fontes(ATitulo));
+    detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s)
+        .Campo(u"transmissao.codigo", c.CodigoTransmissao.trimmed())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero().right(12))
+        .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4))
+        .Campo(u"multa.dias", DiasSofisaSantander(t.Vencimento(), t.DataMulta))
+        .Campo(u"titulo.carteira", QString::number(carteira))
+        .Campo(u"movimento", MovimentoSofisaSantander(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"agencia_cobradora", agenciaCobradora)
+        .Campo(u"titulo.especie", EspecieSofisaSantander(t.EspecieDoc))
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
+        .Campo(u"avalista.nome",
+               s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1))
+        .Campo(u"nfe.chave", nfe ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
     QString texto = detalhe.Texto();
     // Without an NF-e the detail ends at 400.
     if (!nfe) texto = texto.left(400);
     aRemessa.append(MaiusculasAZ(texto));
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
+        TRegistroCNAB mensagem(RegistroDaPasta(u"Mensagem400"));
         for (int i = 0; i < 5; ++i)
-            mensagem << t.Mensagem.value(i);
-        mensagem << qint64(aRemessa.size() + 1);
+            mensagem.Campo(QStringLiteral("mensagem.%1").arg(i + 1), t.Mensagem.value(i));
+        mensagem.Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(mensagem.Texto()));
     }
 }
 
 void TVizeBancoSofisaSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
-    ARemessa.append(u"9"_s + CampoB(393) + CampoZ(ARemessa.size() + 1, 6));
+    TRegistroCNAB registro(DescricoesBase::Trailer400());
+    ARemessa.append(registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1)).Texto());
 }
 
 void TVizeBancoSofisaSantander::ExigirLayout400() const {
@@ -244,27 +235,28 @@ void TVizeBancoSofisaSantander::LerRetorno240(QStringList&) {
 
 void TVizeBancoSofisaSantander::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
-    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(CopyView(ARetorno[0], 77, 3), -1);
+    const int banco =
+        ARetorno.isEmpty() ? -1 : StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1);
     if (banco != fpNumero && banco != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     fpNumero = banco; // the generic reader checks the number the file carries
-    LerRetorno400Com(ARetorno, LeituraSofisaSantander());
+    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
-    const QString& h = ARetorno[0];
     const QString d = ARetorno.value(1);
-    const bool cpf = StrToIntDef(CopyView(d, 2, 2), 0) == 1;
-    const QString documento = cpf ? Copy(d, 7, 11) : Copy(d, 4, 14);
-    const QString agencia = Copy(d, 169, 4).trimmed();
-    boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 95, 6));
+    auto detalhe = [&](QStringView chave) { return Ler(d, u"Retorno400", chave).toString(); };
+    const bool cpf = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 1;
+    const QString documento = detalhe(cpf ? u"cedente.cpf" : u"cedente.documento");
+    const QString agencia = detalhe(u"cedente.agencia").trimmed();
+    boleto.DataCreditoLanc = DataDDMMYY(Ler(ARetorno[0], u"RetornoHeader400", u"arquivo.data"));
     ValidarDadosRetorno(agencia, QString(), documento);
-    c.Nome = Copy(h, 47, 30).trimmed();
+    c.Nome = Ler(ARetorno[0], u"RetornoHeader400", u"cedente.nome").trimmed().toString();
     GuardarDocumentoSofisaSantander(c, documento);
     c.SetAgencia(agencia);
-    c.AgenciaDigito = Copy(d, 173, 1);
+    c.AgenciaDigito = detalhe(u"cedente.agencia.dv");
     c.SetConta(QString());
     c.ContaDigito.clear();
     boleto.DataArquivo = boleto.DataCreditoLanc;
@@ -273,17 +265,19 @@ void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetor
 
 QStringView TVizeBancoSofisaSantander::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                              const TLeitura400&) {
-    return CopyView(ALinha, 63, 11);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                      const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    t.NossoNumeroCorrespondente = Copy(ALinha, 95, 12);
-    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(CopyView(ALinha, 174, 2), -1), t.EspecieDoc);
-    if (StrToIntDef(CopyView(ALinha, 109, 2), 0) <= 0) return;
-    for (int k = 0; k < 4; ++k) {
-        const QString motivo = Copy(ALinha, 378 + 2 * k, 2);
+    auto ler = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave).toString(); };
+    t.NossoNumeroCorrespondente = ler(u"titulo.nosso_numero_correspondente");
+    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(ler(u"titulo.especie"), -1), t.EspecieDoc);
+    if (StrToIntDef(ler(u"ocorrencia"), 0) <= 0) return;
+    const QString motivos = ler(u"motivos");
+    for (int k = 0; k < 8; k += 2) {
+        const QString motivo = motivos.mid(k, 2);
         if (motivo == u"00" || motivo.trimmed().isEmpty()) break;
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(

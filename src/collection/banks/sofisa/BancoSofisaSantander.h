@@ -22,7 +22,6 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The motive text of a return detail (the reader's own; letters are codes too).
     QString CodMotivoRejeicaoToDescricaoSofisaSantander(TVizeTipoOcorrencia TipoOcorrencia,
