@@ -117,13 +117,10 @@ void TVizeBancoVotorantim::LerRetorno240(QStringList&) {
     throw qelt::Exception(u"CNAB 240 não implementado."_s);
 }
 
-void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
+void TVizeBancoVotorantim::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& header = ARetorno[0];
-    if (StrToIntDef(Ler(header, u"RetornoHeader400", u"banco"), -1) != 655)
-        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     const QString codigoCedente = Ler(header, u"RetornoHeader400", u"cedente.codigo").trimmed().toString();
     boleto.DataArquivo = DataDDMMYY(Ler(header, u"RetornoHeader400", u"arquivo.data"));
     boleto.NumeroArquivo = StrToIntDef(Ler(header, u"RetornoHeader400", u"arquivo.numero"), 0);
@@ -144,55 +141,34 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
         cedente.SetConta(QString());
         cedente.ContaDigito.clear();
     }
+}
 
-    boleto.ListadeBoletos().Clear();
-    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) {
-            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
-            continue;
+QStringView TVizeBancoVotorantim::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                        const TLeitura400&) {
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
+}
+
+void TVizeBancoVotorantim::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    const int ocorrencia = StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0);
+    if (ocorrencia == 3 || ocorrencia == 16) {
+        const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
+        // Four motives; a line cut short gives empty ones, as it always did.
+        for (int k = 0; k < 8; k += 2) {
+            const QString motivo = motivos.mid(k, 2);
+            if (motivo == u"00") continue;
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
         }
-        auto ler = [&](QStringView chave) { return Ler(linha, u"Retorno400", chave).toString(); };
-        auto valor = [&](QStringView chave) { return ValorCentavos(ler(chave)); };
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = ler(u"titulo.seu_numero");
-        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
-        const int ocorrencia = StrToIntDef(ler(u"ocorrencia"), 0);
-        DefinirOcorrenciaRetorno(t, ocorrencia, CodOcorrenciaToTipo(ocorrencia));
-        t.SetCarteira(ler(u"titulo.carteira"));
-        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
-        if (ocorrencia == 3 || ocorrencia == 16) {
-            const QString motivos = ler(u"motivos");
-            // Four motives; a line cut short gives empty ones, as it always did.
-            for (int k = 0; k < 8; k += 2) {
-                const QString motivo = motivos.mid(k, 2);
-                if (motivo == u"00") continue;
-                t.MotivoRejeicaoComando.append(motivo);
-                t.DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
-            }
-        }
-        t.NumeroDocumento = ler(u"titulo.numero_documento");
-        if (const QString vencimento = ler(u"titulo.vencimento"); !vencimento.startsWith(u"00"))
-            t.SetVencimento(DataDDMMYY(vencimento));
-        t.SetValorDocumento(valor(u"titulo.valor"));
-        const QString especie = ler(u"titulo.especie");
-        const int codigoEspecie = StrToIntDef(especie, -1);
-        t.EspecieDoc = codigoEspecie == 1    ? u"DM"_s
-                       : codigoEspecie == 8  ? u"DS"_s
-                       : codigoEspecie == 31 ? u"CC"_s
-                                             : especie;
-        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
-        t.ValorOutrasDespesas = valor(u"titulo.outras_despesas");
-        t.ValorIOF = valor(u"titulo.iof");
-        t.ValorAbatimento = valor(u"titulo.abatimento");
-        t.ValorDesconto = valor(u"titulo.desconto");
-        t.ValorPago = valor(u"titulo.valor_pago");
-        t.ValorMoraJuros = valor(u"titulo.juros");
-        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
-        if (const QString credito = ler(u"credito.data"); !credito.startsWith(u"00"))
-            t.DataCredito = DataDDMMYY(credito);
     }
+    const QString especie = Ler(ALinha, u"Retorno400", u"titulo.especie").toString();
+    const int codigoEspecie = StrToIntDef(especie, -1);
+    t.EspecieDoc = codigoEspecie == 1    ? u"DM"_s
+                   : codigoEspecie == 8  ? u"DS"_s
+                   : codigoEspecie == 31 ? u"CC"_s
+                                         : especie;
 }
 
 const TTabelaOcorrencias* TVizeBancoVotorantim::TabelaOcorrencias() const {
