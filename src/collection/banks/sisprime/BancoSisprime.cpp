@@ -159,13 +159,11 @@ void TVizeBancoSisprime::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(r.Texto());
 }
 
-void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
+void TVizeBancoSisprime::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
-    if (ARetorno.isEmpty()) ARetorno.append(QString());
-    const QString& h = ARetorno[0];
-    auto cabecalho = [&](QStringView chave) { return Ler(h, u"RetornoHeader400", chave).toString(); };
-    if (StrToIntDef(cabecalho(u"banco"), -1) != fpNumero)
-        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
     const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
     const QString primeira = ARetorno.value(1);
     auto detalhe = [&](QStringView chave) { return Ler(primeira, u"Retorno400", chave).toString(); };
@@ -193,58 +191,38 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
         c.SetConta(conta);
         c.ContaDigito = detalhe(u"cedente.conta.dv");
     }
+}
 
-    boleto.ListadeBoletos().Clear();
+QStringView TVizeBancoSisprime::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                      const TLeitura400&) {
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
+}
+
+void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
     auto estrito = [](const QString& texto) { return texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto); };
-    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) {
-            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
-            continue;
+    const int codigo = estrito(Ler(ALinha, u"Retorno400", u"ocorrencia").toString());
+    if (codigo == 19) {
+        const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.aceite").toString();
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        return;
+    }
+    const bool sempre =
+        codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
+    const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
+    for (int k = 0; k < 5; ++k) {
+        const QString texto = motivos.mid(2 * k, 2);
+        const int motivo = estrito(texto);
+        if (k == 0 && !sempre && motivo == 0) {
+            t.MotivoRejeicaoComando.append(u"00"_s);
+            t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
+        } else if (k == 0 || motivo != 0) {
+            t.MotivoRejeicaoComando.append(texto);
+            t.DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
         }
-        auto ler = [&](QStringView chave) { return Ler(linha, u"Retorno400", chave).toString(); };
-        auto valor = [&](QStringView chave) { return ValorCentavos(ler(chave)); };
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = ler(u"titulo.seu_numero");
-        t.NumeroDocumento = ler(u"titulo.numero_documento");
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(ler(u"ocorrencia"), 0));
-        const int codigo = estrito(ler(u"ocorrencia"));
-        if (codigo == 19) {
-            const QString motivo = ler(u"protesto.aceite");
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        } else {
-            const bool sempre =
-                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-            const QString motivos = ler(u"motivos");
-            for (int k = 0; k < 5; ++k) {
-                const QString texto = motivos.mid(2 * k, 2);
-                const int motivo = estrito(texto);
-                if (k == 0 && !sempre && motivo == 0) {
-                    t.MotivoRejeicaoComando.append(u"00"_s);
-                    t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
-                } else if (k == 0 || motivo != 0) {
-                    t.MotivoRejeicaoComando.append(texto);
-                    t.DescricaoMotivoRejeicaoComando.append(
-                        CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
-                }
-            }
-        }
-        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
-        if (const QString vencimento = ler(u"titulo.vencimento"); !vencimento.startsWith(u"00"))
-            t.SetVencimento(DataDDMMYY(vencimento));
-        t.SetValorDocumento(valor(u"titulo.valor"));
-        t.ValorIOF = valor(u"titulo.iof");
-        t.ValorAbatimento = valor(u"titulo.abatimento");
-        t.ValorDesconto = valor(u"titulo.desconto");
-        t.ValorMoraJuros = valor(u"titulo.juros");
-        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
-        t.ValorRecebido = valor(u"titulo.valor_recebido");
-        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
-        t.SetCarteira(ler(u"titulo.carteira"));
-        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
-        t.ValorOutrasDespesas = valor(u"titulo.outras_despesas");
-        if (StrToInt64Def(ler(u"credito.data"), 0) != 0) t.DataCredito = DataDDMMYY(ler(u"credito.data"));
     }
 }
 
