@@ -68,7 +68,6 @@ TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 2;
     fpNome = u"Bradesco"_s;
     fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     // Return files come from Bic Banco itself: the component must take them too.
@@ -178,12 +177,6 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 2));
     aRemessa.append(MaiusculasAZ(d.Texto()));
     aRemessa.append(MaiusculasAZ(r.Texto()));
-}
-
-void TVizeBancoBic::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesBase::Trailer400());
-    r.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(r.Texto());
 }
 
 void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {

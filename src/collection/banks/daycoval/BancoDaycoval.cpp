@@ -40,8 +40,6 @@ TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpDigito = 2;
     fpNome = u"Banco Daycoval"_s;
     fpNumero = 707;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 3;
     fpTamanhoNumeroDocumento = 10;

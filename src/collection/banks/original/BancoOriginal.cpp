@@ -30,8 +30,6 @@ TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpNome = u"ORIGINAL"_s;
     fpNumero = 212;
     fpDigito = 7;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 3;
 
@@ -167,12 +165,6 @@ void TVizeBancoOriginal::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QString
         registro.Campo(QStringLiteral("mensagem.%1").arg(i + 1), TextoSemAcento(linhas.value(i)));
     registro.Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-void TVizeBancoOriginal::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"TrailerOriginal"));
-    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 void TVizeBancoOriginal::LerRetorno400(QStringList& ARetorno) {

@@ -37,7 +37,6 @@ TVizeBancoRendimento::TVizeBancoRendimento(TVizeBanco* AOwner) : TVizeBancoClass
     fpNome = u"RENDIMENTO"_s;
     fpNumero = 633;
     fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     fpPasta = u"rendimento"_s;
@@ -126,12 +125,6 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         mensagem.Campo(u"registro.sequencia", qint64(antes + 2));
         aRemessa.append(MaiusculasAZ(mensagem.Texto()));
     }
-}
-
-void TVizeBancoRendimento::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"TrailerRendimento"));
-    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 void TVizeBancoRendimento::LerRetorno400(QStringList& ARetorno) {

@@ -18,7 +18,6 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
 
     // The bank reads its own CNAB 240 returns with the generic reader, but takes no CNAB 240

@@ -41,7 +41,6 @@ TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpNome = u"SISPRIME"_s;
     fpNumero = 84;
     fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     fpPasta = u"sisprime"_s;
@@ -151,12 +150,6 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         m.Campo(u"registro.sequencia", qint64(antes + 2));
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }
-}
-
-void TVizeBancoSisprime::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesBase::Trailer400());
-    r.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(r.Texto());
 }
 
 void TVizeBancoSisprime::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

@@ -21,7 +21,6 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     unsigned VariantesCNAB() const override;
 
     // Positions 157-160: instruction and days; raises when protest or negativação days

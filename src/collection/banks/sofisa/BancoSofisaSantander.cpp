@@ -180,11 +180,6 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     }
 }
 
-void TVizeBancoSofisaSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesBase::Trailer400());
-    ARemessa.append(registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1)).Texto());
-}
-
 void TVizeBancoSofisaSantander::ExigirLayout400() const {
     if (VIZeBoleto().LayoutRemessa == c240) throw qelt::Exception(u"c240 não implementado!"_s);
 }

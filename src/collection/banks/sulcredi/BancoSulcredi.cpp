@@ -21,11 +21,9 @@ QELT_REGISTRAR_BANCO(TVizeBancoSulcredi, cobBancoSulcredi);
 } // namespace registro_sulcredi
 
 TVizeBancoSulcredi::TVizeBancoSulcredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
     fpNome = u"SULCREDI"_s;
     fpNumero = 322;
     fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
     fpTamanhoCarteira = 2;
     fpDensidadeGravacao.clear();

@@ -26,7 +26,6 @@ TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass
     fpTamanhoAgencia = 5;
     fpTamanhoConta = 10;
     fpTamanhoCarteira = 3;
-    fpTamanhoMaximoNossoNum = 10;
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
     fpPasta = u"votorantim"_s;
@@ -105,12 +104,6 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         .Campo(u"protesto.dias", t.DiasDeProtesto())
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(registro.Texto());
-}
-
-void TVizeBancoVotorantim::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesBase::Trailer400());
-    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoVotorantim::LerRetorno240(QStringList&) {

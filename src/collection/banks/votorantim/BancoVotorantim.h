@@ -20,7 +20,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     unsigned VariantesCNAB() const override;
     void LerRetorno240(QStringList& ARetorno) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
