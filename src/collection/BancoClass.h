@@ -186,7 +186,7 @@ public:
     // Where a remittance record's fields not set take their values: the bank and the title
     // (null for a file's header and trailer).
     TFontesCNAB Fontes(const TVizeTitulo* ATitulo = nullptr) const { return TFontesCNAB(*this, ATitulo); }
-    // A record of the bank's folder.
+    // A record of the bank's folder, or FEBRABAN's (and the base's) when the folder has none.
     const TDescricaoRegistro& RegistroDaPasta(QStringView chave) const;
     // The text of the field of that key in a line of the folder's record read (empty when the
     // bank does not read it); raises when the record has no such key.

@@ -69,8 +69,7 @@ const TDescricaoRegistro* Lido(const QString& pasta, QStringView registro) {
     return pasta.isEmpty() ? nullptr : DescricoesDados::Procurar(pasta, registro);
 }
 
-template <class L, size_t N>
-L Leitura(L leitura, const QString& pasta, const TChaveLeitura<L> (&chaves)[N]) {
+template <class L, size_t N> L Leitura(L leitura, const QString& pasta, const TChaveLeitura<L> (&chaves)[N]) {
     for (const TChaveLeitura<L>& c : chaves)
         if (const TDescricaoRegistro* r = Lido(pasta, c.registro))
             if (const TCampoCNAB* campo = r->Campo(c.chave)) leitura.*c.membro = PosicaoDe(*campo);
@@ -80,7 +79,8 @@ L Leitura(L leitura, const QString& pasta, const TChaveLeitura<L> (&chaves)[N]) 
 } // namespace
 
 const TDescricaoRegistro& TVizeBancoClass::RegistroDaPasta(QStringView chave) const {
-    return DescricoesDados::Registro(fpPasta.isEmpty() ? u"febraban"_qs : fpPasta, chave);
+    if (const TDescricaoRegistro* proprio = Lido(fpPasta, chave)) return *proprio;
+    return DescricoesDados::Registro(u"febraban", chave);
 }
 
 TPosicao TVizeBancoClass::Posicao(QStringView registro, QStringView chave) const {

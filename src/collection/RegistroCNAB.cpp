@@ -237,9 +237,21 @@ TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(const TValorCNAB& valor) {
+    const TCampoCNAB& campo = ProximoCampo();
+    // the amount with every digit it has, so that one its field has no room for is refused
+    const TTextoCurto inteiro = CampoValorCurto(valor.valor, 20, valor.decimais);
+    QStringView digitos = inteiro.Vista();
+    while (digitos.size() > 1 && digitos.startsWith(u'0'))
+        digitos = digitos.sliced(1);
+    if (digitos.size() > valor.tamanho) {
+        TCampoCNAB largo = campo;
+        largo.formato = TFormatoCampo::N;
+        largo.ate = largo.de + valor.tamanho - 1;
+        return Escrever(largo, &digitos, 1); // refuses, naming the field
+    }
     const TTextoCurto texto = CampoValorCurto(valor.valor, valor.tamanho, valor.decimais);
     const QStringView vista = texto.Vista();
-    return Escrever(ProximoCampo(), &vista, 1);
+    return Escrever(campo, &vista, 1);
 }
 
 TRegistroCNAB& TRegistroCNAB::operator<<(const TDataCNAB& data) {

@@ -465,7 +465,7 @@ TEST(BancoBrasilRemessa400, TitlesWrittenFromTheKeptRecordsAsEachAlone) {
             t.DataMulta = QDate(2025, 4, 16);
         },
         [](TVizeTitulo& t) {
-            t.PercentualMulta = 1e11;
+            t.PercentualMulta = 1e9;
             t.MultaValorFixo = true;
         },
     };
