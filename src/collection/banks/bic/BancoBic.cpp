@@ -1,14 +1,11 @@
 // Bic Banco: Bradesco's bar code with modality and code in the nosso número, CNAB 400 to
 // bank 320, return through the generic reader.
 #include "collection/banks/bic/BancoBic.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
@@ -73,10 +70,6 @@ TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     // Return files come from Bic Banco itself: the component must take them too.
     fpNumeroCorrespondente = 320;
     fpPasta = u"bic"_s;
-}
-
-unsigned TVizeBancoBic::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
 QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {

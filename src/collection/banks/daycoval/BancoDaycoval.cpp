@@ -6,7 +6,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
@@ -44,11 +43,6 @@ TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoCarteira = 3;
     fpTamanhoNumeroDocumento = 10;
     fpPasta = u"daycoval"_s;
-}
-
-unsigned TVizeBancoDaycoval::VariantesCNAB() const {
-    // No CNAB 240 remittance of its own: refused instead of an empty file.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
 QString TVizeBancoDaycoval::GetLocalPagamento() {

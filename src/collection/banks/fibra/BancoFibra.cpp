@@ -6,7 +6,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
@@ -36,10 +35,6 @@ TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpLayoutVersaoArquivo = 22;
     fpOrientacoesBanco.append(u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."_s);
     fpPasta = u"fibra"_s;
-}
-
-unsigned TVizeBancoFibra::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
 QString TVizeBancoFibra::MensagemVarianteRecusada(TVarianteCNAB variante) const {

@@ -1,10 +1,8 @@
 // Banco Original: identity, nosso número (modulo 10), bar code, code tables, CNAB 400
 // records and return.
 #include "collection/banks/original/BancoOriginal.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"

@@ -6,7 +6,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/c6/PlataformaC6.h"
@@ -35,10 +34,6 @@ TVizeBancoPefisa::TVizeBancoPefisa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner)
     fpModuloMultiplicadorInicial = 2;
     fpModuloMultiplicadorFinal = 7;
     fpPasta = u"pefisa"_s;
-}
-
-unsigned TVizeBancoPefisa::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
 QString TVizeBancoPefisa::MensagemVarianteRecusada(TVarianteCNAB variante) const {

@@ -1,10 +1,8 @@
 // Banco Rendimento: identity, nosso número, bar code, code tables, CNAB 400 records and
 // return.
 #include "collection/banks/rendimento/BancoRendimento.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"

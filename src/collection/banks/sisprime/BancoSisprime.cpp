@@ -1,14 +1,10 @@
 // Sisprime: numbering, bar code, CNAB 400 records and return.
 #include "collection/banks/sisprime/BancoSisprime.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
@@ -44,10 +40,6 @@ TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     fpPasta = u"sisprime"_s;
-}
-
-unsigned TVizeBancoSisprime::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
 QString TVizeBancoSisprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {

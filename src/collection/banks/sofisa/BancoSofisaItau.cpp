@@ -4,7 +4,6 @@
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -44,10 +43,6 @@ QStringView LerSofisa(QStringView linha, QStringView registro, QStringView chave
 TVizeBancoSofisaItau::TVizeBancoSofisaItau(TVizeBanco* AOwner) : TVizeBancoItau(AOwner) {
     fpNome = u"BANCO SOFISA SA"_s;
     fpNumeroCorrespondente = 637;
-}
-
-unsigned TVizeBancoSofisaItau::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() const {

@@ -1,14 +1,11 @@
 // Sofisa through Santander: Santander's numbering and bar code under Sofisa's name, the
 // Sofisa remittance (the header shared with Sofisa through Itaú) and the CNAB 400 return.
 #include "collection/banks/sofisa/BancoSofisaSantander.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 

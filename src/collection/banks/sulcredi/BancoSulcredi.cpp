@@ -4,11 +4,9 @@
 #include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -26,20 +24,10 @@ TVizeBancoSulcredi::TVizeBancoSulcredi(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoMaximoNossoNum = 11;
     fpTamanhoConta = 5;
     fpTamanhoCarteira = 2;
-    fpDensidadeGravacao.clear();
     fpLayoutVersaoArquivo = 103;
     fpLayoutVersaoLote = 60;
-    fpQtdRegsLote = 0;
-    fpQtdRegsCobranca = 0;
-    fpVlrRegsCobranca = 0;
-
     fpLeitura240.motivoZeroConta = true;
     fpPasta = u"sulcredi"_s;
-}
-
-unsigned TVizeBancoSulcredi::VariantesCNAB() const {
-    // No CNAB 400 layout: such a file is refused instead of a header and a trailer alone.
-    return vcRemessa240 | vcRetorno240;
 }
 
 QString TVizeBancoSulcredi::BaseNossoNumeroSulcredi(TVizeTitulo* ATitulo) {

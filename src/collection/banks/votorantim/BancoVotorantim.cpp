@@ -1,15 +1,11 @@
 // Banco Votorantim: bar code with the convênio, CNAB 400 header, detail and trailer, the
 // CNAB 400 return and the bank's code tables.
 #include "collection/banks/votorantim/BancoVotorantim.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -29,10 +25,6 @@ TVizeBancoVotorantim::TVizeBancoVotorantim(TVizeBanco* AOwner) : TVizeBancoClass
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
     fpPasta = u"votorantim"_s;
-}
-
-unsigned TVizeBancoVotorantim::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400;
 }
 
 QString TVizeBancoVotorantim::MensagemVarianteRecusada(TVarianteCNAB) const {

@@ -20,7 +20,7 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    unsigned VariantesCNAB() const override;
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
     void LerRetorno240(QStringList& ARetorno) override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 
