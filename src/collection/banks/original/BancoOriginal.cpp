@@ -192,7 +192,8 @@ QStringView TVizeBancoOriginal::NossoNumeroRetorno400(const QString& ALinha, TVi
 
 void TVizeBancoOriginal::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
-    LerMotivosRecusa400(ALinha, ATitulo, {378, 380, 382}, 2);
+    const int motivos = Posicao(u"Retorno400", u"motivos").pos; // three of two characters
+    LerMotivosRecusa400(ALinha, ATitulo, {motivos, motivos + 2, motivos + 4}, 2);
     LerEspecieCaracteristica400(ALinha, *ATitulo, u"Outros"_s);
 }
 
