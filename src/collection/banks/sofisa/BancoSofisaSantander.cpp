@@ -73,19 +73,10 @@ QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitul
 }
 
 QString TVizeBancoSofisaSantander::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    switch (StrToIntDef(ATitulo->Carteira(), 0)) {
-    case 4:
-        ATitulo->SetCarteira(u"101"_s);
-        break;
-    case 5:
-        ATitulo->SetCarteira(u"102"_s);
-        break;
-    case 6:
-        ATitulo->SetCarteira(u"201"_s);
-        break;
-    default:
-        break;
-    }
+    // The remittance's one-digit carteira as the bank's own.
+    const QString carteira = TextosDados::ColunaDoCodigo(u"sofisa", u"kCarteirasSofisaSantander",
+                                                         StrToIntDef(ATitulo->Carteira(), 0), 1);
+    if (!carteira.isEmpty()) ATitulo->SetCarteira(carteira);
     return PadLeft(ATitulo->NossoNumero(), 12, u'0') + u' ' + CalcularDigitoVerificador(ATitulo);
 }
 
@@ -120,13 +111,9 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    int carteira = StrToIntDef(t.Carteira(), 0);
-    if (carteira == 102)
-        carteira = 5;
-    else if (carteira == 201)
-        carteira = 6;
-    else if (carteira == 101)
-        carteira = 4;
+    const QString daRemessa = TextosDados::ColunaDoCodigo(u"sofisa", u"kCarteirasRemessaSofisaSantander",
+                                                          StrToIntDef(t.Carteira(), 0), 1);
+    const int carteira = daRemessa.isEmpty() ? StrToIntDef(t.Carteira(), 0) : daRemessa.toInt();
     const QString agenciaCobradora =
         carteira == 5 ? PadLeft(OnlyNumber(c.Agencia()) + c.AgenciaDigito, 5, u'0') : u"00000"_s;
     QString diasProtesto = u"00"_s;
