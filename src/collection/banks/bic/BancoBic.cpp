@@ -1,14 +1,11 @@
 // Bic Banco: Bradesco's bar code with modality and code in the nosso número, CNAB 400 to
 // bank 320, return through the generic reader.
 #include "collection/banks/bic/BancoBic.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
@@ -28,12 +25,8 @@ QString ComandoBic(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieBic(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
-                                               {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
-    const QString e = especie.trimmed();
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"bic", u"kEspeciesBic", especie.trimmed());
+    return codigo ? QString::fromLatin1(codigo) : especie;
 }
 
 // Bradesco's motive texts with Bic's codes and wording.
@@ -72,15 +65,11 @@ TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 2;
     fpNome = u"Bradesco"_s;
     fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     // Return files come from Bic Banco itself: the component must take them too.
     fpNumeroCorrespondente = 320;
-}
-
-unsigned TVizeBancoBic::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+    fpPasta = u"bic"_s;
 }
 
 QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -118,9 +107,11 @@ QString TVizeBancoBic::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoBic::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesDados::Registro(u"bic", u"HeaderBic400"));
-    r << c.CodigoTransmissao << c.Modalidade << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
-      << NumeroRemessa;
+    TRegistroCNAB r(RegistroDaPasta(u"HeaderBic400"), Fontes());
+    r.Campo(u"transmissao.codigo", c.CodigoTransmissao)
+        .Campo(u"cedente.modalidade", c.Modalidade)
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -146,42 +137,45 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         c.TipoInscricao() == pFisica ? u"01"_s : (c.TipoInscricao() == pJuridica ? u"02"_s : u"  "_s);
     const QDate desconto = t.DataDesconto;
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"bic", u"DetalheBic400"));
-    d << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoTransmissao << nosso
-      << (carteira == u"09" ? u"4"_s : carteira.right(1)) << comando << t.SeuNumero
-      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-      << EspecieBic(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << instrucoes
-      << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-      << CampoValorCurto(t.ValorAbatimento, 13)
-      << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP)
-      << s.Cidade << s.UF << (t.PercentualMulta > 0 ? u"2"_s : u"3"_s)
-      << DataCNABCurta(t.Vencimento().addDays(1), u"ddmmyy"_s) << CampoValorCurto(t.PercentualMulta, 13)
-      << dias << qint64(aRemessa.size() + 1);
+    TRegistroCNAB d(RegistroDaPasta(u"DetalheBic400"), Fontes(ATitulo));
+    d.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"transmissao.codigo", c.CodigoTransmissao)
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.carteira", carteira == u"09" ? u"4"_s : carteira.right(1))
+        .Campo(u"movimento", comando)
+        .Campo(u"titulo.especie", EspecieBic(t.EspecieDoc))
+        .Campo(u"instrucoes", instrucoes)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
+                                         : s.Pessoa == pJuridica ? u"02"_s
+                                                                 : u"99"_s)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, s.Numero))
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"3"_s)
+        .Data(u"multa.data", t.Vencimento().addDays(1))
+        .Valor(u"multa.valor", t.PercentualMulta)
+        .Campo(u"protesto.dias", dias)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
 
     const QString avalista = OnlyNumber(s.SacadoAvalista.CNPJCPF);
     const QString tipoAvalista = s.SacadoAvalista.CNPJCPF.trimmed().isEmpty() ? u"  "_s
                                  : avalista.size() == 14                      ? u"02"_s
                                                                               : u"01"_s;
-    TRegistroCNAB r(DescricoesDados::Registro(u"bic", u"ComplementoBic400"));
-    r << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoTransmissao << nosso << s.NomeSacado << tipoAvalista
-      << avalista << qint64(aRemessa.size() + 2);
+    TRegistroCNAB r(RegistroDaPasta(u"ComplementoBic400"), Fontes(ATitulo));
+    r.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"transmissao.codigo", c.CodigoTransmissao)
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"avalista.tipo_inscricao", tipoAvalista)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 2));
     aRemessa.append(MaiusculasAZ(d.Texto()));
     aRemessa.append(MaiusculasAZ(r.Texto()));
-}
-
-void TVizeBancoBic::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesBase::Trailer400());
-    r << qint64(ARemessa.size() + 1);
-    ARemessa.append(r.Texto());
 }
 
 void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {
     // Files of Bic Banco carry its own number: read them as the bank's.
     TGuardaLayout guarda(*this);
-    if (!ARetorno.isEmpty() && StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) == 320) fpNumero = 320;
+    if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader400", u"banco"), -1) == 320) fpNumero = 320;
     TVizeBancoClass::LerRetorno400(ARetorno);
 }
 
@@ -206,12 +200,6 @@ QString TVizeBancoBic::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcor
 TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(u"bic", u"Bic.CodOcorrenciaToTipoRemessa", CodOcorrencia,
                                      toRemessaRegistrar);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoBic::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"bic", u"HeaderBic400"),
-            &DescricoesDados::Registro(u"bic", u"DetalheBic400"),
-            &DescricoesDados::Registro(u"bic", u"ComplementoBic400"), &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

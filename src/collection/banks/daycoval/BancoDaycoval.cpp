@@ -6,8 +6,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
@@ -31,14 +29,8 @@ QString CodigoMovimentoDaycoval(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieDaycoval(const QString& especie) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspeciesDaycoval[] = {{"DM", "01"}, {"RC", "05"}, {"DS", "12"}, {"OU", "99"}};
-    for (const auto& e : kEspeciesDaycoval)
-        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"daycoval", u"kEspeciesDaycoval", especie.toUpper());
+    return codigo ? QString::fromLatin1(codigo) : especie;
 }
 
 } // namespace
@@ -47,21 +39,10 @@ TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpDigito = 2;
     fpNome = u"Banco Daycoval"_s;
     fpNumero = 707;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 3;
     fpTamanhoNumeroDocumento = 10;
-    fpLeitura400.carteira = {83, 3};
-    fpLeitura400.valorOutrosCreditos = {};
-    fpLeitura400.valorPago = {};
-    fpLeitura400.valorOutrasDespesas = {};
-    fpLeitura400.dataCredito = {};
-}
-
-unsigned TVizeBancoDaycoval::VariantesCNAB() const {
-    // No CNAB 240 remittance of its own: refused instead of an empty file.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+    fpPasta = u"daycoval"_s;
 }
 
 QString TVizeBancoDaycoval::GetLocalPagamento() {
@@ -114,25 +95,25 @@ void TVizeBancoDaycoval::GerarRegistroHeader400(int, QStringList& ARemessa) {
 
 void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const QString nosso = CampoN(t.NossoNumero(), 10).mid(2, 8);
     const QString carteira = fpLayoutVersaoLote == 3 ? u"3"_s : (fpLayoutVersaoLote == 4 ? u"4"_s : u"6"_s);
     const QString inscricaoSacado =
         s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"03"_s);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"daycoval", u"DetalheDaycoval"));
-    registro << u"0"_s + TipoInscricaoCedenteRemessa() << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
-             << t.SeuNumero << nosso << (fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : CampoB(13))
-             << carteira << CodigoMovimentoDaycoval(t.OcorrenciaOriginal.Tipo)
-             << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << EspecieDaycoval(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
-             << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
-             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheDaycoval"), Fontes(ATitulo));
+    registro.Campo(u"cedente.tipo_inscricao", u"0"_s + TipoInscricaoCedenteRemessa())
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero_v4", fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : QString())
+        .Campo(u"titulo.carteira", carteira)
+        .Campo(u"movimento", CodigoMovimentoDaycoval(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
+        .Campo(u"titulo.especie", EspecieDaycoval(t.EspecieDoc))
+        .Data(u"desconto.data", t.DataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size() + 1));
@@ -170,7 +151,7 @@ int TVizeBancoDaycoval::TamanhoNossoNumeroRetorno() {
 void TVizeBancoDaycoval::LerRetorno400(QStringList& ARetorno) {
     fpNumero = 707;
     fpNome = u"Banco Daycoval"_s;
-    LerRetorno400Com(ARetorno, fpLeitura400);
+    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoDaycoval::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
@@ -178,55 +159,44 @@ void TVizeBancoDaycoval::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
     const QString primeiro = ARetorno.value(1);
-    const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
-    const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const bool cpf = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1;
-    const QString documento = cpf ? Copy(primeiro, 7, 11) : Copy(primeiro, 4, 14);
+    auto cabecalho = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    const bool cpf = StrToIntDef(Ler(primeiro, u"Retorno400", u"cedente.tipo_inscricao"), 0) == 1;
     if (!boleto.LeCedenteRetorno && CampoN(codigoEmpresa, 20) != CampoN(cedente.CodigoCedente, 20))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido."_s);
     cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
-        cedente.SetCNPJCPF(documento);
+        cedente.SetCNPJCPF(
+            Ler(primeiro, u"Retorno400", cpf ? u"cedente.cpf" : u"cedente.documento").toString());
         cedente.CodigoCedente = codigoEmpresa;
-        cedente.Nome = nome;
+        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
     }
 }
 
 void TVizeBancoDaycoval::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
-    TVizeTitulo& t = *ATitulo;
-    t.NossoNumeroCorrespondente = Copy(ALinha, 95, 13);
-    const QString carac = Copy(ALinha, 108, 1);
-    if (carac == u"1")
-        t.CaracTitulo = tcSimples;
-    else if (carac == u"2")
-        t.CaracTitulo = tcVinculada;
-    else if (carac == u"3")
-        t.CaracTitulo = tcCaucionada;
-    else if (carac == u"4")
-        t.CaracTitulo = tcDescontada;
-    else if (carac == u"5")
-        t.CaracTitulo = tcDiretaEspecial;
+    ATitulo->NossoNumeroCorrespondente =
+        Ler(ALinha, u"Retorno400", u"titulo.nosso_numero_correspondente").toString();
+    static const TVizeCaracTitulo kCaracteristicas[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada,
+                                                        tcDiretaEspecial};
+    const QStringView carac = Ler(ALinha, u"Retorno400", u"titulo.caracteristica");
+    if (carac.size() == 1 && carac[0] >= u'1' && carac[0] <= u'5')
+        ATitulo->CaracTitulo = kCaracteristicas[carac[0].unicode() - u'1'];
     DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
 }
 
 void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    for (int pos = 378; pos <= 384; pos += 2) {
-        const QString motivo = Copy(ALinha, pos, 2).trimmed();
+    const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
+    for (int i = 0; i < motivos.size(); i += 2) {
+        const QString motivo = motivos.mid(i, 2).trimmed();
         if (motivo.isEmpty() || motivo == u"00") continue;
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
     }
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoDaycoval::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"abc", u"Header400"),
-            &DescricoesDados::Registro(u"daycoval", u"DetalheDaycoval"),
-            &DescricoesDados::Registro(u"abc", u"NFe400"), &DescricoesBase::Trailer400()};
 }
 
 // The code tables are data in the folder's "textos.tsv".

@@ -26,8 +26,8 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    // No CNAB 240 remittance of its own: refused instead of an empty file.
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     QString CalcularNomeArquivoRemessa() override;
 
     void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);

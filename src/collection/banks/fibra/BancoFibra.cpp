@@ -6,12 +6,9 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
-#include "collection/banks/pefisa/BancoPefisa.h"
 
 namespace qelt::collection {
 
@@ -31,25 +28,13 @@ qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
 } // namespace
 
 TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
     fpNome = u"FIBRA"_s;
     fpNumero = 224;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 9;
     fpTamanhoCarteira = 3;
     fpLayoutVersaoArquivo = 22;
-    fpLayoutVersaoLote = 0;
-    fpDensidadeGravacao.clear();
-    fpCodParametroMovimento.clear();
     fpOrientacoesBanco.append(u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."_s);
-    fpLeitura400.valorOutrosCreditos = {};
-    fpLeitura400.valorOutrasDespesas = {};
-    fpLeitura400.dataCredito = {386, 6};
-}
-
-unsigned TVizeBancoFibra::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+    fpPasta = u"fibra"_s;
 }
 
 QString TVizeBancoFibra::MensagemVarianteRecusada(TVarianteCNAB variante) const {
@@ -108,15 +93,9 @@ QString TVizeBancoFibra::MontarCampoCodigoCedente(TVizeTitulo*) {
 }
 
 QString TVizeBancoFibra::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspeciesFibra[] = {{"DM", "01"}, {"NP", "02"}, {"CQ", "03"}, {"LC", "04"}, {"REC", "05"},
-                          {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OUT", "99"}};
-    for (const auto& e : kEspeciesFibra)
-        if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
-    return ATitulo->EspecieDoc;
+    const char* codigo =
+        TextosDados::TextoDoCodigo(u"fibra", u"kEspeciesFibra", ATitulo->EspecieDoc.toUpper());
+    return codigo ? QString::fromLatin1(codigo) : ATitulo->EspecieDoc;
 }
 
 // The bank's codes: 1 a fixed value, 2 a percentage, 0 no fine.
@@ -137,13 +116,8 @@ void TVizeBancoFibra::GerarRegistroHeader400(int, QStringList& ARemessa) {
     ARemessa.append(PlataformaABC::Header400(c.CodigoCedente, c.Nome, fpNumero, u"FIBRA"_s));
 }
 
-QString TVizeBancoFibra::GerarRegistroHeader240(int) {
-    throw qelt::Exception(u"Não implementado CNAB240"_s);
-}
-
 void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const QString tipoMulta = DefineTipoMulta(&t);
     // A fixed fine is a value (2 decimals), a percentage has 4 decimals.
@@ -157,21 +131,25 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const qint64 diasProtesto = DiasDeProtestoFibra(t);
     const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"fibra", u"Detalhe400"));
-    registro << u"0"_s + TipoInscricaoCedenteRemessa() << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
-             << t.NumeroDocumento << t.NossoNumero() << CalcularDigitoVerificador(&t) << tipoMulta << multa
-             << diasMulta << (carteira.isEmpty() ? u"0"_s : carteira.left(1))
-             << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.SeuNumero
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << fpNumero << DefineEspecieDoc(&t) << CodigoAceiteAN(&t)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << (diasProtesto > 0 ? u"09"_s : u"10"_s)
-             << CampoValorCurto(t.ValorMoraJuros, 13)
-             << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-             << CampoValorCurto(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF)
-             << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
-             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasProtesto
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
+    registro.Campo(u"cedente.tipo_inscricao", u"0"_s + TipoInscricaoCedenteRemessa())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(&t))
+        .Campo(u"multa.codigo", tipoMulta)
+        .Campo(u"multa.valor", multa)
+        .Campo(u"multa.dias", diasMulta)
+        .Campo(u"titulo.carteira", carteira.isEmpty() ? u"0"_s : carteira.left(1))
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(&t))
+        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
+        .Campo(u"protesto.codigo", diasProtesto > 0 ? u"09"_s : u"10"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(&t))
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     // The bank's order: detail, guarantor, message, then the NF-e records.
@@ -180,7 +158,7 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     if (!avalista.isEmpty()) aRemessa.append(avalista);
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));
     if (!mensagem.isEmpty()) aRemessa.append(mensagem);
-    if (t.ListaDadosNFe().Count() > 0) GerarRegistrosNFe(&t, aRemessa);
+    if (t.ListaDadosNFe().Count() > 0) PlataformaABC::AcrescentarNFe400(t, aRemessa);
 }
 
 QString TVizeBancoFibra::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
@@ -188,45 +166,24 @@ QString TVizeBancoFibra::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegis
     return PlataformaABC::Mensagem400(ATitulo->Mensagem, nRegistro + 1);
 }
 
-void TVizeBancoFibra::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
-}
-
-TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TVizeBancoPefisa::TipoOcorrenciaRetorno(CodOcorrencia);
-}
-
-// Fibra's descriptions are found by its own code pairs (those of its return codes).
-QString TVizeBancoFibra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TVizeBancoPefisa::CodigoOcorrenciaRetorno(TipoOcorrencia);
+// Pefisa's return codes with Fibra's own texts.
+const TTabelaOcorrencias* TVizeBancoFibra::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"fibra:kDescricoesFibra");
 }
 
 // An occurrence outside the table is not told as the "02" its code lookup falls back to.
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    return TextosDados::ColunaDoCodigo(u"fibra", u"kDescricoesFibra", codigo, 1);
+    return TVizeBancoClass::TipoOcorrenciaToDescricao(TipoOcorrencia);
 }
 
-// The bank's error table (entries, write-offs and instructions refused).
+// The bank's error tables (entries, write-offs and instructions refused), one a kind.
 QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                       const QString& CodMotivo) {
-    QString texto;
-    switch (TipoOcorrencia) {
-    case toRetornoRegistroRecusado:
-        texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kEntradasAutBank", CodMotivo));
-        break;
-    case toRetornoBaixaRejeitada:
-        texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kBaixasAutBank", CodMotivo));
-        break;
-    case toRetornoInstrucaoRejeitada:
-        texto =
-            QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kInstrucoesAutBank", CodMotivo));
-        break;
-    default:
-        return {};
-    }
-    return texto.isEmpty() ? CodMotivo + u" - Outros motivos"_s : CodMotivo + u" - "_s + texto;
+    const QString tabela = TextosDados::CodigoDoTipo(u"fibra", u"kMotivosFibra", TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
+    const char* texto = TextosDados::TextoDoCodigo(u"industrial", tabela, CodMotivo);
+    return CodMotivo + (texto && *texto ? u" - "_s + QString::fromUtf8(texto) : u" - Outros motivos"_s);
 }
 
 TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -242,56 +199,49 @@ void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
-    const QString codigo = Copy(header, 27, 20).trimmed();
+    const QString codigo = Ler(header, u"RetornoHeader400", u"cedente.codigo").trimmed().toString();
     if (!boleto.LeCedenteRetorno && cedente.CodigoCedente != codigo)
         throw qelt::Exception(
             QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente!").arg(codigo));
-    fNomeRetorno = Copy(header, 47, 30).trimmed();
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const int tipo = StrToIntDef(CopyView(ARetorno.value(1), 2, 2), 0);
+    fNomeRetorno = Ler(header, u"RetornoHeader400", u"cedente.nome").trimmed().toString();
+    boleto.DataArquivo = DataDDMMYY(Ler(header, u"RetornoHeader400", u"arquivo.data"));
+    const int tipo = StrToIntDef(Ler(ARetorno.value(1), u"Retorno400", u"cedente.tipo_inscricao"), 0);
     cedente.SetTipoInscricao(tipo == 1 || tipo == 11 ? pFisica : pJuridica);
 }
 
 void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
+    auto ler = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave).toString(); };
     if (VIZeBoleto().LeCedenteRetorno) {
         TVizeCedente& cedente = Cedente();
         cedente.Nome = fNomeRetorno;
-        cedente.SetAgencia(Copy(ALinha, 18, 4));
-        cedente.SetConta(Copy(ALinha, 22, 16));
-        t.SetCarteira(Copy(ALinha, 83, 3));
+        cedente.SetAgencia(ler(u"cedente.agencia"));
+        cedente.SetConta(ler(u"cedente.conta"));
+        t.SetCarteira(ler(u"titulo.carteira_cedente"));
     } else {
         t.SetCarteira(QString());
     }
-    t.EspecieDoc = Copy(ALinha, 174, 2);
+    t.EspecieDoc = ler(u"titulo.especie");
     t.EspecieDoc = DefineEspecieDoc(&t);
     if (t.OcorrenciaOriginal.Tipo == toRetornoOutrasOcorrencias)
-        t.OcorrenciaOriginal.CodigoDesconhecido =
-            Copy(ALinha, fpLeitura400.ocorrencia.pos, fpLeitura400.ocorrencia.tamanho);
+        t.OcorrenciaOriginal.CodigoDesconhecido = ler(u"ocorrencia");
     // Up to four error codes of a refused entry, write-off or instruction.
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (tipo == toRetornoRegistroRecusado || tipo == toRetornoBaixaRejeitada ||
         tipo == toRetornoInstrucaoRejeitada) {
-        for (int pos = 378; pos <= 384; pos += 2) {
-            const QString motivo = Copy(ALinha, pos, 2);
+        const QString motivos = ler(u"motivos");
+        for (int i = 0; i < motivos.size(); i += 2) {
+            const QString motivo = motivos.mid(i, 2);
             if (motivo.trimmed().isEmpty() || motivo == u"00") continue;
             t.MotivoRejeicaoComando.append(motivo);
             t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, motivo));
         }
     }
-    // The due date of 119-124 stands when 147-152 carries none.
-    const QString venc1 = Copy(ALinha, 119, 6);
-    if (StrToInt64Def(CopyView(ALinha, 147, 6), 0) <= 0 && StrToInt64Def(venc1, 0) != 0)
-        t.SetVencimento(DataDDMMYY(venc1));
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoFibra::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"abc", u"Header400"),
-            &DescricoesDados::Registro(u"fibra", u"Detalhe400"),
-            &DescricoesDados::Registro(u"abc", u"BeneficiarioFinal400"),
-            &DescricoesDados::Registro(u"abc", u"Mensagem400"),
-            &DescricoesDados::Registro(u"abc", u"NFe400"),
-            &DescricoesBase::Trailer400()};
+    // The earlier due date stands when the return's own carries none.
+    const QString anterior = ler(u"titulo.vencimento_anterior");
+    if (StrToInt64Def(Ler(ALinha, u"Retorno400", u"titulo.vencimento"), 0) <= 0 &&
+        StrToInt64Def(anterior, 0) != 0)
+        t.SetVencimento(DataDDMMYY(anterior));
 }
 
 void TVizeBancoFibra::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

@@ -18,9 +18,8 @@ public:
     void EhObrigatorioAgenciaDV() override;
     void EhObrigatorioContaDV() override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
@@ -29,17 +28,14 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    unsigned VariantesCNAB() const override;
+    unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400 | vcRetorno240; }
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
     QString DefineTipoMulta(TVizeTitulo* ATitulo);
     QString CodigoCarteiraBanco(TVizeTitulo* ATitulo);
     QString CodigoCarteiraRemessa(TVizeTitulo* ATitulo);
-    void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

@@ -1,17 +1,13 @@
 // Banco Original: identity, nosso número (modulo 10), bar code, code tables, CNAB 400
 // records and return.
 #include "collection/banks/original/BancoOriginal.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-
-#include <algorithm>
 
 namespace qelt::collection {
 
@@ -21,23 +17,9 @@ QELT_REGISTRAR_BANCO(TVizeBancoOriginal, cobBancoOriginal);
 
 namespace {
 
-struct TMotivoOriginal {
-    const char* codigo;
-    const char* texto;
-};
-
-QString BuscarMotivoOriginal(const std::vector<TMotivoOriginal>& tabela, const QString& codigo) {
-    for (const TMotivoOriginal& m : tabela)
-        if (codigo == QLatin1StringView(m.codigo)) return QString::fromUtf8(m.texto);
-    return {};
-}
-
 QString EspecieOriginal(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
-                                               {"RC", "05"}, {"AP", "08"}, {"DS", "12"}};
-    for (const auto& par : kEspecies)
-        if (especie == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return u"99"_s;
+    const char* codigo = TextosDados::TextoDoCodigo(u"original", u"kEspeciesOriginal", especie);
+    return codigo ? QString::fromLatin1(codigo) : u"99"_s;
 }
 
 } // namespace
@@ -46,19 +28,10 @@ TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpNome = u"ORIGINAL"_s;
     fpNumero = 212;
     fpDigito = 7;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 3;
 
-    TLeitura400& l = fpLeitura400;
-    l.seuNumero = {117, 10};
-    l.numeroDocumento = {38, 25};
-    l.carteira = {83, 3};
-    l.dataCredito = {386, 6};
-    for (TPosicao* p : {&l.valorIOF, &l.valorOutrosCreditos, &l.valorPago, &l.valorOutrasDespesas,
-                        &l.liquidacaoBanco, &l.liquidacaoAgencia})
-        *p = {};
+    fpPasta = u"original"_s;
 }
 
 QString TVizeBancoOriginal::GetLocalPagamento() {
@@ -119,42 +92,20 @@ TVizeTipoOcorrencia TVizeBancoOriginal::CodOcorrenciaToTipo(int CodOcorrencia) {
 
 QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                          const QString& CodMotivo) {
+    const QString tabela = TextosDados::CodigoDoTipo(u"original", u"kMotivosOriginal", TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
     bool numero = false;
     const int valor = CodMotivo.trimmed().toInt(&numero);
-    QString codigo = numero ? CampoZ(valor, 2) : CodMotivo;
-    QString texto;
-    switch (TipoOcorrencia) {
-    case toRetornoBaixaRejeitada:
-        codigo = CampoZ(numero ? valor : 0, 2);
-        texto = BuscarMotivoOriginal(TextosDados::Tabela<TMotivoOriginal>(u"original", u"kBaixasOriginal"),
-                                     codigo);
-        if (!numero) codigo = CodMotivo;
-        break;
-    case toRetornoInstrucaoRejeitada:
-        texto = BuscarMotivoOriginal(
-            TextosDados::Tabela<TMotivoOriginal>(u"original", u"kInstrucoesOriginal"), codigo);
-        break;
-    case toRetornoRegistroRecusado:
-        texto = BuscarMotivoOriginal(TextosDados::Tabela<TMotivoOriginal>(u"original", u"kRecusadosOriginal"),
-                                     codigo);
-        break;
-    default:
-        return {};
-    }
-    return texto.isEmpty() ? PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s : texto;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoOriginal::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"original", u"HeaderOriginal"),
-            &DescricoesDados::Registro(u"original", u"DetalheOriginal"),
-            &DescricoesDados::Registro(u"original", u"MensagemOriginal"),
-            &DescricoesDados::Registro(u"original", u"TrailerOriginal")};
+    // A write-off's motive that is no number is looked up as "00".
+    const QString chave =
+        numero ? CampoZ(valor, 2) : (TipoOcorrencia == toRetornoBaixaRejeitada ? u"00"_s : CodMotivo);
+    const QString texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"original", tabela, chave));
+    return texto.isEmpty() ? PadLeft(numero ? chave : CodMotivo, 2, u'0') + u" - Outros motivos"_s : texto;
 }
 
 void TVizeBancoOriginal::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"HeaderOriginal"));
-    registro << MontarCodigoBeneficiario() << Cedente().Nome
-             << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderOriginal"), Fontes());
+    registro.Campo(u"cedente.codigo", MontarCodigoBeneficiario()).Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -176,22 +127,30 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         diasProtesto = int(t.Vencimento().daysTo(t.DataProtesto()));
     const bool bancoEmite = c.ResponEmissao == tbBancoEmite || c.ResponEmissao == tbBancoReemite;
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"DetalheOriginal"));
-    registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
-             << MontarCodigoBeneficiario() << t.SeuNumero << t.NossoNumero()
-             << CalcularDigitoVerificador(ATitulo) << codigoMulta << multa << (multa > 0 ? u"01"_s : u"00"_s)
-             << (bancoEmite ? u"1"_s : u"D"_s) << t.SeuNumero << FormatarData(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValorCurto(t.ValorDocumento(), 13) << EspecieOriginal(t.EspecieDoc)
-             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << FormatarData(t.DataDocumento, u"ddmmyy"_s)
-             << (diasProtesto > 0 ? u"00"_s : u"10"_s) << CampoValorCurto(t.ValorMoraJuros, 13)
-             << (t.DataDesconto.isValid() ? FormatarData(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorAbatimento, 13)
-             << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF)
-             << TextoSemAcento(s.NomeSacado)
-             << TextoSemAcento(s.Logradouro) + u' ' + s.Numero + u' ' + s.Complemento
-             << TextoSemAcento(s.Bairro) << OnlyNumber(s.CEP) << TextoSemAcento(s.Cidade)
-             << TextoSemAcento(s.UF) << (diasProtesto > 0 ? QString::number(diasProtesto).left(2) : u"00"_s)
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheOriginal"), Fontes(ATitulo));
+    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"cedente.codigo", MontarCodigoBeneficiario())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
+        .Campo(u"multa.codigo", codigoMulta)
+        .Campo(u"multa.valor", multa)
+        .Campo(u"multa.indicador", multa > 0 ? u"01"_s : u"00"_s)
+        .Campo(u"emissao.responsavel", bancoEmite ? u"1"_s : u"D"_s)
+        .Campo(u"titulo.seu_numero_curto", t.SeuNumero)
+        .Campo(u"titulo.especie", EspecieOriginal(t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"protesto.codigo", diasProtesto > 0 ? u"00"_s : u"10"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", t.DataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
+        .Campo(u"sacado.endereco", TextoSemAcento(s.Logradouro) + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"sacado.bairro", TextoSemAcento(s.Bairro))
+        .Campo(u"sacado.cidade", TextoSemAcento(s.Cidade))
+        .Campo(u"sacado.uf", TextoSemAcento(s.UF))
+        .Campo(u"protesto.dias", diasProtesto > 0 ? QString::number(diasProtesto).left(2) : u"00"_s)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
     MontarRegistroMensagem400(ATitulo, aRemessa);
 }
@@ -199,17 +158,11 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 void TVizeBancoOriginal::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     const QStringList& linhas = ATitulo->Informativo;
     if (linhas.isEmpty()) return;
-    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"MensagemOriginal"));
+    TRegistroCNAB registro(RegistroDaPasta(u"MensagemOriginal"));
     for (int i = 0; i < 5; ++i)
-        registro << TextoSemAcento(linhas.value(i));
-    registro << qint64(aRemessa.size() + 1);
+        registro.Campo(QStringLiteral("mensagem.%1").arg(i + 1), TextoSemAcento(linhas.value(i)));
+    registro.Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-void TVizeBancoOriginal::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"TrailerOriginal"));
-    registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 void TVizeBancoOriginal::LerRetorno400(QStringList& ARetorno) {
@@ -221,25 +174,26 @@ void TVizeBancoOriginal::LerRetorno400(QStringList& ARetorno) {
 }
 
 void TVizeBancoOriginal::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
-    TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& linha2 = ARetorno[1];
-    boleto.DataArquivo = DataDDMMYY(Copy(ARetorno[0], 95, 6));
-    c.Nome = Copy(ARetorno[0], 47, 30).trimmed();
-    const bool fisica = StrToIntDef(CopyView(linha2, 2, 2), 0) == 1;
+    auto ler = [&](QStringView chave) { return Ler(linha2, u"Retorno400", chave).trimmed().toString(); };
+    VIZeBoleto().DataArquivo = DataDDMMYY(Ler(ARetorno[0], u"RetornoHeader400", u"arquivo.data"));
+    c.Nome = Ler(ARetorno[0], u"RetornoHeader400", u"cedente.nome").trimmed().toString();
+    const bool fisica = StrToIntDef(ler(u"cedente.tipo_inscricao"), 0) == 1;
     c.SetTipoInscricao(fisica ? pFisica : pJuridica); // first, so that the document is checked as what it is
-    c.SetCNPJCPF(Copy(linha2, 4, 14).trimmed());
-    c.Operacao = Copy(linha2, 26, 12).trimmed();
+    c.SetCNPJCPF(ler(u"cedente.documento"));
+    c.Operacao = ler(u"cedente.operacao");
 }
 
 QStringView TVizeBancoOriginal::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                       const TLeitura400&) {
-    return CopyView(ALinha, 63, fpTamanhoMaximoNossoNum);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoOriginal::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
-    LerMotivosRecusa400(ALinha, ATitulo, {378, 380, 382}, 2);
+    const int motivos = Posicao(u"Retorno400", u"motivos").pos; // three of two characters
+    LerMotivosRecusa400(ALinha, ATitulo, {motivos, motivos + 2, motivos + 4}, 2);
     LerEspecieCaracteristica400(ALinha, *ATitulo, u"Outros"_s);
 }
 

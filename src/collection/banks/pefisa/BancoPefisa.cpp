@@ -6,7 +6,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/c6/PlataformaC6.h"
@@ -19,11 +18,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoPefisa, cobBancoPefisa);
 
 namespace {
 
-struct TEspeciePefisa {
-    const char* sigla;
-    const char* codigo;
-};
-
 // Pefisa's records: accents removed, then the letters upper-cased.
 QString TextoPefisa(const QString& registro) {
     return MaiusculasAZ(TextoSemAcento(registro));
@@ -32,23 +26,14 @@ QString TextoPefisa(const QString& registro) {
 } // namespace
 
 TVizeBancoPefisa::TVizeBancoPefisa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
     fpNome = u"PEFISA"_s;
     fpNumero = 174;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 12;
     fpTamanhoCarteira = 2;
     fpLayoutVersaoArquivo = 22;
-    fpLayoutVersaoLote = 0;
-    fpDensidadeGravacao.clear();
     fpModuloMultiplicadorInicial = 2;
     fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento.clear();
-}
-
-unsigned TVizeBancoPefisa::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+    fpPasta = u"pefisa"_s;
 }
 
 QString TVizeBancoPefisa::MensagemVarianteRecusada(TVarianteCNAB variante) const {
@@ -69,10 +54,9 @@ QString TVizeBancoPefisa::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoPefisa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    for (const TEspeciePefisa& e : TextosDados::Tabela<TEspeciePefisa>(u"pefisa", u"kEspeciesPefisa"))
-        if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.codigo);
-    return ATitulo->EspecieDoc;
+    const char* codigo =
+        TextosDados::TextoDoCodigo(u"pefisa", u"kEspeciesPefisa", ATitulo->EspecieDoc.toUpper());
+    return codigo ? QString::fromLatin1(codigo) : ATitulo->EspecieDoc;
 }
 
 void TVizeBancoPefisa::EhObrigatorioAgenciaDV() {}
@@ -96,15 +80,9 @@ QString TVizeBancoPefisa::CodigoTipoPagamento(TTipo_Pagamento tipo) {
 }
 
 void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Header400"));
-    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
-             << QString() << NumeroRemessa;
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(TextoPefisa(registro.Texto()));
-}
-
-QString TVizeBancoPefisa::GerarRegistroHeader240(int) {
-    throw qelt::Exception(u"Não implementado CNAB240"_s);
 }
 
 void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -132,25 +110,8 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
     return TextoPefisa(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
 }
 
-TVizeTipoOcorrencia TVizeBancoPefisa::TipoOcorrenciaRetorno(int codigo) {
-    return TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"", 2, toRetornoOutrasOcorrencias)
-        .Tipo(codigo);
-}
-
-QString TVizeBancoPefisa::CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo) {
-    return TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"", 2).Codigo(tipo);
-}
-
-TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TipoOcorrenciaRetorno(CodOcorrencia);
-}
-
-QString TVizeBancoPefisa::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoOcorrenciaRetorno(TipoOcorrencia);
-}
-
-QString TVizeBancoPefisa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return PlataformaC6::DescricaoOcorrencia(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+const TTabelaOcorrencias* TVizeBancoPefisa::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"c6:kDescricoesC6");
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -171,14 +132,18 @@ void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
+    auto cabecalho = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
     const QString primeiro = ARetorno.value(1);
-    const QString codigoEmpresa = Copy(header, 27, 11).trimmed() + Copy(header, 38, 1);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
-    if (StrToInt64Def(CopyView(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    if (StrToInt64Def(CopyView(header, 380, 6), 0) > 0)
-        boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
-    const bool cpf = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 11;
-    const QString documento = cpf ? Copy(primeiro, 7, 11) : Copy(primeiro, 4, 14);
+    const QString conta = cabecalho(u"cedente.conta").trimmed();
+    const QString codigoEmpresa = conta + cabecalho(u"cedente.conta.dv");
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    if (StrToInt64Def(cabecalho(u"arquivo.data"), 0) > 0)
+        boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    if (StrToInt64Def(cabecalho(u"credito.data"), 0) > 0)
+        boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
+    const bool cpf = StrToIntDef(Ler(primeiro, u"Retorno400", u"cedente.tipo_inscricao"), 0) == 11;
+    const QString documento =
+        Ler(primeiro, u"Retorno400", cpf ? u"cedente.cpf" : u"cedente.documento").toString();
     if (!boleto.LeCedenteRetorno && (codigoEmpresa != cedente.CodigoTransmissao ||
                                      codigoEmpresa != cedente.Conta() + cedente.ContaDigito))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
@@ -189,12 +154,12 @@ void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const
         } catch (const qelt::Exception&) {
             // a document the beneficiary refuses is not taken
         }
-        cedente.CodigoCedente = Copy(header, 39, 12).trimmed();
+        cedente.CodigoCedente = cabecalho(u"cedente.codigo").trimmed();
         cedente.Nome.clear();
         cedente.SetAgencia(QString());
         cedente.AgenciaDigito.clear();
-        cedente.SetConta(Copy(header, 27, 11).trimmed());
-        cedente.ContaDigito = Copy(header, 38, 1);
+        cedente.SetConta(conta);
+        cedente.ContaDigito = cabecalho(u"cedente.conta.dv");
         cedente.CodigoTransmissao = codigoEmpresa;
     }
 }
@@ -202,7 +167,7 @@ void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const
 void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    QString ocorrencia = Copy(ALinha, 109, 2);
+    QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
     if (ocorrencia == u"  ") ocorrencia = u"00"_s;
     const int codigo = StrToIntDef(ocorrencia, 0);
     auto acrescentar = [&t](const QString& motivo, const QString& texto) {
@@ -210,12 +175,13 @@ void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
         t.DescricaoMotivoRejeicaoComando.append(texto);
     };
     if (codigo == 19) {
-        const QString motivo = Copy(ALinha, 295, 1);
+        const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.aceite").toString();
         acrescentar(motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
+    const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
     for (int k = 0; k < 5; ++k) {
-        QString motivo = Copy(ALinha, 319 + 2 * k, 2);
+        QString motivo = motivos.mid(2 * k, 2);
         if (motivo == u"  ") motivo = u"00"_s;
         const int m = InteiroEstrito(motivo);
         if (k == 0) {
@@ -229,10 +195,6 @@ void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
             acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, m));
         }
     }
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoPefisa::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"c6", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -1,10 +1,8 @@
 // Banco Rendimento: identity, nosso número, bar code, code tables, CNAB 400 records and
 // return.
 #include "collection/banks/rendimento/BancoRendimento.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -19,83 +17,15 @@ QELT_REGISTRAR_BANCO(TVizeBancoRendimento, cobBancoRendimento);
 
 namespace {
 
-const TTabelaOcorrencias& OcorrenciasRendimento() {
-    static const TTabelaOcorrencias tabela({{
-                                               {toRetornoRegistroConfirmado, 2},
-                                               {toRetornoRegistroRecusado, 3},
-                                               {toRetornoLiquidado, 6},
-                                               {toRetornoLiquidadoParcialmente, 7},
-                                               {toRetornoBaixaAutomatica, 9},
-                                               {toRetornoBaixadoInstAgencia, 10},
-                                               {toRetornoTituloEmSer, 11},
-                                               {toRetornoAbatimentoConcedido, 12},
-                                               {toRetornoAbatimentoCancelado, 13},
-                                               {toRetornoVencimentoAlterado, 14},
-                                               {toRetornoLiquidadoEmCartorio, 15},
-                                               {toRetornoBaixadoFrancoPagamento, 16},
-                                               {toRetornoRecebimentoInstrucaoProtestar, 19},
-                                               {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-                                               {toRetornoEncaminhadoACartorio, 23},
-                                               {toRetornoBaixaPorProtesto, 40},
-                                               {toRetornoLiquidadoAposBaixaOuNaoRegistro, 41},
-                                               {toRetornoRetiradoDeCartorio, 42},
-                                               {toRetornoDespesasProtesto, 43},
-                                           }},
-                                           {{
-                                               {toRetornoRegistroConfirmado, 2},
-                                               {toRetornoRegistroRecusado, 3},
-                                               {toRetornoLiquidado, 6},
-                                               {toRetornoLiquidadoParcialmente, 7},
-                                               {toRetornoBaixaAutomatica, 9},
-                                               {toRetornoBaixadoInstAgencia, 10},
-                                               {toRetornoTituloEmSer, 11},
-                                               {toRetornoAbatimentoConcedido, 12},
-                                               {toRetornoAbatimentoCancelado, 13},
-                                               {toRetornoVencimentoAlterado, 14},
-                                               {toRetornoLiquidadoEmCartorio, 15},
-                                               {toRetornoBaixadoFrancoPagamento, 16},
-                                               {toRetornoRecebimentoInstrucaoProtestar, 19},
-                                               {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-                                               {toRetornoEncaminhadoACartorio, 23},
-                                               {toRetornoBaixaPorProtesto, 40},
-                                               {toRetornoLiquidadoAposBaixaOuNaoRegistro, 41},
-                                               {toRetornoRetiradoDeCartorio, 42},
-                                               {toRetornoDespesasProtesto, 43},
-                                           }},
-                                           {{2, "02-Entrada Confirmada"},
-                                            {3, "03-Entrada Rejeitada"},
-                                            {6, "06-Liquidacao Normal"},
-                                            {9, "09-Baixa Automática"},
-                                            {10, "10-Baixa por ter sido liquidado"},
-                                            {12, "12-Confirma Abatimento"},
-                                            {13, "13-Abatimento Cancelado"},
-                                            {14, "14-Vencimento Alterado"},
-                                            {15, "15-Baixa Rejeitada"},
-                                            {16, "16-Instrução Rejeitada"},
-                                            {19, "19-Confirma Recebimento de Ordem de Protesto"},
-                                            {20, "20-Confirma Recebimento de Ordem de Sustação"},
-                                            {23, "23-Título enviado para cartório"},
-                                            {40, "40-Tarifa de Entrada (debitada na Liquidação) "},
-                                            {43, "43-Baixado por ter sido protestado"}},
-                                           2, toRetornoOutrasOcorrencias);
-    return tabela;
-}
-
-const TTabelaMotivos& MotivosRendimento() {
-    return TextosDados::Motivos(u"rendimento", u"MotivosRendimento");
-}
-
+// Bradesco's CNAB 400 commands.
 QString ComandoRendimento(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"rendimento", u"ComandoRendimento", tipo, u"01");
+    return TextosDados::CodigoDoTipo(u"bradesco", u"Comandos400", tipo, u"01");
 }
 
 QString EspecieRendimento(const QString& especie) {
     const QString e = especie.trimmed();
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                                               {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return e;
+    const char* codigo = TextosDados::TextoDoCodigo(u"rendimento", u"kEspeciesRendimento", e);
+    return codigo ? QString::fromLatin1(codigo) : e;
 }
 
 } // namespace
@@ -105,17 +35,9 @@ TVizeBancoRendimento::TVizeBancoRendimento(TVizeBanco* AOwner) : TVizeBancoClass
     fpNome = u"RENDIMENTO"_s;
     fpNumero = 633;
     fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
-
-    TLeitura400& l = fpLeitura400;
-    l.carteira = {108, 1};
-    l.vencimento = {};
-    l.valorPago = {};
-    l.valorOutrasDespesas = {};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
+    fpPasta = u"rendimento"_s;
 }
 
 QString TVizeBancoRendimento::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -142,12 +64,12 @@ QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 const TTabelaOcorrencias* TVizeBancoRendimento::TabelaOcorrencias() const {
-    return &OcorrenciasRendimento();
+    return &TextosDados::Ocorrencias(u"rendimento", u"kOcorrenciasRendimento", u"kDescricoesRendimento");
 }
 
 QString TVizeBancoRendimento::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
-    const TTabelaMotivos& motivos = MotivosRendimento();
+    const TTabelaMotivos& motivos = TextosDados::Motivos(u"rendimento", u"MotivosRendimento");
     if (!motivos.Trata(TipoOcorrencia)) return {};
     const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
@@ -158,69 +80,53 @@ TVizeTipoOcorrencia TVizeBancoRendimento::CodOcorrenciaToTipoRemessa(int CodOcor
                                      toRemessaRegistrar);
 }
 
-QList<const TDescricaoRegistro*> TVizeBancoRendimento::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"rendimento", u"HeaderRendimento"),
-            &DescricoesDados::Registro(u"rendimento", u"DetalheRendimento"),
-            &DescricoesDados::Registro(u"rendimento", u"MensagemRendimento"),
-            &DescricoesDados::Registro(u"rendimento", u"TrailerRendimento")};
-}
-
 void TVizeBancoRendimento::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"rendimento", u"HeaderRendimento"));
-    registro << Cedente().CodigoCedente << Cedente().Nome << fpNome
-             << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderRendimento"), Fontes());
+    registro.Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const QString inscricao = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"04"_s;
     double multa = t.PercentualMulta;
     if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
     const QDate vencimento = t.Vencimento();
-    const QString diasProtesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento
-                                     ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2)
-                                     : u"00"_s;
-    // Other kinds of title are written as simple ones, so the record keeps its width.
-    const QString carac = t.CaracTitulo == tcVinculada ? u"2"_s : u"1"_s;
+    const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
+    const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"rendimento", u"DetalheRendimento"));
-    registro << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
-             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 10000) << carac
-             << ComandoRendimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << EspecieRendimento(t.EspecieDoc) << FormatarData(t.DataDocumento, u"ddmmyy"_s)
-             << CampoValorCurto(t.ValorMoraJuros, 13)
-             << (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1)
-                     ? FormatarData(t.DataDesconto, u"ddmmyy"_s)
-                     : u"000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-             << CampoValorCurto(t.ValorAbatimento, 13) << inscricao << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP)
-             << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasProtesto
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheRendimento"), Fontes(ATitulo));
+    // Other kinds of title are written as simple ones, so the record keeps its width.
+    registro.Campo(u"tipo_inscricao", inscricao)
+        .Campo(u"sacado.tipo_inscricao", inscricao)
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", RoundHalfEven(multa * 10000))
+        .Campo(u"titulo.caracteristica", t.CaracTitulo == tcVinculada ? u"2"_s : u"1"_s)
+        .Campo(u"movimento", ComandoRendimento(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", EspecieRendimento(t.EspecieDoc))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"protesto.dias", protesto ? vencimento.daysTo(t.DataProtesto()) : 0)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     // Every message line goes out: the record starts with the first one.
     const QStringList& m = t.Mensagem;
     if (!m.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesDados::Registro(u"rendimento", u"MensagemRendimento"));
-        mensagem << m.value(0) << m.value(1) << m.value(2) << m.value(3) << qint64(antes + 2);
+        TRegistroCNAB mensagem(RegistroDaPasta(u"MensagemRendimento"));
+        for (int i = 0; i < 4; ++i)
+            mensagem.Campo(QStringLiteral("mensagem.%1").arg(i + 1), m.value(i));
+        mensagem.Campo(u"registro.sequencia", qint64(antes + 2));
         aRemessa.append(MaiusculasAZ(mensagem.Texto()));
     }
 }
 
-void TVizeBancoRendimento::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"rendimento", u"TrailerRendimento"));
-    registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
 void TVizeBancoRendimento::LerRetorno400(QStringList& ARetorno) {
-    if (StrToIntDef(CopyView(ARetorno.value(0), 77, 3), -1) != fpNumero)
+    if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader400", u"banco"), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
     TVizeBancoClass::LerRetorno400(ARetorno);
 }
@@ -229,37 +135,35 @@ void TVizeBancoRendimento::LerCabecalhoRetorno400(const QStringList& ARetorno, c
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
-    const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString agencia = Copy(header, 27, fpTamanhoAgencia).trimmed();
-    const QString conta = Copy(header, 31, fpTamanhoConta).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    auto cabecalho = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).trimmed(); };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").toString();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(Ler(header, u"RetornoHeader400", u"arquivo.data"));
     const QString detalhe = ARetorno.value(1);
-    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
-    const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+    const bool cpf = StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0) == 1;
+    const QStringView documento = Ler(detalhe, u"Retorno400", cpf ? u"cedente.cpf" : u"cedente.documento");
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido."_s);
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
-        c.SetCNPJCPF(documento);
+        c.SetCNPJCPF(documento.toString());
         c.CodigoCedente = codigoEmpresa;
-        c.Nome = nome;
-        c.SetAgencia(agencia);
-        c.SetConta(conta);
+        c.Nome = cabecalho(u"cedente.nome").toString();
+        c.SetAgencia(cabecalho(u"cedente.agencia").toString());
+        c.SetConta(cabecalho(u"cedente.conta").toString());
     }
 }
 
 QStringView TVizeBancoRendimento::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                         const TLeitura400&) {
-    return CopyView(ALinha, 63, 9);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoRendimento::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                 const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.NumeroDocumento = t.NumeroDocumento.trimmed();
-    const QString motivo = Copy(ALinha, 378, 8);
+    const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
     const qint64 codigo = StrToInt64Def(motivo, 0);
     if (codigo > 0) {
         t.MotivoRejeicaoComando.append(motivo);
@@ -267,7 +171,8 @@ void TVizeBancoRendimento::LerDetalheRetorno400(const QString& ALinha, TVizeTitu
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(codigo)));
     }
     // A due date beginning "00" leaves the title's date as it was.
-    if (Copy(ALinha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(ALinha, 147, 6)));
+    const QStringView vencimento = Ler(ALinha, u"Retorno400", u"titulo.vencimento_informado");
+    if (!vencimento.startsWith(u"00")) t.SetVencimento(DataDDMMYY(vencimento));
 }
 
 } // namespace qelt::collection

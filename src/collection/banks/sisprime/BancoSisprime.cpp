@@ -1,13 +1,10 @@
 // Sisprime: numbering, bar code, CNAB 400 records and return.
 #include "collection/banks/sisprime/BancoSisprime.h"
-#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
-#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
@@ -22,36 +19,15 @@ QELT_REGISTRAR_BANCO(TVizeBancoSisprime, cobBancoSisprime, cobUniprimeNortePR);
 
 namespace {
 
+// Bradesco's CNAB 400 commands.
 QString ComandoSisprime(TVizeTipoOcorrencia tipo) {
-    static const std::pair<TVizeTipoOcorrencia, const char*> kComandos[] = {
-        {toRemessaBaixar, "02"},
-        {toRemessaProtestoFinsFalimentares, "03"},
-        {toRemessaConcederAbatimento, "04"},
-        {toRemessaCancelarAbatimento, "05"},
-        {toRemessaAlterarVencimento, "06"},
-        {toRemessaAlterarControleParticipante, "07"},
-        {toRemessaAlterarNumeroControle, "08"},
-        {toRemessaProtestar, "09"},
-        {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-        {toRemessaCancelarInstrucaoProtesto, "19"},
-        {toRemessaAlterarValorTitulo, "20"},
-        {toRemessaTransferenciaCarteira, "23"},
-        {toRemessaDevTransferenciaCarteira, "24"},
-        {toRemessaOutrasOcorrencias, "31"},
-    };
-    for (const auto& [t, c] : kComandos)
-        if (t == tipo) return QString::fromLatin1(c);
-    return u"01"_s;
+    return TextosDados::CodigoDoTipo(u"bradesco", u"Comandos400", tipo, u"01");
 }
 
 QString EspecieSisprime(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"},  {"NS", "03"},
-                                               {"CS", "04"}, {"REC", "05"}, {"LC", "10"},
-                                               {"ND", "11"}, {"DS", "12"},  {"Outros", "99"}};
     const QString e = especie.trimmed();
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return e;
+    const char* codigo = TextosDados::TextoDoCodigo(u"sisprime", u"kEspeciesSisprime", e);
+    return codigo ? QString::fromLatin1(codigo) : e;
 }
 
 } // namespace
@@ -61,13 +37,9 @@ TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpNome = u"SISPRIME"_s;
     fpNumero = 84;
     fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
-}
-
-unsigned TVizeBancoSisprime::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+    fpPasta = u"sisprime"_s;
 }
 
 QString TVizeBancoSisprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -87,10 +59,8 @@ QString TVizeBancoSisprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesDados::Registro(u"sisprime", u"HeaderSisprime400"));
-    r << c.CodigoCedente << c.Nome << fpNome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
-      << NumeroRemessa;
+    TRegistroCNAB r(RegistroDaPasta(u"HeaderSisprime400"), Fontes());
+    r.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -143,57 +113,51 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         digito = CalcularDigitoVerificador(ATitulo);
     }
     if (nossoTitulo.isEmpty()) digito = u"0"_s;
-    const QString instrucao = InstrucaoProtestoNegativacao(ATitulo);
     const QDate desconto = t.DataDesconto;
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"sisprime", u"DetalheSisprime400"));
-    d << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-      << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito << t.SeuNumero
-      << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(t.PercentualMulta * 100) << nosso
-      << digito << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-      << ComandoSisprime(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-      << EspecieSisprime(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << instrucao
-      << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorAbatimento, 13)
-      << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-      << OnlyNumber(s.CEP) << s.Bairro << s.Cidade << s.UF << qint64(aRemessa.size() + 1);
+    TRegistroCNAB d(RegistroDaPasta(u"DetalheSisprime400"), Fontes(ATitulo));
+    d.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", RoundHalfEven(t.PercentualMulta * 100))
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"emissao.responsavel", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"movimento", ComandoSisprime(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", EspecieSisprime(t.EspecieDoc))
+        .Campo(u"protesto.instrucao", InstrucaoProtestoNegativacao(ATitulo))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
+                                         : s.Pessoa == pJuridica ? u"02"_s
+                                                                 : u"99"_s)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB m(DescricoesDados::Registro(u"sisprime", u"MensagensSisprime400"));
+        TRegistroCNAB m(RegistroDaPasta(u"MensagensSisprime400"));
         for (int i = 0; i < 4; ++i)
-            m << t.Mensagem.value(i);
-        m << qint64(antes + 2);
+            m.Campo(QStringLiteral("mensagem.%1").arg(i + 1), t.Mensagem.value(i));
+        m.Campo(u"registro.sequencia", qint64(antes + 2));
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }
 }
 
-void TVizeBancoSisprime::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesBase::Trailer400());
-    r << qint64(ARemessa.size() + 1);
-    ARemessa.append(r.Texto());
-}
-
-void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
+void TVizeBancoSisprime::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
-    if (ARetorno.isEmpty()) ARetorno.append(QString());
-    const QString& h = ARetorno[0];
-    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumero)
-        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
-    const QString nome = Copy(h, 47, 30).trimmed();
+    auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
     const QString primeira = ARetorno.value(1);
-    const QString agencia = Copy(primeira, 26, fpAOwner->TamanhoAgencia()).trimmed();
-    const QString conta = Copy(primeira, 30, fpAOwner->TamanhoConta()).trimmed();
-    const QString digitoConta = Copy(primeira, 37, 1);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
-    boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 380, 6));
-    const bool cpf = StrToIntDef(CopyView(primeira, 2, 2), 0) == 11;
-    const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
+    auto detalhe = [&](QStringView chave) { return Ler(primeira, u"Retorno400", chave).toString(); };
+    const QString agencia = detalhe(u"cedente.agencia").trimmed();
+    const QString conta = detalhe(u"cedente.conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
+    const bool cpf = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 11;
     ValidarDadosRetorno(agencia, conta);
     TVizeCedente& c = Cedente();
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.Convenio, 20))
@@ -201,65 +165,49 @@ void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
         try {
-            c.SetCNPJCPF(documento);
+            c.SetCNPJCPF(detalhe(cpf ? u"cedente.cpf" : u"cedente.documento"));
         } catch (const qelt::Exception&) {
             // a document the beneficiary refuses is not taken
         }
         c.CodigoCedente = codigoEmpresa;
-        c.Nome = nome;
+        c.Nome = cabecalho(u"cedente.nome").trimmed();
         c.SetAgencia(agencia);
         c.AgenciaDigito = u"0"_s;
         c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        c.ContaDigito = detalhe(u"cedente.conta.dv");
     }
+}
 
-    boleto.ListadeBoletos().Clear();
+QStringView TVizeBancoSisprime::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                      const TLeitura400&) {
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
+}
+
+void TVizeBancoSisprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
     auto estrito = [](const QString& texto) { return texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto); };
-    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (!linha.startsWith(u'1')) {
-            if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
-            continue;
+    const int codigo = estrito(Ler(ALinha, u"Retorno400", u"ocorrencia").toString());
+    if (codigo == 19) {
+        const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.aceite").toString();
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        return;
+    }
+    const bool sempre =
+        codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
+    const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
+    for (int k = 0; k < 5; ++k) {
+        const QString texto = motivos.mid(2 * k, 2);
+        const int motivo = estrito(texto);
+        if (k == 0 && !sempre && motivo == 0) {
+            t.MotivoRejeicaoComando.append(u"00"_s);
+            t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
+        } else if (k == 0 || motivo != 0) {
+            t.MotivoRejeicaoComando.append(texto);
+            t.DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
         }
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = Copy(linha, 38, 25);
-        t.NumeroDocumento = Copy(linha, 117, 10);
-        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(CopyView(linha, 109, 2), 0));
-        const int codigo = estrito(Copy(linha, 109, 2));
-        if (codigo == 19) {
-            const QString motivo = Copy(linha, 295, 1);
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        } else {
-            const bool sempre =
-                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-            for (int k = 0; k < 5; ++k) {
-                const QString texto = Copy(linha, 319 + 2 * k, 2);
-                const int motivo = estrito(texto);
-                if (k == 0 && !sempre && motivo == 0) {
-                    t.MotivoRejeicaoComando.append(u"00"_s);
-                    t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
-                } else if (k == 0 || motivo != 0) {
-                    t.MotivoRejeicaoComando.append(texto);
-                    t.DescricaoMotivoRejeicaoComando.append(
-                        CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
-                }
-            }
-        }
-        t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
-        if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
-        t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-        t.ValorIOF = ValorCentavos(Copy(linha, 215, 13));
-        t.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
-        t.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
-        t.ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
-        t.ValorOutrosCreditos = ValorCentavos(Copy(linha, 280, 13));
-        t.ValorRecebido = ValorCentavos(Copy(linha, 254, 13));
-        t.SetNossoNumero(Copy(linha, 71, 11));
-        t.SetCarteira(Copy(linha, 22, 3));
-        t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
-        t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
-        if (StrToInt64Def(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
     }
 }
 
@@ -281,12 +229,6 @@ QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 
 TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
     return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoSisprime::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"sisprime", u"HeaderSisprime400"),
-            &DescricoesDados::Registro(u"sisprime", u"DetalheSisprime400"),
-            &DescricoesDados::Registro(u"sisprime", u"MensagensSisprime400"), &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

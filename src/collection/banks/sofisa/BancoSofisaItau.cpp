@@ -4,7 +4,6 @@
 #include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
@@ -20,11 +19,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoSofisaItau, cobBancoSofisaItau);
 
 namespace {
 
-struct TEspecieSofisa {
-    const char* sigla;
-    const char* codigo;
-};
-
 QString MovimentoSofisa(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisa", tipo, u"01");
 }
@@ -35,15 +29,20 @@ QString DiasAposVencimento(const QDate& vencimento, const QDate& data) {
     return CampoZ(vencimento.daysTo(data), 2);
 }
 
+// A field of the folder's records read: the class keeps Itaú's folder for Itaú's own reading.
+QStringView LerSofisa(QStringView linha, QStringView registro, QStringView chave) {
+    const TCampoCNAB* campo = DescricoesDados::Registro(u"sofisa", registro).Campo(chave);
+    return campo && campo->de <= linha.size()
+               ? linha.sliced(campo->de - 1)
+                     .first(qMin<qsizetype>(campo->Largura(), linha.size() - campo->de + 1))
+               : QStringView();
+}
+
 } // namespace
 
 TVizeBancoSofisaItau::TVizeBancoSofisaItau(TVizeBanco* AOwner) : TVizeBancoItau(AOwner) {
     fpNome = u"BANCO SOFISA SA"_s;
     fpNumeroCorrespondente = 637;
-}
-
-unsigned TVizeBancoSofisaItau::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() const {
@@ -87,9 +86,9 @@ QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorre
 }
 
 void TVizeBancoSofisaItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
-    registro << c.CodigoTransmissao << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"), Fontes());
+    registro.Campo(u"transmissao.codigo", Cedente().CodigoTransmissao)
+        .Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -105,13 +104,11 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
         throw qelt::Exception(
             u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."_s);
 
-    QString especie = t.EspecieDoc.trimmed();
-    for (const TEspecieSofisa& e : TextosDados::Tabela<TEspecieSofisa>(u"sofisa", u"kEspeciesSofisaItau"))
-        if (especie == QLatin1StringView(e.sigla)) {
-            especie = QString::fromLatin1(e.codigo);
-            break;
-        }
-    if (especie == t.EspecieDoc.trimmed()) especie = t.EspecieDoc; // not in the table: as stored
+    const QString sigla = t.EspecieDoc.trimmed();
+    const char* codigo = TextosDados::TextoDoCodigo(u"sofisa", u"kEspeciesSofisaItau", sigla);
+    // A species not in the table, or that is its own code, goes as stored.
+    const QString especie =
+        codigo && sigla != QLatin1StringView(codigo) ? QString::fromLatin1(codigo) : t.EspecieDoc;
 
     QString diasProtesto = u"00"_s;
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
@@ -123,34 +120,37 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
                 t.Instrucao2 = u"06"_s;
         }
     }
-    const QString diasMulta = DiasAposVencimento(t.Vencimento(), t.DataMulta);
-    const QString multa = CampoValor(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4);
     QString inscricaoSacado = u"99"_s;
     if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
     if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
     const QDate desconto = t.DataDesconto;
-    const QString dataDesconto =
-        desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheItau444"));
-    detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF().trimmed())
-            << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(13)
-            << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << multa << diasMulta
-            << MovimentoSofisa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << especie << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
-            << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
-            << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-            << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
-            << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-            << s.UF << s.NomeSacado << diasProtesto << qint64(aRemessa.size() + 1)
-            << (t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheItau444"), Fontes(ATitulo));
+    detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s)
+        .Campo(u"transmissao.codigo", c.CodigoTransmissao.trimmed())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero().right(13))
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", CampoValor(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4))
+        .Campo(u"multa.dias", DiasAposVencimento(t.Vencimento(), t.DataMulta))
+        .Campo(u"movimento", MovimentoSofisa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", especie)
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Campo(u"instrucao.2", t.Instrucao2.trimmed())
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
+        .Campo(u"sacado.nome_repetido", s.NomeSacado)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1))
+        .Campo(u"nfe.chave", t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
     QString texto = MaiusculasAZ(detalhe.Texto());
     if (!t.Mensagem.isEmpty()) {
         TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
         for (int i = 0; i < 5; ++i)
-            mensagem << t.Mensagem.value(i);
-        mensagem << qint64(aRemessa.size() + 2);
+            mensagem.Campo(QStringLiteral("mensagem.%1").arg(i + 1), t.Mensagem.value(i));
+        mensagem.Campo(u"registro.sequencia", qint64(aRemessa.size() + 2));
         texto += u"\r\n"_s + mensagem.Texto();
     }
     aRemessa.append(MaiusculasAZ(texto).split(u"\r\n"_s));
@@ -160,9 +160,10 @@ void TVizeBancoSofisaItau::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this); // 341 again after the reading, whatever happens
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     fpNumero = fpNumeroCorrespondente;
-    if (StrToIntDef(CopyView(ARetorno[0], 77, 3), -1) != 637)
+    if (StrToIntDef(LerSofisa(ARetorno[0], u"RetornoHeaderItau400", u"banco"), -1) != 637)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    Cedente().CodigoCedente = Copy(ARetorno.value(1), 18, 20).trimmed();
+    Cedente().CodigoCedente =
+        LerSofisa(ARetorno.value(1), u"RetornoDetalheItau400", u"cedente.codigo").trimmed().toString();
     TVizeBancoItau::LerRetorno400(ARetorno);
 }
 

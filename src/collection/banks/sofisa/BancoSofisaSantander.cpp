@@ -1,14 +1,11 @@
 // Sofisa through Santander: Santander's numbering and bar code under Sofisa's name, the
 // Sofisa remittance (the header shared with Sofisa through Itaú) and the CNAB 400 return.
 #include "collection/banks/sofisa/BancoSofisaSantander.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -20,35 +17,9 @@ QELT_REGISTRAR_BANCO(TVizeBancoSofisaSantander, cobBancoSofisaSantander);
 
 namespace {
 
-struct TOcorrenciaSofisaSantander {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
-// clang-format off
-const TOcorrenciaSofisaSantander kOcorrenciasSofisaSantander[] = {
-    {2, toRetornoEntradaConfirmadaNaCip, "Entrada Confirmada"},
-    {3, toRetornoRemessaRejeitada, "Entrada Rejeitada - ver motivo"},
-    {6, toRetornoLiquidado, "Liquidação Normal"},
-    {8, toRetornoLiquidadoEmCartorio, "Liquidação em Cartório"},
-    {9, toRetornoBaixaAutomatica, "Baixa Automática"},
-    {12, toRetornoAbatimentoConcedido, "Confirma Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "Baixa Rejeitada - ver motivo"},
-    {16, toRetornoInstrucaoRejeitada, "Instrução Rejeitada - ver motivo"},
-    {19, toRetornoConfInstrucaoProtesto, "Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoConfInstrucaoSustacaoProtesto, "Confirma Recebimento de Ordem de Sustação"},
-    {22, toRetornoAlteracaoSeuNumero, "Seu número alterado"},
-    {23, toRetornoEncaminhadoACartorio, "Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "Confirma recebimento de ordem de não protestar"},
-    {28, toRetornoDebitoTarifas, "Débito de Tarifas/Custas – Correspondentes"},
-    {43, toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
-    {10, toRetornoLiquidado, nullptr},
-    {40, toRetornoDebitoTarifas, nullptr},
-};
-// clang-format on
+const TTabelaOcorrencias& OcorrenciasSofisaSantander() {
+    return TextosDados::Ocorrencias(u"sofisa", u"kOcorrenciasSofisaSantander", u"kDescricoesSofisaSantander");
+}
 
 QString MovimentoSofisaSantander(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisaSantander", tipo, u"01");
@@ -61,48 +32,15 @@ QString DiasSofisaSantander(const QDate& vencimento, const QDate& data) {
 }
 
 QString EspecieSofisaSantander(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
-                                               {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"}};
-    const QString sigla = especie.trimmed();
-    for (const auto& e : kEspecies)
-        if (sigla == QLatin1StringView(e[0])) return QString::fromLatin1(e[1]);
-    return especie;
+    const char* codigo =
+        TextosDados::TextoDoCodigo(u"sofisa", u"kEspeciesSofisaSantander", especie.trimmed());
+    return codigo ? QString::fromLatin1(codigo) : especie;
 }
 
 QString EspecieRetornoSofisaSantander(int codigo, const QString& atual) {
-    switch (codigo) {
-    case 1:
-        return u"DM"_s;
-    case 2:
-        return u"NP"_s;
-    case 3:
-        return u"CH"_s;
-    case 4:
-        return u"LC"_s;
-    case 5:
-        return u"RC"_s;
-    case 8:
-        return u"AS"_s;
-    case 12:
-        return u"DS"_s;
-    case 31:
-        return u"CC"_s;
-    case 99:
-        return u"OU"_s;
-    default:
-        return atual;
-    }
-}
-
-TLeitura400 LeituraSofisaSantander() {
-    TLeitura400 l;
-    l.carteira = {108, 1};
-    l.valorOutrosCreditos = {};
-    l.valorPago = {};
-    l.valorOutrasDespesas = {};
-    l.liquidacaoBanco = {};
-    l.dataCredito = {386, 6};
-    return l;
+    const QString sigla =
+        TextosDados::ColunaDoCodigo(u"sofisa", u"kEspeciesRetornoSofisaSantander", codigo, 1);
+    return sigla.isEmpty() ? atual : sigla;
 }
 
 // As every layout of the frame: a document the beneficiary refuses is not taken.
@@ -123,10 +61,7 @@ TVizeBancoSofisaSantander::TVizeBancoSofisaSantander(TVizeBanco* AOwner) : TVize
     fpTamanhoCarteira = 4;
     fpTamanhoConta = 10;
     fpNumeroCorrespondente = 637;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoSofisaSantander::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesDados::Lista(u"sofisa", u"TodasSantander");
+    fpPasta = u"sofisa"_s;
 }
 
 QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -138,19 +73,10 @@ QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitul
 }
 
 QString TVizeBancoSofisaSantander::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    switch (StrToIntDef(ATitulo->Carteira(), 0)) {
-    case 4:
-        ATitulo->SetCarteira(u"101"_s);
-        break;
-    case 5:
-        ATitulo->SetCarteira(u"102"_s);
-        break;
-    case 6:
-        ATitulo->SetCarteira(u"201"_s);
-        break;
-    default:
-        break;
-    }
+    // The remittance's one-digit carteira as the bank's own.
+    const QString carteira = TextosDados::ColunaDoCodigo(u"sofisa", u"kCarteirasSofisaSantander",
+                                                         StrToIntDef(ATitulo->Carteira(), 0), 1);
+    if (!carteira.isEmpty()) ATitulo->SetCarteira(carteira);
     return PadLeft(ATitulo->NossoNumero(), 12, u'0') + u' ' + CalcularDigitoVerificador(ATitulo);
 }
 
@@ -171,9 +97,9 @@ QString TVizeBancoSofisaSantander::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
-    registro << c.CodigoTransmissao << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    registro.Campo(u"transmissao.codigo", Cedente().CodigoTransmissao)
+        .Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -185,13 +111,9 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    int carteira = StrToIntDef(t.Carteira(), 0);
-    if (carteira == 102)
-        carteira = 5;
-    else if (carteira == 201)
-        carteira = 6;
-    else if (carteira == 101)
-        carteira = 4;
+    const QString daRemessa = TextosDados::ColunaDoCodigo(u"sofisa", u"kCarteirasRemessaSofisaSantander",
+                                                          StrToIntDef(t.Carteira(), 0), 1);
+    const int carteira = daRemessa.isEmpty() ? StrToIntDef(t.Carteira(), 0) : daRemessa.toInt();
     const QString agenciaCobradora =
         carteira == 5 ? PadLeft(OnlyNumber(c.Agencia()) + c.AgenciaDigito, 5, u'0') : u"00000"_s;
     QString diasProtesto = u"00"_s;
@@ -204,42 +126,42 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
     if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
     const QDate desconto = t.DataDesconto;
-    const QString dataDesconto =
-        desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s;
     const bool nfe = t.ListaDadosNFe().Count() > 0;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheSantander444"));
-    detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF())
-            << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(12)
-            << CalcularDigitoVerificador(ATitulo) << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
-            << CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4)
-            << DiasSofisaSantander(t.Vencimento(), t.DataMulta) << QString::number(carteira)
-            << MovimentoSofisaSantander(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << agenciaCobradora << EspecieSofisaSantander(t.EspecieDoc)
-            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed()
-            << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
-            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
-            << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro
-            << OnlyNumber(s.CEP) << s.Cidade << s.UF
-            << (s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista)
-            << diasProtesto << qint64(aRemessa.size() + 1)
-            << (nfe ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
+    TRegistroCNAB detalhe(RegistroDaPasta(u"DetalheSantander444"), Fontes(ATitulo));
+    detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s)
+        .Campo(u"transmissao.codigo", c.CodigoTransmissao.trimmed())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero().right(12))
+        .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", CampoValorCurto(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4))
+        .Campo(u"multa.dias", DiasSofisaSantander(t.Vencimento(), t.DataMulta))
+        .Campo(u"titulo.carteira", QString::number(carteira))
+        .Campo(u"movimento", MovimentoSofisaSantander(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"agencia_cobradora", agenciaCobradora)
+        .Campo(u"titulo.especie", EspecieSofisaSantander(t.EspecieDoc))
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto.isValid() && desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
+        .Campo(u"avalista.nome",
+               s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1))
+        .Campo(u"nfe.chave", nfe ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
     QString texto = detalhe.Texto();
     // Without an NF-e the detail ends at 400.
     if (!nfe) texto = texto.left(400);
     aRemessa.append(MaiusculasAZ(texto));
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
+        TRegistroCNAB mensagem(RegistroDaPasta(u"Mensagem400"));
         for (int i = 0; i < 5; ++i)
-            mensagem << t.Mensagem.value(i);
-        mensagem << qint64(aRemessa.size() + 1);
+            mensagem.Campo(QStringLiteral("mensagem.%1").arg(i + 1), t.Mensagem.value(i));
+        mensagem.Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(mensagem.Texto()));
     }
-}
-
-void TVizeBancoSofisaSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
-    ARemessa.append(u"9"_s + CampoB(393) + CampoZ(ARemessa.size() + 1, 6));
 }
 
 void TVizeBancoSofisaSantander::ExigirLayout400() const {
@@ -249,23 +171,21 @@ void TVizeBancoSofisaSantander::ExigirLayout400() const {
 TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
     if (VIZeBoleto().LayoutRemessa == c240)
         throw qelt::Exception(u"Código de ocorrência não implementado para c240!"_s);
-    for (const TOcorrenciaSofisaSantander& o : kOcorrenciasSofisaSantander)
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+    return OcorrenciasSofisaSantander().Tipo(CodOcorrencia);
 }
 
 QString TVizeBancoSofisaSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     ExigirLayout400();
-    for (const TOcorrenciaSofisaSantander& o : kOcorrenciasSofisaSantander)
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+    if (!OcorrenciasSofisaSantander().ListaTipo(TipoOcorrencia))
+        throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+    return OcorrenciasSofisaSantander().Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoSofisaSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaSofisaSantander& o : kOcorrenciasSofisaSantander)
-        if (o.codigo == codigo && o.texto) return QString::fromUtf8(o.texto);
-    throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+    const QString texto =
+        OcorrenciasSofisaSantander().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+    if (texto.isEmpty()) throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+    return texto;
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -294,27 +214,28 @@ void TVizeBancoSofisaSantander::LerRetorno240(QStringList&) {
 
 void TVizeBancoSofisaSantander::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
-    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(CopyView(ARetorno[0], 77, 3), -1);
+    const int banco =
+        ARetorno.isEmpty() ? -1 : StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1);
     if (banco != fpNumero && banco != fpNumeroCorrespondente)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     fpNumero = banco; // the generic reader checks the number the file carries
-    LerRetorno400Com(ARetorno, LeituraSofisaSantander());
+    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
-    const QString& h = ARetorno[0];
     const QString d = ARetorno.value(1);
-    const bool cpf = StrToIntDef(CopyView(d, 2, 2), 0) == 1;
-    const QString documento = cpf ? Copy(d, 7, 11) : Copy(d, 4, 14);
-    const QString agencia = Copy(d, 169, 4).trimmed();
-    boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 95, 6));
+    auto detalhe = [&](QStringView chave) { return Ler(d, u"Retorno400", chave).toString(); };
+    const bool cpf = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 1;
+    const QString documento = detalhe(cpf ? u"cedente.cpf" : u"cedente.documento");
+    const QString agencia = detalhe(u"cedente.agencia").trimmed();
+    boleto.DataCreditoLanc = DataDDMMYY(Ler(ARetorno[0], u"RetornoHeader400", u"arquivo.data"));
     ValidarDadosRetorno(agencia, QString(), documento);
-    c.Nome = Copy(h, 47, 30).trimmed();
+    c.Nome = Ler(ARetorno[0], u"RetornoHeader400", u"cedente.nome").trimmed().toString();
     GuardarDocumentoSofisaSantander(c, documento);
     c.SetAgencia(agencia);
-    c.AgenciaDigito = Copy(d, 173, 1);
+    c.AgenciaDigito = detalhe(u"cedente.agencia.dv");
     c.SetConta(QString());
     c.ContaDigito.clear();
     boleto.DataArquivo = boleto.DataCreditoLanc;
@@ -323,17 +244,19 @@ void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetor
 
 QStringView TVizeBancoSofisaSantander::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                              const TLeitura400&) {
-    return CopyView(ALinha, 63, 11);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                      const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    t.NossoNumeroCorrespondente = Copy(ALinha, 95, 12);
-    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(CopyView(ALinha, 174, 2), -1), t.EspecieDoc);
-    if (StrToIntDef(CopyView(ALinha, 109, 2), 0) <= 0) return;
-    for (int k = 0; k < 4; ++k) {
-        const QString motivo = Copy(ALinha, 378 + 2 * k, 2);
+    auto ler = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave).toString(); };
+    t.NossoNumeroCorrespondente = ler(u"titulo.nosso_numero_correspondente");
+    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(ler(u"titulo.especie"), -1), t.EspecieDoc);
+    if (StrToIntDef(ler(u"ocorrencia"), 0) <= 0) return;
+    const QString motivos = ler(u"motivos");
+    for (int k = 0; k < 8; k += 2) {
+        const QString motivo = motivos.mid(k, 2);
         if (motivo == u"00" || motivo.trimmed().isEmpty()) break;
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(

@@ -4,11 +4,9 @@
 #include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -21,28 +19,15 @@ QELT_REGISTRAR_BANCO(TVizeBancoSulcredi, cobBancoSulcredi);
 } // namespace registro_sulcredi
 
 TVizeBancoSulcredi::TVizeBancoSulcredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
     fpNome = u"SULCREDI"_s;
     fpNumero = 322;
     fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
     fpTamanhoCarteira = 2;
-    fpDensidadeGravacao.clear();
     fpLayoutVersaoArquivo = 103;
     fpLayoutVersaoLote = 60;
-    fpQtdRegsLote = 0;
-    fpQtdRegsCobranca = 0;
-    fpVlrRegsCobranca = 0;
-
-    fpLeitura240.carteira = {58, 1};
-    fpLeitura240.caracTitulo = {};
     fpLeitura240.motivoZeroConta = true;
-}
-
-unsigned TVizeBancoSulcredi::VariantesCNAB() const {
-    // No CNAB 400 layout: such a file is refused instead of a header and a trailer alone.
-    return vcRemessa240 | vcRetorno240;
+    fpPasta = u"sulcredi"_s;
 }
 
 QString TVizeBancoSulcredi::BaseNossoNumeroSulcredi(TVizeTitulo* ATitulo) {
@@ -86,33 +71,27 @@ QString TVizeBancoSulcredi::GerarRegistroHeader240(int NumeroRemessa) {
     fpQtdRegsLote = 0;
     fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
-    const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
     const QString tipo = TipoInscricaoCedenteRemessa();
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString agencia = OnlyNumber(c.Agencia());
-    const QString conta = OnlyNumber(c.Conta());
-
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sulcredi", u"HeaderArquivo240"));
-    arquivo << tipo << documento << c.Convenio << agencia << conta << c.ContaDigito
-            << c.DigitoVerificadorAgenciaConta << c.Nome << fpNome << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
-            << fpDensidadeGravacao;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"sulcredi", u"HeaderLote240"));
-    lote << fpLayoutVersaoLote << tipo << documento << c.Convenio << agencia << conta << c.ContaDigito
-         << c.DigitoVerificadorAgenciaConta << c.Nome << NumeroRemessa << hoje;
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
+        .Campo(u"arquivo.densidade", fpDensidadeGravacao);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const TVizeSacadoAvalista& av = s.SacadoAvalista;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const QString agencia = OnlyNumber(c.Agencia());
-    const QString conta = OnlyNumber(c.Conta());
 
     QString codigoMora = CodigoMoraRemessa(ATitulo);
     QString dataMora = u"00000000"_s;
@@ -130,35 +109,45 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     ++fpQtdRegsCobranca;
     fpVlrRegsCobranca += t.ValorDocumento();
 
-    QStringList segmentos;
-    TRegistroCNAB p(DescricoesDados::Registro(u"sulcredi", u"SegmentoP"));
-    p << ++fpQtdRegsLote << comando << agencia << conta << c.ContaDigito << c.DigitoVerificadorAgenciaConta
-      << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << CodigoCaracteristicaTitulo(ATitulo)
-      << DefineTipoCarteira(ATitulo) << TipoDocumentoCedenteRemessa() << t.NumeroDocumento
-      << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15) << DefineEspecieDoc(ATitulo)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoMora << dataMora
-      << valorMora << CodigoDescontoRemessa(ATitulo) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
-      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
-      << (protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s)
-      << (protesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s) << (baixa ? u"1"_s : u" "_s)
-      << (baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3) : u"   "_s);
-    segmentos << p.Texto();
+    TRegistroCNAB p(RegistroDaPasta(u"SegmentoP"), Fontes(ATitulo));
+    p.Campo(u"lote.sequencia", ++fpQtdRegsLote)
+        .Campo(u"movimento", comando)
+        .Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))
+        .Campo(u"titulo.carteira", CodigoCaracteristicaTitulo(ATitulo))
+        .Campo(u"cadastramento", DefineTipoCarteira(ATitulo))
+        .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", codigoMora)
+        .Campo(u"juros.data", dataMora)
+        .Campo(u"juros.valor", valorMora)
+        .Campo(u"desconto.codigo", CodigoDescontoRemessa(ATitulo))
+        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"protesto.codigo", protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s)
+        .Campo(u"protesto.dias", protesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
+        .Campo(u"baixa.codigo", baixa ? u"1"_s : u" "_s)
+        .Campo(u"baixa.dias", baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3) : u"   "_s);
 
-    TRegistroCNAB q(DescricoesDados::Registro(u"sulcredi", u"SegmentoQ"));
-    // The guarantor's document goes by its digits: punctuation has no place in the field.
-    q << ++fpQtdRegsLote << comando << CodigoInscricaoSacado(ATitulo).mid(1, 1)
-      << OnlyNumber(s.CNPJCPF.trimmed()) << s.NomeSacado.trimmed()
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro.trimmed() << cep.left(5)
-      << cep.mid(5, 3) << s.Cidade.trimmed() << s.UF << CodigoInscricaoAvalista(ATitulo)
-      << OnlyNumber(av.CNPJCPF) << av.NomeAvalista;
-    segmentos << q.Texto();
+    TRegistroCNAB q(RegistroDaPasta(u"SegmentoQ"), Fontes(ATitulo));
+    q.Campo(u"lote.sequencia", ++fpQtdRegsLote)
+        .Campo(u"movimento", comando)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo).mid(1, 1))
+        .Campo(u"sacado.nome", s.NomeSacado.trimmed())
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"sacado.bairro", s.Bairro.trimmed())
+        .Campo(u"sacado.cep", cep.left(5))
+        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
+        .Campo(u"sacado.cidade", s.Cidade.trimmed())
+        .Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo));
 
-    TRegistroCNAB r(DescricoesDados::Registro(u"sulcredi", u"SegmentoR"));
-    r << ++fpQtdRegsLote << comando << CodigoMultaRemessa(ATitulo)
-      << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << CampoValorCurto(t.PercentualMulta, 15);
-    segmentos << r.Texto();
-    return segmentos.join(u"\r\n"_s);
+    TRegistroCNAB r(RegistroDaPasta(u"SegmentoR"), Fontes(ATitulo));
+    r.Campo(u"lote.sequencia", ++fpQtdRegsLote)
+        .Campo(u"movimento", comando)
+        .Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))
+        .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
+        .Valor(u"multa.valor", t.PercentualMulta);
+    return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoSulcredi::GerarRegistroTrailler240(QStringList&) {
@@ -170,10 +159,12 @@ QString TVizeBancoSulcredi::GerarRegistroTrailler240(QStringList&) {
             banco->fpVlrRegsCobranca = 0;
         }
     } zerar{this};
-    TRegistroCNAB lote(DescricoesDados::Registro(u"sulcredi", u"TrailerLote240"));
-    lote << fpQtdRegsLote << fpQtdRegsCobranca << CampoValorCurto(fpVlrRegsCobranca, 17);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sulcredi", u"TrailerArquivo240"));
-    arquivo << fpQtdRegsLote + 4;
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", fpQtdRegsLote)
+        .Campo(u"simples.titulos", fpQtdRegsCobranca)
+        .Valor(u"simples.valor", fpVlrRegsCobranca);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", fpQtdRegsLote + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
@@ -181,24 +172,25 @@ void TVizeBancoSulcredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 73, 30).trimmed();
-    const QString documento = OnlyNumber(Copy(header, 19, 14));
-    const QString codigo = Copy(header, 33, 20).trimmed();
-    const TVizePessoa tipo = Copy(header, 18, 1).trimmed() == u"1" ? pFisica : pJuridica;
+    auto ler = [&](QStringView chave) {
+        return Ler(header, u"RetornoHeader240", chave).trimmed().toString();
+    };
+    const QString documento = OnlyNumber(ler(u"cedente.documento"));
+    const TVizePessoa tipo = ler(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica;
     if (!boleto.LeCedenteRetorno) {
         if (documento != OnlyNumber(c.CNPJCPF())) throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
     } else {
         // The kind first, so that the document is checked as what it is.
         c.SetTipoInscricao(tipo);
-        c.Nome = nome;
+        c.Nome = ler(u"cedente.nome");
         c.SetCNPJCPF(documento);
-        c.Convenio = codigo;
+        c.Convenio = ler(u"cedente.codigo");
     }
     c.SetTipoInscricao(tipo);
 }
 
 QStringView TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
-    const QStringView nosso = CopyView(ALinha, 42, 11);
+    const QStringView nosso = Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
     if (ATitulo->NumeroDocumento.trimmed().isEmpty()) {
         ATitulo->SetNossoNumero(nosso.toString());
         ATitulo->NumeroDocumento = ATitulo->NossoNumero();
@@ -206,23 +198,9 @@ QStringView TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVi
     return nosso;
 }
 
-QList<const TDescricaoRegistro*> TVizeBancoSulcredi::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"sulcredi", u"Todas");
-}
-
 // The code tables are data in the folder's "textos.tsv".
-TVizeTipoOcorrencia TVizeBancoSulcredi::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"sulcredi", u"kOcorrenciasSulcredi", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoSulcredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"sulcredi", u"kOcorrenciasSulcredi", TipoOcorrencia, u"02");
-}
-
-QString TVizeBancoSulcredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::ColunaDoCodigo(u"sulcredi", u"kOcorrenciasSulcredi",
-                                       StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+const TTabelaOcorrencias* TVizeBancoSulcredi::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"sulcredi", u"kOcorrenciasSulcredi", u"kDescricoesSulcredi");
 }
 
 QString TVizeBancoSulcredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
