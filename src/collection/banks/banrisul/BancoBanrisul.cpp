@@ -44,15 +44,9 @@ TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 20;
     fpCodigosMoraAceitos = u"0123"_s;
+    fpPasta = u"banrisul"_s;
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(u"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"_s);
-}
-
-QList<const TDescricaoRegistro*> TVizeBanrisul::DescricoesRegistros() const {
-    return QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"),
-                                            &DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"),
-                                            &DescricoesDados::Registro(u"banrisul", u"TrailerBanrisul400")} +
-           Descricoes240();
 }
 
 int TVizeBanrisul::CalcularRestoModulo11(const QString& Texto, int PesoMaximo) {
@@ -132,8 +126,8 @@ TVizeTipoOcorrencia TVizeBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia)
 void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
     fTotalTitulosRemessa400 = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"));
-    registro << ChaveCedenteBanrisul(c) << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"), Fontes());
+    registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c)).Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -177,26 +171,37 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     const QString multa = t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3);
     const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"));
-    registro << ChaveCedenteBanrisul(c) << t.SeuNumero << t.NossoNumero()
-             << CalculaDigitosChaveASBACE(t.NossoNumero()) << mensagem << carteira
-             << ComandoBanrisul400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13) << especie
-             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << t.CodigoMora().trimmed()
-             << seMaior(t.ValorMoraJuros, 12)
-             << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : CampoB(6))
-             << seMaior(t.ValorDesconto, 13) << seMaior(t.ValorIOF, 13) << seMaior(t.ValorAbatimento, 13)
-             << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << multa << diasMora
-             << OnlyNumber(s.CEP) << s.Cidade << s.UF << diasProtesto << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"), Fontes(ATitulo));
+    registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c))
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", CalculaDigitosChaveASBACE(t.NossoNumero()))
+        .Campo(u"mensagem", mensagem)
+        .Campo(u"titulo.carteira", carteira)
+        .Campo(u"movimento", ComandoBanrisul400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", especie)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Campo(u"instrucao.2", t.Instrucao2.trimmed())
+        .Campo(u"juros.codigo", t.CodigoMora().trimmed())
+        .Campo(u"juros.valor", seMaior(t.ValorMoraJuros, 12))
+        .Campo(u"desconto.data", t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : CampoB(6))
+        .Campo(u"desconto.valor", seMaior(t.ValorDesconto, 13))
+        .Campo(u"titulo.iof", seMaior(t.ValorIOF, 13))
+        .Campo(u"titulo.abatimento", seMaior(t.ValorAbatimento, 13))
+        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"multa.percentual", multa)
+        .Campo(u"juros.dias", diasMora)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
     fTotalTitulosRemessa400 += t.ValorDocumento();
 }
 
 void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"TrailerBanrisul400"));
-    registro << CampoValorCurto(fTotalTitulosRemessa400, 13) << qint64(ARemessa.size() + 1);
+    registro.Valor(u"titulos.valor", fTotalTitulosRemessa400)
+        .Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

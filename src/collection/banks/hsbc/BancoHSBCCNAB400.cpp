@@ -22,15 +22,8 @@ QString ComandoHSBC(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieHSBC(const QString& especie) {
-    static const struct {
-        const char16_t* sigla;
-        const char16_t* codigo;
-    } kEspecies[] = {{u"DP", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
-                     {u"DS", u"10"}, {u"SD", u"08"}, {u"CE", u"09"}, {u"PD", u"98"}};
-    const QString aparada = especie.trimmed();
-    for (const auto& e : kEspecies)
-        if (aparada == QStringView(e.sigla)) return QString::fromUtf16(e.codigo);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"hsbc", u"Especies", especie.trimmed());
+    return codigo ? QString::fromUtf8(codigo) : especie;
 }
 
 // Whole days between two dates, whichever comes first.
