@@ -15,9 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The segments carry this until the trailer numbers them.
-constexpr QStringView kSemSequenciaBanrisul = u"*****";
-
 QString ComandoBanrisul240(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul240", tipo, u"01");
 }
@@ -106,20 +103,10 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     }
 
     const bool desconto = t.ValorDesconto > 0;
-    QString carteira = u"1"_s;
-    switch (c.CaracTitulo) {
-    case tcVinculada:
-        carteira = u"2"_s;
-        break;
-    case tcCaucionada:
-        carteira = u"3"_s;
-        break;
-    case tcDescontada:
-        carteira = u"4"_s;
-        break;
-    default:
-        break;
-    }
+    const int carteira = c.CaracTitulo == tcVinculada    ? 2
+                         : c.CaracTitulo == tcCaucionada ? 3
+                         : c.CaracTitulo == tcDescontada ? 4
+                                                         : 1;
     QString contrato = u"0"_s;
     if (novo)
         contrato = c.CaracTitulo == tcSimples      ? u"805076"_s
@@ -179,16 +166,23 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
+    // The segments' own fields, where they were written.
+    const TDescricaoRegistro& segmentoP = RegistroDaPasta(u"SegmentoPBanrisul");
+    const TCampoCNAB& segmento = *segmentoP.Campo(u"segmento");
+    const TCampoCNAB& valor = *segmentoP.Campo(u"titulo.valor");
+    const TCampoCNAB& numero = *segmentoP.Campo(u"lote.sequencia");
     qint64 totalCentavos = 0;
     int sequencia = 1;
     for (QString& item : ARemessa) {
-        if (Copy(item, 14, 1) == u"P") totalCentavos += StrToInt64Def(CopyView(item, 86, 15), 0);
+        if (QStringView(item).mid(segmento.de - 1, 1) == QLatin1StringView(segmento.constante))
+            totalCentavos += StrToInt64Def(QStringView(item).mid(valor.de - 1, valor.Largura()), 0);
         // Only the sequence field of each record is numbered: a "*****" typed in a
         // name or a document number stays as it is.
         QStringList registros = item.split(u"\r\n"_s);
         for (QString& registro : registros)
-            if (QStringView(registro).mid(8, 5) == kSemSequenciaBanrisul)
-                registro.replace(8, 5, CampoZ(sequencia++, 5));
+            if (QStringView(registro).mid(numero.de - 1, numero.Largura()) ==
+                QLatin1StringView(numero.constante))
+                registro.replace(numero.de - 1, numero.Largura(), CampoZ(sequencia++, numero.Largura()));
         item = registros.join(u"\r\n"_s);
     }
     const int itens = int(ARemessa.size());
