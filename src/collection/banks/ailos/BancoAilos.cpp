@@ -44,24 +44,15 @@ TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoMaximoNossoNum = 17;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 8;
-    fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
     fpTamanhoCarteira = 2;
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
-
-    // CNAB 400 return: details of type 7 and the bank's own positions.
+    fpPasta = u"ailos"_s;
+    // The readers' positions are the folder's; details of type 7, a 17-digit nosso número in
+    // CNAB 400 and a 20-character one in CNAB 240.
     fpLeitura400.tiposDetalhe = u"7"_s;
-    fpLeitura400.seuNumero = {39, 25};
-    fpLeitura400.carteira = {107, 2};
-    fpLeitura400.dataCredito = {176, 6};
-    fpLeitura400.valorDespesaCobranca = {182, 7};
-    fpLeitura400.valorRecebido = {306, 13};
-    fpLeitura400.valorPago = {};
-    fpLeitura400.liquidacaoBanco = {};
     fpLeitura400.tamanhoNossoNumero = 17;
-    // CNAB 240 return: the carteira code at 58 and a 20-character nosso número.
-    fpLeitura240.carteira = {58, 1};
-    fpLeitura240.caracTitulo = {};
+    fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.tamanhoNossoNumero = 20;
 }

@@ -32,7 +32,6 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Account with its digit (8) and sequence (9); either without a digit is refused.
     QString MontarNossoNumeroComConta(TVizeTitulo* ATitulo);

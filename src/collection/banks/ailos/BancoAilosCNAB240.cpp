@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
@@ -79,19 +78,25 @@ QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     const QDateTime agora = AgoraBoleto();
     const QString hoje = DataCNAB(agora.date());
     const QString tipo = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString agencia = OnlyNumber(c.Agencia());
     const QString digitoAgencia = PadRight(c.AgenciaDigito, 1, u'0');
     const QString conta = ContaHeaderAilos(c);
 
-    TRegistroCNAB arquivo(DescricoesBase::HeaderArquivo240());
-    arquivo << fpNumero << tipo << documento << c.Convenio << agencia << digitoAgencia << conta
-            << TextoSemAcento(PadRight(c.Nome, 30).toUpper()) << fpNome << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo << u"00000"_s
-            << QString();
-    TRegistroCNAB lote(DescricoesBase::HeaderLote240());
-    lote << fpNumero << fpLayoutVersaoLote << tipo << documento << c.Convenio << agencia << digitoAgencia
-         << conta << c.Nome << NumeroRemessa << hoje;
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"ailos", u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"agencia.dv", digitoAgencia)
+        .Campo(u"conta", conta)
+        .Campo(u"cedente.nome", TextoSemAcento(PadRight(c.Nome, 30).toUpper()))
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"agencia.dv", digitoAgencia)
+        .Campo(u"conta", conta)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -139,27 +144,38 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
 
     QStringList segmentos;
-    TRegistroCNAB p(DescricoesDados::Registro(u"ailos", u"SegmentoP"));
-    p << fpNumero << ++fpQtdRegsLote << movimento << c.Agencia() << c.AgenciaDigito << c.Conta()
-      << c.ContaDigito << nosso << CarteiraAilos240(t.CaracTitulo) << EmissaoAilos240(c.ResponEmissao)
-      << t.NumeroDocumento << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15)
-      << t.EspecieDoc << aceite << DataCNABCurta(t.DataDocumento) << codigoJuros << dataJuros
-      << (t.ValorMoraJuros > 0 ? CampoValor(t.ValorMoraJuros, 15) : QString(15, u'0')) << codigoDesconto
-      << dataDesconto << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
-      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
-      << codigoProtesto << diasProtesto;
+    TRegistroCNAB p(DescricoesDados::Registro(u"ailos", u"SegmentoP"), Fontes(ATitulo));
+    p.Campo(u"lote.sequencia", ++fpQtdRegsLote)
+        .Campo(u"movimento", movimento)
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.carteira", CarteiraAilos240(t.CaracTitulo))
+        .Campo(u"titulo.emissao_distribuicao", EmissaoAilos240(c.ResponEmissao))
+        .Campo(u"titulo.especie", t.EspecieDoc)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", codigoJuros)
+        .Campo(u"juros.data", dataJuros)
+        .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
+        .Campo(u"desconto.codigo", codigoDesconto)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
+        .Campo(u"protesto.codigo", codigoProtesto)
+        .Campo(u"protesto.dias", diasProtesto);
     segmentos << p.Texto();
 
-    TRegistroCNAB q(DescricoesDados::Registro(u"ailos", u"SegmentoQ"));
-    q << fpNumero << ++fpQtdRegsLote << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF;
+    TRegistroCNAB q(DescricoesDados::Registro(u"ailos", u"SegmentoQ"), Fontes(ATitulo));
+    q.Campo(u"lote.sequencia", ++fpQtdRegsLote)
+        .Campo(u"movimento", movimento)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento);
     segmentos << q.Texto();
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB r(DescricoesDados::Registro(u"ailos", u"SegmentoR"));
-        r << fpNumero << ++fpQtdRegsLote << movimento << codigoMulta << DataCNABCurta(t.DataMoraJuros)
-          << valorMulta;
+        TRegistroCNAB r(DescricoesDados::Registro(u"ailos", u"SegmentoR"), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++fpQtdRegsLote)
+            .Campo(u"movimento", movimento)
+            .Campo(u"multa.codigo", codigoMulta)
+            .Data(u"multa.data", t.DataMoraJuros)
+            .Campo(u"multa.valor", valorMulta);
         segmentos << r.Texto();
         ++fCountRegR;
     }
@@ -169,10 +185,10 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         for (const QString& linha : t.Mensagem)
             texto += linha.trimmed() + u' ';
         texto = texto.trimmed().left(200);
-        TRegistroCNAB sg(DescricoesDados::Registro(u"ailos", u"SegmentoS"));
-        sg << fpNumero << ++fpQtdRegsLote << movimento;
+        TRegistroCNAB sg(RegistroDaPasta(u"SegmentoS"), Fontes(ATitulo));
+        sg.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", movimento);
         for (int i = 0; i < 5; ++i)
-            sg << texto.mid(40 * i, 40);
+            sg.Campo(u"mensagem.%1"_s.arg(i + 5), texto.mid(40 * i, 40));
         segmentos << sg.Texto();
         ++fCountRegS;
     }
@@ -191,10 +207,12 @@ QString TVizeBancoAilos::GerarRegistroTrailler240(QStringList& ARemessa) {
     } zerar{this};
     const int titulos = qMax(0, int(ARemessa.size()) - 1);
     const int registros = 2 * titulos + fCountRegR + fCountRegS;
-    TRegistroCNAB lote(DescricoesBase::TrailerLote240());
-    lote << fpNumero << registros + 2 << titulos << CampoValorCurto(fValorTotalDocs, 17);
-    TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
-    arquivo << fpNumero << registros + 4;
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", registros + 2)
+        .Campo(u"simples.titulos", titulos)
+        .Valor(u"simples.valor", fValorTotalDocs);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", registros + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
@@ -202,28 +220,23 @@ void TVizeBancoAilos::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 73, 30).trimmed();
-    const QString documento = OnlyNumber(Copy(header, 19, 14));
-    const QString conta = OnlyNumber(Copy(header, 60, 11));
+    const auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader240", chave).toString(); };
+    const QString documento = OnlyNumber(ler(u"cedente.documento"));
 
     ValidarDadosRetorno(QString(), QString(), documento);
     if (boleto.LeCedenteRetorno) {
         // The kind first, so that the document is checked as what it is.
-        c.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
-        c.Nome = nome;
+        c.SetTipoInscricao(ler(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
+        c.Nome = ler(u"cedente.nome").trimmed();
         c.SetCNPJCPF(documento);
-        c.SetConta(conta);
-        c.SetAgencia(OnlyNumber(Copy(header, 53, 5)));
-        c.Convenio = OnlyNumber(Copy(header, 33, 20).trimmed());
+        c.SetConta(OnlyNumber(ler(u"conta")));
+        c.SetAgencia(OnlyNumber(ler(u"agencia")));
+        c.Convenio = OnlyNumber(ler(u"cedente.convenio").trimmed());
     }
 }
 
 QStringView TVizeBancoAilos::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 38, 20);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoAilos::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"ailos", u"Todas");
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
 }
 
 } // namespace qelt::collection
