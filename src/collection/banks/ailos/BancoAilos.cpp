@@ -62,15 +62,8 @@ QString TVizeBancoAilos::GetLocalPagamento() {
 }
 
 QString TVizeBancoAilos::CodigoProtestoNegativacao(TVizeTitulo* ATitulo) {
-    switch (ATitulo->CodigoNegativacao) {
-    case cnProtestarCorrido:
-    case cnProtestarUteis:
-        return u"1"_s;
-    case cnNegativar:
-        return u"2"_s;
-    default:
-        return u"3"_s;
-    }
+    const TVizeCodigoNegativacao c = ATitulo->CodigoNegativacao;
+    return c == cnProtestarCorrido || c == cnProtestarUteis ? u"1"_s : c == cnNegativar ? u"2"_s : u"3"_s;
 }
 
 // The account check digit is not required by this bank.
@@ -123,23 +116,25 @@ QString TVizeBancoAilos::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 // The code tables are data in the folder's "textos.tsv", one of each per layout.
+QStringView TVizeBancoAilos::TabelaDoLayout(QStringView tabela240, QStringView tabela400) const {
+    return VIZeBoleto().LayoutRemessa == c240 ? tabela240 : tabela400;
+}
+
 TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(
-        u"ailos", VIZeBoleto().LayoutRemessa == c240 ? u"kOcorrenciasAilos240" : u"kOcorrenciasAilos400",
-        CodOcorrencia, toRetornoOutrasOcorrencias);
+    return TextosDados::TipoDoCodigo(u"ailos",
+                                     TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"),
+                                     CodOcorrencia, toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoAilos::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l = TextosDados::LinhaDoTipo(
-        u"ailos", VIZeBoleto().LayoutRemessa == c240 ? u"kOcorrenciasAilos240" : u"kOcorrenciasAilos400",
-        TipoOcorrencia);
+    const auto* l = TextosDados::LinhaDoTipo(
+        u"ailos", TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"), TipoOcorrencia);
     return l ? CampoZ(int(TextosDados::TColuna((*l)[0])), 2) : QString();
 }
 
 QString TVizeBancoAilos::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l = TextosDados::LinhaDoTipo(
-        u"ailos", VIZeBoleto().LayoutRemessa == c240 ? u"kOcorrenciasAilos240" : u"kOcorrenciasAilos400",
-        TipoOcorrencia);
+    const auto* l = TextosDados::LinhaDoTipo(
+        u"ailos", TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"), TipoOcorrencia);
     return l ? QString::fromUtf8((*l)[2]) : QString();
 }
 
@@ -149,14 +144,13 @@ TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipoRemessa(int CodOcorrenci
 }
 
 QString TVizeBancoAilos::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const bool c240Layout = VIZeBoleto().LayoutRemessa == c240;
     const TTabelaMotivos& motivos =
-        TextosDados::Motivos(u"ailos", c240Layout ? u"Motivos240" : u"Motivos400");
+        TextosDados::Motivos(u"ailos", TabelaDoLayout(u"Motivos240", u"Motivos400"));
     if (!motivos.Trata(TipoOcorrencia)) return {};
     const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     if (!texto.isEmpty()) return texto;
     return QString::fromUtf8(TextosDados::TextoDoCodigo(
-        u"ailos", c240Layout ? u"NaoMapeados240" : u"NaoMapeados400", TipoOcorrenciaNome(TipoOcorrencia)));
+        u"ailos", TabelaDoLayout(u"NaoMapeados240", u"NaoMapeados400"), TipoOcorrenciaNome(TipoOcorrencia)));
 }
 
 } // namespace qelt::collection

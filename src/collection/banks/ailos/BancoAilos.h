@@ -48,6 +48,8 @@ protected:
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
+    // The table of the boleto's layout.
+    QStringView TabelaDoLayout(QStringView tabela240, QStringView tabela400) const;
     double fValorTotalDocs = 0;
     QDate fDataProtestoNegativacao;
     QString fDiasProtestoNegativacao;

@@ -19,32 +19,17 @@ QString MovimentoAilos240(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos240", tipo, u"01");
 }
 
-QString EmissaoAilos240(TVizeResponEmissao emissao) {
-    switch (emissao) {
-    case tbBancoEmite:
-        return u"11"_s;
-    case tbBancoReemite:
-        return u"41"_s;
-    case tbBancoNaoReemite:
-        return u"52"_s;
-    case tbBancoPreEmite: // the bank prints, the beneficiary hands out
-        return u"12"_s;
-    default:
-        return u"22"_s;
-    }
+// tbBancoPreEmite: the bank prints, the beneficiary hands out.
+QString EmissaoAilos240(TVizeResponEmissao e) {
+    return e == tbBancoEmite        ? u"11"_s
+           : e == tbBancoReemite    ? u"41"_s
+           : e == tbBancoNaoReemite ? u"52"_s
+           : e == tbBancoPreEmite   ? u"12"_s
+                                    : u"22"_s;
 }
 
-QString CarteiraAilos240(TVizeCaracTitulo carac) {
-    switch (carac) {
-    case tcVinculada:
-        return u"2"_s;
-    case tcCaucionada:
-        return u"3"_s;
-    case tcDescontada:
-        return u"4"_s;
-    default:
-        return u"1"_s;
-    }
+int CarteiraAilos240(TVizeCaracTitulo c) {
+    return c == tcVinculada ? 2 : c == tcCaucionada ? 3 : c == tcDescontada ? 4 : 1;
 }
 
 // The account block of both headers: account (12), its digit and the agency/account digit.
@@ -109,7 +94,6 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString movimento = MovimentoAilos240(t.OcorrenciaOriginal.Tipo);
     // "DM" is written as its code, which the title keeps; a title written before stays a "DM".
     t.EspecieDoc = (t.EspecieDoc == u"DM" || t.EspecieDoc == u"02") ? u"02"_s : u"04"_s;
-    const QString aceite = t.Aceite == atSim ? u"A"_s : u"N"_s;
 
     QString codigoJuros = t.CodigoMoraJuros == cjValorDia     ? u"1"_s
                           : t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s
@@ -143,11 +127,15 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     fValorTotalDocs += t.ValorDocumento();
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
 
+    // Each segment numbered in the lot, with the title's movement.
+    const auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", movimento);
+        return r;
+    };
     QStringList segmentos;
-    TRegistroCNAB p(DescricoesDados::Registro(u"ailos", u"SegmentoP"), Fontes(ATitulo));
-    p.Campo(u"lote.sequencia", ++fpQtdRegsLote)
-        .Campo(u"movimento", movimento)
-        .Campo(u"titulo.nosso_numero", nosso)
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"titulo.nosso_numero", nosso)
         .Campo(u"titulo.carteira", CarteiraAilos240(t.CaracTitulo))
         .Campo(u"titulo.emissao_distribuicao", EmissaoAilos240(c.ResponEmissao))
         .Campo(u"titulo.especie", t.EspecieDoc)
@@ -162,21 +150,17 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"protesto.dias", diasProtesto);
     segmentos << p.Texto();
 
-    TRegistroCNAB q(DescricoesDados::Registro(u"ailos", u"SegmentoQ"), Fontes(ATitulo));
-    q.Campo(u"lote.sequencia", ++fpQtdRegsLote)
-        .Campo(u"movimento", movimento)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
-        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento);
-    segmentos << q.Texto();
+    segmentos << segmento(u"SegmentoQ")
+                     .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+                     .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+                     .Texto();
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB r(DescricoesDados::Registro(u"ailos", u"SegmentoR"), Fontes(ATitulo));
-        r.Campo(u"lote.sequencia", ++fpQtdRegsLote)
-            .Campo(u"movimento", movimento)
-            .Campo(u"multa.codigo", codigoMulta)
-            .Data(u"multa.data", t.DataMoraJuros)
-            .Campo(u"multa.valor", valorMulta);
-        segmentos << r.Texto();
+        segmentos << segmento(u"SegmentoR")
+                         .Campo(u"multa.codigo", codigoMulta)
+                         .Data(u"multa.data", t.DataMoraJuros)
+                         .Campo(u"multa.valor", valorMulta)
+                         .Texto();
         ++fCountRegR;
     }
 
@@ -185,8 +169,7 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         for (const QString& linha : t.Mensagem)
             texto += linha.trimmed() + u' ';
         texto = texto.trimmed().left(200);
-        TRegistroCNAB sg(RegistroDaPasta(u"SegmentoS"), Fontes(ATitulo));
-        sg.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", movimento);
+        TRegistroCNAB sg = segmento(u"SegmentoS");
         for (int i = 0; i < 5; ++i)
             sg.Campo(u"mensagem.%1"_s.arg(i + 5), texto.mid(40 * i, 40));
         segmentos << sg.Texto();

@@ -26,11 +26,6 @@ QString EspecieAilos400(const QString& especie) {
     return codigo ? QString::fromUtf8(codigo) : u"00"_s;
 }
 
-// Lenient: 0 when the digits of the text do not make a number.
-qint64 NumeroAilos400(const QString& texto) {
-    return StrToInt64Def(OnlyNumber(texto), 0);
-}
-
 } // namespace
 
 void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
@@ -39,7 +34,7 @@ void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
     registro.Campo(u"banco.numero_nome", CampoZ(fpNumero, 3) + fpNome)
         .Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"remessa.numero", NumeroRemessa)
-        .Campo(u"cedente.convenio", NumeroAilos400(c.Convenio));
+        .Campo(u"cedente.convenio", StrToInt64Def(OnlyNumber(c.Convenio), 0));
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -60,16 +55,13 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         instrucao = u"44"_s;
     }
 
-    QString caracteristica = CampoB(5);
+    // Only carteiras 11 and 17 state the title's kind.
     const int carteira = InteiroEstrito(t.Carteira());
-    if (carteira == 11 || carteira == 17) {
-        if (t.CaracTitulo == tcVinculada)
-            caracteristica = u"02VIN"_s;
-        else if (t.CaracTitulo == tcDescontada)
-            caracteristica = u"04DSC"_s;
-        else if (t.CaracTitulo == tcVendor)
-            caracteristica = u"08VDR"_s;
-    }
+    const TVizeCaracTitulo k = carteira == 11 || carteira == 17 ? t.CaracTitulo : tcSimples;
+    const QString caracteristica = k == tcVinculada    ? u"02VIN"_s
+                                   : k == tcDescontada ? u"04DSC"_s
+                                   : k == tcVendor     ? u"08VDR"_s
+                                                       : CampoB(5);
     bool modalidadeOk = false;
     const qint64 modalidade = c.Modalidade.trimmed().toLongLong(&modalidadeOk);
     const QString tipoPagador = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
@@ -115,23 +107,19 @@ void TVizeBancoAilos::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
     const auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
-    const QString nome = ler(u"cedente.nome").trimmed();
     const QString agencia = ler(u"agencia").trimmed();
-    const QString digitoAgencia = ler(u"agencia.dv");
     const QString conta = ler(u"conta").trimmed();
-    const QString digitoConta = ler(u"conta.dv");
-    const QString codigo = ler(u"cedente.codigo");
-    boleto.NumeroArquivo = StrToIntDef(codigo, 0);
+    boleto.NumeroArquivo = StrToIntDef(ler(u"cedente.codigo"), 0);
     boleto.DataArquivo = DataDDMMYY(ler(u"arquivo.data"));
 
     ValidarDadosRetorno(agencia, conta);
     // The file names the beneficiary it belongs to: its data is taken in every case.
-    c.Nome = nome;
+    c.Nome = ler(u"cedente.nome").trimmed();
     c.SetAgencia(agencia);
-    c.AgenciaDigito = digitoAgencia;
+    c.AgenciaDigito = ler(u"agencia.dv");
     c.SetConta(conta);
-    c.ContaDigito = digitoConta;
-    c.CodigoCedente = codigo;
+    c.ContaDigito = ler(u"conta.dv");
+    c.CodigoCedente = ler(u"cedente.codigo");
 }
 
 QStringView TVizeBancoAilos::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {

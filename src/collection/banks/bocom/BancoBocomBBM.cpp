@@ -68,8 +68,21 @@ void TVizeBancoBocomBBM::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
-QString TVizeBancoBocomBBM::MontarDetalheTransacaoBocom400(TVizeTitulo* ATitulo,
-                                                           const QStringList& aRemessa) {
+QString TVizeBancoBocomBBM::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
+    // Bradesco's record, leaving the title's messages as they are.
+    const QStringList mensagens = ATitulo->Mensagem;
+    QString registro = TVizeBancoBradesco::MontaInstrucoesCNAB400(ATitulo, nRegistro);
+    ATitulo->Mensagem = mensagens;
+    // Bradesco's record carries the lines accent-free; this bank's carries them as they stand.
+    if (!registro.isEmpty())
+        for (int i = 1; i <= 4; ++i) {
+            const TCampoCNAB& linha = *RegistroDaPasta(u"Mensagens400").Campo(u"mensagem.%1"_s.arg(i + 1));
+            registro.replace(linha.de - 1, linha.Largura(), CampoA(mensagens.value(i), linha.Largura()));
+        }
+    return registro;
+}
+
+void TVizeBancoBocomBBM::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
@@ -99,23 +112,7 @@ QString TVizeBancoBocomBBM::MontarDetalheTransacaoBocom400(TVizeTitulo* ATitulo,
         .Campo(u"sacado.mensagem", s.Mensagem)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     if (comNFe) r.Campo(u"nfe.chave", t.ListaDadosNFe()[0]->ChaveNFe);
-    return MaiusculasAZ(r.Texto());
-}
-
-QString TVizeBancoBocomBBM::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
-    // Bradesco's record, leaving the title's messages as they are.
-    const QStringList mensagens = ATitulo->Mensagem;
-    QString registro = TVizeBancoBradesco::MontaInstrucoesCNAB400(ATitulo, nRegistro);
-    ATitulo->Mensagem = mensagens;
-    // Bradesco's record carries the lines accent-free; this bank's carries them as they stand.
-    if (!registro.isEmpty())
-        for (int i = 1; i <= 4; ++i)
-            registro.replace(1 + (i - 1) * 80, 80, CampoA(mensagens.value(i), 80));
-    return registro;
-}
-
-void TVizeBancoBocomBBM::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    aRemessa.append(MontarDetalheTransacaoBocom400(ATitulo, aRemessa));
+    aRemessa.append(MaiusculasAZ(r.Texto()));
     const QString mensagens = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));
     if (!mensagens.isEmpty()) aRemessa.append(MaiusculasAZ(mensagens));
     const QString avalista = MontarRegistroAvalista400(ATitulo, aRemessa);
