@@ -20,23 +20,13 @@ QString InscricaoAmazonia(const TVizeCedente& c) {
     return c.TipoInscricao() == pFisica ? u"1"_s : c.TipoInscricao() == pJuridica ? u"2"_s : QString();
 }
 
-QString MovimentoAmazonia(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"amazonia", u"MovimentoAmazonia", tipo, u"01");
-}
-
-QString EmissaoAmazonia(TVizeResponEmissao emissao) {
-    switch (emissao) {
-    case tbCliEmite:
-        return u"22"_s;
-    case tbBancoEmite:
-        return u"11"_s;
-    case tbBancoReemite:
-        return u"41"_s;
-    case tbBancoNaoReemite:
-        return u"52"_s;
-    default:
-        return QString(); // the bank has no code for pre-issued slips
-    }
+// The bank has no code for pre-issued slips.
+QString EmissaoAmazonia(TVizeResponEmissao e) {
+    return e == tbCliEmite          ? u"22"_s
+           : e == tbBancoEmite      ? u"11"_s
+           : e == tbBancoReemite    ? u"41"_s
+           : e == tbBancoNaoReemite ? u"52"_s
+                                    : QString();
 }
 
 QString ZeroSeVazioAmazonia(const QString& texto) {
@@ -70,7 +60,6 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const int q0 = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo) * 3;
 
     const int carteira = StrToIntDef(t.Carteira(), 0);
     const QString nossoArmazenado = OnlyNumber(t.NossoNumero());
@@ -89,7 +78,15 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     while (nossoNumero.size() > 1 && nossoNumero.startsWith(u'0'))
         nossoNumero.remove(0, 1);
 
-    const QString movimento = MovimentoAmazonia(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"amazonia", u"MovimentoAmazonia", t.OcorrenciaOriginal.Tipo, u"01");
+    // Each segment numbered in the lot, with the title's movement.
+    int sequencia = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo) * 3;
+    const auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(DescricoesDados::Registro(u"amazonia", chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++sequencia).Campo(u"movimento", movimento);
+        return r;
+    };
     if (const char* especie = TextosDados::TextoDoCodigo(u"amazonia", u"Especies240", t.EspecieDoc))
         t.EspecieDoc = QString::fromUtf8(especie);
 
@@ -110,10 +107,8 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         codigoProtesto = dias > 5 ? u"1"_s : u"2"_s;
         diasProtesto = CampoZ(dias, 2);
     }
-    TRegistroCNAB p(DescricoesDados::Registro(u"amazonia", u"SegmentoPAmazonia"), Fontes(ATitulo));
-    p.Campo(u"lote.sequencia", q0 + 1)
-        .Campo(u"movimento", movimento)
-        .Campo(u"agencia.dv", ZeroSeVazioAmazonia(c.AgenciaDigito))
+    TRegistroCNAB p = segmento(u"SegmentoPAmazonia");
+    p.Campo(u"agencia.dv", ZeroSeVazioAmazonia(c.AgenciaDigito))
         .Campo(u"conta.dv", ZeroSeVazioAmazonia(c.ContaDigito))
         .Campo(u"titulo.nosso_numero", nossoNumero + digito)
         .Campo(u"titulo.carteira", QString::number(carteira).left(1))
@@ -135,10 +130,8 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"baixa.codigo", codigoBaixa)
         .Campo(u"baixa.dias", diasBaixa);
 
-    TRegistroCNAB q(DescricoesDados::Registro(u"amazonia", u"SegmentoQAmazonia"), Fontes(ATitulo));
-    q.Campo(u"lote.sequencia", q0 + 2)
-        .Campo(u"movimento", movimento)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+    TRegistroCNAB q = segmento(u"SegmentoQAmazonia");
+    q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
         .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
         .Campo(u"sacado.endereco", TextoSemAcento(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento))
         .Campo(u"sacado.bairro", TextoSemAcento(s.Bairro))
@@ -146,10 +139,8 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"sacado.uf", TextoSemAcento(s.UF));
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesDados::Registro(u"amazonia", u"SegmentoRAmazonia"), Fontes(ATitulo));
-    r.Campo(u"lote.sequencia", q0 + 3)
-        .Campo(u"movimento", movimento)
-        .Campo(u"multa.codigo", multa ? u"2"_s : u"0"_s)
+    TRegistroCNAB r = segmento(u"SegmentoRAmazonia");
+    r.Campo(u"multa.codigo", multa ? u"2"_s : u"0"_s)
         .Data(u"multa.data", multa ? t.DataMoraJuros : QDate())
         .Valor(u"multa.valor", multa ? t.PercentualMulta : 0.0);
 

@@ -18,28 +18,17 @@ QELT_REGISTRAR_BANCO(TVizeBancoCresol, cobBancoCresol);
 
 namespace {
 
-QString ComandoCresol240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresol240", tipo, u"01");
-}
-
 QString EspecieCresol240(const QString& especie) {
     const char* codigo = TextosDados::TextoDoCodigo(u"cresol", u"Especies240", especie);
     return codigo ? QString::fromUtf8(codigo) : u"99"_s;
 }
 
+// Pre-printed by the bank: the bank issues it.
 QString EmissaoCresol240(TVizeResponEmissao r) {
-    switch (r) {
-    case tbBancoEmite:
-        return u"1"_s;
-    case tbBancoReemite:
-        return u"3"_s;
-    case tbBancoNaoReemite:
-        return u"4"_s;
-    case tbBancoPreEmite:
-        return u"1"_s; // pre-printed by the bank: the bank issues it
-    default:
-        return u"2"_s;
-    }
+    return r == tbBancoEmite || r == tbBancoPreEmite ? u"1"_s
+           : r == tbBancoReemite                     ? u"3"_s
+           : r == tbBancoNaoReemite                  ? u"4"_s
+                                                     : u"2"_s;
 }
 
 } // namespace
@@ -99,7 +88,8 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString campoNosso = StrToInt64Def(OnlyNumber(nosso), 0) == 0
                                    ? nosso
                                    : QString(MontarCampoNossoNumero(ATitulo)).remove(u'-');
-    const QString comando = ComandoCresol240(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresol240", t.OcorrenciaOriginal.Tipo, u"01");
     TVizeSacado& s = t.Sacado;
     s.Pessoa = OnlyNumber(s.CNPJCPF).size() <= 11 ? pFisica : pJuridica;
     if (t.CodigoMora().isEmpty() && t.ValorMoraJuros > 0) {
@@ -116,10 +106,19 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool mora = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
     const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"cresol", u"SegmentoPCresol"), Fontes(ATitulo));
-    p.Campo(u"lote.sequencia", fpQtdRegsLote + 1)
-        .Campo(u"movimento", comando)
-        .Campo(u"conta.dv", conta)
+    // Each segment numbered in the lot, with the title's command; counted once written.
+    QStringList segmentos;
+    const auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(DescricoesDados::Registro(u"cresol", chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", fpQtdRegsLote + 1).Campo(u"movimento", comando);
+        return r;
+    };
+    const auto anexar = [&](const TRegistroCNAB& r) {
+        segmentos << r.Texto();
+        ++fpQtdRegsLote;
+    };
+    TRegistroCNAB p = segmento(u"SegmentoPCresol");
+    p.Campo(u"conta.dv", conta)
         .Campo(u"titulo.nosso_numero", campoNosso)
         .Campo(u"titulo.carteira", t.Carteira().left(1))
         .Campo(u"boleto.emissao", EmissaoCresol240(c.ResponEmissao))
@@ -134,42 +133,25 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
         .Campo(u"protesto.codigo", protesto ? u"1"_s : u"3"_s)
         .Campo(u"protesto.dias", dias);
-    QString texto = p.Texto();
-    ++fpQtdRegsLote;
-
-    TRegistroCNAB q(DescricoesDados::Registro(u"cresol", u"SegmentoQCresol"), Fontes(ATitulo));
-    q.Campo(u"lote.sequencia", fpQtdRegsLote + 1)
-        .Campo(u"movimento", comando)
-        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"1"_s : u"2"_s)
-        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento);
-    texto += u"\r\n"_s + q.Texto();
-    ++fpQtdRegsLote;
+    anexar(p);
+    anexar(segmento(u"SegmentoQCresol")
+               .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"1"_s : u"2"_s)
+               .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento));
 
     const bool d2 = t.TipoDesconto2 != tdNaoConcederDesconto;
     const bool d3 = t.TipoDesconto3 != tdNaoConcederDesconto;
-    if (d2 || d3 || t.PercentualMulta > 0) {
-        auto data = [](bool tipo, const QDate& d) {
-            return tipo && d.isValid() ? DataCNAB(d) : u"00000000"_s;
-        };
-        auto valor = [](bool tipo, double v) {
-            return tipo && v > 0 ? CampoValor(v, 15) : QString(15, u'0');
-        };
-        TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"SegmentoRCresol"), Fontes(ATitulo));
-        r.Campo(u"lote.sequencia", fpQtdRegsLote + 1)
-            .Campo(u"movimento", comando)
-            .Campo(u"desconto2.codigo", TipoDescontoToString(t.TipoDesconto2))
-            .Campo(u"desconto2.data", data(d2, t.DataDesconto2))
-            .Campo(u"desconto2.valor", valor(d2, t.ValorDesconto2))
-            .Campo(u"desconto3.codigo", TipoDescontoToString(t.TipoDesconto3))
-            .Campo(u"desconto3.data", data(d3, t.DataDesconto3))
-            .Campo(u"desconto3.valor", valor(d3, t.ValorDesconto3))
-            .Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))
-            .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
-            .Campo(u"multa.valor", valor(true, t.PercentualMulta));
-        texto += u"\r\n"_s + r.Texto();
-        ++fpQtdRegsLote;
-    }
-    return texto;
+    if (d2 || d3 || t.PercentualMulta > 0)
+        anexar(segmento(u"SegmentoRCresol")
+                   .Campo(u"desconto2.codigo", TipoDescontoToString(t.TipoDesconto2))
+                   .Data(u"desconto2.data", d2 ? t.DataDesconto2 : QDate())
+                   .Valor(u"desconto2.valor", d2 ? qMax(t.ValorDesconto2, 0.0) : 0.0)
+                   .Campo(u"desconto3.codigo", TipoDescontoToString(t.TipoDesconto3))
+                   .Data(u"desconto3.data", d3 ? t.DataDesconto3 : QDate())
+                   .Valor(u"desconto3.valor", d3 ? qMax(t.ValorDesconto3, 0.0) : 0.0)
+                   .Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))
+                   .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
+                   .Valor(u"multa.valor", qMax(t.PercentualMulta, 0.0)));
+    return segmentos.join(u"\r\n"_s);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoCresol::DescricoesRegistros() const {
