@@ -18,10 +18,6 @@ QELT_REGISTRAR_BANCO(TVizeBanrisul, cobBanrisul);
 
 namespace {
 
-QString ComandoBanrisul400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul400", tipo, u"01");
-}
-
 // The agency (4) and the digits of the beneficiary code, zero-filled to 13.
 QString ChaveCedenteBanrisul(const TVizeCedente& c) {
     return PadLeft(c.Agencia().trimmed().left(4) + OnlyNumber(c.CodigoCedente), 13, u'0');
@@ -149,25 +145,19 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     }
     if (t.PercentualMulta > 0 && t.Instrucao2.trimmed().isEmpty()) t.Instrucao2 = u"18"_s;
 
-    QString carteira = u"1"_s;
-    if (c.CaracTitulo == tcVinculada)
-        carteira = u"C"_s;
-    else if (c.CaracTitulo == tcVendor)
-        carteira = u"F"_s;
-    QString especie = u"08"_s;
-    if (c.ResponEmissao == tbBancoEmite)
-        especie = u"06"_s;
-    else if (c.ResponEmissao == tbBancoReemite)
-        especie = u"04"_s;
+    const QString carteira = c.CaracTitulo == tcVinculada ? u"C"_s
+                             : c.CaracTitulo == tcVendor  ? u"F"_s
+                                                          : u"1"_s;
+    const QString especie = c.ResponEmissao == tbBancoEmite     ? u"06"_s
+                            : c.ResponEmissao == tbBancoReemite ? u"04"_s
+                                                                : u"08"_s;
     const auto seMaior = [](double valor, int n) { return valor > 0 ? CampoValor(valor, n) : CampoB(n); };
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     const qint64 diasMora =
         DataPosterior(t.DataMoraJuros, vencimento) ? vencimento.daysTo(t.DataMoraJuros) : 0;
-    QString diasProtesto = CampoB(2);
-    if (protesto)
-        diasProtesto = PadLeft(QString::number(vencimento.daysTo(t.DataProtesto())), 2, u'0');
-    else if (baixa)
-        diasProtesto = PadLeft(QString::number(vencimento.daysTo(t.DataBaixa)), 2, u'0');
+    const QDate prazo = protesto ? t.DataProtesto() : baixa ? t.DataBaixa : QDate();
+    const QString diasProtesto =
+        prazo.isValid() ? PadLeft(QString::number(vencimento.daysTo(prazo)), 2, u'0') : CampoB(2);
     const QString multa = t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3);
     const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
@@ -177,7 +167,8 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"titulo.nosso_numero.dv", CalculaDigitosChaveASBACE(t.NossoNumero()))
         .Campo(u"mensagem", mensagem)
         .Campo(u"titulo.carteira", carteira)
-        .Campo(u"movimento", ComandoBanrisul400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento", TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul400",
+                                                       t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"titulo.especie", especie)
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", t.Instrucao1.trimmed())

@@ -15,16 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString ComandoBanrisul240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul240", tipo, u"01");
-}
-
 QString InscricaoBanrisul240(TVizePessoaCedente tipo) {
     return tipo == pFisica ? u"1"_s : tipo == pJuridica ? u"2"_s : u"9"_s;
-}
-
-QString DataBanrisul240(const QDate& data) {
-    return DataCNAB(data, u"ddmmyyyy"_s);
 }
 
 } // namespace
@@ -81,13 +73,14 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         t.Instrucao2 = (t.DataBaixa.isValid() && t.DataBaixa > vencimento) ? u"1"_s : u" "_s;
     }
 
-    QString codigoJuros = u"0"_s, dataJuros = u"00000000"_s;
+    QString codigoJuros = u"0"_s;
+    QDate dataJuros;
     qint64 juros = 0;
     const qint64 valorJuros = RoundHalfEven(t.ValorMoraJuros * 100);
     if (!novo) {
         if (t.DataMoraJuros.isValid()) {
             codigoJuros = u"1"_s;
-            dataJuros = DataBanrisul240(t.DataMoraJuros);
+            dataJuros = t.DataMoraJuros;
             juros = valorJuros;
         }
     } else {
@@ -97,7 +90,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
             if (codigoMora == 2 && t.ValorMoraJuros > 99.99)
                 throw qelt::Exception(u"Percentual ValorMoraJuros não pode ser maior que 99,99% !"_s);
             codigoJuros = QString::number(codigoMora);
-            dataJuros = DataBanrisul240(t.DataMoraJuros);
+            dataJuros = t.DataMoraJuros;
             juros = valorJuros;
         }
     }
@@ -107,12 +100,12 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                          : c.CaracTitulo == tcCaucionada ? 3
                          : c.CaracTitulo == tcDescontada ? 4
                                                          : 1;
-    QString contrato = u"0"_s;
-    if (novo)
-        contrato = c.CaracTitulo == tcSimples      ? u"805076"_s
-                   : c.CaracTitulo == tcDescontada ? u"603015"_s
-                                                   : QString();
-    const QString comando = ComandoBanrisul240(t.OcorrenciaOriginal.Tipo);
+    const QString contrato = !novo                           ? u"0"_s
+                             : c.CaracTitulo == tcSimples    ? u"805076"_s
+                             : c.CaracTitulo == tcDescontada ? u"603015"_s
+                                                             : QString();
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul240", t.OcorrenciaOriginal.Tipo, u"01");
 
     TRegistroCNAB p(DescricoesDados::Registro(u"banrisul", u"SegmentoPBanrisul"), Fontes(ATitulo));
     p.Campo(u"movimento", comando)
@@ -125,11 +118,10 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Data(u"titulo.emissao", t.DataProcessamento.date())
         .Campo(u"juros.codigo", codigoJuros)
-        .Campo(u"juros.data", dataJuros)
+        .Data(u"juros.data", dataJuros)
         .Campo(u"juros.valor", juros)
         .Campo(u"desconto.codigo", desconto ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
-        .Campo(u"desconto.data",
-               desconto && t.DataDesconto.isValid() ? DataBanrisul240(t.DataDesconto) : u"00000000"_s)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
         .Campo(u"desconto.valor", desconto ? CampoValor(t.ValorDesconto, 15) : QString())
         .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
         .Campo(u"protesto", protesto)
