@@ -41,6 +41,8 @@ TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpLayoutVersaoLote = 20;
     fpCodigosMoraAceitos = u"0123"_s;
     fpPasta = u"banrisul"_s;
+    fpLeitura400.tamanhoNossoNumero = 10; // the nosso número and its two digits
+    fpLeitura240.segmentosU = u"U"_s;
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(u"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"_s);
 }

@@ -197,10 +197,8 @@ void TVizeBanrisul::LerRetorno240(QStringList& ARetorno) {
     if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
                               banco);
-    TLeitura240 leitura = LeituraDaTabela240();
-    leitura.segmentosU = u"U"_s;
     try {
-        LerRetorno240Com(ARetorno, leitura);
+        LerRetorno240Com(ARetorno, LeituraDaTabela240());
     } catch (const qelt::Exception&) {
         throw qelt::Exception(u"Não foi possível realizar a leitura do arquivo de retorno \""_s +
                               boleto.NomeArqRetorno + u"\" do(a) "_s + banco);

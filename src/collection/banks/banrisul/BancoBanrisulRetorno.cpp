@@ -10,12 +10,6 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-void TVizeBanrisul::LerRetorno400(QStringList& ARetorno) {
-    TLeitura400 leitura = LeituraDaTabela400();
-    leitura.tamanhoNossoNumero = 10; // the nosso número and its two digits
-    LerRetorno400Com(ARetorno, leitura);
-}
-
 void TVizeBanrisul::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
