@@ -21,15 +21,6 @@ TLeitura400 TVizeBancoAmazonia::LeituraAmazonia400(bool convenio7) const {
     return l;
 }
 
-namespace {
-
-void AdicionarMotivoAmazonia(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
-    titulo.MotivoRejeicaoComando.append(codigo);
-    titulo.DescricaoMotivoRejeicaoComando.append(descricao);
-}
-
-} // namespace
-
 void TVizeBancoAmazonia::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
@@ -82,24 +73,20 @@ void TVizeBancoAmazonia::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
     const auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
-    const QString nome = ler(u"cedente.nome").trimmed();
     const QString agencia = ler(u"agencia").trimmed();
-    const QString agenciaDigito = ler(u"agencia.dv");
     const QString conta = ler(u"conta").trimmed();
-    const QString contaDigito = ler(u"conta.dv");
-    const QString codigo = ler(leitura.variante == 7 ? u"cedente.convenio7" : u"cedente.codigo");
     boleto.NumeroArquivo = StrToIntDef(ler(u"arquivo.numero"), 0);
     boleto.DataArquivo = DataDDMMYY(ler(u"arquivo.data"));
 
     ValidarDadosRetorno(agencia, conta);
     if (boleto.LeCedenteRetorno) {
-        c.Nome = nome;
+        c.Nome = ler(u"cedente.nome").trimmed();
         c.SetAgencia(agencia);
-        c.AgenciaDigito = agenciaDigito;
+        c.AgenciaDigito = ler(u"agencia.dv");
         c.SetConta(conta);
-        c.ContaDigito = contaDigito;
-        c.CodigoCedente = codigo;
-        c.Convenio = codigo;
+        c.ContaDigito = ler(u"conta.dv");
+        c.CodigoCedente = ler(leitura.variante == 7 ? u"cedente.convenio7" : u"cedente.codigo");
+        c.Convenio = c.CodigoCedente;
     }
 }
 
@@ -123,7 +110,9 @@ void TVizeBancoAmazonia::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
         const QString motivo =
             Ler(ALinha, convenio7 ? u"Retorno400Convenio7" : u"Retorno400", u"motivo").toString();
         const int numero = convenio7 ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);
-        AdicionarMotivoAmazonia(t, motivo, CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
     }
 }
 
