@@ -151,12 +151,6 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     }
 }
 
-void TVizeBancoCresolSCRS::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(RegistroDaPasta(u"Trailer400"));
-    r.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(r.Texto());
-}
-
 void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());

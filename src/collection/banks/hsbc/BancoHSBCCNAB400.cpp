@@ -113,10 +113,4 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-void TVizeBancoHSBC::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"TrailerHSBC400"));
-    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(registro.Texto());
-}
-
 } // namespace qelt::collection
