@@ -5,7 +5,6 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/Titulo.h"
 
 #include <QDateTime>
@@ -59,7 +58,7 @@ QString TVizeBancoClass::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegis
     QString nossoNumero, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nossoNumero, digito);
     const TVizeCedente& cedente = Cedente();
-    TRegistroCNAB registro(DescricoesBase::Mensagens400(), Fontes(ATitulo));
+    TRegistroCNAB registro(RegistroDaPasta(u"Mensagens400"), Fontes(ATitulo));
     for (int i = 1; i <= 4; ++i)
         registro.Campo(QStringLiteral("mensagem.%1").arg(i + 1),
                        i < mensagem.size() ? RemoverAcentos(mensagem[i]) : QString());
@@ -251,7 +250,7 @@ QString TVizeBancoClass::TipoDocumentoCedenteRemessa() {
 void TVizeBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeBoleto& boleto = VIZeBoleto();
     const QDate dataArquivo = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
-    TRegistroCNAB registro(DescricoesBase::Header400(), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
     registro.Data(u"arquivo.data", dataArquivo)
         .Campo(u"movimento.parametro", fpCodParametroMovimento)
         .Campo(u"remessa.numero", NumeroRemessa);
@@ -269,7 +268,7 @@ QString TVizeBancoClass::GerarRegistroTransacao240(TVizeTitulo*) {
 }
 
 void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesBase::Trailer400());
+    TRegistroCNAB registro(RegistroDaPasta(u"Trailer400"));
     registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(registro.Texto().toUpper());
 }
@@ -292,7 +291,7 @@ QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
     const QString convenio = ConvenioFormatado(20);
     const QString digitoAgencia = DigitoAgenciaFormatado();
 
-    TRegistroCNAB arquivo(DescricoesBase::HeaderArquivo240(), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", tipoInscricao)
         .Campo(u"cedente.convenio", convenio)
         .Campo(u"agencia.dv", digitoAgencia)
@@ -304,7 +303,7 @@ QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
         .Campo(u"arquivo.densidade", fpDensidadeGravacao)
         .Campo(u"complemento", ComplementoHeaderArquivo240());
 
-    TRegistroCNAB lote(DescricoesBase::HeaderLote240(), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
     lote.Campo(u"lote.versao", fpLayoutVersaoLote)
         .Campo(u"cedente.tipo_inscricao", tipoInscricao)
         .Campo(u"cedente.convenio", convenio)
@@ -327,11 +326,11 @@ QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
     } zerar{this};
 
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * int(ARemessa.size()) - 3; // three records per title
-    TRegistroCNAB lote(DescricoesBase::TrailerLote240(), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
     lote.Campo(u"lote.registros", fpQtdRegsLote + 2)
         .Campo(u"simples.titulos", fpQtdRegsCobranca)
         .Valor(u"simples.valor", fpVlrRegsCobranca);
-    TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240(), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
     arquivo.Campo(u"arquivo.registros", fpQtdRegsLote + 4);
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

@@ -5,13 +5,14 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QHash>
+#include <QScopeGuard>
 #include <array>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace qelt::collection::DescricoesDados {
 
@@ -55,6 +56,7 @@ struct TPastas {
     std::map<QString, std::pair<QByteArray, QString>> textos; // folder -> text, path
     std::map<QString, std::unique_ptr<TRegistrosDados>> lidas;
     std::vector<std::unique_ptr<TRegistrosDados>> trocadas; // still pointed at by records made before
+    std::set<QString> lendo;                                // folders being read
     std::recursive_mutex guarda;
 };
 
@@ -80,6 +82,10 @@ const TRegistrosDados& Pasta(QStringView pasta) {
     const auto texto = todas.textos.find(nome);
     if (texto == todas.textos.end())
         throw EVizeBoleto(QStringLiteral("Registros do banco \"%1\" não declarados").arg(pasta));
+    // two folders that start from each other's records would read each other for ever
+    if (!todas.lendo.insert(nome).second)
+        throw EVizeBoleto(QStringLiteral("Registros do banco \"%1\" partem de si mesmos").arg(pasta));
+    const auto fim = qScopeGuard([&todas, &nome] { todas.lendo.erase(nome); });
     auto lida = std::make_unique<TRegistrosDados>(texto->second.first, texto->second.second);
     return *todas.lidas.emplace(nome, std::move(lida)).first->second;
 }
@@ -109,7 +115,8 @@ TRegistrosDados::TRegistrosDados(const QByteArray& texto, const QString& origem)
         std::vector<TCampoCNAB> campos;
     };
     std::optional<TAberto> aberto;
-    const bool daFebraban = origem.section(u'/', -2, -2) == u"febraban";
+    const QString propria = origem.section(u'/', -2, -2);
+    const bool daFebraban = propria == u"febraban";
     const auto fechar = [&] {
         if (!aberto) return;
         std::vector<TCampoCNAB> campos = aberto->campos;
@@ -120,10 +127,11 @@ TRegistrosDados::TRegistrosDados(const QByteArray& texto, const QString& origem)
                     QStringLiteral("Registro padrão desconhecido \"%1\" em %2").arg(aberto->base, origem));
             const TDescricaoRegistro* padrao = nullptr;
             try {
-                // FEBRABAN's own records start from each other
-                const auto proprio = d->registros.find(base);
-                padrao = daFebraban && proprio != d->registros.end() ? proprio->second.get()
-                                                                     : &RegistroDeOutra(base);
+                // a record of the same folder is one read before it in this text
+                const bool daPropria = base.contains(u':') ? base.section(u':', 0, 0) == propria : daFebraban;
+                const auto proprio = d->registros.find(base.section(u':', -1));
+                if (daPropria && proprio == d->registros.end()) throw EVizeBoleto(QString());
+                padrao = daPropria ? proprio->second.get() : &RegistroDeOutra(base);
             } catch (const EVizeBoleto&) {
                 throw EVizeBoleto(
                     QStringLiteral("Registro padrão desconhecido \"%1\" em %2").arg(aberto->base, origem));

@@ -4,6 +4,7 @@
 #include "collection/BoletoTipos.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
+#include "collection/RegistroCNAB.h"
 #include "collection/Titulo.h"
 
 namespace qelt::collection {
@@ -76,8 +77,17 @@ QString TFontesCNAB::Valor(int fonte, const TCampoCNAB& campo) const {
     switch (f.forma) {
     case TForma::Texto:
         return f.texto(fBanco, t);
-    case TForma::Digitos:
-        return OnlyNumber(f.texto(fBanco, t));
+    case TForma::Digitos: {
+        // a document, CEP, agency or account is its digits or nothing: never cut
+        const QString digitos = OnlyNumber(f.texto(fBanco, t));
+        const qsizetype excesso = digitos.size() - campo.Largura();
+        if (excesso <= 0) return digitos;
+        if (digitos.left(excesso).count(u'0') != excesso)
+            throw ERegistroCNAB(QStringLiteral("O valor %1 não cabe no campo %2 (%3 posições)")
+                                    .arg(digitos, QStringView(f.chave))
+                                    .arg(campo.Largura()));
+        return digitos.mid(excesso);
+    }
     case TForma::Data: {
         const QDate data = f.data(t);
         return data.isValid() ? FormatarData(data, campo.Largura() == 6 ? u"ddmmyy"_qs : u"ddmmyyyy"_qs)
@@ -86,7 +96,16 @@ QString TFontesCNAB::Valor(int fonte, const TCampoCNAB& campo) const {
     case TForma::Valor:
         break;
     }
-    return CampoValor(f.valor(t), campo.Largura());
+    // an amount with more digits than its field is refused, never cut
+    const double valor = f.valor(t);
+    QString digitos = CampoValor(valor, 20);
+    while (digitos.size() > 1 && digitos.startsWith(u'0'))
+        digitos.remove(0, 1);
+    if (digitos.size() > campo.Largura())
+        throw ERegistroCNAB(QStringLiteral("O valor %1 não cabe no campo %2 (%3 posições)")
+                                .arg(QString::number(valor, 'f', 2), QStringView(f.chave))
+                                .arg(campo.Largura()));
+    return CampoValor(valor, campo.Largura());
 }
 
 } // namespace qelt::collection

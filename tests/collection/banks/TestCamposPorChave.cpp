@@ -6,6 +6,7 @@
 #include "collection/HarnessCNAB.h"
 #include "collection/RegistroCNAB.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,7 +43,13 @@ TEST(CamposPorChave, ValuesByKeyTheRestFromTheTitleOrTheDefault) {
         EXPECT_TRUE(e.Message().contains(u"livre")) << e.Message().toStdString();
     }
     r.Campo(u"livre", u"zz");
-    EXPECT_EQ(r.Texto(), u"150425" u"0000000015000" u"01430000" u"756" u"00042" u"AB" u"zz"_qs);
+    EXPECT_EQ(r.Texto(), u"150425"
+                         u"0000000015000"
+                         u"01430000"
+                         u"756"
+                         u"00042"
+                         u"AB"
+                         u"zz"_qs);
 
     // a value given wins over the source and the default
     TRegistroCNAB dado(x, banco.Fontes(&t));
@@ -56,6 +63,10 @@ TEST(CamposPorChave, ValuesByKeyTheRestFromTheTitleOrTheDefault) {
     EXPECT_THROW(recusa.Campo(u"fixo", u"CD"), ERegistroCNAB);
     EXPECT_THROW(recusa.Campo(u"banco", 1234), ERegistroCNAB);
     EXPECT_THROW(recusa.Valor(u"titulo.valor", 1e12), ERegistroCNAB);
+    t.SetValorDocumento(1e12); // nor is the title's own amount cut
+    TRegistroCNAB grande(x, banco.Fontes(&t));
+    grande.Campo(u"livre", u"a");
+    EXPECT_THROW((void)grande.Texto(), ERegistroCNAB);
     // the title's sources need a title
     TRegistroCNAB semTitulo(x, banco.Fontes());
     semTitulo.Campo(u"livre", u"a");
@@ -120,15 +131,18 @@ TEST(CamposPorChave, FebrabansRecordsReadAreTheReadersPositions) {
 // A value past its field stops the whole remittance, naming the bank, title, record and field,
 // where a cut number would have sent the bank another CEP.
 TEST(CamposPorChave, ANumberPastItsFieldStopsTheRemittanceNamingTheTitle) {
-    for (const TVizeLayoutRemessa layout : {c240}) {
+    for (const TVizeLayoutRemessa layout : {c240, c400}) {
         TVizeBoleto boleto;
         boleto.Banco().SetTipoCobranca(cobBancoSicoob);
         boleto.LayoutRemessa = layout;
         PreencherCedentePadrao(boleto);
         boleto.Cedente().Modalidade = u"01"_qs;
-        PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) {
-            if (i == 1) t.Sacado.CEP = u"80010-0001"_qs;
-        }, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
+        PreencherTitulosPadrao(
+            boleto,
+            [](TVizeTitulo& t, int i) {
+                if (i == 1) t.Sacado.CEP = u"80010-0001"_qs;
+            },
+            [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
         try {
             GerarRemessaBytes(boleto, 1);
             ADD_FAILURE() << "remittance written with a cut CEP";
@@ -141,3 +155,115 @@ TEST(CamposPorChave, ANumberPastItsFieldStopsTheRemittanceNamingTheTitle) {
 }
 
 } // namespace
+
+namespace {
+
+// Sicoob's table with segment P's interest and discount amounts, and segment U's, in each
+// other's places.
+QByteArray SicoobTrocado() {
+    QFile arquivo(u":/cnab/sicoob/registros.tsv"_qs);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QByteArray texto = arquivo.readAll();
+    const auto depois = [&texto](const QByteArray& cabeca, const QByteArray& linhas) {
+        const qsizetype i = texto.indexOf(cabeca);
+        EXPECT_GE(i, 0) << cabeca.constData();
+        texto.insert(texto.indexOf('\n', i) + 1, linhas);
+    };
+    depois("registro\tSegmentoP\t", "127\t141\tN\tdesconto.valor\n151\t165\tN\tjuros.valor\n");
+    depois("retorno\tRetornoU\t", "18\t32\tN\ttitulo.desconto\n33\t47\tN\ttitulo.juros\n");
+    return texto;
+}
+
+void PrepararSicoob(TVizeBoleto& boleto) {
+    boleto.Banco().SetTipoCobranca(cobBancoSicoob);
+    boleto.LayoutRemessa = c240;
+    PreencherCedentePadrao(boleto);
+    boleto.Cedente().Modalidade = u"01"_qs;
+    PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
+}
+
+// A Sicoob CNAB 240 return of one settled title: 1.50 of interest, 2.00 of discount.
+QStringList RetornoSicoob() {
+    const auto linha = [](std::initializer_list<std::pair<int, QString>> campos) {
+        QString l(240, u' ');
+        for (const auto& [pos, texto] : campos)
+            l.replace(pos - 1, texto.size(), texto);
+        return l;
+    };
+    const QString z15(15, u'0');
+    return {linha({{1, u"75600000"_qs},
+                   {18, u"211222333000181"_qs},
+                   {53, u"01234"_qs},
+                   {59, u"000000067890"_qs},
+                   {71, u"1"_qs},
+                   {73, u"COMERCIO DE PECAS RIBEIRA LTDA"_qs},
+                   {144, u"12032025"_qs},
+                   {158, u"000001"_qs}}),
+            linha({{1, u"75600011"_qs}, {18, u"2011222333000181"_qs}}),
+            linha({{1, u"7560001300001T 06"_qs},
+                   {40, u"00000012"_qs},
+                   {58, u"1"_qs},
+                   {74, u"15042025"_qs},
+                   {82, u"000000000015000"_qs},
+                   {106, u"1001"_qs},
+                   {199, z15},
+                   {214, u"0000000000"_qs}}),
+            linha({{1, u"7560001300002U 06"_qs},
+                   {18, u"000000000000150"_qs},
+                   {33, u"000000000000200"_qs},
+                   {48, z15 + z15 + u"000000000014950"_qs + u"000000000014950"_qs + z15 + z15},
+                   {138, u"1604202517042025"_qs}}),
+            linha({{1, u"75600015"_qs}, {18, u"000004"_qs}}),
+            linha({{1, u"75699999"_qs}, {18, u"000001000006"_qs}})};
+}
+
+// Each title's interest and discount as the return gave them.
+QList<std::pair<double, double>> JurosEDesconto() {
+    TVizeBoleto boleto;
+    PrepararSicoob(boleto);
+    boleto.LeCedenteRetorno = true;
+    QStringList linhas = RetornoSicoob();
+    boleto.Banco().LerRetorno240(linhas);
+    QList<std::pair<double, double>> valores;
+    for (const auto& t : boleto.ListadeBoletos())
+        valores.append({t->ValorMoraJuros, t->ValorDesconto});
+    return valores;
+}
+
+} // namespace
+
+// Moving fields in a bank's table moves them in the remittance it writes and in the return
+// it reads, with no change to its code.
+TEST(CamposPorChave, AFieldMovedInTheTableMovesInTheRemittanceAndTheReturn) {
+    TVizeBoleto boleto;
+    PrepararSicoob(boleto);
+    TVizeTitulo& t = *boleto.ListadeBoletos()[1];
+    t.ValorMoraJuros = 1.5;
+    t.ValorDesconto = 2;
+    t.DataDesconto = t.Vencimento().addDays(-5);
+    const auto segmentoP = [&boleto] {
+        TRelogioFixo relogio;
+        const QStringList linhas = boleto.GerarLinhasRemessa(1);
+        return linhas.value(6); // the second title's P
+    };
+    const QString antes = segmentoP();
+    ASSERT_EQ(antes.mid(13, 1), u"P");
+    const QList<std::pair<double, double>> lidos = JurosEDesconto();
+    ASSERT_FALSE(lidos.isEmpty());
+
+    const DescricoesDados::TTrocaDeRegistros troca(u"sicoob", SicoobTrocado());
+    const QString depois = segmentoP();
+    EXPECT_EQ(depois.mid(126, 15), antes.mid(150, 15));
+    EXPECT_EQ(depois.mid(150, 15), antes.mid(126, 15));
+    EXPECT_EQ(depois.left(126) + depois.mid(141, 9) + depois.mid(165),
+              antes.left(126) + antes.mid(141, 9) + antes.mid(165));
+    const QList<std::pair<double, double>> trocados = JurosEDesconto();
+    ASSERT_EQ(trocados.size(), lidos.size());
+    bool algum = false;
+    for (int i = 0; i < lidos.size(); ++i) {
+        EXPECT_DOUBLE_EQ(trocados[i].first, lidos[i].second) << i;
+        EXPECT_DOUBLE_EQ(trocados[i].second, lidos[i].first) << i;
+        algum |= lidos[i].first != lidos[i].second;
+    }
+    EXPECT_TRUE(algum); // the file tells the two apart
+}

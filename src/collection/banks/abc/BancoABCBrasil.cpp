@@ -5,8 +5,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -19,6 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoABCBrasil, cobBancoABCBrasil);
 
 TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpPasta = u"abc"_s;
     fpDigito = 2;
     fpNome = u"ABC Brasil"_s;
     fpNumero = 246;
@@ -26,10 +25,6 @@ TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 8;
     fpTamanhoCarteira = 3;
-    fpLeitura400 = PlataformaABC::Leitura400();
-    fpLeitura240.caracTitulo = {};
-    fpLeitura240.carteira = {58, 1};
-    fpLeitura240.valorPago = {78, 15};
     fpLeitura240.segmentosU = u"U"_s;
 }
 
@@ -65,28 +60,18 @@ void TVizeBancoABCBrasil::GerarRegistroHeader400(int, QStringList& ARemessa) {
 }
 
 void TVizeBancoABCBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
     aRemessa.append(
-        PlataformaABC::Detalhe400(*this, *ATitulo, Cedente().CodigoTransmissao, qint64(aRemessa.size() + 1)));
-    MontarRegistroBeneficiarioFinal400(ATitulo, aRemessa);
-    MontarRegistroMensagem400(ATitulo, aRemessa);
-    if (ATitulo->ListaDadosNFe().Count() > 0) GerarRegistrosNFe(ATitulo, aRemessa);
-}
-
-void TVizeBancoABCBrasil::MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    const QString tipo = ATitulo->Sacado.SacadoAvalista.Pessoa == pFisica ? u"03"_s : u"04"_s;
-    const QString registro = PlataformaABC::BeneficiarioFinal400(*ATitulo, tipo, qint64(aRemessa.size() + 1));
-    if (!registro.isEmpty()) aRemessa.append(registro);
-}
-
-void TVizeBancoABCBrasil::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    const QStringList& linhas =
-        ATitulo->Informativo.join(u'\n').isEmpty() ? ATitulo->Mensagem : ATitulo->Informativo;
-    const QString registro = PlataformaABC::Mensagem400(linhas, qint64(aRemessa.size() + 1));
-    if (!registro.isEmpty()) aRemessa.append(registro);
-}
-
-void TVizeBancoABCBrasil::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
+        PlataformaABC::Detalhe400(*this, t, Cedente().CodigoTransmissao, qint64(aRemessa.size() + 1)));
+    // The guarantor's record, the message record (the informative lines, else the message's), the NF-e.
+    const QString tipo = t.Sacado.SacadoAvalista.Pessoa == pFisica ? u"03"_s : u"04"_s;
+    if (const QString r = PlataformaABC::BeneficiarioFinal400(t, tipo, qint64(aRemessa.size() + 1));
+        !r.isEmpty())
+        aRemessa.append(r);
+    const QStringList& linhas = t.Informativo.join(u'\n').isEmpty() ? t.Mensagem : t.Informativo;
+    if (const QString r = PlataformaABC::Mensagem400(linhas, qint64(aRemessa.size() + 1)); !r.isEmpty())
+        aRemessa.append(r);
+    PlataformaABC::AcrescentarNFe400(t, aRemessa);
 }
 
 void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
@@ -95,17 +80,13 @@ void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, co
 
 QStringView TVizeBancoABCBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                        const TLeitura400&) {
-    return CopyView(ALinha, 63, fpTamanhoMaximoNossoNum);
+    return QStringView(ALinha).mid(Posicao(u"Retorno400", u"titulo.nosso_numero").pos - 1,
+                                   fpTamanhoMaximoNossoNum);
 }
 
 void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoABCBrasil::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"abc", u"Todas400") + DescricoesDados::Lista(u"abc", u"Todas240") +
-           QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
 }
 
 // The code tables are data in the folder's "textos.tsv", CNAB 240 stating its differences.
@@ -131,16 +112,10 @@ QString TVizeBancoABCBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoO
 }
 
 QString TVizeBancoABCBrasil::MotivoDoCodigo(const QString& codigoOcorrencia, const QString& CodMotivo) const {
-    const int codigo = codigoOcorrencia.toInt();
-    const char16_t* tabela = nullptr;
-    if (codigo == 2 || codigo == 3 || codigo == 26 || codigo == 30)
-        tabela = u"kRejeicoesABC";
-    else if (codigo == 28)
-        tabela = u"kTarifasABC";
-    else if (codigo == 6 || codigo == 9 || codigo == 17)
-        tabela = u"kLiquidacoesABC";
+    const char* tabela =
+        TextosDados::Texto(TextosDados::Textos(u"abc", u"TabelasDeMotivos"), codigoOcorrencia.toInt());
     if (!tabela) return CodMotivo + u" - Outros Motivos"_s;
-    return QString::fromUtf8(TextosDados::TextoDoCodigo(u"abc", tabela, CodMotivo));
+    return QString::fromUtf8(TextosDados::TextoDoCodigo(u"abc", QString::fromLatin1(tabela), CodMotivo));
 }
 
 QString TVizeBancoABCBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -1,6 +1,8 @@
 #pragma once
 #include "collection/BancoClass.h"
 
+#include <array>
+
 namespace qelt::collection {
 
 // Banco ABC Brasil (246): CNAB 400 with guarantor, message and NF-e records, CNAB 240 with
@@ -26,13 +28,7 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
-    void MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo, QStringList& aRemessa);
-    void MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa);
-    void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);
-
-    int Sequencia() const { return ISequencia; }
     int QtdCobranca(TVizeCaracTitulo carac) const;
     double TotalCobranca(TVizeCaracTitulo carac) const;
 
@@ -53,10 +49,8 @@ private:
     QString MotivoDoCodigo(const QString& codigoOcorrencia, const QString& CodMotivo) const;
 
     int ISequencia = 0;
-    int fpQtdCobrancaSimples = 0, fpQtdCobrancaVinculada = 0, fpQtdCobrancaCaucionada = 0,
-        fpQtdCobrancaDescontada = 0;
-    double fpTotalCobrancaSimples = 0, fpTotalCobrancaVinculada = 0, fpTotalCobrancaCaucionada = 0,
-           fpTotalCobrancaDescontada = 0;
+    std::array<int, 4> fpQtdCobranca{}; // by TVizeCaracTitulo, tcSimples .. tcDescontada
+    std::array<double, 4> fpTotalCobranca{};
 };
 
 } // namespace qelt::collection

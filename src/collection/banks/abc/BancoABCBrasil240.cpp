@@ -2,7 +2,6 @@
 // and totals per collection kind, and the T/U return.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -14,109 +13,66 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString NomeCedenteABC240(const QString& nome) {
-    return MaiusculasAZ(TextoSemAcento(nome));
-}
-
 QString TipoPessoaABC240(TVizePessoa pessoa) {
-    switch (pessoa) {
-    case pFisica:
-        return u"1"_s;
-    case pJuridica:
-        return u"2"_s;
-    case pOutras:
-        return u"9"_s;
-    default:
-        return u" "_s;
-    }
+    constexpr QStringView kCodigos = u"129"; // by the enum's order; any other blank
+    return pessoa >= 0 && pessoa < kCodigos.size() ? kCodigos.mid(pessoa, 1).toString() : u" "_s;
 }
 
-QString CodigoMovimentoABC240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimentoABC240", tipo, u"01");
+// The bank's code of each collection kind, by TVizeCaracTitulo (tcSimples .. tcDescontada).
+constexpr char16_t kTiposCobrancaABC[] = u"1534";
+
+bool CobrancaContadaABC(TVizeCaracTitulo carac) {
+    return carac >= tcSimples && carac <= tcDescontada;
 }
 
 } // namespace
 
 int TVizeBancoABCBrasil::QtdCobranca(TVizeCaracTitulo carac) const {
-    switch (carac) {
-    case tcSimples:
-        return fpQtdCobrancaSimples;
-    case tcVinculada:
-        return fpQtdCobrancaVinculada;
-    case tcCaucionada:
-        return fpQtdCobrancaCaucionada;
-    case tcDescontada:
-        return fpQtdCobrancaDescontada;
-    default:
-        return 0;
-    }
+    return CobrancaContadaABC(carac) ? fpQtdCobranca[carac] : 0;
 }
 
 double TVizeBancoABCBrasil::TotalCobranca(TVizeCaracTitulo carac) const {
-    switch (carac) {
-    case tcSimples:
-        return fpTotalCobrancaSimples;
-    case tcVinculada:
-        return fpTotalCobrancaVinculada;
-    case tcCaucionada:
-        return fpTotalCobrancaCaucionada;
-    case tcDescontada:
-        return fpTotalCobrancaDescontada;
-    default:
-        return 0;
-    }
+    return CobrancaContadaABC(carac) ? fpTotalCobranca[carac] : 0;
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     ISequencia = 0;
-    fpQtdCobrancaSimples = fpQtdCobrancaVinculada = fpQtdCobrancaCaucionada = fpQtdCobrancaDescontada = 0;
-    fpTotalCobrancaSimples = fpTotalCobrancaVinculada = fpTotalCobrancaCaucionada =
-        fpTotalCobrancaDescontada = 0;
+    fpQtdCobranca = {};
+    fpTotalCobranca = {};
 
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
     const QString tipo = c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString nome = NomeCedenteABC240(c.Nome);
+    const QString nome = MaiusculasAZ(TextoSemAcento(c.Nome));
 
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"abc", u"HeaderArquivo240"));
-    arquivo << fpNumero << tipo << documento << c.Convenio << c.Convenio << nome << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"abc", u"HeaderLote240"));
-    lote << fpNumero << tipo << documento << c.Convenio << c.Convenio << nome << NumeroRemessa << hoje;
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"conta.convenio", c.Convenio)
+        .Campo(u"cedente.nome", nome)
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
+    lote.Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"conta.convenio", c.Convenio)
+        .Campo(u"cedente.nome", nome)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     TVizeCedente& c = Cedente();
-    const QString movimento = CodigoMovimentoABC240(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimentoABC240", t.OcorrenciaOriginal.Tipo, u"01");
 
+    // The bank has no code for other kinds: left blank and not counted.
     QString tipoCobranca = u" "_s;
-    switch (t.CaracTitulo) {
-    case tcSimples:
-        tipoCobranca = u"1"_s;
-        ++fpQtdCobrancaSimples;
-        fpTotalCobrancaSimples += t.ValorDocumento();
-        break;
-    case tcVinculada:
-        tipoCobranca = u"5"_s;
-        ++fpQtdCobrancaVinculada;
-        fpTotalCobrancaVinculada += t.ValorDocumento();
-        break;
-    case tcCaucionada:
-        tipoCobranca = u"3"_s;
-        ++fpQtdCobrancaCaucionada;
-        fpTotalCobrancaCaucionada += t.ValorDocumento();
-        break;
-    case tcDescontada:
-        tipoCobranca = u"4"_s;
-        ++fpQtdCobrancaDescontada;
-        fpTotalCobrancaDescontada += t.ValorDocumento();
-        break;
-    default: // the bank has no code for other kinds: left blank and not counted
-        break;
+    if (CobrancaContadaABC(t.CaracTitulo)) {
+        tipoCobranca = QChar(kTiposCobrancaABC[t.CaracTitulo]);
+        ++fpQtdCobranca[t.CaracTitulo];
+        fpTotalCobranca[t.CaracTitulo] += t.ValorDocumento();
     }
 
     c.TipoCarteira = tctRegistrada;
@@ -124,11 +80,7 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     c.ResponEmissao = tbCliEmite;
 
     const bool comMora = t.ValorMoraJuros > 0;
-    const QString codigoMora = comMora ? u"1"_s : u"3"_s;
-    const QString dataMora = comMora ? DataCNAB(t.DataMoraJuros) : u"00000000"_s;
     const bool comDesconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
-    const QString codigoDesconto = comDesconto ? u"1"_s : u"0"_s;
-    const QString dataDesconto = comDesconto ? DataCNAB(t.DataDesconto) : u"00000000"_s;
 
     t.Instrucao1 = t.Instrucao1.trimmed();
     t.Instrucao2 = t.Instrucao2.trimmed();
@@ -150,57 +102,73 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    const QString tipoAvalista = a.CNPJCPF.isEmpty() ? u"0"_s : TipoPessoaABC240(a.Pessoa);
-    const QString endereco =
-        (s.Logradouro.trimmed() + u' ' + s.Numero.trimmed() + s.Complemento.trimmed()).trimmed();
     const QString cep = OnlyNumber(s.CEP);
     const QString digito = CalcularDigitoVerificador(&t);
 
     QStringList segmentos;
-    auto inicio = [&](const TDescricaoRegistro& d) -> TRegistroCNAB {
-        TRegistroCNAB registro(d);
-        registro << fpNumero << ++ISequencia << movimento;
+    // Each segment of the title: its place in the lot and the title's command.
+    auto segmento = [&](QStringView chave) {
+        TRegistroCNAB registro(RegistroDaPasta(chave), Fontes(ATitulo));
+        registro.Campo(u"lote.sequencia", ++ISequencia).Campo(u"movimento", movimento);
         return registro;
     };
 
-    TRegistroCNAB p = inicio(DescricoesDados::Registro(u"abc", u"SegmentoP"));
-    p << c.Convenio << c.Modalidade << t.NossoNumero() << digito << tipoCobranca
-      << (c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s) << t.SeuNumero
-      << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15)
-      << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoMora << dataMora
-      << CampoValorCurto(t.ValorMoraJuros, 15) << codigoDesconto << dataDesconto
-      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
-      << CampoValorCurto(t.ValorAbatimento, 15) << t.NossoNumero() + digito << t.Instrucao1 << diasProtesto
-      << t.Instrucao2 << diasBaixa;
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"cedente.modalidade", c.Modalidade)
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"titulo.carteira", tipoCobranca)
+        .Campo(u"boleto.distribuicao", c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s)
+        .Campo(u"titulo.numero_documento", t.SeuNumero)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"S"_s : u"N"_s)
+        .Campo(u"juros.codigo", comMora ? u"1"_s : u"3"_s)
+        .Data(u"juros.data", comMora ? t.DataMoraJuros : QDate())
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.codigo", comDesconto ? u"1"_s : u"0"_s)
+        .Data(u"desconto.data", comDesconto ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"titulo.seu_numero", t.NossoNumero() + digito)
+        .Campo(u"protesto.codigo", t.Instrucao1)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"baixa.codigo", t.Instrucao2)
+        .Campo(u"baixa.dias", diasBaixa);
     segmentos << p.Texto();
 
-    TRegistroCNAB q = inicio(DescricoesDados::Registro(u"abc", u"SegmentoQ"));
-    q << TipoPessoaABC240(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado.trimmed() << endereco
-      << s.Bairro.trimmed() << CampoN(cep.left(5), 5) << CampoN(cep.mid(5, 3), 3) << s.Cidade.trimmed()
-      << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+    TRegistroCNAB q = segmento(u"SegmentoQ");
+    q.Campo(u"sacado.tipo_inscricao", TipoPessoaABC240(s.Pessoa))
+        .Campo(u"sacado.nome", s.NomeSacado.trimmed())
+        .Campo(u"sacado.endereco",
+               (s.Logradouro.trimmed() + u' ' + s.Numero.trimmed() + s.Complemento.trimmed()).trimmed())
+        .Campo(u"sacado.bairro", s.Bairro.trimmed())
+        .Campo(u"sacado.cep", CampoN(cep.left(5), 5))
+        .Campo(u"sacado.cep_sufixo", CampoN(cep.mid(5, 3), 3))
+        .Campo(u"sacado.cidade", s.Cidade.trimmed())
+        .Campo(u"avalista.tipo_inscricao", a.CNPJCPF.isEmpty() ? u"0"_s : TipoPessoaABC240(a.Pessoa));
     segmentos << q.Texto();
 
     const bool comMulta = t.PercentualMulta > 0;
-    TRegistroCNAB r = inicio(DescricoesDados::Registro(u"abc", u"SegmentoR"));
-    r << (comMulta ? u"2"_s : u"0"_s) << (comMulta ? DataCNAB(t.DataMulta) : u"00000000"_s)
-      << (comMulta ? RoundHalfEven(t.PercentualMulta * 10000) : qint64(0));
+    TRegistroCNAB r = segmento(u"SegmentoR");
+    r.Campo(u"multa.codigo", comMulta ? u"2"_s : u"0"_s)
+        .Data(u"multa.data", comMulta ? t.DataMulta : QDate())
+        .Campo(u"multa.valor", comMulta ? RoundHalfEven(t.PercentualMulta * 10000) : qint64(0));
     segmentos << r.Texto();
 
-    TRegistroCNAB sReg = inicio(DescricoesDados::Registro(u"abc", u"SegmentoS"));
-    sReg << (t.Mensagem.isEmpty() ? QString()
-                                  : CampoA(t.Mensagem.value(0), 70) + CampoA(t.Mensagem.value(1), 70));
+    TRegistroCNAB sReg = segmento(u"SegmentoS");
+    sReg.Campo(u"mensagem", t.Mensagem.isEmpty()
+                                ? QString()
+                                : CampoA(t.Mensagem.value(0), 70) + CampoA(t.Mensagem.value(1), 70));
     segmentos << sReg.Texto();
 
     const TVizeListadeNFes& notas = t.ListaDadosNFe();
     if (notas.Count() > 0) {
-        TRegistroCNAB y = inicio(DescricoesDados::Registro(u"abc", u"SegmentoY"));
-        const TVizeDadosNFe& n1 = *notas[0];
-        y << n1.NumNFe << CampoValorCurto(n1.ValorNFe, 15) << DataCNABCurta(n1.EmissaoNFe) << n1.ChaveNFe;
-        if (notas.Count() > 1) {
-            const TVizeDadosNFe& n2 = *notas[1];
-            y << n2.NumNFe << CampoValorCurto(n2.ValorNFe, 15) << DataCNABCurta(n2.EmissaoNFe) << n2.ChaveNFe;
-        } else {
-            y << QString() << qint64(0) << u"00000000"_s << QString(44, u'0');
+        TRegistroCNAB y = segmento(u"SegmentoY");
+        for (int k = 0; k < 2; ++k) {
+            const TVizeDadosNFe* nfe = k < notas.Count() ? &*notas[k] : nullptr;
+            const QString chave = QStringLiteral("nfe.%1.").arg(k + 1);
+            y.Campo(chave + u"numero"_s, nfe ? nfe->NumNFe : QString())
+                .Valor(chave + u"valor"_s, nfe ? nfe->ValorNFe : 0)
+                .Data(chave + u"emissao"_s, nfe ? nfe->EmissaoNFe : QDate())
+                .Campo(chave + u"chave"_s, nfe ? nfe->ChaveNFe : QString(44, u'0'));
         }
         segmentos << y.Texto();
     }
@@ -208,58 +176,61 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroTrailler240(QStringList&) {
-    TRegistroCNAB lote(DescricoesDados::Registro(u"abc", u"TrailerLote240"));
-    lote << fpNumero << ISequencia + 2 << fpQtdCobrancaSimples << CampoValorCurto(fpTotalCobrancaSimples, 17)
-         << fpQtdCobrancaVinculada << CampoValorCurto(fpTotalCobrancaVinculada, 17) << fpQtdCobrancaCaucionada
-         << CampoValorCurto(fpTotalCobrancaCaucionada, 17) << fpQtdCobrancaDescontada
-         << CampoValorCurto(fpTotalCobrancaDescontada, 17);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"abc", u"TrailerArquivo240"));
-    arquivo << fpNumero << ISequencia + 4;
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", ISequencia + 2);
+    const QString tipos[] = {u"simples"_s, u"vinculada"_s, u"caucionada"_s, u"descontada"_s};
+    for (int k = tcSimples; k <= tcDescontada; ++k)
+        lote.Campo(tipos[k] + u".titulos"_s, fpQtdCobranca[k])
+            .Valor(tipos[k] + u".valor"_s, fpTotalCobranca[k]);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", ISequencia + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoABCBrasil::LerRetorno240(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     const QString header = ARetorno.value(0);
-    if (Copy(header, 1, 3) != u"246")
+    if (Ler(header, u"RetornoHeader240", u"banco") != u"246")
         throw qelt::Exception(boleto.NomeArqRetorno + u" não é um arquivo de retorno do banco\r\n"_s +
                               u"Banco ABC Brasil"_s);
-    const QString documento = OnlyNumber(Copy(header, 19, 14)).right(14);
+    const QString documento =
+        OnlyNumber(Ler(header, u"RetornoHeader240", u"cedente.documento").toString()).right(14);
     if (!boleto.LeCedenteRetorno && documento != OnlyNumber(Cedente().CNPJCPF()))
         throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    LerRetorno240Com(ARetorno, fpLeitura240);
+    LerRetorno240Com(ARetorno, LeituraDaTabela240());
 }
 
 void TVizeBancoABCBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    c.Nome = Copy(header, 73, 30);
-    c.CodigoCedente = Copy(header, 33, 20);
+    auto ler = [&](QStringView chave) { return Ler(ARetorno[0], u"RetornoHeader240", chave).toString(); };
+    c.Nome = ler(u"cedente.nome");
+    c.CodigoCedente = ler(u"cedente.codigo");
     // The kind first, so that the document is checked as what it is.
-    c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
-    c.SetCNPJCPF(OnlyNumber(Copy(header, 19, 14)).right(14));
+    c.SetTipoInscricao(StrToIntDef(ler(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica);
+    c.SetCNPJCPF(OnlyNumber(ler(u"cedente.documento")).right(14));
 }
 
 QStringView TVizeBancoABCBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 47, 10);
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
 }
 
 QStringView TVizeBancoABCBrasil::SeuNumeroRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 59, 15);
+    return Ler(ALinha, u"RetornoT", u"titulo.seu_numero");
 }
 
 // Called by the reader at the end of every segment T: the payer and the motives.
 void TVizeBancoABCBrasil::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    t.Sacado.Pessoa = Copy(ALinha, 133, 1) == u"1" ? pFisica : pJuridica;
-    t.Sacado.CNPJCPF = Copy(ALinha, 134, 15).trimmed();
-    t.Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
+    auto ler = [&](QStringView chave) { return Ler(ALinha, u"RetornoT", chave); };
+    t.Sacado.Pessoa = ler(u"sacado.tipo_inscricao") == u"1" ? pFisica : pJuridica;
+    t.Sacado.CNPJCPF = ler(u"sacado.documento").trimmed().toString();
+    t.Sacado.NomeSacado = ler(u"sacado.nome").trimmed().toString();
 
     t.MotivoRejeicaoComando.clear();
     t.DescricaoMotivoRejeicaoComando.clear();
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (tipo == toRetornoTituloDDARecusadoCIP) {
-        const QString motivo = Copy(ALinha, 214, 8);
+        const QString motivo = ler(u"motivo.cip").toString();
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(motivo);
         return;
@@ -267,8 +238,9 @@ void TVizeBancoABCBrasil::DefineRejeicaoComplementoRetorno(const QString& ALinha
     // An occurrence the tables give no code has no motive texts: the motive is kept with
     // an empty text and the file goes on.
     const QString codigoOcorrencia = CodigoOcorrenciaOuVazio(tipo);
-    for (int pos = 214; pos <= 222; pos += 2) {
-        const QString motivo = Copy(ALinha, pos, 2);
+    const QStringView motivos = ler(u"motivos");
+    for (int k = 0; k < 5; ++k) {
+        const QString motivo = motivos.mid(2 * k, 2).toString();
         const QString aparado = motivo.trimmed();
         if (aparado.isEmpty() || aparado == u"00") continue;
         t.MotivoRejeicaoComando.append(motivo);

@@ -26,8 +26,11 @@ QString DigitoModulo10(const QString& documento) {
 
 QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, const QString& nomeBanco) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Header400"));
-    registro << codigoEmpresa << nome << banco << nomeBanco
-             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    registro.Campo(u"cedente.codigo", codigoEmpresa)
+        .Campo(u"cedente.nome", nome)
+        .Campo(u"banco", banco)
+        .Campo(u"banco.nome", nomeBanco)
+        .Data(u"arquivo.data", AgoraBoleto().date());
     return MaiusculasAZ(registro.Texto());
 }
 
@@ -40,13 +43,8 @@ QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
 }
 
 QString CodigoEspecie400(const QString& especie) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspeciesABC[] = {{"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"}, {"RC", "05"},
-                        {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"}};
-    for (const auto& e : kEspeciesABC)
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
+    for (const TCodigoTexto& e : TextosDados::Textos(u"abc", u"Especies400"))
+        if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
     return especie;
 }
 
@@ -95,21 +93,31 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
         (carteira == 4 || carteira == 110) ? u"4"_s : ((carteira == 6 || carteira == 121) ? u"6"_s : u"0"_s);
     const qint64 diasProtesto = DiasDeProtestoABC(t);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Detalhe400"));
-    registro << tipoInscricao << documento << codigoEmpresa << t.SeuNumero << t.NossoNumero()
-             << banco.CalcularDigitoVerificador(&t) << codigoMulta << multa << (multa > 0 ? u"01"_s : u"00"_s)
-             << modalidade << CodigoMovimento400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << banco.Numero() << CodigoEspecie400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << (diasProtesto > 0 ? u"00"_s : u"10"_s)
-             << CampoValorCurto(t.ValorMoraJuros, 13)
-             << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-             << CampoValorCurto(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
-             << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
-             << EnderecoABC(s.Logradouro, s.Numero, s.Complemento) << TextoSemAcento(s.Bairro)
-             << OnlyNumber(s.CEP) << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF) << a.NomeAvalista
-             << qMax<qint64>(diasProtesto, 0) << sequencia;
+    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Detalhe400"), banco.Fontes(&t));
+    registro.Campo(u"cedente.tipo_inscricao", tipoInscricao)
+        .Campo(u"cedente.documento", documento)
+        .Campo(u"cedente.codigo", codigoEmpresa)
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", banco.CalcularDigitoVerificador(&t))
+        .Campo(u"multa.codigo", codigoMulta)
+        .Campo(u"multa.valor", multa)
+        .Campo(u"multa.dias", multa > 0 ? u"01"_s : u"00"_s)
+        .Campo(u"carteira.modalidade", modalidade)
+        .Campo(u"movimento", CodigoMovimento400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", CodigoEspecie400(t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"instrucao.1", diasProtesto > 0 ? u"00"_s : u"10"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", t.DataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
+        .Campo(u"sacado.endereco", EnderecoABC(s.Logradouro, s.Numero, s.Complemento))
+        .Campo(u"sacado.bairro", TextoSemAcento(s.Bairro))
+        .Campo(u"sacado.cidade", TextoSemAcento(s.Cidade))
+        .Campo(u"sacado.uf", TextoSemAcento(s.UF))
+        .Campo(u"protesto.dias", qMax<qint64>(diasProtesto, 0))
+        .Campo(u"registro.sequencia", sequencia);
     return MaiusculasAZ(registro.Texto());
 }
 
@@ -117,9 +125,14 @@ QString BeneficiarioFinal400(const TVizeTitulo& t, const QString& tipoInscricao,
     if (!TemAvalista(t)) return {};
     const TVizeSacadoAvalista& a = t.Sacado.SacadoAvalista;
     TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"BeneficiarioFinal400"));
-    registro << tipoInscricao << OnlyNumber(a.CNPJCPF) << EnderecoABC(a.Logradouro, a.Numero, a.Complemento)
-             << TextoSemAcento(a.Bairro) << OnlyNumber(a.CEP) << TextoSemAcento(a.Cidade)
-             << TextoSemAcento(a.UF) << sequencia;
+    registro.Campo(u"avalista.tipo_inscricao", tipoInscricao)
+        .Campo(u"avalista.documento", OnlyNumber(a.CNPJCPF))
+        .Campo(u"avalista.endereco", EnderecoABC(a.Logradouro, a.Numero, a.Complemento))
+        .Campo(u"avalista.bairro", TextoSemAcento(a.Bairro))
+        .Campo(u"avalista.cep", OnlyNumber(a.CEP))
+        .Campo(u"avalista.cidade", TextoSemAcento(a.Cidade))
+        .Campo(u"avalista.uf", TextoSemAcento(a.UF))
+        .Campo(u"registro.sequencia", sequencia);
     return MaiusculasAZ(registro.Texto());
 }
 
@@ -127,9 +140,8 @@ QString Mensagem400(const QStringList& linhas, qint64 sequencia) {
     if (linhas.join(u'\n').isEmpty()) return {};
     TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Mensagem400"));
     for (int i = 0; i < 5; ++i)
-        registro << TextoSemAcento(linhas.value(i));
-    registro << sequencia;
-    return MaiusculasAZ(registro.Texto());
+        registro.Campo(QStringLiteral("mensagem.%1").arg(i + 1), TextoSemAcento(linhas.value(i)));
+    return MaiusculasAZ(registro.Campo(u"registro.sequencia", sequencia).Texto());
 }
 
 void AcrescentarNFe400(const TVizeTitulo& t, QStringList& remessa) {
@@ -138,28 +150,50 @@ void AcrescentarNFe400(const TVizeTitulo& t, QStringList& remessa) {
     for (int inicio = 0; inicio < quantidade; inicio += 3) {
         TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"NFe400"));
         for (int k = inicio; k < inicio + 3; ++k) {
-            if (k < quantidade) {
-                const TVizeDadosNFe& nfe = *notas[k];
-                registro << nfe.NumNFe << CampoValorCurto(nfe.ValorNFe, 13) << DataCNABCurta(nfe.EmissaoNFe)
-                         << nfe.ChaveNFe;
-            } else {
-                registro << QString() << qint64(0) << u"00000000"_s << QString();
-            }
+            const TVizeDadosNFe* nfe = k < quantidade ? &*notas[k] : nullptr;
+            const QString chave = QStringLiteral("nfe.%1.").arg(k - inicio + 1);
+            registro.Campo(chave + u"numero"_s, nfe ? nfe->NumNFe : QString())
+                .Valor(chave + u"valor"_s, nfe ? nfe->ValorNFe : 0)
+                .Data(chave + u"emissao"_s, nfe ? nfe->EmissaoNFe : QDate())
+                .Campo(chave + u"chave"_s, nfe ? nfe->ChaveNFe : QString());
         }
-        registro << qint64(remessa.size() + 1);
-        remessa.append(registro.Texto());
+        remessa.append(registro.Campo(u"registro.sequencia", qint64(remessa.size() + 1)).Texto());
     }
 }
 
+namespace {
+
+// A field of the platform's records read: the abc folder's, whichever bank reads the file.
+const TCampoCNAB& CampoABC(QStringView registro, QStringView chave) {
+    const TCampoCNAB* campo = DescricoesDados::Registro(u"abc", registro).Campo(chave);
+    if (!campo) throw EVizeBoleto(QStringLiteral("Registro %1: não há o campo \"%2\"").arg(registro, chave));
+    return *campo;
+}
+
+QStringView LerABC(QStringView linha, QStringView registro, QStringView chave) {
+    const TCampoCNAB& campo = CampoABC(registro, chave);
+    return campo.de > 0 ? linha.mid(campo.de - 1, campo.Largura()) : QStringView();
+}
+
+TPosicao PosicaoABC(QStringView chave) {
+    const TCampoCNAB& campo = CampoABC(u"Retorno400", chave);
+    return campo.de > 0 ? TPosicao{campo.de, campo.Largura()} : TPosicao{};
+}
+
+} // namespace
+
 TLeitura400 Leitura400() {
     TLeitura400 leitura;
-    leitura.carteira = {83, 3};
-    leitura.valorOutrosCreditos = {};
-    leitura.valorPago = {};
-    leitura.valorOutrasDespesas = {};
-    leitura.liquidacaoBanco = {};
-    leitura.liquidacaoAgencia = {};
-    leitura.dataCredito = {386, 6};
+    const std::pair<TPosicao TLeitura400::*, const char16_t*> chaves[] = {
+        {&TLeitura400::carteira, u"titulo.carteira"},
+        {&TLeitura400::valorOutrosCreditos, u"titulo.outros_creditos"},
+        {&TLeitura400::valorPago, u"titulo.valor_pago"},
+        {&TLeitura400::valorOutrasDespesas, u"titulo.outras_despesas"},
+        {&TLeitura400::liquidacaoBanco, u"liquidacao.banco"},
+        {&TLeitura400::liquidacaoAgencia, u"liquidacao.agencia"},
+        {&TLeitura400::dataCredito, u"credito.data"}};
+    for (const auto& [membro, chave] : chaves)
+        leitura.*membro = PosicaoABC(chave);
     return leitura;
 }
 
@@ -168,14 +202,15 @@ void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno) {
     TVizeCedente& cedente = banco.Cedente();
     const QString& header = retorno[0];
     const QString primeiro = retorno.value(1);
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    const TVizePessoa tipo = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
-    const QString codigoArquivo = Copy(primeiro, 18, 20);
+    auto doDetalhe = [&](QStringView chave) { return LerABC(primeiro, u"Retorno400", chave); };
+    boleto.DataArquivo = DataDDMMYY(LerABC(header, u"RetornoHeader400", u"arquivo.data"));
+    const TVizePessoa tipo = StrToIntDef(doDetalhe(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica;
+    const QString codigoArquivo = doDetalhe(u"cedente.codigo").toString();
     if (boleto.LeCedenteRetorno) {
-        cedente.Nome = Copy(header, 47, 30).trimmed();
+        cedente.Nome = LerABC(header, u"RetornoHeader400", u"cedente.nome").trimmed().toString();
         // The kind first, so that the document is checked as what it is.
         cedente.SetTipoInscricao(tipo);
-        cedente.SetCNPJCPF(Copy(primeiro, 4, 14).trimmed());
+        cedente.SetCNPJCPF(doDetalhe(u"cedente.documento").trimmed().toString());
         cedente.CodigoCedente = codigoArquivo.trimmed();
     }
     if (cedente.CodigoCedente.trimmed() != codigoArquivo.trimmed())
@@ -186,7 +221,8 @@ void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno) {
 }
 
 void LerDetalhe400(TVizeBancoClass& banco, const QString& linha, TVizeTitulo* titulo) {
-    banco.LerMotivosRecusa400(linha, titulo, {378, 380, 382}, 2);
+    const int motivos = CampoABC(u"Retorno400", u"motivos").de;
+    banco.LerMotivosRecusa400(linha, titulo, {motivos, motivos + 2, motivos + 4}, 2);
     TVizeBancoClass::LerEspecieCaracteristica400(linha, *titulo, u"OUT"_s);
 }
 

@@ -7,7 +7,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -38,6 +37,7 @@ TVizeBancoAlfa::TVizeBancoAlfa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpCodParametroMovimento = u"32"_s;
     fpModuloMultiplicadorInicial = 0;
     fpModuloMultiplicadorFinal = 7;
+    fpPasta = u"alfa"_s;
 }
 
 unsigned TVizeBancoAlfa::VariantesCNAB() const {
@@ -91,13 +91,8 @@ QString TVizeBancoAlfa::MontarCampoCodigoCedente(TVizeTitulo*) {
 }
 
 QString TVizeBancoAlfa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    const QString especie = ATitulo->EspecieDoc.trimmed();
-    if (especie == u"DM") return u"01"_s;
-    if (especie == u"NP") return u"02"_s;
-    if (especie == u"RC") return u"03"_s;
-    if (especie == u"NS") return u"04"_s;
-    if (especie == u"CH") return u"05"_s;
-    return u"99"_s;
+    const char* codigo = TextosDados::TextoDoCodigo(u"alfa", u"Especies", ATitulo->EspecieDoc.trimmed());
+    return codigo ? QString::fromUtf8(codigo) : u"99"_s;
 }
 
 void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -108,20 +103,24 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     NossoNumeroEDigitoRemessa(&t, nosso, digito);
     const QString digitoConta = c.ContaDigito.trimmed().isEmpty() ? u"0"_s : c.ContaDigito.trimmed().left(1);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"DetalheAlfa"));
-    registro << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-             << StrToInt64Def(OnlyNumber(c.Conta()), 0) << digitoConta << t.SeuNumero << fpNumero << nosso
-             << digito << CampoValorCurto(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(&t)
-             << c.Operacao << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << DefineEspecieDoc(&t) << CodigoAceiteAN(&t) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << MontarInstrucoesProtesto400(&t) << CampoValorCurto(t.ValorMoraJuros, 13)
-             << DefineDataDesconto(&t, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
-             << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
-             << CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << OnlyNumber(s.CEP)
-             << OnlyNumber(s.SacadoAvalista.CNPJCPF) << s.SacadoAvalista.NomeAvalista
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"DetalheAlfa"), Fontes(&t));
+    registro.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"conta.dv", digitoConta)
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Valor(u"desconto.por_dia", t.ValorDescontoAntDia)
+        .Campo(u"emissao_boleto", IdentificacaoEmissaoBoleto(&t))
+        .Campo(u"cedente.operacao", c.Operacao)
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(&t))
+        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
+        .Campo(u"instrucoes", MontarInstrucoesProtesto400(&t))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", DefineDataDesconto(&t, u"ddmmyy"_s))
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(&t))
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));
     if (!mensagem.isEmpty()) aRemessa.append(MaiusculasAZ(mensagem));
@@ -130,15 +129,16 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
 QString TVizeBancoAlfa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
     const QStringList& linhas = ATitulo->Mensagem;
     if (linhas.size() < 2) return {};
-    const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"MensagemAlfa"));
+    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"MensagemAlfa"), Fontes(ATitulo));
     for (int i = 1; i <= 4; ++i)
-        registro << TextoSemAcento(linhas.value(i));
-    registro << StrToInt64Def(ATitulo->Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-             << StrToInt64Def(OnlyNumber(c.Conta()), 0) << StrToInt64Def(OnlyNumber(c.ContaDigito), 0)
-             << nosso << digito << qint64(nRegistro + 1);
+        registro.Campo(u"mensagem."_s + QString::number(i + 1), TextoSemAcento(linhas.value(i)));
+    registro.Campo(u"titulo.carteira", StrToInt64Def(ATitulo->Carteira().trimmed(), 0))
+        .Campo(u"conta.dv", StrToInt64Def(OnlyNumber(Cedente().ContaDigito), 0))
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"registro.sequencia", nRegistro + 1);
     return registro.Texto();
 }
 
@@ -147,30 +147,12 @@ QString TVizeBancoAlfa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegist
 void TVizeBancoAlfa::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
     fpTamanhoAgencia = 4;
-    LerRetorno400Com(ARetorno, fpLeitura400);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoAlfa::DescricoesRegistros() const {
-    return {&DescricoesBase::Header400(), &DescricoesDados::Registro(u"alfa", u"DetalheAlfa"),
-            &DescricoesDados::Registro(u"alfa", u"MensagemAlfa"), &DescricoesBase::Trailer400()};
+    TVizeBancoClass::LerRetorno400(ARetorno);
 }
 
 // The code tables are data in the folder's "textos.tsv".
-TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"alfa", u"kOcorrenciasAlfa", CodOcorrencia, toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoAlfa::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l =
-        TextosDados::LinhaDoTipo(u"alfa", u"kOcorrenciasAlfa", TipoOcorrencia);
-    return l ? CampoZ(int(TextosDados::TColuna((*l)[0])), 2) : u"02"_s;
-}
-
-QString TVizeBancoAlfa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"alfa", u"kOcorrenciasAlfa"))
-        if (int(TextosDados::TColuna(l[0])) == codigo) return QString::fromUtf8(l[2]);
-    return {};
+const TTabelaOcorrencias* TVizeBancoAlfa::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"alfa", u"kTiposAlfa", u"kTextosAlfa");
 }
 
 TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -16,9 +16,7 @@ public:
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     void NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
@@ -28,7 +26,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 };
 
 } // namespace qelt::collection

@@ -1,7 +1,6 @@
 // Banese: identity, check digit, ASBACE key, bar code, printed fields and the CNAB 400
 // remittance.
 #include "collection/banks/banese/BancoBanese.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/DetalheASBACE400.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
@@ -39,13 +38,8 @@ TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner)
     fpTamanhoAgencia = 2;
     fpTamanhoConta = 9;
     fpTamanhoCarteira = 2;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoBanese::DescricoesRegistros() const {
-    return QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"banese", u"HeaderBanese400"),
-                                            &DescricoesDados::Registro(u"banese", u"DetalheBanese400"),
-                                            &DescricoesDados::Registro(u"banese", u"TrailerBanese400")} +
-           Descricoes240();
+    fpPasta = u"banese"_s;
+    fpLeitura240.segmentosU = u"U"_s;
 }
 
 QString TVizeBancoBanese::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -70,10 +64,6 @@ QString TVizeBancoBanese::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 QString TVizeBancoBanese::MontarCampoCodigoCedente(TVizeTitulo*) {
     const TVizeCedente& c = Cedente();
     return c.Agencia() + u'/' + CampoZ(StrToInt64Def(c.Conta().trimmed(), 0), 8) + c.ContaDigito;
-}
-
-QString TVizeBancoBanese::NossoNumeroSomenteDigitos(TVizeTitulo* ATitulo) {
-    return OnlyNumber(ATitulo->NossoNumero());
 }
 
 QString TVizeBancoBanese::CalcularCampoASBACE(TVizeTitulo* ATitulo) {
@@ -108,9 +98,8 @@ QString TVizeBancoBanese::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 void TVizeBancoBanese::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banese", u"HeaderBanese400"));
-    registro << ContaBanese(c) << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderBanese400"), Fontes());
+    registro.Campo(u"conta", ContaBanese(Cedente())).Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -118,43 +107,37 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const auto& avalista = s.SacadoAvalista;
     const TCamposDetalheASBACE400 campos = CamposDetalheASBACE400(t, c);
-    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banese", u"DetalheBanese400"));
-    registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
-             << ContaBanese(c) << t.SeuNumero << t.NossoNumero().right(8) + CalcularDigitoVerificador(ATitulo)
-             << (t.PercentualMulta > 0 ? u"1"_s : u"0"_s) << qRound64(t.PercentualMulta * 100)
-             << campos.tipoAvalista << OnlyNumber(avalista.CNPJCPF)
-             << StrToInt64Def(t.Carteira().trimmed(), 0) << ComandoBanese400(t.OcorrenciaOriginal.Tipo)
-             << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValorCurto(t.ValorDocumento(), 10) << (campos.emiteCliente ? u"00501"_s : u"00000"_s)
-             << (campos.emiteCliente ? u"01"_s : u"21"_s) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << campos.instrucoes
-             << (t.ValorMoraJuros > 0 ? u"0"_s : u"9"_s) << qRound64(t.ValorMoraJuros * 100)
-             << campos.dataDesconto << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-             << CampoValorCurto(t.ValorAbatimento, 13) << campos.tipoSacado << OnlyNumber(s.CNPJCPF)
-             << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
-             << mensagem << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheBanese400"), Fontes(ATitulo));
+    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"conta", ContaBanese(c))
+        .Campo(u"titulo.nosso_numero", t.NossoNumero().right(8) + CalcularDigitoVerificador(ATitulo))
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"1"_s : u"0"_s)
+        .Campo(u"multa.percentual", qRound64(t.PercentualMulta * 100))
+        .Campo(u"avalista.tipo_inscricao", campos.tipoAvalista)
+        .Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"movimento", ComandoBanese400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"agencia_cobradora", campos.emiteCliente ? u"00501"_s : u"00000"_s)
+        .Campo(u"titulo.especie", campos.emiteCliente ? u"01"_s : u"21"_s)
+        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
+        .Campo(u"instrucoes", campos.instrucoes)
+        .Campo(u"juros.codigo", t.ValorMoraJuros > 0 ? u"0"_s : u"9"_s)
+        .Campo(u"juros.valor", qRound64(t.ValorMoraJuros * 100))
+        .Campo(u"desconto.data", campos.dataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", s.Logradouro + s.Numero)
+        .Campo(u"mensagem.1", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-void TVizeBancoBanese::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banese", u"TrailerBanese400"));
-    registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto());
-}
-
 // The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias& TVizeBancoBanese::Ocorrencias() const {
-    return TextosDados::Ocorrencias(
+const TTabelaOcorrencias* TVizeBancoBanese::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(
         u"banese", VIZeBoleto().LayoutRemessa == c240 ? u"Ocorrencias240" : u"Ocorrencias400",
         u"febraban:BaneseOcorrencias");
-}
-
-const TTabelaOcorrencias* TVizeBancoBanese::TabelaOcorrencias() const {
-    return &Ocorrencias();
 }
 
 QString TVizeBancoBanese::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

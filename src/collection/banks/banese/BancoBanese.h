@@ -15,13 +15,9 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void LerRetorno240(QStringList& ARetorno) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
@@ -33,7 +29,6 @@ public:
     // The key of the last bar code, in groups of four.
     QString ASBACE() const;
     static QString CodigoLiquidacao_Descricao(int CodLiquidacao);
-    static QString NossoNumeroSomenteDigitos(TVizeTitulo* ATitulo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
@@ -49,14 +44,7 @@ protected:
     bool LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    static QList<const TDescricaoRegistro*> Descricoes240();
-    const TTabelaOcorrencias& Ocorrencias() const;
-
     QString fASBACE;
-    // The CNAB 240 lot: total, detail records and title sequence, reset by the trailer.
-    double fValorTotalDocs = 0;
-    int fQtRegLote = 0;
-    int fRegLote = 0;
 };
 
 } // namespace qelt::collection

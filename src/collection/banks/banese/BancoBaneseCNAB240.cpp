@@ -1,12 +1,10 @@
 // Banese CNAB 240: file and lot headers, segments P, Q and R of every title with the lot
 // counters, and the trailers.
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -16,16 +14,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TEspecieBanese {
-    const char* sigla;
-    const char* codigo;
-};
-
 QString EspecieBanese240(const QString& especie) {
-    const QString sigla = especie.trimmed().toUpper();
-    for (const TEspecieBanese& e : TextosDados::Tabela<TEspecieBanese>(u"banese", u"kEspeciesBanese240"))
-        if (sigla == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return u"99"_s;
+    const char* codigo =
+        TextosDados::TextoDoCodigo(u"banese", u"kEspeciesBanese240", especie.trimmed().toUpper());
+    return codigo ? QString::fromUtf8(codigo) : u"99"_s;
 }
 
 QString InscricaoBanese240(TVizePessoaCedente tipo) {
@@ -35,29 +27,26 @@ QString InscricaoBanese240(TVizePessoaCedente tipo) {
 
 } // namespace
 
-QList<const TDescricaoRegistro*> TVizeBancoBanese::Descricoes240() {
-    return {&DescricoesDados::Registro(u"banese", u"HeaderArquivoBanese240"),
-            &DescricoesDados::Registro(u"banese", u"HeaderLoteBanese240"),
-            &DescricoesDados::Registro(u"banese", u"SegmentoPBanese"),
-            &DescricoesDados::Registro(u"banese", u"SegmentoQBanese"),
-            &DescricoesDados::Registro(u"banese", u"SegmentoRBanese"),
-            &DescricoesDados::Registro(u"banese", u"TrailerLoteBanese240"),
-            &DescricoesBase::TrailerArquivo240()};
-}
-
 QString TVizeBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
+    // Each file counts from zero, also after a remittance that failed half-way.
+    fpQtdRegsLote = 0;
+    fpQtdRegsCobranca = 0;
+    fpVlrRegsCobranca = 0;
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
     const QString inscricao = InscricaoBanese240(c.TipoInscricao());
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString agencia = OnlyNumber(c.Agencia());
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"banese", u"HeaderArquivoBanese240"));
-    arquivo << inscricao << documento << c.Convenio << agencia << c.AgenciaDigito << c.Conta()
-            << c.ContaDigito << c.Nome << DataCNABCurta(agora.date()) << agora.toString(u"HHmmss"_s)
-            << NumeroRemessa << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"banese", u"HeaderLoteBanese240"));
-    lote << inscricao << documento << c.Convenio << agencia << c.AgenciaDigito << c.Conta() << c.ContaDigito
-         << c.Nome << NumeroRemessa << DataCNABCurta(agora.date());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanese240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"conta", c.Conta())
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.uso_empresa", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanese240"), Fontes());
+    lote.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"conta", c.Conta())
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -67,10 +56,9 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacado& s = t.Sacado;
     const auto& avalista = s.SacadoAvalista;
     const QDate vencimento = t.Vencimento();
-    fValorTotalDocs += t.ValorDocumento();
-    ++fRegLote;
+    fpVlrRegsCobranca += t.ValorDocumento();
+    ++fpQtdRegsCobranca;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const QString agencia = OnlyNumber(c.Agencia());
 
     const bool juros = t.ValorMoraJuros > 0;
     const QString codigoJuros = (juros && t.CodigoMora().isEmpty())
@@ -81,46 +69,55 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
     const bool protestoAposVencimento = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"banese", u"SegmentoPBanese"));
-    p << fRegLote << comando << agencia << c.AgenciaDigito << c.Conta() << c.ContaDigito
-      << OnlyNumber(t.NossoNumero()).mid(2, 17) << t.NumeroDocumento << DataCNABCurta(vencimento)
-      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieBanese240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoJuros
-      << (juros && t.DataMoraJuros.isValid() ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
-      << (juros ? CampoValor(t.ValorMoraJuros, 15) : QString()) << (desconto ? u"1"_s : u"0"_s)
-      << (desconto ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << (desconto ? CampoValor(t.ValorDesconto, 15) : QString()) << CampoValorCurto(t.ValorIOF, 15)
-      << CampoValorCurto(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
-      << (protesto ? u"1"_s : u"3"_s) << (protesto ? qint64(t.DiasDeProtesto()) : qint64(0))
-      << (protestoAposVencimento && !baixa ? u"2"_s : u"1"_s)
-      << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(60));
+    TRegistroCNAB p(RegistroDaPasta(u"SegmentoPBanese"), Fontes(ATitulo));
+    p.Campo(u"lote.sequencia", fpQtdRegsCobranca)
+        .Campo(u"movimento", comando)
+        .Campo(u"conta", c.Conta())
+        .Campo(u"titulo.nosso_numero", OnlyNumber(t.NossoNumero()).mid(2, 17))
+        .Campo(u"titulo.especie", EspecieBanese240(t.EspecieDoc))
+        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
+        .Campo(u"juros.codigo", codigoJuros)
+        .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
+        .Campo(u"juros.valor", juros ? CampoValor(t.ValorMoraJuros, 15) : QString())
+        .Campo(u"desconto.codigo", desconto ? u"1"_s : u"0"_s)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Campo(u"desconto.valor", desconto ? CampoValor(t.ValorDesconto, 15) : QString())
+        .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+        .Campo(u"protesto.codigo", protesto ? u"1"_s : u"3"_s)
+        .Campo(u"protesto.dias", protesto ? qint64(t.DiasDeProtesto()) : qint64(0))
+        .Campo(u"baixa.codigo", protestoAposVencimento && !baixa ? u"2"_s : u"1"_s)
+        .Campo(u"baixa.dias", baixa ? vencimento.daysTo(t.DataBaixa) : qint64(60));
 
-    TRegistroCNAB q(DescricoesDados::Registro(u"banese", u"SegmentoQBanese"));
-    q << fRegLote << comando << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
-      << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
-      << OnlyNumber(s.CEP) << s.Cidade << s.UF
-      << (avalista.NomeAvalista.isEmpty() ? u"0"_s
-          : avalista.Pessoa == pJuridica  ? u"2"_s
-                                          : u"1"_s)
-      << OnlyNumber(avalista.CNPJCPF) << avalista.NomeAvalista;
+    TRegistroCNAB q(RegistroDaPasta(u"SegmentoQBanese"), Fontes(ATitulo));
+    q.Campo(u"lote.sequencia", fpQtdRegsCobranca)
+        .Campo(u"movimento", comando)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"avalista.tipo_inscricao", avalista.NomeAvalista.isEmpty() ? u"0"_s
+                                           : avalista.Pessoa == pJuridica  ? u"2"_s
+                                                                           : u"1"_s);
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesDados::Registro(u"banese", u"SegmentoRBanese"));
-    r << fRegLote << comando << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
-      << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
-      << (multa ? CampoValor(t.PercentualMulta, 15) : QString());
-    fQtRegLote += 3;
+    TRegistroCNAB r(RegistroDaPasta(u"SegmentoRBanese"), Fontes(ATitulo));
+    r.Campo(u"lote.sequencia", fpQtdRegsCobranca)
+        .Campo(u"movimento", comando)
+        .Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
+        .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
+        .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 15) : QString());
+    fpQtdRegsLote += 3;
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoBanese::GerarRegistroTrailler240(QStringList& ARemessa) {
-    TRegistroCNAB lote(DescricoesDados::Registro(u"banese", u"TrailerLoteBanese240"));
-    lote << qint64(fQtRegLote + 2) << qint64(ARemessa.size() - 1) << CampoValorCurto(fValorTotalDocs, 17);
-    TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
-    arquivo << fpNumero << qint64(fQtRegLote + 4);
-    fQtRegLote = 0;
-    fValorTotalDocs = 0;
-    fRegLote = 0;
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBanese240"), Fontes());
+    lote.Campo(u"lote.registros", qint64(fpQtdRegsLote + 2))
+        .Campo(u"simples.titulos", qint64(ARemessa.size() - 1))
+        .Valor(u"simples.valor", fpVlrRegsCobranca);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", qint64(fpQtdRegsLote + 4));
+    fpQtdRegsLote = 0;
+    fpVlrRegsCobranca = 0;
+    fpQtdRegsCobranca = 0;
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 

@@ -15,95 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBanestes, cobBanestes);
 
-namespace {
-
-const TTabelaOcorrencias& OcorrenciasBanestes() {
-    static const std::initializer_list<TOcorrenciaCodigo> linhas = {
-        {toRetornoRegistroConfirmado, 2},
-        {toRetornoRegistroRecusado, 3},
-        {toRetornoTransferenciaCarteiraEntrada, 4},
-        {toRetornoTransferenciaCarteiraBaixa, 5},
-        {toRetornoLiquidado, 6},
-        {toRetornoRecebimentoInstrucaoConcederDesconto, 7},
-        {toRetornoRecebimentoInstrucaoCancelarDesconto, 8},
-        {toRetornoBaixado, 9},
-        {toRetornoTituloEmSer, 11},
-        {toRetornoAbatimentoConcedido, 12},
-        {toRetornoAbatimentoCancelado, 13},
-        {toRetornoVencimentoAlterado, 14},
-        {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
-        {toRetornoRecebimentoInstrucaoProtestar, 19},
-        {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-        {toRetornoSegundaViaInstrumentoProtesto, 21},
-        {toRetornoSegundaViaInstrumentoProtestoCartorio, 22},
-        {toRetornoEncaminhadoACartorio, 23},
-        {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 24},
-        {toRetornoBaixaPorProtesto, 25},
-        {toRetornoInstrucaoRejeitada, 26},
-        {toRetornoDadosAlterados, 27},
-        {toRetornoDebitoTarifas, 28},
-        {toRetornoOcorrenciasDoSacado, 29},
-        {toRetornoAlteracaoDadosRejeitados, 30},
-        {toRetornoAcertoDadosRateioCredito, 33},
-        {toRetornoCancelamentoDadosRateio, 34},
-        {toRetornoDesagendamentoDebitoAutomatico, 35},
-        {toRetornoAlteracaoSeuNumero, 40},
-        {toRetornoRecebimentoInstrucaoAlterarDados, 42},
-        {toRetornoAlterarSacadorAvalista, 43},
-        {toRetornoTituloDDAReconhecidoPagador, 51},
-        {toRetornoTituloDDANaoReconhecidoPagador, 52},
-        {toRetornoTituloDDARecusadoCIP, 53},
-        {toRetornoProtestado, 98},
-        {toRetornoRemessaRejeitada, 99},
-    };
-    static const TTabelaOcorrencias tabela({linhas}, {linhas},
-                                           TextosDados::Textos(u"febraban", u"BaneseOcorrencias"), 2,
-                                           toRetornoOutrasOcorrencias);
-    return tabela;
-}
-
-struct TComandoBanestes {
-    TVizeTipoOcorrencia tipo;
-    const char16_t* cnab240;
-    const char16_t* cnab400;
-};
-
-const TComandoBanestes kComandosBanestes[] = {
-    {toRemessaBaixar, u"02", u"02"},
-    {toRemessaConcederAbatimento, u"04", u"04"},
-    {toRemessaCancelarAbatimento, u"05", u"05"},
-    {toRemessaAlterarVencimento, u"06", u"06"},
-    {toRemessaConcederDesconto, u"07", u"12"},
-    {toRemessaCancelarDesconto, u"08", u"13"},
-    {toRemessaProtestar, u"09", u"09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, u"10", u"20"},
-    {toRemessaCancelarInstrucaoProtesto, u"11", u"18"},
-    {toRemessaAlterarSeuNumero, u"01", u"08"},
-    {toRemessaAlterarUsoEmpresa, u"01", u"07"},
-    {toRemessaNaoProtestar, u"01", u"10"},
-    {toRemessaNaoCobrarJurosMora, u"13", u"11"},
-    {toRemessaAlterarOutrosDados, u"31", u"01"},
-    {toRemessaAlterarJurosMora, u"12", u"17"},
-    {toRemessaAlterarMulta, u"14", u"15"},
-    {toRemessaDispensarMulta, u"15", u"16"},
-    {toRemessaAlterarDesconto, u"16", u"14"},
-    {toRemessaAlterarValorAbatimento, u"18", u"19"},
-    {toRemessaAlterarNumeroTituloBeneficiario, u"21", u"01"},
-    {toRemessaAlterarDadosPagador, u"23", u"23"},
-    {toRemessaAlterarDadosSacadorAvalista, u"24", u"24"},
-    {toRemessaRecusaAlegacaoPagador, u"30", u"01"},
-    {toRemessaAlterarDadosRateioCredito, u"33", u"01"},
-    {toRemessaPedidoCancelamentoDadosRateioCredito, u"34", u"01"},
-    {toRemessaPedidoDesagendamentoDebietoAutom, u"35", u"01"},
-};
-
-const char16_t* const kEspeciesBanestes240[] = {u"CH",  u"DM",  u"DMI", u"DS", u"DSI", u"DR", u"LC", u"NCC",
-                                                u"NCE", u"NCI", u"NCR", u"NP", u"NPR", u"TM", u"TS", u"NS",
-                                                u"RC",  u"FAT", u"ND",  u"AP", u"ME",  u"PC", u"NF", u"DD"};
-
-} // namespace
-
 TVizeBancoBanestes::TVizeBancoBanestes(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpPasta = u"banestes"_s;
     fpDigito = 3;
     fpNome = u"Banestes"_s;
     fpNumero = 21;
@@ -189,26 +102,25 @@ QString TVizeBancoBanestes::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 const TTabelaOcorrencias* TVizeBancoBanestes::TabelaOcorrencias() const {
-    return &OcorrenciasBanestes();
+    return &TextosDados::Ocorrencias(u"banestes", u"Ocorrencias", u"febraban:BaneseOcorrencias");
 }
 
 QString TVizeBancoBanestes::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    const bool cnab240 = VIZeBoleto().LayoutRemessa == c240;
-    for (const auto& linha : kComandosBanestes)
-        if (linha.tipo == TipoOcorrencia) return QString::fromUtf16(cnab240 ? linha.cnab240 : linha.cnab400);
-    return u"01"_s;
+    return TextosDados::CodigoDoTipo(u"banestes",
+                                     VIZeBoleto().LayoutRemessa == c240 ? u"Comandos240" : u"Comandos400",
+                                     TipoOcorrencia, u"01");
 }
 
 QString TVizeBancoBanestes::EspecieToCodigo240(const QString& Especie) {
-    for (int i = 0; i < int(std::size(kEspeciesBanestes240)); ++i)
-        if (Especie.trimmed() == QStringView(kEspeciesBanestes240[i])) return CampoZ(i + 1, 2);
+    for (const TCodigoTexto& e : TextosDados::Textos(u"banestes", u"Especies240"))
+        if (Especie.trimmed() == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
     return u"99"_s;
 }
 
 QString TVizeBancoBanestes::CodigoToEspecie240(int Codigo) {
-    if (Codigo >= 1 && Codigo <= int(std::size(kEspeciesBanestes240)))
-        return QString::fromUtf16(kEspeciesBanestes240[Codigo - 1]);
-    return Codigo == 32 ? u"BDP"_s : QString();
+    // Read with the whole list, BDP included, which is never written.
+    const char* especie = TextosDados::Texto(TextosDados::Textos(u"sicoob", u"Especies240"), Codigo);
+    return especie ? QString::fromLatin1(especie) : QString();
 }
 
 QString TVizeBancoBanestes::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -15,8 +15,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     void EhObrigatorioAgenciaDV() override {}

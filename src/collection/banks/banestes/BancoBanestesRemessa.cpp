@@ -1,6 +1,5 @@
 // Banestes remittances: CNAB 240 (segments P, Q, R and S with the lot counts by kind of
 // collection) and CNAB 400.
-#include "collection/DescricoesDados.h"
 #include "collection/banks/DetalheASBACE400.h"
 #include "collection/banks/banestes/BancoBanestes.h"
 
@@ -24,46 +23,30 @@ QString ContaBanestes400(const TVizeCedente& c) {
     return OnlyNumber(c.Conta().trimmed().mid(1, 11) + c.ContaDigito.trimmed());
 }
 
-QString LinhaMensagemBanestes(const TVizeTitulo& t, int n) {
-    return t.Mensagem.size() > n ? t.Mensagem[n] : QString();
-}
-
-QString DataDescontoBanestes(TVizeTipoDesconto tipo, const QDate& data) {
-    return (tipo == tdNaoConcederDesconto || tipo == tdCancelamentoDesconto) ? u"00000000"_s : DataCNAB(data);
+QDate DataDescontoBanestes(TVizeTipoDesconto tipo, const QDate& data) {
+    return (tipo == tdNaoConcederDesconto || tipo == tdCancelamentoDesconto) ? QDate() : data;
 }
 
 } // namespace
-
-QList<const TDescricaoRegistro*> TVizeBancoBanestes::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"banestes", u"HeaderArquivoBanestes240"),
-            &DescricoesDados::Registro(u"banestes", u"HeaderLoteBanestes240"),
-            &DescricoesDados::Registro(u"banestes", u"SegmentoPBanestes"),
-            &DescricoesDados::Registro(u"banestes", u"SegmentoQBanestes"),
-            &DescricoesDados::Registro(u"banestes", u"SegmentoRBanestes"),
-            &DescricoesDados::Registro(u"banestes", u"SegmentoSBanestes"),
-            &DescricoesDados::Registro(u"banestes", u"TrailerLoteBanestes240"),
-            &DescricoesDados::Registro(u"banestes", u"TrailerArquivoBanestes240"),
-            &DescricoesDados::Registro(u"banestes", u"HeaderBanestes400"),
-            &DescricoesDados::Registro(u"banestes", u"DetalheBanestes400"),
-            &DescricoesDados::Registro(u"banestes", u"TrailerBanestes400")};
-}
 
 QString TVizeBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencialRegistro = 0;
     fQuantidadeDesconto = fQuantidadeSimples = fQuantidadeCaucionada = 0;
     fTotalCobrancaDesconto = fTotalCobrancaSimples = fTotalCobrancaCaucionada = 0;
-    const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = InscricaoBanestes240(c.TipoInscricao());
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString conta = OnlyNumber(c.Conta());
+    const QString inscricao = InscricaoBanestes240(Cedente().TipoInscricao());
     const QString numero = OnlyNumber(QString::number(NumeroRemessa));
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"banestes", u"HeaderArquivoBanestes240"));
-    arquivo << inscricao << documento << conta << c.Nome << DataCNABCurta(agora.date())
-            << agora.toString(u"HHmmss"_s) << numero << fpLayoutVersaoArquivo;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"banestes", u"HeaderLoteBanestes240"));
-    lote << fpLayoutVersaoLote << inscricao << documento << conta << c.Nome << numero
-         << DataCNABCurta(agora.date());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanestes240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", numero)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteBanestes240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"remessa.numero", numero)
+        .Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -90,114 +73,117 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                    : numeroCarteira == 13                        ? u"3"_s
                                                                                  : carteira;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    QString emissao = u"4"_s;
-    if (c.ResponEmissao == tbCliEmite)
-        emissao = u"2"_s;
-    else if (c.ResponEmissao == tbBancoEmite)
-        emissao = u"1"_s;
-    QString protesto = u"0"_s;
-    switch (t.CodigoNegativacao) {
-    case cnProtestarCorrido:
-        protesto = u"1"_s;
-        break;
-    case cnProtestarUteis:
-        protesto = u"2"_s;
-        break;
-    case cnNaoProtestar:
-        protesto = u"3"_s;
-        break;
-    case cnCancelamento:
-        protesto = u"9"_s;
-        break;
-    default:
-        break;
-    }
+    const QString emissao =
+        c.ResponEmissao == tbCliEmite ? u"2"_s : (c.ResponEmissao == tbBancoEmite ? u"1"_s : u"4"_s);
+    const auto negativacao = t.CodigoNegativacao;
+    const QString protesto = negativacao == cnProtestarCorrido ? u"1"_s
+                             : negativacao == cnProtestarUteis ? u"2"_s
+                             : negativacao == cnNaoProtestar   ? u"3"_s
+                             : negativacao == cnCancelamento   ? u"9"_s
+                                                               : u"0"_s;
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
     const QString codigoMora = t.CodigoMora().left(1);
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"banestes", u"SegmentoPBanestes"));
-    p << ++fSequencialRegistro << comando << OnlyNumber(c.Conta())
-      << t.NossoNumero() + CalcularDigitoVerificador(ATitulo) << codigoCarteira.left(1) << emissao
-      << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << t.NumeroDocumento << DataCNABCurta(vencimento)
-      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieToCodigo240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << codigoMora
-      << (codigoMora == u"3" ? u"00000000"_s : DataCNAB(t.DataMoraJuros))
-      << CampoValorCurto(t.ValorMoraJuros, 15) << TipoDescontoToString(t.TipoDesconto)
-      << DataDescontoBanestes(t.TipoDesconto, t.DataDesconto) << CampoValorCurto(t.ValorDesconto, 15)
-      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << protesto
-      << qint64(t.DiasDeProtesto()) << (baixa ? u"1"_s : u"2"_s)
-      << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));
+    // Each segment of the title: its place in the lot and the title's command.
+    auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++fSequencialRegistro).Campo(u"movimento", comando);
+        return r;
+    };
+    TRegistroCNAB p = segmento(u"SegmentoPBanestes");
+    p.Campo(u"titulo.nosso_numero", t.NossoNumero() + CalcularDigitoVerificador(ATitulo))
+        .Campo(u"titulo.carteira", codigoCarteira.left(1))
+        .Campo(u"boleto.emissao", emissao)
+        .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"titulo.especie", EspecieToCodigo240(t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", codigoMora)
+        .Data(u"juros.data", codigoMora == u"3" ? QDate() : t.DataMoraJuros)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
+        .Data(u"desconto.data", DataDescontoBanestes(t.TipoDesconto, t.DataDesconto))
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"protesto.codigo", protesto)
+        .Campo(u"protesto.dias", qint64(t.DiasDeProtesto()))
+        .Campo(u"baixa.codigo", baixa ? u"1"_s : u"2"_s)
+        .Campo(u"baixa.dias", baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));
 
     // No guarantor (neither name nor document) is written as kind 0.
     QString tipoAvalista = u"0"_s;
     if (!avalista.NomeAvalista.trimmed().isEmpty() || !OnlyNumber(avalista.CNPJCPF).isEmpty())
         tipoAvalista = avalista.Pessoa == pFisica ? u"1"_s : avalista.Pessoa == pJuridica ? u"2"_s : u"0"_s;
-    TRegistroCNAB q(DescricoesDados::Registro(u"banestes", u"SegmentoQBanestes"));
-    q << ++fSequencialRegistro << comando << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-      << s.UF << tipoAvalista << OnlyNumber(avalista.CNPJCPF) << avalista.NomeAvalista;
+    TRegistroCNAB q = segmento(u"SegmentoQBanestes");
+    q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", s.Logradouro)
+        .Campo(u"avalista.tipo_inscricao", tipoAvalista);
 
-    TRegistroCNAB r(DescricoesDados::Registro(u"banestes", u"SegmentoRBanestes"));
-    r << ++fSequencialRegistro << comando << TipoDescontoToString(t.TipoDesconto2)
-      << DataDescontoBanestes(t.TipoDesconto2, t.DataDesconto2) << CampoValorCurto(t.ValorDesconto2, 15)
-      << (t.CodigoMulta == cmValorFixo ? u"1"_s : u"2"_s)
-      << (t.DataMulta.isValid() ? DataCNAB(t.DataMulta) : u"00000000"_s)
-      << CampoValorCurto(t.PercentualMulta, 15) << LinhaMensagemBanestes(t, 0) << LinhaMensagemBanestes(t, 1);
+    TRegistroCNAB r = segmento(u"SegmentoRBanestes");
+    r.Campo(u"desconto2.codigo", TipoDescontoToString(t.TipoDesconto2))
+        .Data(u"desconto2.data", DataDescontoBanestes(t.TipoDesconto2, t.DataDesconto2))
+        .Valor(u"desconto2.valor", t.ValorDesconto2)
+        .Campo(u"multa.codigo", t.CodigoMulta == cmValorFixo ? u"1"_s : u"2"_s)
+        .Data(u"multa.data", t.DataMulta)
+        .Valor(u"multa.valor", t.PercentualMulta)
+        .Campo(u"mensagem.3", t.Mensagem.value(0))
+        .Campo(u"mensagem.4", t.Mensagem.value(1));
 
-    TRegistroCNAB sm(DescricoesDados::Registro(u"banestes", u"SegmentoSBanestes"));
-    sm << ++fSequencialRegistro << comando;
+    TRegistroCNAB sm = segmento(u"SegmentoSBanestes");
     for (int i = 0; i < 5; ++i)
-        sm << LinhaMensagemBanestes(t, i);
+        sm.Campo(QStringLiteral("mensagem.%1").arg(i + 5), t.Mensagem.value(i));
     return Linhas({p.Texto(), q.Texto(), r.Texto(), sm.Texto()});
 }
 
 QString TVizeBancoBanestes::GerarRegistroTrailler240(QStringList&) {
-    TRegistroCNAB lote(DescricoesDados::Registro(u"banestes", u"TrailerLoteBanestes240"));
-    lote << qint64(fSequencialRegistro + 2) << qint64(fQuantidadeSimples)
-         << CampoValorCurto(fTotalCobrancaSimples, 17) << qint64(fQuantidadeCaucionada)
-         << CampoValorCurto(fTotalCobrancaCaucionada, 17) << qint64(fQuantidadeDesconto)
-         << CampoValorCurto(fTotalCobrancaDesconto, 17);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"banestes", u"TrailerArquivoBanestes240"));
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBanestes240"), Fontes());
+    lote.Campo(u"lote.registros", qint64(fSequencialRegistro + 2))
+        .Campo(u"simples.titulos", qint64(fQuantidadeSimples))
+        .Valor(u"simples.valor", fTotalCobrancaSimples)
+        .Campo(u"caucionada.titulos", qint64(fQuantidadeCaucionada))
+        .Valor(u"caucionada.valor", fTotalCobrancaCaucionada)
+        .Campo(u"descontada.titulos", qint64(fQuantidadeDesconto))
+        .Valor(u"descontada.valor", fTotalCobrancaDesconto);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivoBanestes240"), Fontes());
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoBanestes::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banestes", u"HeaderBanestes400"));
-    registro << ContaBanestes400(c) << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderBanestes400"), Fontes());
+    registro.Campo(u"conta", ContaBanestes400(Cedente())).Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Sacado;
-    const auto& avalista = s.SacadoAvalista;
     const TCamposDetalheASBACE400 campos = CamposDetalheASBACE400(t, c);
-    const QString carteira = QString::number(StrToIntDef(t.Carteira().trimmed(), 0)).left(1);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banestes", u"DetalheBanestes400"));
-    registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
-             << ContaBanestes400(c) << t.SeuNumero
-             << t.NossoNumero().left(8) + CalcularDigitoVerificador(ATitulo)
-             << (t.PercentualMulta > 0 ? u"1"_s : u"0"_s) << CampoValorCurto(t.PercentualMulta, 9)
-             << campos.tipoAvalista << OnlyNumber(avalista.CNPJCPF) << carteira
-             << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 10)
-             << (campos.emiteCliente ? u"00501"_s : u"00000"_s) << (campos.emiteCliente ? u"01"_s : u"21"_s)
-             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << campos.instrucoes << (t.CodigoMoraJuros == cjValorDia ? u"0"_s : u"1"_s)
-             << CampoValorCurto(t.ValorMoraJuros, 12) << campos.dataDesconto
-             << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-             << CampoValorCurto(t.ValorAbatimento, 13) << campos.tipoSacado << OnlyNumber(s.CNPJCPF)
-             << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
-             << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheBanestes400"), Fontes(ATitulo));
+    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"conta", ContaBanestes400(c))
+        .Campo(u"titulo.nosso_numero", t.NossoNumero().left(8) + CalcularDigitoVerificador(ATitulo))
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"1"_s : u"0"_s)
+        .Valor(u"multa.valor", t.PercentualMulta)
+        .Campo(u"avalista.tipo_inscricao", campos.tipoAvalista)
+        .Campo(u"titulo.carteira", QString::number(StrToIntDef(t.Carteira().trimmed(), 0)).left(1))
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"cobradora.agencia", campos.emiteCliente ? u"00501"_s : u"00000"_s)
+        .Campo(u"titulo.especie", campos.emiteCliente ? u"01"_s : u"21"_s)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"instrucoes", campos.instrucoes)
+        .Campo(u"juros.codigo", t.CodigoMoraJuros == cjValorDia ? u"0"_s : u"1"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", campos.dataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", campos.tipoSacado)
+        .Campo(u"sacado.endereco", Juntos(t.Sacado.Logradouro, t.Sacado.Numero))
+        .Campo(u"mensagem", t.Mensagem.value(0))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 void TVizeBancoBanestes::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banestes", u"TrailerBanestes400"));
-    registro << qint64(ARemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"TrailerBanestes400"));
+    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(registro.Texto());
 }
 

@@ -2,7 +2,6 @@
 #include "collection/DescricoesDados.h"
 
 #include "collection/BancoFactory.h"
-#include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 
 namespace qelt::collection {
@@ -12,10 +11,10 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoAthenaBradesco, cobBancoAthenaBradesco);
 
 void TVizeBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"HeaderAthena400"));
-    r << c.CodigoCedente << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
-      << fpCodParametroMovimento << NumeroRemessa;
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"HeaderAthena400"), Fontes());
+    r.Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"movimento.parametro", fpCodParametroMovimento)
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -26,7 +25,7 @@ void TVizeBancoAthenaBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoAthenaBradesco::DescricoesRegistros() const {
-    return TVizeBancoBradesco::DescricoesRegistros()
+    return TVizeBancoClass::DescricoesRegistros()
            << &DescricoesDados::Registro(u"bradesco", u"HeaderAthena400");
 }
 

@@ -34,6 +34,7 @@ TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpModuloMultiplicadorFinal = 7;
     fpCodParametroMovimento = u"MX"_s;
     fpCodigosMoraAceitos = u"123"_s;
+    fpPasta = u"bradesco"_s;
 }
 
 bool TVizeBancoBradesco::Layout240() const {
@@ -108,21 +109,28 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
     const bool comNFe = t.ListaDadosNFe().Count() > 0;
 
     TRegistroCNAB r(
-        DescricoesDados::Registro(u"bradesco", comNFe ? u"Detalhe400(true)" : u"Detalhe400(false)"));
-    r << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-      << StrToInt64Def(OnlyNumber(c.Conta()), 0) << QString(c.ContaDigito).remove(u' ') << t.SeuNumero
-      << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(PercentualMultaRemessa(ATitulo) * 100)
-      << nosso << digito << CampoValorCurto(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(ATitulo)
-      << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-      << DefineEspecieDoc(ATitulo) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-      << MontarInstrucoesProtesto400(ATitulo) << RoundHalfEven(ValorMoraJurosDiario(ATitulo) * 100)
-      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-      << CampoValorCurto(t.ValorAbatimento, 13) << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF)
-      << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Mensagem
-      << OnlyNumber(s.CEP) << avalistaOuMensagem << qint64(aRemessa.size() + 1);
-    if (comNFe) r << t.ListaDadosNFe()[0]->ChaveNFe;
+        DescricoesDados::Registro(u"bradesco", comNFe ? u"Detalhe400(true)" : u"Detalhe400(false)"),
+        Fontes(ATitulo));
+    r.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"conta.dv", QString(c.ContaDigito).remove(u' '))
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.percentual", RoundHalfEven(PercentualMultaRemessa(ATitulo) * 100))
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Valor(u"desconto.por_dia", t.ValorDescontoAntDia)
+        .Campo(u"emissao_boleto", IdentificacaoEmissaoBoleto(ATitulo))
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
+        .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
+        .Campo(u"juros.por_dia", RoundHalfEven(ValorMoraJurosDiario(ATitulo) * 100))
+        .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro)
+        .Campo(u"sacado.mensagem", s.Mensagem)
+        .Campo(u"avalista_ou_mensagem", avalistaOuMensagem)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
+    if (comNFe) r.Campo(u"nfe.chave", t.ListaDadosNFe()[0]->ChaveNFe);
     return MaiusculasAZ(r.Texto());
 }
 
@@ -131,30 +139,36 @@ QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
     for (QString& linha : t.Mensagem)
         linha = TextoSemAcento(linha).toUpper();
     if (t.Mensagem.size() < 2) return {};
-    const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    auto data = [](const QDate& d) { return d.isValid() ? DataCNAB(d, u"ddmmyy"_s) : u"000000"_s; };
-    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Mensagens400"));
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Mensagens400"), Fontes(ATitulo));
     for (int i = 1; i <= 4; ++i)
-        r << t.Mensagem.value(i);
-    r << data(t.DataDesconto2) << CampoValorCurto(t.ValorDesconto2, 13) << data(t.DataDesconto3)
-      << CampoValorCurto(t.ValorDesconto3, 13) << StrToInt64Def(t.Carteira().trimmed(), 0)
-      << StrToInt64Def(OnlyNumber(c.Agencia()), 0) << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito
-      << nosso << digito << qint64(nRegistro + 1);
+        r.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
+    r.Data(u"desconto2.data", t.DataDesconto2)
+        .Valor(u"desconto2.valor", t.ValorDesconto2)
+        .Data(u"desconto3.data", t.DataDesconto3)
+        .Valor(u"desconto3.valor", t.ValorDesconto3)
+        .Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"registro.sequencia", nRegistro + 1);
     return r.Texto();
 }
 
 QString TVizeBancoBradesco::MontarRegistroAvalista400(TVizeTitulo* ATitulo, const QStringList& aRemessa) {
     const TVizeSacadoAvalista& a = ATitulo->Sacado.SacadoAvalista;
     if (a.NomeAvalista.isEmpty()) return {};
-    const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Avalista400"));
-    r << (a.Logradouro + u' ' + a.Numero + u' ' + a.Bairro).trimmed() << OnlyNumber(a.CEP) << a.Cidade << a.UF
-      << ATitulo->Carteira() << OnlyNumber(c.Agencia()) << c.Conta() << c.ContaDigito << nosso << digito
-      << qint64(aRemessa.size() + 1);
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Avalista400"), Fontes(ATitulo));
+    r.Campo(u"avalista.endereco", (a.Logradouro + u' ' + a.Numero + u' ' + a.Bairro).trimmed())
+        .Campo(u"avalista.cep", OnlyNumber(a.CEP))
+        .Campo(u"avalista.cidade", a.Cidade)
+        .Campo(u"avalista.uf", a.UF)
+        .Campo(u"conta", Cedente().Conta())
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
     return MaiusculasAZ(r.Texto());
 }
 
@@ -208,53 +222,33 @@ void TVizeBancoBradesco::LerRetorno400(QStringList& ARetorno) {
 void TVizeBancoBradesco::LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QString& ALinha) {
     TVizeBancoClass::LerRetorno400Transacao4(ATitulo, ALinha);
     if (!ATitulo) return;
-    const QString url = Copy(ALinha, 29, 77).trimmed();
-    const QString txid = Copy(ALinha, 106, 35).trimmed();
+    // Bradesco's own record, also for the layouts on it that keep their records elsewhere.
+    const TDescricaoRegistro& pix = DescricoesDados::Registro(u"bradesco", u"RetornoPix400");
+    auto ler = [&](QStringView chave) {
+        const TCampoCNAB* campo = pix.Campo(chave);
+        return Copy(ALinha, campo->de, campo->Largura()).trimmed();
+    };
+    const QString url = ler(u"pix.url");
+    const QString txid = ler(u"pix.txid");
     if (!url.isEmpty() && !txid.isEmpty()) ATitulo->QrCode()->PIXQRCodeDinamico(url, txid, ATitulo);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoBradesco::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"bradesco", u"Todas");
 }
 
 } // namespace qelt::collection
 
 namespace qelt::collection::OcorrenciasBradesco {
 
-namespace {
-
-struct TLinha {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
-const TLinha* PorCodigo(const std::vector<TLinha>& t, int codigo) {
-    for (const TLinha& l : t)
-        if (l.codigo == codigo) return &l;
-    return nullptr;
-}
-
-const TLinha* PorTipo(const std::vector<TLinha>& t, TVizeTipoOcorrencia tipo) {
-    for (const TLinha& l : t)
-        if (l.tipo == tipo) return &l;
-    return nullptr;
-}
-
-} // namespace
-
+// The layout's part first, then the common one.
 TVizeTipoOcorrencia Tipo(int codigo, bool c240) {
-    const TLinha* l = c240 ? PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), codigo)
-                           : PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), codigo);
-    if (!l) l = PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), codigo);
-    return l ? l->tipo : toRetornoOutrasOcorrencias;
+    const TVizeTipoOcorrencia tipo =
+        TextosDados::TipoDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo, toTipoOcorrenciaNenhum);
+    return tipo != toTipoOcorrenciaNenhum
+               ? tipo
+               : TextosDados::TipoDoCodigo(u"bradesco", u"kComum", codigo, toRetornoOutrasOcorrencias);
 }
 
 QString Codigo(TVizeTipoOcorrencia tipo, bool c240) {
-    const TLinha* l = c240 ? PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), tipo)
-                           : PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), tipo);
-    if (!l) l = PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), tipo);
-    return l ? CampoZ(l->codigo, 2) : QStringLiteral("02");
+    return TextosDados::CodigoDaLinha(u"bradesco", c240 ? u"k240" : u"k400", tipo,
+                                      TextosDados::CodigoDaLinha(u"bradesco", u"kComum", tipo, u"02"));
 }
 
 QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43) {
@@ -263,10 +257,8 @@ QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43) {
                                ? TextosDados::TextoDoCodigo(u"bradesco", u"k240Avalista", CampoZ(codigo, 2))
                                : nullptr;
     if (avalista) return QString::fromUtf8(avalista);
-    const TLinha* l = c240 ? PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), codigo)
-                           : PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), codigo);
-    if (!l) l = PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), codigo);
-    return l ? QString::fromUtf8(l->texto) : QString();
+    const QString texto = TextosDados::ColunaDoCodigo(u"bradesco", c240 ? u"k240" : u"k400", codigo);
+    return !texto.isEmpty() ? texto : TextosDados::ColunaDoCodigo(u"bradesco", u"kComum", codigo);
 }
 
 TVizeTipoOcorrencia TipoRemessa(int codigo, bool comandos1011) {
@@ -280,35 +272,25 @@ QString CodigoRemessa(TVizeTipoOcorrencia tipo, bool c240) {
 
 } // namespace qelt::collection::OcorrenciasBradesco
 
+// Code 29 (payer occurrences) is only the table's when asked; 99 is a refused entry.
 namespace qelt::collection::OcorrenciasCorrespondente {
-
-namespace {
-
-struct TLinhaCorrespondente {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* texto;
-};
-
-} // namespace
 
 TVizeTipoOcorrencia Tipo(int codigo, bool com29) {
     if (codigo == 99) return toRetornoRegistroRecusado;
-    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
-        if (l.codigo == codigo && (com29 || codigo != 29)) return l.tipo;
-    return toRetornoOutrasOcorrencias;
+    if (codigo == 29 && !com29) return toRetornoOutrasOcorrencias;
+    return TextosDados::TipoDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo,
+                                     toRetornoOutrasOcorrencias);
 }
 
 QString Codigo(TVizeTipoOcorrencia tipo, bool com29, const QString& padrao) {
-    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
-        if (l.tipo == tipo && (com29 || l.codigo != 29)) return CampoZ(l.codigo, 2);
-    return padrao;
+    const QString codigo = TextosDados::CodigoDaLinha(u"bradesco", u"kLinhasCorrespondente", tipo, padrao);
+    return codigo == u"29" && !com29 ? padrao : codigo;
 }
 
 QString DescricaoCodigo(int codigo, bool com29) {
-    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
-        if (l.codigo == codigo && (com29 || codigo != 29)) return QString::fromUtf8(l.texto);
-    return {};
+    return codigo == 29 && !com29
+               ? QString()
+               : TextosDados::ColunaDoCodigo(u"bradesco", u"kLinhasCorrespondente", codigo);
 }
 
 } // namespace qelt::collection::OcorrenciasCorrespondente

@@ -29,7 +29,6 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QString& ALinha) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The type-1 record (400 characters, 444 with an invoice key), upper case.
     QString MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);
@@ -37,6 +36,11 @@ public:
     QString MontarRegistroAvalista400(TVizeTitulo* ATitulo, const QStringList& aRemessa);
     double ValorMoraJurosDiario(TVizeTitulo* ATitulo);
     double PercentualMultaRemessa(TVizeTitulo* ATitulo);
+    // Segment P as the bank writes it, under the bank's number; the layouts on Bradesco's
+    // numbering write the same one under theirs.
+    static QString SegmentoP240(TVizeBancoClass& banco, TVizeTitulo* ATitulo, int numero, qint64 sequencia);
+    // An amount in 15 digits, zeros when there is none.
+    static QString ValorOuZeros(double valor);
 
 protected:
     bool Layout240() const;

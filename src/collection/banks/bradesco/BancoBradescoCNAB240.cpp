@@ -10,59 +10,76 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+QString TVizeBancoBradesco::SegmentoP240(TVizeBancoClass& banco, TVizeTitulo* ATitulo, int numero,
+                                         qint64 sequencia) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
-    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const QString emissao = CodigoResponsavelEmissao();
+    const QString emissao = banco.CodigoResponsavelEmissao();
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
-    auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
+    TRegistroCNAB p(DescricoesDados::Registro(u"bradesco", u"SegmentoP"), banco.Fontes(ATitulo));
+    p.Campo(u"banco", numero)
+        .Campo(u"lote.sequencia", sequencia)
+        .Campo(u"movimento", banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"conta", banco.Cedente().Conta())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", banco.CalcularDigitoVerificador(ATitulo))
+        .Campo(u"titulo.caracteristica", banco.CodigoCaracteristicaTitulo(ATitulo))
+        .Campo(u"titulo.emissao_boleto", emissao)
+        .Campo(u"titulo.distribuicao", emissao)
+        .Campo(u"titulo.especie", banco.DefineEspecieDoc(ATitulo))
+        .Campo(u"titulo.aceite", banco.CodigoAceiteAN(ATitulo))
+        .Campo(u"juros.codigo", banco.CodigoMoraRemessa(ATitulo))
+        .Campo(u"juros.data", banco.DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s))
+        .Campo(u"juros.valor", ValorOuZeros(t.ValorMoraJuros))
+        .Campo(u"desconto.codigo", banco.CodigoDescontoRemessa(ATitulo))
+        .Campo(u"desconto.data", banco.DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
+        .Campo(u"desconto.valor", ValorOuZeros(t.ValorDesconto))
+        .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+        .Campo(u"protesto.codigo", protesto ? banco.CodigoOpcaoTitulo(ATitulo) : u"3"_s)
+        .Campo(u"protesto.dias", protesto ? t.DiasDeProtesto() : 0)
+        .Campo(u"baixa.codigo", baixa ? u"1"_s : u"2"_s)
+        .Campo(u"baixa.dias", baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));
+    return p.Texto();
+}
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"bradesco", u"SegmentoP"));
-    p << fpNumero << fpQtdRegsLote + 1 << movimento << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.Conta()
-      << c.ContaDigito << t.Carteira() << t.NossoNumero() << CalcularDigitoVerificador(ATitulo)
-      << CodigoCaracteristicaTitulo(ATitulo) << emissao << emissao << t.NumeroDocumento
-      << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15) << DefineEspecieDoc(ATitulo)
-      << CodigoAceiteAN(ATitulo) << DataCNABCurta(t.DataDocumento) << CodigoMoraRemessa(ATitulo)
-      << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.ValorMoraJuros)
-      << CodigoDescontoRemessa(ATitulo) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
-      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
-      << (protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s) << (protesto ? t.DiasDeProtesto() : 0)
-      << (baixa ? u"1"_s : u"2"_s) << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));
-    QString texto = p.Texto();
+QString TVizeBancoBradesco::ValorOuZeros(double valor) {
+    return valor > 0 ? CampoValor(valor, 15) : QString(15, u'0');
+}
+
+QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+    QString texto = SegmentoP240(*this, ATitulo, fpNumero, fpQtdRegsLote + 1);
     ++fpQtdRegsLote;
 
     const TVizeSacado& s = t.Sacado;
-    TRegistroCNAB q(DescricoesDados::Registro(u"bradesco", u"SegmentoQ"));
-    q << fpNumero << fpQtdRegsLote + 1 << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Bairro
-      << OnlyNumber(s.CEP) << s.Cidade << s.UF << OnlyNumber(s.SacadoAvalista.CNPJCPF)
-      << s.SacadoAvalista.NomeAvalista;
+    TRegistroCNAB q(DescricoesDados::Registro(u"bradesco", u"SegmentoQ"), Fontes(ATitulo));
+    q.Campo(u"lote.sequencia", fpQtdRegsLote + 1)
+        .Campo(u"movimento", movimento)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro);
     texto += u"\r\n"_s + q.Texto();
     ++fpQtdRegsLote;
 
-    if (t.TipoDesconto2 != tdNaoConcederDesconto || t.TipoDesconto3 != tdNaoConcederDesconto ||
-        t.PercentualMulta > 0) {
-        const bool d2 = t.TipoDesconto2 != tdNaoConcederDesconto;
-        const bool d3 = t.TipoDesconto3 != tdNaoConcederDesconto;
-        auto data = [](bool tipo, const QDate& d) {
-            return tipo && d.isValid() ? DataCNAB(d) : u"00000000"_s;
-        };
-        auto desconto = [&valor](bool tipo, double v) { return tipo ? valor(v) : QString(15, u'0'); };
-        TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SegmentoR"));
-        r << fpNumero << fpQtdRegsLote + 1 << movimento << TipoDescontoToString(t.TipoDesconto2)
-          << data(d2, t.DataDesconto2) << desconto(d2, t.ValorDesconto2)
-          << TipoDescontoToString(t.TipoDesconto3) << data(d3, t.DataDesconto3)
-          << desconto(d3, t.ValorDesconto3) << CodigoMultaRemessa(ATitulo)
-          << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.PercentualMulta);
-        texto += u"\r\n"_s + r.Texto();
-        ++fpQtdRegsLote;
-    }
-    return texto;
+    const bool d2 = t.TipoDesconto2 != tdNaoConcederDesconto;
+    const bool d3 = t.TipoDesconto3 != tdNaoConcederDesconto;
+    if (!d2 && !d3 && t.PercentualMulta <= 0) return texto;
+    auto data = [](bool tipo, const QDate& d) { return tipo ? d : QDate(); };
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SegmentoR"), Fontes(ATitulo));
+    r.Campo(u"lote.sequencia", fpQtdRegsLote + 1)
+        .Campo(u"movimento", movimento)
+        .Campo(u"desconto2.codigo", TipoDescontoToString(t.TipoDesconto2))
+        .Data(u"desconto2.data", data(d2, t.DataDesconto2))
+        .Campo(u"desconto2.valor", ValorOuZeros(d2 ? t.ValorDesconto2 : 0))
+        .Campo(u"desconto3.codigo", TipoDescontoToString(t.TipoDesconto3))
+        .Data(u"desconto3.data", data(d3, t.DataDesconto3))
+        .Campo(u"desconto3.valor", ValorOuZeros(d3 ? t.ValorDesconto3 : 0))
+        .Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))
+        .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
+        .Campo(u"multa.valor", ValorOuZeros(t.PercentualMulta));
+    ++fpQtdRegsLote;
+    return texto + u"\r\n"_s + r.Texto();
 }
 
 } // namespace qelt::collection

@@ -28,12 +28,8 @@ QString ComandoSicoobBradesco(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieSicoobBradesco(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                                               {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
-    const QString e = especie.trimmed();
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"bradesco", u"EspeciesSicoob", especie.trimmed());
+    return codigo ? QString::fromUtf8(codigo) : especie;
 }
 
 QString InscricaoSicoobBradesco(TVizePessoa pessoa) {
@@ -44,28 +40,7 @@ QString InscricaoSicoobBradesco(TVizePessoa pessoa) {
 const TTabelaMotivosTexto& MotivosSicoobBradesco() {
     static const TTabelaMotivosTexto tabela([] {
         TTabelaMotivosTexto t = TTabelaMotivosTexto::Dados(u"bradesco", u"Motivos");
-        for (auto tipo :
-             {toRetornoAbatimentoCancelado, toRetornoAbatimentoConcedido, toRetornoVencimentoAlterado,
-              toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio,
-              toRetornoOcorrenciasDoSacado})
-            t.RemoverGrupo(tipo);
-        t.Manter(toRetornoAlteracaoOutrosDadosRejeitada,
-                 {"01", "04", "05", "08", "15", "16", "17", "18", "24", "29",
-                  "30", "31", "33", "34", "38", "39", "40", "42", "60", "85"});
-        t.Manter(toRetornoBaixadoInstAgencia, {"00", "14", "15"});
-        t.Manter(toRetornoBaixadoViaArquivo, {"10"});
-        t.Manter(toRetornoComandoRecusado,
-                 {"01", "02", "04", "05", "07", "08", "10", "15", "16", "17", "18", "20",
-                  "21", "22", "24", "28", "29", "30", "31", "33", "34", "36", "38", "39",
-                  "40", "41", "42", "45", "46", "47", "48", "50", "53", "60", "85", "86"});
-        t.Manter(toRetornoDebitoTarifas, {"03", "04", "08"});
-        t.Manter(toRetornoDesagendamentoDebitoAutomatico, {"81", "82"});
-        t.Manter(toRetornoRegistroConfirmado,
-                 {"00", "17", "21", "24", "38", "39", "43", "45", "46", "47", "48", "50",
-                  "53", "54", "67", "68", "69", "70", "71", "72", "73", "75", "86"});
-        t.Manter(toRetornoRegistroRecusado,
-                 {"02", "03", "04", "05", "07", "08", "09", "10", "16", "18", "20", "21", "22",
-                  "24", "38", "44", "50", "63", "68", "69", "70", "71", "72", "73", "74", "75"});
+        t.ManterDados(u"bradesco", u"MotivosSicoobMantidos");
         t.DefinirDados(u"bradesco", u"MotivosSicoob");
         return t;
     }());
@@ -83,6 +58,7 @@ TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner) : TVizeBa
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     fpNumeroCorrespondente = 756;
+    fpPasta = u"bradesco"_s;
 }
 
 unsigned TVizeBancoBradescoSICOOB::VariantesCNAB() const {
@@ -114,9 +90,11 @@ QString TVizeBancoBradescoSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SicoobHeader400"));
-    r << c.Agencia() + c.AgenciaDigito << c.CodigoCedente << c.Nome << fpNumeroCorrespondente
-      << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SicoobHeader400"), Fontes());
+    r.Campo(u"agencia_e_dv", c.Agencia() + c.AgenciaDigito)
+        .Campo(u"banco", fpNumeroCorrespondente)
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
@@ -135,39 +113,41 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     else
         instrucoes = PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
     const TVizeSacado& s = t.Sacado;
-    const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QDate desconto = t.DataDesconto;
-    const QString mensagem1 = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"bradesco", u"SicoobDetalhe400"));
-    d << c.Agencia() + c.AgenciaDigito << c.CodigoCedente
-      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << MontarCampoNossoNumero(ATitulo)
-      << digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
-      << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s) << comando
-      << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-      << EspecieSicoobBradesco(t.EspecieDoc) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << instrucoes
-      << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorAbatimento, 13)
-      << InscricaoSicoobBradesco(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << mensagem1
-      << OnlyNumber(s.CEP) << OnlyNumber(a.CNPJCPF) << InscricaoSicoobBradesco(a.Pessoa) << a.NomeAvalista
-      << qint64(aRemessa.size() + 1);
+    TRegistroCNAB d(DescricoesDados::Registro(u"bradesco", u"SicoobDetalhe400"), Fontes(ATitulo));
+    d.Campo(u"agencia_e_dv", c.Agencia() + c.AgenciaDigito)
+        .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+        .Campo(u"titulo.nosso_numero", MontarCampoNossoNumero(ATitulo))
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Valor(u"desconto.por_dia", t.ValorDescontoAntDia)
+        .Campo(u"emissao_boleto", c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
+        .Campo(u"movimento", comando)
+        .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
+        .Campo(u"titulo.especie", EspecieSicoobBradesco(t.EspecieDoc))
+        .Campo(u"instrucoes", instrucoes)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", InscricaoSicoobBradesco(s.Pessoa))
+        .Campo(u"sacado.endereco", QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' '))
+        .Campo(u"mensagem", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"avalista.tipo_inscricao", InscricaoSicoobBradesco(s.SacadoAvalista.Pessoa))
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
-    if (t.Mensagem.size() > 1) {
-        TRegistroCNAB m(DescricoesDados::Registro(u"bradesco", u"SicoobMensagens400"));
-        for (int i = 1; i <= 4; ++i)
-            m << t.Mensagem.value(i);
-        m << StrToInt64Def(t.Carteira().trimmed(), 0) << qint64(antes + 2);
-        aRemessa.append(MaiusculasAZ(m.Texto()));
-    }
+    if (t.Mensagem.size() <= 1) return;
+    TRegistroCNAB m(DescricoesDados::Registro(u"bradesco", u"SicoobMensagens400"));
+    for (int i = 1; i <= 4; ++i)
+        m.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
+    m.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"registro.sequencia", antes + 2);
+    aRemessa.append(MaiusculasAZ(m.Texto()));
 }
 
 void TVizeBancoBradescoSICOOB::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB r(DescricoesBase::Trailer400());
-    r << qint64(ARemessa.size() + 1);
+    r.Campo(u"registro.sequencia", ARemessa.size() + 1);
     ARemessa.append(r.Texto());
 }
 
@@ -175,28 +155,29 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumeroCorrespondente)
+    auto cabecalho = [&](QStringView chave) { return Ler(h, u"SicoobRetornoHeader400", chave).toString(); };
+    if (StrToIntDef(cabecalho(u"banco"), -1) != fpNumeroCorrespondente)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    const QString nome = Copy(h, 47, 30).trimmed();
-    const QString agencia = Copy(h, 101, fpTamanhoAgencia).trimmed();
-    const QString agenciaDigito = Copy(h, 105, 1);
-    const QString conta = Copy(h, 106, fpTamanhoConta).trimmed();
-    const QString contaDigito = Copy(h, 113, 1);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
+    const QString agencia = cabecalho(u"agencia").trimmed();
+    const QString conta = cabecalho(u"conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
     const QString primeira = ARetorno.value(1);
-    const QString documento = Copy(primeira, 4, 14);
+    const QString documento = Ler(primeira, u"SicoobRetorno400", u"cedente.documento").toString();
     ValidarDadosRetorno(agencia, conta, documento.trimmed(), false);
 
     TVizeCedente& c = Cedente();
-    c.SetTipoInscricao(StrToIntDef(CopyView(primeira, 2, 2), 0) == 1 ? pFisica : pJuridica);
-    c.Nome = nome;
+    c.SetTipoInscricao(StrToIntDef(Ler(primeira, u"SicoobRetorno400", u"cedente.tipo_inscricao"), 0) == 1
+                           ? pFisica
+                           : pJuridica);
+    c.Nome = cabecalho(u"cedente.nome").trimmed();
     c.SetCNPJCPF(c.TipoInscricao() == pFisica ? documento.right(11) : documento);
     c.SetAgencia(agencia);
-    c.AgenciaDigito = agenciaDigito;
+    c.AgenciaDigito = cabecalho(u"agencia.dv");
     c.SetConta(conta);
-    c.ContaDigito = contaDigito;
+    c.ContaDigito = cabecalho(u"conta.dv");
 
+    const int motivos = Posicao(u"SicoobRetorno400", u"motivos").pos;
     boleto.ListadeBoletos().Clear();
     for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
         const QString& linha = ARetorno[i];
@@ -204,17 +185,19 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
             if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
             continue;
         }
+        auto ler = [&](QStringView chave) { return Ler(linha, u"SicoobRetorno400", chave).toString(); };
+        auto valor = [&](QStringView chave) { return ValorCentavos(ler(chave)); };
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = Copy(linha, 38, 25);
-        const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
+        t.SeuNumero = ler(u"titulo.seu_numero");
+        const int codigo = StrToIntDef(ler(u"ocorrencia"), 0);
         DefinirOcorrenciaRetorno(t, codigo, CodOcorrenciaToTipo(codigo));
         if (codigo == 19) {
-            const QString motivo = Copy(linha, 295, 1);
+            const QString motivo = ler(u"motivo.instrucao");
             t.MotivoRejeicaoComando.append(motivo);
             t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         } else {
             for (int k = 0; k < 5; ++k) {
-                const QString texto = Copy(linha, 319 + 2 * k, 2);
+                const QString texto = Copy(linha, motivos + 2 * k, 2);
                 const int motivo = InteiroEstrito(texto); // blanks stop the file as well
                 const bool sempre =
                     codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
@@ -228,21 +211,23 @@ void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
                 }
             }
         }
-        t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
-        t.NumeroDocumento = Copy(linha, 117, 10);
-        if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
-        t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-        t.ValorIOF = ValorCentavos(Copy(linha, 215, 13));
-        t.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
-        t.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
-        t.ValorRecebido = ValorCentavos(Copy(linha, 254, 13));
-        t.ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
-        t.ValorOutrosCreditos = ValorCentavos(Copy(linha, 280, 13));
-        t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
-        t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
-        t.SetCarteira(Copy(linha, 108, 1));
-        t.SetNossoNumero(Copy(linha, 76, 6));
-        if (StrToIntDef(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
+        t.NumeroDocumento = ler(u"titulo.numero_documento");
+        const QString vencimento = ler(u"titulo.vencimento");
+        if (!vencimento.startsWith(u"00")) t.SetVencimento(DataDDMMYY(vencimento));
+        t.SetValorDocumento(valor(u"titulo.valor"));
+        t.ValorIOF = valor(u"titulo.iof");
+        t.ValorAbatimento = valor(u"titulo.abatimento");
+        t.ValorDesconto = valor(u"titulo.desconto");
+        t.ValorRecebido = valor(u"titulo.valor_recebido");
+        t.ValorMoraJuros = valor(u"titulo.juros");
+        t.ValorOutrosCreditos = valor(u"titulo.outros_creditos");
+        t.ValorDespesaCobranca = valor(u"titulo.despesa_cobranca");
+        t.ValorOutrasDespesas = valor(u"titulo.outras_despesas");
+        t.SetCarteira(ler(u"titulo.carteira"));
+        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
+        const QString credito = ler(u"credito.data");
+        if (StrToIntDef(credito, 0) != 0) t.DataCredito = DataDDMMYY(credito);
     }
 }
 

@@ -17,12 +17,12 @@ public:
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
-    // CNAB 400 only: a CNAB 240 remittance is refused rather than written as headers alone.
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
+    // CNAB 400 only: a CNAB 240 remittance is refused rather than written as headers alone.
     unsigned VariantesCNAB() const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 

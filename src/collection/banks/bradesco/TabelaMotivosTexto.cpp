@@ -100,34 +100,25 @@ void TTabelaMotivosTexto::DefinirDados(QStringView pasta, QStringView tabela) {
     }
 }
 
-void TTabelaMotivosTexto::Manter(TVizeTipoOcorrencia tipo, std::initializer_list<const char*> codigos) {
-    TGrupo& g = Grupo(tipo);
-    std::erase_if(g.motivos, [&codigos](const TMotivoTexto& m) {
-        return std::ranges::none_of(
-            codigos, [&m](const char* c) { return MesmoCodigo(m.codigo, QString::fromLatin1(c)); });
-    });
+void TTabelaMotivosTexto::ManterDados(QStringView pasta, QStringView tabela) {
+    for (const std::vector<const char*>& l : TextosDados::Linhas(pasta, tabela)) {
+        const TVizeTipoOcorrencia tipo = TextosDados::TColuna(l[0]);
+        if (qstrcmp(l[1], "-") == 0) {
+            RemoverGrupo(tipo);
+            continue;
+        }
+        const QList<QByteArray> codigos = QByteArray(l[1]).split(',');
+        std::erase_if(Grupo(tipo).motivos, [&codigos](const TMotivoTexto& m) {
+            return std::ranges::none_of(
+                codigos, [&m](const QByteArray& c) { return MesmoCodigo(m.codigo, QString::fromLatin1(c)); });
+        });
+    }
 }
 
 void TTabelaMotivosTexto::RemoverGrupo(TVizeTipoOcorrencia tipo) {
     for (TGrupo& g : fGrupos)
         std::erase(g.tipos, tipo);
     std::erase_if(fGrupos, [](const TGrupo& g) { return g.tipos.empty(); });
-}
-
-std::size_t TTabelaMotivosTexto::QuantidadeMotivos() const {
-    std::size_t n = 0;
-    for (const TGrupo& g : fGrupos)
-        n += g.motivos.size();
-    return n;
-}
-
-std::vector<TMotivoTexto> MotivosFaixa(int de, int ate, const char* texto) {
-    std::vector<TMotivoTexto> v;
-    for (int c = de; c <= ate; ++c) {
-        const QString codigo = c < 10 ? CampoZ(c, 2) : QString::number(c);
-        v.push_back({codigo, codigo + u'-' + QString::fromUtf8(texto)});
-    }
-    return v;
 }
 
 } // namespace qelt::collection

@@ -2,7 +2,6 @@
 #include "collection/TipoOcorrencia.h"
 
 #include <QString>
-#include <initializer_list>
 #include <vector>
 
 // Motive texts of the Bradesco family, keyed by occurrence type and motive code. Codes are
@@ -40,10 +39,10 @@ public:
     void Definir(TVizeTipoOcorrencia tipo, const QString& codigo, const QString& texto);
     // Definir for each row "<type> <code> <text>" of the folder's table.
     void DefinirDados(QStringView pasta, QStringView tabela);
-    // Keeps only the listed codes of the type's group (numbers, or letter codes).
-    void Manter(TVizeTipoOcorrencia tipo, std::initializer_list<const char*> codigos);
+    // For each row "<type> <codes, comma-separated>" of the folder's table, keeps only those
+    // codes of the type's group; a row "<type> -" drops the type's group.
+    void ManterDados(QStringView pasta, QStringView tabela);
     void RemoverGrupo(TVizeTipoOcorrencia tipo);
-    std::size_t QuantidadeMotivos() const;
 
     // The number a code stands for, or -1 when it is not a number.
     static int NumeroDoCodigo(const QString& codigo);
@@ -52,8 +51,5 @@ public:
 private:
     std::vector<TGrupo> fGrupos;
 };
-
-// Rows of codes 'de' to 'ate' with texts "NN-" + texto (for ranges a bank words alike).
-std::vector<TMotivoTexto> MotivosFaixa(int de, int ate, const char* texto);
 
 } // namespace qelt::collection

@@ -10,8 +10,6 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
-#include <algorithm>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,12 +18,9 @@ QELT_REGISTRAR_BANCO(TVizeBancoBrasil, cobBancoDoBrasil, cobBancoDoBrasilAPI, co
 
 namespace {
 
-// The carteira's number when it is two plain digits ("16"), -1 otherwise: the rules compare it
-// per title.
-int CarteiraDeDoisDigitos(QStringView carteira) {
-    if (carteira.size() != 2) return -1;
-    const unsigned d0 = unsigned(carteira[0].unicode() - u'0'), d1 = unsigned(carteira[1].unicode() - u'0');
-    return d0 <= 9 && d1 <= 9 ? int(10 * d0 + d1) : -1;
+// The carteira's number when it is two plain digits ("16"), -1 otherwise.
+int CarteiraDeDoisDigitos(const QString& carteira) {
+    return carteira.size() == 2 && OnlyNumber(carteira).size() == 2 ? carteira.toInt() : -1;
 }
 
 } // namespace
@@ -41,7 +36,11 @@ TVizeBancoBrasil::TVizeBancoBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner)
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 2;
     fpCodigosMoraAceitos = u"123"_s;
-    fpLeitura240 = LeituraBB240();
+    fpPasta = u"brasil"_s;
+    // The positions are the folder's; these say how the bank's segments are read.
+    fpLeitura240.motivoZeroConta = true;
+    fpLeitura240.segmentosU = u"U"_s;
+    fpLeitura240.tamanhoNossoNumero = 20;
 }
 
 bool TVizeBancoBrasil::EhAPI() const {
@@ -62,17 +61,10 @@ void TVizeBancoBrasil::EhObrigatorioContaDV() {
 
 int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero,
                                                    const QString&) {
-    // Asked for per title: neither the convênio nor the carteira copied (unless it has blanks).
-    const QStringView convenio = Aparado(Cedente().Convenio);
+    const QString convenio = ConvenioCedente();
     if (convenio.isEmpty())
         throw qelt::Exception(fpNome + u" requer que o Convênio do Cedente "_s + u"seja informado."_s);
-    QString semBrancos;
-    QStringView carteira = Carteira;
-    if (std::find(Carteira.cbegin(), Carteira.cend(), u' ') != Carteira.cend()) {
-        semBrancos = Carteira;
-        semBrancos.remove(u' ');
-        carteira = semBrancos;
-    }
+    const QString carteira = QString(Carteira).remove(u' ');
     if (carteira.isEmpty())
         throw qelt::Exception(fpNome + u" requer que a carteira seja "_s +
                               u"informada antes do Nosso Número."_s);
@@ -96,41 +88,21 @@ QString TVizeBancoBrasil::MontarNossoNumeroCompleto(TVizeTitulo* ATitulo) {
     const QString nosso = ATitulo->NossoNumero();
     const QString& carteira = ATitulo->Carteira();
     return NossoNumeroCompleto(ConvenioCedente(), nosso, carteira,
-                               CalcularTamMaximoNossoNumero(carteira, nosso))
-        .Texto();
+                               CalcularTamMaximoNossoNumero(carteira, nosso));
 }
 
-TTextoCurto TVizeBancoBrasil::NossoNumeroCompleto(const QString& convenio, const QString& nosso,
-                                                  const QString& carteira, int maximo) const {
-    // Made on the stack: the remittances make one per title.
+QString TVizeBancoBrasil::NossoNumeroCompleto(const QString& convenio, const QString& nosso,
+                                              const QString& carteira, int maximo) const {
     const qsizetype tamanho = convenio.size();
-    TTextoCurto completo;
-    auto esquerda = [&completo](const QString& texto, int n, char16_t preencher) {
-        if (texto.size() < n) completo.Repetir(preencher, n - texto.size());
-        completo.Acrescentar(QStringView(texto).left(n));
-    };
-    if (EhAPI()) {
-        completo.Acrescentar(u"000");
-        esquerda(convenio, 7, u'0');
-        esquerda(nosso, 10, u' ');
-    } else if (const int k = CarteiraDeDoisDigitos(carteira);
-               (k == 16 || k == 18) && tamanho == 6 && maximo == 17) {
-        esquerda(nosso, 17, u'0');
-    } else if (tamanho <= 4) {
-        esquerda(convenio, 4, u'0');
-        esquerda(nosso, 7, u'0');
-    } else if (tamanho <= 7) {
-        // The last digits of the number, left-filled with zeros when shorter.
-        const int n = tamanho == 7 ? 10 : 5;
-        esquerda(convenio, tamanho == 7 ? 7 : 6, u'0');
-        if (nosso.size() >= n)
-            completo.Acrescentar(QStringView(nosso).right(n));
-        else
-            esquerda(nosso, n, u'0');
-    } else {
-        completo.Acrescentar(nosso);
-    }
-    return completo;
+    if (EhAPI()) return u"000"_s + PadLeft(convenio, 7, u'0') + PadLeft(nosso, 10, u' ');
+    if (const int k = CarteiraDeDoisDigitos(carteira); (k == 16 || k == 18) && tamanho == 6 && maximo == 17)
+        return PadLeft(nosso, 17, u'0');
+    if (tamanho <= 4) return PadLeft(convenio, 4, u'0') + PadLeft(nosso, 7, u'0');
+    if (tamanho > 7) return nosso;
+    // The last digits of the number, left-filled with zeros when shorter.
+    const int n = tamanho == 7 ? 10 : 5;
+    return PadLeft(convenio, tamanho == 7 ? 7 : 6, u'0') +
+           (nosso.size() >= n ? nosso.right(n) : PadLeft(nosso, n, u'0'));
 }
 
 QString TVizeBancoBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -149,32 +121,6 @@ char16_t TVizeBancoBrasil::DigitoNossoNumero(QStringView completo) {
     }
     const int resto = soma % 11;
     return resto == 10 ? u'X' : char16_t(u'0' + resto);
-}
-
-int TVizeBancoBrasil::NumeroCarteira(const QString& carteira) {
-    // A few plain digits (every carteira of the bank) read in place.
-    if (!carteira.isEmpty() && carteira.size() <= 4) {
-        int numero = 0;
-        for (const QChar c : carteira) {
-            const unsigned d = unsigned(c.unicode() - u'0');
-            if (d > 9) return StrToIntDef(carteira, 0);
-            numero = numero * 10 + int(d);
-        }
-        return numero;
-    }
-    return StrToIntDef(carteira, 0);
-}
-
-int TVizeBancoBrasil::TamanhoNossoNumeroRemessa(const TCedenteRemessa& cedente, const QString& carteira,
-                                                const QString& nosso) {
-    // The size depends on the carteira and on whether the number has 11 digits or more.
-    const bool longo = Aparado(nosso).size() >= 11;
-    auto it = std::find_if(cedente.tamanhos.begin(), cedente.tamanhos.end(),
-                           [&](const TCedenteRemessa::TTamanhoNosso& t) { return t.carteira == carteira; });
-    if (it == cedente.tamanhos.end()) it = cedente.tamanhos.insert(it, {carteira});
-    int& tamanho = longo ? it->longo : it->curto;
-    if (tamanho < 0) tamanho = CalcularTamMaximoNossoNumero(carteira, nosso);
-    return tamanho;
 }
 
 QString TVizeBancoBrasil::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -200,7 +146,7 @@ QString TVizeBancoBrasil::MontarCampoCarteira(TVizeTitulo* ATitulo) {
     return modalidade.isEmpty() ? ATitulo->Carteira() : ATitulo->Carteira() + u'/' + modalidade;
 }
 
-QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoBrasil::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const QString convenio = ConvenioCedente();
     const qsizetype tamanho = convenio.size();
     // Other convênio sizes have no free field of their own: their bar code would not
@@ -219,25 +165,10 @@ QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString agenciaConta =
         PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 8);
-    QString campoLivre;
     if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17)
-        campoLivre = convenio + completo + u"21"_s;
-    else if (tamanho == 7)
-        campoLivre = u"000000"_s + completo + carteira;
-    else
-        campoLivre = completo + agenciaConta + carteira;
-
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
-}
-
-} // namespace qelt::collection
-
-namespace qelt::collection {
-
-QList<const TDescricaoRegistro*> TVizeBancoBrasil::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"brasil", u"Todas");
+        return convenio + completo + u"21"_s;
+    if (tamanho == 7) return u"000000"_s + completo + carteira;
+    return completo + agenciaConta + carteira;
 }
 
 } // namespace qelt::collection

@@ -1,8 +1,6 @@
 #pragma once
 #include "collection/BancoClass.h"
 
-#include <vector>
-
 namespace qelt::collection {
 
 // Banco do Brasil (001): numbering by convênio size, bar code, CNAB 240 and 400
@@ -21,7 +19,7 @@ public:
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
@@ -36,21 +34,17 @@ public:
 
     // The nosso número prefixed by the convênio (11 or 17 digits; 20 characters for the API).
     QString MontarNossoNumeroCompleto(TVizeTitulo* ATitulo);
-    // The same of the title's nosso número, carteira and maximum size, on the stack.
-    TTextoCurto NossoNumeroCompleto(const QString& Convenio, const QString& NossoNumero,
-                                    const QString& Carteira, int Maximo) const;
+    // The same of the title's nosso número, carteira and maximum size.
+    QString NossoNumeroCompleto(const QString& Convenio, const QString& NossoNumero, const QString& Carteira,
+                                int Maximo) const;
     QStringView LerNossoNumeroRetorno240(const QString& Convenio, const QString& Carteira,
                                          const QString& ALinha);
-    void LerRetorno400Convenio6(QStringList& ARetorno);
-    void LerRetorno400Convenio7(QStringList& ARetorno);
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
-    bool GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) override;
 
     int QtMsg() const { return fQtMsg; }
     // The check digit of a complete nosso número (weights 9 to 2 from the right, 10 is X).
     static char16_t DigitoNossoNumero(QStringView Completo);
-    // The carteira as a number, as StrToIntDef(Carteira, 0) reads it.
-    static int NumeroCarteira(const QString& Carteira);
+    // The code of a kind's abbreviation (in any case) in the folder's table; null when none.
+    static const char* CodigoEspecie(QStringView tabela, const QString& especie);
     // Whether the texts hold nothing but blanks.
     static bool SoBrancos(const QStringList& Textos);
     // The title's nosso número as NossoNumero() gives it, asking the bank only when all zeros.
@@ -71,38 +65,9 @@ protected:
     int NumeroMotivoRetorno(const QString& codigo) override;
 
 private:
-    static TLeitura240 LeituraBB240();
-    // The beneficiary's fields that every title of a remittance writes, made once per file.
-    struct TCedenteRemessa {
-        QString agencia, conta, documento; // digits only
-        QString conta8;                    // the account's last eight characters
-        QString convenio;                  // without surrounding blanks
-        QString convenioSemBrancos, modalidade;
-        QString tipoDocumento;
-        // The nosso número's maximum size per carteira (under and from 11 digits), asked of the
-        // bank once per file.
-        struct TTamanhoNosso {
-            QString carteira;
-            int curto = -1, longo = -1;
-        };
-        mutable std::vector<TTamanhoNosso> tamanhos;
-    };
-    int TamanhoNossoNumeroRemessa(const TCedenteRemessa& ACedente, const QString& Carteira,
-                                  const QString& NossoNumero);
-    TCedenteRemessa CedenteRemessa();
-    // The remittance writers: records straight into the output, as bytes or as entry texts.
-    void GravarHeader240(int NumeroRemessa, TSaidaRemessa& ASaida);
-    // A title's codes (movement, carteira, kinds of interest, discount and fine) for its segments.
-    struct TCodigos240;
-    static void Codigos240(TVizeTitulo& ATitulo, const TVizeCedente& ACedente, TCodigos240& ACodigos);
-    void GravarTransacao240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);
-    // Segment P's nosso número and its check digit (none, or a blank where the bank numbers).
-    void NossoNumeroCampo240(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TTextoCurto& ANossoNumero,
-                             char16_t& ADigito, qsizetype& ADigitos);
-    void GravarTrailler240(int Entradas, TSaidaRemessa& ASaida);
-    void GravarHeader400(int NumeroRemessa, TSaidaRemessa& ASaida);
-    void GravarTransacao400(TVizeTitulo& ATitulo, const TCedenteRemessa& ACedente, TSaidaRemessa& ASaida);
-    void GravarTrailler400(TSaidaRemessa& ASaida);
+    // Segment P's nosso número with its check digit (none for a 7-digit convênio or the
+    // 17-digit form; a blank where the bank numbers the title).
+    QString NossoNumero240(TVizeTitulo& ATitulo);
 
     int fQtMsg = 0;                // S segments written into the current CNAB 240 remittance
     int fSequencia = 0;            // records of the current CNAB 240 lot

@@ -20,57 +20,15 @@ struct TVersaoLayout {
     int lote;
 };
 
-const TDescricaoRegistro& Descricao240(int i) {
-    // Looked up once: every title writes three or four of them.
-    static const auto kDescricoes = DescricoesDados::Registros(
-        u"brasil", {u"HeaderArquivo240", u"HeaderLote240", u"SegmentoP", u"SegmentoQ", u"SegmentoR",
-                    u"SegmentoS", u"TrailerLote240", u"TrailerArquivo240"});
-    return *kDescricoes[i];
+const TDescricaoRegistro& Descricao240(QStringView chave) {
+    return DescricoesDados::Registro(u"brasil", chave);
 }
-enum {
-    kHeaderArquivo,
-    kHeaderLote,
-    kSegmentoP,
-    kSegmentoQ,
-    kSegmentoR,
-    kSegmentoS,
-    kTrailerLote,
-    kTrailerArquivo
-};
 
 // The file version the bank accepts (030 unless another known one is chosen) and its lot version.
 TVersaoLayout Versao(int arquivo) {
     for (const TVersaoLayout& v : TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes"))
         if (v.arquivo == arquivo) return v;
     return TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes")[0];
-}
-
-struct TCodigoMovimento {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
-QLatin1StringView CodigoMovimento(TVizeTipoOcorrencia tipo) {
-    static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento>(u"brasil", u"kMovimentos240");
-    for (const TCodigoMovimento& m : kMovimentos)
-        if (m.tipo == tipo) return QLatin1StringView(m.codigo);
-    return "01"_L1;
-}
-
-struct TEspecie240 {
-    const char* sigla;
-    const char* codigo;
-};
-
-// The kind's code in place of its abbreviation; a code or an unknown kind stays as it is.
-void TrocarEspecie(QString& especie) {
-    static const TTabelaSiglas kEspecies = [] {
-        TTabelaSiglas r;
-        for (const TEspecie240& e : TextosDados::Tabela<TEspecie240>(u"brasil", u"kEspecies240"))
-            r.Acrescentar(e.sigla, e.codigo);
-        return r;
-    }();
-    if (const QString* codigo = kEspecies.Codigo(especie)) especie = *codigo;
 }
 
 QLatin1StringView EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
@@ -87,7 +45,7 @@ QLatin1StringView EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
 }
 
 // The characteristic's code of the title under its carteira (k, as a number).
-QLatin1StringView CodigoCarteira(const TVizeTitulo& titulo, int k) {
+QString CodigoCarteira(const TVizeTitulo& titulo, int k) {
     char carac;
     switch (titulo.CaracTitulo) {
     case tcVinculada:
@@ -108,18 +66,33 @@ QLatin1StringView CodigoCarteira(const TVizeTitulo& titulo, int k) {
     default:
         carac = '1';
     }
-    static const char kCodigos[] = "01234567";
-    const QLatin1StringView codigo(kCodigos + (carac - '0'), 1);
-    if ((k == 11 || k == 12) && carac == '1') return codigo;
-    if (((k == 11 || k == 17) && (carac == '2' || carac == '3')) || k == 31) return codigo;
-    if (((k == 11 || k == 17) && carac == '4') || k == 51) return codigo;
-    return "7"_L1;
+    const bool propria = ((k == 11 || k == 12) && carac == '1') ||
+                         ((k == 11 || k == 17) && carac >= '2' && carac <= '4') || k == 31 || k == 51;
+    return QString(QLatin1Char(propria ? carac : '7'));
 }
 
-TTextoCurto ZerosNosso() {
-    TTextoCurto z;
-    z.Repetir(u'0', 20);
-    return z;
+// Protest or negativação: its code and days, "300" for none.
+QString Protesto(const TVizeTitulo& t) {
+    char codigo;
+    int dias = t.DiasDeProtesto();
+    switch (t.CodigoNegativacao) {
+    case cnProtestarCorrido:
+        codigo = '1';
+        break;
+    case cnProtestarUteis:
+        codigo = '2';
+        break;
+    case cnNaoProtestar:
+        codigo = '3';
+        break;
+    case cnNegativar:
+        codigo = '8';
+        dias = t.DiasDeNegativacao();
+        break;
+    default:
+        codigo = t.TipoDiasProtesto() == diUteis ? '2' : '1';
+    }
+    return codigo != '3' && dias > 0 ? QLatin1Char(codigo) + CampoZ(dias, 2).left(2) : u"300"_s;
 }
 
 QString InscricaoCedente(const TVizeCedente& c) {
@@ -144,13 +117,6 @@ QString TVizeBancoBrasil::NossoNumeroDaRemessa(TVizeTitulo& titulo) {
 }
 
 QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
-    QStringList entradas;
-    TSaidaRemessa saida(entradas);
-    GravarHeader240(NumeroRemessa, saida);
-    return entradas.constLast();
-}
-
-void TVizeBancoBrasil::GravarHeader240(int NumeroRemessa, TSaidaRemessa& saida) {
     fQtMsg = 0; // a remittance left half-built must not shift the next one's numbering
     fSequencia = 0;
     const TVizeBoleto& boleto = VIZeBoleto();
@@ -158,269 +124,135 @@ void TVizeBancoBrasil::GravarHeader240(int NumeroRemessa, TSaidaRemessa& saida) 
     const TVersaoLayout versao = Versao(fpLayoutVersaoArquivo);
     const QString carteira =
         boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString convenio = ConvenioCedente();
     const QString modalidade = QString(c.Modalidade).remove(u' ');
-    const QString agencia = OnlyNumber(c.Agencia());
-    const QString& agenciaDigito = c.AgenciaDigito;
-    const QString conta = OnlyNumber(c.Conta());
-    const QString& contaDigito = c.ContaDigito;
-    const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
+    const QDate hoje = AgoraBoleto().date();
 
-    const QString nome = CampoA(TextoSemAcento(c.Nome).toUpper(), 30);
-    TRegistroCNAB arquivo(Descricao240(kHeaderArquivo));
-    arquivo << fpNumero << InscricaoCedente(c) << documento << convenio << carteira << modalidade << agencia
-            << agenciaDigito << conta << contaDigito << nome << fpNome.toUpper() << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << versao.arquivo
-            << (versao.arquivo == 30 ? u"CSP000"_s : QString());
-    TRegistroCNAB lote(Descricao240(kHeaderLote));
-    lote << fpNumero << versao.lote << InscricaoCedente(c) << documento << convenio << carteira << modalidade
-         << (boleto.Homologacao ? u"TS"_s : QString()) << agencia << agenciaDigito << conta << contaDigito
-         << c.Nome << NumeroRemessa << hoje;
-    saida.NovaEntrada();
-    saida.Acrescentar(arquivo);
-    saida.Acrescentar(lote);
+    TRegistroCNAB arquivo(Descricao240(u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", InscricaoCedente(c))
+        .Campo(u"cedente.convenio", ConvenioCedente())
+        .Campo(u"carteira", carteira)
+        .Campo(u"cedente.modalidade", modalidade)
+        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
+        .Campo(u"banco.nome", fpNome.toUpper())
+        .Data(u"arquivo.data", hoje)
+        .Campo(u"arquivo.hora", AgoraBoleto().time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", versao.arquivo)
+        .Campo(u"identificacao_teste", versao.arquivo == 30 ? u"CSP000"_s : QString());
+    TRegistroCNAB lote(Descricao240(u"HeaderLote240"), Fontes());
+    lote.Campo(u"lote.versao", versao.lote)
+        .Campo(u"cedente.tipo_inscricao", InscricaoCedente(c))
+        .Campo(u"cedente.convenio", ConvenioCedente())
+        .Campo(u"carteira", carteira)
+        .Campo(u"cedente.modalidade", modalidade)
+        .Campo(u"teste", boleto.Homologacao ? u"TS"_s : QString())
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", hoje);
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
-QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
-    QStringList entradas;
-    TSaidaRemessa saida(entradas);
-    GravarTransacao240(*ATitulo, CedenteRemessa(), saida);
-    return entradas.constLast();
-}
-
-// What a title's P, Q and R segments write besides its own texts, amounts and dates: the codes
-// and the dates that depend on them.
-struct TVizeBancoBrasil::TCodigos240 {
-    int carteira;
-    QLatin1StringView movimento, codigoCarteira, emissao, aceite, desconto, protesto, tipoSacado,
-        tipoAvalista, codigoMulta;
-    QStringView codigoMora, diasBaixa, especie;
-    bool email, multa;
-    const QDate *dataMora, *dataDesconto, *dataDesconto2, *dataDesconto3, *dataMulta;
-    char codigoDesconto, textoProtesto[3];
-    TTextoCurto diasBaixaTexto;
-};
-
-namespace {
-
-const QDate kSemData;
-
-} // namespace
-
-// The codes of the title; the kind's abbreviation becomes its code and an empty interest code
-// the one of the title's interest, in the title, as the bank's files always had them.
-void TVizeBancoBrasil::Codigos240(TVizeTitulo& t, const TVizeCedente& c, TCodigos240& d) {
-    d.carteira = TVizeBancoBrasil::NumeroCarteira(t.Carteira());
-    d.movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
-    TrocarEspecie(t.EspecieDoc);
-    d.email = t.CarteiraEnvio == tceBancoEmail;
-
-    // Protest or negativação: code and days.
-    char codigoProtesto;
-    int diasProtesto = t.DiasDeProtesto();
-    switch (t.CodigoNegativacao) {
-    case cnProtestarCorrido:
-        codigoProtesto = '1';
-        break;
-    case cnProtestarUteis:
-        codigoProtesto = '2';
-        break;
-    case cnNaoProtestar:
-        codigoProtesto = '3';
-        break;
-    case cnNegativar:
-        codigoProtesto = '8';
-        diasProtesto = t.DiasDeNegativacao();
-        break;
-    default:
-        codigoProtesto = t.TipoDiasProtesto() == diUteis ? '2' : '1';
-    }
-    d.textoProtesto[0] = '3', d.textoProtesto[1] = '0', d.textoProtesto[2] = '0';
-    if (codigoProtesto != '3' && diasProtesto > 0) {
-        const TTextoCurto dias = CampoZCurto(diasProtesto, 2);
-        d.textoProtesto[0] = codigoProtesto;
-        d.textoProtesto[1] = char(dias.Vista()[0].unicode());
-        d.textoProtesto[2] = char(dias.Vista()[1].unicode());
-    }
-    d.protesto = QLatin1StringView(d.textoProtesto, 3);
-
-    if (t.CodigoMora().isEmpty()) t.SetCodigoMora(t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s);
-    d.dataMora = (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid()) ? &t.DataMoraJuros : &kSemData;
-
-    d.dataDesconto = &kSemData;
-    if (t.ValorDesconto > 0 && t.DataDesconto.isValid()) {
-        d.codigoDesconto = t.TipoDesconto == tdPercentualAteDataInformada ? '2' : '1';
-        d.dataDesconto = &t.DataDesconto;
-    } else {
-        d.codigoDesconto = t.ValorDesconto > 0 ? '3' : '0';
-    }
-    d.desconto = QLatin1StringView(&d.codigoDesconto, 1);
-    d.dataDesconto2 = (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid() && t.DataDesconto2 > t.DataDesconto)
-                          ? &t.DataDesconto2
-                          : &kSemData;
-    d.dataDesconto3 = (t.ValorDesconto3 > 0 && t.DataDesconto3.isValid() && t.DataDesconto3 > t.DataDesconto2)
-                          ? &t.DataDesconto3
-                          : &kSemData;
-
-    d.diasBaixa = u"   ";
-    if (d.movimento == "01"_L1) {
-        const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
-        d.diasBaixa = u"000";
-        if (limite.isValid() && limite > t.Vencimento()) {
-            d.diasBaixaTexto = CampoZCurto(t.Vencimento().daysTo(limite), 3);
-            d.diasBaixa = d.diasBaixaTexto.Vista();
-        }
-    }
-
-    d.codigoCarteira = CodigoCarteira(t, d.carteira);
-    d.emissao = EmissaoDistribuicao(c.ResponEmissao, d.email);
-    d.aceite = t.Aceite == atSim ? "A"_L1 : "N"_L1;
-    d.codigoMora = Aparado(t.CodigoMora());
-    d.especie = t.EspecieDoc;
-
-    const TVizeSacado& s = std::as_const(t).Sacado;
-    d.tipoSacado = s.Pessoa == pJuridica ? "2"_L1 : "1"_L1;
-    d.tipoAvalista = s.SacadoAvalista.Pessoa == pJuridica
-                         ? "2"_L1
-                         : (Aparado(s.SacadoAvalista.CNPJCPF).isEmpty() ? "0"_L1 : "1"_L1);
-    d.multa = t.PercentualMulta > 0;
-    d.codigoMulta = d.multa ? (t.MultaValorFixo ? "1"_L1 : "2"_L1) : "0"_L1;
-    d.dataMulta = d.multa ? &t.DataMulta : &kSemData;
-}
-
-namespace {
-
-QStringView PrimeiraMensagem(const TVizeTitulo& titulo) {
-    const QStringList& mensagem = titulo.Mensagem;
-    return TVizeBancoBrasil::SoBrancos(mensagem) ? QStringView() : QStringView(mensagem.front());
-}
-
-} // namespace
-
-void TVizeBancoBrasil::NossoNumeroCampo240(TVizeTitulo& t, const TCedenteRemessa& cedente,
-                                           TTextoCurto& nossoNumero, char16_t& digito, qsizetype& digitos) {
+QString TVizeBancoBrasil::NossoNumero240(TVizeTitulo& t) {
     // The bank numbers the titles it issues itself.
-    const int carteira = NumeroCarteira(t.Carteira());
+    const int carteira = StrToIntDef(t.Carteira(), 0);
     const bool carteiraBanco = carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 ||
                                carteira == 15 || carteira == 17;
     const QString nosso = NossoNumeroDaRemessa(t);
-    const bool bancoNumera =
-        carteiraBanco && Cedente().ResponEmissao != tbCliEmite && StrToInt64Def(nosso, 0) == 0;
-    const int maximo = bancoNumera ? 0 : TamanhoNossoNumeroRemessa(cedente, t.Carteira(), nosso);
-    nossoNumero =
-        bancoNumera ? ZerosNosso() : NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(), maximo);
-    digitos = 0;
-    const qsizetype tamanho = cedente.convenio.size();
-    if (bancoNumera) {
-        digito = u' ';
-        digitos = 1;
-    } else if (tamanho != 7 && (tamanho != 6 || maximo != 17)) {
-        digito = DigitoNossoNumero(nossoNumero.Vista());
-        digitos = 1;
-    }
+    if (carteiraBanco && Cedente().ResponEmissao != tbCliEmite && StrToInt64Def(nosso, 0) == 0)
+        return QString(20, u'0') + u' ';
+    const QString convenio = ConvenioCedente();
+    const int maximo = CalcularTamMaximoNossoNumero(t.Carteira(), nosso);
+    const QString completo = NossoNumeroCompleto(convenio, nosso, t.Carteira(), maximo);
+    if (convenio.size() == 7 || (convenio.size() == 6 && maximo == 17)) return completo;
+    return completo + QChar(DigitoNossoNumero(completo));
 }
 
-void TVizeBancoBrasil::GravarTransacao240(TVizeTitulo& t, const TCedenteRemessa& cedente,
-                                          TSaidaRemessa& saida) {
+// The kind's abbreviation becomes its code and an empty interest code the one of the title's
+// interest, in the title, as the bank's files always had them.
+QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    // Nosso número and its digit first: they may raise.
-    TTextoCurto nossoNumero;
-    char16_t digito[1];
-    qsizetype digitos = 0;
-    NossoNumeroCampo240(t, cedente, nossoNumero, digito[0], digitos);
-    TCodigos240 d;
-    Codigos240(t, c, d);
+    const QString nossoNumero = NossoNumero240(t); // first: it may raise
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"brasil", u"kMovimentos240", t.OcorrenciaOriginal.Tipo, u"01");
+    // The kind's code in place of its abbreviation; a code or an unknown kind stays as it is.
+    if (const char* especie = CodigoEspecie(u"kEspecies240", t.EspecieDoc))
+        t.EspecieDoc = QString::fromUtf8(especie);
+    const bool email = t.CarteiraEnvio == tceBancoEmail;
+    if (t.CodigoMora().isEmpty()) t.SetCodigoMora(t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s);
 
-    auto valor = [](double v) { return TValorCNAB{v > 0 ? v : 0, 15}; };
-    auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << ++fSequencia << d.movimento; };
-
-    TRegistroCNAB p(Descricao240(kSegmentoP));
-    inicio(p);
-    p << cedente.agencia << c.AgenciaDigito << cedente.conta << c.ContaDigito
-      << Juntos(nossoNumero.Vista(), QStringView(digito, digitos)) << d.codigoCarteira
-      << cedente.tipoDocumento << d.emissao << t.NumeroDocumento << TDataCNAB{t.Vencimento()}
-      << TValorCNAB{t.ValorDocumento(), 15} << t.EspecieDoc << d.aceite << TDataCNAB{t.DataDocumento}
-      << d.codigoMora << TDataCNAB{*d.dataMora} << valor(t.ValorMoraJuros) << d.desconto
-      << TDataCNAB{*d.dataDesconto} << valor(t.ValorDesconto) << TValorCNAB{t.ValorIOF, 15}
-      << TValorCNAB{t.ValorAbatimento, 15} << t.SeuNumero << d.protesto << d.diasBaixa;
-
+    const bool comDesconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
+    const QString desconto = comDesconto ? (t.TipoDesconto == tdPercentualAteDataInformada ? u"2"_s : u"1"_s)
+                                         : (t.ValorDesconto > 0 ? u"3"_s : u"0"_s);
+    QString diasBaixa = u"   "_s;
+    if (movimento == "01"_L1) {
+        const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
+        diasBaixa =
+            limite.isValid() && limite > t.Vencimento() ? CampoZ(t.Vencimento().daysTo(limite), 3) : u"000"_s;
+    }
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    TRegistroCNAB q(Descricao240(kSegmentoQ));
-    inicio(q);
-    q << d.tipoSacado << TDigitosCNAB{s.CNPJCPF} << s.NomeSacado
-      << Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento) << s.Bairro << TDigitosCNAB{s.CEP}
-      << s.Cidade << s.UF << d.tipoAvalista << TDigitosCNAB{a.CNPJCPF} << a.NomeAvalista;
+    const bool multa = t.PercentualMulta > 0;
 
-    TRegistroCNAB r(Descricao240(kSegmentoR));
-    inicio(r);
-    r << d.desconto << TDataCNAB{*d.dataDesconto2} << valor(t.ValorDesconto2) << d.desconto
-      << TDataCNAB{*d.dataDesconto3} << valor(t.ValorDesconto3) << d.codigoMulta << TDataCNAB{*d.dataMulta}
-      << valor(t.PercentualMulta) << PrimeiraMensagem(t);
+    auto valor = [](double v) { return TValorCNAB{v > 0 ? v : 0, 15}; };
+    auto data = [](bool escrita, const QDate& d) { return escrita ? d : QDate(); };
+    auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(Descricao240(chave), Fontes(&t));
+        r.Campo(u"lote.sequencia", ++fSequencia).Campo(u"movimento", movimento);
+        return r;
+    };
 
-    saida.NovaEntrada();
-    saida.Acrescentar(p);
-    saida.Acrescentar(q);
-    saida.Acrescentar(r);
-    if (!d.email) return;
-    TRegistroCNAB e(Descricao240(kSegmentoS));
-    inicio(e);
-    e << s.Email;
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"titulo.carteira", CodigoCarteira(t, StrToIntDef(t.Carteira(), 0)))
+        .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
+        .Campo(u"titulo.emissao_distribuicao", EmissaoDistribuicao(c.ResponEmissao, email))
+        .Campo(u"titulo.especie", t.EspecieDoc)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", Aparado(t.CodigoMora()))
+        .Data(u"juros.data", data(t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid(), t.DataMoraJuros))
+        .Campo(u"juros.valor", valor(t.ValorMoraJuros))
+        .Campo(u"desconto.codigo", desconto)
+        .Data(u"desconto.data", data(comDesconto, t.DataDesconto))
+        .Campo(u"desconto.valor", valor(t.ValorDesconto))
+        .Campo(u"protesto", Protesto(t))
+        .Campo(u"baixa.dias", diasBaixa);
+
+    TRegistroCNAB q = segmento(u"SegmentoQ");
+    q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
+        .Campo(u"avalista.tipo_inscricao",
+               a.Pessoa == pJuridica ? u"2"_s : (Aparado(a.CNPJCPF).isEmpty() ? u"0"_s : u"1"_s));
+
+    const bool desconto2 =
+        t.ValorDesconto2 > 0 && t.DataDesconto2.isValid() && t.DataDesconto2 > t.DataDesconto;
+    const bool desconto3 =
+        t.ValorDesconto3 > 0 && t.DataDesconto3.isValid() && t.DataDesconto3 > t.DataDesconto2;
+    TRegistroCNAB r = segmento(u"SegmentoR");
+    r.Campo(u"desconto2.codigo", desconto)
+        .Data(u"desconto2.data", data(desconto2, t.DataDesconto2))
+        .Campo(u"desconto2.valor", valor(t.ValorDesconto2))
+        .Campo(u"desconto3.codigo", desconto)
+        .Data(u"desconto3.data", data(desconto3, t.DataDesconto3))
+        .Campo(u"desconto3.valor", valor(t.ValorDesconto3))
+        .Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
+        .Data(u"multa.data", data(multa, t.DataMulta))
+        .Campo(u"multa.valor", valor(t.PercentualMulta))
+        .Campo(u"mensagem", SoBrancos(t.Mensagem) ? QString() : t.Mensagem.front());
+    if (!email) return Linhas({p.Texto(), q.Texto(), r.Texto()});
+
     ++fQtMsg;
-    saida.Acrescentar(e);
+    return Linhas({p.Texto(), q.Texto(), r.Texto(), segmento(u"SegmentoS").Texto()});
 }
 
 QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
-    QStringList entradas;
-    TSaidaRemessa saida(entradas);
-    GravarTrailler240(int(ARemessa.size()), saida);
-    return entradas.constLast();
-}
-
-void TVizeBancoBrasil::GravarTrailler240(int entradas, TSaidaRemessa& saida) {
-    TRegistroCNAB lote(Descricao240(kTrailerLote));
-    lote << fpNumero << 3 * entradas + fQtMsg - 1;
-    TRegistroCNAB arquivo(Descricao240(kTrailerArquivo));
-    arquivo << fpNumero << 3 * entradas + fQtMsg + 1;
+    const qint64 entradas = ARemessa.size();
+    TRegistroCNAB lote(Descricao240(u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", 3 * entradas + fQtMsg - 1);
+    TRegistroCNAB arquivo(Descricao240(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", 3 * entradas + fQtMsg + 1);
     fQtMsg = 0;
     fSequencia = 0;
-    saida.NovaEntrada();
-    saida.Acrescentar(lote);
-    saida.Acrescentar(arquivo);
-}
-
-TVizeBancoBrasil::TCedenteRemessa TVizeBancoBrasil::CedenteRemessa() {
-    const TVizeCedente& c = Cedente();
-    return {OnlyNumber(c.Agencia()),
-            OnlyNumber(c.Conta()),
-            OnlyNumber(c.CNPJCPF()),
-            c.Conta().right(8),
-            ConvenioCedente(),
-            QString(c.Convenio).remove(u' '),
-            QString(c.Modalidade).remove(u' '),
-            TipoDocumentoCedenteRemessa(),
-            {}};
-}
-
-bool TVizeBancoBrasil::GravarRemessa(int NumeroRemessa, TSaidaRemessa& ASaida) {
-    const TVizeBoleto& boleto = VIZeBoleto();
-    const TCedenteRemessa cedente = CedenteRemessa();
-    const auto& titulos = boleto.ListadeBoletos();
-    const int n = titulos.Count();
-    if (boleto.LayoutRemessa == c240) {
-        GravarHeader240(NumeroRemessa, ASaida);
-        for (int i = 0; i < n; ++i)
-            GravarTransacao240(*titulos[i], cedente, ASaida);
-        GravarTrailler240(ASaida.Entradas(), ASaida);
-    } else {
-        GravarHeader400(NumeroRemessa, ASaida);
-        for (int i = 0; i < n; ++i)
-            GravarTransacao400(*titulos[i], cedente, ASaida);
-        GravarTrailler400(ASaida);
-    }
-    return true;
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

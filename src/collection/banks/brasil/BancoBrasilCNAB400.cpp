@@ -17,41 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TCodigoMovimento400 {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
-const TDescricaoRegistro& Descricao400(int i) {
-    // Looked up once: every title writes two or three of them.
-    static const auto kDescricoes = DescricoesDados::Registros(
-        u"brasil", {u"Header400(false)", u"Header400(true)", u"Detalhe400(false)", u"Detalhe400(true)",
-                    u"Multa400", u"Negativacao400", u"Trailer400"});
-    return *kDescricoes[i];
-}
-enum { kHeader, kHeader7, kDetalhe, kDetalhe7, kMulta, kNegativacao, kTrailer };
-
-QLatin1StringView CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    static const auto& kMovimentos = TextosDados::Tabela<TCodigoMovimento400>(u"brasil", u"kMovimentos400");
-    for (const TCodigoMovimento400& m : kMovimentos)
-        if (m.tipo == tipo) return QLatin1StringView(m.codigo);
-    return "01"_L1;
-}
-
-struct TEspecie400 {
-    const char* sigla;
-    const char* codigo;
-};
-
-QStringView CodigoEspecie(const QString& especie) {
-    static const TTabelaSiglas kEspecies = [] {
-        TTabelaSiglas r;
-        for (const TEspecie400& e : TextosDados::Tabela<TEspecie400>(u"brasil", u"kEspecies400"))
-            r.Acrescentar(e.sigla, e.codigo);
-        return r;
-    }();
-    const QString* codigo = kEspecies.Codigo(especie);
-    return codigo ? QStringView(*codigo) : QStringView(u"00");
+const TDescricaoRegistro& Descricao400(QStringView chave) {
+    return DescricoesDados::Registro(u"brasil", chave);
 }
 
 // Instructions that carry their own protest days.
@@ -67,27 +34,25 @@ bool VazioOu(const QString& instrucao, QStringView codigo) {
 }
 
 // Two instruction codes of two digits each, as positions 157-160 take them ("6" -> "06").
-TTextoCurto Par(QStringView a, QStringView b) {
-    TTextoCurto r;
-    for (const QStringView v : {a, b}) {
-        if (v.size() < 2) r.Repetir(u'0', 2 - v.size());
-        r.Acrescentar(v.left(2));
-    }
+QString Par(QStringView a, QStringView b) {
+    QString r;
+    for (const QStringView v : {a, b})
+        r += QString(qMax<qsizetype>(0, 2 - v.size()), u'0') + v.left(2).toString();
     return r;
 }
 
 struct TInstrucoes {
-    TTextoCurto campo; // positions 157-160
-    QString dias;      // the protest days before they are written
+    QString campo; // positions 157-160
+    QString dias;  // the protest days before they are written
     bool negativacao = false;
 };
 
 // Instructions 1 and 2 with the protest days; the title's instructions are left rewritten.
-TInstrucoes MontarInstrucoes(TVizeTitulo& t, QLatin1StringView movimento) {
+TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
     TInstrucoes r;
     // No instruction and no protest date (nearly every title): nothing to rewrite.
     if (t.Instrucao1.isEmpty() && t.Instrucao2.isEmpty() && !t.DataProtesto().isValid()) {
-        r.campo.Repetir(u'0', 4);
+        r.campo = u"0000"_s;
         if (movimento != "02"_L1) r.dias = u"  "_s;
         return r;
     }
@@ -149,64 +114,42 @@ TInstrucoes MontarInstrucoes(TVizeTitulo& t, QLatin1StringView movimento) {
     return r;
 }
 
-TTextoCurto Zeros(int n) {
-    TTextoCurto z;
-    z.Repetir(u'0', n);
-    return z;
-}
-
-// Appends records the way the bank's files are built: upper case, one entry each.
-void Acrescentar(TSaidaRemessa& saida, const TRegistroCNAB& registro) {
-    saida.Entrada(registro, true);
-}
-
 } // namespace
 
 void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TSaidaRemessa saida(ARemessa);
-    GravarHeader400(NumeroRemessa, saida);
-}
-
-void TVizeBancoBrasil::GravarHeader400(int NumeroRemessa, TSaidaRemessa& ARemessa) {
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
-    const bool convenio7 = convenio.size() >= 7;
-    TRegistroCNAB registro(Descricao400(convenio7 ? kHeader7 : kHeader));
-    registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
-             << (convenio7 ? QString() : convenio) << c.Nome << fpNome.toUpper()
-             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
-    if (convenio7) registro << convenio;
-    Acrescentar(ARemessa, registro);
+    TRegistroCNAB registro(Descricao400(convenio.size() >= 7 ? u"Header400(true)" : u"Header400(false)"),
+                           Fontes());
+    registro.Campo(u"agencia", c.Agencia().right(4))
+        .Campo(u"conta", c.Conta().right(8))
+        .Campo(u"cedente.convenio", convenio)
+        .Campo(u"banco.nome", fpNome.toUpper())
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    TSaidaRemessa saida(aRemessa);
-    GravarTransacao400(*ATitulo, CedenteRemessa(), saida);
-}
-
-void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa& cedente,
-                                          TSaidaRemessa& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const QString& convenio = cedente.convenioSemBrancos;
+    const QString convenio = QString(c.Convenio).remove(u' ');
     const bool convenio7 = convenio.size() > 6;
 
-    const int carteira = NumeroCarteira(t.Carteira());
+    const int carteira = StrToIntDef(t.Carteira(), 0);
     const bool bancoNumera =
         carteira == 11 || carteira == 31 || carteira == 51 ||
         ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite);
-    const QString nosso = bancoNumera ? QString() : NossoNumeroDaRemessa(t);
-    const TTextoCurto nossoNumero =
-        bancoNumera ? Zeros(20)
-                    : NossoNumeroCompleto(cedente.convenio, nosso, t.Carteira(),
-                                          TamanhoNossoNumeroRemessa(cedente, t.Carteira(), nosso));
-    char16_t digito[1];
-    qsizetype digitos = 0;
-    if (bancoNumera)
-        digito[digitos++] = u' ';
-    else if (!convenio7) // the 7-digit detail has no digit
-        digito[digitos++] = DigitoNossoNumero(nossoNumero.Vista());
+    QString nossoNumero = QString(20, u'0'), digito = u" "_s;
+    if (!bancoNumera) {
+        const QString nosso = NossoNumeroDaRemessa(t);
+        nossoNumero = NossoNumeroCompleto(ConvenioCedente(), nosso, t.Carteira(),
+                                          CalcularTamMaximoNossoNumero(t.Carteira(), nosso));
+        digito = QChar(DigitoNossoNumero(nossoNumero));
+    }
 
-    const QLatin1StringView movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"brasil", u"kMovimentos400", t.OcorrenciaOriginal.Tipo, u"01");
     QLatin1StringView tipoCobranca = "     "_L1;
     const int carteiraCobranca = InteiroEstrito(t.Carteira());
     if (carteiraCobranca == 11 || carteiraCobranca == 17) {
@@ -226,25 +169,14 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
     }
 
     const TInstrucoes instrucoes = MontarInstrucoes(t, movimento);
-
-    // Fields of fixed texts for nearly every title; their own text otherwise.
-    TTextoCurto dataDescontoTexto;
-    QStringView dataDesconto = u"000000";
-    if (t.ValorDesconto > 0) {
-        if (t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)) {
-            dataDescontoTexto = DataCNABCurta(t.DataDesconto, u"ddmmyy");
-            dataDesconto = dataDescontoTexto.Vista();
-        } else {
-            dataDesconto = u"777777";
-        }
-    }
+    QString dataDesconto = u"000000"_s;
+    if (t.ValorDesconto > 0)
+        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
+                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
+                           : u"777777"_s;
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    const QLatin1StringView inscricaoSacado =
-        s.Pessoa == pFisica ? "01"_L1 : (s.Pessoa == pJuridica ? "02"_L1 : "00"_L1);
-    const QLatin1StringView inscricaoCedente = c.TipoInscricao() == pFisica ? "01"_L1 : "02"_L1;
-
     QString observacao;
     if (!SoBrancos(t.Mensagem))
         observacao = t.Mensagem.value(0);
@@ -252,83 +184,70 @@ void TVizeBancoBrasil::GravarTransacao400(TVizeTitulo& t, const TCedenteRemessa&
         observacao = a.Pessoa == pJuridica ? a.NomeAvalista.left(21) + u" CNPJ"_s + a.CNPJCPF
                                            : a.NomeAvalista.left(25) + u" CPF"_s + a.CNPJCPF;
 
-    TTextoCurto diasBaixaTexto;
-    QStringView diasBaixa = u"   ";
+    QString diasBaixa = u"   "_s;
     if (movimento == "01"_L1 || movimento == "39"_L1) {
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
-        if (limite.isValid() && limite > t.Vencimento()) {
-            diasBaixaTexto = CampoZCurto(t.Vencimento().daysTo(limite), 3);
-            diasBaixa = diasBaixaTexto.Vista();
-        }
+        if (limite.isValid() && limite > t.Vencimento()) diasBaixa = CampoZ(t.Vencimento().daysTo(limite), 3);
     }
-
-    QStringView campoInstrucoes = instrucoes.campo.Vista();
+    QString campoInstrucoes = instrucoes.campo;
     if (movimento == "39"_L1) {
         t.Instrucao1 = u"00"_s;
         t.Instrucao2 = u"00"_s;
-        campoInstrucoes = u"0000";
-        dataDescontoTexto = TTextoCurto();
-        dataDescontoTexto.Acrescentar(diasBaixa);
-        dataDescontoTexto.Repetir(u'0', 3);
-        dataDesconto = dataDescontoTexto.Vista();
+        campoInstrucoes = u"0000"_s;
+        dataDesconto = diasBaixa + u"000"_s;
     }
-    TTextoCurto diasEscritos;
-    if (t.DiasDeNegativacao() > 0) {
-        diasEscritos = CampoZCurto(t.DiasDeNegativacao(), 2);
-    } else {
-        const QStringView dias = QStringView(instrucoes.dias).left(2);
-        diasEscritos.Repetir(u'0', 2 - dias.size());
-        diasEscritos.Acrescentar(dias);
-    }
+    const QStringView dias = QStringView(instrucoes.dias).left(2);
+    const QString diasEscritos = t.DiasDeNegativacao() > 0 ? CampoZ(t.DiasDeNegativacao(), 2)
+                                                           : QString(2 - dias.size(), u'0') + dias.toString();
 
-    const QLatin1StringView avalista = Aparado(a.CNPJCPF).isEmpty() ? " "_L1 : "A"_L1;
-    const QStringView especie = CodigoEspecie(t.EspecieDoc);
-    const QLatin1StringView aceite = t.Aceite == atSim ? "A"_L1 : "N"_L1;
-    TRegistroCNAB registro(Descricao400(convenio7 ? kDetalhe7 : kDetalhe));
-    registro << inscricaoCedente << cedente.documento << cedente.agencia << c.AgenciaDigito << cedente.conta8
-             << c.ContaDigito;
-    if (convenio7) {
-        registro << convenio << t.SeuNumero << nossoNumero << avalista << cedente.modalidade;
-    } else {
-        registro << (convenio.size() == 4 ? CampoN(convenio, 6) : convenio) << t.SeuNumero << nossoNumero
-                 << QStringView(digito, digitos) << avalista << cedente.modalidade;
-    }
-    registro << tipoCobranca << t.Carteira() << movimento << t.NumeroDocumento
-             << TDataCNAB{t.Vencimento(), false} << TValorCNAB{t.ValorDocumento(), 13} << especie << aceite
-             << TDataCNAB{t.DataDocumento, false} << campoInstrucoes << TValorCNAB{t.ValorMoraJuros, 13}
-             << dataDesconto << TValorCNAB{t.ValorDesconto, 13} << TValorCNAB{t.ValorIOF, 13}
-             << TValorCNAB{t.ValorAbatimento, 13} << inscricaoSacado << TDigitosCNAB{s.CNPJCPF}
-             << s.NomeSacado
-             << Juntos(Aparado(s.Logradouro), u", ", Aparado(s.Numero), u", ", Aparado(s.Complemento))
-             << Aparado(s.Bairro) << TDigitosCNAB{s.CEP} << Aparado(s.Cidade) << s.UF << observacao
-             << diasEscritos << qint64(aRemessa.Entradas() + 1);
+    const char* especie = CodigoEspecie(u"kEspecies400", t.EspecieDoc);
+    TRegistroCNAB registro(Descricao400(convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"), Fontes(&t));
+    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"conta", c.Conta().right(8))
+        .Campo(u"cedente.convenio", convenio.size() == 4 ? CampoN(convenio, 6) : convenio)
+        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"avalista.indicador", Aparado(a.CNPJCPF).isEmpty() ? u" "_s : u"A"_s)
+        .Campo(u"cedente.modalidade", QString(c.Modalidade).remove(u' '))
+        .Campo(u"cobranca.tipo", tipoCobranca)
+        .Campo(u"movimento", movimento)
+        .Campo(u"titulo.especie", QString::fromUtf8(especie ? especie : "00"))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"instrucoes", campoInstrucoes)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao",
+               s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"00"_s))
+        .Campo(u"sacado.endereco",
+               Juntos(Aparado(s.Logradouro), u", ", Aparado(s.Numero), u", ", Aparado(s.Complemento)))
+        .Campo(u"sacado.bairro", Aparado(s.Bairro))
+        .Campo(u"sacado.cidade", Aparado(s.Cidade))
+        .Campo(u"observacao", observacao)
+        .Campo(u"protesto.dias", diasEscritos)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
+    if (!convenio7) registro.Campo(u"titulo.nosso_numero.dv", digito); // the 7-digit detail has none
+    const qsizetype antes = aRemessa.size();
+    aRemessa.append(registro.TextoMaiusculo());
+    if (movimento != "01"_L1) return;
 
-    const qsizetype antes = aRemessa.Entradas();
-    Acrescentar(aRemessa, registro);
-    if (movimento == "01"_L1) {
-        const bool multa = t.PercentualMulta > 0;
-        const QLatin1StringView codigoMulta = multa ? (t.MultaValorFixo ? "1"_L1 : "2"_L1) : "9"_L1;
-        TRegistroCNAB registroMulta(Descricao400(kMulta));
-        registroMulta << codigoMulta << TDataCNAB{multa ? t.DataMulta : QDate(), false}
-                      << TValorCNAB{t.PercentualMulta, 12} << diasBaixa << qint64(antes + 2);
-        Acrescentar(aRemessa, registroMulta);
-        if (instrucoes.negativacao) {
-            TRegistroCNAB negativacao(Descricao400(kNegativacao));
-            negativacao << DoisDigitos(t.OrgaoNegativador);
-            Acrescentar(aRemessa, negativacao);
-        }
-    }
+    const bool multa = t.PercentualMulta > 0;
+    TRegistroCNAB registroMulta(Descricao400(u"Multa400"));
+    registroMulta.Campo(u"multa.codigo", multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
+        .Data(u"multa.data", multa ? t.DataMulta : QDate())
+        .Valor(u"multa.valor", t.PercentualMulta)
+        .Campo(u"baixa.dias", diasBaixa)
+        .Campo(u"registro.sequencia", antes + 2);
+    aRemessa.append(registroMulta.TextoMaiusculo());
+    if (!instrucoes.negativacao) return;
+    TRegistroCNAB negativacao(Descricao400(u"Negativacao400"));
+    negativacao.Campo(u"negativacao.orgao", DoisDigitos(t.OrgaoNegativador));
+    aRemessa.append(negativacao.TextoMaiusculo());
 }
 
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TSaidaRemessa saida(ARemessa);
-    GravarTrailler400(saida);
-}
-
-void TVizeBancoBrasil::GravarTrailler400(TSaidaRemessa& ARemessa) {
-    TRegistroCNAB registro(Descricao400(kTrailer));
-    registro << qint64(ARemessa.Entradas() + 1);
-    Acrescentar(ARemessa, registro);
+    TRegistroCNAB registro(Descricao400(u"Trailer400"));
+    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
+    ARemessa.append(registro.TextoMaiusculo());
 }
 
 } // namespace qelt::collection

@@ -19,44 +19,18 @@ void AdicionarMotivoBB(TVizeTitulo& titulo, const QString& codigo, const QString
     titulo.DescricaoMotivoRejeicaoComando.append(descricao);
 }
 
-TLeitura400 LeituraBB400(bool convenio7) {
-    TLeitura400 l;
-    l.variante = convenio7 ? 7 : 6;
-    l.tiposDetalhe = convenio7 ? u"17"_s : u"1"_s;
-    l.seuNumero = {convenio7 ? 39 : 38, 25};
-    l.valorPago = {};
-    l.valorDespesaCobranca = {182, 7};
-    l.carteira = {107, 2};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
-    l.dataCredito = {176, 6};
-    l.tamanhoNossoNumero = convenio7 ? 20 : 11;
-    return l;
-}
-
 } // namespace
 
-TLeitura240 TVizeBancoBrasil::LeituraBB240() {
-    TLeitura240 l;
-    l.carteira = {58, 1};
-    l.caracTitulo = {};
-    l.motivoZeroConta = true;
-    l.codigoLiquidacao = {16, 2};
-    l.valorPago = {78, 15};
-    l.valorRecebido = {93, 15};
-    l.segmentosU = u"U"_s;
-    l.tamanhoNossoNumero = 20;
-    return l;
-}
-
+// The nosso número of a segment T: the part of its 20 characters the convênio's class gives.
 QStringView TVizeBancoBrasil::LerNossoNumeroRetorno240(const QString& Convenio, const QString&,
                                                        const QString& ALinha) {
     const qsizetype tamanho = Convenio.trimmed().size();
-    if (tamanho == 6 && CopyView(ALinha, 38, 20).trimmed().size() == 17) return CopyView(ALinha, 38, 17);
-    if (tamanho <= 4) return CopyView(ALinha, 42, 7);
-    if (tamanho <= 6) return CopyView(ALinha, 44, 5);
-    if (tamanho == 7) return CopyView(ALinha, 45, 10);
-    return CopyView(ALinha, 38, 20);
+    const QStringView nosso = Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
+    if (tamanho == 6 && nosso.trimmed().size() == 17) return nosso.first(17);
+    if (tamanho <= 4) return nosso.mid(4, 7);
+    if (tamanho <= 6) return nosso.mid(6, 5);
+    if (tamanho == 7) return nosso.mid(7, 10);
+    return nosso;
 }
 
 QStringView TVizeBancoBrasil::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
@@ -74,24 +48,25 @@ void TVizeBancoBrasil::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 73, 30).trimmed();
-    const bool pessoaFisica = Copy(header, 18, 1) == u"1";
-    const QString documento =
-        pessoaFisica ? OnlyNumber(Copy(header, 22, 11)) : OnlyNumber(Copy(header, 19, 14));
-    QString convenio = Copy(header, 33, 9).trimmed();
+    auto ler = [&](QStringView chave) {
+        return Ler(header, u"RetornoHeader240", chave).trimmed().toString();
+    };
+    const bool pessoaFisica = ler(u"cedente.tipo_inscricao") == u"1";
+    const QString documento = OnlyNumber(ler(pessoaFisica ? u"cedente.cpf" : u"cedente.documento"));
+    QString convenio = ler(u"cedente.convenio");
     while (convenio.startsWith(u'0'))
         convenio.remove(0, 1);
 
     ValidarDadosRetorno(QString(), QString(), documento);
     if (boleto.LeCedenteRetorno) {
         cedente.SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
-        cedente.Nome = nome;
+        cedente.Nome = ler(u"cedente.nome");
         cedente.SetCNPJCPF(documento);
         cedente.Convenio = convenio;
-        cedente.SetAgencia(Copy(header, 53, 5).trimmed());
-        cedente.AgenciaDigito = Copy(header, 58, 1).trimmed();
-        cedente.SetConta(Copy(header, 59, 12).trimmed());
-        cedente.ContaDigito = Copy(header, 71, 1).trimmed();
+        cedente.SetAgencia(ler(u"agencia"));
+        cedente.AgenciaDigito = ler(u"agencia.dv");
+        cedente.SetConta(ler(u"conta"));
+        cedente.ContaDigito = ler(u"conta.dv");
     }
 }
 
@@ -109,44 +84,43 @@ void TVizeBancoBrasil::LerRetorno400(QStringList& ARetorno) {
     const QString header = ARetorno.value(0);
     TVizeCedente& cedente = Cedente();
     if (VIZeBoleto().LeCedenteRetorno) {
-        const QString convenio6 = Copy(header, 41, 6).trimmed();
-        cedente.Convenio = StrToInt64Def(convenio6, 0) != 0 ? convenio6 : Copy(header, 150, 7);
+        const QString convenio6 = Ler(header, u"RetornoHeader400", u"cedente.convenio").trimmed().toString();
+        cedente.Convenio = StrToInt64Def(convenio6, 0) != 0
+                               ? convenio6
+                               : Ler(header, u"RetornoHeader400", u"cedente.convenio7").toString();
     }
-    if (cedente.Convenio.trimmed().size() < 7)
-        LerRetorno400Convenio6(ARetorno);
-    else
-        LerRetorno400Convenio7(ARetorno);
-}
-
-void TVizeBancoBrasil::LerRetorno400Convenio6(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraBB400(false));
-}
-
-void TVizeBancoBrasil::LerRetorno400Convenio7(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraBB400(true));
+    // A 7-digit convênio's details are of type 7, with their own positions.
+    TLeitura400 l = LeituraDaTabela400();
+    if (cedente.Convenio.trimmed().size() < 7) {
+        l.variante = 6;
+        l.tamanhoNossoNumero = 11;
+    } else {
+        l.variante = 7;
+        l.tiposDetalhe = u"17"_s;
+        l.seuNumero = Posicao(u"Retorno400.7", u"titulo.seu_numero");
+        l.tamanhoNossoNumero = 20;
+    }
+    LerRetorno400Com(ARetorno, l);
 }
 
 void TVizeBancoBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const bool convenio7 = leitura.variante == 7;
     const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString agencia = Copy(header, 27, 4).trimmed();
-    const QString conta = Copy(header, 32, 8).trimmed();
-    const QString agenciaDigito = Copy(header, 31, 1);
-    const QString contaDigito = Copy(header, 40, 1);
-    const QString convenio = convenio7 ? Copy(header, 150, 7) : Copy(header, 41, 6);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
+    const QString agencia = ler(u"agencia").trimmed();
+    const QString conta = ler(u"conta").trimmed();
+    const QString convenio = ler(leitura.variante == 7 ? u"cedente.convenio7" : u"cedente.convenio");
+    boleto.NumeroArquivo = StrToIntDef(ler(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(ler(u"arquivo.data"));
 
     ValidarDadosRetorno(agencia, conta);
     if (boleto.LeCedenteRetorno) {
-        cedente.Nome = nome;
+        cedente.Nome = ler(u"cedente.nome").trimmed();
         cedente.SetAgencia(agencia);
-        cedente.AgenciaDigito = agenciaDigito;
+        cedente.AgenciaDigito = ler(u"agencia.dv");
         cedente.SetConta(conta);
-        cedente.ContaDigito = contaDigito;
+        cedente.ContaDigito = ler(u"conta.dv");
         cedente.CodigoCedente = convenio;
         cedente.Convenio = convenio;
     }
@@ -154,45 +128,46 @@ void TVizeBancoBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const
 
 QStringView TVizeBancoBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                     const TLeitura400& leitura) {
-    if (leitura.variante == 7) return CopyView(ALinha, 71, 10);
+    if (leitura.variante == 7) return Ler(ALinha, u"Retorno400.7", u"titulo.nosso_numero");
+    // The number's last digits of the 11, by the maximum size of its carteira.
+    const QStringView nosso = Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
     const int maximo = CalcularTamMaximoNossoNumero(ATitulo->Carteira());
-    return maximo == 11  ? CopyView(ALinha, 63, 11)
-           : maximo == 7 ? CopyView(ALinha, 67, 7)
-                         : CopyView(ALinha, 69, 5);
+    const int digitos = maximo == 11 ? 11 : maximo == 7 ? 7 : 5;
+    return nosso.mid(11 - digitos, digitos);
 }
 
 void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* ATitulo,
                                             const TLeitura400& leitura) {
     TVizeTitulo& t = *ATitulo;
     const bool convenio7 = leitura.variante == 7;
-    const int lido = NumeroDoisDigitos(linha, 109);
-    const int codigo = lido >= 0 ? lido : StrToIntDef(CopyView(linha, 109, 2), 0);
+    const QStringView registro = convenio7 ? u"Retorno400.7" : u"Retorno400";
+    const int lido = NumeroDoisDigitos(linha, leitura.ocorrencia.pos);
+    const QString ocorrencia = Ler(linha, registro, u"ocorrencia").toString();
+    const int codigo = lido >= 0 ? lido : StrToIntDef(ocorrencia, 0);
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    const auto codigoDe = [&](int pos) { return CopyView(linha, pos, 2).toString(); };
     if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
-        t.CodigoLiquidacao = convenio7 ? codigoDe(109) : QString::number(codigo);
+        t.CodigoLiquidacao = convenio7 ? ocorrencia : QString::number(codigo);
         t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(tipo);
     }
+    const QString motivo = Ler(linha, registro, u"motivo").toString();
+    const int digitos = NumeroDoisDigitos(linha, Posicao(registro, u"motivo").pos);
     if (convenio7) {
-        if ((codigo >= 2 && codigo <= 10) || codigo == 85 || codigo == 86) {
-            const QString motivo = codigoDe(87);
-            const int digitos = NumeroDoisDigitos(linha, 87);
-            const int numero = digitos >= 0 ? digitos : StrToIntDef(motivo, 0);
-            AdicionarMotivoBB(t, motivo, CodMotivoRejeicaoToDescricao(tipo, numero));
-        }
+        if ((codigo >= 2 && codigo <= 10) || codigo == 85 || codigo == 86)
+            AdicionarMotivoBB(
+                t, motivo,
+                CodMotivoRejeicaoToDescricao(tipo, digitos >= 0 ? digitos : StrToIntDef(motivo, 0)));
         if (!linha.isEmpty() && linha[0] == u'7') {
-            const QChar carac = linha.size() >= 81 ? linha[80] : QChar();
-            t.CaracTitulo = carac == u'2'   ? tcVinculada
-                            : carac == u'4' ? tcDescontada
-                            : carac == u'7' ? tcDiretaEspecial
-                            : carac == u'8' ? tcVendor
-                                            : tcSimples;
+            const QStringView carac = Ler(linha, registro, u"titulo.caracteristica");
+            const QChar c = carac.isEmpty() ? QChar() : carac[0];
+            t.CaracTitulo = c == u'2'   ? tcVinculada
+                            : c == u'4' ? tcDescontada
+                            : c == u'7' ? tcDiretaEspecial
+                            : c == u'8' ? tcVendor
+                                        : tcSimples;
         }
     } else if ((codigo >= 2 && codigo <= 10) || codigo >= 85) {
-        const QString motivo = codigoDe(81);
-        const int digitos = NumeroDoisDigitos(linha, 81);
-        const int numero = digitos >= 0 ? digitos : InteiroEstrito(motivo);
-        AdicionarMotivoBB(t, motivo, CodMotivoRejeicaoToDescricao(tipo, numero));
+        AdicionarMotivoBB(
+            t, motivo, CodMotivoRejeicaoToDescricao(tipo, digitos >= 0 ? digitos : InteiroEstrito(motivo)));
     }
 }
 

@@ -16,75 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBrasilSICOOB, cobBancoDoBrasilSICOOB);
 
-namespace {
-
-struct TOcorrencia {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    bool soInversa; // only from type to code
-    const char* descricao;
-};
-
-const TOcorrencia kOcorrencias[] = {
-    {2, toRetornoRegistroConfirmado, false, "02-Confirmação de Entrada de Título"},
-    {3, toRetornoComandoRecusado, false, "03-Comando recusado"},
-    {5, toRetornoLiquidadoSemRegistro, false, "05-Liquidado sem registro"},
-    {6, toRetornoLiquidado, false, "06-Liquidação Normal"},
-    {7, toRetornoLiquidadoPorConta, false, "07-Liquidação por Conta"},
-    {9, toRetornoBaixado, false, "09-Baixa de Título"},
-    {10, toRetornoBaixaSolicitada, false, "10-Baixa Solicitada"},
-    {11, toRetornoTituloEmSer, false, "11-Titulos em Ser"},
-    {12, toRetornoAbatimentoConcedido, false, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, false, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, false, "14-Alteração de Vencimento do Titulo"},
-    {15, toRetornoLiquidadoEmCartorio, false, "15-Liquidação em Cartório"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, false,
-     "19-Confirmação de recebimento de instruções para protesto"},
-    {20, toRetornoDebitoEmConta, true, "20-Débito em Conta"},
-    {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado, false, "21-Alteração do Nome do Sacado"},
-    {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, false, "22-Alteração do Endereço do Sacado"},
-    {23, toRetornoEncaminhadoACartorio, false, "23-Indicação de encaminhamento a cartório"},
-    {24, toRetornoProtestoSustado, false, "24-Sustar Protesto"},
-    {25, toRetornoJurosDispensados, false, "25-Dispensar Juros"},
-    {28, toRetornoManutencaoTituloVencido, false, "28-Manutenção de titulo vencido"},
-    {31, toRetornoDescontoConcedido, false, "31-Conceder desconto"},
-    {32, toRetornoDescontoCancelado, true, "32-Não conceder desconto"},
-    {41, toRetornoAcertoControleParticipante, true,
-     "41-Alteração do número do controle do participante (25 posições)"},
-    {46, toRetornoTituloPagoEmCheque, true, "46-Título pago com cheque, aguardando compensação"},
-    {72, toRetornoTipoCobrancaAlterado, true, "72-Alteração de tipo de cobrança"},
-    {96, toRetornoDespesasProtesto, false, "96-Despesas de Protesto"},
-    {97, toRetornoDespesasSustacaoProtesto, false, "97-Despesas de Sustação de Protesto"},
-    {98, toRetornoDebitoCustasAntecipadas, false, "98-Débito de Custas Antecipadas"},
-};
-
-struct TMotivo {
-    int codigo;
-    const char* texto;
-};
-
-QString Buscar(const std::vector<TMotivo>& tabela, int codigo) {
-    for (const TMotivo& m : tabela)
-        if (m.codigo == codigo) return QString::fromUtf8(m.texto);
-    return {};
-}
-
-struct TComando {
-    TVizeTipoOcorrencia tipo;
-    const char* codigo;
-};
-
-struct TEspecie {
-    const char* sigla;
-    const char* codigo;
-};
-
-QString Valor(double valor, int largura) {
-    return CampoValor(valor, largura);
-}
-
-} // namespace
-
 TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 9;
     fpNome = u"Banco do Brasil"_s;
@@ -94,14 +25,8 @@ TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner) : TVizeBancoC
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 2;
     fpNumeroCorrespondente = 756;
-    // Positions of the correspondent's T and U segments; the nosso número is read in 20.
-    fpLeitura240.dataArquivo = {189, 8};
-    fpLeitura240.carteira = {58, 2};
+    fpPasta = u"brasil"_s;
     fpLeitura240.caracTitulo = {};
-    fpLeitura240.vencimento = {75, 8};
-    fpLeitura240.valorDocumento = {83, 15};
-    fpLeitura240.valorDespesaCobranca = {200, 15};
-    fpLeitura240.motivos = 215;
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.valorOutrasDespesas = {};
     fpLeitura240.segmentosU = u"U"_s;
@@ -134,40 +59,31 @@ QString TVizeBancoBrasilSICOOB::MontarCampoCodigoCedente(TVizeTitulo*) {
            c.ContaDigito;
 }
 
-QString TVizeBancoBrasilSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    // The convênio takes 10 digits, as in the printed nosso número, so that every bar
-    // code has 44 digits.
-    const QString campoLivre = u"000000"_s + PadLeft(Cedente().Convenio, 10, u'0') +
-                               PadLeft(ATitulo->NossoNumero(), 7, u'0') +
-                               PadRight(ATitulo->Carteira(), 2, u'0');
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           Valor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+// The convênio takes 10 digits, as in the printed nosso número, so that every bar code has 44.
+QString TVizeBancoBrasilSICOOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return u"000000"_s + PadLeft(Cedente().Convenio, 10, u'0') + PadLeft(ATitulo->NossoNumero(), 7, u'0') +
+           PadRight(ATitulo->Carteira(), 2, u'0');
 }
 
 QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencia = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"));
-    registro << fpNumeroCorrespondente << OnlyNumber(c.Agencia()) << c.CodigoTransmissao
-             << OnlyNumber(c.Conta()) + c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << NumeroRemessa
-             << DataCNABCurta(AgoraBoleto().date());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"), Fontes());
+    registro.Campo(u"banco", fpNumeroCorrespondente)
+        .Campo(u"cedente.codigo_transmissao", c.CodigoTransmissao)
+        .Campo(u"conta_e_dv", OnlyNumber(c.Conta()) + c.ContaDigito)
+        .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", AgoraBoleto().date());
     return registro.Texto();
 }
 
 QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    QString comando = u"01"_s;
-    for (const TComando& cmd : TextosDados::Tabela<TComando>(u"brasil", u"kComandos"))
-        if (cmd.tipo == t.OcorrenciaOriginal.Tipo) comando = QString::fromLatin1(cmd.codigo);
-    for (const TEspecie& e : TextosDados::Tabela<TEspecie>(u"brasil", u"kEspecies"))
-        if (t.EspecieDoc == QLatin1StringView(e.sigla)) {
-            t.EspecieDoc = QString::fromLatin1(e.codigo);
-            break;
-        }
-
-    // A species without a code of two characters would shift the record: "99" (others).
-    const QString especie = t.EspecieDoc.size() == 2 ? t.EspecieDoc : u"99"_s;
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"brasil", u"kComandos", t.OcorrenciaOriginal.Tipo, u"01");
+    if (const char* especie = TextosDados::TextoDoCodigo(u"brasil", u"kEspecies", t.EspecieDoc))
+        t.EspecieDoc = QString::fromUtf8(especie);
 
     QString codigoEncargo = u"1"_s;
     double encargo = 0;
@@ -181,25 +97,33 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     const qint64 diasProtesto =
         t.DataProtesto().isValid() ? qMax<qint64>(0, t.Vencimento().daysTo(t.DataProtesto())) : 0;
     const QString dias = CampoZ(diasProtesto, 2);
-    const QString codigoProtesto = dias == u"00" ? u"0"_s : u"1"_s;
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"));
-    p << ++fSequencia << comando << MontarNossoNumeroComConvenio(ATitulo) << especie << t.SeuNumero
-      << DataCNABCurta(t.Vencimento()) << Valor(t.ValorDocumento(), 15)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataProcessamento.date()) << codigoEncargo
-      << Valor(encargo, 15) << (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << Valor(t.ValorDesconto, 15) << Valor(t.ValorAbatimento, 15) << t.NumeroDocumento << codigoProtesto
-      << dias;
+    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"), Fontes(&t));
+    p.Campo(u"lote.sequencia", ++fSequencia)
+        .Campo(u"movimento", comando)
+        .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConvenio(ATitulo))
+        // A species without a code of two characters would shift the record: "99" (others).
+        .Campo(u"titulo.especie", t.EspecieDoc.size() == 2 ? t.EspecieDoc : u"99"_s)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Data(u"titulo.processamento", t.DataProcessamento.date())
+        .Campo(u"encargo.codigo", codigoEncargo)
+        .Valor(u"encargo.valor", encargo)
+        .Campo(u"desconto.data", t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"protesto.codigo", dias == u"00" ? u"0"_s : u"1"_s)
+        .Campo(u"protesto.dias", dias);
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     QString endereco = s.Logradouro + u", "_s + s.Numero;
     if (!s.Complemento.isEmpty()) endereco += u", "_s + s.Complemento;
-    const QString tipoAvalista = a.Pessoa == pFisica ? u"01"_s : (a.Pessoa == pJuridica ? u"02"_s : u"09"_s);
-    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoQ"));
-    q << ++fSequencia << comando << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF)
-      << s.NomeSacado << endereco << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << tipoAvalista
-      << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoQ"), Fontes(&t));
+    q.Campo(u"lote.sequencia", ++fSequencia)
+        .Campo(u"movimento", comando)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"sacado.endereco", endereco)
+        .Campo(u"avalista.tipo_inscricao",
+               a.Pessoa == pFisica ? u"01"_s : (a.Pessoa == pJuridica ? u"02"_s : u"09"_s));
     return Linhas({p.Texto(), q.Texto()});
 }
 
@@ -208,31 +132,44 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
     for (const auto& titulo : VIZeBoleto().ListadeBoletos())
         total += titulo->ValorDocumento();
     TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobTrailer240"));
-    registro << qint64(2 * ARemessa.size()) << Valor(total, 17);
+    registro.Campo(u"lote.registros", 2 * ARemessa.size()).Valor(u"titulos.valor", total);
     fSequencia = 0;
     return registro.Texto();
+}
+
+// The correspondent's positions are its own records read, not Banco do Brasil's (the motives'
+// also where the reader's hook takes them).
+void TVizeBancoBrasilSICOOB::LerRetorno240(QStringList& ARetorno) {
+    fpLeitura240.motivos = Posicao(u"SicoobRetornoT", u"motivos").pos;
+    TLeitura240 l = fpLeitura240;
+    l.dataArquivo = Posicao(u"SicoobRetornoHeader240", u"arquivo.data");
+    l.carteira = Posicao(u"SicoobRetornoT", u"titulo.carteira");
+    l.vencimento = Posicao(u"SicoobRetornoT", u"titulo.vencimento");
+    l.valorDocumento = Posicao(u"SicoobRetornoT", u"titulo.valor");
+    l.valorDespesaCobranca = Posicao(u"SicoobRetornoT", u"titulo.despesa_cobranca");
+    LerRetorno240Com(ARetorno, l);
 }
 
 // The header of a return of the correspondent: its date and name positions, the
 // beneficiary's document in the line after it, the beneficiary always taken.
 void TVizeBancoBrasilSICOOB::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeCedente& cedente = Cedente();
-    const QString& header = ARetorno[0];
     const QString primeira = ARetorno.value(1);
-    const QString nome = Copy(header, 71, 30).trimmed();
-    const QString documento = OnlyNumber(Copy(primeira, 136, 14));
+    const QString documento = OnlyNumber(Ler(primeira, u"SicoobRetornoT", u"cedente.documento").toString());
     ValidarDadosRetorno(QString(), QString(), documento);
-    cedente.Nome = nome;
-    cedente.SetTipoInscricao(StrToIntDef(CopyView(primeira, 134, 2), 0) == 1 ? pFisica : pJuridica);
+    cedente.Nome = Ler(ARetorno[0], u"SicoobRetornoHeader240", u"cedente.nome").trimmed().toString();
+    cedente.SetTipoInscricao(StrToIntDef(Ler(primeira, u"SicoobRetornoT", u"cedente.tipo_inscricao"), 0) == 1
+                                 ? pFisica
+                                 : pJuridica);
     if (!documento.isEmpty()) cedente.SetCNPJCPF(documento); // a file without one keeps the beneficiary's
 }
 
 QStringView TVizeBancoBrasilSICOOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 38, 20);
+    return Ler(ALinha, u"SicoobRetornoT", u"titulo.nosso_numero");
 }
 
 QStringView TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 60, 15);
+    return Ler(ALinha, u"SicoobRetornoT", u"titulo.numero_documento");
 }
 
 unsigned TVizeBancoBrasilSICOOB::VariantesCNAB() const {
@@ -248,23 +185,9 @@ QList<const TDescricaoRegistro*> TVizeBancoBrasilSICOOB::DescricoesRegistros() c
     return DescricoesDados::Lista(u"brasil", u"TodasSicoob");
 }
 
-TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrencia& o : kOcorrencias)
-        if (o.codigo == CodOcorrencia && !o.soInversa) return o.tipo;
-    return toRetornoOutrasOcorrencias;
-}
-
-QString TVizeBancoBrasilSICOOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrencia& o : kOcorrencias)
-        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
-    return u"02"_s;
-}
-
-QString TVizeBancoBrasilSICOOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrencia& o : kOcorrencias)
-        if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
-    return {};
+const TTabelaOcorrencias* TVizeBancoBrasilSICOOB::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"brasil", u"SicoobTipoCod", u"SicoobOcorrencias", 2,
+                                     toRetornoOutrasOcorrencias, u"SicoobCodTipo");
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -274,20 +197,7 @@ TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOc
 
 QString TVizeBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                              int CodMotivo) {
-    switch (TipoOcorrencia) {
-    case toRetornoBaixado:
-    case toRetornoBaixaSolicitada:
-        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosBaixa"), CodMotivo);
-    case toRetornoLiquidado:
-    case toRetornoLiquidadoEmCartorio:
-        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosLiquidacao"), CodMotivo);
-    case toRetornoRegistroConfirmado:
-        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosConfirmacao"), CodMotivo);
-    case toRetornoComandoRecusado:
-        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosRecusa"), CodMotivo);
-    default:
-        return {};
-    }
+    return TextosDados::Motivos(u"brasil", u"SicoobMotivos").Texto(TipoOcorrencia, CodMotivo);
 }
 
 } // namespace qelt::collection

@@ -9,23 +9,24 @@ class TVizeBancoBrasilSICOOB : public TVizeBancoClass {
 public:
     explicit TVizeBancoBrasilSICOOB(TVizeBanco* AOwner);
 
+    // numbering and bar code
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    // code tables, from the folder's textos.tsv
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
-    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    // CNAB 240 only: a CNAB 400 remittance is refused rather than written empty.
+    // CNAB 240 only, its own records: a CNAB 400 remittance is refused rather than written empty.
     unsigned VariantesCNAB() const override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno240(QStringList& ARetorno) override;
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
 
     // The convênio in 10 digits followed by the 7-digit nosso número.

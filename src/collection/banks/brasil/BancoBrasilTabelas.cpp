@@ -48,4 +48,10 @@ QString TVizeBancoBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoO
                                               : Motivo400(TipoOcorrencia, CodMotivo);
 }
 
+const char* TVizeBancoBrasil::CodigoEspecie(QStringView tabela, const QString& especie) {
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"brasil", tabela))
+        if (especie.compare(QLatin1StringView(l[0]), Qt::CaseInsensitive) == 0) return l[1];
+    return nullptr;
+}
+
 } // namespace qelt::collection

@@ -1,10 +1,8 @@
 // Banco BS2: identity, nosso número, free field, file name, code tables and the CNAB 400
 // records and return.
 #include "collection/banks/bs2/BancoBS2.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/inter/BancoInter.h"
-#include "collection/banks/itau/BancoItau.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -22,30 +20,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBS2, cobBS2);
 
-namespace {
-
-const TTabelaOcorrencias& OcorrenciasBS2() {
-    // Itaú's CNAB 400 codes, with BS2's own reading of the return.
-    static const TTabelaOcorrencias tabela({},
-                                           {{
-                                               {toRetornoRegistroConfirmado, 2},
-                                               {toRetornoRegistroRecusado, 3},
-                                               {toRetornoLiquidado, 6},
-                                               {toRetornoBaixaManualConfirmada, 9},
-                                               {toRetornoBaixaAutomatica, 10},
-                                               {toRetornoInstrucaoRejeitada, 99},
-                                           }},
-                                           {{2, "02-Entrada Confirmada"},
-                                            {3, "03-Entrada Rejeitada"},
-                                            {6, "06-Liquidação Normal"},
-                                            {7, "07-Baixa Simples"}},
-                                           2, toTipoOcorrenciaNenhum, TVizeBancoItau::CodigosOcorrencia400());
-    return tabela;
-}
-
-} // namespace
-
 TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpPasta = u"bs2"_s;
     fpDigito = 6;
     fpNome = u"Banco Bs2"_s;
     fpNumero = 218;
@@ -55,23 +31,6 @@ TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoCarteira = 2;
     fpCodigosMoraAceitos = u"012"_s;
     fpLayoutVersaoArquivo = 1;
-
-    // Dates of this return are ddmmyyyy: the detail hook reads them.
-    TLeitura400& l = fpLeitura400;
-    l = TLeitura400{};
-    l.seuNumero = {120, 10};
-    l.numeroDocumento = {120, 10};
-    l.ocorrencia = {110, 2};
-    l.dataOcorrencia = {};
-    l.vencimento = {};
-    l.valorDocumento = {154, 13};
-    l.valorRecebido = {253, 13};
-    l.carteira = {108, 2};
-    l.dataCredito = {};
-    for (TPosicao* p : {&l.valorIOF, &l.valorAbatimento, &l.valorDesconto, &l.valorMoraJuros,
-                        &l.valorOutrosCreditos, &l.valorPago, &l.valorDespesaCobranca, &l.valorOutrasDespesas,
-                        &l.liquidacaoBanco, &l.liquidacaoAgencia})
-        *p = {};
 }
 
 QString TVizeBancoBS2::GetLocalPagamento() {
@@ -114,12 +73,8 @@ QString TVizeBancoBS2::CalcularNomeArquivoRemessa() {
     return candidato;
 }
 
-QString TVizeBancoBS2::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasBS2().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
-}
-
 const TTabelaOcorrencias* TVizeBancoBS2::TabelaOcorrencias() const {
-    return &OcorrenciasBS2();
+    return &TVizeBancoInter::OcorrenciasSobreItau(u"bs2");
 }
 
 QString TVizeBancoBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
@@ -130,21 +85,17 @@ TVizeTipoOcorrencia TVizeBancoBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia)
     return TextosDados::TipoDoCodigo(u"inter", u"TiposRemessa", CodOcorrencia, toRemessaRegistrar);
 }
 
-QList<const TDescricaoRegistro*> TVizeBancoBS2::DescricoesRegistros() const {
-    return {
-        &DescricoesDados::Registro(u"bs2", u"HeaderBS2"), &DescricoesDados::Registro(u"bs2", u"DetalheBS2"),
-        &DescricoesDados::Registro(u"bs2", u"EmailBS2"), &DescricoesDados::Registro(u"bs2", u"TrailerBS2")};
-}
-
 void TVizeBancoBS2::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     fNumeroRemessa = NumeroRemessa;
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"bs2", u"HeaderBS2"));
-    registro << OnlyNumber(c.CNPJCPF()) << c.Nome << FormatarData(AgoraBoleto().date(), u"ddmmyyyy"_s)
-             << fpDensidadeGravacao << fpLayoutVersaoArquivo << NumeroRemessa;
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderBS2"), Fontes());
+    registro.Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"arquivo.densidade", fpDensidadeGravacao)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
+// Refused also when the bank's layout is called directly, not only through the declared variants.
 QString TVizeBancoBS2::GerarRegistroHeader240(int) {
     throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
 }
@@ -168,60 +119,66 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     const QString codigoEspecie = especie == u"DM" ? u"0"_s : especie == u"DS" ? u"6"_s : u"9"_s;
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"bs2", u"DetalheBS2"));
-    registro << tipoAvalista << OnlyNumber(a.CNPJCPF) << t.SeuNumero << MontarCampoNossoNumero(ATitulo)
-             << c.CodigoCedente << (t.MultaValorFixo ? u"1"_s : u"2"_s)
-             << (t.MultaValorFixo ? CampoValor(t.PercentualMulta, 12) : QString())
-             << (t.MultaValorFixo ? QString() : CampoValor(t.PercentualMulta, 4)) << t.Carteira().trimmed()
-             << (t.OcorrenciaOriginal.Tipo == toRemessaBaixar ? u"09"_s : u"01"_s) << t.NumeroDocumento
-             << FormatarData(t.Vencimento(), u"ddmmyyyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << (versao2 ? (c.ResponEmissao == tbCliEmite ? u"N"_s : u"M"_s) : u"0"_s) << codigoEspecie
-             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << FormatarData(t.DataDocumento, u"ddmmyyyy"_s)
-             << CampoValorCurto(t.ValorMoraJuros, 12)
-             << (t.ValorDesconto > 0 ? FormatarData(t.DataDesconto, u"ddmmyyyy"_s) : u"00000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 13)
-             << (versao2 ? QString() : CampoValor(t.PercentualMulta, 11))
-             << (versao2 ? CampoValor(t.ValorAbatimento, 13)
-                         : FormatarData(t.DataLimitePagto, u"ddmmyyyy"_s) + u"00000"_s)
-             << tipoSacado << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
-             << TextoSemAcento(s.Logradouro) << TextoSemAcento(s.Bairro) << OnlyNumber(s.CEP)
-             << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF) << TextoSemAcento(s.NomeSacado)
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheBS2"), Fontes(ATitulo));
+    registro.Campo(u"avalista.tipo_inscricao", tipoAvalista)
+        .Campo(u"titulo.nosso_numero", MontarCampoNossoNumero(ATitulo))
+        .Campo(u"multa.codigo", t.MultaValorFixo ? u"1"_s : u"2"_s)
+        .Campo(u"multa.valor", t.MultaValorFixo ? CampoValor(t.PercentualMulta, 12) : QString())
+        .Campo(u"multa.percentual", t.MultaValorFixo ? QString() : CampoValor(t.PercentualMulta, 4))
+        .Campo(u"titulo.carteira", t.Carteira().trimmed())
+        .Campo(u"movimento", t.OcorrenciaOriginal.Tipo == toRemessaBaixar ? u"09"_s : u"01"_s)
+        .Campo(u"boleto.emissao", versao2 ? (c.ResponEmissao == tbCliEmite ? u"N"_s : u"M"_s) : u"0"_s)
+        .Campo(u"titulo.especie", codigoEspecie)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", t.ValorDesconto > 0 ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"multa.percentual_versao1", versao2 ? QString() : CampoValor(t.PercentualMulta, 11))
+        .Campo(u"abatimento_ou_limite", versao2 ? CampoValor(t.ValorAbatimento, 13)
+                                                : FormatarData(t.DataLimitePagto, u"ddmmyyyy"_s) + u"00000"_s)
+        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
+        .Campo(u"sacado.logradouro", TextoSemAcento(s.Logradouro))
+        .Campo(u"sacado.bairro", TextoSemAcento(s.Bairro))
+        .Campo(u"sacado.cidade", TextoSemAcento(s.Cidade))
+        .Campo(u"sacado.uf", TextoSemAcento(s.UF))
+        .Campo(u"sacado.nome_repetido", TextoSemAcento(s.NomeSacado))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     if (t.Carteira().trimmed() == u"41") {
-        TRegistroCNAB email(DescricoesDados::Registro(u"bs2", u"EmailBS2"));
-        email << s.Email << (t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString())
-              << qint64(aRemessa.size() + 1);
+        TRegistroCNAB email(RegistroDaPasta(u"EmailBS2"), Fontes(ATitulo));
+        email.Campo(u"nfe.chave", t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString())
+            .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(email.Texto()));
     }
 }
 
 void TVizeBancoBS2::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"bs2", u"TrailerBS2"));
-    registro << qint64(ARemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"TrailerBS2"));
+    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 // Neither the beneficiary nor the file number is read: only the file date.
 void TVizeBancoBS2::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
-    VIZeBoleto().DataArquivo = DataDDMMYYYY(Copy(ARetorno[0], 95, 8));
+    VIZeBoleto().DataArquivo = DataDDMMYYYY(Ler(ARetorno[0], u"RetornoHeader400", u"arquivo.data"));
 }
 
 QStringView TVizeBancoBS2::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return CopyView(ALinha, 60, 11);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoBS2::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
+    auto ler = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave); };
     t.SeuNumero = t.SeuNumero.trimmed();
     t.NumeroDocumento = t.NumeroDocumento.trimmed();
-    const QString credito = Copy(ALinha, 81, 8);
-    if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataDDMMYYYY(credito);
-    t.DataOcorrencia = DataDDMMYYYY(Copy(ALinha, 112, 8));
-    const QString vencimento = Copy(ALinha, 146, 8);
-    if (StrToInt64Def(vencimento, 0) != 0) t.SetVencimento(DataDDMMYYYY(vencimento));
-    const int especie = StrToIntDef(CopyView(ALinha, 175, 1), 0);
+    if (StrToInt64Def(ler(u"data.credito"), 0) != 0) t.DataCredito = DataDDMMYYYY(ler(u"data.credito"));
+    t.DataOcorrencia = DataDDMMYYYY(ler(u"data.ocorrencia"));
+    if (StrToInt64Def(ler(u"data.vencimento"), 0) != 0)
+        t.SetVencimento(DataDDMMYYYY(ler(u"data.vencimento")));
+    const int especie = StrToIntDef(ler(u"titulo.especie"), 0);
     t.EspecieDoc = especie == 0 ? u"DM"_s : especie == 1 ? u"DS"_s : u"OUT"_s;
 }
 

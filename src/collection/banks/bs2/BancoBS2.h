@@ -12,7 +12,6 @@ public:
     QString GetLocalPagamento() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
@@ -27,7 +26,6 @@ public:
     QString CalcularNomeArquivoRemessa() override;
 
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     int NumeroRemessa() const { return fNumeroRemessa; }
 

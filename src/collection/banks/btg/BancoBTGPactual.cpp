@@ -9,88 +9,11 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
-#include <QHash>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBTGPactual, cobBTGPactual);
-
-namespace {
-
-const TTabelaOcorrencias& OcorrenciasBTG() {
-    static const TTabelaOcorrencias tabela(
-        {{
-            {toRetornoRegistroConfirmado, 2},
-            {toRetornoRegistroRecusado, 3},
-            {toRetornoTransferenciaCarteiraEntrada, 4},
-            {toRetornoTransferenciaCarteiraBaixa, 5},
-            {toRetornoLiquidado, 6},
-            {toRetornoRecebimentoInstrucaoConcederDesconto, 7},
-            {toRetornoRecebimentoInstrucaoCancelarDesconto, 8},
-            {toRetornoBaixaAutomatica, 9},
-            {toRetornoTituloEmSer, 11},
-            {toRetornoAbatimentoConcedido, 12},
-            {toRetornoAbatimentoCancelado, 13},
-            {toRetornoVencimentoAlterado, 14},
-            {toRetornoBaixadoFrancoPagamento, 15},
-            {toRetornoLiquidadoSemRegistro, 17},
-            {toRetornoRecebimentoInstrucaoProtestar, 19},
-            {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-            {toRetornoEntradaEmCartorio, 23},
-            {toRetornoRetiradoDeCartorio, 24},
-            {toRetornoBaixaPorProtesto, 25},
-            {toRetornoInstrucaoRejeitada, 26},
-            {toRetornoAlteracaoUsoCedente, 27},
-            {toRetornoDebitoTarifas, 28},
-            {toRetornoOcorrenciasDoSacado, 29},
-            {toRetornoAlteracaoDadosRejeitados, 30},
-            {toRetornoAcertoDadosRateioCredito, 33},
-            {toRetornoCancelamentoDadosRateio, 34},
-            {toRetornoDesagendamentoDebitoAutomatico, 35},
-            {toRetornoConfirmacaoEmailSMS, 36},
-            {toRetornoEmailSMSRejeitado, 37},
-            {toRetornoAlterarPrazoLimiteRecebimento, 38},
-            {toRetornoDispensarPrazoLimiteRecebimento, 39},
-            {toRetornoAlteracaoSeuNumero, 40},
-            {toRetornoAcertoControleParticipante, 41},
-            {toRetornoDadosAlterados, 42},
-            {toRetornoAlterarSacadorAvalista, 43},
-            {toRetornoChequeDevolvido, 44},
-            {toRetornoChequeCompensado, 45},
-            {toRetornoProtestoSustado, 46},
-            {toRetornoProtestoImediatoFalencia, 47},
-            {toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca, 48},
-            {toRetornoTipoCobrancaAlterado, 49},
-            {toRetornoChequePendenteCompensacao, 50},
-            {toRetornoTituloDDAReconhecidoPagador, 51},
-            {toRetornoTituloDDANaoReconhecidoPagador, 52},
-            {toRetornoTituloDDARecusadoCIP, 53},
-            {toRetornoBaixaTituloNegativadoSemProtesto, 54},
-            {toRetornoConfirmacaoPedidoDispensaMulta, 55},
-            {toRetornoConfirmacaoPedidoCobrancaMulta, 56},
-            {toRetornoRecebimentoInstrucaoAlterarJuros, 57},
-            {toRetornoAlterarDataDesconto, 58},
-            {toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo, 59},
-            {toRetornoRecebimentoInstrucaoDispensarJuros, 60},
-            {toRetornoConfirmacaoAlteracaoValorNominal, 61},
-            {toRetornoTituloSustadoJudicialmente, 63},
-            {toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual, 64},
-            {toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual, 65},
-        }},
-        {{
-            {toRetornoTituloSustadoJudicialmente, 62},
-        }},
-        TextosDados::Textos(u"btg", u"Ocorrencias240"), 0, toRetornoOutrasOcorrencias);
-    return tabela;
-}
-
-const TTabelaMotivos& MotivosBTG() {
-    return TextosDados::Motivos(u"btg", u"MotivosBTG");
-}
-
-} // namespace
 
 TVizeBancoBTGPactual::TVizeBancoBTGPactual(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 1;
@@ -98,20 +21,17 @@ TVizeBancoBTGPactual::TVizeBancoBTGPactual(TVizeBanco* AOwner) : TVizeBancoClass
     fpNumero = 208;
     fpTamanhoMaximoNossoNum = 11;
     fpTamanhoNumeroDocumento = 20;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     fpDensidadeGravacao = u"01600"_s;
     fpModuloMultiplicadorFinal = 7;
     fpLayoutVersaoLote = 60;
     fpLayoutVersaoArquivo = 103;
-    // Segment T: the one-character carteira code at 58.
-    fpLeitura240.carteira = {58, 1};
+    fpPasta = u"btg"_s;
 }
 
 QString TVizeBancoBTGPactual::DigitoFinalModulo() {
-    if (fpModulo.ModuloFinal == 1) return u"P"_s;
-    return QString::number(fpModulo.DigitoFinal);
+    return fpModulo.ModuloFinal == 1 ? u"P"_s : QString::number(fpModulo.DigitoFinal);
 }
 
 QString TVizeBancoBTGPactual::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
@@ -129,54 +49,34 @@ QString TVizeBancoBTGPactual::MontarCampoCodigoCedente(TVizeTitulo*) {
 }
 
 QStringView TVizeBancoBTGPactual::DataOcorrenciaRetorno240(const QString& ALinha) {
-    const QStringView dia = CopyView(ALinha, 158, 2).trimmed();
-    return !dia.isEmpty() && dia != u"00" ? CopyView(ALinha, 158, 8) : CopyView(ALinha, 138, 8);
+    const QStringView sacado = Ler(ALinha, u"RetornoU", u"sacado.ocorrencia.data");
+    const QStringView dia = sacado.left(2).trimmed();
+    return !dia.isEmpty() && dia != u"00" ? sacado : Ler(ALinha, u"RetornoU", u"ocorrencia.data");
 }
 
-// Segment T holds 15 characters (59-73); the 20 of the remittance field would take the due date.
 QStringView TVizeBancoBTGPactual::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 59, 15);
+    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento");
 }
 
-QString TVizeBancoBTGPactual::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = TipoOcorrenciaToCod(TipoOcorrencia);
-    return codigo.isEmpty() ? QString() : OcorrenciasBTG().TextoDoCodigo(codigo.toInt());
+// The code tables are data in the folder's "textos.tsv".
+const TTabelaOcorrencias* TVizeBancoBTGPactual::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"btg", u"CodigosOcorrencias", u"Ocorrencias240", 0);
 }
 
 TVizeTipoOcorrencia TVizeBancoBTGPactual::CodOcorrenciaToTipo(int CodOcorrencia) {
-    if (CodOcorrencia < 1) return toTipoOcorrenciaNenhum;
-    if (CodOcorrencia == 62) return toRetornoTituloSustadoJudicialmente;
-    // Every listed type has one code: the table of codes read both ways.
-    static const auto porCodigo = [] {
-        QHash<int, TVizeTipoOcorrencia> mapa;
-        for (int i = 0; i < TipoOcorrenciaCount; ++i) {
-            const auto tipo = TVizeTipoOcorrencia(i);
-            const QString codigo = OcorrenciasBTG().Codigo(tipo);
-            if (codigo != u"00" && !mapa.contains(codigo.toInt())) mapa.insert(codigo.toInt(), tipo);
-        }
-        return mapa;
-    }();
-    return porCodigo.value(CodOcorrencia, toRetornoOutrasOcorrencias);
+    return CodOcorrencia < 1 ? toTipoOcorrenciaNenhum : TVizeBancoClass::CodOcorrenciaToTipo(CodOcorrencia);
 }
 
+// A type without a code has none, rather than "00".
 QString TVizeBancoBTGPactual::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = OcorrenciasBTG().Codigo(TipoOcorrencia);
+    const QString codigo = TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
     return codigo == u"00" ? QString() : codigo;
 }
 
 QString TVizeBancoBTGPactual::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
-    const QString texto = MotivosBTG().Texto(TipoOcorrencia, CodMotivo);
-    if (!texto.isEmpty()) return texto;
-    switch (TipoOcorrencia) {
-    case toRetornoAlteracaoDadosRejeitados:
-    case toRetornoInstrucaoRejeitada:
-    case toRetornoRegistroConfirmado:
-    case toRetornoRegistroRecusado:
-        return u"XX-Outros motivos"_s;
-    default:
-        return {};
-    }
+    const QString texto = TextosDados::Motivos(u"btg", u"MotivosBTG").Texto(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? TextosDados::CodigoDoTipo(u"btg", u"OutrosMotivos", TipoOcorrencia, {}) : texto;
 }
 
 } // namespace qelt::collection

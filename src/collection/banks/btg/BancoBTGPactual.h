@@ -16,27 +16,19 @@ public:
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
 
     unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240; }
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
-
-    double ValorTotalDocs() const { return fValorTotalDocs; }
-
-private:
-    double fValorTotalDocs = 0; // document values since the last header
 };
 
 } // namespace qelt::collection

@@ -6,7 +6,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/c6/PlataformaC6.h"
@@ -19,17 +18,8 @@ QELT_REGISTRAR_BANCO(TVizeBancoC6, cobBancoC6);
 
 namespace {
 
-TVizeTipoOcorrencia TipoDoCodigoC6(const std::vector<TOcorrenciaCodigo>& tabela, int codigo,
-                                   TVizeTipoOcorrencia padrao) {
-    for (const TOcorrenciaCodigo& o : tabela)
-        if (o.codigo == codigo) return o.tipo;
-    return padrao;
-}
-
-QString CodigoDoTipoC6(const std::vector<TOcorrenciaCodigo>& tabela, TVizeTipoOcorrencia tipo, int padrao) {
-    for (const TOcorrenciaCodigo& o : tabela)
-        if (o.tipo == tipo) return CampoZ(o.codigo, 2);
-    return CampoZ(padrao, 2);
+const TTabelaOcorrencias& RemessasC6() {
+    return TextosDados::Ocorrencias(u"c6", u"kRemessasC6", {}, 1, toRemessaRegistrar);
 }
 
 // The messages' lines trimmed and joined by one blank.
@@ -43,26 +33,16 @@ QString MensagensJuntasC6(const QStringList& linhas) {
 } // namespace
 
 TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
     fpNome = u"C6BANK"_s;
     fpNumero = 336;
     fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 11;
     fpTamanhoCarteira = 2;
     fpLayoutVersaoArquivo = 22;
-    fpLayoutVersaoLote = 0;
-    fpDensidadeGravacao.clear();
     fpModuloMultiplicadorInicial = 2;
     fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento.clear();
     fpCodigosMoraAceitos = u"01"_s;
-    fpLeitura400.carteira = {107, 2};
-    fpLeitura400.valorIOF = {};
-    fpLeitura400.valorPago = {};
-    fpLeitura400.valorOutrasDespesas = {};
-    fpLeitura400.liquidacaoBanco = {};
-    fpLeitura400.liquidacaoAgencia = {};
+    fpPasta = u"c6"_s;
 }
 
 unsigned TVizeBancoC6::VariantesCNAB() const {
@@ -86,25 +66,13 @@ QString TVizeBancoC6::MontarCampoCodigoCedente(TVizeTitulo*) {
     return c.Agencia() + u" / "_s + QString::number(StrToInt64Def(c.CodigoCedente, 0));
 }
 
-QString TVizeBancoC6::CodigoTipoPagamento(TTipo_Pagamento tipo) {
-    return PlataformaC6::CodigoTipoPagamento(tipo);
-}
-
 void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Header400"));
-    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
-             << (c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
-             << NumeroRemessa;
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    registro.Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"conta", c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-QString TVizeBancoC6::GerarRegistroHeader240(int) {
-    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
-}
-
-void TVizeBancoC6::LerRetorno240(QStringList&) {
-    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
 }
 
 void TVizeBancoC6::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -133,27 +101,17 @@ QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro
     return MaiusculasAZ(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
 }
 
-TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TipoDoCodigoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6"), CodOcorrencia,
-                          toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoC6::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6"), TipoOcorrencia,
-                          2);
-}
-
-QString TVizeBancoC6::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return PlataformaC6::DescricaoOcorrencia(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+// The code tables are data in the folder's "textos.tsv".
+const TTabelaOcorrencias* TVizeBancoC6::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"c6", u"kOcorrenciasC6", u"kDescricoesC6");
 }
 
 TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TipoDoCodigoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kRemessasC6"), CodOcorrencia,
-                          toRemessaRegistrar);
+    return RemessasC6().Tipo(CodOcorrencia);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kRemessasC6"), TipoOcorrencia, 1);
+    return RemessasC6().Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
@@ -170,19 +128,24 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
     const QString primeiro = ARetorno.value(1);
-    if (StrToInt64Def(CopyView(header, 125, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 125, 6));
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 22, 5), 0);
-    const TVizePessoa tipo = StrToIntDef(CopyView(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
-    const QString codigoArquivo = Copy(header, 39, 12).trimmed();
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(header, u"RetornoHeader400", chave).toString();
+    };
+    const auto detalhe = [&](QStringView chave) { return Ler(primeiro, u"Retorno400", chave).toString(); };
+    if (const QString data = cabecalho(u"arquivo.data"); StrToInt64Def(data, 0) > 0)
+        boleto.DataArquivo = DataDDMMYY(data);
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    const TVizePessoa tipo = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica;
+    const QString codigoArquivo = cabecalho(u"cedente.codigo").trimmed();
     if (boleto.LeCedenteRetorno) {
-        cedente.Nome = Copy(header, 47, 30).trimmed();
+        cedente.Nome = cabecalho(u"cedente.nome").trimmed();
         // The kind first, so that the document is checked as what it is.
         cedente.SetTipoInscricao(tipo);
-        cedente.SetCNPJCPF(Copy(primeiro, 4, 14).trimmed());
+        cedente.SetCNPJCPF(detalhe(u"cedente.documento").trimmed());
         cedente.CodigoCedente = codigoArquivo;
         cedente.SetAgencia(u"0001"_s);
-        cedente.SetConta(Copy(primeiro, 18, 11).trimmed());
-        cedente.ContaDigito = Copy(primeiro, 29, 1);
+        cedente.SetConta(detalhe(u"conta").trimmed());
+        cedente.ContaDigito = detalhe(u"conta.dv");
     }
     if (CampoN(cedente.CodigoCedente.trimmed(), 12) != codigoArquivo)
         throw qelt::Exception(
@@ -191,18 +154,13 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
     cedente.SetTipoInscricao(tipo);
 }
 
-// The detail writes "0" at 63 and the nosso número at 64-73; it is read from there.
 QStringView TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return CopyView(ALinha, 64, fpTamanhoMaximoNossoNum);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     LerMotivosRecusa400(ALinha, ATitulo, {378, 382, 386, 390}, 4);
     LerEspecieCaracteristica400(ALinha, *ATitulo, u"OUT"_s);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoC6::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"c6", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -12,25 +12,19 @@ public:
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    QString GerarRegistroHeader240(int NumeroRemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void LerRetorno240(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The rejection-motive text of a four-digit motive read from a return.
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
-    QString CodigoTipoPagamento(TTipo_Pagamento tipo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

@@ -77,37 +77,58 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
     const bool semParciais = t.QtdePagamentoParcial == 0 ||
                              (v.parcialSoComDivergente && t.TipoPagamento == tpNao_Aceita_Valor_Divergente);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Detalhe710"));
-    registro << inscricao << documento << v.empresa
-             << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << t.NossoNumero()
-             << banco.CalcularDigitoVerificador(&t) << v.bancoCarteira << t.Carteira()
-             << banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo)
-             << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << v.especie << v.aceite << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << banco.MontarInstrucoesProtesto400(&t) << CampoValorCurto(JurosDia(t), 13) << desconto
-             << CampoValorCurto(t.ValorDesconto, 13) << DataDesde2000C6(t.DataMulta, u"000000"_s)
-             << CampoValorCurto(t.ValorAbatimento, 13) << banco.CodigoInscricaoSacado(&t)
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-             << s.Bairro << v.cep << s.Cidade << s.UF << v.mensagem
-             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << v.multa
-             << DataDesde2000C6(t.DataMoraJuros, u"000000"_s) << qint64(t.DiasDeProtesto()) << sequencia
-             << inscricao << documento << c.Nome << c.Logradouro + u' ' + c.NumeroRes + u' ' + c.Complemento
-             << c.Cidade << c.UF << OnlyNumber(c.CEP) << s.Email
-             << DataDesde2000C6(t.DataDesconto2, CampoB(6)) << ValorOuBrancosC6(t.ValorDesconto2)
-             << DataDesde2000C6(t.DataDesconto3, CampoB(6)) << ValorOuBrancosC6(t.ValorDesconto3)
-             << CodigoTipoPagamento(t.TipoPagamento) << indicador << minimo << maximo
-             << (semParciais ? CampoB(2) : CampoZ(t.QtdePagamentoParcial, 2));
+    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Detalhe710"), banco.Fontes(&t));
+    registro.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"empresa", v.empresa)
+        .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", banco.CalcularDigitoVerificador(&t))
+        .Campo(u"carteira.banco", v.bancoCarteira)
+        .Campo(u"movimento", banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
+        .Campo(u"titulo.especie", v.especie)
+        .Campo(u"titulo.aceite", v.aceite)
+        .Campo(u"instrucoes", banco.MontarInstrucoesProtesto400(&t))
+        .Valor(u"juros.valor", JurosDia(t))
+        .Campo(u"desconto.data", desconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"multa.data", DataDesde2000C6(t.DataMulta, u"000000"_s))
+        .Campo(u"sacado.tipo_inscricao", banco.CodigoInscricaoSacado(&t))
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"sacado.cep", v.cep)
+        .Campo(u"mensagem", v.mensagem)
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", v.multa)
+        .Campo(u"juros.data", DataDesde2000C6(t.DataMoraJuros, u"000000"_s))
+        .Campo(u"protesto.dias", qint64(t.DiasDeProtesto()))
+        .Campo(u"registro.sequencia", sequencia)
+        .Campo(u"beneficiario.tipo_inscricao", inscricao)
+        .Campo(u"beneficiario.documento", documento)
+        .Campo(u"cedente.endereco", c.Logradouro + u' ' + c.NumeroRes + u' ' + c.Complemento)
+        .Campo(u"cedente.cidade", c.Cidade)
+        .Campo(u"cedente.uf", c.UF)
+        .Campo(u"cedente.cep", OnlyNumber(c.CEP))
+        .Campo(u"desconto2.data", DataDesde2000C6(t.DataDesconto2, CampoB(6)))
+        .Campo(u"desconto2.valor", ValorOuBrancosC6(t.ValorDesconto2))
+        .Campo(u"desconto3.data", DataDesde2000C6(t.DataDesconto3, CampoB(6)))
+        .Campo(u"desconto3.valor", ValorOuBrancosC6(t.ValorDesconto3))
+        .Campo(u"pagamento.tipo", CodigoTipoPagamento(t.TipoPagamento))
+        .Campo(u"pagamento.indicador", indicador)
+        .Campo(u"pagamento.minimo", minimo)
+        .Campo(u"pagamento.maximo", maximo)
+        .Campo(u"pagamento.parciais", semParciais ? CampoB(2) : CampoZ(t.QtdePagamentoParcial, 2));
     return registro.Texto();
 }
 
+// No bank here: every field of the message record is given.
 QString Mensagem400(const TVizeTitulo& t, const QString& texto, qint64 sequencia) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Mensagem400"));
     for (int i = 0; i < 4; ++i)
-        registro << texto.mid(i * 80, 80);
-    registro << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << sequencia;
+        registro.Campo(u"mensagem."_s + QString::number(i + 1), texto.mid(i * 80, 80));
+    registro.Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
+        .Data(u"titulo.vencimento", t.Vencimento())
+        .Valor(u"titulo.valor", t.ValorDocumento())
+        .Campo(u"registro.sequencia", sequencia);
     return registro.Texto();
 }
 

@@ -7,6 +7,7 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 
 namespace qelt::collection {
@@ -33,6 +34,7 @@ QString PessoaCitiBank(TVizePessoa pessoa) {
 TVizeBancoCitiBank::TVizeBancoCitiBank(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 5;
     fpNome = u"CITIBANK"_s;
+    fpPasta = u"citibank"_s;
     fpNumero = 745;
     fpTamanhoMaximoNossoNum = 11;
     fpTamanhoAgencia = 5;
@@ -82,16 +84,15 @@ QString TVizeBancoCitiBank::MontarCampoCodigoCedente(TVizeTitulo*) {
 }
 
 QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
-    const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
-    const QString inscricao = InscricaoCitiBank(c.TipoInscricao());
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"));
-    arquivo << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome
-            << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"HeaderLote240"));
-    lote << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome << hoje;
+    const QString inscricao = InscricaoCitiBank(Cedente().TipoInscricao());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa);
+    TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"HeaderLote240"), Fontes());
+    lote.Campo(u"cedente.tipo_inscricao", inscricao).Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -99,29 +100,8 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const int n = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
-    QString movimento = u"01"_s;
-    switch (t.OcorrenciaOriginal.Tipo) {
-    case toRemessaBaixar:
-        movimento = u"02"_s;
-        break;
-    case toRemessaConcederAbatimento:
-        movimento = u"04"_s;
-        break;
-    case toRemessaConcederDesconto:
-        movimento = u"07"_s;
-        break;
-    case toRemessaAlterarVencimento:
-        movimento = u"06"_s;
-        break;
-    case toRemessaProtestar:
-        movimento = u"09"_s;
-        break;
-    case toRemessaSustarProtesto:
-        movimento = u"11"_s;
-        break;
-    default:
-        break;
-    }
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"citibank", u"Movimentos", t.OcorrenciaOriginal.Tipo, u"01");
     // Issuers without a code of their own are written blank, at the field's width.
     const QString emissao =
         c.ResponEmissao == tbCliEmite ? u"2"_s : (c.ResponEmissao == tbBancoEmite ? u"1"_s : u" "_s);
@@ -129,30 +109,37 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                     t.EspecieDoc.compare(u"DMI"_s, Qt::CaseInsensitive) == 0;
     const QDate vencimento = t.Vencimento();
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
-    const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"citibank", u"SegmentoP"));
-    p << fpNumero << 2 * n + 1 << movimento << OnlyNumber(c.Conta())
-      << t.NossoNumero() + CalcularDigitoVerificador(ATitulo) << c.Modalidade.left(1) << emissao << emissao
-      << t.NumeroDocumento << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15)
-      << (dm ? u"03"_s : u"99"_s) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento)
-      << CampoValorCurto(t.ValorMoraJuros, 15)
-      << (t.ValorDesconto == 0 ? u"00000000"_s : DataCNAB(vencimento)) << CampoValorCurto(t.ValorDesconto, 15)
-      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.NumeroDocumento
-      << (protesto ? u"1"_s : u"3"_s)
-      << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2).left(2) : u"00"_s)
-      << (baixa ? u"1"_s : u"2"_s);
+    TRegistroCNAB p(DescricoesDados::Registro(u"citibank", u"SegmentoP"), Fontes(ATitulo));
+    p.Campo(u"lote.sequencia", 2 * n + 1)
+        .Campo(u"movimento", movimento)
+        .Campo(u"titulo.nosso_numero", t.NossoNumero() + CalcularDigitoVerificador(ATitulo))
+        .Campo(u"titulo.carteira", c.Modalidade.left(1))
+        .Campo(u"emissao.responsavel", emissao)
+        .Campo(u"distribuicao.responsavel", emissao)
+        .Campo(u"titulo.especie", dm ? u"03"_s : u"99"_s)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", t.ValorDesconto == 0 ? QDate() : vencimento)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"titulo.seu_numero", t.NumeroDocumento)
+        .Campo(u"protesto.codigo", protesto ? u"1"_s : u"3"_s)
+        .Campo(u"protesto.dias", protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2).left(2) : u"00"_s)
+        .Campo(u"baixa.codigo", t.DataBaixa.isValid() && t.DataBaixa > vencimento ? u"1"_s : u"2"_s);
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    const QString documentoAvalista = PadRight(OnlyNumber(a.CNPJCPF), 15, u'0');
-    const QString tipoAvalista = documentoAvalista != QString(15, u'0') ? PessoaCitiBank(a.Pessoa) : u"0"_s;
+    const bool comAvalista = PadRight(OnlyNumber(a.CNPJCPF), 15, u'0') != QString(15, u'0');
     const QString cep = PadLeft(OnlyNumber(s.CEP), 8, u'0');
-    const QString endereco = (s.Logradouro + (s.Numero.isEmpty() ? QString() : u", "_s + s.Numero)).trimmed();
-    TRegistroCNAB q(DescricoesDados::Registro(u"citibank", u"SegmentoQ"));
-    q << fpNumero << 2 * n + 2 << movimento << PessoaCitiBank(s.Pessoa) << OnlyNumber(s.CNPJCPF)
-      << s.NomeSacado << endereco << s.Bairro << cep.left(5) << cep.right(3) << s.Cidade << s.UF
-      << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+    TRegistroCNAB q(DescricoesDados::Registro(u"citibank", u"SegmentoQ"), Fontes(ATitulo));
+    q.Campo(u"lote.sequencia", 2 * n + 2)
+        .Campo(u"movimento", movimento)
+        .Campo(u"sacado.tipo_inscricao", PessoaCitiBank(s.Pessoa))
+        .Campo(u"sacado.endereco",
+               (s.Logradouro + (s.Numero.isEmpty() ? QString() : u", "_s + s.Numero)).trimmed())
+        .Campo(u"sacado.cep", cep.left(5))
+        .Campo(u"sacado.cep_sufixo", cep.right(3))
+        .Campo(u"avalista.tipo_inscricao", comAvalista ? PessoaCitiBank(a.Pessoa) : u"0"_s);
 
     fValorTotalDocs += t.ValorDocumento();
     return Linhas({p.Texto(), q.Texto()});
@@ -164,20 +151,13 @@ QString TVizeBancoCitiBank::GerarRegistroTrailler240(QStringList& ARemessa) {
         ~TZerarCiti() { total = 0; }
     } zerar{fValorTotalDocs};
     const qint64 itens = ARemessa.size();
-    TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"TrailerLote240"));
-    lote << fpNumero << 2 * itens << itens - 1 << CampoValorCurto(fValorTotalDocs, 17);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"TrailerArquivo240"));
-    arquivo << fpNumero << 2 * itens + 2;
+    TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", 2 * itens)
+        .Campo(u"simples.titulos", itens - 1)
+        .Valor(u"simples.valor", fValorTotalDocs);
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", 2 * itens + 2);
     return Linhas({lote.Texto(), arquivo.Texto()});
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoCitiBank::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"),
-            &DescricoesDados::Registro(u"citibank", u"HeaderLote240"),
-            &DescricoesDados::Registro(u"citibank", u"SegmentoP"),
-            &DescricoesDados::Registro(u"citibank", u"SegmentoQ"),
-            &DescricoesDados::Registro(u"citibank", u"TrailerLote240"),
-            &DescricoesDados::Registro(u"citibank", u"TrailerArquivo240")};
 }
 
 } // namespace qelt::collection

@@ -19,7 +19,6 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     double ValorTotalDocs() const { return fValorTotalDocs; }
 

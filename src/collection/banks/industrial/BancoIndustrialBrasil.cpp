@@ -11,8 +11,6 @@
 #include "collection/Titulo.h"
 #include "collection/banks/abc/PlataformaABC.h"
 
-#include <algorithm>
-
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,16 +42,13 @@ QString TVizeBancoIndustrialBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitu
                                          CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum));
 }
 
-QString TVizeBancoIndustrialBrasil::DefineCarteiraCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString& carteira = ATitulo->Carteira();
-    if (carteira == u"D" || carteira == u"4") return u"110"_s;
-    if (carteira == u"6") return u"121"_s;
-    return carteira;
-}
-
 QString TVizeBancoIndustrialBrasil::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    return CampoN(c.Agencia(), 4) + CampoN(DefineCarteiraCodigoBarras(ATitulo), 3) + CampoN(c.Operacao, 7) +
+    const QString& carteira = ATitulo->Carteira();
+    const QString carteiraCodigo = carteira == u"D" || carteira == u"4" ? u"110"_s
+                                   : carteira == u"6"                   ? u"121"_s
+                                                                        : carteira;
+    return CampoN(c.Agencia(), 4) + CampoN(carteiraCodigo, 3) + CampoN(c.Operacao, 7) +
            CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
 }
 
@@ -79,19 +74,11 @@ void TVizeBancoIndustrialBrasil::GerarRegistroHeader400(int, QStringList& ARemes
 void TVizeBancoIndustrialBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     aRemessa.append(
         PlataformaABC::Detalhe400(*this, *ATitulo, Cedente().CodigoCedente, qint64(aRemessa.size() + 1)));
-    MontarRegistroBeneficiarioFinal400(ATitulo, aRemessa);
-    if (ATitulo->ListaDadosNFe().Count() > 0) GerarRegistrosNFe(ATitulo, aRemessa);
-}
-
-void TVizeBancoIndustrialBrasil::MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo,
-                                                                    QStringList& aRemessa) {
     const QString tipo = ATitulo->Sacado.SacadoAvalista.Pessoa == pFisica ? u"03"_s : u"04"_s;
-    const QString registro = PlataformaABC::BeneficiarioFinal400(*ATitulo, tipo, qint64(aRemessa.size() + 1));
-    if (!registro.isEmpty()) aRemessa.append(registro);
-}
-
-void TVizeBancoIndustrialBrasil::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
+    const QString beneficiario =
+        PlataformaABC::BeneficiarioFinal400(*ATitulo, tipo, qint64(aRemessa.size() + 1));
+    if (!beneficiario.isEmpty()) aRemessa.append(beneficiario);
+    if (ATitulo->ListaDadosNFe().Count() > 0) PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
 }
 
 void TVizeBancoIndustrialBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
@@ -115,72 +102,27 @@ QList<const TDescricaoRegistro*> TVizeBancoIndustrialBrasil::DescricoesRegistros
 
 // --- code tables ---
 
-namespace {
-
-struct TOcorrenciaIndustrial {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* descricao;
-};
-
-const char* const kBaixaIndustrial[] = {"05", "06", "08"};
-const char* const kInstrucaoIndustrial[] = {"04", "05", "14", "19", "20", "21", "22", "26", "27", "28",
-                                            "29", "30", "36", "37", "38", "39", "40", "44", "51", "53",
-                                            "57", "AA", "AE", "AG", "AH", "AI", "AK", "AU", "AY", "CB",
-                                            "CT", "CW", "DO", "JK", "JQ", "JS", "JT"};
-const char* const kEntradaIndustrial[] = {
-    "03", "04", "05", "06", "08", "10", "14", "19", "20", "21", "22", "25", "26", "27", "28", "29", "30",
-    "36", "37", "38", "39", "42", "43", "44", "46", "51", "52", "53", "54", "55", "56", "57", "58", "60",
-    "87", "AA", "AB", "AE", "AG", "AH", "AI", "AJ", "AK", "AL", "AT", "AU", "AV", "AX", "AY", "BA", "BB",
-    "BC", "BD", "BE", "BF", "BG", "BH", "CC", "CD", "CE", "CF", "CG", "CH", "CJ", "CK", "CS", "DA", "DB",
-    "DC", "DD", "DE", "DG", "DH", "DI", "DJ", "DM", "DN", "DP", "DT", "EB", "G1", "G2", "G3", "G4", "HA",
-    "HB", "HC", "HD", "HF", "HG", "HH", "HI", "HJ", "HK", "HL", "HM", "HN", "IX", "JB", "JC", "JH", "JI"};
-
-template <size_t N> bool ListaIndustrial(const char* const (&lista)[N], const QString& codigo) {
-    return std::any_of(std::begin(lista), std::end(lista),
-                       [&codigo](const char* c) { return codigo == QLatin1StringView(c); });
-}
-
-} // namespace
-
 TVizeTipoOcorrencia TVizeBancoIndustrialBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const auto& o : TextosDados::Tabela<TOcorrenciaIndustrial>(u"industrial", u"kOcorrenciasIndustrial"))
-        if (o.codigo == CodOcorrencia) return o.tipo;
-    return toTipoOcorrenciaNenhum;
+    return TextosDados::TipoDoCodigo(u"industrial", u"kOcorrenciasIndustrial", CodOcorrencia,
+                                     toTipoOcorrenciaNenhum);
 }
 
 QString TVizeBancoIndustrialBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const auto& o : TextosDados::Tabela<TOcorrenciaIndustrial>(u"industrial", u"kOcorrenciasIndustrial"))
-        if (o.tipo == TipoOcorrencia) return QString::fromUtf8(o.descricao);
-    return u"Outras ocorrências"_s;
+    const auto* linha = TextosDados::LinhaDoTipo(u"industrial", u"kOcorrenciasIndustrial", TipoOcorrencia);
+    return linha ? QString::fromUtf8((*linha)[2]) : u"Outras ocorrências"_s;
 }
 
 QString TVizeBancoIndustrialBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                  const QString& CodMotivo) {
+    const QString tabela = TextosDados::CodigoDoTipo(u"industrial", u"TabelasMotivos", TipoOcorrencia, {});
+    if (tabela.isEmpty()) return {};
     bool numerico = false;
     const int numero = CodMotivo.toInt(&numerico);
     // A number is looked up in two digits ("5" and "05" are one code), letters as they are.
     const QString codigo = numerico ? CampoZ(numero, 2) : CodMotivo;
-    QString texto;
-    switch (TipoOcorrencia) {
-    case toRetornoBaixaRejeitada:
-        if (ListaIndustrial(kBaixaIndustrial, codigo))
-            texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kBaixasAutBank", codigo));
-        break;
-    case toRetornoInstrucaoRejeitada:
-        if (ListaIndustrial(kInstrucaoIndustrial, codigo))
-            texto =
-                QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kInstrucoesAutBank", codigo));
-        break;
-    case toRetornoRegistroRecusado:
-        if (ListaIndustrial(kEntradaIndustrial, codigo))
-            texto = QString::fromUtf8(TextosDados::TextoDoCodigo(u"industrial", u"kEntradasAutBank", codigo));
-        break;
-    default:
-        return {};
-    }
-    if (texto.isEmpty()) return PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s;
-    return codigo + u" - "_s + texto;
+    const char* texto = TextosDados::TextoDoCodigo(u"industrial", tabela, codigo);
+    if (!texto || !*texto) return PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s;
+    return codigo + u" - "_s + QString::fromUtf8(texto);
 }
 
 } // namespace qelt::collection

@@ -24,10 +24,6 @@ public:
     unsigned VariantesCNAB() const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
-    QString DefineCarteiraCodigoBarras(TVizeTitulo* ATitulo);
-    void MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo, QStringList& aRemessa);
-    void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);
-
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

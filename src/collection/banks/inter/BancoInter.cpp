@@ -12,6 +12,8 @@
 #include "collection/Titulo.h"
 
 #include <QDir>
+#include <map>
+#include <mutex>
 
 namespace qelt::collection {
 
@@ -19,30 +21,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoInter, cobBancoInter);
 
-namespace {
-
-// Itaú's CNAB 400 codes but a write-off's, with Inter's own reading of the return.
-const TTabelaOcorrencias& OcorrenciasInter() {
-    static const TTabelaOcorrencias tabela({{
-                                               {toRetornoBaixaSimples, 7},
-                                           }},
-                                           {{
-                                               {toRetornoRegistroConfirmado, 2},
-                                               {toRetornoRegistroRecusado, 3},
-                                               {toRetornoLiquidado, 6},
-                                               {toRetornoBaixaSimples, 7},
-                                           }},
-                                           {{2, "02-Entrada Confirmada"},
-                                            {3, "03-Entrada Rejeitada"},
-                                            {6, "06-Liquidação Normal"},
-                                            {7, "07-Baixa Simples"}},
-                                           2, toTipoOcorrenciaNenhum, TVizeBancoItau::CodigosOcorrencia400());
-    return tabela;
-}
-
-} // namespace
-
 TVizeBancoInter::TVizeBancoInter(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpPasta = u"inter"_s;
     fpDigito = 9;
     fpNome = u"INTER"_s;
     fpNumero = 77;
@@ -51,21 +31,6 @@ TVizeBancoInter::TVizeBancoInter(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoConta = 9;
     fpTamanhoCarteira = 3;
     fpCodigosMoraAceitos = u"012"_s;
-
-    TLeitura400& l = fpLeitura400;
-    l.seuNumero = {38, 25};
-    l.numeroDocumento = {98, 10};
-    l.ocorrencia = {90, 2};
-    l.dataOcorrencia = {92, 6};
-    l.vencimento = {119, 6};
-    l.valorDocumento = {125, 13};
-    l.valorRecebido = {160, 13};
-    l.carteira = {87, 3};
-    l.dataCredito = {173, 6};
-    for (TPosicao* p : {&l.valorIOF, &l.valorAbatimento, &l.valorDesconto, &l.valorMoraJuros,
-                        &l.valorOutrosCreditos, &l.valorPago, &l.valorDespesaCobranca, &l.valorOutrasDespesas,
-                        &l.liquidacaoBanco, &l.liquidacaoAgencia})
-        *p = {};
 }
 
 QString TVizeBancoInter::GetLocalPagamento() {
@@ -131,12 +96,27 @@ QString TVizeBancoInter::CalcularNomeArquivoRemessa() {
                                           : QDir(boleto.DirArqRemessa).filePath(boleto.NomeArqRemessa);
 }
 
-QString TVizeBancoInter::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return OcorrenciasInter().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+const TTabelaOcorrencias* TVizeBancoInter::TabelaOcorrencias() const {
+    return &OcorrenciasSobreItau(u"inter");
 }
 
-const TTabelaOcorrencias* TVizeBancoInter::TabelaOcorrencias() const {
-    return &OcorrenciasInter();
+const TTabelaOcorrencias& TVizeBancoInter::OcorrenciasSobreItau(QStringView pasta) {
+    static std::mutex guarda;
+    static std::map<QString, TTabelaOcorrencias> lidas;
+    const std::lock_guard trava(guarda);
+    auto it = lidas.find(pasta.toString());
+    if (it == lidas.end()) {
+        auto paraCodigo = TextosDados::Como<TOcorrenciaCodigo>(pasta, u"ParaCodigo");
+        const std::vector<TOcorrenciaCodigo>& itau = TVizeBancoItau::CodigosOcorrencia400();
+        paraCodigo.insert(paraCodigo.end(), itau.begin(), itau.end());
+        it = lidas
+                 .emplace(pasta.toString(),
+                          TTabelaOcorrencias::DeLinhas(
+                              std::move(paraCodigo), TextosDados::Como<TOcorrenciaCodigo>(pasta, u"ParaTipo"),
+                              TextosDados::Textos(pasta, u"Descricoes"), 2, toTipoOcorrenciaNenhum))
+                 .first;
+    }
+    return it->second;
 }
 
 QString TVizeBancoInter::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

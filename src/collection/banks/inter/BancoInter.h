@@ -13,7 +13,6 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
@@ -21,6 +20,9 @@ public:
     // Inter's motive text (BS2 answers with the same table); a code its group does not hold,
     // and any occurrence without a group, give the code in two digits and " - Outros Motivos".
     static QString DescricaoMotivo(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo);
+    // Itaú's CNAB 400 codes after the folder's own ("ParaCodigo" of its "textos.tsv"), read by
+    // its "ParaTipo" rows, described by its "Descricoes" (BS2 answers the same way); read once.
+    static const TTabelaOcorrencias& OcorrenciasSobreItau(QStringView pasta);
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
@@ -32,7 +34,6 @@ public:
     QString CalcularNomeArquivoRemessa() override;
 
     unsigned VariantesCNAB() const override { return vcRemessa400 | vcRetorno400; }
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     int NumeroRemessa() const { return fNumeroRemessa; }
 

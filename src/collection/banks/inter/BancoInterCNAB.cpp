@@ -2,12 +2,9 @@
 // the return read on the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/inter/BancoInter.h"
-
-#include <cmath>
 
 namespace qelt::collection {
 
@@ -17,47 +14,25 @@ namespace {
 
 // Texts joined by one blank, accents removed, runs of blanks reduced to one.
 QString JuntarEndereco(std::initializer_list<QString> partes) {
-    QStringList lista;
-    for (const QString& p : partes)
-        lista << p;
-    return TextoSemAcento(lista.join(u' ')).simplified();
+    return TextoSemAcento(QStringList(partes).join(u' ')).simplified();
 }
 
+// The bank's discount codes, by the order of TVizeTipoDesconto.
 QString DescontoInter(TVizeTipoDesconto tipo) {
-    switch (tipo) {
-    case tdValorFixoAteDataInformada:
-        return u"1"_s;
-    case tdValorAntecipacaoDiaCorrido:
-        return u"2"_s;
-    case tdValorAntecipacaoDiaUtil:
-        return u"3"_s;
-    case tdPercentualAteDataInformada:
-        return u"4"_s;
-    case tdPercentualSobreValorNominalDiaCorrido:
-        return u"5"_s;
-    case tdPercentualSobreValorNominalDiaUtil:
-        return u"6"_s;
-    default:
-        return u"0"_s;
-    }
+    constexpr QStringView kCodigos = u"01423560";
+    return tipo >= 0 && tipo < kCodigos.size() ? kCodigos.mid(tipo, 1).toString() : u"0"_s;
 }
 
 } // namespace
 
-QList<const TDescricaoRegistro*> TVizeBancoInter::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"inter", u"HeaderInter"),
-            &DescricoesDados::Registro(u"inter", u"DetalheInter"),
-            &DescricoesDados::Registro(u"inter", u"EmailAvalistaInter"),
-            &DescricoesDados::Registro(u"inter", u"TrailerInter")};
-}
-
 void TVizeBancoInter::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     fNumeroRemessa = NumeroRemessa;
-    TRegistroCNAB registro(DescricoesDados::Registro(u"inter", u"HeaderInter"));
-    registro << Cedente().Nome << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderInter"), Fontes());
+    registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
+// Refused also when the bank's layout is called directly, not only through the declared variants.
 QString TVizeBancoInter::GerarRegistroHeader240(int) {
     throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
 }
@@ -100,66 +75,81 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const bool multa = t.PercentualMulta > 0;
     const qint64 multaCentavos = RoundHalfEven(t.PercentualMulta * 100);
     const TVizeSacado& s = t.Sacado;
-    TRegistroCNAB registro(DescricoesDados::Registro(u"inter", u"DetalheInter"));
-    registro << t.Carteira().trimmed() << c.Conta() + c.ContaDigito << t.SeuNumero
-             << (!multa             ? u"0"_s
-                 : t.MultaValorFixo ? u"1"_s
-                                    : u"2"_s)
-             << (t.MultaValorFixo ? multaCentavos : 0) << (t.MultaValorFixo ? 0 : multaCentavos)
-             << (multa && t.DataMulta.isValid() ? FormatarData(t.DataMulta, u"ddmmyy"_s) : QString())
-             << nossoNumero << t.NumeroDocumento << FormatarData(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValorCurto(t.ValorDocumento(), 13) << diasLimite << especie << codigoMora
-             << (codigoMora == u"1" ? valorMora : u"0"_s) << (codigoMora == u"2" ? valorMora : u"0"_s)
-             << dataMora << DescontoInter(t.TipoDesconto) << CampoValorCurto(t.ValorDesconto, 13)
-             << dataDesconto << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
-             << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
-             << JuntarEndereco({s.Logradouro, s.Numero, s.Complemento, s.Bairro, s.Cidade, s.UF})
-             << OnlyNumber(s.CEP) << mensagem << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheInter"), Fontes(ATitulo));
+    registro.Campo(u"titulo.carteira", t.Carteira().trimmed())
+        .Campo(u"conta", c.Conta() + c.ContaDigito)
+        .Campo(u"multa.codigo", !multa ? u"0"_s : (t.MultaValorFixo ? u"1"_s : u"2"_s))
+        .Campo(u"multa.valor", t.MultaValorFixo ? multaCentavos : 0)
+        .Campo(u"multa.percentual", t.MultaValorFixo ? 0 : multaCentavos)
+        .Campo(u"multa.data",
+               multa && t.DataMulta.isValid() ? FormatarData(t.DataMulta, u"ddmmyy"_s) : QString())
+        .Campo(u"titulo.nosso_numero", nossoNumero)
+        .Campo(u"pagamento.dias_limite", diasLimite)
+        .Campo(u"titulo.especie", especie)
+        .Campo(u"juros.codigo", codigoMora)
+        .Campo(u"juros.valor", codigoMora == u"1" ? valorMora : u"0"_s)
+        .Campo(u"juros.percentual", codigoMora == u"2" ? valorMora : u"0"_s)
+        .Campo(u"juros.data", dataMora)
+        .Campo(u"desconto.codigo", DescontoInter(t.TipoDesconto))
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"desconto.data", dataDesconto)
+        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
+        .Campo(u"sacado.endereco",
+               JuntarEndereco({s.Logradouro, s.Numero, s.Complemento, s.Bairro, s.Cidade, s.UF}))
+        .Campo(u"mensagem", mensagem)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     if (!s.Email.isEmpty() || !a.CNPJCPF.isEmpty()) {
-        TRegistroCNAB tipo3(DescricoesDados::Registro(u"inter", u"EmailAvalistaInter"));
-        tipo3 << s.Email << (a.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(a.CNPJCPF)
-              << TextoSemAcento(a.NomeAvalista) << JuntarEndereco({a.Logradouro, a.Numero, a.Complemento})
-              << a.Bairro << OnlyNumber(a.CEP) << a.Cidade << a.UF << qint64(aRemessa.size() + 1);
+        TRegistroCNAB tipo3(RegistroDaPasta(u"EmailAvalistaInter"), Fontes(ATitulo));
+        tipo3.Campo(u"avalista.tipo_inscricao", a.Pessoa == pFisica ? u"01"_s : u"02"_s)
+            .Campo(u"avalista.nome", TextoSemAcento(a.NomeAvalista))
+            .Campo(u"avalista.endereco", JuntarEndereco({a.Logradouro, a.Numero, a.Complemento}))
+            .Campo(u"avalista.bairro", a.Bairro)
+            .Campo(u"avalista.cep", OnlyNumber(a.CEP))
+            .Campo(u"avalista.cidade", a.Cidade)
+            .Campo(u"avalista.uf", a.UF)
+            .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(tipo3.Texto()));
     }
 }
 
 void TVizeBancoInter::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"inter", u"TrailerInter"));
-    registro << qint64(ARemessa.size() - 1) << qint64(ARemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"TrailerInter"));
+    registro.Campo(u"remessa.detalhes", qint64(ARemessa.size() - 1))
+        .Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 // The return checks no beneficiary data: only the file date and the header's name.
 void TVizeBancoInter::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     const QString& header = ARetorno[0];
-    VIZeBoleto().DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    fNomeCedenteRetorno = Copy(header, 47, 30).trimmed();
+    VIZeBoleto().DataArquivo = DataDDMMYY(Ler(header, u"RetornoHeader400", u"arquivo.data"));
+    fNomeCedenteRetorno = Ler(header, u"RetornoHeader400", u"cedente.nome").trimmed().toString();
 }
 
 QStringView TVizeBancoInter::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                    const TLeitura400&) {
     const bool onze = VIZeBoleto().LerNossoNumeroCompleto || ATitulo->Carteira().trimmed() == u"112";
-    return CopyView(ALinha, 71, onze ? 11 : 10);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero").left(onze ? 11 : 10);
 }
 
 void TVizeBancoInter::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    TVizeBoleto& boleto = VIZeBoleto();
-    if (boleto.LeCedenteRetorno) {
+    auto ler = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave).toString(); };
+    if (VIZeBoleto().LeCedenteRetorno) {
         TVizeCedente& c = Cedente();
         c.Nome = fNomeCedenteRetorno;
-        c.SetAgencia(Copy(ALinha, 24, 4));
-        c.SetConta(Copy(ALinha, 28, 10));
+        c.SetAgencia(ler(u"agencia"));
+        c.SetConta(ler(u"conta"));
     }
     if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado)
-        t.DescricaoMotivoRejeicaoComando.append(Copy(ALinha, 241, 140));
+        t.DescricaoMotivoRejeicaoComando.append(ler(u"motivos"));
     t.EspecieDoc = u"DM"_s;
-    t.Sacado.NomeSacado = Copy(ALinha, 182, 40);
-    t.Sacado.CNPJCPF = Copy(ALinha, 227, 14).trimmed();
+    t.Sacado.NomeSacado = ler(u"sacado.nome");
+    t.Sacado.CNPJCPF = ler(u"sacado.documento").trimmed();
 }
 
 } // namespace qelt::collection

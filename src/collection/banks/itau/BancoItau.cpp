@@ -2,18 +2,14 @@
 // species and inscription codes, and the protest data both remittances share.
 #include "collection/banks/itau/BancoItau.h"
 #include "collection/BoletoUtil.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-
-#include <algorithm>
 
 namespace qelt::collection {
 
@@ -25,10 +21,10 @@ namespace {
 
 // Carteiras whose DAC covers only the carteira and the nosso número.
 bool CarteiraSemAgenciaConta(const QString& carteira) {
-    static const char* const kCarteiras[] = {"104", "105", "112", "113", "116", "117", "119", "126", "131",
-                                             "134", "135", "136", "145", "147", "150", "166", "168", "212"};
-    return std::any_of(std::begin(kCarteiras), std::end(kCarteiras),
-                       [&carteira](const char* c) { return carteira == QLatin1StringView(c); });
+    static const QStringList kCarteiras = {u"104"_s, u"105"_s, u"112"_s, u"113"_s, u"116"_s, u"117"_s,
+                                           u"119"_s, u"126"_s, u"131"_s, u"134"_s, u"135"_s, u"136"_s,
+                                           u"145"_s, u"147"_s, u"150"_s, u"166"_s, u"168"_s, u"212"_s};
+    return kCarteiras.contains(carteira);
 }
 
 struct TEspecieItau {
@@ -39,6 +35,7 @@ struct TEspecieItau {
 } // namespace
 
 TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpPasta = u"itau"_s;
     fpNumero = 341;
     fpDigito = 7;
     fpNome = u"BANCO ITAU SA"_s;
@@ -54,7 +51,6 @@ TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpModuloMultiplicadorFinal = 2;
     fpModuloMultiplicadorAtual = 2;
     fpCodigosMoraAceitos = u"123590919305"_s;
-    fpLeitura400 = LeituraItau400();
 }
 
 QString TVizeBancoItau::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
@@ -99,14 +95,8 @@ QString TVizeBancoItau::DefineEspecieDoc(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoItau::CodigoInscricaoSacado(TVizeTitulo* ATitulo) {
-    switch (ATitulo->Sacado.Pessoa) {
-    case pFisica:
-        return u"1"_s;
-    case pJuridica:
-        return u"2"_s;
-    default:
-        return u"9"_s;
-    }
+    const TVizePessoa pessoa = ATitulo->Sacado.Pessoa;
+    return pessoa == pFisica ? u"1"_s : (pessoa == pJuridica ? u"2"_s : u"9"_s);
 }
 
 QString TVizeBancoItau::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
@@ -152,10 +142,6 @@ int TVizeBancoItau::DefinePosicaoNossoNumeroRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 41 : 63;
 }
 
-int TVizeBancoItau::PosicaoCarteiraRetorno() {
-    return VIZeBoleto().LayoutRemessa == c240 ? 38 : 83;
-}
-
 QString TVizeBancoItau::ConvenioFormatado(int Tamanho) {
     return CampoB(Tamanho);
 }
@@ -178,10 +164,6 @@ QString TVizeBancoItau::ComplementoHeaderArquivo240() {
 
 // The agency digit is not part of Itaú's records.
 void TVizeBancoItau::EhObrigatorioAgenciaDV() {}
-
-QList<const TDescricaoRegistro*> TVizeBancoItau::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesDados::Lista(u"itau", u"Todas");
-}
 
 QString TVizeBancoItau::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const QString texto = TextosDados::Motivos(u"itau", u"Motivos").Texto(TipoOcorrencia, CodMotivo);

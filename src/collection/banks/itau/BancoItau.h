@@ -17,7 +17,6 @@ public:
     QString CodigoInscricaoSacado(TVizeTitulo* ATitulo) override;
     QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;
-    int PosicaoCarteiraRetorno() override;
     QString ConvenioFormatado(int Tamanho) override;
     QString DigitoAgenciaFormatado() override;
     QString DigitoContaFormatado() override;
@@ -36,7 +35,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // The company identified in the ordinary detail: 3/4 a guarantor's CPF/CNPJ, 1/2 the beneficiary.
     QString CodigoInscricaoEmpresa(TVizeTitulo* ATitulo);
@@ -65,7 +63,6 @@ protected:
     QString fDiasProtestoNegativacao = QStringLiteral("0");
 
 private:
-    static TLeitura400 LeituraItau400();
     void GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa, const QString& especie,
                                const QString& aceite, const QString& inscricaoSacado);
 };

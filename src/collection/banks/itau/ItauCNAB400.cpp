@@ -1,14 +1,10 @@
 // Itaú CNAB 400 remittance: header, the ordinary detail (record 1 with the fine, PIX and
 // e-mail records 2, 3 and 5) or the direct-collection detail (61 with its messages, 62).
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/itau/BancoItau.h"
-
-#include <algorithm>
 
 namespace qelt::collection {
 
@@ -17,14 +13,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 bool CarteiraCobrancaDireta(const QString& carteira) {
-    static const char* const kDiretas[] = {"102", "103", "107", "172", "173", "196"};
-    const QString c = carteira.trimmed();
-    return std::any_of(std::begin(kDiretas), std::end(kDiretas),
-                       [&c](const char* d) { return c == QLatin1StringView(d); });
+    static const QStringList kDiretas = {u"102"_s, u"103"_s, u"107"_s, u"172"_s, u"173"_s, u"196"_s};
+    return kDiretas.contains(carteira.trimmed());
 }
 
-QString EnderecoItau400(const QString& logradouro, const QString& numero, const QString& complemento) {
-    return logradouro + u' ' + numero + u' ' + complemento;
+// Street, number and complement as one address field.
+TPartes EnderecoItau400(const QString& logradouro, const QString& numero, const QString& complemento) {
+    return Juntos(logradouro, u" ", numero, u" ", complemento);
 }
 
 QString DataItau400(const QDate& data) {
@@ -46,32 +41,23 @@ QString TVizeBancoItau::CodigoInscricaoEmpresa(TVizeTitulo* ATitulo) {
         if (avalista.size() == 14) return u"4"_s;
         return u"9"_s;
     }
-    switch (Cedente().TipoInscricao()) {
-    case pFisica:
-        return u"1"_s;
-    case pJuridica:
-        return u"2"_s;
-    default:
-        return u"9"_s;
-    }
+    const TVizePessoaCedente tipo = Cedente().TipoInscricao();
+    return tipo == pFisica ? u"1"_s : (tipo == pJuridica ? u"2"_s : u"9"_s);
 }
 
 void TVizeBancoItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"itau", u"Header400"));
-    registro << OnlyNumber(c.Agencia()) << c.Conta() << c.ContaDigito << c.Nome << fpNome
-             << DataItau400(AgoraBoleto().date());
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    registro.Campo(u"conta", Cedente().Conta()).Data(u"arquivo.data", AgoraBoleto().date());
     AcrescentarItau(ARemessa, registro.Texto());
 }
 
 QString TVizeBancoItau::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
     const QStringList& mensagem = ATitulo->Mensagem;
     if (mensagem.isEmpty()) return {};
-    TRegistroCNAB registro(DescricoesDados::Registro(u"itau", u"Mensagem400"));
+    TRegistroCNAB registro(RegistroDaPasta(u"Mensagem400"));
     for (int i = 0; i < 5; ++i)
-        registro << mensagem.value(i);
-    registro << qint64(nRegistro + 1);
-    return registro.Texto();
+        registro.Campo(QStringLiteral("mensagem.%1").arg(i + 1), mensagem.value(i));
+    return registro.Campo(u"registro.sequencia", qint64(nRegistro + 1)).Texto();
 }
 
 void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -114,43 +100,63 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         return;
     }
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"itau", u"Detalhe400"));
-    detalhe << inscricaoEmpresa << documentoEmpresa << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta())
-            << c.ContaDigito << t.SeuNumero << PadLeft(t.NossoNumero(), 8, u'0') << t.Carteira() << movimento
-            << t.NumeroDocumento << DataItau400(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 13)
-            << especie << aceite << DataItau400(t.DataDocumento) << t.Instrucao1.trimmed()
-            << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto
-            << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 13) : QString(13, u'0'))
-            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13) << inscricaoSacado
-            << OnlyNumber(s.CNPJCPF) << s.NomeSacado << EnderecoItau400(s.Logradouro, s.Numero, s.Complemento)
-            << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << sacador << diasProtesto
-            << qint64(aRemessa.size() + 1);
+    TRegistroCNAB detalhe(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
+    detalhe.Campo(u"cedente.tipo_inscricao", inscricaoEmpresa)
+        .Campo(u"cedente.documento", documentoEmpresa)
+        .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
+        .Campo(u"movimento", movimento)
+        .Campo(u"titulo.especie", especie)
+        .Campo(u"titulo.aceite", aceite)
+        .Campo(u"instrucao.1", i1)
+        .Campo(u"instrucao.2", i2)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
+        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
+        .Campo(u"sacador", sacador)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     AcrescentarItau(aRemessa, detalhe.Texto());
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB multa(DescricoesDados::Registro(u"itau", u"Multa400"));
-        multa << (t.MultaValorFixo ? u"1"_s : u"2"_s) << DataCNABCurta(t.DataMulta, u"ddmmyyyy"_s)
-              << CampoValorCurto(t.PercentualMulta, 13) << qint64(aRemessa.size() + 1);
+        TRegistroCNAB multa(RegistroDaPasta(u"Multa400"));
+        multa.Campo(u"multa.codigo", t.MultaValorFixo ? u"1"_s : u"2"_s)
+            .Data(u"multa.data", t.DataMulta)
+            .Valor(u"multa.valor", t.PercentualMulta)
+            .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         AcrescentarItau(aRemessa, multa.Texto());
     }
 
     if (!c.PIX.Chave.isEmpty()) {
         const TVizeBoletoPIXQRCode* qr = t.QrCode();
         const QString txId = qr ? qr->txId : QString();
-        TRegistroCNAB pix(DescricoesDados::Registro(u"itau", u"Pix400"));
-        pix << (txId.isEmpty() ? c.PIX.Chave : QString()) << txId << qint64(aRemessa.size() + 1);
+        TRegistroCNAB pix(RegistroDaPasta(u"Pix400"));
+        pix.Campo(u"pix.chave", txId.isEmpty() ? c.PIX.Chave : QString())
+            .Campo(u"pix.location", txId)
+            .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(pix.Texto());
     }
 
     if (!s.Email.isEmpty() || !a.CNPJCPF.isEmpty()) {
-        TRegistroCNAB email(DescricoesDados::Registro(u"itau", u"Email400"));
-        email << s.Email << inscricaoAvalista << OnlyNumber(a.CNPJCPF)
-              << EnderecoItau400(a.Logradouro, a.Numero, a.Complemento) << a.Bairro << OnlyNumber(a.CEP)
-              << a.Cidade << a.UF << (t.ValorDesconto2 > 0 ? DataItau400(t.DataDesconto2) : CampoB(6))
-              << (t.ValorDesconto2 > 0 ? CampoValor(t.ValorDesconto2, 13) : CampoB(13))
-              << (t.ValorDesconto3 > 0 ? DataItau400(t.DataDesconto3) : CampoB(6))
-              << (t.ValorDesconto3 > 0 ? CampoValor(t.ValorDesconto3, 13) : CampoB(13))
-              << qint64(aRemessa.size() + 1);
+        auto desconto = [](double valor, const QDate& data) {
+            return std::pair(valor > 0 ? DataItau400(data) : CampoB(6),
+                             valor > 0 ? CampoValor(valor, 13) : CampoB(13));
+        };
+        const auto [data2, valor2] = desconto(t.ValorDesconto2, t.DataDesconto2);
+        const auto [data3, valor3] = desconto(t.ValorDesconto3, t.DataDesconto3);
+        TRegistroCNAB email(RegistroDaPasta(u"Email400"), Fontes(ATitulo));
+        email.Campo(u"avalista.tipo_inscricao", inscricaoAvalista)
+            .Campo(u"avalista.endereco", EnderecoItau400(a.Logradouro, a.Numero, a.Complemento))
+            .Campo(u"avalista.bairro", a.Bairro)
+            .Campo(u"avalista.cep", OnlyNumber(a.CEP))
+            .Campo(u"avalista.cidade", a.Cidade)
+            .Campo(u"avalista.uf", a.UF)
+            .Campo(u"desconto2.data", data2)
+            .Campo(u"desconto2.valor", valor2)
+            .Campo(u"desconto3.data", data3)
+            .Campo(u"desconto3.valor", valor3)
+            .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         AcrescentarItau(aRemessa, email.Texto());
     }
 }
@@ -159,17 +165,17 @@ void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aR
                                            const QString& especie, const QString& aceite,
                                            const QString& inscricaoSacado) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const int sequencia = int(aRemessa.size() + 1);
-    TRegistroCNAB direta(DescricoesDados::Registro(u"itau", u"Direta400"));
-    direta << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito << t.Carteira()
-           << PadLeft(t.NossoNumero(), 8, u'0') << MontarCampoNossoNumero(ATitulo).right(1)
-           << CampoValorCurto(t.ValorDocumento(), 13) << t.SeuNumero << DataItau400(t.Vencimento()) << especie
-           << aceite << DataItau400(t.DataDocumento) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
-           << s.NomeSacado << EnderecoItau400(s.Logradouro, s.Numero, s.Complemento) << s.Bairro
-           << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
-           << RemoverAcentos(t.LocalPagamento) << OnlyNumber(s.SacadoAvalista.CNPJCPF) << qint64(sequencia);
+    TRegistroCNAB direta(RegistroDaPasta(u"Direta400"), Fontes(ATitulo));
+    direta.Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 8, u'0'))
+        .Campo(u"titulo.nosso_numero.dv", MontarCampoNossoNumero(ATitulo).right(1))
+        .Campo(u"titulo.especie", especie)
+        .Campo(u"titulo.aceite", aceite)
+        .Campo(u"sacado.tipo_inscricao", inscricaoSacado)
+        .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
+        .Campo(u"local_pagamento", RemoverAcentos(t.LocalPagamento))
+        .Campo(u"registro.sequencia", qint64(sequencia));
     AcrescentarItau(aRemessa, direta.Texto());
     const QString mensagens = MontaInstrucoesCNAB400(ATitulo, sequencia);
     if (!mensagens.isEmpty()) AcrescentarItau(aRemessa, mensagens);

@@ -13,10 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QDate DataRetornoItau(const QString& linha, int pos) {
-    return DataDDMMYY(Copy(linha, pos, 6));
-}
-
 void MotivoItau(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
     titulo->MotivoRejeicaoComando.append(codigo);
     titulo->DescricaoMotivoRejeicaoComando.append(descricao);
@@ -24,30 +20,24 @@ void MotivoItau(TVizeTitulo* titulo, const QString& codigo, const QString& descr
 
 } // namespace
 
-TLeitura400 TVizeBancoItau::LeituraItau400() {
-    TLeitura400 l;
-    l.carteira = {83, 3};
-    l.valorPago = {};
-    l.valorOutrasDespesas = {};
-    return l;
-}
-
 void TVizeBancoItau::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
     const QString& header = ARetorno[0];
     const QString detalhe = ARetorno.value(1);
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString agencia = Copy(header, 27, 4).trimmed();
-    const QString conta = Copy(header, 33, 5).trimmed();
-    const QString digitoConta = Copy(header, 38, 1);
-    const bool cpf = StrToIntDef(CopyView(detalhe, 2, 2), 0) == 1;
-    const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+    auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
+    const QString nome = ler(u"cedente.nome").trimmed();
+    const QString agencia = ler(u"agencia").trimmed();
+    const QString conta = ler(u"conta").trimmed();
+    const QString digitoConta = ler(u"conta.dv");
+    const bool cpf = StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0) == 1;
+    const QString documento =
+        Ler(detalhe, u"Retorno400", cpf ? u"cedente.cpf" : u"cedente.documento").toString();
 
     ValidarDadosRetorno(agencia, conta, documento);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
-    boleto.DataArquivo = DataRetornoItau(header, 95);
-    boleto.DataCreditoLanc = DataRetornoItau(header, 114);
+    boleto.NumeroArquivo = StrToIntDef(ler(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(ler(u"arquivo.data"));
+    boleto.DataCreditoLanc = DataDDMMYY(ler(u"credito.data"));
     cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
     cedente.Nome = nome;
     cedente.SetCNPJCPF(documento);
@@ -59,22 +49,24 @@ void TVizeBancoItau::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
 
 void TVizeBancoItau::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    t.Sacado.NomeSacado = Copy(ALinha, 325, 30);
-    t.EspecieDoc = CodEspecieToEspecieDoc(StrToIntDef(CopyView(ALinha, 174, 2), 0));
-    t.CodigoLiquidacao = Copy(ALinha, 393, 2);
+    auto ler = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave); };
+    t.Sacado.NomeSacado = ler(u"sacado.nome").toString();
+    t.EspecieDoc = CodEspecieToEspecieDoc(StrToIntDef(ler(u"titulo.especie"), 0));
+    t.CodigoLiquidacao = ler(u"liquidacao.codigo").toString();
     t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(t.CodigoLiquidacao);
-    if (StrToIntDef(CopyView(ALinha, 111, 6), 0) != 0) t.DataBaixa = DataRetornoItau(ALinha, 111);
+    if (StrToIntDef(ler(u"baixa.data"), 0) != 0) t.DataBaixa = DataDDMMYY(ler(u"baixa.data"));
 
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (tipo == toRetornoAlegacaoDoSacado || tipo == toRetornoInstrucaoCancelada ||
         tipo == toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente) {
-        const QString motivo = Copy(ALinha, 302, 4);
+        const QString motivo = ler(u"motivo.instrucao").toString();
         const int valor = StrToIntDef(motivo, 0);
         if (valor != 0) MotivoItau(ATitulo, motivo, CodMotivoRejeicaoToDescricao(tipo, valor));
         return;
     }
+    const QStringView motivos = ler(u"motivos");
     for (int k = 0; k < 4; ++k) {
-        const QString motivo = Copy(ALinha, 378 + 2 * k, 2);
+        const QString motivo = motivos.mid(2 * k, 2).toString();
         const int valor = StrToIntDef(motivo, 0);
         if (valor != 0) MotivoItau(ATitulo, motivo, CodMotivoRejeicaoToDescricao(tipo, valor));
     }
@@ -83,7 +75,8 @@ void TVizeBancoItau::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
 bool TVizeBancoItau::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) {
     if (tipo == u'3') {
         if (ATitulo)
-            if (TVizeBoletoPIXQRCode* qr = ATitulo->QrCode()) qr->emv = Copy(ALinha, 2, 390).trimmed();
+            if (TVizeBoletoPIXQRCode* qr = ATitulo->QrCode())
+                qr->emv = Ler(ALinha, u"RetornoPix400", u"pix.emv").trimmed().toString();
         return true;
     }
     return TVizeBancoClass::LerLinhaAdicional400(tipo, ALinha, ATitulo);

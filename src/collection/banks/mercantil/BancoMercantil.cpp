@@ -19,57 +19,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoMercantil, cobBancoMercantil);
 
 namespace {
 
-// The return codes; the texts go after the code and a hyphen.
-const TTabelaOcorrencias& OcorrenciasMercantil() {
-    static const std::initializer_list<TOcorrenciaCodigo> linhas = {
-        {toRetornoRegistroConfirmado, 2},
-        {toRetornoRegistroRecusado, 3},
-        {toRetornoBaixaTransferenciaParaDesconto, 4},
-        {toRetornoLiquidado, 6},
-        {toRetornoBaixaAutomatica, 9},
-        {toRetornoBaixadoViaArquivo, 10},
-        {toRetornoAbatimentoConcedido, 12},
-        {toRetornoAbatimentoCancelado, 13},
-        {toRetornoVencimentoAlterado, 14},
-        {toRetornoLiquidadoEmCartorio, 15},
-        {toRetornoChequePendenteCompensacao, 16},
-        {toRetornoProtestado, 19},
-        {toRetornoAlteracaoSeuNumero, 22},
-        {toRetornoDebitoEmConta, 23},
-        {toRetornoLiquidadoPorConta, 24},
-        {toRetornoBaixadoFrancoPagamento, 31},
-        {toRetornoAlteracaoInstrucao, 55},
-        {toRetornoSustacaoSolicitada, 56},
-        {toRetornoSegundaViaInstrumentoProtesto, 65},
-        {toRetornoTarifaInstrucao, 83},
-        {toRetornoBaixaPorProtesto, 85},
-    };
-    static const TTabelaOcorrencias tabela({linhas}, {linhas},
-                                           {{2, "Entrada confirmada"},
-                                            {3, "Entrada rejeitada"},
-                                            {4, "Transferência de contrato"},
-                                            {6, "Liquidado"},
-                                            {9, "Baixa Automática"},
-                                            {10, "Baixa pedido do cedente"},
-                                            {12, "Abatimento/Desconto concedido"},
-                                            {13, "Abatimento/Desconto cancelado"},
-                                            {14, "Alteração de vencimento"},
-                                            {15, "Liquidado em cartório"},
-                                            {16, "Liquidado com cheque a compensar"},
-                                            {19, "Alteração de instrução protesto"},
-                                            {22, "Alteração de seu número"},
-                                            {23, "Liquidado por débito em conta"},
-                                            {24, "Liquidado pelo Banco Correspondente"},
-                                            {31, "Baixa franco de pagamento"},
-                                            {55, "Instrução codificada"},
-                                            {56, "Sustar protesto e manter em carteira"},
-                                            {65, "Emissão de Segunda via de aviso"},
-                                            {83, "Cobrança automática de tarifas"},
-                                            {85, "Baixa de título protestado"}},
-                                           0, toTipoOcorrenciaNenhum);
-    return tabela;
-}
-
 QString ComandoMercantil(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"mercantil", u"ComandoMercantil", tipo, u"01");
 }
@@ -82,17 +31,12 @@ TVizeBancoMercantil::TVizeBancoMercantil(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpNumero = 389;
     fpTamanhoMaximoNossoNum = 6;
     fpTamanhoCarteira = 2;
+    fpPasta = u"mercantil"_s;
 }
 
 unsigned TVizeBancoMercantil::VariantesCNAB() const {
     // The bank has no CNAB 240 remittance of its own.
     return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoMercantil::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"),
-            &DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"),
-            &DescricoesDados::Registro(u"mercantil", u"TrailerMercantil400")};
 }
 
 QString TVizeBancoMercantil::Modalidade() const {
@@ -135,18 +79,15 @@ QString TVizeBancoMercantil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }
 
+const TTabelaOcorrencias* TVizeBancoMercantil::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"mercantil", u"Ocorrencias", u"TextosOcorrencias", 0,
+                                     toTipoOcorrenciaNenhum);
+}
+
+// A type the bank has no code for has none.
 QString TVizeBancoMercantil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const QString codigo = OcorrenciasMercantil().Codigo(TipoOcorrencia);
+    const QString codigo = TVizeBancoClass::TipoOcorrenciaToCod(TipoOcorrencia);
     return codigo == u"00" ? QString() : codigo;
-}
-
-TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return OcorrenciasMercantil().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoMercantil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    return CampoZ(codigo, 2) + u'-' + OcorrenciasMercantil().TextoDoCodigo(codigo);
 }
 
 TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -155,39 +96,40 @@ TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorr
 }
 
 void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"));
-    registro << OnlyNumber(c.Agencia()).left(4) << OnlyNumber(c.CNPJCPF()) << c.Nome
-             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"), Fontes());
+    registro.Campo(u"agencia", OnlyNumber(Cedente().Agencia()).left(4))
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const bool multa = t.PercentualMulta > 0;
-    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
-    const QString documentoCedente = OnlyNumber(c.CNPJCPF());
-    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"));
-    // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
-    registro << (multa ? u"092"_s : u"000"_s) << CampoValorCurto(t.PercentualMulta, 13)
-             << DataCNABCurta(t.Vencimento().addDays(1), u"ddmmyy"_s) << c.CodigoCedente << t.SeuNumero
-             << MontarBlocoNossoNumero(ATitulo) << documentoCedente << CampoValorCurto(t.ValorDocumento(), 10)
-             << ComandoMercantil(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << t.Instrucao1.left(2) << t.Instrucao2.left(2) << CampoValorCurto(t.ValorMoraJuros, 13)
-             << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
-             << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro
-             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"), Fontes(ATitulo));
+    registro.Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"092"_s : u"000"_s)
+        .Valor(u"multa.percentual", t.PercentualMulta)
+        .Data(u"multa.data", t.Vencimento().addDays(1))
+        .Campo(u"titulo.nosso_numero", MontarBlocoNossoNumero(ATitulo))
+        .Valor(u"titulo.valor_controle", t.ValorDocumento())
+        .Campo(u"movimento", ComandoMercantil(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"S"_s : u"N"_s)
+        .Campo(u"instrucao1", t.Instrucao1.left(2))
+        .Campo(u"instrucao2", t.Instrucao2.left(2))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", t.DataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
+                                         : s.Pessoa == pJuridica ? u"02"_s
+                                                                 : u"99"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + s.Numero)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(registro.TextoMaiusculo());
 }
 
 void TVizeBancoMercantil::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"TrailerMercantil400"));
-    registro << qint64(ARemessa.size() + 1);
+    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
     ARemessa.append(registro.Texto());
 }
 

@@ -10,8 +10,7 @@ public:
     explicit TVizeBancoMercantil(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
@@ -25,7 +24,6 @@ public:
     QString MontarBlocoNossoNumero(TVizeTitulo* ATitulo);
 
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 private:
     QString Modalidade() const;

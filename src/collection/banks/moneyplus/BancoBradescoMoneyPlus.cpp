@@ -6,7 +6,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
@@ -50,6 +49,7 @@ TVizeBancoBradescoMoneyPlus::TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner) : T
     fpModuloMultiplicadorFinal = 7;
     fpCodParametroMovimento = u"MX"_s;
     FDigitosSequencialArquivoRemessa = 7;
+    fpPasta = u"moneyplus"_s;
 }
 
 QString TVizeBancoBradescoMoneyPlus::DigitoFinalModulo() {
@@ -104,21 +104,28 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
                            : CodigoInscricaoAvalista(ATitulo) + CampoN(OnlyNumber(a.CNPJCPF), 14) +
                                  CampoA(a.NomeAvalista, 40);
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"moneyplus", u"DetalheMoneyPlus400"));
-    d << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-      << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito.trimmed() << t.SeuNumero
-      << (v2 ? u"274"_s : u"000"_s) << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 100)
-      << nosso << digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
-      << (v2 ? u"  "_s : IdentificacaoEmissaoBoleto(ATitulo) + u'N') << (v2 ? u" 01"_s : u"2  "_s)
-      << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-      << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-      << DefineEspecieDoc(ATitulo) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-      << (v2 ? u"    "_s : MontarInstrucoesProtesto400(ATitulo)) << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-      << CampoValorCurto(t.ValorAbatimento, 13) << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF)
-      << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Mensagem
-      << OnlyNumber(s.CEP) << fim << qint64(aRemessa.size() + 1);
+    TRegistroCNAB d(DescricoesDados::Registro(u"moneyplus", u"DetalheMoneyPlus400"), Fontes(ATitulo));
+    d.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"conta.dv", c.ContaDigito.trimmed())
+        .Campo(u"debito.banco", v2 ? u"274"_s : u"000"_s)
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.percentual", RoundHalfEven(multa * 100))
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Valor(u"desconto.por_dia", t.ValorDescontoAntDia)
+        .Campo(u"emissao_debito", v2 ? u"  "_s : IdentificacaoEmissaoBoleto(ATitulo) + u'N')
+        .Campo(u"rateio_operacao", v2 ? u" 01"_s : u"2  "_s)
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
+        .Campo(u"instrucoes", v2 ? u"    "_s : MontarInstrucoesProtesto400(ATitulo))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"sacado.mensagem", s.Mensagem)
+        .Campo(u"avalista_ou_mensagem", fim)
+        .Campo(u"registro.sequencia", aRemessa.size() + 1);
     QString detalhe = d.Texto();
     if (t.ListaDadosNFe().Count() > 0) detalhe += t.ListaDadosNFe()[0]->ChaveNFe;
     aRemessa.append(MaiusculasAZ(detalhe));
@@ -127,56 +134,50 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
     if (!mensagens.isEmpty()) aRemessa.append(MaiusculasAZ(mensagens));
     if (a.NomeAvalista.isEmpty()) return;
     if (versao == 3) {
-        TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"PagadorMoneyPlus400"));
+        TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"PagadorMoneyPlus400"), Fontes(ATitulo));
         for (int i = 0; i < 4; ++i)
-            r << t.Mensagem.value(i);
-        r << s.Numero << s.Bairro << s.UF << s.Cidade << qint64(aRemessa.size() + 1);
+            r.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
+        r.Campo(u"registro.sequencia", aRemessa.size() + 1);
         aRemessa.append(MaiusculasAZ(r.Texto()));
     } else if (v2) {
         // City and state take 20 and 2 positions, so the record keeps its 400.
-        TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"AvalistaMoneyPlus400"));
-        r << a.Logradouro << OnlyNumber(a.CEP) << a.Cidade << a.UF << t.Carteira() << OnlyNumber(c.Agencia())
-          << c.Conta() << c.ContaDigito << t.NossoNumero() << digito << qint64(aRemessa.size() + 1);
+        TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"AvalistaMoneyPlus400"), Fontes(ATitulo));
+        r.Campo(u"avalista.endereco", a.Logradouro)
+            .Campo(u"avalista.cep", OnlyNumber(a.CEP))
+            .Campo(u"avalista.cidade", a.Cidade)
+            .Campo(u"avalista.uf", a.UF)
+            .Campo(u"conta", c.Conta())
+            .Campo(u"titulo.nosso_numero", t.NossoNumero())
+            .Campo(u"titulo.nosso_numero.dv", digito)
+            .Campo(u"registro.sequencia", aRemessa.size() + 1);
         aRemessa.append(MaiusculasAZ(r.Texto()));
     }
 }
 
 QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const int indice = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
     const qint64 base = qint64(qMax(0, indice)) * 3;
     const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const QString emissao = CodigoResponsavelEmissao();
-    const QDate vencimento = t.Vencimento();
-    const bool protesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
-    const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
-    auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
     const int banco = fpAOwner->Numero();
-
-    TRegistroCNAB p(DescricoesDados::Registro(u"bradesco", u"SegmentoP"));
-    p << banco << base + 1 << movimento << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.Conta()
-      << c.ContaDigito << t.Carteira() << t.NossoNumero() << CalcularDigitoVerificador(ATitulo)
-      << CodigoCaracteristicaTitulo(ATitulo) << emissao << emissao << t.NumeroDocumento
-      << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15) << DefineEspecieDoc(ATitulo)
-      << CodigoAceiteAN(ATitulo) << DataCNABCurta(t.DataDocumento) << CodigoMoraRemessa(ATitulo)
-      << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.ValorMoraJuros)
-      << CodigoDescontoRemessa(ATitulo) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << valor(t.ValorDesconto) << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15)
-      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
-      << (protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s) << (protesto ? t.DiasDeProtesto() : 0)
-      << (baixa ? u"1"_s : u"2"_s) << (baixa ? vencimento.daysTo(t.DataBaixa) : qint64(0));
+    const QString p = TVizeBancoBradesco::SegmentoP240(*this, ATitulo, banco, base + 1);
 
     const TVizeSacado& s = t.Sacado;
-    TRegistroCNAB q(DescricoesDados::Registro(u"moneyplus", u"SegmentoQMoneyPlus"));
-    q << banco << base + 2 << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
-      << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
-      << OnlyNumber(s.CEP) << s.Cidade << s.UF;
+    TRegistroCNAB q(DescricoesDados::Registro(u"moneyplus", u"SegmentoQMoneyPlus"), Fontes(ATitulo));
+    q.Campo(u"banco", banco)
+        .Campo(u"lote.sequencia", base + 2)
+        .Campo(u"movimento", movimento)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento);
 
-    TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"SegmentoRMoneyPlus"));
-    r << banco << base + 3 << movimento << CodigoMultaRemessa(ATitulo)
-      << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << valor(t.PercentualMulta);
-    return Linhas({p.Texto(), q.Texto(), r.Texto()});
+    TRegistroCNAB r(DescricoesDados::Registro(u"moneyplus", u"SegmentoRMoneyPlus"), Fontes(ATitulo));
+    r.Campo(u"banco", banco)
+        .Campo(u"lote.sequencia", base + 3)
+        .Campo(u"movimento", movimento)
+        .Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))
+        .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
+        .Campo(u"multa.valor", TVizeBancoBradesco::ValorOuZeros(t.PercentualMulta));
+    return Linhas({p, q.Texto(), r.Texto()});
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipo(int CodOcorrencia) {
@@ -202,15 +203,6 @@ TVizeTipoOcorrencia TVizeBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int 
 
 QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
     return OcorrenciasBradesco::CodigoRemessa(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoBradescoMoneyPlus::DescricoesRegistros() const {
-    return DescricoesBase::Todas() << &DescricoesDados::Registro(u"moneyplus", u"DetalheMoneyPlus400")
-                                   << &DescricoesDados::Registro(u"moneyplus", u"PagadorMoneyPlus400")
-                                   << &DescricoesDados::Registro(u"moneyplus", u"AvalistaMoneyPlus400")
-                                   << &DescricoesDados::Registro(u"bradesco", u"SegmentoP")
-                                   << &DescricoesDados::Registro(u"moneyplus", u"SegmentoQMoneyPlus")
-                                   << &DescricoesDados::Registro(u"moneyplus", u"SegmentoRMoneyPlus");
 }
 
 } // namespace qelt::collection

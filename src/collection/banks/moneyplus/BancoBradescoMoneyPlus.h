@@ -9,9 +9,12 @@ class TVizeBancoBradescoMoneyPlus : public TVizeBancoClass {
 public:
     explicit TVizeBancoBradescoMoneyPlus(TVizeBanco* AOwner);
 
+    // Bradesco's numbering and bar code
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    // code tables: Bradesco's occurrences and commands, the Cresol family's motives
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
@@ -19,11 +22,10 @@ public:
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
-    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
+    // the remittance's details (headers and trailers are the base's)
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 };
 
 } // namespace qelt::collection

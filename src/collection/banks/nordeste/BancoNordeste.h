@@ -19,10 +19,7 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
 
     // The operation type of a carteira ("01" gives "21", "I" gives "51"...).
@@ -36,9 +33,6 @@ protected:
                                       const TLeitura400& leitura) override;
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
-
-private:
-    int fSequencia = 1;
 };
 
 } // namespace qelt::collection

@@ -12,48 +12,31 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-TLeitura400 LeituraNordeste400() {
-    TLeitura400 l;
-    l.valorOutrosCreditos = {}; // 280 onwards are the rejection flags
-    l.valorPago = {};
-    l.carteira = {108, 1};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
-    l.dataCredito = {}; // only a liquidation carries it
-    return l;
-}
-
-} // namespace
-
-void TVizeBancoNordeste::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraNordeste400());
-}
-
 void TVizeBancoNordeste::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString agencia = Copy(header, 27, TamanhoAgencia()).trimmed();
-    const QString conta = Copy(header, 33, TamanhoConta()).trimmed();
-    const QString digito = Copy(header, 40, 1);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 109, 5), 0);
-    if (Copy(header, 95, 2) != u"00") boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    if (Copy(header, 120, 2) != u"00") boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 120, 6));
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(header, u"RetornoHeader400", chave).toString();
+    };
+    const QString agencia = cabecalho(u"agencia").trimmed();
+    const QString conta = cabecalho(u"conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    const QString dataArquivo = cabecalho(u"arquivo.data"), dataCredito = cabecalho(u"credito.data");
+    if (!dataArquivo.startsWith(u"00")) boleto.DataArquivo = DataDDMMYY(dataArquivo);
+    if (!dataCredito.startsWith(u"00")) boleto.DataCreditoLanc = DataDDMMYY(dataCredito);
 
     const QString detalhe = ARetorno.value(1);
-    const int tipoInscricao = StrToIntDef(CopyView(detalhe, 2, 2), 0);
-    const QString documento = tipoInscricao == 11 ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+    const int tipoInscricao = StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0);
+    const QString documento = Ler(detalhe, u"Retorno400", u"cedente.documento").toString();
 
-    ValidarDadosRetorno(agencia, conta, documento, false);
-    c.Nome = nome;
-    c.SetCNPJCPF(documento);
+    ValidarDadosRetorno(agencia, conta, tipoInscricao == 11 ? documento.right(11) : documento, false);
+    c.Nome = cabecalho(u"cedente.nome").trimmed();
+    c.SetCNPJCPF(tipoInscricao == 11 ? documento.right(11) : documento);
     c.SetAgencia(agencia);
     c.AgenciaDigito = u"0"_s;
     c.SetConta(conta);
-    c.ContaDigito = digito;
+    c.ContaDigito = cabecalho(u"conta.dv");
     if (tipoInscricao == 1 || tipoInscricao == 11)
         c.SetTipoInscricao(pFisica);
     else if (tipoInscricao == 2 || tipoInscricao == 14)
@@ -62,21 +45,23 @@ void TVizeBancoNordeste::LerCabecalhoRetorno400(const QStringList& ARetorno, con
 
 QStringView TVizeBancoNordeste::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                       const TLeitura400&) {
-    return CopyView(ALinha, 63, 7);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoNordeste::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     const bool liquidado = t.OcorrenciaOriginal.Tipo == toRetornoLiquidado;
-    for (int coluna = 280; coluna <= 356; ++coluna) {
-        // A liquidation carries its credit date where the flags of 296-301 would be.
-        if (liquidado && coluna >= 296 && coluna <= 301) continue;
-        if (Copy(ALinha, coluna, 1) == u"1")
-            t.DescricaoMotivoRejeicaoComando.append(MotivoRejeicaoColuna(coluna));
+    const TPosicao erros = Posicao(u"Retorno400", u"erros"),
+                   credito = Posicao(u"Retorno400", u"liquidacao.credito");
+    for (int coluna = erros.pos; coluna < erros.pos + erros.tamanho && coluna <= ALinha.size(); ++coluna) {
+        // A liquidation carries its credit date where the flags under it would be.
+        if (liquidado && coluna >= credito.pos && coluna < credito.pos + credito.tamanho) continue;
+        if (ALinha.at(coluna - 1) == u'1')
+            t.DescricaoMotivoRejeicaoComando.append(MotivoRejeicaoColuna(coluna - erros.pos + 280));
     }
-    if (liquidado && StrToIntDef(CopyView(ALinha, 296, 6), 0) != 0)
-        t.DataCredito = DataDDMMYY(Copy(ALinha, 296, 6));
+    const QString data = Ler(ALinha, u"Retorno400", u"liquidacao.credito").toString();
+    if (liquidado && StrToIntDef(data, 0) != 0) t.DataCredito = DataDDMMYY(data);
 }
 
 } // namespace qelt::collection

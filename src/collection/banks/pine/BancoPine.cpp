@@ -1,6 +1,5 @@
 // Banco Pine and Pine through Bradesco: numbering, bar codes, CNAB 400 records, return.
 #include "collection/banks/pine/BancoPine.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
@@ -8,7 +7,6 @@
 #include "collection/Boleto.h"
 #include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
@@ -22,50 +20,10 @@ QELT_REGISTRAR_BANCO(TVizeBancoPineBradesco, cobBancoPineBradesco);
 
 namespace {
 
-using TMotivoPine = TCodigoTexto;
-
-// Refused entries (03).
-template <class TLista> QString BuscarMotivoPine(const TLista& tabela, int codigo) {
-    for (const TCodigoTexto& m : tabela)
-        if (m.codigo == codigo) return QString::fromUtf8(m.texto);
-    return {};
-}
-
-QString ComandoPine(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"pine", u"ComandoPine", tipo, u"01");
-}
-
-QString EspeciePine(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"},
-                                               {"LC", "04"}, {"RE", "05"}, {"AS", "08"},
-                                               {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
-    const QString e = especie.trimmed();
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return especie;
-}
-
 QString EspecieDocRetornoPine(int codigo) {
-    switch (codigo) {
-    case 1:
-        return u"DM"_s;
-    case 2:
-        return u"NP"_s;
-    case 3:
-        return u"CH"_s;
-    case 4:
-        return u"LC"_s;
-    case 5:
-        return u"RE"_s;
-    case 8:
-        return u"AS"_s;
-    case 12:
-        return u"DS"_s;
-    case 31:
-        return u"CD"_s;
-    default:
-        return u"OU"_s;
-    }
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"pine", u"Especies"))
+        if (int(TextosDados::TColuna(l[1])) == codigo) return QString::fromUtf8(l[0]);
+    return u"OU"_s;
 }
 
 QString SlotNFePine(const TVizeDadosNFe* nfe) {
@@ -84,6 +42,7 @@ TVizeBancoPine::TVizeBancoPine(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 6;
     fpTamanhoCarteira = 3;
+    fpPasta = u"pine"_s;
 }
 
 unsigned TVizeBancoPine::VariantesCNAB() const {
@@ -136,13 +95,12 @@ QString TVizeBancoPine::CodigoEmissaoRemessa(TVizeTitulo*) {
 }
 
 void TVizeBancoPine::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
-    ATitulo->SetNossoNumero(Copy(ALinha, 63, 10));
+    ATitulo->SetNossoNumero(Ler(ALinha, u"Retorno400", u"titulo.nosso_numero").toString());
 }
 
 void TVizeBancoPine::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesDados::Registro(u"pine", u"Header400"));
-    r << c.CodigoCedente << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB r(RegistroDaPasta(u"Header400"), Fontes());
+    r.Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa = QStringList{MaiusculasAZ(r.Texto())};
 }
 
@@ -160,27 +118,35 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         multa = codigoMulta == u"1" ? RoundHalfEven(t.PercentualMulta * 100)
                                     : RoundHalfEven(t.PercentualMulta * 10000);
     }
-    const qint64 diasMulta =
-        t.PercentualMulta > 0 && t.DataMulta.isValid() ? qAbs(t.DataMulta.daysTo(vencimento)) : 0;
     const bool instrucao94 = t.Instrucao1.trimmed() == u"94" || t.Instrucao2.trimmed() == u"94";
-    const QString mensagemAvalista = instrucao94 ? t.Mensagem.value(0) : a.NomeAvalista;
-    const qint64 diasProtesto = t.DataProtesto().isValid() ? qAbs(t.DataProtesto().daysTo(vencimento)) : 0;
     const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
+    const char* especie = TextosDados::TextoDoCodigo(u"pine", u"Especies", t.EspecieDoc.trimmed());
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"pine", u"Detalhe400"));
-    d << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
-      << t.NumeroDocumento << MontarNossoNumeroRemessa(ATitulo) << codigoMulta << multa << diasMulta
-      << CodigoEmissaoRemessa(ATitulo) << ComandoPine(t.OcorrenciaOriginal.Tipo)
-      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << DataCNABCurta(vencimento, u"ddmmyy"_s)
-      << CampoValorCurto(t.ValorDocumento(), 13) << fpAOwner->Numero() << EspeciePine(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-      << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-      << CampoValorCurto(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << mensagemAvalista << diasProtesto
-      << qint64(aRemessa.size() + 1);
+    TRegistroCNAB d(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
+    d.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"titulo.nosso_numero", MontarNossoNumeroRemessa(ATitulo))
+        .Campo(u"multa.codigo", codigoMulta)
+        .Campo(u"multa.valor", multa)
+        .Campo(u"multa.dias", t.PercentualMulta > 0 && t.DataMulta.isValid()
+                                  ? qAbs(t.DataMulta.daysTo(vencimento))
+                                  : qint64(0))
+        .Campo(u"boleto.emissao", CodigoEmissaoRemessa(ATitulo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"pine", u"ComandoPine", t.OcorrenciaOriginal.Tipo, u"01"))
+        .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : t.EspecieDoc)
+        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Campo(u"instrucao.2", t.Instrucao2.trimmed())
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"mensagem.avalista", instrucao94 ? t.Mensagem.value(0) : a.NomeAvalista)
+        .Campo(u"protesto.dias",
+               t.DataProtesto().isValid() ? qAbs(t.DataProtesto().daysTo(vencimento)) : qint64(0))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(d.Texto()));
 
     const QStringList linhas = t.Mensagem.mid(instrucao94 ? 1 : 0, instrucao94 ? 4 : 5);
@@ -188,46 +154,46 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         QString texto;
         for (const QString& linha : linhas)
             texto += CampoA(linha, 69);
-        TRegistroCNAB m(DescricoesDados::Registro(u"pine", u"Mensagens400"));
-        m << texto << qint64(aRemessa.size() + 1);
+        TRegistroCNAB m(RegistroDaPasta(u"Mensagens400"));
+        m.Campo(u"mensagens", texto).Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }
     if (!fCorrespondente && !a.NomeAvalista.trimmed().isEmpty()) {
-        TRegistroCNAB r(DescricoesDados::Registro(u"pine", u"Avalista400"));
-        r << (a.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(a.CNPJCPF)
-          << a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento << a.Bairro << OnlyNumber(a.CEP)
-          << a.Cidade << a.UF << qint64(aRemessa.size() + 1);
+        TRegistroCNAB r(RegistroDaPasta(u"Avalista400"), Fontes(ATitulo));
+        r.Campo(u"avalista.tipo_inscricao", a.Pessoa == pFisica ? u"01"_s : u"02"_s)
+            .Campo(u"avalista.endereco", a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento)
+            .Campo(u"avalista.bairro", a.Bairro)
+            .Campo(u"avalista.cep", OnlyNumber(a.CEP))
+            .Campo(u"avalista.cidade", a.Cidade)
+            .Campo(u"avalista.uf", a.UF)
+            .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(r.Texto()));
     }
     const TVizeListadeNFes& nfes = t.ListaDadosNFe();
     for (int i = 0; i < nfes.Count(); i += 3) {
-        TRegistroCNAB n(DescricoesDados::Registro(u"pine", u"NotasFiscais400"));
+        TRegistroCNAB n(RegistroDaPasta(u"NotasFiscais400"));
         for (int k = i; k < i + 3; ++k)
-            n << SlotNFePine(k < nfes.Count() ? nfes[k] : nullptr);
-        n << qint64(aRemessa.size() + 1);
+            n.Campo(u"nota."_s + QString::number(k - i + 1),
+                    SlotNFePine(k < nfes.Count() ? nfes[k] : nullptr));
+        n.Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(n.Texto());
     }
-}
-
-void TVizeBancoPine::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesBase::Trailer400());
-    r << qint64(ARemessa.size() + 1);
-    ARemessa.append(r.Texto());
 }
 
 void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
     const QString& h = ARetorno[0];
-    if (StrToIntDef(CopyView(h, 77, 3), -1) != 643)
+    const auto cabecalho = [&](QStringView chave) { return Ler(h, u"RetornoHeader400", chave).toString(); };
+    if (StrToIntDef(cabecalho(u"banco"), -1) != 643)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do Banco Pine"_s);
-    const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
-    const QString nomeEmpresa = Copy(h, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
     const QString primeira = ARetorno.value(1);
-    const bool cpf = StrToIntDef(CopyView(primeira, 2, 2), 0) == 1;
-    const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
+    const bool cpf = StrToIntDef(Ler(primeira, u"Retorno400", u"cedente.tipo_inscricao"), 0) == 1;
+    const QString inscricao = Ler(primeira, u"Retorno400", u"cedente.documento").toString();
+    const QString documento = cpf ? inscricao.mid(3) : inscricao;
     ValidarDadosRetorno(QString(), QString(), documento, false);
     TVizeCedente& c = Cedente();
     if (!boleto.LeCedenteRetorno && codigoEmpresa != c.CodigoCedente.trimmed())
@@ -237,7 +203,7 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
     if (boleto.LeCedenteRetorno) {
         c.SetCNPJCPF(documento);
         c.CodigoCedente = codigoEmpresa;
-        c.Nome = nomeEmpresa;
+        c.Nome = cabecalho(u"cedente.nome").trimmed();
     }
 
     boleto.ListadeBoletos().Clear();
@@ -247,31 +213,34 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
             if (!linha.isEmpty()) NaoLida(boleto, i + 1, linha.at(0));
             continue;
         }
+        const auto campo = [&](QStringView chave) { return Ler(linha, u"Retorno400", chave).toString(); };
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.NumeroDocumento = Copy(linha, 38, 25);
-        t.SeuNumero = Copy(linha, 117, 10);
-        t.SetCarteira(Copy(linha, 83, 3));
-        t.EspecieDoc = EspecieDocRetornoPine(StrToIntDef(CopyView(linha, 174, 2), 0));
+        t.NumeroDocumento = campo(u"titulo.numero_documento");
+        t.SeuNumero = campo(u"titulo.seu_numero");
+        t.SetCarteira(campo(u"titulo.carteira"));
+        t.EspecieDoc = EspecieDocRetornoPine(StrToIntDef(campo(u"titulo.especie"), 0));
         LerNossoNumeroRetorno(linha, &t);
-        const QString carac = Copy(linha, 108, 1);
+        const QString carac = campo(u"titulo.caracteristica");
         t.CaracTitulo = carac == u"1"   ? tcSimples
                         : carac == u"2" ? tcVinculada
                         : carac == u"3" ? tcCaucionada
                                         : tcDireta;
-        t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-        t.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
-        t.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
-        t.ValorPago = ValorCentavos(Copy(linha, 254, 13));
-        t.ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
+        t.SetValorDocumento(ValorCentavos(campo(u"titulo.valor")));
+        t.ValorAbatimento = ValorCentavos(campo(u"titulo.abatimento"));
+        t.ValorDesconto = ValorCentavos(campo(u"titulo.desconto"));
+        t.ValorPago = ValorCentavos(campo(u"titulo.valor_pago"));
+        t.ValorMoraJuros = ValorCentavos(campo(u"titulo.juros"));
         t.ValorRecebido = t.ValorMoraJuros + t.ValorPago;
-        if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
-        if (Copy(linha, 386, 2) != u"00") t.DataCredito = DataDDMMYY(Copy(linha, 386, 6));
-        const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
+        if (const QString v = campo(u"titulo.vencimento"); !v.startsWith(u"00"))
+            t.SetVencimento(DataDDMMYY(v));
+        if (const QString d = campo(u"credito.data"); !d.startsWith(u"00")) t.DataCredito = DataDDMMYY(d);
+        const int codigo = StrToIntDef(campo(u"ocorrencia"), 0);
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
-        t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
+        t.DataOcorrencia = DataDDMMYY(campo(u"ocorrencia.data"));
         if (codigo == 3 || codigo == 15 || codigo == 16) {
+            const QString motivos = campo(u"motivos");
             for (int k = 0; k < 5; ++k) {
-                const QString motivo = Copy(linha, 378 + 2 * k, 2);
+                const QString motivo = motivos.mid(2 * k, 2);
                 const int numero = StrToIntDef(motivo, 0);
                 if (numero <= 0) continue;
                 t.MotivoRejeicaoComando.append(motivo);
@@ -282,34 +251,15 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
     }
 }
 
-TVizeTipoOcorrencia TVizeBancoPine::CodOcorrenciaToTipo(int CodOcorrencia) {
-    if (CodOcorrencia == 1) return toRetornoRegistroConfirmado;
-    return TextosDados::TipoDoCodigo(u"pine", u"kOcorrenciasPine", CodOcorrencia, toTipoOcorrenciaNenhum);
-}
-
-QString TVizeBancoPine::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"pine", u"kOcorrenciasPine", TipoOcorrencia);
-}
-
-QString TVizeBancoPine::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), -1);
-    return TextosDados::ColunaDoCodigo(u"pine", u"kOcorrenciasPine", codigo);
+// The code tables are data in the folder's "textos.tsv".
+const TTabelaOcorrencias* TVizeBancoPine::TabelaOcorrencias() const {
+    return &TextosDados::Ocorrencias(u"pine", u"Ocorrencias", u"TextosOcorrencias", 0,
+                                     toTipoOcorrenciaNenhum);
 }
 
 QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    QString texto;
-    if (TipoOcorrencia == toRetornoRegistroRecusado)
-        texto = BuscarMotivoPine(TextosDados::Textos(u"febraban", u"PineRecusas"), CodMotivo);
-    else if (TipoOcorrencia == toRetornoBaixaRejeitada)
-        texto =
-            BuscarMotivoPine(TextosDados::Tabela<TMotivoPine>(u"pine", u"kBaixaRejeitadaPine"), CodMotivo);
-    else if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
-        texto = BuscarMotivoPine(TextosDados::Textos(u"febraban", u"PineInstrucaoRejeitada"), CodMotivo);
+    const QString texto = TextosDados::Motivos(u"pine", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoPine::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"pine", u"Todas");
 }
 
 // --- Pine through Bradesco ---
@@ -359,7 +309,8 @@ QString TVizeBancoPineBradesco::CodigoEmissaoRemessa(TVizeTitulo*) {
 
 void TVizeBancoPineBradesco::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeBancoPine::LerNossoNumeroRetorno(ALinha, ATitulo);
-    ATitulo->NossoNumeroCorrespondente = Copy(ALinha, 95, fpTamanhoMaximoNossoNum);
+    ATitulo->NossoNumeroCorrespondente =
+        Ler(ALinha, u"Retorno400", u"titulo.nosso_numero_correspondente").toString();
 }
 
 } // namespace qelt::collection

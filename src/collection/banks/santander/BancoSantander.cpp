@@ -17,24 +17,10 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoSantander, cobSantander);
 
-namespace {
-
-struct TEspecieSantander {
-    const char* sigla;
-    const char* codigo240; // null: not a CNAB 240 species
-    const char* codigo400; // null: passed through
-};
-
-const TEspecieSantander kEspeciesSantander[] = {
-    {"DM", "02", "01"},    {"DS", "04", "06"},    {"NP", "12", "02"},     {"NR", "13", nullptr},
-    {"NS", nullptr, "03"}, {"RC", "17", "05"},    {"AP", "20", nullptr},  {"CH", "97", nullptr},
-    {"ND", "98", nullptr}, {"LC", nullptr, "07"}, {"BDP", nullptr, "08"}, {"BCC", nullptr, "19"}};
-
-} // namespace
-
 TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 7;
     fpNome = u"BANCO SANTANDER"_s;
+    fpPasta = u"santander"_s;
     fpNumero = 33;
     fpTamanhoMaximoNossoNum = 12;
     fpTamanhoCarteira = 3;
@@ -87,99 +73,41 @@ QString TVizeBancoSantander::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 QString TVizeBancoSantander::DefineEspecieDoc(TVizeTitulo* ATitulo) {
     const QString especie = ATitulo->EspecieDoc.trimmed();
-    if (Layout240()) {
-        for (const TEspecieSantander& e : kEspeciesSantander)
-            if (e.codigo240 && especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo240);
-        for (const TEspecieSantander& e : kEspeciesSantander)
-            if (e.codigo240 && ATitulo->EspecieDoc == QLatin1StringView(e.codigo240))
-                return ATitulo->EspecieDoc;
-        throw qelt::Exception(u"Espécie de documento informada incorretamente!"_s);
+    if (!Layout240()) {
+        const char* codigo = TextosDados::TextoDoCodigo(u"santander", u"Especies400", especie);
+        return codigo ? QString::fromLatin1(codigo) : ATitulo->EspecieDoc;
     }
-    for (const TEspecieSantander& e : kEspeciesSantander)
-        if (e.codigo400 && especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo400);
-    return ATitulo->EspecieDoc;
+    if (const char* codigo = TextosDados::TextoDoCodigo(u"santander", u"Especies240", especie))
+        return QString::fromLatin1(codigo);
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"Especies240"))
+        if (ATitulo->EspecieDoc == QLatin1StringView(l[1])) return ATitulo->EspecieDoc;
+    throw qelt::Exception(u"Espécie de documento informada incorretamente!"_s);
 }
 
 QString TVizeBancoSantander::CodEspecieDocToTipo(const QString& CodEspecie) {
-    switch (StrToIntDef(CodEspecie.trimmed(), 0)) {
-    case 1:
-        return u"DM"_s;
-    case 2:
-        return u"NP"_s;
-    case 3:
-        return u"NS"_s;
-    case 5:
-        return u"RC"_s;
-    case 6:
-        return u"DS"_s;
-    case 7:
-        return u"LS"_s;
-    case 8:
-        return u"BDP"_s;
-    case 19:
-        return u"BCC"_s;
-    default:
-        return {};
-    }
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"santander", u"EspeciesLidas"),
+                                                StrToIntDef(CodEspecie.trimmed(), 0)));
 }
 
+// By the order of the person kinds: individual, company, other, none.
 QString TVizeBancoSantander::CodigoInscricaoSacado(TVizeTitulo* ATitulo) {
-    switch (ATitulo->Sacado.Pessoa) {
-    case pFisica:
-        return u"01"_s;
-    case pJuridica:
-        return u"02"_s;
-    case pOutras:
-        return u"99"_s;
-    default:
-        return u"00"_s;
-    }
+    static const char* const kCodigos[] = {"01", "02", "99", "00"};
+    const int pessoa = ATitulo->Sacado.Pessoa;
+    return QString::fromLatin1(kCodigos[pessoa >= 0 && pessoa < 4 ? pessoa : 3]);
 }
 
+// By the order of the characteristics, from simple to special direct.
 QString TVizeBancoSantander::CodigoCaracteristicaTitulo(TVizeTitulo* ATitulo) {
-    switch (ATitulo->CaracTitulo) {
-    case tcVinculada:
-    case tcDireta:
-    case tcSimplesRapComReg:
-        return u"5"_s;
-    case tcCaucionada:
-        return u"3"_s;
-    case tcDescontada:
-        return u"4"_s;
-    case tcCaucionadaRapComReg:
-        return u"6"_s;
-    default:
-        return u"1"_s;
-    }
+    static const char kCodigos[] = "153415561";
+    const int caracteristica = ATitulo->CaracTitulo;
+    return QString(
+        QChar::fromLatin1(caracteristica >= 0 && caracteristica < 9 ? kCodigos[caracteristica] : '1'));
 }
 
+// Calendar days 1, working days 2.
 QString TVizeBancoSantander::CodigoOpcaoTitulo(TVizeTitulo* ATitulo) {
-    switch (ATitulo->TipoDiasProtesto()) {
-    case diCorridos:
-        return u"1"_s;
-    case diUteis:
-        return u"2"_s;
-    default:
-        return u"0"_s;
-    }
-}
-
-QString TVizeBancoSantander::DefineFormaCadastramento(TVizeTitulo*) {
-    return Cedente().TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s;
-}
-
-QString TVizeBancoSantander::DefineTipoDocumento(TVizeTitulo*) {
-    return Cedente().TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s;
-}
-
-QString TVizeBancoSantander::DefineCodigoCarteira(TVizeTitulo* ATitulo) {
-    const QString carteira = ATitulo->Carteira();
-    const bool c101 = carteira == u"101" || carteira == u"005";
-    if (c101 && Cedente().ResponEmissao == tbBancoEmite) return u"1"_s;
-    if (c101) return u"5"_s;
-    if (carteira == u"201" || carteira == u"006") return u"6"_s;
-    if (carteira == u"102" || carteira == u"004") return u"4"_s;
-    return carteira.isEmpty() ? u"0"_s : carteira.left(1);
+    const int dias = ATitulo->TipoDiasProtesto();
+    return dias == diCorridos || dias == diUteis ? QString::number(dias + 1) : u"0"_s;
 }
 
 QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
@@ -227,44 +155,17 @@ int TVizeBancoSantander::DefinePosicaoNossoNumeroRetorno() {
     return Layout240() ? 41 : 63;
 }
 
-QString TVizeBancoSantander::MontarMensagemSegmentoR(TVizeTitulo* ATitulo) {
-    const QStringList& m = ATitulo->Mensagem;
-    if (m.isEmpty()) return CampoB(80);
-    return CampoA(m[0], 40).left(40) + (m.size() > 1 ? CampoA(m[1], 40).left(40) : CampoB(40));
-}
-
-QString TVizeBancoSantander::MontarMensagemSegmentoS(TVizeTitulo* ATitulo) {
-    const QStringList& m = ATitulo->Mensagem;
-    if (m.size() <= 2) return CampoB(200);
-    QString texto;
-    for (int i = 2; i < qMin<int>(7, int(m.size())); ++i)
-        texto += CampoA(m[i], 40).left(40);
-    return CampoA(texto, 200).left(200);
-}
-
-// The code tables are data in the folder's "textos.tsv": occurrences with the type and text
-// of each layout, and codes of types with the code of each layout.
-TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
+// Each layout codes the types its own way.
+const TTabelaOcorrencias* TVizeBancoSantander::TabelaOcorrencias() const {
     const bool l240 = VIZeBoleto().LayoutRemessa == c240;
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"Ocorrencias"))
-        if (int(TextosDados::TColuna(l[0])) == CodOcorrencia) return TextosDados::TColuna(l[l240 ? 1 : 2]);
-    return toRetornoOutrasOcorrencias;
+    return &TextosDados::Ocorrencias(u"santander", l240 ? u"Codigos240" : u"Codigos400",
+                                     l240 ? u"Textos240" : u"Textos400", 2, toRetornoOutrasOcorrencias,
+                                     l240 ? u"Tipos240" : u"Tipos400");
 }
 
-QString TVizeBancoSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l =
-        TextosDados::LinhaDoTipo(u"santander", u"kCodigosSantander", TipoOcorrencia, 0);
-    return l ? CampoZ(int(TextosDados::TColuna((*l)[VIZeBoleto().LayoutRemessa == c240 ? 1 : 2])), 2)
-             : u"02"_s;
-}
-
-QString TVizeBancoSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
-    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const std::vector<const char*>& l : TextosDados::Linhas(u"santander", u"Ocorrencias"))
-        if (int(TextosDados::TColuna(l[0])) == codigo)
-            return QString::fromUtf8(l240 || l.size() < 5 ? l[3] : l[4]);
-    return {};
+// A code is told as its type only where that type's code is the code read.
+bool TVizeBancoSantander::CodOcorrenciaConhecido(int CodOcorrencia) {
+    return TipoOcorrenciaToCod(CodOcorrenciaToTipo(CodOcorrencia)).toInt() == CodOcorrencia;
 }
 
 QString TVizeBancoSantander::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {

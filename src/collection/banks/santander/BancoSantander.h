@@ -19,9 +19,8 @@ public:
     QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo) override;
     QStringView DefineNossoNumeroRetorno(const QString& Retorno) override;
     int DefinePosicaoNossoNumeroRetorno() override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
+    bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
@@ -38,15 +37,8 @@ public:
     void LerRetorno240(QStringList& ARetorno) override;
 
     static QString CodEspecieDocToTipo(const QString& CodEspecie);
-    QString DefineFormaCadastramento(TVizeTitulo* ATitulo);
-    QString DefineTipoDocumento(TVizeTitulo* ATitulo);
-    QString DefineCodigoCarteira(TVizeTitulo* ATitulo);
-    static QString MontarMensagemSegmentoR(TVizeTitulo* ATitulo);
-    static QString MontarMensagemSegmentoS(TVizeTitulo* ATitulo);
     void DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
                                     TVizeTitulo* ATitulo);
-
-    double TotalTitulos() const { return FvTotalTitulos; }
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
@@ -61,7 +53,6 @@ protected:
     double FvTotalTitulos = 0;
     // The sequence number of the last CNAB 240 record written in the lot.
     int fSequencia240 = 0;
-    int fTitulos240 = 0;
 
 private:
     bool Layout240();

@@ -3,6 +3,7 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/santander/BancoSantander.h"
@@ -14,10 +15,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString NumeroSantander(int numero, int largura) {
-    return CampoZ(numero, largura);
-}
 
 QString TipoChaveSantander(TVizePIXTipoChave tipo) {
     switch (tipo) {
@@ -41,18 +38,26 @@ QString TxIdSantander(TVizeTitulo* titulo) {
     return qr ? qr->txId : QString();
 }
 
-QString Data400(const QDate& data) {
-    return DataCNAB(data, u"ddmmyy"_s);
+QString FormaCadastramentoSantander(const TVizeCedente& c) {
+    return c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s;
+}
+
+QString TipoDocumentoSantander(const TVizeCedente& c) {
+    return c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s;
+}
+
+QString CodigoCarteiraSantander(const TVizeCedente& c, const QString& carteira) {
+    const bool c101 = carteira == u"101" || carteira == u"005";
+    if (c101 && c.ResponEmissao == tbBancoEmite) return u"1"_s;
+    if (c101) return u"5"_s;
+    if (carteira == u"201" || carteira == u"006") return u"6"_s;
+    if (carteira == u"102" || carteira == u"004") return u"4"_s;
+    return carteira.isEmpty() ? u"0"_s : carteira.left(1);
 }
 
 // Dates before 2000 (the zero date included) are written as zeros.
-QString Data400Desde2000(const QDate& data) {
-    return data.isValid() && data >= QDate(2000, 1, 1) ? Data400(data) : u"000000"_s;
-}
-
-void ConferirLarguraSantander(const QString& registro, int largura) {
-    if (registro.size() != largura)
-        throw qelt::Exception(QStringLiteral("Registro Santander com %1 posições").arg(registro.size()));
+QDate Desde2000(const QDate& data) {
+    return data.isValid() && data >= QDate(2000, 1, 1) ? data : QDate();
 }
 
 } // namespace
@@ -60,22 +65,22 @@ void ConferirLarguraSantander(const QString& registro, int largura) {
 QString TVizeBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     fSequencia240 = 0;
-    fTitulos240 = 0;
-    const QString hoje = DataCNAB(AgoraBoleto().date(), u"ddmmyyyy"_s);
+    const QDate hoje = AgoraBoleto().date();
     const QString inscricao = TipoInscricaoCedenteRemessa();
-    const QString documento = CampoN(OnlyNumber(c.CNPJCPF()), 15);
     const QString transmissao = PadLeft(c.CodigoTransmissao.left(15), 15, u' ');
-    QString arquivo = NumeroSantander(fpNumero, 3) + u"0000"_s + u"0"_s + CampoB(8) + inscricao + documento +
-                      transmissao + CampoB(25) + CampoA(c.Nome, 30) + CampoA(fpNome, 30) + CampoB(10) +
-                      u"1"_s + hoje + CampoB(6) + NumeroSantander(NumeroRemessa, 6) +
-                      NumeroSantander(fpLayoutVersaoArquivo, 3) + CampoB(74);
-    QString lote = NumeroSantander(fpNumero, 3) + u"0001"_s + u"1"_s + u"R"_s + u"01"_s + CampoB(2) +
-                   NumeroSantander(fpLayoutVersaoLote, 3) + CampoB(1) + inscricao + documento + CampoB(20) +
-                   transmissao + CampoB(5) + CampoA(c.Nome, 30) + CampoB(40) + CampoB(40) +
-                   NumeroSantander(NumeroRemessa, 8) + hoje + CampoB(41);
-    ConferirLarguraSantander(arquivo, 240);
-    ConferirLarguraSantander(lote, 240);
-    return arquivo + u"\r\n"_s + lote;
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"santander", u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"cedente.transmissao", transmissao)
+        .Data(u"arquivo.data", hoje)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
+    TRegistroCNAB lote(DescricoesDados::Registro(u"santander", u"HeaderLote240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"cedente.transmissao", transmissao)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", hoje);
+    return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -86,16 +91,14 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool comPix = c.PIX.TipoChavePIX != tchNenhuma;
     fpQtdRegsLote = registro ? (t.PercentualMulta != 0 ? 4 : 3) + (comPix ? 1 : 0) : 1;
     // The running count keeps files that mix commands or fines numbered 1..n.
-    auto inicio = [&](QChar segmento) {
-        ++fSequencia240;
-        return NumeroSantander(fpNumero, 3) + u"0001"_s + u"3"_s + NumeroSantander(fSequencia240, 5) +
-               segmento + u' ' + comando;
+    auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(DescricoesDados::Registro(u"santander", chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++fSequencia240).Campo(u"movimento", comando);
+        return r;
     };
 
     const QString agencia = PadLeft(OnlyNumber(c.Agencia()) + c.AgenciaDigito, 5, u'0');
     const QString conta = OnlyNumber(c.Conta()).right(9) + OnlyNumber(c.ContaDigito);
-    const QString conta9 = CampoA(conta.left(9), 9);
-    const QString contaDv = CampoA(conta.mid(9, 1), 1);
     QString nosso = PadLeft(t.NossoNumero(), 12, u'0') + CalcularDigitoVerificador(ATitulo);
     while (nosso.startsWith(u'0'))
         nosso.remove(0, 1);
@@ -104,63 +107,76 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const double moraTruncada = std::trunc(t.ValorMoraJuros * std::pow(10.0, fpCasasDecimaisMoraJuros)) /
                                 std::pow(10.0, fpCasasDecimaisMoraJuros);
     const QString codigoMora = moraTruncada > 0 ? CodigoMoraRemessa(ATitulo) : u"3"_s;
-    const QString dataMora =
-        moraTruncada > 0 ? DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) : u"00000000"_s;
-    const QString valorMora =
-        codigoMora == u"2" ? FormatarValorMoraJuros(15, ATitulo) : CampoValor(t.ValorMoraJuros, 15);
-    const QString diasBaixa =
-        t.DataBaixa.isValid() ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 2).left(2) : u"00"_s;
 
-    QString p = inicio(u'P') + agencia.left(4) + agencia.mid(4, 1) + conta9 + contaDv + conta9 + contaDv +
-                CampoB(2) + CampoN(nosso, 13) + CodigoCaracteristicaTitulo(ATitulo) +
-                DefineFormaCadastramento(ATitulo) + DefineTipoDocumento(ATitulo) + CampoB(2) +
-                CampoA(t.NumeroDocumento.left(15), 15) + DataCNAB(t.Vencimento(), u"ddmmyyyy"_s) +
-                CampoValor(t.ValorDocumento(), 15) + u"0000"_s + u"0"_s + CampoB(1) + CampoN(especie, 2) +
-                (t.Aceite == atSim ? u"A"_s : u"N"_s) + DataCNAB(t.DataDocumento, u"ddmmyyyy"_s) +
-                codigoMora + CampoN(dataMora, 8) + CampoN(valorMora, 15) + CodigoDescontoRemessa(ATitulo) +
-                CampoN(DefineDataDesconto(ATitulo, u"ddmmyyyy"_s), 8) + CampoValor(t.ValorDesconto, 15) +
-                CampoValor(t.ValorIOF, 15) + CampoValor(t.ValorAbatimento, 15) + CampoA(t.SeuNumero, 25) +
-                CampoA(protesto, 4) + u"0"_s + CampoN(diasBaixa, 2) + u"00"_s + CampoB(11);
-    ConferirLarguraSantander(p, 240);
-    QString texto = p;
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"agencia", agencia.left(4))
+        .Campo(u"agencia.dv", agencia.mid(4, 1))
+        .Campo(u"conta", conta.left(9))
+        .Campo(u"conta.dv", conta.mid(9, 1))
+        .Campo(u"conta_cobranca", conta.left(9))
+        .Campo(u"conta_cobranca.dv", conta.mid(9, 1))
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.caracteristica", CodigoCaracteristicaTitulo(ATitulo))
+        .Campo(u"cadastramento", FormaCadastramentoSantander(c))
+        .Campo(u"titulo.tipo_documento", TipoDocumentoSantander(c))
+        .Campo(u"titulo.especie", especie)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", codigoMora)
+        .Campo(u"juros.data",
+               moraTruncada > 0 ? DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) : u"00000000"_s)
+        .Campo(u"juros.valor",
+               codigoMora == u"2" ? FormatarValorMoraJuros(15, ATitulo) : CampoValor(t.ValorMoraJuros, 15))
+        .Campo(u"desconto.codigo", CodigoDescontoRemessa(ATitulo))
+        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"protesto.instrucoes", protesto)
+        .Campo(u"baixa.dias",
+               t.DataBaixa.isValid() ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 2).left(2) : u"00"_s);
+    QString texto = p.Texto();
     if (!registro) return texto;
 
     const TVizeSacado& s = t.Sacado;
     const QString cep = CampoN(OnlyNumber(s.CEP), 8);
-    QString q = inicio(u'Q') + CodigoInscricaoSacado(ATitulo).mid(1, 1) + CampoN(OnlyNumber(s.CNPJCPF), 15) +
-                CampoA(s.NomeSacado.trimmed(), 40) +
-                CampoA(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento, 40) +
-                CampoA(s.Bairro.trimmed(), 15) + cep.left(5) + cep.mid(5, 3) +
-                CampoA(s.Cidade.trimmed(), 15) + CampoA(s.UF, 2) + CodigoInscricaoAvalista(ATitulo) +
-                CampoN(OnlyNumber(s.SacadoAvalista.CNPJCPF), 15) + CampoA(s.SacadoAvalista.NomeAvalista, 40) +
-                u"000000000000"_s + CampoB(19);
-    ConferirLarguraSantander(q, 240);
-    texto += u"\r\n"_s + q;
+    TRegistroCNAB q = segmento(u"SegmentoQ");
+    q.Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo).mid(1, 1))
+        .Campo(u"sacado.nome", s.NomeSacado.trimmed())
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"sacado.bairro", s.Bairro.trimmed())
+        .Campo(u"sacado.cep", cep.left(5))
+        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
+        .Campo(u"sacado.cidade", s.Cidade.trimmed())
+        .Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo));
+    texto += u"\r\n"_s + q.Texto();
 
     if (t.PercentualMulta > 0) {
-        auto desconto = [&](TVizeTipoDesconto tipo, const QDate& data, double valor) {
+        TRegistroCNAB r = segmento(u"SegmentoR");
+        auto desconto = [&](int n, TVizeTipoDesconto tipo, const QDate& data, double valor) {
             const bool concede = tipo != tdNaoConcederDesconto;
-            return CampoA(TipoDescontoToString(tipo), 1) +
-                   (concede && data.isValid() ? DataCNAB(data, u"ddmmyyyy"_s) : u"00000000"_s) +
-                   (concede && valor > 0 ? CampoValor(valor, 15) : QString(15, u'0'));
+            const QString chave = u"desconto"_s + QString::number(n);
+            r.Campo(chave + u".codigo"_s, TipoDescontoToString(tipo))
+                .Data(chave + u".data"_s, concede ? data : QDate())
+                .Valor(chave + u".valor"_s, concede && valor > 0 ? valor : 0);
         };
-        QString r = inicio(u'R') + desconto(t.TipoDesconto2, t.DataDesconto2, t.ValorDesconto2) +
-                    desconto(t.TipoDesconto3, t.DataDesconto3, t.ValorDesconto3) +
-                    (t.MultaValorFixo ? u"1"_s : u"2"_s) + DataCNAB(t.DataMulta, u"ddmmyyyy"_s) +
-                    CampoValor(t.PercentualMulta, 15) + CampoB(10) + MontarMensagemSegmentoR(ATitulo) +
-                    CampoB(61);
-        ConferirLarguraSantander(r, 240);
-        texto += u"\r\n"_s + r;
+        desconto(2, t.TipoDesconto2, t.DataDesconto2, t.ValorDesconto2);
+        desconto(3, t.TipoDesconto3, t.DataDesconto3, t.ValorDesconto3);
+        r.Campo(u"multa.codigo", t.MultaValorFixo ? u"1"_s : u"2"_s)
+            .Data(u"multa.data", t.DataMulta)
+            .Valor(u"multa.valor", t.PercentualMulta)
+            .Campo(u"mensagem.1", t.Mensagem.value(0))
+            .Campo(u"mensagem.2", t.Mensagem.value(1));
+        texto += u"\r\n"_s + r.Texto();
     }
     if (comPix) {
-        QString y = inicio(u'Y') + u"03"_s + CampoB(61) + TipoChaveSantander(c.PIX.TipoChavePIX) +
-                    CampoA(c.PIX.Chave, 77) + CampoA(TxIdSantander(ATitulo), 35) + CampoB(47);
-        ConferirLarguraSantander(y, 240);
-        texto += u"\r\n"_s + y;
+        TRegistroCNAB y = segmento(u"SegmentoY03");
+        y.Campo(u"pix.tipo_chave", TipoChaveSantander(c.PIX.TipoChavePIX))
+            .Campo(u"pix.chave", c.PIX.Chave)
+            .Campo(u"pix.txid", TxIdSantander(ATitulo));
+        texto += u"\r\n"_s + y.Texto();
     }
-    QString sgm = inicio(u'S') + u"2"_s + MontarMensagemSegmentoS(ATitulo) + CampoB(22);
-    ConferirLarguraSantander(sgm, 240);
-    return texto + u"\r\n"_s + sgm;
+    TRegistroCNAB sgm = segmento(u"SegmentoS");
+    for (int i = 3; i <= 7; ++i)
+        sgm.Campo(u"mensagem."_s + QString::number(i), t.Mensagem.value(i - 1));
+    return texto + u"\r\n"_s + sgm.Texto();
 }
 
 QString TVizeBancoSantander::GerarRegistroTrailler240(QStringList&) {
@@ -169,103 +185,102 @@ QString TVizeBancoSantander::GerarRegistroTrailler240(QStringList&) {
     fpQtdRegsCobranca = 0;
     fpVlrRegsCobranca = 0;
     fSequencia240 = 0;
-    const QString lote = NumeroSantander(fpNumero, 3) + u"0001"_s + u"5"_s + CampoB(9) +
-                         NumeroSantander(registros + 2, 6) + CampoB(217);
-    const QString arquivo = NumeroSantander(fpNumero, 3) + u"9999"_s + u"9"_s + CampoB(9) + u"000001"_s +
-                            NumeroSantander(registros + 4, 6) + CampoB(211);
-    return lote + u"\r\n"_s + arquivo;
+    TRegistroCNAB lote(DescricoesDados::Registro(u"santander", u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", registros + 2);
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"santander", u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", registros + 4);
+    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 void TVizeBancoSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
     FvTotalTitulos = 0;
-    const QString header = u"01REMESSA01"_s + CampoA(u"COBRANCA"_s, 15) + CampoN(c.CodigoTransmissao, 20) +
-                           CampoA(c.Nome, 30) + NumeroSantander(fpNumero, 3) + CampoA(u"SANTANDER"_s, 15) +
-                           Data400(AgoraBoleto().date()) + QString(16, u'0') + CampoB(275) + u"000"_s +
-                           u"000001"_s;
-    ConferirLarguraSantander(header, 400);
-    ARemessa.append(Maiusculas(header));
+    TRegistroCNAB header(DescricoesDados::Registro(u"santander", u"Header400"), Fontes());
+    header.Campo(u"cedente.transmissao", Cedente().CodigoTransmissao)
+        .Data(u"arquivo.data", AgoraBoleto().date());
+    ARemessa.append(Maiusculas(header.Texto()));
 }
 
 void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const QString carteira = DefineCodigoCarteira(ATitulo);
+    const QString carteira = CodigoCarteiraSantander(c, t.Carteira());
     FvTotalTitulos += t.ValorDocumento();
     const QString digito = CalcularDigitoVerificador(ATitulo);
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const QString especie = DefineEspecieDoc(ATitulo);
     const QString diasProtesto = MontarInstrucoesProtesto400(ATitulo);
-    const QString inscricaoSacado = CodigoInscricaoSacado(ATitulo);
     const QString contaFim = c.Conta().right(1);
     const QString contaDv = c.ContaDigito.left(1);
-    auto sequencia = [&aRemessa] { return NumeroSantander(int(aRemessa.size()) + 1, 6); };
+    auto sequencia = [&aRemessa] { return qint64(aRemessa.size() + 1); };
     const bool multa = t.PercentualMulta > 0;
-    const QString codigoCarteira = QString::number(StrToIntDef(carteira, 0));
-    const TVizeSacado& s = t.Sacado;
 
-    const QString detalhe =
-        u"1"_s + (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) +
-        CampoN(OnlyNumber(c.CNPJCPF()).trimmed(), 14) + PadRight(c.CodigoTransmissao.trimmed(), 20, u'0') +
-        CampoA(t.SeuNumero, 25) + CampoN(PadLeft(t.NossoNumero(), 12, u'0').right(7), 7) + digito +
-        Data400Desde2000(t.DataAbatimento) + CampoB(1) + (multa ? u"4"_s : u"0"_s) +
-        CampoValor(t.PercentualMulta, 4) + u"00"_s + QString(13, u'0') + CampoB(4) +
-        (t.DataMulta.isValid() ? Data400(t.DataMulta) : u"000000"_s) + codigoCarteira.left(1) + comando +
-        CampoA(t.NumeroDocumento, 10) + Data400(t.Vencimento()) + CampoValor(t.ValorDocumento(), 13) +
-        u"033"_s + (carteira == u"5" ? CampoN(OnlyNumber(c.Agencia()) + c.AgenciaDigito, 5) : u"00000"_s) +
-        PadLeft(especie, 2, u' ') + u"N"_s + Data400(t.DataDocumento) + CampoN(t.Instrucao1.trimmed(), 2) +
-        CampoN(t.Instrucao2.trimmed(), 2) + CampoValor(t.ValorMoraJuros, 13) +
-        Data400Desde2000(t.DataDesconto) + CampoValor(t.ValorDesconto, 13) + CampoValor(t.ValorIOF, 13) +
-        CampoValor(t.ValorAbatimento, 13) + inscricaoSacado + CampoN(OnlyNumber(s.CNPJCPF), 14) +
-        CampoA(s.NomeSacado, 40) + CampoA(s.Logradouro + u' ' + s.Numero, 40) + CampoA(s.Bairro, 12) +
-        CampoA(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade, 15) + CampoA(s.UF, 2) + CampoB(30) + u" I"_s +
-        CampoA(contaFim, 1) + PadLeft(contaDv, 1, u' ') + CampoB(6) + diasProtesto + CampoB(1) + sequencia();
-    ConferirLarguraSantander(detalhe, 400);
-    aRemessa.append(Maiusculas(detalhe));
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"santander", u"Detalhe400"), Fontes(ATitulo));
+    detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s)
+        .Campo(u"cedente.transmissao", PadRight(c.CodigoTransmissao.trimmed(), 20, u'0'))
+        .Campo(u"titulo.nosso_numero", PadLeft(t.NossoNumero(), 12, u'0').right(7))
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Data(u"abatimento.data", Desde2000(t.DataAbatimento))
+        .Campo(u"multa.codigo", multa ? u"4"_s : u"0"_s)
+        .Valor(u"multa.valor", t.PercentualMulta)
+        .Data(u"multa.data", t.DataMulta)
+        .Campo(u"titulo.carteira", QString::number(StrToIntDef(carteira, 0)).left(1))
+        .Campo(u"movimento", comando)
+        .Campo(u"agencia_cobradora",
+               carteira == u"5" ? OnlyNumber(c.Agencia()) + c.AgenciaDigito : u"00000"_s)
+        .Campo(u"titulo.especie", PadLeft(especie, 2, u' '))
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Campo(u"instrucao.2", t.Instrucao2.trimmed())
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", Desde2000(t.DataDesconto))
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
+        .Campo(u"conta.final", contaFim)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", sequencia());
+    aRemessa.append(Maiusculas(detalhe.Texto()));
 
-    auto linha = [&t](int i) { return TextoSemAcento(t.Mensagem.value(i)); };
     auto mensagem = [&](int primeira) {
-        const QString registro = u"2"_s + CampoB(16) + CampoN(c.CodigoTransmissao, 20) + CampoB(10) +
-                                 u"01"_s + CampoA(linha(primeira), 50) + u"02"_s +
-                                 CampoA(linha(primeira + 1), 50) + u"02"_s + CampoA(linha(primeira + 2), 50) +
-                                 CampoB(179) + u"I"_s + CampoN(contaFim, 1) + CampoN(contaDv, 1) + CampoB(9) +
-                                 sequencia();
-        ConferirLarguraSantander(registro, 400);
-        aRemessa.append(Maiusculas(registro));
+        TRegistroCNAB registro(DescricoesDados::Registro(u"santander", u"Mensagem400"), Fontes(ATitulo));
+        registro.Campo(u"cedente.transmissao", c.CodigoTransmissao);
+        for (int i = 0; i < 3; ++i)
+            registro.Campo(u"mensagem."_s + QString::number(i + 1),
+                           TextoSemAcento(t.Mensagem.value(primeira + i)));
+        registro.Campo(u"conta.final", contaFim)
+            .Campo(u"conta.dv", contaDv)
+            .Campo(u"registro.sequencia", sequencia());
+        aRemessa.append(Maiusculas(registro.Texto()));
     };
     mensagem(0);
+    auto linha = [&t](int i) { return TextoSemAcento(t.Mensagem.value(i)); };
     if (!linha(3).isEmpty() || !linha(4).isEmpty() || !linha(5).isEmpty()) mensagem(3);
 
     if (c.PIX.TipoChavePIX != tchNenhuma) {
-        QString tipoPagamento;
-        switch (t.TipoPagamento) {
-        case tpAceita_Valores_entre_Minimo_Maximo:
-            tipoPagamento = u"02"_s;
-            break;
-        case tpNao_Aceita_Valor_Divergente:
-            tipoPagamento = u"03"_s;
-            break;
-        default:
-            // Only a minimum has no code of its own: any value is accepted.
-            tipoPagamento = u"01"_s;
-            break;
-        }
-        const QString pix = u"8"_s + tipoPagamento + CampoZ(t.QtdeParcelas, 2) + u"2"_s +
-                            CampoValor(t.ValorDocumento(), 13) + u"00000"_s +
-                            CampoValor(t.ValorDocumento(), 13) + u"00000"_s +
-                            TipoChaveSantander(c.PIX.TipoChavePIX) + CampoA(c.PIX.Chave, 77) +
-                            CampoA(TxIdSantander(ATitulo), 35) + CampoB(239) + sequencia();
-        ConferirLarguraSantander(pix, 400);
-        aRemessa.append(Maiusculas(pix));
+        // Only a minimum has no code of its own: any value is accepted.
+        const QString tipoPagamento = t.TipoPagamento == tpAceita_Valores_entre_Minimo_Maximo ? u"02"_s
+                                      : t.TipoPagamento == tpNao_Aceita_Valor_Divergente      ? u"03"_s
+                                                                                              : u"01"_s;
+        TRegistroCNAB pix(DescricoesDados::Registro(u"santander", u"Pix400"), Fontes(ATitulo));
+        pix.Campo(u"pix.tipo_pagamento", tipoPagamento)
+            .Campo(u"pix.parcelas", t.QtdeParcelas)
+            .Valor(u"valor.maximo", t.ValorDocumento())
+            .Valor(u"valor.minimo", t.ValorDocumento())
+            .Campo(u"pix.tipo_chave", TipoChaveSantander(c.PIX.TipoChavePIX))
+            .Campo(u"pix.chave", c.PIX.Chave)
+            .Campo(u"pix.txid", TxIdSantander(ATitulo))
+            .Campo(u"registro.sequencia", sequencia());
+        aRemessa.append(Maiusculas(pix.Texto()));
     }
 }
 
 void TVizeBancoSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
-    const int ultimo = StrToIntDef(CopyView(ARemessa.value(ARemessa.size() - 1), 395, 6), 0);
-    const QString trailer = u"9"_s + NumeroSantander(ultimo + 1, 6) + CampoValor(FvTotalTitulos, 13) +
-                            QString(374, u'0') + NumeroSantander(int(ARemessa.size()) + 1, 6);
-    ConferirLarguraSantander(trailer, 400);
-    ARemessa.append(trailer);
+    TRegistroCNAB trailer(DescricoesDados::Registro(u"santander", u"Trailer400"), Fontes());
+    trailer
+        .Campo(u"arquivo.registros",
+               StrToIntDef(CopyView(ARemessa.value(ARemessa.size() - 1), 395, 6), 0) + 1)
+        .Valor(u"arquivo.valor", FvTotalTitulos)
+        .Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
+    ARemessa.append(trailer.Texto());
 }
 
 } // namespace qelt::collection

@@ -13,29 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TLeitura240 LeituraSantander240() {
-    TLeitura240 l;
-    l.vencimento = {70, 8};
-    l.valorDocumento = {78, 15};
-    l.valorDespesaCobranca = {194, 15};
-    l.caracTitulo = {};
-    l.carteira = {54, 1};
-    l.motivos = 209;
-    l.valorPago = {78, 15};
-    l.valorRecebido = {93, 15};
-    l.segmentosU = u"U"_s;
-    return l;
-}
-
-TLeitura400 LeituraSantander400() {
-    TLeitura400 l;
-    l.carteira = {108, 1};
-    l.valorMoraJuros = {};
-    l.valorPago = {};
-    l.valorDespesaCobranca = {176, 13};
-    return l;
-}
-
 // As every layout of the frame: a document the beneficiary refuses is not taken.
 void GuardarDocumentoSantander(TVizeCedente& cedente, const QString& documento) {
     try {
@@ -50,43 +27,44 @@ void TVizeBancoSantander::LerRetorno240(QStringList& ARetorno) {
     if (ARetorno.isEmpty() || StrToIntDef(CopyView(ARetorno[0], 1, 3), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do banco"_s +
                               u"\r\n"_s + fpNome);
-    LerRetorno240Com(ARetorno, LeituraSantander240());
+    TLeitura240 leitura = LeituraDaTabela240();
+    leitura.segmentosU = u"U"_s;
+    LerRetorno240Com(ARetorno, leitura);
 }
 
 void TVizeBancoSantander::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeCedente& c = Cedente();
-    const QString& h = ARetorno[0];
-    const bool cpf = Copy(h, 17, 1) == u"1";
-    const QString documento = cpf ? Copy(h, 22, 11) : Copy(h, 19, 14);
-    const QString agencia = Copy(h, 33, 4);
-    const QString conta = PadLeft(OnlyNumber(Copy(h, 38, 9)), fpTamanhoConta, u'0');
+    auto campo = [&ARetorno, this](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader240", chave).toString();
+    };
+    const bool cpf = campo(u"cedente.tipo_inscricao") == u"1";
+    const QString documento = campo(cpf ? u"cedente.cpf" : u"cedente.cnpj");
+    const QString agencia = campo(u"agencia");
+    const QString conta = PadLeft(OnlyNumber(campo(u"conta")), fpTamanhoConta, u'0');
     ValidarDadosRetorno(agencia, conta, documento);
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     GuardarDocumentoSantander(c, documento);
     c.SetAgencia(agencia);
-    c.AgenciaDigito = Copy(h, 37, 1);
+    c.AgenciaDigito = campo(u"agencia.dv");
     c.SetConta(conta);
-    c.ContaDigito = Copy(h, 47, 1);
-    c.CodigoCedente = Copy(h, 53, 9);
-    c.Nome = Copy(h, 73, 30);
+    c.ContaDigito = campo(u"conta.dv");
+    c.CodigoCedente = campo(u"cedente.codigo");
+    c.Nome = campo(u"cedente.nome");
 }
 
 void TVizeBancoSantander::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
+    auto campo = [&ALinha, this](QStringView chave) { return Ler(ALinha, u"RetornoT", chave).toString(); };
     // Back to the remittance width after every detail, whatever the complete-number option read.
     fpTamanhoMaximoNossoNum = 12;
-    t.NumeroDocumento = Copy(ALinha, 55, 15);
-    t.SeuNumero = Copy(ALinha, 101, 25);
-    if (Copy(ALinha, 128, 1) == u"1") {
-        t.Sacado.Pessoa = pFisica;
-        t.Sacado.CNPJCPF = Copy(ALinha, 133, 11).trimmed();
-    } else {
-        t.Sacado.Pessoa = pJuridica;
-        t.Sacado.CNPJCPF = Copy(ALinha, 129, 15).trimmed();
-    }
-    t.Sacado.NomeSacado = Copy(ALinha, 144, 40).trimmed();
+    t.NumeroDocumento = campo(u"titulo.numero_documento");
+    t.SeuNumero = campo(u"titulo.seu_numero");
+    const bool cpf = campo(u"sacado.tipo_inscricao") == u"1";
+    t.Sacado.Pessoa = cpf ? pFisica : pJuridica;
+    t.Sacado.CNPJCPF = campo(cpf ? u"sacado.cpf" : u"sacado.documento").trimmed();
+    t.Sacado.NomeSacado = campo(u"sacado.nome").trimmed();
     t.OcorrenciaOriginal.Tipo = toRetornoOutrasOcorrencias;
-    DefineOcorrenciaRetorno240(Copy(ALinha, 16, 2), ALinha, ATitulo);
+    DefineOcorrenciaRetorno240(campo(u"ocorrencia"), ALinha, ATitulo);
 }
 
 void TVizeBancoSantander::DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
@@ -105,8 +83,9 @@ void TVizeBancoSantander::DefineOcorrenciaRetorno240(const QString& ACodOcorrenc
             t.OcorrenciaOriginal.Tipo = toRetornoLiquidadoAposBaixaOuNaoRegistro;
         else
             t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(cod.toInt());
+        const QStringView motivos = Ler(ALinha, u"RetornoT", u"motivos");
         for (int k = 0; k < 5; ++k) {
-            const QString motivo = Copy(ALinha, 209 + 2 * k, 2);
+            const QString motivo = motivos.mid(2 * k, 2).toString();
             const int valor = StrToIntDef(motivo, 0);
             if (valor <= 0) continue;
             t.MotivoRejeicaoComando.append(motivo);
@@ -125,9 +104,9 @@ bool TVizeBancoSantander::LerSegmentoAdicional240(QChar segmento, const QString&
                                                   TVizeTitulo* ATitulo) {
     // every Y is the layout's; only Y-03 carries what the title keeps
     if (segmento != u'Y') return false;
-    if (Copy(ALinha, 18, 2) != u"03") return true;
-    const QString url = Copy(ALinha, 82, 77).trimmed();
-    const QString txId = Copy(ALinha, 159, 35).trimmed();
+    if (Ler(ALinha, u"RetornoY", u"registro_opcional") != u"03") return true;
+    const QString url = Ler(ALinha, u"RetornoY", u"pix.url").trimmed().toString();
+    const QString txId = Ler(ALinha, u"RetornoY", u"pix.txid").trimmed().toString();
     if (!url.isEmpty() && !txId.isEmpty()) ATitulo->QrCode()->PIXQRCodeDinamico(url, txId, ATitulo);
     return true;
 }
@@ -140,7 +119,7 @@ void TVizeBancoSantander::LerRetorno400(QStringList& ARetorno) {
     const int numero = fpNumero;
     fpNumero = banco;
     try {
-        LerRetorno400Com(ARetorno, LeituraSantander400());
+        LerRetorno400Com(ARetorno, LeituraDaTabela400());
     } catch (...) {
         fpNumero = numero;
         throw;
@@ -151,46 +130,51 @@ void TVizeBancoSantander::LerRetorno400(QStringList& ARetorno) {
 void TVizeBancoSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
-    const QString& h = ARetorno[0];
+    auto cabecalho = [&ARetorno, this](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
     const QString d = ARetorno.value(1);
-    boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
+    auto detalhe = [&d, this](QStringView chave) { return Ler(d, u"Retorno400", chave).toString(); };
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
     boleto.DataCreditoLanc = boleto.DataArquivo;
-    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 392, 3), 0);
-    const bool cpf = StrToIntDef(CopyView(d, 2, 2), 0) == 1;
-    const QString documento = cpf ? Copy(d, 7, 11) : Copy(d, 4, 14);
-    const QString agencia = Copy(d, 18, 4).trimmed();
-    const QString conta = PadLeft(OnlyNumber(Copy(d, 22, 8).trimmed() + Copy(d, 384, 1)), 11, u'0');
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    const bool cpf = StrToIntDef(detalhe(u"cedente.tipo_inscricao"), 0) == 1;
+    const QString documento = detalhe(cpf ? u"cedente.cpf" : u"cedente.cnpj");
+    const QString agencia = detalhe(u"agencia").trimmed();
+    const QString conta =
+        PadLeft(OnlyNumber(detalhe(u"conta").trimmed() + detalhe(u"conta.final")), 11, u'0');
     ValidarDadosRetorno(agencia, conta, documento);
-    c.Nome = Copy(h, 47, 30).trimmed();
-    c.CodigoCedente = Copy(h, 109, 9);
+    c.Nome = cabecalho(u"cedente.nome").trimmed();
+    c.CodigoCedente = cabecalho(u"cedente.codigo");
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
     GuardarDocumentoSantander(c, documento);
     c.SetAgencia(agencia);
     c.AgenciaDigito = u"0"_s;
     c.SetConta(conta);
-    c.ContaDigito = Copy(d, 385, 1);
+    c.ContaDigito = detalhe(u"conta.dv");
 }
 
 QStringView TVizeBancoSantander::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                        const TLeitura400&) {
-    return CopyView(ALinha, 63, VIZeBoleto().LerNossoNumeroCompleto ? 8 : 7);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero")
+        .left(VIZeBoleto().LerNossoNumeroCompleto ? 8 : 7);
 }
 
 void TVizeBancoSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    t.EspecieDoc = CodEspecieDocToTipo(Copy(ALinha, 174, 2));
+    auto campo = [&ALinha, this](QStringView chave) { return Ler(ALinha, u"Retorno400", chave); };
+    t.EspecieDoc = CodEspecieDocToTipo(campo(u"titulo.especie").toString());
     t.ValorMoraJuros =
-        (StrToInt64Def(CopyView(ALinha, 202, 13), 0) + StrToInt64Def(CopyView(ALinha, 267, 13), 0)) / 100.0;
-    t.Aceite = Copy(ALinha, 294, 1) == u"N" ? atNao : atSim;
-    if (StrToInt64Def(CopyView(ALinha, 296, 6), 0) != 0)
-        t.DataCredito = DataDDMMYY(Copy(ALinha, 296, 6));
-    else
-        t.DataCredito = QDate();
-    t.Sacado.NomeSacado = Copy(ALinha, 302, 36);
-    if (StrToIntDef(CopyView(ALinha, 135, 2), 0) > 0) {
+        (StrToInt64Def(campo(u"juros.atraso"), 0) + StrToInt64Def(campo(u"juros.encargos"), 0)) / 100.0;
+    t.Aceite = campo(u"titulo.aceite") == u"N" ? atNao : atSim;
+    const QString credito = campo(u"credito.data").toString();
+    t.DataCredito = StrToInt64Def(credito, 0) != 0 ? DataDDMMYY(credito) : QDate();
+    t.Sacado.NomeSacado = campo(u"sacado.nome").toString();
+    if (StrToIntDef(campo(u"motivos.quantidade"), 0) > 0) {
+        const QStringView motivos = campo(u"motivos");
         for (int k = 0; k < 3; ++k) {
-            const QString motivo = Copy(ALinha, 137 + 3 * k, 3);
+            const QString motivo = motivos.mid(3 * k, 3).toString();
             if (motivo == u"   ") continue;
             t.MotivoRejeicaoComando.append(motivo);
             t.DescricaoMotivoRejeicaoComando.append(

@@ -2,7 +2,6 @@
 // code free field and the printed fields.
 #include "collection/banks/sicoob/BancoSicoob.h"
 #include "collection/BoletoUtil.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
@@ -34,7 +33,7 @@ QString SemZerosSicoob(const QString& texto) {
 } // namespace
 
 TVizeBancoSicoob::TVizeBancoSicoob(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 0;
+    fpPasta = u"sicoob"_s;
     fpNome = u"SICOOB"_s;
     fpNumero = 756;
     fpTamanhoMaximoNossoNum = 9;
@@ -97,10 +96,6 @@ QString TVizeBancoSicoob::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
                               : modalidade + PadLeft(codigo, 7, u'0') + PadLeft(nn.left(8), 8, u'0') +
                                     CampoZ(qMax(ATitulo->Parcela(), 1), 3);
     return PadLeft(carteira, 1, u'0') + PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + cauda;
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoSicoob::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"sicoob", u"Todas");
 }
 
 // The code tables are data in the folder's "textos.tsv" (the same for CNAB 240 and 400).

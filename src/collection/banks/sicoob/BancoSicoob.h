@@ -1,6 +1,9 @@
 #pragma once
 #include "collection/BancoClass.h"
 
+#include <QScopeGuard>
+#include <functional>
+
 namespace qelt::collection {
 
 // Sicoob (756): nosso número and its check digit in three layout-version modes (81, 810
@@ -29,7 +32,6 @@ public:
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
@@ -50,22 +52,8 @@ protected:
 
 private:
     // The nosso número read from a return: 8 characters (mode 810) or 7 (mode 81), with
-    // the layout version set to that mode while the file is read.
-    class TVersaoLeitura {
-    public:
-        TVersaoLeitura(TVizeBancoSicoob& banco, bool completo)
-            : fBanco(banco), fAnterior(banco.fpLayoutVersaoArquivo) {
-            banco.fpLayoutVersaoArquivo = completo ? 810 : 81;
-        }
-        ~TVersaoLeitura() { fBanco.fpLayoutVersaoArquivo = fAnterior; }
-        TVersaoLeitura(const TVersaoLeitura&) = delete;
-        TVersaoLeitura& operator=(const TVersaoLeitura&) = delete;
-
-    private:
-        TVizeBancoSicoob& fBanco;
-        int fAnterior;
-    };
-    bool LeNossoNumeroCompleto() const;
+    // the layout version set to that mode while the file is read (until the guard ends).
+    [[nodiscard]] QScopeGuard<std::function<void()>> VersaoDeLeitura();
 
     qint64 FNumeroSequencialRegistroNoLote = 0; // segments of the current CNAB 240 lot
     double fpValorTotalDocs = 0;                // documents of the current CNAB 240 file

@@ -19,13 +19,9 @@ QString ComandoSicoob400(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieSicoob400(const QString& especieDoc) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
     const QString especie = especieDoc.trimmed();
-    for (const auto& e : kEspecies)
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
+    for (const TCodigoTexto& e : TextosDados::Textos(u"sicoob", u"Especies400"))
+        if (especie == QLatin1StringView(e.texto)) return CampoZ(e.codigo, 2);
     return especie;
 }
 
@@ -38,15 +34,19 @@ QString MensagemSicoob400(const QStringList& mensagem) {
 
 } // namespace
 
-bool TVizeBancoSicoob::LeNossoNumeroCompleto() const {
-    return VIZeBoleto().LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810;
+QScopeGuard<std::function<void()>> TVizeBancoSicoob::VersaoDeLeitura() {
+    const int anterior =
+        std::exchange(fpLayoutVersaoArquivo,
+                      VIZeBoleto().LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810 ? 810 : 81);
+    return QScopeGuard<std::function<void()>>([this, anterior] { fpLayoutVersaoArquivo = anterior; });
 }
 
 void TVizeBancoSicoob::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sicoob", u"Header400"));
-    registro << u"COBRANÇA"_s << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.CodigoCedente.trimmed()
-             << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
+    registro.Campo(u"servico", u"COBRANÇA"_s)
+        .Campo(u"cedente.codigo", Cedente().CodigoCedente.trimmed())
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -56,25 +56,34 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString digito = CalcularDigitoVerificador(ATitulo);
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const QString agencia = OnlyNumber(c.Agencia());
-    const QString inscricaoSacado =
-        s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sicoob", u"Detalhe400"));
-    registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << agencia
-             << c.AgenciaDigito << OnlyNumber(c.Conta()).right(8) << c.ContaDigito << t.SeuNumero.trimmed()
-             << t.NossoNumero() + digito << qMax(t.Parcela(), 1)
-             << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s) << c.Modalidade.trimmed()
-             << ComandoSicoob400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento.trimmed()
-             << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-             << fpNumero << agencia << c.AgenciaDigito << EspecieSicoob400(t.EspecieDoc)
-             << (t.Aceite == atSim ? u"1"_s : u"0"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValorCurto(t.ValorMoraJuros, 6, 4)
-             << CampoValorCurto(t.PercentualMulta, 6, 4) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-             << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValorCurto(t.ValorDesconto, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF)
-             << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-             << s.UF << MensagemSicoob400(t.Mensagem) << t.DiasDeProtesto() << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
+    registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"conta", OnlyNumber(c.Conta()).right(8))
+        .Campo(u"titulo.seu_numero", t.SeuNumero.trimmed())
+        .Campo(u"titulo.nosso_numero", t.NossoNumero() + digito)
+        .Campo(u"titulo.parcela", qMax(t.Parcela(), 1))
+        .Campo(u"boleto.emissao", c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
+        .Campo(u"cedente.modalidade", c.Modalidade.trimmed())
+        .Campo(u"movimento", ComandoSicoob400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.numero_documento", t.NumeroDocumento.trimmed())
+        .Campo(u"cobradora.agencia", OnlyNumber(c.Agencia()))
+        .Campo(u"cobradora.agencia.dv", c.AgenciaDigito)
+        .Campo(u"titulo.especie", EspecieSicoob400(t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"1"_s : u"0"_s)
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Campo(u"instrucao.2", t.Instrucao2.trimmed())
+        .Campo(u"juros.valor", TValorCNAB{t.ValorMoraJuros, 6, 4})
+        .Campo(u"multa.valor", TValorCNAB{t.PercentualMulta, 6, 4})
+        .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Data(u"desconto.data", t.DataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao",
+               s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
+        .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
+        .Campo(u"mensagem", MensagemSicoob400(t.Mensagem))
+        .Campo(u"protesto.dias", t.DiasDeProtesto())
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -86,21 +95,10 @@ void TVizeBancoSicoob::LerRetorno400(QStringList& ARetorno) {
     if (!header.startsWith(u"02RETORNO"_s))
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     // The file is recognised by its first characters, not by the bank number.
-    struct TNumeroLido {
-        int& numero;
-        ~TNumeroLido() { numero = -1; }
-    } numeroLido{fNumeroArquivoLido};
-    fNumeroArquivoLido = StrToIntDef(CopyView(header, 77, 3), -1);
-
-    TLeitura400 l;
-    l.valorPago = {};
-    l.valorDespesaCobranca = {182, 7};
-    l.carteira = {107, 2};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
-    l.dataCredito = {176, 6};
-    TVersaoLeitura versao(*this, LeNossoNumeroCompleto());
-    LerRetorno400Com(ARetorno, l);
+    const auto esquecer = qScopeGuard([this] { fNumeroArquivoLido = -1; });
+    fNumeroArquivoLido = StrToIntDef(Ler(header, u"RetornoHeader400", u"banco"), -1);
+    const auto versao = VersaoDeLeitura();
+    LerRetorno400Com(ARetorno, LeituraDaTabela400());
 }
 
 int TVizeBancoSicoob::NumeroBancoRetorno() const {
@@ -111,24 +109,31 @@ void TVizeBancoSicoob::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     TVizeBoleto& boleto = VIZeBoleto();
     const QString& header = ARetorno[0];
     const QString detalhe = ARetorno.value(1);
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
-    boleto.DataCreditoLanc = DataDDMMYY(Copy(detalhe, 111, 6));
+    auto cabecalho = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave); };
+    auto doDetalhe = [&](QStringView chave) {
+        return Ler(detalhe, u"Retorno400", chave).trimmed().toString();
+    };
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    // The first detail's occurrence date is the date of the credit.
+    boleto.DataCreditoLanc = DataDDMMYY(Ler(detalhe, u"Retorno400", u"ocorrencia.data"));
     if (boleto.LeCedenteRetorno) {
         TVizeCedente& c = Cedente();
-        c.CodigoCedente = Copy(header, 32, 8).trimmed();
-        c.Nome = Copy(header, 47, 30).trimmed();
-        c.SetTipoInscricao(StrToIntDef(CopyView(detalhe, 2, 2), 0) == 11 ? pFisica : pJuridica);
-        c.SetCNPJCPF(Copy(detalhe, 4, 14).trimmed());
-        c.SetAgencia(Copy(detalhe, 18, 4).trimmed());
-        c.AgenciaDigito = Copy(detalhe, 22, 1).trimmed();
-        c.SetConta(Copy(detalhe, 23, 8).trimmed());
-        c.ContaDigito = Copy(detalhe, 31, 1).trimmed();
+        c.CodigoCedente = cabecalho(u"cedente.codigo").trimmed().toString();
+        c.Nome = cabecalho(u"cedente.nome").trimmed().toString();
+        c.SetTipoInscricao(StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0) == 11
+                               ? pFisica
+                               : pJuridica);
+        c.SetCNPJCPF(doDetalhe(u"cedente.documento"));
+        c.SetAgencia(doDetalhe(u"agencia"));
+        c.AgenciaDigito = doDetalhe(u"agencia.dv");
+        c.SetConta(doDetalhe(u"conta"));
+        c.ContaDigito = doDetalhe(u"conta.dv");
     }
 }
 
 QStringView TVizeBancoSicoob::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return CopyView(ALinha, 67, fpLayoutVersaoArquivo == 810 ? 8 : 7);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero").left(fpLayoutVersaoArquivo == 810 ? 8 : 7);
 }
 
 // This layout's CNAB 400 return carries no motives.

@@ -43,6 +43,7 @@ QString CodigoCedenteSicredi(const QString& codigo) {
 TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 10;
     fpNome = u"Sicredi"_s;
+    fpPasta = u"sicredi"_s;
     fpNumero = 748;
     fpTamanhoMaximoNossoNum = 5;
     fpTamanhoAgencia = 4;
@@ -139,24 +140,7 @@ QString TVizeBancoSicredi::TipoDescontoToString(TVizeTipoDesconto AValue) {
                    ? u"B"_s
                    : u"A"_s;
     }
-    switch (AValue) {
-    case tdValorFixoAteDataInformada:
-        return u"1"_s;
-    case tdPercentualAteDataInformada:
-        return u"2"_s;
-    case tdValorAntecipacaoDiaCorrido:
-        return u"3"_s;
-    case tdValorAntecipacaoDiaUtil:
-        return u"4"_s;
-    case tdPercentualSobreValorNominalDiaCorrido:
-        return u"5"_s;
-    case tdPercentualSobreValorNominalDiaUtil:
-        return u"6"_s;
-    case tdCancelamentoDesconto:
-        return u"7"_s;
-    default:
-        return u"0"_s;
-    }
+    return TVizeBancoClass::TipoDescontoToString(AValue);
 }
 
 QString TVizeBancoSicredi::DefineDataDesconto(TVizeTitulo* ATitulo, const QString& AFormat) {
@@ -168,36 +152,6 @@ QString TVizeBancoSicredi::DefineDataDesconto(TVizeTitulo* ATitulo, const QStrin
 }
 
 namespace {
-
-struct TOcorrenciaSicredi {
-    int codigo;
-    TVizeTipoOcorrencia tipo;
-    const char* descricao;
-};
-
-const TOcorrenciaSicredi* PorCodigoSicredi(const std::vector<TOcorrenciaSicredi>& tabela, int codigo) {
-    for (const TOcorrenciaSicredi& o : tabela)
-        if (o.codigo == codigo) return &o;
-    return nullptr;
-}
-
-// Some codes name their type in one direction only (code 08 of CNAB 400 reads as "other
-// occurrences", which has no code of its own); entries without a text are read-only.
-const TOcorrenciaSicredi* PorTipoSicredi(const std::vector<TOcorrenciaSicredi>& tabela,
-                                         TVizeTipoOcorrencia tipo) {
-    for (const TOcorrenciaSicredi& o : tabela)
-        if (o.tipo == tipo && o.descricao) return &o;
-    return nullptr;
-}
-
-// The occurrences of the layout's own table, then of the one both layouts share.
-const std::vector<TOcorrenciaSicredi>& OcorrenciasSicredi(bool c240) {
-    return TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", c240 ? QStringView(u"kOcorrenciasSicredi240")
-                                                                    : QStringView(u"kOcorrenciasSicredi400"));
-}
-const std::vector<TOcorrenciaSicredi>& OcorrenciasSicrediComuns() {
-    return TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns");
-}
 
 // Numbers match as numbers ("1" is "01"), letters as text.
 bool MesmoCodigoSicredi(const QString& lido, const char* codigo) {
@@ -283,27 +237,17 @@ QString TVizeBancoSicredi::Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QStr
     return grupo ? PadLeft(codigo, 2, u'0') + u" - Outros Motivos"_s : naoIdentificados;
 }
 
-TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const TOcorrenciaSicredi* o =
-        PorCodigoSicredi(OcorrenciasSicredi(VIZeBoleto().LayoutRemessa == c240), CodOcorrencia);
-    if (!o) o = PorCodigoSicredi(OcorrenciasSicrediComuns(), CodOcorrencia);
-    return o ? o->tipo : toRetornoOutrasOcorrencias;
+// Each layout has its own codes besides the common ones.
+const TTabelaOcorrencias* TVizeBancoSicredi::TabelaOcorrencias() const {
+    const bool c240Layout = VIZeBoleto().LayoutRemessa == c240;
+    return &TextosDados::Ocorrencias(u"sicredi", c240Layout ? u"Ocorrencias240" : u"Ocorrencias400",
+                                     c240Layout ? u"Textos240" : u"Textos400", 2, toRetornoOutrasOcorrencias,
+                                     c240Layout ? u"Tipos240" : u"Tipos400");
 }
 
-QString TVizeBancoSicredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const TOcorrenciaSicredi* o =
-        PorTipoSicredi(OcorrenciasSicredi(VIZeBoleto().LayoutRemessa == c240), TipoOcorrencia);
-    if (!o) o = PorTipoSicredi(OcorrenciasSicrediComuns(), TipoOcorrencia);
-    if (!o && TipoOcorrencia == toRetornoBaixado) return u"09"_s;
-    return o ? CampoZ(o->codigo, 2) : u"02"_s;
-}
-
-QString TVizeBancoSicredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    const TOcorrenciaSicredi* o =
-        PorCodigoSicredi(OcorrenciasSicredi(VIZeBoleto().LayoutRemessa == c240), codigo);
-    if (!o || !o->descricao) o = PorCodigoSicredi(OcorrenciasSicrediComuns(), codigo);
-    return o && o->descricao ? QString::fromUtf8(o->descricao) : u"02-Entrada Confirmada"_s;
+// A code read whose type has no text of its own is told by its number.
+bool TVizeBancoSicredi::CodOcorrenciaConhecido(int CodOcorrencia) {
+    return !TabelaOcorrencias()->TextoDoCodigo(CodOcorrencia).isEmpty();
 }
 
 TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
@@ -313,24 +257,9 @@ TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorren
 
 QString
 TVizeBancoSicredi::CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) {
-    switch (CompOcorrencia) {
-    case TCompDesconto:
-        return u"A"_s;
-    case TCompJurosDia:
-        return u"B"_s;
-    case TCompDescontoDiasAntecipacao:
-        return u"C"_s;
-    case TCompDataLimiteDesconto:
-        return u"D"_s;
-    case TCompCancelaProtestoAutomatico:
-        return u"E"_s;
-    case TCompCarteiraCobranca:
-        return u"F"_s;
-    case TCompCancelaNegativacaoAutomatica:
-        return u"G"_s;
-    default:
-        return u" "_s;
-    }
+    // A to G by the complement's order.
+    if (CompOcorrencia < TCompDesconto || CompOcorrencia > TCompCancelaNegativacaoAutomatica) return u" "_s;
+    return QString(QChar(u'A' + int(CompOcorrencia)));
 }
 
 QString TVizeBancoSicredi::CompOcorrenciaOutrosDadosToDescricao(

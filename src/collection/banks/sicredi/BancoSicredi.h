@@ -13,9 +13,8 @@ public:
     QString DefineDataDesconto(TVizeTitulo* ATitulo, const QString& AFormat) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoDescontoToString(TVizeTipoDesconto AValue) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
+    bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     QString
     CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) override;
     QString CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia) override;
@@ -27,7 +26,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QString CalcularNomeArquivoRemessa() override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;

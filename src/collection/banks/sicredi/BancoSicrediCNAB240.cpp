@@ -16,45 +16,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString MovimentoSicredi240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"sicredi", u"MovimentoSicredi240", tipo, u"01");
-}
-
-QString EspecieSicredi240(const QString& especie) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
-                     {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"}};
-    for (const auto& e : kEspecies)
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return u"99"_s;
-}
-
-QString InscricaoSicredi240(TVizePessoaCedente tipo) {
-    return tipo == pFisica ? u"1"_s : (tipo == pJuridica ? u"2"_s : u"9"_s);
-}
-
 QString PessoaSicredi240(TVizePessoa pessoa, const QString& outra) {
     return pessoa == pFisica ? u"1"_s : (pessoa == pJuridica ? u"2"_s : outra);
 }
 
-// The pre-issued kind has no code of its own: it is written as the co-operative's issue.
+// By the order of the issuers; the pre-issued kind is written as the co-operative's issue.
 QString EmissaoSicredi240(TVizeResponEmissao emissao) {
-    switch (emissao) {
-    case tbCliEmite:
-        return u"22"_s;
-    case tbBancoReemite:
-        return u"41"_s;
-    case tbBancoNaoReemite:
-        return u"52"_s;
-    default:
-        return u"11"_s;
-    }
-}
-
-QString DataOuZerosSicredi(const QDate& data) {
-    return data.isValid() ? DataCNAB(data) : u"00000000"_s;
+    static const char16_t* const kCodigos[] = {u"22", u"11", u"41", u"52"};
+    return QString::fromUtf16(emissao >= tbCliEmite && emissao <= tbBancoNaoReemite ? kCodigos[emissao]
+                                                                                    : u"11");
 }
 
 } // namespace
@@ -62,18 +32,19 @@ QString DataOuZerosSicredi(const QDate& data) {
 QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
-    const QString inscricao = InscricaoSicredi240(c.TipoInscricao());
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString agencia = OnlyNumber(c.Agencia());
-    const QString conta = OnlyNumber(c.Conta());
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"HeaderArquivo240"));
-    arquivo << inscricao << documento << agencia << conta
-            << (c.ContaDigito.isEmpty() ? u"0"_s : c.ContaDigito) << c.DigitoVerificadorAgenciaConta << c.Nome
-            << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"HeaderLote240"));
-    lote << fpLayoutVersaoLote << inscricao << documento << agencia << conta << c.ContaDigito
-         << c.DigitoVerificadorAgenciaConta << c.Nome << NumeroRemessa << hoje;
+    const QString inscricao = PessoaSicredi240(c.TipoInscricao(), u"9"_s);
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"conta.dv", c.ContaDigito.isEmpty() ? u"0"_s : c.ContaDigito)
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
+    TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"HeaderLote240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return (Linhas({arquivo.Texto(), lote.Texto()})).toUpper();
 }
 
@@ -85,7 +56,8 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool pix = !c.PIX.Chave.isEmpty();
     fpQtdRegsCobranca = pix ? 4 : 3;
     const qint64 base = qint64(VIZeBoleto().ListadeBoletos().IndexOf(ATitulo)) * fpQtdRegsCobranca;
-    const QString movimento = MovimentoSicredi240(t.OcorrenciaOriginal.Tipo);
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"sicredi", u"MovimentoSicredi240", t.OcorrenciaOriginal.Tipo, u"01");
 
     QString codigoProtesto = u"3"_s;
     qint64 diasProtesto = 0;
@@ -100,51 +72,74 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     }
     if (movimento == u"75" || movimento == u"76") codigoProtesto = u"9"_s;
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"sicredi", u"SegmentoP"));
-    p << base + 1 << movimento << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito
-      << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << TipoDocumentoCedenteRemessa()
-      << EmissaoSicredi240(c.ResponEmissao) << t.NumeroDocumento << DataCNABCurta(vencimento)
-      << CampoValorCurto(t.ValorDocumento(), 15) << EspecieSicredi240(t.EspecieDoc)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento) << CodigoMoraRemessa(ATitulo)
-      << DataOuZerosSicredi(t.DataMoraJuros) << CampoZCurto(RoundHalfEven(t.ValorMoraJuros * 100), 15)
-      << TipoDescontoToString(t.TipoDesconto) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << CampoValorCurto(t.ValorDesconto, 15) << CampoValorCurto(t.ValorIOF, 15)
-      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << codigoProtesto
-      << CampoZCurto(std::clamp<qint64>(diasProtesto, 0, 99), 2);
+    const char* especie = TextosDados::TextoDoCodigo(u"sicredi", u"Especies240", t.EspecieDoc);
+    TRegistroCNAB p(DescricoesDados::Registro(u"sicredi", u"SegmentoP"), Fontes(ATitulo));
+    p.Campo(u"lote.sequencia", base + 1)
+        .Campo(u"movimento", movimento)
+        .Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))
+        .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
+        .Campo(u"titulo.emissao_distribuicao", EmissaoSicredi240(c.ResponEmissao))
+        .Campo(u"titulo.especie", especie ? QString::fromLatin1(especie) : u"99"_s)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", CodigoMoraRemessa(ATitulo))
+        .Data(u"juros.data", t.DataMoraJuros)
+        .Campo(u"juros.valor", RoundHalfEven(t.ValorMoraJuros * 100))
+        .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
+        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"protesto.codigo", codigoProtesto)
+        .Campo(u"protesto.dias", CampoZ(std::clamp<qint64>(diasProtesto, 0, 99), 2));
 
     QString endereco = s.Logradouro;
     if (!s.Numero.isEmpty()) endereco += u", "_s + s.Numero;
     const QString cep = PadLeft(OnlyNumber(s.CEP), 8, u'0');
-    TRegistroCNAB q(DescricoesDados::Registro(u"sicredi", u"SegmentoQ"));
-    q << base + 2 << movimento << PessoaSicredi240(s.Pessoa, u"9"_s)
-      << (s.CNPJCPF.isEmpty() ? QString() : PadLeft(OnlyNumber(s.CNPJCPF), 15, u'0'))
-      << TextoSemAcento(s.NomeSacado) << endereco.trimmed() << TextoSemAcento(s.Bairro) << cep.left(5)
-      << cep.right(3) << TextoSemAcento(s.Cidade) << s.UF << PessoaSicredi240(av.Pessoa, u"0"_s)
-      << (av.CNPJCPF.isEmpty() ? QString() : PadLeft(OnlyNumber(av.CNPJCPF), 15, u'0'))
-      << TextoSemAcento(av.NomeAvalista);
+    auto documento = [](const QString& d) {
+        return d.isEmpty() ? QString() : PadLeft(OnlyNumber(d), 15, u'0');
+    };
+    TRegistroCNAB q(DescricoesDados::Registro(u"sicredi", u"SegmentoQ"), Fontes(ATitulo));
+    q.Campo(u"lote.sequencia", base + 2)
+        .Campo(u"movimento", movimento)
+        .Campo(u"sacado.tipo_inscricao", PessoaSicredi240(s.Pessoa, u"9"_s))
+        .Campo(u"sacado.documento", documento(s.CNPJCPF))
+        .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
+        .Campo(u"sacado.endereco", endereco.trimmed())
+        .Campo(u"sacado.bairro", TextoSemAcento(s.Bairro))
+        .Campo(u"sacado.cep", cep.left(5))
+        .Campo(u"sacado.cep_sufixo", cep.right(3))
+        .Campo(u"sacado.cidade", TextoSemAcento(s.Cidade))
+        .Campo(u"avalista.tipo_inscricao", PessoaSicredi240(av.Pessoa, u"0"_s))
+        .Campo(u"avalista.documento", documento(av.CNPJCPF))
+        .Campo(u"avalista.nome", TextoSemAcento(av.NomeAvalista));
 
-    TRegistroCNAB r(DescricoesDados::Registro(u"sicredi", u"SegmentoR"));
-    r << fpNumero << base + 3 << movimento << TipoDescontoToString(t.TipoDesconto2)
-      << (t.ValorDesconto2 == 0 ? u"00000000"_s : DataOuZerosSicredi(t.DataDesconto2))
-      << CampoValorCurto(t.ValorDesconto2, 15) << TipoDescontoToString(t.TipoDesconto3)
-      << (t.ValorDesconto3 == 0 ? u"00000000"_s : DataOuZerosSicredi(t.DataDesconto3))
-      << CampoValorCurto(t.ValorDesconto3, 15) << DataOuZerosSicredi(t.DataMulta)
-      << (t.PercentualMulta > 0 ? CampoZ(RoundHalfEven(t.PercentualMulta * 100), 15) : u"0"_s);
+    auto dataDesconto = [](double valor, const QDate& data) { return valor == 0 ? QDate() : data; };
+    TRegistroCNAB r(DescricoesDados::Registro(u"sicredi", u"SegmentoR"), Fontes(ATitulo));
+    r.Campo(u"lote.sequencia", base + 3)
+        .Campo(u"movimento", movimento)
+        .Campo(u"desconto2.codigo", TipoDescontoToString(t.TipoDesconto2))
+        .Data(u"desconto2.data", dataDesconto(t.ValorDesconto2, t.DataDesconto2))
+        .Valor(u"desconto2.valor", t.ValorDesconto2)
+        .Campo(u"desconto3.codigo", TipoDescontoToString(t.TipoDesconto3))
+        .Data(u"desconto3.data", dataDesconto(t.ValorDesconto3, t.DataDesconto3))
+        .Valor(u"desconto3.valor", t.ValorDesconto3)
+        .Data(u"multa.data", t.DataMulta)
+        .Campo(u"multa.valor", t.PercentualMulta > 0 ? RoundHalfEven(t.PercentualMulta * 100) : 0);
 
     QString texto = Linhas({p.Texto(), q.Texto(), r.Texto()});
     if (!pix) return texto.toUpper();
     // The key and the transaction id keep their case, so nothing is upper-cased.
-    TRegistroCNAB y(DescricoesDados::Registro(u"sicredi", u"SegmentoY04"));
-    y << fpNumero << base + 4 << c.PIX.Chave << (t.QrCode() ? t.QrCode()->txId : QString());
+    TRegistroCNAB y(DescricoesDados::Registro(u"sicredi", u"SegmentoY04"), Fontes(ATitulo));
+    y.Campo(u"lote.sequencia", base + 4)
+        .Campo(u"pix.chave", c.PIX.Chave)
+        .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString());
     return texto + u"\r\n"_s + y.Texto();
 }
 
 QString TVizeBancoSicredi::GerarRegistroTrailler240(QStringList& ARemessa) {
     const qint64 titulos = ARemessa.size() - 1;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"TrailerLote240"));
-    lote << fpNumero << titulos * fpQtdRegsCobranca + 2;
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"TrailerArquivo240"));
-    arquivo << titulos * fpQtdRegsCobranca + 4;
+    TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", titulos * fpQtdRegsCobranca + 2);
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", titulos * fpQtdRegsCobranca + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 

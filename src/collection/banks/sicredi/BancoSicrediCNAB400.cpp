@@ -17,19 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString ComandoSicredi400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"sicredi", u"ComandoSicredi400", tipo, u"01");
-}
-
 QString EspecieSicredi400(const QString& especie) {
-    static const struct {
-        const char* sigla;
-        const char* letra;
-    } kEspecies[] = {{"DMI", "A"}, {"DR", "B"}, {"NP", "C"}, {"NR", "D"},  {"NS", "E"},
-                     {"RC", "G"},  {"LC", "H"}, {"ND", "I"}, {"DSI", "J"}, {"OS", "K"}};
-    for (const auto& e : kEspecies)
-        if (especie.trimmed() == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.letra);
-    return u"A"_s;
+    const char* letra = TextosDados::TextoDoCodigo(u"sicredi", u"Especies400", especie.trimmed());
+    return letra ? QString::fromLatin1(letra) : u"A"_s;
 }
 
 // Two-digit fields (days, instalments) hold at most 99.
@@ -59,17 +49,12 @@ QString JuntarSicredi(std::initializer_list<QString> partes) {
     return TextoSemAcento(lista.join(u','));
 }
 
-QString LinhaSicredi(const QStringList& linhas, qsizetype i) {
-    return i < linhas.size() ? linhas[i] : QString();
-}
-
 } // namespace
 
 void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Header400"));
-    registro << c.CodigoCedente << OnlyNumber(c.CNPJCPF())
-             << DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s) << NumeroRemessa;
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Header400"), Fontes());
+    registro.Campo(u"arquivo.data", DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s))
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -85,8 +70,8 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     bool modalidadeOk = false;
     const int modalidade = c.Modalidade.trimmed().toInt(&modalidadeOk);
     const bool registrada = !modalidadeOk || modalidade == 1;
-    const QString tipoCobranca = registrada ? u"A"_s : u"C"_s;
-    const QString comando = ComandoSicredi400(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"sicredi", u"ComandoSicredi400", t.OcorrenciaOriginal.Tipo, u"01");
     const bool carne = t.TipoImpressao == tipCarne;
     const bool pix = !c.PIX.Chave.isEmpty();
 
@@ -107,67 +92,70 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     QString instrucaoProtesto, diasProtesto, instrucaoNegativacao, diasNegativacao;
     InstrucaoDiasSicredi(t.Vencimento(), t.DataProtesto(), instrucaoProtesto, diasProtesto);
     InstrucaoDiasSicredi(t.Vencimento(), t.DataNegativacao(), instrucaoNegativacao, diasNegativacao);
-    const QString postagem = t.CarteiraEnvio == tceBanco ? u"S"_s : u"N"_s;
 
-    TRegistroCNAB registro(registrada ? DescricoesDados::Registro(u"sicredi", u"DetalheA400")
-                                      : DescricoesDados::Registro(u"sicredi", u"DetalheC400"));
-    registro << (carne ? u"B"_s : u"A"_s) << (pix ? u"H"_s : u" "_s) << TipoDescontoToString(t.TipoDesconto)
-             << codigoMora.trimmed() << nosso;
+    // The unregistered detail (C) has no instruction, acceptance, protest or guarantor fields.
+    TRegistroCNAB registro(
+        DescricoesDados::Registro(u"sicredi", registrada ? u"DetalheA400" : u"DetalheC400"), Fontes(ATitulo));
     if (registrada) {
-        const QString emissao =
-            (c.ResponEmissao == tbCliEmite && t.CarteiraEnvio == tceCedente) ? u"B"_s : u"A"_s;
-        registro << DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s)
-                 << (comando == u"31"
-                         ? CompOcorrenciaOutrosDadosToCodigo(t.OcorrenciaOriginal.ComplementoOutrosDados)
-                         : u" "_s)
-                 << postagem << emissao;
+        registro.Campo(u"instrucao.data", DataCNABCurta(AgoraBoleto().date(), u"yyyymmdd"_s))
+            .Campo(u"campo_alterado", comando == u"31" ? CompOcorrenciaOutrosDadosToCodigo(
+                                                             t.OcorrenciaOriginal.ComplementoOutrosDados)
+                                                       : u" "_s)
+            .Campo(u"titulo.emissao_distribuicao",
+                   (c.ResponEmissao == tbCliEmite && t.CarteiraEnvio == tceCedente) ? u"B"_s : u"A"_s)
+            .Campo(u"titulo.aceite", t.Aceite == atSim ? u"S"_s : u"N"_s)
+            .Campo(u"protesto.codigo", instrucaoProtesto)
+            .Campo(u"protesto.dias", diasProtesto)
+            .Campo(u"negativacao.codigo", instrucaoNegativacao)
+            .Campo(u"negativacao.dias", diasNegativacao)
+            .Campo(u"avalista.documento",
+                   av.CNPJCPF.isEmpty() ? QString() : PadLeft(OnlyNumber(av.CNPJCPF), 14, u'0'))
+            .Campo(u"avalista.nome", TextoSemAcento(s.Avalista()))
+            .Campo(u"sacado.endereco", JuntarSicredi({s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}));
     } else {
-        registro << postagem;
+        registro.Campo(u"sacado.endereco", JuntarSicredi({s.Logradouro, s.Numero, s.Bairro}))
+            .Campo(u"sacado.cidade", TextoSemAcento(s.Cidade));
     }
-    registro << (carne && t.Parcela() > 0 ? DoisDigitosSicredi(t.Parcela()) : u"  "_s)
-             << (carne && t.TotalParcelas() > 0 ? DoisDigitosSicredi(t.TotalParcelas()) : u"  "_s)
-             << CampoValorCurto(t.ValorDescontoAntDia, 10) << CampoZCurto(RoundHalfEven(multa * 100), 4)
-             << comando << seuNumero << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValorCurto(t.ValorDocumento(), 13) << EspecieSicredi400(t.EspecieDoc);
-    if (registrada)
-        registro << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-                 << instrucaoProtesto << diasProtesto;
-    else
-        registro << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s);
-    registro << CampoZCurto(RoundHalfEven(jurosDia * 100), 13) << DataDescontoSicredi(t.DataDesconto)
-             << CampoValorCurto(t.ValorDesconto, 13);
-    const QString tipoPagador = OnlyNumber(s.CNPJCPF).size() > 11 ? u"2"_s : u"1"_s;
-    if (registrada)
-        registro << instrucaoNegativacao << diasNegativacao << CampoValorCurto(t.ValorAbatimento, 13);
-    registro << tipoPagador << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
-             << (registrada ? JuntarSicredi({s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF})
-                            : JuntarSicredi({s.Logradouro, s.Numero, s.Bairro}))
-             << OnlyNumber(s.CEP);
-    if (registrada) {
-        const QString documentoAvalista = OnlyNumber(av.CNPJCPF);
-        registro << (av.CNPJCPF.isEmpty() ? QString() : PadLeft(documentoAvalista, 14, u'0'))
-                 << TextoSemAcento(s.Avalista());
-    } else {
-        registro << TextoSemAcento(s.Cidade) << s.UF;
-    }
-    registro << sequencia();
+    registro.Campo(u"impressao.tipo", carne ? u"B"_s : u"A"_s)
+        .Campo(u"pix", pix ? u"H"_s : u" "_s)
+        .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
+        .Campo(u"juros.codigo", codigoMora.trimmed())
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"postagem", t.CarteiraEnvio == tceBanco ? u"S"_s : u"N"_s)
+        .Campo(u"titulo.parcela", carne && t.Parcela() > 0 ? DoisDigitosSicredi(t.Parcela()) : u"  "_s)
+        .Campo(u"titulo.parcelas",
+               carne && t.TotalParcelas() > 0 ? DoisDigitosSicredi(t.TotalParcelas()) : u"  "_s)
+        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
+        .Campo(u"multa.valor", RoundHalfEven(multa * 100))
+        .Campo(u"movimento", comando)
+        .Campo(u"titulo.seu_numero", seuNumero)
+        .Campo(u"titulo.especie", EspecieSicredi400(t.EspecieDoc))
+        .Campo(u"juros.valor", RoundHalfEven(jurosDia * 100))
+        .Campo(u"desconto.data", DataDescontoSicredi(t.DataDesconto))
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", OnlyNumber(s.CNPJCPF).size() > 11 ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
+        .Campo(u"registro.sequencia", sequencia());
     aRemessa.append(registro.TextoMaiusculo());
 
     if (!t.Mensagem.isEmpty() && t.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
-        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sicredi", u"Mensagem400"));
-        mensagem << nosso << LinhaSicredi(t.Mensagem, 0) << LinhaSicredi(t.Mensagem, 1)
-                 << LinhaSicredi(t.Mensagem, 2) << LinhaSicredi(t.Mensagem, 3) << seuNumero << sequencia();
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sicredi", u"Mensagem400"), Fontes(ATitulo));
+        mensagem.Campo(u"titulo.nosso_numero", nosso);
+        for (int i = 0; i < 4; ++i)
+            mensagem.Campo(u"mensagem."_s + QString::number(i + 1), t.Mensagem.value(i));
+        mensagem.Campo(u"titulo.seu_numero", seuNumero).Campo(u"registro.sequencia", sequencia());
         aRemessa.append(mensagem.TextoMaiusculo());
     }
 
     const QStringList informativo = t.Informativo.mid(0, 8);
     for (int bloco = 0; bloco < 2 && bloco * 4 < informativo.size(); ++bloco) {
-        TRegistroCNAB registro5(DescricoesDados::Registro(u"sicredi", u"Informativo400"));
-        registro5 << c.CodigoCedente << (registrada ? seuNumero : PadLeft(nosso, 10, u'0'))
-                  << (bloco == 0 ? tipoCobranca : u"A"_s);
-        for (int i = 0; i < 4; ++i)
-            registro5 << CampoZCurto(bloco * 4 + i + 1, 2) << LinhaSicredi(informativo, bloco * 4 + i);
-        registro5 << sequencia();
+        TRegistroCNAB registro5(DescricoesDados::Registro(u"sicredi", u"Informativo400"), Fontes(ATitulo));
+        registro5.Campo(u"titulo.referencia", registrada ? seuNumero : PadLeft(nosso, 10, u'0'))
+            .Campo(u"cobranca.tipo", bloco == 0 && !registrada ? u"C"_s : u"A"_s);
+        for (int i = 1; i <= 4; ++i)
+            registro5.Campo(u"linha."_s + QString::number(i), CampoZ(bloco * 4 + i, 2))
+                .Campo(u"texto."_s + QString::number(i), informativo.value(bloco * 4 + i - 1));
+        registro5.Campo(u"registro.sequencia", sequencia());
         aRemessa.append(registro5.TextoMaiusculo());
     }
 
@@ -175,36 +163,42 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
                                   !av.Logradouro.trimmed().isEmpty() && !av.CEP.trimmed().isEmpty() &&
                                   !av.UF.trimmed().isEmpty() && !av.Cidade.trimmed().isEmpty();
     if (avalistaCompleto) {
-        TRegistroCNAB registro6(DescricoesDados::Registro(u"sicredi", u"Avalista400"));
-        registro6 << nosso << seuNumero << OnlyNumber(av.CNPJCPF) << TextoSemAcento(av.NomeAvalista)
-                  << JuntarSicredi({av.Logradouro, av.Numero, av.Bairro, av.Complemento})
-                  << TextoSemAcento(av.Cidade) << OnlyNumber(av.CEP) << av.UF << sequencia();
+        TRegistroCNAB registro6(DescricoesDados::Registro(u"sicredi", u"Avalista400"), Fontes(ATitulo));
+        registro6.Campo(u"titulo.nosso_numero", nosso)
+            .Campo(u"titulo.seu_numero", seuNumero)
+            .Campo(u"avalista.nome", TextoSemAcento(av.NomeAvalista))
+            .Campo(u"avalista.endereco", JuntarSicredi({av.Logradouro, av.Numero, av.Bairro, av.Complemento}))
+            .Campo(u"avalista.cidade", TextoSemAcento(av.Cidade))
+            .Campo(u"avalista.cep", OnlyNumber(av.CEP))
+            .Campo(u"avalista.uf", av.UF)
+            .Campo(u"registro.sequencia", sequencia());
         aRemessa.append(registro6.TextoMaiusculo());
     }
 
     if (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid()) {
-        TRegistroCNAB registro7(DescricoesDados::Registro(u"sicredi", u"Desconto400"));
-        registro7 << nosso << seuNumero << OnlyNumber(s.CNPJCPF) << OnlyNumber(av.CNPJCPF)
-                  << DataDescontoSicredi(t.DataDesconto2) << CampoValorCurto(t.ValorDesconto2, 13)
-                  << sequencia();
+        TRegistroCNAB registro7(DescricoesDados::Registro(u"sicredi", u"Desconto400"), Fontes(ATitulo));
+        registro7.Campo(u"titulo.nosso_numero", nosso)
+            .Campo(u"titulo.seu_numero", seuNumero)
+            .Campo(u"desconto2.data", DataDescontoSicredi(t.DataDesconto2))
+            .Valor(u"desconto2.valor", t.ValorDesconto2)
+            .Campo(u"registro.sequencia", sequencia());
         aRemessa.append(registro7.TextoMaiusculo());
     }
 
     if (pix) {
-        TRegistroCNAB registro8(DescricoesDados::Registro(u"sicredi", u"Pix400"));
-        registro8 << nosso << seuNumero << (t.QrCode() ? t.QrCode()->txId : QString()) << sequencia();
+        TRegistroCNAB registro8(DescricoesDados::Registro(u"sicredi", u"Pix400"), Fontes(ATitulo));
+        registro8.Campo(u"titulo.nosso_numero", nosso)
+            .Campo(u"titulo.seu_numero", seuNumero)
+            .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString())
+            .Campo(u"registro.sequencia", sequencia());
         aRemessa.append(registro8.TextoMaiusculo());
     }
 }
 
 void TVizeBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Trailer400"));
-    registro << Cedente().CodigoCedente << qint64(ARemessa.size() + 1);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Trailer400"), Fontes());
+    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(registro.TextoMaiusculo());
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoSicredi::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"sicredi", u"Todas");
 }
 
 } // namespace qelt::collection

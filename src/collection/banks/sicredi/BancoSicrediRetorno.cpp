@@ -18,11 +18,7 @@ void TVizeBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     if (StrToIntDef(CopyView(ARetorno.value(0), 1, 3), -1) != fpNumero)
         throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
                               fpNome.toUpper());
-    TLeitura240 l;
-    l.caracTitulo = {};
-    l.carteira = {58, 1};
-    l.valorPago = {78, 15};
-    l.valorRecebido = {93, 15};
+    TLeitura240 l = LeituraDaTabela240();
     l.segmentosU = u"U"_s;
     l.tamanhoNossoNumero = 9;
     LerRetorno240Com(ARetorno, l);
@@ -32,21 +28,18 @@ void TVizeBancoSicredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
+    auto campo = [&](QStringView chave) { return Ler(header, u"RetornoHeader240", chave).toString(); };
     if (boleto.LeCedenteRetorno)
-        c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
-    const QString documento = c.TipoInscricao() == pJuridica ? Copy(header, 19, 14) : Copy(header, 22, 11);
-    const QString codigo = Copy(header, 33, 5);
-    const QString agencia = Copy(header, 54, 4);
-    const QString agenciaDigito = Copy(header, 58, 1);
-    const QString conta = Copy(header, 59, 12);
-    const QString contaDigito = Copy(header, 71, 1);
-    const QString lote = ARetorno.value(1);
-    const QString credito = Copy(lote, 200, 2);
-    if (credito != u"00" && !credito.trimmed().isEmpty())
-        boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
+        c.SetTipoInscricao(StrToIntDef(campo(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica);
+    const QString documento = campo(c.TipoInscricao() == pJuridica ? u"cedente.cnpj" : u"cedente.cpf");
+    const QString codigo = campo(u"cedente.codigo");
+    const QString agencia = campo(u"agencia");
+    const QString credito = Ler(ARetorno.value(1), u"RetornoHeaderLote240", u"credito.data").toString();
+    if (credito.left(2) != u"00" && !credito.left(2).trimmed().isEmpty())
+        boleto.DataCreditoLanc = DataDDMMYYYY(credito);
 
     ValidarDadosRetorno(agencia, codigo, QString(), true);
-    c.Nome = Copy(header, 73, 30).trimmed();
+    c.Nome = campo(u"cedente.nome").trimmed();
     // A document whose check digits fail (seen in the bank's own samples) must not cost
     // the titles of the file: the beneficiary keeps the one it had.
     if (!documento.startsWith(u"0000000000"_s)) {
@@ -57,34 +50,39 @@ void TVizeBancoSicredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
     c.CodigoCedente = codigo;
     c.SetAgencia(agencia);
-    c.AgenciaDigito = OnlyNumber(agenciaDigito);
-    c.SetConta(conta);
-    c.ContaDigito = contaDigito;
+    c.AgenciaDigito = OnlyNumber(campo(u"agencia.dv"));
+    c.SetConta(campo(u"conta"));
+    c.ContaDigito = campo(u"conta.dv");
     c.SetTipoInscricao(pJuridica);
 }
 
 QStringView TVizeBancoSicredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 38, VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : 8).trimmed();
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero")
+        .left(VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : 8)
+        .trimmed();
 }
 
 QStringView TVizeBancoSicredi::SeuNumeroRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 106, 25).trimmed();
+    return Ler(ALinha, u"RetornoT", u"titulo.seu_numero").trimmed();
 }
 
 QStringView TVizeBancoSicredi::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 59, 15).trimmed();
+    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento").trimmed();
 }
 
 void TVizeBancoSicredi::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     TVizeSacado& s = t.Sacado;
-    const QString pessoa = Copy(ALinha, 133, 1);
+    const QStringView pessoa = Ler(ALinha, u"RetornoT", u"sacado.tipo_inscricao");
     s.Pessoa = pessoa == u"1" ? pFisica : (pessoa == u"2" ? pJuridica : pOutras);
-    s.CNPJCPF = s.Pessoa == pFisica ? Copy(ALinha, 138, 11)
-                                    : (s.Pessoa == pJuridica ? Copy(ALinha, 135, 14) : Copy(ALinha, 134, 15));
-    s.NomeSacado = Copy(ALinha, 149, 40).trimmed();
-    for (int i = 0; i < 5; ++i) {
-        const QString motivo = Copy(ALinha, 214 + i * 2, 2).trimmed();
+    s.CNPJCPF = Ler(ALinha, u"RetornoT",
+                    s.Pessoa == pFisica ? u"sacado.cpf"
+                                        : (s.Pessoa == pJuridica ? u"sacado.cnpj" : u"sacado.documento"))
+                    .toString();
+    s.NomeSacado = Ler(ALinha, u"RetornoT", u"sacado.nome").trimmed().toString();
+    const QStringView motivos = Ler(ALinha, u"RetornoT", u"motivos");
+    for (qsizetype i = 0; i < motivos.size(); i += 2) {
+        const QString motivo = motivos.mid(i, 2).trimmed().toString();
         if (motivo.isEmpty()) continue;
         t.MotivoRejeicaoComando << motivo;
         t.DescricaoMotivoRejeicaoComando << CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo);
@@ -93,13 +91,14 @@ void TVizeBancoSicredi::DefineRejeicaoComplementoRetorno(const QString& ALinha, 
 
 // Segment U: a blank credit date is the occurrence date.
 void TVizeBancoSicredi::DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
-    if (Copy(ALinha, 146, 2).trimmed().isEmpty()) ATitulo->DataCredito = ATitulo->DataOcorrencia;
+    if (Ler(ALinha, u"RetornoU", u"credito.data").left(2).trimmed().isEmpty())
+        ATitulo->DataCredito = ATitulo->DataOcorrencia;
 }
 
 bool TVizeBancoSicredi::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
     if (segmento != u'Y') return false;
-    const QString local = Copy(ALinha, 82, 77).trimmed();
-    const QString txId = Copy(ALinha, 159, 35).trimmed();
+    const QString local = Ler(ALinha, u"RetornoY", u"pix.local").trimmed().toString();
+    const QString txId = Ler(ALinha, u"RetornoY", u"pix.txid").trimmed().toString();
     if (!local.isEmpty()) ATitulo->QrCode()->PIXQRCodeDinamico(local, txId, ATitulo);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/sicredi/BancoSicredi.h"
 
@@ -22,19 +23,14 @@ QDate DataAAAAMMDDSicredi(const QString& texto) {
     return QDate::fromString(texto, u"yyyyMMdd"_s);
 }
 
-double ValorSicredi400(const QString& linha, int de, int tamanho) {
-    return StrToInt64Def(CopyView(linha, de, tamanho), 0) / 100.0;
+double ValorSicredi400(QStringView texto) {
+    return StrToInt64Def(texto, 0) / 100.0;
 }
 
 QString EspecieLidaSicredi(const QString& letra, const QString& atual) {
-    if (letra.isEmpty() || letra == u"K") return u"OS"_s;
-    static const struct {
-        char letra;
-        const char* especie;
-    } kLetras[] = {{'A', "DMI"}, {'B', "DR"}, {'C', "NP"}, {'D', "NR"}, {'E', "NS"},
-                   {'G', "RC"},  {'H', "LC"}, {'I', "ND"}, {'J', "DSI"}};
-    for (const auto& e : kLetras)
-        if (letra == QChar::fromLatin1(e.letra)) return QString::fromLatin1(e.especie);
+    if (letra.isEmpty()) return u"OS"_s;
+    for (const std::vector<const char*>& l : TextosDados::Linhas(u"sicredi", u"Especies400"))
+        if (QAnyStringView::equal(letra, QLatin1StringView(l[1]))) return QString::fromLatin1(l[0]);
     return atual;
 }
 
@@ -52,18 +48,7 @@ QStringView TVizeBancoSicredi::DefineNossoNumeroRetorno(const QString& Retorno) 
 
 void TVizeBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     ExigirVariante(vcRetorno400);
-    TLeitura400 l;
-    l.seuNumero = {117, 10};
-    l.numeroDocumento = {117, 10};
-    l.vencimento = {};
-    l.valorIOF = {};
-    l.valorPago = {};
-    l.valorDespesaCobranca = {};
-    l.valorOutrasDespesas = {};
-    l.carteira = {14, 1};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
-    l.dataCredito = {};
+    TLeitura400 l = LeituraDaTabela400();
     l.tamanhoNossoNumero = 9;
     LerRetorno400Com(ARetorno, l);
 }
@@ -72,12 +57,15 @@ void TVizeBancoSicredi::LerCabecalhoRetorno400(const QStringList& ARetorno, cons
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
-    const QString codigo = Copy(header, 27, 5).trimmed();
-    QString documento = Copy(header, 32, 14).trimmed();
+    auto campo = [&](QStringView chave) {
+        return Ler(header, u"RetornoHeader400", chave).trimmed().toString();
+    };
+    const QString codigo = campo(u"cedente.codigo");
+    QString documento = campo(u"cedente.documento");
     if (!boleto.LeCedenteRetorno && codigo != OnlyNumber(c.CodigoCedente))
         throw qelt::Exception(u"Agencia\\Conta do arquivo inválido"_s);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 111, 7), 0);
-    boleto.DataArquivo = DataAAAAMMDDSicredi(Copy(header, 95, 8));
+    boleto.NumeroArquivo = StrToIntDef(Ler(header, u"RetornoHeader400", u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataAAAAMMDDSicredi(Ler(header, u"RetornoHeader400", u"arquivo.data").toString());
 
     c.SetTipoInscricao(pJuridica);
     if (!documento.startsWith(u"0000000000"_s)) {
@@ -96,34 +84,35 @@ void TVizeBancoSicredi::LerCabecalhoRetorno400(const QStringList& ARetorno, cons
 
 QStringView TVizeBancoSicredi::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                      const TLeitura400&) {
-    return CarteiraRegistradaSicredi(ATitulo->Carteira()) ? DefineNossoNumeroRetorno(ALinha)
-                                                          : CopyView(ALinha, 48, 9);
+    return CarteiraRegistradaSicredi(ATitulo->Carteira())
+               ? DefineNossoNumeroRetorno(ALinha)
+               : Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoSicredi::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                              const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    const bool registrada = CarteiraRegistradaSicredi(t.Carteira());
-    if (registrada) {
-        const QDate vencimento = DataDDMMYY(Copy(ALinha, 147, 6));
+    auto campo = [&](QStringView chave) { return Ler(ALinha, u"Retorno400", chave); };
+    if (CarteiraRegistradaSicredi(t.Carteira())) {
+        const QDate vencimento = DataDDMMYY(campo(u"registrada.vencimento").toString());
         if (vencimento.isValid()) t.SetVencimento(vencimento);
-        t.EspecieDoc = EspecieLidaSicredi(Copy(ALinha, 175, 1).trimmed(), t.EspecieDoc);
-        t.ValorDespesaCobranca = ValorSicredi400(ALinha, 176, 13);
-        t.ValorOutrasDespesas = ValorSicredi400(ALinha, 189, 13);
+        t.EspecieDoc = EspecieLidaSicredi(campo(u"registrada.especie").trimmed().toString(), t.EspecieDoc);
+        t.ValorDespesaCobranca = ValorSicredi400(campo(u"registrada.despesa_cobranca"));
+        t.ValorOutrasDespesas = ValorSicredi400(campo(u"registrada.outras_despesas"));
     }
-    const QString credito = Copy(ALinha, 329, 8);
+    const QString credito = campo(u"credito.data_aaaammdd").toString();
     if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataAAAAMMDDSicredi(credito);
 
-    const int codigo = StrToIntDef(CopyView(ALinha, 109, 2), 0);
-    if (codigo == 19) {
-        const QString resposta = Copy(ALinha, 295, 1);
+    if (StrToIntDef(campo(u"ocorrencia"), 0) == 19) {
+        const QString resposta = campo(u"instrucao.resposta").toString();
         t.MotivoRejeicaoComando << resposta;
         t.DescricaoMotivoRejeicaoComando << (resposta == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
-    const int quantos = registrada ? 5 : 1;
+    const QStringView motivos = campo(u"motivos");
+    const int quantos = CarteiraRegistradaSicredi(t.Carteira()) ? 5 : 1;
     for (int i = 0; i < quantos; ++i) {
-        const QString motivo = Copy(ALinha, 319 + i * 2, 2);
+        const QString motivo = motivos.mid(i * 2, 2).toString();
         if (i > 0 && (motivo == u"00" || motivo.trimmed().isEmpty())) continue;
         t.MotivoRejeicaoComando << motivo;
         t.DescricaoMotivoRejeicaoComando << CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo);
@@ -135,9 +124,9 @@ bool TVizeBancoSicredi::LerLinhaAdicional400(QChar tipo, const QString& ALinha, 
     if (tipo != u'8') return false;
     TVizeBoletoPIXQRCode* qr = ATitulo ? ATitulo->QrCode() : nullptr;
     if (!qr) return true;
-    qr->emv = Copy(ALinha, 135, 256);
-    qr->txId = Copy(ALinha, 21, 35);
-    qr->url = Copy(ALinha, 57, 77);
+    qr->emv = Ler(ALinha, u"RetornoPix400", u"pix.emv").toString();
+    qr->txId = Ler(ALinha, u"RetornoPix400", u"pix.txid").toString();
+    qr->url = Ler(ALinha, u"RetornoPix400", u"pix.url").toString();
     return true;
 }
 

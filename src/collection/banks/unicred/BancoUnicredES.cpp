@@ -20,6 +20,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoUnicredES, cobUnicredES);
 TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicredRS(AOwner) {
     fpDigito = 8;
     fpNome = u"UNICRED DO BRASIL"_s;
+    fTabelas = u"UnicredES"_s;
     fpNumero = 136;
     fpTamanhoMaximoNossoNum = 10;
     fpTamanhoAgencia = 4;
@@ -34,10 +35,10 @@ TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicred
     fpLeitura240.tamanhoNossoNumero = 19;
     fpLeitura240.valorOutrasDespesas = {}; // 108-110 is its settlement channel
     // Its own CNAB 400 detail positions; carteira, IOF, other credits and expenses are not read.
-    fpLeitura400.seuNumero = {280, 26};
-    fpLeitura400.valorRecebido = {306, 13};
-    fpLeitura400.dataCredito = {176, 6};
-    fpLeitura400.valorDespesaCobranca = {182, 7};
+    fpLeitura400.seuNumero = Posicao(u"RetornoBrasil400", u"titulo.seu_numero");
+    fpLeitura400.valorRecebido = Posicao(u"RetornoBrasil400", u"titulo.valor_recebido");
+    fpLeitura400.dataCredito = Posicao(u"RetornoBrasil400", u"credito.data");
+    fpLeitura400.valorDespesaCobranca = Posicao(u"RetornoBrasil400", u"titulo.despesa_cobranca");
     fpLeitura400.valorIOF = {};
     fpLeitura400.valorOutrosCreditos = {};
     fpLeitura400.valorOutrasDespesas = {};
@@ -49,38 +50,17 @@ QString TVizeBancoUnicredES::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoUnicredES::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    const QString base = ComporBaseNossoNumero(ATitulo);
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = base.size() - 1; i >= 0; --i) {
-        soma += (base[i].unicode() - u'0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return QString::number(resto <= 1 ? 0 : 11 - resto);
+    return DigitoUnicred(ComporBaseNossoNumero(ATitulo), 9);
 }
 
 QString TVizeBancoUnicredES::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
+// By the order of the kinds: none, protest (calendar, working days), no protest, negative record,
+// no negative record, cancel, negative record in working days.
 QString TVizeBancoUnicredES::CodigoProtestoNegativacao(TVizeTitulo* ATitulo) {
-    switch (ATitulo->CodigoNegativacao) {
-    case cnProtestarCorrido:
-        return u"1"_s;
-    case cnProtestarUteis:
-        return u"2"_s;
-    case cnNaoProtestar:
-        return u"3"_s;
-    case cnNegativar:
-        return u"4"_s;
-    case cnNegativarUteis:
-        return u"5"_s;
-    case cnNaoNegativar:
-        return u"6"_s;
-    default:
-        return u"0"_s;
-    }
+    return CodigoPorOrdem(ATitulo->CodigoNegativacao, "01234605", u'0');
 }
 
 QString TVizeBancoUnicredES::DefineCaucionada(TVizeTitulo* ATitulo) const {
@@ -94,30 +74,7 @@ QString TVizeBancoUnicredES::DefineCodigoDesconto400(TVizeCodigoDesconto codigo)
 }
 
 QString TVizeBancoUnicredES::DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora) {
-    if (valorMora == 0) return u"5"_s;
-    switch (codigo) {
-    case cjValorDia:
-        return u"1"_s;
-    case cjTaxaMensal:
-        return u"2"_s;
-    case cjValorMensal:
-        return u"3"_s;
-    case cjTaxaDiaria:
-        return u"4"_s;
-    default:
-        return u"5"_s;
-    }
-}
-
-QString TVizeBancoUnicredES::DefineCodigoMulta400(TVizeCodigoMulta codigo) {
-    switch (codigo) {
-    case cmValorFixo:
-        return u"1"_s;
-    case cmPercentual:
-        return u"2"_s;
-    default:
-        return u"3"_s;
-    }
+    return valorMora == 0 ? u"5"_s : CodigoPorOrdem(codigo, "12534", u'5');
 }
 
 // The code tables are data in the folder's "textos.tsv".
@@ -139,37 +96,17 @@ QString TVizeBancoUnicredES::CodigoLiquidacaoDescricao(int codigo) {
         TextosDados::Texto(TextosDados::Textos(u"unicred", u"kCanaisUnicredBR"), codigo));
 }
 
-TVizeTipoOcorrencia TVizeBancoUnicredES::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"unicred", u"kOcorrenciasUnicredBR", CodOcorrencia,
-                                     toRetornoOutrasOcorrencias);
-}
-
-QString TVizeBancoUnicredES::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"unicred", u"kOcorrenciasUnicredBR", TipoOcorrencia, u"02");
-}
-
 QString TVizeBancoUnicredES::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (const char* comando = TextosDados::TextoDoCodigo(u"unicred", u"kComandosUnicredBR",
                                                          TipoOcorrenciaToCodRemessa(TipoOcorrencia)))
         return QString::fromUtf8(comando);
-    return TextosDados::ColunaDoCodigo(u"unicred", u"kOcorrenciasUnicredBR",
+    return TextosDados::ColunaDoCodigo(u"unicred", u"UnicredES.Ocorrencias",
                                        StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 QString TVizeBancoUnicredES::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
     const char* texto = TextosDados::Texto(TextosDados::Textos(u"unicred", u"kOrigensUnicredBR"), CodMotivo);
     return texto ? QString::fromUtf8(texto) : u"XX – Evento Não Mapeado"_s;
-}
-
-TVizeTipoOcorrencia TVizeBancoUnicredES::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"unicred", u"UnicredES.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
-}
-
-QString TVizeBancoUnicredES::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDoTipo(
-        u"unicred", VIZeBoleto().LayoutRemessa == c240 ? u"UnicredES.Comandos240" : u"UnicredES.Comandos400",
-        TipoOcorrencia, u"01");
 }
 
 } // namespace qelt::collection

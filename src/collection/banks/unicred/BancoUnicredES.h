@@ -20,12 +20,8 @@ public:
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoUnicredRS::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
@@ -40,7 +36,6 @@ public:
     QString DefineCaucionada(TVizeTitulo* ATitulo) const;
     static QString DefineCodigoDesconto400(TVizeCodigoDesconto codigo);
     static QString DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora);
-    static QString DefineCodigoMulta400(TVizeCodigoMulta codigo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

@@ -34,54 +34,59 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
     if (c.ContaDigito.size() > 1 && c.DigitoVerificadorAgenciaConta.trimmed().isEmpty())
         c.DigitoVerificadorAgenciaConta = c.ContaDigito.right(1);
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
     const QString tipo = TipoInscricaoCedenteRemessa();
-    const QString documento = OnlyNumber(c.CNPJCPF());
 
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"unicred", u"HeaderArquivoBrasil240"));
-    arquivo << fpNumero << tipo << documento << OnlyNumber(c.Agencia()) << DigitoAgenciaFormatado()
-            << c.CodigoCedente.trimmed() << c.Nome << NomeHeaderUnicred() << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
-            << fpDensidadeGravacao;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"unicred", u"HeaderLoteBrasil240"));
-    lote << fpNumero << (fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote) << tipo << documento
-         << c.Agencia() << DigitoAgenciaFormatado() << c.Conta() << DigitoContaFormatado() << c.Nome
-         << NumeroRemessa << hoje;
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"unicred", u"HeaderArquivoBrasil240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"agencia.dv", DigitoAgenciaFormatado())
+        .Campo(u"cedente.codigo", c.CodigoCedente.trimmed())
+        .Campo(u"banco.nome", NomeHeaderUnicred())
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
+        .Campo(u"arquivo.densidade", fpDensidadeGravacao);
+    TRegistroCNAB lote(DescricoesDados::Registro(u"unicred", u"HeaderLoteBrasil240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"agencia.dv", DigitoAgenciaFormatado())
+        .Campo(u"conta.dv", DigitoContaFormatado())
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
 void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const QString protesto = CodigoProtestoNegativacao(ATitulo);
     if (t.MultaValorFixo) t.CodigoMulta = cmValorFixo;
-    const QString codigoMulta = t.PercentualMulta > 0 ? DefineCodigoMulta400(t.CodigoMulta) : u"3"_s;
+    const QString codigoMulta = t.PercentualMulta > 0 ? CodigoMultaRemessa(ATitulo) : u"3"_s;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const bool comProtesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
-    const QDate dataDesconto = t.DataDesconto;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheBrasil400"));
-    detalhe << StrToInt64Def(OnlyNumber(c.Agencia()), 0) << c.AgenciaDigito
-            << CampoZCurto(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) << c.ContaDigito
-            << StrToInt64Def(t.Carteira().trimmed(), 0) << t.SeuNumero << codigoMulta
-            << ValorMultaUnicred(ATitulo, codigoMulta, 10, true)
-            << DefineCodigoMoraJuros400(t.CodigoMoraJuros, std::llround(t.ValorMoraJuros * 10000))
-            << DefineCaucionada(ATitulo) << comando << t.SeuNumero
-            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << DefineCodigoDesconto400(t.CodigoDesconto) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-            << (comProtesto ? protesto : u"3"_s) << (comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
-            << CampoValorCurto(t.ValorMoraJuros, 13)
-            << (dataDesconto.isValid() && dataDesconto >= QDate(2000, 1, 1)
-                    ? DataCNAB(dataDesconto, u"ddmmyy"_s)
-                    : u"000000"_s)
-            << CampoValorCurto(t.ValorDescontoAntDia, 13) << nosso + digito
-            << (comando == u"04" ? CampoValor(t.ValorAbatimento, 13) : QString(13, u'0'))
-            << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro + u' ' + s.Numero << s.Bairro << s.CEP << s.Cidade << s.UF
-            << qint64(aRemessa.size() + 1);
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheBrasil400"), Fontes(ATitulo));
+    detalhe.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"multa.codigo", codigoMulta)
+        .Campo(u"multa.valor", ValorMultaUnicred(ATitulo, codigoMulta, 10, true))
+        .Campo(u"juros.codigo",
+               DefineCodigoMoraJuros400(t.CodigoMoraJuros, std::llround(t.ValorMoraJuros * 10000)))
+        .Campo(u"titulo.caucionada", DefineCaucionada(ATitulo))
+        .Campo(u"movimento", comando)
+        .Campo(u"titulo.seu_numero_2", t.SeuNumero)
+        .Campo(u"desconto.codigo", DefineCodigoDesconto400(t.CodigoDesconto))
+        .Campo(u"protesto.codigo", comProtesto ? protesto : u"3"_s)
+        .Campo(u"protesto.dias", comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", DataDescontoUnicred400(t.DataDesconto))
+        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
+        .Campo(u"titulo.nosso_numero", nosso + digito)
+        .Valor(u"titulo.abatimento", comando == u"04" ? t.ValorAbatimento : 0)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
+        .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(detalhe.TextoMaiusculo());
 }
 
@@ -110,28 +115,29 @@ int TVizeBancoUnicredES::DefinePosicaoNossoNumeroRetorno() {
 }
 
 QStringView TVizeBancoUnicredES::SeuNumeroRetorno240(const QString& ALinha) {
-    return VIZeBoleto().LayoutRemessa == c240 ? CopyView(ALinha, 59, 15)
+    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"RetornoBrasilT", u"titulo.seu_numero")
                                               : TVizeBancoClass::SeuNumeroRetorno240(ALinha);
 }
 
 QStringView TVizeBancoUnicredES::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return VIZeBoleto().LayoutRemessa == c240 ? CopyView(ALinha, 59, 15)
+    return VIZeBoleto().LayoutRemessa == c240 ? Ler(ALinha, u"RetornoBrasilT", u"titulo.seu_numero")
                                               : TVizeBancoClass::NumeroDocumentoRetorno240(ALinha);
 }
 
 QString TVizeBancoUnicredES::DefinerCnpjCPFRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 18, 1) == u"1" ? Copy(ALinha, 22, 11) : Copy(ALinha, 19, 14);
+    const bool cpf = Ler(ALinha, u"RetornoBrasilHeader240", u"cedente.tipo_inscricao") == u"1";
+    return Ler(ALinha, u"RetornoBrasilHeader240", cpf ? u"cedente.cpf" : u"cedente.cnpj").toString();
 }
 
 void TVizeBancoUnicredES::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
-    const QString codigo = Copy(ALinha, 214, 8).trimmed();
+    const QString codigo = Ler(ALinha, u"RetornoBrasilT", u"movimento.complemento").trimmed().toString();
     if (codigo.isEmpty()) return;
     ATitulo->MotivoRejeicaoComando.append(codigo);
     ATitulo->DescricaoMotivoRejeicaoComando.append(CodComplementoMovimento(codigo));
 }
 
 void TVizeBancoUnicredES::DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
-    ATitulo->CodigoLiquidacao = Copy(ALinha, 108, 3);
+    ATitulo->CodigoLiquidacao = Ler(ALinha, u"RetornoBrasilU", u"liquidacao.canal").toString();
     ATitulo->CodigoLiquidacaoDescricao =
         CodigoLiquidacaoDescricao(StrToIntDef(ATitulo->CodigoLiquidacao, -1));
     ATitulo->ValorOutrasDespesas = 0;
@@ -140,18 +146,20 @@ void TVizeBancoUnicredES::DefineCanalLiquidacaoRetorno240(const QString& ALinha,
 void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const QString codigoEmpresa = Copy(header, 108, 14).trimmed();
-    const QString nome = Copy(header, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 101, 7), 0);
-    if (StrToInt64Def(CopyView(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-
+    auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoBrasilHeader400", chave).toString();
+    };
     const QString detalhe = ARetorno.value(1);
-    const QString agencia = Copy(detalhe, 18, fpTamanhoAgencia).trimmed();
-    const QString conta = Copy(detalhe, 23, 8).trimmed();
-    const QString digitoConta = Copy(detalhe, 31, 1);
-    const bool cpf = Copy(detalhe, 2, 2) == u"01";
-    const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+    auto campo = [&](QStringView chave) { return Ler(detalhe, u"RetornoBrasil400", chave).toString(); };
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    if (StrToInt64Def(cabecalho(u"arquivo.data"), 0) > 0)
+        boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+
+    const QString agencia = campo(u"agencia").left(fpTamanhoAgencia).trimmed();
+    const QString conta = campo(u"conta").trimmed();
+    const bool cpf = campo(u"cedente.tipo_inscricao") == u"01";
+    const QString documento = campo(cpf ? u"cedente.cpf" : u"cedente.cnpj");
 
     ValidarDadosRetorno(agencia, conta);
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 14))
@@ -164,31 +172,32 @@ void TVizeBancoUnicredES::LerCabecalhoRetorno400(const QStringList& ARetorno, co
             // a document the beneficiary refuses is not taken
         }
         c.CodigoCedente = codigoEmpresa;
-        c.Nome = nome;
+        c.Nome = cabecalho(u"cedente.nome").trimmed();
         c.SetAgencia(agencia);
         c.AgenciaDigito = u"0"_s;
         c.SetConta(conta);
-        c.ContaDigito = digitoConta;
+        c.ContaDigito = campo(u"conta.dv");
     }
 }
 
 QStringView TVizeBancoUnicredES::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                        const TLeitura400&) {
-    return CopyView(ALinha, 46, 17);
+    return Ler(ALinha, u"RetornoBrasil400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoUnicredES::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.SetCarteira(QString()); // the detail carries no carteira
-    const int movimento = StrToIntDef(CopyView(ALinha, 327, 2), 0);
+    const int movimento = StrToIntDef(Ler(ALinha, u"RetornoBrasil400", u"movimento"), 0);
     static const int kMovimentosRetorno[] = {0, 1, 6, 7, 9, 13, 14};
     if (std::find(std::begin(kMovimentosRetorno), std::end(kMovimentosRetorno), movimento) ==
         std::end(kMovimentosRetorno))
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipoRemessa(movimento);
     // Every pair is kept with its text, so that codes and texts stay side by side.
+    const QStringView motivos = Ler(ALinha, u"RetornoBrasil400", u"motivos");
     for (int k = 0; k < 4; ++k) {
-        QString par = Copy(ALinha, 319 + 2 * k, 2);
+        QString par = motivos.mid(2 * k, 2).toString();
         if (par.trimmed().isEmpty()) par = u"00"_s;
         t.MotivoRejeicaoComando.append(par);
         t.DescricaoMotivoRejeicaoComando.append(CodComplementoMovimento(par));

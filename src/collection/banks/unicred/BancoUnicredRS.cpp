@@ -21,6 +21,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoUnicredRS, cobUnicredRS);
 TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 4;
     fpNome = u"UNICRED"_s;
+    fpPasta = u"unicred"_s;
     fpNumero = 91;
     fpTamanhoMaximoNossoNum = 10;
     fpTamanhoAgencia = 4;
@@ -42,12 +43,12 @@ QString TVizeBancoUnicredRS::CarteiraDoisUnicred(const QString& carteira) {
     return PadLeft(carteira.trimmed(), 3, u'0').right(2);
 }
 
-QString TVizeBancoUnicredRS::DigitoUnicred(const QString& texto) {
+QString TVizeBancoUnicredRS::DigitoUnicred(const QString& texto, int pesoMaximo) {
     int soma = 0;
     int peso = 2;
     for (qsizetype i = texto.size() - 1; i >= 0; --i) {
         soma += (texto[i].unicode() - u'0') * peso;
-        peso = peso == 7 ? 2 : peso + 1;
+        peso = peso == pesoMaximo ? 2 : peso + 1;
     }
     const int resto = soma % 11;
     return QString::number(resto <= 1 ? 0 : 11 - resto);
@@ -73,24 +74,20 @@ QString TVizeBancoUnicredRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
            CalcularDigitoVerificador(ATitulo);
 }
 
-QList<const TDescricaoRegistro*> TVizeBancoUnicredRS::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"unicred", u"Todas");
-}
-
 // The code tables are data in the folder's "textos.tsv".
 TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"unicred", u"kOcorrenciasUnicredRS", CodOcorrencia,
+    return TextosDados::TipoDoCodigo(u"unicred", fTabelas + u".Ocorrencias"_s, CodOcorrencia,
                                      toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoUnicredRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"unicred", u"kOcorrenciasUnicredRS", TipoOcorrencia, u"02");
+    return TextosDados::CodigoDaLinha(u"unicred", fTabelas + u".Ocorrencias"_s, TipoOcorrencia, u"02");
 }
 
 // An occurrence outside the table is not told as the "02" its code lookup falls back to.
 QString TVizeBancoUnicredRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
-    return TextosDados::ColunaDoCodigo(u"unicred", u"kOcorrenciasUnicredRS",
+    return TextosDados::ColunaDoCodigo(u"unicred", fTabelas + u".Ocorrencias"_s,
                                        StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
@@ -121,13 +118,13 @@ QString TVizeBancoUnicredRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
 }
 
 TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"unicred", u"UnicredRS.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+    return TextosDados::TipoDoCodigo(u"unicred", fTabelas + u".CodOcorrenciaToTipoRemessa"_s, CodOcorrencia,
                                      toRemessaRegistrar);
 }
 
 QString TVizeBancoUnicredRS::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
     return TextosDados::CodigoDoTipo(
-        u"unicred", VIZeBoleto().LayoutRemessa == c240 ? u"UnicredRS.Comandos240" : u"UnicredRS.Comandos400",
+        u"unicred", fTabelas + (VIZeBoleto().LayoutRemessa == c240 ? u".Comandos240"_s : u".Comandos400"_s),
         TipoOcorrencia, u"01");
 }
 

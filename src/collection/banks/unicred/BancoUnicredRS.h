@@ -28,17 +28,18 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
-    // Modulo 11 with weights 2 to 7 from the right; 0 when the remainder is 0 or 1.
-    static QString DigitoUnicred(const QString& texto);
+    // Modulo 11 with weights 2 to pesoMaximo from the right; 0 when the remainder is 0 or 1.
+    static QString DigitoUnicred(const QString& texto, int pesoMaximo = 7);
 
 protected:
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
     // The two carteira characters of the check-digit input and the printed field.
     static QString CarteiraDoisUnicred(const QString& carteira);
+    // The character of codigos at the ordem of an enumeration's value; outro past its end.
+    static QString CodigoPorOrdem(int ordem, const char* codigos, QChar outro);
 
     // What Unicred do Brasil writes differently in the segments of CNAB 240.
     struct TSegmentos240 {
@@ -50,6 +51,10 @@ protected:
     };
     QString SegmentosUnicred240(TVizeTitulo* ATitulo, const TSegmentos240& ajustes);
     // The fine of segment R by its code ("1" a share of the value, "2" a percentage).
+    // A discount date of CNAB 400: zeros before 2000.
+    static QString DataDescontoUnicred400(const QDate& data);
+    // The prefix of the code tables in the folder's "textos.tsv" ("UnicredRS.Ocorrencias" ...).
+    QString fTabelas = QStringLiteral("UnicredRS");
     static QString ValorMultaUnicred(TVizeTitulo* ATitulo, const QString& codigo, int tamanho, bool truncar);
 };
 

@@ -14,32 +14,23 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
+QString TVizeBancoUnicredRS::CodigoPorOrdem(int ordem, const char* codigos, QChar outro) {
+    return ordem >= 0 && ordem < int(qstrlen(codigos)) ? QString(QChar::fromLatin1(codigos[ordem]))
+                                                       : QString(outro);
+}
+
+// By the order of the mora kinds (value a day, monthly rate, exempt, monthly value, daily rate).
 QString TVizeBancoUnicredRS::CodigoMoraRemessa(TVizeTitulo* ATitulo) {
-    switch (ATitulo->CodigoMoraJuros) {
-    case cjValorDia:
-        return u"1"_s;
-    case cjTaxaMensal:
-        return u"2"_s;
-    case cjTaxaDiaria:
-        return u"4"_s;
-    default:
-        return u"5"_s;
-    }
+    return CodigoPorOrdem(ATitulo->CodigoMoraJuros, "12554", u'5');
 }
 
 QString TVizeBancoUnicredRS::CodigoDescontoRemessa(TVizeTitulo* ATitulo) {
     return ATitulo->CodigoDesconto == cdSemDesconto ? u"0"_s : u"1"_s;
 }
 
+// Fixed value 1, percentage 2, none 3.
 QString TVizeBancoUnicredRS::CodigoMultaRemessa(TVizeTitulo* ATitulo) {
-    switch (ATitulo->CodigoMulta) {
-    case cmValorFixo:
-        return u"1"_s;
-    case cmPercentual:
-        return u"2"_s;
-    default:
-        return u"3"_s;
-    }
+    return CodigoPorOrdem(ATitulo->CodigoMulta, "12", u'3');
 }
 
 QString TVizeBancoUnicredRS::ValorMultaUnicred(TVizeTitulo* ATitulo, const QString& codigo, int tamanho,
@@ -56,31 +47,32 @@ QString TVizeBancoUnicredRS::ValorMultaUnicred(TVizeTitulo* ATitulo, const QStri
     return QString(tamanho, u'0');
 }
 
+QString TVizeBancoUnicredRS::DataDescontoUnicred400(const QDate& data) {
+    return data.isValid() && data >= QDate(2000, 1, 1) ? DataCNAB(data, u"ddmmyy"_s) : u"000000"_s;
+}
+
 void TVizeBancoUnicredRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    const QString agencia = CampoZ(StrToInt64Def(OnlyNumber(c.Agencia()), 0), 5);
-    const QString conta = CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7);
-    const QDate dataDesconto = t.DataDesconto;
-
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheRS400"));
-    detalhe << agencia << c.AgenciaDigito << conta << c.ContaDigito
-            << StrToInt64Def(t.Carteira().trimmed(), 0) << agencia + conta + c.ContaDigito << t.SeuNumero
-            << nosso + digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
-            << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << MontarInstrucoesProtesto400(ATitulo)
-            << CampoValorCurto(t.ValorMoraJuros, 13)
-            << (dataDesconto.isValid() && dataDesconto >= QDate(2000, 1, 1)
-                    ? DataCNAB(dataDesconto, u"ddmmyy"_s)
-                    : u"000000"_s)
-            << CampoValorCurto(t.ValorDesconto, 13) << nosso << digito
-            << CampoValorCurto(t.ValorAbatimento, 13) << CodigoInscricaoSacado(ATitulo)
-            << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro << s.CEP
-            << s.Cidade << s.UF << qint64(aRemessa.size() + 1);
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheRS400"), Fontes(ATitulo));
+    detalhe.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
+        .Campo(u"agencia_conta", CampoZ(StrToInt64Def(OnlyNumber(c.Agencia()), 0), 5) +
+                                     CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) + c.ContaDigito)
+        .Campo(u"titulo.nosso_numero_dv", nosso + digito)
+        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", DataDescontoUnicred400(t.DataDesconto))
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
+        .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(detalhe.TextoMaiusculo());
 
     const QString mensagem = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));
@@ -89,7 +81,6 @@ void TVizeBancoUnicredRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
 QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSegmentos240& ajustes) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& av = s.SacadoAvalista;
     QString nosso, digito;
@@ -97,34 +88,43 @@ QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSe
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const QString codigoMora = CodigoMoraRemessa(ATitulo);
     const QString codigoMulta = CodigoMultaRemessa(ATitulo);
-    const int banco = fpAOwner->Numero();
     const qint64 i = qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
 
     const bool semMora = t.ValorMoraJuros <= 0 || (ajustes.moraZeradaNoCodigo5 && codigoMora == u"5");
     QStringList segmentos;
-    TRegistroCNAB p(DescricoesDados::Registro(u"unicred", u"SegmentoP"));
-    p << banco << 3 * i + 1 << comando << c.Agencia() << c.AgenciaDigito << c.Conta() << c.ContaDigito
-      << nosso + digito << CarteiraDoisUnicred(t.Carteira()) << ajustes.numeroDocumento
-      << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15) << ajustes.caucionada
-      << CodigoAceiteAN(ATitulo) << DataCNABCurta(t.DataDocumento) << codigoMora
-      << (semMora ? QString(15, u'0') : CampoValor(t.ValorMoraJuros, 15)) << CodigoDescontoRemessa(ATitulo)
-      << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
-      << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
-      << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero << ajustes.codigoProtesto
-      << ajustes.diasProtesto;
+    TRegistroCNAB p(DescricoesDados::Registro(u"unicred", u"SegmentoP"), Fontes(ATitulo));
+    p.Campo(u"lote.sequencia", 3 * i + 1)
+        .Campo(u"movimento", comando)
+        .Campo(u"titulo.nosso_numero", nosso + digito)
+        .Campo(u"titulo.carteira", CarteiraDoisUnicred(t.Carteira()))
+        .Campo(u"titulo.numero_documento", ajustes.numeroDocumento)
+        .Campo(u"titulo.caucionada", ajustes.caucionada)
+        .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
+        .Campo(u"juros.codigo", codigoMora)
+        .Valor(u"juros.valor", semMora ? 0 : t.ValorMoraJuros)
+        .Campo(u"desconto.codigo", CodigoDescontoRemessa(ATitulo))
+        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
+        .Valor(u"desconto.valor", t.ValorDesconto > 0 ? t.ValorDesconto : 0)
+        .Campo(u"protesto.codigo", ajustes.codigoProtesto)
+        .Campo(u"protesto.dias", ajustes.diasProtesto);
     segmentos << p.Texto();
 
-    const QString tipoAvalista = av.Pessoa == pJuridica ? u"2"_s : !av.CNPJCPF.isEmpty() ? u"1"_s : u"0"_s;
-    TRegistroCNAB q(DescricoesDados::Registro(u"unicred", u"SegmentoQ"));
-    q << banco << 3 * i + 2 << comando << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
-      << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
-      << OnlyNumber(s.CEP) << s.Cidade << s.UF << tipoAvalista << OnlyNumber(av.CNPJCPF) << av.NomeAvalista;
+    TRegistroCNAB q(DescricoesDados::Registro(u"unicred", u"SegmentoQ"), Fontes(ATitulo));
+    q.Campo(u"lote.sequencia", 3 * i + 2)
+        .Campo(u"movimento", comando)
+        .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"avalista.tipo_inscricao", av.Pessoa == pJuridica  ? u"2"_s
+                                           : !av.CNPJCPF.isEmpty() ? u"1"_s
+                                                                   : u"0"_s);
     segmentos << q.Texto();
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB r(DescricoesDados::Registro(u"unicred", u"SegmentoR"));
-        r << banco << 3 * i + 3 << comando << codigoMulta
-          << ValorMultaUnicred(ATitulo, codigoMulta, 15, ajustes.multaTruncada);
+        TRegistroCNAB r(DescricoesDados::Registro(u"unicred", u"SegmentoR"), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", 3 * i + 3)
+            .Campo(u"movimento", comando)
+            .Campo(u"multa.codigo", codigoMulta)
+            .Campo(u"multa.valor", ValorMultaUnicred(ATitulo, codigoMulta, 15, ajustes.multaTruncada));
         segmentos << r.Texto();
     }
     return segmentos.join(u"\r\n"_s);

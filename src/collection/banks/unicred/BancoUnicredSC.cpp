@@ -7,6 +7,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 
@@ -41,39 +42,34 @@ QString TVizeBancoUnicredSC::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) 
 }
 
 QString TVizeBancoUnicredSC::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspeciesSC[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"REC", "05"},
-                       {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
     const QString especie = ATitulo->EspecieDoc.trimmed();
-    for (const auto& e : kEspeciesSC)
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"unicred", u"EspeciesSC", especie);
+    return codigo ? QString::fromLatin1(codigo) : especie;
 }
 
 void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
-    const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const bool multa = t.PercentualMulta > 0;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheSC400"));
-    detalhe << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-            << QString::number(StrToInt64Def(OnlyNumber(c.Conta()), 0)) << c.ContaDigito << t.SeuNumero
-            << (multa ? u"2"_s : u"0"_s) << (multa ? CampoValor(t.PercentualMulta, 4) : u"0000"_s) << nosso
-            << digito << CampoValorCurto(t.ValorDescontoAntDia, 10)
-            << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-            << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13)
-            << DefineEspecieDoc(ATitulo) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-            << MontarInstrucoesProtesto400(ATitulo) << CampoValorCurto(t.ValorMoraJuros, 13)
-            << DataCNABCurta(t.DataDesconto, u"ddmmyy"_s) << CampoValorCurto(t.ValorDesconto, 13)
-            << CampoValorCurto(t.ValorIOF, 13) << CampoValorCurto(t.ValorAbatimento, 13)
-            << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro + u' ' + s.Numero << t.Mensagem.value(0) << s.CEP << s.Bairro << s.Cidade << s.UF
-            << qint64(aRemessa.size() + 1);
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheSC400"), Fontes(ATitulo));
+    detalhe.Campo(u"multa.codigo", multa ? u"2"_s : u"0"_s)
+        .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 4) : u"0000"_s)
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Valor(u"desconto.antecipacao_dia", t.ValorDescontoAntDia)
+        .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
+        .Campo(u"instrucoes", MontarInstrucoesProtesto400(ATitulo))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", t.DataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
+        .Campo(u"sacado.endereco", t.Sacado.Logradouro + u' ' + t.Sacado.Numero)
+        .Campo(u"sacado.cep", t.Sacado.CEP) // as typed, the bank's reference keeps it so
+        .Campo(u"mensagem", t.Mensagem.value(0))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(detalhe.Texto()));
 
     const QString mensagem = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));

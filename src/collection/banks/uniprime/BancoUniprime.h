@@ -10,9 +10,7 @@ public:
     explicit TVizeBancoUniprime(TVizeBanco* AOwner);
 
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
-    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
@@ -20,13 +18,9 @@ public:
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 protected:
-    static TLeitura240 LeituraUniprime240();
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;

@@ -48,6 +48,20 @@ TEST(BaneseCNAB, SecondRemittanceStartsItsCountersAgain) {
     EXPECT_EQ(segunda[11].mid(17, 12), u"000011000003");
 }
 
+// A file refused half-way leaves no count behind for the next one.
+TEST(BaneseCNAB, RefusedRemittanceLeavesNoCounters) {
+    TVizeBoleto boleto, limpo;
+    PrepararBaneseCNAB(boleto, c240);
+    PrepararBaneseCNAB(limpo, c240);
+    PreencherTitulosPadrao(boleto);
+    PreencherTitulosPadrao(limpo);
+    TVizeTitulo& segundo = *boleto.ListadeBoletos()[1];
+    segundo.DataBaixa = segundo.Vencimento().addDays(1500); // past the 3 digits of the days
+    EXPECT_THROW(GerarLinhasRemessaFixas(boleto), EVizeBoleto);
+    segundo.DataBaixa = QDate();
+    EXPECT_EQ(GerarLinhasRemessaFixas(boleto), GerarLinhasRemessaFixas(limpo));
+}
+
 QString Linha(int largura, std::initializer_list<std::pair<int, QString>> campos) {
     QString linha(largura, u' ');
     for (const auto& [pos, texto] : campos)

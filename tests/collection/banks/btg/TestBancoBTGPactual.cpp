@@ -102,6 +102,9 @@ TEST(BancoBTGPactual, CodeTablesAndRefusedCNAB400) {
     EXPECT_EQ(b.CodOcorrenciaToTipo(62), toRetornoTituloSustadoJudicialmente);
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoTituloSustadoJudicialmente), u"63");
     EXPECT_EQ(b.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
+    // Both codes of the type are the bank's own; a code it lists nowhere is kept as unknown.
+    EXPECT_TRUE(b.BancoClass()->CodOcorrenciaConhecido(62));
+    EXPECT_FALSE(b.BancoClass()->CodOcorrenciaConhecido(99));
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidado), u"06 – Liquidação");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 90), u"XX-Outros motivos");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 1), u"01-Código do Banco Inválido");

@@ -120,6 +120,14 @@ TEST(BancoMercantil, CodeTablesAndGenericReturn) {
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), u"000123");
     EXPECT_EQ(boleto.ListadeBoletos()[0]->OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_TRUE(boleto.ListadeBoletos()[0]->OcorrenciaOriginal.CodigoDesconhecido.isEmpty());
+
+    // A code the bank's table lacks is kept as unknown, not read as a known kind without a code.
+    detalhe.replace(108, 2, u"07"_qs);
+    linhas = QStringList{header, detalhe, u"9"_qs + QString(399, u' ')};
+    boleto.Banco().LerRetorno400(linhas);
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->OcorrenciaOriginal.CodigoDesconhecido, u"07");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Banco do Nordeste: the published bar codes, the CNAB 400 remittance against the reference
 // built by gerar_referencias.py, and returns (another project's file included).
+#include "collection/DescricoesDados.h"
 #include "collection/HarnessCNAB.h"
 #include "collection/banks/nordeste/BancoNordeste.h"
 #include "support/Paths.h"
@@ -147,6 +148,53 @@ TEST(BancoNordeste, ReturnFlagsAndCodes) {
     // HSBC's motive table.
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 15), u"15-Titulo pago com cheque");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 7), u"07 - Outros Motivos");
+}
+
+// The nosso número moved one place right in the folder's table: the remittance writes it
+// there and the return reads it from there, with no change to the code.
+TEST(BancoNordeste, MovedFieldFollowsTheTable) {
+    QFile arquivo(u":/cnab/nordeste/registros.tsv"_qs);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QByteArray texto = arquivo.readAll();
+    const QByteArray escrito =
+        "63\t69\tA\ttitulo.nosso_numero\n70\t70\tA\ttitulo.nosso_numero.dv\n71\t86\tK\tzeros.2\t0";
+    const QByteArray lido = "63\t69\tA\ttitulo.nosso_numero\n108";
+    ASSERT_TRUE(texto.contains(escrito) && texto.contains(lido));
+    texto.replace(escrito,
+                  "63\t63\tK\tzero.2\t0\n64\t70\tA\ttitulo.nosso_numero\n71\t71\tA\ttitulo.nosso_numero.dv\n"
+                  "72\t86\tK\tzeros.2\t");
+    texto.replace(lido, "64\t70\tA\ttitulo.nosso_numero\n108");
+    const DescricoesDados::TTrocaDeRegistros troca(u"nordeste", texto);
+
+    TVizeBoleto boleto;
+    PrepararNordeste(boleto);
+    TVizeTitulo& t = TituloNordeste(boleto, u"21"_qs, u"0000123"_qs);
+    t.SetVencimento(QDate(2025, 4, 15));
+    t.SetValorDocumento(200);
+    QStringList linhas;
+    boleto.Banco().GerarRegistroTransacao400(&t, linhas);
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0].size(), 400);
+    EXPECT_EQ(linhas[0].mid(62, 9), u"00000123"_qs + boleto.Banco().CalcularDigitoVerificador(&t));
+
+    QByteArray header(400, ' '), detalhe(400, '0'), trailer(400, ' ');
+    header.replace(0, 19, "02RETORNO01COBRANCA");
+    header.replace(26, 14, "12340000678901");
+    header.replace(76, 3, "004");
+    header.replace(94, 6, "100325");
+    header.replace(394, 6, "000001");
+    detalhe.replace(0, 17, "10211222333000181");
+    detalhe.replace(62, 9, "000001230");
+    detalhe.replace(108, 2, "02");
+    detalhe.replace(279, 115, QByteArray(115, ' '));
+    detalhe.replace(394, 6, "000002");
+    trailer[0] = '9';
+    trailer.replace(394, 6, "000003");
+    TVizeBoleto retorno;
+    PrepararNordeste(retorno);
+    LerNordeste(retorno, header + "\r\n" + detalhe + "\r\n" + trailer + "\r\n");
+    ASSERT_EQ(retorno.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(retorno.ListadeBoletos()[0]->NossoNumero(), u"0000123");
 }
 
 // Another project's Banco do Nordeste return, its beneficiary taken from the file.

@@ -92,5 +92,59 @@ TEST(RetornoPorNumero, Cnab240NumBancoSo400EhRecusado) {
     EXPECT_EQ(outro.ListadeBoletos().Count(), 0);
 }
 
+// Invoices go three to a type 4 record, the last one's free slots blank and zero.
+TEST(RetornoPorNumero, NotasFiscaisDoPineDeTresEmTres) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoPine);
+    boleto.LayoutRemessa = c400;
+    PreencherCedentePadrao(boleto);
+    TVizeTitulo& t = *boleto.CriarTituloNaLista();
+    t.SetNossoNumero(u"0000000001"_qs);
+    t.SetVencimento(QDate(2025, 4, 15));
+    t.SetValorDocumento(100);
+    for (int i = 1; i <= 4; ++i) {
+        TVizeDadosNFe& nota = *t.CriarNFeNaLista();
+        nota.NumNFe = QString::number(100 + i);
+        nota.ValorNFe = 25;
+        nota.EmissaoNFe = QDate(2025, 3, i);
+        nota.ChaveNFe = QString(44, QChar(u'0' + i));
+    }
+    QStringList linhas;
+    boleto.Banco().GerarRegistroTransacao400(&t, linhas);
+    ASSERT_EQ(linhas.size(), 3);
+    const auto slot = [](int i) {
+        return CampoA(QString::number(100 + i), 15) + u"0000000002500"_qs + u"0"_qs + QString::number(i) +
+               u"032025"_qs + QString(44, QChar(u'0' + i));
+    };
+    EXPECT_EQ(linhas[1], u"4"_qs + slot(1) + slot(2) + slot(3) + QString(153, u' ') + u"000002"_qs);
+    EXPECT_EQ(linhas[2], u"4"_qs + slot(4) + QString(15, u' ') + QString(65, u'0') + QString(15, u' ') +
+                             QString(65, u'0') + QString(153, u' ') + u"000003"_qs);
+}
+
+TEST(RetornoPorNumero, TabelasDeCodigosDoPine) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoPine);
+    TVizeBanco& b = boleto.Banco();
+    // Code 1 is an older confirmation: read as 02's type, written back as 02.
+    EXPECT_EQ(b.CodOcorrenciaToTipo(1), toRetornoRegistroConfirmado);
+    EXPECT_EQ(b.CodOcorrenciaToTipo(2), toRetornoRegistroConfirmado);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoRegistroConfirmado), u"02");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoBaixaPorProtesto), u"Baixado por ter sido protestado");
+    EXPECT_EQ(b.CodOcorrenciaToTipo(77), toTipoOcorrenciaNenhum);
+    const struct {
+        TVizeTipoOcorrencia tipo;
+        int codigo;
+        const char16_t* texto;
+    } motivos[] = {
+        {toRetornoRegistroRecusado, 4, u"04-Sigla do Estado inválida"},
+        {toRetornoBaixaRejeitada, 8, u"08-Solicitação de baixa para título em float"},
+        {toRetornoInstrucaoRejeitada, 14, u"14-Registro em duplicidade"},
+        {toRetornoBaixaRejeitada, 4, u"04 - Outros Motivos"},
+        {toRetornoLiquidado, 4, u"04 - Outros Motivos"},
+    };
+    for (const auto& m : motivos)
+        EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(m.tipo, m.codigo), QStringView(m.texto)) << m.codigo;
+}
+
 } // namespace
 } // namespace qelt::test::boleto
