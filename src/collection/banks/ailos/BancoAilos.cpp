@@ -44,24 +44,15 @@ TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoMaximoNossoNum = 17;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 8;
-    fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
     fpTamanhoCarteira = 2;
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
-
-    // CNAB 400 return: details of type 7 and the bank's own positions.
+    fpPasta = u"ailos"_s;
+    // The readers' positions are the folder's; details of type 7, a 17-digit nosso número in
+    // CNAB 400 and a 20-character one in CNAB 240.
     fpLeitura400.tiposDetalhe = u"7"_s;
-    fpLeitura400.seuNumero = {39, 25};
-    fpLeitura400.carteira = {107, 2};
-    fpLeitura400.dataCredito = {176, 6};
-    fpLeitura400.valorDespesaCobranca = {182, 7};
-    fpLeitura400.valorRecebido = {306, 13};
-    fpLeitura400.valorPago = {};
-    fpLeitura400.liquidacaoBanco = {};
     fpLeitura400.tamanhoNossoNumero = 17;
-    // CNAB 240 return: the carteira code at 58 and a 20-character nosso número.
-    fpLeitura240.carteira = {58, 1};
-    fpLeitura240.caracTitulo = {};
+    fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.tamanhoNossoNumero = 20;
 }
@@ -71,15 +62,8 @@ QString TVizeBancoAilos::GetLocalPagamento() {
 }
 
 QString TVizeBancoAilos::CodigoProtestoNegativacao(TVizeTitulo* ATitulo) {
-    switch (ATitulo->CodigoNegativacao) {
-    case cnProtestarCorrido:
-    case cnProtestarUteis:
-        return u"1"_s;
-    case cnNegativar:
-        return u"2"_s;
-    default:
-        return u"3"_s;
-    }
+    const TVizeCodigoNegativacao c = ATitulo->CodigoNegativacao;
+    return c == cnProtestarCorrido || c == cnProtestarUteis ? u"1"_s : c == cnNegativar ? u"2"_s : u"3"_s;
 }
 
 // The account check digit is not required by this bank.
@@ -132,23 +116,25 @@ QString TVizeBancoAilos::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 // The code tables are data in the folder's "textos.tsv", one of each per layout.
+QStringView TVizeBancoAilos::TabelaDoLayout(QStringView tabela240, QStringView tabela400) const {
+    return VIZeBoleto().LayoutRemessa == c240 ? tabela240 : tabela400;
+}
+
 TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(
-        u"ailos", VIZeBoleto().LayoutRemessa == c240 ? u"kOcorrenciasAilos240" : u"kOcorrenciasAilos400",
-        CodOcorrencia, toRetornoOutrasOcorrencias);
+    return TextosDados::TipoDoCodigo(u"ailos",
+                                     TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"),
+                                     CodOcorrencia, toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoAilos::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l = TextosDados::LinhaDoTipo(
-        u"ailos", VIZeBoleto().LayoutRemessa == c240 ? u"kOcorrenciasAilos240" : u"kOcorrenciasAilos400",
-        TipoOcorrencia);
+    const auto* l = TextosDados::LinhaDoTipo(
+        u"ailos", TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"), TipoOcorrencia);
     return l ? CampoZ(int(TextosDados::TColuna((*l)[0])), 2) : QString();
 }
 
 QString TVizeBancoAilos::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const std::vector<const char*>* l = TextosDados::LinhaDoTipo(
-        u"ailos", VIZeBoleto().LayoutRemessa == c240 ? u"kOcorrenciasAilos240" : u"kOcorrenciasAilos400",
-        TipoOcorrencia);
+    const auto* l = TextosDados::LinhaDoTipo(
+        u"ailos", TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"), TipoOcorrencia);
     return l ? QString::fromUtf8((*l)[2]) : QString();
 }
 
@@ -158,14 +144,13 @@ TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipoRemessa(int CodOcorrenci
 }
 
 QString TVizeBancoAilos::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const bool c240Layout = VIZeBoleto().LayoutRemessa == c240;
     const TTabelaMotivos& motivos =
-        TextosDados::Motivos(u"ailos", c240Layout ? u"Motivos240" : u"Motivos400");
+        TextosDados::Motivos(u"ailos", TabelaDoLayout(u"Motivos240", u"Motivos400"));
     if (!motivos.Trata(TipoOcorrencia)) return {};
     const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     if (!texto.isEmpty()) return texto;
     return QString::fromUtf8(TextosDados::TextoDoCodigo(
-        u"ailos", c240Layout ? u"NaoMapeados240" : u"NaoMapeados400", TipoOcorrenciaNome(TipoOcorrencia)));
+        u"ailos", TabelaDoLayout(u"NaoMapeados240", u"NaoMapeados400"), TipoOcorrenciaNome(TipoOcorrencia)));
 }
 
 } // namespace qelt::collection

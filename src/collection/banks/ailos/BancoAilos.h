@@ -28,11 +28,9 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Account with its digit (8) and sequence (9); either without a digit is refused.
     QString MontarNossoNumeroComConta(TVizeTitulo* ATitulo);
@@ -49,6 +47,8 @@ protected:
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
+    // The table of the boleto's layout.
+    QStringView TabelaDoLayout(QStringView tabela240, QStringView tabela400) const;
     double fValorTotalDocs = 0;
     QDate fDataProtestoNegativacao;
     QString fDiasProtestoNegativacao;

@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
@@ -20,32 +19,17 @@ QString MovimentoAilos240(TVizeTipoOcorrencia tipo) {
     return TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos240", tipo, u"01");
 }
 
-QString EmissaoAilos240(TVizeResponEmissao emissao) {
-    switch (emissao) {
-    case tbBancoEmite:
-        return u"11"_s;
-    case tbBancoReemite:
-        return u"41"_s;
-    case tbBancoNaoReemite:
-        return u"52"_s;
-    case tbBancoPreEmite: // the bank prints, the beneficiary hands out
-        return u"12"_s;
-    default:
-        return u"22"_s;
-    }
+// tbBancoPreEmite: the bank prints, the beneficiary hands out.
+QString EmissaoAilos240(TVizeResponEmissao e) {
+    return e == tbBancoEmite        ? u"11"_s
+           : e == tbBancoReemite    ? u"41"_s
+           : e == tbBancoNaoReemite ? u"52"_s
+           : e == tbBancoPreEmite   ? u"12"_s
+                                    : u"22"_s;
 }
 
-QString CarteiraAilos240(TVizeCaracTitulo carac) {
-    switch (carac) {
-    case tcVinculada:
-        return u"2"_s;
-    case tcCaucionada:
-        return u"3"_s;
-    case tcDescontada:
-        return u"4"_s;
-    default:
-        return u"1"_s;
-    }
+int CarteiraAilos240(TVizeCaracTitulo c) {
+    return c == tcVinculada ? 2 : c == tcCaucionada ? 3 : c == tcDescontada ? 4 : 1;
 }
 
 // The account block of both headers: account (12), its digit and the agency/account digit.
@@ -79,19 +63,25 @@ QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     const QDateTime agora = AgoraBoleto();
     const QString hoje = DataCNAB(agora.date());
     const QString tipo = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString agencia = OnlyNumber(c.Agencia());
     const QString digitoAgencia = PadRight(c.AgenciaDigito, 1, u'0');
     const QString conta = ContaHeaderAilos(c);
 
-    TRegistroCNAB arquivo(DescricoesBase::HeaderArquivo240());
-    arquivo << fpNumero << tipo << documento << c.Convenio << agencia << digitoAgencia << conta
-            << TextoSemAcento(PadRight(c.Nome, 30).toUpper()) << fpNome << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo << u"00000"_s
-            << QString();
-    TRegistroCNAB lote(DescricoesBase::HeaderLote240());
-    lote << fpNumero << fpLayoutVersaoLote << tipo << documento << c.Convenio << agencia << digitoAgencia
-         << conta << c.Nome << NumeroRemessa << hoje;
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"ailos", u"HeaderArquivo240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"agencia.dv", digitoAgencia)
+        .Campo(u"conta", conta)
+        .Campo(u"cedente.nome", TextoSemAcento(PadRight(c.Nome, 30).toUpper()))
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLote240"), Fontes());
+    lote.Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", tipo)
+        .Campo(u"agencia.dv", digitoAgencia)
+        .Campo(u"conta", conta)
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date());
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -104,7 +94,6 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString movimento = MovimentoAilos240(t.OcorrenciaOriginal.Tipo);
     // "DM" is written as its code, which the title keeps; a title written before stays a "DM".
     t.EspecieDoc = (t.EspecieDoc == u"DM" || t.EspecieDoc == u"02") ? u"02"_s : u"04"_s;
-    const QString aceite = t.Aceite == atSim ? u"A"_s : u"N"_s;
 
     QString codigoJuros = t.CodigoMoraJuros == cjValorDia     ? u"1"_s
                           : t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s
@@ -138,29 +127,40 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     fValorTotalDocs += t.ValorDocumento();
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
 
+    // Each segment numbered in the lot, with the title's movement.
+    const auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", movimento);
+        return r;
+    };
     QStringList segmentos;
-    TRegistroCNAB p(DescricoesDados::Registro(u"ailos", u"SegmentoP"));
-    p << fpNumero << ++fpQtdRegsLote << movimento << c.Agencia() << c.AgenciaDigito << c.Conta()
-      << c.ContaDigito << nosso << CarteiraAilos240(t.CaracTitulo) << EmissaoAilos240(c.ResponEmissao)
-      << t.NumeroDocumento << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15)
-      << t.EspecieDoc << aceite << DataCNABCurta(t.DataDocumento) << codigoJuros << dataJuros
-      << (t.ValorMoraJuros > 0 ? CampoValor(t.ValorMoraJuros, 15) : QString(15, u'0')) << codigoDesconto
-      << dataDesconto << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
-      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
-      << codigoProtesto << diasProtesto;
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.carteira", CarteiraAilos240(t.CaracTitulo))
+        .Campo(u"titulo.emissao_distribuicao", EmissaoAilos240(c.ResponEmissao))
+        .Campo(u"titulo.especie", t.EspecieDoc)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", codigoJuros)
+        .Campo(u"juros.data", dataJuros)
+        .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
+        .Campo(u"desconto.codigo", codigoDesconto)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
+        .Campo(u"protesto.codigo", codigoProtesto)
+        .Campo(u"protesto.dias", diasProtesto);
     segmentos << p.Texto();
 
-    TRegistroCNAB q(DescricoesDados::Registro(u"ailos", u"SegmentoQ"));
-    q << fpNumero << ++fpQtdRegsLote << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF;
-    segmentos << q.Texto();
+    segmentos << segmento(u"SegmentoQ")
+                     .Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+                     .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+                     .Texto();
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB r(DescricoesDados::Registro(u"ailos", u"SegmentoR"));
-        r << fpNumero << ++fpQtdRegsLote << movimento << codigoMulta << DataCNABCurta(t.DataMoraJuros)
-          << valorMulta;
-        segmentos << r.Texto();
+        segmentos << segmento(u"SegmentoR")
+                         .Campo(u"multa.codigo", codigoMulta)
+                         .Data(u"multa.data", t.DataMoraJuros)
+                         .Campo(u"multa.valor", valorMulta)
+                         .Texto();
         ++fCountRegR;
     }
 
@@ -169,10 +169,9 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         for (const QString& linha : t.Mensagem)
             texto += linha.trimmed() + u' ';
         texto = texto.trimmed().left(200);
-        TRegistroCNAB sg(DescricoesDados::Registro(u"ailos", u"SegmentoS"));
-        sg << fpNumero << ++fpQtdRegsLote << movimento;
+        TRegistroCNAB sg = segmento(u"SegmentoS");
         for (int i = 0; i < 5; ++i)
-            sg << texto.mid(40 * i, 40);
+            sg.Campo(u"mensagem.%1"_s.arg(i + 5), texto.mid(40 * i, 40));
         segmentos << sg.Texto();
         ++fCountRegS;
     }
@@ -191,10 +190,12 @@ QString TVizeBancoAilos::GerarRegistroTrailler240(QStringList& ARemessa) {
     } zerar{this};
     const int titulos = qMax(0, int(ARemessa.size()) - 1);
     const int registros = 2 * titulos + fCountRegR + fCountRegS;
-    TRegistroCNAB lote(DescricoesBase::TrailerLote240());
-    lote << fpNumero << registros + 2 << titulos << CampoValorCurto(fValorTotalDocs, 17);
-    TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
-    arquivo << fpNumero << registros + 4;
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
+    lote.Campo(u"lote.registros", registros + 2)
+        .Campo(u"simples.titulos", titulos)
+        .Valor(u"simples.valor", fValorTotalDocs);
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", registros + 4);
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
@@ -202,28 +203,23 @@ void TVizeBancoAilos::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 73, 30).trimmed();
-    const QString documento = OnlyNumber(Copy(header, 19, 14));
-    const QString conta = OnlyNumber(Copy(header, 60, 11));
+    const auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader240", chave).toString(); };
+    const QString documento = OnlyNumber(ler(u"cedente.documento"));
 
     ValidarDadosRetorno(QString(), QString(), documento);
     if (boleto.LeCedenteRetorno) {
         // The kind first, so that the document is checked as what it is.
-        c.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
-        c.Nome = nome;
+        c.SetTipoInscricao(ler(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
+        c.Nome = ler(u"cedente.nome").trimmed();
         c.SetCNPJCPF(documento);
-        c.SetConta(conta);
-        c.SetAgencia(OnlyNumber(Copy(header, 53, 5)));
-        c.Convenio = OnlyNumber(Copy(header, 33, 20).trimmed());
+        c.SetConta(OnlyNumber(ler(u"conta")));
+        c.SetAgencia(OnlyNumber(ler(u"agencia")));
+        c.Convenio = OnlyNumber(ler(u"cedente.convenio").trimmed());
     }
 }
 
 QStringView TVizeBancoAilos::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 38, 20);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoAilos::DescricoesRegistros() const {
-    return DescricoesDados::Lista(u"ailos", u"Todas");
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
 }
 
 } // namespace qelt::collection

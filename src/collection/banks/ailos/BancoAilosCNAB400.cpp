@@ -3,7 +3,6 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
@@ -23,29 +22,19 @@ QString MovimentoAilos400(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieAilos400(const QString& especie) {
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
-                     {"LC", "08"}, {"DS", "12"}, {"ND", "13"}};
-    for (const auto& e : kEspecies)
-        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
-    return u"00"_s;
-}
-
-// Lenient: 0 when the digits of the text do not make a number.
-qint64 NumeroAilos400(const QString& texto) {
-    return StrToInt64Def(OnlyNumber(texto), 0);
+    const char* codigo = TextosDados::TextoDoCodigo(u"ailos", u"Especies400", especie);
+    return codigo ? QString::fromUtf8(codigo) : u"00"_s;
 }
 
 } // namespace
 
 void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"ailos", u"Header400"));
-    registro << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
-             << c.Nome << CampoZ(fpNumero, 3) + fpNome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s)
-             << NumeroRemessa << NumeroAilos400(c.Convenio);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"ailos", u"Header400"), Fontes());
+    registro.Campo(u"banco.numero_nome", CampoZ(fpNumero, 3) + fpNome)
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"cedente.convenio", StrToInt64Def(OnlyNumber(c.Convenio), 0));
     ARemessa.append(registro.TextoMaiusculo());
 }
 
@@ -66,80 +55,76 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
         instrucao = u"44"_s;
     }
 
-    QString caracteristica = CampoB(5);
+    // Only carteiras 11 and 17 state the title's kind.
     const int carteira = InteiroEstrito(t.Carteira());
-    if (carteira == 11 || carteira == 17) {
-        if (t.CaracTitulo == tcVinculada)
-            caracteristica = u"02VIN"_s;
-        else if (t.CaracTitulo == tcDescontada)
-            caracteristica = u"04DSC"_s;
-        else if (t.CaracTitulo == tcVendor)
-            caracteristica = u"08VDR"_s;
-    }
+    const TVizeCaracTitulo k = carteira == 11 || carteira == 17 ? t.CaracTitulo : tcSimples;
+    const QString caracteristica = k == tcVinculada    ? u"02VIN"_s
+                                   : k == tcDescontada ? u"04DSC"_s
+                                   : k == tcVendor     ? u"08VDR"_s
+                                                       : CampoB(5);
     bool modalidadeOk = false;
     const qint64 modalidade = c.Modalidade.trimmed().toLongLong(&modalidadeOk);
     const QString tipoPagador = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
 
-    TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"));
-    detalhe << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
-            << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
-            << OnlyNumber(c.Convenio) << t.SeuNumero << MontarNossoNumeroComConta(ATitulo)
-            << (modalidadeOk ? modalidade : 0) << caracteristica << t.Carteira() << movimento
-            << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
-            << CampoValorCurto(t.ValorDocumento(), 13) << EspecieAilos400(t.EspecieDoc)
-            << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-            << instrucao << CampoValorCurto(t.ValorMoraJuros, 13) << CampoValorCurto(t.ValorDesconto, 13)
-            << CampoValorCurto(t.ValorAbatimento, 13) << tipoPagador << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() << s.Bairro.trimmed()
-            << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << t.Mensagem.value(0) << diasProtesto
-            << qint64(linhas + 1);
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"), Fontes(ATitulo));
+    detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
+        .Campo(u"cedente.convenio", OnlyNumber(c.Convenio))
+        .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConta(ATitulo))
+        .Campo(u"modalidade", modalidadeOk ? modalidade : 0)
+        .Campo(u"caracteristica", caracteristica)
+        .Campo(u"movimento", movimento)
+        .Campo(u"titulo.especie", EspecieAilos400(t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"instrucao.1", instrucao)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao", tipoPagador)
+        .Campo(u"sacado.endereco", s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed())
+        .Campo(u"sacado.bairro", s.Bairro.trimmed())
+        .Campo(u"sacado.cidade", s.Cidade.trimmed())
+        .Campo(u"mensagem", t.Mensagem.value(0))
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(linhas + 1));
     aRemessa.append(detalhe.TextoMaiusculo());
 
     if (t.PercentualMulta > 0) {
         TRegistroCNAB multa(DescricoesDados::Registro(u"ailos", u"Multa400"));
-        multa << DataCNABCurta(t.DataMoraJuros, u"ddmmyy"_s) << CampoValorCurto(t.PercentualMulta, 12)
-              << qint64(linhas + 2);
+        multa.Data(u"multa.data", t.DataMoraJuros)
+            .Valor(u"multa.valor", t.PercentualMulta)
+            .Campo(u"registro.sequencia", qint64(linhas + 2));
         aRemessa.append(multa.TextoMaiusculo());
     }
-}
-
-void TVizeBancoAilos::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesBase::Trailer400());
-    registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto());
 }
 
 void TVizeBancoAilos::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString agencia = Copy(header, 27, 4).trimmed();
-    const QString digitoAgencia = Copy(header, 31, 1);
-    const QString conta = Copy(header, 32, 8).trimmed();
-    const QString digitoConta = Copy(header, 40, 1);
-    const QString codigo = Copy(header, 41, 6);
-    boleto.NumeroArquivo = StrToIntDef(codigo, 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    const auto ler = [&](QStringView chave) { return Ler(header, u"RetornoHeader400", chave).toString(); };
+    const QString agencia = ler(u"agencia").trimmed();
+    const QString conta = ler(u"conta").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(ler(u"cedente.codigo"), 0);
+    boleto.DataArquivo = DataDDMMYY(ler(u"arquivo.data"));
 
     ValidarDadosRetorno(agencia, conta);
     // The file names the beneficiary it belongs to: its data is taken in every case.
-    c.Nome = nome;
+    c.Nome = ler(u"cedente.nome").trimmed();
     c.SetAgencia(agencia);
-    c.AgenciaDigito = digitoAgencia;
+    c.AgenciaDigito = ler(u"agencia.dv");
     c.SetConta(conta);
-    c.ContaDigito = digitoConta;
-    c.CodigoCedente = codigo;
+    c.ContaDigito = ler(u"conta.dv");
+    c.CodigoCedente = ler(u"cedente.codigo");
 }
 
 QStringView TVizeBancoAilos::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return CopyView(ALinha, 64, 17);
+    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoAilos::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    const int codigo = StrToIntDef(CopyView(ALinha, 109, 2), 0);
-    const QString motivo = Copy(ALinha, 87, 2);
+    const QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
+    const int codigo = StrToIntDef(ocorrencia, 0);
+    const QString motivo = Ler(ALinha, u"Retorno400", u"motivo").toString();
     // A blank motive is no motive; anything else must be a number.
     if (codigo >= 2 && codigo <= 10 && !motivo.trimmed().isEmpty()) {
         t.MotivoRejeicaoComando.append(motivo);
@@ -148,7 +133,7 @@ void TVizeBancoAilos::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     }
     static const int kLiquidacoes[] = {5, 6, 7, 8, 15, 46};
     if (std::find(std::begin(kLiquidacoes), std::end(kLiquidacoes), codigo) != std::end(kLiquidacoes)) {
-        t.CodigoLiquidacao = Copy(ALinha, 109, 2);
+        t.CodigoLiquidacao = ocorrencia;
         t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
     }
 }

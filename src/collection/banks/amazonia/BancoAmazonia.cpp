@@ -33,7 +33,10 @@ TVizeBancoAmazonia::TVizeBancoAmazonia(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoAgencia = 3;
     fpTamanhoCarteira = 3;
     fpCodigosMoraAceitos = u"123"_s;
-    fpLeitura240 = LeituraAmazonia240();
+    fpPasta = u"amazonia"_s;
+    fpLeitura240.motivoZeroConta = true;
+    fpLeitura240.segmentosU = u"U"_s;
+    fpLeitura240.tamanhoNossoNumero = 20;
 }
 
 unsigned TVizeBancoAmazonia::VariantesCNAB() const {

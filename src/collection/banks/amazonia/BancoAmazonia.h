@@ -24,7 +24,6 @@ public:
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
@@ -38,7 +37,6 @@ public:
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 
 protected:
-    static TLeitura240 LeituraAmazonia240();
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura) override;
@@ -48,6 +46,8 @@ protected:
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
+    // The CNAB 400 reader's positions for a six- or seven-digit convênio.
+    TLeitura400 LeituraAmazonia400(bool convenio7) const;
     // The beneficiary's convênio; raises when it is empty.
     QString ConvenioExigido() const;
 };

@@ -20,23 +20,13 @@ QString InscricaoAmazonia(const TVizeCedente& c) {
     return c.TipoInscricao() == pFisica ? u"1"_s : c.TipoInscricao() == pJuridica ? u"2"_s : QString();
 }
 
-QString MovimentoAmazonia(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"amazonia", u"MovimentoAmazonia", tipo, u"01");
-}
-
-QString EmissaoAmazonia(TVizeResponEmissao emissao) {
-    switch (emissao) {
-    case tbCliEmite:
-        return u"22"_s;
-    case tbBancoEmite:
-        return u"11"_s;
-    case tbBancoReemite:
-        return u"41"_s;
-    case tbBancoNaoReemite:
-        return u"52"_s;
-    default:
-        return QString(); // the bank has no code for pre-issued slips
-    }
+// The bank has no code for pre-issued slips.
+QString EmissaoAmazonia(TVizeResponEmissao e) {
+    return e == tbCliEmite          ? u"22"_s
+           : e == tbBancoEmite      ? u"11"_s
+           : e == tbBancoReemite    ? u"41"_s
+           : e == tbBancoNaoReemite ? u"52"_s
+                                    : QString();
 }
 
 QString ZeroSeVazioAmazonia(const QString& texto) {
@@ -45,32 +35,24 @@ QString ZeroSeVazioAmazonia(const QString& texto) {
 
 } // namespace
 
-QList<const TDescricaoRegistro*> TVizeBancoAmazonia::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"amazonia", u"HeaderArquivoAmazonia"),
-            &DescricoesDados::Registro(u"amazonia", u"HeaderLoteAmazonia"),
-            &DescricoesDados::Registro(u"amazonia", u"SegmentoPAmazonia"),
-            &DescricoesDados::Registro(u"amazonia", u"SegmentoQAmazonia"),
-            &DescricoesDados::Registro(u"amazonia", u"SegmentoRAmazonia"),
-            &DescricoesDados::Registro(u"amazonia", u"TrailerLoteAmazonia"),
-            &DescricoesDados::Registro(u"amazonia", u"TrailerArquivoAmazonia")};
-}
-
 QString TVizeBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
-    const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString convenio = OnlyNumber(c.Convenio);
-    const QString nome = TextoSemAcento(c.Nome);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"HeaderArquivoAmazonia"));
-    arquivo << InscricaoAmazonia(c) << documento << convenio << OnlyNumber(c.Agencia())
-            << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta() << ZeroSeVazioAmazonia(c.ContaDigito) << nome
-            << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa
-            << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"amazonia", u"HeaderLoteAmazonia"));
-    lote << InscricaoAmazonia(c) << documento << convenio << OnlyNumber(c.Agencia())
-         << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta() << ZeroSeVazioAmazonia(c.ContaDigito) << nome
-         << NumeroRemessa << hoje;
+    const auto cedente = [&](TRegistroCNAB& r) -> TRegistroCNAB& {
+        return r.Campo(u"cedente.tipo_inscricao", InscricaoAmazonia(c))
+            .Campo(u"cedente.convenio", OnlyNumber(c.Convenio))
+            .Campo(u"agencia.dv", ZeroSeVazioAmazonia(c.AgenciaDigito))
+            .Campo(u"conta.dv", ZeroSeVazioAmazonia(c.ContaDigito))
+            .Campo(u"cedente.nome", TextoSemAcento(c.Nome))
+            .Campo(u"remessa.numero", NumeroRemessa)
+            .Data(u"arquivo.data", agora.date());
+    };
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"HeaderArquivoAmazonia"), Fontes());
+    cedente(arquivo)
+        .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
+        .Campo(u"ambiente", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+    TRegistroCNAB lote(DescricoesDados::Registro(u"amazonia", u"HeaderLoteAmazonia"), Fontes());
+    cedente(lote);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -78,7 +60,6 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
-    const int q0 = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo) * 3;
 
     const int carteira = StrToIntDef(t.Carteira(), 0);
     const QString nossoArmazenado = OnlyNumber(t.NossoNumero());
@@ -97,16 +78,17 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     while (nossoNumero.size() > 1 && nossoNumero.startsWith(u'0'))
         nossoNumero.remove(0, 1);
 
-    const QString movimento = MovimentoAmazonia(t.OcorrenciaOriginal.Tipo);
-    static const struct {
-        const char* sigla;
-        const char* codigo;
-    } kEspecies[] = {{"DM", "02"}, {"RC", "17"}, {"NP", "12"}, {"NS", "16"}, {"ND", "19"}, {"DS", "04"}};
-    for (const auto& e : kEspecies)
-        if (t.EspecieDoc == QLatin1StringView(e.sigla)) {
-            t.EspecieDoc = QString::fromLatin1(e.codigo);
-            break;
-        }
+    const QString movimento =
+        TextosDados::CodigoDoTipo(u"amazonia", u"MovimentoAmazonia", t.OcorrenciaOriginal.Tipo, u"01");
+    // Each segment numbered in the lot, with the title's movement.
+    int sequencia = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo) * 3;
+    const auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(DescricoesDados::Registro(u"amazonia", chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++sequencia).Campo(u"movimento", movimento);
+        return r;
+    };
+    if (const char* especie = TextosDados::TextoDoCodigo(u"amazonia", u"Especies240", t.EspecieDoc))
+        t.EspecieDoc = QString::fromUtf8(especie);
 
     const QDate vencimento = t.Vencimento();
     const bool moraComData = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
@@ -125,44 +107,53 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         codigoProtesto = dias > 5 ? u"1"_s : u"2"_s;
         diasProtesto = CampoZ(dias, 2);
     }
-    const QString valorZero = QString(15, u'0');
+    TRegistroCNAB p = segmento(u"SegmentoPAmazonia");
+    p.Campo(u"agencia.dv", ZeroSeVazioAmazonia(c.AgenciaDigito))
+        .Campo(u"conta.dv", ZeroSeVazioAmazonia(c.ContaDigito))
+        .Campo(u"titulo.nosso_numero", nossoNumero + digito)
+        .Campo(u"titulo.carteira", QString::number(carteira).left(1))
+        .Campo(u"titulo.tipo_documento", c.TipoDocumento == tdoTipo2 ? 2 : 1)
+        .Campo(u"titulo.emissao_distribuicao", EmissaoAmazonia(c.ResponEmissao))
+        .Campo(u"agencia_cobradora", c.Agencia())
+        .Campo(u"agencia_cobradora.dv", ZeroSeVazioAmazonia(c.AgenciaDigito))
+        .Campo(u"titulo.especie", t.EspecieDoc)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s)
+        .Data(u"juros.data", moraComData ? t.DataMoraJuros : QDate())
+        .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
+        .Campo(u"desconto.codigo",
+               t.ValorDesconto > 0 ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
+        .Data(u"desconto.data", descontoComData ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
+        .Campo(u"protesto.codigo", codigoProtesto)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"baixa.codigo", codigoBaixa)
+        .Campo(u"baixa.dias", diasBaixa);
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"amazonia", u"SegmentoPAmazonia"));
-    p << q0 + 1 << movimento << c.Agencia() << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta()
-      << ZeroSeVazioAmazonia(c.ContaDigito) << nossoNumero + digito << QString::number(carteira).left(1)
-      << QString::number(c.TipoDocumento == tdoTipo2 ? 2 : 1) << EmissaoAmazonia(c.ResponEmissao)
-      << t.NumeroDocumento << DataCNABCurta(vencimento) << CampoValorCurto(t.ValorDocumento(), 15)
-      << c.Agencia() << ZeroSeVazioAmazonia(c.AgenciaDigito) << t.EspecieDoc
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento)
-      << (t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s) << (moraComData ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
-      << (t.ValorMoraJuros > 0 ? CampoValor(t.ValorMoraJuros, 15) : valorZero)
-      << (t.ValorDesconto > 0 ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
-      << (descontoComData ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : valorZero)
-      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
-      << codigoProtesto << diasProtesto << codigoBaixa << diasBaixa;
-
-    // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
-    TRegistroCNAB q(DescricoesDados::Registro(u"amazonia", u"SegmentoQAmazonia"));
-    q << q0 + 2 << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
-      << TextoSemAcento(s.NomeSacado) << TextoSemAcento(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
-      << TextoSemAcento(s.Bairro) << OnlyNumber(s.CEP) << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF);
+    TRegistroCNAB q = segmento(u"SegmentoQAmazonia");
+    q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+        .Campo(u"sacado.nome", TextoSemAcento(s.NomeSacado))
+        .Campo(u"sacado.endereco", TextoSemAcento(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento))
+        .Campo(u"sacado.bairro", TextoSemAcento(s.Bairro))
+        .Campo(u"sacado.cidade", TextoSemAcento(s.Cidade))
+        .Campo(u"sacado.uf", TextoSemAcento(s.UF));
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesDados::Registro(u"amazonia", u"SegmentoRAmazonia"));
-    r << q0 + 3 << movimento << (multa ? u"2"_s : u"0"_s)
-      << (multa ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
-      << (multa ? CampoValor(t.PercentualMulta, 15) : valorZero);
+    TRegistroCNAB r = segmento(u"SegmentoRAmazonia");
+    r.Campo(u"multa.codigo", multa ? u"2"_s : u"0"_s)
+        .Data(u"multa.data", multa ? t.DataMoraJuros : QDate())
+        .Valor(u"multa.valor", multa ? t.PercentualMulta : 0.0);
 
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoAmazonia::GerarRegistroTrailler240(QStringList& ARemessa) {
     const int titulos = int(ARemessa.size()) - 1; // the headers' entry, then one per title
-    TRegistroCNAB lote(DescricoesDados::Registro(u"amazonia", u"TrailerLoteAmazonia"));
-    lote << qint64(3 * titulos + 2);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"TrailerArquivoAmazonia"));
-    arquivo << qint64(3 * titulos + 4) << (fpTamanhoMaximoNossoNum == 20 ? u"000003"_s : CampoB(6));
+    TRegistroCNAB lote(DescricoesDados::Registro(u"amazonia", u"TrailerLoteAmazonia"), Fontes());
+    lote.Campo(u"lote.registros", qint64(3 * titulos + 2));
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"TrailerArquivoAmazonia"), Fontes());
+    arquivo.Campo(u"arquivo.registros", qint64(3 * titulos + 4))
+        .Campo(u"arquivo.contas", fpTamanhoMaximoNossoNum == 20 ? u"000003"_s : CampoB(6));
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
 

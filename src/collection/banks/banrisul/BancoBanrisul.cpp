@@ -18,10 +18,6 @@ QELT_REGISTRAR_BANCO(TVizeBanrisul, cobBanrisul);
 
 namespace {
 
-QString ComandoBanrisul400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul400", tipo, u"01");
-}
-
 // The agency (4) and the digits of the beneficiary code, zero-filled to 13.
 QString ChaveCedenteBanrisul(const TVizeCedente& c) {
     return PadLeft(c.Agencia().trimmed().left(4) + OnlyNumber(c.CodigoCedente), 13, u'0');
@@ -44,15 +40,11 @@ TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 20;
     fpCodigosMoraAceitos = u"0123"_s;
+    fpPasta = u"banrisul"_s;
+    fpLeitura400.tamanhoNossoNumero = 10; // the nosso número and its two digits
+    fpLeitura240.segmentosU = u"U"_s;
     fpOrientacoesBanco.clear();
     fpOrientacoesBanco.append(u"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"_s);
-}
-
-QList<const TDescricaoRegistro*> TVizeBanrisul::DescricoesRegistros() const {
-    return QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"),
-                                            &DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"),
-                                            &DescricoesDados::Registro(u"banrisul", u"TrailerBanrisul400")} +
-           Descricoes240();
 }
 
 int TVizeBanrisul::CalcularRestoModulo11(const QString& Texto, int PesoMaximo) {
@@ -132,8 +124,8 @@ TVizeTipoOcorrencia TVizeBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia)
 void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
     fTotalTitulosRemessa400 = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"));
-    registro << ChaveCedenteBanrisul(c) << c.Nome << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"), Fontes());
+    registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c)).Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -155,48 +147,54 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     }
     if (t.PercentualMulta > 0 && t.Instrucao2.trimmed().isEmpty()) t.Instrucao2 = u"18"_s;
 
-    QString carteira = u"1"_s;
-    if (c.CaracTitulo == tcVinculada)
-        carteira = u"C"_s;
-    else if (c.CaracTitulo == tcVendor)
-        carteira = u"F"_s;
-    QString especie = u"08"_s;
-    if (c.ResponEmissao == tbBancoEmite)
-        especie = u"06"_s;
-    else if (c.ResponEmissao == tbBancoReemite)
-        especie = u"04"_s;
+    const QString carteira = c.CaracTitulo == tcVinculada ? u"C"_s
+                             : c.CaracTitulo == tcVendor  ? u"F"_s
+                                                          : u"1"_s;
+    const QString especie = c.ResponEmissao == tbBancoEmite     ? u"06"_s
+                            : c.ResponEmissao == tbBancoReemite ? u"04"_s
+                                                                : u"08"_s;
     const auto seMaior = [](double valor, int n) { return valor > 0 ? CampoValor(valor, n) : CampoB(n); };
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     const qint64 diasMora =
         DataPosterior(t.DataMoraJuros, vencimento) ? vencimento.daysTo(t.DataMoraJuros) : 0;
-    QString diasProtesto = CampoB(2);
-    if (protesto)
-        diasProtesto = PadLeft(QString::number(vencimento.daysTo(t.DataProtesto())), 2, u'0');
-    else if (baixa)
-        diasProtesto = PadLeft(QString::number(vencimento.daysTo(t.DataBaixa)), 2, u'0');
+    const QDate prazo = protesto ? t.DataProtesto() : baixa ? t.DataBaixa : QDate();
+    const QString diasProtesto =
+        prazo.isValid() ? PadLeft(QString::number(vencimento.daysTo(prazo)), 2, u'0') : CampoB(2);
     const QString multa = t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3);
     const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"));
-    registro << ChaveCedenteBanrisul(c) << t.SeuNumero << t.NossoNumero()
-             << CalculaDigitosChaveASBACE(t.NossoNumero()) << mensagem << carteira
-             << ComandoBanrisul400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNABCurta(vencimento, u"ddmmyy"_s) << CampoValorCurto(t.ValorDocumento(), 13) << especie
-             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s)
-             << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << t.CodigoMora().trimmed()
-             << seMaior(t.ValorMoraJuros, 12)
-             << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : CampoB(6))
-             << seMaior(t.ValorDesconto, 13) << seMaior(t.ValorIOF, 13) << seMaior(t.ValorAbatimento, 13)
-             << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << multa << diasMora
-             << OnlyNumber(s.CEP) << s.Cidade << s.UF << diasProtesto << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"), Fontes(ATitulo));
+    registro.Campo(u"cedente.chave", ChaveCedenteBanrisul(c))
+        .Campo(u"titulo.nosso_numero", t.NossoNumero())
+        .Campo(u"titulo.nosso_numero.dv", CalculaDigitosChaveASBACE(t.NossoNumero()))
+        .Campo(u"mensagem", mensagem)
+        .Campo(u"titulo.carteira", carteira)
+        .Campo(u"movimento", TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul400",
+                                                       t.OcorrenciaOriginal.Tipo, u"01"))
+        .Campo(u"titulo.especie", especie)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"instrucao.1", t.Instrucao1.trimmed())
+        .Campo(u"instrucao.2", t.Instrucao2.trimmed())
+        .Campo(u"juros.codigo", t.CodigoMora().trimmed())
+        .Campo(u"juros.valor", seMaior(t.ValorMoraJuros, 12))
+        .Campo(u"desconto.data", t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : CampoB(6))
+        .Campo(u"desconto.valor", seMaior(t.ValorDesconto, 13))
+        .Campo(u"titulo.iof", seMaior(t.ValorIOF, 13))
+        .Campo(u"titulo.abatimento", seMaior(t.ValorAbatimento, 13))
+        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
+        .Campo(u"multa.percentual", multa)
+        .Campo(u"juros.dias", diasMora)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
     fTotalTitulosRemessa400 += t.ValorDocumento();
 }
 
 void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
     TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"TrailerBanrisul400"));
-    registro << CampoValorCurto(fTotalTitulosRemessa400, 13) << qint64(ARemessa.size() + 1);
+    registro.Valor(u"titulos.valor", fTotalTitulosRemessa400)
+        .Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -21,8 +21,6 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
-    void LerRetorno400(QStringList& ARetorno) override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
@@ -44,7 +42,6 @@ protected:
 
 private:
     const TTabelaOcorrencias& Ocorrencias() const;
-    static QList<const TDescricaoRegistro*> Descricoes240();
     static int CalcularRestoModulo11(const QString& Texto, int PesoMaximo);
     static int CalcularPrimeiroDigitoASBACE(const QString& Texto);
     static int CalcularSegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito);

@@ -6,7 +6,6 @@
 
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -16,32 +15,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The segments carry this until the trailer numbers them.
-constexpr QStringView kSemSequenciaBanrisul = u"*****";
-
-QString ComandoBanrisul240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul240", tipo, u"01");
-}
-
 QString InscricaoBanrisul240(TVizePessoaCedente tipo) {
     return tipo == pFisica ? u"1"_s : tipo == pJuridica ? u"2"_s : u"9"_s;
 }
 
-QString DataBanrisul240(const QDate& data) {
-    return DataCNAB(data, u"ddmmyyyy"_s);
-}
-
 } // namespace
-
-QList<const TDescricaoRegistro*> TVizeBanrisul::Descricoes240() {
-    return {&DescricoesDados::Registro(u"banrisul", u"HeaderArquivoBanrisul240"),
-            &DescricoesDados::Registro(u"banrisul", u"HeaderLoteBanrisul240"),
-            &DescricoesDados::Registro(u"banrisul", u"SegmentoPBanrisul"),
-            &DescricoesDados::Registro(u"banrisul", u"SegmentoQBanrisul"),
-            &DescricoesDados::Registro(u"banrisul", u"SegmentoRBanrisul"),
-            &DescricoesDados::Registro(u"banrisul", u"TrailerLoteBanrisul240"),
-            &DescricoesBase::TrailerArquivo240()};
-}
 
 QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
     FiQtdSegmentoR = 0; // a remittance left half-built must not count in the next one
@@ -49,19 +27,25 @@ QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
     const QDateTime agora = AgoraBoleto();
     const bool novo = LayoutNovo();
     const QString inscricao = InscricaoBanrisul240(c.TipoInscricao());
-    const QString documento = OnlyNumber(c.CNPJCPF());
     const QString convenio = OnlyNumber(c.Convenio);
-    const QString agencia = OnlyNumber(c.Agencia());
-    const QString conta = OnlyNumber(c.Conta());
 
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"banrisul", u"HeaderArquivoBanrisul240"));
-    arquivo << inscricao << documento << convenio << agencia << c.AgenciaDigito << conta << c.ContaDigito
-            << c.Nome << fpNome.toUpper() << agora.toString(u"ddMMyyyyHHmmss"_s) << NumeroRemessa
-            << fpLayoutVersaoArquivo;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"banrisul", u"HeaderLoteBanrisul240"));
-    lote << (novo ? u"  "_s : u"00"_s) << fpLayoutVersaoLote << inscricao << documento << convenio << agencia
-         << c.AgenciaDigito << conta << c.ContaDigito << (novo ? c.Nome : PadLeft(c.Nome.left(30), 30))
-         << NumeroRemessa << DataBanrisul240(agora.date()) << (novo ? CampoB(8) : u"00000000"_s);
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"banrisul", u"HeaderArquivoBanrisul240"), Fontes());
+    arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"cedente.convenio", convenio)
+        .Campo(u"banco.nome", fpNome.toUpper())
+        .Campo(u"arquivo.data", agora.toString(u"ddMMyyyy"_s))
+        .Campo(u"arquivo.hora", agora.toString(u"HHmmss"_s))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Campo(u"arquivo.versao", fpLayoutVersaoArquivo);
+    TRegistroCNAB lote(DescricoesDados::Registro(u"banrisul", u"HeaderLoteBanrisul240"), Fontes());
+    lote.Campo(u"preenchimento", novo ? u"  "_s : u"00"_s)
+        .Campo(u"lote.versao", fpLayoutVersaoLote)
+        .Campo(u"cedente.tipo_inscricao", inscricao)
+        .Campo(u"cedente.convenio", convenio)
+        .Campo(u"cedente.nome", novo ? c.Nome : PadLeft(c.Nome.left(30), 30))
+        .Campo(u"remessa.numero", NumeroRemessa)
+        .Data(u"arquivo.data", agora.date())
+        .Campo(u"credito.data", novo ? CampoB(8) : u"00000000"_s);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
 
@@ -89,13 +73,14 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         t.Instrucao2 = (t.DataBaixa.isValid() && t.DataBaixa > vencimento) ? u"1"_s : u" "_s;
     }
 
-    QString codigoJuros = u"0"_s, dataJuros = u"00000000"_s;
+    QString codigoJuros = u"0"_s;
+    QDate dataJuros;
     qint64 juros = 0;
     const qint64 valorJuros = RoundHalfEven(t.ValorMoraJuros * 100);
     if (!novo) {
         if (t.DataMoraJuros.isValid()) {
             codigoJuros = u"1"_s;
-            dataJuros = DataBanrisul240(t.DataMoraJuros);
+            dataJuros = t.DataMoraJuros;
             juros = valorJuros;
         }
     } else {
@@ -105,54 +90,53 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
             if (codigoMora == 2 && t.ValorMoraJuros > 99.99)
                 throw qelt::Exception(u"Percentual ValorMoraJuros não pode ser maior que 99,99% !"_s);
             codigoJuros = QString::number(codigoMora);
-            dataJuros = DataBanrisul240(t.DataMoraJuros);
+            dataJuros = t.DataMoraJuros;
             juros = valorJuros;
         }
     }
 
     const bool desconto = t.ValorDesconto > 0;
-    QString carteira = u"1"_s;
-    switch (c.CaracTitulo) {
-    case tcVinculada:
-        carteira = u"2"_s;
-        break;
-    case tcCaucionada:
-        carteira = u"3"_s;
-        break;
-    case tcDescontada:
-        carteira = u"4"_s;
-        break;
-    default:
-        break;
-    }
-    QString contrato = u"0"_s;
-    if (novo)
-        contrato = c.CaracTitulo == tcSimples      ? u"805076"_s
-                   : c.CaracTitulo == tcDescontada ? u"603015"_s
-                                                   : QString();
-    const QString comando = ComandoBanrisul240(t.OcorrenciaOriginal.Tipo);
+    const int carteira = c.CaracTitulo == tcVinculada    ? 2
+                         : c.CaracTitulo == tcCaucionada ? 3
+                         : c.CaracTitulo == tcDescontada ? 4
+                                                         : 1;
+    const QString contrato = !novo                           ? u"0"_s
+                             : c.CaracTitulo == tcSimples    ? u"805076"_s
+                             : c.CaracTitulo == tcDescontada ? u"603015"_s
+                                                             : QString();
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul240", t.OcorrenciaOriginal.Tipo, u"01");
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"banrisul", u"SegmentoPBanrisul"));
-    p << comando << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
-      << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << carteira << (novo ? u"1"_s : u"0"_s)
-      << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
-      << (novo ? (c.IdentDistribuicao == tbClienteDistribui ? u"2"_s : u"1"_s) : u"0"_s) << t.NumeroDocumento
-      << DataBanrisul240(vencimento) << CampoValorCurto(t.ValorDocumento(), 15)
-      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataBanrisul240(t.DataProcessamento.date()) << codigoJuros
-      << dataJuros << juros << (desconto ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
-      << (desconto && t.DataDesconto.isValid() ? DataBanrisul240(t.DataDesconto) : u"00000000"_s)
-      << (desconto ? CampoValor(t.ValorDesconto, 15) : QString()) << CampoValorCurto(t.ValorIOF, 15)
-      << CampoValorCurto(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
-      << protesto << t.Instrucao2.trimmed()
-      << (t.DataBaixa.isValid() ? CampoZ(qAbs(vencimento.daysTo(t.DataBaixa)), 3) : CampoB(3)) << contrato
-      << (novo ? u"1"_s : u" "_s);
+    TRegistroCNAB p(DescricoesDados::Registro(u"banrisul", u"SegmentoPBanrisul"), Fontes(ATitulo));
+    p.Campo(u"movimento", comando)
+        .Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))
+        .Campo(u"titulo.carteira", carteira)
+        .Campo(u"titulo.tipo_documento", novo ? u"1"_s : u"0"_s)
+        .Campo(u"boleto.emissao", c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
+        .Campo(u"boleto.distribuicao",
+               novo ? (c.IdentDistribuicao == tbClienteDistribui ? u"2"_s : u"1"_s) : u"0"_s)
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Data(u"titulo.emissao", t.DataProcessamento.date())
+        .Campo(u"juros.codigo", codigoJuros)
+        .Data(u"juros.data", dataJuros)
+        .Campo(u"juros.valor", juros)
+        .Campo(u"desconto.codigo", desconto ? (t.DataDesconto.isValid() ? u"1"_s : u"3"_s) : u"0"_s)
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Campo(u"desconto.valor", desconto ? CampoValor(t.ValorDesconto, 15) : QString())
+        .Campo(u"titulo.seu_numero", t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+        .Campo(u"protesto", protesto)
+        .Campo(u"baixa.codigo", t.Instrucao2.trimmed())
+        .Campo(u"baixa.dias",
+               t.DataBaixa.isValid() ? CampoZ(qAbs(vencimento.daysTo(t.DataBaixa)), 3) : CampoB(3))
+        .Campo(u"contrato", contrato)
+        .Campo(u"final", novo ? u"1"_s : u" "_s);
 
     // Payers that are neither a person nor a company get a blank kind.
     const QString tipoSacado = s.Pessoa == pFisica ? u"1"_s : s.Pessoa == pJuridica ? u"2"_s : u" "_s;
-    TRegistroCNAB q(DescricoesDados::Registro(u"banrisul", u"SegmentoQBanrisul"));
-    q << comando << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-      << s.UF;
+    TRegistroCNAB q(DescricoesDados::Registro(u"banrisul", u"SegmentoQBanrisul"), Fontes(ATitulo));
+    q.Campo(u"movimento", comando)
+        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento);
 
     QString texto = Linhas({p.Texto(), q.Texto()});
     if (t.PercentualMulta > 0) {
@@ -161,9 +145,12 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         const QString final =
             novo ? CampoB(20) + QString(16, u'0') + u' ' + QString(12, u'0') + u"  0"_s + CampoB(9)
                  : QString(28, u'0') + CampoB(33);
-        TRegistroCNAB r(DescricoesDados::Registro(u"banrisul", u"SegmentoRBanrisul"));
-        r << comando << (t.MultaValorFixo ? u"1"_s : u"2"_s) << DataBanrisul240(t.DataMulta) << multa
-          << final;
+        TRegistroCNAB r(DescricoesDados::Registro(u"banrisul", u"SegmentoRBanrisul"), Fontes(ATitulo));
+        r.Campo(u"movimento", comando)
+            .Campo(u"multa.codigo", t.MultaValorFixo ? u"1"_s : u"2"_s)
+            .Data(u"multa.data", t.DataMulta)
+            .Campo(u"multa.valor", multa)
+            .Campo(u"final", final);
         texto += u"\r\n"_s + r.Texto();
         ++FiQtdSegmentoR;
     }
@@ -171,24 +158,33 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
+    // The segments' own fields, where they were written.
+    const TDescricaoRegistro& segmentoP = RegistroDaPasta(u"SegmentoPBanrisul");
+    const TCampoCNAB& segmento = *segmentoP.Campo(u"segmento");
+    const TCampoCNAB& valor = *segmentoP.Campo(u"titulo.valor");
+    const TCampoCNAB& numero = *segmentoP.Campo(u"lote.sequencia");
     qint64 totalCentavos = 0;
     int sequencia = 1;
     for (QString& item : ARemessa) {
-        if (Copy(item, 14, 1) == u"P") totalCentavos += StrToInt64Def(CopyView(item, 86, 15), 0);
+        if (QStringView(item).mid(segmento.de - 1, 1) == QLatin1StringView(segmento.constante))
+            totalCentavos += StrToInt64Def(QStringView(item).mid(valor.de - 1, valor.Largura()), 0);
         // Only the sequence field of each record is numbered: a "*****" typed in a
         // name or a document number stays as it is.
         QStringList registros = item.split(u"\r\n"_s);
         for (QString& registro : registros)
-            if (QStringView(registro).mid(8, 5) == kSemSequenciaBanrisul)
-                registro.replace(8, 5, CampoZ(sequencia++, 5));
+            if (QStringView(registro).mid(numero.de - 1, numero.Largura()) ==
+                QLatin1StringView(numero.constante))
+                registro.replace(numero.de - 1, numero.Largura(), CampoZ(sequencia++, numero.Largura()));
         item = registros.join(u"\r\n"_s);
     }
     const int itens = int(ARemessa.size());
-    TRegistroCNAB lote(DescricoesDados::Registro(u"banrisul", u"TrailerLoteBanrisul240"));
-    lote << qint64(2 * itens + FiQtdSegmentoR) << qint64(itens - 1) << totalCentavos
-         << (fpLayoutVersaoLote >= 60 ? QString(69, u'0') : QString(77, u'0'));
-    TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
-    arquivo << fpNumero << qint64(2 * itens + FiQtdSegmentoR + 2);
+    TRegistroCNAB lote(DescricoesDados::Registro(u"banrisul", u"TrailerLoteBanrisul240"), Fontes());
+    lote.Campo(u"lote.registros", qint64(2 * itens + FiQtdSegmentoR))
+        .Campo(u"simples.titulos", qint64(itens - 1))
+        .Campo(u"simples.valor", totalCentavos)
+        .Campo(u"final", fpLayoutVersaoLote >= 60 ? QString(69, u'0') : QString(77, u'0'));
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
+    arquivo.Campo(u"arquivo.registros", qint64(2 * itens + FiQtdSegmentoR + 2));
     FiQtdSegmentoR = 0;
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
@@ -198,17 +194,11 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
 void TVizeBanrisul::LerRetorno240(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     const QString banco = fpNome.toUpper();
-    if (StrToIntDef(CopyView(ARetorno.value(0), 1, 3), -1) != fpNumero)
+    if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
                               banco);
-    TLeitura240 leitura;
-    leitura.caracTitulo = {};
-    leitura.carteira = {58, 1};
-    leitura.valorPago = {78, 15};
-    leitura.valorRecebido = {93, 15};
-    leitura.segmentosU = u"U"_s;
     try {
-        LerRetorno240Com(ARetorno, leitura);
+        LerRetorno240Com(ARetorno, LeituraDaTabela240());
     } catch (const qelt::Exception&) {
         throw qelt::Exception(u"Não foi possível realizar a leitura do arquivo de retorno \""_s +
                               boleto.NomeArqRetorno + u"\" do(a) "_s + banco);
@@ -220,45 +210,53 @@ void TVizeBanrisul::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
     const QString lote = ARetorno.value(1);
-    const QString documento = OnlyNumber(Copy(lote, 20, 14));
-    const QString agencia = Copy(lote, 54, 5).trimmed();
-    const QString conta = Copy(lote, 60, 12).trimmed();
-    boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
+    const auto doLote = [&](QStringView chave) {
+        return Ler(lote, u"RetornoHeaderLote240", chave).trimmed().toString();
+    };
+    const QString documento = OnlyNumber(doLote(u"cedente.documento"));
+    const QString agencia = doLote(u"agencia");
+    const QString conta = doLote(u"conta");
+    boleto.DataCreditoLanc = DataDDMMYYYY(doLote(u"credito.data"));
     ValidarDadosRetorno(agencia, conta, documento, false);
-    c.Nome = Copy(header, 73, 30).trimmed();
-    c.SetTipoInscricao(StrToIntDef(CopyView(header, 18, 1), 0) == 1 ? pFisica : pJuridica);
+    c.Nome = Ler(header, u"RetornoHeader240", u"cedente.nome").trimmed().toString();
+    c.SetTipoInscricao(StrToIntDef(Ler(header, u"RetornoHeader240", u"cedente.tipo_inscricao"), 0) == 1
+                           ? pFisica
+                           : pJuridica);
     c.SetCNPJCPF(documento);
-    c.Convenio = Copy(lote, 34, 13).trimmed();
+    c.Convenio = doLote(u"cedente.convenio");
     c.SetAgencia(agencia);
-    c.AgenciaDigito = Copy(lote, 59, 1).trimmed();
+    c.AgenciaDigito = doLote(u"agencia.dv");
     c.SetConta(conta);
-    c.ContaDigito = Copy(lote, 72, 1).trimmed();
+    c.ContaDigito = doLote(u"conta.dv");
 }
 
 QStringView TVizeBanrisul::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 38, fpTamanhoMaximoNossoNum).trimmed();
+    return CopyView(ALinha, Posicao(u"RetornoT", u"titulo.nosso_numero").pos, fpTamanhoMaximoNossoNum)
+        .trimmed();
 }
 
 QStringView TVizeBanrisul::NumeroDocumentoRetorno240(const QString& ALinha) {
-    return CopyView(ALinha, 59, 15).trimmed();
+    return Ler(ALinha, u"RetornoT", u"titulo.numero_documento").trimmed();
 }
 
 QStringView TVizeBanrisul::SeuNumeroRetorno240(const QString& ALinha) {
-    const QStringView seuNumero = CopyView(ALinha, 106, 25);
+    const QStringView seuNumero = Ler(ALinha, u"RetornoT", u"titulo.seu_numero");
     return seuNumero.trimmed().isEmpty() ? NumeroDocumentoRetorno240(ALinha) : seuNumero;
 }
 
 void TVizeBanrisul::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    if (Copy(ALinha, 16, 2) == u"AB") t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(999);
-    const QString pessoa = Copy(ALinha, 133, 1);
+    const auto ler = [&](QStringView chave) { return Ler(ALinha, u"RetornoT", chave).toString(); };
+    if (ler(u"ocorrencia") == u"AB") t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(999);
+    const QString pessoa = ler(u"sacado.tipo_inscricao");
     t.Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
-    t.Sacado.CNPJCPF = t.Sacado.Pessoa == pJuridica ? Copy(ALinha, 135, 14)
-                       : t.Sacado.Pessoa == pFisica ? Copy(ALinha, 138, 11)
-                                                    : Copy(ALinha, 134, 15);
-    t.Sacado.NomeSacado = Copy(ALinha, 149, 40).trimmed();
+    t.Sacado.CNPJCPF = ler(t.Sacado.Pessoa == pJuridica ? u"sacado.cnpj"
+                           : t.Sacado.Pessoa == pFisica ? u"sacado.cpf"
+                                                        : u"sacado.documento");
+    t.Sacado.NomeSacado = ler(u"sacado.nome").trimmed();
+    const int motivos = Posicao(u"RetornoT", u"motivos").pos;
     for (int i = 0; i < 5; ++i) {
-        const QString codigo = Copy(ALinha, 214 + 2 * i, 2);
+        const QString codigo = Copy(ALinha, motivos + 2 * i, 2);
         if (codigo.isEmpty() || codigo == u"  ") continue;
         t.MotivoRejeicaoComando.append(codigo);
         t.DescricaoMotivoRejeicaoComando.append(

@@ -22,8 +22,6 @@ public:
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
-
-    QString MontarDetalheTransacaoBocom400(TVizeTitulo* ATitulo, const QStringList& aRemessa);
 };
 
 } // namespace qelt::collection

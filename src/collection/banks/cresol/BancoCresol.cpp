@@ -7,7 +7,6 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
@@ -19,32 +18,17 @@ QELT_REGISTRAR_BANCO(TVizeBancoCresol, cobBancoCresol);
 
 namespace {
 
-QString ComandoCresol240(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresol240", tipo, u"01");
-}
-
 QString EspecieCresol240(const QString& especie) {
-    static const char* const kEspecies[][2] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
-                                               {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
-                                               {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
-    for (const auto& par : kEspecies)
-        if (especie == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return u"99"_s;
+    const char* codigo = TextosDados::TextoDoCodigo(u"cresol", u"Especies240", especie);
+    return codigo ? QString::fromUtf8(codigo) : u"99"_s;
 }
 
+// Pre-printed by the bank: the bank issues it.
 QString EmissaoCresol240(TVizeResponEmissao r) {
-    switch (r) {
-    case tbBancoEmite:
-        return u"1"_s;
-    case tbBancoReemite:
-        return u"3"_s;
-    case tbBancoNaoReemite:
-        return u"4"_s;
-    case tbBancoPreEmite:
-        return u"1"_s; // pre-printed by the bank: the bank issues it
-    default:
-        return u"2"_s;
-    }
+    return r == tbBancoEmite || r == tbBancoPreEmite ? u"1"_s
+           : r == tbBancoReemite                     ? u"3"_s
+           : r == tbBancoNaoReemite                  ? u"4"_s
+                                                     : u"2"_s;
 }
 
 } // namespace
@@ -68,14 +52,14 @@ QString TVizeBancoCresol::CodigoMultaRemessa(TVizeTitulo* ATitulo) {
 }
 
 int TVizeBancoCresol::DefinePosicaoNossoNumeroRetorno() {
-    return Layout240() ? 38 : 71;
+    return Posicao(Layout240() ? u"RetornoT" : u"Retorno400", u"titulo.nosso_numero").pos;
 }
 
 // Segment T returns the bank's whole 20-position field (38-57), right-aligned. Our segment P
 // writes the eleven digits followed by their check digit there: a field with more significant
 // digits than the nosso número holds carries that digit last, which is not part of the number.
 QStringView TVizeBancoCresol::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    QStringView campo = QStringView(ALinha).mid(37, 20);
+    QStringView campo = Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
     while (campo.size() > 1 && campo.front() == u'0')
         campo = campo.mid(1);
     if (campo.size() > fpTamanhoMaximoNossoNum) campo.chop(1);
@@ -83,7 +67,8 @@ QStringView TVizeBancoCresol::NossoNumeroRetorno240(const QString& ALinha, TVize
 }
 
 QString TVizeBancoCresol::DefinerCnpjCPFRetorno240(const QString& ALinha) {
-    return Copy(ALinha, 18, 1) == u"2" ? OnlyNumber(Copy(ALinha, 19, 14)) : OnlyNumber(Copy(ALinha, 22, 11));
+    const bool cnpj = Ler(ALinha, u"RetornoHeader240", u"cedente.tipo_inscricao") == u"2";
+    return OnlyNumber(Ler(ALinha, u"RetornoHeader240", cnpj ? u"cedente.cnpj" : u"cedente.cpf").toString());
 }
 
 QString TVizeBancoCresol::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -103,7 +88,8 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString campoNosso = StrToInt64Def(OnlyNumber(nosso), 0) == 0
                                    ? nosso
                                    : QString(MontarCampoNossoNumero(ATitulo)).remove(u'-');
-    const QString comando = ComandoCresol240(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresol240", t.OcorrenciaOriginal.Tipo, u"01");
     TVizeSacado& s = t.Sacado;
     s.Pessoa = OnlyNumber(s.CNPJCPF).size() <= 11 ? pFisica : pJuridica;
     if (t.CodigoMora().isEmpty() && t.ValorMoraJuros > 0) {
@@ -120,55 +106,56 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool mora = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
     const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
 
-    TRegistroCNAB p(DescricoesDados::Registro(u"cresol", u"SegmentoPCresol"));
-    p << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << OnlyNumber(c.Agencia())
-      << OnlyNumber(c.Conta()) << conta << campoNosso << t.Carteira().left(1)
-      << EmissaoCresol240(c.ResponEmissao) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-      << t.NumeroDocumento << DataCNABCurta(t.Vencimento()) << CampoValorCurto(t.ValorDocumento(), 15)
-      << EspecieCresol240(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-      << DataCNABCurta(t.DataDocumento) << (t.CodigoMora().isEmpty() ? u"0"_s : t.CodigoMora().left(1))
-      << (mora ? DataCNAB(t.DataMoraJuros) : u"00000000"_s) << CampoValorCurto(t.ValorMoraJuros, 15)
-      << TipoDescontoToString(t.TipoDesconto) << (desconto ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
-      << CampoValorCurto(t.ValorIOF, 15) << CampoValorCurto(t.ValorAbatimento, 15) << t.SeuNumero
-      << (protesto ? u"1"_s : u"3"_s) << dias;
-    QString texto = p.Texto();
-    ++fpQtdRegsLote;
-
-    TRegistroCNAB q(DescricoesDados::Registro(u"cresol", u"SegmentoQCresol"));
-    q << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << (s.Pessoa == pFisica ? u"1"_s : u"2"_s)
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF;
-    texto += u"\r\n"_s + q.Texto();
-    ++fpQtdRegsLote;
+    // Each segment numbered in the lot, with the title's command; counted once written.
+    QStringList segmentos;
+    const auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(DescricoesDados::Registro(u"cresol", chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", fpQtdRegsLote + 1).Campo(u"movimento", comando);
+        return r;
+    };
+    const auto anexar = [&](const TRegistroCNAB& r) {
+        segmentos << r.Texto();
+        ++fpQtdRegsLote;
+    };
+    TRegistroCNAB p = segmento(u"SegmentoPCresol");
+    p.Campo(u"conta.dv", conta)
+        .Campo(u"titulo.nosso_numero", campoNosso)
+        .Campo(u"titulo.carteira", t.Carteira().left(1))
+        .Campo(u"boleto.emissao", EmissaoCresol240(c.ResponEmissao))
+        .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"titulo.especie", EspecieCresol240(t.EspecieDoc))
+        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
+        .Campo(u"juros.codigo", t.CodigoMora().isEmpty() ? u"0"_s : t.CodigoMora().left(1))
+        .Data(u"juros.data", mora ? t.DataMoraJuros : QDate())
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
+        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
+        .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
+        .Campo(u"protesto.codigo", protesto ? u"1"_s : u"3"_s)
+        .Campo(u"protesto.dias", dias);
+    anexar(p);
+    anexar(segmento(u"SegmentoQCresol")
+               .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica ? u"1"_s : u"2"_s)
+               .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento));
 
     const bool d2 = t.TipoDesconto2 != tdNaoConcederDesconto;
     const bool d3 = t.TipoDesconto3 != tdNaoConcederDesconto;
-    if (d2 || d3 || t.PercentualMulta > 0) {
-        auto data = [](bool tipo, const QDate& d) {
-            return tipo && d.isValid() ? DataCNAB(d) : u"00000000"_s;
-        };
-        auto valor = [](bool tipo, double v) {
-            return tipo && v > 0 ? CampoValor(v, 15) : QString(15, u'0');
-        };
-        TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"SegmentoRCresol"));
-        r << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << TipoDescontoToString(t.TipoDesconto2)
-          << data(d2, t.DataDesconto2) << valor(d2, t.ValorDesconto2) << TipoDescontoToString(t.TipoDesconto3)
-          << data(d3, t.DataDesconto3) << valor(d3, t.ValorDesconto3) << CodigoMultaRemessa(ATitulo)
-          << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << valor(true, t.PercentualMulta);
-        texto += u"\r\n"_s + r.Texto();
-        ++fpQtdRegsLote;
-    }
-    return texto;
+    if (d2 || d3 || t.PercentualMulta > 0)
+        anexar(segmento(u"SegmentoRCresol")
+                   .Campo(u"desconto2.codigo", TipoDescontoToString(t.TipoDesconto2))
+                   .Data(u"desconto2.data", d2 ? t.DataDesconto2 : QDate())
+                   .Valor(u"desconto2.valor", d2 ? qMax(t.ValorDesconto2, 0.0) : 0.0)
+                   .Campo(u"desconto3.codigo", TipoDescontoToString(t.TipoDesconto3))
+                   .Data(u"desconto3.data", d3 ? t.DataDesconto3 : QDate())
+                   .Valor(u"desconto3.valor", d3 ? qMax(t.ValorDesconto3, 0.0) : 0.0)
+                   .Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))
+                   .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
+                   .Valor(u"multa.valor", qMax(t.PercentualMulta, 0.0)));
+    return segmentos.join(u"\r\n"_s);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoCresol::DescricoesRegistros() const {
-    return TVizeBancoCresolSCRS::DescricoesRegistros()
-           << &DescricoesBase::HeaderArquivo240() << &DescricoesBase::HeaderLote240()
-           << &DescricoesDados::Registro(u"cresol", u"SegmentoPCresol")
-           << &DescricoesDados::Registro(u"cresol", u"SegmentoQCresol")
-           << &DescricoesDados::Registro(u"cresol", u"SegmentoRCresol") << &DescricoesBase::TrailerLote240()
-           << &DescricoesBase::TrailerArquivo240();
+    return DescricoesDados::Lista(u"cresol", u"Cresol");
 }
 
 } // namespace qelt::collection

@@ -9,8 +9,8 @@
 #include "collection/Boleto.h"
 #include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 
@@ -23,35 +23,13 @@ QELT_REGISTRAR_BANCO(TVizeBancoCresolSCRS, cobBancoCresolSCRS);
 namespace {
 
 QString ComandoCresolSCRS(TVizeTipoOcorrencia tipo) {
-    static const std::pair<TVizeTipoOcorrencia, const char*> kComandos[] = {
-        {toRemessaBaixar, "02"},
-        {toRemessaProtestoFinsFalimentares, "03"},
-        {toRemessaConcederAbatimento, "04"},
-        {toRemessaCancelarAbatimento, "05"},
-        {toRemessaAlterarVencimento, "06"},
-        {toRemessaAlterarControleParticipante, "07"},
-        {toRemessaAlterarNumeroControle, "08"},
-        {toRemessaProtestar, "09"},
-        {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-        {toRemessaCancelarInstrucaoProtesto, "11"},
-        {toRemessaAlterarValorTitulo, "20"},
-        {toRemessaTransferenciaCarteira, "23"},
-        {toRemessaDevTransferenciaCarteira, "24"},
-        {toRemessaOutrasOcorrencias, "31"},
-    };
-    for (const auto& [t, c] : kComandos)
-        if (t == tipo) return QString::fromLatin1(c);
-    return u"01"_s;
+    return TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresolSCRS", tipo, u"01");
 }
 
 QString EspecieCresolSCRS(const QString& especie) {
-    static const char* const kEspecies[][2] = {
-        {"CH", "01"}, {"DM", "02"}, {"DS", "04"}, {"DR", "06"},  {"LC", "07"}, {"NP", "12"}, {"RC", "17"},
-        {"ND", "19"}, {"WR", "26"}, {"DE", "27"}, {"DAM", "28"}, {"DU", "29"}, {"EC", "30"}, {"OU", "99"}};
     const QString e = especie.trimmed();
-    for (const auto& par : kEspecies)
-        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
-    return e;
+    const char* codigo = TextosDados::TextoDoCodigo(u"cresol", u"EspeciesSCRS", e);
+    return codigo ? QString::fromUtf8(codigo) : e;
 }
 
 } // namespace
@@ -65,6 +43,7 @@ TVizeBancoCresolSCRS::TVizeBancoCresolSCRS(TVizeBanco* AOwner) : TVizeBancoClass
     fpTamanhoAgencia = 5;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
+    fpPasta = u"cresol"_s;
 }
 
 bool TVizeBancoCresolSCRS::Layout240() const {
@@ -125,15 +104,15 @@ void TVizeBancoCresolSCRS::NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QStrin
 
 void TVizeBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"));
-    r << c.Convenio << c.Nome.left(30) << fpNumero << fpNome
-      << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"), Fontes());
+    r.Campo(u"cedente.nome", c.Nome.left(30))
+        .Data(u"arquivo.data", AgoraBoleto().date())
+        .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
 
 void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
-    const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     QString nosso, digito;
     NossoNumeroRemessaCresol(ATitulo, nosso, digito);
@@ -141,57 +120,61 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
     const QDate desconto = t.DataDesconto;
     const qint64 carteira = StrToInt64Def(t.Carteira().trimmed(), 0);
-    const qint64 agencia = StrToInt64Def(OnlyNumber(c.Agencia()), 0);
-    const qint64 conta = StrToInt64Def(OnlyNumber(c.Conta()), 0);
 
-    TRegistroCNAB d(DescricoesDados::Registro(u"cresol", u"DetalheCresolSCRS400"));
-    d << carteira << agencia << conta << c.ContaDigito << t.SeuNumero
-      << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 100) << nosso << digito
-      << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << ComandoCresolSCRS(t.OcorrenciaOriginal.Tipo)
-      << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
-      << CampoValorCurto(t.ValorDocumento(), 13) << EspecieCresolSCRS(t.EspecieDoc)
-      << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << CampoValorCurto(t.ValorMoraJuros, 13)
-      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
-      << CampoValorCurto(t.ValorDesconto, 13) << CampoValorCurto(t.ValorIOF, 13)
-      << CampoValorCurto(t.ValorAbatimento, 13)
-      << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << OnlyNumber(s.CEP)
-      << qint64(aRemessa.size() + 1);
+    TRegistroCNAB d(DescricoesDados::Registro(u"cresol", u"DetalheCresolSCRS400"), Fontes(ATitulo));
+    d.Campo(u"titulo.carteira", carteira)
+        .Campo(u"multa.codigo", t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+        .Campo(u"multa.percentual", RoundHalfEven(multa * 100))
+        .Campo(u"titulo.nosso_numero", nosso)
+        .Campo(u"titulo.nosso_numero.dv", digito)
+        .Campo(u"boleto.emissao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"movimento", ComandoCresolSCRS(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"titulo.especie", EspecieCresolSCRS(t.EspecieDoc))
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Data(u"desconto.data", desconto >= QDate(2000, 1, 1) ? desconto : QDate())
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"sacado.tipo_inscricao",
+               s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
+        .Campo(u"sacado.endereco", QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' '))
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
     if (t.Mensagem.size() > 1) {
-        TRegistroCNAB m(DescricoesBase::Mensagens400());
+        TRegistroCNAB m(RegistroDaPasta(u"Mensagens400"), Fontes(ATitulo));
         for (int i = 1; i <= 4; ++i)
-            m << t.Mensagem.value(i);
-        m << carteira << agencia << conta << c.ContaDigito << nosso << digito << qint64(antes + 2);
+            m.Campo(u"mensagem.%1"_s.arg(i + 1), t.Mensagem.value(i));
+        m.Campo(u"titulo.carteira", carteira)
+            .Campo(u"titulo.nosso_numero", nosso)
+            .Campo(u"titulo.nosso_numero.dv", digito)
+            .Campo(u"registro.sequencia", qint64(antes + 2));
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }
-}
-
-void TVizeBancoCresolSCRS::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB r(DescricoesBase::Trailer400());
-    r << qint64(ARemessa.size() + 1);
-    ARemessa.append(r.Texto());
 }
 
 void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     if (ARetorno.isEmpty()) ARetorno.append(QString());
-    const QString& h = ARetorno[0];
-    if (StrToIntDef(CopyView(h, 77, 3), -1) != fpNumero)
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader400", chave).toString();
+    };
+    if (StrToIntDef(cabecalho(u"banco"), -1) != fpNumero)
         throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-    const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
-    const QString nome = Copy(h, 47, 30).trimmed();
-    boleto.NumeroArquivo = StrToIntDef(CopyView(h, 109, 5), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
-    boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 380, 6));
+    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
+    const QString nome = cabecalho(u"cedente.nome").trimmed();
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
     const QString primeira = ARetorno.value(1);
-    const QString agencia = Copy(primeira, 25, fpAOwner->TamanhoAgencia()).trimmed();
-    const QString conta = Copy(primeira, 30, fpAOwner->TamanhoConta()).trimmed();
-    const QString digitoConta = Copy(primeira, 37, 1);
-    const bool cpf = StrToIntDef(CopyView(primeira, 2, 2), 0) == 11;
-    const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
+    const auto detalhe = [this](const QString& linha, QStringView chave) {
+        return Ler(linha, u"Retorno400", chave).toString();
+    };
+    const QString agencia =
+        Copy(primeira, Posicao(u"Retorno400", u"agencia").pos, fpAOwner->TamanhoAgencia()).trimmed();
+    const QString conta =
+        Copy(primeira, Posicao(u"Retorno400", u"conta").pos, fpAOwner->TamanhoConta()).trimmed();
+    const QString digitoConta = detalhe(primeira, u"conta.dv");
+    const bool cpf = StrToIntDef(detalhe(primeira, u"cedente.tipo_inscricao"), 0) == 11;
+    const QString documento = detalhe(primeira, cpf ? u"cedente.cpf" : u"cedente.cnpj");
     ValidarDadosRetorno(agencia, conta);
     TVizeCedente& c = Cedente();
     if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(OnlyNumber(c.Convenio), 20))
@@ -218,19 +201,21 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
             continue;
         }
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.SeuNumero = Copy(linha, 38, 25);
-        t.NumeroDocumento = Copy(linha, 117, 10);
-        const int codigo = StrToIntDef(CopyView(linha, 109, 2), 0);
+        const auto ler = [&](QStringView chave) { return detalhe(linha, chave); };
+        t.SeuNumero = ler(u"titulo.seu_numero");
+        t.NumeroDocumento = ler(u"titulo.numero_documento");
+        const int codigo = StrToIntDef(ler(u"ocorrencia"), 0);
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         if (codigo == 19) {
-            const QString motivo = Copy(linha, 295, 1);
+            const QString motivo = ler(u"protesto.resposta");
             t.MotivoRejeicaoComando.append(motivo);
             t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         } else {
             const bool sempre =
                 codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
+            const QString motivos = ler(u"motivos");
             for (int k = 0; k < 5; ++k) {
-                const QString motivo = Copy(linha, 319 + 2 * k, 2);
+                const QString motivo = motivos.mid(2 * k, 2);
                 const bool vazio = motivo.trimmed().isEmpty() || motivo == u"00";
                 if (k == 0 && !sempre && motivo == u"00") {
                     t.MotivoRejeicaoComando.append(u"00"_s);
@@ -242,20 +227,22 @@ void TVizeBancoCresolSCRS::LerRetorno400(QStringList& ARetorno) {
                 }
             }
         }
-        t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
-        if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
-        t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-        t.ValorIOF = ValorCentavos(Copy(linha, 215, 13));
-        t.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
-        t.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
-        t.ValorRecebido = ValorCentavos(Copy(linha, 254, 13));
-        t.ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
-        t.ValorOutrosCreditos = ValorCentavos(Copy(linha, 280, 13));
-        t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
-        t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
-        t.SetNossoNumero(Copy(linha, 71, 11));
-        t.SetCarteira(Copy(linha, 22, 3));
-        if (StrToInt64Def(CopyView(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+        t.DataOcorrencia = DataDDMMYY(ler(u"ocorrencia.data"));
+        const QString vencimento = ler(u"titulo.vencimento");
+        if (vencimento.left(2) != u"00") t.SetVencimento(DataDDMMYY(vencimento));
+        t.SetValorDocumento(ValorCentavos(ler(u"titulo.valor")));
+        t.ValorIOF = ValorCentavos(ler(u"titulo.iof"));
+        t.ValorAbatimento = ValorCentavos(ler(u"titulo.abatimento"));
+        t.ValorDesconto = ValorCentavos(ler(u"titulo.desconto"));
+        t.ValorRecebido = ValorCentavos(ler(u"titulo.valor_recebido"));
+        t.ValorMoraJuros = ValorCentavos(ler(u"titulo.juros"));
+        t.ValorOutrosCreditos = ValorCentavos(ler(u"titulo.outros_creditos"));
+        t.ValorDespesaCobranca = ValorCentavos(ler(u"titulo.despesa_cobranca"));
+        t.ValorOutrasDespesas = ValorCentavos(ler(u"titulo.outras_despesas"));
+        t.SetNossoNumero(ler(u"titulo.nosso_numero"));
+        t.SetCarteira(ler(u"titulo.carteira"));
+        const QString credito = ler(u"credito.data");
+        if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataDDMMYY(credito);
     }
 }
 
@@ -294,12 +281,6 @@ QString TVizeBancoCresolSCRS::MotivoInteiro(TVizeTipoOcorrencia tipo, int codigo
 
 TVizeTipoOcorrencia TVizeBancoCresolSCRS::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
     return OcorrenciasBradesco::TipoRemessa(CodOcorrencia, true);
-}
-
-QList<const TDescricaoRegistro*> TVizeBancoCresolSCRS::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"),
-            &DescricoesDados::Registro(u"cresol", u"DetalheCresolSCRS400"), &DescricoesBase::Mensagens400(),
-            &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

@@ -30,102 +30,6 @@ bool ProdutoHSBC(const QString& carteira, QStringView sigla, int numero) {
     return aparada.toInt(&ok) == numero && ok;
 }
 
-const TTabelaOcorrencias& OcorrenciasHSBC() {
-    static const TTabelaOcorrencias tabela(
-        {{
-            {toRetornoRegistroConfirmado, 2},
-            {toRetornoRegistroRecusado, 3},
-            {toRetornoLiquidado, 6},
-            {toRetornoBaixadoViaArquivo, 9},
-            {toRetornoBaixadoInstAgencia, 10},
-            {toRetornoTituloEmSer, 11},
-            {toRetornoAbatimentoConcedido, 12},
-            {toRetornoAbatimentoCancelado, 13},
-            {toRetornoVencimentoAlterado, 14},
-            {toRetornoLiquidadoEmCartorio, 15},
-            {toRetornoTituloPagoEmCheque, 16},
-            {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
-            {toRetornoAcertoDepositaria, 18},
-            {toRetornoRecebimentoInstrucaoProtestar, 19},
-            {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-            {toRetornoAcertoControleParticipante, 21},
-            {toRetornoRecebimentoInstrucaoAlterarDados, 22},
-            {toRetornoEncaminhadoACartorio, 23},
-            {toRetornoEntradaRejeitaCEPIrregular, 24},
-            {toRetornoBaixaRejeitada, 27},
-            {toRetornoDebitoTarifas, 28},
-            {toRetornoOcorrenciasDoSacado, 29},
-            {toRetornoAlteracaoOutrosDadosRejeitada, 30},
-            {toRetornoLiquidadoPorConta, 31},
-            {toRetornoComandoRecusado, 32},
-            {toRetornoRetiradoDeCartorio, 34},
-            {toRetornoDesagendamentoDebitoAutomatico, 35},
-            {toRetornoLiquidadoSemRegistro, 38},
-        }},
-        {{
-            {toRetornoRegistroConfirmado, 2},
-            {toRetornoRegistroRecusado, 3},
-            {toRetornoLiquidado, 6},
-            {toRetornoBaixadoViaArquivo, 9},
-            {toRetornoBaixadoInstAgencia, 10},
-            {toRetornoTituloEmSer, 11},
-            {toRetornoAbatimentoConcedido, 12},
-            {toRetornoAbatimentoCancelado, 13},
-            {toRetornoVencimentoAlterado, 14},
-            {toRetornoLiquidadoEmCartorio, 15},
-            {toRetornoLiquidado, 16},
-            {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
-            {toRetornoAcertoDepositaria, 18},
-            {toRetornoRecebimentoInstrucaoProtestar, 19},
-            {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-            {toRetornoAcertoControleParticipante, 21},
-            {toRetornoRecebimentoInstrucaoAlterarDados, 22},
-            {toRetornoEncaminhadoACartorio, 23},
-            {toRetornoEntradaRejeitaCEPIrregular, 24},
-            {toRetornoBaixaRejeitada, 27},
-            {toRetornoDebitoTarifas, 28},
-            {toRetornoOcorrenciasDoSacado, 29},
-            {toRetornoAlteracaoOutrosDadosRejeitada, 30},
-            {toRetornoLiquidadoPorConta, 31},
-            {toRetornoComandoRecusado, 32},
-            {toRetornoRecebimentoInstrucaoAlterarDados, 33},
-            {toRetornoRetiradoDeCartorio, 34},
-            {toRetornoDesagendamentoDebitoAutomatico, 35},
-            {toRetornoLiquidadoSemRegistro, 38},
-            {toRetornoRegistroRecusado, 99},
-        }},
-        {{2, "02-Entrada Confirmada"},
-         {3, "03-Entrada Rejeitada"},
-         {6, "06-Liquidação normal"},
-         {9, "09-Baixado Automaticamente via Arquivo"},
-         {10, "10-Baixado conforme instruções da Agência"},
-         {11, "11-Em Ser - Arquivo de Títulos pendentes"},
-         {12, "12-Abatimento Concedido"},
-         {13, "13-Abatimento Cancelado"},
-         {14, "14-Vencimento Alterado"},
-         {15, "15-Liquidação em Cartório"},
-         {16, "16-Titulo Pago em Cheque - Vinculado"},
-         {17, "17-Liquidação após baixa ou Título não registrado"},
-         {18, "18-Acerto de Depositária"},
-         {19, "19-Confirmação Recebimento Instrução de Protesto"},
-         {20, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-         {21, "21-Acerto do Controle do Participante"},
-         {22, "22-Titulo com Pagamento Cancelado"},
-         {23, "23-Entrada do Título em Cartório"},
-         {24, "24-Entrada rejeitada por CEP Irregular"},
-         {27, "27-Baixa Rejeitada"},
-         {28, "28-Débito de tarifas/custas"},
-         {29, "29-Ocorrências do Sacado"},
-         {30, "30-Alteração de Outros Dados Rejeitados"},
-         {31, "31-Liquidação normal em Cheque/Compensação/Banco Correspondente"},
-         {32, "32-Instrução Rejeitada"},
-         {34, "34-Retirado de Cartório e Manutenção Carteira"},
-         {35, "35-Desagendamento do débito automático"},
-         {38, "38-Liquidação de título não registrado - em dinheiro"}},
-        2, toRetornoOutrasOcorrencias);
-    return tabela;
-}
-
 } // namespace
 
 TVizeBancoHSBC::TVizeBancoHSBC(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
@@ -136,7 +40,9 @@ TVizeBancoHSBC::TVizeBancoHSBC(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
     fpTamanhoCarteira = 3;
-    fpLeitura240 = LeituraHSBC240();
+    fpPasta = u"hsbc"_s;
+    fpLeitura240.motivoZeroConta = true;
+    fpLeitura240.segmentosU = u"U"_s;
 }
 
 unsigned TVizeBancoHSBC::VariantesCNAB() const {
@@ -219,7 +125,8 @@ QString TVizeBancoHSBC::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 const TTabelaOcorrencias* TVizeBancoHSBC::TabelaOcorrencias() const {
-    return &OcorrenciasHSBC();
+    return &TextosDados::Ocorrencias(u"hsbc", u"Ocorrencias", u"Ocorrencias.Textos", 2,
+                                     toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
 }
 
 QString TVizeBancoHSBC::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -25,10 +25,8 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override;
-    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
     void LerRetorno240(QStringList& ARetorno) override;
 
     // Day of the year in three digits and the year's last digit; "0000" for no date.
@@ -41,7 +39,6 @@ public:
     static bool EhCNR(const QString& Carteira);
 
 protected:
-    static TLeitura240 LeituraHSBC240();
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura) override;
@@ -52,6 +49,8 @@ protected:
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
+    // The CNAB 400 reader's positions of a CSB or a CNR file.
+    TLeitura400 LeituraHSBC400(bool cnr) const;
     // A return states the whole printed nosso número whatever the product.
     bool fLendoRetorno = false;
 };

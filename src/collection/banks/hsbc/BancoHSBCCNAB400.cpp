@@ -22,15 +22,8 @@ QString ComandoHSBC(TVizeTipoOcorrencia tipo) {
 }
 
 QString EspecieHSBC(const QString& especie) {
-    static const struct {
-        const char16_t* sigla;
-        const char16_t* codigo;
-    } kEspecies[] = {{u"DP", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
-                     {u"DS", u"10"}, {u"SD", u"08"}, {u"CE", u"09"}, {u"PD", u"98"}};
-    const QString aparada = especie.trimmed();
-    for (const auto& e : kEspecies)
-        if (aparada == QStringView(e.sigla)) return QString::fromUtf16(e.codigo);
-    return especie;
+    const char* codigo = TextosDados::TextoDoCodigo(u"hsbc", u"Especies", especie.trimmed());
+    return codigo ? QString::fromUtf8(codigo) : especie;
 }
 
 // Whole days between two dates, whichever comes first.
@@ -49,17 +42,12 @@ QString ContaDigitoHSBC(const TVizeCedente& c) {
 
 } // namespace
 
-QList<const TDescricaoRegistro*> TVizeBancoHSBC::DescricoesRegistros() const {
-    return {&DescricoesDados::Registro(u"hsbc", u"HeaderHSBC400"),
-            &DescricoesDados::Registro(u"hsbc", u"DetalheHSBC400"),
-            &DescricoesDados::Registro(u"hsbc", u"TrailerHSBC400")};
-}
-
 void TVizeBancoHSBC::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"HeaderHSBC400"));
-    registro << AgenciaHSBC(c) << AgenciaHSBC(c) << ContaDigitoHSBC(c) << c.Nome
-             << DataCNABCurta(AgoraBoleto().date(), u"ddmmyy"_s);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"HeaderHSBC400"), Fontes());
+    registro.Campo(u"conta.agencia", AgenciaHSBC(c))
+        .Campo(u"conta.com_dv", ContaDigitoHSBC(c))
+        .Data(u"arquivo.data", AgoraBoleto().date());
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -99,26 +87,30 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const QString diasProtesto =
         t.DataProtesto().isValid() ? CampoZ(DiasEntreHSBC(t.Vencimento(), t.DataProtesto()), 2) : CampoB(2);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"DetalheHSBC400"));
-    registro << OnlyNumber(c.CNPJCPF()) << AgenciaHSBC(c) << AgenciaHSBC(c) << ContaDigitoHSBC(c)
-             << t.SeuNumero << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << dataDesconto
-             << CampoValorCurto(t.ValorDesconto, 11) << dataDesconto << CampoValorCurto(t.ValorDesconto, 11)
-             << ocorrencia << t.NumeroDocumento << DataCNABCurta(t.Vencimento(), u"ddmmyy"_s)
-             << CampoValorCurto(t.ValorDocumento(), 13) << EspecieHSBC(t.EspecieDoc)
-             << DataCNABCurta(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
-             << CampoValorCurto(t.ValorMoraJuros, 13) << dataDesconto << CampoValorCurto(t.ValorDesconto, 13)
-             << CampoValorCurto(t.ValorIOF, 13) << campoX << tipoSacado << OnlyNumber(s.CNPJCPF)
-             << s.NomeSacado << s.Logradouro + s.Numero + s.Complemento << s.Bairro << cep.mid(0, 5)
-             << cep.mid(5, 3) << s.Cidade << s.UF << s.Avalista()
-             << (c.ResponEmissao == tbCliEmite ? u" "_s : u"S"_s) << diasProtesto
-             << qint64(aRemessa.size() + 1);
+    TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"DetalheHSBC400"), Fontes(ATitulo));
+    registro.Campo(u"conta.agencia", AgenciaHSBC(c))
+        .Campo(u"conta.com_dv", ContaDigitoHSBC(c))
+        .Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))
+        .Campo(u"desconto2.data", dataDesconto)
+        .Valor(u"desconto2.valor", t.ValorDesconto)
+        .Campo(u"desconto3.data", dataDesconto)
+        .Valor(u"desconto3.valor", t.ValorDesconto)
+        .Campo(u"movimento", ocorrencia)
+        .Campo(u"titulo.especie", EspecieHSBC(t.EspecieDoc))
+        .Campo(u"instrucao.1", t.Instrucao1)
+        .Campo(u"instrucao.2", t.Instrucao2)
+        .Valor(u"juros.valor", t.ValorMoraJuros)
+        .Campo(u"desconto.data", dataDesconto)
+        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"abatimento_multa", campoX)
+        .Campo(u"sacado.tipo_inscricao", tipoSacado)
+        .Campo(u"sacado.endereco", s.Logradouro + s.Numero + s.Complemento)
+        .Campo(u"sacado.cep", cep.mid(0, 5))
+        .Campo(u"sacado.cep_sufixo", cep.mid(5, 3))
+        .Campo(u"boleto.tipo", c.ResponEmissao == tbCliEmite ? u" "_s : u"S"_s)
+        .Campo(u"protesto.dias", diasProtesto)
+        .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-void TVizeBancoHSBC::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"TrailerHSBC400"));
-    registro << qint64(ARemessa.size() + 1);
-    ARemessa.append(registro.Texto());
 }
 
 } // namespace qelt::collection

@@ -17,31 +17,14 @@ namespace {
 // The variant of the CNAB 400 reader that reads a CNR file.
 constexpr int kArquivoCNR = 1;
 
-TLeitura400 LeituraHSBC400(bool cnr) {
-    TLeitura400 l;
-    l.variante = cnr ? kArquivoCNR : 0;
-    l.seuNumero = cnr ? TPosicao{117, 6} : TPosicao{38, 25};
-    l.valorIOF = {};
-    l.valorOutrosCreditos = {};
-    l.valorOutrasDespesas = {};
-    l.valorPago = {};
-    l.carteira = {108, 1};
-    l.liquidacaoBanco = {};
-    l.liquidacaoAgencia = {};
-    l.dataCredito = cnr ? TPosicao{83, 6} : TPosicao{};
-    return l;
-}
-
 } // namespace
 
-TLeitura240 TVizeBancoHSBC::LeituraHSBC240() {
-    TLeitura240 l;
-    l.carteira = {58, 1};
-    l.caracTitulo = {};
-    l.motivoZeroConta = true;
-    l.valorPago = {78, 15};
-    l.valorRecebido = {93, 15};
-    l.segmentosU = u"U"_s;
+TLeitura400 TVizeBancoHSBC::LeituraHSBC400(bool cnr) const {
+    TLeitura400 l = LeituraDaTabela400();
+    if (!cnr) return l;
+    l.variante = kArquivoCNR;
+    l.seuNumero = Posicao(u"RetornoCNR400", u"titulo.seu_numero");
+    l.dataCredito = Posicao(u"RetornoCNR400", u"credito.data");
     return l;
 }
 
@@ -68,7 +51,7 @@ struct TLendoHSBC {
 
 void TVizeBancoHSBC::LerRetorno400(QStringList& ARetorno) {
     TLendoHSBC lendo(fLendoRetorno);
-    const bool cnr = Copy(ARetorno.value(0), 12, 15).trimmed() == u"COBRANCA CNR";
+    const bool cnr = Ler(ARetorno.value(0), u"RetornoHeader400", u"servico").trimmed() == u"COBRANCA CNR";
     LerRetorno400Com(ARetorno, LeituraHSBC400(cnr));
 }
 
@@ -77,19 +60,22 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
     TVizeCedente& c = Cedente();
     const bool cnr = leitura.variante == kArquivoCNR;
     const QString& header = ARetorno[0];
-    const QString nome = Copy(header, 47, 30).trimmed();
-    const QString codigo = Copy(header, 109, 11);
-    const QString agencia = Copy(header, 28, 4).trimmed();
-    const QString conta = Copy(header, 38, 5).trimmed();
-    const QString digitoConta = Copy(header, 43, 2);
-    boleto.NumeroArquivo = StrToIntDef(CopyView(header, 389, 5), 0);
-    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
-    if (!cnr) boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 120, 6));
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(header, u"RetornoHeader400", chave).toString();
+    };
+    const QString nome = cabecalho(u"cedente.nome").trimmed();
+    const QString codigo = cabecalho(u"cedente.codigo");
+    const QString agencia = cabecalho(u"agencia").trimmed();
+    const QString conta = cabecalho(u"conta").trimmed();
+    const QString digitoConta = cabecalho(u"conta.dv");
+    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
+    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
+    if (!cnr) boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
 
     const QString detalhe = ARetorno.value(1);
-    const int tipoInscricao = StrToIntDef(CopyView(detalhe, 2, 2), 0);
-    const QString documento = tipoInscricao == 11   ? Copy(detalhe, 7, 11)
-                              : tipoInscricao == 14 ? Copy(detalhe, 4, 14)
+    const int tipoInscricao = StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0);
+    const QString documento = tipoInscricao == 11   ? Ler(detalhe, u"Retorno400", u"cedente.cpf").toString()
+                              : tipoInscricao == 14 ? Ler(detalhe, u"Retorno400", u"cedente.cnpj").toString()
                                                     : QString();
 
     if (!boleto.LeCedenteRetorno) {
@@ -120,23 +106,25 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
 
 QStringView TVizeBancoHSBC::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                   const TLeitura400& leitura) {
-    return leitura.variante == kArquivoCNR ? CopyView(ALinha, 63, 13) : CopyView(ALinha, 127, 11);
+    return Ler(ALinha, leitura.variante == kArquivoCNR ? u"RetornoCNR400" : u"Retorno400",
+               u"titulo.nosso_numero");
 }
 
 void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
-    QString ocorrencia = Copy(ALinha, 109, 2);
+    QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
     const int codigo = CodigoEstritoHSBC(ocorrencia);
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (codigo == 19) {
-        const QString motivo = Copy(ALinha, 295, 1);
+        const QString motivo = Ler(ALinha, u"Retorno400", u"protesto.resposta").toString();
         AdicionarMotivoHSBC(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
     static const int kSempre[] = {2, 6, 9, 10, 15, 17};
     const bool sempre = std::ranges::find(kSempre, codigo) != std::end(kSempre);
+    const int motivos = Posicao(u"Retorno400", u"motivos").pos;
     for (int k = 0; k < 5; ++k) {
-        QString motivo = Copy(ALinha, 319 + 2 * k, 2);
+        QString motivo = Copy(ALinha, motivos + 2 * k, 2);
         const int valor = CodigoEstritoHSBC(motivo);
         if (k == 0 && !sempre && valor == 0)
             AdicionarMotivoHSBC(t, u"00"_s, u"Sem Motivo"_s);
@@ -147,7 +135,7 @@ void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
 
 void TVizeBancoHSBC::LerRetorno240(QStringList& ARetorno) {
     TLendoHSBC lendo(fLendoRetorno);
-    LerRetorno240Com(ARetorno, fpLeitura240);
+    LerRetorno240Com(ARetorno, LeituraDaTabela240());
 }
 
 void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {
@@ -155,14 +143,20 @@ void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
     const QString lote = ARetorno.value(1);
-    const QString agencia = Copy(header, 53, 5).trimmed();
-    const QString conta = Copy(header, 59, 12).trimmed();
-    const QString digito = Copy(header, 71, 1);
-    const QString nome = Copy(header, 73, 30).trimmed();
-    if (StrToInt64Def(CopyView(lote, 200, 6), 0) != 0)
-        boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
-    const QString documento = c.TipoInscricao() == pJuridica ? Copy(lote, 19, 15).trimmed().right(14)
-                                                             : Copy(lote, 23, 11).trimmed().right(11);
+    const auto cabecalho = [&](QStringView chave) {
+        return Ler(header, u"RetornoHeader240", chave).toString();
+    };
+    const auto doLote = [&](QStringView chave) {
+        return Ler(lote, u"RetornoHeaderLote240", chave).toString();
+    };
+    const QString agencia = cabecalho(u"agencia").trimmed();
+    const QString conta = cabecalho(u"conta").trimmed();
+    const QString digito = cabecalho(u"conta.dv");
+    const QString nome = cabecalho(u"cedente.nome").trimmed();
+    const QString credito = doLote(u"credito.data");
+    if (StrToInt64Def(credito.left(6), 0) != 0) boleto.DataCreditoLanc = DataDDMMYYYY(credito);
+    const QString documento = c.TipoInscricao() == pJuridica ? doLote(u"cedente.cnpj").trimmed().right(14)
+                                                             : doLote(u"cedente.cpf").trimmed().right(11);
 
     ValidarDadosRetorno(agencia, conta + digito, documento, true);
     if (boleto.LeCedenteRetorno) {
@@ -173,23 +167,23 @@ void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         c.SetConta(conta);
         c.ContaDigito = digito;
         c.CodigoCedente = conta + digito;
-        c.SetTipoInscricao(Copy(lote, 18, 1) == u"1" ? pFisica : pJuridica);
+        c.SetTipoInscricao(doLote(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica);
     }
 }
 
 QStringView TVizeBancoHSBC::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return CopyView(ALinha, 38, 13);
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
 }
 
 // Segment T: the settlement code, the motives and the collecting bank and agency.
 void TVizeBancoHSBC::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    t.SeuNumero = Copy(ALinha, 59, 15).trimmed();
-    t.CodigoLiquidacao = Copy(ALinha, 214, 10);
+    t.SeuNumero = Ler(ALinha, u"RetornoT", u"titulo.seu_numero").trimmed().toString();
+    t.CodigoLiquidacao = Ler(ALinha, u"RetornoT", u"liquidacao.codigo").toString();
     TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
-    const int banco = StrToIntDef(CopyView(ALinha, 97, 3), -1);
+    const int banco = StrToIntDef(Ler(ALinha, u"RetornoT", u"liquidacao.banco"), -1);
     t.Liquidacao.Banco = banco == 0 ? fpNumero : banco;
-    t.Liquidacao.Agencia = Copy(ALinha, 100, 5);
+    t.Liquidacao.Agencia = Ler(ALinha, u"RetornoT", u"liquidacao.agencia").toString();
     t.Liquidacao.Origem.clear();
     t.Liquidacao.FormaPagto.clear();
 }
