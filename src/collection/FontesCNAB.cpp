@@ -46,6 +46,11 @@ const TFonte kFontes[] = {
     {u"titulo.valor", TForma::Valor, true, nullptr, nullptr, [](T t) { return t->ValorDocumento(); }},
     {u"titulo.abatimento", TForma::Valor, true, nullptr, nullptr, [](T t) { return t->ValorAbatimento; }},
     {u"titulo.iof", TForma::Valor, true, nullptr, nullptr, [](T t) { return t->ValorIOF; }},
+    {u"titulo.aceite", TForma::Texto, true, [](B, T t) { return t->Aceite == atSim ? u"A"_qs : u"N"_qs; }},
+    {u"desconto.valor", TForma::Valor, true, nullptr, nullptr, [](T t) { return t->ValorDesconto; }},
+    // the discount's day only with a discount to give
+    {u"desconto.data", TForma::Data, true, nullptr,
+     [](T t) { return t->ValorDesconto > 0 ? t->DataDesconto : QDate(); }},
     {u"sacado.nome", TForma::Texto, true, [](B, T t) { return t->Sacado.NomeSacado; }},
     {u"sacado.documento", TForma::Digitos, true, [](B, T t) { return t->Sacado.CNPJCPF; }},
     {u"sacado.logradouro", TForma::Texto, true, [](B, T t) { return t->Sacado.Logradouro; }},

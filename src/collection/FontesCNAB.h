@@ -11,7 +11,8 @@
 // Keys: banco, banco.nome; cedente.nome, cedente.documento, cedente.codigo, cedente.convenio,
 // agencia, agencia.dv, conta, conta.dv, agencia_conta.dv; titulo.numero_documento,
 // titulo.seu_numero, titulo.carteira, titulo.vencimento, titulo.emissao,
-// titulo.valor, titulo.abatimento, titulo.iof; sacado.nome, sacado.documento,
+// titulo.valor, titulo.abatimento, titulo.iof, titulo.aceite (A or N), desconto.valor,
+// desconto.data (none without a discount); sacado.nome, sacado.documento,
 // sacado.logradouro, sacado.numero, sacado.complemento, sacado.bairro, sacado.cep,
 // sacado.cidade, sacado.uf, sacado.email; avalista.nome, avalista.documento.
 namespace qelt::collection {
