@@ -181,10 +181,4 @@ void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-void TVizeBancoBanestes::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"TrailerBanestes400"));
-    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(registro.Texto());
-}
-
 } // namespace qelt::collection
