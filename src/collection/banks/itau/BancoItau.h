@@ -46,7 +46,6 @@ public:
     static const std::vector<TOcorrenciaCodigo>& CodigosOcorrencia400();
     void DefinirDataProtestoNegativacao(TVizeTitulo* ATitulo);
 
-    const QString& TipoOcorrenciaRemessa() const { return fTipoOcorrenciaRemessa; }
     const QDate& DataProtestoNegativacao() const { return fDataProtestoNegativacao; }
     const QString& DiasProtestoNegativacao() const { return fDiasProtestoNegativacao; }
 
@@ -58,7 +57,6 @@ protected:
     // The protest or negativation days as written: "00" unless the date lies after the due date.
     QString DiasProtestoEscritos(TVizeTitulo* ATitulo) const;
 
-    QString fTipoOcorrenciaRemessa = QStringLiteral("01");
     QDate fDataProtestoNegativacao;
     QString fDiasProtestoNegativacao = QStringLiteral("0");
 
