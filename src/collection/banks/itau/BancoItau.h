@@ -45,6 +45,8 @@ public:
     // The codes its CNAB 400 remittance and return write for each type, in the table's order.
     static const std::vector<TOcorrenciaCodigo>& CodigosOcorrencia400();
     void DefinirDataProtestoNegativacao(TVizeTitulo* ATitulo);
+    // Whether the folder's "Carteiras" table files the carteira under that kind.
+    static bool CarteiraDoTipo(const QString& carteira, const char* tipo);
 
     const QDate& DataProtestoNegativacao() const { return fDataProtestoNegativacao; }
     const QString& DiasProtestoNegativacao() const { return fDiasProtestoNegativacao; }

@@ -12,11 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool CarteiraCobrancaDireta(const QString& carteira) {
-    static const QStringList kDiretas = {u"102"_s, u"103"_s, u"107"_s, u"172"_s, u"173"_s, u"196"_s};
-    return kDiretas.contains(carteira.trimmed());
-}
-
 // Street, number and complement as one address field.
 TPartes EnderecoItau400(const QString& logradouro, const QString& numero, const QString& complemento) {
     return Juntos(logradouro, u" ", numero, u" ", complemento);
@@ -95,7 +90,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         sacador = CampoA(a.NomeAvalista, 30) + CampoB(4) + dataMora;
     const QString diasProtesto = DiasProtestoEscritos(ATitulo);
 
-    if (CarteiraCobrancaDireta(t.Carteira())) {
+    if (CarteiraDoTipo(t.Carteira().trimmed(), "direta")) {
         GerarDetalheDireta400(ATitulo, aRemessa, especie, aceite, inscricaoSacado);
         return;
     }
