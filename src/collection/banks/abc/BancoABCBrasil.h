@@ -30,7 +30,6 @@ public:
     void LerRetorno240(QStringList& ARetorno) override;
 
     int QtdCobranca(TVizeCaracTitulo carac) const;
-    double TotalCobranca(TVizeCaracTitulo carac) const;
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;

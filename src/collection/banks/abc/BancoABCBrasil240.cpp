@@ -31,10 +31,6 @@ int TVizeBancoABCBrasil::QtdCobranca(TVizeCaracTitulo carac) const {
     return CobrancaContadaABC(carac) ? fpQtdCobranca[carac] : 0;
 }
 
-double TVizeBancoABCBrasil::TotalCobranca(TVizeCaracTitulo carac) const {
-    return CobrancaContadaABC(carac) ? fpTotalCobranca[carac] : 0;
-}
-
 QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     ISequencia = 0;
     fpQtdCobranca = {};

@@ -1,6 +1,8 @@
 #pragma once
 #include "collection/BancoClass.h"
 
+#include <array>
+
 namespace qelt::collection {
 
 // Banestes (021): two-digit nosso-número check and its own ASBACE key.
@@ -14,7 +16,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     void EhObrigatorioAgenciaDV() override {}
@@ -55,14 +56,10 @@ private:
     QString fASBACE;
     QString fDataOcorrenciaDoArquivo; // the file's date as an occurrence date of eight digits
     // The CNAB 240 lot, from one header to the next: segments written, and the count and
-    // total of each kind of collection.
+    // total of each kind of collection (simples, caucionada, descontada).
     int fSequencialRegistro = 0;
-    int fQuantidadeDesconto = 0;
-    int fQuantidadeSimples = 0;
-    int fQuantidadeCaucionada = 0;
-    double fTotalCobrancaDesconto = 0;
-    double fTotalCobrancaSimples = 0;
-    double fTotalCobrancaCaucionada = 0;
+    std::array<int, 3> fQuantidade{};
+    std::array<double, 3> fTotal{};
 };
 
 } // namespace qelt::collection

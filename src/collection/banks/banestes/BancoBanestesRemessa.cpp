@@ -31,8 +31,8 @@ QDate DataDescontoBanestes(TVizeTipoDesconto tipo, const QDate& data) {
 
 QString TVizeBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencialRegistro = 0;
-    fQuantidadeDesconto = fQuantidadeSimples = fQuantidadeCaucionada = 0;
-    fTotalCobrancaDesconto = fTotalCobrancaSimples = fTotalCobrancaCaucionada = 0;
+    fQuantidade = {};
+    fTotal = {};
     const QDateTime agora = AgoraBoleto();
     const QString inscricao = InscricaoBanestes240(Cedente().TipoInscricao());
     const QString numero = OnlyNumber(QString::number(NumeroRemessa));
@@ -59,16 +59,9 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const QString carteira = t.Carteira().trimmed();
     const int numeroCarteira = StrToIntDef(carteira, -1);
-    if (carteira == u"01") {
-        ++fQuantidadeDesconto;
-        fTotalCobrancaDesconto += t.ValorDocumento();
-    } else if (carteira == u"13" || numeroCarteira == 3) {
-        ++fQuantidadeCaucionada;
-        fTotalCobrancaCaucionada += t.ValorDocumento();
-    } else {
-        ++fQuantidadeSimples;
-        fTotalCobrancaSimples += t.ValorDocumento();
-    }
+    const size_t tipo = carteira == u"01" ? 2 : (carteira == u"13" || numeroCarteira == 3) ? 1 : 0;
+    ++fQuantidade[tipo];
+    fTotal[tipo] += t.ValorDocumento();
     const QString codigoCarteira = (numeroCarteira == 1 || numeroCarteira == 11) ? u"1"_s
                                    : numeroCarteira == 13                        ? u"3"_s
                                                                                  : carteira;
@@ -136,12 +129,12 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 QString TVizeBancoBanestes::GerarRegistroTrailler240(QStringList&) {
     TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBanestes240"), Fontes());
     lote.Campo(u"lote.registros", qint64(fSequencialRegistro + 2))
-        .Campo(u"simples.titulos", qint64(fQuantidadeSimples))
-        .Valor(u"simples.valor", fTotalCobrancaSimples)
-        .Campo(u"caucionada.titulos", qint64(fQuantidadeCaucionada))
-        .Valor(u"caucionada.valor", fTotalCobrancaCaucionada)
-        .Campo(u"descontada.titulos", qint64(fQuantidadeDesconto))
-        .Valor(u"descontada.valor", fTotalCobrancaDesconto);
+        .Campo(u"simples.titulos", fQuantidade[0])
+        .Valor(u"simples.valor", fTotal[0])
+        .Campo(u"caucionada.titulos", fQuantidade[1])
+        .Valor(u"caucionada.valor", fTotal[1])
+        .Campo(u"descontada.titulos", fQuantidade[2])
+        .Valor(u"descontada.valor", fTotal[2]);
     TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivoBanestes240"), Fontes());
     return Linhas({lote.Texto(), arquivo.Texto()});
 }
@@ -179,12 +172,6 @@ void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"mensagem", t.Mensagem.value(0))
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-void TVizeBancoBanestes::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"TrailerBanestes400"));
-    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(registro.Texto());
 }
 
 } // namespace qelt::collection

@@ -1,8 +1,6 @@
 // Banco BS2: identity, nosso número, free field, file name, code tables and the CNAB 400
 // records and return.
 #include "collection/banks/bs2/BancoBS2.h"
-#include "collection/TextosDados.h"
-#include "collection/banks/inter/BancoInter.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -20,7 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBS2, cobBS2);
 
-TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner) {
     fpPasta = u"bs2"_s;
     fpDigito = 6;
     fpNome = u"Banco Bs2"_s;
@@ -73,35 +71,13 @@ QString TVizeBancoBS2::CalcularNomeArquivoRemessa() {
     return candidato;
 }
 
-const TTabelaOcorrencias* TVizeBancoBS2::TabelaOcorrencias() const {
-    return &TVizeBancoInter::OcorrenciasSobreItau(u"bs2");
-}
-
-QString TVizeBancoBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return TVizeBancoInter::DescricaoMotivo(TipoOcorrencia, CodMotivo);
-}
-
-TVizeTipoOcorrencia TVizeBancoBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"inter", u"TiposRemessa", CodOcorrencia, toRemessaRegistrar);
-}
-
 void TVizeBancoBS2::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    fNumeroRemessa = NumeroRemessa;
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderBS2"), Fontes());
     registro.Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"arquivo.densidade", fpDensidadeGravacao)
         .Campo(u"arquivo.versao", fpLayoutVersaoArquivo)
         .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-// Refused also when the bank's layout is called directly, not only through the declared variants.
-QString TVizeBancoBS2::GerarRegistroHeader240(int) {
-    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
-}
-
-void TVizeBancoBS2::LerRetorno240(QStringList&) {
-    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
 }
 
 void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -152,12 +128,6 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
             .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(MaiusculasAZ(email.Texto()));
     }
-}
-
-void TVizeBancoBS2::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"TrailerBS2"));
-    registro.Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
-    ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 // Neither the beneficiary nor the file number is read: only the file date.

@@ -21,7 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoInter, cobBancoInter);
 
-TVizeBancoInter::TVizeBancoInter(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+TVizeBancoInter::TVizeBancoInter(TVizeBanco* AOwner) : TVizeBancoInterBS2(AOwner) {
     fpPasta = u"inter"_s;
     fpDigito = 9;
     fpNome = u"INTER"_s;
@@ -90,48 +90,49 @@ QString TVizeBancoInter::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoInter::CalcularNomeArquivoRemessa() {
     TVizeBoleto& boleto = VIZeBoleto();
-    fNumeroRemessa = boleto.NumeroArquivo;
-    boleto.NomeArqRemessa = u"CI400_001_"_s + CampoZ(fNumeroRemessa, 7) + u".rem"_s;
+    boleto.NomeArqRemessa = u"CI400_001_"_s + CampoZ(boleto.NumeroArquivo, 7) + u".rem"_s;
     return boleto.DirArqRemessa.isEmpty() ? boleto.NomeArqRemessa
                                           : QDir(boleto.DirArqRemessa).filePath(boleto.NomeArqRemessa);
 }
 
-const TTabelaOcorrencias* TVizeBancoInter::TabelaOcorrencias() const {
-    return &OcorrenciasSobreItau(u"inter");
-}
-
-const TTabelaOcorrencias& TVizeBancoInter::OcorrenciasSobreItau(QStringView pasta) {
+const TTabelaOcorrencias* TVizeBancoInterBS2::TabelaOcorrencias() const {
     static std::mutex guarda;
     static std::map<QString, TTabelaOcorrencias> lidas;
     const std::lock_guard trava(guarda);
-    auto it = lidas.find(pasta.toString());
+    const QString& pasta = fpPasta;
+    auto it = lidas.find(pasta);
     if (it == lidas.end()) {
         auto paraCodigo = TextosDados::Como<TOcorrenciaCodigo>(pasta, u"ParaCodigo");
         const std::vector<TOcorrenciaCodigo>& itau = TVizeBancoItau::CodigosOcorrencia400();
         paraCodigo.insert(paraCodigo.end(), itau.begin(), itau.end());
         it = lidas
-                 .emplace(pasta.toString(),
+                 .emplace(pasta,
                           TTabelaOcorrencias::DeLinhas(
                               std::move(paraCodigo), TextosDados::Como<TOcorrenciaCodigo>(pasta, u"ParaTipo"),
                               TextosDados::Textos(pasta, u"Descricoes"), 2, toTipoOcorrenciaNenhum))
                  .first;
     }
-    return it->second;
+    return &it->second;
 }
 
-QString TVizeBancoInter::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return DescricaoMotivo(TipoOcorrencia, CodMotivo);
-}
-
-QString TVizeBancoInter::DescricaoMotivo(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+QString TVizeBancoInterBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const QString texto = TextosDados::Motivos(u"inter", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
     if (!texto.isEmpty()) return texto;
     // A longer code keeps its first two digits.
     return CampoZ(CodMotivo, 2).left(2) + QStringLiteral(" - Outros Motivos");
 }
 
-TVizeTipoOcorrencia TVizeBancoInter::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+TVizeTipoOcorrencia TVizeBancoInterBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(u"inter", u"TiposRemessa", CodOcorrencia, toRemessaRegistrar);
+}
+
+// Refused also when the bank's layout is called directly, not only through the declared variants.
+QString TVizeBancoInterBS2::GerarRegistroHeader240(int) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
+void TVizeBancoInterBS2::LerRetorno240(QStringList&) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
 }
 
 } // namespace qelt::collection

@@ -26,19 +26,9 @@ QString DescontoInter(TVizeTipoDesconto tipo) {
 } // namespace
 
 void TVizeBancoInter::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    fNumeroRemessa = NumeroRemessa;
     TRegistroCNAB registro(RegistroDaPasta(u"HeaderInter"), Fontes());
     registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
-}
-
-// Refused also when the bank's layout is called directly, not only through the declared variants.
-QString TVizeBancoInter::GerarRegistroHeader240(int) {
-    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
-}
-
-void TVizeBancoInter::LerRetorno240(QStringList&) {
-    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
 }
 
 void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {

@@ -17,15 +17,12 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoItau, cobItau);
 
-namespace {
-
-// Carteiras whose DAC covers only the carteira and the nosso número.
-bool CarteiraSemAgenciaConta(const QString& carteira) {
-    static const QStringList kCarteiras = {u"104"_s, u"105"_s, u"112"_s, u"113"_s, u"116"_s, u"117"_s,
-                                           u"119"_s, u"126"_s, u"131"_s, u"134"_s, u"135"_s, u"136"_s,
-                                           u"145"_s, u"147"_s, u"150"_s, u"166"_s, u"168"_s, u"212"_s};
-    return kCarteiras.contains(carteira);
+bool TVizeBancoItau::CarteiraDoTipo(const QString& carteira, const char* tipo) {
+    const char* lido = TextosDados::TextoDoCodigo(u"itau", u"Carteiras", carteira);
+    return lido && qstrcmp(lido, tipo) == 0;
 }
+
+namespace {
 
 struct TEspecieItau {
     const char* sigla;
@@ -57,7 +54,7 @@ QString TVizeBancoItau::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     fpModulo.FormulaDigito = frModulo10;
     const QString nosso = PadLeft(ATitulo->NossoNumero(), 8, u'0');
     const QString& carteira = ATitulo->Carteira();
-    if (CarteiraSemAgenciaConta(carteira)) return carteira + nosso;
+    if (CarteiraDoTipo(carteira, "sem_agencia_conta")) return carteira + nosso;
     const TVizeCedente& c = Cedente();
     return c.Agencia() + c.Conta() + carteira + nosso;
 }

@@ -45,8 +45,9 @@ public:
     // The codes its CNAB 400 remittance and return write for each type, in the table's order.
     static const std::vector<TOcorrenciaCodigo>& CodigosOcorrencia400();
     void DefinirDataProtestoNegativacao(TVizeTitulo* ATitulo);
+    // Whether the folder's "Carteiras" table files the carteira under that kind.
+    static bool CarteiraDoTipo(const QString& carteira, const char* tipo);
 
-    const QString& TipoOcorrenciaRemessa() const { return fTipoOcorrenciaRemessa; }
     const QDate& DataProtestoNegativacao() const { return fDataProtestoNegativacao; }
     const QString& DiasProtestoNegativacao() const { return fDiasProtestoNegativacao; }
 
@@ -58,7 +59,6 @@ protected:
     // The protest or negativation days as written: "00" unless the date lies after the due date.
     QString DiasProtestoEscritos(TVizeTitulo* ATitulo) const;
 
-    QString fTipoOcorrenciaRemessa = QStringLiteral("01");
     QDate fDataProtestoNegativacao;
     QString fDiasProtestoNegativacao = QStringLiteral("0");
 

@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     ++fpQtdRegsCobranca;
-    fTipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+    const QString movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
 
     const QString especie = DefineEspecieDoc(ATitulo);
     const QString aceite = CodigoAceiteAN(ATitulo);
@@ -27,7 +27,7 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     // Each segment of the title: its place in the lot and the title's command.
     auto segmento = [&](QStringView chave) {
         TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
-        r.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", fTipoOcorrenciaRemessa);
+        r.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", movimento);
         return r;
     };
 
@@ -53,8 +53,7 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"avalista.tipo_inscricao", inscricaoAvalista);
 
     QString texto = Linhas({p.Texto(), q.Texto()});
-    const bool movimentoComR =
-        fTipoOcorrenciaRemessa == u"01" || fTipoOcorrenciaRemessa == u"49" || fTipoOcorrenciaRemessa == u"31";
+    const bool movimentoComR = movimento == u"01" || movimento == u"49" || movimento == u"31";
     if (movimentoComR && (t.ValorDesconto2 > 0 || t.ValorDesconto3 > 0 || t.PercentualMulta > 0)) {
         const bool multa = t.PercentualMulta > 0;
         TRegistroCNAB r = segmento(u"SegmentoR");

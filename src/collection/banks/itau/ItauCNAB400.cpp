@@ -12,24 +12,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool CarteiraCobrancaDireta(const QString& carteira) {
-    static const QStringList kDiretas = {u"102"_s, u"103"_s, u"107"_s, u"172"_s, u"173"_s, u"196"_s};
-    return kDiretas.contains(carteira.trimmed());
-}
-
 // Street, number and complement as one address field.
 TPartes EnderecoItau400(const QString& logradouro, const QString& numero, const QString& complemento) {
     return Juntos(logradouro, u" ", numero, u" ", complemento);
-}
-
-QString DataItau400(const QDate& data) {
-    return DataCNAB(data, u"ddmmyy"_s);
-}
-
-// Every record of the file in upper case, but the PIX record (an e-mail key or a location id
-// is read as written).
-void AcrescentarItau(QStringList& remessa, const QString& registro) {
-    remessa.append(Maiusculas(registro));
 }
 
 } // namespace
@@ -48,7 +33,7 @@ QString TVizeBancoItau::CodigoInscricaoEmpresa(TVizeTitulo* ATitulo) {
 void TVizeBancoItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
     TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
     registro.Campo(u"conta", Cedente().Conta()).Data(u"arquivo.data", AgoraBoleto().date());
-    AcrescentarItau(ARemessa, registro.Texto());
+    ARemessa.append(Maiusculas(registro.Texto()));
 }
 
 QString TVizeBancoItau::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
@@ -95,7 +80,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         sacador = CampoA(a.NomeAvalista, 30) + CampoB(4) + dataMora;
     const QString diasProtesto = DiasProtestoEscritos(ATitulo);
 
-    if (CarteiraCobrancaDireta(t.Carteira())) {
+    if (CarteiraDoTipo(t.Carteira().trimmed(), "direta")) {
         GerarDetalheDireta400(ATitulo, aRemessa, especie, aceite, inscricaoSacado);
         return;
     }
@@ -117,7 +102,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         .Campo(u"sacador", sacador)
         .Campo(u"protesto.dias", diasProtesto)
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
-    AcrescentarItau(aRemessa, detalhe.Texto());
+    aRemessa.append(Maiusculas(detalhe.Texto()));
 
     if (t.PercentualMulta > 0) {
         TRegistroCNAB multa(RegistroDaPasta(u"Multa400"));
@@ -125,7 +110,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
             .Data(u"multa.data", t.DataMulta)
             .Valor(u"multa.valor", t.PercentualMulta)
             .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
-        AcrescentarItau(aRemessa, multa.Texto());
+        aRemessa.append(Maiusculas(multa.Texto()));
     }
 
     if (!c.PIX.Chave.isEmpty()) {
@@ -135,12 +120,12 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         pix.Campo(u"pix.chave", txId.isEmpty() ? c.PIX.Chave : QString())
             .Campo(u"pix.location", txId)
             .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
-        aRemessa.append(pix.Texto());
+        aRemessa.append(pix.Texto()); // an e-mail key or a location id is read as written
     }
 
     if (!s.Email.isEmpty() || !a.CNPJCPF.isEmpty()) {
         auto desconto = [](double valor, const QDate& data) {
-            return std::pair(valor > 0 ? DataItau400(data) : CampoB(6),
+            return std::pair(valor > 0 ? DataCNAB(data, u"ddmmyy"_s) : CampoB(6),
                              valor > 0 ? CampoValor(valor, 13) : CampoB(13));
         };
         const auto [data2, valor2] = desconto(t.ValorDesconto2, t.DataDesconto2);
@@ -157,7 +142,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
             .Campo(u"desconto3.data", data3)
             .Campo(u"desconto3.valor", valor3)
             .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
-        AcrescentarItau(aRemessa, email.Texto());
+        aRemessa.append(Maiusculas(email.Texto()));
     }
 }
 
@@ -176,9 +161,9 @@ void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aR
         .Campo(u"sacado.endereco", EnderecoItau400(s.Logradouro, s.Numero, s.Complemento))
         .Campo(u"local_pagamento", RemoverAcentos(t.LocalPagamento))
         .Campo(u"registro.sequencia", qint64(sequencia));
-    AcrescentarItau(aRemessa, direta.Texto());
+    aRemessa.append(Maiusculas(direta.Texto()));
     const QString mensagens = MontaInstrucoesCNAB400(ATitulo, sequencia);
-    if (!mensagens.isEmpty()) AcrescentarItau(aRemessa, mensagens);
+    if (!mensagens.isEmpty()) aRemessa.append(Maiusculas(mensagens));
 }
 
 } // namespace qelt::collection

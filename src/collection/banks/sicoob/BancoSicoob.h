@@ -36,7 +36,6 @@ public:
     QStringView DataOcorrenciaRetorno240(const QString& ALinha) override;
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
-    qint64 NumeroSequencialRegistroNoLote() const { return FNumeroSequencialRegistroNoLote; }
     double ValorTotalDocs() const { return fpValorTotalDocs; }
 
 protected:
