@@ -17,7 +17,6 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
     const TTabelaOcorrencias* TabelaOcorrencias() const override;

@@ -1,5 +1,5 @@
 // Banese CNAB 240: file and lot headers, segments P, Q and R of every title with the lot
-// counters, and the trailers.
+// counters; the trailers are the base's.
 #include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 
@@ -106,19 +106,6 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 15) : QString());
     fpQtdRegsLote += 3;
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
-}
-
-QString TVizeBancoBanese::GerarRegistroTrailler240(QStringList& ARemessa) {
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBanese240"), Fontes());
-    lote.Campo(u"lote.registros", qint64(fpQtdRegsLote + 2))
-        .Campo(u"simples.titulos", qint64(ARemessa.size() - 1))
-        .Valor(u"simples.valor", fpVlrRegsCobranca);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", qint64(fpQtdRegsLote + 4));
-    fpQtdRegsLote = 0;
-    fpVlrRegsCobranca = 0;
-    fpQtdRegsCobranca = 0;
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection
