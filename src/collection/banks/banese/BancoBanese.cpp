@@ -90,11 +90,9 @@ QString TVizeBancoBanese::CodigoLiquidacao_Descricao(int CodLiquidacao) {
         TextosDados::Texto(TextosDados::Textos(u"banese", u"CanaisLiquidacao"), CodLiquidacao));
 }
 
-QString TVizeBancoBanese::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoBanese::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     fASBACE = CalcularCampoASBACE(ATitulo);
-    const QString corpo = u"0479"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                          CampoValor(ATitulo->ValorDocumento(), 10) + fASBACE;
-    return u"0479"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
+    return fASBACE;
 }
 
 void TVizeBancoBanese::GerarRegistroHeader400(int, QStringList& ARemessa) {

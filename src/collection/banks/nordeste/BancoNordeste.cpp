@@ -79,17 +79,11 @@ QString TVizeBancoNordeste::MontarCampoCarteira(TVizeTitulo* ATitulo) {
     return CarteiraToTipoOperacao(ATitulo->Carteira());
 }
 
-QString TVizeBancoNordeste::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoNordeste::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    const QString banco = CampoZ(fpNumero, 3);
-    const QString fator = FatorVencimentoCodigoBarras(ATitulo->Vencimento());
-    const QString valor = CampoValor(ATitulo->ValorDocumento(), 10);
-    const QString campoLivre =
-        PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(OnlyNumber(c.Conta()), 7, u'0') +
-        PadLeft(c.ContaDigito.left(1), 1, u'0') + ATitulo->NossoNumero() +
-        CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) + u"000"_s;
-    const QString dv = DigitoGeralCodigoBarras(banco + u'9' + fator + valor + campoLivre);
-    return banco + u'9' + dv + fator + valor + campoLivre;
+    return PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(OnlyNumber(c.Conta()), 7, u'0') +
+           PadLeft(c.ContaDigito.left(1), 1, u'0') + ATitulo->NossoNumero() +
+           CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) + u"000"_s;
 }
 
 const TTabelaOcorrencias* TVizeBancoNordeste::TabelaOcorrencias() const {

@@ -47,13 +47,10 @@ QString TVizeBancoUniprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoUniprime::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoUniprime::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    const QString campoLivre = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + ATitulo->Carteira() +
-                               ATitulo->NossoNumero() + PadLeft(c.Conta().right(7), 7, u'0') + u'0';
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+    return PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + ATitulo->Carteira() + ATitulo->NossoNumero() +
+           PadLeft(c.Conta().right(7), 7, u'0') + u'0';
 }
 
 // The code tables are data in the folder's "textos.tsv", one per return layout.
