@@ -20,10 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoBanese, cobBanese);
 
 namespace {
 
-QString ComandoBanese400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"banese", u"ComandoBanese400", tipo, u"01");
-}
-
 QString ContaBanese(const TVizeCedente& c) {
     return PadLeft(OnlyNumber(c.Conta().trimmed().left(11)), 11, u'0');
 }
@@ -115,7 +111,8 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"multa.percentual", qRound64(t.PercentualMulta * 100))
         .Campo(u"avalista.tipo_inscricao", campos.tipoAvalista)
         .Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
-        .Campo(u"movimento", ComandoBanese400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"banese", u"ComandoBanese400", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"agencia_cobradora", campos.emiteCliente ? u"00501"_s : u"00000"_s)
         .Campo(u"titulo.especie", campos.emiteCliente ? u"01"_s : u"21"_s)
         .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))

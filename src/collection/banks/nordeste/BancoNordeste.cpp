@@ -19,19 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoNordeste, cobBancoDoNordeste);
 
-namespace {
-
-QString ComandoNordeste(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"nordeste", u"ComandoNordeste", tipo, u"01");
-}
-
-QString EspecieNordeste(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"nordeste", u"Especies", especie.trimmed());
-    return codigo ? QString::fromUtf8(codigo) : especie;
-}
-
-} // namespace
-
 TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpNumero = 4;
     fpDigito = 3;
@@ -127,6 +114,8 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
                                      ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                                      : u"000000"_s;
 
+    const char* especie = TextosDados::TextoDoCodigo(u"nordeste", u"Especies", t.EspecieDoc.trimmed());
+
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheNordeste400"), Fontes(ATitulo));
     registro.Campo(u"conta.dv", c.ContaDigito.left(1))
         .Campo(u"multa.percentual", CampoZ(qint64(std::trunc(percentualMulta + 1e-9)), 2))
@@ -134,8 +123,9 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
         .Valor(u"desconto.antecipacao", t.ValorDesconto)
         .Campo(u"cobranca.tipo", carteira)
-        .Campo(u"movimento", ComandoNordeste(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.especie", EspecieNordeste(t.EspecieDoc))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"nordeste", u"ComandoNordeste", t.OcorrenciaOriginal.Tipo, u"01"))
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : t.EspecieDoc)
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"S"_s : u"N"_s)
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)

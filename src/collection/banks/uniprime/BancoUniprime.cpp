@@ -25,6 +25,7 @@ TVizeBancoUniprime::TVizeBancoUniprime(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
+    fpModuloMultiplicadorFinal = 7;
     fpPasta = u"uniprime"_s;
     fpLeitura240.motivoZeroConta = true;
 }
@@ -34,13 +35,8 @@ unsigned TVizeBancoUniprime::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
-QString TVizeBancoUniprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 7;
-    fpModulo.Documento = ATitulo->Carteira() + ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    return resto == 1 ? u"P"_s : resto == 0 ? u"0"_s : QString::number(11 - resto);
+QString TVizeBancoUniprime::DigitoFinalModulo() {
+    return fpModulo.ModuloFinal == 1 ? u"P"_s : QString::number(fpModulo.DigitoFinal);
 }
 
 QString TVizeBancoUniprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

@@ -9,7 +9,7 @@ class TVizeBancoUniprime : public TVizeBancoClass {
 public:
     explicit TVizeBancoUniprime(TVizeBanco* AOwner);
 
-    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString DigitoFinalModulo() override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;

@@ -15,15 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString ComandoUniprime(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"uniprime", u"ComandoUniprime", tipo, u"01");
-}
-
-QString EspecieUniprime(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"uniprime", u"Especies", especie.trimmed());
-    return codigo ? QString::fromUtf8(codigo) : especie;
-}
-
 void AdicionarMotivoUniprime(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
     titulo.MotivoRejeicaoComando.append(codigo);
     titulo.DescricaoMotivoRejeicaoComando.append(descricao);
@@ -56,7 +47,9 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         nossoNumero = t.NossoNumero();
         digito = nossoNumero.isEmpty() ? u"0"_s : CalcularDigitoVerificador(ATitulo);
     }
-    const QString comando = ComandoUniprime(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"uniprime", u"ComandoUniprime", t.OcorrenciaOriginal.Tipo, u"01");
+    const char* especie = TextosDados::TextoDoCodigo(u"uniprime", u"Especies", t.EspecieDoc.trimmed());
     QString instrucoes;
     if (t.DataProtesto().isValid() && t.Vencimento().isValid() && t.DataProtesto() > t.Vencimento())
         instrucoes = u"06"_s + CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
@@ -78,7 +71,7 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Valor(u"desconto.valor_dia", t.ValorDescontoAntDia)
         .Campo(u"boleto.emissao", IdentificacaoEmissaoBoleto(ATitulo))
         .Campo(u"movimento", comando)
-        .Campo(u"titulo.especie", EspecieUniprime(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : t.EspecieDoc)
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
