@@ -96,44 +96,6 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     }
 }
 
-void TVizeBancoUniprime::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const auto cabecalho = [&](QStringView chave) {
-        return Ler(header, u"RetornoHeader400", chave).toString();
-    };
-    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
-    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
-
-    const QString detalhe = ARetorno.value(1);
-    const auto campo = [&](QStringView chave) { return Ler(detalhe, u"Retorno400", chave).toString(); };
-    const QString agencia = campo(u"agencia").trimmed();
-    const QString conta = campo(u"conta").trimmed();
-    const bool cpf = campo(u"cedente.tipo_inscricao") == u"11";
-    const QString documento = cpf ? campo(u"cedente.documento").right(11) : campo(u"cedente.documento");
-
-    ValidarDadosRetorno(agencia, conta);
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 20))
-        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    if (boleto.LeCedenteRetorno) {
-        try {
-            c.SetCNPJCPF(documento);
-        } catch (const EVizeBoleto&) {
-            // a document the beneficiary refuses is not taken
-        }
-        c.CodigoCedente = codigoEmpresa;
-        c.Nome = cabecalho(u"cedente.nome").trimmed();
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = u"0"_s;
-        c.SetConta(conta);
-        c.ContaDigito = campo(u"conta.dv");
-    }
-}
-
 void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
