@@ -26,6 +26,7 @@ TVizeBancoUniprime::TVizeBancoUniprime(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     fpModuloMultiplicadorFinal = 7;
+    fpCodParametroMovimento = u"MX"_s; // the header's system code
     fpPasta = u"uniprime"_s;
     fpLeitura240.motivoZeroConta = true;
 }

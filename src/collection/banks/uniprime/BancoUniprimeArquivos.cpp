@@ -28,12 +28,6 @@ int CodigoEstritoUniprime(QString& codigo) {
 
 } // namespace
 
-void TVizeBancoUniprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"HeaderUniprime400"), Fontes());
-    registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
-    ARemessa.append(registro.TextoMaiusculo());
-}
-
 void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
     const TVizeCedente& c = Cedente();
