@@ -20,10 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoBanese, cobBanese);
 
 namespace {
 
-QString ComandoBanese400(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"banese", u"ComandoBanese400", tipo, u"01");
-}
-
 QString ContaBanese(const TVizeCedente& c) {
     return PadLeft(OnlyNumber(c.Conta().trimmed().left(11)), 11, u'0');
 }
@@ -90,11 +86,9 @@ QString TVizeBancoBanese::CodigoLiquidacao_Descricao(int CodLiquidacao) {
         TextosDados::Texto(TextosDados::Textos(u"banese", u"CanaisLiquidacao"), CodLiquidacao));
 }
 
-QString TVizeBancoBanese::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoBanese::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     fASBACE = CalcularCampoASBACE(ATitulo);
-    const QString corpo = u"0479"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                          CampoValor(ATitulo->ValorDocumento(), 10) + fASBACE;
-    return u"0479"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
+    return fASBACE;
 }
 
 void TVizeBancoBanese::GerarRegistroHeader400(int, QStringList& ARemessa) {
@@ -117,7 +111,8 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"multa.percentual", qRound64(t.PercentualMulta * 100))
         .Campo(u"avalista.tipo_inscricao", campos.tipoAvalista)
         .Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
-        .Campo(u"movimento", ComandoBanese400(t.OcorrenciaOriginal.Tipo))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"banese", u"ComandoBanese400", t.OcorrenciaOriginal.Tipo, u"01"))
         .Campo(u"agencia_cobradora", campos.emiteCliente ? u"00501"_s : u"00000"_s)
         .Campo(u"titulo.especie", campos.emiteCliente ? u"01"_s : u"21"_s)
         .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))

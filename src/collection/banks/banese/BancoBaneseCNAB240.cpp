@@ -1,5 +1,5 @@
 // Banese CNAB 240: file and lot headers, segments P, Q and R of every title with the lot
-// counters, and the trailers.
+// counters; the trailers are the base's.
 #include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 
@@ -12,21 +12,6 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString EspecieBanese240(const QString& especie) {
-    const char* codigo =
-        TextosDados::TextoDoCodigo(u"banese", u"kEspeciesBanese240", especie.trimmed().toUpper());
-    return codigo ? QString::fromUtf8(codigo) : u"99"_s;
-}
-
-QString InscricaoBanese240(TVizePessoaCedente tipo) {
-    // Neither a person nor a company: written as a person, the field keeps its width.
-    return tipo == pJuridica ? u"2"_s : u"1"_s;
-}
-
-} // namespace
-
 QString TVizeBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
     // Each file counts from zero, also after a remittance that failed half-way.
     fpQtdRegsLote = 0;
@@ -34,7 +19,8 @@ QString TVizeBancoBanese::GerarRegistroHeader240(int NumeroRemessa) {
     fpVlrRegsCobranca = 0;
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = InscricaoBanese240(c.TipoInscricao());
+    // Neither a person nor a company: written as a person, the field keeps its width.
+    const QString inscricao = c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanese240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"conta", c.Conta())
@@ -59,6 +45,8 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     fpVlrRegsCobranca += t.ValorDocumento();
     ++fpQtdRegsCobranca;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
+    const char* especie =
+        TextosDados::TextoDoCodigo(u"banese", u"kEspeciesBanese240", t.EspecieDoc.trimmed().toUpper());
 
     const bool juros = t.ValorMoraJuros > 0;
     const QString codigoJuros = (juros && t.CodigoMora().isEmpty())
@@ -74,7 +62,7 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"movimento", comando)
         .Campo(u"conta", c.Conta())
         .Campo(u"titulo.nosso_numero", OnlyNumber(t.NossoNumero()).mid(2, 17))
-        .Campo(u"titulo.especie", EspecieBanese240(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : u"99"_s)
         .Campo(u"titulo.aceite", CodigoAceiteAN(ATitulo))
         .Campo(u"juros.codigo", codigoJuros)
         .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
@@ -106,19 +94,6 @@ QString TVizeBancoBanese::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"multa.valor", multa ? CampoValor(t.PercentualMulta, 15) : QString());
     fpQtdRegsLote += 3;
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
-}
-
-QString TVizeBancoBanese::GerarRegistroTrailler240(QStringList& ARemessa) {
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBanese240"), Fontes());
-    lote.Campo(u"lote.registros", qint64(fpQtdRegsLote + 2))
-        .Campo(u"simples.titulos", qint64(ARemessa.size() - 1))
-        .Valor(u"simples.valor", fpVlrRegsCobranca);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", qint64(fpQtdRegsLote + 4));
-    fpQtdRegsLote = 0;
-    fpVlrRegsCobranca = 0;
-    fpQtdRegsCobranca = 0;
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

@@ -13,14 +13,6 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString FormaPagamentoBanese(int codigo) {
-    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"banese", u"FormasPagamento"), codigo));
-}
-
-} // namespace
-
 // --- CNAB 400 ---
 
 void TVizeBancoBanese::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
@@ -129,7 +121,8 @@ void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
         t.CodigoLiquidacao = codigo;
         t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(StrToIntDef(codigo, 0));
-        t.Liquidacao.FormaPagto = FormaPagamentoBanese(StrToIntDef(campo(u"liquidacao.forma"), 0));
+        t.Liquidacao.FormaPagto = QString::fromUtf8(TextosDados::Texto(
+            TextosDados::Textos(u"banese", u"FormasPagamento"), StrToIntDef(campo(u"liquidacao.forma"), 0)));
     } else if (ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") {
         const int motivo = StrToIntDef(codigo, 0);
         if (motivo != 0) {

@@ -25,7 +25,6 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
 
     unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240; }
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;

@@ -1,13 +1,11 @@
-// BTG Pactual CNAB 240 remittance: file and lot headers, segments P, Q, R and S, lot and
-// file trailers.
+// BTG Pactual CNAB 240 remittance: file and lot headers and segments P, Q, R and S; the
+// trailers are the base's.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/btg/BancoBTGPactual.h"
-
-#include <QScopeGuard>
 
 namespace qelt::collection {
 
@@ -133,19 +131,6 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         texto += u"\r\n"_s + s3.Texto();
     }
     return texto;
-}
-
-QString TVizeBancoBTGPactual::GerarRegistroTrailler240(QStringList&) {
-    // The next file starts from zero, also when this trailer fails.
-    const auto zerar = qScopeGuard([this] {
-        fpQtdRegsLote = 0;
-        fpVlrRegsCobranca = 0;
-    });
-    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteBTG"), Fontes());
-    lote.Campo(u"lote.registros", qint64(fpQtdRegsLote + 2)).Valor(u"simples.valor", fpVlrRegsCobranca);
-    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivoBTG"), Fontes());
-    arquivo.Campo(u"arquivo.registros", qint64(fpQtdRegsLote + 4));
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

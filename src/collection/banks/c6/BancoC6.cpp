@@ -159,7 +159,17 @@ QStringView TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitu
 }
 
 void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
-    LerMotivosRecusa400(ALinha, ATitulo, {378, 382, 386, 390}, 4);
+    // Four-digit motives, only on a refusal; "0000" is none.
+    const TVizeTipoOcorrencia tipo = ATitulo->OcorrenciaOriginal.Tipo;
+    if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada ||
+        tipo == toRetornoRegistroRecusado) {
+        const QStringView motivos = Ler(ALinha, u"Retorno400", u"motivos");
+        for (qsizetype i = 0; i < motivos.size(); i += 4)
+            if (const QString motivo = motivos.mid(i, 4).toString(); motivo != u"0000") {
+                ATitulo->MotivoRejeicaoComando.append(motivo);
+                ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, motivo));
+            }
+    }
     LerEspecieCaracteristica400(ALinha, *ATitulo, u"OUT"_s);
 }
 

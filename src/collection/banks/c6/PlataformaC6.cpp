@@ -40,16 +40,9 @@ double JurosDia(const TVizeTitulo& t) {
 }
 
 QString CodigoTipoPagamento(TTipo_Pagamento tipo) {
-    switch (tipo) {
-    case tpAceita_Qualquer_Valor:
-        return u"1"_s;
-    case tpAceita_Valores_entre_Minimo_Maximo:
-        return u"2"_s;
-    case tpSomente_Valor_Minimo:
-        return u"4"_s;
-    default:
-        return u"3"_s;
-    }
+    // The codes follow the ordinals, 1 to 4; anything else refuses a divergent amount.
+    return tipo >= tpAceita_Qualquer_Valor && tipo <= tpSomente_Valor_Minimo ? QString::number(int(tipo) + 1)
+                                                                             : u"3"_s;
 }
 
 QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v, qint64 sequencia) {

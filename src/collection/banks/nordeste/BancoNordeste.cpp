@@ -19,19 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoNordeste, cobBancoDoNordeste);
 
-namespace {
-
-QString ComandoNordeste(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"nordeste", u"ComandoNordeste", tipo, u"01");
-}
-
-QString EspecieNordeste(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"nordeste", u"Especies", especie.trimmed());
-    return codigo ? QString::fromUtf8(codigo) : especie;
-}
-
-} // namespace
-
 TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpNumero = 4;
     fpDigito = 3;
@@ -79,17 +66,11 @@ QString TVizeBancoNordeste::MontarCampoCarteira(TVizeTitulo* ATitulo) {
     return CarteiraToTipoOperacao(ATitulo->Carteira());
 }
 
-QString TVizeBancoNordeste::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoNordeste::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    const QString banco = CampoZ(fpNumero, 3);
-    const QString fator = FatorVencimentoCodigoBarras(ATitulo->Vencimento());
-    const QString valor = CampoValor(ATitulo->ValorDocumento(), 10);
-    const QString campoLivre =
-        PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(OnlyNumber(c.Conta()), 7, u'0') +
-        PadLeft(c.ContaDigito.left(1), 1, u'0') + ATitulo->NossoNumero() +
-        CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) + u"000"_s;
-    const QString dv = DigitoGeralCodigoBarras(banco + u'9' + fator + valor + campoLivre);
-    return banco + u'9' + dv + fator + valor + campoLivre;
+    return PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(OnlyNumber(c.Conta()), 7, u'0') +
+           PadLeft(c.ContaDigito.left(1), 1, u'0') + ATitulo->NossoNumero() +
+           CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) + u"000"_s;
 }
 
 const TTabelaOcorrencias* TVizeBancoNordeste::TabelaOcorrencias() const {
@@ -133,6 +114,8 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
                                      ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                                      : u"000000"_s;
 
+    const char* especie = TextosDados::TextoDoCodigo(u"nordeste", u"Especies", t.EspecieDoc.trimmed());
+
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheNordeste400"), Fontes(ATitulo));
     registro.Campo(u"conta.dv", c.ContaDigito.left(1))
         .Campo(u"multa.percentual", CampoZ(qint64(std::trunc(percentualMulta + 1e-9)), 2))
@@ -140,8 +123,9 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"titulo.nosso_numero.dv", CalcularDigitoVerificador(ATitulo))
         .Valor(u"desconto.antecipacao", t.ValorDesconto)
         .Campo(u"cobranca.tipo", carteira)
-        .Campo(u"movimento", ComandoNordeste(t.OcorrenciaOriginal.Tipo))
-        .Campo(u"titulo.especie", EspecieNordeste(t.EspecieDoc))
+        .Campo(u"movimento",
+               TextosDados::CodigoDoTipo(u"nordeste", u"ComandoNordeste", t.OcorrenciaOriginal.Tipo, u"01"))
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : t.EspecieDoc)
         .Campo(u"titulo.aceite", t.Aceite == atSim ? u"S"_s : u"N"_s)
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)

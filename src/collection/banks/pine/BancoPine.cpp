@@ -66,15 +66,11 @@ QString TVizeBancoPine::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return QString::number(fpModulo.DigitoFinal);
 }
 
-QString TVizeBancoPine::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoPine::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const QString operacao = Cedente().Operacao;
-    const QString campoLivre = PadLeft(OnlyNumber(Cedente().Agencia()), 4, u'0') +
-                               PadLeft(ATitulo->Carteira(), 3, u'0') +
-                               PadLeft(operacao.size() > 7 ? operacao.right(7) : operacao, 7, u'0') +
-                               ATitulo->NossoNumero() + CalcularDigitoVerificador(ATitulo);
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+    return PadLeft(OnlyNumber(Cedente().Agencia()), 4, u'0') + PadLeft(ATitulo->Carteira(), 3, u'0') +
+           PadLeft(operacao.size() > 7 ? operacao.right(7) : operacao, 7, u'0') + ATitulo->NossoNumero() +
+           CalcularDigitoVerificador(ATitulo);
 }
 
 QString TVizeBancoPine::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -279,12 +275,9 @@ QString TVizeBancoPineBradesco::CalcularDigitoVerificador(TVizeTitulo* ATitulo) 
     return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
 }
 
-QString TVizeBancoPineBradesco::MontarCodigoBarras(TVizeTitulo* ATitulo) {
-    const QString campoLivre = NumeracaoBradesco::CampoLivre(
+QString TVizeBancoPineBradesco::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::CampoLivre(
         {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }
 
 QString TVizeBancoPineBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

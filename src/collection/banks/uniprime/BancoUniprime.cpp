@@ -25,6 +25,8 @@ TVizeBancoUniprime::TVizeBancoUniprime(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
+    fpModuloMultiplicadorFinal = 7;
+    fpCodParametroMovimento = u"MX"_s; // the header's system code
     fpPasta = u"uniprime"_s;
     fpLeitura240.motivoZeroConta = true;
 }
@@ -34,26 +36,18 @@ unsigned TVizeBancoUniprime::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400 | vcRetorno240;
 }
 
-QString TVizeBancoUniprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    fpModulo.CalculoPadrao();
-    fpModulo.MultiplicadorFinal = 7;
-    fpModulo.Documento = ATitulo->Carteira() + ATitulo->NossoNumero();
-    fpModulo.Calcular();
-    const int resto = fpModulo.ModuloFinal;
-    return resto == 1 ? u"P"_s : resto == 0 ? u"0"_s : QString::number(11 - resto);
+QString TVizeBancoUniprime::DigitoFinalModulo() {
+    return fpModulo.ModuloFinal == 1 ? u"P"_s : QString::number(fpModulo.DigitoFinal);
 }
 
 QString TVizeBancoUniprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-QString TVizeBancoUniprime::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoUniprime::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
-    const QString campoLivre = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + ATitulo->Carteira() +
-                               ATitulo->NossoNumero() + PadLeft(c.Conta().right(7), 7, u'0') + u'0';
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+    return PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + ATitulo->Carteira() + ATitulo->NossoNumero() +
+           PadLeft(c.Conta().right(7), 7, u'0') + u'0';
 }
 
 // The code tables are data in the folder's "textos.tsv", one per return layout.

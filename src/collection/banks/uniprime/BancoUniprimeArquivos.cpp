@@ -15,15 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString ComandoUniprime(TVizeTipoOcorrencia tipo) {
-    return TextosDados::CodigoDoTipo(u"uniprime", u"ComandoUniprime", tipo, u"01");
-}
-
-QString EspecieUniprime(const QString& especie) {
-    const char* codigo = TextosDados::TextoDoCodigo(u"uniprime", u"Especies", especie.trimmed());
-    return codigo ? QString::fromUtf8(codigo) : especie;
-}
-
 void AdicionarMotivoUniprime(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
     titulo.MotivoRejeicaoComando.append(codigo);
     titulo.DescricaoMotivoRejeicaoComando.append(descricao);
@@ -36,12 +27,6 @@ int CodigoEstritoUniprime(QString& codigo) {
 }
 
 } // namespace
-
-void TVizeBancoUniprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"HeaderUniprime400"), Fontes());
-    registro.Data(u"arquivo.data", AgoraBoleto().date()).Campo(u"remessa.numero", NumeroRemessa);
-    ARemessa.append(registro.TextoMaiusculo());
-}
 
 void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     TVizeTitulo& t = *ATitulo;
@@ -56,7 +41,9 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         nossoNumero = t.NossoNumero();
         digito = nossoNumero.isEmpty() ? u"0"_s : CalcularDigitoVerificador(ATitulo);
     }
-    const QString comando = ComandoUniprime(t.OcorrenciaOriginal.Tipo);
+    const QString comando =
+        TextosDados::CodigoDoTipo(u"uniprime", u"ComandoUniprime", t.OcorrenciaOriginal.Tipo, u"01");
+    const char* especie = TextosDados::TextoDoCodigo(u"uniprime", u"Especies", t.EspecieDoc.trimmed());
     QString instrucoes;
     if (t.DataProtesto().isValid() && t.Vencimento().isValid() && t.DataProtesto() > t.Vencimento())
         instrucoes = u"06"_s + CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
@@ -78,7 +65,7 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Valor(u"desconto.valor_dia", t.ValorDescontoAntDia)
         .Campo(u"boleto.emissao", IdentificacaoEmissaoBoleto(ATitulo))
         .Campo(u"movimento", comando)
-        .Campo(u"titulo.especie", EspecieUniprime(t.EspecieDoc))
+        .Campo(u"titulo.especie", especie ? QString::fromUtf8(especie) : t.EspecieDoc)
         .Campo(u"instrucoes", instrucoes)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
@@ -100,44 +87,6 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
             .Campo(u"titulo.nosso_numero.dv", digito)
             .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
         aRemessa.append(mensagem.TextoMaiusculo());
-    }
-}
-
-void TVizeBancoUniprime::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
-    TVizeBoleto& boleto = VIZeBoleto();
-    TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
-    const auto cabecalho = [&](QStringView chave) {
-        return Ler(header, u"RetornoHeader400", chave).toString();
-    };
-    const QString codigoEmpresa = cabecalho(u"cedente.codigo").trimmed();
-    boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
-    boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
-    boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
-
-    const QString detalhe = ARetorno.value(1);
-    const auto campo = [&](QStringView chave) { return Ler(detalhe, u"Retorno400", chave).toString(); };
-    const QString agencia = campo(u"agencia").trimmed();
-    const QString conta = campo(u"conta").trimmed();
-    const bool cpf = campo(u"cedente.tipo_inscricao") == u"11";
-    const QString documento = cpf ? campo(u"cedente.documento").right(11) : campo(u"cedente.documento");
-
-    ValidarDadosRetorno(agencia, conta);
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 20))
-        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
-    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    if (boleto.LeCedenteRetorno) {
-        try {
-            c.SetCNPJCPF(documento);
-        } catch (const EVizeBoleto&) {
-            // a document the beneficiary refuses is not taken
-        }
-        c.CodigoCedente = codigoEmpresa;
-        c.Nome = cabecalho(u"cedente.nome").trimmed();
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = u"0"_s;
-        c.SetConta(conta);
-        c.ContaDigito = campo(u"conta.dv");
     }
 }
 

@@ -1,6 +1,7 @@
 // C6 Bank: the remittance against the reference of gerar_referencias.py, the 710-position detail, the
 // divergent-payment limits, the message split, the outside return file and the refused CNAB 240.
 #include "abc/LinhasRetorno.h"
+#include "collection/banks/c6/PlataformaC6.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,17 @@ TEST(C6Remessa, DigitPAndFreeField) {
     boleto.Cedente().ResponEmissao = tbBancoReemite;
     EXPECT_TRUE(boleto.Banco().BancoClass()->DefineCampoLivreCodigoBarras(&t).endsWith(u'3'));
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(&t), u"1234 / 123456");
+}
+
+// Position 680 of the detail, shared with Pefisa: the kind of payment the bank takes.
+TEST(C6Remessa, PaymentKindCodes) {
+    const std::pair<TTipo_Pagamento, const char16_t*> casos[] = {{tpAceita_Qualquer_Valor, u"1"},
+                                                                 {tpAceita_Valores_entre_Minimo_Maximo, u"2"},
+                                                                 {tpNao_Aceita_Valor_Divergente, u"3"},
+                                                                 {tpSomente_Valor_Minimo, u"4"},
+                                                                 {TTipo_Pagamento(9), u"3"}};
+    for (const auto& [tipo, codigo] : casos)
+        EXPECT_EQ(collection::PlataformaC6::CodigoTipoPagamento(tipo), QStringView(codigo)) << int(tipo);
 }
 
 TEST(C6, Cnab240IsRefusedBothWays) {
