@@ -16,21 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// By the order of the key kinds: none, e-mail, CPF, CNPJ, phone, random.
 QString TipoChaveSantander(TVizePIXTipoChave tipo) {
-    switch (tipo) {
-    case tchEmail:
-        return u"4"_s;
-    case tchCPF:
-        return u"1"_s;
-    case tchCNPJ:
-        return u"2"_s;
-    case tchCelular:
-        return u"3"_s;
-    case tchAleatoria:
-        return u"5"_s;
-    default:
-        return u" "_s;
-    }
+    static const char kCodigos[] = " 41235";
+    return QString(QChar::fromLatin1(tipo >= 0 && tipo < 6 ? kCodigos[tipo] : ' '));
 }
 
 QString TxIdSantander(TVizeTitulo* titulo) {

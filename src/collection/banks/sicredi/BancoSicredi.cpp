@@ -56,14 +56,10 @@ TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwne
 }
 
 QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        soma += (texto[i].unicode() - u'0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return QString::number(resto <= 1 ? 0 : 11 - resto);
+    TVizeCalcDigito modulo; // weights 2 to 9; 0 for a remainder of 0 or 1
+    modulo.Documento = texto;
+    modulo.Calcular();
+    return QString::number(modulo.DigitoFinal);
 }
 
 bool TVizeBancoSicredi::EmissaoCooperativa(TVizeTitulo* ATitulo) const {

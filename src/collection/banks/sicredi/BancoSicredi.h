@@ -29,7 +29,6 @@ public:
     QString CalcularNomeArquivoRemessa() override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
     QStringView DefineNossoNumeroRetorno(const QString& Retorno) override;
     int DefinePosicaoNossoNumeroRetorno() override;
