@@ -67,37 +67,28 @@ void TVizeBancoSantander::DefineRejeicaoComplementoRetorno(const QString& ALinha
     DefineOcorrenciaRetorno240(campo(u"ocorrencia"), ALinha, ATitulo);
 }
 
+// The type comes from the layout's table; codes outside both lists stay "other occurrences".
 void TVizeBancoSantander::DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
                                                      TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const QString& cod = ACodOcorrencia;
     static const QStringList kComMotivos{u"03"_s, u"06"_s, u"09"_s, u"17"_s, u"26"_s, u"30"_s};
-    if (kComMotivos.contains(cod)) {
-        if (cod == u"03")
-            t.OcorrenciaOriginal.Tipo = toRetornoRegistroRecusado;
-        else if (cod == u"26")
-            t.OcorrenciaOriginal.Tipo = toRetornoInstrucaoRejeitada;
-        else if (cod == u"30")
-            t.OcorrenciaOriginal.Tipo = toRetornoAlteracaoDadosRejeitados;
-        else if (cod == u"17")
-            t.OcorrenciaOriginal.Tipo = toRetornoLiquidadoAposBaixaOuNaoRegistro;
-        else
-            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(cod.toInt());
-        const QStringView motivos = Ler(ALinha, u"RetornoT", u"motivos");
-        for (int k = 0; k < 5; ++k) {
-            const QString motivo = motivos.mid(2 * k, 2).toString();
-            const int valor = StrToIntDef(motivo, 0);
-            if (valor <= 0) continue;
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, valor));
-        }
-        return;
+    static const QStringList kSemMotivos{u"02"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"04"_s, u"05"_s,
+                                         u"19"_s, u"20"_s, u"23"_s, u"24"_s, u"25"_s, u"27"_s, u"28"_s,
+                                         u"29"_s, u"32"_s, u"35"_s, u"36"_s, u"37"_s};
+    const bool comMotivos = kComMotivos.contains(cod);
+    if (!comMotivos && !kSemMotivos.contains(cod)) return;
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(cod.toInt());
+    if (!comMotivos) return;
+    const QStringView motivos = Ler(ALinha, u"RetornoT", u"motivos");
+    for (int k = 0; k < 5; ++k) {
+        const QString motivo = motivos.mid(2 * k, 2).toString();
+        const int valor = StrToIntDef(motivo, 0);
+        if (valor <= 0) continue;
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, valor));
     }
-    static const QStringList kTabela{u"02"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"04"_s, u"05"_s,
-                                     u"19"_s, u"20"_s, u"23"_s, u"24"_s, u"25"_s, u"27"_s, u"28"_s,
-                                     u"29"_s, u"32"_s, u"35"_s, u"36"_s, u"37"_s};
-    if (kTabela.contains(cod)) t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(cod.toInt());
 }
 
 bool TVizeBancoSantander::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
