@@ -262,13 +262,13 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     }
 }
 
+// Every record carries its place in the file, so the count is the trailer's own number.
 void TVizeBancoSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
+    const qint64 registros = ARemessa.size() + 1;
     TRegistroCNAB trailer(DescricoesDados::Registro(u"santander", u"Trailer400"), Fontes());
-    trailer
-        .Campo(u"arquivo.registros",
-               StrToIntDef(CopyView(ARemessa.value(ARemessa.size() - 1), 395, 6), 0) + 1)
+    trailer.Campo(u"arquivo.registros", registros)
         .Valor(u"arquivo.valor", FvTotalTitulos)
-        .Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
+        .Campo(u"registro.sequencia", registros);
     ARemessa.append(trailer.Texto());
 }
 

@@ -24,7 +24,7 @@ void GuardarDocumentoSantander(TVizeCedente& cedente, const QString& documento) 
 } // namespace
 
 void TVizeBancoSantander::LerRetorno240(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() || StrToIntDef(CopyView(ARetorno[0], 1, 3), -1) != fpNumero)
+    if (ARetorno.isEmpty() || StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do banco"_s +
                               u"\r\n"_s + fpNome);
     TLeitura240 leitura = LeituraDaTabela240();
@@ -103,7 +103,8 @@ bool TVizeBancoSantander::LerSegmentoAdicional240(QChar segmento, const QString&
 }
 
 void TVizeBancoSantander::LerRetorno400(QStringList& ARetorno) {
-    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(CopyView(ARetorno[0], 77, 3), -1);
+    const int banco =
+        ARetorno.isEmpty() ? -1 : StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1);
     if (banco != fpNumero && banco != 353)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     // The generic reader checks the number in the header: give it the one the file carries.
