@@ -145,14 +145,10 @@ QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
     return u"00"_s;
 }
 
-QStringView TVizeBancoSantander::DefineNossoNumeroRetorno(const QString& Retorno) {
-    const int tamanho = VIZeBoleto().LerNossoNumeroCompleto ? 13 : 12;
-    fpTamanhoMaximoNossoNum = tamanho;
-    return CopyView(Retorno, DefinePosicaoNossoNumeroRetorno(), tamanho);
-}
-
-int TVizeBancoSantander::DefinePosicaoNossoNumeroRetorno() {
-    return Layout240() ? 41 : 63;
+// The digit is read too when the whole number is asked for.
+QStringView TVizeBancoSantander::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    fpTamanhoMaximoNossoNum = VIZeBoleto().LerNossoNumeroCompleto ? 13 : 12;
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero").left(fpTamanhoMaximoNossoNum);
 }
 
 // Each layout codes the types its own way.
