@@ -13,7 +13,6 @@ public:
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString CodigoProtestoNegativacao(TVizeTitulo* ATitulo) override;
-    int DefinePosicaoNossoNumeroRetorno() override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QString DefinerCnpjCPFRetorno240(const QString& ALinha) override;
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
@@ -38,6 +37,7 @@ public:
     static QString DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora);
 
 protected:
+    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura) override;

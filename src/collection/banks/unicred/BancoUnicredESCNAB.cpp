@@ -110,8 +110,8 @@ QString TVizeBancoUnicredES::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return SegmentosUnicred240(ATitulo, ajustes);
 }
 
-int TVizeBancoUnicredES::DefinePosicaoNossoNumeroRetorno() {
-    return VIZeBoleto().LayoutRemessa == c240 ? 39 : 71;
+QStringView TVizeBancoUnicredES::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Ler(ALinha, u"RetornoBrasilT", u"titulo.nosso_numero");
 }
 
 QStringView TVizeBancoUnicredES::SeuNumeroRetorno240(const QString& ALinha) {
