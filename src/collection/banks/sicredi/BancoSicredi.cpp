@@ -149,29 +149,17 @@ QString TVizeBancoSicredi::DefineDataDesconto(TVizeTitulo* ATitulo, const QStrin
 
 namespace {
 
-// Numbers match as numbers ("1" is "01"), letters as text.
-bool MesmoCodigoSicredi(const QString& lido, const char* codigo) {
-    const QString tabela = QString::fromUtf8(codigo);
-    bool okLido = false, okTabela = false;
-    const int nLido = lido.toInt(&okLido);
-    const int nTabela = tabela.toInt(&okTabela);
-    if (okLido && okTabela) return nLido == nTabela;
-    return lido == tabela;
-}
-
 // The text of the code in one of the folder's CNAB 240 motive tables; nullptr when none.
+// Numbers match as numbers ("1" is "01"), letters as text.
 const char* ProcurarMotivoSicredi(QStringView tabela, const QString& codigo) {
-    for (const std::vector<const char*>& m : TextosDados::Linhas(u"sicredi", tabela))
-        if (MesmoCodigoSicredi(codigo, m[0])) return m[1];
-    return nullptr;
-}
-
-QString CodigoDoisSicredi(const QString& codigo) {
-    return PadLeft(codigo, 2, u'0');
+    bool numero = false;
+    const int n = codigo.toInt(&numero);
+    return TextosDados::TextoDoCodigo(u"sicredi", tabela,
+                                      numero ? QString::number(n).rightJustified(2, u'0') : codigo);
 }
 
 QString Motivo240Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
-    const QString outros = CodigoDoisSicredi(codigo) + u" - Outros motivos"_s;
+    const QString outros = PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s;
     const char* texto = nullptr;
     switch (tipo) {
     case toRetornoRegistroConfirmado:
