@@ -14,6 +14,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,9 +27,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoSicredi, cobSicred);
 namespace {
 
 bool TemLetraSicredi(const QString& texto) {
-    for (QChar c : texto)
-        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
-    return false;
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; });
 }
 
 QString PostoSicredi(const QString& agenciaDigito) {
