@@ -30,9 +30,7 @@ TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 30;
     fpDensidadeGravacao = u"0"_s;
-    fpModuloMultiplicadorInicial = 0;
     fpModuloMultiplicadorFinal = 9;
-    fpModuloMultiplicadorAtual = 0;
 }
 
 bool TVizeBancoSantander::Layout240() {

@@ -46,7 +46,6 @@ TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwne
     fpPasta = u"sicredi"_s;
     fpNumero = 748;
     fpTamanhoMaximoNossoNum = 5;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
     fpTamanhoCarteira = 1;
     fpCodigosMoraAceitos = u"AB0123"_s;

@@ -22,8 +22,6 @@ TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicred
     fpNome = u"UNICRED DO BRASIL"_s;
     fTabelas = u"UnicredES"_s;
     fpNumero = 136;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 10;
     fpTamanhoCarteira = 2;
     fpCodParametroMovimento = u"000"_s;

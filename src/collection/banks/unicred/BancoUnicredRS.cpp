@@ -23,8 +23,6 @@ TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpNome = u"UNICRED"_s;
     fpPasta = u"unicred"_s;
     fpNumero = 91;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 3;
     fpCodParametroMovimento = u"113"_s;
