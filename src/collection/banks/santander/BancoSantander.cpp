@@ -33,7 +33,7 @@ TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpModuloMultiplicadorFinal = 9;
 }
 
-bool TVizeBancoSantander::Layout240() {
+bool TVizeBancoSantander::Layout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
 }
 
@@ -151,10 +151,9 @@ QStringView TVizeBancoSantander::NossoNumeroRetorno240(const QString& ALinha, TV
 
 // Each layout codes the types its own way.
 const TTabelaOcorrencias* TVizeBancoSantander::TabelaOcorrencias() const {
-    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
-    return &TextosDados::Ocorrencias(u"santander", l240 ? u"Codigos240" : u"Codigos400",
-                                     l240 ? u"Textos240" : u"Textos400", 2, toRetornoOutrasOcorrencias,
-                                     l240 ? u"Tipos240" : u"Tipos400");
+    const QString n = Layout240() ? u"240"_s : u"400"_s;
+    return &TextosDados::Ocorrencias(u"santander", u"Codigos"_s + n, u"Textos"_s + n, 2,
+                                     toRetornoOutrasOcorrencias, u"Tipos"_s + n);
 }
 
 // A code is told as its type only where that type's code is the code read.

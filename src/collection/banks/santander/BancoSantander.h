@@ -54,7 +54,7 @@ protected:
     int fSequencia240 = 0;
 
 private:
-    bool Layout240();
+    bool Layout240() const;
 };
 
 } // namespace qelt::collection

@@ -222,10 +222,9 @@ QString TVizeBancoSicredi::Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QStr
 
 // Each layout has its own codes besides the common ones.
 const TTabelaOcorrencias* TVizeBancoSicredi::TabelaOcorrencias() const {
-    const bool c240Layout = VIZeBoleto().LayoutRemessa == c240;
-    return &TextosDados::Ocorrencias(u"sicredi", c240Layout ? u"Ocorrencias240" : u"Ocorrencias400",
-                                     c240Layout ? u"Textos240" : u"Textos400", 2, toRetornoOutrasOcorrencias,
-                                     c240Layout ? u"Tipos240" : u"Tipos400");
+    const QString n = VIZeBoleto().LayoutRemessa == c240 ? u"240"_s : u"400"_s;
+    return &TextosDados::Ocorrencias(u"sicredi", u"Ocorrencias"_s + n, u"Textos"_s + n, 2,
+                                     toRetornoOutrasOcorrencias, u"Tipos"_s + n);
 }
 
 // A code read whose type has no text of its own is told by its number.
