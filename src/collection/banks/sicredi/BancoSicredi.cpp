@@ -189,25 +189,11 @@ QString Motivo240Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
     return texto ? QString::fromUtf8(texto) : outros;
 }
 
-// CNAB 400 numeric codes are kept with two digits, so "1" finds "01".
-QString ChaveSicredi400(const QString& codigo) {
+QString Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
+    // Numeric codes are kept with two digits, so "1" finds "01".
     bool numerico = false;
     codigo.toInt(&numerico);
-    return numerico ? PadLeft(codigo, 2, u'0') : codigo;
-}
-
-} // namespace
-
-// The motive tables are data in the folder's "textos.tsv".
-QString TVizeBancoSicredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                        const QString& CodMotivo) {
-    const QString codigo = CodMotivo.trimmed();
-    if (VIZeBoleto().LayoutRemessa == c240) return Motivo240Sicredi(TipoOcorrencia, codigo);
-    return Motivo400Sicredi(TipoOcorrencia, codigo);
-}
-
-QString TVizeBancoSicredi::Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
-    const QString chave = ChaveSicredi400(codigo);
+    const QString chave = numerico ? PadLeft(codigo, 2, u'0') : codigo;
     const QString naoIdentificados = PadLeft(codigo, 2, u'0') + u" - Motivos não identificados"_s;
     if (tipo == toRetornoEntradaNegativacaoRejeitada || tipo == toRetornoExclusaoNegativacaoRejeitada)
         return chave == u"S1" ? u"S1 – Rejeitado pela empresa de negativação parceira."_s : naoIdentificados;
@@ -218,6 +204,16 @@ QString TVizeBancoSicredi::Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QStr
         if (chave == QString::fromUtf8(l[1])) return QString::fromUtf8(l[2]);
     }
     return grupo ? PadLeft(codigo, 2, u'0') + u" - Outros Motivos"_s : naoIdentificados;
+}
+
+} // namespace
+
+// The motive tables are data in the folder's "textos.tsv".
+QString TVizeBancoSicredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                        const QString& CodMotivo) {
+    const QString codigo = CodMotivo.trimmed();
+    if (VIZeBoleto().LayoutRemessa == c240) return Motivo240Sicredi(TipoOcorrencia, codigo);
+    return Motivo400Sicredi(TipoOcorrencia, codigo);
 }
 
 // Each layout has its own codes besides the common ones.

@@ -53,7 +53,6 @@ protected:
     bool LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    static QString Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo);
     // The year and generation byte of the nosso número (three characters).
     QString GeracaoNossoNumero(TVizeTitulo* ATitulo) const;
     bool EmissaoCooperativa(TVizeTitulo* ATitulo) const;
