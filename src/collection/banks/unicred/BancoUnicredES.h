@@ -29,12 +29,8 @@ public:
 
     // The text of a movement complement code ("00", "37", "E7" ...); empty when unknown.
     static QString CodComplementoMovimento(const QString& codigo);
-    // The text of a settlement channel (161 Internet Banking ...); empty when unknown.
-    static QString CodigoLiquidacaoDescricao(int codigo);
     // "S" or "N" for a caucionada title in file version 85 of bank 136, else a blank.
     QString DefineCaucionada(TVizeTitulo* ATitulo) const;
-    static QString DefineCodigoDesconto400(TVizeCodigoDesconto codigo);
-    static QString DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora);
 
 protected:
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
