@@ -84,6 +84,9 @@ QString TVizeBancoCitiBank::MontarCampoCodigoCedente(TVizeTitulo*) {
 }
 
 QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
+    // The base trailer writes these counters; a file left half-built never reaches the next one.
+    fpQtdRegsLote = fpQtdRegsCobranca = 0;
+    fpVlrRegsCobranca = 0;
     const QDateTime agora = AgoraBoleto();
     const QString inscricao = InscricaoCitiBank(Cedente().TipoInscricao());
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"), Fontes());
@@ -141,23 +144,10 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"sacado.cep_sufixo", cep.right(3))
         .Campo(u"avalista.tipo_inscricao", comAvalista ? PessoaCitiBank(a.Pessoa) : u"0"_s);
 
-    fValorTotalDocs += t.ValorDocumento();
+    fpQtdRegsLote += 2;
+    ++fpQtdRegsCobranca;
+    fpVlrRegsCobranca += t.ValorDocumento();
     return Linhas({p.Texto(), q.Texto()});
-}
-
-QString TVizeBancoCitiBank::GerarRegistroTrailler240(QStringList& ARemessa) {
-    struct TZerarCiti {
-        double& total;
-        ~TZerarCiti() { total = 0; }
-    } zerar{fValorTotalDocs};
-    const qint64 itens = ARemessa.size();
-    TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", 2 * itens)
-        .Campo(u"simples.titulos", itens - 1)
-        .Valor(u"simples.valor", fValorTotalDocs);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", 2 * itens + 2);
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

@@ -17,13 +17,9 @@ public:
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     unsigned VariantesCNAB() const override;
 
-    double ValorTotalDocs() const { return fValorTotalDocs; }
-
-private:
-    double fValorTotalDocs = 0; // documents written since the last trailer
+    double ValorTotalDocs() const { return fpVlrRegsCobranca; }
 };
 
 } // namespace qelt::collection

@@ -26,7 +26,6 @@ TVizeBancoCora::TVizeBancoCora(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpDigito = 9;
     fpNome = u"CORA"_s;
     fpNumero = 403;
-    fpTamanhoMaximoNossoNum = 10;
     fpTamanhoCarteira = 2;
 }
 

@@ -11,14 +11,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoQITechSCD, cobBancoQITechSCD);
 TVizeBancoQITechSCD::TVizeBancoQITechSCD(TVizeBanco* AOwner) : TVizeBancoBradesco(AOwner) {
     fpNome = u"QI SCD"_s;
     fpNumero = 329;
-    fpDigito = 2;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpModuloMultiplicadorInicial = 0;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodParametroMovimento = u"MX"_s;
 }
 
 QString TVizeBancoQITechSCD::GetLocalPagamento() {

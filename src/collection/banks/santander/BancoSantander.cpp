@@ -30,12 +30,10 @@ TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 30;
     fpDensidadeGravacao = u"0"_s;
-    fpModuloMultiplicadorInicial = 0;
     fpModuloMultiplicadorFinal = 9;
-    fpModuloMultiplicadorAtual = 0;
 }
 
-bool TVizeBancoSantander::Layout240() {
+bool TVizeBancoSantander::Layout240() const {
     return VIZeBoleto().LayoutRemessa == c240;
 }
 
@@ -145,22 +143,17 @@ QString TVizeBancoSantander::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
     return u"00"_s;
 }
 
-QStringView TVizeBancoSantander::DefineNossoNumeroRetorno(const QString& Retorno) {
-    const int tamanho = VIZeBoleto().LerNossoNumeroCompleto ? 13 : 12;
-    fpTamanhoMaximoNossoNum = tamanho;
-    return CopyView(Retorno, DefinePosicaoNossoNumeroRetorno(), tamanho);
-}
-
-int TVizeBancoSantander::DefinePosicaoNossoNumeroRetorno() {
-    return Layout240() ? 41 : 63;
+// The digit is read too when the whole number is asked for.
+QStringView TVizeBancoSantander::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    fpTamanhoMaximoNossoNum = VIZeBoleto().LerNossoNumeroCompleto ? 13 : 12;
+    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero").left(fpTamanhoMaximoNossoNum);
 }
 
 // Each layout codes the types its own way.
 const TTabelaOcorrencias* TVizeBancoSantander::TabelaOcorrencias() const {
-    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
-    return &TextosDados::Ocorrencias(u"santander", l240 ? u"Codigos240" : u"Codigos400",
-                                     l240 ? u"Textos240" : u"Textos400", 2, toRetornoOutrasOcorrencias,
-                                     l240 ? u"Tipos240" : u"Tipos400");
+    const QString n = Layout240() ? u"240"_s : u"400"_s;
+    return &TextosDados::Ocorrencias(u"santander", u"Codigos"_s + n, u"Textos"_s + n, 2,
+                                     toRetornoOutrasOcorrencias, u"Tipos"_s + n);
 }
 
 // A code is told as its type only where that type's code is the code read.

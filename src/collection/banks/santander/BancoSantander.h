@@ -17,8 +17,6 @@ public:
     QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
     QString CodigoCaracteristicaTitulo(TVizeTitulo* ATitulo) override;
     QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo) override;
-    QStringView DefineNossoNumeroRetorno(const QString& Retorno) override;
-    int DefinePosicaoNossoNumeroRetorno() override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     bool CodOcorrenciaConhecido(int CodOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
@@ -42,6 +40,7 @@ public:
 
 protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura) override;
@@ -55,7 +54,7 @@ protected:
     int fSequencia240 = 0;
 
 private:
-    bool Layout240();
+    bool Layout240() const;
 };
 
 } // namespace qelt::collection

@@ -16,21 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// By the order of the key kinds: none, e-mail, CPF, CNPJ, phone, random.
 QString TipoChaveSantander(TVizePIXTipoChave tipo) {
-    switch (tipo) {
-    case tchEmail:
-        return u"4"_s;
-    case tchCPF:
-        return u"1"_s;
-    case tchCNPJ:
-        return u"2"_s;
-    case tchCelular:
-        return u"3"_s;
-    case tchAleatoria:
-        return u"5"_s;
-    default:
-        return u" "_s;
-    }
+    static const char kCodigos[] = " 41235";
+    return QString(QChar::fromLatin1(tipo >= 0 && tipo < 6 ? kCodigos[tipo] : ' '));
 }
 
 QString TxIdSantander(TVizeTitulo* titulo) {
@@ -273,13 +262,13 @@ void TVizeBancoSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     }
 }
 
+// Every record carries its place in the file, so the count is the trailer's own number.
 void TVizeBancoSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
+    const qint64 registros = ARemessa.size() + 1;
     TRegistroCNAB trailer(DescricoesDados::Registro(u"santander", u"Trailer400"), Fontes());
-    trailer
-        .Campo(u"arquivo.registros",
-               StrToIntDef(CopyView(ARemessa.value(ARemessa.size() - 1), 395, 6), 0) + 1)
+    trailer.Campo(u"arquivo.registros", registros)
         .Valor(u"arquivo.valor", FvTotalTitulos)
-        .Campo(u"registro.sequencia", qint64(ARemessa.size() + 1));
+        .Campo(u"registro.sequencia", registros);
     ARemessa.append(trailer.Texto());
 }
 

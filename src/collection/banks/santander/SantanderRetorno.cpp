@@ -24,7 +24,7 @@ void GuardarDocumentoSantander(TVizeCedente& cedente, const QString& documento) 
 } // namespace
 
 void TVizeBancoSantander::LerRetorno240(QStringList& ARetorno) {
-    if (ARetorno.isEmpty() || StrToIntDef(CopyView(ARetorno[0], 1, 3), -1) != fpNumero)
+    if (ARetorno.isEmpty() || StrToIntDef(Ler(ARetorno[0], u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do banco"_s +
                               u"\r\n"_s + fpNome);
     TLeitura240 leitura = LeituraDaTabela240();
@@ -67,37 +67,28 @@ void TVizeBancoSantander::DefineRejeicaoComplementoRetorno(const QString& ALinha
     DefineOcorrenciaRetorno240(campo(u"ocorrencia"), ALinha, ATitulo);
 }
 
+// The type comes from the layout's table; codes outside both lists stay "other occurrences".
 void TVizeBancoSantander::DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
                                                      TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     const QString& cod = ACodOcorrencia;
     static const QStringList kComMotivos{u"03"_s, u"06"_s, u"09"_s, u"17"_s, u"26"_s, u"30"_s};
-    if (kComMotivos.contains(cod)) {
-        if (cod == u"03")
-            t.OcorrenciaOriginal.Tipo = toRetornoRegistroRecusado;
-        else if (cod == u"26")
-            t.OcorrenciaOriginal.Tipo = toRetornoInstrucaoRejeitada;
-        else if (cod == u"30")
-            t.OcorrenciaOriginal.Tipo = toRetornoAlteracaoDadosRejeitados;
-        else if (cod == u"17")
-            t.OcorrenciaOriginal.Tipo = toRetornoLiquidadoAposBaixaOuNaoRegistro;
-        else
-            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(cod.toInt());
-        const QStringView motivos = Ler(ALinha, u"RetornoT", u"motivos");
-        for (int k = 0; k < 5; ++k) {
-            const QString motivo = motivos.mid(2 * k, 2).toString();
-            const int valor = StrToIntDef(motivo, 0);
-            if (valor <= 0) continue;
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(
-                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, valor));
-        }
-        return;
+    static const QStringList kSemMotivos{u"02"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"04"_s, u"05"_s,
+                                         u"19"_s, u"20"_s, u"23"_s, u"24"_s, u"25"_s, u"27"_s, u"28"_s,
+                                         u"29"_s, u"32"_s, u"35"_s, u"36"_s, u"37"_s};
+    const bool comMotivos = kComMotivos.contains(cod);
+    if (!comMotivos && !kSemMotivos.contains(cod)) return;
+    t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(cod.toInt());
+    if (!comMotivos) return;
+    const QStringView motivos = Ler(ALinha, u"RetornoT", u"motivos");
+    for (int k = 0; k < 5; ++k) {
+        const QString motivo = motivos.mid(2 * k, 2).toString();
+        const int valor = StrToIntDef(motivo, 0);
+        if (valor <= 0) continue;
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, valor));
     }
-    static const QStringList kTabela{u"02"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"04"_s, u"05"_s,
-                                     u"19"_s, u"20"_s, u"23"_s, u"24"_s, u"25"_s, u"27"_s, u"28"_s,
-                                     u"29"_s, u"32"_s, u"35"_s, u"36"_s, u"37"_s};
-    if (kTabela.contains(cod)) t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(cod.toInt());
 }
 
 bool TVizeBancoSantander::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
@@ -112,7 +103,8 @@ bool TVizeBancoSantander::LerSegmentoAdicional240(QChar segmento, const QString&
 }
 
 void TVizeBancoSantander::LerRetorno400(QStringList& ARetorno) {
-    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(CopyView(ARetorno[0], 77, 3), -1);
+    const int banco =
+        ARetorno.isEmpty() ? -1 : StrToIntDef(Ler(ARetorno[0], u"RetornoHeader400", u"banco"), -1);
     if (banco != fpNumero && banco != 353)
         throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
     // The generic reader checks the number in the header: give it the one the file carries.

@@ -14,6 +14,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,9 +27,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoSicredi, cobSicred);
 namespace {
 
 bool TemLetraSicredi(const QString& texto) {
-    for (QChar c : texto)
-        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
-    return false;
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; });
 }
 
 QString PostoSicredi(const QString& agenciaDigito) {
@@ -46,7 +46,6 @@ TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwne
     fpPasta = u"sicredi"_s;
     fpNumero = 748;
     fpTamanhoMaximoNossoNum = 5;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
     fpTamanhoCarteira = 1;
     fpCodigosMoraAceitos = u"AB0123"_s;
@@ -56,14 +55,10 @@ TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwne
 }
 
 QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        soma += (texto[i].unicode() - u'0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return QString::number(resto <= 1 ? 0 : 11 - resto);
+    TVizeCalcDigito modulo; // weights 2 to 9; 0 for a remainder of 0 or 1
+    modulo.Documento = texto;
+    modulo.Calcular();
+    return QString::number(modulo.DigitoFinal);
 }
 
 bool TVizeBancoSicredi::EmissaoCooperativa(TVizeTitulo* ATitulo) const {
@@ -153,29 +148,17 @@ QString TVizeBancoSicredi::DefineDataDesconto(TVizeTitulo* ATitulo, const QStrin
 
 namespace {
 
-// Numbers match as numbers ("1" is "01"), letters as text.
-bool MesmoCodigoSicredi(const QString& lido, const char* codigo) {
-    const QString tabela = QString::fromUtf8(codigo);
-    bool okLido = false, okTabela = false;
-    const int nLido = lido.toInt(&okLido);
-    const int nTabela = tabela.toInt(&okTabela);
-    if (okLido && okTabela) return nLido == nTabela;
-    return lido == tabela;
-}
-
 // The text of the code in one of the folder's CNAB 240 motive tables; nullptr when none.
+// Numbers match as numbers ("1" is "01"), letters as text.
 const char* ProcurarMotivoSicredi(QStringView tabela, const QString& codigo) {
-    for (const std::vector<const char*>& m : TextosDados::Linhas(u"sicredi", tabela))
-        if (MesmoCodigoSicredi(codigo, m[0])) return m[1];
-    return nullptr;
-}
-
-QString CodigoDoisSicredi(const QString& codigo) {
-    return PadLeft(codigo, 2, u'0');
+    bool numero = false;
+    const int n = codigo.toInt(&numero);
+    return TextosDados::TextoDoCodigo(u"sicredi", tabela,
+                                      numero ? QString::number(n).rightJustified(2, u'0') : codigo);
 }
 
 QString Motivo240Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
-    const QString outros = CodigoDoisSicredi(codigo) + u" - Outros motivos"_s;
+    const QString outros = PadLeft(codigo, 2, u'0') + u" - Outros motivos"_s;
     const char* texto = nullptr;
     switch (tipo) {
     case toRetornoRegistroConfirmado:
@@ -206,25 +189,11 @@ QString Motivo240Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
     return texto ? QString::fromUtf8(texto) : outros;
 }
 
-// CNAB 400 numeric codes are kept with two digits, so "1" finds "01".
-QString ChaveSicredi400(const QString& codigo) {
+QString Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
+    // Numeric codes are kept with two digits, so "1" finds "01".
     bool numerico = false;
     codigo.toInt(&numerico);
-    return numerico ? PadLeft(codigo, 2, u'0') : codigo;
-}
-
-} // namespace
-
-// The motive tables are data in the folder's "textos.tsv".
-QString TVizeBancoSicredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                        const QString& CodMotivo) {
-    const QString codigo = CodMotivo.trimmed();
-    if (VIZeBoleto().LayoutRemessa == c240) return Motivo240Sicredi(TipoOcorrencia, codigo);
-    return Motivo400Sicredi(TipoOcorrencia, codigo);
-}
-
-QString TVizeBancoSicredi::Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo) {
-    const QString chave = ChaveSicredi400(codigo);
+    const QString chave = numerico ? PadLeft(codigo, 2, u'0') : codigo;
     const QString naoIdentificados = PadLeft(codigo, 2, u'0') + u" - Motivos não identificados"_s;
     if (tipo == toRetornoEntradaNegativacaoRejeitada || tipo == toRetornoExclusaoNegativacaoRejeitada)
         return chave == u"S1" ? u"S1 – Rejeitado pela empresa de negativação parceira."_s : naoIdentificados;
@@ -237,12 +206,21 @@ QString TVizeBancoSicredi::Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QStr
     return grupo ? PadLeft(codigo, 2, u'0') + u" - Outros Motivos"_s : naoIdentificados;
 }
 
+} // namespace
+
+// The motive tables are data in the folder's "textos.tsv".
+QString TVizeBancoSicredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                        const QString& CodMotivo) {
+    const QString codigo = CodMotivo.trimmed();
+    if (VIZeBoleto().LayoutRemessa == c240) return Motivo240Sicredi(TipoOcorrencia, codigo);
+    return Motivo400Sicredi(TipoOcorrencia, codigo);
+}
+
 // Each layout has its own codes besides the common ones.
 const TTabelaOcorrencias* TVizeBancoSicredi::TabelaOcorrencias() const {
-    const bool c240Layout = VIZeBoleto().LayoutRemessa == c240;
-    return &TextosDados::Ocorrencias(u"sicredi", c240Layout ? u"Ocorrencias240" : u"Ocorrencias400",
-                                     c240Layout ? u"Textos240" : u"Textos400", 2, toRetornoOutrasOcorrencias,
-                                     c240Layout ? u"Tipos240" : u"Tipos400");
+    const QString n = VIZeBoleto().LayoutRemessa == c240 ? u"240"_s : u"400"_s;
+    return &TextosDados::Ocorrencias(u"sicredi", u"Ocorrencias"_s + n, u"Textos"_s + n, 2,
+                                     toRetornoOutrasOcorrencias, u"Tipos"_s + n);
 }
 
 // A code read whose type has no text of its own is told by its number.

@@ -29,10 +29,7 @@ public:
     QString CalcularNomeArquivoRemessa() override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
-    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
-    QStringView DefineNossoNumeroRetorno(const QString& Retorno) override;
-    int DefinePosicaoNossoNumeroRetorno() override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
@@ -56,7 +53,6 @@ protected:
     bool LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    static QString Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo);
     // The year and generation byte of the nosso número (three characters).
     QString GeracaoNossoNumero(TVizeTitulo* ATitulo) const;
     bool EmissaoCooperativa(TVizeTitulo* ATitulo) const;

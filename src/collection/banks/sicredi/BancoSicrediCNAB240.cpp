@@ -31,6 +31,7 @@ QString EmissaoSicredi240(TVizeResponEmissao emissao) {
 
 QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
+    fpQtdRegsLote = 0; // the base trailer counts the lot's records
     const QDateTime agora = AgoraBoleto();
     const QString inscricao = PessoaSicredi240(c.TipoInscricao(), u"9"_s);
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"HeaderArquivo240"), Fontes());
@@ -54,8 +55,9 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& av = s.SacadoAvalista;
     const bool pix = !c.PIX.Chave.isEmpty();
-    fpQtdRegsCobranca = pix ? 4 : 3;
-    const qint64 base = qint64(VIZeBoleto().ListadeBoletos().IndexOf(ATitulo)) * fpQtdRegsCobranca;
+    const int porTitulo = pix ? 4 : 3;
+    fpQtdRegsLote += porTitulo;
+    const qint64 base = qint64(VIZeBoleto().ListadeBoletos().IndexOf(ATitulo)) * porTitulo;
     const QString movimento =
         TextosDados::CodigoDoTipo(u"sicredi", u"MovimentoSicredi240", t.OcorrenciaOriginal.Tipo, u"01");
 
@@ -132,15 +134,6 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"pix.chave", c.PIX.Chave)
         .Campo(u"pix.txid", t.QrCode() ? t.QrCode()->txId : QString());
     return texto + u"\r\n"_s + y.Texto();
-}
-
-QString TVizeBancoSicredi::GerarRegistroTrailler240(QStringList& ARemessa) {
-    const qint64 titulos = ARemessa.size() - 1;
-    TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"TrailerLote240"), Fontes());
-    lote.Campo(u"lote.registros", titulos * fpQtdRegsCobranca + 2);
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"TrailerArquivo240"), Fontes());
-    arquivo.Campo(u"arquivo.registros", titulos * fpQtdRegsCobranca + 4);
-    return Linhas({lote.Texto(), arquivo.Texto()});
 }
 
 } // namespace qelt::collection

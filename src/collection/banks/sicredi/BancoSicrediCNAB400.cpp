@@ -42,11 +42,8 @@ QString DataDescontoSicredi(const QDate& data) {
     return data.isValid() && data >= QDate(2000, 1, 1) ? DataCNAB(data, u"ddmmyy"_s) : u"000000"_s;
 }
 
-QString JuntarSicredi(std::initializer_list<QString> partes) {
-    QStringList lista;
-    for (const QString& p : partes)
-        lista << p;
-    return TextoSemAcento(lista.join(u','));
+QString JuntarSicredi(const QStringList& partes) {
+    return TextoSemAcento(partes.join(u','));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 void TVizeBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     ExigirVariante(vcRetorno240);
     const TVizeBoleto& boleto = VIZeBoleto();
-    if (StrToIntDef(CopyView(ARetorno.value(0), 1, 3), -1) != fpNumero)
+    if (StrToIntDef(Ler(ARetorno.value(0), u"RetornoHeader240", u"banco"), -1) != fpNumero)
         throw qelt::Exception(u"\""_s + boleto.NomeArqRetorno + u"\" não é um arquivo de retorno do(a) "_s +
                               fpNome.toUpper());
     TLeitura240 l = LeituraDaTabela240();

@@ -36,16 +36,6 @@ QString EspecieLidaSicredi(const QString& letra, const QString& atual) {
 
 } // namespace
 
-int TVizeBancoSicredi::DefinePosicaoNossoNumeroRetorno() {
-    return 48;
-}
-
-QStringView TVizeBancoSicredi::DefineNossoNumeroRetorno(const QString& Retorno) {
-    const int largura =
-        VIZeBoleto().LerNossoNumeroCompleto ? fpTamanhoMaximoNossoNum : fpTamanhoMaximoNossoNum - 1;
-    return CopyView(Retorno, DefinePosicaoNossoNumeroRetorno(), largura);
-}
-
 void TVizeBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     ExigirVariante(vcRetorno400);
     TLeitura400 l = LeituraDaTabela400();
@@ -82,11 +72,12 @@ void TVizeBancoSicredi::LerCabecalhoRetorno400(const QStringList& ARetorno, cons
     c.CodigoCedente = codigo;
 }
 
+// A registered carteira's number loses its digit unless the whole number is asked for.
 QStringView TVizeBancoSicredi::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                                      const TLeitura400&) {
-    return CarteiraRegistradaSicredi(ATitulo->Carteira())
-               ? DefineNossoNumeroRetorno(ALinha)
-               : Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
+    const QStringView nosso = Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
+    if (!CarteiraRegistradaSicredi(ATitulo->Carteira()) || VIZeBoleto().LerNossoNumeroCompleto) return nosso;
+    return nosso.left(fpTamanhoMaximoNossoNum - 1);
 }
 
 void TVizeBancoSicredi::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -22,8 +22,6 @@ TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicred
     fpNome = u"UNICRED DO BRASIL"_s;
     fTabelas = u"UnicredES"_s;
     fpNumero = 136;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 10;
     fpTamanhoCarteira = 2;
     fpCodParametroMovimento = u"000"_s;
@@ -69,14 +67,6 @@ QString TVizeBancoUnicredES::DefineCaucionada(TVizeTitulo* ATitulo) const {
     return ATitulo->CaracTitulo == tcCaucionada ? u"S"_s : u"N"_s;
 }
 
-QString TVizeBancoUnicredES::DefineCodigoDesconto400(TVizeCodigoDesconto codigo) {
-    return codigo == cdValorFixo ? u"1"_s : u"0"_s;
-}
-
-QString TVizeBancoUnicredES::DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora) {
-    return valorMora == 0 ? u"5"_s : CodigoPorOrdem(codigo, "12534", u'5');
-}
-
 // The code tables are data in the folder's "textos.tsv".
 QString TVizeBancoUnicredES::CodComplementoMovimento(const QString& codigo) {
     if (codigo == u"00") return u"00 - Sem Complemento a informar"_s;
@@ -89,11 +79,6 @@ QString TVizeBancoUnicredES::CodComplementoMovimento(const QString& codigo) {
     }
     return QString::fromUtf8(
         TextosDados::TextoDoCodigo(u"unicred", u"kComplementosLetraUnicredBR", codigo.trimmed()));
-}
-
-QString TVizeBancoUnicredES::CodigoLiquidacaoDescricao(int codigo) {
-    return QString::fromUtf8(
-        TextosDados::Texto(TextosDados::Textos(u"unicred", u"kCanaisUnicredBR"), codigo));
 }
 
 QString TVizeBancoUnicredES::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {

@@ -13,7 +13,6 @@ public:
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString CodigoProtestoNegativacao(TVizeTitulo* ATitulo) override;
-    int DefinePosicaoNossoNumeroRetorno() override;
     QStringView SeuNumeroRetorno240(const QString& ALinha) override;
     QString DefinerCnpjCPFRetorno240(const QString& ALinha) override;
     QStringView NumeroDocumentoRetorno240(const QString& ALinha) override;
@@ -30,14 +29,11 @@ public:
 
     // The text of a movement complement code ("00", "37", "E7" ...); empty when unknown.
     static QString CodComplementoMovimento(const QString& codigo);
-    // The text of a settlement channel (161 Internet Banking ...); empty when unknown.
-    static QString CodigoLiquidacaoDescricao(int codigo);
     // "S" or "N" for a caucionada title in file version 85 of bank 136, else a blank.
     QString DefineCaucionada(TVizeTitulo* ATitulo) const;
-    static QString DefineCodigoDesconto400(TVizeCodigoDesconto codigo);
-    static QString DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora);
 
 protected:
+    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QStringView NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura) override;

@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/unicred/BancoUnicredES.h"
 
@@ -70,12 +71,13 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     detalhe.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
         .Campo(u"multa.codigo", codigoMulta)
         .Campo(u"multa.valor", ValorMultaUnicred(ATitulo, codigoMulta, 10, true))
-        .Campo(u"juros.codigo",
-               DefineCodigoMoraJuros400(t.CodigoMoraJuros, std::llround(t.ValorMoraJuros * 10000)))
+        .Campo(u"juros.codigo", std::llround(t.ValorMoraJuros * 10000) == 0
+                                    ? u"5"_s
+                                    : CodigoPorOrdem(t.CodigoMoraJuros, "12534", u'5'))
         .Campo(u"titulo.caucionada", DefineCaucionada(ATitulo))
         .Campo(u"movimento", comando)
         .Campo(u"titulo.seu_numero_2", t.SeuNumero)
-        .Campo(u"desconto.codigo", DefineCodigoDesconto400(t.CodigoDesconto))
+        .Campo(u"desconto.codigo", t.CodigoDesconto == cdValorFixo ? u"1"_s : u"0"_s)
         .Campo(u"protesto.codigo", comProtesto ? protesto : u"3"_s)
         .Campo(u"protesto.dias", comProtesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
@@ -110,8 +112,8 @@ QString TVizeBancoUnicredES::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     return SegmentosUnicred240(ATitulo, ajustes);
 }
 
-int TVizeBancoUnicredES::DefinePosicaoNossoNumeroRetorno() {
-    return VIZeBoleto().LayoutRemessa == c240 ? 39 : 71;
+QStringView TVizeBancoUnicredES::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Ler(ALinha, u"RetornoBrasilT", u"titulo.nosso_numero");
 }
 
 QStringView TVizeBancoUnicredES::SeuNumeroRetorno240(const QString& ALinha) {
@@ -138,8 +140,8 @@ void TVizeBancoUnicredES::DefineRejeicaoComplementoRetorno(const QString& ALinha
 
 void TVizeBancoUnicredES::DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
     ATitulo->CodigoLiquidacao = Ler(ALinha, u"RetornoBrasilU", u"liquidacao.canal").toString();
-    ATitulo->CodigoLiquidacaoDescricao =
-        CodigoLiquidacaoDescricao(StrToIntDef(ATitulo->CodigoLiquidacao, -1));
+    ATitulo->CodigoLiquidacaoDescricao = QString::fromUtf8(TextosDados::Texto(
+        TextosDados::Textos(u"unicred", u"kCanaisUnicredBR"), StrToIntDef(ATitulo->CodigoLiquidacao, -1)));
     ATitulo->ValorOutrasDespesas = 0;
 }
 

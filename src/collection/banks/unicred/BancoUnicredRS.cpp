@@ -23,8 +23,6 @@ TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpNome = u"UNICRED"_s;
     fpPasta = u"unicred"_s;
     fpNumero = 91;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 3;
     fpCodParametroMovimento = u"113"_s;
@@ -44,14 +42,11 @@ QString TVizeBancoUnicredRS::CarteiraDoisUnicred(const QString& carteira) {
 }
 
 QString TVizeBancoUnicredRS::DigitoUnicred(const QString& texto, int pesoMaximo) {
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        soma += (texto[i].unicode() - u'0') * peso;
-        peso = peso == pesoMaximo ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return QString::number(resto <= 1 ? 0 : 11 - resto);
+    TVizeCalcDigito modulo; // 0 for a remainder of 0 or 1
+    modulo.MultiplicadorFinal = pesoMaximo;
+    modulo.Documento = texto;
+    modulo.Calcular();
+    return QString::number(modulo.DigitoFinal);
 }
 
 QString TVizeBancoUnicredRS::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {

@@ -50,12 +50,12 @@ protected:
         bool multaTruncada = false;
     };
     QString SegmentosUnicred240(TVizeTitulo* ATitulo, const TSegmentos240& ajustes);
-    // The fine of segment R by its code ("1" a share of the value, "2" a percentage).
+    // The fine by its code ("1" a share of the value, "2" a percentage).
+    static QString ValorMultaUnicred(TVizeTitulo* ATitulo, const QString& codigo, int tamanho, bool truncar);
     // A discount date of CNAB 400: zeros before 2000.
     static QString DataDescontoUnicred400(const QDate& data);
     // The prefix of the code tables in the folder's "textos.tsv" ("UnicredRS.Ocorrencias" ...).
     QString fTabelas = QStringLiteral("UnicredRS");
-    static QString ValorMultaUnicred(TVizeTitulo* ATitulo, const QString& codigo, int tamanho, bool truncar);
 };
 
 } // namespace qelt::collection

@@ -24,11 +24,7 @@ TVizeBancoUnicredSC::TVizeBancoUnicredSC(TVizeBanco* AOwner) : TVizeBancoUnicred
     fpNome = u"BRADESCO"_s;
     fpNumero = 237;
     fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
     fpCodParametroMovimento = u"MX"_s;
-    fpModuloMultiplicadorFinal = 7;
 }
 
 QString TVizeBancoUnicredSC::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {

@@ -9,10 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoUY3, cobBancoUY3);
 
 TVizeBancoUY3::TVizeBancoUY3(TVizeBanco* AOwner) : TVizeBancoBradesco(AOwner) {
-    fpDigito = 2;
     fpNome = u"UY3"_s;
     fpNumero = 457;
-    fpTamanhoMaximoNossoNum = 11;
 }
 
 } // namespace qelt::collection
