@@ -4,6 +4,7 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 
 #include <QDir>
@@ -15,6 +16,57 @@ using namespace Qt::Literals::StringLiterals;
 
 TVizeBancoClass::TVizeBancoClass(TVizeBanco* AOwner) : fpAOwner(AOwner) {
     fpModulo.CalculoPadrao();
+}
+
+TVizeBancoClass::TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade)
+    : TVizeBancoClass(AOwner) {
+    fpPasta = pasta.toString();
+    AplicarIdentidade(TextosDados::Linhas(pasta, identidade), identidade);
+}
+
+void TVizeBancoClass::AplicarIdentidade(const std::vector<std::vector<const char*>>& linhas,
+                                        QStringView tabela) {
+    const std::pair<const char*, int TVizeBancoClass::*> numeros[] = {
+        {"numero", &TVizeBancoClass::fpNumero},
+        {"digito", &TVizeBancoClass::fpDigito},
+        {"correspondente", &TVizeBancoClass::fpNumeroCorrespondente},
+        {"tamanho.agencia", &TVizeBancoClass::fpTamanhoAgencia},
+        {"tamanho.conta", &TVizeBancoClass::fpTamanhoConta},
+        {"tamanho.carteira", &TVizeBancoClass::fpTamanhoCarteira},
+        {"tamanho.nosso_numero", &TVizeBancoClass::fpTamanhoMaximoNossoNum},
+        {"tamanho.documento", &TVizeBancoClass::fpTamanhoNumeroDocumento},
+        {"layout.arquivo", &TVizeBancoClass::fpLayoutVersaoArquivo},
+        {"layout.lote", &TVizeBancoClass::fpLayoutVersaoLote},
+        {"modulo.inicial", &TVizeBancoClass::fpModuloMultiplicadorInicial},
+        {"modulo.final", &TVizeBancoClass::fpModuloMultiplicadorFinal},
+        {"modulo.atual", &TVizeBancoClass::fpModuloMultiplicadorAtual},
+        {"mora.casas", &TVizeBancoClass::fpCasasDecimaisMoraJuros},
+        {"sequencia.digitos", &TVizeBancoClass::FDigitosSequencialArquivoRemessa},
+    };
+    const std::pair<const char*, QString TVizeBancoClass::*> textos[] = {
+        {"nome", &TVizeBancoClass::fpNome},
+        {"mora.codigos", &TVizeBancoClass::fpCodigosMoraAceitos},
+        {"geracao.codigos", &TVizeBancoClass::fpCodigosGeracaoAceitos},
+        {"movimento", &TVizeBancoClass::fpCodParametroMovimento},
+        {"densidade", &TVizeBancoClass::fpDensidadeGravacao},
+    };
+    const auto recusar = [&](const char* chave, const QString& motivo) {
+        return EVizeBoleto(QStringLiteral("Identidade do banco \"%1\" (%2), \"%3\": %4")
+                               .arg(fpPasta, tabela, QString::fromUtf8(chave), motivo));
+    };
+    for (const std::vector<const char*>& l : linhas) {
+        const QString valor = l.size() > 1 ? QString::fromUtf8(l[1]) : QString();
+        const auto mesma = [&l](const auto& par) { return qstrcmp(par.first, l[0]) == 0; };
+        if (const auto n = std::ranges::find_if(numeros, mesma); n != std::end(numeros)) {
+            bool numero = false;
+            this->*(n->second) = valor.toInt(&numero);
+            if (!numero) throw recusar(l[0], QStringLiteral("não é um número: \"%1\"").arg(valor));
+        } else if (const auto t = std::ranges::find_if(textos, mesma); t != std::end(textos)) {
+            this->*(t->second) = valor;
+        } else {
+            throw recusar(l[0], QStringLiteral("chave desconhecida"));
+        }
+    }
 }
 
 TVizeBancoClass::~TVizeBancoClass() = default;
@@ -104,8 +156,20 @@ QString TVizeBancoClass::TipoDescontoToString(TVizeTipoDesconto AValue) {
     return QString::number(int(AValue)); // the codes follow the ordinals, 0 to 7
 }
 
+QString TVizeBancoClass::TabelaDaPasta(QStringView familia) const {
+    if (fpPasta.isEmpty()) return {};
+    if (fpAOwner && fpAOwner->VIZeBoleto()) {
+        const QString doLayout =
+            familia.toString() + (VIZeBoleto().LayoutRemessa == c240 ? u".240"_s : u".400"_s);
+        if (TextosDados::Declarada(fpPasta, doLayout)) return doLayout;
+    }
+    return TextosDados::Declarada(fpPasta, familia) ? familia.toString() : QString();
+}
+
 const TTabelaOcorrencias* TVizeBancoClass::TabelaOcorrencias() const {
-    return nullptr;
+    const QString tabela = TabelaDaPasta(u"Retorno.Ocorrencias");
+    if (tabela.isEmpty()) return nullptr;
+    return &TextosDados::Ocorrencias(fpPasta, tabela, TabelaDaPasta(u"Retorno.Textos"));
 }
 QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
@@ -138,8 +202,13 @@ QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
     const TTabelaOcorrencias* tabela = TabelaOcorrencias();
     return tabela ? tabela->Codigo(TipoOcorrencia) : QString();
 }
-QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int) {
-    return {};
+QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const QString tabela = TabelaDaPasta(u"Retorno.Motivos");
+    if (tabela.isEmpty()) return {};
+    const TTabelaMotivos& motivos = TextosDados::Motivos(fpPasta, tabela);
+    if (!motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
 }
 QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, const QString&) {
     return {};
@@ -150,11 +219,14 @@ QString TVizeBancoClass::CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOc
 QString TVizeBancoClass::CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados) {
     return {};
 }
-TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipoRemessa(int) {
-    return toRemessaRegistrar;
+TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    const QString tabela = TabelaDaPasta(u"Remessa.Tipos");
+    return tabela.isEmpty() ? toRemessaRegistrar
+                            : TextosDados::TipoDoCodigo(fpPasta, tabela, CodOcorrencia, toRemessaRegistrar);
 }
-QString TVizeBancoClass::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia) {
-    return QStringLiteral("01");
+QString TVizeBancoClass::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    const QString tabela = TabelaDaPasta(u"Remessa.Codigos");
+    return tabela.isEmpty() ? u"01"_s : TextosDados::CodigoDoTipo(fpPasta, tabela, TipoOcorrencia, u"01");
 }
 
 QString TVizeBancoClass::MontarCodigoBarras(TVizeTitulo* ATitulo) {

@@ -23,6 +23,12 @@ class TVizeTitulo;
 class TVizeBancoClass {
 public:
     explicit TVizeBancoClass(TVizeBanco* AOwner);
+    // A bank of a data folder, its identity the folder's table `identidade` (textos.tsv) of
+    // rows "<key> <value>": nome, numero, digito, correspondente, tamanho.agencia,
+    // tamanho.conta, tamanho.carteira, tamanho.nosso_numero, tamanho.documento,
+    // layout.arquivo, layout.lote, modulo.inicial, modulo.final, modulo.atual, mora.codigos,
+    // mora.casas, geracao.codigos, movimento, densidade, sequencia.digitos.
+    TVizeBancoClass(TVizeBanco* AOwner, QStringView pasta, QStringView identidade = u"Identidade");
     virtual ~TVizeBancoClass();
     TVizeBancoClass(const TVizeBancoClass&) = delete;
     TVizeBancoClass& operator=(const TVizeBancoClass&) = delete;
@@ -125,8 +131,17 @@ public:
     virtual int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                              const QString& Convenio = QString());
     virtual QString TipoDescontoToString(TVizeTipoDesconto AValue);
+    // The code tables the base reads from the bank's folder when it has them, each the one of
+    // the layout in use first ("Retorno.Motivos.240" before "Retorno.Motivos"):
+    //   Retorno.Ocorrencias  "<type> <code>" with the texts of Retorno.Textos: TabelaOcorrencias
+    //   Retorno.Motivos      motive groups (TextosDados::Motivos); a motive of a type the table
+    //                        treats but without a text is "NN - Outros Motivos"
+    //   Remessa.Tipos        "<code> <type>": CodOcorrenciaToTipoRemessa
+    //   Remessa.Codigos      "<type> <code>": TipoOcorrenciaToCodRemessa
+    // The name of the one the base reads of that family, empty when the folder has none.
+    QString TabelaDaPasta(QStringView familia) const;
     // The layout's occurrence table, for a bank that keeps one: the three lookups below then
-    // read it (type of a code, code of a type, text of TipoOcorrenciaToCod's code). None by default.
+    // read it (type of a code, code of a type, text of TipoOcorrenciaToCod's code).
     virtual const TTabelaOcorrencias* TabelaOcorrencias() const;
     virtual QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia);
     virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
@@ -250,6 +265,10 @@ protected:
             fTamanhoCarteira, fTamanhoNumeroDocumento;
         QString fNome;
     };
+
+    // The rows of an identity table, each key's value in its member; raises on a key it does
+    // not know or a number that is none.
+    void AplicarIdentidade(const std::vector<std::vector<const char*>>& linhas, QStringView tabela);
 
     TLeitura240 fpLeitura240;
     TLeitura400 fpLeitura400;

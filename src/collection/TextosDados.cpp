@@ -178,7 +178,8 @@ QString Vista(QStringView texto) {
     return QString::fromRawData(texto.data(), texto.size());
 }
 
-const TTabelasDados::TDados& Montadas(QStringView pasta, QStringView tabela) {
+// The folder's tables, or null when the folder declares none of that name.
+const TTabelasDados::TDados* Procuradas(QStringView pasta, QStringView tabela) {
     static const std::map<QString, TTabelasDados::TDados> montadas = [] {
         std::map<QString, TTabelasDados::TDados> m;
         for (const auto& [pasta, tabelas] : Brutas())
@@ -186,9 +187,13 @@ const TTabelasDados::TDados& Montadas(QStringView pasta, QStringView tabela) {
         return m;
     }();
     const auto p = montadas.find(Vista(pasta));
-    if (p == montadas.end() || !p->second.linhas.count(Vista(tabela)))
-        throw EVizeBoleto(QStringLiteral("Tabela \"%1\" do banco \"%2\" não declarada").arg(tabela, pasta));
-    return p->second;
+    if (p == montadas.end() || !p->second.linhas.count(Vista(tabela))) return nullptr;
+    return &p->second;
+}
+
+const TTabelasDados::TDados& Montadas(QStringView pasta, QStringView tabela) {
+    if (const TTabelasDados::TDados* d = Procuradas(pasta, tabela)) return *d;
+    throw EVizeBoleto(QStringLiteral("Tabela \"%1\" do banco \"%2\" não declarada").arg(tabela, pasta));
 }
 
 const std::vector<TCodigoTexto>& CodigosTextos(const TTabelasDados::TDados& d, const QString& tabela,
@@ -212,6 +217,10 @@ TTabelasDados::TTabelasDados(const QByteArray& texto, const QString& pasta, cons
 const std::vector<TCodigoTexto>* TTabelasDados::Tabela(const QString& nome) const {
     const auto it = d->tabelas.find(nome);
     return it == d->tabelas.end() ? nullptr : &it->second;
+}
+
+bool Declarada(QStringView pasta, QStringView tabela) {
+    return Procuradas(pasta, tabela) != nullptr;
 }
 
 const std::vector<TCodigoTexto>& Textos(QStringView pasta, QStringView tabela) {

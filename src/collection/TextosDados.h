@@ -21,6 +21,9 @@
 // before n, r, t or another backslash as "\\".
 namespace qelt::collection::TextosDados {
 
+// Whether the folder declares a table of that name.
+bool Declarada(QStringView pasta, QStringView tabela);
+
 // The table's rows in their order; raises when the folder or the table is not declared.
 const std::vector<TCodigoTexto>& Textos(QStringView pasta, QStringView tabela);
 

@@ -267,3 +267,43 @@ TEST(CamposPorChave, AFieldMovedInTheTableMovesInTheRemittanceAndTheReturn) {
     }
     EXPECT_TRUE(algum); // the file tells the two apart
 }
+
+namespace {
+
+// A bank of no folder, to hand identity rows to the base.
+struct TBancoIdentidade : TVizeBancoClass {
+    TBancoIdentidade() : TVizeBancoClass(nullptr) {}
+    using TVizeBancoClass::AplicarIdentidade;
+};
+
+} // namespace
+
+TEST(CamposPorChave, ABanksIdentityAndCodeTablesAreItsFolders) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoRendimento);
+    TVizeBancoClass& banco = *boleto.Banco().BancoClass();
+    EXPECT_EQ(banco.Numero(), 633);
+    EXPECT_EQ(banco.Digito(), 2);
+    EXPECT_EQ(banco.Nome(), u"RENDIMENTO"_qs);
+    EXPECT_EQ(banco.TamanhoConta(), 7);
+    EXPECT_EQ(banco.TamanhoAgencia(), 4); // a key the table leaves out keeps the base's value
+    // the folder's remittance types, read by the base; a code the table lacks registers
+    EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(2), toRemessaBaixar);
+    EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(99), toRemessaRegistrar);
+    EXPECT_EQ(banco.TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"01"_qs); // no table of codes
+
+    TBancoIdentidade semPasta;
+    const std::vector<std::vector<const char*>> certa{{"numero", "77"}, {"nome", "X"}};
+    semPasta.AplicarIdentidade(certa, u"Identidade");
+    EXPECT_EQ(semPasta.Numero(), 77);
+    EXPECT_EQ(semPasta.Nome(), u"X"_qs);
+    for (const std::vector<const char*>& errada :
+         {std::vector<const char*>{"numero", "sete"}, std::vector<const char*>{"cor", "azul"}}) {
+        try {
+            semPasta.AplicarIdentidade({errada}, u"Identidade");
+            ADD_FAILURE() << "identity row taken: " << errada[0];
+        } catch (const EVizeBoleto& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(errada[0]))) << e.Message().toStdString();
+        }
+    }
+}

@@ -30,15 +30,7 @@ QString EspecieRendimento(const QString& especie) {
 
 } // namespace
 
-TVizeBancoRendimento::TVizeBancoRendimento(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = u"RENDIMENTO"_s;
-    fpNumero = 633;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"rendimento"_s;
-}
+TVizeBancoRendimento::TVizeBancoRendimento(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"rendimento") {}
 
 QString TVizeBancoRendimento::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     fpModulo.CalculoPadrao();
@@ -63,21 +55,12 @@ QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
-const TTabelaOcorrencias* TVizeBancoRendimento::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"rendimento", u"kOcorrenciasRendimento", u"kDescricoesRendimento");
-}
-
 QString TVizeBancoRendimento::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
     const TTabelaMotivos& motivos = TextosDados::Motivos(u"rendimento", u"MotivosRendimento");
     if (!motivos.Trata(TipoOcorrencia)) return {};
     const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
-}
-
-TVizeTipoOcorrencia TVizeBancoRendimento::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"rendimento", u"Rendimento.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 void TVizeBancoRendimento::GerarRegistroHeader400(int, QStringList& ARemessa) {
