@@ -97,7 +97,6 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"boleto.emissao", CodigoSicoob240(u"2134", c.ResponEmissao))
         .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
         .Campo(u"titulo.especie", EspecieSicoob240(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", t.CodigoMora())
         .Data(u"juros.data", t.ValorMoraJuros > 0 ? t.DataMoraJuros : QDate())
         .Valor(u"juros.valor", t.CodigoMora() != u"0" ? t.ValorMoraJuros : 0)

@@ -77,7 +77,6 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"multa.valor", TValorCNAB{t.PercentualMulta, 6, 4})
         .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
         .Data(u"desconto.data", t.DataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao",
                s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
