@@ -9,6 +9,8 @@
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
 
+#include <QScopeGuard>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -139,7 +141,6 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.carteira", CarteiraAilos240(t.CaracTitulo))
         .Campo(u"titulo.emissao_distribuicao", EmissaoAilos240(c.ResponEmissao))
         .Campo(u"titulo.especie", t.EspecieDoc)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", codigoJuros)
         .Campo(u"juros.data", dataJuros)
         .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
@@ -179,15 +180,11 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoAilos::GerarRegistroTrailler240(QStringList& ARemessa) {
-    struct TZerarAilos { // the next file starts from nothing, also after a failure here
-        TVizeBancoAilos* banco;
-        ~TZerarAilos() {
-            banco->fpQtdRegsLote = 0;
-            banco->fCountRegR = 0;
-            banco->fCountRegS = 0;
-            banco->fValorTotalDocs = 0;
-        }
-    } zerar{this};
+    // The next file starts from nothing, also after a failure here.
+    const auto zerar = qScopeGuard([this] {
+        fpQtdRegsLote = fCountRegR = fCountRegS = 0;
+        fValorTotalDocs = 0;
+    });
     const int titulos = qMax(0, int(ARemessa.size()) - 1);
     const int registros = 2 * titulos + fCountRegR + fCountRegS;
     TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
