@@ -87,7 +87,6 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.emissao_distribuicao", emissao)
         .Campo(u"agencia_cobradora", c.Agencia())
         .Campo(u"titulo.especie", t.EspecieDoc)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", juros ? u"1"_s : u"3"_s)
         .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
         .Campo(u"juros.valor", ValorComZeros(t.ValorMoraJuros))
@@ -150,9 +149,8 @@ void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         convenio.remove(0, 1);
     if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
         throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    const TVizePessoaCedente tipo = campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica;
+    c.SetTipoInscricao(campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica); // before the document
     if (boleto.LeCedenteRetorno) {
-        c.SetTipoInscricao(tipo); // first, so that the document is checked as what it is
         c.Nome = campo(u"cedente.nome").trimmed();
         c.SetCNPJCPF(documento);
         c.Convenio = convenio.trimmed();
@@ -161,7 +159,6 @@ void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         c.SetConta(campo(u"conta").trimmed());
         c.ContaDigito = campo(u"conta.dv").trimmed();
     }
-    c.SetTipoInscricao(tipo);
 }
 
 QStringView TVizeBancoCredisis::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {

@@ -78,11 +78,9 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"titulo.caracteristica", caracteristica)
         .Campo(u"movimento", CodigoMovimento(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.especie", CodigoEspecie(u"Especies400", t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao", instrucao)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
                                          : s.Pessoa == pJuridica ? u"02"_s
                                                                  : u"00"_s)
