@@ -97,34 +97,16 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     // "DM" is written as its code, which the title keeps; a title written before stays a "DM".
     t.EspecieDoc = (t.EspecieDoc == u"DM" || t.EspecieDoc == u"02") ? u"02"_s : u"04"_s;
 
-    QString codigoJuros = t.CodigoMoraJuros == cjValorDia     ? u"1"_s
-                          : t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s
-                                                              : u"3"_s;
-    QString dataJuros = u"00000000"_s;
-    if (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid())
-        dataJuros = DataCNAB(t.DataMoraJuros);
-    else
-        codigoJuros = u"3"_s;
-
-    const QString codigoDesconto = t.CodigoDesconto == cdSemDesconto ? u"0"_s : u"1"_s;
-    const QString dataDesconto =
-        t.ValorDesconto > 0 && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s;
-
+    const bool juros = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
+    const QString codigoJuros = juros && t.CodigoMoraJuros == cjValorDia     ? u"1"_s
+                                : juros && t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s
+                                                                             : u"3"_s;
     const QString codigoProtesto = CodigoProtestoNegativacao(ATitulo);
     DefinirPrazoProtestoNegativacao(ATitulo);
     const QString diasProtesto =
         fDataProtestoNegativacao.isValid() && fDataProtestoNegativacao > t.Vencimento()
             ? fDiasProtestoNegativacao
             : u"00"_s;
-
-    QString codigoMulta = u"2"_s;
-    QString valorMulta = QString(15, u'0');
-    if (t.CodigoMulta == cmPercentual || t.MultaValorFixo) {
-        codigoMulta = u"1"_s;
-        if (t.PercentualMulta > 0) valorMulta = CampoValor(t.PercentualMulta / 100 * t.ValorDocumento(), 15);
-    } else if (t.PercentualMulta > 0) {
-        valorMulta = CampoValor(t.PercentualMulta, 15);
-    }
 
     fValorTotalDocs += t.ValorDocumento();
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
@@ -142,10 +124,10 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.emissao_distribuicao", EmissaoAilos240(c.ResponEmissao))
         .Campo(u"titulo.especie", t.EspecieDoc)
         .Campo(u"juros.codigo", codigoJuros)
-        .Campo(u"juros.data", dataJuros)
+        .Campo(u"juros.data", DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
-        .Campo(u"desconto.codigo", codigoDesconto)
-        .Campo(u"desconto.data", dataDesconto)
+        .Campo(u"desconto.codigo", t.CodigoDesconto == cdSemDesconto ? u"0"_s : u"1"_s)
+        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
         .Campo(u"protesto.codigo", codigoProtesto)
         .Campo(u"protesto.dias", diasProtesto);
@@ -157,10 +139,13 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                      .Texto();
 
     if (t.PercentualMulta > 0) {
+        // A percentage is written as the amount it comes to.
+        const bool percentual = t.CodigoMulta == cmPercentual || t.MultaValorFixo;
         segmentos << segmento(u"SegmentoR")
-                         .Campo(u"multa.codigo", codigoMulta)
+                         .Campo(u"multa.codigo", percentual ? u"1"_s : u"2"_s)
                          .Data(u"multa.data", t.DataMoraJuros)
-                         .Campo(u"multa.valor", valorMulta)
+                         .Valor(u"multa.valor",
+                                percentual ? t.PercentualMulta / 100 * t.ValorDocumento() : t.PercentualMulta)
                          .Texto();
         ++fCountRegR;
     }
