@@ -34,12 +34,6 @@ int CarteiraAilos240(TVizeCaracTitulo c) {
     return c == tcVinculada ? 2 : c == tcCaucionada ? 3 : c == tcDescontada ? 4 : 1;
 }
 
-// The account block of both headers: account (12), its digit and the agency/account digit.
-QString ContaHeaderAilos(const TVizeCedente& c) {
-    return CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') +
-           PadRight(c.DigitoVerificadorAgenciaConta, 1, u' ');
-}
-
 } // namespace
 
 void TVizeBancoAilos::DefinirPrazoProtestoNegativacao(TVizeTitulo* ATitulo) {
@@ -57,16 +51,15 @@ void TVizeBancoAilos::DefinirPrazoProtestoNegativacao(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     // Every file counts its own segments and adds up its own total.
-    fCountRegR = 0;
-    fCountRegS = 0;
-    fpQtdRegsLote = 0;
+    fCountRegR = fCountRegS = fpQtdRegsLote = 0;
     fValorTotalDocs = 0;
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
-    const QString tipo = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+    const QString tipo = TipoInscricaoCedenteRemessa();
     const QString digitoAgencia = PadRight(c.AgenciaDigito, 1, u'0');
-    const QString conta = ContaHeaderAilos(c);
+    // Account (12), its digit and the agency/account digit.
+    const QString conta = CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') +
+                          PadRight(c.DigitoVerificadorAgenciaConta, 1, u' ');
 
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"ailos", u"HeaderArquivo240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", tipo)

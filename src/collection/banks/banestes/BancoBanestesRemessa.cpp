@@ -14,10 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString InscricaoBanestes240(TVizePessoaCedente tipo) {
-    return tipo == pJuridica ? u"2"_s : u"1"_s;
-}
-
 // Account of the CNAB 400 records: characters 2 to 12 of the account and its digit.
 QString ContaBanestes400(const TVizeCedente& c) {
     return OnlyNumber(c.Conta().trimmed().mid(1, 11) + c.ContaDigito.trimmed());
@@ -34,7 +30,7 @@ QString TVizeBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
     fQuantidade = {};
     fTotal = {};
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = InscricaoBanestes240(Cedente().TipoInscricao());
+    const QString inscricao = Cedente().TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
     const QString numero = OnlyNumber(QString::number(NumeroRemessa));
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanestes240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
@@ -87,7 +83,7 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     p.Campo(u"titulo.nosso_numero", t.NossoNumero() + CalcularDigitoVerificador(ATitulo))
         .Campo(u"titulo.carteira", codigoCarteira.left(1))
         .Campo(u"boleto.emissao", emissao)
-        .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"boleto.distribuicao", IdentificacaoEmissaoBoleto(ATitulo))
         .Campo(u"titulo.especie", EspecieToCodigo240(t.EspecieDoc))
         .Campo(u"juros.codigo", codigoMora)
         .Data(u"juros.data", codigoMora == u"3" ? QDate() : t.DataMoraJuros)

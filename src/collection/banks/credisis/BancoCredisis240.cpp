@@ -19,23 +19,15 @@ QString ValorComZeros(double valor) {
 
 // The protest code of the title's negativation, or of its protest or negativation date.
 QString ProtestoCredisis(const TVizeTitulo& t) {
-    const bool uteisNeg = t.TipoDiasNegativacao() == diUteis;
-    switch (t.CodigoNegativacao) {
-    case cnProtestarCorrido:
-        return u"1"_s;
-    case cnProtestarUteis:
-        return u"2"_s;
-    case cnNaoProtestar:
-        return u"3"_s;
-    case cnNegativar:
-        return uteisNeg ? u"5"_s : u"4"_s;
-    case cnNaoNegativar:
-        return u"6"_s;
-    default:
-        if (t.DataNegativacao().isValid()) return uteisNeg ? u"5"_s : u"4"_s;
-        if (t.DataProtesto().isValid()) return t.TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
-        return u"3"_s;
-    }
+    const TVizeCodigoNegativacao n = t.CodigoNegativacao;
+    if (n == cnProtestarCorrido) return u"1"_s;
+    if (n == cnProtestarUteis) return u"2"_s;
+    if (n == cnNaoProtestar) return u"3"_s;
+    if (n == cnNaoNegativar) return u"6"_s;
+    if (n == cnNegativar || t.DataNegativacao().isValid())
+        return t.TipoDiasNegativacao() == diUteis ? u"5"_s : u"4"_s;
+    if (t.DataProtesto().isValid()) return t.TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
+    return u"3"_s;
 }
 
 } // namespace
@@ -43,7 +35,7 @@ QString ProtestoCredisis(const TVizeTitulo& t) {
 QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+    const QString inscricao = TipoInscricaoCedenteRemessa();
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoCredisis"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())

@@ -94,7 +94,7 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.parcela", qMax(t.Parcela(), 1))
         .Campo(u"cedente.modalidade", c.Modalidade.trimmed().isEmpty() ? u"02"_s : c.Modalidade.trimmed())
         .Campo(u"boleto.emissao", CodigoSicoob240(u"2134", c.ResponEmissao))
-        .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"boleto.distribuicao", IdentificacaoEmissaoBoleto(ATitulo))
         .Campo(u"titulo.especie", EspecieSicoob240(t.EspecieDoc))
         .Campo(u"juros.codigo", t.CodigoMora())
         .Data(u"juros.data", t.ValorMoraJuros > 0 ? t.DataMoraJuros : QDate())

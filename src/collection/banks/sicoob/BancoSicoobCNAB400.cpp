@@ -25,13 +25,6 @@ QString EspecieSicoob400(const QString& especieDoc) {
     return especie;
 }
 
-QString MensagemSicoob400(const QStringList& mensagem) {
-    QString texto;
-    for (const QString& linha : mensagem)
-        texto += linha.trimmed();
-    return texto.left(40).trimmed();
-}
-
 } // namespace
 
 QScopeGuard<std::function<void()>> TVizeBancoSicoob::VersaoDeLeitura() {
@@ -56,6 +49,9 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString digito = CalcularDigitoVerificador(ATitulo);
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
+    QString mensagem;
+    for (const QString& linha : t.Mensagem)
+        mensagem += linha.trimmed();
 
     TRegistroCNAB registro(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
@@ -75,12 +71,11 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Campo(u"juros.valor", TValorCNAB{t.ValorMoraJuros, 6, 4})
         .Campo(u"multa.valor", TValorCNAB{t.PercentualMulta, 6, 4})
-        .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"boleto.distribuicao", IdentificacaoEmissaoBoleto(ATitulo))
         .Data(u"desconto.data", t.DataDesconto)
-        .Campo(u"sacado.tipo_inscricao",
-               s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
-        .Campo(u"mensagem", MensagemSicoob400(t.Mensagem))
+        .Campo(u"mensagem", mensagem.left(40).trimmed())
         .Campo(u"protesto.dias", t.DiasDeProtesto())
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));
