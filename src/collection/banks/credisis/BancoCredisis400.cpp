@@ -113,20 +113,10 @@ void TVizeBancoCredisis::GerarRegistroTrailler400(QStringList& ARemessa) {
 // leaves the width as it was.
 void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {
     const bool longo = ConvenioLongo();
-    TLeitura400 l = LeituraDaTabela400();
+    TLeitura400 l = LeituraDaTabela400(longo ? u"" : u"Curto");
     l.variante = longo ? 7 : 6;
     l.tiposDetalhe = longo ? u"71"_s : u"1"_s;
     l.tamanhoNossoNumero = longo ? 20 : 11;
-    if (!longo) {
-        const auto curto = [this](QStringView chave) { return Posicao(u"Retorno400Curto", chave); };
-        l.seuNumero = curto(u"titulo.seu_numero");
-        l.dataOcorrencia = curto(u"ocorrencia.data");
-        l.valorIOF = curto(u"titulo.iof");
-        l.valorAbatimento = curto(u"titulo.abatimento");
-        l.valorDesconto = curto(u"titulo.desconto");
-        l.valorMoraJuros = curto(u"titulo.juros");
-        l.valorOutrosCreditos = curto(u"titulo.outros_creditos");
-    }
     LerRetorno400Com(ARetorno, l);
     fpTamanhoMaximoNossoNum = 10;
 }
@@ -156,7 +146,7 @@ void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, con
 
 QStringView TVizeBancoCredisis::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                       const TLeitura400& leitura) {
-    return Ler(ALinha, leitura.variante == 7 ? u"Retorno400" : u"Retorno400Curto", u"titulo.nosso_numero");
+    return Ler(ALinha, leitura.variante == 7 ? u"Retorno400" : u"CurtoRetorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
@@ -166,7 +156,7 @@ void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     const QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
     const int codigo = StrToIntDef(ocorrencia, 0);
     if (codigo >= 2 && codigo <= 10) {
-        const QString motivo = Ler(ALinha, longo ? u"Retorno400" : u"Retorno400Curto", u"motivo").toString();
+        const QString motivo = Ler(ALinha, longo ? u"Retorno400" : u"CurtoRetorno400", u"motivo").toString();
         const int numero = longo ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(
