@@ -120,7 +120,6 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"juros.data", DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
         .Campo(u"desconto.codigo", t.CodigoDesconto == cdSemDesconto ? u"0"_s : u"1"_s)
-        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
         .Campo(u"protesto.codigo", codigoProtesto)
         .Campo(u"protesto.dias", diasProtesto);

@@ -85,7 +85,6 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"desconto.codigo", !desconto                  ? u"0"_s
                                    : t.DataDesconto.isValid() ? u"1"_s
                                                               : u"3"_s)
-        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
         .Campo(u"desconto.valor", ValorComZeros(t.ValorDesconto))
         .Campo(u"protesto.codigo", ProtestoCredisis(t))
         .Campo(u"protesto.dias", protesto ? vencimento.daysTo(t.DataProtesto()) : 0);

@@ -100,7 +100,6 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Data(u"juros.data", t.ValorMoraJuros > 0 ? t.DataMoraJuros : QDate())
         .Valor(u"juros.valor", t.CodigoMora() != u"0" ? t.ValorMoraJuros : 0)
         .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
-        .Data(u"desconto.data", t.ValorDesconto > 0 ? t.DataDesconto : QDate())
         .Valor(u"desconto.valor", positivo(t.ValorDesconto))
         .Campo(u"protesto.codigo", comProtesto ? codigoProtesto : u"3"_s)
         .Campo(u"protesto.dias", comProtesto ? diasProtesto : 0)

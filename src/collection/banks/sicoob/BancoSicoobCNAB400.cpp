@@ -36,8 +36,7 @@ QScopeGuard<std::function<void()>> TVizeBancoSicoob::VersaoDeLeitura() {
 
 void TVizeBancoSicoob::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Campo(u"servico", u"COBRANÇA"_s)
-        .Campo(u"cedente.codigo", Cedente().CodigoCedente.trimmed())
+    registro.Campo(u"cedente.codigo", Cedente().CodigoCedente.trimmed())
         .Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(registro.Texto()));

@@ -119,7 +119,6 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"juros.data", dataMora)
         .Campo(u"juros.valor", valorMora)
         .Campo(u"desconto.codigo", CodigoDescontoRemessa(ATitulo))
-        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
         .Campo(u"protesto.codigo", protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s)
         .Campo(u"protesto.dias", protesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
         .Campo(u"baixa.codigo", baixa ? u"1"_s : u" "_s)
