@@ -30,15 +30,12 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const bool longo = ConvenioLongo();
 
     const int carteira = InteiroEstrito(t.Carteira());
-    QString nossoNumero, digito;
-    if (carteira == 11 || carteira == 31 || carteira == 51 ||
-        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
-        nossoNumero = QString(20, u'0');
-        digito = u" "_s;
-    } else {
-        nossoNumero = MontarNossoNumeroConvenio(ATitulo);
-        digito = CalcularDigitoVerificador(ATitulo);
-    }
+    // The bank numbers the titles of these portfolios.
+    const bool doBanco =
+        carteira == 11 || carteira == 31 || carteira == 51 ||
+        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite);
+    const QString nossoNumero = doBanco ? QString(20, u'0') : MontarNossoNumeroConvenio(ATitulo);
+    const QString digito = doBanco ? u" "_s : CalcularDigitoVerificador(ATitulo);
     QString caracteristica = CampoB(5);
     if (carteira == 11 || carteira == 17)
         caracteristica = c.CaracTitulo == tcVinculada    ? u"02VIN"_s
