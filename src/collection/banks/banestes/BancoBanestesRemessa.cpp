@@ -101,7 +101,6 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         tipoAvalista = avalista.Pessoa == pFisica ? u"1"_s : avalista.Pessoa == pJuridica ? u"2"_s : u"0"_s;
     TRegistroCNAB q = segmento(u"SegmentoQBanestes");
     q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
-        .Campo(u"sacado.endereco", s.Logradouro)
         .Campo(u"avalista.tipo_inscricao", tipoAvalista);
 
     TRegistroCNAB r = segmento(u"SegmentoRBanestes");

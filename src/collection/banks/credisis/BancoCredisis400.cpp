@@ -85,7 +85,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
                s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed())
         .Campo(u"sacado.bairro", s.Bairro.trimmed())
         .Campo(u"sacado.cidade", s.Cidade.trimmed())
-        .Campo(u"mensagem", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"mensagem", t.Mensagem.value(0))
         .Campo(u"protesto.dias", diasProtesto)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     if (!longo) registro.Campo(u"titulo.nosso_numero.dv", digito);

@@ -87,12 +87,8 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacado& s = t.Sacado;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
 
-    QString codigoMora = CodigoMoraRemessa(ATitulo);
-    QString dataMora = u"00000000"_s;
-    if (RoundABNT(t.ValorMoraJuros, fpCasasDecimaisMoraJuros) <= 0)
-        codigoMora = u"3"_s;
-    else
-        dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s);
+    const bool mora = RoundABNT(t.ValorMoraJuros, fpCasasDecimaisMoraJuros) > 0;
+    const QString codigoMora = mora ? CodigoMoraRemessa(ATitulo) : u"3"_s;
     const QString valorMora =
         codigoMora == u"2" ? CampoValor(t.ValorMoraJuros, 15) : FormatarValorMoraJuros(15, ATitulo);
 
@@ -116,7 +112,7 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
         .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
         .Campo(u"juros.codigo", codigoMora)
-        .Campo(u"juros.data", dataMora)
+        .Campo(u"juros.data", mora ? DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) : u"00000000"_s)
         .Campo(u"juros.valor", valorMora)
         .Campo(u"desconto.codigo", CodigoDescontoRemessa(ATitulo))
         .Campo(u"protesto.codigo", protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s)
