@@ -1,6 +1,5 @@
 // Ailos CNAB 240: protest and negativation data, the headers, segments P, Q, R and S with
 // their counters, the trailers, and the reader's hooks.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"

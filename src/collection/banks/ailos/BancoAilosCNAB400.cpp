@@ -1,6 +1,5 @@
 // Ailos CNAB 400: header, detail "7" with its optional fine record "5", trailer, and the
 // reader's hooks.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"

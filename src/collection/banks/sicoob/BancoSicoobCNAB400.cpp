@@ -1,8 +1,6 @@
 // Sicoob CNAB 400: header, detail and the return reader on the engine's CNAB 400 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
