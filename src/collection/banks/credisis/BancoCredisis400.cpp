@@ -1,5 +1,6 @@
 // CrediSIS CNAB 400: header, detail (type 1 for a convênio of up to 6 characters, type 7
-// for a longer one), fine record, trailer, and both return variants on the engine's reader.
+// for a longer one) and fine record (the trailer is the base's), and both return variants on
+// the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -98,12 +99,6 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Valor(u"multa.valor", t.PercentualMulta)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     aRemessa.append(registroMulta.TextoMaiusculo());
-}
-
-void TVizeBancoCredisis::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"TrailerCredisis"), Fontes());
-    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
-    ARemessa.append(registro.TextoMaiusculo());
 }
 
 // A file read to its end leaves titles with 10-digit nosso números; a failed reading
