@@ -37,17 +37,7 @@ qint64 InteiroOuZeroAilos(const QString& texto) {
 
 } // namespace
 
-TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 1;
-    fpNome = u"AILOS"_s;
-    fpNumero = 85;
-    fpTamanhoMaximoNossoNum = 17;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 8;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 87;
-    fpLayoutVersaoLote = 45;
-    fpPasta = u"ailos"_s;
+TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"ailos") {
     // The readers' positions are the folder's; details of type 7, a 17-digit nosso número in
     // CNAB 400 and a 20-character one in CNAB 240.
     fpLeitura400.tiposDetalhe = u"7"_s;
@@ -120,6 +110,12 @@ QStringView TVizeBancoAilos::TabelaDoLayout(QStringView tabela240, QStringView t
     return VIZeBoleto().LayoutRemessa == c240 ? tabela240 : tabela400;
 }
 
+// Rows "<code> <type> <text>", the first of a type giving its code and text.
+const std::vector<const char*>* TVizeBancoAilos::LinhaDaOcorrencia(TVizeTipoOcorrencia tipo) const {
+    return TextosDados::LinhaDoTipo(u"ailos",
+                                    TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"), tipo);
+}
+
 TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipo(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(u"ailos",
                                      TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"),
@@ -127,20 +123,13 @@ TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipo(int CodOcorrencia) {
 }
 
 QString TVizeBancoAilos::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const auto* l = TextosDados::LinhaDoTipo(
-        u"ailos", TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"), TipoOcorrencia);
+    const auto* l = LinhaDaOcorrencia(TipoOcorrencia);
     return l ? CampoZ(int(TextosDados::TColuna((*l)[0])), 2) : QString();
 }
 
 QString TVizeBancoAilos::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const auto* l = TextosDados::LinhaDoTipo(
-        u"ailos", TabelaDoLayout(u"kOcorrenciasAilos240", u"kOcorrenciasAilos400"), TipoOcorrencia);
+    const auto* l = LinhaDaOcorrencia(TipoOcorrencia);
     return l ? QString::fromUtf8((*l)[2]) : QString();
-}
-
-TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"ailos", u"Ailos.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 QString TVizeBancoAilos::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

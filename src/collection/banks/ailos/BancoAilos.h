@@ -22,7 +22,6 @@ public:
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
@@ -49,6 +48,7 @@ protected:
 private:
     // The table of the boleto's layout.
     QStringView TabelaDoLayout(QStringView tabela240, QStringView tabela400) const;
+    const std::vector<const char*>* LinhaDaOcorrencia(TVizeTipoOcorrencia tipo) const;
     double fValorTotalDocs = 0;
     QDate fDataProtestoNegativacao;
     QString fDiasProtestoNegativacao;

@@ -1,6 +1,5 @@
 // Ailos CNAB 240: protest and negativation data, the headers, segments P, Q, R and S with
 // their counters, the trailers, and the reader's hooks.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
@@ -8,6 +7,8 @@
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
+
+#include <QScopeGuard>
 
 namespace qelt::collection {
 
@@ -32,12 +33,6 @@ int CarteiraAilos240(TVizeCaracTitulo c) {
     return c == tcVinculada ? 2 : c == tcCaucionada ? 3 : c == tcDescontada ? 4 : 1;
 }
 
-// The account block of both headers: account (12), its digit and the agency/account digit.
-QString ContaHeaderAilos(const TVizeCedente& c) {
-    return CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') +
-           PadRight(c.DigitoVerificadorAgenciaConta, 1, u' ');
-}
-
 } // namespace
 
 void TVizeBancoAilos::DefinirPrazoProtestoNegativacao(TVizeTitulo* ATitulo) {
@@ -55,16 +50,15 @@ void TVizeBancoAilos::DefinirPrazoProtestoNegativacao(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
     // Every file counts its own segments and adds up its own total.
-    fCountRegR = 0;
-    fCountRegS = 0;
-    fpQtdRegsLote = 0;
+    fCountRegR = fCountRegS = fpQtdRegsLote = 0;
     fValorTotalDocs = 0;
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString hoje = DataCNAB(agora.date());
-    const QString tipo = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+    const QString tipo = TipoInscricaoCedenteRemessa();
     const QString digitoAgencia = PadRight(c.AgenciaDigito, 1, u'0');
-    const QString conta = ContaHeaderAilos(c);
+    // Account (12), its digit and the agency/account digit.
+    const QString conta = CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') +
+                          PadRight(c.DigitoVerificadorAgenciaConta, 1, u' ');
 
     TRegistroCNAB arquivo(DescricoesDados::Registro(u"ailos", u"HeaderArquivo240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", tipo)
@@ -95,34 +89,16 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     // "DM" is written as its code, which the title keeps; a title written before stays a "DM".
     t.EspecieDoc = (t.EspecieDoc == u"DM" || t.EspecieDoc == u"02") ? u"02"_s : u"04"_s;
 
-    QString codigoJuros = t.CodigoMoraJuros == cjValorDia     ? u"1"_s
-                          : t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s
-                                                              : u"3"_s;
-    QString dataJuros = u"00000000"_s;
-    if (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid())
-        dataJuros = DataCNAB(t.DataMoraJuros);
-    else
-        codigoJuros = u"3"_s;
-
-    const QString codigoDesconto = t.CodigoDesconto == cdSemDesconto ? u"0"_s : u"1"_s;
-    const QString dataDesconto =
-        t.ValorDesconto > 0 && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s;
-
+    const bool juros = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
+    const QString codigoJuros = juros && t.CodigoMoraJuros == cjValorDia     ? u"1"_s
+                                : juros && t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s
+                                                                             : u"3"_s;
     const QString codigoProtesto = CodigoProtestoNegativacao(ATitulo);
     DefinirPrazoProtestoNegativacao(ATitulo);
     const QString diasProtesto =
         fDataProtestoNegativacao.isValid() && fDataProtestoNegativacao > t.Vencimento()
             ? fDiasProtestoNegativacao
             : u"00"_s;
-
-    QString codigoMulta = u"2"_s;
-    QString valorMulta = QString(15, u'0');
-    if (t.CodigoMulta == cmPercentual || t.MultaValorFixo) {
-        codigoMulta = u"1"_s;
-        if (t.PercentualMulta > 0) valorMulta = CampoValor(t.PercentualMulta / 100 * t.ValorDocumento(), 15);
-    } else if (t.PercentualMulta > 0) {
-        valorMulta = CampoValor(t.PercentualMulta, 15);
-    }
 
     fValorTotalDocs += t.ValorDocumento();
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
@@ -139,12 +115,10 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.carteira", CarteiraAilos240(t.CaracTitulo))
         .Campo(u"titulo.emissao_distribuicao", EmissaoAilos240(c.ResponEmissao))
         .Campo(u"titulo.especie", t.EspecieDoc)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", codigoJuros)
-        .Campo(u"juros.data", dataJuros)
+        .Campo(u"juros.data", DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))
-        .Campo(u"desconto.codigo", codigoDesconto)
-        .Campo(u"desconto.data", dataDesconto)
+        .Campo(u"desconto.codigo", t.CodigoDesconto == cdSemDesconto ? u"0"_s : u"1"_s)
         .Valor(u"desconto.valor", qMax(t.ValorDesconto, 0.0))
         .Campo(u"protesto.codigo", codigoProtesto)
         .Campo(u"protesto.dias", diasProtesto);
@@ -156,10 +130,13 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                      .Texto();
 
     if (t.PercentualMulta > 0) {
+        // A percentage is written as the amount it comes to.
+        const bool percentual = t.CodigoMulta == cmPercentual || t.MultaValorFixo;
         segmentos << segmento(u"SegmentoR")
-                         .Campo(u"multa.codigo", codigoMulta)
+                         .Campo(u"multa.codigo", percentual ? u"1"_s : u"2"_s)
                          .Data(u"multa.data", t.DataMoraJuros)
-                         .Campo(u"multa.valor", valorMulta)
+                         .Valor(u"multa.valor",
+                                percentual ? t.PercentualMulta / 100 * t.ValorDocumento() : t.PercentualMulta)
                          .Texto();
         ++fCountRegR;
     }
@@ -179,15 +156,11 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoAilos::GerarRegistroTrailler240(QStringList& ARemessa) {
-    struct TZerarAilos { // the next file starts from nothing, also after a failure here
-        TVizeBancoAilos* banco;
-        ~TZerarAilos() {
-            banco->fpQtdRegsLote = 0;
-            banco->fCountRegR = 0;
-            banco->fCountRegS = 0;
-            banco->fValorTotalDocs = 0;
-        }
-    } zerar{this};
+    // The next file starts from nothing, also after a failure here.
+    const auto zerar = qScopeGuard([this] {
+        fpQtdRegsLote = fCountRegR = fCountRegS = 0;
+        fValorTotalDocs = 0;
+    });
     const int titulos = qMax(0, int(ARemessa.size()) - 1);
     const int registros = 2 * titulos + fCountRegR + fCountRegS;
     TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());

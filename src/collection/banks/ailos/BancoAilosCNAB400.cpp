@@ -1,6 +1,5 @@
 // Ailos CNAB 400: header, detail "7" with its optional fine record "5", trailer, and the
 // reader's hooks.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
@@ -62,22 +61,18 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
                                    : k == tcDescontada ? u"04DSC"_s
                                    : k == tcVendor     ? u"08VDR"_s
                                                        : CampoB(5);
-    bool modalidadeOk = false;
-    const qint64 modalidade = c.Modalidade.trimmed().toLongLong(&modalidadeOk);
     const QString tipoPagador = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
 
     TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"), Fontes(ATitulo));
     detalhe.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
         .Campo(u"cedente.convenio", OnlyNumber(c.Convenio))
         .Campo(u"titulo.nosso_numero", MontarNossoNumeroComConta(ATitulo))
-        .Campo(u"modalidade", modalidadeOk ? modalidade : 0)
+        .Campo(u"modalidade", StrToInt64Def(c.Modalidade, 0))
         .Campo(u"caracteristica", caracteristica)
         .Campo(u"movimento", movimento)
         .Campo(u"titulo.especie", EspecieAilos400(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao.1", instrucao)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", tipoPagador)
         .Campo(u"sacado.endereco", s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed())
         .Campo(u"sacado.bairro", s.Bairro.trimmed())

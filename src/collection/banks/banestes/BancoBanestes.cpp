@@ -15,19 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoBanestes, cobBanestes);
 
-TVizeBancoBanestes::TVizeBancoBanestes(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpPasta = u"banestes"_s;
-    fpDigito = 3;
-    fpNome = u"Banestes"_s;
-    fpNumero = 21;
-    fpTamanhoMaximoNossoNum = 8;
-    fpTamanhoAgencia = 3;
-    fpTamanhoConta = 11;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 40;
-    fpLayoutVersaoLote = 40;
-    fpCodigosMoraAceitos = u"01239"_s;
-}
+TVizeBancoBanestes::TVizeBancoBanestes(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"banestes") {}
 
 int TVizeBancoBanestes::DigitoBanestes(const QString& Texto) {
     int soma = 0, peso = 2;
@@ -99,16 +87,6 @@ QString TVizeBancoBanestes::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const QString corpo = u"0219"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
                           CampoValor(ATitulo->ValorDocumento(), 10) + fASBACE;
     return u"0219"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
-}
-
-const TTabelaOcorrencias* TVizeBancoBanestes::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"banestes", u"Ocorrencias", u"febraban:BaneseOcorrencias");
-}
-
-QString TVizeBancoBanestes::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDoTipo(u"banestes",
-                                     VIZeBoleto().LayoutRemessa == c240 ? u"Comandos240" : u"Comandos400",
-                                     TipoOcorrencia, u"01");
 }
 
 QString TVizeBancoBanestes::EspecieToCodigo240(const QString& Especie) {

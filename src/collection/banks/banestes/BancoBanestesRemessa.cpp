@@ -14,10 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString InscricaoBanestes240(TVizePessoaCedente tipo) {
-    return tipo == pJuridica ? u"2"_s : u"1"_s;
-}
-
 // Account of the CNAB 400 records: characters 2 to 12 of the account and its digit.
 QString ContaBanestes400(const TVizeCedente& c) {
     return OnlyNumber(c.Conta().trimmed().mid(1, 11) + c.ContaDigito.trimmed());
@@ -34,7 +30,7 @@ QString TVizeBancoBanestes::GerarRegistroHeader240(int NumeroRemessa) {
     fQuantidade = {};
     fTotal = {};
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = InscricaoBanestes240(Cedente().TipoInscricao());
+    const QString inscricao = Cedente().TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
     const QString numero = OnlyNumber(QString::number(NumeroRemessa));
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoBanestes240"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
@@ -87,15 +83,13 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     p.Campo(u"titulo.nosso_numero", t.NossoNumero() + CalcularDigitoVerificador(ATitulo))
         .Campo(u"titulo.carteira", codigoCarteira.left(1))
         .Campo(u"boleto.emissao", emissao)
-        .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"boleto.distribuicao", IdentificacaoEmissaoBoleto(ATitulo))
         .Campo(u"titulo.especie", EspecieToCodigo240(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", codigoMora)
         .Data(u"juros.data", codigoMora == u"3" ? QDate() : t.DataMoraJuros)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
         .Data(u"desconto.data", DataDescontoBanestes(t.TipoDesconto, t.DataDesconto))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"protesto.codigo", protesto)
         .Campo(u"protesto.dias", qint64(t.DiasDeProtesto()))
         .Campo(u"baixa.codigo", baixa ? u"1"_s : u"2"_s)
@@ -107,7 +101,6 @@ QString TVizeBancoBanestes::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         tipoAvalista = avalista.Pessoa == pFisica ? u"1"_s : avalista.Pessoa == pJuridica ? u"2"_s : u"0"_s;
     TRegistroCNAB q = segmento(u"SegmentoQBanestes");
     q.Campo(u"sacado.tipo_inscricao", s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
-        .Campo(u"sacado.endereco", s.Logradouro)
         .Campo(u"avalista.tipo_inscricao", tipoAvalista);
 
     TRegistroCNAB r = segmento(u"SegmentoRBanestes");
@@ -161,12 +154,10 @@ void TVizeBancoBanestes::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
         .Campo(u"cobradora.agencia", campos.emiteCliente ? u"00501"_s : u"00000"_s)
         .Campo(u"titulo.especie", campos.emiteCliente ? u"01"_s : u"21"_s)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucoes", campos.instrucoes)
         .Campo(u"juros.codigo", t.CodigoMoraJuros == cjValorDia ? u"0"_s : u"1"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", campos.dataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", campos.tipoSacado)
         .Campo(u"sacado.endereco", Juntos(t.Sacado.Logradouro, t.Sacado.Numero))
         .Campo(u"mensagem", t.Mensagem.value(0))

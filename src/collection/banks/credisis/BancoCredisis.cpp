@@ -27,17 +27,7 @@ const TTabelaOcorrencias& OcorrenciasCredisis(bool cnab240) {
 
 } // namespace
 
-TVizeBancoCredisis::TVizeBancoCredisis(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 3;
-    fpNome = u"CrediSIS"_s;
-    fpNumero = 97;
-    fpTamanhoMaximoNossoNum = 6;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 2;
-    fpCodigosMoraAceitos = u"123"_s;
-    fpPasta = u"credisis"_s;
-}
+TVizeBancoCredisis::TVizeBancoCredisis(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"credisis") {}
 
 bool TVizeBancoCredisis::EhCNAB240() const {
     return VIZeBoleto().LayoutRemessa == c240;

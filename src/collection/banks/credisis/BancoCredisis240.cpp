@@ -19,23 +19,15 @@ QString ValorComZeros(double valor) {
 
 // The protest code of the title's negativation, or of its protest or negativation date.
 QString ProtestoCredisis(const TVizeTitulo& t) {
-    const bool uteisNeg = t.TipoDiasNegativacao() == diUteis;
-    switch (t.CodigoNegativacao) {
-    case cnProtestarCorrido:
-        return u"1"_s;
-    case cnProtestarUteis:
-        return u"2"_s;
-    case cnNaoProtestar:
-        return u"3"_s;
-    case cnNegativar:
-        return uteisNeg ? u"5"_s : u"4"_s;
-    case cnNaoNegativar:
-        return u"6"_s;
-    default:
-        if (t.DataNegativacao().isValid()) return uteisNeg ? u"5"_s : u"4"_s;
-        if (t.DataProtesto().isValid()) return t.TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
-        return u"3"_s;
-    }
+    const TVizeCodigoNegativacao n = t.CodigoNegativacao;
+    if (n == cnProtestarCorrido) return u"1"_s;
+    if (n == cnProtestarUteis) return u"2"_s;
+    if (n == cnNaoProtestar) return u"3"_s;
+    if (n == cnNaoNegativar) return u"6"_s;
+    if (n == cnNegativar || t.DataNegativacao().isValid())
+        return t.TipoDiasNegativacao() == diUteis ? u"5"_s : u"4"_s;
+    if (t.DataProtesto().isValid()) return t.TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
+    return u"3"_s;
 }
 
 } // namespace
@@ -43,7 +35,7 @@ QString ProtestoCredisis(const TVizeTitulo& t) {
 QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+    const QString inscricao = TipoInscricaoCedenteRemessa();
     TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoCredisis"), Fontes());
     arquivo.Campo(u"cedente.tipo_inscricao", inscricao)
         .Campo(u"cedente.nome", TextoSemAcento(c.Nome).toUpper())
@@ -87,14 +79,12 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.emissao_distribuicao", emissao)
         .Campo(u"agencia_cobradora", c.Agencia())
         .Campo(u"titulo.especie", t.EspecieDoc)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", juros ? u"1"_s : u"3"_s)
         .Data(u"juros.data", juros ? t.DataMoraJuros : QDate())
         .Campo(u"juros.valor", ValorComZeros(t.ValorMoraJuros))
         .Campo(u"desconto.codigo", !desconto                  ? u"0"_s
                                    : t.DataDesconto.isValid() ? u"1"_s
                                                               : u"3"_s)
-        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
         .Campo(u"desconto.valor", ValorComZeros(t.ValorDesconto))
         .Campo(u"protesto.codigo", ProtestoCredisis(t))
         .Campo(u"protesto.dias", protesto ? vencimento.daysTo(t.DataProtesto()) : 0);
@@ -150,9 +140,8 @@ void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         convenio.remove(0, 1);
     if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
         throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    const TVizePessoaCedente tipo = campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica;
+    c.SetTipoInscricao(campo(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica); // before the document
     if (boleto.LeCedenteRetorno) {
-        c.SetTipoInscricao(tipo); // first, so that the document is checked as what it is
         c.Nome = campo(u"cedente.nome").trimmed();
         c.SetCNPJCPF(documento);
         c.Convenio = convenio.trimmed();
@@ -161,7 +150,6 @@ void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
         c.SetConta(campo(u"conta").trimmed());
         c.ContaDigito = campo(u"conta.dv").trimmed();
     }
-    c.SetTipoInscricao(tipo);
 }
 
 QStringView TVizeBancoCredisis::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {

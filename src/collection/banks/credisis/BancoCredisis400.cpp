@@ -1,5 +1,6 @@
 // CrediSIS CNAB 400: header, detail (type 1 for a convênio of up to 6 characters, type 7
-// for a longer one), fine record, trailer, and both return variants on the engine's reader.
+// for a longer one) and fine record (the trailer is the base's), and both return variants on
+// the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -30,15 +31,12 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const bool longo = ConvenioLongo();
 
     const int carteira = InteiroEstrito(t.Carteira());
-    QString nossoNumero, digito;
-    if (carteira == 11 || carteira == 31 || carteira == 51 ||
-        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
-        nossoNumero = QString(20, u'0');
-        digito = u" "_s;
-    } else {
-        nossoNumero = MontarNossoNumeroConvenio(ATitulo);
-        digito = CalcularDigitoVerificador(ATitulo);
-    }
+    // The bank numbers the titles of these portfolios.
+    const bool doBanco =
+        carteira == 11 || carteira == 31 || carteira == 51 ||
+        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite);
+    const QString nossoNumero = doBanco ? QString(20, u'0') : MontarNossoNumeroConvenio(ATitulo);
+    const QString digito = doBanco ? u" "_s : CalcularDigitoVerificador(ATitulo);
     QString caracteristica = CampoB(5);
     if (carteira == 11 || carteira == 17)
         caracteristica = c.CaracTitulo == tcVinculada    ? u"02VIN"_s
@@ -78,11 +76,9 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         .Campo(u"titulo.caracteristica", caracteristica)
         .Campo(u"movimento", CodigoMovimento(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.especie", CodigoEspecie(u"Especies400", t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"instrucao", instrucao)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", s.Pessoa == pFisica     ? u"01"_s
                                          : s.Pessoa == pJuridica ? u"02"_s
                                                                  : u"00"_s)
@@ -90,7 +86,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
                s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed())
         .Campo(u"sacado.bairro", s.Bairro.trimmed())
         .Campo(u"sacado.cidade", s.Cidade.trimmed())
-        .Campo(u"mensagem", t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0))
+        .Campo(u"mensagem", t.Mensagem.value(0))
         .Campo(u"protesto.dias", diasProtesto)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);
     if (!longo) registro.Campo(u"titulo.nosso_numero.dv", digito);
@@ -105,30 +101,14 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     aRemessa.append(registroMulta.TextoMaiusculo());
 }
 
-void TVizeBancoCredisis::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(RegistroDaPasta(u"TrailerCredisis"), Fontes());
-    registro.Campo(u"registro.sequencia", ARemessa.size() + 1);
-    ARemessa.append(registro.TextoMaiusculo());
-}
-
 // A file read to its end leaves titles with 10-digit nosso números; a failed reading
 // leaves the width as it was.
 void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {
     const bool longo = ConvenioLongo();
-    TLeitura400 l = LeituraDaTabela400();
+    TLeitura400 l = LeituraDaTabela400(longo ? u"" : u"Curto");
     l.variante = longo ? 7 : 6;
     l.tiposDetalhe = longo ? u"71"_s : u"1"_s;
     l.tamanhoNossoNumero = longo ? 20 : 11;
-    if (!longo) {
-        const auto curto = [this](QStringView chave) { return Posicao(u"Retorno400Curto", chave); };
-        l.seuNumero = curto(u"titulo.seu_numero");
-        l.dataOcorrencia = curto(u"ocorrencia.data");
-        l.valorIOF = curto(u"titulo.iof");
-        l.valorAbatimento = curto(u"titulo.abatimento");
-        l.valorDesconto = curto(u"titulo.desconto");
-        l.valorMoraJuros = curto(u"titulo.juros");
-        l.valorOutrosCreditos = curto(u"titulo.outros_creditos");
-    }
     LerRetorno400Com(ARetorno, l);
     fpTamanhoMaximoNossoNum = 10;
 }
@@ -158,7 +138,7 @@ void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, con
 
 QStringView TVizeBancoCredisis::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
                                                       const TLeitura400& leitura) {
-    return Ler(ALinha, leitura.variante == 7 ? u"Retorno400" : u"Retorno400Curto", u"titulo.nosso_numero");
+    return Ler(ALinha, leitura.variante == 7 ? u"Retorno400" : u"CurtoRetorno400", u"titulo.nosso_numero");
 }
 
 void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
@@ -168,7 +148,7 @@ void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
     const QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
     const int codigo = StrToIntDef(ocorrencia, 0);
     if (codigo >= 2 && codigo <= 10) {
-        const QString motivo = Ler(ALinha, longo ? u"Retorno400" : u"Retorno400Curto", u"motivo").toString();
+        const QString motivo = Ler(ALinha, longo ? u"Retorno400" : u"CurtoRetorno400", u"motivo").toString();
         const int numero = longo ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(

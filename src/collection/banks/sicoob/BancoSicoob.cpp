@@ -32,17 +32,7 @@ QString SemZerosSicoob(const QString& texto) {
 
 } // namespace
 
-TVizeBancoSicoob::TVizeBancoSicoob(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpPasta = u"sicoob"_s;
-    fpNome = u"SICOOB"_s;
-    fpNumero = 756;
-    fpTamanhoMaximoNossoNum = 9;
-    fpTamanhoCarteira = 1;
-    fpTamanhoConta = 12;
-    fpCodigosMoraAceitos = u"0123"_s;
-    fpLayoutVersaoArquivo = 81;
-    fpLayoutVersaoLote = 40;
-}
+TVizeBancoSicoob::TVizeBancoSicoob(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"sicoob") {}
 
 QString TVizeBancoSicoob::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     if (fpLayoutVersaoArquivo == 810) return {};
@@ -112,17 +102,6 @@ QString TVizeBancoSicoob::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia
 QString TVizeBancoSicoob::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     return TextosDados::Ocorrencias(u"sicoob", u"kTipoParaCodigoSicoob", u"kDescricoesSicoob")
         .TextoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-}
-
-QString TVizeBancoSicoob::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const TTabelaMotivos& motivos = TextosDados::Motivos(u"sicoob", u"Motivos");
-    if (!motivos.Trata(TipoOcorrencia)) return {};
-    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
-}
-
-TVizeTipoOcorrencia TVizeBancoSicoob::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"sicoob", u"kComandosSicoobVolta", CodOcorrencia, toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

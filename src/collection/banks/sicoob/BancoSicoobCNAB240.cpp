@@ -81,7 +81,6 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
             t.CodigoMoraJuros == cjValorDia ? u"1"_s : (t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s : u"0"_s));
     fpValorTotalDocs += t.ValorDocumento();
 
-    QStringList segmentos;
     // Each segment of the title: its place in the lot and the title's command.
     auto segmento = [&](QStringView chave) {
         TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
@@ -95,26 +94,22 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"titulo.parcela", qMax(t.Parcela(), 1))
         .Campo(u"cedente.modalidade", c.Modalidade.trimmed().isEmpty() ? u"02"_s : c.Modalidade.trimmed())
         .Campo(u"boleto.emissao", CodigoSicoob240(u"2134", c.ResponEmissao))
-        .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"boleto.distribuicao", IdentificacaoEmissaoBoleto(ATitulo))
         .Campo(u"titulo.especie", EspecieSicoob240(t.EspecieDoc))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", t.CodigoMora())
         .Data(u"juros.data", t.ValorMoraJuros > 0 ? t.DataMoraJuros : QDate())
         .Valor(u"juros.valor", t.CodigoMora() != u"0" ? t.ValorMoraJuros : 0)
         .Campo(u"desconto.codigo", TipoDescontoToString(t.TipoDesconto))
-        .Data(u"desconto.data", t.ValorDesconto > 0 ? t.DataDesconto : QDate())
         .Valor(u"desconto.valor", positivo(t.ValorDesconto))
         .Campo(u"protesto.codigo", comProtesto ? codigoProtesto : u"3"_s)
         .Campo(u"protesto.dias", comProtesto ? diasProtesto : 0)
         .Campo(u"contrato", OnlyNumber(c.Operacao));
-    segmentos.append(p.Texto());
 
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     TRegistroCNAB q = segmento(u"SegmentoQ");
     q.Campo(u"sacado.tipo_inscricao", CodigoSicoob240(u"129", s.Pessoa))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"avalista.tipo_inscricao", a.CNPJCPF.isEmpty() ? u"0"_s : CodigoSicoob240(u"129", a.Pessoa));
-    segmentos.append(q.Texto());
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB r = segmento(u"SegmentoR");
@@ -125,13 +120,11 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Data(u"multa.data", multa ? t.DataMulta : QDate())
         .Valor(u"multa.valor", positivo(t.PercentualMulta))
         .Data(u"pagamento.data_limite", t.DataLimitePagto);
-    segmentos.append(r.Texto());
 
     TRegistroCNAB e = segmento(u"SegmentoS");
     for (int k = 0; k < 5; ++k)
         e.Campo(QStringLiteral("mensagem.%1").arg(k + 5), texto.mid(40 * k, 40));
-    segmentos.append(e.Texto());
-    return segmentos.join(u"\r\n"_s);
+    return Linhas({p.Texto(), q.Texto(), r.Texto(), e.Texto()});
 }
 
 QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -159,13 +152,13 @@ void TVizeBancoSicoob::LerRetorno240(QStringList& ARetorno) {
 void TVizeBancoSicoob::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
-    const QString& header = ARetorno[0];
     const QString lote = ARetorno.value(1);
-    auto cabecalho = [&](QStringView chave) { return Ler(header, u"RetornoHeader240", chave).toString(); };
+    auto cabecalho = [&](QStringView chave) {
+        return Ler(ARetorno[0], u"RetornoHeader240", chave).toString();
+    };
     auto doLote = [&](QStringView chave) { return Ler(lote, u"RetornoLote240", chave); };
     if (boleto.LeCedenteRetorno)
         c.SetTipoInscricao(StrToIntDef(doLote(u"cedente.tipo_inscricao"), 0) == 1 ? pFisica : pJuridica);
-    const QString nome = cabecalho(u"cedente.nome").trimmed();
     const QString agencia = cabecalho(u"agencia").trimmed();
     const QString conta = cabecalho(u"conta").trimmed();
     const QString digitoConta = cabecalho(u"conta.dv");
@@ -184,15 +177,14 @@ void TVizeBancoSicoob::LerCabecalhoRetorno240(const QStringList& ARetorno) {
             throw qelt::Exception(
                 QStringLiteral("Conta do arquivo %1 inválida, config %2").arg(conta, configurada));
     } else {
-        c.Nome = nome;
+        c.Nome = cabecalho(u"cedente.nome").trimmed();
         c.SetCNPJCPF(documento);
         c.SetAgencia(agencia);
         c.AgenciaDigito = u"0"_s;
-        c.SetConta(conta);
         c.ContaDigito = digitoConta;
         c.CodigoCedente = conta + digitoConta;
     }
-    QString semZeros = c.Conta();
+    QString semZeros = boleto.LeCedenteRetorno ? conta : c.Conta();
     while (semZeros.startsWith(u'0'))
         semZeros.remove(0, 1);
     c.SetConta(semZeros);
@@ -221,15 +213,9 @@ void TVizeBancoSicoob::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
     if (codigo == u"06" || codigo == u"09" || codigo == u"17")
         t.CodigoLiquidacao = motivos.left(2).toString();
     const QStringView pessoa = ler(u"sacado.tipo_inscricao");
-    if (pessoa == u"1") {
-        t.Sacado.Pessoa = pFisica;
-        t.Sacado.CNPJCPF = ler(u"sacado.cpf").toString();
-    } else if (pessoa == u"2") {
-        t.Sacado.Pessoa = pJuridica;
-        t.Sacado.CNPJCPF = ler(u"sacado.cnpj").toString();
-    } else {
-        t.Sacado.Pessoa = pOutras;
-    }
+    t.Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;
+    if (t.Sacado.Pessoa != pOutras)
+        t.Sacado.CNPJCPF = ler(pessoa == u"1" ? u"sacado.cpf" : u"sacado.cnpj").toString();
     t.Sacado.NomeSacado = ler(u"sacado.nome").trimmed().toString();
     for (int k = 0; k < 5; ++k) {
         const int motivo = StrToIntDef(motivos.mid(2 * k, 2), 0);

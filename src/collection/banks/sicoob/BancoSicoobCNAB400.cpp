@@ -1,8 +1,6 @@
 // Sicoob CNAB 400: header, detail and the return reader on the engine's CNAB 400 loop.
-#include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/TextosDados.h"
 #include "collection/Titulo.h"
@@ -25,13 +23,6 @@ QString EspecieSicoob400(const QString& especieDoc) {
     return especie;
 }
 
-QString MensagemSicoob400(const QStringList& mensagem) {
-    QString texto;
-    for (const QString& linha : mensagem)
-        texto += linha.trimmed();
-    return texto.left(40).trimmed();
-}
-
 } // namespace
 
 QScopeGuard<std::function<void()>> TVizeBancoSicoob::VersaoDeLeitura() {
@@ -43,8 +34,7 @@ QScopeGuard<std::function<void()>> TVizeBancoSicoob::VersaoDeLeitura() {
 
 void TVizeBancoSicoob::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     TRegistroCNAB registro(RegistroDaPasta(u"Header400"), Fontes());
-    registro.Campo(u"servico", u"COBRANÇA"_s)
-        .Campo(u"cedente.codigo", Cedente().CodigoCedente.trimmed())
+    registro.Campo(u"cedente.codigo", Cedente().CodigoCedente.trimmed())
         .Data(u"arquivo.data", AgoraBoleto().date())
         .Campo(u"remessa.numero", NumeroRemessa);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
@@ -56,6 +46,9 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString digito = CalcularDigitoVerificador(ATitulo);
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
+    QString mensagem;
+    for (const QString& linha : t.Mensagem)
+        mensagem += linha.trimmed();
 
     TRegistroCNAB registro(RegistroDaPasta(u"Detalhe400"), Fontes(ATitulo));
     registro.Campo(u"cedente.tipo_inscricao", c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s)
@@ -75,13 +68,11 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         .Campo(u"instrucao.2", t.Instrucao2.trimmed())
         .Campo(u"juros.valor", TValorCNAB{t.ValorMoraJuros, 6, 4})
         .Campo(u"multa.valor", TValorCNAB{t.PercentualMulta, 6, 4})
-        .Campo(u"boleto.distribuicao", t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+        .Campo(u"boleto.distribuicao", IdentificacaoEmissaoBoleto(ATitulo))
         .Data(u"desconto.data", t.DataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
-        .Campo(u"sacado.tipo_inscricao",
-               s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
+        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo))
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero))
-        .Campo(u"mensagem", MensagemSicoob400(t.Mensagem))
+        .Campo(u"mensagem", mensagem.left(40).trimmed())
         .Campo(u"protesto.dias", t.DiasDeProtesto())
         .Campo(u"registro.sequencia", qint64(aRemessa.size() + 1));
     aRemessa.append(MaiusculasAZ(registro.Texto()));

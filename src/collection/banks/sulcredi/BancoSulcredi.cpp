@@ -10,6 +10,8 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
+#include <QScopeGuard>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,16 +20,8 @@ namespace registro_sulcredi {
 QELT_REGISTRAR_BANCO(TVizeBancoSulcredi, cobBancoSulcredi);
 } // namespace registro_sulcredi
 
-TVizeBancoSulcredi::TVizeBancoSulcredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"SULCREDI"_s;
-    fpNumero = 322;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoConta = 5;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 103;
-    fpLayoutVersaoLote = 60;
+TVizeBancoSulcredi::TVizeBancoSulcredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"sulcredi") {
     fpLeitura240.motivoZeroConta = true;
-    fpPasta = u"sulcredi"_s;
 }
 
 QString TVizeBancoSulcredi::BaseNossoNumeroSulcredi(TVizeTitulo* ATitulo) {
@@ -93,12 +87,8 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacado& s = t.Sacado;
     const QString comando = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
 
-    QString codigoMora = CodigoMoraRemessa(ATitulo);
-    QString dataMora = u"00000000"_s;
-    if (RoundABNT(t.ValorMoraJuros, fpCasasDecimaisMoraJuros) <= 0)
-        codigoMora = u"3"_s;
-    else
-        dataMora = DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s);
+    const bool mora = RoundABNT(t.ValorMoraJuros, fpCasasDecimaisMoraJuros) > 0;
+    const QString codigoMora = mora ? CodigoMoraRemessa(ATitulo) : u"3"_s;
     const QString valorMora =
         codigoMora == u"2" ? CampoValor(t.ValorMoraJuros, 15) : FormatarValorMoraJuros(15, ATitulo);
 
@@ -109,30 +99,29 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     ++fpQtdRegsCobranca;
     fpVlrRegsCobranca += t.ValorDocumento();
 
-    TRegistroCNAB p(RegistroDaPasta(u"SegmentoP"), Fontes(ATitulo));
-    p.Campo(u"lote.sequencia", ++fpQtdRegsLote)
-        .Campo(u"movimento", comando)
-        .Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))
+    // Each segment of the title: its place in the lot and the title's command.
+    const auto segmento = [&](QStringView chave) {
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
+        r.Campo(u"lote.sequencia", ++fpQtdRegsLote).Campo(u"movimento", comando);
+        return r;
+    };
+    TRegistroCNAB p = segmento(u"SegmentoP");
+    p.Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))
         .Campo(u"titulo.carteira", CodigoCaracteristicaTitulo(ATitulo))
         .Campo(u"cadastramento", DefineTipoCarteira(ATitulo))
         .Campo(u"titulo.tipo_documento", TipoDocumentoCedenteRemessa())
         .Campo(u"titulo.especie", DefineEspecieDoc(ATitulo))
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", codigoMora)
-        .Campo(u"juros.data", dataMora)
+        .Campo(u"juros.data", mora ? DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) : u"00000000"_s)
         .Campo(u"juros.valor", valorMora)
         .Campo(u"desconto.codigo", CodigoDescontoRemessa(ATitulo))
-        .Campo(u"desconto.data", DefineDataDesconto(ATitulo, u"ddmmyyyy"_s))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"protesto.codigo", protesto ? CodigoOpcaoTitulo(ATitulo) : u"3"_s)
         .Campo(u"protesto.dias", protesto ? CampoZ(t.DiasDeProtesto(), 2) : u"00"_s)
         .Campo(u"baixa.codigo", baixa ? u"1"_s : u" "_s)
         .Campo(u"baixa.dias", baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3) : u"   "_s);
 
-    TRegistroCNAB q(RegistroDaPasta(u"SegmentoQ"), Fontes(ATitulo));
-    q.Campo(u"lote.sequencia", ++fpQtdRegsLote)
-        .Campo(u"movimento", comando)
-        .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo).mid(1, 1))
+    TRegistroCNAB q = segmento(u"SegmentoQ");
+    q.Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(ATitulo).mid(1, 1))
         .Campo(u"sacado.nome", s.NomeSacado.trimmed())
         .Campo(u"sacado.endereco", Juntos(s.Logradouro, u" ", s.Numero, u" ", s.Complemento))
         .Campo(u"sacado.bairro", s.Bairro.trimmed())
@@ -141,24 +130,19 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"sacado.cidade", s.Cidade.trimmed())
         .Campo(u"avalista.tipo_inscricao", CodigoInscricaoAvalista(ATitulo));
 
-    TRegistroCNAB r(RegistroDaPasta(u"SegmentoR"), Fontes(ATitulo));
-    r.Campo(u"lote.sequencia", ++fpQtdRegsLote)
-        .Campo(u"movimento", comando)
-        .Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))
+    TRegistroCNAB r = segmento(u"SegmentoR");
+    r.Campo(u"multa.codigo", CodigoMultaRemessa(ATitulo))
         .Campo(u"multa.data", DataMultaFormatada(ATitulo, u"ddmmyyyy"_s))
         .Valor(u"multa.valor", t.PercentualMulta);
     return Linhas({p.Texto(), q.Texto(), r.Texto()});
 }
 
 QString TVizeBancoSulcredi::GerarRegistroTrailler240(QStringList&) {
-    struct TZerarSulcredi { // the counters start over for the next file, also after a failure
-        TVizeBancoSulcredi* banco;
-        ~TZerarSulcredi() {
-            banco->fpQtdRegsLote = 0;
-            banco->fpQtdRegsCobranca = 0;
-            banco->fpVlrRegsCobranca = 0;
-        }
-    } zerar{this};
+    // The counters start over for the next file, also after a failure.
+    const auto zerar = qScopeGuard([this] {
+        fpQtdRegsLote = fpQtdRegsCobranca = 0;
+        fpVlrRegsCobranca = 0;
+    });
     TRegistroCNAB lote(RegistroDaPasta(u"TrailerLote240"), Fontes());
     lote.Campo(u"lote.registros", fpQtdRegsLote)
         .Campo(u"simples.titulos", fpQtdRegsCobranca)
@@ -177,16 +161,14 @@ void TVizeBancoSulcredi::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     };
     const QString documento = OnlyNumber(ler(u"cedente.documento"));
     const TVizePessoa tipo = ler(u"cedente.tipo_inscricao") == u"1" ? pFisica : pJuridica;
-    if (!boleto.LeCedenteRetorno) {
-        if (documento != OnlyNumber(c.CNPJCPF())) throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
-    } else {
-        // The kind first, so that the document is checked as what it is.
-        c.SetTipoInscricao(tipo);
+    if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
+        throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
+    c.SetTipoInscricao(tipo); // first, so that the document is checked as what it is
+    if (boleto.LeCedenteRetorno) {
         c.Nome = ler(u"cedente.nome");
         c.SetCNPJCPF(documento);
         c.Convenio = ler(u"cedente.codigo");
     }
-    c.SetTipoInscricao(tipo);
 }
 
 QStringView TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) {
@@ -198,22 +180,15 @@ QStringView TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVi
     return nosso;
 }
 
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias* TVizeBancoSulcredi::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"sulcredi", u"kOcorrenciasSulcredi", u"kDescricoesSulcredi");
-}
-
+// Unlike the base, a motive of any occurrence gets its fallback text.
 QString TVizeBancoSulcredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     const QString texto = TextosDados::Motivos(u"sulcredi", u"Motivos").Texto(TipoOcorrencia, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
 }
 
-TVizeTipoOcorrencia TVizeBancoSulcredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"sulcredi", u"kComandosSulcredi", CodOcorrencia, toRemessaRegistrar);
-}
-
+// Remessa.Tipos has rows "<code> <type>": the code of a type is its first row's.
 QString TVizeBancoSulcredi::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::CodigoDaLinha(u"sulcredi", u"kComandosSulcredi", TipoOcorrencia, u"01");
+    return TextosDados::CodigoDaLinha(u"sulcredi", u"Remessa.Tipos", TipoOcorrencia, u"01");
 }
 
 } // namespace qelt::collection
