@@ -1,7 +1,6 @@
 // Banco Alfa: digits, bar code and printed fields, the CNAB 400 detail and message records
 // and the return read by the engine at a 4-digit agency.
 #include "collection/banks/alfa/BancoAlfa.h"
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
@@ -26,19 +25,7 @@ QString ComoNumeroAlfa(const QString& texto, int largura) {
 
 } // namespace
 
-TVizeBancoAlfa::TVizeBancoAlfa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpDigito = 2;
-    fpNome = u"BANCO ALFA S.A."_s;
-    fpNumero = 25;
-    fpTamanhoMaximoNossoNum = 11;
-    fpTamanhoAgencia = 5;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpCodParametroMovimento = u"32"_s;
-    fpModuloMultiplicadorInicial = 0;
-    fpModuloMultiplicadorFinal = 7;
-    fpPasta = u"alfa"_s;
-}
+TVizeBancoAlfa::TVizeBancoAlfa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"alfa") {}
 
 unsigned TVizeBancoAlfa::VariantesCNAB() const {
     // No CNAB 240 remittance of its own: refused instead of headers and trailers only.
@@ -103,7 +90,7 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     NossoNumeroEDigitoRemessa(&t, nosso, digito);
     const QString digitoConta = c.ContaDigito.trimmed().isEmpty() ? u"0"_s : c.ContaDigito.trimmed().left(1);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"DetalheAlfa"), Fontes(&t));
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheAlfa"), Fontes(&t));
     registro.Campo(u"titulo.carteira", StrToInt64Def(t.Carteira().trimmed(), 0))
         .Campo(u"conta.dv", digitoConta)
         .Campo(u"titulo.nosso_numero", nosso)
@@ -131,7 +118,7 @@ QString TVizeBancoAlfa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegist
     if (linhas.size() < 2) return {};
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"MensagemAlfa"), Fontes(ATitulo));
+    TRegistroCNAB registro(RegistroDaPasta(u"MensagemAlfa"), Fontes(ATitulo));
     for (int i = 1; i <= 4; ++i)
         registro.Campo(u"mensagem."_s + QString::number(i + 1), TextoSemAcento(linhas.value(i)));
     registro.Campo(u"titulo.carteira", StrToInt64Def(ATitulo->Carteira().trimmed(), 0))
@@ -148,21 +135,6 @@ void TVizeBancoAlfa::LerRetorno400(QStringList& ARetorno) {
     TGuardaLayout guarda(*this);
     fpTamanhoAgencia = 4;
     TVizeBancoClass::LerRetorno400(ARetorno);
-}
-
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias* TVizeBancoAlfa::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"alfa", u"kTiposAlfa", u"kTextosAlfa");
-}
-
-TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"alfa", u"kRemessasAlfa", u"", 1, toRemessaRegistrar)
-        .Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoAlfa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"alfa", u"kRemessasAlfa", u"", 1, toRemessaRegistrar)
-        .Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoAlfa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -7,6 +7,7 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 
 #include <QDir>
@@ -24,16 +25,7 @@ const QString kCNAB400NaoImplementado = u"CNAB 400 não implementado."_s;
 
 } // namespace
 
-TVizeBancoAmazonia::TVizeBancoAmazonia(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 3;
-    fpDigito = 5;
-    fpNome = u"Banco da Amazônia"_s;
-    fpTamanhoMaximoNossoNum = 16;
-    fpTamanhoConta = 7;
-    fpTamanhoAgencia = 3;
-    fpTamanhoCarteira = 3;
-    fpCodigosMoraAceitos = u"123"_s;
-    fpPasta = u"amazonia"_s;
+TVizeBancoAmazonia::TVizeBancoAmazonia(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"amazonia") {
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.segmentosU = u"U"_s;
     fpLeitura240.tamanhoNossoNumero = 20;
@@ -46,6 +38,12 @@ unsigned TVizeBancoAmazonia::VariantesCNAB() const {
 QString TVizeBancoAmazonia::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa400 ? kCNAB400NaoImplementado
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);
+}
+
+QString TVizeBancoAmazonia::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    return TextosDados::Motivos(u"amazonia",
+                                VIZeBoleto().LayoutRemessa == c240 ? u"Motivos240" : u"Motivos400")
+        .Texto(TipoOcorrencia, CodMotivo);
 }
 
 QString TVizeBancoAmazonia::ConvenioExigido() const {

@@ -13,7 +13,6 @@ public:
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
                                      const QString& Convenio = QString()) override;
-    const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
@@ -31,8 +30,6 @@ public:
 
     // The nosso número at the width of its carteira (blank-filled on the right for 001).
     QString NossoNumeroFormatado(TVizeTitulo* ATitulo);
-    void LerRetorno400Convenio6(QStringList& ARetorno);
-    void LerRetorno400Convenio7(QStringList& ARetorno);
 
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
 

@@ -1,6 +1,5 @@
 // Banco da Amazônia CNAB 240 remittance: file and lot headers, segments P, Q and R for
 // every title, lot and file trailers.
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/amazonia/BancoAmazonia.h"
 
@@ -47,11 +46,11 @@ QString TVizeBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
             .Campo(u"remessa.numero", NumeroRemessa)
             .Data(u"arquivo.data", agora.date());
     };
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"HeaderArquivoAmazonia"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"HeaderArquivoAmazonia"), Fontes());
     cedente(arquivo)
         .Campo(u"arquivo.hora", agora.time().toString(u"HHmmss"_s))
         .Campo(u"ambiente", VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(DescricoesDados::Registro(u"amazonia", u"HeaderLoteAmazonia"), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"HeaderLoteAmazonia"), Fontes());
     cedente(lote);
     return Linhas({arquivo.Texto(), lote.Texto()});
 }
@@ -83,7 +82,7 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     // Each segment numbered in the lot, with the title's movement.
     int sequencia = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo) * 3;
     const auto segmento = [&](QStringView chave) {
-        TRegistroCNAB r(DescricoesDados::Registro(u"amazonia", chave), Fontes(ATitulo));
+        TRegistroCNAB r(RegistroDaPasta(chave), Fontes(ATitulo));
         r.Campo(u"lote.sequencia", ++sequencia).Campo(u"movimento", movimento);
         return r;
     };
@@ -149,9 +148,9 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoAmazonia::GerarRegistroTrailler240(QStringList& ARemessa) {
     const int titulos = int(ARemessa.size()) - 1; // the headers' entry, then one per title
-    TRegistroCNAB lote(DescricoesDados::Registro(u"amazonia", u"TrailerLoteAmazonia"), Fontes());
+    TRegistroCNAB lote(RegistroDaPasta(u"TrailerLoteAmazonia"), Fontes());
     lote.Campo(u"lote.registros", qint64(3 * titulos + 2));
-    TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"TrailerArquivoAmazonia"), Fontes());
+    TRegistroCNAB arquivo(RegistroDaPasta(u"TrailerArquivoAmazonia"), Fontes());
     arquivo.Campo(u"arquivo.registros", qint64(3 * titulos + 4))
         .Campo(u"arquivo.contas", fpTamanhoMaximoNossoNum == 20 ? u"000003"_s : CampoB(6));
     return Linhas({lote.Texto(), arquivo.Texto()});

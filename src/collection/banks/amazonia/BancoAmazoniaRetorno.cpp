@@ -54,18 +54,7 @@ QStringView TVizeBancoAmazonia::NossoNumeroRetorno240(const QString& ALinha, TVi
 }
 
 void TVizeBancoAmazonia::LerRetorno400(QStringList& ARetorno) {
-    if (Cedente().Convenio.trimmed().size() < 7)
-        LerRetorno400Convenio6(ARetorno);
-    else
-        LerRetorno400Convenio7(ARetorno);
-}
-
-void TVizeBancoAmazonia::LerRetorno400Convenio6(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraAmazonia400(false));
-}
-
-void TVizeBancoAmazonia::LerRetorno400Convenio7(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraAmazonia400(true));
+    LerRetorno400Com(ARetorno, LeituraAmazonia400(Cedente().Convenio.trimmed().size() >= 7));
 }
 
 void TVizeBancoAmazonia::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {

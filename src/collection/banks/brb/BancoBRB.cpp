@@ -27,17 +27,7 @@ QString ModalidadeBRB(const TVizeCedente& c) {
 
 } // namespace
 
-TVizeBancoBRB::TVizeBancoBRB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 70;
-    fpDigito = 1;
-    fpNome = u"BRB"_s;
-    fpTamanhoMaximoNossoNum = 12;
-    fpTamanhoAgencia = 3;
-    fpTamanhoConta = 6;
-    fpTamanhoCarteira = 3;
-    fpLayoutVersaoArquivo = 75;
-    fpPasta = u"brb"_s;
-}
+TVizeBancoBRB::TVizeBancoBRB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"brb") {}
 
 unsigned TVizeBancoBRB::VariantesCNAB() const {
     // CNAB 240 would be headers and trailers only: refused.

@@ -18,10 +18,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoC6, cobBancoC6);
 
 namespace {
 
-const TTabelaOcorrencias& RemessasC6() {
-    return TextosDados::Ocorrencias(u"c6", u"kRemessasC6", {}, 1, toRemessaRegistrar);
-}
-
 // The messages' lines trimmed and joined by one blank.
 QString MensagensJuntasC6(const QStringList& linhas) {
     QStringList aparadas;
@@ -32,18 +28,7 @@ QString MensagensJuntasC6(const QStringList& linhas) {
 
 } // namespace
 
-TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"C6BANK"_s;
-    fpNumero = 336;
-    fpTamanhoMaximoNossoNum = 10;
-    fpTamanhoConta = 11;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 22;
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
-    fpCodigosMoraAceitos = u"01"_s;
-    fpPasta = u"c6"_s;
-}
+TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"c6") {}
 
 unsigned TVizeBancoC6::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400;
@@ -99,19 +84,6 @@ QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro
     const QString texto = ATitulo->Mensagem.join(u' ');
     if (texto.isEmpty()) return {};
     return MaiusculasAZ(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
-}
-
-// The code tables are data in the folder's "textos.tsv".
-const TTabelaOcorrencias* TVizeBancoC6::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"c6", u"kOcorrenciasC6", u"kDescricoesC6");
-}
-
-TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return RemessasC6().Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoC6::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return RemessasC6().Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -137,7 +137,7 @@ QString DigitoFinal(TVizeBancoClass& banco) {
 
 // The code tables are data in the folder's "textos.tsv".
 QString DescricaoOcorrencia(int codigo) {
-    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"c6", u"kDescricoesC6"), codigo));
+    return QString::fromUtf8(TextosDados::Texto(TextosDados::Textos(u"c6", u"Retorno.Textos"), codigo));
 }
 
 QString MotivoDoGrupo(TVizeTipoOcorrencia tipo, int codigo) {

@@ -27,14 +27,8 @@ qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
 
 } // namespace
 
-TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"FIBRA"_s;
-    fpNumero = 224;
-    fpTamanhoConta = 9;
-    fpTamanhoCarteira = 3;
-    fpLayoutVersaoArquivo = 22;
+TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"fibra") {
     fpOrientacoesBanco.append(u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."_s);
-    fpPasta = u"fibra"_s;
 }
 
 QString TVizeBancoFibra::MensagemVarianteRecusada(TVarianteCNAB variante) const {
@@ -166,11 +160,6 @@ QString TVizeBancoFibra::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegis
     return PlataformaABC::Mensagem400(ATitulo->Mensagem, nRegistro + 1);
 }
 
-// Pefisa's return codes with Fibra's own texts.
-const TTabelaOcorrencias* TVizeBancoFibra::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"fibra:kDescricoesFibra");
-}
-
 // An occurrence outside the table is not told as the "02" its code lookup falls back to.
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
@@ -184,15 +173,6 @@ QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     if (tabela.isEmpty()) return {};
     const char* texto = TextosDados::TextoDoCodigo(u"industrial", tabela, CodMotivo);
     return CodMotivo + (texto && *texto ? u" - "_s + QString::fromUtf8(texto) : u" - Outros motivos"_s);
-}
-
-TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"fibra", u"kRemessasFibra", u"", 2, toRemessaRegistrar)
-        .Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"fibra", u"kRemessasFibra", u"", 1).Codigo(TipoOcorrencia);
 }
 
 void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

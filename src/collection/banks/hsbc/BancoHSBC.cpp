@@ -32,15 +32,7 @@ bool ProdutoHSBC(const QString& carteira, QStringView sigla, int numero) {
 
 } // namespace
 
-TVizeBancoHSBC::TVizeBancoHSBC(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 399;
-    fpDigito = 9;
-    fpNome = u"HSBC"_s;
-    fpTamanhoMaximoNossoNum = 13;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 5;
-    fpTamanhoCarteira = 3;
-    fpPasta = u"hsbc"_s;
+TVizeBancoHSBC::TVizeBancoHSBC(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"hsbc") {
     fpLeitura240.motivoZeroConta = true;
     fpLeitura240.segmentosU = u"U"_s;
 }
@@ -137,11 +129,6 @@ QString TVizeBancoHSBC::DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo) {
     const QString texto = TextosDados::Motivos(u"hsbc", u"TabelaMotivosHSBC").Texto(tipo, motivo);
     if (!texto.isEmpty()) return texto;
     return PadLeft(QString::number(motivo), 2, u'0').left(2) + QStringLiteral(" - Outros Motivos");
-}
-
-TVizeTipoOcorrencia TVizeBancoHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"hsbc", u"HSBC.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

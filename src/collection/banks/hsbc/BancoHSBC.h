@@ -16,7 +16,6 @@ public:
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     // HSBC's motive text of the pair (Banco do Nordeste and Uniprime return the same codes under
     // the same occurrences); without one, the motive in two digits and " - Outros Motivos".
     static QString DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo);

@@ -1,5 +1,4 @@
 // HSBC CNAB 400 remittance (layout LANCV08): header, one detail per CSB title, trailer.
-#include "collection/DescricoesDados.h"
 #include "collection/TextosDados.h"
 #include "collection/banks/hsbc/BancoHSBC.h"
 
@@ -44,7 +43,7 @@ QString ContaDigitoHSBC(const TVizeCedente& c) {
 
 void TVizeBancoHSBC::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"HeaderHSBC400"), Fontes());
+    TRegistroCNAB registro(RegistroDaPasta(u"HeaderHSBC400"), Fontes());
     registro.Campo(u"conta.agencia", AgenciaHSBC(c))
         .Campo(u"conta.com_dv", ContaDigitoHSBC(c))
         .Data(u"arquivo.data", AgoraBoleto().date());
@@ -87,7 +86,7 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const QString diasProtesto =
         t.DataProtesto().isValid() ? CampoZ(DiasEntreHSBC(t.Vencimento(), t.DataProtesto()), 2) : CampoB(2);
 
-    TRegistroCNAB registro(DescricoesDados::Registro(u"hsbc", u"DetalheHSBC400"), Fontes(ATitulo));
+    TRegistroCNAB registro(RegistroDaPasta(u"DetalheHSBC400"), Fontes(ATitulo));
     registro.Campo(u"conta.agencia", AgenciaHSBC(c))
         .Campo(u"conta.com_dv", ContaDigitoHSBC(c))
         .Campo(u"titulo.nosso_numero", OnlyNumber(MontarCampoNossoNumero(ATitulo)))

@@ -19,16 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 QELT_REGISTRAR_BANCO(TVizeBancoNordeste, cobBancoDoNordeste);
 
-TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNumero = 4;
-    fpDigito = 3;
-    fpNome = u"Banco do Nordeste"_s;
-    fpTamanhoMaximoNossoNum = 7;
-    fpTamanhoAgencia = 4;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 2;
-    fpPasta = u"nordeste"_s;
-}
+TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"nordeste") {}
 
 unsigned TVizeBancoNordeste::VariantesCNAB() const {
     // No CNAB 240 remittance: it would hold headers and trailers only.
@@ -73,17 +64,8 @@ QString TVizeBancoNordeste::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
            CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) + u"000"_s;
 }
 
-const TTabelaOcorrencias* TVizeBancoNordeste::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"nordeste", u"Ocorrencias", u"TextosOcorrencias");
-}
-
 QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
     return TVizeBancoHSBC::DescricaoMotivo(TipoOcorrencia, CodMotivo);
-}
-
-TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::TipoDoCodigo(u"nordeste", u"Nordeste.CodOcorrenciaToTipoRemessa", CodOcorrencia,
-                                     toRemessaRegistrar);
 }
 
 void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {

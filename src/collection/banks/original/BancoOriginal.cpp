@@ -24,15 +24,7 @@ QString EspecieOriginal(const QString& especie) {
 
 } // namespace
 
-TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"ORIGINAL"_s;
-    fpNumero = 212;
-    fpDigito = 7;
-    fpTamanhoConta = 7;
-    fpTamanhoCarteira = 3;
-
-    fpPasta = u"original"_s;
-}
+TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"original") {}
 
 QString TVizeBancoOriginal::GetLocalPagamento() {
     return u"Pagavel em qualquer banco até o vencimento."_s;

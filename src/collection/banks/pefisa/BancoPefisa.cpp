@@ -25,16 +25,7 @@ QString TextoPefisa(const QString& registro) {
 
 } // namespace
 
-TVizeBancoPefisa::TVizeBancoPefisa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
-    fpNome = u"PEFISA"_s;
-    fpNumero = 174;
-    fpTamanhoConta = 12;
-    fpTamanhoCarteira = 2;
-    fpLayoutVersaoArquivo = 22;
-    fpModuloMultiplicadorInicial = 2;
-    fpModuloMultiplicadorFinal = 7;
-    fpPasta = u"pefisa"_s;
-}
+TVizeBancoPefisa::TVizeBancoPefisa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"pefisa") {}
 
 QString TVizeBancoPefisa::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa240 ? u"Não implementado CNAB240"_s
@@ -108,19 +99,6 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
     for (int i = 1; i <= 4; ++i)
         texto += CampoA(linhas.value(i), 80);
     return TextoPefisa(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
-}
-
-const TTabelaOcorrencias* TVizeBancoPefisa::TabelaOcorrencias() const {
-    return &TextosDados::Ocorrencias(u"pefisa", u"kOcorrenciasPefisa", u"c6:kDescricoesC6");
-}
-
-TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TextosDados::Ocorrencias(u"pefisa", u"kRemessasPefisa", u"", 2, toRemessaRegistrar)
-        .Tipo(CodOcorrencia);
-}
-
-QString TVizeBancoPefisa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return TextosDados::Ocorrencias(u"pefisa", u"kRemessasPefisa", u"", 1).Codigo(TipoOcorrencia);
 }
 
 QString TVizeBancoPefisa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
