@@ -8,7 +8,6 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
 
@@ -28,18 +27,10 @@ QString MensagensJuntasC6(const QStringList& linhas) {
 
 } // namespace
 
-TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"c6") {}
+TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoPlataformaC6(AOwner, u"c6") {}
 
 unsigned TVizeBancoC6::VariantesCNAB() const {
     return vcRemessa400 | vcRetorno400;
-}
-
-QString TVizeBancoC6::DigitoFinalModulo() {
-    return PlataformaC6::DigitoFinal(*this);
-}
-
-QString TVizeBancoC6::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    return PlataformaC6::CampoLivre(*this, *ATitulo);
 }
 
 QString TVizeBancoC6::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -89,10 +80,8 @@ QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro
 QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                    const QString& CodMotivo) {
     const int codigo = StrToIntDef(CodMotivo, 0);
-    QString texto = PlataformaC6::MotivoDoGrupo(TipoOcorrencia, codigo);
-    if (texto.isEmpty()) texto = PlataformaC6::MotivoComum(codigo);
-    if (texto.isEmpty()) texto = CampoZ(codigo, 4) + u" - Outros Motivos"_s;
-    return texto;
+    const QString texto = PlataformaC6::Motivo(TipoOcorrencia, codigo);
+    return texto.isEmpty() ? CampoZ(codigo, 4) + u" - Outros Motivos"_s : texto;
 }
 
 void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {

@@ -1,16 +1,14 @@
 #pragma once
-#include "collection/BancoClass.h"
+#include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
 
 // C6 Bank (336): CNAB 400 with a 710-position detail and an optional message record; no
 // CNAB 240 in either direction.
-class TVizeBancoC6 : public TVizeBancoClass {
+class TVizeBancoC6 : public TVizeBancoPlataformaC6 {
 public:
     explicit TVizeBancoC6(TVizeBanco* AOwner);
 
-    QString DigitoFinalModulo() override;
-    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;

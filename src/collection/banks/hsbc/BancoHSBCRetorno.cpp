@@ -8,6 +8,8 @@
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
+#include <QScopedValueRollback>
+
 namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,19 +18,6 @@ namespace {
 
 // The variant of the CNAB 400 reader that reads a CNR file.
 constexpr int kArquivoCNR = 1;
-
-} // namespace
-
-TLeitura400 TVizeBancoHSBC::LeituraHSBC400(bool cnr) const {
-    TLeitura400 l = LeituraDaTabela400();
-    if (!cnr) return l;
-    l.variante = kArquivoCNR;
-    l.seuNumero = Posicao(u"RetornoCNR400", u"titulo.seu_numero");
-    l.dataCredito = Posicao(u"RetornoCNR400", u"credito.data");
-    return l;
-}
-
-namespace {
 
 void AdicionarMotivoHSBC(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
     titulo.MotivoRejeicaoComando.append(codigo);
@@ -41,16 +30,19 @@ int CodigoEstritoHSBC(QString& codigo) {
     return InteiroEstrito(codigo);
 }
 
-struct TLendoHSBC {
-    bool& lendo;
-    explicit TLendoHSBC(bool& l) : lendo(l) { lendo = true; }
-    ~TLendoHSBC() { lendo = false; }
-};
-
 } // namespace
 
+TLeitura400 TVizeBancoHSBC::LeituraHSBC400(bool cnr) const {
+    TLeitura400 l = LeituraDaTabela400();
+    if (!cnr) return l;
+    l.variante = kArquivoCNR;
+    l.seuNumero = Posicao(u"RetornoCNR400", u"titulo.seu_numero");
+    l.dataCredito = Posicao(u"RetornoCNR400", u"credito.data");
+    return l;
+}
+
 void TVizeBancoHSBC::LerRetorno400(QStringList& ARetorno) {
-    TLendoHSBC lendo(fLendoRetorno);
+    const QScopedValueRollback lendo(fLendoRetorno, true);
     const bool cnr = Ler(ARetorno.value(0), u"RetornoHeader400", u"servico").trimmed() == u"COBRANCA CNR";
     LerRetorno400Com(ARetorno, LeituraHSBC400(cnr));
 }
@@ -134,7 +126,7 @@ void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
 }
 
 void TVizeBancoHSBC::LerRetorno240(QStringList& ARetorno) {
-    TLendoHSBC lendo(fLendoRetorno);
+    const QScopedValueRollback lendo(fLendoRetorno, true);
     LerRetorno240Com(ARetorno, LeituraDaTabela240());
 }
 

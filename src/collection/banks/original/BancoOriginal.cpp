@@ -41,7 +41,7 @@ QString TVizeBancoOriginal::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return QString::number(fpModulo.DigitoFinal);
 }
 
-QString TVizeBancoOriginal::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+QString TVizeBancoOriginal::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     if (StrToInt64Def(ATitulo->NossoNumero(), 0) == 0)
         throw qelt::Exception(u"Banco "_s + fpNome + u":: Nosso Número não Informado"_s);
     const TVizeCedente& c = Cedente();
@@ -51,9 +51,7 @@ QString TVizeBancoOriginal::MontarCodigoBarras(TVizeTitulo* ATitulo) {
         throw qelt::Exception(u"Banco "_s + fpNome +
                               u":: agência (4), carteira (3), operação (7) e nosso número (10) numéricos são "
                               u"necessários para o código de barras"_s);
-    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
-    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4, 39);
+    return campoLivre;
 }
 
 QString TVizeBancoOriginal::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

@@ -8,7 +8,6 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
 
@@ -25,7 +24,7 @@ QString TextoPefisa(const QString& registro) {
 
 } // namespace
 
-TVizeBancoPefisa::TVizeBancoPefisa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"pefisa") {}
+TVizeBancoPefisa::TVizeBancoPefisa(TVizeBanco* AOwner) : TVizeBancoPlataformaC6(AOwner, u"pefisa") {}
 
 QString TVizeBancoPefisa::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa240 ? u"Não implementado CNAB240"_s
@@ -34,14 +33,6 @@ QString TVizeBancoPefisa::MensagemVarianteRecusada(TVarianteCNAB variante) const
 
 QString TVizeBancoPefisa::GetLocalPagamento() {
     return u"Pagavel em toda rede bancaria"_s;
-}
-
-QString TVizeBancoPefisa::DigitoFinalModulo() {
-    return PlataformaC6::DigitoFinal(*this);
-}
-
-QString TVizeBancoPefisa::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
-    return PlataformaC6::CampoLivre(*this, *ATitulo);
 }
 
 QString TVizeBancoPefisa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
@@ -64,10 +55,6 @@ QString TVizeBancoPefisa::MontarCampoCodigoCedente(TVizeTitulo*) {
 double TVizeBancoPefisa::PercentualMultaRemessa(TVizeTitulo* ATitulo) {
     if (!ATitulo->MultaValorFixo) return ATitulo->PercentualMulta;
     return ATitulo->ValorDocumento() > 0 ? ATitulo->PercentualMulta / ATitulo->ValorDocumento() * 100 : 0;
-}
-
-QString TVizeBancoPefisa::CodigoTipoPagamento(TTipo_Pagamento tipo) {
-    return PlataformaC6::CodigoTipoPagamento(tipo);
 }
 
 void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
@@ -102,8 +89,7 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
 }
 
 QString TVizeBancoPefisa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const QString texto = PlataformaC6::MotivoDoGrupo(TipoOcorrencia, CodMotivo);
-    return texto.isEmpty() ? PlataformaC6::MotivoComum(CodMotivo) : texto;
+    return PlataformaC6::Motivo(TipoOcorrencia, CodMotivo);
 }
 
 void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
