@@ -100,11 +100,8 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         .Campo(u"cedente.operacao", c.Operacao)
         .Campo(u"movimento", TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.especie", DefineEspecieDoc(&t))
-        .Campo(u"titulo.aceite", CodigoAceiteAN(&t))
         .Campo(u"instrucoes", MontarInstrucoesProtesto400(&t))
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Campo(u"desconto.data", DefineDataDesconto(&t, u"ddmmyy"_s))
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"sacado.tipo_inscricao", CodigoInscricaoSacado(&t))
         .Campo(u"sacado.endereco", s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
         .Campo(u"registro.sequencia", aRemessa.size() + 1);

@@ -116,7 +116,6 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         .Campo(u"agencia_cobradora", c.Agencia())
         .Campo(u"agencia_cobradora.dv", ZeroSeVazioAmazonia(c.AgenciaDigito))
         .Campo(u"titulo.especie", t.EspecieDoc)
-        .Campo(u"titulo.aceite", t.Aceite == atSim ? u"A"_s : u"N"_s)
         .Campo(u"juros.codigo", t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s)
         .Data(u"juros.data", moraComData ? t.DataMoraJuros : QDate())
         .Valor(u"juros.valor", qMax(t.ValorMoraJuros, 0.0))

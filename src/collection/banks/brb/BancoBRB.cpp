@@ -135,7 +135,6 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         t.Instrucao1 = u"09"_s;
         dias1 = prazo;
     }
-    const bool desconto = t.ValorDesconto > 0;
 
     TRegistroCNAB registro(RegistroDaPasta(u"DetalheBRB"), Fontes(ATitulo));
     registro.Campo(u"agencia", c.Agencia())
@@ -148,9 +147,7 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         .Campo(u"titulo.nosso_numero", nossoNumero)
         .Campo(u"juros.codigo", t.ValorMoraJuros > 0 ? u"50"_s : u"00"_s)
         .Valor(u"juros.valor", t.ValorMoraJuros)
-        .Campo(u"desconto.codigo", desconto ? u"53"_s : u"00"_s)
-        .Data(u"desconto.data", desconto ? t.DataDesconto : QDate())
-        .Valor(u"desconto.valor", t.ValorDesconto)
+        .Campo(u"desconto.codigo", t.ValorDesconto > 0 ? u"53"_s : u"00"_s)
         .Campo(u"instrucao.1", t.Instrucao1)
         .Campo(u"instrucao.1.dias", dias1)
         .Campo(u"instrucao.2", t.Instrucao2)

@@ -62,7 +62,6 @@ void TVizeBancoC6::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& 
     v.bancoCarteira = StrToIntDef(t.Carteira(), 0) == 20 ? u"336"_s : u"000"_s;
     v.especie = DefineEspecieDoc(&t);
     v.aceite = u"N"_s;
-    v.cep = OnlyNumber(t.Sacado.CEP);
     v.mensagem = juntas.left(30);
     v.multa = RoundHalfEven(CalcularPadraoMulta(&t));
     aRemessa.append(MaiusculasAZ(PlataformaC6::Detalhe710(*this, t, v, qint64(aRemessa.size() + 1))));

@@ -15,7 +15,6 @@ struct TVariacao710 {
     QString bancoCarteira;              // 83-85
     QString especie;                    // 148-149
     QString aceite;                     // 150
-    QString cep;                        // 327-334
     QString mensagem;                   // 352-381
     qint64 multa = 0;                   // 383-384
     bool descontoComValor = true;       // 174-179 needs a discount value as well as the date

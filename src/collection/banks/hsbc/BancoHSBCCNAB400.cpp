@@ -100,7 +100,6 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         .Campo(u"instrucao.2", t.Instrucao2)
         .Valor(u"juros.valor", t.ValorMoraJuros)
         .Campo(u"desconto.data", dataDesconto)
-        .Valor(u"desconto.valor", t.ValorDesconto)
         .Campo(u"abatimento_multa", campoX)
         .Campo(u"sacado.tipo_inscricao", tipoSacado)
         .Campo(u"sacado.endereco", s.Logradouro + s.Numero + s.Complemento)

@@ -69,7 +69,6 @@ void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     v.empresa = Cedente().CodigoTransmissao;
     v.especie = DefineEspecieDoc(&t);
     v.aceite = CodigoAceiteAN(&t);
-    v.cep = OnlyNumber(t.Sacado.CEP);
     v.multa = RoundHalfEven(PercentualMultaRemessa(&t));
     v.descontoComValor = false;
     v.parcialSoComDivergente = false;
