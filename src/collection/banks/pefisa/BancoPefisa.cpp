@@ -130,9 +130,7 @@ void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const
 void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    QString ocorrencia = Ler(ALinha, u"Retorno400", u"ocorrencia").toString();
-    if (ocorrencia == u"  ") ocorrencia = u"00"_s;
-    const int codigo = StrToIntDef(ocorrencia, 0);
+    const int codigo = StrToIntDef(Ler(ALinha, u"Retorno400", u"ocorrencia"), 0);
     auto acrescentar = [&t](const QString& motivo, const QString& texto) {
         t.MotivoRejeicaoComando.append(motivo);
         t.DescricaoMotivoRejeicaoComando.append(texto);
@@ -142,21 +140,17 @@ void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
         acrescentar(motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
         return;
     }
+    static const int kSempre[] = {2, 6, 9, 10, 15, 17};
+    const bool sempre = std::ranges::find(kSempre, codigo) != std::end(kSempre);
     const QString motivos = Ler(ALinha, u"Retorno400", u"motivos").toString();
     for (int k = 0; k < 5; ++k) {
         QString motivo = motivos.mid(2 * k, 2);
         if (motivo == u"  ") motivo = u"00"_s;
         const int m = InteiroEstrito(motivo);
-        if (k == 0) {
-            const bool sempre =
-                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
-            if (sempre || m != 0)
-                acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, m));
-            else
-                acrescentar(u"00"_s, u"Sem Motivo"_s);
-        } else if (m != 0) {
+        if (k == 0 && !sempre && m == 0)
+            acrescentar(u"00"_s, u"Sem Motivo"_s);
+        else if ((k == 0 && sempre) || m != 0)
             acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, m));
-        }
     }
 }
 
