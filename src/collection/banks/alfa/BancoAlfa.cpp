@@ -27,15 +27,6 @@ QString ComoNumeroAlfa(const QString& texto, int largura) {
 
 TVizeBancoAlfa::TVizeBancoAlfa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"alfa") {}
 
-unsigned TVizeBancoAlfa::VariantesCNAB() const {
-    // No CNAB 240 remittance of its own: refused instead of headers and trailers only.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
-
-QString TVizeBancoAlfa::GetLocalPagamento() {
-    return u"Pagável em qualquer Banco, mesmo após o vencimento."_s;
-}
-
 QString TVizeBancoAlfa::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString& carteira = ATitulo->Carteira();
     const QString nosso = CampoN(ATitulo->NossoNumero(), 11);

@@ -32,10 +32,6 @@ TVizeBancoAmazonia::TVizeBancoAmazonia(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpLeitura240.tamanhoNossoNumero = 20;
 }
 
-unsigned TVizeBancoAmazonia::VariantesCNAB() const {
-    return vcRemessa240 | vcRetorno240 | vcRetorno400;
-}
-
 QString TVizeBancoAmazonia::MensagemVarianteRecusada(TVarianteCNAB variante) const {
     return variante == vcRemessa400 ? kCNAB400NaoImplementado
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);

@@ -31,11 +31,6 @@ QString ModalidadeBRB(const TVizeCedente& c) {
 
 TVizeBancoBRB::TVizeBancoBRB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"brb") {}
 
-unsigned TVizeBancoBRB::VariantesCNAB() const {
-    // CNAB 240 would be headers and trailers only: refused.
-    return vcRemessa400 | vcRetorno400;
-}
-
 TVizeTipoOcorrencia TVizeBancoBRB::CodOcorrenciaToTipo(int CodOcorrencia) {
     return TextosDados::TipoDoCodigo(u"brb", u"BRB.CodOcorrenciaToTipo", CodOcorrencia,
                                      toRetornoOutrasOcorrencias);

@@ -29,10 +29,6 @@ QString MensagensJuntasC6(const QStringList& linhas) {
 
 TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoPlataformaC6(AOwner, u"c6") {}
 
-unsigned TVizeBancoC6::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400;
-}
-
 QString TVizeBancoC6::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return CampoN(ATitulo->NossoNumero(), 10);
 }
@@ -60,7 +56,6 @@ void TVizeBancoC6::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& 
     PlataformaC6::TVariacao710 v;
     v.empresa = CampoN(c.Conta() + c.ContaDigito, 12);
     v.bancoCarteira = StrToIntDef(t.Carteira(), 0) == 20 ? u"336"_s : u"000"_s;
-    v.especie = DefineEspecieDoc(&t);
     v.aceite = u"N"_s;
     v.mensagem = juntas.left(30);
     v.multa = RoundHalfEven(CalcularPadraoMulta(&t));

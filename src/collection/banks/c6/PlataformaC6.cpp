@@ -80,7 +80,7 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
         .Campo(u"carteira.banco", v.bancoCarteira)
         .Campo(u"movimento", banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo))
         .Campo(u"titulo.numero_documento", t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
-        .Campo(u"titulo.especie", v.especie)
+        .Campo(u"titulo.especie", banco.DefineEspecieDoc(&t))
         .Campo(u"titulo.aceite", v.aceite)
         .Campo(u"instrucoes", banco.MontarInstrucoesProtesto400(&t))
         .Valor(u"juros.valor", JurosDia(t))

@@ -13,7 +13,6 @@ namespace qelt::collection::PlataformaC6 {
 struct TVariacao710 {
     QString empresa;                    // 18-29
     QString bancoCarteira;              // 83-85
-    QString especie;                    // 148-149
     QString aceite;                     // 150
     QString mensagem;                   // 352-381
     qint64 multa = 0;                   // 383-384

@@ -36,10 +36,6 @@ QString TVizeBancoFibra::MensagemVarianteRecusada(TVarianteCNAB variante) const 
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);
 }
 
-QString TVizeBancoFibra::GetLocalPagamento() {
-    return u"Pagavel em toda rede bancaria"_s;
-}
-
 QString TVizeBancoFibra::DigitoFinalModulo() {
     return fpModulo.ModuloFinal == 1 ? u"P"_s : QString::number(fpModulo.DigitoFinal);
 }
@@ -101,9 +97,6 @@ QString TVizeBancoFibra::DefineTipoMulta(TVizeTitulo* ATitulo) {
 int TVizeBancoFibra::DefinePosicaoNossoNumeroRetorno() {
     return VIZeBoleto().LayoutRemessa == c240 ? 38 : 63;
 }
-
-void TVizeBancoFibra::EhObrigatorioAgenciaDV() {}
-void TVizeBancoFibra::EhObrigatorioContaDV() {}
 
 void TVizeBancoFibra::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();

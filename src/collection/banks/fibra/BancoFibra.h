@@ -9,14 +9,14 @@ class TVizeBancoFibra : public TVizeBancoClass {
 public:
     explicit TVizeBancoFibra(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
+    QString GetLocalPagamento() override { return QStringLiteral("Pagavel em toda rede bancaria"); }
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override;
-    void EhObrigatorioAgenciaDV() override;
-    void EhObrigatorioContaDV() override;
+    void EhObrigatorioAgenciaDV() override {}
+    void EhObrigatorioContaDV() override {}
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;

@@ -63,11 +63,6 @@ TVizeBancoHSBC::TVizeBancoHSBC(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"h
     fpLeitura240.segmentosU = u"U"_s;
 }
 
-unsigned TVizeBancoHSBC::VariantesCNAB() const {
-    // No CNAB 240 remittance: it would hold headers and trailers only.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
-
 bool TVizeBancoHSBC::EhCSB(const QString& Carteira) {
     return ProdutoHSBC(Carteira, u"CSB", 1);
 }

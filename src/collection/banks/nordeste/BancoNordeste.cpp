@@ -21,11 +21,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoNordeste, cobBancoDoNordeste);
 
 TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"nordeste") {}
 
-unsigned TVizeBancoNordeste::VariantesCNAB() const {
-    // No CNAB 240 remittance: it would hold headers and trailers only.
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
-}
-
 QString TVizeBancoNordeste::CarteiraToTipoOperacao(const QString& Carteira) {
     const char* tipo = TextosDados::TextoDoCodigo(u"nordeste", u"TiposOperacao", Carteira);
     return tipo ? QString::fromUtf8(tipo) : Carteira;

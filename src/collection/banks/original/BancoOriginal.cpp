@@ -26,10 +26,6 @@ QString EspecieOriginal(const QString& especie) {
 
 TVizeBancoOriginal::TVizeBancoOriginal(TVizeBanco* AOwner) : TVizeBancoClass(AOwner, u"original") {}
 
-QString TVizeBancoOriginal::GetLocalPagamento() {
-    return u"Pagavel em qualquer banco até o vencimento."_s;
-}
-
 QString TVizeBancoOriginal::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     fpModulo.CalculoPadrao();
     fpModulo.FormulaDigito = frModulo10;

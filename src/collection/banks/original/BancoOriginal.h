@@ -9,7 +9,9 @@ class TVizeBancoOriginal : public TVizeBancoClass {
 public:
     explicit TVizeBancoOriginal(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
+    QString GetLocalPagamento() override {
+        return QStringLiteral("Pagavel em qualquer banco até o vencimento.");
+    }
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;

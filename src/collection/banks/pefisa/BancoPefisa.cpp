@@ -31,17 +31,11 @@ QString TVizeBancoPefisa::MensagemVarianteRecusada(TVarianteCNAB variante) const
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);
 }
 
-QString TVizeBancoPefisa::GetLocalPagamento() {
-    return u"Pagavel em toda rede bancaria"_s;
-}
-
 QString TVizeBancoPefisa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
     const char* codigo =
         TextosDados::TextoDoCodigo(u"pefisa", u"kEspeciesPefisa", ATitulo->EspecieDoc.toUpper());
     return codigo ? QString::fromLatin1(codigo) : ATitulo->EspecieDoc;
 }
-
-void TVizeBancoPefisa::EhObrigatorioAgenciaDV() {}
 
 QString TVizeBancoPefisa::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return u"0"_s + ATitulo->Carteira() + CampoN(ATitulo->NossoNumero(), 10) + u' ' +
@@ -67,7 +61,6 @@ void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     TVizeTitulo& t = *ATitulo;
     PlataformaC6::TVariacao710 v;
     v.empresa = Cedente().CodigoTransmissao;
-    v.especie = DefineEspecieDoc(&t);
     v.aceite = CodigoAceiteAN(&t);
     v.multa = RoundHalfEven(PercentualMultaRemessa(&t));
     v.descontoComValor = false;

@@ -9,10 +9,10 @@ class TVizeBancoPefisa : public TVizeBancoPlataformaC6 {
 public:
     explicit TVizeBancoPefisa(TVizeBanco* AOwner);
 
-    QString GetLocalPagamento() override;
+    QString GetLocalPagamento() override { return QStringLiteral("Pagavel em toda rede bancaria"); }
     QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
     QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
-    void EhObrigatorioAgenciaDV() override;
+    void EhObrigatorioAgenciaDV() override {}
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
