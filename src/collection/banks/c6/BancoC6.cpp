@@ -109,10 +109,6 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
     cedente.SetTipoInscricao(tipo);
 }
 
-QStringView TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     // Four-digit motives, only on a refusal; "0000" is none.
     const TVizeTipoOcorrencia tipo = ATitulo->OcorrenciaOriginal.Tipo;

@@ -142,10 +142,6 @@ const TTabelaOcorrencias* TVizeBancoHSBC::TabelaOcorrencias() const {
                                      toRetornoOutrasOcorrencias, u"Ocorrencias.Tipos");
 }
 
-QString TVizeBancoHSBC::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return DescricaoMotivo(TipoOcorrencia, CodMotivo);
-}
-
 QString TVizeBancoHSBC::DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo) {
     const QString texto = TextosDados::Motivos(u"hsbc", u"TabelaMotivosHSBC").Texto(tipo, motivo);
     if (!texto.isEmpty()) return texto;

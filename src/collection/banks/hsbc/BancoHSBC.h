@@ -15,7 +15,9 @@ public:
                                      const QString& Convenio = QString()) override;
     const TTabelaOcorrencias* TabelaOcorrencias() const override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override {
+        return DescricaoMotivo(TipoOcorrencia, CodMotivo);
+    }
     // HSBC's motive text of the pair (Banco do Nordeste and Uniprime return the same codes under
     // the same occurrences); without one, the motive in two digits and " - Outros Motivos".
     static QString DescricaoMotivo(TVizeTipoOcorrencia tipo, int motivo);
@@ -45,7 +47,9 @@ protected:
     void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                               const TLeitura400& leitura) override;
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
-    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) override {
+        return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
+    }
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:

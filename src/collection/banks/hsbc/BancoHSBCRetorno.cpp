@@ -163,10 +163,6 @@ void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     }
 }
 
-QStringView TVizeBancoHSBC::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
-    return Ler(ALinha, u"RetornoT", u"titulo.nosso_numero");
-}
-
 // Segment T: the settlement code, the motives and the collecting bank and agency.
 void TVizeBancoHSBC::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;

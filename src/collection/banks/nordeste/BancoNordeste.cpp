@@ -146,11 +146,6 @@ void TVizeBancoNordeste::LerCabecalhoRetorno400(const QStringList& ARetorno, con
         c.SetTipoInscricao(pJuridica);
 }
 
-QStringView TVizeBancoNordeste::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                      const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoNordeste::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;

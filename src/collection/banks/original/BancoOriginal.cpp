@@ -169,11 +169,6 @@ void TVizeBancoOriginal::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     c.Operacao = ler(u"cedente.operacao");
 }
 
-QStringView TVizeBancoOriginal::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
-                                                      const TLeitura400&) {
-    return Ler(ALinha, u"Retorno400", u"titulo.nosso_numero");
-}
-
 void TVizeBancoOriginal::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
     const int motivos = Posicao(u"Retorno400", u"motivos").pos; // three of two characters

@@ -80,10 +80,6 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
     return TextoPefisa(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
 }
 
-QString TVizeBancoPefisa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    return PlataformaC6::Motivo(TipoOcorrencia, CodMotivo);
-}
-
 void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
