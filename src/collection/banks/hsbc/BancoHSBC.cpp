@@ -257,11 +257,9 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
     const auto cabecalho = [&](QStringView chave) {
         return Ler(header, u"RetornoHeader400", chave).toString();
     };
-    const QString nome = cabecalho(u"cedente.nome").trimmed();
     const QString codigo = cabecalho(u"cedente.codigo");
     const QString agencia = cabecalho(u"agencia").trimmed();
     const QString conta = cabecalho(u"conta").trimmed();
-    const QString digitoConta = cabecalho(u"conta.dv");
     boleto.NumeroArquivo = StrToIntDef(cabecalho(u"arquivo.numero"), 0);
     boleto.DataArquivo = DataDDMMYY(cabecalho(u"arquivo.data"));
     if (!cnr) boleto.DataCreditoLanc = DataDDMMYY(cabecalho(u"credito.data"));
@@ -289,12 +287,12 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
                                   QString::number(StrToInt64Def(conta, 0)));
     }
 
-    c.Nome = nome;
+    c.Nome = cabecalho(u"cedente.nome").trimmed();
     if (!cnr) c.SetCNPJCPF(documento);
     c.SetAgencia(agencia);
     c.AgenciaDigito.clear();
     c.SetConta(conta);
-    c.ContaDigito = digitoConta;
+    c.ContaDigito = cabecalho(u"conta.dv");
     c.SetTipoInscricao(tipoInscricao == 11 ? pFisica : pJuridica);
 }
 
@@ -346,7 +344,6 @@ void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const QString agencia = cabecalho(u"agencia").trimmed();
     const QString conta = cabecalho(u"conta").trimmed();
     const QString digito = cabecalho(u"conta.dv");
-    const QString nome = cabecalho(u"cedente.nome").trimmed();
     const QString credito = doLote(u"credito.data");
     if (StrToInt64Def(credito.left(6), 0) != 0) boleto.DataCreditoLanc = DataDDMMYYYY(credito);
     const QString documento = c.TipoInscricao() == pJuridica ? doLote(u"cedente.cnpj").trimmed().right(14)
@@ -354,7 +351,7 @@ void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 
     ValidarDadosRetorno(agencia, conta + digito, documento, true);
     if (boleto.LeCedenteRetorno) {
-        c.Nome = nome;
+        c.Nome = cabecalho(u"cedente.nome").trimmed();
         c.SetCNPJCPF(documento);
         c.SetAgencia(agencia);
         c.AgenciaDigito = u"0"_s;

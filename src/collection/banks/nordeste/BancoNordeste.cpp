@@ -131,11 +131,12 @@ void TVizeBancoNordeste::LerCabecalhoRetorno400(const QStringList& ARetorno, con
 
     const QString detalhe = ARetorno.value(1);
     const int tipoInscricao = StrToIntDef(Ler(detalhe, u"Retorno400", u"cedente.tipo_inscricao"), 0);
-    const QString documento = Ler(detalhe, u"Retorno400", u"cedente.documento").toString();
+    const QStringView lido = Ler(detalhe, u"Retorno400", u"cedente.documento");
+    const QString documento = (tipoInscricao == 11 ? lido.right(11) : lido).toString();
 
-    ValidarDadosRetorno(agencia, conta, tipoInscricao == 11 ? documento.right(11) : documento, false);
+    ValidarDadosRetorno(agencia, conta, documento, false);
     c.Nome = cabecalho(u"cedente.nome").trimmed();
-    c.SetCNPJCPF(tipoInscricao == 11 ? documento.right(11) : documento);
+    c.SetCNPJCPF(documento);
     c.SetAgencia(agencia);
     c.AgenciaDigito = u"0"_s;
     c.SetConta(conta);
