@@ -4,7 +4,6 @@
 // (segments T and U) and CNAB 400 in its two convênio forms.
 #include "collection/banks/amazonia/BancoAmazonia.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"

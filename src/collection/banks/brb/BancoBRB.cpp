@@ -4,7 +4,6 @@
 #include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
-#include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/CampoRetorno.h"

@@ -1,7 +1,6 @@
 // C6 Bank: free field and digits, the 710-position CNAB 400 remittance, its return and the
 // bank's code tables.
 #include "collection/banks/c6/BancoC6.h"
-#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"

@@ -1,8 +1,6 @@
 #include "collection/banks/c6/PlataformaC6.h"
-#include "collection/BoletoUtil.h"
 #include "collection/TextosDados.h"
 
-#include "collection/BancoClass.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
@@ -134,6 +132,8 @@ QString Motivo(TVizeTipoOcorrencia tipo, int codigo) {
 } // namespace qelt::collection::PlataformaC6
 
 namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
 
 QString TVizeBancoPlataformaC6::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();

@@ -1,9 +1,5 @@
 #pragma once
 #include "collection/BancoClass.h"
-#include "collection/BoletoTipos.h"
-#include "collection/TipoOcorrencia.h"
-
-#include <QString>
 
 // The 710-position CNAB 400 detail, the message record, the free field and the code texts
 // that C6 Bank and Pefisa share.
