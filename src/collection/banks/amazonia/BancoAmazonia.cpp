@@ -22,8 +22,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoAmazonia, cobBancoDaAmazonia);
 
 namespace {
 
-const QString kCNAB400NaoImplementado = u"CNAB 400 não implementado."_s;
-
 QString InscricaoAmazonia(const TVizeCedente& c) {
     return c.TipoInscricao() == pFisica ? u"1"_s : c.TipoInscricao() == pJuridica ? u"2"_s : QString();
 }
@@ -50,7 +48,7 @@ TVizeBancoAmazonia::TVizeBancoAmazonia(TVizeBanco* AOwner) : TVizeBancoClass(AOw
 }
 
 QString TVizeBancoAmazonia::MensagemVarianteRecusada(TVarianteCNAB variante) const {
-    return variante == vcRemessa400 ? kCNAB400NaoImplementado
+    return variante == vcRemessa400 ? u"CNAB 400 não implementado."_s
                                     : TVizeBancoClass::MensagemVarianteRecusada(variante);
 }
 
@@ -142,18 +140,6 @@ QString TVizeBancoAmazonia::CalcularNomeArquivoRemessa() {
     for (int n = 2; QFileInfo::exists(candidato) && n <= 999; ++n)
         candidato = raiz + u'.' + CampoZ(n, 3);
     return candidato;
-}
-
-void TVizeBancoAmazonia::GerarRegistroHeader400(int, QStringList&) {
-    throw qelt::Exception(kCNAB400NaoImplementado);
-}
-
-void TVizeBancoAmazonia::GerarRegistroTransacao400(TVizeTitulo*, QStringList&) {
-    throw qelt::Exception(kCNAB400NaoImplementado);
-}
-
-void TVizeBancoAmazonia::GerarRegistroTrailler400(QStringList&) {
-    throw qelt::Exception(kCNAB400NaoImplementado);
 }
 
 TLeitura400 TVizeBancoAmazonia::LeituraAmazonia400(bool convenio7) const {

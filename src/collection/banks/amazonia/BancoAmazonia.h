@@ -18,9 +18,10 @@ public:
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    // The CNAB 400 writers refuse as the engine does, also when called on their own.
+    void GerarRegistroHeader400(int, QStringList&) override { ExigirVariante(vcRemessa400); }
+    void GerarRegistroTransacao400(TVizeTitulo*, QStringList&) override { ExigirVariante(vcRemessa400); }
+    void GerarRegistroTrailler400(QStringList&) override { ExigirVariante(vcRemessa400); }
     void LerRetorno400(QStringList& ARetorno) override;
     unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240 | vcRetorno400; }
     QString GerarRegistroHeader240(int NumeroRemessa) override;
