@@ -142,15 +142,6 @@ QString TVizeBancoAmazonia::CalcularNomeArquivoRemessa() {
     return candidato;
 }
 
-TLeitura400 TVizeBancoAmazonia::LeituraAmazonia400(bool convenio7) const {
-    TLeitura400 l = LeituraDaTabela400();
-    l.variante = convenio7 ? 7 : 6;
-    l.tiposDetalhe = convenio7 ? u"71"_s : u"1"_s;
-    if (convenio7) l.seuNumero = Posicao(u"Retorno400Convenio7", u"titulo.seu_numero");
-    l.tamanhoNossoNumero = convenio7 ? 20 : 11;
-    return l;
-}
-
 void TVizeBancoAmazonia::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();
@@ -183,8 +174,15 @@ QStringView TVizeBancoAmazonia::NossoNumeroRetorno240(const QString& ALinha, TVi
     return CopyView(ALinha, nosso.pos, fpTamanhoMaximoNossoNum);
 }
 
+// The reader's positions for a six- or seven-digit convênio.
 void TVizeBancoAmazonia::LerRetorno400(QStringList& ARetorno) {
-    LerRetorno400Com(ARetorno, LeituraAmazonia400(Cedente().Convenio.trimmed().size() >= 7));
+    const bool convenio7 = Cedente().Convenio.trimmed().size() >= 7;
+    TLeitura400 l = LeituraDaTabela400();
+    l.variante = convenio7 ? 7 : 6;
+    l.tiposDetalhe = convenio7 ? u"71"_s : u"1"_s;
+    if (convenio7) l.seuNumero = Posicao(u"Retorno400Convenio7", u"titulo.seu_numero");
+    l.tamanhoNossoNumero = convenio7 ? 20 : 11;
+    LerRetorno400Com(ARetorno, l);
 }
 
 void TVizeBancoAmazonia::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {

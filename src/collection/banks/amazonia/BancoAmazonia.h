@@ -44,8 +44,6 @@ protected:
     QStringView NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    // The CNAB 400 reader's positions for a six- or seven-digit convênio.
-    TLeitura400 LeituraAmazonia400(bool convenio7) const;
     // The beneficiary's convênio; raises when it is empty.
     QString ConvenioExigido() const;
 };

@@ -233,19 +233,16 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
-TLeitura400 TVizeBancoHSBC::LeituraHSBC400(bool cnr) const {
-    TLeitura400 l = LeituraDaTabela400();
-    if (!cnr) return l;
-    l.variante = kArquivoCNR;
-    l.seuNumero = Posicao(u"RetornoCNR400", u"titulo.seu_numero");
-    l.dataCredito = Posicao(u"RetornoCNR400", u"credito.data");
-    return l;
-}
-
+// A CNR file, told by the header's service name, reads its own positions.
 void TVizeBancoHSBC::LerRetorno400(QStringList& ARetorno) {
     const QScopedValueRollback lendo(fLendoRetorno, true);
-    const bool cnr = Ler(ARetorno.value(0), u"RetornoHeader400", u"servico").trimmed() == u"COBRANCA CNR";
-    LerRetorno400Com(ARetorno, LeituraHSBC400(cnr));
+    TLeitura400 l = LeituraDaTabela400();
+    if (Ler(ARetorno.value(0), u"RetornoHeader400", u"servico").trimmed() == u"COBRANCA CNR") {
+        l.variante = kArquivoCNR;
+        l.seuNumero = Posicao(u"RetornoCNR400", u"titulo.seu_numero");
+        l.dataCredito = Posicao(u"RetornoCNR400", u"credito.data");
+    }
+    LerRetorno400Com(ARetorno, l);
 }
 
 void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {

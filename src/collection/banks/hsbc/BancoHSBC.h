@@ -53,8 +53,6 @@ protected:
     void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
-    // The CNAB 400 reader's positions of a CSB or a CNR file.
-    TLeitura400 LeituraHSBC400(bool cnr) const;
     // A return states the whole printed nosso número whatever the product.
     bool fLendoRetorno = false;
 };
